@@ -68,7 +68,8 @@ struct ItemMenuBench {
         eng::GameObject* managers = eng::GameObject::Create("Managers");
         managers->AddComponent<game::AssetLoader>();
         auto* data = managers->AddComponent<game::MasterData>();
-        game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(ItemMenuRead(root / "registry.json")));
+        game::ObjectRegistry::Instance().SetStore(
+            game::RegistryTable::Parse(ItemMenuRead(root / "registry.json")));
         data->Initialize();
         eng::Coroutine routine = data->StartCoroutine(data->LoadRoutine());
         host.RunUntil([&routine] { return routine.IsFinished(); }, 60);

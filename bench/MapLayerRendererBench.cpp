@@ -50,7 +50,9 @@ void BM_MapLayerRendererScrollFrame(benchmark::State& state) {
     eng::EngineHost host;
     auto* renderer = eng::GameObject::Create("Layers")->AddComponent<game::MapLayerRenderer>();
     renderer->Initialize({320.0f, 180.0f});
-    renderer->Build({MapLayerRendererBuildMap(), kMapLayerRendererMapTiles, kMapLayerRendererMapTiles, 0, "bench"}, nullptr, nullptr, false);
+    renderer->Build(
+        {MapLayerRendererBuildMap(), kMapLayerRendererMapTiles, kMapLayerRendererMapTiles, 0, "bench"},
+        nullptr, nullptr, false);
     // 1.5 pixels a frame on each axis, back and forth across the map.
     const float span = kMapLayerRendererMapTiles * 16.0f - 400.0f;
     float x = -span / 2.0f;

@@ -54,8 +54,8 @@ struct SampleBattleFrame {
         eng::GameObject* managers = eng::GameObject::Create("Managers");
         managers->AddComponent<game::AssetLoader>();
         data = managers->AddComponent<game::MasterData>();
-        game::ObjectRegistry::Instance().SetStore(
-            game::RegistryTable::Parse(SampleBattleFrameRead(fs::path(SampleBattleFrameConfig().dataRoot) / "registry.json")));
+        game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(
+            SampleBattleFrameRead(fs::path(SampleBattleFrameConfig().dataRoot) / "registry.json")));
         data->Initialize();
         eng::Coroutine routine = data->StartCoroutine(data->LoadRoutine());
         host.RunUntil([&routine] { return routine.IsFinished(); }, 60);

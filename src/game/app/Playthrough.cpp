@@ -351,7 +351,8 @@ std::optional<std::string> Playthrough::TonicUsed() {
             raised.push_back(fmt::format("{} {} -> {}", party[i].name, partyBefore_[i].hp, party[i].hp));
     if (!usedUp || raised.empty())
         return std::nullopt;
-    return fmt::format("items changed: {}; HP raised: {}", PlaythroughJoined(changed), PlaythroughJoined(raised));
+    return fmt::format("items changed: {}; HP raised: {}", PlaythroughJoined(changed),
+                       PlaythroughJoined(raised));
 }
 
 std::optional<std::string> Playthrough::SlotWritten() {

@@ -61,7 +61,8 @@ protected:
         const std::filesystem::path script =
             testing_support::SourceRoot() / "apps/kestrel/input" / scriptName;
         std::vector<std::string> warnings;
-        eng::InputScript::Current().Merge(eng::InputScript::Parse(FieldWalkHostReadText(script), frames, warnings));
+        eng::InputScript::Current().Merge(
+            eng::InputScript::Parse(FieldWalkHostReadText(script), frames, warnings));
         EXPECT_TRUE(warnings.empty()) << warnings.front();
         boot_test::Boot(host);
         std::vector<Seen> seen;

@@ -67,7 +67,8 @@ protected:
             lines.push_back(std::to_string(eng::Time::frameCount()) + ": " + entry.text);
         });
         const std::filesystem::path input = testing_support::SourceRoot() / "apps/kestrel/input";
-        eng::InputScript::Current().Merge(eng::InputScript::Parse(WorkerTimingPlayReadText(input / "title_load.txt")));
+        eng::InputScript::Current().Merge(
+            eng::InputScript::Parse(WorkerTimingPlayReadText(input / "title_load.txt")));
         game::BootScenes::RegisterAll();
         host.Boot(game::BootScenes::kFirstScene);
 

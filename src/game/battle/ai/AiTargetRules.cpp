@@ -85,8 +85,9 @@ AiTargetRules::UnitList AiTargetRules::TargetsForCommandRecord(const MasterRecor
     if (command == nullptr)
         throw eng::NullReferenceException(
             "AiTargetRules::TargetsForCommandRecord: the command record is null");
-    return ResolveTargets(command->GetInt(kSideColumn), command->GetInt(kAiTargetRulesScopeColumn), user, current,
-                          chooseAfresh, random, command->GetInt(kAiTargetRulesKindColumn) == kSelfFallbackKind);
+    return ResolveTargets(command->GetInt(kSideColumn), command->GetInt(kAiTargetRulesScopeColumn), user,
+                          current, chooseAfresh, random,
+                          command->GetInt(kAiTargetRulesKindColumn) == kSelfFallbackKind);
 }
 
 AiTargetRules::UnitList AiTargetRules::TargetsForItemSource(const OwnedItem& item, BattleUnit* user,
@@ -103,8 +104,9 @@ AiTargetRules::UnitList AiTargetRules::TargetsForItemSource(const OwnedItem& ite
         case kWeapon:
         case kArmour:
             if (const AbilityRecord* command = AiRecords::Ability(GetSourceId(item)))
-                return ResolveTargets(command->GetInt(kSideColumn), command->GetInt(kAiTargetRulesScopeColumn), user,
-                                      current, chooseAfresh, random, false);
+                return ResolveTargets(command->GetInt(kSideColumn),
+                                      command->GetInt(kAiTargetRulesScopeColumn), user, current, chooseAfresh,
+                                      random, false);
             return ResolveTargets(0, 0, user, current, chooseAfresh, random, false);
         default:
             return {};

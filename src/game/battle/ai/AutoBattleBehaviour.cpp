@@ -109,7 +109,8 @@ bool Ailing(const BattleUnit* unit) {
         return false;
     const auto& conditions = status->GetConditions();
     return std::any_of(conditions.begin(), conditions.end(), [](const ConditionRecord* record) {
-        return record != nullptr && (record->GetInt(kAutoBattleBehaviourScopeColumn) == 1 || record->GetInt(kAutoBattleBehaviourScopeColumn) == 3);
+        return record != nullptr && (record->GetInt(kAutoBattleBehaviourScopeColumn) == 1 ||
+                                     record->GetInt(kAutoBattleBehaviourScopeColumn) == 3);
     });
 }
 
@@ -413,8 +414,9 @@ void AutoBattleBehaviour::NormaliseTargetType(BattleAction& action) {
         type = BattleAction::kOneEnemyUnit;
     } else if (type == 2 || type == 4) {
         const MasterRecord* first = action.GetFirstCommand();
-        type = first != nullptr && first->GetInt(kAutoBattleBehaviourScopeColumn) == 4 ? BattleAction::kWholeEnemySide
-                                                                    : BattleAction::kScope16;
+        type = first != nullptr && first->GetInt(kAutoBattleBehaviourScopeColumn) == 4
+                   ? BattleAction::kWholeEnemySide
+                   : BattleAction::kScope16;
     }
     chooseAfresh_ = true;
 }

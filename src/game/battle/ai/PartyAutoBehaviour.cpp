@@ -197,12 +197,13 @@ const MasterRecord* PartyAutoBehaviour::ChooseAbility(const BattleUnit& unit,
         pool = QueryCommandAbilities(unit, command);
     } else if (id == 15) {
         keep(QueryCommandAbilities(unit, command), [&](const AbilityRecord& ability) {
-            return ability.GetInt(kPartyAutoBehaviourKindColumn) == 602 && !isExcluded(ability) && executable(ability);
+            return ability.GetInt(kPartyAutoBehaviourKindColumn) == 602 && !isExcluded(ability) &&
+                   executable(ability);
         });
     } else if (id == 17) {
         keep(QueryCommandAbilities(unit, command), [&](const AbilityRecord& ability) {
-            return ability.GetInt(kPartyAutoBehaviourKindColumn) == 504 && affordable(ability) && !isExcluded(ability) &&
-                   executable(ability);
+            return ability.GetInt(kPartyAutoBehaviourKindColumn) == 504 && affordable(ability) &&
+                   !isExcluded(ability) && executable(ability);
         });
     } else {
         return fixed(command.GetAbilityId() != 0 ? command.GetAbilityId() : kPlainAttackAbility);

@@ -95,8 +95,8 @@ void ParameterEffectHandler::MarkMpResult() {
     constexpr std::int32_t kEffectHandlersMpParameter = 2;
     BasicActionResult& result = Result();
     if (result.GetKind() == BasicActionResult::Hit && GetParameterA() == kEffectHandlersMpParameter)
-        result.Set(result.GetValue(true), BasicActionResult::MpDamage, result.GetSubValue(), kEffectHandlersNoList,
-                   result.IsUncapped());
+        result.Set(result.GetValue(true), BasicActionResult::MpDamage, result.GetSubValue(),
+                   kEffectHandlersNoList, result.IsUncapped());
 }
 
 void CappedParameterHandler::Calculate(CharacterParameter* actor, CharacterParameter* target,

@@ -130,7 +130,9 @@ void CappedDrainEffectHandler::Calculate(CharacterParameter* actor, CharacterPar
 }
 
 void CappedDrainEffectHandler::Apply() {
-    const std::int32_t kind = GetParameterA() == kParameterEffectHandlersMpParameter ? kParameterEffectHandlersMpKind : kParameterEffectHandlersHpKind;
+    const std::int32_t kind = GetParameterA() == kParameterEffectHandlersMpParameter
+                                  ? kParameterEffectHandlersMpKind
+                                  : kParameterEffectHandlersHpKind;
     const std::int32_t value = Result().GetValue(true);
     BattleUtility::AddToParameter(GetTarget(), kind,
                                   Result().GetKind() == BasicActionResult::Recovery ? value : -value);
@@ -279,7 +281,9 @@ void BattleEndEffectHandler::Apply() {
 namespace {
 
 void ApplyRecovery(const EffectHandler& handler) {
-    const std::int32_t kind = handler.GetParameterA() == kParameterEffectHandlersMpParameter ? kParameterEffectHandlersMpKind : kParameterEffectHandlersHpKind;
+    const std::int32_t kind = handler.GetParameterA() == kParameterEffectHandlersMpParameter
+                                  ? kParameterEffectHandlersMpKind
+                                  : kParameterEffectHandlersHpKind;
     const std::int32_t value = handler.Result().GetValue(true);
     BattleUtility::AddToParameter(handler.GetTarget(), kind,
                                   handler.Result().GetKind() == BasicActionResult::Recovery ? value : -value);

@@ -20,7 +20,9 @@ constexpr std::int32_t kRestores = 4;
 }  // namespace
 
 SavedCharacterEffect::SavedCharacterEffect(std::int32_t amount, std::int32_t parameter)
-    : amount_(amount), parameterKind_(parameter == kSavedCharacterEffectMpKind ? kSavedCharacterEffectMpKind : kSavedCharacterEffectHpKind) {}
+    : amount_(amount),
+      parameterKind_(parameter == kSavedCharacterEffectMpKind ? kSavedCharacterEffectMpKind
+                                                              : kSavedCharacterEffectHpKind) {}
 
 void SavedCharacterEffect::Prepare(OwnedCharacter& character, const OwnedItem& /*item*/) {
     prepared_ = nullptr;
@@ -28,8 +30,9 @@ void SavedCharacterEffect::Prepare(OwnedCharacter& character, const OwnedItem& /
     PartyMemberStatus* status = character.GetParameters();
     if (status == nullptr || amount_ <= 0 || status->GetCurrentHp() <= 0)
         return;
-    const bool full = parameterKind_ == kSavedCharacterEffectMpKind ? status->GetCurrentMp() >= status->GetMaxMp()
-                                                : status->GetCurrentHp() >= status->GetMaxHp();
+    const bool full = parameterKind_ == kSavedCharacterEffectMpKind
+                          ? status->GetCurrentMp() >= status->GetMaxMp()
+                          : status->GetCurrentHp() >= status->GetMaxHp();
     if (full)
         return;
     outcome_ = kRestores;

@@ -192,7 +192,8 @@ void BattleController::StartBattleEvent() {
 void BattleController::SetCameraOffset(float x, float y) {
     if (!CameraManager::HasInstance())
         return;
-    const eng::Ref<eng::Camera>& camera = CameraManager::Instance()->GetCamera(kBattleControllerStartBattleCameraIndex);
+    const eng::Ref<eng::Camera>& camera =
+        CameraManager::Instance()->GetCamera(kBattleControllerStartBattleCameraIndex);
     if (!camera)
         return;
     eng::Transform* transform = camera->transform();

@@ -198,7 +198,8 @@ bool BattleReactionScheduler::AddDefeatReactionFor(BattleUnit& unit,
                                                    const std::shared_ptr<BattleAction>& action,
                                                    const ResultMap* results) {
     if (action == nullptr || !SlotRunnable(unit) || results == nullptr || CountOf(defeat_, unit) > 0 ||
-        BattleReactionSchedulerHolds(unit, kHoldLiftCondition) || CountOf(hit_, unit) >= 2 || action->kind == kNoDefeatReactionKind)
+        BattleReactionSchedulerHolds(unit, kHoldLiftCondition) || CountOf(hit_, unit) >= 2 ||
+        action->kind == kNoDefeatReactionKind)
         return false;
     // The result of the action's first target stands for the unit's.
     std::shared_ptr<ActionResult> result;

@@ -279,8 +279,9 @@ bool BattleScriptBridge::IsActionQueueBusy() const {
 
 bool BattleScriptBridge::NoUnitInState22() const {
     const UnitList units = BattleManager::Instance().GetAllUnits();
-    return std::none_of(units.begin(), units.end(),
-                        [](const BattleUnit* unit) { return unit != nullptr && BattleScriptBridgeActorStateOf(*unit) == 22; });
+    return std::none_of(units.begin(), units.end(), [](const BattleUnit* unit) {
+        return unit != nullptr && BattleScriptBridgeActorStateOf(*unit) == 22;
+    });
 }
 
 bool BattleScriptBridge::NoUnitInState2Or3() const {

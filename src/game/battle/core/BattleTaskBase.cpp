@@ -57,7 +57,8 @@ void BattleTaskBase::SetActorMotionKind(const BattleAction& action) {
     if (action.actor == nullptr)
         throw eng::NullReferenceException("BattleTaskBase::SetActorMotionKind: the action has no actor");
     const MasterRecord* command = action.GetFirstCommand();
-    action.actor->SetMotionKind(command == nullptr ? kNoCommandKind : command->GetInt(kBattleTaskBaseKindColumn));
+    action.actor->SetMotionKind(command == nullptr ? kNoCommandKind
+                                                   : command->GetInt(kBattleTaskBaseKindColumn));
 }
 
 }  // namespace game

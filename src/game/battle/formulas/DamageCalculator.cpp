@@ -400,7 +400,7 @@ DamageInfo DamageCalculator::CalcPhysicalAttack(const PhysicalAttackInput& input
         : BattleUtility::HasCondition(actorConditions, kActorSureHitA)  ? "an actor condition"
         : BattleUtility::HasCondition(actorConditions, kActorSureHitB)  ? "an actor condition"
         : BattleUtility::HasCondition(targetConditions, kTargetSureHit) ? "a target condition"
-        : DamageCalculatorContains(attributes, kCertainHitAttribute)                    ? "the attribute"
+        : DamageCalculatorContains(attributes, kCertainHitAttribute)    ? "the attribute"
         : BattleUtility::HasAnyConditionOf(targetConditions, PhysicalSureHitConditions())
             ? "a target condition"
         : input.calcInfo.certainHitBonus ? "the certain-hit bonus"
@@ -436,11 +436,12 @@ DamageInfo DamageCalculator::CalcPhysicalAttack(const PhysicalAttackInput& input
 
     // After the hit.
     const bool sharedDamage = BattleUtility::IsGuardedFrom(&target, input.command);
-    const char* defenseSkippedBy = weaponSpecials && input.hpScalingWeapon         ? "the HP-scaling weapon"
-                                   : DamageCalculatorContains(attributes, kIgnoreDefenseAttribute) ? "the attribute"
-                                   : weaponSpecials && input.lostHpWeapon          ? "the lost-HP weapon"
-                                   : input.defenseIgnoringItem                     ? "the item"
-                                                                                   : nullptr;
+    const char* defenseSkippedBy = weaponSpecials && input.hpScalingWeapon ? "the HP-scaling weapon"
+                                   : DamageCalculatorContains(attributes, kIgnoreDefenseAttribute)
+                                       ? "the attribute"
+                                   : weaponSpecials && input.lostHpWeapon ? "the lost-HP weapon"
+                                   : input.defenseIgnoringItem            ? "the item"
+                                                                          : nullptr;
     if (defenseSkippedBy != nullptr) {
         Log(fmt::format("defence ignored by {}", defenseSkippedBy));
     } else {

@@ -167,8 +167,8 @@ DamageInfo DamageCalculator::CalcAbilityDamage(const AbilityDamageInput& input) 
                     input.formulaType, input.flagListId));
     Log("----------------");
     const std::vector<std::int32_t> flags = RecordGroups::CollectPairIdsD(input.flagListId);
-    const bool targetPowerMode =
-        battle.IsActive() && current != nullptr && current->specialMode == kDamageCalculatorAbilitySpecialModeTargetPower;
+    const bool targetPowerMode = battle.IsActive() && current != nullptr &&
+                                 current->specialMode == kDamageCalculatorAbilitySpecialModeTargetPower;
     const CharacterParameter::ConditionList& targetConditions = target.GetConditions();
     const CharacterParameter::ConditionList& actorConditions = actor.GetConditions();
 
@@ -178,7 +178,8 @@ DamageInfo DamageCalculator::CalcAbilityDamage(const AbilityDamageInput& input) 
         return outcome(0, DamageInfo::kMiss, 0);
     }
     if (BattleUtility::HasCondition(targetConditions, kDamageCalculatorAbilityTargetUntouchable)) {
-        Log(fmt::format("the target holds condition {}: no damage", kDamageCalculatorAbilityTargetUntouchable));
+        Log(fmt::format("the target holds condition {}: no damage",
+                        kDamageCalculatorAbilityTargetUntouchable));
         return outcome(0, DamageInfo::kNoDamage, 0);
     }
 
@@ -227,8 +228,9 @@ DamageInfo DamageCalculator::CalcAbilityDamage(const AbilityDamageInput& input) 
     } else {
         std::int32_t evasion = target.GetMagicEvasion(true);
         const char* sureBy =
-            BattleUtility::HasCondition(actorConditions, kActorSureHit)               ? "an actor condition"
-            : BattleUtility::HasCondition(targetConditions, kDamageCalculatorAbilityTargetSureHit)           ? "a target condition"
+            BattleUtility::HasCondition(actorConditions, kActorSureHit) ? "an actor condition"
+            : BattleUtility::HasCondition(targetConditions, kDamageCalculatorAbilityTargetSureHit)
+                ? "a target condition"
             : sureHitFlag                                                             ? "the flag list"
             : BattleUtility::HasAnyConditionOf(targetConditions, SureHitConditions()) ? "a target condition"
                                                                                       : nullptr;
@@ -269,10 +271,10 @@ DamageInfo DamageCalculator::CalcAbilityDamage(const AbilityDamageInput& input) 
         const std::int32_t v = 224 + RandomUtil::RangeInclusive(31);
         d = WrapMath::Add(WrapMath::Mul(v, d) / 256, 1);
         Log(fmt::format("variance {}/256: {}", v, d));
-        const char* skippedBy = DamageCalculatorAbilityContains(flags, kIgnoreDefenseFlag)           ? "the flag list"
-                                : input.ignoreDefense                         ? "the ability"
-                                : input.defenseExempt && !input.defenseForced ? "the exemption"
-                                                                              : nullptr;
+        const char* skippedBy = DamageCalculatorAbilityContains(flags, kIgnoreDefenseFlag) ? "the flag list"
+                                : input.ignoreDefense                                      ? "the ability"
+                                : input.defenseExempt && !input.defenseForced              ? "the exemption"
+                                                                                           : nullptr;
         if (skippedBy != nullptr) {
             Log(fmt::format("magic defence skipped by {}", skippedBy));
             defenseSkipped = true;

@@ -166,14 +166,16 @@ std::int32_t DamageCalculator::CalcThrowDamage(CharacterParameter* actor, Charac
     RequireUnits("CalcThrowDamage", actor, target);
     Log("----------------");
     Log("thrown item");
-    const std::int32_t power = weapon == nullptr ? 0 : weapon->GetInt(kDamageCalculatorRollsWeaponPowerColumn);
+    const std::int32_t power =
+        weapon == nullptr ? 0 : weapon->GetInt(kDamageCalculatorRollsWeaponPowerColumn);
     const std::int32_t level = actor->GetLevel();
     Log(fmt::format("power {}, level {}", power, level));
     const std::int32_t roll = RandomUtil::RangeInclusive(kThrowRollTop);
     Log(fmt::format("roll {} of {}", roll, kThrowRollTop));
     std::int32_t d = WrapMath::Add(roll, WrapMath::Mul(power, level));
     Log(fmt::format("{} + {} x {} = {}", roll, power, level, d));
-    const std::int32_t element = weapon == nullptr ? 0 : weapon->GetInt(kDamageCalculatorRollsWeaponElementColumn);
+    const std::int32_t element =
+        weapon == nullptr ? 0 : weapon->GetInt(kDamageCalculatorRollsWeaponElementColumn);
     const ElementResult result = ApplyElement(d, element, target);
     d = result.Value;
     if (result.Kind != 0)

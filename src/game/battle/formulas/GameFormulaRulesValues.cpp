@@ -161,7 +161,8 @@ std::unique_ptr<ActionResult> GameFormulaRules::CalcPhysicalDamage() {
     // The hand weapons (those not of the two-hand kind) all ignore rows.
     std::vector<const EquipmentRecord*> handWeapons;
     for (std::int32_t slot : {1, 2})
-        if (const EquipmentRecord* weapon = GameFormulaRulesValuesWeaponRecordOf(CalcTables::ItemIn(actorCharacter_, slot));
+        if (const EquipmentRecord* weapon =
+                GameFormulaRulesValuesWeaponRecordOf(CalcTables::ItemIn(actorCharacter_, slot));
             weapon != nullptr && weapon->GetInt(kGameFormulaRulesValuesWeaponKindColumn) != kTwoHandKind)
             handWeapons.push_back(weapon);
     input.ignoresRows = !handWeapons.empty() && std::all_of(handWeapons.begin(), handWeapons.end(),
@@ -232,10 +233,12 @@ std::unique_ptr<ActionResult> GameFormulaRules::CalcAbilityDamageEx(std::int32_t
         Trace(fmt::format("same level: power x 8 = {}", power));
     }
     const BattleAction* current = BattleManager::Instance().GetActionQueue().GetCurrentAction();
-    const bool backRow = current != nullptr && current->specialFlagB && actorRow_ == kGameFormulaRulesValuesBackRow;
+    const bool backRow =
+        current != nullptr && current->specialFlagB && actorRow_ == kGameFormulaRulesValuesBackRow;
     const std::int32_t commandId = command_ == nullptr ? 0 : command_->GetId();
-    const bool special = (command_ != nullptr && GameFormulaRulesValuesContains(ListedCommandIds(), commandId)) ||
-                         GameFormulaRulesValuesColumnOr0(command_, kKindColumn) == kSpecialCommandKind || IsItemAttack(item_);
+    const bool special =
+        (command_ != nullptr && GameFormulaRulesValuesContains(ListedCommandIds(), commandId)) ||
+        GameFormulaRulesValuesColumnOr0(command_, kKindColumn) == kSpecialCommandKind || IsItemAttack(item_);
 
     AbilityDamageInput input =
         AbilityInput(power, rate, std::move(elements), flagListId, AbilityDamageInput::kScaledWithVariance);
@@ -254,12 +257,14 @@ std::unique_ptr<ActionResult> GameFormulaRules::CalcRecovery() {
     const ItemRecord* effect = EffectRecordOf(item_);
     AbilityDamageInput input =
         command_ != nullptr
-            ? AbilityInput(command_->GetInt(kGameFormulaRulesValuesPowerColumn), command_->GetInt(kRateColumn),
-                           ElementsOf(command_), command_->GetInt(kFlagListColumn),
-                           AbilityDamageInput::kScaledWithVariance)
-            : AbilityInput(GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemPowerColumn), GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemRateColumn),
-                           {GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemElementColumn)}, 0,
-                           AbilityDamageInput::kScaledWithVariance);
+            ? AbilityInput(command_->GetInt(kGameFormulaRulesValuesPowerColumn),
+                           command_->GetInt(kRateColumn), ElementsOf(command_),
+                           command_->GetInt(kFlagListColumn), AbilityDamageInput::kScaledWithVariance)
+            : AbilityInput(
+                  GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemPowerColumn),
+                  GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemRateColumn),
+                  {GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemElementColumn)}, 0,
+                  AbilityDamageInput::kScaledWithVariance);
     std::int32_t value = DamageCalculator().CalcRecovery(input);
     std::int32_t kind = BasicActionResult::Recovery;
     ApplyNullification(value, kind);
@@ -274,8 +279,10 @@ std::unique_ptr<ActionResult> GameFormulaRules::CalcRecoveryWithPower(std::int32
         command_ != nullptr
             ? AbilityInput(power, command_->GetInt(kRateColumn), ElementsOf(command_),
                            command_->GetInt(kFlagListColumn), AbilityDamageInput::kFixed)
-            : AbilityInput(power, GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemRateColumn), {GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemElementColumn)},
-                           0, AbilityDamageInput::kFixed);
+            : AbilityInput(
+                  power, GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemRateColumn),
+                  {GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemElementColumn)}, 0,
+                  AbilityDamageInput::kFixed);
     std::int32_t value = DamageCalculator().CalcRecovery(input);
     std::int32_t kind = BasicActionResult::Recovery;
     ApplyNullification(value, kind);
@@ -322,7 +329,8 @@ std::unique_ptr<ActionResult> GameFormulaRules::CalcColumnRecovery() {
             if (const std::optional<std::int32_t> stored = seams.takeStoredAmount(*unit))
                 amount = *stored;
     } else {
-        amount = GameFormulaRulesValuesColumnOr0(EffectRecordOf(item_), kGameFormulaRulesValuesItemPowerColumn);
+        amount =
+            GameFormulaRulesValuesColumnOr0(EffectRecordOf(item_), kGameFormulaRulesValuesItemPowerColumn);
     }
     std::int32_t kind = BasicActionResult::Recovery;
     ApplyNullification(amount, kind);
@@ -344,8 +352,10 @@ std::unique_ptr<ActionResult> GameFormulaRules::CalcDividedDamage(std::int32_t d
         Trace("divided damage: a divisor of 0 misses");
         return Miss();
     }
-    const std::int32_t whole = command_ != nullptr ? command_->GetInt(kGameFormulaRulesValuesPowerColumn)
-                                                   : GameFormulaRulesValuesColumnOr0(EffectRecordOf(item_), kGameFormulaRulesValuesItemPowerColumn);
+    const std::int32_t whole =
+        command_ != nullptr
+            ? command_->GetInt(kGameFormulaRulesValuesPowerColumn)
+            : GameFormulaRulesValuesColumnOr0(EffectRecordOf(item_), kGameFormulaRulesValuesItemPowerColumn);
     std::int32_t value = WrapMath::Div(whole, divisor);
     std::int32_t kind = BasicActionResult::Hit;
     ApplyNullification(value, kind);
@@ -366,7 +376,8 @@ std::unique_ptr<ActionResult> GameFormulaRules::CalcLevelDamage() {
         return Miss();
     if (FailsLevelRule())
         return Miss();
-    std::int32_t value = DamageCalculator().CalcThrowDamage(actor_, target_, GameFormulaRulesValuesWeaponRecordOf(item_));
+    std::int32_t value =
+        DamageCalculator().CalcThrowDamage(actor_, target_, GameFormulaRulesValuesWeaponRecordOf(item_));
     std::int32_t kind = BasicActionResult::Hit;
     ApplyNullification(value, kind);
     return Result(value, kind);
@@ -385,7 +396,8 @@ std::unique_ptr<ActionResult> GameFormulaRules::CalcSteal() {
 std::unique_ptr<ActionResult> GameFormulaRules::CalcKeyedEffect() {
     const std::string key = command_ == nullptr ? std::string{} : command_->GetString(0);
     DamageInfo info = DamageCalculator().ApplyEffectByKey(
-        actor_, target_, key, GameFormulaRulesValuesColumnOr0(command_, kGroupColumn), GameFormulaRulesValuesColumnOr0(command_, kSecondColumn),
+        actor_, target_, key, GameFormulaRulesValuesColumnOr0(command_, kGroupColumn),
+        GameFormulaRulesValuesColumnOr0(command_, kSecondColumn),
         GameFormulaRulesValuesColumnOr0(command_, kThirdColumn));
     ApplyNullification(info.Value, info.Result);
     const std::vector<const MasterRecord*> records(info.ConditionData.begin(), info.ConditionData.end());
@@ -402,14 +414,16 @@ std::unique_ptr<ActionResult> GameFormulaRules::TryInflictCondition(std::int32_t
         linkedIds = RecordGroups::CollectPairIdsD(command_->GetInt(kFlagListColumn));
     } else {
         rate = GameFormulaRulesValuesColumnOr0(EffectRecordOf(item_), kGameFormulaRulesValuesItemRateColumn);
-        extra = GameFormulaRulesValuesColumnOr0(EffectRecordOf(item_), kGameFormulaRulesValuesItemElementColumn);
+        extra =
+            GameFormulaRulesValuesColumnOr0(EffectRecordOf(item_), kGameFormulaRulesValuesItemElementColumn);
     }
     if (target_ == nullptr)
         return Miss();
     for (const auto& [key, affinity] : target_->GetStatusAffinities()) {
         if (key != conditionRecordId)
             continue;
-        if (conditionRecordId == kKnockOutCondition && GameFormulaRulesValuesContains(linkedIds, kLinkedKnockOutFlag))
+        if (conditionRecordId == kKnockOutCondition &&
+            GameFormulaRulesValuesContains(linkedIds, kLinkedKnockOutFlag))
             continue;
         return Miss();
     }
@@ -429,8 +443,8 @@ std::unique_ptr<ActionResult> GameFormulaRules::TryInflictCondition(std::int32_t
             return Result(0, BasicActionResult::Hit);
         }
     }
-    const std::int32_t kind =
-        DamageCalculator().RollStatusHit(actor_, target_, rate, extra, GameFormulaRulesValuesColumnOr0(command_, kFlagListColumn));
+    const std::int32_t kind = DamageCalculator().RollStatusHit(
+        actor_, target_, rate, extra, GameFormulaRulesValuesColumnOr0(command_, kFlagListColumn));
     return Result(0, kind);
 }
 

@@ -337,8 +337,8 @@ std::unique_ptr<BattleTaskBase> ReplaceRefusedCommand(BattleAction& action) {
     const MasterRecord* command = action.GetFirstCommand();
     if (action.actor == nullptr || action.actor->IsPartyUnit() || command == nullptr)
         return Make<NoticeTask>(NoticeTask::kRefusalText);
-    const std::optional<std::int32_t> replacement =
-        BattleManager::Instance().GetBattleData().FindReplacement(command->GetInt(kBattleActionTaskFactoryIdColumn));
+    const std::optional<std::int32_t> replacement = BattleManager::Instance().GetBattleData().FindReplacement(
+        command->GetInt(kBattleActionTaskFactoryIdColumn));
     if (!replacement)
         return Make<NoticeTask>(NoticeTask::kRefusalText);
     const AbilityRecord* record = RecordLookup::Find<AbilityRecord>(*replacement);
@@ -420,7 +420,8 @@ std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::Create(BattleAction& ac
     // The control rule: the actor's linked unit of the other side acts in its place. Without such a unit
     // the actor keeps the action.
     command = action.GetFirstCommand();
-    const std::int32_t commandKind = command == nullptr ? 0 : command->GetInt(kBattleActionTaskFactoryKindColumn);
+    const std::int32_t commandKind =
+        command == nullptr ? 0 : command->GetInt(kBattleActionTaskFactoryKindColumn);
     if (actor != nullptr && HasCondition(actor, 501) &&
         (command == nullptr || (commandKind != 6 && commandKind != 16)))
         if (BattleUnit* partner = FindLinkedPartner(*actor)) {
@@ -495,7 +496,8 @@ std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::Create(BattleAction& ac
             const std::vector<std::int32_t> none;
             const auto& free = context == nullptr ? none : context->battle.freeCommandIds;
             const bool freeCommand =
-                std::find(free.begin(), free.end(), command->GetInt(kBattleActionTaskFactoryIdColumn)) != free.end();
+                std::find(free.begin(), free.end(), command->GetInt(kBattleActionTaskFactoryIdColumn)) !=
+                free.end();
             const bool selfReflected =
                 action.kind == 6 && action.targets.front() == actor && HasCondition(actor, 5);
             if (!freeCommand && !selfReflected && commandKind != 16)

@@ -126,8 +126,9 @@ void BattleTimeSystem::PrepareActorMotion(BattleAction& action, bool ready) {
 
 void BattleTimeSystem::TickWaitingActions() {
     const float speed = BattleManager::Instance().GetSpeedFactor();
-    const float step = ConfigManager::GetVariantId() == kBattleTimeSystemWaitingVariant6 ? eng::Time::deltaTime() * speed
-                                                                  : 2.0f * speed * eng::Time::deltaTime();
+    const float step = ConfigManager::GetVariantId() == kBattleTimeSystemWaitingVariant6
+                           ? eng::Time::deltaTime() * speed
+                           : 2.0f * speed * eng::Time::deltaTime();
     for (WaitingAction& entry : waitingActions_)
         entry.delay -= step;
 }
@@ -270,8 +271,9 @@ void BattleTimeSystem::TickHeldCommand() {
     const MasterRecord* held = nullptr;
     if (MasterData::HasInstance())
         if (const auto* commands = MasterData::Instance()->GetAll<CommandRecord>())
-            held = commands->FindFirst(
-                [](const CommandRecord& command) { return command.GetInt(kBattleTimeSystemWaitingKindColumn) == kHeldCommandKind; });
+            held = commands->FindFirst([](const CommandRecord& command) {
+                return command.GetInt(kBattleTimeSystemWaitingKindColumn) == kHeldCommandKind;
+            });
     auto action = std::make_shared<BattleAction>();
     action->actor = first;
     action->targets = battle.GetRoster().GetPartyList();

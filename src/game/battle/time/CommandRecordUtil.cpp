@@ -76,8 +76,9 @@ const MasterRecord* CommandRecordUtil::GetHeldCommandEffect() {
     const RecordDictionary<AbilityRecord>* commands = data.GetAll<AbilityRecord>();
     if (commands == nullptr)
         return nullptr;
-    const AbilityRecord* held = commands->FindFirst(
-        [](const AbilityRecord& command) { return command.GetInt(kCommandRecordUtilKindColumn) == kHeldCommandKind; });
+    const AbilityRecord* held = commands->FindFirst([](const AbilityRecord& command) {
+        return command.GetInt(kCommandRecordUtilKindColumn) == kHeldCommandKind;
+    });
     return held == nullptr ? nullptr : data.Get<EffectSetRecord>(held->GetInt(kEffectTableColumn));
 }
 

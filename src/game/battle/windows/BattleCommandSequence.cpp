@@ -34,7 +34,8 @@ const MasterRecord* FindFallbackAbility() {
     if (abilities == nullptr)
         return nullptr;
     return abilities->FindFirst([](const AbilityRecord& record) {
-        return record.GetInt(kBattleCommandSequenceAbilityKindColumn) == kBattleCommandSequenceSequenceKind && record.GetInt(kFallbackColumn) == 0;
+        return record.GetInt(kBattleCommandSequenceAbilityKindColumn) == kBattleCommandSequenceSequenceKind &&
+               record.GetInt(kFallbackColumn) == 0;
     });
 }
 

@@ -55,7 +55,8 @@ std::int32_t MemberId(const BattleUnit* unit) {
 
 // The units standing in the row (front 0 or back 1) of the one at the index (the first when the index holds
 // none); empty when that unit stands in neither row.
-BattleTargetWindow::UnitList BattleTargetModesRowAt(const BattleTargetWindow::UnitList& candidates, std::int32_t index) {
+BattleTargetWindow::UnitList BattleTargetModesRowAt(const BattleTargetWindow::UnitList& candidates,
+                                                    std::int32_t index) {
     const BattleUnit* reference = At(candidates, index);
     if (reference == nullptr)
         reference = At(candidates, 0);

@@ -216,7 +216,8 @@ void BattleTargetWindow::Open(const MasterRecord* entry, const MasterRecord* com
     partyCandidates_ = previousPartyUnits_;
     if (targetKind_ == kActorKind) {
         const std::int32_t own = BattleTargetWindowMemberId(actor_);
-        std::erase_if(partyCandidates_, [own](const BattleUnit* unit) { return BattleTargetWindowMemberId(unit) != own; });
+        std::erase_if(partyCandidates_,
+                      [own](const BattleUnit* unit) { return BattleTargetWindowMemberId(unit) != own; });
     }
     previousPartyUnits_.clear();
     previousEnemyUnits_.clear();
@@ -247,7 +248,8 @@ void BattleTargetWindow::OpenForEntry(const MasterRecord* entry, const OwnedItem
     partyCandidates_ = previousPartyUnits_;
     if (targetKind_ == kActorKind) {
         const std::int32_t own = BattleTargetWindowMemberId(actor_);
-        std::erase_if(partyCandidates_, [own](const BattleUnit* unit) { return BattleTargetWindowMemberId(unit) != own; });
+        std::erase_if(partyCandidates_,
+                      [own](const BattleUnit* unit) { return BattleTargetWindowMemberId(unit) != own; });
     }
     commandRecord_ = command;
     previousPartyUnits_.clear();
@@ -278,8 +280,9 @@ TargetMode BattleTargetWindow::GetDefaultMode(std::int32_t targetKind, std::int3
     const bool forcedAll = KindRules::IsKind_20_21(targetKind);
     if (IsPartySide(sideCode))
         return BattleTargetWindowOnePartyAllowed(targetKind) && !forcedAll ? TargetMode::OnePartyMember
-                                                         : TargetMode::AllPartyMembers;
-    return BattleTargetWindowOneEnemyAllowed(targetKind) && !forcedAll ? TargetMode::OneEnemy : TargetMode::AllEnemies;
+                                                                           : TargetMode::AllPartyMembers;
+    return BattleTargetWindowOneEnemyAllowed(targetKind) && !forcedAll ? TargetMode::OneEnemy
+                                                                       : TargetMode::AllEnemies;
 }
 
 CharacterCursorMemory* BattleTargetWindow::Memory() const {
@@ -303,8 +306,10 @@ void BattleTargetWindow::ChooseStartMode(std::int32_t kind, std::int32_t side) {
         partyCursorIndex_ = enemyCursorIndex_ = 0;
     } else {
         const std::int32_t t = remembered->second;
-        const bool allowed = (t == 1 && BattleTargetWindowOnePartyAllowed(kind)) || (t == 2 && BattleTargetWindowAllPartyAllowed(kind)) ||
-                             (t == 3 && BattleTargetWindowOneEnemyAllowed(kind)) || (t == 4 && BattleTargetWindowAllEnemiesAllowed(kind)) ||
+        const bool allowed = (t == 1 && BattleTargetWindowOnePartyAllowed(kind)) ||
+                             (t == 2 && BattleTargetWindowAllPartyAllowed(kind)) ||
+                             (t == 3 && BattleTargetWindowOneEnemyAllowed(kind)) ||
+                             (t == 4 && BattleTargetWindowAllEnemiesAllowed(kind)) ||
                              (t == 5 && kind == kEveryUnitKind);
         mode = allowed ? static_cast<TargetMode>(t) : fallback;
         if (static_cast<std::int32_t>(mode) != t) {
@@ -379,7 +384,8 @@ void BattleTargetWindow::UpdateUnits(BattleUnit* actingUnit, const UnitList& par
     partyCandidates_ = partyUnits;
     if (targetKind_ == kActorKind) {
         const std::int32_t own = BattleTargetWindowMemberId(actingUnit);
-        std::erase_if(partyCandidates_, [own](const BattleUnit* unit) { return BattleTargetWindowMemberId(unit) != own; });
+        std::erase_if(partyCandidates_,
+                      [own](const BattleUnit* unit) { return BattleTargetWindowMemberId(unit) != own; });
     }
     enemyCandidates_ = enemyUnits;
     actor_ = actingUnit;
@@ -557,12 +563,13 @@ void BattleTargetWindow::SwitchSide() {
     switch (CurrentMode()) {
         case TargetMode::OnePartyMember:
         case TargetMode::AllPartyMembers:
-            requestedMode_ = BattleTargetWindowOneEnemyAllowed(targetKind_) ? TargetMode::OneEnemy : TargetMode::AllEnemies;
+            requestedMode_ = BattleTargetWindowOneEnemyAllowed(targetKind_) ? TargetMode::OneEnemy
+                                                                            : TargetMode::AllEnemies;
             break;
         case TargetMode::OneEnemy:
         case TargetMode::AllEnemies:
-            requestedMode_ =
-                BattleTargetWindowOnePartyAllowed(targetKind_) ? TargetMode::OnePartyMember : TargetMode::AllPartyMembers;
+            requestedMode_ = BattleTargetWindowOnePartyAllowed(targetKind_) ? TargetMode::OnePartyMember
+                                                                            : TargetMode::AllPartyMembers;
             break;
         default:
             break;

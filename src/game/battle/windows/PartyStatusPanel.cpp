@@ -315,8 +315,9 @@ void PartyStatusPanel::Refresh(const std::vector<BattleUnit*>& units) {
     }
     members = units;
     if (BattleManager::Instance().IsVariant6Flagged()) {
-        const auto first = std::find_if(units.begin(), units.end(),
-                                        [](const BattleUnit* unit) { return PartyStatusPanelStatusOf(unit) != nullptr; });
+        const auto first = std::find_if(units.begin(), units.end(), [](const BattleUnit* unit) {
+            return PartyStatusPanelStatusOf(unit) != nullptr;
+        });
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (PartyStatusRow* row = rows[i].get()) {
                 if (i == 0 && first != units.end())
@@ -345,7 +346,8 @@ PartyStatusRow* PartyStatusPanel::RowOf(const BattleUnit* unit) const {
         return nullptr;
     const std::int32_t id = unit->GetCharacter()->GetId();
     for (const eng::Ref<PartyStatusRow>& row : rows)
-        if (row && PartyStatusPanelStatusOf(row->member) != nullptr && row->member->GetCharacter()->GetId() == id)
+        if (row && PartyStatusPanelStatusOf(row->member) != nullptr &&
+            row->member->GetCharacter()->GetId() == id)
             return row.get();
     return nullptr;
 }

@@ -87,7 +87,8 @@ std::vector<RouteGrid> FieldMapController::GetFlagGrids() const {
             grid.Set(x, y, flags);
         }
     }
-    return CellFlagUtil::RepeatGrids(std::vector<RouteGrid>(kFieldMapControllerRoutesFloorCount, grid), loopX ? 3 : 1, loopY ? 3 : 1);
+    return CellFlagUtil::RepeatGrids(std::vector<RouteGrid>(kFieldMapControllerRoutesFloorCount, grid),
+                                     loopX ? 3 : 1, loopY ? 3 : 1);
 }
 
 std::vector<RouteGrid> FieldMapController::BuildBlockGrids(eng::Vector3& goal) const {

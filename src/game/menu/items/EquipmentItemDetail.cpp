@@ -77,7 +77,8 @@ void EquipmentItemDetail::Show(std::int32_t memberIndex, std::int32_t kind, std:
     }
     SetArrow(showExtraText_);
     if (toggleButton)
-        toggleButton->set_interactable(item_ != nullptr && !EquipmentItemDetailIsBlank(item_->GetParameterText()) &&
+        toggleButton->set_interactable(item_ != nullptr &&
+                                       !EquipmentItemDetailIsBlank(item_->GetParameterText()) &&
                                        !EquipmentItemDetailIsBlank(item_->GetDescription()));
 }
 

@@ -144,8 +144,8 @@ void SaveSlotRow::ApplyTextColor(bool greyed) {
     if (!view)
         return;
     const std::int32_t entry = record_ && SaveSlotRowIsSpecial(record_->slotId) ? UiColorTable::kCaption
-                               : greyed                              ? UiColorTable::kDimmed
-                                                                     : UiColorTable::kNormalText;
+                               : greyed                                         ? UiColorTable::kDimmed
+                                                                                : UiColorTable::kNormalText;
     const eng::Color colour = UiColorTable::GetColor(entry);
     for (eng::Text* text : {view->captionText.get(), view->numberText.get(), view->messageText.get()})
         UiExtensions::SetColorSafe(text, colour);

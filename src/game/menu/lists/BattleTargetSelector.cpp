@@ -235,7 +235,8 @@ void BattleTargetSelector::Begin(const MasterRecord* commandRecord, const Master
     gridStride = stride;
     gridValue2 = second;
     command = commandRecord;
-    if (linked == nullptr && MasterRecord::IntOrZero(commandRecord, kBattleTargetSelectorAbilityColumn) != 0) {
+    if (linked == nullptr &&
+        MasterRecord::IntOrZero(commandRecord, kBattleTargetSelectorAbilityColumn) != 0) {
         const std::int32_t id = MasterRecord::IntOrZero(commandRecord, kBattleTargetSelectorAbilityColumn);
         linked = rules.ability(id);
         if (linked == nullptr)

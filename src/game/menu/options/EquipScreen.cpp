@@ -122,16 +122,16 @@ void EquipScreen::BuildStates() {
 
 void EquipScreen::CreateStatList() {
     if (!statList)
-        statList =
-            CopyNamedPrefabPart<StatCompareList>(kEquipScreenPrefabGroup, kStatListKey, layout.prefabParent.get());
+        statList = CopyNamedPrefabPart<StatCompareList>(kEquipScreenPrefabGroup, kStatListKey,
+                                                        layout.prefabParent.get());
     if (statList)
         statList->Setup();
 }
 
 void EquipScreen::CreateCaptionLabel() {
     if (!captionLabel)
-        captionLabel =
-            CopyNamedPrefabPart<ItemCaptionLabel>(kEquipScreenPrefabGroup, kCaptionLabelKey, layout.prefabParent.get());
+        captionLabel = CopyNamedPrefabPart<ItemCaptionLabel>(kEquipScreenPrefabGroup, kCaptionLabelKey,
+                                                             layout.prefabParent.get());
     if (captionLabel)
         captionLabel->Clear();
 }

@@ -19,7 +19,7 @@ namespace game::options {
 
 namespace {
 MessageRequest OptionsPageGuide(std::int32_t place, std::initializer_list<const InputAction*> actions,
-                     std::int32_t value = 0) {
+                                std::int32_t value = 0) {
     return MessageRequest(MessageKeys::At(place), value, actions);
 }
 }  // namespace
@@ -221,24 +221,27 @@ void OptionsPage::ShowGuideList() {
         host_->SetKeyGuide(
             {OptionsPageGuide(MessageKeys::GuideClose, {&InputAction::Option1}),
              OptionsPageGuide(MessageKeys::GuideSelect,
-                   {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right}, 1),
+                              {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right},
+                              1),
              OptionsPageGuide(MessageKeys::GuideDecide, {&InputAction::Decide}),
              OptionsPageGuide(MessageKeys::Back, {&InputAction::Cancel})});
 }
 
 void OptionsPage::ShowGuidePopup() {
     if (host_ != nullptr)
-        host_->SetKeyGuide({OptionsPageGuide(MessageKeys::GuideSelect, {&InputAction::Left, &InputAction::Right}),
-                            OptionsPageGuide(MessageKeys::GuideDecide, {&InputAction::Decide}),
-                            OptionsPageGuide(MessageKeys::Back, {&InputAction::Cancel})});
+        host_->SetKeyGuide(
+            {OptionsPageGuide(MessageKeys::GuideSelect, {&InputAction::Left, &InputAction::Right}),
+             OptionsPageGuide(MessageKeys::GuideDecide, {&InputAction::Decide}),
+             OptionsPageGuide(MessageKeys::Back, {&InputAction::Cancel})});
 }
 
 void OptionsPage::ShowGuideKeyConfig() {
     if (host_ != nullptr)
-        host_->SetKeyGuide({OptionsPageGuide(MessageKeys::GuideClose, {&InputAction::Option1}),
-                            OptionsPageGuide(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
-                            OptionsPageGuide(MessageKeys::GuideDecide, {&InputAction::Decide}),
-                            OptionsPageGuide(MessageKeys::Back, {&InputAction::Cancel})});
+        host_->SetKeyGuide(
+            {OptionsPageGuide(MessageKeys::GuideClose, {&InputAction::Option1}),
+             OptionsPageGuide(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
+             OptionsPageGuide(MessageKeys::GuideDecide, {&InputAction::Decide}),
+             OptionsPageGuide(MessageKeys::Back, {&InputAction::Cancel})});
 }
 
 }  // namespace game::options

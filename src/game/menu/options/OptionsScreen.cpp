@@ -679,8 +679,8 @@ void OptionsScreen::Update(bool suppressInput) {
     RefreshRowStates();
     UpdateScrollArrows();
     float start = RepeatTimer::kStartInterval;
-    if (OptionsScreenPressed(InputAction::Up) || OptionsScreenPressed(InputAction::Down) || OptionsScreenPressed(InputAction::Left) ||
-        OptionsScreenPressed(InputAction::Right)) {
+    if (OptionsScreenPressed(InputAction::Up) || OptionsScreenPressed(InputAction::Down) ||
+        OptionsScreenPressed(InputAction::Left) || OptionsScreenPressed(InputAction::Right)) {
         repeatTimer_.Reset();
         start = 0.0f;
     }

@@ -172,7 +172,8 @@ void SlotSaveConfirmPanel::EnterSave() {
         text = SlotSaveConfirmPanelMessage(MessageKeys::QuickSaveDone);
         sound = kSavedSound;
     } else if (result == kDiskFull) {
-        text = SlotSaveConfirmPanelMessage(MessageKeys::QuickSaveFailed) + SlotSaveConfirmPanelMessage(MessageKeys::SaveResultSeparator) +
+        text = SlotSaveConfirmPanelMessage(MessageKeys::QuickSaveFailed) +
+               SlotSaveConfirmPanelMessage(MessageKeys::SaveResultSeparator) +
                SlotSaveConfirmPanelMessage(MessageKeys::DiskFull);
     } else {
         text = SlotSaveConfirmPanelMessage(MessageKeys::QuickSaveFailed);

@@ -69,7 +69,8 @@ void TabChoiceItem::SetHighlighted(bool on) {
 void TabChoiceRow::Build(eng::GameObject* parent) {
     for (std::size_t position = 0; position < std::size(kChoices); ++position) {
         TabChoiceItem* item =
-            makeItem ? makeItem(parent) : CopyNamedPrefabPart<TabChoiceItem>(kTabChoiceRowPrefabGroup, kItemKey, parent);
+            makeItem ? makeItem(parent)
+                     : CopyNamedPrefabPart<TabChoiceItem>(kTabChoiceRowPrefabGroup, kItemKey, parent);
         items.emplace_back(item);
         if (item == nullptr)
             continue;

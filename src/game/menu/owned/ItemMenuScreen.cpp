@@ -29,7 +29,8 @@ std::shared_ptr<OwnedItem> Owned(std::int32_t itemId) {
             return item;
     return nullptr;
 }
-MessageRequest ItemMenuScreenGuide(std::int32_t place, std::vector<const InputAction*> actions, std::int32_t flag = 0) {
+MessageRequest ItemMenuScreenGuide(std::int32_t place, std::vector<const InputAction*> actions,
+                                   std::int32_t flag = 0) {
     return MessageRequest(MessageKeys::At(place), flag, std::move(actions));
 }
 const InputAction* Action(std::int32_t id) {
@@ -468,10 +469,11 @@ void ItemMenuScreen::SetGuide(std::vector<MessageRequest> requests) {
 
 void ItemMenuScreen::ShowListGuide(bool extra) {
     std::vector<MessageRequest> requests;
-    requests.push_back(ItemMenuScreenGuide(MessageKeys::GuideSwitchPage, {Action(kPageUpAction), Action(kPageDownAction)}));
-    requests.push_back(ItemMenuScreenGuide(MessageKeys::GuideSelect,
-                             {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right},
-                             kDpadFlag));
+    requests.push_back(
+        ItemMenuScreenGuide(MessageKeys::GuideSwitchPage, {Action(kPageUpAction), Action(kPageDownAction)}));
+    requests.push_back(ItemMenuScreenGuide(
+        MessageKeys::GuideSelect,
+        {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right}, kDpadFlag));
     if (extra)
         requests.push_back(ItemMenuScreenGuide(MessageKeys::GuideCaptionToggle, {Action(kToggleAction)}));
     requests.push_back(ItemMenuScreenGuide(MessageKeys::GuideDecide, {&InputAction::Decide}));
@@ -484,7 +486,8 @@ void ItemMenuScreen::ShowKeyItemGuide() {
     SetGuide(
         {ItemMenuScreenGuide(MessageKeys::GuideSwitchPage, {Action(kPageUpAction), Action(kPageDownAction)}),
          ItemMenuScreenGuide(MessageKeys::GuideSelect,
-               {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right}, kDpadFlag),
+                             {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right},
+                             kDpadFlag),
          ItemMenuScreenGuide(MessageKeys::GuideDecide, {&InputAction::Decide}),
          ItemMenuScreenGuide(MessageKeys::Back, {&InputAction::Cancel}),
          ItemMenuScreenGuide(MessageKeys::GuideClose, {Action(kCloseAction)})});

@@ -353,8 +353,9 @@ void ItemTargetPicker::Tick() {
 }
 
 void ItemTargetPicker::UpdateChooseOne() {
-    const bool fresh = ItemTargetPickerPressed(InputAction::Up) || ItemTargetPickerPressed(InputAction::Down) || ItemTargetPickerPressed(InputAction::Left) ||
-                       ItemTargetPickerPressed(InputAction::Right);
+    const bool fresh =
+        ItemTargetPickerPressed(InputAction::Up) || ItemTargetPickerPressed(InputAction::Down) ||
+        ItemTargetPickerPressed(InputAction::Left) || ItemTargetPickerPressed(InputAction::Right);
     repeatTimer_.TickMenu(fresh, [this] { StepCursor(); });
     if (ItemTargetPickerPressed(InputAction::Decide)) {
         if (cursor_ < selectableCount())
@@ -393,7 +394,8 @@ void ItemTargetPicker::StepCursor() {
 }
 
 void ItemTargetPicker::UseOn(const std::vector<std::int32_t>& targets) {
-    if (const std::shared_ptr<OwnedItem> owned = ItemTargetPickerOwned(itemId_); NoTargetItemUse::Applies(owned.get())) {
+    if (const std::shared_ptr<OwnedItem> owned = ItemTargetPickerOwned(itemId_);
+        NoTargetItemUse::Applies(owned.get())) {
         // Passed over without a sound when the menu may not use it now.
         eng::Ref<ItemTargetPicker> self(this);
         NoTargetItemUse::Use(*owned, targets.empty() ? 0 : targets.front(),
@@ -503,7 +505,8 @@ eng::Routine ItemTargetPicker::UseEffectRoutine(eng::Ref<MemberPanel> panel, boo
 }
 
 void ItemTargetPicker::FinishUse(UseCompletion& use) {
-    if (use.finished != use.started || !use.closeWhenDone || use.closed || ItemTargetPickerOwned(itemId_) != nullptr)
+    if (use.finished != use.started || !use.closeWhenDone || use.closed ||
+        ItemTargetPickerOwned(itemId_) != nullptr)
         return;
     use.closed = true;
     if (closeAction)
@@ -611,10 +614,11 @@ constexpr std::int32_t kItemTargetPickerCloseAction = 2;
 
 void ItemTargetPicker::ShowChooseGuide() {
     if (guideHost_ != nullptr)
-        guideHost_->SetKeyGuide({GuideEntry(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
-                                 GuideEntry(MessageKeys::GuideDecide, {&InputAction::Decide}),
-                                 GuideEntry(MessageKeys::Back, {&InputAction::Cancel}),
-                                 GuideEntry(MessageKeys::GuideClose, {&InputAction::FromId(kItemTargetPickerCloseAction)})});
+        guideHost_->SetKeyGuide(
+            {GuideEntry(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
+             GuideEntry(MessageKeys::GuideDecide, {&InputAction::Decide}),
+             GuideEntry(MessageKeys::Back, {&InputAction::Cancel}),
+             GuideEntry(MessageKeys::GuideClose, {&InputAction::FromId(kItemTargetPickerCloseAction)})});
 }
 
 void ItemTargetPicker::ShowConfirmGuide() {

@@ -57,7 +57,8 @@ void KeySaveFlow::ShowPopupKeyGuide() {
     if (!parts || !parts->keyGuide)
         return;
     parts->keyGuide->SetEntries({KeySaveFlowGuide(MessageKeys::GuideSelect, {7, 8}),
-                                 KeySaveFlowGuide(MessageKeys::GuideDecide, {1}), KeySaveFlowGuide(MessageKeys::Back, {2})});
+                                 KeySaveFlowGuide(MessageKeys::GuideDecide, {1}),
+                                 KeySaveFlowGuide(MessageKeys::Back, {2})});
     SetKeyGuideOnTop(true);
 }
 
@@ -66,7 +67,8 @@ void KeySaveFlow::ShowListKeyGuide() {
         return;
     parts->keyGuide->SetEntries({KeySaveFlowGuide(MessageKeys::GuideSwitchPage, {13, 14}),
                                  KeySaveFlowGuide(MessageKeys::GuideSelect, {5, 6}),
-                                 KeySaveFlowGuide(MessageKeys::GuideDecide, {1}), KeySaveFlowGuide(MessageKeys::Back, {2})});
+                                 KeySaveFlowGuide(MessageKeys::GuideDecide, {1}),
+                                 KeySaveFlowGuide(MessageKeys::Back, {2})});
     SetKeyGuideOnTop(false);
 }
 

@@ -118,8 +118,8 @@ bool ListScreenBase::AcceptsInput() const {
 void ListScreenBase::UpdateInput() {
     if (!AcceptsInput())
         return;
-    const bool fresh = ListScreenBasePressed(InputAction::Up) || ListScreenBasePressed(InputAction::Down) || ListScreenBasePressed(InputAction::Left) ||
-                       ListScreenBasePressed(InputAction::Right);
+    const bool fresh = ListScreenBasePressed(InputAction::Up) || ListScreenBasePressed(InputAction::Down) ||
+                       ListScreenBasePressed(InputAction::Left) || ListScreenBasePressed(InputAction::Right);
     repeatTimer_.TickMenu(fresh, [this] { StepCursor(); });
     if (ListScreenBasePressed(InputAction::Decide) && onDecide)
         onDecide(selected_);

@@ -380,8 +380,9 @@ void OwnedItemListPanel::ShowInfo() {
         return;
     }
     const OwnedItemRow& row = rows_[static_cast<std::size_t>(cursor_)];
-    UiExtensions::SetTextSafe(description.get(),
-                              detailMode_ && OwnedItemListPanelHasText(row.extraText) ? row.extraText : row.description);
+    UiExtensions::SetTextSafe(description.get(), detailMode_ && OwnedItemListPanelHasText(row.extraText)
+                                                     ? row.extraText
+                                                     : row.description);
 }
 
 void OwnedItemListPanel::SetDetailMode(bool detail) {
@@ -411,9 +412,10 @@ void OwnedItemListPanel::ToggleDetail() {
 }
 
 void OwnedItemListPanel::HandleInput() {
-    const bool fresh = OwnedItemListPanelPressed(InputAction::Up) || OwnedItemListPanelPressed(InputAction::Down) || OwnedItemListPanelPressed(InputAction::Left) ||
-                       OwnedItemListPanelPressed(InputAction::Right) || OwnedItemListPanelPressed(InputAction::PageUp) ||
-                       OwnedItemListPanelPressed(InputAction::PageDown);
+    const bool fresh =
+        OwnedItemListPanelPressed(InputAction::Up) || OwnedItemListPanelPressed(InputAction::Down) ||
+        OwnedItemListPanelPressed(InputAction::Left) || OwnedItemListPanelPressed(InputAction::Right) ||
+        OwnedItemListPanelPressed(InputAction::PageUp) || OwnedItemListPanelPressed(InputAction::PageDown);
     repeatTimer_.TickMenu(fresh, [this] { StepCursor(); });
     if (OwnedItemListPanelPressed(InputAction::Decide))
         Decide();

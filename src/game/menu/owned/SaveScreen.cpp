@@ -222,9 +222,10 @@ void SaveScreen::ShowPopupKeyGuide() {
 
 void SaveScreen::SetPopupKeyGuide() {
     if (MenuGuideHost* host = Host())
-        host->SetKeyGuide({SaveScreenGuide(MessageKeys::GuideSelect, {&InputAction::Left, &InputAction::Right}),
-                           SaveScreenGuide(MessageKeys::GuideDecide, {&InputAction::Decide}),
-                           SaveScreenGuide(MessageKeys::Back, {&InputAction::Cancel})});
+        host->SetKeyGuide(
+            {SaveScreenGuide(MessageKeys::GuideSelect, {&InputAction::Left, &InputAction::Right}),
+             SaveScreenGuide(MessageKeys::GuideDecide, {&InputAction::Decide}),
+             SaveScreenGuide(MessageKeys::Back, {&InputAction::Cancel})});
 }
 
 void SaveScreen::HidePopup() {
@@ -290,7 +291,8 @@ void SaveScreen::EnterSave() {
         message = SaveScreenMessage(MessageKeys::SaveDone);
         sound = kSavedSound;
     } else if (result == kDiskFull) {
-        message = SaveScreenMessage(MessageKeys::SaveFailed) + SaveScreenMessage(MessageKeys::SaveResultSeparator) +
+        message = SaveScreenMessage(MessageKeys::SaveFailed) +
+                  SaveScreenMessage(MessageKeys::SaveResultSeparator) +
                   SaveScreenMessage(MessageKeys::DiskFull);
     } else {
         message = SaveScreenMessage(MessageKeys::SaveFailed);

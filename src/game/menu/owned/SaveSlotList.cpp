@@ -142,8 +142,9 @@ void SaveSlotList::Refresh() {
 void SaveSlotList::FillRow(SaveSlotRow& row, const SaveSlotRecord& record, std::int32_t index) {
     row.SetRecord(record);
     if (IsSpecial(record.slotId)) {
-        row.SetCaption(SaveSlotListMessage(record.slotId == SaveManager::kSpecialSlotA ? MessageKeys::SlotSpecialA
-                                                                           : MessageKeys::SlotSpecialB));
+        row.SetCaption(SaveSlotListMessage(record.slotId == SaveManager::kSpecialSlotA
+                                               ? MessageKeys::SlotSpecialA
+                                               : MessageKeys::SlotSpecialB));
         row.SetNumberVisible(false);
         row.SetColors(mode_ == 0 || row.isBlank(), false);
     } else {

@@ -154,8 +154,8 @@ void SaveSlotRow::SetHighlight(bool selected, std::int32_t mode) {
         entry = UiColorTable::kHighlight;
     } else if (mode == 1) {
         entry = SaveSlotRowIsSpecial(record_.slotId) ? UiColorTable::kCaption
-                : blank_                  ? UiColorTable::kDimmed
-                                          : UiColorTable::kNormalText;
+                : blank_                             ? UiColorTable::kDimmed
+                                                     : UiColorTable::kNormalText;
     }
     SaveSlotRowColour(parts->captionLabel.get(), entry);
     SaveSlotRowColour(parts->numberLabel.get(), entry);

@@ -63,8 +63,10 @@ void CompactEntryListPanel::Update(bool browseMode, bool useSecondCursor) {
     browseMode_ = browseMode;
     MenuCursor* active = useSecondCursor ? secondCursor.get() : cursor.get();
     if (!entries.empty() && active != nullptr) {
-        const bool fresh = CompactEntryListPanelPressed(InputAction::Up) || CompactEntryListPanelPressed(InputAction::Down) ||
-                           CompactEntryListPanelPressed(InputAction::Left) || CompactEntryListPanelPressed(InputAction::Right);
+        const bool fresh = CompactEntryListPanelPressed(InputAction::Up) ||
+                           CompactEntryListPanelPressed(InputAction::Down) ||
+                           CompactEntryListPanelPressed(InputAction::Left) ||
+                           CompactEntryListPanelPressed(InputAction::Right);
         repeat_.TickMenu(fresh, [this, active] { Step(active); });
         UpdateDescription(active->Index());
     }

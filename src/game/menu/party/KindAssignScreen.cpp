@@ -244,7 +244,8 @@ void KindAssignScreen::OnRepeat() {
 }
 
 void KindAssignScreen::UpdateFirst() {
-    const bool pressedNow = KindAssignScreenPressed(InputAction::Up) || KindAssignScreenPressed(InputAction::Down);
+    const bool pressedNow =
+        KindAssignScreenPressed(InputAction::Up) || KindAssignScreenPressed(InputAction::Down);
     repeat_.TickMenu(pressedNow, [this] { OnRepeat(); });
     if (KindAssignScreenPressed(InputAction::Decide))
         OnDecide();

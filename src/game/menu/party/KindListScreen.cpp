@@ -250,8 +250,9 @@ void KindListScreen::Select(std::int32_t index, std::int32_t side) {
 
 void KindListScreen::Tick() {
     if (!entries.empty()) {
-        const bool fresh = KindListScreenPressed(InputAction::Up) || KindListScreenPressed(InputAction::Down) ||
-                           KindListScreenPressed(InputAction::Left) || KindListScreenPressed(InputAction::Right);
+        const bool fresh =
+            KindListScreenPressed(InputAction::Up) || KindListScreenPressed(InputAction::Down) ||
+            KindListScreenPressed(InputAction::Left) || KindListScreenPressed(InputAction::Right);
         repeat_.TickMenu(fresh, [this] { OnRepeat(); });
     }
     if (KindListScreenPressed(InputAction::Decide)) {

@@ -159,7 +159,8 @@ void MemberCommandMenu::Tick() {
 }
 
 void MemberCommandMenu::UpdateInput() {
-    const bool fresh = MemberCommandMenuPressed(InputAction::Up) || MemberCommandMenuPressed(InputAction::Down);
+    const bool fresh =
+        MemberCommandMenuPressed(InputAction::Up) || MemberCommandMenuPressed(InputAction::Down);
     repeat_.TickMenu(fresh, [this] { MoveCursor(); });
     if (MemberCommandMenuPressed(InputAction::Decide)) {
         Decide();

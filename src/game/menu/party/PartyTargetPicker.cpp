@@ -175,14 +175,16 @@ std::vector<MessageRequest> PartyTargetPicker::BuildSingleGuide(bool withSwitch)
         PartyTargetPickerRequest(MessageKeys::GuideDecide, {&InputAction::Decide}),
         PartyTargetPickerRequest(MessageKeys::Back, {&InputAction::Cancel})};
     if (withSwitch)
-        guide.push_back(PartyTargetPickerRequest(MessageKeys::GuideWholeParty, {&InputAction::Left, &InputAction::Right}));
+        guide.push_back(PartyTargetPickerRequest(MessageKeys::GuideWholeParty,
+                                                 {&InputAction::Left, &InputAction::Right}));
     return guide;
 }
 
 std::vector<MessageRequest> PartyTargetPicker::BuildAllGuide(bool withSwitch) const {
     std::vector<MessageRequest> guide = BuildSingleGuide(false);
     if (withSwitch)
-        guide.push_back(PartyTargetPickerRequest(MessageKeys::GuideOneMember, {&InputAction::Left, &InputAction::Right}));
+        guide.push_back(
+            PartyTargetPickerRequest(MessageKeys::GuideOneMember, {&InputAction::Left, &InputAction::Right}));
     return guide;
 }
 
@@ -216,7 +218,8 @@ void PartyTargetPicker::PickAll() {
 }
 
 void PartyTargetPicker::UpdateSingle() {
-    const bool fresh = PartyTargetPickerPressed(InputAction::Up) || PartyTargetPickerPressed(InputAction::Down);
+    const bool fresh =
+        PartyTargetPickerPressed(InputAction::Up) || PartyTargetPickerPressed(InputAction::Down);
     repeat_.TickMenu(fresh, [this] { OnRepeatTick(); });
     if (PartyTargetPickerPressed(InputAction::Decide)) {
         PickCurrent();
@@ -224,7 +227,9 @@ void PartyTargetPicker::UpdateSingle() {
         if (onCancel)
             onCancel();
         PlaySe(902);
-    } else if ((PartyTargetPickerPressed(InputAction::Left) || PartyTargetPickerPressed(InputAction::Right)) && IsGroupTarget()) {
+    } else if ((PartyTargetPickerPressed(InputAction::Left) ||
+                PartyTargetPickerPressed(InputAction::Right)) &&
+               IsGroupTarget()) {
         requestedState_ = kWholeParty;
         PlaySe(2);
     }

@@ -227,7 +227,8 @@ bool OwnedCharacter::CheckHandEquipmentRule() const {
     bool handPart = false;
     if ((a.GetSubKind() == kHandSubKind) != (b.GetSubKind() == kHandSubKind)) {
         const OwnedItem& other = a.GetSubKind() == kHandSubKind ? b : a;
-        handPart = other.GetItemRecord() != nullptr && other.GetKind() == kOwnedCharacterDerivedEquipmentItemKind &&
+        handPart = other.GetItemRecord() != nullptr &&
+                   other.GetKind() == kOwnedCharacterDerivedEquipmentItemKind &&
                    other.GetKindTwoDetail() != nullptr && hook != nullptr &&
                    hook->TestRecord(other.GetKindTwoDetail()->GetId());
     }

@@ -299,11 +299,13 @@ bool CharacterLearning::MasterAbility(std::int32_t characterId, std::int32_t abi
         return false;
     }
     if (RecordLookup::Find<AbilityRecord>(abilityId) == nullptr) {
-        CharacterLearningWriteGameLog(fmt::format("No ability record has the id {}; it is not mastered", abilityId));
+        CharacterLearningWriteGameLog(
+            fmt::format("No ability record has the id {}; it is not mastered", abilityId));
         return false;
     }
     if (TeachingItem(abilityId) == nullptr) {
-        CharacterLearningWriteGameLog(fmt::format("No ability item teaches ability {}; it is not mastered", abilityId));
+        CharacterLearningWriteGameLog(
+            fmt::format("No ability item teaches ability {}; it is not mastered", abilityId));
         return false;
     }
     const OwnedCharacter* character = CharacterLookup::Find(characterId);
@@ -315,8 +317,9 @@ bool CharacterLearning::MasterAbility(std::int32_t characterId, std::int32_t abi
     const CharacterListHook* limit = ServiceHub::Instance().Hook<CharacterListHook>();
     const std::int32_t maximum = limit != nullptr ? limit->LimitValue() : 0;
     if (entry->GetValue() == maximum) {
-        CharacterLearningWriteGameLog(fmt::format("Character {} has mastered ability {} already (learn value {})", characterId,
-                                 abilityId, maximum));
+        CharacterLearningWriteGameLog(
+            fmt::format("Character {} has mastered ability {} already (learn value {})", characterId,
+                        abilityId, maximum));
         return false;
     }
     entry->SetValue(maximum);

@@ -65,7 +65,8 @@ bool UserDataRules::RemoveValidated(std::vector<std::int32_t>& ids, std::int32_t
 }
 
 void UserDataRules::AddRegisteredId(std::int32_t catalogueId) {
-    AddValidated(UserDataManager::Instance().IntListA(), catalogueId, kUserDataRulesRegisteredKind, kRegisteredList);
+    AddValidated(UserDataManager::Instance().IntListA(), catalogueId, kUserDataRulesRegisteredKind,
+                 kRegisteredList);
 }
 
 bool UserDataRules::RemoveRegisteredId(std::int32_t catalogueId) {

@@ -636,8 +636,8 @@ int SaveManager::WriteSlotRecord(std::int32_t /*slot*/, const SaveSlotRecord& re
 std::vector<std::uint8_t> SaveManager::EncodeRecord(const SaveSlotRecord& record) {
     const std::string json = record.ToJson();
     const std::string text =
-        SaveFileCodec::EncryptToText(SaveManagerBytes(json), StoredFileSecrets::Password(), StoredFileSecrets::Salt(),
-                                     StoredFileSecrets::Iterations());
+        SaveFileCodec::EncryptToText(SaveManagerBytes(json), StoredFileSecrets::Password(),
+                                     StoredFileSecrets::Salt(), StoredFileSecrets::Iterations());
     return {text.begin(), text.end()};
 }
 

@@ -64,8 +64,8 @@ FileRead ReadFile(const char* name, const std::string& path) {
 
 int WriteText(const char* name, const std::string& json) {
     return SaveFileCodec::WriteFile(name, SaveManager::GetSaveDirectory(), SystemDataStore::kFileSuffix,
-                                    SystemDataStoreBytes(json), StoredFileSecrets::Password(), StoredFileSecrets::Salt(),
-                                    StoredFileSecrets::Iterations());
+                                    SystemDataStoreBytes(json), StoredFileSecrets::Password(),
+                                    StoredFileSecrets::Salt(), StoredFileSecrets::Iterations());
 }
 
 }  // namespace
@@ -232,8 +232,8 @@ void SystemDataStore::MergeFlags(const std::vector<bool>& flags) {
 std::vector<std::uint8_t> SystemDataStore::ToCloudBytes(SystemRecord record) {
     const std::string json = record.ToJson();
     const std::string text =
-        SaveFileCodec::EncryptToText(SystemDataStoreBytes(json), StoredFileSecrets::Password(), StoredFileSecrets::Salt(),
-                                     StoredFileSecrets::Iterations());
+        SaveFileCodec::EncryptToText(SystemDataStoreBytes(json), StoredFileSecrets::Password(),
+                                     StoredFileSecrets::Salt(), StoredFileSecrets::Iterations());
     return {text.begin(), text.end()};
 }
 

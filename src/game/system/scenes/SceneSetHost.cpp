@@ -108,7 +108,12 @@ void SceneSetHost::SetUpStageCameras() {
                    {12, true},
                    {15, false},
                    {14, false}});
-    SetCameraBackgrounds({{12, kSceneSetHostBlack}, {0, kSceneSetHostBlack}, {10, kSceneSetHostBlack}, {11, kSceneSetHostBlack}, {13, kSceneSetHostBlack}, {15, kSceneSetHostClear}});
+    SetCameraBackgrounds({{12, kSceneSetHostBlack},
+                          {0, kSceneSetHostBlack},
+                          {10, kSceneSetHostBlack},
+                          {11, kSceneSetHostBlack},
+                          {13, kSceneSetHostBlack},
+                          {15, kSceneSetHostClear}});
 }
 
 void SceneSetHost::SetCameraBackgrounds(std::initializer_list<std::pair<int, eng::Color>> colours) {

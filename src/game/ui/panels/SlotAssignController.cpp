@@ -60,7 +60,8 @@ void SlotAssignView::ClearAndShow() {
     UiExtensions::SetComponentActive(nameLabel.get(), true);
     UiExtensions::SetObjectActive(secondFrame.get(), true);
     UiExtensions::SetComponentActive(captionLabel.get(), true);
-    UiExtensions::SetTextSafe(captionLabel.get(), SlotAssignControllerMessage(MessageKeys::At(MessageKeys::EntryListEmpty)));
+    UiExtensions::SetTextSafe(captionLabel.get(),
+                              SlotAssignControllerMessage(MessageKeys::At(MessageKeys::EntryListEmpty)));
 }
 
 void SlotAssignView::SetShown(bool shown) {
@@ -147,7 +148,8 @@ void SlotAssignController::Assign(MenuCursor* row, std::int32_t position, bool f
     RefreshRow(row, true, flag);
     HighlightCandidate(position, true);
     if (view)
-        UiExtensions::SetTextSafe(view->nameLabel.get(), SlotAssignControllerMessage(CandidateKey(CandidateAt(position))));
+        UiExtensions::SetTextSafe(view->nameLabel.get(),
+                                  SlotAssignControllerMessage(CandidateKey(CandidateAt(position))));
     if (assignments != nullptr && slotRecord != nullptr)
         (*assignments)[slotRecord->GetInt00()] = position;
 }

@@ -38,7 +38,8 @@ TEST_F(BattleUnitRosterTest, TheRostersListsAreTheBattlesAndPartyMembersStandInS
     game::EnemyBattleUnit& foe = Foe(1);
     roster.AddEnemyUnit(&foe);
     EXPECT_EQ(roster.GetPartyList(), (RosterUnits{&first, &second}));
-    EXPECT_EQ(game::BattleManager::Instance().GetEnemyUnits(), RosterUnits{&foe}) << "one list, seen from both";
+    EXPECT_EQ(game::BattleManager::Instance().GetEnemyUnits(), RosterUnits{&foe})
+        << "one list, seen from both";
     EXPECT_EQ(roster.BuildAllUnits(), (RosterUnits{&first, &second, &foe}));
     EXPECT_TRUE(roster.GetActivePartyUnits().empty()) << "members without parameters cannot act";
     roster.Clear();

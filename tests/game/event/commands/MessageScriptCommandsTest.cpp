@@ -66,7 +66,8 @@ int ChoiceStandIn(game::ScriptContext&) {
 
 // One instruction of a script text.
 std::string MessageScriptCommandsOp(const std::string& command, const std::vector<std::string>& texts = {},
-               const std::vector<std::int32_t>& messageScriptCommandsInts = {}, const std::vector<double>& floats = {}) {
+                                    const std::vector<std::int32_t>& messageScriptCommandsInts = {},
+                                    const std::vector<double>& floats = {}) {
     std::string t, i, f;
     for (const std::string& text : texts)
         t += (t.empty() ? "\"" : ",\"") + text + "\"";
@@ -84,7 +85,8 @@ std::string MessageScriptCommandsScript(const std::vector<std::string>& ops) {
         joined += (joined.empty() ? "" : ",") + op;
     return R"({"Instructions": [)" + joined + "]}";
 }
-std::string Message(const std::string& key, double seconds, std::vector<std::int32_t> messageScriptCommandsInts = {0, 0}) {
+std::string Message(const std::string& key, double seconds,
+                    std::vector<std::int32_t> messageScriptCommandsInts = {0, 0}) {
     return MessageScriptCommandsOp("ShowMessage", {key}, messageScriptCommandsInts, {seconds});
 }
 
@@ -188,7 +190,8 @@ TEST_F(MessageScriptCommandsTest, AWindowClosedByOthersMidMessageLetsTheEventGoO
 }
 
 TEST_F(MessageScriptCommandsTest, ANegativeTimeGoesOnInTheSameFrameAndLeavesTheWindowOpen) {
-    Start({Message("test.one", -1.0), MessageScriptCommandsOp("WaitOneFrame"), MessageScriptCommandsOp("End")});
+    Start(
+        {Message("test.one", -1.0), MessageScriptCommandsOp("WaitOneFrame"), MessageScriptCommandsOp("End")});
     Frames(1);
     EXPECT_EQ(manager->GetMainContext().GetPc(), 1) << "the message completed in its first frame";
     ASSERT_TRUE(RunUntilEnded(5));
@@ -198,8 +201,9 @@ TEST_F(MessageScriptCommandsTest, ANegativeTimeGoesOnInTheSameFrameAndLeavesTheW
 
 TEST_F(MessageScriptCommandsTest, ConsecutiveMessagesShareOneOpenWindowAndCloseMessageClosesIt) {
     // The second message does not wait, so the window stays open for the command after it.
-    Start({Message("test.one", 0.2, {0, 0, 1}), Message("test.three", -1.0), MessageScriptCommandsOp("WaitOneFrame"),
-           MessageScriptCommandsOp("CloseMessage"), MessageScriptCommandsOp("End")});
+    Start({Message("test.one", 0.2, {0, 0, 1}), Message("test.three", -1.0),
+           MessageScriptCommandsOp("WaitOneFrame"), MessageScriptCommandsOp("CloseMessage"),
+           MessageScriptCommandsOp("End")});
     const int askedBefore = member->asked;
     ASSERT_TRUE(RunUntil([this] { return manager->GetMainContext().GetPc() == 2; }, 600));
     EXPECT_TRUE(presenter.IsOpen());
@@ -210,8 +214,8 @@ TEST_F(MessageScriptCommandsTest, ConsecutiveMessagesShareOneOpenWindowAndCloseM
 }
 
 TEST_F(MessageScriptCommandsTest, AnAutomaticMessageClosesTheWindowUnlessAMessageFollows) {
-    Start({Message("test.one", 0.2, {0, 0, 1}), Message("test.one", 0.2, {0, 0, 1}), MessageScriptCommandsOp("WaitOneFrame"),
-           MessageScriptCommandsOp("End")});
+    Start({Message("test.one", 0.2, {0, 0, 1}), Message("test.one", 0.2, {0, 0, 1}),
+           MessageScriptCommandsOp("WaitOneFrame"), MessageScriptCommandsOp("End")});
     const int askedBefore = member->asked;
     ASSERT_TRUE(RunUntil([this] { return manager->GetMainContext().GetPc() == 2; }, 600));
     EXPECT_FALSE(presenter.IsOpen());
@@ -220,7 +224,8 @@ TEST_F(MessageScriptCommandsTest, AnAutomaticMessageClosesTheWindowUnlessAMessag
 
 TEST_F(MessageScriptCommandsTest, AMessageBeforeTheChoiceCompletesOnceItsTextIsShown) {
     game::EventScriptCommands::Table()["OpenChoiceWindow"] = &ChoiceStandIn;
-    Start({Message("test.one", 0.0), MessageScriptCommandsOp("OpenChoiceWindow"), MessageScriptCommandsOp("End")});
+    Start({Message("test.one", 0.0), MessageScriptCommandsOp("OpenChoiceWindow"),
+           MessageScriptCommandsOp("End")});
     ASSERT_TRUE(RunUntilEnded(60));
     EXPECT_EQ(choiceCalls, 1);
     EXPECT_TRUE(presenter.IsOpen()) << "the choice opens under the message, no press needed";
@@ -229,8 +234,10 @@ TEST_F(MessageScriptCommandsTest, AMessageBeforeTheChoiceCompletesOnceItsTextIsS
 TEST_F(MessageScriptCommandsTest, WhileMessagesAreNotReadyEveryCommandStartsOverAndNothingShows) {
     manager->MessageReady = 0;
     for (const std::string& op :
-         {MessageScriptCommandsOp("CloseMessage"), MessageScriptCommandsOp("WaitMessageCallback"), MessageScriptCommandsOp("WaitMessageFinished"),
-          MessageScriptCommandsOp("ShowMessageWithJingle", {"test.one"}, {0, 0, 69}), Message("test.one", -1.0)}) {
+         {MessageScriptCommandsOp("CloseMessage"), MessageScriptCommandsOp("WaitMessageCallback"),
+          MessageScriptCommandsOp("WaitMessageFinished"),
+          MessageScriptCommandsOp("ShowMessageWithJingle", {"test.one"}, {0, 0, 69}),
+          Message("test.one", -1.0)}) {
         SCOPED_TRACE(op);
         manager->StopAll();
         Start({op, MessageScriptCommandsOp("End")});
@@ -247,8 +254,9 @@ TEST_F(MessageScriptCommandsTest, WhileMessagesAreNotReadyEveryCommandStartsOver
 }
 
 TEST_F(MessageScriptCommandsTest, WaitMessageCallbackEndsAtThePlayersConfirmation) {
-    Start({Message("test.one", -1.0), MessageScriptCommandsOp("WaitMessageFinished"), MessageScriptCommandsOp("WaitMessageCallback"),
-           MessageScriptCommandsOp("CloseMessage"), MessageScriptCommandsOp("End")});
+    Start({Message("test.one", -1.0), MessageScriptCommandsOp("WaitMessageFinished"),
+           MessageScriptCommandsOp("WaitMessageCallback"), MessageScriptCommandsOp("CloseMessage"),
+           MessageScriptCommandsOp("End")});
     ASSERT_TRUE(RunUntil([this] { return manager->GetMainContext().GetPc() == 2; }));
     Frames(20);
     EXPECT_EQ(manager->GetMainContext().GetPc(), 2);
@@ -273,7 +281,8 @@ TEST_F(MessageScriptCommandsTest, TheJingleMessageEndsAfterTheConfirmationAndThe
         listener = MessageScriptCommandsListener{};
         sound->PlayMusic(70, 0);
         ASSERT_TRUE(RunUntil([sound] { return sound->IsMusicChannelActive(0); }));
-        Start({MessageScriptCommandsOp("ShowMessageWithJingle", {"test.one"}, {0, 0, 69}), MessageScriptCommandsOp("End")});
+        Start({MessageScriptCommandsOp("ShowMessageWithJingle", {"test.one"}, {0, 0, 69}),
+               MessageScriptCommandsOp("End")});
         ASSERT_TRUE(RunUntil([this] { return presenter.IsInState8(); }, 300));
         ASSERT_TRUE(sound->IsMusicChannelActive(1)) << "the jingle plays on channel 1";
         EXPECT_TRUE(sound->IsMusicChannelPaused(0)) << "the field music rests meanwhile";
@@ -330,7 +339,8 @@ TEST_F(MessageScriptCommandsTest, AMessageWithoutItsOperandsStopsTheEvent) {
 }
 
 TEST_F(MessageScriptCommandsTest, AReturnWithoutACallEndsTheEventWithAnError) {
-    Start({MessageScriptCommandsOp("Calculate", {"Int", "=", "Value"}, {0, 8}), MessageScriptCommandsOp("Return"), MessageScriptCommandsOp("End")});
+    Start({MessageScriptCommandsOp("Calculate", {"Int", "=", "Value"}, {0, 8}),
+           MessageScriptCommandsOp("Return"), MessageScriptCommandsOp("End")});
     ASSERT_TRUE(RunUntilEnded(3));
     ASSERT_EQ(listener.errors.size(), 1u);
     EXPECT_NE(listener.errors[0].find("return"), std::string::npos) << listener.errors[0];

@@ -98,7 +98,8 @@ TEST_F(FieldMapLoaderTest, AHeldMapIsDoneInTheFirstUpdateAndASecondLoadBeforeFin
     EXPECT_FALSE(loader().HasFailed());
     ASSERT_TRUE(FieldMapLoader::GetBuilder()->GetKeepGroups().has_value());
     loader().Load(FieldMapLoaderRequestFor(1), false);
-    EXPECT_EQ(loader().GetRequest()->GetMapName(), kFieldMapLoaderRoad) << "done but not finished: still ignored";
+    EXPECT_EQ(loader().GetRequest()->GetMapName(), kFieldMapLoaderRoad)
+        << "done but not finished: still ignored";
     loader().Finish();
     EXPECT_FALSE(loader().IsLoading());
     EXPECT_THROW(loader().Finish(), eng::NullReferenceException);

@@ -641,8 +641,9 @@ TEST_F(FieldMapControllerTest, AnAreaChangeOnAFlatMapLeavesTheTiltAndCentresTheP
 
 TEST_F(FieldMapControllerTest, ThePlacedObjectsCompanionsAreThePerspectiveCamerasTargets) {
     if (!eng::PrefabCatalog::Contains("test/view_plain_actor"))
-        eng::PrefabCatalog::Register("test/view_plain_actor",
-                                     [](eng::GameObject* root) { root->AddComponent<FieldMapControllerPlainActor>(); });
+        eng::PrefabCatalog::Register("test/view_plain_actor", [](eng::GameObject* root) {
+            root->AddComponent<FieldMapControllerPlainActor>();
+        });
     builder->SetHolder(eng::GameObject::Create("Holder")->transform());
     builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/view_plain_actor");
     builder->GetPrefabs().cursorActor = builder->GetPrefabs().actor;

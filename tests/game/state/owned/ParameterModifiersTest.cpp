@@ -35,8 +35,10 @@ protected:
 
 TEST_F(ParameterModifiersTest, PercentRowsTakeAShareOfTheHoldersValueWhereTheHolderQualifies) {
     // Kind 6 is converted for any holder; kind 5 only for a party member's status.
-    EXPECT_EQ(ParamRules::BuildParameterModifiers(1, &foe), (ModifierTable{{6, 3}, {5, 50}, {9, -10}, {10, 4}}));
-    EXPECT_EQ(ParamRules::BuildParameterModifiers(1, nullptr), (ModifierTable{{6, 50}, {5, 50}, {9, -10}, {10, 4}}));
+    EXPECT_EQ(ParamRules::BuildParameterModifiers(1, &foe),
+              (ModifierTable{{6, 3}, {5, 50}, {9, -10}, {10, 4}}));
+    EXPECT_EQ(ParamRules::BuildParameterModifiers(1, nullptr),
+              (ModifierTable{{6, 50}, {5, 50}, {9, -10}, {10, 4}}));
 
     game::PartyMemberStatus::BaseValues values{};
     values[1] = 100;

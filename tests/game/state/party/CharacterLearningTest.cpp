@@ -41,7 +41,13 @@ enum CharacterLearningAbility : int {
     Missing = 99,   // no record
 };
 // The ability items (kind 4) that teach them.
-enum CharacterLearningAbilityItem : int { EmberBook = 51, FrostBook = 52, SparkBook = 53, BoltBook = 54, StrayBook = 56 };
+enum CharacterLearningAbilityItem : int {
+    EmberBook = 51,
+    FrostBook = 52,
+    SparkBook = 53,
+    BoltBook = 54,
+    StrayBook = 56
+};
 constexpr int kMagic = 40;
 constexpr int kCharacterLearningAda = 1;
 constexpr int kCharacterLearningBrann = 2;
@@ -142,7 +148,8 @@ TEST_F(CharacterLearningTest, RemoveLearnEntryForgetsTheAbilityEverywhereButInIt
     EXPECT_EQ(store().KnownAbilityIds(), (Ids{Ember, Frost, Spark})) << "known once, known for good";
 
     // An unknown character or an ability it has not learned: one error line each, nothing changes.
-    for (const auto& [characterId, abilityId] : {std::pair{9, Ember}, std::pair{kCharacterLearningAda, Spark}}) {
+    for (const auto& [characterId, abilityId] :
+         {std::pair{9, Ember}, std::pair{kCharacterLearningAda, Spark}}) {
         const std::size_t before = Errors();
         CharacterLearning::RemoveLearnEntry(characterId, abilityId);
         EXPECT_EQ(Errors() - before, 1u);
@@ -170,7 +177,8 @@ TEST_F(CharacterLearningTest, MasterAbilityRaisesTheLearnValueToTheHooksMaximum)
 
     // Unknown character, ability without record, ability without teaching item: a game-log line each.
     for (const auto& [characterId, abilityId] :
-         {std::pair{9, int{Spark}}, std::pair{kCharacterLearningAda, int{Missing}}, std::pair{kCharacterLearningAda, int{Untaught}}}) {
+         {std::pair{9, int{Spark}}, std::pair{kCharacterLearningAda, int{Missing}},
+          std::pair{kCharacterLearningAda, int{Untaught}}}) {
         before = GameLogLines();
         EXPECT_FALSE(CharacterLearning::MasterAbility(characterId, abilityId));
         EXPECT_EQ(GameLogLines() - before, 1u) << abilityId;
@@ -294,7 +302,8 @@ TEST_F(CharacterLearningTest, UnassignAbilityForgetsWithoutTheFlagAndEmptiesTheS
     EXPECT_EQ(Errors() - before, 1u);
     EXPECT_EQ(Abilities(ada), Ids{Bolt});
     // An ability not learned looks in group 0, which no character has; an unknown character.
-    for (const auto& [characterId, abilityId] : {std::pair{kCharacterLearningAda, Spark}, std::pair{9, Bolt}}) {
+    for (const auto& [characterId, abilityId] :
+         {std::pair{kCharacterLearningAda, Spark}, std::pair{9, Bolt}}) {
         before = Errors();
         EXPECT_FALSE(CharacterLearning::UnassignAbility(characterId, abilityId, true));
         EXPECT_EQ(Errors() - before, 1u);
@@ -332,7 +341,8 @@ TEST_F(CharacterLearningTest, SortCommandEntriesOrdersTheGivenListByEachMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        const auto* groups = CharacterLearning::SortCommandEntries(kCharacterLearningAda, Magic(), list, c.mode);
+        const auto* groups =
+            CharacterLearning::SortCommandEntries(kCharacterLearningAda, Magic(), list, c.mode);
         ASSERT_EQ(groups, &ada.PairGroups());
         EXPECT_EQ(Listed(ada, Magic()), c.listed);
     }

@@ -79,8 +79,8 @@ TEST_F(UserDataRulesTest, RegisteredIdsAreCheckedForTheirKindBeforeTheListChange
 
     EXPECT_TRUE(UserDataRules::RemoveRegisteredId(kUserDataRulesRegistered));
     EXPECT_TRUE(Store().IntListA().empty());
-    const std::string absent =
-        RaisedMessage<eng::KeyNotFoundException>([] { UserDataRules::RemoveRegisteredId(kUserDataRulesRegistered); });
+    const std::string absent = RaisedMessage<eng::KeyNotFoundException>(
+        [] { UserDataRules::RemoveRegisteredId(kUserDataRulesRegistered); });
     EXPECT_NE(absent.find("41"), std::string::npos) << absent;
 }
 

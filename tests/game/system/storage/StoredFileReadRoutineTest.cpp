@@ -33,8 +33,9 @@ class StoredFileReadRoutineTest : public EngineTest {
 protected:
     eng::Task<std::string> Read(const std::string& name) { return Read(name, temp_.Folder()); }
     static eng::Task<std::string> Read(const std::string& name, const std::string& folder) {
-        return SaveFileCodec::ReadFileAsync(name, folder, kStoredFileReadRoutineSuffix, StoredFileSecrets::Password(),
-                                            StoredFileSecrets::Salt(), StoredFileSecrets::Iterations());
+        return SaveFileCodec::ReadFileAsync(name, folder, kStoredFileReadRoutineSuffix,
+                                            StoredFileSecrets::Password(), StoredFileSecrets::Salt(),
+                                            StoredFileSecrets::Iterations());
     }
     // Steps frames until the task completes; a read that never completes fails the test.
     std::string Await(const eng::Task<std::string>& task, int maxFrames = 20) {
@@ -57,7 +58,9 @@ protected:
                                             StoredFileSecrets::Salt(), StoredFileSecrets::Iterations());
     }
     fs::path PathOf(const std::string& name) const { return temp_.Folder() + HashedName(name); }
-    static std::string HashedName(const std::string& name) { return SaveFileCodec::HashName(name + kStoredFileReadRoutineSuffix); }
+    static std::string HashedName(const std::string& name) {
+        return SaveFileCodec::HashName(name + kStoredFileReadRoutineSuffix);
+    }
 
     // Descriptors of this process open on the path.
     static int OpenDescriptorsOn(const fs::path& path) {
@@ -102,7 +105,8 @@ TEST_F(StoredFileReadRoutineTest, LineBreaksAndTheByteOrderMarkDoNotChangeTheTex
     const std::string layouts[] = {
         kStoredFileReadRoutineBom + stored,
         kStoredFileReadRoutineBom + stored + "\r\n",
-        kStoredFileReadRoutineBom + stored.substr(0, 10) + "\n" + stored.substr(10, 20) + "\r\n" + stored.substr(30) + "\n",
+        kStoredFileReadRoutineBom + stored.substr(0, 10) + "\n" + stored.substr(10, 20) + "\r\n" +
+            stored.substr(30) + "\n",
         kStoredFileReadRoutineBom + stored.substr(0, 7) + "\r" + stored.substr(7) + "\n\n",
         stored.substr(0, 16) + "\n" + stored.substr(16),  // no mark at all
     };
@@ -144,7 +148,8 @@ TEST_F(StoredFileReadRoutineTest, DamagedFileGivesTheEmptyTextAndOneErrorNamingT
     };
     const Case cases[] = {
         {kStoredFileReadRoutineBom + "not base64 at all!", "FormatException"},
-        {kStoredFileReadRoutineBom + game::Base64::Encode(std::vector<std::uint8_t>(33, 1)), "CryptographicException"},
+        {kStoredFileReadRoutineBom + game::Base64::Encode(std::vector<std::uint8_t>(33, 1)),
+         "CryptographicException"},
         {kStoredFileReadRoutineBom + encipher({0xff, 0xff, 0xff, 0xff}), "IOException"},
     };
     for (const auto& c : cases) {
