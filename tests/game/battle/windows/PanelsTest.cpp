@@ -19,7 +19,7 @@ namespace {
 
 using game::UiColorTable;
 
-eng::Color Entry(std::int32_t entry) {
+eng::Color EntryColour(std::int32_t entry) {
     return UiColorTable::GetColor(entry);
 }
 
@@ -92,10 +92,10 @@ TEST_F(PartyStatusPanelTest, ConditionsColourTheValuesGreyFirstThenARedHp) {
         StatusOf(party[1].get()).Conditions().clear();
         AddConditions(party[1].get(), c.conditions);
         panel->Refresh(Party());
-        EXPECT_EQ(View(1).hpLabel->color(), Entry(c.hp)) << c.conditions.size();
-        EXPECT_EQ(View(1).maxHpLabel->color(), Entry(c.others));
-        EXPECT_EQ(View(1).mpLabel->color(), Entry(c.others));
-        EXPECT_EQ(View(1).separatorLabel->color(), Entry(c.others));
+        EXPECT_EQ(View(1).hpLabel->color(), EntryColour(c.hp)) << c.conditions.size();
+        EXPECT_EQ(View(1).maxHpLabel->color(), EntryColour(c.others));
+        EXPECT_EQ(View(1).mpLabel->color(), EntryColour(c.others));
+        EXPECT_EQ(View(1).separatorLabel->color(), EntryColour(c.others));
     }
 }
 
@@ -121,11 +121,11 @@ TEST_F(PartyStatusPanelTest, AHighlightOffKeepsTheActingMembersYellow) {
     panel->Refresh(Party());
     panel->SetSelectedFor(party[0].get(), true);
     panel->HighlightTargets({party[1].get(), party[0].get()}, true);
-    EXPECT_EQ(View(1).nameLabel->color(), Entry(UiColorTable::kHighlight));
+    EXPECT_EQ(View(1).nameLabel->color(), EntryColour(UiColorTable::kHighlight));
     panel->HighlightTargets({party[1].get(), party[0].get()}, false);
-    EXPECT_EQ(View(1).nameLabel->color(), Entry(UiColorTable::kNormalText));
-    EXPECT_EQ(View(0).nameLabel->color(), Entry(UiColorTable::kHighlight));
-    EXPECT_EQ(View(2).nameLabel->color(), Entry(UiColorTable::kNormalText));
+    EXPECT_EQ(View(1).nameLabel->color(), EntryColour(UiColorTable::kNormalText));
+    EXPECT_EQ(View(0).nameLabel->color(), EntryColour(UiColorTable::kHighlight));
+    EXPECT_EQ(View(2).nameLabel->color(), EntryColour(UiColorTable::kNormalText));
 }
 
 // --- the enemy group panel
@@ -200,8 +200,8 @@ TEST_F(EnemyGroupPanelTest, AFoeCarryingCondition437FormsItsOwnRowUnderTheNegate
     EXPECT_EQ(panel->rows[1]->groupKey, -1);
     EXPECT_FALSE(Texts(0).countLabel->gameObject()->activeSelf());
     panel->HighlightTargets({apart}, true);
-    EXPECT_EQ(Texts(0).nameLabel->color(), Entry(UiColorTable::kNormalText));
-    EXPECT_EQ(Texts(1).nameLabel->color(), Entry(UiColorTable::kHighlight));
+    EXPECT_EQ(Texts(0).nameLabel->color(), EntryColour(UiColorTable::kNormalText));
+    EXPECT_EQ(Texts(1).nameLabel->color(), EntryColour(UiColorTable::kHighlight));
 }
 
 TEST_F(EnemyGroupPanelTest, ATargetHighlightsTheRowOfItsOwnRecordId) {
@@ -209,8 +209,8 @@ TEST_F(EnemyGroupPanelTest, ATargetHighlightsTheRowOfItsOwnRecordId) {
     game::BattleUnit* thornling = AddFoe(2, 2);
     panel->Refresh(Foes(), Foes());
     panel->HighlightTargets({thornling}, true);
-    EXPECT_EQ(Texts(0).nameLabel->color(), Entry(UiColorTable::kNormalText));
-    EXPECT_EQ(Texts(1).nameLabel->color(), Entry(UiColorTable::kHighlight));
+    EXPECT_EQ(Texts(0).nameLabel->color(), EntryColour(UiColorTable::kNormalText));
+    EXPECT_EQ(Texts(1).nameLabel->color(), EntryColour(UiColorTable::kHighlight));
 }
 
 // --- the command help panel
@@ -237,7 +237,7 @@ protected:
             "id,name,int01,costKind,description\n1,a,0,1,ability.slash.detail\n2,b,0,3,ability.guard\n"
             "3,c,0,3,test.help.marked\n");
     }
-    const EntryRecord* Entry(int id) const { return entries->Find(id); }
+    const EntryRecord* EntryColour(int id) const { return entries->Find(id); }
 
     game::CommandHelpPanel* panel = nullptr;
     std::unique_ptr<game::RecordDictionary<EntryRecord>> entries;
@@ -245,26 +245,26 @@ protected:
 
 TEST_F(CommandHelpPanelTest, ACostEntryShowsTheMembersMpAndAnotherKindHidesTheRowAgain) {
     game::CommandHelpPanelView& view = *panel->view;
-    panel->ShowCommand(party[1].get(), Entry(1));
+    panel->ShowCommand(party[1].get(), EntryColour(1));
     EXPECT_EQ(view.nameLabel->text(), party[1]->GetCharacter()->GetName());
     EXPECT_EQ(view.descriptionLabel->text(), Text("ability.slash.detail"));
     EXPECT_TRUE(view.costRow->activeSelf());
     EXPECT_EQ(view.currentValueLabel->text(), std::to_string(StatusOf(party[1].get()).GetCurrentMp()));
     EXPECT_EQ(view.maximumValueLabel->text(), std::to_string(StatusOf(party[1].get()).GetMaxMp()));
 
-    panel->ShowCommand(party[1].get(), Entry(2));
+    panel->ShowCommand(party[1].get(), EntryColour(2));
     EXPECT_FALSE(view.costRow->activeSelf());
     EXPECT_EQ(view.descriptionLabel->text(), Text("ability.guard"));
 }
 
 TEST_F(CommandHelpPanelTest, TheDescriptionIsShownWithoutItsMarkup) {
     messages->AddIfAbsent("test.help.marked", "Strikes <color=#ff4040>hard</color>.");
-    panel->ShowCommand(party[0].get(), Entry(3));
+    panel->ShowCommand(party[0].get(), EntryColour(3));
     EXPECT_EQ(panel->view->descriptionLabel->text(), "Strikes hard.");
 }
 
 TEST_F(CommandHelpPanelTest, AUnitWithoutCharacterShowsNoName) {
-    panel->ShowCommand(nullptr, Entry(2));
+    panel->ShowCommand(nullptr, EntryColour(2));
     EXPECT_EQ(panel->view->nameLabel->text(), "");
     EXPECT_THROW(panel->ShowCommand(party[0].get(), nullptr), eng::ArgumentNullException);
 }

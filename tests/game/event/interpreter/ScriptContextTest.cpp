@@ -51,7 +51,7 @@ int Throws(ScriptContext&) {
     throw std::runtime_error("broken handler");
 }
 
-ScriptInstruction Op(const std::string& command, std::int32_t kind = 1) {
+ScriptInstruction ContextOp(const std::string& command, std::int32_t kind = 1) {
     ScriptInstruction instruction;
     instruction.Command = command;
     instruction.ContextKind = kind;
@@ -61,7 +61,7 @@ ScriptInstruction Op(const std::string& command, std::int32_t kind = 1) {
 std::shared_ptr<const ScriptInstructionList> Program(std::initializer_list<const char*> commands) {
     auto list = std::make_shared<ScriptInstructionList>();
     for (const char* command : commands)
-        list->push_back(Op(command));
+        list->push_back(ContextOp(command));
     return list;
 }
 
@@ -94,7 +94,7 @@ TEST_F(ScriptContextTest, CompletedCommandsAndTheEndRunWithinOneFrame) {
         commands.push_back("t.end");
         auto list = std::make_shared<ScriptInstructionList>();
         for (const char* command : commands)
-            list->push_back(Op(command));
+            list->push_back(ContextOp(command));
         context.ResetRuntime();
         context.Load(list);
         context.Resume();
@@ -237,8 +237,8 @@ TEST_F(ScriptContextTest, WorkRegisterAccessIsCheckedByIndexAndKind) {
 }
 
 TEST_F(ScriptContextTest, FetchingComparesTheInstructionsContextKindAndOperandsNeedAnInstruction) {
-    auto list =
-        std::make_shared<ScriptInstructionList>(ScriptInstructionList{Op("t.done", 1), Op("t.end", 2)});
+    auto list = std::make_shared<ScriptInstructionList>(
+        ScriptInstructionList{ContextOp("t.done", 1), ContextOp("t.end", 2)});
     context.Load(list);
     EXPECT_THROW(context.GetInstructionOperands(), eng::NullReferenceException);
     EXPECT_TRUE(context.FetchCurrent());
