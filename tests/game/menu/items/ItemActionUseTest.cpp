@@ -30,7 +30,7 @@ namespace {
 
 using game::items::ItemMenuController;
 using game::items::ItemTargetPanel;
-using menu_frame_test::Child;
+using testing_support::Child;
 
 using Notice = std::pair<std::int32_t, std::int32_t>;
 

@@ -24,7 +24,7 @@ namespace {
 
 using game::items::ItemTargetPanel;
 using game::items::PartyMemberRow;
-using popup_test::Child;
+using testing_support::Child;
 
 class ItemTargetPanelRecordingPanel : public ItemTargetPanel {
 public:

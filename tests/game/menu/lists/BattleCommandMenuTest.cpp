@@ -28,10 +28,10 @@
 
 namespace {
 
-using battle_menu_test::Child;
 using battle_menu_test::TestUnit;
 using eng::KeyCode;
 using game::lists::BattleCommandMenu;
+using testing_support::Child;
 using MenuUnits = BattleCommandMenu::UnitList;
 using States = std::vector<std::int32_t>;
 

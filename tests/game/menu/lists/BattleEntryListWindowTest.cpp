@@ -29,11 +29,11 @@
 
 namespace {
 
-using battle_menu_test::Child;
 using battle_menu_test::TestUnit;
 using eng::KeyCode;
 using game::CommonSe;
 using game::lists::BattleEntryListWindow;
+using testing_support::Child;
 using Sounds = std::vector<std::int32_t>;
 
 using battle_menu_test::OwnLists;

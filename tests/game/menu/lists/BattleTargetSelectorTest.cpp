@@ -18,11 +18,11 @@
 
 namespace {
 
-using battle_menu_test::Child;
 using battle_menu_test::TestUnit;
 using eng::KeyCode;
 using game::CommonSe;
 using game::lists::BattleTargetSelector;
+using testing_support::Child;
 using SelectorUnits = BattleTargetSelector::UnitList;
 
 class RecordingSelector : public BattleTargetSelector {

@@ -20,11 +20,11 @@
 
 namespace {
 
-using battle_menu_test::Child;
 using battle_menu_test::TestUnit;
 using eng::KeyCode;
 using game::lists::EquipSlotRow;
 using game::lists::EquipSlotWindow;
+using testing_support::Child;
 
 class EquipSlotWindowRecordingWindow : public EquipSlotWindow {
 public:

@@ -11,10 +11,10 @@
 
 namespace {
 
-using battle_menu_test::Child;
 using game::UiColorTable;
 using game::lists::BattleItemRow;
 using game::lists::IconLabelRow;
+using testing_support::Child;
 
 game::IconLabelView* ItemRowsMakeIconLabel(eng::GameObject* parent, const char* name) {
     eng::GameObject* object = Child(parent, name);

@@ -24,7 +24,7 @@ namespace {
 
 using eng::KeyCode;
 using game::owned::CommandListPanel;
-using popup_test::Child;
+using testing_support::Child;
 
 class CommandListPanelRecordingPanel : public CommandListPanel {
 public:

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 using eng::KeyCode;
 using game::MessageKeys;
 using game::owned::SaveScreen;
-using popup_test::Child;
+using testing_support::Child;
 
 class SaveScreenRecordingScreen : public SaveScreen {
 public:

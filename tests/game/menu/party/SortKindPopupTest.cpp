@@ -10,8 +10,8 @@
 namespace {
 
 using eng::KeyCode;
-using member_menu_test::Child;
 using member_menu_test::Label;
+using testing_support::Child;
 using Popup = member_menu_test::Recording<game::SortKindPopup>;
 
 class SortKindPopupTest : public MemberMenuFixture {

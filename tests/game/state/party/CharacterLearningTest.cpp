@@ -32,18 +32,18 @@ using Ids = std::vector<std::int32_t>;
 // Abilities added for these tests: int 1 the order column of sort mode 1, int 2 the slot group, int 5 the
 // command that lists them, int 8 the cost.
 enum CharacterLearningAbility : int {
-    Ember = 31,     // column 1: 3, group 1, cost 6
-    Frost = 32,     // column 1: 1, group 1, cost 4
-    Spark = 33,     // column 1: 2, group 1, cost 4
-    Bolt = 34,      // column 1: 4, group 1, cost 2
-    Untaught = 35,  // group 1; no item teaches it
-    Stray = 36,     // group 9, which no character has
-    Missing = 99,   // no record
+    LearningEmber = 31,     // column 1: 3, group 1, cost 6
+    LearningFrost = 32,     // column 1: 1, group 1, cost 4
+    Spark = 33,             // column 1: 2, group 1, cost 4
+    Bolt = 34,              // column 1: 4, group 1, cost 2
+    LearningUntaught = 35,  // group 1; no item teaches it
+    Stray = 36,             // group 9, which no character has
+    LearningMissing = 99,   // no record
 };
 // The ability items (kind 4) that teach them.
 enum CharacterLearningAbilityItem : int {
-    EmberBook = 51,
-    FrostBook = 52,
+    LearningEmberBook = 51,
+    LearningFrostBook = 52,
     SparkBook = 53,
     BoltBook = 54,
     StrayBook = 56
@@ -53,7 +53,7 @@ constexpr int kCharacterLearningAda = 1;
 constexpr int kCharacterLearningBrann = 2;
 
 // The sample data with those abilities and items, the command Magic, no starting abilities, and an item
-// order (table 65) listing SparkBook (row 7), then EmberBook (row 9).
+// order (table 65) listing SparkBook (row 7), then LearningEmberBook (row 9).
 class CharacterLearningTest : public PartyDataTest {
 protected:
     void SetUp() override {
@@ -64,16 +64,16 @@ protected:
                                           {{0, "ability.test"}}) +
                 "\n";
         };
-        ability(Ember, 3, 1, 6);
-        ability(Frost, 1, 1, 4);
+        ability(LearningEmber, 3, 1, 6);
+        ability(LearningFrost, 1, 1, 4);
         ability(Spark, 2, 1, 4);
         ability(Bolt, 4, 1, 2);
-        ability(Untaught, 5, 1, 1);
+        ability(LearningUntaught, 5, 1, 1);
         ability(Stray, 6, 9, 1);
         WriteTable("ability", abilities);
         std::string content = Read("content");
-        for (const auto& [item, taught] : std::vector<std::pair<int, int>>{{EmberBook, Ember},
-                                                                           {FrostBook, Frost},
+        for (const auto& [item, taught] : std::vector<std::pair<int, int>>{{LearningEmberBook, LearningEmber},
+                                                                           {LearningFrostBook, LearningFrost},
                                                                            {SparkBook, Spark},
                                                                            {BoltBook, Bolt},
                                                                            {StrayBook, Stray}})
@@ -82,8 +82,8 @@ protected:
         WriteTable("content", content);
         WriteTable("command", Read("command") + Line<game::CommandRecord>({{0, kMagic}}, {{0, "m"}}) + "\n");
         WriteTable("table32", "id,int01,int02\n");
-        WriteTable("table65",
-                   "id,int01\n7," + std::to_string(SparkBook) + "\n9," + std::to_string(EmberBook) + "\n");
+        WriteTable("table65", "id,int01\n7," + std::to_string(SparkBook) + "\n9," +
+                                  std::to_string(LearningEmberBook) + "\n");
         Load();
         store().Clear();
     }
@@ -135,54 +135,56 @@ using SlotList = std::vector<std::pair<int, int>>;
 // --- learn entries -----------------------------------------------------------------------------------------
 
 TEST_F(CharacterLearningTest, RemoveLearnEntryForgetsTheAbilityEverywhereButInItsSlotGroup) {
-    OwnedCharacter& ada = Create(kCharacterLearningAda, {Ember, Frost});
+    OwnedCharacter& ada = Create(kCharacterLearningAda, {LearningEmber, LearningFrost});
     ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Spark, 2));
-    ASSERT_EQ(Listed(ada, Magic()), (Ids{Ember, Frost, Spark}));
-    ASSERT_EQ(ada.IdListA(), (Ids{EmberBook, FrostBook, SparkBook}));
+    ASSERT_EQ(Listed(ada, Magic()), (Ids{LearningEmber, LearningFrost, Spark}));
+    ASSERT_EQ(ada.IdListA(), (Ids{LearningEmberBook, LearningFrostBook, SparkBook}));
 
     CharacterLearning::RemoveLearnEntry(kCharacterLearningAda, Spark);
-    EXPECT_EQ(Abilities(ada), (Ids{Ember, Frost}));
-    EXPECT_EQ(Listed(ada, Magic()), (Ids{Ember, Frost}));
-    EXPECT_EQ(ada.IdListA(), (Ids{EmberBook, FrostBook}));
+    EXPECT_EQ(Abilities(ada), (Ids{LearningEmber, LearningFrost}));
+    EXPECT_EQ(Listed(ada, Magic()), (Ids{LearningEmber, LearningFrost}));
+    EXPECT_EQ(ada.IdListA(), (Ids{LearningEmberBook, LearningFrostBook}));
     EXPECT_EQ(Slots(ada, 1), (SlotList{{1, 0}, {2, Spark}, {3, 0}})) << "the slot group is not touched";
-    EXPECT_EQ(store().KnownAbilityIds(), (Ids{Ember, Frost, Spark})) << "known once, known for good";
+    EXPECT_EQ(store().KnownAbilityIds(), (Ids{LearningEmber, LearningFrost, Spark}))
+        << "known once, known for good";
 
     // An unknown character or an ability it has not learned: one error line each, nothing changes.
     for (const auto& [characterId, abilityId] :
-         {std::pair{9, Ember}, std::pair{kCharacterLearningAda, Spark}}) {
+         {std::pair{9, LearningEmber}, std::pair{kCharacterLearningAda, Spark}}) {
         const std::size_t before = Errors();
         CharacterLearning::RemoveLearnEntry(characterId, abilityId);
         EXPECT_EQ(Errors() - before, 1u);
-        EXPECT_EQ(Abilities(ada), (Ids{Ember, Frost}));
-        EXPECT_EQ(ada.IdListA(), (Ids{EmberBook, FrostBook}));
+        EXPECT_EQ(Abilities(ada), (Ids{LearningEmber, LearningFrost}));
+        EXPECT_EQ(ada.IdListA(), (Ids{LearningEmberBook, LearningFrostBook}));
     }
 }
 
 TEST_F(CharacterLearningTest, MasterAbilityRaisesTheLearnValueToTheHooksMaximum) {
-    OwnedCharacter& ada = Create(kCharacterLearningAda, {Ember});
+    OwnedCharacter& ada = Create(kCharacterLearningAda, {LearningEmber});
     // Without a provider the maximum is 0: a fresh entry (value 0) is at it already.
     std::size_t before = GameLogLines();
-    EXPECT_FALSE(CharacterLearning::MasterAbility(kCharacterLearningAda, Ember));
+    EXPECT_FALSE(CharacterLearning::MasterAbility(kCharacterLearningAda, LearningEmber));
     EXPECT_EQ(GameLogLines() - before, 1u);
     EXPECT_EQ(ada.Pairs().front()->GetValue(), 0);
 
     game::ServiceHub::Instance().InstallProvider(std::make_shared<party_test::LearnLimit>(100));
-    EXPECT_TRUE(CharacterLearning::MasterAbility(kCharacterLearningAda, Ember));
+    EXPECT_TRUE(CharacterLearning::MasterAbility(kCharacterLearningAda, LearningEmber));
     EXPECT_EQ(ada.Pairs().front()->GetValue(), 100);
-    EXPECT_FALSE(CharacterLearning::MasterAbility(kCharacterLearningAda, Ember)) << "mastered already";
+    EXPECT_FALSE(CharacterLearning::MasterAbility(kCharacterLearningAda, LearningEmber))
+        << "mastered already";
     // An ability not learned yet is learned first.
-    EXPECT_TRUE(CharacterLearning::MasterAbility(kCharacterLearningAda, Frost));
-    EXPECT_EQ(Abilities(ada), (Ids{Ember, Frost}));
+    EXPECT_TRUE(CharacterLearning::MasterAbility(kCharacterLearningAda, LearningFrost));
+    EXPECT_EQ(Abilities(ada), (Ids{LearningEmber, LearningFrost}));
     EXPECT_EQ(ada.Pairs().back()->GetValue(), 100);
 
     // Unknown character, ability without record, ability without teaching item: a game-log line each.
     for (const auto& [characterId, abilityId] :
-         {std::pair{9, int{Spark}}, std::pair{kCharacterLearningAda, int{Missing}},
-          std::pair{kCharacterLearningAda, int{Untaught}}}) {
+         {std::pair{9, int{Spark}}, std::pair{kCharacterLearningAda, int{LearningMissing}},
+          std::pair{kCharacterLearningAda, int{LearningUntaught}}}) {
         before = GameLogLines();
         EXPECT_FALSE(CharacterLearning::MasterAbility(characterId, abilityId));
         EXPECT_EQ(GameLogLines() - before, 1u) << abilityId;
-        EXPECT_EQ(Abilities(ada), (Ids{Ember, Frost}));
+        EXPECT_EQ(Abilities(ada), (Ids{LearningEmber, LearningFrost}));
     }
 }
 
@@ -190,27 +192,27 @@ TEST_F(CharacterLearningTest, MasterAbilityRaisesTheLearnValueToTheHooksMaximum)
 
 TEST_F(CharacterLearningTest, AssigningToAnOccupiedIndexForgetsTheOldAbilityFirst) {
     OwnedCharacter& ada = Create(kCharacterLearningAda);
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Ember, 1));
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Frost, 3));
-    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Ember}, {2, 0}, {3, Frost}}));
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, LearningEmber, 1));
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, LearningFrost, 3));
+    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, LearningEmber}, {2, 0}, {3, LearningFrost}}));
     EXPECT_EQ(ada.Pairs().front(), ada.SlotTables().front()->Get(1))
         << "the slot holds the learn entry itself";
 
     EXPECT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Spark, 1));
-    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Spark}, {2, 0}, {3, Frost}}));
-    EXPECT_EQ(Abilities(ada), (Ids{Frost, Spark}));
-    EXPECT_EQ(ada.IdListA(), (Ids{FrostBook, SparkBook}));
-    EXPECT_EQ(Listed(ada, Magic()), (Ids{Frost, Spark}));
+    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Spark}, {2, 0}, {3, LearningFrost}}));
+    EXPECT_EQ(Abilities(ada), (Ids{LearningFrost, Spark}));
+    EXPECT_EQ(ada.IdListA(), (Ids{LearningFrostBook, SparkBook}));
+    EXPECT_EQ(Listed(ada, Magic()), (Ids{LearningFrost, Spark}));
 
     // Placing an ability at its own index learns it anew.
     EXPECT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Spark, 1));
-    EXPECT_EQ(Abilities(ada), (Ids{Frost, Spark}));
+    EXPECT_EQ(Abilities(ada), (Ids{LearningFrost, Spark}));
 }
 
 TEST_F(CharacterLearningTest, ARefusedPlacementChangesNothingAndAnswersFalse) {
     OwnedCharacter& ada = Create(kCharacterLearningAda);
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Ember, 1));
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Frost, 2));
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, LearningEmber, 1));
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, LearningFrost, 2));
     struct Case {
         const char* what;
         int characterId;
@@ -218,11 +220,11 @@ TEST_F(CharacterLearningTest, ARefusedPlacementChangesNothingAndAnswersFalse) {
     };
     const Case refused[] = {
         {"no such character", 9, Spark},
-        {"no ability record", kCharacterLearningAda, Missing},
+        {"no ability record", kCharacterLearningAda, LearningMissing},
         {"no slot group of the ability's key", kCharacterLearningAda, Stray},
-        // Index 1 holds Ember: refusing late would have forgotten it already.
-        {"no item teaches it", kCharacterLearningAda, Untaught},
-        {"learned already, at another index", kCharacterLearningAda, Frost},
+        // Index 1 holds LearningEmber: refusing late would have forgotten it already.
+        {"no item teaches it", kCharacterLearningAda, LearningUntaught},
+        {"learned already, at another index", kCharacterLearningAda, LearningFrost},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.what);
@@ -232,27 +234,27 @@ TEST_F(CharacterLearningTest, ARefusedPlacementChangesNothingAndAnswersFalse) {
         before = Errors();
         EXPECT_FALSE(CharacterLearning::AssignAbilityToFreeSlot(c.characterId, c.abilityId));
         EXPECT_EQ(Errors() - before, 1u);
-        EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Ember}, {2, Frost}, {3, 0}}));
-        EXPECT_EQ(Abilities(ada), (Ids{Ember, Frost}));
-        EXPECT_EQ(ada.IdListA(), (Ids{EmberBook, FrostBook}));
+        EXPECT_EQ(Slots(ada, 1), (SlotList{{1, LearningEmber}, {2, LearningFrost}, {3, 0}}));
+        EXPECT_EQ(Abilities(ada), (Ids{LearningEmber, LearningFrost}));
+        EXPECT_EQ(ada.IdListA(), (Ids{LearningEmberBook, LearningFrostBook}));
     }
 }
 
 TEST_F(CharacterLearningTest, AFreeSlotIsTheFirstEmptyIndexAndAFullGroupTakesTheEntryUnderIndex0) {
     OwnedCharacter& ada = Create(kCharacterLearningAda);
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Ember, 2));
-    EXPECT_TRUE(CharacterLearning::AssignAbilityToFreeSlot(kCharacterLearningAda, Frost));
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, LearningEmber, 2));
+    EXPECT_TRUE(CharacterLearning::AssignAbilityToFreeSlot(kCharacterLearningAda, LearningFrost));
     EXPECT_TRUE(CharacterLearning::AssignAbilityToFreeSlot(kCharacterLearningAda, Spark));
-    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Frost}, {2, Ember}, {3, Spark}}));
+    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, LearningFrost}, {2, LearningEmber}, {3, Spark}}));
     EXPECT_TRUE(CharacterLearning::AssignAbilityToFreeSlot(kCharacterLearningAda, Bolt));
-    EXPECT_EQ(Slots(ada, 1), (SlotList{{0, Bolt}, {1, Frost}, {2, Ember}, {3, Spark}}));
-    EXPECT_EQ(Abilities(ada), (Ids{Ember, Frost, Spark, Bolt}));
+    EXPECT_EQ(Slots(ada, 1), (SlotList{{0, Bolt}, {1, LearningFrost}, {2, LearningEmber}, {3, Spark}}));
+    EXPECT_EQ(Abilities(ada), (Ids{LearningEmber, LearningFrost, Spark, Bolt}));
     EXPECT_EQ(Slots(ada, 2), (SlotList{{1, 0}, {2, 0}, {3, 0}})) << "other groups stay";
 }
 
 TEST_F(CharacterLearningTest, ClearAbilitySlotChecksItsArgumentsAndClearsOnlyWithTheFlag) {
     OwnedCharacter& ada = Create(kCharacterLearningAda);
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Ember, 1));
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, LearningEmber, 1));
     struct Case {
         const char* what;
         int characterId;
@@ -274,8 +276,8 @@ TEST_F(CharacterLearningTest, ClearAbilitySlotChecksItsArgumentsAndClearsOnlyWit
         const std::size_t before = Errors();
         CharacterLearning::ClearAbilitySlot(c.characterId, c.key, c.index, c.clear);
         EXPECT_EQ(Errors() - before, c.errors);
-        EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Ember}, {2, 0}, {3, 0}}));
-        EXPECT_EQ(Abilities(ada), Ids{Ember});
+        EXPECT_EQ(Slots(ada, 1), (SlotList{{1, LearningEmber}, {2, 0}, {3, 0}}));
+        EXPECT_EQ(Abilities(ada), Ids{LearningEmber});
     }
     CharacterLearning::ClearAbilitySlot(kCharacterLearningAda, 1, 1, true);
     EXPECT_EQ(Slots(ada, 1), (SlotList{{1, 0}, {2, 0}, {3, 0}}));
@@ -285,16 +287,17 @@ TEST_F(CharacterLearningTest, ClearAbilitySlotChecksItsArgumentsAndClearsOnlyWit
 
 TEST_F(CharacterLearningTest, UnassignAbilityForgetsWithoutTheFlagAndEmptiesTheSlotWithIt) {
     OwnedCharacter& ada = Create(kCharacterLearningAda, {Bolt});
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Ember, 1));
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Frost, 3));
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, LearningEmber, 1));
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, LearningFrost, 3));
 
-    EXPECT_TRUE(CharacterLearning::UnassignAbility(kCharacterLearningAda, Ember, false));
-    EXPECT_EQ(Abilities(ada), (Ids{Bolt, Frost}));
-    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Ember}, {2, 0}, {3, Frost}})) << "without the flag the slot stays";
+    EXPECT_TRUE(CharacterLearning::UnassignAbility(kCharacterLearningAda, LearningEmber, false));
+    EXPECT_EQ(Abilities(ada), (Ids{Bolt, LearningFrost}));
+    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, LearningEmber}, {2, 0}, {3, LearningFrost}}))
+        << "without the flag the slot stays";
 
-    EXPECT_TRUE(CharacterLearning::UnassignAbility(kCharacterLearningAda, Frost, true));
+    EXPECT_TRUE(CharacterLearning::UnassignAbility(kCharacterLearningAda, LearningFrost, true));
     EXPECT_EQ(Abilities(ada), Ids{Bolt});
-    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Ember}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, LearningEmber}, {2, 0}, {3, 0}}));
 
     // Bolt is learned but placed nowhere: the index is 0, reported, and nothing was unassigned.
     std::size_t before = Errors();
@@ -314,7 +317,7 @@ TEST_F(CharacterLearningTest, UnassignAbilityForgetsWithoutTheFlagAndEmptiesTheS
 // --- command entries ---------------------------------------------------------------------------------------
 
 TEST_F(CharacterLearningTest, SortCommandEntriesOrdersTheGivenListByEachMode) {
-    OwnedCharacter& ada = Create(kCharacterLearningAda, {Ember, Frost, Spark, Bolt});
+    OwnedCharacter& ada = Create(kCharacterLearningAda, {LearningEmber, LearningFrost, Spark, Bolt});
     const auto& entries = ada.Pairs();
     const auto entry = [&](int abilityId) {
         for (const auto& e : entries)
@@ -322,22 +325,26 @@ TEST_F(CharacterLearningTest, SortCommandEntriesOrdersTheGivenListByEachMode) {
                 return e;
         return std::shared_ptr<game::IdPairRecord>();
     };
-    // The player's list: an empty place first; Frost's item is taken out of the entry item ids, and
+    // The player's list: an empty place first; LearningFrost's item is taken out of the entry item ids, and
     // SparkBook is listed there twice.
-    ada.IdListA() = {SparkBook, EmberBook, BoltBook, SparkBook};
-    const OwnedCharacter::PairList list{nullptr, entry(Bolt), entry(Ember), entry(Frost), entry(Spark)};
+    ada.IdListA() = {SparkBook, LearningEmberBook, BoltBook, SparkBook};
+    const OwnedCharacter::PairList list{nullptr, entry(Bolt), entry(LearningEmber), entry(LearningFrost),
+                                        entry(Spark)};
     struct Case {
         int mode;
         Ids listed;
     };
     const Case cases[] = {
-        {1, {Frost, Spark, Ember, Bolt, 0}},  // by column 1
-        {3, {Spark, Ember, Bolt, Spark, 0}},  // by the entry item ids; Frost is dropped
-        // Costs 2, 4, 4 and 6; of the equal costs Frost (no order row: key 0) comes before Spark (row 7).
-        {4, {Bolt, Frost, Spark, Ember, 0}},
-        {5, {Ember, Frost, Spark, Bolt, 0}},  // descending; equal costs still by order key
-        {6, {Spark, Ember, Bolt, Frost, 0}},  // the item order's rows, then the rest in list order
-        {2, {0, Bolt, Ember, Frost, Spark}},  // any other mode keeps the list
+        {1, {LearningFrost, Spark, LearningEmber, Bolt, 0}},  // by column 1
+        {3, {Spark, LearningEmber, Bolt, Spark, 0}},  // by the entry item ids; LearningFrost is dropped
+        // Costs 2, 4, 4 and 6; of the equal costs LearningFrost (no order row: key 0) comes before Spark (row
+        // 7).
+        {4, {Bolt, LearningFrost, Spark, LearningEmber, 0}},
+        {5, {LearningEmber, LearningFrost, Spark, Bolt, 0}},  // descending; equal costs still by order key
+        {6,
+         {Spark, LearningEmber, Bolt, LearningFrost,
+          0}},  // the item order's rows, then the rest in list order
+        {2, {0, Bolt, LearningEmber, LearningFrost, Spark}},  // any other mode keeps the list
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -351,7 +358,7 @@ TEST_F(CharacterLearningTest, SortCommandEntriesOrdersTheGivenListByEachMode) {
     EXPECT_EQ(CharacterLearning::SortCommandEntries(9, Magic(), list, 1), nullptr);
     EXPECT_EQ(CharacterLearning::SortCommandEntries(kCharacterLearningAda, nullptr, list, 1), nullptr);
     EXPECT_EQ(Errors() - before, 2u);
-    EXPECT_EQ(Listed(ada, Magic()), (Ids{0, Bolt, Ember, Frost, Spark}));
+    EXPECT_EQ(Listed(ada, Magic()), (Ids{0, Bolt, LearningEmber, LearningFrost, Spark}));
 }
 
 // --- the sample party --------------------------------------------------------------------------------------
@@ -366,7 +373,7 @@ TEST_F(CharacterLearningSampleTest, TheSamplePartyStartsWithItsAbilitiesEachWith
         {{1, 21}, {2, 22}},           // Ada: Slash, Guard
         {{3, 23}, {4, 24}},           // Brann: Pilfer, Flee
         {{5, 25}, {6, 26}},           // Cela: Mend, Purify
-        {{7, 27}, {8, 28}, {9, 29}},  // Dorn: Ember, Frost, Spark
+        {{7, 27}, {8, 28}, {9, 29}},  // Dorn: LearningEmber, LearningFrost, Spark
     };
     const auto& characters = UserDataManager::Instance().Characters();
     ASSERT_EQ(characters.size(), expected.size());
@@ -385,7 +392,7 @@ TEST_F(CharacterLearningSampleTest, TheSamplePartyStartsWithItsAbilitiesEachWith
     }
     EXPECT_EQ(UserDataManager::Instance().KnownAbilityIds(), (Ids{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 
-    // Dorn forgets Frost and learns Slash from its item.
+    // Dorn forgets LearningFrost and learns Slash from its item.
     CharacterLearning::RemoveLearnEntry(4, 8);
     ASSERT_NE(CharacterLearning::AddLearnEntry(4, 1), nullptr);
     EXPECT_EQ(characters[3]->IdListA(), (Ids{27, 29, 21}));
