@@ -86,4 +86,9 @@ function(kestrel_unity_groups target)
     set_source_files_properties(${files} PROPERTIES HEADER_FILE_ONLY ON)
   endforeach()
   target_sources(${target} PRIVATE ${batches})
+  # g++ takes an included .cpp for a header, so a class of the file holding a member of a file-local type
+  # (a coroutine frame, a session record) reads to it as a header's type exposing an anonymous namespace to
+  # every includer; in a batch the file is included once, so the warning says nothing there. Every other
+  # warning stays an error, and clang (the sanitised build) has no such check.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
