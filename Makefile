@@ -1,5 +1,5 @@
-# Entry points: `make run`, `make test`, `make bench` (and `make release`, which builds what bench runs).
-# Each installs what is missing first.
+# Entry points: `make run`, `make test`, `make bench` (and `make release`, which builds what run and bench
+# run), `make dev` for the edit loop. Each installs what is missing first.
 JOBS ?= $(shell nproc)
 DATA ?= data/sample
 FRAMES ?=
@@ -7,17 +7,19 @@ FRAMES ?=
 # input script by frames runs 1200 frames, then the save demo; INPUT= runs without one, for 150 frames).
 INPUT ?= apps/kestrel/input/playthrough.txt
 
-.PHONY: deps run test test-build release bench format clean
+.PHONY: deps run test test-build release bench dev dev-test format clean
 
 deps:
 	@scripts/install-deps
 
+# The optimised host (the release build, which `make release` and CI build too: no build of its own).
 run: deps
-	cmake --preset debug >/dev/null
-	cmake --build --preset debug --target kestrel -j $(JOBS)
-	./build/debug/kestrel --data $(DATA) $(if $(FRAMES),--frames $(FRAMES),$(if $(INPUT),$(if $(filter %playthrough.txt,$(INPUT)),,--frames 1200),--frames 150)) $(if $(INPUT),--input $(INPUT))
+	cmake --preset release >/dev/null
+	cmake --build --preset release --target kestrel -j $(JOBS)
+	./build/release/kestrel --data $(DATA) $(if $(FRAMES),--frames $(FRAMES),$(if $(INPUT),$(if $(filter %playthrough.txt,$(INPUT)),,--frames 1200),--frames 150)) $(if $(INPUT),--input $(INPUT))
 
-# The sanitised build of everything, tests included, without running them.
+# The sanitised build of everything (clang, unity batches), tests and fuzz harnesses included, without
+# running them.
 test-build: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
@@ -33,6 +35,15 @@ release: deps
 
 bench: release
 	./build/release/kestrel_bench
+
+# The developer's edit loop: a debug build of the host and the tests with one object per source (no unity
+# batches), so a change recompiles only its own file. `make dev-test` runs its tests (no sanitizers).
+dev: deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS)
+
+dev-test: dev
+	ctest --preset dev -j $(JOBS)
 
 format:
 	find src apps tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -16,7 +16,7 @@
 
 namespace {
 
-std::unique_ptr<game::BattleUnitStatus> Standing() {
+std::unique_ptr<game::BattleUnitStatus> BattleLoopStanding() {
     auto status = std::make_unique<game::BattleUnitStatus>();
     status->SetBaseValue(game::ParameterKind::MaxHp, 100);
     status->SetCurrentHp(100);
@@ -32,12 +32,12 @@ void BM_BattleUpdateRunningIdleQueue(benchmark::State& state) {
     // Party stand-ins with parameters of their own (no character data), so the judge sees a standing party.
     std::vector<std::unique_ptr<game::BattleUnit>> units;
     for (int slot = 0; slot < 4; ++slot) {
-        units.push_back(std::make_unique<game::EnemyBattleUnit>(nullptr, Standing()));
+        units.push_back(std::make_unique<game::EnemyBattleUnit>(nullptr, BattleLoopStanding()));
         units.back()->SetSlotIndex(slot);
         battle.GetRoster().PartyUnits().push_back(units.back().get());
     }
     for (int slot = 1; slot <= 9; ++slot) {
-        units.push_back(std::make_unique<game::EnemyBattleUnit>(nullptr, Standing()));
+        units.push_back(std::make_unique<game::EnemyBattleUnit>(nullptr, BattleLoopStanding()));
         units.back()->SetSlotIndex(slot);
         battle.GetRoster().AddEnemyUnit(units.back().get());
     }

@@ -29,7 +29,7 @@
 
 namespace {
 
-std::unique_ptr<game::BattleUnitStatus> Standing(int speed) {
+std::unique_ptr<game::BattleUnitStatus> BattleTimeStanding(int speed) {
     auto status = std::make_unique<game::BattleUnitStatus>();
     status->SetBaseValue(game::ParameterKind::MaxHp, 100);
     status->SetCurrentHp(100);
@@ -55,7 +55,7 @@ struct TimeBench {
         battle.Setup(eng::Ref<eng::Object>(eng::GameObject::Create("battle scene")), nullptr);
         game::ConfigManager::Instance().SetBattleTimeMode(1);
         for (int slot = 0; slot < 13; ++slot) {
-            units.push_back(std::make_unique<game::EnemyBattleUnit>(nullptr, Standing(10 + slot)));
+            units.push_back(std::make_unique<game::EnemyBattleUnit>(nullptr, BattleTimeStanding(10 + slot)));
             units.back()->SetSlotIndex(slot);
             if (slot < 4)
                 battle.GetRoster().PartyUnits().push_back(units.back().get());

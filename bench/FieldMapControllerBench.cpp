@@ -50,7 +50,7 @@
 
 namespace {
 
-std::string ReadText(const std::filesystem::path& path) {
+std::string FieldMapControllerReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -79,7 +79,7 @@ struct BenchField {
         managers->AddComponent<game::AssetLoader>();
         auto* data = managers->AddComponent<game::MasterData>();
         game::ObjectRegistry::Instance().SetStore(
-            game::RegistryTable::Parse(ReadText(root / "registry.json")));
+            game::RegistryTable::Parse(FieldMapControllerReadText(root / "registry.json")));
         data->Initialize();
         eng::Coroutine loading = data->StartCoroutine(data->LoadRoutine());
         if (!host->RunUntil([&loading] { return loading.IsFinished(); }, 120) || !data->IsLoaded()) {

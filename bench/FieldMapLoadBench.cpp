@@ -25,7 +25,7 @@ using bench_map::Documents;
 using bench_map::Generated;
 
 // The documents in a data folder of their own, with a registry naming them.
-std::filesystem::path WriteDataFolder() {
+std::filesystem::path FieldMapLoadWriteDataFolder() {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("kestrel-bench-map-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "maps");
@@ -46,7 +46,7 @@ std::filesystem::path WriteDataFolder() {
 }
 
 void BM_FieldMapLoadOnWorkers(benchmark::State& state) {
-    const std::filesystem::path root = WriteDataFolder();
+    const std::filesystem::path root = FieldMapLoadWriteDataFolder();
     eng::EngineConfig config;
     config.dataRoot = root;
     config.workerThreads = 2;

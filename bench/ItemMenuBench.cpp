@@ -44,7 +44,7 @@ namespace fs = std::filesystem;
 constexpr int kItemKinds = 99;
 constexpr int kFirstExtraId = 100;
 
-std::string Read(const fs::path& path) {
+std::string ItemMenuRead(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -68,7 +68,8 @@ struct ItemMenuBench {
         eng::GameObject* managers = eng::GameObject::Create("Managers");
         managers->AddComponent<game::AssetLoader>();
         auto* data = managers->AddComponent<game::MasterData>();
-        game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(Read(root / "registry.json")));
+        game::ObjectRegistry::Instance().SetStore(
+            game::RegistryTable::Parse(ItemMenuRead(root / "registry.json")));
         data->Initialize();
         eng::Coroutine routine = data->StartCoroutine(data->LoadRoutine());
         host.RunUntil([&routine] { return routine.IsFinished(); }, 60);

@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int kMapTiles = 256;
+constexpr int kMapLayerRendererMapTiles = 256;
 
-std::shared_ptr<game::MapTileGrid> BuildMap() {
+std::shared_ptr<game::MapTileGrid> MapLayerRendererBuildMap() {
     auto grid = std::make_shared<game::MapTileGrid>();
     auto still = std::make_shared<std::vector<game::TileFrame>>();
     auto frames = std::make_shared<std::vector<game::TileFrame>>();
@@ -35,8 +35,8 @@ std::shared_ptr<game::MapTileGrid> BuildMap() {
         game::MapLayerRecord record;
         record.name = name;
         std::vector<std::shared_ptr<game::TileAnimation>> tiles;
-        tiles.reserve(kMapTiles * kMapTiles);
-        for (int i = 0; i < kMapTiles * kMapTiles; ++i) {
+        tiles.reserve(kMapLayerRendererMapTiles * kMapLayerRendererMapTiles);
+        for (int i = 0; i < kMapLayerRendererMapTiles * kMapLayerRendererMapTiles; ++i) {
             const bool animated = i % 13 == 0;
             auto tile = std::make_shared<game::TileAnimation>(1 + i % 97, animated ? frames : still);
             tiles.push_back(tile);
@@ -50,9 +50,11 @@ void BM_MapLayerRendererScrollFrame(benchmark::State& state) {
     eng::EngineHost host;
     auto* renderer = eng::GameObject::Create("Layers")->AddComponent<game::MapLayerRenderer>();
     renderer->Initialize({320.0f, 180.0f});
-    renderer->Build({BuildMap(), kMapTiles, kMapTiles, 0, "bench"}, nullptr, nullptr, false);
+    renderer->Build(
+        {MapLayerRendererBuildMap(), kMapLayerRendererMapTiles, kMapLayerRendererMapTiles, 0, "bench"},
+        nullptr, nullptr, false);
     // 1.5 pixels a frame on each axis, back and forth across the map.
-    const float span = kMapTiles * 16.0f - 400.0f;
+    const float span = kMapLayerRendererMapTiles * 16.0f - 400.0f;
     float x = -span / 2.0f;
     float y = -span / 2.0f;
     float step = 1.5f;

@@ -38,24 +38,24 @@ namespace fs = std::filesystem;
 
 constexpr std::int32_t kFormation = 4;
 
-std::string Read(const fs::path& path) {
+std::string SampleBattleFrameRead(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-eng::EngineConfig Config() {
+eng::EngineConfig SampleBattleFrameConfig() {
     eng::EngineConfig config;
     config.dataRoot = fs::path(KESTREL_SOURCE_DIR) / "data" / "sample";
     return config;
 }
 
 struct SampleBattleFrame {
-    SampleBattleFrame() : host(Config()) {
+    SampleBattleFrame() : host(SampleBattleFrameConfig()) {
         eng::GameObject* managers = eng::GameObject::Create("Managers");
         managers->AddComponent<game::AssetLoader>();
         data = managers->AddComponent<game::MasterData>();
-        game::ObjectRegistry::Instance().SetStore(
-            game::RegistryTable::Parse(Read(fs::path(Config().dataRoot) / "registry.json")));
+        game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(
+            SampleBattleFrameRead(fs::path(SampleBattleFrameConfig().dataRoot) / "registry.json")));
         data->Initialize();
         eng::Coroutine routine = data->StartCoroutine(data->LoadRoutine());
         host.RunUntil([&routine] { return routine.IsFinished(); }, 60);

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr std::size_t kEntries = 2;
-constexpr int kFrames = 8;
+constexpr int kMapCatalogEntryFrames = 8;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         game::FieldMapViewLoader loader(handle, request);
         const std::shared_ptr<game::FieldMapView> view = loader.Begin(entries[i].name, false, 0, true);
         fuzz::Expecting([&] {
-            for (int frame = 0; frame < kFrames && !loader.Update(); ++frame)
+            for (int frame = 0; frame < kMapCatalogEntryFrames && !loader.Update(); ++frame)
                 world.host().RunFrame();
         });
         loader.Dispose();

@@ -27,7 +27,7 @@ namespace {
 
 // Frames a run may take: enough for commands that wait a frame or two, few enough to stay fast; a command
 // that waits longer is simply stopped with the event.
-constexpr int kFrames = 6;
+constexpr int kScriptProgramFrames = 6;
 
 class SameText final : public game::IEventScriptProvider {
 public:
@@ -71,13 +71,13 @@ game::EventManager& Manager(SameText& provider) {
 // A main script that only waits, so that the manager runs the other contexts meanwhile.
 std::string HolderScript() {
     std::string instructions;
-    for (int frame = 0; frame < kFrames; ++frame)
+    for (int frame = 0; frame < kScriptProgramFrames; ++frame)
         instructions += R"({"Command": "WaitOneFrame", "ContextKind": 1},)";
     return R"({"Instructions": [)" + instructions + R"({"Command": "End", "ContextKind": 1}]})";
 }
 
 void RunFrames(fuzz::FuzzWorld& world, game::EventManager& manager) {
-    for (int frame = 0; frame < kFrames; ++frame) {
+    for (int frame = 0; frame < kScriptProgramFrames; ++frame) {
         world.host().RunFrame();
         if (!manager.IsRunning() && !manager.IsAnyObjectScriptRunnable())
             return;

@@ -18,7 +18,7 @@ struct PrefabBuilders {
     std::vector<Ref<GameObject>> inactive;
 };
 
-PrefabBuilders& State() {
+PrefabBuilders& PrefabCatalogState() {
     return Engine::Current().Service<PrefabBuilders>();
 }
 }  // namespace
@@ -26,16 +26,16 @@ PrefabBuilders& State() {
 void PrefabCatalog::Register(const std::string& address, Builder builder) {
     if (!builder)
         throw ArgumentNullException("Prefab builder for '" + address + "' is null");
-    if (!State().builders.emplace(address, std::move(builder)).second)
+    if (!PrefabCatalogState().builders.emplace(address, std::move(builder)).second)
         throw ArgumentException("Prefab '" + address + "' is registered twice");
 }
 
 bool PrefabCatalog::Contains(const std::string& address) {
-    return State().builders.contains(address);
+    return PrefabCatalogState().builders.contains(address);
 }
 
 const PrefabCatalog::Builder* PrefabCatalog::Find(const std::string& address) {
-    const auto& builders = State().builders;
+    const auto& builders = PrefabCatalogState().builders;
     const auto it = builders.find(address);
     return it == builders.end() ? nullptr : &it->second;
 }
@@ -56,14 +56,14 @@ GameObject* PrefabCatalog::Instantiate(const GameObject* prefab, Transform* pare
 }
 
 void PrefabCatalog::SetPrefabActive(const GameObject* prefab, bool active) {
-    auto& inactive = State().inactive;
+    auto& inactive = PrefabCatalogState().inactive;
     std::erase_if(inactive, [prefab](const Ref<GameObject>& kept) { return !kept || kept.get() == prefab; });
     if (!active && prefab != nullptr)
         inactive.emplace_back(const_cast<GameObject*>(prefab));
 }
 
 bool PrefabCatalog::IsPrefabActive(const GameObject* prefab) {
-    const auto& inactive = State().inactive;
+    const auto& inactive = PrefabCatalogState().inactive;
     return std::none_of(inactive.begin(), inactive.end(),
                         [prefab](const Ref<GameObject>& kept) { return kept && kept.get() == prefab; });
 }

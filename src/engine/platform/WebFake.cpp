@@ -15,7 +15,7 @@ struct WebFakeState {
     std::vector<SentWebRequest> sent;
 };
 
-WebFakeState& State() {
+WebFakeState& Fake() {
     return Engine::Current().Service<WebFakeState>();
 }
 
@@ -32,7 +32,7 @@ void WebFake::On(const std::string& url, std::int64_t code, std::string body, in
     response.code = code;
     response.body = std::move(body);
     response.latencyFrames = latencyFrames;
-    State().scripted[url] = std::move(response);
+    Fake().scripted[url] = std::move(response);
 }
 
 void WebFake::OnNetworkError(const std::string& url, std::string error, int latencyFrames) {
@@ -40,29 +40,29 @@ void WebFake::OnNetworkError(const std::string& url, std::string error, int late
     response.networkError = true;
     response.error = std::move(error);
     response.latencyFrames = latencyFrames;
-    State().scripted[url] = std::move(response);
+    Fake().scripted[url] = std::move(response);
 }
 
 void WebFake::Hang(const std::string& url) {
     WebResponse response;
     response.hang = true;
-    State().scripted[url] = std::move(response);
+    Fake().scripted[url] = std::move(response);
 }
 
 void WebFake::SetResponder(Responder responder) {
-    State().responder = std::move(responder);
+    Fake().responder = std::move(responder);
 }
 
 void WebFake::Reset() {
-    State() = WebFakeState{};
+    Fake() = WebFakeState{};
 }
 
 const std::vector<SentWebRequest>& WebFake::sent() {
-    return State().sent;
+    return Fake().sent;
 }
 
 void WebFake::Dispatch(const std::shared_ptr<WebRequest>& request) {
-    WebFakeState& state = State();
+    WebFakeState& state = Fake();
     SentWebRequest record{request->method(), request->url(), request->requestHeaders(), request->body()};
     state.sent.push_back(record);
 

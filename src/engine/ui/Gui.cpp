@@ -14,25 +14,25 @@ struct GuiFrameState {
     float layoutY = 0.0f;
 };
 
-GuiFrameState& State() {
+GuiFrameState& GuiState() {
     return Engine::Current().Service<GuiFrameState>();
 }
 }  // namespace
 
 void GUI::Label(const Rect& rect, std::string text) {
-    State().drawn.push_back(GuiElement{GuiElement::Kind::Label, rect, std::move(text)});
+    GuiState().drawn.push_back(GuiElement{GuiElement::Kind::Label, rect, std::move(text)});
 }
 
 void GUI::Box(const Rect& rect, std::string text) {
-    State().drawn.push_back(GuiElement{GuiElement::Kind::Box, rect, std::move(text)});
+    GuiState().drawn.push_back(GuiElement{GuiElement::Kind::Box, rect, std::move(text)});
 }
 
 const std::vector<GuiElement>& GUI::DrawnThisFrame() {
-    return State().drawn;
+    return GuiState().drawn;
 }
 
 void GUILayout::Label(std::string text) {
-    GuiFrameState& state = State();
+    GuiFrameState& state = GuiState();
     state.drawn.push_back(GuiElement{GuiElement::Kind::Label,
                                      Rect(0.0f, state.layoutY, kLineWidth, kLineHeight), std::move(text)});
     state.layoutY += kLineHeight;
@@ -40,7 +40,7 @@ void GUILayout::Label(std::string text) {
 
 namespace detail {
 void BeginGuiPass() {
-    GuiFrameState& state = State();
+    GuiFrameState& state = GuiState();
     state.drawn.clear();
     state.layoutY = 0.0f;
 }

@@ -46,7 +46,7 @@
 namespace game {
 
 namespace {
-void SetCameraActive(std::int32_t index, bool active) {
+void MainSceneRootSetCameraActive(std::int32_t index, bool active) {
     const eng::Ref<eng::Camera>& camera = CameraManager::Instance()->GetCamera(index);
     camera->gameObject()->SetActive(active);
 }
@@ -92,9 +92,9 @@ void MainSceneRoot::Initialize() {
 
     if (CameraManager::HasInstance()) {
         for (std::int32_t index : {0, 2, 3, 12, 13, 15})
-            SetCameraActive(index, true);
+            MainSceneRootSetCameraActive(index, true);
         for (std::int32_t index : {1, 4, 5, 6, 7, 8, 9, 10, 11, 14})
-            SetCameraActive(index, false);
+            MainSceneRootSetCameraActive(index, false);
     }
 
     auto startup = std::make_shared<TaskRunner>(TaskRunner::kSequential);
@@ -349,7 +349,7 @@ bool MainSceneRoot::WasQuickLoad() const {
 
 void MainSceneRoot::LeaveMainScene() {
     if (CameraManager::HasInstance())
-        SetCameraActive(10, false);
+        MainSceneRootSetCameraActive(10, false);
     if (SoundManager::HasInstance()) {
         const eng::Ref<SoundManager>& sound = SoundManager::Instance();
         for (std::int32_t channel : {0, 1})

@@ -40,7 +40,7 @@ constexpr const char* kFieldEntered = "Field: entered map";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, "Load: slot "};
 
-std::string Joined(const std::vector<std::string>& items) {
+std::string PlaythroughJoined(const std::vector<std::string>& items) {
     std::string text;
     for (const std::string& item : items)
         text += (text.empty() ? "" : ", ") + item;
@@ -146,7 +146,7 @@ void Playthrough::Reach(std::size_t stage, std::int64_t frame, const std::string
         out_(fmt::format(
             "kestrel: playthrough: the input script ends with stage {} ({}); stages {} to {} ({}) "
             "are not in the script yet",
-            next_, stages[stage].name, next_ + 1, stages.size(), Joined(later)));
+            next_, stages[stage].name, next_ + 1, stages.size(), PlaythroughJoined(later)));
     }
 }
 
@@ -222,7 +222,7 @@ std::string Playthrough::DescribeParty(const std::vector<Member>& party) {
     std::vector<std::string> members;
     for (const Member& member : party)
         members.push_back(fmt::format("{} {}/{} HP", member.name, member.hp, member.maxHp));
-    return "party: " + Joined(members);
+    return "party: " + PlaythroughJoined(members);
 }
 
 std::map<std::int32_t, Playthrough::Item> Playthrough::Items() {
@@ -245,7 +245,7 @@ std::string Playthrough::DescribeItems(const std::map<std::int32_t, Item>& items
     std::vector<std::string> texts;
     for (const auto& [id, item] : items)
         texts.push_back(fmt::format("{} x{}", item.name, item.count));
-    return "items: " + Joined(texts);
+    return "items: " + PlaythroughJoined(texts);
 }
 
 // --- the stages ------------------------------------------------------------------------------------------
@@ -351,7 +351,8 @@ std::optional<std::string> Playthrough::TonicUsed() {
             raised.push_back(fmt::format("{} {} -> {}", party[i].name, partyBefore_[i].hp, party[i].hp));
     if (!usedUp || raised.empty())
         return std::nullopt;
-    return fmt::format("items changed: {}; HP raised: {}", Joined(changed), Joined(raised));
+    return fmt::format("items changed: {}; HP raised: {}", PlaythroughJoined(changed),
+                       PlaythroughJoined(raised));
 }
 
 std::optional<std::string> Playthrough::SlotWritten() {

@@ -16,7 +16,9 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "support/EngineTest.h"
 
-using namespace eng;
+// The tests sit in the engine's namespace rather than importing it, so nothing leaks into the sources
+// compiled with this one.
+namespace eng {
 namespace fs = std::filesystem;
 
 namespace {
@@ -252,3 +254,5 @@ TEST_F(AssetStoreTest, AReleasedOrRefusedAtlasLeavesNoneOfItsSpritesBehind) {
 }
 
 }  // namespace
+
+}  // namespace eng

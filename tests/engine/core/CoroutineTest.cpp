@@ -10,7 +10,9 @@
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
 
-using namespace eng;
+// The tests sit in the engine's namespace rather than importing it, so nothing leaks into the sources
+// compiled with this one.
+namespace eng {
 
 namespace {
 
@@ -315,3 +317,5 @@ TEST_F(CoroutineTest, AMemberRoutineOfACopyableClassRuns) {
 }
 
 }  // namespace
+
+}  // namespace eng

@@ -10,7 +10,9 @@
 #include "engine/scene/SceneSystem.h"
 #include "support/EngineTest.h"
 
-using namespace eng;
+// The tests sit in the engine's namespace rather than importing it, so nothing leaks into the sources
+// compiled with this one.
+namespace eng {
 
 namespace {
 
@@ -292,3 +294,5 @@ TEST_F(FreshEngineTest, SecondTestSeesNone) {
     EXPECT_EQ(GameObject::Find("leftover"), nullptr);
     EXPECT_EQ(engine().liveObjectCount(), 0u);
 }
+
+}  // namespace eng

@@ -15,7 +15,9 @@
 #include "support/EngineTest.h"
 #include "support/JobTimings.h"
 
-using namespace eng;
+// The tests sit in the engine's namespace rather than importing it, so nothing leaks into the sources
+// compiled with this one.
+namespace eng {
 
 namespace {
 
@@ -346,3 +348,5 @@ TEST(WorkerTimingTest, TheMainThreadSeesItsJobsAsIfTheyRanInlineWheneverAWorkerE
 }
 
 }  // namespace
+
+}  // namespace eng

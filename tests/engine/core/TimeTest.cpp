@@ -5,7 +5,9 @@
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
 
-using namespace eng;
+// The tests sit in the engine's namespace rather than importing it, so nothing leaks into the sources
+// compiled with this one.
+namespace eng {
 
 namespace {
 
@@ -59,3 +61,5 @@ TEST_F(TimeTest, FixedStepsFollowScaledTimeAndAnswerTheirOwnDelta) {
 }
 
 }  // namespace
+
+}  // namespace eng

@@ -11,7 +11,9 @@
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
-using namespace eng;
+// The tests sit in the engine's namespace rather than importing it, so nothing leaks into the sources
+// compiled with this one.
+namespace eng {
 namespace fs = std::filesystem;
 
 namespace {
@@ -75,3 +77,5 @@ TEST_F(PlatformTest, AResolutionChangeTakesEffectAtTheNextFrame) {
 }
 
 }  // namespace
+
+}  // namespace eng

@@ -35,7 +35,7 @@ constexpr std::int32_t kRight = 2;
 constexpr std::int32_t kDown = 4;
 constexpr std::int32_t kLeft = 8;
 
-std::string ReadText(const std::filesystem::path& path) {
+std::string FieldWalkHostReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -61,7 +61,8 @@ protected:
         const std::filesystem::path script =
             testing_support::SourceRoot() / "apps/kestrel/input" / scriptName;
         std::vector<std::string> warnings;
-        eng::InputScript::Current().Merge(eng::InputScript::Parse(ReadText(script), frames, warnings));
+        eng::InputScript::Current().Merge(
+            eng::InputScript::Parse(FieldWalkHostReadText(script), frames, warnings));
         EXPECT_TRUE(warnings.empty()) << warnings.front();
         boot_test::Boot(host);
         std::vector<Seen> seen;

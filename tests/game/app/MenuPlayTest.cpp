@@ -22,7 +22,7 @@ using game::HostRun;
 
 constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string ReadBytes(const std::filesystem::path& path) {
+std::string MenuPlayReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -52,7 +52,7 @@ protected:
     }
     // A slot's save record as text.
     std::string ReadSlot(int slot) const {
-        std::string stored = ReadBytes(SlotFile(slot));
+        std::string stored = MenuPlayReadBytes(SlotFile(slot));
         if (stored.starts_with(kByteOrderMark))
             stored.erase(0, 3);
         return game::SaveFileCodec::DecryptText(stored, game::StoredFileSecrets::Password(),

@@ -34,12 +34,12 @@ namespace {
 using game::SceneSetControllerE;
 using game::TitleSceneController;
 
-std::string ReadText(const std::filesystem::path& path) {
+std::string TitleSceneReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void WriteText(const std::filesystem::path& path, const std::string& text) {
+void TitleSceneWriteText(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
@@ -158,11 +158,11 @@ TEST_F(TitleSceneTest, ABlackFadeRunFadesInFromBlack) {
 
 TEST_F(TitleSceneTest, ATitleAssetTheRegistryLacksEndsItsWaitWithAnErrorAndTheTitleStillComesUp) {
     const auto registry = root / "registry.json";
-    std::string text = ReadText(registry);
+    std::string text = TitleSceneReadText(registry);
     const std::string entry = R"({"key": "title_logo", "value": "ui/title/title_logo"})";
     ASSERT_NE(text.find(entry), std::string::npos);
     text.replace(text.find(entry), entry.size(), R"({"key": "other_logo", "value": "ui/title/title_logo"})");
-    WriteText(registry, text);
+    TitleSceneWriteText(registry, text);
     ASSERT_NE(BootToTitle(), nullptr);
     ASSERT_TRUE(host.RunUntil([&] { return TitleIsUp(); }, 120));
     EXPECT_TRUE(LogHas("Title: the title asset 'title' / 'title_logo' did not load"));
@@ -241,11 +241,11 @@ namespace {
 // start-up with the registry's error naming the group and the name, and the title never comes.
 TEST_F(TitleSceneTest, AnAwaitedInterfaceGroupTheRegistryLacksStopsStartUpNamingIt) {
     const auto registry = root / "registry.json";
-    std::string text = ReadText(registry);
+    std::string text = TitleSceneReadText(registry);
     const std::string group = R"({"key": "ui_popup_backdrop")";
     ASSERT_NE(text.find(group), std::string::npos);
     text.replace(text.find(group), group.size(), R"({"key": "ui_popup_elsewhere")");
-    WriteText(registry, text);
+    TitleSceneWriteText(registry, text);
     boot_test::Boot(host);
     ASSERT_TRUE(host.RunUntil([] { return game::BootProgress::Instance().HasFailed(); }, 900));
     EXPECT_EQ(game::BootProgress::Instance().Failure(),

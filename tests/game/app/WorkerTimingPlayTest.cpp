@@ -34,7 +34,7 @@ namespace {
 using Lines = std::vector<std::string>;
 using testing_support::JobTiming;
 
-std::string ReadText(const std::filesystem::path& path) {
+std::string WorkerTimingPlayReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -67,7 +67,8 @@ protected:
             lines.push_back(std::to_string(eng::Time::frameCount()) + ": " + entry.text);
         });
         const std::filesystem::path input = testing_support::SourceRoot() / "apps/kestrel/input";
-        eng::InputScript::Current().Merge(eng::InputScript::Parse(ReadText(input / "title_load.txt")));
+        eng::InputScript::Current().Merge(
+            eng::InputScript::Parse(WorkerTimingPlayReadText(input / "title_load.txt")));
         game::BootScenes::RegisterAll();
         host.Boot(game::BootScenes::kFirstScene);
 

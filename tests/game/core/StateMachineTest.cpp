@@ -10,7 +10,7 @@
 
 namespace {
 
-enum class Mode { Boot = 0, Title = 3, Field = 7 };
+enum class MachineMode { Boot = 0, Title = 3, Field = 7 };
 
 // Records every callback as "<what>:<key>" and what PreviousKey read inside enter.
 class Recorder {
@@ -27,7 +27,7 @@ public:
     std::vector<std::string> log;
 
 private:
-    static std::string Text(Mode m) { return std::to_string(static_cast<int>(m)); }
+    static std::string Text(MachineMode m) { return std::to_string(static_cast<int>(m)); }
     static std::string Text(int k) { return std::to_string(k); }
     static std::string Text(const std::string& k) { return k.empty() ? "-" : k; }
 };
@@ -47,66 +47,67 @@ std::string ThrownMessage(F&& fn) {
 }
 
 TEST(StateMachineTest, BeforeAnyChangeNothingRunsAndKeysAreDefault) {
-    game::StateMachine<Mode> machine;
+    game::StateMachine<MachineMode> machine;
     Recorder rec;
-    rec.Add(machine, Mode::Title, "title");
+    rec.Add(machine, MachineMode::Title, "title");
     machine.Update();
     machine.Stop();
     EXPECT_TRUE(rec.log.empty());
     EXPECT_FALSE(machine.HasCurrentState());
-    EXPECT_EQ(machine.CurrentKey(), Mode::Boot);
-    EXPECT_EQ(machine.PreviousKey(), Mode::Boot);
+    EXPECT_EQ(machine.CurrentKey(), MachineMode::Boot);
+    EXPECT_EQ(machine.PreviousKey(), MachineMode::Boot);
 }
 
 TEST(StateMachineTest, ChangesRunExitThenEnterAndTrackPrevious) {
-    game::StateMachine<Mode> machine;
+    game::StateMachine<MachineMode> machine;
     Recorder rec;
-    rec.Add(machine, Mode::Boot, "boot");
-    rec.Add(machine, Mode::Title, "title");
-    rec.Add(machine, Mode::Field, "field");
+    rec.Add(machine, MachineMode::Boot, "boot");
+    rec.Add(machine, MachineMode::Title, "title");
+    rec.Add(machine, MachineMode::Field, "field");
 
-    machine.ChangeState(Mode::Boot);
+    machine.ChangeState(MachineMode::Boot);
     EXPECT_EQ(rec.Take(), (Log{"enter:boot<0"})) << "first change: no exit";
     EXPECT_TRUE(machine.HasCurrentState()) << "state 0 is a state, not \"none\"";
-    EXPECT_EQ(machine.CurrentKey(), Mode::Boot);
+    EXPECT_EQ(machine.CurrentKey(), MachineMode::Boot);
 
     machine.Update();
     machine.Update();
     EXPECT_EQ(rec.Take(), (Log{"update:boot", "update:boot"}));
 
-    machine.ChangeState(Mode::Field);
-    machine.ChangeState(Mode::Title);
+    machine.ChangeState(MachineMode::Field);
+    machine.ChangeState(MachineMode::Title);
     EXPECT_EQ(rec.Take(), (Log{"exit:boot", "enter:field<0", "exit:field", "enter:title<7"}));
-    EXPECT_EQ(machine.CurrentKey(), Mode::Title);
-    EXPECT_EQ(machine.PreviousKey(), Mode::Field);
+    EXPECT_EQ(machine.CurrentKey(), MachineMode::Title);
+    EXPECT_EQ(machine.PreviousKey(), MachineMode::Field);
 
-    machine.ChangeState(Mode::Title);
+    machine.ChangeState(MachineMode::Title);
     EXPECT_EQ(rec.Take(), (Log{"exit:title", "enter:title<3"})) << "the current key leaves and re-enters";
-    EXPECT_EQ(machine.PreviousKey(), Mode::Title);
+    EXPECT_EQ(machine.PreviousKey(), MachineMode::Title);
 
     machine.Stop();
     EXPECT_EQ(rec.Take(), (Log{"exit:title"}));
     EXPECT_FALSE(machine.HasCurrentState());
-    EXPECT_EQ(machine.PreviousKey(), Mode::Boot);
+    EXPECT_EQ(machine.PreviousKey(), MachineMode::Boot);
     machine.Update();
     EXPECT_TRUE(rec.log.empty());
 }
 
 TEST(StateMachineTest, UnknownKeyThrowsNamingItAndChangesNothing) {
-    game::StateMachine<Mode> machine;
+    game::StateMachine<MachineMode> machine;
     Recorder rec;
-    rec.Add(machine, Mode::Boot, "boot");
-    rec.Add(machine, Mode::Title, "title");
-    machine.ChangeState(Mode::Boot);
-    machine.ChangeState(Mode::Title);
+    rec.Add(machine, MachineMode::Boot, "boot");
+    rec.Add(machine, MachineMode::Title, "title");
+    machine.ChangeState(MachineMode::Boot);
+    machine.ChangeState(MachineMode::Title);
     rec.Take();
 
-    EXPECT_TRUE(
-        ThrownMessage<eng::KeyNotFoundException>([&] { machine.ChangeState(Mode::Field); }).ends_with(" 7"))
+    EXPECT_TRUE(ThrownMessage<eng::KeyNotFoundException>([&] {
+                    machine.ChangeState(MachineMode::Field);
+                }).ends_with(" 7"))
         << "enumerations print as their number";
     EXPECT_TRUE(rec.log.empty());
-    EXPECT_EQ(machine.CurrentKey(), Mode::Title);
-    EXPECT_EQ(machine.PreviousKey(), Mode::Boot);
+    EXPECT_EQ(machine.CurrentKey(), MachineMode::Title);
+    EXPECT_EQ(machine.PreviousKey(), MachineMode::Boot);
 }
 
 TEST(StateMachineTest, KeysOfEveryKindFormatInErrors) {
@@ -123,12 +124,12 @@ TEST(StateMachineTest, KeysOfEveryKindFormatInErrors) {
 }
 
 TEST(StateMachineTest, RegisteringAKeyTwiceThrowsAndKeepsTheFirst) {
-    game::StateMachine<Mode> machine;
+    game::StateMachine<MachineMode> machine;
     int firstEnters = 0;
-    machine.AddState(Mode::Title, [&] { ++firstEnters; });
+    machine.AddState(MachineMode::Title, [&] { ++firstEnters; });
     EXPECT_TRUE(
-        ThrownMessage<eng::ArgumentException>([&] { machine.AddState(Mode::Title); }).ends_with(" 3"));
-    machine.ChangeState(Mode::Title);
+        ThrownMessage<eng::ArgumentException>([&] { machine.AddState(MachineMode::Title); }).ends_with(" 3"));
+    machine.ChangeState(MachineMode::Title);
     EXPECT_EQ(firstEnters, 1);
 }
 

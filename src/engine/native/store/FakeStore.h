@@ -104,7 +104,6 @@ private:
     bool keyboardOpens_ = true;
     std::pair<bool, std::string> keyboardAnswer_{false, std::string()};
     bool keyboardTextUnreadable_ = false;
-    bool keyboardOpen_ = false;
     std::optional<std::string> enteredText_;
     bool cloudForApp_ = true;
     bool cloudForAccount_ = true;

@@ -26,9 +26,9 @@ namespace game {
 
 namespace {
 
-constexpr int kKindColumn = 4;
+constexpr int kAiTargetRulesKindColumn = 4;
 constexpr int kSideColumn = 7;
-constexpr int kScopeColumn = 18;
+constexpr int kAiTargetRulesScopeColumn = 18;
 constexpr int kItemUseSideColumn = 3;
 constexpr int kItemUseScopeColumn = 9;
 constexpr std::int32_t kUsableItem = 1;
@@ -85,8 +85,9 @@ AiTargetRules::UnitList AiTargetRules::TargetsForCommandRecord(const MasterRecor
     if (command == nullptr)
         throw eng::NullReferenceException(
             "AiTargetRules::TargetsForCommandRecord: the command record is null");
-    return ResolveTargets(command->GetInt(kSideColumn), command->GetInt(kScopeColumn), user, current,
-                          chooseAfresh, random, command->GetInt(kKindColumn) == kSelfFallbackKind);
+    return ResolveTargets(command->GetInt(kSideColumn), command->GetInt(kAiTargetRulesScopeColumn), user,
+                          current, chooseAfresh, random,
+                          command->GetInt(kAiTargetRulesKindColumn) == kSelfFallbackKind);
 }
 
 AiTargetRules::UnitList AiTargetRules::TargetsForItemSource(const OwnedItem& item, BattleUnit* user,
@@ -103,8 +104,9 @@ AiTargetRules::UnitList AiTargetRules::TargetsForItemSource(const OwnedItem& ite
         case kWeapon:
         case kArmour:
             if (const AbilityRecord* command = AiRecords::Ability(GetSourceId(item)))
-                return ResolveTargets(command->GetInt(kSideColumn), command->GetInt(kScopeColumn), user,
-                                      current, chooseAfresh, random, false);
+                return ResolveTargets(command->GetInt(kSideColumn),
+                                      command->GetInt(kAiTargetRulesScopeColumn), user, current, chooseAfresh,
+                                      random, false);
             return ResolveTargets(0, 0, user, current, chooseAfresh, random, false);
         default:
             return {};

@@ -41,9 +41,9 @@ namespace game {
 
 namespace {
 
-constexpr int kKindColumn = 4;
-constexpr int kSideColumn = 7;
-constexpr int kScopeColumn = 18;
+constexpr int kAutoBattleBehaviourKindColumn = 4;
+constexpr int kAutoBattleBehaviourSideColumn = 7;
+constexpr int kAutoBattleBehaviourScopeColumn = 18;
 constexpr int kAbilityColumn = 8;
 constexpr int kSubstituteColumn = 19;
 constexpr std::int32_t kVariant = 6;
@@ -60,7 +60,7 @@ constexpr std::int32_t kSubActionCommand = 17;
 constexpr std::int32_t kDrawMenu = 20;
 constexpr std::int32_t kRepeatedSubKind = 14;
 constexpr std::int32_t kBlockedKind = 612;
-constexpr std::int32_t kSplitCondition = 515;
+constexpr std::int32_t kAutoBattleBehaviourSplitCondition = 515;
 // Accessory slots and the effect code whose effect set grants and displaces menu commands.
 constexpr std::array<std::int32_t, 2> kAccessorySlots{5, 6};
 constexpr std::int32_t kMenuCommandEffect = 61;
@@ -109,7 +109,8 @@ bool Ailing(const BattleUnit* unit) {
         return false;
     const auto& conditions = status->GetConditions();
     return std::any_of(conditions.begin(), conditions.end(), [](const ConditionRecord* record) {
-        return record != nullptr && (record->GetInt(kScopeColumn) == 1 || record->GetInt(kScopeColumn) == 3);
+        return record != nullptr && (record->GetInt(kAutoBattleBehaviourScopeColumn) == 1 ||
+                                     record->GetInt(kAutoBattleBehaviourScopeColumn) == 3);
     });
 }
 
@@ -348,7 +349,7 @@ AiBehaviourBase::ActionPtr AutoBattleBehaviour::AdjustForVariant6(ActionPtr acti
         (turned && menu != nullptr && menu->GetInt(12) == 53 && menu->GetInt(11) == 5) ||
         (!turned && Holds(&owner, kGuardingCondition) && menu != nullptr && menu->GetInt(13) == 78);
     const MasterRecord* command = action->GetFirstCommand();
-    const std::int32_t kind = command == nullptr ? 0 : command->GetInt(kKindColumn);
+    const std::int32_t kind = command == nullptr ? 0 : command->GetInt(kAutoBattleBehaviourKindColumn);
     const auto noneCanAct = [&action] {
         return std::none_of(action->targets.begin(), action->targets.end(), [](const BattleUnit* target) {
             return target != nullptr && !BattleUtility::IsUnitUnableToAct(target);
@@ -413,8 +414,9 @@ void AutoBattleBehaviour::NormaliseTargetType(BattleAction& action) {
         type = BattleAction::kOneEnemyUnit;
     } else if (type == 2 || type == 4) {
         const MasterRecord* first = action.GetFirstCommand();
-        type = first != nullptr && first->GetInt(kScopeColumn) == 4 ? BattleAction::kWholeEnemySide
-                                                                    : BattleAction::kScope16;
+        type = first != nullptr && first->GetInt(kAutoBattleBehaviourScopeColumn) == 4
+                   ? BattleAction::kWholeEnemySide
+                   : BattleAction::kScope16;
     }
     chooseAfresh_ = true;
 }
@@ -459,7 +461,7 @@ bool AutoBattleBehaviour::CanUseCommand(const MasterRecord* command) const {
         return true;
     const OwnedCharacter& character = RequireCharacter("AutoBattleBehaviour::CanUseCommand");
     if (ConfigManager::RestrictsCommandsToMenu(character.GetCharacterId()) &&
-        command->GetInt(kKindColumn) == 613 && ListsMenuCommand(character, kDrawMenu))
+        command->GetInt(kAutoBattleBehaviourKindColumn) == 613 && ListsMenuCommand(character, kDrawMenu))
         return true;
     if (ListsAbility(character, command->GetId()) || HasLearned(character, command->GetId()))
         return true;
@@ -519,7 +521,7 @@ bool AutoBattleBehaviour::AnyTargetGone(const BattleAction& action) {
 
 std::int32_t AutoBattleBehaviour::GetTargetSide(const BattleAction& action) {
     if (const MasterRecord* first = action.GetFirstCommand())
-        return first->GetInt(kSideColumn);
+        return first->GetInt(kAutoBattleBehaviourSideColumn);
     if (action.commandSource == 2)
         if (const OwnedItem* item = action.GetFirstItem())
             return item->GetSideValue();
@@ -623,10 +625,10 @@ AiBehaviourBase::UnitList AutoBattleBehaviour::TargetsForAction(const BattleActi
 
 bool AutoBattleBehaviour::IsBlockedKind612(const BattleAction& action) {
     const MasterRecord* first = action.GetFirstCommand();
-    if (first == nullptr || first->GetInt(kKindColumn) != kBlockedKind)
+    if (first == nullptr || first->GetInt(kAutoBattleBehaviourKindColumn) != kBlockedKind)
         return false;
     const BattleUnit* target = action.targets.empty() ? nullptr : action.targets.front();
-    return !Holds(target, kSplitCondition);
+    return !Holds(target, kAutoBattleBehaviourSplitCondition);
 }
 
 std::int32_t AutoBattleBehaviour::TotalKindCount(const CharacterParameter& status) {

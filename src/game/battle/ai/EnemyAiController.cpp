@@ -26,10 +26,10 @@ namespace game {
 
 namespace {
 
-constexpr int kKindColumn = 4;
+constexpr int kEnemyAiControllerKindColumn = 4;
 constexpr int kElementColumn = 5;
 constexpr int kElementGroupColumn = 6;
-constexpr int kSideColumn = 7;
+constexpr int kEnemyAiControllerSideColumn = 7;
 constexpr int kUseRecordSideColumn = 3;
 constexpr int kEquipmentElementColumn = 4;
 constexpr int kCommandGroupColumn = 38;
@@ -43,7 +43,7 @@ constexpr std::int32_t kAnsweredSide = 3;
 constexpr std::int32_t kResultFlagsCode = 2;
 constexpr std::int32_t kCurrentEntryCode = 2;
 
-std::int32_t IdOf(const MasterRecord* record) {
+std::int32_t EnemyAiControllerIdOf(const MasterRecord* record) {
     return record == nullptr ? 0 : record->GetId();
 }
 
@@ -132,19 +132,19 @@ std::int32_t EnemyAiController::ApplyResultFlags() {
 }
 
 std::int32_t EnemyAiController::GetRecentAbilityId() const {
-    return IdOf(recentAbility_);
+    return EnemyAiControllerIdOf(recentAbility_);
 }
 
 std::int32_t EnemyAiController::GetRecentAbilitySide() const {
-    return recentAbility_ == nullptr ? 0 : recentAbility_->GetInt(kSideColumn);
+    return recentAbility_ == nullptr ? 0 : recentAbility_->GetInt(kEnemyAiControllerSideColumn);
 }
 
 std::int32_t EnemyAiController::GetRecentAbilityKind() const {
-    return recentAbility_ == nullptr ? 0 : recentAbility_->GetInt(kKindColumn);
+    return recentAbility_ == nullptr ? 0 : recentAbility_->GetInt(kEnemyAiControllerKindColumn);
 }
 
 std::int32_t EnemyAiController::GetRecentItemId() const {
-    return IdOf(recentItem_);
+    return EnemyAiControllerIdOf(recentItem_);
 }
 
 std::vector<std::int32_t> EnemyAiController::GetAttackAttributes() const {
@@ -161,7 +161,7 @@ std::vector<std::int32_t> EnemyAiController::GetAttackAttributes() const {
 }
 
 std::int32_t EnemyAiController::GetReactionCode() const {
-    const std::int32_t itemId = IdOf(GameRules::GetKindOneRecord(recentItem_));
+    const std::int32_t itemId = EnemyAiControllerIdOf(GameRules::GetKindOneRecord(recentItem_));
     if (const RunContext* run = SharedContext::GetCurrent()) {
         const auto& entries = run->battle.currentEntries;
         if (std::any_of(
@@ -169,7 +169,7 @@ std::int32_t EnemyAiController::GetReactionCode() const {
                 [itemId](const BattleContextData::CurrentEntry& entry) { return entry.id == itemId; }))
             return kCurrentEntryCode;
     }
-    if (recentAbility_ == nullptr || recentAbility_->GetInt(kKindColumn) == 0)
+    if (recentAbility_ == nullptr || recentAbility_->GetInt(kEnemyAiControllerKindColumn) == 0)
         return 0;
     // The command type table need not list every kind: a kind it lacks gives no reaction.
     return std::max(MenuCommandRules::GetCategory(recentAbility_), 0);
@@ -201,9 +201,9 @@ bool EnemyAiController::ReactionHpRuleHolds() const {
 bool EnemyAiController::IsAbilityReactionReady() const {
     if (GetReactionBlock() || recentAbility_ == nullptr || !ReactionHpRuleHolds())
         return false;
-    return recentAbility_->GetInt(kKindColumn) != kUnansweredKind &&
+    return recentAbility_->GetInt(kEnemyAiControllerKindColumn) != kUnansweredKind &&
            recentAbility_->GetId() != kUnansweredAbility && landed_ &&
-           recentAbility_->GetInt(kSideColumn) == kAnsweredSide;
+           recentAbility_->GetInt(kEnemyAiControllerSideColumn) == kAnsweredSide;
 }
 
 bool EnemyAiController::IsItemReactionReady() const {

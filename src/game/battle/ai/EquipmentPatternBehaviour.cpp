@@ -42,7 +42,7 @@ WeightTable TableOf(std::int32_t selector) {
     }
 }
 
-constexpr std::array<std::int32_t, 2> kAccessorySlots{5, 6};
+constexpr std::array<std::int32_t, 2> kEquipmentPatternBehaviourAccessorySlots{5, 6};
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void EquipmentPatternBehaviour::Init(BattleUnit* owner, BattleUnitRoster* roster
             if (unit == nullptr || status == nullptr || unit->GetParameters() != status)
                 continue;
             if (const OwnedCharacter* character = unit->GetCharacter())
-                for (const std::int32_t slot : kAccessorySlots)
+                for (const std::int32_t slot : kEquipmentPatternBehaviourAccessorySlots)
                     if (character->Equipment().contains(slot))
                         if (const auto& item = character->Equipment().at(slot)) {
                             first = first || item->GetId() == kFirstAccessory;

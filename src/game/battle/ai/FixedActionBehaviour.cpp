@@ -37,7 +37,7 @@ void FixedActionBehaviour::SetPartyAction(const MasterRecord* ability, BattleUni
 }
 
 void FixedActionBehaviour::FindCommand(const MasterRecord* ability) {
-    constexpr int kAbilityColumn = 8;
+    constexpr int kFixedActionBehaviourAbilityColumn = 8;
     const BattleUnit* owner = GetOwner();
     const OwnedCharacter* character =
         owner != nullptr && owner->IsPartyUnit() ? owner->GetCharacter() : nullptr;
@@ -45,7 +45,7 @@ void FixedActionBehaviour::FindCommand(const MasterRecord* ability) {
         return;
     command_ = nullptr;
     for (const MasterRecord* command : character->LinkedRecords())
-        if (command != nullptr && command->GetInt(kAbilityColumn) == ability->GetId()) {
+        if (command != nullptr && command->GetInt(kFixedActionBehaviourAbilityColumn) == ability->GetId()) {
             command_ = command;
             return;
         }

@@ -30,7 +30,7 @@ namespace game {
 
 namespace {
 
-constexpr int kKindColumn = 4;
+constexpr int kPartyAutoBehaviourKindColumn = 4;
 constexpr int kNatureColumn = 7;
 constexpr int kTargetKindColumn = 18;
 constexpr std::int32_t kAbleNature = 3;
@@ -55,7 +55,7 @@ AiBehaviourBase::UnitList Able(const AiBehaviourBase::UnitList& units) {
     return able;
 }
 
-AiBehaviourBase::UnitList OneOf(const AiBehaviourBase::UnitList& units) {
+AiBehaviourBase::UnitList PartyAutoBehaviourOneOf(const AiBehaviourBase::UnitList& units) {
     if (units.empty())
         return {};
     return {units[static_cast<std::size_t>(RandomUtil::Range(static_cast<int>(units.size())))]};
@@ -189,7 +189,7 @@ const MasterRecord* PartyAutoBehaviour::ChooseAbility(const BattleUnit& unit,
     if (id == kMagicCommand || id == kDoubleCommand) {
         keep(DataQuery::Query(AiRecords::Command(kMagicCommand), character.Pairs(), true),
              [&](const AbilityRecord& ability) {
-                 const std::int32_t kind = ability.GetInt(kKindColumn);
+                 const std::int32_t kind = ability.GetInt(kPartyAutoBehaviourKindColumn);
                  return (kind == 1 || kind == 2) && affordable(ability) && !isExcluded(ability) &&
                         executable(ability);
              });
@@ -197,12 +197,13 @@ const MasterRecord* PartyAutoBehaviour::ChooseAbility(const BattleUnit& unit,
         pool = QueryCommandAbilities(unit, command);
     } else if (id == 15) {
         keep(QueryCommandAbilities(unit, command), [&](const AbilityRecord& ability) {
-            return ability.GetInt(kKindColumn) == 602 && !isExcluded(ability) && executable(ability);
+            return ability.GetInt(kPartyAutoBehaviourKindColumn) == 602 && !isExcluded(ability) &&
+                   executable(ability);
         });
     } else if (id == 17) {
         keep(QueryCommandAbilities(unit, command), [&](const AbilityRecord& ability) {
-            return ability.GetInt(kKindColumn) == 504 && affordable(ability) && !isExcluded(ability) &&
-                   executable(ability);
+            return ability.GetInt(kPartyAutoBehaviourKindColumn) == 504 && affordable(ability) &&
+                   !isExcluded(ability) && executable(ability);
         });
     } else {
         return fixed(command.GetAbilityId() != 0 ? command.GetAbilityId() : kPlainAttackAbility);
@@ -259,17 +260,17 @@ AiBehaviourBase::UnitList PartyAutoBehaviour::ChooseTargets(std::int32_t nature,
     const UnitList& side = nature == kAbleNature ? enemies : (nature == 1 || nature == 2 ? party : enemies);
     switch (targetKind) {
         case 1:
-            return OneOf(party);
+            return PartyAutoBehaviourOneOf(party);
         case 2:
             return party;
         case 3:
-            return OneOf(enemies);
+            return PartyAutoBehaviourOneOf(enemies);
         case 4:
             return enemies;
         case 5:
             return {&owner};
         case 6:
-            return RandomUtil::Chance(50, 100) ? side : OneOf(side);
+            return RandomUtil::Chance(50, 100) ? side : PartyAutoBehaviourOneOf(side);
         case 8:
             return side;
         case 9: {
@@ -285,11 +286,11 @@ AiBehaviourBase::UnitList PartyAutoBehaviour::ChooseTargets(std::int32_t nature,
             return others;
         }
         case 14:
-            return RandomUtil::Chance(50, 100) ? enemies : OneOf(enemies);
+            return RandomUtil::Chance(50, 100) ? enemies : PartyAutoBehaviourOneOf(enemies);
         case 16:
             return AiTargetRules::FilterByFormationRow(&owner, {}, enemies);
         default:
-            return OneOf(side);
+            return PartyAutoBehaviourOneOf(side);
     }
 }
 

@@ -21,17 +21,17 @@ namespace game {
 
 namespace {
 
-const ActionResult::Records* const kNoList = nullptr;
+const ActionResult::Records* const kEffectHandlersNoList = nullptr;
 
 BasicActionResult PlainHit() {
     BasicActionResult result;
-    result.Set(0, BasicActionResult::Hit, 0, kNoList, false);
+    result.Set(0, BasicActionResult::Hit, 0, kEffectHandlersNoList, false);
     return result;
 }
 
 void SetMiss(BasicActionResult& result) {
     result = BasicActionResult();
-    result.Set(0, BasicActionResult::Miss, 0, kNoList, false);
+    result.Set(0, BasicActionResult::Miss, 0, kEffectHandlersNoList, false);
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void PlainEffectHandler::Calculate(CharacterParameter* actor, CharacterParameter
     SetResult(PlainHit());
     if (GetParameterA() == 1) {
         BasicActionResult& result = Result();
-        result.Set(result.GetValue(true), result.GetKind(), 0, kNoList, false);
+        result.Set(result.GetValue(true), result.GetKind(), 0, kEffectHandlersNoList, false);
     }
 }
 
@@ -92,11 +92,11 @@ void ParameterEffectHandler::Calculate(CharacterParameter* actor, CharacterParam
 }
 
 void ParameterEffectHandler::MarkMpResult() {
-    constexpr std::int32_t kMpParameter = 2;
+    constexpr std::int32_t kEffectHandlersMpParameter = 2;
     BasicActionResult& result = Result();
-    if (result.GetKind() == BasicActionResult::Hit && GetParameterA() == kMpParameter)
-        result.Set(result.GetValue(true), BasicActionResult::MpDamage, result.GetSubValue(), kNoList,
-                   result.IsUncapped());
+    if (result.GetKind() == BasicActionResult::Hit && GetParameterA() == kEffectHandlersMpParameter)
+        result.Set(result.GetValue(true), BasicActionResult::MpDamage, result.GetSubValue(),
+                   kEffectHandlersNoList, result.IsUncapped());
 }
 
 void CappedParameterHandler::Calculate(CharacterParameter* actor, CharacterParameter* target,
@@ -106,9 +106,9 @@ void CappedParameterHandler::Calculate(CharacterParameter* actor, CharacterParam
 }
 
 void CappedParameterHandler::ApplyCap(const CharacterParameter& actor, const CharacterParameter& target) {
-    constexpr std::int32_t kMpParameter = 2;
+    constexpr std::int32_t kEffectHandlersMpParameter = 2;
     const CharacterParameter* owner = target.IsHealingReversed() ? &target : &actor;
-    const bool mp = GetParameterA() == kMpParameter;
+    const bool mp = GetParameterA() == kEffectHandlersMpParameter;
     const std::int64_t missing = mp ? static_cast<std::int64_t>(owner->GetMaxMp()) - owner->GetCurrentMp()
                                     : static_cast<std::int64_t>(owner->GetMaxHp()) - owner->GetCurrentHp();
     BasicActionResult& result = Result();
@@ -118,7 +118,7 @@ void CappedParameterHandler::ApplyCap(const CharacterParameter& actor, const Cha
     } else {
         const std::int32_t sub = result.GetSubValue();
         result = BasicActionResult();
-        result.Set(0, BasicActionResult::Nullified, sub, kNoList, false);
+        result.Set(0, BasicActionResult::Nullified, sub, kEffectHandlersNoList, false);
     }
     MarkMpResult();
 }

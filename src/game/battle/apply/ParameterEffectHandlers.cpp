@@ -27,14 +27,14 @@ namespace game {
 
 namespace {
 
-constexpr std::int32_t kMpParameter = 2;
-constexpr std::int32_t kHpKind = 2;
-constexpr std::int32_t kMpKind = 3;
+constexpr std::int32_t kParameterEffectHandlersMpParameter = 2;
+constexpr std::int32_t kParameterEffectHandlersHpKind = 2;
+constexpr std::int32_t kParameterEffectHandlersMpKind = 3;
 constexpr int kAttributeColumn = 14;
 constexpr int kItemAttributeColumn = 6;
 constexpr int kCommandKindColumn = 4;
 
-void TakeOffHp(CharacterParameter& target, std::int32_t amount) {
+void ParameterEffectHandlersTakeOffHp(CharacterParameter& target, std::int32_t amount) {
     target.SetCurrentHp(target.GetCurrentHp() - amount);
     if (target.GetCurrentHp() <= 0)
         target.SetCurrentHp(0);
@@ -81,7 +81,7 @@ void BoostedHitEffectHandler::Calculate(CharacterParameter* actor, CharacterPara
 
 void BoostedHitEffectHandler::Apply() {
     CharacterParameter& target = *GetTarget();
-    TakeOffHp(target, Result().GetValue(true));
+    ParameterEffectHandlersTakeOffHp(target, Result().GetValue(true));
     const CharacterParameter::IdTable guards = target.GetStatusAffinities();
     for (const MasterRecord* entry : Result().GetList()) {
         const auto* condition = dynamic_cast<const ConditionRecord*>(entry);
@@ -114,7 +114,7 @@ void CappedDrainEffectHandler::Calculate(CharacterParameter* actor, CharacterPar
     BasicActionResult& result = Result();
     const std::int64_t amount = result.GetValue(true);
     std::int64_t room = 0;
-    if (GetParameterA() == kMpParameter)
+    if (GetParameterA() == kParameterEffectHandlersMpParameter)
         room = static_cast<std::int64_t>(actor->GetMaxMp()) - actor->GetCurrentMp();
     else if (target->IsHealingReversed())
         room = static_cast<std::int64_t>(target->GetMaxHp()) - target->GetCurrentHp();
@@ -125,12 +125,14 @@ void CappedDrainEffectHandler::Calculate(CharacterParameter* actor, CharacterPar
         result.SetValue(static_cast<std::int32_t>(drained));
     else
         Reset(result, 0, BasicActionResult::Nullified, false);
-    if (GetParameterA() == kMpParameter && result.GetKind() == BasicActionResult::Hit)
+    if (GetParameterA() == kParameterEffectHandlersMpParameter && result.GetKind() == BasicActionResult::Hit)
         Reset(result, result.GetValue(true), BasicActionResult::MpDamage, result.IsUncapped());
 }
 
 void CappedDrainEffectHandler::Apply() {
-    const std::int32_t kind = GetParameterA() == kMpParameter ? kMpKind : kHpKind;
+    const std::int32_t kind = GetParameterA() == kParameterEffectHandlersMpParameter
+                                  ? kParameterEffectHandlersMpKind
+                                  : kParameterEffectHandlersHpKind;
     const std::int32_t value = Result().GetValue(true);
     BattleUtility::AddToParameter(GetTarget(), kind,
                                   Result().GetKind() == BasicActionResult::Recovery ? value : -value);
@@ -228,7 +230,7 @@ void HpChangeEffectHandler::Calculate(CharacterParameter* actor, CharacterParame
 }
 
 void HpChangeEffectHandler::Apply() {
-    BattleUtility::AddToParameter(GetTarget(), kHpKind, Result().GetValue(true));
+    BattleUtility::AddToParameter(GetTarget(), kParameterEffectHandlersHpKind, Result().GetValue(true));
     BattleUtility::UpdateLowHpCondition(*GetTarget());
 }
 
@@ -279,7 +281,9 @@ void BattleEndEffectHandler::Apply() {
 namespace {
 
 void ApplyRecovery(const EffectHandler& handler) {
-    const std::int32_t kind = handler.GetParameterA() == kMpParameter ? kMpKind : kHpKind;
+    const std::int32_t kind = handler.GetParameterA() == kParameterEffectHandlersMpParameter
+                                  ? kParameterEffectHandlersMpKind
+                                  : kParameterEffectHandlersHpKind;
     const std::int32_t value = handler.Result().GetValue(true);
     BattleUtility::AddToParameter(handler.GetTarget(), kind,
                                   handler.Result().GetKind() == BasicActionResult::Recovery ? value : -value);
@@ -330,7 +334,7 @@ void ConditionCureHandler::Apply() {
 }
 
 void FixedValueDamageHandler::Apply() {
-    TakeOffHp(*GetTarget(), Result().GetValue(true));
+    ParameterEffectHandlersTakeOffHp(*GetTarget(), Result().GetValue(true));
 }
 
 void DamageConditionHandler::Apply() {
@@ -344,7 +348,7 @@ void DamageConditionHandler::Apply() {
         CalcTables::HoldsFixedItemInHand(actor->GetCharacter(), current->GetAttackHand()) &&
         (commandKind == kSkillKind || commandKind == kComboKind))
         amount = 0;
-    TakeOffHp(*GetTarget(), amount);
+    ParameterEffectHandlersTakeOffHp(*GetTarget(), amount);
     for (const MasterRecord* entry : Result().GetList())
         if (const auto* condition = dynamic_cast<const ConditionRecord*>(entry))
             GetTarget()->Conditions().push_back(condition);

@@ -12,15 +12,17 @@ namespace game {
 
 namespace {
 
-constexpr std::int32_t kHpKind = 2;
-constexpr std::int32_t kMpKind = 3;
+constexpr std::int32_t kSavedCharacterEffectHpKind = 2;
+constexpr std::int32_t kSavedCharacterEffectMpKind = 3;
 // The outcome of a preparation that restores something (a recovery's result kind in battle).
 constexpr std::int32_t kRestores = 4;
 
 }  // namespace
 
 SavedCharacterEffect::SavedCharacterEffect(std::int32_t amount, std::int32_t parameter)
-    : amount_(amount), parameterKind_(parameter == kMpKind ? kMpKind : kHpKind) {}
+    : amount_(amount),
+      parameterKind_(parameter == kSavedCharacterEffectMpKind ? kSavedCharacterEffectMpKind
+                                                              : kSavedCharacterEffectHpKind) {}
 
 void SavedCharacterEffect::Prepare(OwnedCharacter& character, const OwnedItem& /*item*/) {
     PrepareOn(character);
@@ -37,8 +39,9 @@ void SavedCharacterEffect::PrepareOn(OwnedCharacter& character) {
     PartyMemberStatus* status = character.GetParameters();
     if (status == nullptr || amount_ <= 0 || status->GetCurrentHp() <= 0)
         return;
-    const bool full = parameterKind_ == kMpKind ? status->GetCurrentMp() >= status->GetMaxMp()
-                                                : status->GetCurrentHp() >= status->GetMaxHp();
+    const bool full = parameterKind_ == kSavedCharacterEffectMpKind
+                          ? status->GetCurrentMp() >= status->GetMaxMp()
+                          : status->GetCurrentHp() >= status->GetMaxHp();
     if (full)
         return;
     outcome_ = kRestores;
@@ -58,7 +61,7 @@ void SavedCharacterEffect::Install() {
         if (kind == kRestoringKind)
             return std::make_unique<SavedCharacterEffect>(a, b);
         if (kind == kMpRestoringKind)
-            return std::make_unique<SavedCharacterEffect>(a, kMpKind);
+            return std::make_unique<SavedCharacterEffect>(a, kSavedCharacterEffectMpKind);
         if (kind == SavedConditionEffect::kCuringKind || kind == SavedConditionEffect::kRevivingKind)
             return std::make_unique<SavedConditionEffect>(kind, a);
         return nullptr;

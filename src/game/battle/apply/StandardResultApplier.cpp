@@ -363,22 +363,22 @@ bool StandardResultApplier::IsReactionCommand(const MasterRecord* command) {
 }
 
 std::vector<std::int32_t> StandardResultApplier::GetCommandConditionIds(const MasterRecord* command) {
-    constexpr int kGroupColumn = 6;
+    constexpr int kStandardResultApplierGroupColumn = 6;
     constexpr int kSingleColumn = 5;
     if (command == nullptr)
         return {};
-    const std::int32_t group = Column(command, kGroupColumn);
+    const std::int32_t group = Column(command, kStandardResultApplierGroupColumn);
     if (group == 0)
         return {Column(command, kSingleColumn)};
     return GameRules::ConditionGroupIds(group);
 }
 
 std::vector<std::int32_t> StandardResultApplier::GetClassConditionIds(const MasterRecord* classRecord) {
-    constexpr int kGroupColumn = 5;
+    constexpr int kStandardResultApplierGroupColumn = 5;
     constexpr int kSingleColumn = 4;
     if (classRecord == nullptr)
         return {};
-    const std::int32_t group = Column(classRecord, kGroupColumn);
+    const std::int32_t group = Column(classRecord, kStandardResultApplierGroupColumn);
     if (group == 0)
         return {Column(classRecord, kSingleColumn)};
     return GameRules::ConditionGroupIds(group);

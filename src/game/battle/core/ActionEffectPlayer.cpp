@@ -172,8 +172,8 @@ void ActionEffectPlayer::ApplyNow(BattleAction& action) {
 }
 
 void ActionEffectPlayer::Close() {
-    constexpr std::int32_t kVariantSix = 6;
-    if (ConfigManager::GetVariantId() == kVariantSix)
+    constexpr std::int32_t kActionEffectPlayerVariantSix = 6;
+    if (ConfigManager::GetVariantId() == kActionEffectPlayerVariantSix)
         BattleRules::Current().CloseEffects(*action_);
 }
 

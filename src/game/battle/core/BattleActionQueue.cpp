@@ -26,7 +26,7 @@ namespace game {
 
 namespace {
 
-constexpr int kIdColumn = 0;
+constexpr int kBattleActionQueueIdColumn = 0;
 constexpr int kScopeColumn = 18;
 // The scope whose new targets the behaviours' own routine chooses.
 constexpr std::int32_t kBehaviourChosenScope = 16;
@@ -234,7 +234,7 @@ void BattleActionQueue::CancelActionsOf(const BattleUnit* unit, bool keepKind6) 
         RemoveQueuedAction(ActionPtr(*normal));
     if (!priorityQueue_.empty()) {
         const MasterRecord* head = priorityQueue_.front()->GetFirstCommand();
-        if (head != nullptr && head->GetInt(kIdColumn) == kHeadKeepsPriorityCommand)
+        if (head != nullptr && head->GetInt(kBattleActionQueueIdColumn) == kHeadKeepsPriorityCommand)
             return;
     }
     for (const ActionPtr& action : Collect(priorityQueue_, [unit, keepKind6](const BattleAction& queued) {
@@ -416,7 +416,7 @@ BattleAction* BattleActionQueue::GetPendingAction(const BattleUnit* unit) const 
 
 std::int32_t BattleActionQueue::GetCurrentCommandId() const {
     const MasterRecord* first = currentAction_ == nullptr ? nullptr : currentAction_->GetFirstCommand();
-    return first == nullptr ? 0 : first->GetInt(kIdColumn);
+    return first == nullptr ? 0 : first->GetInt(kBattleActionQueueIdColumn);
 }
 
 std::int32_t BattleActionQueue::GetCurrentTargetCount() const {

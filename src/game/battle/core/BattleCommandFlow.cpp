@@ -42,7 +42,7 @@ constexpr int kKindColumn = 4;
 constexpr int kStripColumn = 29;
 constexpr std::int32_t kKeepsSourceKind = 623;
 constexpr std::int32_t kVariantStripKind = 609;
-constexpr std::int32_t kVariant6 = 6;
+constexpr std::int32_t kBattleCommandFlowVariant6 = 6;
 constexpr std::int32_t kNoCommandCode = 11;
 constexpr std::int32_t kStrippedSource = 2;
 // The two command-id lists of the battle id tables (`table79` sets).
@@ -237,7 +237,7 @@ void BattleCommandFlow::SubmitAction(std::shared_ptr<BattleAction> action) {
     const MasterRecord* first = action->GetFirstCommand();
     const OwnedItem* firstItem = action->GetFirstItem();
     const bool strips = (first != nullptr && first->GetInt(kStripColumn) == 0) ||
-                        (ConfigManager::GetVariantId() == kVariant6 && first != nullptr &&
+                        (ConfigManager::GetVariantId() == kBattleCommandFlowVariant6 && first != nullptr &&
                          first->GetInt(kKindColumn) == kVariantStripKind && firstItem != nullptr &&
                          firstItem->GetKindTwoDetail() != nullptr);
     if (strips) {

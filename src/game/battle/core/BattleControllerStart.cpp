@@ -41,10 +41,10 @@ namespace {
 
 constexpr std::int32_t kForceSidesFlag = 27;
 constexpr std::int32_t kSidesKind = 5;
-constexpr std::int32_t kBackRowKind = 2;
-constexpr std::int32_t kSurroundedKind = 4;
+constexpr std::int32_t kBattleControllerStartBackRowKind = 2;
+constexpr std::int32_t kBattleControllerStartSurroundedKind = 4;
 // The camera manager's battle camera.
-constexpr std::int32_t kBattleCameraIndex = 4;
+constexpr std::int32_t kBattleControllerStartBattleCameraIndex = 4;
 // The formation record's music entry.
 constexpr int kMusicColumn = 2;
 // The music channel the battle plays on and the setting it is held at when the field's music goes on.
@@ -53,7 +53,7 @@ constexpr float kKeptFieldMusicSetting = 0.2f;
 // A unit's start poses: busy party members' and everyone else's.
 constexpr std::int32_t kBusyStartMotion = 7;
 constexpr std::int32_t kStartMotion = 3;
-constexpr std::int32_t kKnockedOut = 5;
+constexpr std::int32_t kBattleControllerStartKnockedOut = 5;
 
 }  // namespace
 
@@ -192,7 +192,8 @@ void BattleController::StartBattleEvent() {
 void BattleController::SetCameraOffset(float x, float y) {
     if (!CameraManager::HasInstance())
         return;
-    const eng::Ref<eng::Camera>& camera = CameraManager::Instance()->GetCamera(kBattleCameraIndex);
+    const eng::Ref<eng::Camera>& camera =
+        CameraManager::Instance()->GetCamera(kBattleControllerStartBattleCameraIndex);
     if (!camera)
         return;
     eng::Transform* transform = camera->transform();
@@ -238,10 +239,10 @@ void BattleController::ArrangeFormation() {
     scale.x = 1.0f;
     transform->set_localScale(scale);
     switch (kind) {
-        case kBackRowKind:
+        case kBattleControllerStartBackRowKind:
             ArrangeBackRow();
             break;
-        case kSurroundedKind:
+        case kBattleControllerStartSurroundedKind:
             ArrangeSurrounded();
             break;
         case kSidesKind:
@@ -265,7 +266,7 @@ void BattleController::RestoreParty() {
             battle.GetConditionManager().RemoveConditionIfHeld(*unit, conditionId);
         status->SetCurrentHp(status->GetMaxHp());
         status->SetCurrentMp(status->GetMaxMp());
-        battle.GetConditionManager().RemoveConditionIfHeld(*unit, kKnockedOut);
+        battle.GetConditionManager().RemoveConditionIfHeld(*unit, kBattleControllerStartKnockedOut);
     }
 }
 

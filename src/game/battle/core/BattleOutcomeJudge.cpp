@@ -23,7 +23,7 @@ constexpr std::int32_t kPartyDown = 2;
 constexpr std::int32_t kPartyHeld = 3;
 constexpr std::int32_t kForced = 4;
 constexpr std::int32_t kVariantEnd = 6;
-constexpr std::int32_t kVariant6 = 6;
+constexpr std::int32_t kBattleOutcomeJudgeVariant6 = 6;
 constexpr std::int32_t kCondition657 = 657;
 constexpr std::int32_t kForceAnyFlag = 1;
 constexpr std::int32_t kForceAboveOneFlag = 20;
@@ -73,7 +73,7 @@ void BattleOutcomeJudge::Judge() {
 }
 
 void BattleOutcomeJudge::JudgeVariant() {
-    if (BattleRules::Current().GetVariantNumber() != kVariant6)
+    if (BattleRules::Current().GetVariantNumber() != kBattleOutcomeJudgeVariant6)
         return;
     bool sawCondition3 = false;
     bool saw657 = false;
@@ -112,7 +112,7 @@ void BattleOutcomeJudge::JudgeTargetUnit() {
         if (!ConditionRules::IsDisabled(ParametersOf(unit)))
             return;
         outcome_ = kPartyDown;
-        if (BattleRules::Current().GetVariantNumber() == kVariant6)
+        if (BattleRules::Current().GetVariantNumber() == kBattleOutcomeJudgeVariant6)
             endMessageKey_ = kDesignatedMemberEndMessageKey;
         return;
     }

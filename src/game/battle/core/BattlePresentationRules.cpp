@@ -32,7 +32,7 @@ std::int32_t Column(const MasterRecord* record, int column) {
     return MasterRecord::IntOrZero(record, column);
 }
 
-MenuWindowHost* Host() {
+MenuWindowHost* BattlePresentationRulesHost() {
     return MenuWindowHost::HasInstance() ? MenuWindowHost::Instance().get() : nullptr;
 }
 
@@ -81,7 +81,7 @@ std::string BattlePresentationRules::CaptionKey(std::int32_t recordId, bool part
 }
 
 bool BattlePresentationRules::ShowRecordCaption(const MasterRecord* record, const BattleUnit* unit) {
-    MenuWindowHost* host = Host();
+    MenuWindowHost* host = BattlePresentationRulesHost();
     if (record == nullptr || host == nullptr || !MessageTable::HasInstance())
         return false;
     const MessageTable& messages = *MessageTable::Instance();
@@ -99,7 +99,7 @@ bool BattlePresentationRules::ShowRecordCaption(const MasterRecord* record, cons
 }
 
 void BattlePresentationRules::HideActionCaption() {
-    if (MenuWindowHost* host = Host())
+    if (MenuWindowHost* host = BattlePresentationRulesHost())
         host->SetPanelActive(false);
 }
 

@@ -23,10 +23,10 @@ namespace game {
 
 namespace {
 
-constexpr int kIdColumn = 0;
+constexpr int kBattleReactionSchedulerIdColumn = 0;
 constexpr int kSideColumn = 7;
 constexpr std::int32_t kOwnSide = 2;
-constexpr std::int32_t kKnockedOut = 5;
+constexpr std::int32_t kBattleReactionSchedulerKnockedOut = 5;
 constexpr std::int32_t kKnockoutHoldCondition = 659;
 constexpr std::int32_t kHoldLiftCondition = 602;
 constexpr std::int32_t kWaitingKindA = 5;
@@ -50,10 +50,10 @@ bool Listed(const std::vector<std::int32_t>* ids, std::int32_t id) {
 
 std::int32_t FirstCommandId(const BattleAction& action) {
     const MasterRecord* first = action.GetFirstCommand();
-    return first == nullptr ? 0 : first->GetInt(kIdColumn);
+    return first == nullptr ? 0 : first->GetInt(kBattleReactionSchedulerIdColumn);
 }
 
-bool Holds(const BattleUnit& unit, std::int32_t conditionId) {
+bool BattleReactionSchedulerHolds(const BattleUnit& unit, std::int32_t conditionId) {
     const BattleUnitStatus* parameters = unit.GetParameters();
     return parameters != nullptr && BattleUtility::HasCondition(parameters->Conditions(), conditionId);
 }
@@ -138,11 +138,11 @@ void BattleReactionScheduler::CollectFromResultSet(const std::shared_ptr<BattleA
 void BattleReactionScheduler::AddDefeatReaction(BattleUnit& unit, const std::shared_ptr<BattleAction>& action,
                                                 const ResultMap& results) {
     const BattleContextData* lists = Lists();
-    if (Holds(unit, kKnockoutHoldCondition) &&
+    if (BattleReactionSchedulerHolds(unit, kKnockoutHoldCondition) &&
         Listed(lists == nullptr ? nullptr : &lists->knockoutCommands, FirstCommandId(*action)) &&
-        !Holds(unit, kHoldLiftCondition) && unit.GetParameters() != nullptr)
+        !BattleReactionSchedulerHolds(unit, kHoldLiftCondition) && unit.GetParameters() != nullptr)
         unit.GetParameters()->SetHoldFlag(true);
-    if (!IsDisabled(unit) && !Holds(unit, kKnockedOut))
+    if (!IsDisabled(unit) && !BattleReactionSchedulerHolds(unit, kBattleReactionSchedulerKnockedOut))
         return;
     const ActionResult* result = ResultOf(results, unit);
     if (Missed(result)) {
@@ -198,7 +198,8 @@ bool BattleReactionScheduler::AddDefeatReactionFor(BattleUnit& unit,
                                                    const std::shared_ptr<BattleAction>& action,
                                                    const ResultMap* results) {
     if (action == nullptr || !SlotRunnable(unit) || results == nullptr || CountOf(defeat_, unit) > 0 ||
-        Holds(unit, kHoldLiftCondition) || CountOf(hit_, unit) >= 2 || action->kind == kNoDefeatReactionKind)
+        BattleReactionSchedulerHolds(unit, kHoldLiftCondition) || CountOf(hit_, unit) >= 2 ||
+        action->kind == kNoDefeatReactionKind)
         return false;
     // The result of the action's first target stands for the unit's.
     std::shared_ptr<ActionResult> result;

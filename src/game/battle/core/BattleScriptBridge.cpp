@@ -44,12 +44,12 @@ const C* FindRecord(std::int32_t id) {
     return MasterData::HasInstance() ? MasterData::Instance()->Get<C>(id) : nullptr;
 }
 
-std::int32_t CharacterIdOf(const BattleUnit& unit) {
+std::int32_t BattleScriptBridgeCharacterIdOf(const BattleUnit& unit) {
     const OwnedCharacter* character = unit.GetCharacter();
     return character == nullptr ? 0 : character->GetCharacterId();
 }
 
-std::int32_t ActorStateOf(const BattleUnit& unit) {
+std::int32_t BattleScriptBridgeActorStateOf(const BattleUnit& unit) {
     const BattleUnit::MotionControl* motion = unit.GetMotionControl();
     return motion == nullptr ? -1 : motion->GetActorStateKey();
 }
@@ -153,7 +153,7 @@ BattleUnit* BattleScriptBridge::FindEnemyUnit(std::int32_t slot) const {
 
 BattleUnit* BattleScriptBridge::FindPartyUnit(std::int32_t characterId) const {
     for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
-        if (unit != nullptr && CharacterIdOf(*unit) == characterId)
+        if (unit != nullptr && BattleScriptBridgeCharacterIdOf(*unit) == characterId)
             return unit;
     return nullptr;
 }
@@ -279,8 +279,9 @@ bool BattleScriptBridge::IsActionQueueBusy() const {
 
 bool BattleScriptBridge::NoUnitInState22() const {
     const UnitList units = BattleManager::Instance().GetAllUnits();
-    return std::none_of(units.begin(), units.end(),
-                        [](const BattleUnit* unit) { return unit != nullptr && ActorStateOf(*unit) == 22; });
+    return std::none_of(units.begin(), units.end(), [](const BattleUnit* unit) {
+        return unit != nullptr && BattleScriptBridgeActorStateOf(*unit) == 22;
+    });
 }
 
 bool BattleScriptBridge::NoUnitInState2Or3() const {
@@ -288,7 +289,7 @@ bool BattleScriptBridge::NoUnitInState2Or3() const {
     return std::none_of(units.begin(), units.end(), [](const BattleUnit* unit) {
         if (unit == nullptr)
             return false;
-        const std::int32_t state = ActorStateOf(*unit);
+        const std::int32_t state = BattleScriptBridgeActorStateOf(*unit);
         return state == 2 || state == 3;
     });
 }

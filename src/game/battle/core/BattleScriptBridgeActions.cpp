@@ -28,13 +28,13 @@ namespace game {
 namespace {
 
 template <class C>
-const C* FindRecord(std::int32_t id) {
+const C* BattleScriptBridgeActionsFindRecord(std::int32_t id) {
     return MasterData::HasInstance() ? MasterData::Instance()->Get<C>(id) : nullptr;
 }
 
 // The condition record the bridge adds for a condition id; null (logged) for an id without a record.
 const ConditionRecord* ConditionFor(const char* operation, std::int32_t conditionId) {
-    const ConditionRecord* record = FindRecord<ConditionRecord>(conditionId);
+    const ConditionRecord* record = BattleScriptBridgeActionsFindRecord<ConditionRecord>(conditionId);
     if (record == nullptr)
         eng::Debug::LogError(fmt::format("BattleScriptBridge::{}: no condition record {}; nothing is added",
                                          operation, conditionId));
@@ -107,7 +107,7 @@ void BattleScriptBridge::PartyActsOnParty(std::int32_t actorCharacterId, std::in
 
 void BattleScriptBridge::PostForcedAction(BattleUnit* actor, const UnitList& targets,
                                           std::int32_t commandId) {
-    const AbilityRecord* command = FindRecord<AbilityRecord>(commandId);
+    const AbilityRecord* command = BattleScriptBridgeActionsFindRecord<AbilityRecord>(commandId);
     if (command == nullptr) {
         eng::Debug::LogError(fmt::format(
             "BattleScriptBridge::PostForcedAction: no command record {}; nothing is posted", commandId));
@@ -245,7 +245,7 @@ bool BattleScriptBridge::SpawnJoinedMember(const std::shared_ptr<OwnedCharacter>
 }
 
 void BattleScriptBridge::ReplaceEnemy(std::int32_t monsterId, std::int32_t slot) {
-    const EnemyRecord* monster = FindRecord<EnemyRecord>(monsterId);
+    const EnemyRecord* monster = BattleScriptBridgeActionsFindRecord<EnemyRecord>(monsterId);
     if (monster == nullptr) {
         eng::Debug::LogError(
             fmt::format("BattleScriptBridge::ReplaceEnemy: no monster record {}", monsterId));

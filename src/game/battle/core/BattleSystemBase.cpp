@@ -55,12 +55,12 @@ void BattleSystemBase::RecordCharacterAction(const BattleAction& action) {
 }
 
 void BattleSystemBase::SetActorMotionKind(const BattleAction& action) {
-    constexpr std::int32_t kVariantSix = 6;
+    constexpr std::int32_t kBattleSystemBaseVariantSix = 6;
     constexpr std::int32_t kHeldMotionCondition = 501;
     BattleUnit* actor = action.actor;
     if (actor == nullptr || actor->GetMotionControl() == nullptr)
         return;
-    if (ConfigManager::GetVariantId() == kVariantSix &&
+    if (ConfigManager::GetVariantId() == kBattleSystemBaseVariantSix &&
         BattleUtility::UnitHasConditionMatching(actor, kHeldMotionCondition))
         return;
     actor->SetMotionKindForAction(action);

@@ -52,12 +52,13 @@ std::vector<std::shared_ptr<ActionEffectPlayer>> BattleTaskBase::GetAllEffectPla
 }
 
 void BattleTaskBase::SetActorMotionKind(const BattleAction& action) {
-    constexpr int kKindColumn = 4;
+    constexpr int kBattleTaskBaseKindColumn = 4;
     constexpr std::int32_t kNoCommandKind = 11;
     if (action.actor == nullptr)
         throw eng::NullReferenceException("BattleTaskBase::SetActorMotionKind: the action has no actor");
     const MasterRecord* command = action.GetFirstCommand();
-    action.actor->SetMotionKind(command == nullptr ? kNoCommandKind : command->GetInt(kKindColumn));
+    action.actor->SetMotionKind(command == nullptr ? kNoCommandKind
+                                                   : command->GetInt(kBattleTaskBaseKindColumn));
 }
 
 }  // namespace game

@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kRecordIdColumn = 0;
 constexpr int kConditionIdColumn = 1;
-constexpr int kKindColumn = 5;
+constexpr int kIdBehaviourBaseKindColumn = 5;
 constexpr int kRuleColumn = 7;
 constexpr int kThresholdColumn = 8;
 constexpr int kAmountModeColumnA = 9;
@@ -41,7 +41,7 @@ constexpr int kTableBGroupColumn = 14;
 constexpr int kTableCGroupColumn = 15;
 constexpr int kEntryGroupColumn = 16;
 constexpr int kPanelTextColumn = 1;
-constexpr int kCommandKindColumn = 3;
+constexpr int kIdBehaviourBaseCommandKindColumn = 3;
 constexpr std::int32_t kVariantSix = 6;
 constexpr std::int32_t kCurrentListCondition = 14;
 constexpr std::int32_t kDecoyCondition = 413;
@@ -60,7 +60,7 @@ std::int32_t CountConditionId(const BattleUtility::ConditionList& list, std::int
         }));
 }
 
-bool IsDisabled(const BattleUnit* unit) {
+bool IdBehaviourBaseIsDisabled(const BattleUnit* unit) {
     const BattleUnitStatus* parameters = unit == nullptr ? nullptr : unit->GetParameters();
     return parameters != nullptr && ConditionRules::IsDisabled(*parameters);
 }
@@ -235,11 +235,11 @@ void IdBehaviourBase::CheckTrigger(bool tick) {
             }
             break;
         case kRuleBoundUnitDisabled:
-            if (IsDisabled(boundUnit_))
+            if (IdBehaviourBaseIsDisabled(boundUnit_))
                 Trigger();
             break;
         case kRuleRandomTargetDisabled:
-            if (randomTarget_ == nullptr || IsDisabled(randomTarget_))
+            if (randomTarget_ == nullptr || IdBehaviourBaseIsDisabled(randomTarget_))
                 Trigger();
             break;
         default:
@@ -276,7 +276,7 @@ void IdBehaviourBase::TriggerIfCode(std::int32_t code) {
 void IdBehaviourBase::EndOnCommandKind(const MasterRecord* command) {
     BattleUnitStatus* parameters = unit_ == nullptr ? nullptr : unit_->GetParameters();
     if (parameters == nullptr || RecordInt(kRuleColumn) != kRuleCommandKind ||
-        MasterRecord::IntOrZero(command, kCommandKindColumn) != RecordInt(kThresholdColumn) ||
+        MasterRecord::IntOrZero(command, kIdBehaviourBaseCommandKindColumn) != RecordInt(kThresholdColumn) ||
         command == nullptr)
         return;
     auto& conditions = parameters->Conditions();
@@ -435,7 +435,7 @@ bool IdBehaviourBase::PartnerAbsent() const {
 }
 
 bool IdBehaviourBase::MatchesKind(const MasterRecord* record) const {
-    return MenuCommandRules::GetCategory(record) == RecordInt(kKindColumn);
+    return MenuCommandRules::GetCategory(record) == RecordInt(kIdBehaviourBaseKindColumn);
 }
 
 bool IdBehaviourBase::CheckCommand(const MasterRecord* record, bool value) {

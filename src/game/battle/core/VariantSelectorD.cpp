@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 
-constexpr std::int32_t kVariant6 = 6;
+constexpr std::int32_t kVariantSelectorDVariant6 = 6;
 
 template <class Capability>
 Capability& Require(const std::shared_ptr<BattleObjectProvider>& source, const char* what) {
@@ -47,7 +47,7 @@ void VariantSelectorD::InitD() {
 void VariantSelectorD::Register(std::shared_ptr<BattleObjectProvider> provider) {
     if (provider == nullptr)
         throw eng::ArgumentNullException("VariantSelectorD::Register: the provider is null");
-    if (ConfigManager::GetVariantId() == kVariant6) {
+    if (ConfigManager::GetVariantId() == kVariantSelectorDVariant6) {
         if (dynamic_cast<Variant6PartyActorSource*>(provider.get()) != nullptr)
             variant6PartyActorSource_ = provider;
     } else if (dynamic_cast<PartyActorSource*>(provider.get()) != nullptr) {

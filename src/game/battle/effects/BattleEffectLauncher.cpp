@@ -29,7 +29,7 @@ constexpr int kSoundColumn = 4;
 constexpr int kStatusOneSoundColumn = 5;
 constexpr std::int32_t kMissStatus = 2;
 
-BattleUnitView* ViewOf(const BattleUnit* unit) {
+BattleUnitView* BattleEffectLauncherViewOf(const BattleUnit* unit) {
     return unit != nullptr ? const_cast<BattleUnitView*>(
                                  dynamic_cast<const BattleUnitView*>(FindActorView(unit->GetView().get())))
                            : nullptr;
@@ -38,7 +38,7 @@ BattleUnitView* ViewOf(const BattleUnit* unit) {
 std::vector<BattleUnitView*> ViewsOf(const std::vector<BattleUnit*>& units) {
     std::vector<BattleUnitView*> views;
     for (const BattleUnit* unit : units)
-        views.push_back(ViewOf(unit));
+        views.push_back(BattleEffectLauncherViewOf(unit));
     return views;
 }
 
@@ -89,7 +89,7 @@ void BattleEffectLauncher::SetupFromAction(BattleAction* action, const EffectDat
         position = *offset + position;
     positionOffset_ = position;
     effectData_ = *data;
-    sourceView_ = ViewOf(action->actor);
+    sourceView_ = BattleEffectLauncherViewOf(action->actor);
     targetViews_ = ViewsOf(action->targets);
     extraViewsA = ViewsOf(action->secondaryTargets);
     extraViewsB = ViewsOf(action->extraUnits);
@@ -102,7 +102,7 @@ void BattleEffectLauncher::SetupForUnits(BattleUnit* actor, const std::vector<Ba
     ClearFlags();
     effectData_ = data;
     positionOffset_ = offset;
-    sourceView_ = ViewOf(actor);
+    sourceView_ = BattleEffectLauncherViewOf(actor);
     targetViews_ = ViewsOf(units);
     eventTarget_->SetSourceView(sourceView_);
 }
@@ -117,7 +117,7 @@ void BattleEffectLauncher::SetupForSource(BattleUnitView* source, const std::vec
     action_ = nullptr;
     BattleManager& battle = BattleManager::Instance();
     for (BattleUnit* unit : battle.GetAllUnits())
-        if (source != nullptr && ViewOf(unit) == source) {
+        if (source != nullptr && BattleEffectLauncherViewOf(unit) == source) {
             action_ = battle.GetActionQueue().GetPendingAction(unit);
             break;
         }
@@ -217,7 +217,7 @@ void BattleEffectLauncher::PlayByResults(bool inMarkedSet, bool allEntries, std:
     for (BattleUnitView* view : targetViews_) {
         for (const auto& [unit, result] : results) {
             if (!allEntries) {
-                if (ViewOf(unit) != view)
+                if (BattleEffectLauncherViewOf(unit) != view)
                     continue;
                 // A miss shows nothing, unless the variant shows its effect without the sprite part, which
                 // it then clears.
@@ -260,7 +260,7 @@ void BattleEffectLauncher::SetStageTargets(const std::vector<BattleSpriteRendere
 std::vector<BattleSpriteRenderer*> BattleEffectLauncher::GetPartySprites() const {
     std::vector<BattleSpriteRenderer*> sprites;
     for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
-        sprites.push_back(BodyOf(ViewOf(unit)));
+        sprites.push_back(BodyOf(BattleEffectLauncherViewOf(unit)));
     return sprites;
 }
 
@@ -320,7 +320,7 @@ void BattleEffectLauncher::PlayResultSoundDelayed(BattleSpriteRenderer* first, B
                                                   std::int32_t kind, bool firstHit) {
     std::int32_t status = 0;
     for (const auto& [unit, result] : results) {
-        if (result != nullptr && BodyOf(ViewOf(unit)) == target && target != nullptr) {
+        if (result != nullptr && BodyOf(BattleEffectLauncherViewOf(unit)) == target && target != nullptr) {
             status = result->GetKind();
             break;
         }

@@ -81,12 +81,12 @@ constexpr std::int32_t kHalf = 2;
 constexpr std::int32_t kNone = 3;
 constexpr std::int32_t kAbsorb = 4;
 
-bool Contains(const std::vector<std::int32_t>& ids, std::int32_t id) {
+bool DamageCalculatorContains(const std::vector<std::int32_t>& ids, std::int32_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 bool SharesAny(const std::vector<std::int32_t>& a, const std::vector<std::int32_t>& b) {
-    return std::any_of(a.begin(), a.end(), [&b](std::int32_t id) { return Contains(b, id); });
+    return std::any_of(a.begin(), a.end(), [&b](std::int32_t id) { return DamageCalculatorContains(b, id); });
 }
 
 // x f in single precision, truncated toward zero.
@@ -400,7 +400,7 @@ DamageInfo DamageCalculator::CalcPhysicalAttack(const PhysicalAttackInput& input
         : BattleUtility::HasCondition(actorConditions, kActorSureHitA)  ? "an actor condition"
         : BattleUtility::HasCondition(actorConditions, kActorSureHitB)  ? "an actor condition"
         : BattleUtility::HasCondition(targetConditions, kTargetSureHit) ? "a target condition"
-        : Contains(attributes, kCertainHitAttribute)                    ? "the attribute"
+        : DamageCalculatorContains(attributes, kCertainHitAttribute)    ? "the attribute"
         : BattleUtility::HasAnyConditionOf(targetConditions, PhysicalSureHitConditions())
             ? "a target condition"
         : input.calcInfo.certainHitBonus ? "the certain-hit bonus"
@@ -436,11 +436,12 @@ DamageInfo DamageCalculator::CalcPhysicalAttack(const PhysicalAttackInput& input
 
     // After the hit.
     const bool sharedDamage = BattleUtility::IsGuardedFrom(&target, input.command);
-    const char* defenseSkippedBy = weaponSpecials && input.hpScalingWeapon         ? "the HP-scaling weapon"
-                                   : Contains(attributes, kIgnoreDefenseAttribute) ? "the attribute"
-                                   : weaponSpecials && input.lostHpWeapon          ? "the lost-HP weapon"
-                                   : input.defenseIgnoringItem                     ? "the item"
-                                                                                   : nullptr;
+    const char* defenseSkippedBy = weaponSpecials && input.hpScalingWeapon ? "the HP-scaling weapon"
+                                   : DamageCalculatorContains(attributes, kIgnoreDefenseAttribute)
+                                       ? "the attribute"
+                                   : weaponSpecials && input.lostHpWeapon ? "the lost-HP weapon"
+                                   : input.defenseIgnoringItem            ? "the item"
+                                                                          : nullptr;
     if (defenseSkippedBy != nullptr) {
         Log(fmt::format("defence ignored by {}", defenseSkippedBy));
     } else {
@@ -473,7 +474,7 @@ DamageInfo DamageCalculator::CalcPhysicalAttack(const PhysicalAttackInput& input
     }
     IdList kinds;
     for (const auto& [element, code] : target.GetElementAffinities())
-        if (Contains(attackElements, element))
+        if (DamageCalculatorContains(attackElements, element))
             kinds.push_back(code);
     bool bonusKindHit = false;
     bool sameKindHit = false;
@@ -483,16 +484,16 @@ DamageInfo DamageCalculator::CalcPhysicalAttack(const PhysicalAttackInput& input
     } else {
         sameKindHit = SharesAny(actor.GetKinds(), target.GetKinds());
     }
-    if (Contains(kinds, kAbsorb)) {
+    if (DamageCalculatorContains(kinds, kAbsorb)) {
         damage = WrapMath::Negate(damage);
         Log(fmt::format("absorbed: {}", damage));
-    } else if (Contains(kinds, kNone)) {
+    } else if (DamageCalculatorContains(kinds, kNone)) {
         Log("the element does nothing");
         return outcome(0, DamageInfo::kNoDamage, 1);
-    } else if (Contains(kinds, kHalf)) {
+    } else if (DamageCalculatorContains(kinds, kHalf)) {
         damage = damage / 2;
         Log(fmt::format("element halved: {}", damage));
-    } else if (Contains(kinds, kWeak)) {
+    } else if (DamageCalculatorContains(kinds, kWeak)) {
         damage = WrapMath::Mul(damage, 2);
         Log(fmt::format("element doubled: {}", damage));
     } else if (bonusKindHit) {
@@ -541,7 +542,7 @@ DamageInfo DamageCalculator::CalcPhysicalAttack(const PhysicalAttackInput& input
         Log(fmt::format("lost-HP weapon: {}", damage));
     }
     damage = ScaleF(damage, input.damageScale);
-    if (input.itemAttack || (Contains(attributes, kAtLeastOneAttribute) && damage > 0)) {
+    if (input.itemAttack || (DamageCalculatorContains(attributes, kAtLeastOneAttribute) && damage > 0)) {
         damage = std::max(damage, 1);
     } else if (input.targetCount == 1) {
         if (KindRules::IsKind_2_4_8_9_16(input.calcInfo.attackKind))

@@ -32,19 +32,19 @@ constexpr std::int32_t kCancelledB = 402;
 constexpr std::int32_t kHealedB = 403;
 
 // The condition ids the ability formula gives meaning to.
-constexpr std::int32_t kTargetUntouchable = 656;
+constexpr std::int32_t kDamageCalculatorAbilityTargetUntouchable = 656;
 constexpr std::int32_t kActorSureHit = 443;
-constexpr std::int32_t kTargetSureHit = 444;
+constexpr std::int32_t kDamageCalculatorAbilityTargetSureHit = 444;
 constexpr std::int32_t kTargetShell = 412;
 // The flags of an ability's flag list.
 constexpr std::int32_t kSureHitFlag = 1;
 constexpr std::int32_t kKeepWholeFlag = 2;
 constexpr std::int32_t kIgnoreDefenseFlag = 5;
-constexpr std::int32_t kSpecialModeTargetPower = 3;
+constexpr std::int32_t kDamageCalculatorAbilitySpecialModeTargetPower = 3;
 constexpr std::int32_t kBaseLimit = 65535;
 constexpr std::int32_t kUncappedFrom = 10000;
 
-bool Contains(const std::vector<std::int32_t>& ids, std::int32_t id) {
+bool DamageCalculatorAbilityContains(const std::vector<std::int32_t>& ids, std::int32_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
@@ -167,8 +167,8 @@ DamageInfo DamageCalculator::CalcAbilityDamage(const AbilityDamageInput& input) 
                     input.formulaType, input.flagListId));
     Log("----------------");
     const std::vector<std::int32_t> flags = RecordGroups::CollectPairIdsD(input.flagListId);
-    const bool targetPowerMode =
-        battle.IsActive() && current != nullptr && current->specialMode == kSpecialModeTargetPower;
+    const bool targetPowerMode = battle.IsActive() && current != nullptr &&
+                                 current->specialMode == kDamageCalculatorAbilitySpecialModeTargetPower;
     const CharacterParameter::ConditionList& targetConditions = target.GetConditions();
     const CharacterParameter::ConditionList& actorConditions = actor.GetConditions();
 
@@ -177,8 +177,9 @@ DamageInfo DamageCalculator::CalcAbilityDamage(const AbilityDamageInput& input) 
         Log("the target cannot be reached: miss");
         return outcome(0, DamageInfo::kMiss, 0);
     }
-    if (BattleUtility::HasCondition(targetConditions, kTargetUntouchable)) {
-        Log(fmt::format("the target holds condition {}: no damage", kTargetUntouchable));
+    if (BattleUtility::HasCondition(targetConditions, kDamageCalculatorAbilityTargetUntouchable)) {
+        Log(fmt::format("the target holds condition {}: no damage",
+                        kDamageCalculatorAbilityTargetUntouchable));
         return outcome(0, DamageInfo::kNoDamage, 0);
     }
 
@@ -219,7 +220,7 @@ DamageInfo DamageCalculator::CalcAbilityDamage(const AbilityDamageInput& input) 
     }
 
     // 9-10: the hit.
-    const bool sureHitFlag = Contains(flags, kSureHitFlag);
+    const bool sureHitFlag = DamageCalculatorAbilityContains(flags, kSureHitFlag);
     SetRate(sureHitFlag || input.sureHit ? kMaxRate : std::min(input.rate, kMaxRate));
     Log(fmt::format("rate {}", rate_));
     if (rate_ >= kMaxRate) {
@@ -227,8 +228,9 @@ DamageInfo DamageCalculator::CalcAbilityDamage(const AbilityDamageInput& input) 
     } else {
         std::int32_t evasion = target.GetMagicEvasion(true);
         const char* sureBy =
-            BattleUtility::HasCondition(actorConditions, kActorSureHit)               ? "an actor condition"
-            : BattleUtility::HasCondition(targetConditions, kTargetSureHit)           ? "a target condition"
+            BattleUtility::HasCondition(actorConditions, kActorSureHit) ? "an actor condition"
+            : BattleUtility::HasCondition(targetConditions, kDamageCalculatorAbilityTargetSureHit)
+                ? "a target condition"
             : sureHitFlag                                                             ? "the flag list"
             : BattleUtility::HasAnyConditionOf(targetConditions, SureHitConditions()) ? "a target condition"
                                                                                       : nullptr;
@@ -269,10 +271,10 @@ DamageInfo DamageCalculator::CalcAbilityDamage(const AbilityDamageInput& input) 
         const std::int32_t v = 224 + RandomUtil::RangeInclusive(31);
         d = WrapMath::Add(WrapMath::Mul(v, d) / 256, 1);
         Log(fmt::format("variance {}/256: {}", v, d));
-        const char* skippedBy = Contains(flags, kIgnoreDefenseFlag)           ? "the flag list"
-                                : input.ignoreDefense                         ? "the ability"
-                                : input.defenseExempt && !input.defenseForced ? "the exemption"
-                                                                              : nullptr;
+        const char* skippedBy = DamageCalculatorAbilityContains(flags, kIgnoreDefenseFlag) ? "the flag list"
+                                : input.ignoreDefense                                      ? "the ability"
+                                : input.defenseExempt && !input.defenseForced              ? "the exemption"
+                                                                                           : nullptr;
         if (skippedBy != nullptr) {
             Log(fmt::format("magic defence skipped by {}", skippedBy));
             defenseSkipped = true;
@@ -319,7 +321,7 @@ DamageInfo DamageCalculator::CalcAbilityDamage(const AbilityDamageInput& input) 
 
     // 16: the split over the targets.
     const std::int32_t count = battle.IsActive() ? input.targetCount : input.calcInfo.targetCount;
-    if ((Contains(flags, kKeepWholeFlag) || input.keepWhole) && d > 0) {
+    if ((DamageCalculatorAbilityContains(flags, kKeepWholeFlag) || input.keepWhole) && d > 0) {
         Log(fmt::format("kept whole: {}", d));
         Log(fmt::format("over {} targets", count));
         Log(fmt::format("{}", d));

@@ -37,7 +37,7 @@ constexpr int kCostKindColumn = 2;
 constexpr std::int32_t kEnemyCommandKind = 5;
 constexpr std::int32_t kCombinationKind = 1;
 
-bool KeyIs(const std::string& key, std::int32_t text) {
+bool DamageCalculatorEffectsKeyIs(const std::string& key, std::int32_t text) {
     const std::string fixed = RuleDataTables::GetText(text);
     return !fixed.empty() && key == fixed;
 }
@@ -86,18 +86,18 @@ DamageInfo DamageCalculator::ApplyEffectByKey(CharacterParameter* actor, Charact
     Log("----------------");
     Log(fmt::format("keyed effect '{}'", key));
     Log("----------------");
-    if (KeyIs(key, kGroupCureKeyText))
+    if (DamageCalculatorEffectsKeyIs(key, kGroupCureKeyText))
         return GroupCure(*actor, *target, groupValue, secondValue);
-    if (KeyIs(key, kRandomConditionKeyText))
+    if (DamageCalculatorEffectsKeyIs(key, kRandomConditionKeyText))
         return RandomCondition(groupValue);
-    if (KeyIs(key, kEnemyCommandKeyText))
+    if (DamageCalculatorEffectsKeyIs(key, kEnemyCommandKeyText))
         return EnemyCommand(*actor, groupValue);
-    if (KeyIs(key, kCombinationKeyText))
+    if (DamageCalculatorEffectsKeyIs(key, kCombinationKeyText))
         return Combination(*actor, groupValue, secondValue);
-    if (KeyIs(key, kStatStrikeKeyText))
+    if (DamageCalculatorEffectsKeyIs(key, kStatStrikeKeyText))
         return StatStrike(*actor, *target);
     DamageInfo info;
-    if (KeyIs(key, kNoResultKeyText)) {
+    if (DamageCalculatorEffectsKeyIs(key, kNoResultKeyText)) {
         info.Result = DamageInfo::kNoResult;
         return info;
     }

@@ -19,14 +19,14 @@ namespace game {
 
 namespace {
 
-constexpr std::int32_t kSureHitFlag = 1;
+constexpr std::int32_t kDamageCalculatorRollsSureHitFlag = 1;
 constexpr std::int32_t kImmune = 1;
 constexpr std::int32_t kResistBase = 100;
 constexpr std::int32_t kResistRollTop = 200;
 constexpr std::int32_t kTakeRollTop = 100;
 constexpr std::int32_t kThrowRollTop = 98;
-constexpr int kWeaponPowerColumn = 8;
-constexpr int kWeaponElementColumn = 4;
+constexpr int kDamageCalculatorRollsWeaponPowerColumn = 8;
+constexpr int kDamageCalculatorRollsWeaponElementColumn = 4;
 
 void RequireUnits(const char* operation, const void* actor, const void* target) {
     if (actor == nullptr || target == nullptr)
@@ -64,7 +64,7 @@ std::int32_t DamageCalculator::RollStatusHit(CharacterParameter* /*actor*/, Char
     const std::vector<std::int32_t> flags = RecordGroups::CollectPairIdsD(flagListId);
     SetRate(std::min(rate, kMaxRate));
     Log(fmt::format("rate {}", rate_));
-    if (std::find(flags.begin(), flags.end(), kSureHitFlag) != flags.end()) {
+    if (std::find(flags.begin(), flags.end(), kDamageCalculatorRollsSureHitFlag) != flags.end()) {
         SetRate(kMaxRate);
         Log(fmt::format("the flag list makes it sure: rate {}", rate_));
     }
@@ -166,14 +166,16 @@ std::int32_t DamageCalculator::CalcThrowDamage(CharacterParameter* actor, Charac
     RequireUnits("CalcThrowDamage", actor, target);
     Log("----------------");
     Log("thrown item");
-    const std::int32_t power = weapon == nullptr ? 0 : weapon->GetInt(kWeaponPowerColumn);
+    const std::int32_t power =
+        weapon == nullptr ? 0 : weapon->GetInt(kDamageCalculatorRollsWeaponPowerColumn);
     const std::int32_t level = actor->GetLevel();
     Log(fmt::format("power {}, level {}", power, level));
     const std::int32_t roll = RandomUtil::RangeInclusive(kThrowRollTop);
     Log(fmt::format("roll {} of {}", roll, kThrowRollTop));
     std::int32_t d = WrapMath::Add(roll, WrapMath::Mul(power, level));
     Log(fmt::format("{} + {} x {} = {}", roll, power, level, d));
-    const std::int32_t element = weapon == nullptr ? 0 : weapon->GetInt(kWeaponElementColumn);
+    const std::int32_t element =
+        weapon == nullptr ? 0 : weapon->GetInt(kDamageCalculatorRollsWeaponElementColumn);
     const ElementResult result = ApplyElement(d, element, target);
     d = result.Value;
     if (result.Kind != 0)

@@ -33,8 +33,8 @@ namespace {
 
 // Command (ability) columns.
 constexpr int kKindColumn = 4;
-constexpr int kElementColumn = 5;
-constexpr int kPowerColumn = 9;
+constexpr int kGameFormulaRulesValuesElementColumn = 5;
+constexpr int kGameFormulaRulesValuesPowerColumn = 9;
 constexpr int kRateColumn = 14;
 constexpr int kFlagListColumn = 21;
 constexpr int kLinkedEffectColumn = 29;
@@ -42,13 +42,13 @@ constexpr int kGroupColumn = 34;
 constexpr int kSecondColumn = 35;
 constexpr int kThirdColumn = 36;
 // An item's effect record (its kind-1 detail): rate, element, power, the item-attack flag, the linked effect.
-constexpr int kItemRateColumn = 6;
-constexpr int kItemElementColumn = 5;
-constexpr int kItemPowerColumn = 8;
+constexpr int kGameFormulaRulesValuesItemRateColumn = 6;
+constexpr int kGameFormulaRulesValuesItemElementColumn = 5;
+constexpr int kGameFormulaRulesValuesItemPowerColumn = 8;
 constexpr int kItemAttackColumn = 17;
 constexpr int kItemLinkedEffectColumn = 13;
 // Weapon record columns read for the hand-weapon rule.
-constexpr int kWeaponKindColumn = 2;
+constexpr int kGameFormulaRulesValuesWeaponKindColumn = 2;
 constexpr int kWeaponRowColumn = 16;
 constexpr std::int32_t kTwoHandKind = 2;
 constexpr std::int32_t kItemKindUse = 1;
@@ -64,9 +64,9 @@ constexpr std::int32_t kLinkedKnockOutFlag = 4;
 constexpr int kConditionModeColumn = 2;
 constexpr std::int32_t kUnrolledMode = 2;
 constexpr std::int32_t kRecoveryLimit = 9999;
-constexpr std::int32_t kBackRow = 2;
+constexpr std::int32_t kGameFormulaRulesValuesBackRow = 2;
 
-std::int32_t ColumnOr0(const MasterRecord* record, int column) {
+std::int32_t GameFormulaRulesValuesColumnOr0(const MasterRecord* record, int column) {
     return record == nullptr ? 0 : record->GetInt(column);
 }
 
@@ -74,7 +74,7 @@ const ItemRecord* EffectRecordOf(const OwnedItem* item) {
     return item == nullptr ? nullptr : item->GetKindOneDetail();
 }
 
-const EquipmentRecord* WeaponRecordOf(const OwnedItem* item) {
+const EquipmentRecord* GameFormulaRulesValuesWeaponRecordOf(const OwnedItem* item) {
     return item == nullptr ? nullptr : item->GetKindTwoDetail();
 }
 
@@ -96,7 +96,7 @@ bool IsItemAttack(const OwnedItem* item) {
            effect->GetInt(kItemAttackColumn) == 1;
 }
 
-bool Contains(const std::vector<std::int32_t>& ids, std::int32_t id) {
+bool GameFormulaRulesValuesContains(const std::vector<std::int32_t>& ids, std::int32_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
@@ -156,13 +156,14 @@ std::unique_ptr<ActionResult> GameFormulaRules::CalcPhysicalDamage() {
     input.flagB = targetIsCentre_;
     input.actorRowExempt =
         actor_ != nullptr && BattleUtility::HasCondition(actor_->Conditions(), kActorRowExempt);
-    input.commandKind = ColumnOr0(command_, kKindColumn);
-    input.attributeGroup = ColumnOr0(command_, kFlagListColumn);
+    input.commandKind = GameFormulaRulesValuesColumnOr0(command_, kKindColumn);
+    input.attributeGroup = GameFormulaRulesValuesColumnOr0(command_, kFlagListColumn);
     // The hand weapons (those not of the two-hand kind) all ignore rows.
     std::vector<const EquipmentRecord*> handWeapons;
     for (std::int32_t slot : {1, 2})
-        if (const EquipmentRecord* weapon = WeaponRecordOf(CalcTables::ItemIn(actorCharacter_, slot));
-            weapon != nullptr && weapon->GetInt(kWeaponKindColumn) != kTwoHandKind)
+        if (const EquipmentRecord* weapon =
+                GameFormulaRulesValuesWeaponRecordOf(CalcTables::ItemIn(actorCharacter_, slot));
+            weapon != nullptr && weapon->GetInt(kGameFormulaRulesValuesWeaponKindColumn) != kTwoHandKind)
             handWeapons.push_back(weapon);
     input.ignoresRows = !handWeapons.empty() && std::all_of(handWeapons.begin(), handWeapons.end(),
                                                             [](const EquipmentRecord* weapon) {
@@ -214,15 +215,15 @@ std::unique_ptr<ActionResult> GameFormulaRules::CalcAbilityDamageEx(std::int32_t
     const ItemRecord* effect = EffectRecordOf(item_);
     if (command_ != nullptr) {
         if (power == 0)
-            power = command_->GetInt(kPowerColumn);
+            power = command_->GetInt(kGameFormulaRulesValuesPowerColumn);
         rate = command_->GetInt(kRateColumn);
         flagListId = command_->GetInt(kFlagListColumn);
         elements = ElementsOf(command_);
-        weapon = WeaponRecordOf(item_) != nullptr;
+        weapon = GameFormulaRulesValuesWeaponRecordOf(item_) != nullptr;
     } else {
-        power = ColumnOr0(effect, kItemPowerColumn);
-        rate = ColumnOr0(effect, kItemRateColumn);
-        elements = {ColumnOr0(effect, kItemElementColumn)};
+        power = GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemPowerColumn);
+        rate = GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemRateColumn);
+        elements = {GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemElementColumn)};
         listedItem = CalcTables::IsDefenseIgnoringItem(item_);
     }
     const std::string sameLevelKey = RuleDataTables::GetText(kSameLevelKeyText);
@@ -232,10 +233,12 @@ std::unique_ptr<ActionResult> GameFormulaRules::CalcAbilityDamageEx(std::int32_t
         Trace(fmt::format("same level: power x 8 = {}", power));
     }
     const BattleAction* current = BattleManager::Instance().GetActionQueue().GetCurrentAction();
-    const bool backRow = current != nullptr && current->specialFlagB && actorRow_ == kBackRow;
+    const bool backRow =
+        current != nullptr && current->specialFlagB && actorRow_ == kGameFormulaRulesValuesBackRow;
     const std::int32_t commandId = command_ == nullptr ? 0 : command_->GetId();
-    const bool special = (command_ != nullptr && Contains(ListedCommandIds(), commandId)) ||
-                         ColumnOr0(command_, kKindColumn) == kSpecialCommandKind || IsItemAttack(item_);
+    const bool special =
+        (command_ != nullptr && GameFormulaRulesValuesContains(ListedCommandIds(), commandId)) ||
+        GameFormulaRulesValuesColumnOr0(command_, kKindColumn) == kSpecialCommandKind || IsItemAttack(item_);
 
     AbilityDamageInput input =
         AbilityInput(power, rate, std::move(elements), flagListId, AbilityDamageInput::kScaledWithVariance);
@@ -254,12 +257,14 @@ std::unique_ptr<ActionResult> GameFormulaRules::CalcRecovery() {
     const ItemRecord* effect = EffectRecordOf(item_);
     AbilityDamageInput input =
         command_ != nullptr
-            ? AbilityInput(command_->GetInt(kPowerColumn), command_->GetInt(kRateColumn),
-                           ElementsOf(command_), command_->GetInt(kFlagListColumn),
-                           AbilityDamageInput::kScaledWithVariance)
-            : AbilityInput(ColumnOr0(effect, kItemPowerColumn), ColumnOr0(effect, kItemRateColumn),
-                           {ColumnOr0(effect, kItemElementColumn)}, 0,
-                           AbilityDamageInput::kScaledWithVariance);
+            ? AbilityInput(command_->GetInt(kGameFormulaRulesValuesPowerColumn),
+                           command_->GetInt(kRateColumn), ElementsOf(command_),
+                           command_->GetInt(kFlagListColumn), AbilityDamageInput::kScaledWithVariance)
+            : AbilityInput(
+                  GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemPowerColumn),
+                  GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemRateColumn),
+                  {GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemElementColumn)}, 0,
+                  AbilityDamageInput::kScaledWithVariance);
     std::int32_t value = DamageCalculator().CalcRecovery(input);
     std::int32_t kind = BasicActionResult::Recovery;
     ApplyNullification(value, kind);
@@ -274,8 +279,10 @@ std::unique_ptr<ActionResult> GameFormulaRules::CalcRecoveryWithPower(std::int32
         command_ != nullptr
             ? AbilityInput(power, command_->GetInt(kRateColumn), ElementsOf(command_),
                            command_->GetInt(kFlagListColumn), AbilityDamageInput::kFixed)
-            : AbilityInput(power, ColumnOr0(effect, kItemRateColumn), {ColumnOr0(effect, kItemElementColumn)},
-                           0, AbilityDamageInput::kFixed);
+            : AbilityInput(
+                  power, GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemRateColumn),
+                  {GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemElementColumn)}, 0,
+                  AbilityDamageInput::kFixed);
     std::int32_t value = DamageCalculator().CalcRecovery(input);
     std::int32_t kind = BasicActionResult::Recovery;
     ApplyNullification(value, kind);
@@ -297,9 +304,9 @@ std::unique_ptr<ActionResult> GameFormulaRules::CalcAbilityDamage(std::int32_t p
         elements = ElementsOf(command_);
         linked = LinkedEffect(command_->GetInt(kLinkedEffectColumn));
     } else {
-        rate = ColumnOr0(effect, kItemRateColumn);
-        elements = {ColumnOr0(effect, kItemElementColumn)};
-        linked = LinkedEffect(ColumnOr0(effect, kItemLinkedEffectColumn));
+        rate = GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemRateColumn);
+        elements = {GameFormulaRulesValuesColumnOr0(effect, kGameFormulaRulesValuesItemElementColumn)};
+        linked = LinkedEffect(GameFormulaRulesValuesColumnOr0(effect, kItemLinkedEffectColumn));
         item20 = item_ != nullptr && item_->GetId() == kItem20;
     }
     AbilityDamageInput input =
@@ -316,13 +323,14 @@ std::unique_ptr<ActionResult> GameFormulaRules::CalcColumnRecovery() {
         return Miss();
     std::int32_t amount = 0;
     if (command_ != nullptr) {
-        amount = command_->GetInt(kPowerColumn);
+        amount = command_->GetInt(kGameFormulaRulesValuesPowerColumn);
         const BattleSeams& seams = BattleSeams::Current();
         if (BattleUnit* unit = FindUnit(target_); unit != nullptr && seams.takeStoredAmount)
             if (const std::optional<std::int32_t> stored = seams.takeStoredAmount(*unit))
                 amount = *stored;
     } else {
-        amount = ColumnOr0(EffectRecordOf(item_), kItemPowerColumn);
+        amount =
+            GameFormulaRulesValuesColumnOr0(EffectRecordOf(item_), kGameFormulaRulesValuesItemPowerColumn);
     }
     std::int32_t kind = BasicActionResult::Recovery;
     ApplyNullification(amount, kind);
@@ -344,8 +352,10 @@ std::unique_ptr<ActionResult> GameFormulaRules::CalcDividedDamage(std::int32_t d
         Trace("divided damage: a divisor of 0 misses");
         return Miss();
     }
-    const std::int32_t whole = command_ != nullptr ? command_->GetInt(kPowerColumn)
-                                                   : ColumnOr0(EffectRecordOf(item_), kItemPowerColumn);
+    const std::int32_t whole =
+        command_ != nullptr
+            ? command_->GetInt(kGameFormulaRulesValuesPowerColumn)
+            : GameFormulaRulesValuesColumnOr0(EffectRecordOf(item_), kGameFormulaRulesValuesItemPowerColumn);
     std::int32_t value = WrapMath::Div(whole, divisor);
     std::int32_t kind = BasicActionResult::Hit;
     ApplyNullification(value, kind);
@@ -366,7 +376,8 @@ std::unique_ptr<ActionResult> GameFormulaRules::CalcLevelDamage() {
         return Miss();
     if (FailsLevelRule())
         return Miss();
-    std::int32_t value = DamageCalculator().CalcThrowDamage(actor_, target_, WeaponRecordOf(item_));
+    std::int32_t value =
+        DamageCalculator().CalcThrowDamage(actor_, target_, GameFormulaRulesValuesWeaponRecordOf(item_));
     std::int32_t kind = BasicActionResult::Hit;
     ApplyNullification(value, kind);
     return Result(value, kind);
@@ -385,8 +396,9 @@ std::unique_ptr<ActionResult> GameFormulaRules::CalcSteal() {
 std::unique_ptr<ActionResult> GameFormulaRules::CalcKeyedEffect() {
     const std::string key = command_ == nullptr ? std::string{} : command_->GetString(0);
     DamageInfo info = DamageCalculator().ApplyEffectByKey(
-        actor_, target_, key, ColumnOr0(command_, kGroupColumn), ColumnOr0(command_, kSecondColumn),
-        ColumnOr0(command_, kThirdColumn));
+        actor_, target_, key, GameFormulaRulesValuesColumnOr0(command_, kGroupColumn),
+        GameFormulaRulesValuesColumnOr0(command_, kSecondColumn),
+        GameFormulaRulesValuesColumnOr0(command_, kThirdColumn));
     ApplyNullification(info.Value, info.Result);
     const std::vector<const MasterRecord*> records(info.ConditionData.begin(), info.ConditionData.end());
     return Result(info.Value, info.Result, info.HitLanded, &records);
@@ -398,18 +410,20 @@ std::unique_ptr<ActionResult> GameFormulaRules::TryInflictCondition(std::int32_t
     std::vector<std::int32_t> linkedIds;
     if (command_ != nullptr) {
         rate = command_->GetInt(kRateColumn);
-        extra = command_->GetInt(kElementColumn);
+        extra = command_->GetInt(kGameFormulaRulesValuesElementColumn);
         linkedIds = RecordGroups::CollectPairIdsD(command_->GetInt(kFlagListColumn));
     } else {
-        rate = ColumnOr0(EffectRecordOf(item_), kItemRateColumn);
-        extra = ColumnOr0(EffectRecordOf(item_), kItemElementColumn);
+        rate = GameFormulaRulesValuesColumnOr0(EffectRecordOf(item_), kGameFormulaRulesValuesItemRateColumn);
+        extra =
+            GameFormulaRulesValuesColumnOr0(EffectRecordOf(item_), kGameFormulaRulesValuesItemElementColumn);
     }
     if (target_ == nullptr)
         return Miss();
     for (const auto& [key, affinity] : target_->GetStatusAffinities()) {
         if (key != conditionRecordId)
             continue;
-        if (conditionRecordId == kKnockOutCondition && Contains(linkedIds, kLinkedKnockOutFlag))
+        if (conditionRecordId == kKnockOutCondition &&
+            GameFormulaRulesValuesContains(linkedIds, kLinkedKnockOutFlag))
             continue;
         return Miss();
     }
@@ -429,8 +443,8 @@ std::unique_ptr<ActionResult> GameFormulaRules::TryInflictCondition(std::int32_t
             return Result(0, BasicActionResult::Hit);
         }
     }
-    const std::int32_t kind =
-        DamageCalculator().RollStatusHit(actor_, target_, rate, extra, ColumnOr0(command_, kFlagListColumn));
+    const std::int32_t kind = DamageCalculator().RollStatusHit(
+        actor_, target_, rate, extra, GameFormulaRulesValuesColumnOr0(command_, kFlagListColumn));
     return Result(0, kind);
 }
 

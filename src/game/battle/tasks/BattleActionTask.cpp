@@ -474,9 +474,9 @@ void BattleActionTask::OnCloseEnter() {
         if (extra != nullptr && extra->GetMotionControl() != nullptr)
             extra->GetMotionControl()->SetTypeMotion(false);
     if (Moves(actor) && !(ConfigManager::GetVariantId() == kVariantSix && IsSpecialKindTask())) {
-        constexpr std::int32_t kReplayed = 3;
+        constexpr std::int32_t kBattleActionTaskReplayed = 3;
         const bool queued = BattleManager::Instance().GetActionQueue().IsUnitInPriorityQueue(actor);
-        actor->SetMotion(queued && action.modeValue != kReplayed ? 0 : 1);
+        actor->SetMotion(queued && action.modeValue != kBattleActionTaskReplayed ? 0 : 1);
         actor->TrySetMotionValue(0);
     }
     if (!BattleRules::Current().HandlesActionClose(action) && effectPlayer != nullptr)

@@ -45,8 +45,8 @@ namespace game {
 
 namespace {
 
-constexpr int kIdColumn = 0;
-constexpr int kKindColumn = 4;
+constexpr int kBattleActionTaskFactoryIdColumn = 0;
+constexpr int kBattleActionTaskFactoryKindColumn = 4;
 constexpr int kThrowColumn = 25;
 constexpr int kEffectDefinitionColumn = 29;
 constexpr std::int32_t kReplayed = 3;
@@ -87,7 +87,7 @@ void ApplyWeaponSpellRule(BattleAction& action) {
     constexpr std::int32_t kAttackCommand = 1;
     const MasterRecord* command = action.GetFirstCommand();
     if (action.actor == nullptr || !action.actor->IsPartyUnit() || command == nullptr ||
-        command->GetInt(kIdColumn) != kAttackCommand)
+        command->GetInt(kBattleActionTaskFactoryIdColumn) != kAttackCommand)
         return;
     const std::int32_t hand = action.GetAttackHand();
     if (hand != 1 && hand != 2)
@@ -106,7 +106,7 @@ void ApplyWeaponEffectRule(BattleAction& action) {
     constexpr std::int32_t kAttackCommand = 1;
     constexpr std::int32_t kMarkedTargetCondition = 409;
     const MasterRecord* command = action.GetFirstCommand();
-    if (command == nullptr || command->GetInt(kIdColumn) != kAttackCommand)
+    if (command == nullptr || command->GetInt(kBattleActionTaskFactoryIdColumn) != kAttackCommand)
         return;
     action.weaponRule = 0;
     const std::string& special = BattleActionTaskFactory::SpecialWeaponText();
@@ -231,7 +231,7 @@ std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::CreateForKind(BattleAct
     if (!hasKind)
         return action.usedItems != nullptr && !action.usedItems->empty() ? Make<ItemCommandTask>()
                                                                          : Make<EffectSequenceTask>();
-    const std::int32_t commandId = command == nullptr ? 0 : command->GetInt(kIdColumn);
+    const std::int32_t commandId = command == nullptr ? 0 : command->GetInt(kBattleActionTaskFactoryIdColumn);
     if (IsIn(kind, {1, 2, 13, 504}))
         return commandId == 141 && !action.chainFlag ? Make<RouletteTargetTask>() : Make<StrikeCommandTask>();
     if (kind == 3)
@@ -337,15 +337,15 @@ std::unique_ptr<BattleTaskBase> ReplaceRefusedCommand(BattleAction& action) {
     const MasterRecord* command = action.GetFirstCommand();
     if (action.actor == nullptr || action.actor->IsPartyUnit() || command == nullptr)
         return Make<NoticeTask>(NoticeTask::kRefusalText);
-    const std::optional<std::int32_t> replacement =
-        BattleManager::Instance().GetBattleData().FindReplacement(command->GetInt(kIdColumn));
+    const std::optional<std::int32_t> replacement = BattleManager::Instance().GetBattleData().FindReplacement(
+        command->GetInt(kBattleActionTaskFactoryIdColumn));
     if (!replacement)
         return Make<NoticeTask>(NoticeTask::kRefusalText);
     const AbilityRecord* record = RecordLookup::Find<AbilityRecord>(*replacement);
     if (record == nullptr)
         throw eng::NullReferenceException(
             fmt::format("BattleActionTaskFactory: no command record {} replaces command {}", *replacement,
-                        command->GetInt(kIdColumn)));
+                        command->GetInt(kBattleActionTaskFactoryIdColumn)));
     action.commands = std::make_shared<BattleAction::CommandList>(BattleAction::CommandList{record});
     action.SetTarget(action.actor);
     return Make<Command34Task>();
@@ -398,12 +398,12 @@ std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::Create(BattleAction& ac
     ApplyWeaponSpellRule(action);
     const MasterRecord* command = action.GetFirstCommand();
     const bool hasKind = command != nullptr;
-    std::int32_t kind = hasKind ? command->GetInt(kKindColumn) : 0;
+    std::int32_t kind = hasKind ? command->GetInt(kBattleActionTaskFactoryKindColumn) : 0;
     const std::int32_t throwValue = hasKind ? command->GetInt(kThrowColumn) : 0;
     ApplyWeaponEffectRule(action);
     if (IsIntercepted(action)) {
         action.intercepted = true;
-        if (hasKind && command->GetInt(kIdColumn) == kInterceptedCommand)
+        if (hasKind && command->GetInt(kBattleActionTaskFactoryIdColumn) == kInterceptedCommand)
             action.messageId = kInterceptMessage;
     }
     if (action.modeValue == kReplayed && hasKind)
@@ -420,7 +420,8 @@ std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::Create(BattleAction& ac
     // The control rule: the actor's linked unit of the other side acts in its place. Without such a unit
     // the actor keeps the action.
     command = action.GetFirstCommand();
-    const std::int32_t commandKind = command == nullptr ? 0 : command->GetInt(kKindColumn);
+    const std::int32_t commandKind =
+        command == nullptr ? 0 : command->GetInt(kBattleActionTaskFactoryKindColumn);
     if (actor != nullptr && HasCondition(actor, 501) &&
         (command == nullptr || (commandKind != 6 && commandKind != 16)))
         if (BattleUnit* partner = FindLinkedPartner(*actor)) {
@@ -495,7 +496,8 @@ std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::Create(BattleAction& ac
             const std::vector<std::int32_t> none;
             const auto& free = context == nullptr ? none : context->battle.freeCommandIds;
             const bool freeCommand =
-                std::find(free.begin(), free.end(), command->GetInt(kIdColumn)) != free.end();
+                std::find(free.begin(), free.end(), command->GetInt(kBattleActionTaskFactoryIdColumn)) !=
+                free.end();
             const bool selfReflected =
                 action.kind == 6 && action.targets.front() == actor && HasCondition(actor, 5);
             if (!freeCommand && !selfReflected && commandKind != 16)

@@ -24,9 +24,9 @@ namespace game {
 
 namespace {
 
-constexpr int kKindColumn = 4;
+constexpr int kBattleTimeSystemWaitingKindColumn = 4;
 constexpr int kEffectGroupColumn = 29;
-constexpr std::int32_t kVariant6 = 6;
+constexpr std::int32_t kBattleTimeSystemWaitingVariant6 = 6;
 constexpr std::int32_t kActorTurnTrigger = 1;
 constexpr std::int32_t kHeldCommandKind = 6;
 constexpr std::int32_t kSelfKeepCommand = 83;
@@ -36,12 +36,12 @@ constexpr std::int32_t kMotionKeepingCondition = 616;
 constexpr std::int32_t kSpecialActionKind = 5;
 constexpr std::int32_t kExtraAllowanceKind = 8;
 constexpr std::int32_t kChainedFollowUp = 13;
-constexpr std::int32_t kStandingKind = 4;
+constexpr std::int32_t kBattleTimeSystemWaitingStandingKind = 4;
 
 bool IsQueueControl(const MasterRecord* command) {
     if (command == nullptr)
         return false;
-    const std::int32_t kind = command->GetInt(kKindColumn);
+    const std::int32_t kind = command->GetInt(kBattleTimeSystemWaitingKindColumn);
     return kind == ReadyUnitQueue::kCycleForward || kind == ReadyUnitQueue::kCycleBackward ||
            kind == ReadyUnitQueue::kBringToFront;
 }
@@ -80,7 +80,7 @@ void BattleTimeSystem::ScheduleAction(ActionPtr action) {
     if (queueControl != action->commands->end()) {
         if (action->actor != nullptr && TimeStopsFor(*action->actor, true))
             return;
-        queueInputCode_ = (*queueControl)->GetInt(kKindColumn);
+        queueInputCode_ = (*queueControl)->GetInt(kBattleTimeSystemWaitingKindColumn);
         queueInputUnit_ = nullptr;
         if (queueInputCode_ == ReadyUnitQueue::kBringToFront && !action->targets.empty())
             queueInputUnit_ = action->targets.front();
@@ -91,7 +91,7 @@ void BattleTimeSystem::ScheduleAction(ActionPtr action) {
 
     bool ready = true;
     const MasterRecord* first = action->GetFirstCommand();
-    if (ConfigManager::GetVariantId() == kVariant6 && first != nullptr &&
+    if (ConfigManager::GetVariantId() == kBattleTimeSystemWaitingVariant6 && first != nullptr &&
         (first->GetInt(kEffectGroupColumn) == 557 || first->GetInt(kEffectGroupColumn) == 710))
         ready = first->GetId() == 255;
     RecordCharacterAction(*action);
@@ -126,8 +126,9 @@ void BattleTimeSystem::PrepareActorMotion(BattleAction& action, bool ready) {
 
 void BattleTimeSystem::TickWaitingActions() {
     const float speed = BattleManager::Instance().GetSpeedFactor();
-    const float step = ConfigManager::GetVariantId() == kVariant6 ? eng::Time::deltaTime() * speed
-                                                                  : 2.0f * speed * eng::Time::deltaTime();
+    const float step = ConfigManager::GetVariantId() == kBattleTimeSystemWaitingVariant6
+                           ? eng::Time::deltaTime() * speed
+                           : 2.0f * speed * eng::Time::deltaTime();
     for (WaitingAction& entry : waitingActions_)
         entry.delay -= step;
 }
@@ -234,7 +235,7 @@ void BattleTimeSystem::CancelWaitingAction(BattleUnit& unit) {
         });
     if (!BattleUtility::UnitHasConditionMatching(&unit, kMotionKeepingCondition))
         if (BattleUnit::MotionControl* motion = unit.GetMotionControl())
-            motion->SetKind(kStandingKind);
+            motion->SetKind(kBattleTimeSystemWaitingStandingKind);
     if (entry != waitingActions_.end())
         RemoveWaitingEntry(entry);
 }
@@ -270,8 +271,9 @@ void BattleTimeSystem::TickHeldCommand() {
     const MasterRecord* held = nullptr;
     if (MasterData::HasInstance())
         if (const auto* commands = MasterData::Instance()->GetAll<CommandRecord>())
-            held = commands->FindFirst(
-                [](const CommandRecord& command) { return command.GetInt(kKindColumn) == kHeldCommandKind; });
+            held = commands->FindFirst([](const CommandRecord& command) {
+                return command.GetInt(kBattleTimeSystemWaitingKindColumn) == kHeldCommandKind;
+            });
     auto action = std::make_shared<BattleAction>();
     action->actor = first;
     action->targets = battle.GetRoster().GetPartyList();

@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-constexpr int kKindColumn = 2;
+constexpr int kBattleWeaponSpriteKindColumn = 2;
 constexpr int kFallbackKind = 2;
 constexpr int kLookColumn = 34;
 
@@ -22,7 +22,7 @@ const MasterRecord* WeaponRecordOf(std::int32_t weaponId) {
         return record;
     if (const RecordDictionary<EquipmentRecord>* all = data->GetAll<EquipmentRecord>())
         for (const EquipmentRecord& record : *all)
-            if (record.GetInt(kKindColumn) == kFallbackKind)
+            if (record.GetInt(kBattleWeaponSpriteKindColumn) == kFallbackKind)
                 return &record;
     return nullptr;
 }

@@ -25,7 +25,7 @@ namespace game {
 
 namespace {
 
-constexpr int kKindColumn = 4;
+constexpr int kCommandRecordUtilKindColumn = 4;
 constexpr int kEffectTableColumn = 29;
 constexpr int kClassColumn = 3;
 constexpr int kEquipmentReactionColumn = 36;
@@ -76,8 +76,9 @@ const MasterRecord* CommandRecordUtil::GetHeldCommandEffect() {
     const RecordDictionary<AbilityRecord>* commands = data.GetAll<AbilityRecord>();
     if (commands == nullptr)
         return nullptr;
-    const AbilityRecord* held = commands->FindFirst(
-        [](const AbilityRecord& command) { return command.GetInt(kKindColumn) == kHeldCommandKind; });
+    const AbilityRecord* held = commands->FindFirst([](const AbilityRecord& command) {
+        return command.GetInt(kCommandRecordUtilKindColumn) == kHeldCommandKind;
+    });
     return held == nullptr ? nullptr : data.Get<EffectSetRecord>(held->GetInt(kEffectTableColumn));
 }
 

@@ -27,7 +27,7 @@ namespace game {
 namespace {
 
 constexpr int kIdColumn = 0;
-constexpr int kKindColumn = 4;
+constexpr int kRepeatCommandExpansionKindColumn = 4;
 constexpr int kTargetRuleColumn = 20;
 constexpr int kEffectSetColumn = 29;
 
@@ -52,7 +52,7 @@ constexpr std::int32_t kNeverRepeatedKind = 620;
 constexpr std::int32_t kSelfTargetRule = 5;
 constexpr std::int32_t kSelfScope = 5;
 constexpr std::int32_t kKeepsItemsKind = 609;
-constexpr std::int32_t kKeepsSourceKind = 623;
+constexpr std::int32_t kRepeatCommandExpansionKeepsSourceKind = 623;
 constexpr std::int32_t kStrippedSource = 2;
 constexpr std::int32_t kOpponentTargetType = 3;
 constexpr std::int32_t kPartyTargetType = 1;
@@ -61,7 +61,7 @@ constexpr std::size_t kExcludedCommandCount = 13;
 
 std::int32_t FirstKind(const BattleAction& action) {
     const MasterRecord* first = action.GetFirstCommand();
-    return first == nullptr ? -1 : first->GetInt(kKindColumn);
+    return first == nullptr ? -1 : first->GetInt(kRepeatCommandExpansionKindColumn);
 }
 
 bool HoldsCondition(const BattleUnit* unit, std::int32_t conditionId) {
@@ -162,7 +162,7 @@ RepeatCommandExpansion::ActionList RepeatCommandExpansion::BuildRepeatActions(Ba
         const MasterRecord* first = action->GetFirstCommand();
         if (first == nullptr || first->GetInt(kEffectSetColumn) != 0)
             continue;
-        if (first->GetInt(kKindColumn) != kKeepsSourceKind)
+        if (first->GetInt(kRepeatCommandExpansionKindColumn) != kRepeatCommandExpansionKeepsSourceKind)
             action->ClearSourceRecord();
         action->commands = std::make_shared<BattleAction::CommandList>();
         action->commandSource = kStrippedSource;
@@ -185,7 +185,7 @@ RepeatCommandExpansion::ActionPtr RepeatCommandExpansion::CopyAction(BattleUnit*
     const MasterRecord* first = source->GetFirstCommand();
     if (first != nullptr) {
         if (Contains(FirstIdsOf(kExcludedCommandSet, kExcludedCommandCount), first->GetInt(kIdColumn)) ||
-            first->GetInt(kKindColumn) == kNeverRepeatedKind)
+            first->GetInt(kRepeatCommandExpansionKindColumn) == kNeverRepeatedKind)
             return nullptr;
         if (first->GetInt(kTargetRuleColumn) == kSelfTargetRule)
             targets = {actor};
@@ -213,7 +213,7 @@ RepeatCommandExpansion::ActionPtr RepeatCommandExpansion::CopyAction(BattleUnit*
         }
         copy = std::make_shared<BattleAction>(actor, targets, source->sourceRecord, source->commands.get(), 0,
                                               0, 0, 0, source->repeatCount, true);
-        if (first != nullptr && first->GetInt(kKindColumn) == kKeepsItemsKind)
+        if (first != nullptr && first->GetInt(kRepeatCommandExpansionKindColumn) == kKeepsItemsKind)
             copy->usedItems = std::make_shared<BattleAction::ItemList>(*source->usedItems);
     } else if (!source->usedItems->empty()) {
         copy = BattleAction::InitFromItem(actor, targets, source->sourceRecord, source->usedItems.get(), 0, 0,

@@ -29,11 +29,11 @@ namespace game {
 
 namespace {
 
-constexpr int kKindColumn = 4;
+constexpr int kTurnOrderSystemKindColumn = 4;
 
 std::int32_t FirstCommandKind(const BattleAction& action) {
     const MasterRecord* command = action.GetFirstCommand();
-    return command == nullptr ? 0 : command->GetInt(kKindColumn);
+    return command == nullptr ? 0 : command->GetInt(kTurnOrderSystemKindColumn);
 }
 
 bool IsPartyActor(const BattleAction& action) {

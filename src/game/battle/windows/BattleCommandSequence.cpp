@@ -23,9 +23,9 @@ namespace game {
 
 namespace {
 
-constexpr int kAbilityKindColumn = 4;
+constexpr int kBattleCommandSequenceAbilityKindColumn = 4;
 constexpr int kFallbackColumn = 3;
-constexpr std::int32_t kSequenceKind = 602;
+constexpr std::int32_t kBattleCommandSequenceSequenceKind = 602;
 // The target type of the fallback, which the actor uses on itself.
 constexpr std::int32_t kSelfTargetType = 6;
 
@@ -34,7 +34,8 @@ const MasterRecord* FindFallbackAbility() {
     if (abilities == nullptr)
         return nullptr;
     return abilities->FindFirst([](const AbilityRecord& record) {
-        return record.GetInt(kAbilityKindColumn) == kSequenceKind && record.GetInt(kFallbackColumn) == 0;
+        return record.GetInt(kBattleCommandSequenceAbilityKindColumn) == kBattleCommandSequenceSequenceKind &&
+               record.GetInt(kFallbackColumn) == 0;
     });
 }
 
@@ -136,7 +137,7 @@ void BattleCommandWindow::FinishSequence() {
     if (!complete && fallbackRecord == nullptr) {
         // Nothing to fall back on: the entry goes on.
         Refuse(command_, "the direction entry is incomplete and no ability of kind " +
-                             std::to_string(kSequenceKind) + " serves as its fallback");
+                             std::to_string(kBattleCommandSequenceSequenceKind) + " serves as its fallback");
         return;
     }
     const RecordList chosen = techniqueWindow ? techniqueWindow->chosenRecords : RecordList{};

@@ -21,14 +21,14 @@ namespace game {
 
 namespace {
 
-eng::GameObject* Child(eng::GameObject* parent, const std::string& name) {
+eng::GameObject* BattleHudWindowChild(eng::GameObject* parent, const std::string& name) {
     eng::GameObject* object = eng::GameObject::CreateUI(name);
     object->transform()->SetParent(parent->transform(), false);
     return object;
 }
 
 eng::Button* ChildButton(eng::GameObject* parent, const std::string& name) {
-    return Child(parent, name)->AddComponent<eng::Button>();
+    return BattleHudWindowChild(parent, name)->AddComponent<eng::Button>();
 }
 
 void SetShown(eng::GameObject* object, bool shown) {
@@ -40,19 +40,19 @@ void SetShown(eng::GameObject* object, bool shown) {
 
 BattleHudView* BattleHudView::Build(eng::GameObject* root) {
     auto* view = root->AddComponent<BattleHudView>();
-    view->detailAnchor = Child(root, "DetailAnchor");
+    view->detailAnchor = BattleHudWindowChild(root, "DetailAnchor");
     view->toggleBButton = ChildButton(root, "ToggleB");
     view->toggleBOff = ChildButton(root, "ToggleBOff");
     view->toggleCButton = ChildButton(root, "ToggleC");
     view->toggleAButton = ChildButton(root, "ToggleA");
     view->toggleAOff = ChildButton(root, "ToggleAOff");
     for (int i = 0; i < 2; ++i) {
-        view->togglePartsA.emplace_back(Child(root, "PartA" + std::to_string(i)));
-        view->togglePartsB.emplace_back(Child(root, "PartB" + std::to_string(i)));
+        view->togglePartsA.emplace_back(BattleHudWindowChild(root, "PartA" + std::to_string(i)));
+        view->togglePartsB.emplace_back(BattleHudWindowChild(root, "PartB" + std::to_string(i)));
     }
-    view->toggleCObject = Child(root, "PartC");
-    view->extraObject = Child(root, "Extra");
-    view->secondExtraObject = Child(root, "SecondExtra");
+    view->toggleCObject = BattleHudWindowChild(root, "PartC");
+    view->extraObject = BattleHudWindowChild(root, "Extra");
+    view->secondExtraObject = BattleHudWindowChild(root, "SecondExtra");
     view->confirmButton = ChildButton(root, "Confirm");
     view->scopeButtonA = ChildButton(root, "ScopeA");
     view->scopeButtonB = ChildButton(root, "ScopeB");

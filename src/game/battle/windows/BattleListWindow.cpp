@@ -42,7 +42,7 @@ namespace game {
 
 namespace {
 
-constexpr float kOffScreen = 10000.0f;
+constexpr float kBattleListWindowOffScreen = 10000.0f;
 
 std::uint32_t EntryColour(const MasterRecord* command, std::int32_t entryId) {
     const ItemNoteHook* hook = ServiceHub::Instance().Hook<ItemNoteHook>();
@@ -331,7 +331,7 @@ void BattleListWindow::EnterHidden() {
         if (row)
             row->gameObject()->SetActive(false);
     if (view && view->root)
-        view->root->transform()->set_localPosition({kOffScreen, 0.0f, 0.0f});
+        view->root->transform()->set_localPosition({kBattleListWindowOffScreen, 0.0f, 0.0f});
     decideActive = nullptr;
 }
 

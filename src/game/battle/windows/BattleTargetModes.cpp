@@ -55,7 +55,8 @@ std::int32_t MemberId(const BattleUnit* unit) {
 
 // The units standing in the row (front 0 or back 1) of the one at the index (the first when the index holds
 // none); empty when that unit stands in neither row.
-BattleTargetWindow::UnitList RowAt(const BattleTargetWindow::UnitList& candidates, std::int32_t index) {
+BattleTargetWindow::UnitList BattleTargetModesRowAt(const BattleTargetWindow::UnitList& candidates,
+                                                    std::int32_t index) {
     const BattleUnit* reference = At(candidates, index);
     if (reference == nullptr)
         reference = At(candidates, 0);
@@ -183,7 +184,7 @@ bool BattleTargetWindow::PartyRowTargeting() const {
 BattleTargetWindow::UnitList BattleTargetWindow::RowOf(const UnitList& units,
                                                        std::int32_t cursorIndex) const {
     // A row always holds the unit it was found by, so an empty one means no unit stands in a row.
-    UnitList row = RowAt(units, cursorIndex);
+    UnitList row = BattleTargetModesRowAt(units, cursorIndex);
     return row.empty() ? units : row;
 }
 
@@ -230,7 +231,7 @@ void BattleTargetWindow::SubmitPartyMembers() {
         SubmitGroup(partyCandidates_, TargetScope::PartyMembers);
         return;
     }
-    const UnitList row = RowAt(partyCandidates_, singleCursor_.index);
+    const UnitList row = BattleTargetModesRowAt(partyCandidates_, singleCursor_.index);
     SubmitGroup(row, TargetScope::PartyMembers);
 }
 
@@ -239,7 +240,7 @@ void BattleTargetWindow::SubmitAllEnemies() {
         SubmitGroup(enemyCandidates_, TargetScope::AllEnemies);
         return;
     }
-    const UnitList row = RowAt(enemyCandidates_, singleCursor_.index);
+    const UnitList row = BattleTargetModesRowAt(enemyCandidates_, singleCursor_.index);
     SubmitGroup(row, TargetScope::EnemyRow);
 }
 

@@ -31,9 +31,9 @@ namespace game {
 namespace {
 
 // A target record's columns: its kind of command, side code and target kind; an entry's linked record.
-constexpr int kCommandKindColumn = 4;
+constexpr int kBattleTargetWindowCommandKindColumn = 4;
 constexpr int kSideColumn = 7;
-constexpr int kTargetKindColumn = 18;
+constexpr int kBattleTargetWindowTargetKindColumn = 18;
 constexpr int kLinkedColumn = 8;
 // The condition column whose value 3 makes a unit untargetable.
 constexpr int kUntargetableColumn = 6;
@@ -42,24 +42,24 @@ constexpr std::int32_t kUntargetableValue = 3;
 constexpr std::int32_t kFallenCondition = 5;
 constexpr std::int32_t kActorKind = 5;
 constexpr std::int32_t kEveryUnitKind = 9;
-constexpr std::int32_t kRouletteKind = 15;
+constexpr std::int32_t kBattleTargetWindowRouletteKind = 15;
 
-bool OnePartyAllowed(std::int32_t kind) {
+bool BattleTargetWindowOnePartyAllowed(std::int32_t kind) {
     return KindRules::IsKind_1_5_6_7_12_20(kind);
 }
-bool AllPartyAllowed(std::int32_t kind) {
+bool BattleTargetWindowAllPartyAllowed(std::int32_t kind) {
     return KindRules::IsKind_2_6_8_20(kind);
 }
-bool OneEnemyAllowed(std::int32_t kind) {
+bool BattleTargetWindowOneEnemyAllowed(std::int32_t kind) {
     return KindRules::IsKind_3_6_7_14_20_21(kind);
 }
-bool AllEnemiesAllowed(std::int32_t kind) {
+bool BattleTargetWindowAllEnemiesAllowed(std::int32_t kind) {
     return KindRules::IsKind_4_6_8_13_14_16_20_21(kind);
 }
-bool PartyOnly(std::int32_t kind) {
+bool BattleTargetWindowPartyOnly(std::int32_t kind) {
     return KindRules::IsKind_1_2_5_12(kind);
 }
-bool EnemyOnly(std::int32_t kind) {
+bool BattleTargetWindowEnemyOnly(std::int32_t kind) {
     return KindRules::IsKind_3_4_13_14_16_21(kind);
 }
 
@@ -67,12 +67,12 @@ bool IsPartySide(std::int32_t sideCode) {
     return sideCode == 1 || sideCode == 2 || sideCode == 4;
 }
 
-BattleUnit* At(const BattleTargetWindow::UnitList& list, std::int32_t index) {
+BattleUnit* BattleTargetWindowAt(const BattleTargetWindow::UnitList& list, std::int32_t index) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
                                                                        : nullptr;
 }
 
-std::int32_t MemberId(const BattleUnit* unit) {
+std::int32_t BattleTargetWindowMemberId(const BattleUnit* unit) {
     const OwnedCharacter* member = unit != nullptr ? unit->GetCharacter() : nullptr;
     return member != nullptr ? member->GetId() : 0;
 }
@@ -206,21 +206,22 @@ void BattleTargetWindow::Open(const MasterRecord* entry, const MasterRecord* com
                                          MasterRecord::IntOrZero(entry, kLinkedColumn)));
         return;
     }
-    if (!IsKnownKind(command->GetInt(kTargetKindColumn))) {
-        RefuseKind(command->GetId(), command->GetInt(kTargetKindColumn));
+    if (!IsKnownKind(command->GetInt(kBattleTargetWindowTargetKindColumn))) {
+        RefuseKind(command->GetId(), command->GetInt(kBattleTargetWindowTargetKindColumn));
         return;
     }
     commandRecord_ = command;
-    targetKind_ = command->GetInt(kTargetKindColumn);
+    targetKind_ = command->GetInt(kBattleTargetWindowTargetKindColumn);
     sideCode_ = command->GetInt(kSideColumn);
     partyCandidates_ = previousPartyUnits_;
     if (targetKind_ == kActorKind) {
-        const std::int32_t own = MemberId(actor_);
-        std::erase_if(partyCandidates_, [own](const BattleUnit* unit) { return MemberId(unit) != own; });
+        const std::int32_t own = BattleTargetWindowMemberId(actor_);
+        std::erase_if(partyCandidates_,
+                      [own](const BattleUnit* unit) { return BattleTargetWindowMemberId(unit) != own; });
     }
     previousPartyUnits_.clear();
     previousEnemyUnits_.clear();
-    if (targetKind_ == kRouletteKind)
+    if (targetKind_ == kBattleTargetWindowRouletteKind)
         requestedMode_ = TargetMode::RouletteRunning;
     else
         ChooseStartMode(targetKind_, sideCode_);
@@ -231,13 +232,13 @@ void BattleTargetWindow::OpenForEntry(const MasterRecord* entry, const OwnedItem
     const MasterRecord* command = LinkedRecord(MasterRecord::IntOrZero(entry, kLinkedColumn));
     if (listEntry == nullptr)
         return;
-    const std::int32_t commandKind = MasterRecord::IntOrZero(command, kCommandKindColumn);
+    const std::int32_t commandKind = MasterRecord::IntOrZero(command, kBattleTargetWindowCommandKindColumn);
     if (command == nullptr || ((commandKind == 609 || commandKind == 623) && listEntry->GetKind() == 1)) {
         // The entry's own target kind and side code.
         targetKind_ = listEntry->GetStatA();
         sideCode_ = listEntry->GetStatC();
     } else {
-        targetKind_ = command->GetInt(kTargetKindColumn);
+        targetKind_ = command->GetInt(kBattleTargetWindowTargetKindColumn);
         sideCode_ = command->GetInt(kSideColumn);
     }
     if (!IsKnownKind(targetKind_)) {
@@ -246,8 +247,9 @@ void BattleTargetWindow::OpenForEntry(const MasterRecord* entry, const OwnedItem
     }
     partyCandidates_ = previousPartyUnits_;
     if (targetKind_ == kActorKind) {
-        const std::int32_t own = MemberId(actor_);
-        std::erase_if(partyCandidates_, [own](const BattleUnit* unit) { return MemberId(unit) != own; });
+        const std::int32_t own = BattleTargetWindowMemberId(actor_);
+        std::erase_if(partyCandidates_,
+                      [own](const BattleUnit* unit) { return BattleTargetWindowMemberId(unit) != own; });
     }
     commandRecord_ = command;
     previousPartyUnits_.clear();
@@ -277,9 +279,10 @@ TargetMode BattleTargetWindow::GetDefaultMode(std::int32_t targetKind, std::int3
         return TargetMode::AllUnits;
     const bool forcedAll = KindRules::IsKind_20_21(targetKind);
     if (IsPartySide(sideCode))
-        return OnePartyAllowed(targetKind) && !forcedAll ? TargetMode::OnePartyMember
-                                                         : TargetMode::AllPartyMembers;
-    return OneEnemyAllowed(targetKind) && !forcedAll ? TargetMode::OneEnemy : TargetMode::AllEnemies;
+        return BattleTargetWindowOnePartyAllowed(targetKind) && !forcedAll ? TargetMode::OnePartyMember
+                                                                           : TargetMode::AllPartyMembers;
+    return BattleTargetWindowOneEnemyAllowed(targetKind) && !forcedAll ? TargetMode::OneEnemy
+                                                                       : TargetMode::AllEnemies;
 }
 
 CharacterCursorMemory* BattleTargetWindow::Memory() const {
@@ -303,8 +306,10 @@ void BattleTargetWindow::ChooseStartMode(std::int32_t kind, std::int32_t side) {
         partyCursorIndex_ = enemyCursorIndex_ = 0;
     } else {
         const std::int32_t t = remembered->second;
-        const bool allowed = (t == 1 && OnePartyAllowed(kind)) || (t == 2 && AllPartyAllowed(kind)) ||
-                             (t == 3 && OneEnemyAllowed(kind)) || (t == 4 && AllEnemiesAllowed(kind)) ||
+        const bool allowed = (t == 1 && BattleTargetWindowOnePartyAllowed(kind)) ||
+                             (t == 2 && BattleTargetWindowAllPartyAllowed(kind)) ||
+                             (t == 3 && BattleTargetWindowOneEnemyAllowed(kind)) ||
+                             (t == 4 && BattleTargetWindowAllEnemiesAllowed(kind)) ||
                              (t == 5 && kind == kEveryUnitKind);
         mode = allowed ? static_cast<TargetMode>(t) : fallback;
         if (static_cast<std::int32_t>(mode) != t) {
@@ -316,7 +321,7 @@ void BattleTargetWindow::ChooseStartMode(std::int32_t kind, std::int32_t side) {
             const std::int32_t id = found != memory->TargetAllies().end() ? found->second : 0;
             partyCursorIndex_ = 0;
             for (std::size_t i = 0; i < partyCandidates_.size(); ++i)
-                if (MemberId(partyCandidates_[i]) == id) {
+                if (BattleTargetWindowMemberId(partyCandidates_[i]) == id) {
                     partyCursorIndex_ = static_cast<std::int32_t>(i);
                     break;
                 }
@@ -353,7 +358,7 @@ void BattleTargetWindow::UpdateUnits(BattleUnit* actingUnit, const UnitList& par
     const TargetMode mode = CurrentMode();
     if (enemyCandidates_.size() != enemyUnits.size()) {
         if (mode == TargetMode::OneEnemy) {
-            const BattleUnit* held = At(enemyCandidates_, enemyCursorIndex_);
+            const BattleUnit* held = BattleTargetWindowAt(enemyCandidates_, enemyCursorIndex_);
             const auto* conditions = ConditionsOf(held);
             if (conditions != nullptr && BattleUtility::HasCondition(*conditions, kFallenCondition)) {
                 // An emptied list leaves no last foe: the cursor stays on 0 and points at no unit.
@@ -378,16 +383,17 @@ void BattleTargetWindow::UpdateUnits(BattleUnit* actingUnit, const UnitList& par
     }
     partyCandidates_ = partyUnits;
     if (targetKind_ == kActorKind) {
-        const std::int32_t own = MemberId(actingUnit);
-        std::erase_if(partyCandidates_, [own](const BattleUnit* unit) { return MemberId(unit) != own; });
+        const std::int32_t own = BattleTargetWindowMemberId(actingUnit);
+        std::erase_if(partyCandidates_,
+                      [own](const BattleUnit* unit) { return BattleTargetWindowMemberId(unit) != own; });
     }
     enemyCandidates_ = enemyUnits;
     actor_ = actingUnit;
     previousPartyUnits_ = partyUnits;
     previousEnemyUnits_ = enemyUnits;
-    if (PartyOnly(targetKind_))
+    if (BattleTargetWindowPartyOnly(targetKind_))
         HideMarkers(false, true);
-    else if (EnemyOnly(targetKind_))
+    else if (BattleTargetWindowEnemyOnly(targetKind_))
         HideMarkers(true, false);
 }
 
@@ -436,7 +442,7 @@ void BattleTargetWindow::Reset() {
 BattleTargetWindow::UnitList BattleTargetWindow::GetPartyTargets() const {
     switch (CurrentMode()) {
         case TargetMode::OnePartyMember:
-            return {At(partyCandidates_, singleCursor_.index)};
+            return {BattleTargetWindowAt(partyCandidates_, singleCursor_.index)};
         case TargetMode::AllPartyMembers:
         case TargetMode::AllUnits:
             return partyCandidates_;
@@ -448,7 +454,7 @@ BattleTargetWindow::UnitList BattleTargetWindow::GetPartyTargets() const {
 BattleTargetWindow::UnitList BattleTargetWindow::GetEnemyTargets() const {
     switch (CurrentMode()) {
         case TargetMode::OneEnemy:
-            return {At(enemyCandidates_, singleCursor_.index)};
+            return {BattleTargetWindowAt(enemyCandidates_, singleCursor_.index)};
         case TargetMode::AllEnemies:
         case TargetMode::AllUnits:
             return enemyCandidates_;
@@ -459,17 +465,17 @@ BattleTargetWindow::UnitList BattleTargetWindow::GetEnemyTargets() const {
 
 bool BattleTargetWindow::CanToggleEnemyScope() const {
     if (CurrentMode() == TargetMode::OneEnemy)
-        return AllEnemiesAllowed(targetKind_);
+        return BattleTargetWindowAllEnemiesAllowed(targetKind_);
     if (CurrentMode() == TargetMode::AllEnemies)
-        return OneEnemyAllowed(targetKind_);
+        return BattleTargetWindowOneEnemyAllowed(targetKind_);
     return false;
 }
 
 bool BattleTargetWindow::CanTogglePartyScope() const {
     if (CurrentMode() == TargetMode::OnePartyMember)
-        return AllPartyAllowed(targetKind_);
+        return BattleTargetWindowAllPartyAllowed(targetKind_);
     if (CurrentMode() == TargetMode::AllPartyMembers)
-        return OnePartyAllowed(targetKind_);
+        return BattleTargetWindowOnePartyAllowed(targetKind_);
     return false;
 }
 
@@ -540,7 +546,7 @@ void BattleTargetWindow::OnNameSlotClicked(const TargetNameSlot& slot) {
         const UnitList offered = OfferedParty();
         std::int32_t index = 0;
         for (std::size_t i = 0; i < offered.size(); ++i)
-            if (MemberId(offered[i]) == MemberId(unit)) {
+            if (BattleTargetWindowMemberId(offered[i]) == BattleTargetWindowMemberId(unit)) {
                 index = static_cast<std::int32_t>(i);
                 break;
             }
@@ -557,12 +563,13 @@ void BattleTargetWindow::SwitchSide() {
     switch (CurrentMode()) {
         case TargetMode::OnePartyMember:
         case TargetMode::AllPartyMembers:
-            requestedMode_ = OneEnemyAllowed(targetKind_) ? TargetMode::OneEnemy : TargetMode::AllEnemies;
+            requestedMode_ = BattleTargetWindowOneEnemyAllowed(targetKind_) ? TargetMode::OneEnemy
+                                                                            : TargetMode::AllEnemies;
             break;
         case TargetMode::OneEnemy:
         case TargetMode::AllEnemies:
-            requestedMode_ =
-                OnePartyAllowed(targetKind_) ? TargetMode::OnePartyMember : TargetMode::AllPartyMembers;
+            requestedMode_ = BattleTargetWindowOnePartyAllowed(targetKind_) ? TargetMode::OnePartyMember
+                                                                            : TargetMode::AllPartyMembers;
             break;
         default:
             break;

@@ -24,14 +24,14 @@ void ResetLabel(eng::Text* label) {
     UiExtensions::SetColorSafe(label, UiColorTable::GetColor(UiColorTable::kNormalText));
 }
 
-eng::GameObject* Child(eng::GameObject* parent, const char* name) {
+eng::GameObject* ListRowsChild(eng::GameObject* parent, const char* name) {
     eng::GameObject* child = eng::GameObject::CreateUI(name);
     child->transform()->SetParent(parent->transform(), false);
     return child;
 }
 
 IconLabelView* NameView(eng::GameObject* parent) {
-    eng::GameObject* name = Child(parent, "Name");
+    eng::GameObject* name = ListRowsChild(parent, "Name");
     auto* view = name->AddComponent<IconLabelView>();
     view->label = name->AddComponent<eng::Text>();
     return view;
@@ -239,24 +239,24 @@ void ItemRowWidget::SetCountVisible(bool visible) {
 void ListRowSlot::Build(eng::GameObject* root) {
     auto* slot = root->AddComponent<ListRowSlot>();
 
-    eng::GameObject* item = Child(root, "ItemRow");
+    eng::GameObject* item = ListRowsChild(root, "ItemRow");
     auto* itemRow = item->AddComponent<ItemRowWidget>();
     auto* itemParts = item->AddComponent<ItemRowView>();
     itemRow->view = itemParts;
     itemParts->root = item;
-    itemParts->otherKindPart = Child(item, "Part");
-    itemParts->kind2Part = Child(item, "Kind2Part");
+    itemParts->otherKindPart = ListRowsChild(item, "Part");
+    itemParts->kind2Part = ListRowsChild(item, "Kind2Part");
     itemParts->nameLabel = NameView(item);
-    itemParts->labelA = Child(item, "LabelA")->AddComponent<eng::Text>();
+    itemParts->labelA = ListRowsChild(item, "LabelA")->AddComponent<eng::Text>();
     itemParts->button = item->AddComponent<eng::Button>();
     itemParts->animator = item->AddComponent<eng::Animator>();
-    itemParts->countLabel = Child(item, "Count")->AddComponent<eng::Text>();
-    itemParts->labelB = Child(item, "LabelB")->AddComponent<eng::Text>();
-    itemParts->otherKindMarker = Child(item, "Marker");
-    itemParts->kind2Marker = Child(item, "Kind2Marker");
+    itemParts->countLabel = ListRowsChild(item, "Count")->AddComponent<eng::Text>();
+    itemParts->labelB = ListRowsChild(item, "LabelB")->AddComponent<eng::Text>();
+    itemParts->otherKindMarker = ListRowsChild(item, "Marker");
+    itemParts->kind2Marker = ListRowsChild(item, "Kind2Marker");
     slot->itemRow = itemRow;
 
-    eng::GameObject* slotObject = Child(root, "SlotRow");
+    eng::GameObject* slotObject = ListRowsChild(root, "SlotRow");
     auto* slotRow = slotObject->AddComponent<SlotKindRowWidget>();
     auto* slotParts = slotObject->AddComponent<SlotKindRowView>();
     slotRow->view = slotParts;
@@ -264,7 +264,7 @@ void ListRowSlot::Build(eng::GameObject* root) {
     slotParts->button = slotObject->AddComponent<eng::Button>();
     slotParts->animator = slotObject->AddComponent<eng::Animator>();
     slotParts->nameLabel = NameView(slotObject);
-    slotParts->marker = Child(slotObject, "Marker")->AddComponent<eng::Image>();
+    slotParts->marker = ListRowsChild(slotObject, "Marker")->AddComponent<eng::Image>();
     slot->slotRow = slotRow;
 }
 

@@ -46,14 +46,14 @@ void Show(eng::Component* part, bool on) {
     UiExtensions::SetComponentActive(part, on);
 }
 
-eng::Text* Label(eng::GameObject* root, const char* name) {
+eng::Text* PartyStatusPanelLabel(eng::GameObject* root, const char* name) {
     eng::GameObject* child = eng::GameObject::CreateUI(name);
     child->transform()->SetParent(root->transform(), false);
     return child->AddComponent<eng::Text>();
 }
 
 // The parameters a row shows for the unit: its battle status, else its character's.
-CharacterParameter* StatusOf(const BattleUnit* unit) {
+CharacterParameter* PartyStatusPanelStatusOf(const BattleUnit* unit) {
     if (unit == nullptr || unit->GetCharacter() == nullptr)
         return nullptr;
     if (CharacterParameter* status = unit->GetParameters())
@@ -140,12 +140,12 @@ void PartyStatusRow::Build(eng::GameObject* root) {
     auto* row = root->AddComponent<PartyStatusRow>();
     auto* parts = root->AddComponent<PartyStatusRowView>();
     row->view = parts;
-    parts->nameLabel = Label(root, "Name");
-    parts->hpLabel = Label(root, "Hp");
-    parts->maxHpLabel = Label(root, "MaxHp");
-    parts->separatorLabel = Label(root, "Separator");
-    parts->mpLabel = Label(root, "Mp");
-    parts->infoLabel = Label(root, "Info");
+    parts->nameLabel = PartyStatusPanelLabel(root, "Name");
+    parts->hpLabel = PartyStatusPanelLabel(root, "Hp");
+    parts->maxHpLabel = PartyStatusPanelLabel(root, "MaxHp");
+    parts->separatorLabel = PartyStatusPanelLabel(root, "Separator");
+    parts->mpLabel = PartyStatusPanelLabel(root, "Mp");
+    parts->infoLabel = PartyStatusPanelLabel(root, "Info");
     for (auto [gauge, full, name] : {std::tuple{&parts->gaugeA, &parts->gaugeAFull, "GaugeA"},
                                      std::tuple{&parts->gaugeB, &parts->gaugeBFull, "GaugeB"}}) {
         eng::GameObject* part = eng::GameObject::CreateUI(name);
@@ -169,7 +169,7 @@ void PartyStatusRow::Reset() {
 void PartyStatusRow::Bind(BattleUnit* unit) {
     member = unit;
     PartyStatusRowView* parts = view.get();
-    CharacterParameter* status = StatusOf(unit);
+    CharacterParameter* status = PartyStatusPanelStatusOf(unit);
     if (parts == nullptr)
         return;
     if (status == nullptr) {
@@ -315,8 +315,9 @@ void PartyStatusPanel::Refresh(const std::vector<BattleUnit*>& units) {
     }
     members = units;
     if (BattleManager::Instance().IsVariant6Flagged()) {
-        const auto first = std::find_if(units.begin(), units.end(),
-                                        [](const BattleUnit* unit) { return StatusOf(unit) != nullptr; });
+        const auto first = std::find_if(units.begin(), units.end(), [](const BattleUnit* unit) {
+            return PartyStatusPanelStatusOf(unit) != nullptr;
+        });
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (PartyStatusRow* row = rows[i].get()) {
                 if (i == 0 && first != units.end())
@@ -345,7 +346,8 @@ PartyStatusRow* PartyStatusPanel::RowOf(const BattleUnit* unit) const {
         return nullptr;
     const std::int32_t id = unit->GetCharacter()->GetId();
     for (const eng::Ref<PartyStatusRow>& row : rows)
-        if (row && StatusOf(row->member) != nullptr && row->member->GetCharacter()->GetId() == id)
+        if (row && PartyStatusPanelStatusOf(row->member) != nullptr &&
+            row->member->GetCharacter()->GetId() == id)
             return row.get();
     return nullptr;
 }
@@ -389,7 +391,7 @@ void PartyStatusPanel::HighlightTargets(const std::vector<BattleUnit*>& units, b
             continue;
         const std::int32_t id = unit->GetCharacter()->GetId();
         for (const eng::Ref<PartyStatusRow>& row : rows)
-            if (row && row->isActiveAndEnabled() && StatusOf(row->member) != nullptr &&
+            if (row && row->isActiveAndEnabled() && PartyStatusPanelStatusOf(row->member) != nullptr &&
                 row->member->GetCharacter()->GetId() == id) {
                 row->SetHighlighted(on);
                 break;

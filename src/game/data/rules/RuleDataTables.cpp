@@ -7,7 +7,7 @@ namespace game {
 namespace {
 
 template <class C>
-const RecordDictionary<C>* Table() {
+const RecordDictionary<C>* RuleDataTablesTable() {
     if (!MasterData::HasInstance())
         return nullptr;
     return MasterData::Instance()->GetAll<C>();
@@ -17,7 +17,7 @@ const RecordDictionary<C>* Table() {
 
 RuleDataTables::IdList RuleDataTables::GetIdSet(std::int32_t set) {
     IdList ids;
-    if (const RecordDictionary<IdSetRecord>* records = Table<IdSetRecord>())
+    if (const RecordDictionary<IdSetRecord>* records = RuleDataTablesTable<IdSetRecord>())
         for (const IdSetRecord& record : *records)
             if (record.GetInt(1) == set)
                 ids.push_back(record.GetInt(2));
@@ -25,7 +25,7 @@ RuleDataTables::IdList RuleDataTables::GetIdSet(std::int32_t set) {
 }
 
 std::string RuleDataTables::GetText(std::int32_t number) {
-    const RecordDictionary<RuleTextRecord>* records = Table<RuleTextRecord>();
+    const RecordDictionary<RuleTextRecord>* records = RuleDataTablesTable<RuleTextRecord>();
     if (records == nullptr)
         return {};
     const RuleTextRecord* record = records->Find(number);

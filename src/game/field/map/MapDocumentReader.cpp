@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 template <class T>
-std::optional<T> Read(std::string_view text, std::string_view source) {
+std::optional<T> MapDocumentReaderRead(std::string_view text, std::string_view source) {
     try {
         return eng::Json::FromJson<T>(text);
     } catch (const std::exception& e) {
@@ -22,13 +22,13 @@ std::optional<T> Read(std::string_view text, std::string_view source) {
 
 template <class T>
 std::shared_ptr<T> ReadShared(std::string_view text, std::string_view source) {
-    std::optional<T> record = Read<T>(text, source);
+    std::optional<T> record = MapDocumentReaderRead<T>(text, source);
     return record.has_value() ? std::make_shared<T>(std::move(*record)) : nullptr;
 }
 }  // namespace
 
 std::optional<MapCatalog> MapDocumentReader::ReadCatalog(std::string_view text, std::string_view source) {
-    return Read<MapCatalog>(text, source);
+    return MapDocumentReaderRead<MapCatalog>(text, source);
 }
 
 std::shared_ptr<TileMapDocument> MapDocumentReader::ReadTileMap(std::string_view text,
@@ -47,7 +47,7 @@ std::shared_ptr<MapPartRecord> MapDocumentReader::ReadPartRecord(std::string_vie
 }
 
 std::shared_ptr<ActorRoutine> MapDocumentReader::ReadRoutine(std::string_view text, std::string_view source) {
-    const std::optional<ActorRoutineFile> file = Read<ActorRoutineFile>(text, source);
+    const std::optional<ActorRoutineFile> file = MapDocumentReaderRead<ActorRoutineFile>(text, source);
     if (!file.has_value())
         return nullptr;
     try {

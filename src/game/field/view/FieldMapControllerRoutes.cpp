@@ -27,7 +27,7 @@ namespace game {
 namespace {
 
 // The floors of a map (layers 9, 10 and 11).
-constexpr std::size_t kFloorCount = 3;
+constexpr std::size_t kFieldMapControllerRoutesFloorCount = 3;
 
 struct Step {
     std::int32_t dx, dy;
@@ -87,7 +87,8 @@ std::vector<RouteGrid> FieldMapController::GetFlagGrids() const {
             grid.Set(x, y, flags);
         }
     }
-    return CellFlagUtil::RepeatGrids(std::vector<RouteGrid>(kFloorCount, grid), loopX ? 3 : 1, loopY ? 3 : 1);
+    return CellFlagUtil::RepeatGrids(std::vector<RouteGrid>(kFieldMapControllerRoutesFloorCount, grid),
+                                     loopX ? 3 : 1, loopY ? 3 : 1);
 }
 
 std::vector<RouteGrid> FieldMapController::BuildBlockGrids(eng::Vector3& goal) const {

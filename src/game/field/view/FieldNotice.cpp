@@ -9,18 +9,18 @@ namespace game {
 
 namespace {
 
-constexpr std::int32_t kIdle = 0;
-constexpr std::int32_t kShowing = 1;
-constexpr std::int32_t kClosing = 2;
+constexpr std::int32_t kNoticeIdle = 0;
+constexpr std::int32_t kNoticeShowing = 1;
+constexpr std::int32_t kNoticeClosing = 2;
 
 }  // namespace
 
 FieldNotice::FieldNotice() : states_(std::make_unique<StateMachine<std::int32_t>>()) {
-    states_->AddState(kIdle);
+    states_->AddState(kNoticeIdle);
     states_->AddState(
-        kShowing, [this] { EnterShowing(); }, [this] { UpdateShowing(); });
-    states_->AddState(kClosing, [this] { EnterClosing(); });
-    states_->ChangeState(kIdle);
+        kNoticeShowing, [this] { EnterShowing(); }, [this] { UpdateShowing(); });
+    states_->AddState(kNoticeClosing, [this] { EnterClosing(); });
+    states_->ChangeState(kNoticeIdle);
 }
 
 void FieldNotice::Show(std::string firstName, std::string secondName) {
@@ -42,12 +42,12 @@ void FieldNotice::Show(std::string firstName, std::string secondName) {
     }
     ++shows_;
     if (states_ != nullptr)
-        states_->ChangeState(kShowing);
+        states_->ChangeState(kNoticeShowing);
 }
 
 void FieldNotice::Close() {
     if (states_ != nullptr)
-        states_->ChangeState(kClosing);
+        states_->ChangeState(kNoticeClosing);
 }
 
 void FieldNotice::Stop() {
@@ -58,7 +58,7 @@ void FieldNotice::Stop() {
 }
 
 bool FieldNotice::IsShowing() const {
-    return states_ != nullptr && states_->CurrentKey() != kIdle;
+    return states_ != nullptr && states_->CurrentKey() != kNoticeIdle;
 }
 
 void FieldNotice::Update() {
@@ -76,12 +76,12 @@ void FieldNotice::EnterShowing() {
 void FieldNotice::UpdateShowing() {
     elapsed_ += eng::Time::deltaTime();
     if (elapsed_ >= kShowSeconds)
-        states_->ChangeState(kClosing);
+        states_->ChangeState(kNoticeClosing);
 }
 
 void FieldNotice::EnterClosing() {
     BannerOverlayHost::Instance().Hide();
-    states_->ChangeState(kIdle);
+    states_->ChangeState(kNoticeIdle);
 }
 
 }  // namespace game

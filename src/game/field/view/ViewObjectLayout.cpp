@@ -16,8 +16,8 @@ float ClampAxis(float camera, bool loops, float mapSize) {
 
 // One map size further on the player's side when the object is more than a map size from the view edge
 // there; only on a map wider than the view with its margins.
-float Wrap(float relative, bool loops, float mapSize, float margin, float sign, float reference,
-           float position) {
+float ViewObjectLayoutWrap(float relative, bool loops, float mapSize, float margin, float sign,
+                           float reference, float position) {
     if (loops && mapSize > 2.0f * margin && std::fabs(margin * sign + reference - position) > mapSize)
         return relative + sign * mapSize;
     return relative;
@@ -41,10 +41,10 @@ void ViewObjectLayout::Place(const Frame& frame, Item& item) {
         return;
     }
     const eng::Vector3& p = item.position;
-    float rx = Wrap(p.x - frame.camera.x, frame.loopX, frame.mapWidth, frame.marginMain.x, frame.signX,
-                    frame.camera.x, p.x);
-    float ry = Wrap(p.y - frame.camera.y, frame.loopY, frame.mapHeight, frame.marginMain.y, frame.signY,
-                    frame.camera.y, p.y);
+    float rx = ViewObjectLayoutWrap(p.x - frame.camera.x, frame.loopX, frame.mapWidth, frame.marginMain.x,
+                                    frame.signX, frame.camera.x, p.x);
+    float ry = ViewObjectLayoutWrap(p.y - frame.camera.y, frame.loopY, frame.mapHeight, frame.marginMain.y,
+                                    frame.signY, frame.camera.y, p.y);
     if (frame.layerFactors != nullptr)
         if (const auto factor = frame.layerFactors->find(item.layer); factor != frame.layerFactors->end()) {
             rx *= factor->second.x;
@@ -70,10 +70,10 @@ void ViewObjectLayout::Place(const Frame& frame, Item& item) {
     const eng::Vector2 reference = ClampReference(frame);
     const float marginSub = kMapViewSize + kMarginExtra;
     // The marker's wrap does not look at the loop flags.
-    const float sx = Wrap(p.x + frame.mapCamera.x - reference.x, true, frame.mapWidth, marginSub, frame.signX,
-                          reference.x, p.x);
-    const float sy = Wrap(p.y + frame.mapCamera.y - reference.y, true, frame.mapHeight, marginSub,
-                          frame.signY, reference.y, p.y);
+    const float sx = ViewObjectLayoutWrap(p.x + frame.mapCamera.x - reference.x, true, frame.mapWidth,
+                                          marginSub, frame.signX, reference.x, p.x);
+    const float sy = ViewObjectLayoutWrap(p.y + frame.mapCamera.y - reference.y, true, frame.mapHeight,
+                                          marginSub, frame.signY, reference.y, p.y);
     item.marker = eng::Vector3{sx, sy, RowDepth(sy - frame.mapCamera.y - 16.0f + sink)};
 }
 

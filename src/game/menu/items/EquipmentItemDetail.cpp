@@ -19,7 +19,7 @@
 namespace game::items {
 
 namespace {
-bool IsBlank(const std::string& text) {
+bool EquipmentItemDetailIsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
 }
 }  // namespace
@@ -77,8 +77,9 @@ void EquipmentItemDetail::Show(std::int32_t memberIndex, std::int32_t kind, std:
     }
     SetArrow(showExtraText_);
     if (toggleButton)
-        toggleButton->set_interactable(item_ != nullptr && !IsBlank(item_->GetParameterText()) &&
-                                       !IsBlank(item_->GetDescription()));
+        toggleButton->set_interactable(item_ != nullptr &&
+                                       !EquipmentItemDetailIsBlank(item_->GetParameterText()) &&
+                                       !EquipmentItemDetailIsBlank(item_->GetDescription()));
 }
 
 void EquipmentItemDetail::ShowDescription(const OwnedItem& item, bool showExtraText) {
@@ -87,9 +88,9 @@ void EquipmentItemDetail::ShowDescription(const OwnedItem& item, bool showExtraT
     const std::string description = item.GetDescription();
     std::string shown = description;
     if (showExtraText) {
-        if (IsBlank(description))
+        if (EquipmentItemDetailIsBlank(description))
             shown.clear();
-        else if (!IsBlank(extra))
+        else if (!EquipmentItemDetailIsBlank(extra))
             shown = extra;
     }
     UiExtensions::SetTextSafe(descriptionText.get(), shown);

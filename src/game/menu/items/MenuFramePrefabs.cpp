@@ -75,7 +75,7 @@ MenuCursor* BuildCursor(eng::GameObject* parent) {
 // The parameter kinds the comparison rows show: the six base parameters.
 constexpr std::array<std::int32_t, 6> kComparedParameters{4, 5, 6, 7, 8, 9};
 
-eng::RectTransform* RectOf(eng::GameObject* object) {
+eng::RectTransform* MenuFramePrefabsRectOf(eng::GameObject* object) {
     return dynamic_cast<eng::RectTransform*>(object->transform());
 }
 
@@ -83,17 +83,17 @@ eng::RectTransform* RectOf(eng::GameObject* object) {
 // rows 40 apart.
 RecyclingListView* BuildRowView(eng::GameObject* parent) {
     eng::GameObject* root = Part(parent, "List");
-    RectOf(root)->set_sizeDelta({334.0f, 400.0f});
+    MenuFramePrefabsRectOf(root)->set_sizeDelta({334.0f, 400.0f});
     auto* scroll = root->AddComponent<eng::ScrollRect>();
     eng::GameObject* viewport = Part(root, "Viewport");
-    RectOf(viewport)->set_sizeDelta({300.0f, 400.0f});
+    MenuFramePrefabsRectOf(viewport)->set_sizeDelta({300.0f, 400.0f});
     eng::GameObject* content = Part(viewport, "Content");
-    RectOf(content)->set_sizeDelta({1.0f, 0.0f});
-    scroll->viewport = RectOf(viewport);
-    scroll->content = RectOf(content);
+    MenuFramePrefabsRectOf(content)->set_sizeDelta({1.0f, 0.0f});
+    scroll->viewport = MenuFramePrefabsRectOf(viewport);
+    scroll->content = MenuFramePrefabsRectOf(content);
     auto* view = root->AddComponent<RecyclingListView>();
     view->scrollRect = scroll;
-    view->content = RectOf(content);
+    view->content = MenuFramePrefabsRectOf(content);
     view->poolSize = 12;
     view->rowCount = 1;
     view->columnCount = 1;
@@ -168,7 +168,7 @@ void MenuFramePrefabs::BuildSavePage(eng::GameObject* root) {
 }
 
 void MenuFramePrefabs::BuildItemListRow(eng::GameObject* root) {
-    RectOf(root)->set_sizeDelta({290.0f, 36.0f});
+    MenuFramePrefabsRectOf(root)->set_sizeDelta({290.0f, 36.0f});
     auto* view = root->AddComponent<ItemListRowView>();
     eng::GameObject* labelObject = Part(root, "Label");
     view->label = labelObject->AddComponent<IconLabelView>();

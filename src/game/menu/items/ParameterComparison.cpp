@@ -21,7 +21,7 @@
 namespace game::items {
 
 namespace {
-void Show(eng::Component* part, bool shown) {
+void ParameterComparisonShow(eng::Component* part, bool shown) {
     UiExtensions::SetComponentActive(part, shown);
 }
 void Colour(eng::Graphic* part, std::int32_t entry) {
@@ -34,14 +34,14 @@ void Colour(eng::Graphic* part, std::int32_t entry) {
 void ParameterCompareRow::Reset() {
     for (eng::Text* text : {nameText.get(), newValueText.get(), currentValueText.get(), extraMark.get(),
                             comparisonMark.get()}) {
-        Show(text, false);
+        ParameterComparisonShow(text, false);
         UiExtensions::SetTextSafe(text, "");
         Colour(text, text == nameText.get() ? UiColorTable::kCaption : UiColorTable::kNormalText);
-        Show(text, true);
+        ParameterComparisonShow(text, true);
     }
-    Show(arrow.get(), false);
+    ParameterComparisonShow(arrow.get(), false);
     Colour(arrow.get(), UiColorTable::kNormalText);
-    Show(arrow.get(), true);
+    ParameterComparisonShow(arrow.get(), true);
     UiExtensions::SetTextSafe(extraMark.get(), kMarkText);
     UiExtensions::SetTextSafe(comparisonMark.get(), kMarkText);
     const std::string key = GameRules::GetEntryForType(parameterType);
@@ -68,7 +68,7 @@ void ParameterCompareRow::ShowArrow(std::int32_t colour, float angle, bool shown
     arrowAngle_ = angle;
     if (arrow) {
         arrow->transform()->set_localRotation(eng::Quaternion::Euler(0.0f, 0.0f, angle));
-        Show(arrow.get(), shown);
+        ParameterComparisonShow(arrow.get(), shown);
     }
 }
 
@@ -85,19 +85,19 @@ void ParameterCompareRow::ShowDown() {
 }
 
 void ParameterCompareRow::ShowSameItemLook(bool markFlag) {
-    Show(currentValueText.get(), true);
-    Show(newValueText.get(), false);
-    Show(arrow.get(), false);
-    Show(comparisonMark.get(), false);
-    Show(extraMark.get(), markFlag);
+    ParameterComparisonShow(currentValueText.get(), true);
+    ParameterComparisonShow(newValueText.get(), false);
+    ParameterComparisonShow(arrow.get(), false);
+    ParameterComparisonShow(comparisonMark.get(), false);
+    ParameterComparisonShow(extraMark.get(), markFlag);
     Colour(newValueText.get(), UiColorTable::kNormalText);
 }
 
 void ParameterCompareRow::ShowComparisonLook(bool markFlag) {
-    Show(currentValueText.get(), true);
-    Show(newValueText.get(), true);
-    Show(extraMark.get(), false);
-    Show(comparisonMark.get(), markFlag);
+    ParameterComparisonShow(currentValueText.get(), true);
+    ParameterComparisonShow(newValueText.get(), true);
+    ParameterComparisonShow(extraMark.get(), false);
+    ParameterComparisonShow(comparisonMark.get(), markFlag);
 }
 
 float ParameterCompareRow::PreferredNameWidth() const {

@@ -23,7 +23,7 @@ namespace game::items {
 
 namespace {
 
-std::string Text(std::int32_t place) {
+std::string PartyMemberRowText(std::int32_t place) {
     return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
                                        : std::string();
 }
@@ -81,7 +81,7 @@ void MemberStatusView::ShowValueLists() {
     for (const eng::Ref<eng::Text>& text : values)
         ShowOnly(text.get(), true);
     for (const eng::Ref<eng::Text>& text : valueSeparators)
-        ShowWith(text.get(), Text(MessageKeys::ValueSeparator));
+        ShowWith(text.get(), PartyMemberRowText(MessageKeys::ValueSeparator));
 }
 
 void MemberStatusView::Show() {
@@ -102,9 +102,9 @@ void MemberStatusView::ShowHealthBlock(bool visible) {
             ShowOnly(text, false);
         return;
     }
-    ShowWith(healthCaption.get(), Text(MessageKeys::HpCaption));
+    ShowWith(healthCaption.get(), PartyMemberRowText(MessageKeys::HpCaption));
     ShowOnly(healthCurrent.get(), true);
-    ShowWith(healthSeparator.get(), Text(MessageKeys::ValueSeparator));
+    ShowWith(healthSeparator.get(), PartyMemberRowText(MessageKeys::ValueSeparator));
     ShowOnly(healthMaximum.get(), true);
 }
 
@@ -115,9 +115,9 @@ void MemberStatusView::ShowMagicBlock(bool visible) {
             ShowOnly(text, false);
         return;
     }
-    ShowWith(magicCaption.get(), Text(MessageKeys::CostCaption));
+    ShowWith(magicCaption.get(), PartyMemberRowText(MessageKeys::CostCaption));
     ShowOnly(magicCurrent.get(), true);
-    ShowWith(magicSeparator.get(), Text(MessageKeys::ValueSeparator));
+    ShowWith(magicSeparator.get(), PartyMemberRowText(MessageKeys::ValueSeparator));
     ShowOnly(magicMaximum.get(), true);
 }
 

@@ -24,7 +24,7 @@
 namespace game {
 
 namespace {
-bool IsSpecial(std::int32_t slot) {
+bool SaveSlotRowIsSpecial(std::int32_t slot) {
     return slot == SaveManager::kSpecialSlotA || slot == SaveManager::kSpecialSlotB;
 }
 }  // namespace
@@ -143,9 +143,9 @@ void SaveSlotRow::SetExtraText(const std::string& text) {
 void SaveSlotRow::ApplyTextColor(bool greyed) {
     if (!view)
         return;
-    const std::int32_t entry = record_ && IsSpecial(record_->slotId) ? UiColorTable::kCaption
-                               : greyed                              ? UiColorTable::kDimmed
-                                                                     : UiColorTable::kNormalText;
+    const std::int32_t entry = record_ && SaveSlotRowIsSpecial(record_->slotId) ? UiColorTable::kCaption
+                               : greyed                                         ? UiColorTable::kDimmed
+                                                                                : UiColorTable::kNormalText;
     const eng::Color colour = UiColorTable::GetColor(entry);
     for (eng::Text* text : {view->captionText.get(), view->numberText.get(), view->messageText.get()})
         UiExtensions::SetColorSafe(text, colour);
@@ -156,7 +156,7 @@ void SaveSlotRow::SetSlotBadges(const SaveSlotRecord& record) {
     if (parts == nullptr)
         return;
     const bool second = record.slotId == SaveManager::kSpecialSlotB;
-    parts->SetBadgeContainerVisible(IsSpecial(record.slotId));
+    parts->SetBadgeContainerVisible(SaveSlotRowIsSpecial(record.slotId));
     UiExtensions::SetObjectActive(parts->badge21.get(), !second);
     UiExtensions::SetObjectActive(parts->badge22.get(), second);
 }

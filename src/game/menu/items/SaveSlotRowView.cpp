@@ -14,14 +14,14 @@ namespace game {
 namespace {
 constexpr std::int32_t kDateColour = 9;
 
-void Colour(eng::Text* label, std::int32_t entry) {
+void SaveSlotRowViewColour(eng::Text* label, std::int32_t entry) {
     UiExtensions::SetColorSafe(label, UiColorTable::GetColor(entry));
 }
-void Show(eng::Text* label, bool visible) {
+void SaveSlotRowViewShow(eng::Text* label, bool visible) {
     UiExtensions::SetComponentActive(label, visible);
 }
 void ShowKey(eng::Text* label, std::int32_t place) {
-    Show(label, true);
+    SaveSlotRowViewShow(label, true);
     UiViewUtil::SetTextByKeyFormatted(label, MessageKeys::At(place));
 }
 }  // namespace
@@ -32,26 +32,26 @@ void SaveSlotRowView::Clear() {
                              playTimeText.get(), locationText.get(), extraText.get()})
         UiExtensions::SetTextSafe(label, "");
     for (eng::Text* caption : {levelLabel.get(), playTimeLabel.get()}) {
-        Show(caption, false);
+        SaveSlotRowViewShow(caption, false);
         UiExtensions::SetTextSafe(caption, "");
-        Colour(caption, UiColorTable::kCaption);
+        SaveSlotRowViewColour(caption, UiColorTable::kCaption);
     }
     for (eng::Text* label : {hoursText.get(), minutesText.get()}) {
-        Show(label, false);
+        SaveSlotRowViewShow(label, false);
         UiExtensions::SetTextSafe(label, "");
-        Colour(label, UiColorTable::kNormalText);
+        SaveSlotRowViewColour(label, UiColorTable::kNormalText);
     }
-    Colour(playTimeText.get(), UiColorTable::kNormalText);
-    Show(separatorLabel.get(), false);
-    Colour(separatorLabel.get(), UiColorTable::kNormalText);
-    Colour(messageText.get(), UiColorTable::kDimmed);
+    SaveSlotRowViewColour(playTimeText.get(), UiColorTable::kNormalText);
+    SaveSlotRowViewShow(separatorLabel.get(), false);
+    SaveSlotRowViewColour(separatorLabel.get(), UiColorTable::kNormalText);
+    SaveSlotRowViewColour(messageText.get(), UiColorTable::kDimmed);
     UiExtensions::SetObjectActive(messagePanel.get(), false);
     UiExtensions::SetObjectActive(partyPanel.get(), false);
     UiExtensions::SetObjectActive(progressMark.get(), false);
     for (eng::Text* date : {firstDateText.get(), secondDateText.get()}) {
-        Show(date, false);
+        SaveSlotRowViewShow(date, false);
         UiExtensions::SetTextSafe(date, "");
-        Colour(date, kDateColour);
+        SaveSlotRowViewColour(date, kDateColour);
     }
     UiExtensions::SetObjectActive(badgeContainer.get(), false);
 }
@@ -61,7 +61,7 @@ void SaveSlotRowView::ShowDefault() {
     for (eng::Text* label :
          {captionText.get(), numberText.get(), leaderNameText.get(), levelText.get(), playTimeText.get(),
           locationText.get(), extraText.get(), firstDateText.get(), secondDateText.get()})
-        Show(label, true);
+        SaveSlotRowViewShow(label, true);
     UiExtensions::SetObjectActive(numberObject.get(), true);
     ShowLevelLabels();
     ShowPlayTimeLabels();
@@ -85,7 +85,7 @@ void SaveSlotRowView::ShowPlayTimeLabels() {
     ShowKey(playTimeLabel.get(), MessageKeys::SlotPlayTimeCaption);
     ShowKey(separatorLabel.get(), MessageKeys::ColonMark);
     for (eng::Text* label : {hoursText.get(), minutesText.get(), playTimeText.get()})
-        Show(label, true);
+        SaveSlotRowViewShow(label, true);
 }
 
 void SaveSlotRowView::SetMessageVisible(bool visible) {
@@ -93,7 +93,7 @@ void SaveSlotRowView::SetMessageVisible(bool visible) {
 }
 
 void SaveSlotRowView::SetNumberVisible(bool visible) {
-    Show(numberText.get(), visible);
+    SaveSlotRowViewShow(numberText.get(), visible);
     UiExtensions::SetObjectActive(numberObject.get(), visible);
 }
 
@@ -102,8 +102,8 @@ void SaveSlotRowView::SetBadgeContainerVisible(bool visible) {
 }
 
 void SaveSlotRowView::ShowLevel(bool visible) {
-    Show(levelLabel.get(), visible);
-    Show(levelText.get(), visible);
+    SaveSlotRowViewShow(levelLabel.get(), visible);
+    SaveSlotRowViewShow(levelText.get(), visible);
 }
 
 void SaveSlotRowView::SetPortraitFramesVisible(bool visible) {

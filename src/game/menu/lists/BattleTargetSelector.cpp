@@ -43,7 +43,7 @@ namespace {
 // whose value 3 makes a unit unselectable.
 constexpr int kKindColumn = 18;
 constexpr int kScopeColumn = 7;
-constexpr int kAbilityColumn = 8;
+constexpr int kBattleTargetSelectorAbilityColumn = 8;
 constexpr int kUnselectableColumn = 6;
 constexpr std::int32_t kUnselectableValue = 3;
 // The kinds of the actor alone, every unit and the random pick.
@@ -235,8 +235,9 @@ void BattleTargetSelector::Begin(const MasterRecord* commandRecord, const Master
     gridStride = stride;
     gridValue2 = second;
     command = commandRecord;
-    if (linked == nullptr && MasterRecord::IntOrZero(commandRecord, kAbilityColumn) != 0) {
-        const std::int32_t id = MasterRecord::IntOrZero(commandRecord, kAbilityColumn);
+    if (linked == nullptr &&
+        MasterRecord::IntOrZero(commandRecord, kBattleTargetSelectorAbilityColumn) != 0) {
+        const std::int32_t id = MasterRecord::IntOrZero(commandRecord, kBattleTargetSelectorAbilityColumn);
         linked = rules.ability(id);
         if (linked == nullptr)
             eng::Debug::LogError(
@@ -260,7 +261,7 @@ void BattleTargetSelector::BeginWithItem(const MasterRecord* commandRecord, cons
     gridStride = stride;
     gridValue2 = second;
     command = commandRecord;
-    const std::int32_t abilityId = MasterRecord::IntOrZero(commandRecord, kAbilityColumn);
+    const std::int32_t abilityId = MasterRecord::IntOrZero(commandRecord, kBattleTargetSelectorAbilityColumn);
     const MasterRecord* linked = abilityId != 0 ? rules.ability(abilityId) : nullptr;
     const std::int32_t abilityKind = MasterRecord::IntOrZero(linked, 4);
     const bool itemOwn = linked == nullptr || ((abilityKind == 609 || abilityKind == 623) &&

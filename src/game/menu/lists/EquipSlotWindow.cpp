@@ -25,7 +25,7 @@ namespace {
 constexpr std::int32_t kClosed = 0;
 constexpr std::int32_t kActive = 1;
 
-void SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
+void EquipSlotWindowSetActive(const eng::Ref<eng::GameObject>& object, bool active) {
     if (object)
         object->SetActive(active);
 }
@@ -40,7 +40,7 @@ std::string Text(const std::string& key) {
 // --- a row ------------------------------------------------------------------------------------------------
 
 void EquipSlotRowView::Clear() {
-    SetActive(root, false);
+    EquipSlotWindowSetActive(root, false);
     if (nameLabel) {
         nameLabel->Clear();
         nameLabel->gameObject()->SetActive(false);
@@ -54,7 +54,7 @@ void EquipSlotRowView::Clear() {
 
 void EquipSlotRowView::Reset() {
     Clear();
-    SetActive(root, true);
+    EquipSlotWindowSetActive(root, true);
     if (nameLabel)
         nameLabel->gameObject()->SetActive(true);
     UiExtensions::SetComponentActive(slotCaption.get(), true);
@@ -78,11 +78,11 @@ void EquipSlotRowView::SetExtra(const std::string& text) {
 }
 
 void EquipSlotRowView::SetMarkerVisible(bool visible) {
-    SetActive(marker, visible);
+    EquipSlotWindowSetActive(marker, visible);
 }
 
 void EquipSlotRowView::ShowRoot() {
-    SetActive(root, true);
+    EquipSlotWindowSetActive(root, true);
 }
 
 void EquipSlotRowView::ShowName() {
@@ -157,9 +157,9 @@ void EquipSlotWindow::Setup() {
         kClosed, [this] { EnterClosed(); }, nullptr, [this] { ExitClosed(); });
     states_.AddState(
         kActive, [this] { EnterActive(); }, [this] { UpdateActive(); }, [this] { ExitActive(); });
-    SetActive(root, false);
+    EquipSlotWindowSetActive(root, false);
     UiExtensions::SetComponentActive(descriptionText.get(), false);
-    SetActive(root, true);
+    EquipSlotWindowSetActive(root, true);
     UiExtensions::SetComponentActive(descriptionText.get(), true);
     cursor_ = MenuCursor::Create(cursorParent ? cursorParent.get() : gameObject(), false);
     if (cursor_)
@@ -191,11 +191,11 @@ void EquipSlotWindow::Tick() {
 }
 
 void EquipSlotWindow::Show() {
-    SetActive(root, true);
+    EquipSlotWindowSetActive(root, true);
 }
 
 void EquipSlotWindow::Hide() {
-    SetActive(root, false);
+    EquipSlotWindowSetActive(root, false);
 }
 
 std::int32_t EquipSlotWindow::CursorIndex() const {
@@ -398,11 +398,11 @@ void EquipSlotWindow::SetDescriptionLines(const std::string& text) {
 void EquipSlotWindow::SetDescription(const std::string& text) {
     if (text.empty()) {
         UiExtensions::SetTextSafe(descriptionText.get(), "");
-        SetActive(placeholder, true);
+        EquipSlotWindowSetActive(placeholder, true);
         return;
     }
-    SetActive(descriptionFrame, true);
-    SetActive(placeholder, false);
+    EquipSlotWindowSetActive(descriptionFrame, true);
+    EquipSlotWindowSetActive(placeholder, false);
     UiExtensions::SetTextSafe(descriptionText.get(), text);
 }
 

@@ -13,22 +13,22 @@ namespace game::lists {
 
 namespace {
 
-std::string PlaceText(std::int32_t place) {
+std::string ItemRowsPlaceText(std::int32_t place) {
     return MessageTable::HasInstance() ? MessageTable::Instance()->GetText(MessageKeys::At(place))
                                        : std::string();
 }
 
-void SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
+void ItemRowsSetActive(const eng::Ref<eng::GameObject>& object, bool active) {
     if (object)
         object->SetActive(active);
 }
 
-void SetShown(eng::Component* component, bool shown) {
+void ItemRowsSetShown(eng::Component* component, bool shown) {
     UiExtensions::SetComponentActive(component, shown);
 }
 
-void ResetText(eng::Text* text) {
-    SetShown(text, false);
+void ItemRowsResetText(eng::Text* text) {
+    ItemRowsSetShown(text, false);
     UiExtensions::SetTextSafe(text, "");
     UiExtensions::SetColorSafe(text, UiColorTable::GetColor(UiColorTable::kNormalText));
 }
@@ -38,16 +38,16 @@ void ResetText(eng::Text* text) {
 // --- the item row -----------------------------------------------------------------------------------------
 
 void BattleItemRowView::Clear() {
-    SetActive(root, false);
+    ItemRowsSetActive(root, false);
     for (IconLabelView* label : {nameLabel.get(), secondLabel.get()})
         if (label != nullptr) {
             label->Clear();
             label->gameObject()->SetActive(false);
         }
-    ResetText(countText.get());
-    ResetText(secondCountText.get());
-    SetActive(lookA, false);
-    SetActive(lookB, false);
+    ItemRowsResetText(countText.get());
+    ItemRowsResetText(secondCountText.get());
+    ItemRowsSetActive(lookA, false);
+    ItemRowsSetActive(lookB, false);
 }
 
 void BattleItemRowView::Reset() {
@@ -62,12 +62,12 @@ void BattleItemRowView::ShowSecondLabel() {
     if (!secondLabel)
         return;
     secondLabel->gameObject()->SetActive(true);
-    TextMarkup::SetTextStripped(secondLabel.get(), PlaceText(MessageKeys::ItemRowCaption), true);
+    TextMarkup::SetTextStripped(secondLabel.get(), ItemRowsPlaceText(MessageKeys::ItemRowCaption), true);
 }
 
 void BattleItemRowView::ShowCounts() {
     SetCountsVisible(true);
-    UiExtensions::SetTextSafe(secondCountText.get(), PlaceText(MessageKeys::ColonMark));
+    UiExtensions::SetTextSafe(secondCountText.get(), ItemRowsPlaceText(MessageKeys::ColonMark));
 }
 
 void BattleItemRowView::SetName(const std::string& text) {
@@ -86,18 +86,18 @@ void BattleItemRowView::SetColor(std::uint32_t packed) {
 }
 
 void BattleItemRowView::SetCountsVisible(bool visible) {
-    SetShown(countText.get(), visible);
-    SetShown(secondCountText.get(), visible);
+    ItemRowsSetShown(countText.get(), visible);
+    ItemRowsSetShown(secondCountText.get(), visible);
 }
 
 void BattleItemRowView::ShowLookA() {
-    SetActive(lookA, true);
-    SetActive(lookB, false);
+    ItemRowsSetActive(lookA, true);
+    ItemRowsSetActive(lookB, false);
 }
 
 void BattleItemRowView::ShowLookB() {
-    SetActive(lookB, true);
-    SetActive(lookA, false);
+    ItemRowsSetActive(lookB, true);
+    ItemRowsSetActive(lookA, false);
 }
 
 void BattleItemRowView::SetCountText(const std::string& text) {
@@ -105,7 +105,7 @@ void BattleItemRowView::SetCountText(const std::string& text) {
 }
 
 void BattleItemRowView::ShowRoot() {
-    SetActive(root, true);
+    ItemRowsSetActive(root, true);
 }
 
 void BattleItemRowView::ShowNameLabel() {
@@ -158,14 +158,14 @@ void BattleItemRow::SetCountsVisible(bool visible) {
 void IconLabelRowView::ResetEmpty() {
     if (iconLabel)
         iconLabel->Clear();
-    ResetText(label.get());
-    ResetText(subLabel.get());
-    UiExtensions::SetTextSafe(label.get(), PlaceText(MessageKeys::ColonMark));
+    ItemRowsResetText(label.get());
+    ItemRowsResetText(subLabel.get());
+    UiExtensions::SetTextSafe(label.get(), ItemRowsPlaceText(MessageKeys::ColonMark));
 }
 
 void IconLabelRowView::ResetEmptyAndShowSub() {
     ResetEmpty();
-    SetShown(subLabel.get(), true);
+    ItemRowsSetShown(subLabel.get(), true);
 }
 
 void IconLabelRow::SetData(const std::optional<ItemRowRecord>& shown) {
@@ -173,7 +173,7 @@ void IconLabelRow::SetData(const std::optional<ItemRowRecord>& shown) {
     if (!view)
         return;
     TextMarkup::SetTextStripped(view->iconLabel.get(), shown ? shown->name : std::string(), true);
-    SetShown(view->extra.get(), !shown || shown->kind != kPlainKind);
+    ItemRowsSetShown(view->extra.get(), !shown || shown->kind != kPlainKind);
 }
 
 void IconLabelRow::SetSelected(bool on) {
@@ -191,16 +191,16 @@ void IconLabelRow::Clear() {
 // --- the caption ------------------------------------------------------------------------------------------
 
 void CaptionView::SetOrnamentVisible(bool visible) {
-    SetActive(ornamentB, visible);
-    SetShown(text.get(), visible);
+    ItemRowsSetActive(ornamentB, visible);
+    ItemRowsSetShown(text.get(), visible);
 }
 
 void CaptionView::SetFrameVisible(bool visible) {
-    SetActive(frame, visible);
+    ItemRowsSetActive(frame, visible);
 }
 
 void CaptionView::SetOrnamentAVisible(bool visible) {
-    SetActive(ornamentA, visible);
+    ItemRowsSetActive(ornamentA, visible);
 }
 
 void CaptionView::SetText(const std::string& value) {
@@ -209,21 +209,21 @@ void CaptionView::SetText(const std::string& value) {
 
 void CaptionView::Restart() {
     Hide();
-    SetActive(root, true);
-    SetShown(text.get(), true);
+    ItemRowsSetActive(root, true);
+    ItemRowsSetShown(text.get(), true);
 }
 
 void CaptionView::Hide() {
-    SetActive(root, false);
-    SetShown(text.get(), false);
+    ItemRowsSetActive(root, false);
+    ItemRowsSetShown(text.get(), false);
 }
 
 void CaptionView::Show() {
-    SetActive(root, true);
+    ItemRowsSetActive(root, true);
 }
 
 void CaptionView::ShowText() {
-    SetShown(text.get(), true);
+    ItemRowsSetShown(text.get(), true);
 }
 
 }  // namespace game::lists

@@ -34,13 +34,13 @@ std::uint32_t Entry(std::int32_t entry) {
     return UiColorTable::Get(entry);
 }
 
-void Colour(eng::Text* text, std::uint32_t packed) {
+void PartyStatusRowsColour(eng::Text* text, std::uint32_t packed) {
     UiExtensions::SetColorSafe(text, UiColorTable::Unpack(packed));
 }
 
 void Empty(eng::Text* text) {
     UiExtensions::SetTextSafe(text, "");
-    Colour(text, Entry(UiColorTable::kNormalText));
+    PartyStatusRowsColour(text, Entry(UiColorTable::kNormalText));
 }
 
 void Number(eng::Text* text, std::int32_t value) {
@@ -165,19 +165,19 @@ void PartyStatusRowView::SetMpVisible(bool on) {
 }
 
 void PartyStatusRowView::SetHpColor(std::uint32_t packed) {
-    Colour(hpText.get(), packed);
+    PartyStatusRowsColour(hpText.get(), packed);
 }
 
 void PartyStatusRowView::SetMpColor(std::uint32_t packed) {
-    Colour(mpText.get(), packed);
+    PartyStatusRowsColour(mpText.get(), packed);
 }
 
 void PartyStatusRowView::SetLabelColor(std::uint32_t packed) {
-    Colour(hpLabel.get(), packed);
+    PartyStatusRowsColour(hpLabel.get(), packed);
 }
 
 void PartyStatusRowView::SetMaxHpColor(std::uint32_t packed) {
-    Colour(maxHpText.get(), packed);
+    PartyStatusRowsColour(maxHpText.get(), packed);
 }
 
 void PartyStatusRowView::SetSubText(const std::string& text) {
@@ -185,11 +185,11 @@ void PartyStatusRowView::SetSubText(const std::string& text) {
 }
 
 void PartyStatusRowView::SetSubTextColor(std::uint32_t packed) {
-    Colour(subText.get(), packed);
+    PartyStatusRowsColour(subText.get(), packed);
 }
 
 void PartyStatusRowView::SetNameColor(std::uint32_t packed) {
-    Colour(nameText.get(), packed);
+    PartyStatusRowsColour(nameText.get(), packed);
 }
 
 void PartyStatusRowView::SetTimeGauge(float fraction) {
@@ -443,23 +443,23 @@ void CompactStatusRowView::SetSubText(const std::string& text) {
 }
 
 void CompactStatusRowView::SetNameColor(std::uint32_t packed) {
-    Colour(nameText.get(), packed);
+    PartyStatusRowsColour(nameText.get(), packed);
 }
 
 void CompactStatusRowView::SetHpColor(std::uint32_t packed) {
-    Colour(hpText.get(), packed);
+    PartyStatusRowsColour(hpText.get(), packed);
 }
 
 void CompactStatusRowView::SetMaxHpColor(std::uint32_t packed) {
-    Colour(maxHpText.get(), packed);
+    PartyStatusRowsColour(maxHpText.get(), packed);
 }
 
 void CompactStatusRowView::SetLabelColor(std::uint32_t packed) {
-    Colour(hpLabel.get(), packed);
+    PartyStatusRowsColour(hpLabel.get(), packed);
 }
 
 void CompactStatusRowView::SetMpColor(std::uint32_t packed) {
-    Colour(mpText.get(), packed);
+    PartyStatusRowsColour(mpText.get(), packed);
 }
 
 void CompactStatusRowView::ShowName() {

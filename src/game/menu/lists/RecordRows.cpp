@@ -22,7 +22,7 @@ namespace game::lists {
 
 namespace {
 
-std::string PlaceText(std::int32_t place) {
+std::string RecordRowsPlaceText(std::int32_t place) {
     return MessageTable::HasInstance() ? MessageTable::Instance()->GetText(MessageKeys::At(place))
                                        : std::string();
 }
@@ -51,8 +51,8 @@ void RecordProgressRowView::Reset() {
     ResetLabel(valueLabel.get(), UiColorTable::kNormalText);
     for (eng::Text* label : {progressLabel.get(), countLabel.get(), countPrefixLabel.get()})
         ResetLabel(label, UiColorTable::kNormalText);
-    UiExtensions::SetTextSafe(captionLabel.get(), PlaceText(MessageKeys::CostCaption));
-    UiExtensions::SetTextSafe(countPrefixLabel.get(), PlaceText(MessageKeys::CountCaption));
+    UiExtensions::SetTextSafe(captionLabel.get(), RecordRowsPlaceText(MessageKeys::CostCaption));
+    UiExtensions::SetTextSafe(countPrefixLabel.get(), RecordRowsPlaceText(MessageKeys::CountCaption));
 }
 
 void RecordProgressRowView::ResetAndShow() {
@@ -128,7 +128,7 @@ void RecordProgressRow::SetItem(std::shared_ptr<OwnedItem> item) {
 
 void RecordProgressRow::ShowFixedName() {
     if (view)
-        view->SetName(PlaceText(MessageKeys::EmptyEntryName));
+        view->SetName(RecordRowsPlaceText(MessageKeys::EmptyEntryName));
 }
 
 void RecordProgressRow::SetHighlighted(bool on) {
@@ -194,13 +194,13 @@ void RecordSectionPanelView::ResetLabels() {
 void RecordSectionPanelView::ShowSectionA() {
     for (eng::Text* label : {sectionACaption.get(), sectionALabel1.get(), sectionALabel2.get()})
         UiExtensions::SetComponentActive(label, true);
-    UiExtensions::SetTextSafe(sectionACaption.get(), PlaceText(MessageKeys::ValueSeparator));
+    UiExtensions::SetTextSafe(sectionACaption.get(), RecordRowsPlaceText(MessageKeys::ValueSeparator));
 }
 
 void RecordSectionPanelView::ShowSectionB() {
     for (eng::Text* label : {sectionBCaption.get(), sectionBLabel.get()})
         UiExtensions::SetComponentActive(label, true);
-    UiExtensions::SetTextSafe(sectionBCaption.get(), PlaceText(MessageKeys::SlotValueCaption));
+    UiExtensions::SetTextSafe(sectionBCaption.get(), RecordRowsPlaceText(MessageKeys::SlotValueCaption));
 }
 
 void RecordSectionPanelView::SetSectionBText(const std::string& text) {

@@ -23,7 +23,7 @@
 namespace game {
 
 namespace {
-std::string Message(std::int32_t place) {
+std::string SaveSlotTextsMessage(std::int32_t place) {
     return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
                                        : std::string();
 }
@@ -66,10 +66,10 @@ std::string ApplyPattern(const std::string& pattern, const eng::DateTime& time) 
 }  // namespace
 
 std::pair<std::string, std::string> SaveSlotTexts::FormatDate(const eng::DateTime& time) {
-    std::string text = ApplyPattern(Message(MessageKeys::SlotDatePattern), time);
+    std::string text = ApplyPattern(SaveSlotTextsMessage(MessageKeys::SlotDatePattern), time);
     // The pattern parts date and time with an ideographic space; the splitter text names the character they
     // are split at.
-    const std::string splitterText = Message(MessageKeys::SlotDateSplitter);
+    const std::string splitterText = SaveSlotTextsMessage(MessageKeys::SlotDateSplitter);
     const char splitter = splitterText.empty() ? ' ' : splitterText.front();
     static const std::string kIdeographicSpace = "\xE3\x80\x80";
     for (std::size_t at = text.find(kIdeographicSpace); at != std::string::npos;

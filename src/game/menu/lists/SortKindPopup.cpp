@@ -27,7 +27,7 @@ bool Pressed(const InputAction& action) {
 bool Held(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
 }
-std::int32_t IdOf(const SortKindPopup::EntryPtr& entry) {
+std::int32_t SortKindPopupIdOf(const SortKindPopup::EntryPtr& entry) {
     return entry != nullptr && entry->GetFirst() != nullptr ? entry->GetFirst()->GetId() : 0;
 }
 }  // namespace
@@ -239,13 +239,13 @@ const SortKindPopup::Table* SortKindPopup::SortWithExchange(std::int32_t charact
 SortKindPopup::EntryList SortKindPopup::Exchange(const EntryList& list, const EntryPtr& a,
                                                  const EntryPtr& b) {
     // An exchange names both entries: a missing one is a caller's fault, not a list left as it was.
-    if (IdOf(a) == 0 || IdOf(b) == 0)
+    if (SortKindPopupIdOf(a) == 0 || SortKindPopupIdOf(b) == 0)
         throw eng::NullReferenceException("SortKindPopup: an exchange needs both entries and their records");
     EntryList exchanged;
     exchanged.reserve(list.size());
     for (const EntryPtr& entry : list) {
-        const std::int32_t id = IdOf(entry);
-        exchanged.push_back(id == IdOf(a) ? b : id == IdOf(b) ? a : entry);
+        const std::int32_t id = SortKindPopupIdOf(entry);
+        exchanged.push_back(id == SortKindPopupIdOf(a) ? b : id == SortKindPopupIdOf(b) ? a : entry);
     }
     return exchanged;
 }
@@ -260,16 +260,16 @@ const SortKindPopup::Table* SortKindPopup::SortWithPlacement(std::int32_t charac
 
 SortKindPopup::EntryList SortKindPopup::Place(const EntryList& list, const EntryPtr& a, const EntryPtr& b,
                                               std::int32_t posA, std::int32_t posB) {
-    if (IdOf(a) != 0 && IdOf(b) != 0)
+    if (SortKindPopupIdOf(a) != 0 && SortKindPopupIdOf(b) != 0)
         return Exchange(list, a, b);
-    const EntryPtr& moved = IdOf(a) != 0 ? a : b;
-    const std::int32_t position = IdOf(a) != 0 ? posB : posA;
-    if (IdOf(moved) == 0 || position < 0 || static_cast<std::size_t>(position) >= list.size())
+    const EntryPtr& moved = SortKindPopupIdOf(a) != 0 ? a : b;
+    const std::int32_t position = SortKindPopupIdOf(a) != 0 ? posB : posA;
+    if (SortKindPopupIdOf(moved) == 0 || position < 0 || static_cast<std::size_t>(position) >= list.size())
         return list;
     EntryList placed;
     placed.reserve(list.size());
     for (const EntryPtr& entry : list)
-        placed.push_back(IdOf(entry) == IdOf(moved) ? nullptr : entry);
+        placed.push_back(SortKindPopupIdOf(entry) == SortKindPopupIdOf(moved) ? nullptr : entry);
     placed[static_cast<std::size_t>(position)] = moved;
     return placed;
 }

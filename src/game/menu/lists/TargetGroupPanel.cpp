@@ -31,7 +31,7 @@ namespace {
 constexpr std::int32_t kOwnGroupCondition = 437;
 constexpr int kFirstGroupColumn = 37;
 
-std::string Text(const std::string& key) {
+std::string TargetGroupPanelText(const std::string& key) {
     return MessageTable::HasInstance() && !key.empty() ? MessageTable::Instance()->GetText(key)
                                                        : std::string();
 }
@@ -99,8 +99,8 @@ void TargetGroupRow::SetUnits(const UnitList& units) {
     const auto* build = ServiceHub::Instance().Hook<CharacterBuildHook>();
     const bool fixedName = build != nullptr && build->TestObject(first->GetUnitRecord());
     if (label) {
-        label->SetName(fixedName ? Text(MessageKeys::At(nameKeyPlace))
-                                 : Text(BattleMenuRules::Current().unitNameKey(*first)));
+        label->SetName(fixedName ? TargetGroupPanelText(MessageKeys::At(nameKeyPlace))
+                                 : TargetGroupPanelText(BattleMenuRules::Current().unitNameKey(*first)));
         const auto* values = ServiceHub::Instance().Hook<CursorValueHook>();
         label->SetCountVisible(units.size() > 1 && (values == nullptr || values->TestA(groupKey_)));
         label->SetCount(static_cast<std::int32_t>(units.size()));

@@ -30,7 +30,7 @@ namespace game::options {
 
 namespace {
 
-constexpr const char* kPrefabGroup = "ui_menu_window";
+constexpr const char* kEquipScreenPrefabGroup = "ui_menu_window";
 constexpr std::int32_t kCancelSound = 902;
 constexpr std::int32_t kGatingKind = 3;
 // The notice's texts by the value of option 26, and its one option.
@@ -122,16 +122,16 @@ void EquipScreen::BuildStates() {
 
 void EquipScreen::CreateStatList() {
     if (!statList)
-        statList =
-            CopyNamedPrefabPart<StatCompareList>(kPrefabGroup, kStatListKey, layout.prefabParent.get());
+        statList = CopyNamedPrefabPart<StatCompareList>(kEquipScreenPrefabGroup, kStatListKey,
+                                                        layout.prefabParent.get());
     if (statList)
         statList->Setup();
 }
 
 void EquipScreen::CreateCaptionLabel() {
     if (!captionLabel)
-        captionLabel =
-            CopyNamedPrefabPart<ItemCaptionLabel>(kPrefabGroup, kCaptionLabelKey, layout.prefabParent.get());
+        captionLabel = CopyNamedPrefabPart<ItemCaptionLabel>(kEquipScreenPrefabGroup, kCaptionLabelKey,
+                                                             layout.prefabParent.get());
     if (captionLabel)
         captionLabel->Clear();
 }

@@ -22,12 +22,12 @@ namespace game::options {
 
 namespace {
 
-constexpr std::int32_t kMoveSound = 2;
-constexpr std::int32_t kRefuseSound = 4;
-constexpr std::int32_t kCancelSound = 902;
-constexpr std::int32_t kSlotNotePlace = 407;
+constexpr std::int32_t kEquipSlotPanelMoveSound = 2;
+constexpr std::int32_t kEquipSlotPanelRefuseSound = 4;
+constexpr std::int32_t kEquipSlotPanelCancelSound = 902;
+constexpr std::int32_t kEquipSlotPanelSlotNotePlace = 407;
 // The slot kind whose refusal closes every slot of a class, and the kinds a restricted class keeps.
-constexpr std::int32_t kGatingKind = 3;
+constexpr std::int32_t kEquipSlotPanelGatingKind = 3;
 // The row a restricted class starts on.
 constexpr std::int32_t kRestrictedStartRow = 4;
 // The animator's trigger parameters and states of the member switch; a wait ends at the latest after this
@@ -39,7 +39,7 @@ constexpr int kMostWaitFrames = 120;
 
 bool Selectable(std::int32_t kind, std::int32_t classId) {
     const EquipScreenRules& rules = EquipScreenRules::Current();
-    if (!rules.allowsKind(kGatingKind, classId))
+    if (!rules.allowsKind(kEquipSlotPanelGatingKind, classId))
         return false;
     if (rules.isRestricted(classId))
         return kind == 5 || kind == 6;
@@ -110,7 +110,7 @@ void EquipSlotPanel::ShowMember(std::int32_t index) {
         const std::int32_t kind = row->slotKind;
         row->SetNote("");
         if (rules.showsClassKindNote() && (kind == 1 || kind == 2) && (classKind == kind || classKind == 3))
-            row->SetNote(PlaceText(kSlotNotePlace));
+            row->SetNote(PlaceText(kEquipSlotPanelSlotNotePlace));
         // A slot the member does not have holds nothing; the row must not keep the previous member's item.
         row->SetItem(ItemInSlot(*character, kind), Selectable(kind, classId));
         row->Highlight(false);
@@ -289,23 +289,23 @@ void EquipSlotPanel::Tick() {
             close();
         if (caption_ != nullptr)
             caption_->SetText("", false);
-        PlayEquipSe(kCancelSound);
+        PlayEquipSe(kEquipSlotPanelCancelSound);
     } else if (PressedAt(1)) {
         ResolveShown();
         if (row != nullptr && row->selectable) {
             if (const auto chosen = onSlotChosen)
                 chosen(memberIndex_, row->slotKind);
-            PlayEquipSe(kMoveSound);
+            PlayEquipSe(kEquipSlotPanelMoveSound);
             returningFromList_ = true;
         } else {
-            PlayEquipSe(kRefuseSound);
+            PlayEquipSe(kEquipSlotPanelRefuseSound);
         }
     } else if (PressedAt(4)) {
         if (row != nullptr && row->item != nullptr && HasText(row->item->GetParameterText()) &&
             HasText(row->item->GetDescription())) {
             showExtraText_ = !showExtraText_;
             ShowCaptionFor(CursorIndex(), showExtraText_);
-            PlayEquipSe(kMoveSound);
+            PlayEquipSe(kEquipSlotPanelMoveSound);
         }
     }
 }
@@ -345,7 +345,7 @@ void EquipSlotPanel::OnRepeat() {
         repeatTimer_.Reset();
         return;
     }
-    PlayEquipSe(kMoveSound);
+    PlayEquipSe(kEquipSlotPanelMoveSound);
 }
 
 void EquipSlotPanel::SettleBackward(std::int32_t index) {
@@ -375,13 +375,13 @@ void EquipSlotPanel::RowClicked(std::int32_t position) {
         if (row != nullptr && row->selectable) {
             if (const auto chosen = onSlotChosen)
                 chosen(memberIndex_, row->slotKind);
-            PlayEquipSe(kMoveSound);
+            PlayEquipSe(kEquipSlotPanelMoveSound);
         } else {
-            PlayEquipSe(kRefuseSound);
+            PlayEquipSe(kEquipSlotPanelRefuseSound);
         }
         return;
     }
-    PlayEquipSe(kMoveSound);
+    PlayEquipSe(kEquipSlotPanelMoveSound);
     cursor_->SetIndex(position);
     MoveCursor();
     RefreshHighlight();
@@ -408,10 +408,10 @@ void EquipSlotPanel::SwitchToPreviousMember() {
 void EquipSlotPanel::UpdateMemberSwitch() {
     if (PressedAt(9)) {
         StartCoroutine(SwitchRoutine(false));
-        PlayEquipSe(kMoveSound);
+        PlayEquipSe(kEquipSlotPanelMoveSound);
     } else if (PressedAt(10)) {
         StartCoroutine(SwitchRoutine(true));
-        PlayEquipSe(kMoveSound);
+        PlayEquipSe(kEquipSlotPanelMoveSound);
     }
 }
 

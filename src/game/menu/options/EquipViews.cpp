@@ -20,7 +20,7 @@ namespace {
 // The placeholder a row shows where a paired slot is taken by its partner.
 constexpr std::int32_t kPlaceholderPlace = 603;
 
-void SetObject(const eng::Ref<eng::GameObject>& object, bool active) {
+void EquipViewsSetObject(const eng::Ref<eng::GameObject>& object, bool active) {
     if (object)
         object->SetActive(active);
 }
@@ -40,7 +40,7 @@ void Fire(const eng::Ref<eng::Animator>& animator, const char* trigger) {
 // ---------------------------------------------------------------------------------------------
 
 void EquipSlotRow::Reset() {
-    SetObject(root, false);
+    EquipViewsSetObject(root, false);
     for (eng::Text* text : {kindCaption.get(), note.get(), placeholder.get()}) {
         UiExtensions::SetComponentActive(text, false);
         Colour(text, UiColorTable::kCaption);
@@ -55,7 +55,7 @@ void EquipSlotRow::Reset() {
 void EquipSlotRow::SetKind(std::int32_t kind) {
     slotKind = kind;
     Reset();
-    SetObject(root, true);
+    EquipViewsSetObject(root, true);
     UiExtensions::SetComponentActive(kindCaption.get(), true);
     UiExtensions::SetComponentActive(note.get(), true);
     UiExtensions::SetComponentActive(itemLabel.get(), true);
@@ -116,7 +116,7 @@ void EquipSlotHeader::Setup() {
     }
     UiExtensions::SetComponentActive(nameText.get(), true);
     UiExtensions::SetComponentActive(classText.get(), EquipScreenRules::Current().showsClassText());
-    SetObject(frame, true);
+    EquipViewsSetObject(frame, true);
 }
 
 void EquipSlotHeader::ClearTexts() {
@@ -143,7 +143,7 @@ void EquipSlotHeader::PlayArrowTrigger() {
 }
 
 void EquipSlotHeader::SetFrameVisible(bool visible) {
-    SetObject(frame, visible);
+    EquipViewsSetObject(frame, visible);
 }
 
 void EquipSlotHeader::SetTextsColour(std::uint32_t packed) {
@@ -158,26 +158,26 @@ void CaptionTextPart::ClearAndHide() {
     UiExtensions::SetTextSafe(text.get(), "");
     Colour(text.get(), UiColorTable::kNormalText);
     UiExtensions::SetComponentActive(text.get(), false);
-    SetObject(frame, false);
+    EquipViewsSetObject(frame, false);
 }
 
 void CaptionTextPart::ClearAndShow() {
     ClearAndHide();
     UiExtensions::SetComponentActive(text.get(), true);
-    SetObject(frame, true);
+    EquipViewsSetObject(frame, true);
 }
 
 void ItemCaptionLabel::SetText(const std::string& value, bool wrap) {
     if (!enabled) {
         UiExtensions::SetTextSafe(part.text.get(), "");
-        SetObject(part.frame, true);
+        EquipViewsSetObject(part.frame, true);
         return;
     }
     std::string shown = value;
     if (wrap && part.text)
         shown = TextLineWrapper::Wrap(value, *part.text);
     UiExtensions::SetTextSafe(part.text.get(), shown);
-    SetObject(part.frame, !value.empty());
+    EquipViewsSetObject(part.frame, !value.empty());
 }
 
 void ItemCaptionLabel::Clear() {

@@ -57,7 +57,7 @@ bool Held(const InputAction& action) {
 const KeyBindingRowsHook* RowsHook() {
     return ServiceHub::Instance().Hook<KeyBindingRowsHook>();
 }
-MessageRequest Guide(std::int32_t place, std::vector<const InputAction*> keys) {
+MessageRequest KeyConfigPanelGuide(std::int32_t place, std::vector<const InputAction*> keys) {
     return MessageRequest(MessageKeys::At(place), 0, std::move(keys));
 }
 void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
@@ -318,14 +318,14 @@ void KeyConfigPanel::EnterIdle() {
 void KeyConfigPanel::EnterList(bool pad) {
     isCapturing_ = false;
     AttachGuide(false);
-    ShowGuide({Guide(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
-               Guide(MessageKeys::GuideDecide, {&InputAction::Decide}),
-               Guide(MessageKeys::Back, {&InputAction::Cancel})},
+    ShowGuide({KeyConfigPanelGuide(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
+               KeyConfigPanelGuide(MessageKeys::GuideDecide, {&InputAction::Decide}),
+               KeyConfigPanelGuide(MessageKeys::Back, {&InputAction::Cancel})},
               true, false);
-    ShowGuide({Guide(MessageKeys::GuideClose, {&InputAction::Option1}),
-               Guide(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
-               Guide(MessageKeys::GuideDecide, {&InputAction::Decide}),
-               Guide(MessageKeys::Back, {&InputAction::Cancel})},
+    ShowGuide({KeyConfigPanelGuide(MessageKeys::GuideClose, {&InputAction::Option1}),
+               KeyConfigPanelGuide(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
+               KeyConfigPanelGuide(MessageKeys::GuideDecide, {&InputAction::Decide}),
+               KeyConfigPanelGuide(MessageKeys::Back, {&InputAction::Cancel})},
               false, true);
     ClosePopup();
     capturePulse_ = false;
@@ -560,12 +560,12 @@ void KeyConfigPanel::AssignKey(int kind, std::int32_t actionSlot, int keyCode) {
 
 void KeyConfigPanel::EnterView(bool pad) {
     AttachGuide(false);
-    ShowGuide({Guide(MessageKeys::GuideClose, {&InputAction::Option1}),
-               Guide(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
-               Guide(MessageKeys::Back, {&InputAction::Cancel})},
+    ShowGuide({KeyConfigPanelGuide(MessageKeys::GuideClose, {&InputAction::Option1}),
+               KeyConfigPanelGuide(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
+               KeyConfigPanelGuide(MessageKeys::Back, {&InputAction::Cancel})},
               false, true);
-    ShowGuide({Guide(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
-               Guide(MessageKeys::Back, {&InputAction::Cancel})},
+    ShowGuide({KeyConfigPanelGuide(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
+               KeyConfigPanelGuide(MessageKeys::Back, {&InputAction::Cancel})},
               true, false);
     SetCursorsShown(false, false);
     SetShown(padPage, pad);
@@ -619,9 +619,9 @@ void KeyConfigPanel::ViewInput(eng::ScrollRect* scroll) {
 
 void KeyConfigPanel::EnterResetConfirm(bool pad) {
     AttachGuide(true);
-    ShowGuide({Guide(MessageKeys::GuideSelect, {&InputAction::Left, &InputAction::Right}),
-               Guide(MessageKeys::GuideDecide, {&InputAction::Decide}),
-               Guide(MessageKeys::Back, {&InputAction::Cancel})},
+    ShowGuide({KeyConfigPanelGuide(MessageKeys::GuideSelect, {&InputAction::Left, &InputAction::Right}),
+               KeyConfigPanelGuide(MessageKeys::GuideDecide, {&InputAction::Decide}),
+               KeyConfigPanelGuide(MessageKeys::Back, {&InputAction::Cancel})},
               true, true);
     if (!popup_) {
         if (!PrefabFactory::HasInstance())

@@ -28,7 +28,7 @@ eng::Text* AddText(eng::GameObject* parent, const std::string& name) {
     return object->AddComponent<eng::Text>();
 }
 
-void ResetText(eng::Text* text) {
+void KeyConfigRowResetText(eng::Text* text) {
     if (text == nullptr)
         return;
     text->set_text("");
@@ -116,7 +116,7 @@ void KeyConfigRow::SetBinding(std::int32_t deviceType, std::int32_t slot, bool n
 
 void KeyConfigRow::SetDescriptionTexts(const std::vector<std::int32_t>& keys) {
     for (const eng::Ref<eng::Text>& text : descriptionTexts)
-        ResetText(text.get());
+        KeyConfigRowResetText(text.get());
     for (std::size_t i = 0; i < keys.size() && i < descriptionTexts.size(); ++i) {
         if (!descriptionTexts[i])
             continue;
@@ -166,7 +166,7 @@ void KeyConfigRow::SetHighlighted(bool on) {
 
 void KeyConfigRow::Clear() {
     for (const eng::Ref<eng::Text>& text : texts)
-        ResetText(text.get());
+        KeyConfigRowResetText(text.get());
     UiExtensions::SetTextSafe(padValue.get(), "");
     UiExtensions::SetTextSafe(keyValue.get(), "");
     for (InputGlyphLabel* glyph : {padGlyph.get(), keyGlyph.get()})

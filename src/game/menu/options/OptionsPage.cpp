@@ -18,8 +18,8 @@
 namespace game::options {
 
 namespace {
-MessageRequest Guide(std::int32_t place, std::initializer_list<const InputAction*> actions,
-                     std::int32_t value = 0) {
+MessageRequest OptionsPageGuide(std::int32_t place, std::initializer_list<const InputAction*> actions,
+                                std::int32_t value = 0) {
     return MessageRequest(MessageKeys::At(place), value, actions);
 }
 }  // namespace
@@ -219,26 +219,29 @@ void OptionsPage::AttachGuide(bool toLayer) {
 void OptionsPage::ShowGuideList() {
     if (host_ != nullptr)
         host_->SetKeyGuide(
-            {Guide(MessageKeys::GuideClose, {&InputAction::Option1}),
-             Guide(MessageKeys::GuideSelect,
-                   {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right}, 1),
-             Guide(MessageKeys::GuideDecide, {&InputAction::Decide}),
-             Guide(MessageKeys::Back, {&InputAction::Cancel})});
+            {OptionsPageGuide(MessageKeys::GuideClose, {&InputAction::Option1}),
+             OptionsPageGuide(MessageKeys::GuideSelect,
+                              {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right},
+                              1),
+             OptionsPageGuide(MessageKeys::GuideDecide, {&InputAction::Decide}),
+             OptionsPageGuide(MessageKeys::Back, {&InputAction::Cancel})});
 }
 
 void OptionsPage::ShowGuidePopup() {
     if (host_ != nullptr)
-        host_->SetKeyGuide({Guide(MessageKeys::GuideSelect, {&InputAction::Left, &InputAction::Right}),
-                            Guide(MessageKeys::GuideDecide, {&InputAction::Decide}),
-                            Guide(MessageKeys::Back, {&InputAction::Cancel})});
+        host_->SetKeyGuide(
+            {OptionsPageGuide(MessageKeys::GuideSelect, {&InputAction::Left, &InputAction::Right}),
+             OptionsPageGuide(MessageKeys::GuideDecide, {&InputAction::Decide}),
+             OptionsPageGuide(MessageKeys::Back, {&InputAction::Cancel})});
 }
 
 void OptionsPage::ShowGuideKeyConfig() {
     if (host_ != nullptr)
-        host_->SetKeyGuide({Guide(MessageKeys::GuideClose, {&InputAction::Option1}),
-                            Guide(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
-                            Guide(MessageKeys::GuideDecide, {&InputAction::Decide}),
-                            Guide(MessageKeys::Back, {&InputAction::Cancel})});
+        host_->SetKeyGuide(
+            {OptionsPageGuide(MessageKeys::GuideClose, {&InputAction::Option1}),
+             OptionsPageGuide(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
+             OptionsPageGuide(MessageKeys::GuideDecide, {&InputAction::Decide}),
+             OptionsPageGuide(MessageKeys::Back, {&InputAction::Cancel})});
 }
 
 }  // namespace game::options

@@ -47,11 +47,11 @@ std::string Message(std::int32_t place) {
     return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
                                        : std::string();
 }
-bool Pressed(const InputAction& action) {
+bool OptionsScreenPressed(const InputAction& action) {
     return InputManager::HasInstance() &&
            InputManager::Instance()->IsInput(action, InputManager::kAllDevices);
 }
-bool Held(const InputAction& action) {
+bool OptionsScreenHeld(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action, InputManager::kAllDevices);
 }
 // The label and description places of each option id (-1: none).
@@ -679,13 +679,13 @@ void OptionsScreen::Update(bool suppressInput) {
     RefreshRowStates();
     UpdateScrollArrows();
     float start = RepeatTimer::kStartInterval;
-    if (Pressed(InputAction::Up) || Pressed(InputAction::Down) || Pressed(InputAction::Left) ||
-        Pressed(InputAction::Right)) {
+    if (OptionsScreenPressed(InputAction::Up) || OptionsScreenPressed(InputAction::Down) ||
+        OptionsScreenPressed(InputAction::Left) || OptionsScreenPressed(InputAction::Right)) {
         repeatTimer_.Reset();
         start = 0.0f;
     }
     repeatTimer_.Tick([this] { OnCursorRepeat(); }, start, RepeatTimer::kShrinkStep, RepeatTimer::kFloor);
-    if (Pressed(InputAction::Decide))
+    if (OptionsScreenPressed(InputAction::Decide))
         Decide(false, false, false);
     // A slider moved by the pointer is applied and stored every frame.
     if (currentRow != nullptr && currentRow->IsSliderPartShown())
@@ -705,16 +705,16 @@ void OptionsScreen::OnCursorRepeat() {
     // Wrapping past an end only on the first step of a press: a held key stops at the end.
     const bool wrap = repeatTimer_.shrink() == 0.0f;
     const auto refocus = [this](std::int32_t) { RefocusCurrentRow(); };
-    if (Held(InputAction::Up)) {
+    if (OptionsScreenHeld(InputAction::Up)) {
         if (cursor)
             cursor->Prev(refocus, ActiveRowCount(), wrap);
-    } else if (Held(InputAction::Down)) {
+    } else if (OptionsScreenHeld(InputAction::Down)) {
         if (cursor)
             cursor->Next(refocus, ActiveRowCount(), wrap);
     } else {
-        if (Held(InputAction::Left))
+        if (OptionsScreenHeld(InputAction::Left))
             StepCurrentRow(InputAction::Left);
-        else if (Held(InputAction::Right))
+        else if (OptionsScreenHeld(InputAction::Right))
             StepCurrentRow(InputAction::Right);
         return;
     }

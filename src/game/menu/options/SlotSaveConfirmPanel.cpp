@@ -19,7 +19,7 @@
 namespace game {
 
 namespace {
-std::string Message(std::int32_t place) {
+std::string SlotSaveConfirmPanelMessage(std::int32_t place) {
     return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
                                        : std::string();
 }
@@ -158,9 +158,9 @@ void SlotSaveConfirmPanel::EnterConfirm() {
     shown.SetFirstOptionVisible(true);
     shown.SetQuestionVisible(true);
     shown.SetMessageText("");
-    shown.SetQuestionText(Message(MessageKeys::QuickSaveQuestion));
-    shown.SetFirstOption(Message(MessageKeys::OverwriteYes), [this] { ConfirmYes(); });
-    shown.SetSecondOption(Message(MessageKeys::OverwriteNo), [this] { Dismiss(); });
+    shown.SetQuestionText(SlotSaveConfirmPanelMessage(MessageKeys::QuickSaveQuestion));
+    shown.SetFirstOption(SlotSaveConfirmPanelMessage(MessageKeys::OverwriteYes), [this] { ConfirmYes(); });
+    shown.SetSecondOption(SlotSaveConfirmPanelMessage(MessageKeys::OverwriteNo), [this] { Dismiss(); });
 }
 
 void SlotSaveConfirmPanel::EnterSave() {
@@ -169,13 +169,14 @@ void SlotSaveConfirmPanel::EnterSave() {
     std::string text;
     std::int32_t sound = kFailedSound;
     if (result == kSaved) {
-        text = Message(MessageKeys::QuickSaveDone);
+        text = SlotSaveConfirmPanelMessage(MessageKeys::QuickSaveDone);
         sound = kSavedSound;
     } else if (result == kDiskFull) {
-        text = Message(MessageKeys::QuickSaveFailed) + Message(MessageKeys::SaveResultSeparator) +
-               Message(MessageKeys::DiskFull);
+        text = SlotSaveConfirmPanelMessage(MessageKeys::QuickSaveFailed) +
+               SlotSaveConfirmPanelMessage(MessageKeys::SaveResultSeparator) +
+               SlotSaveConfirmPanelMessage(MessageKeys::DiskFull);
     } else {
-        text = Message(MessageKeys::QuickSaveFailed);
+        text = SlotSaveConfirmPanelMessage(MessageKeys::QuickSaveFailed);
     }
     PlaySe(sound);
     if (!popup_)
@@ -187,7 +188,7 @@ void SlotSaveConfirmPanel::EnterSave() {
     shown.SetMessageText(text);
     shown.SetQuestionText("");
     shown.SetNoteText("");
-    shown.SetSecondOption(Message(MessageKeys::ResultOk), [this] { Dismiss(); });
+    shown.SetSecondOption(SlotSaveConfirmPanelMessage(MessageKeys::ResultOk), [this] { Dismiss(); });
 }
 
 }  // namespace game

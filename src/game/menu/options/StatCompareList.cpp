@@ -27,7 +27,7 @@ namespace {
 constexpr float kLowerAngle = -45.0f;
 constexpr float kHigherAngle = 45.0f;
 
-void Colour(eng::Graphic* graphic, std::int32_t entry) {
+void StatCompareListColour(eng::Graphic* graphic, std::int32_t entry) {
     UiExtensions::SetColorSafe(graphic, UiColorTable::GetColor(entry));
 }
 
@@ -47,10 +47,10 @@ bool ShowsPlaceholder(std::int32_t type) {
 
 void StatCompareRowView::Reset() {
     UiExtensions::SetTextSafe(label.get(), "");
-    Colour(label.get(), UiColorTable::kCaption);
+    StatCompareListColour(label.get(), UiColorTable::kCaption);
     for (eng::Text* text : {newValue.get(), currentValue.get(), placeholderA.get(), placeholderB.get()}) {
         UiExtensions::SetTextSafe(text, "");
-        Colour(text, UiColorTable::kNormalText);
+        StatCompareListColour(text, UiColorTable::kNormalText);
     }
 }
 
@@ -91,9 +91,9 @@ void StatCompareRow::SetNewValue(std::int32_t value) {
 void StatCompareRow::ShowLook(std::int32_t colourEntry, float angle, bool arrowShown) {
     if (!view)
         return;
-    Colour(view->newValue.get(), colourEntry);
-    Colour(view->arrow.get(), colourEntry);
-    Colour(view->placeholderB.get(), colourEntry);
+    StatCompareListColour(view->newValue.get(), colourEntry);
+    StatCompareListColour(view->arrow.get(), colourEntry);
+    StatCompareListColour(view->placeholderB.get(), colourEntry);
     if (view->arrow) {
         view->arrow->transform()->SetLocalRotation(eng::Quaternion::AngleAxis(angle, eng::Vector3{0, 0, 1}));
         Show(view->arrow.get(), arrowShown);
@@ -120,7 +120,7 @@ void StatCompareRow::ShowCurrentOnly() {
     Show(view->arrow.get(), false);
     Show(view->placeholderA.get(), ShowsPlaceholder(parameterType));
     Show(view->placeholderB.get(), false);
-    Colour(view->newValue.get(), UiColorTable::kNormalText);
+    StatCompareListColour(view->newValue.get(), UiColorTable::kNormalText);
 }
 
 void StatCompareRow::ShowComparisonColumns() {

@@ -19,11 +19,11 @@
 namespace game {
 
 namespace {
-std::string Message(std::int32_t place) {
+std::string StatusSummaryPanelMessage(std::int32_t place) {
     return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
                                        : std::string();
 }
-void Show(eng::Text* text) {
+void StatusSummaryPanelShow(eng::Text* text) {
     if (text != nullptr)
         UiExtensions::SetComponentActive(text, true);
 }
@@ -31,12 +31,12 @@ void Show(eng::Text* text) {
 
 void StatusView::Init(std::int32_t timePlace, std::int32_t markPlace, std::int32_t moneyPlace) {
     UiExtensions::SetObjectActive(root.get(), true);
-    UiExtensions::SetTextSafe(timeCaption.get(), Message(timePlace));
-    UiExtensions::SetTextSafe(timeMark.get(), Message(markPlace));
-    UiExtensions::SetTextSafe(moneyCaption.get(), Message(moneyPlace));
+    UiExtensions::SetTextSafe(timeCaption.get(), StatusSummaryPanelMessage(timePlace));
+    UiExtensions::SetTextSafe(timeMark.get(), StatusSummaryPanelMessage(markPlace));
+    UiExtensions::SetTextSafe(moneyCaption.get(), StatusSummaryPanelMessage(moneyPlace));
     for (eng::Text* text : {timeCaption.get(), timeFirst.get(), timeMark.get(), timeSecond.get(),
                             moneyCaption.get(), moneyValue.get(), counterValue.get()})
-        Show(text);
+        StatusSummaryPanelShow(text);
 }
 
 void StatusView::SetTime(const std::string& text) {

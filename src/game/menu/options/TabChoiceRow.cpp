@@ -13,14 +13,14 @@ namespace game::options {
 
 namespace {
 
-constexpr const char* kPrefabGroup = "ui_menu_window";
+constexpr const char* kTabChoiceRowPrefabGroup = "ui_menu_window";
 // The three choices: their ids and the message places of their texts.
 constexpr std::pair<std::int32_t, std::int32_t> kChoices[] = {{1, 3}, {2, 44}, {3, 45}};
-constexpr std::int32_t kMoveSound = 2;
-constexpr std::int32_t kRefuseSound = 4;
-constexpr std::int32_t kCancelSound = 902;
+constexpr std::int32_t kTabChoiceRowMoveSound = 2;
+constexpr std::int32_t kTabChoiceRowRefuseSound = 4;
+constexpr std::int32_t kTabChoiceRowCancelSound = 902;
 
-void SetObject(const eng::Ref<eng::GameObject>& object, bool active) {
+void TabChoiceRowSetObject(const eng::Ref<eng::GameObject>& object, bool active) {
     if (object)
         object->SetActive(active);
 }
@@ -31,8 +31,8 @@ void SetObject(const eng::Ref<eng::GameObject>& object, bool active) {
 // ------------------------------------------------------------------------------------------------
 
 void TabChoiceItem::Clear() {
-    SetObject(firstMarker, false);
-    SetObject(secondMarker, false);
+    TabChoiceRowSetObject(firstMarker, false);
+    TabChoiceRowSetObject(secondMarker, false);
     UiExtensions::SetComponentActive(label.get(), false);
     UiExtensions::SetTextSafe(label.get(), "");
     UiExtensions::SetColorSafe(label.get(), UiColorTable::GetColor(UiColorTable::kNormalText));
@@ -55,8 +55,8 @@ void TabChoiceItem::SetText(const std::string& shown) {
 }
 
 void TabChoiceItem::ShowMarkers() {
-    SetObject(firstMarker, true);
-    SetObject(secondMarker, true);
+    TabChoiceRowSetObject(firstMarker, true);
+    TabChoiceRowSetObject(secondMarker, true);
 }
 
 void TabChoiceItem::ApplyColour(bool on) {
@@ -82,7 +82,8 @@ void TabChoiceItem::SetHighlightedIfChanged(bool on) {
 void TabChoiceRow::Build(eng::GameObject* parent) {
     for (std::size_t position = 0; position < std::size(kChoices); ++position) {
         TabChoiceItem* item =
-            makeItem ? makeItem(parent) : CopyNamedPrefabPart<TabChoiceItem>(kPrefabGroup, kItemKey, parent);
+            makeItem ? makeItem(parent)
+                     : CopyNamedPrefabPart<TabChoiceItem>(kTabChoiceRowPrefabGroup, kItemKey, parent);
         items.emplace_back(item);
         if (item == nullptr)
             continue;
@@ -192,14 +193,14 @@ void TabChoiceRow::Tick() {
         if (item != nullptr && item->enabled) {
             if (const auto decide = onDecide)
                 decide(item->id);
-            PlayEquipSe(kMoveSound);
+            PlayEquipSe(kTabChoiceRowMoveSound);
         } else {
-            PlayEquipSe(kRefuseSound);
+            PlayEquipSe(kTabChoiceRowRefuseSound);
         }
     } else if (PressedAt(2)) {
         if (const auto cancel = onCancel)
             cancel();
-        PlayEquipSe(kCancelSound);
+        PlayEquipSe(kTabChoiceRowCancelSound);
     }
 }
 
@@ -214,23 +215,23 @@ void TabChoiceRow::RepeatAction() {
         cursor_->Next(select, count, true);
     else
         return;
-    PlayEquipSe(kMoveSound);
+    PlayEquipSe(kTabChoiceRowMoveSound);
 }
 
 void TabChoiceRow::OnItemClicked(TabChoiceItem* item) {
     if (item == nullptr || !cursor_)
         return;
     if (item->clickPart.index != CursorIndex()) {
-        PlayEquipSe(kMoveSound);
+        PlayEquipSe(kTabChoiceRowMoveSound);
         cursor_->SetIndex(item->clickPart.index);
         SelectIndex(item->clickPart.index);
         RefreshHighlight();
     } else if (item->enabled) {
         if (const auto decide = onDecide)
             decide(item->id);
-        PlayEquipSe(kMoveSound);
+        PlayEquipSe(kTabChoiceRowMoveSound);
     } else {
-        PlayEquipSe(kRefuseSound);
+        PlayEquipSe(kTabChoiceRowRefuseSound);
     }
 }
 

@@ -25,7 +25,7 @@
 namespace game::owned {
 
 namespace {
-bool Pressed(int slot) {
+bool ItemDetailPagerPressed(int slot) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(InputAction::FromSlot(slot));
 }
 bool HasText(const std::string& text) {
@@ -123,20 +123,20 @@ void ItemDetailPager::SetDetailed(bool detailed) {
 }
 
 void ItemDetailPager::Tick() {
-    if (Pressed(kCancelSlot)) {
+    if (ItemDetailPagerPressed(kCancelSlot)) {
         if (closeCallback)
             closeCallback();
         PlaySe(kCancelSound);
-    } else if (Pressed(kToggleSlot) && HasText(item_.detailText)) {
+    } else if (ItemDetailPagerPressed(kToggleSlot) && HasText(item_.detailText)) {
         SetDetailed(!detailed_);
         PlaySe(kMoveSound);
     }
     if (static_cast<std::int32_t>(entryPages_.size()) + Rule() < 2)
         return;
-    if (Pressed(kBackwardSlot)) {
+    if (ItemDetailPagerPressed(kBackwardSlot)) {
         StartCoroutine(TurnBackward());
         PlaySe(kMoveSound);
-    } else if (Pressed(kForwardSlot)) {
+    } else if (ItemDetailPagerPressed(kForwardSlot)) {
         StartCoroutine(TurnForward());
         PlaySe(kMoveSound);
     }

@@ -29,7 +29,8 @@ std::shared_ptr<OwnedItem> Owned(std::int32_t itemId) {
             return item;
     return nullptr;
 }
-MessageRequest Guide(std::int32_t place, std::vector<const InputAction*> actions, std::int32_t flag = 0) {
+MessageRequest ItemMenuScreenGuide(std::int32_t place, std::vector<const InputAction*> actions,
+                                   std::int32_t flag = 0) {
     return MessageRequest(MessageKeys::At(place), flag, std::move(actions));
 }
 const InputAction* Action(std::int32_t id) {
@@ -424,10 +425,10 @@ void ItemMenuScreen::OnDetailClosed() {
 }
 
 void ItemMenuScreen::ShowDetailGuide(bool extra) {
-    std::vector<MessageRequest> requests{Guide(MessageKeys::GuideClose, {Action(kCloseAction)}),
-                                         Guide(MessageKeys::Back, {&InputAction::Cancel})};
+    std::vector<MessageRequest> requests{ItemMenuScreenGuide(MessageKeys::GuideClose, {Action(kCloseAction)}),
+                                         ItemMenuScreenGuide(MessageKeys::Back, {&InputAction::Cancel})};
     if (extra)
-        requests.push_back(Guide(MessageKeys::GuideCaptionToggle, {Action(kToggleAction)}));
+        requests.push_back(ItemMenuScreenGuide(MessageKeys::GuideCaptionToggle, {Action(kToggleAction)}));
     SetGuide(std::move(requests));
 }
 
@@ -468,26 +469,28 @@ void ItemMenuScreen::SetGuide(std::vector<MessageRequest> requests) {
 
 void ItemMenuScreen::ShowListGuide(bool extra) {
     std::vector<MessageRequest> requests;
-    requests.push_back(Guide(MessageKeys::GuideSwitchPage, {Action(kPageUpAction), Action(kPageDownAction)}));
-    requests.push_back(Guide(MessageKeys::GuideSelect,
-                             {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right},
-                             kDpadFlag));
+    requests.push_back(
+        ItemMenuScreenGuide(MessageKeys::GuideSwitchPage, {Action(kPageUpAction), Action(kPageDownAction)}));
+    requests.push_back(ItemMenuScreenGuide(
+        MessageKeys::GuideSelect,
+        {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right}, kDpadFlag));
     if (extra)
-        requests.push_back(Guide(MessageKeys::GuideCaptionToggle, {Action(kToggleAction)}));
-    requests.push_back(Guide(MessageKeys::GuideDecide, {&InputAction::Decide}));
-    requests.push_back(Guide(MessageKeys::Back, {&InputAction::Cancel}));
-    requests.push_back(Guide(MessageKeys::GuideClose, {Action(kCloseAction)}));
+        requests.push_back(ItemMenuScreenGuide(MessageKeys::GuideCaptionToggle, {Action(kToggleAction)}));
+    requests.push_back(ItemMenuScreenGuide(MessageKeys::GuideDecide, {&InputAction::Decide}));
+    requests.push_back(ItemMenuScreenGuide(MessageKeys::Back, {&InputAction::Cancel}));
+    requests.push_back(ItemMenuScreenGuide(MessageKeys::GuideClose, {Action(kCloseAction)}));
     SetGuide(std::move(requests));
 }
 
 void ItemMenuScreen::ShowKeyItemGuide() {
     SetGuide(
-        {Guide(MessageKeys::GuideSwitchPage, {Action(kPageUpAction), Action(kPageDownAction)}),
-         Guide(MessageKeys::GuideSelect,
-               {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right}, kDpadFlag),
-         Guide(MessageKeys::GuideDecide, {&InputAction::Decide}),
-         Guide(MessageKeys::Back, {&InputAction::Cancel}),
-         Guide(MessageKeys::GuideClose, {Action(kCloseAction)})});
+        {ItemMenuScreenGuide(MessageKeys::GuideSwitchPage, {Action(kPageUpAction), Action(kPageDownAction)}),
+         ItemMenuScreenGuide(MessageKeys::GuideSelect,
+                             {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right},
+                             kDpadFlag),
+         ItemMenuScreenGuide(MessageKeys::GuideDecide, {&InputAction::Decide}),
+         ItemMenuScreenGuide(MessageKeys::Back, {&InputAction::Cancel}),
+         ItemMenuScreenGuide(MessageKeys::GuideClose, {Action(kCloseAction)})});
 }
 
 void ItemMenuScreen::OnPickerClosed() {

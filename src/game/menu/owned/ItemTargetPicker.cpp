@@ -41,13 +41,13 @@
 namespace game::owned {
 
 namespace {
-bool Pressed(const InputAction& action) {
+bool ItemTargetPickerPressed(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
 }
-bool Held(const InputAction& action) {
+bool ItemTargetPickerHeld(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
 }
-std::shared_ptr<OwnedItem> Owned(std::int32_t itemId) {
+std::shared_ptr<OwnedItem> ItemTargetPickerOwned(std::int32_t itemId) {
     for (const auto& item : UserDataManager::Instance().GetItemsA())
         if (item != nullptr && item->GetId() == itemId && item->GetCount() > 0)
             return item;
@@ -90,7 +90,7 @@ void LogUse(std::int32_t itemId, const std::string& itemName, const std::vector<
                 (character != nullptr ? character->GetName() : std::to_string(targets[i])) + " (HP " +
                 std::to_string(hpBefore[i]) + " -> " + std::to_string(hpAfter[i]) + ")";
     }
-    const std::shared_ptr<OwnedItem> owned = Owned(itemId);
+    const std::shared_ptr<OwnedItem> owned = ItemTargetPickerOwned(itemId);
     const std::int32_t left = owned != nullptr ? owned->GetCount() : 0;
     Log::Instance().Write(LogLevel::General, line + "; " + std::to_string(left) + " left");
 }
@@ -314,7 +314,7 @@ void ItemTargetPicker::RefreshPanels() {
             party_.push_back(character->GetId());
         }
     }
-    const std::shared_ptr<OwnedItem> item = Owned(itemId_);
+    const std::shared_ptr<OwnedItem> item = ItemTargetPickerOwned(itemId_);
     const ContentRecord* content = item ? item->GetItemRecord() : nullptr;
     std::string name = content != nullptr && MessageTable::HasInstance()
                            ? MessageTable::Instance()->Get(content->GetNameKey(), true)
@@ -332,7 +332,7 @@ void ItemTargetPicker::Open(std::int32_t itemId) {
     RefreshPanels();
     if (states_.CurrentKey() != kClosed)
         return;
-    const std::shared_ptr<OwnedItem> item = Owned(itemId);
+    const std::shared_ptr<OwnedItem> item = ItemTargetPickerOwned(itemId);
     const ItemRecord* detail = item ? DetailOf(*item) : nullptr;
     wantedState_ =
         detail != nullptr && AffectsAll(detail->GetInt(kTargetKindColumn)) ? kChooseAll : kChooseOne;
@@ -353,13 +353,14 @@ void ItemTargetPicker::Tick() {
 }
 
 void ItemTargetPicker::UpdateChooseOne() {
-    const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down) || Pressed(InputAction::Left) ||
-                       Pressed(InputAction::Right);
+    const bool fresh =
+        ItemTargetPickerPressed(InputAction::Up) || ItemTargetPickerPressed(InputAction::Down) ||
+        ItemTargetPickerPressed(InputAction::Left) || ItemTargetPickerPressed(InputAction::Right);
     repeatTimer_.TickMenu(fresh, [this] { StepCursor(); });
-    if (Pressed(InputAction::Decide)) {
+    if (ItemTargetPickerPressed(InputAction::Decide)) {
         if (cursor_ < selectableCount())
             UseOn({selectable_[static_cast<std::size_t>(cursor_)]});
-    } else if (Pressed(InputAction::Cancel)) {
+    } else if (ItemTargetPickerPressed(InputAction::Cancel)) {
         if (closeAction)
             closeAction();
         PlaySe(kCancelSound);
@@ -367,9 +368,9 @@ void ItemTargetPicker::UpdateChooseOne() {
 }
 
 void ItemTargetPicker::UpdateChooseAll() {
-    if (Pressed(InputAction::Decide)) {
+    if (ItemTargetPickerPressed(InputAction::Decide)) {
         UseOn(party_);
-    } else if (Pressed(InputAction::Cancel)) {
+    } else if (ItemTargetPickerPressed(InputAction::Cancel)) {
         if (closeAction)
             closeAction();
         PlaySe(kCancelSound);
@@ -382,9 +383,9 @@ void ItemTargetPicker::StepCursor() {
         return;
     // Only the first step of a press wraps; Left and Right restart the timer without a step.
     const bool wrap = repeatTimer_.shrink() == 0.0f;
-    if (Held(InputAction::Up))
+    if (ItemTargetPickerHeld(InputAction::Up))
         cursor_ = cursor_ > 0 ? cursor_ - 1 : (wrap ? count - 1 : 0);
-    else if (Held(InputAction::Down))
+    else if (ItemTargetPickerHeld(InputAction::Down))
         cursor_ = cursor_ < count - 1 ? cursor_ + 1 : (wrap ? 0 : count - 1);
     else
         return;
@@ -393,7 +394,8 @@ void ItemTargetPicker::StepCursor() {
 }
 
 void ItemTargetPicker::UseOn(const std::vector<std::int32_t>& targets) {
-    if (const std::shared_ptr<OwnedItem> owned = Owned(itemId_); NoTargetItemUse::Applies(owned.get())) {
+    if (const std::shared_ptr<OwnedItem> owned = ItemTargetPickerOwned(itemId_);
+        NoTargetItemUse::Applies(owned.get())) {
         // Passed over without a sound when the menu may not use it now.
         eng::Ref<ItemTargetPicker> self(this);
         NoTargetItemUse::Use(*owned, targets.empty() ? 0 : targets.front(),
@@ -403,7 +405,7 @@ void ItemTargetPicker::UseOn(const std::vector<std::int32_t>& targets) {
                              });
         return;
     }
-    const std::shared_ptr<OwnedItem> item = Owned(itemId_);
+    const std::shared_ptr<OwnedItem> item = ItemTargetPickerOwned(itemId_);
     if (const EffectSetRecord* set = NoTargetItemUse::EffectSetOf(item.get());
         set != nullptr && set->GetEffectKindId(0) == PartyRules::kLearnType) {
         ConfirmUse(targets);
@@ -436,7 +438,7 @@ void ItemTargetPicker::UseOn(const std::vector<std::int32_t>& targets) {
         PlaySe(sound);
     // The effects play over the targets' panels; after the final copy the picker closes once they have all
     // finished, while a copy is left the panels and the header show the new values.
-    const bool usedUp = Owned(itemId_) == nullptr;
+    const bool usedUp = ItemTargetPickerOwned(itemId_) == nullptr;
     if (!usedUp)
         RefreshPanels();
     PlayUseEffects(targets, heldKind5, usedUp);
@@ -503,7 +505,8 @@ eng::Routine ItemTargetPicker::UseEffectRoutine(eng::Ref<MemberPanel> panel, boo
 }
 
 void ItemTargetPicker::FinishUse(UseCompletion& use) {
-    if (use.finished != use.started || !use.closeWhenDone || use.closed || Owned(itemId_) != nullptr)
+    if (use.finished != use.started || !use.closeWhenDone || use.closed ||
+        ItemTargetPickerOwned(itemId_) != nullptr)
         return;
     use.closed = true;
     if (closeAction)
@@ -558,7 +561,7 @@ void ItemTargetPicker::ClosePopup() {
 }
 
 void ItemTargetPicker::EnterConfirm(bool alt) {
-    const std::shared_ptr<OwnedItem> item = Owned(itemId_);
+    const std::shared_ptr<OwnedItem> item = ItemTargetPickerOwned(itemId_);
     OpenPopup(alt ? MessageKeys::ItemUseConfirmAlt : MessageKeys::ItemUseConfirm,
               item != nullptr ? NameOf(*item) : std::string(), true);
     if (!popup_)
@@ -573,7 +576,7 @@ void ItemTargetPicker::EnterConfirm(bool alt) {
     } else {
         popup_->SetFirstOption(FixedText::Get(MessageKeys::OverwriteYes), [this] { OnConfirmYes(); });
         popup_->SetSecondOption(FixedText::Get(MessageKeys::OverwriteNo), [this] {
-            const std::shared_ptr<OwnedItem> owned = Owned(itemId_);
+            const std::shared_ptr<OwnedItem> owned = ItemTargetPickerOwned(itemId_);
             const ItemRecord* detail = owned ? DetailOf(*owned) : nullptr;
             wantedState_ =
                 detail != nullptr && AffectsAll(detail->GetInt(kTargetKindColumn)) ? kChooseAll : kChooseOne;
@@ -606,15 +609,16 @@ MessageRequest GuideEntry(std::int32_t place, std::vector<const InputAction*> ac
     return MessageRequest(MessageKeys::At(place), 0, std::move(actions));
 }
 // The close key of the choose guide, by id.
-constexpr std::int32_t kCloseAction = 2;
+constexpr std::int32_t kItemTargetPickerCloseAction = 2;
 }  // namespace
 
 void ItemTargetPicker::ShowChooseGuide() {
     if (guideHost_ != nullptr)
-        guideHost_->SetKeyGuide({GuideEntry(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
-                                 GuideEntry(MessageKeys::GuideDecide, {&InputAction::Decide}),
-                                 GuideEntry(MessageKeys::Back, {&InputAction::Cancel}),
-                                 GuideEntry(MessageKeys::GuideClose, {&InputAction::FromId(kCloseAction)})});
+        guideHost_->SetKeyGuide(
+            {GuideEntry(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
+             GuideEntry(MessageKeys::GuideDecide, {&InputAction::Decide}),
+             GuideEntry(MessageKeys::Back, {&InputAction::Cancel}),
+             GuideEntry(MessageKeys::GuideClose, {&InputAction::FromId(kItemTargetPickerCloseAction)})});
 }
 
 void ItemTargetPicker::ShowConfirmGuide() {
@@ -645,7 +649,7 @@ void ItemTargetPicker::SetGuideOverPopup(bool over) {
 }
 
 bool ItemTargetPicker::ApplyConfirmed() {
-    const std::shared_ptr<OwnedItem> item = Owned(itemId_);
+    const std::shared_ptr<OwnedItem> item = ItemTargetPickerOwned(itemId_);
     const std::string itemName = item ? NameOf(*item) : std::string();
     const std::vector<std::int32_t> hpBefore = HpOf(pendingTargets_);
     const bool used = item != nullptr && PartyRules::UseItem(itemId_, pendingTargets_);
@@ -674,7 +678,7 @@ void ItemTargetPicker::OnConfirmYes() {
 void ItemTargetPicker::OnConfirmAltYes() {
     ApplyConfirmed();
     wantedState_ = kChooseOne;
-    if (Owned(itemId_) == nullptr) {
+    if (ItemTargetPickerOwned(itemId_) == nullptr) {
         if (closeAction)
             closeAction();
         return;

@@ -21,7 +21,7 @@
 namespace game {
 
 namespace {
-MessageRequest Guide(std::int32_t text, std::vector<std::int32_t> actions) {
+MessageRequest KeySaveFlowGuide(std::int32_t text, std::vector<std::int32_t> actions) {
     std::vector<const InputAction*> keys;
     for (std::int32_t slot : actions)
         keys.push_back(&InputAction::FromSlot(slot));
@@ -56,17 +56,19 @@ void KeySaveFlow::SetKeyGuideOnTop(bool onTop) {
 void KeySaveFlow::ShowPopupKeyGuide() {
     if (!parts || !parts->keyGuide)
         return;
-    parts->keyGuide->SetEntries({Guide(MessageKeys::GuideSelect, {7, 8}),
-                                 Guide(MessageKeys::GuideDecide, {1}), Guide(MessageKeys::Back, {2})});
+    parts->keyGuide->SetEntries({KeySaveFlowGuide(MessageKeys::GuideSelect, {7, 8}),
+                                 KeySaveFlowGuide(MessageKeys::GuideDecide, {1}),
+                                 KeySaveFlowGuide(MessageKeys::Back, {2})});
     SetKeyGuideOnTop(true);
 }
 
 void KeySaveFlow::ShowListKeyGuide() {
     if (!parts || !parts->keyGuide)
         return;
-    parts->keyGuide->SetEntries({Guide(MessageKeys::GuideSwitchPage, {13, 14}),
-                                 Guide(MessageKeys::GuideSelect, {5, 6}),
-                                 Guide(MessageKeys::GuideDecide, {1}), Guide(MessageKeys::Back, {2})});
+    parts->keyGuide->SetEntries({KeySaveFlowGuide(MessageKeys::GuideSwitchPage, {13, 14}),
+                                 KeySaveFlowGuide(MessageKeys::GuideSelect, {5, 6}),
+                                 KeySaveFlowGuide(MessageKeys::GuideDecide, {1}),
+                                 KeySaveFlowGuide(MessageKeys::Back, {2})});
     SetKeyGuideOnTop(false);
 }
 

@@ -15,10 +15,10 @@
 namespace game::owned {
 
 namespace {
-bool Pressed(const InputAction& action) {
+bool ListScreenBasePressed(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
 }
-bool Held(const InputAction& action) {
+bool ListScreenBaseHeld(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
 }
 bool RowShown(const ChoiceRow* row) {
@@ -118,10 +118,10 @@ bool ListScreenBase::AcceptsInput() const {
 void ListScreenBase::UpdateInput() {
     if (!AcceptsInput())
         return;
-    const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down) || Pressed(InputAction::Left) ||
-                       Pressed(InputAction::Right);
+    const bool fresh = ListScreenBasePressed(InputAction::Up) || ListScreenBasePressed(InputAction::Down) ||
+                       ListScreenBasePressed(InputAction::Left) || ListScreenBasePressed(InputAction::Right);
     repeatTimer_.TickMenu(fresh, [this] { StepCursor(); });
-    if (Pressed(InputAction::Decide) && onDecide)
+    if (ListScreenBasePressed(InputAction::Decide) && onDecide)
         onDecide(selected_);
 }
 
@@ -140,9 +140,9 @@ void ListScreenBase::StepCursor() {
     // Only the first step of a press wraps.
     const bool wrap = repeatTimer_.shrink() == 0.0f;
     std::int32_t index = selected_;
-    if (Held(InputAction::Up))
+    if (ListScreenBaseHeld(InputAction::Up))
         index = index > 0 ? index - 1 : (wrap ? count - 1 : 0);
-    else if (Held(InputAction::Down))
+    else if (ListScreenBaseHeld(InputAction::Down))
         index = index < count - 1 ? index + 1 : (wrap ? 0 : count - 1);
     else
         return;

@@ -30,10 +30,10 @@
 namespace game::owned {
 
 namespace {
-bool Pressed(const InputAction& action) {
+bool OwnedItemListPanelPressed(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
 }
-bool Held(const InputAction& action) {
+bool OwnedItemListPanelHeld(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
 }
 std::string Text(const std::string& key) {
@@ -45,7 +45,7 @@ constexpr std::int32_t kUnlistedKind = 2;
 // The input that switches the detail mode, by position.
 constexpr int kDetailInputSlot = 4;
 constexpr std::int32_t kExtraTextKind = 3;
-bool HasText(const std::string& text) {
+bool OwnedItemListPanelHasText(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") != std::string::npos;
 }
 // The modes that show a cursor on the rows.
@@ -380,8 +380,9 @@ void OwnedItemListPanel::ShowInfo() {
         return;
     }
     const OwnedItemRow& row = rows_[static_cast<std::size_t>(cursor_)];
-    UiExtensions::SetTextSafe(description.get(),
-                              detailMode_ && HasText(row.extraText) ? row.extraText : row.description);
+    UiExtensions::SetTextSafe(description.get(), detailMode_ && OwnedItemListPanelHasText(row.extraText)
+                                                     ? row.extraText
+                                                     : row.description);
 }
 
 void OwnedItemListPanel::SetDetailMode(bool detail) {
@@ -396,7 +397,7 @@ void OwnedItemListPanel::ToggleDetail() {
     if (current == kKeyItems || index < 0 || index >= static_cast<std::int32_t>(rows_.size()))
         return;
     // A row without an extra text keeps the mode and plays nothing; the select mode shows its description.
-    if (!HasText(rows_[static_cast<std::size_t>(index)].extraText)) {
+    if (!OwnedItemListPanelHasText(rows_[static_cast<std::size_t>(index)].extraText)) {
         if (current == kSelect) {
             const bool detail = detailMode_;
             detailMode_ = false;
@@ -411,15 +412,16 @@ void OwnedItemListPanel::ToggleDetail() {
 }
 
 void OwnedItemListPanel::HandleInput() {
-    const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down) || Pressed(InputAction::Left) ||
-                       Pressed(InputAction::Right) || Pressed(InputAction::PageUp) ||
-                       Pressed(InputAction::PageDown);
+    const bool fresh =
+        OwnedItemListPanelPressed(InputAction::Up) || OwnedItemListPanelPressed(InputAction::Down) ||
+        OwnedItemListPanelPressed(InputAction::Left) || OwnedItemListPanelPressed(InputAction::Right) ||
+        OwnedItemListPanelPressed(InputAction::PageUp) || OwnedItemListPanelPressed(InputAction::PageDown);
     repeatTimer_.TickMenu(fresh, [this] { StepCursor(); });
-    if (Pressed(InputAction::Decide))
+    if (OwnedItemListPanelPressed(InputAction::Decide))
         Decide();
-    else if (Pressed(InputAction::FromSlot(kDetailInputSlot)))
+    else if (OwnedItemListPanelPressed(InputAction::FromSlot(kDetailInputSlot)))
         ToggleDetail();
-    else if (Pressed(InputAction::Cancel))
+    else if (OwnedItemListPanelPressed(InputAction::Cancel))
         Cancel();
     if (RecyclingListView* view = listView.get())
         WheelScroller::ScrollByWheelVertical(view->scrollRect.get(), WheelScroller::kDefaultSpeed);
@@ -472,17 +474,17 @@ void OwnedItemListPanel::StepCursor() {
     const bool fresh = repeatTimer_.shrink() == 0.0f;
     std::int32_t& index = ActiveIndex();
     Step step;
-    if (Held(InputAction::Up))
+    if (OwnedItemListPanelHeld(InputAction::Up))
         step = Step::Up;
-    else if (Held(InputAction::Down))
+    else if (OwnedItemListPanelHeld(InputAction::Down))
         step = Step::Down;
-    else if (Held(InputAction::Left))
+    else if (OwnedItemListPanelHeld(InputAction::Left))
         step = Step::Left;
-    else if (Held(InputAction::Right))
+    else if (OwnedItemListPanelHeld(InputAction::Right))
         step = Step::Right;
-    else if (Held(InputAction::PageUp))
+    else if (OwnedItemListPanelHeld(InputAction::PageUp))
         step = Step::PageUp;
-    else if (Held(InputAction::PageDown))
+    else if (OwnedItemListPanelHeld(InputAction::PageDown))
         step = Step::PageDown;
     else
         return;

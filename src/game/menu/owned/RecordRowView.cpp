@@ -11,7 +11,7 @@
 namespace game::owned {
 
 namespace {
-std::string Message(std::int32_t place) {
+std::string RecordRowViewMessage(std::int32_t place) {
     return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
                                        : std::string();
 }
@@ -39,7 +39,7 @@ void ItemRowView::Reset() {
         UiExtensions::SetComponentActive(name->label.get(), true);
     UiExtensions::SetComponentActive(countText.get(), true);
     UiExtensions::SetComponentActive(companionText.get(), true);
-    UiExtensions::SetTextSafe(companionText.get(), Message(MessageKeys::ColonMark));
+    UiExtensions::SetTextSafe(companionText.get(), RecordRowViewMessage(MessageKeys::ColonMark));
 }
 
 void ItemRowView::SetCountVisible(bool visible) {
@@ -56,7 +56,7 @@ void ItemRowView::ShowAll() {
 void ItemRowView::ShowAsNote() {
     if (IconLabelView* name = nameLabel.get()) {
         name->SetIcon(nullptr);
-        name->SetText(Message(MessageKeys::ItemRowCaption));
+        name->SetText(RecordRowViewMessage(MessageKeys::ItemRowCaption));
     }
     SetCountVisible(false);
 }

@@ -22,11 +22,11 @@
 namespace game::owned {
 
 namespace {
-std::string Message(std::int32_t place) {
+std::string SaveScreenMessage(std::int32_t place) {
     return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
                                        : std::string();
 }
-MessageRequest Guide(std::int32_t place, std::initializer_list<const InputAction*> actions) {
+MessageRequest SaveScreenGuide(std::int32_t place, std::initializer_list<const InputAction*> actions) {
     return MessageRequest(MessageKeys::At(place), 0, actions);
 }
 PrefabFactory* Layers() {
@@ -128,11 +128,11 @@ void SaveScreen::RemoveCloseRequestedHandler(int token) {
 void SaveScreen::ShowListKeyGuide() {
     if (MenuGuideHost* host = Host())
         host->SetKeyGuide(
-            {Guide(MessageKeys::GuideClose, {&InputAction::Option1}),
-             Guide(MessageKeys::GuideSwitchPage, {&InputAction::PageUp, &InputAction::PageDown}),
-             Guide(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
-             Guide(MessageKeys::GuideDecide, {&InputAction::Decide}),
-             Guide(MessageKeys::Back, {&InputAction::Cancel})});
+            {SaveScreenGuide(MessageKeys::GuideClose, {&InputAction::Option1}),
+             SaveScreenGuide(MessageKeys::GuideSwitchPage, {&InputAction::PageUp, &InputAction::PageDown}),
+             SaveScreenGuide(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
+             SaveScreenGuide(MessageKeys::GuideDecide, {&InputAction::Decide}),
+             SaveScreenGuide(MessageKeys::Back, {&InputAction::Cancel})});
 }
 
 void SaveScreen::EnterList() {
@@ -222,9 +222,10 @@ void SaveScreen::ShowPopupKeyGuide() {
 
 void SaveScreen::SetPopupKeyGuide() {
     if (MenuGuideHost* host = Host())
-        host->SetKeyGuide({Guide(MessageKeys::GuideSelect, {&InputAction::Left, &InputAction::Right}),
-                           Guide(MessageKeys::GuideDecide, {&InputAction::Decide}),
-                           Guide(MessageKeys::Back, {&InputAction::Cancel})});
+        host->SetKeyGuide(
+            {SaveScreenGuide(MessageKeys::GuideSelect, {&InputAction::Left, &InputAction::Right}),
+             SaveScreenGuide(MessageKeys::GuideDecide, {&InputAction::Decide}),
+             SaveScreenGuide(MessageKeys::Back, {&InputAction::Cancel})});
 }
 
 void SaveScreen::HidePopup() {
@@ -256,9 +257,9 @@ void SaveScreen::EnterConfirm() {
     slotPopup->SetNoteVisible(false);
     slotPopup->SetRowVisible(true);
     slotPopup->SetMessageText("");
-    slotPopup->SetQuestionText(Message(MessageKeys::OverwriteQuestion));
-    slotPopup->SetFirstOption(Message(MessageKeys::OverwriteYes), [this] { OnConfirmYes(); });
-    slotPopup->SetSecondOption(Message(MessageKeys::OverwriteNo), [this] { OnConfirmNo(); });
+    slotPopup->SetQuestionText(SaveScreenMessage(MessageKeys::OverwriteQuestion));
+    slotPopup->SetFirstOption(SaveScreenMessage(MessageKeys::OverwriteYes), [this] { OnConfirmYes(); });
+    slotPopup->SetSecondOption(SaveScreenMessage(MessageKeys::OverwriteNo), [this] { OnConfirmNo(); });
 }
 
 void SaveScreen::OnConfirmYes() {
@@ -287,13 +288,14 @@ void SaveScreen::EnterSave() {
     std::int32_t sound = kBuzzerSound;
     if (result == kSaved) {
         Refresh();
-        message = Message(MessageKeys::SaveDone);
+        message = SaveScreenMessage(MessageKeys::SaveDone);
         sound = kSavedSound;
     } else if (result == kDiskFull) {
-        message = Message(MessageKeys::SaveFailed) + Message(MessageKeys::SaveResultSeparator) +
-                  Message(MessageKeys::DiskFull);
+        message = SaveScreenMessage(MessageKeys::SaveFailed) +
+                  SaveScreenMessage(MessageKeys::SaveResultSeparator) +
+                  SaveScreenMessage(MessageKeys::DiskFull);
     } else {
-        message = Message(MessageKeys::SaveFailed);
+        message = SaveScreenMessage(MessageKeys::SaveFailed);
     }
     PlaySe(sound);
     PlaceKeyGuide(true);
@@ -309,7 +311,7 @@ void SaveScreen::EnterSave() {
     slotPopup->SetMessageText(message);
     slotPopup->SetQuestionText("");
     slotPopup->SetNoteText("");
-    slotPopup->SetSecondOption(Message(MessageKeys::ResultOk), [this] { OnResultClosed(); });
+    slotPopup->SetSecondOption(SaveScreenMessage(MessageKeys::ResultOk), [this] { OnResultClosed(); });
 }
 
 void SaveScreen::OnResultClosed() {

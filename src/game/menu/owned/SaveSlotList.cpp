@@ -30,16 +30,16 @@ void Run(const SaveSlotList::Action& action) {
         copy();
     }
 }
-bool Pressed(const InputAction& action) {
+bool SaveSlotListPressed(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
 }
-bool Held(const InputAction& action) {
+bool SaveSlotListHeld(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
 }
 bool IsSpecial(std::int32_t slot) {
     return slot == SaveManager::kSpecialSlotA || slot == SaveManager::kSpecialSlotB;
 }
-std::string Message(std::int32_t place) {
+std::string SaveSlotListMessage(std::int32_t place) {
     return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
                                        : std::string();
 }
@@ -142,12 +142,13 @@ void SaveSlotList::Refresh() {
 void SaveSlotList::FillRow(SaveSlotRow& row, const SaveSlotRecord& record, std::int32_t index) {
     row.SetRecord(record);
     if (IsSpecial(record.slotId)) {
-        row.SetCaption(Message(record.slotId == SaveManager::kSpecialSlotA ? MessageKeys::SlotSpecialA
-                                                                           : MessageKeys::SlotSpecialB));
+        row.SetCaption(SaveSlotListMessage(record.slotId == SaveManager::kSpecialSlotA
+                                               ? MessageKeys::SlotSpecialA
+                                               : MessageKeys::SlotSpecialB));
         row.SetNumberVisible(false);
         row.SetColors(mode_ == 0 || row.isBlank(), false);
     } else {
-        row.SetCaption(Message(MessageKeys::SlotCaption));
+        row.SetCaption(SaveSlotListMessage(MessageKeys::SlotCaption));
         if (mode_ == 0) {
             row.SetNumber(std::to_string(index + 1));
             row.SetColors(false, index == cursorRow_);
@@ -224,12 +225,12 @@ void SaveSlotList::UpdateInput() {
         return;
     UpdateHighlights();
     UpdateScrollIndicators();
-    const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down) ||
-                       Pressed(InputAction::PageUp) || Pressed(InputAction::PageDown);
+    const bool fresh = SaveSlotListPressed(InputAction::Up) || SaveSlotListPressed(InputAction::Down) ||
+                       SaveSlotListPressed(InputAction::PageUp) || SaveSlotListPressed(InputAction::PageDown);
     repeatTimer_.TickMenu(fresh, [this] { StepCursor(); });
-    if (Pressed(InputAction::Decide)) {
+    if (SaveSlotListPressed(InputAction::Decide)) {
         Decide();
-    } else if (Pressed(InputAction::Cancel)) {
+    } else if (SaveSlotListPressed(InputAction::Cancel)) {
         Back();
     }
     if (ScrollViewBase* view = scrollView.get())
@@ -241,13 +242,13 @@ void SaveSlotList::StepCursor() {
     // Only the first step of a press wraps; a held key stops at the ends.
     const bool wrap = repeatTimer_.shrink() == 0.0f;
     std::int32_t row = cursorRow_;
-    if (Held(InputAction::Up))
+    if (SaveSlotListHeld(InputAction::Up))
         row = row > 0 ? row - 1 : (wrap ? count - 1 : 0);
-    else if (Held(InputAction::Down))
+    else if (SaveSlotListHeld(InputAction::Down))
         row = row < count - 1 ? row + 1 : (wrap ? 0 : count - 1);
-    else if (Held(InputAction::PageUp))
+    else if (SaveSlotListHeld(InputAction::PageUp))
         row = std::max(row - kPageStep, 0);
-    else if (Held(InputAction::PageDown))
+    else if (SaveSlotListHeld(InputAction::PageDown))
         row = std::min(row + kPageStep, count - 1);
     else
         return;

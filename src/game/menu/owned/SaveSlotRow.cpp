@@ -25,14 +25,14 @@ namespace {
 // The build variant that shows no leader value.
 constexpr std::int32_t kNoValueVariant = 2;
 
-std::string Message(std::int32_t place) {
+std::string SaveSlotRowMessage(std::int32_t place) {
     return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
                                        : std::string();
 }
-void Colour(eng::Text* label, std::int32_t entry) {
+void SaveSlotRowColour(eng::Text* label, std::int32_t entry) {
     UiExtensions::SetColorSafe(label, UiColorTable::GetColor(entry));
 }
-bool IsSpecial(std::int32_t slot) {
+bool SaveSlotRowIsSpecial(std::int32_t slot) {
     return slot == SaveManager::kSpecialSlotA || slot == SaveManager::kSpecialSlotB;
 }
 }  // namespace
@@ -87,7 +87,7 @@ void SaveSlotRow::SetStatus(bool flag, std::int32_t place) {
     SaveSlotRowView* parts = view.get();
     if (parts == nullptr)
         return;
-    UiExtensions::SetTextSafe(parts->statusLabel.get(), Message(place));
+    UiExtensions::SetTextSafe(parts->statusLabel.get(), SaveSlotRowMessage(place));
     parts->SetEmptyVisible(flag);
     parts->ShowDate(!flag);
 }
@@ -133,13 +133,13 @@ void SaveSlotRow::SetColors(bool dim, bool selected) {
     if (parts == nullptr)
         return;
     if (selected) {
-        Colour(parts->captionLabel.get(), UiColorTable::kHighlight);
-        Colour(parts->numberLabel.get(), UiColorTable::kHighlight);
+        SaveSlotRowColour(parts->captionLabel.get(), UiColorTable::kHighlight);
+        SaveSlotRowColour(parts->numberLabel.get(), UiColorTable::kHighlight);
         return;
     }
     const std::int32_t entry = dim ? UiColorTable::kDimmed : UiColorTable::kNormalText;
     for (eng::Text* label : {parts->captionLabel.get(), parts->numberLabel.get(), parts->statusLabel.get()})
-        Colour(label, entry);
+        SaveSlotRowColour(label, entry);
 }
 
 void SaveSlotRow::SetHighlight(bool selected, std::int32_t mode) {
@@ -153,12 +153,12 @@ void SaveSlotRow::SetHighlight(bool selected, std::int32_t mode) {
             return;
         entry = UiColorTable::kHighlight;
     } else if (mode == 1) {
-        entry = IsSpecial(record_.slotId) ? UiColorTable::kCaption
-                : blank_                  ? UiColorTable::kDimmed
-                                          : UiColorTable::kNormalText;
+        entry = SaveSlotRowIsSpecial(record_.slotId) ? UiColorTable::kCaption
+                : blank_                             ? UiColorTable::kDimmed
+                                                     : UiColorTable::kNormalText;
     }
-    Colour(parts->captionLabel.get(), entry);
-    Colour(parts->numberLabel.get(), entry);
+    SaveSlotRowColour(parts->captionLabel.get(), entry);
+    SaveSlotRowColour(parts->numberLabel.get(), entry);
 }
 
 void SaveSlotRow::SetSlotMarks(const SaveSlotRecord& record) {
@@ -166,7 +166,7 @@ void SaveSlotRow::SetSlotMarks(const SaveSlotRecord& record) {
     if (parts == nullptr)
         return;
     const std::int32_t slot = record.slotId;
-    parts->SetSpecialBadgeVisible(IsSpecial(slot));
+    parts->SetSpecialBadgeVisible(SaveSlotRowIsSpecial(slot));
     UiExtensions::SetObjectActive(parts->standardMark.get(), slot != SaveManager::kSpecialSlotB);
     UiExtensions::SetObjectActive(parts->secondSlotMark.get(), slot == SaveManager::kSpecialSlotB);
 }

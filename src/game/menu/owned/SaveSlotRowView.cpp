@@ -16,7 +16,7 @@ constexpr std::int32_t kDateColour = 9;
 void Empty(eng::Text* label) {
     UiExtensions::SetTextSafe(label, "");
 }
-void Colour(eng::Text* label, std::int32_t entry) {
+void SaveSlotRowViewColour(eng::Text* label, std::int32_t entry) {
     UiExtensions::SetColorSafe(label, UiColorTable::GetColor(entry));
 }
 void ShowLabel(eng::Text* label, bool visible) {
@@ -36,14 +36,14 @@ void SaveSlotRowView::Clear() {
     for (eng::Text* caption : {playTimeCaptionLabel.get(), valueCaptionLabel.get()}) {
         ShowLabel(caption, false);
         Empty(caption);
-        Colour(caption, UiColorTable::kCaption);
+        SaveSlotRowViewColour(caption, UiColorTable::kCaption);
     }
     for (eng::Text* label : {hoursLabel.get(), separatorLabel.get(), minutesLabel.get()}) {
         Empty(label);
-        Colour(label, UiColorTable::kNormalText);
+        SaveSlotRowViewColour(label, UiColorTable::kNormalText);
     }
     Empty(statusLabel.get());
-    Colour(statusLabel.get(), UiColorTable::kDimmed);
+    SaveSlotRowViewColour(statusLabel.get(), UiColorTable::kDimmed);
     UiExtensions::SetObjectActive(dataPartB.get(), false);
     UiExtensions::SetObjectActive(completionMark.get(), false);
     UiViewUtil::ResetLabel(dateLabel.get(), UiColorTable::Get(kDateColour));

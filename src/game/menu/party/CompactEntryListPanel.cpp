@@ -14,11 +14,11 @@
 namespace game {
 
 namespace {
-using Rows = EntryPanelRows<EntryRow>;
-bool Pressed(const InputAction& action) {
+using EntryRows = EntryPanelRows<EntryRow>;
+bool CompactEntryListPanelPressed(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
 }
-bool Held(const InputAction& action) {
+bool CompactEntryListPanelHeld(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
 }
 }  // namespace
@@ -29,7 +29,7 @@ void CompactEntryListPanel::PlaySe(std::int32_t id) {
 }
 
 bool CompactEntryListPanel::IsSelectable(const EntryPtr& entry) const {
-    const auto flag = selectable.find(Rows::IdOf(entry));
+    const auto flag = selectable.find(EntryRows::IdOf(entry));
     return flag != selectable.end() && flag->second;
 }
 
@@ -53,7 +53,7 @@ void CompactEntryListPanel::CopyCursorToSecond(bool shown) {
         return;
     second->SetIndex(first->Index());
     second->SetGraphicActive(shown);
-    if (EntryRow* row = Rows::RowAt(rows, first->Index()))
+    if (EntryRow* row = EntryRows::RowAt(rows, first->Index()))
         second->Follow(row->anchor.get());
 }
 
@@ -66,14 +66,16 @@ void CompactEntryListPanel::Update(bool browseMode, bool useSecondCursor) {
     browseMode_ = browseMode;
     MenuCursor* active = useSecondCursor ? secondCursor.get() : cursor.get();
     if (!entries.empty() && active != nullptr) {
-        const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down) ||
-                           Pressed(InputAction::Left) || Pressed(InputAction::Right);
+        const bool fresh = CompactEntryListPanelPressed(InputAction::Up) ||
+                           CompactEntryListPanelPressed(InputAction::Down) ||
+                           CompactEntryListPanelPressed(InputAction::Left) ||
+                           CompactEntryListPanelPressed(InputAction::Right);
         repeat_.TickMenu(fresh, [this, active] { Step(active); });
         UpdateDescription(active->Index());
     }
-    if (Pressed(InputAction::Decide)) {
+    if (CompactEntryListPanelPressed(InputAction::Decide)) {
         DecideAt(active);
-    } else if (Pressed(InputAction::Cancel)) {
+    } else if (CompactEntryListPanelPressed(InputAction::Cancel)) {
         if (onCancel)
             onCancel();
         if (active != nullptr)
@@ -102,9 +104,9 @@ void CompactEntryListPanel::Step(MenuCursor* target) {
     const bool wrap = repeat_.shrink() == 0.0f;
     const std::int32_t count = CountActiveRows();
     const auto moved = [this, target](std::int32_t index) { MoveCursor(target, index, 0); };
-    if (Held(InputAction::Up))
+    if (CompactEntryListPanelHeld(InputAction::Up))
         target->Prev(moved, count, wrap);
-    else if (Held(InputAction::Down))
+    else if (CompactEntryListPanelHeld(InputAction::Down))
         target->Next(moved, count, wrap);
     else
         return;

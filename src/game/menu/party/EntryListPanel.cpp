@@ -35,7 +35,7 @@
 namespace game {
 
 namespace {
-using Rows = EntryPanelRows<EntryRow>;
+using EntryRows = EntryPanelRows<EntryRow>;
 
 void PlaySe(std::int32_t id) {
     SoundManager::Instance()->PlaySe(id);
@@ -84,8 +84,8 @@ void EntryListPanel::SetData(std::shared_ptr<OwnedCharacter> character, const Ma
     }
     const UserDataManager::IdList& reserved = UserDataManager::Instance().ReservedIds();
     for (const EntryPtr& entry : entries)
-        if (entry != nullptr && !selectable.contains(Rows::IdOf(entry)))
-            selectable.emplace(Rows::IdOf(entry),
+        if (entry != nullptr && !selectable.contains(EntryRows::IdOf(entry)))
+            selectable.emplace(EntryRows::IdOf(entry),
                                GameRules::CanSelectEntry(owner.get(), category, entry.get(), reserved));
     Refresh();
 }
@@ -116,7 +116,7 @@ void EntryListPanel::Refresh() {
         ShowEmptyState();
         return;
     }
-    Rows::HideRows(rows);
+    EntryRows::HideRows(rows);
     if (entries.empty()) {
         ShowEmptyState();
         return;
@@ -142,7 +142,7 @@ void EntryListPanel::Refresh() {
             continue;
         row->SetEntry(entry);
         row->gameObject()->SetActive(true);
-        const std::int32_t id = Rows::IdOf(entry);
+        const std::int32_t id = EntryRows::IdOf(entry);
         row->SetIcons(icons.GetIcons(id));
         const auto flag = selectable.find(id);
         if (flag == selectable.end())
@@ -204,7 +204,7 @@ void EntryListPanel::DecideSelected() {
         PlaySe(CommonSe::Cursor);
         return;
     }
-    const std::int32_t id = Rows::IdOf(selected);
+    const std::int32_t id = EntryRows::IdOf(selected);
     const auto flag = selectable.find(id);
     if (flag == selectable.end())
         throw eng::KeyNotFoundException(
@@ -218,8 +218,8 @@ void EntryListPanel::DecideSelected() {
 }
 
 void EntryListPanel::OnRowClicked(const EntryPtr& entry) {
-    const std::int32_t clicked = IndexOf(Rows::IdOf(entry));
-    const std::int32_t current = IndexOf(Rows::IdOf(selected));
+    const std::int32_t clicked = IndexOf(EntryRows::IdOf(entry));
+    const std::int32_t current = IndexOf(EntryRows::IdOf(selected));
     if (clicked != current) {
         PlaySe(CommonSe::Confirm);
         MoveCursor(cursor.get(), clicked, 0);
@@ -233,7 +233,7 @@ void EntryListPanel::OnRowClicked(const EntryPtr& entry) {
 void EntryListPanel::UpdateHeaderState() {
     if (selected == nullptr)
         return;
-    if (const auto flag = selectable.find(Rows::IdOf(selected)); flag != selectable.end())
+    if (const auto flag = selectable.find(EntryRows::IdOf(selected)); flag != selectable.end())
         SetHeaderEnabled(flag->second);
 }
 

@@ -37,10 +37,10 @@
 namespace game {
 
 namespace {
-bool Pressed(const InputAction& action) {
+bool KindAssignScreenPressed(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
 }
-bool Held(const InputAction& action) {
+bool KindAssignScreenHeld(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
 }
 std::string Text(std::int32_t place) {
@@ -246,14 +246,14 @@ void KindAssignScreen::OnHeaderClicked() {
 void KindAssignScreen::OnRepeat() {
     const std::int32_t n = ActiveRowCount();
     const bool fresh = repeat_.shrink() == 0.0f;
-    if (Held(InputAction::Up)) {
+    if (KindAssignScreenHeld(InputAction::Up)) {
         if (cursorIndex_ == 0 && fresh)
             SelectHeader();
         else if (cursorIndex_ == -1)
             n > 0 ? SelectRow(n - 1) : SelectHeader();
         else
             SelectRow(std::max(cursorIndex_ - 1, 0));
-    } else if (Held(InputAction::Down)) {
+    } else if (KindAssignScreenHeld(InputAction::Down)) {
         if (cursorIndex_ >= n - 1 && fresh)
             SelectHeader();
         else if (cursorIndex_ == -1)
@@ -267,11 +267,12 @@ void KindAssignScreen::OnRepeat() {
 }
 
 void KindAssignScreen::UpdateFirst() {
-    const bool pressedNow = Pressed(InputAction::Up) || Pressed(InputAction::Down);
+    const bool pressedNow =
+        KindAssignScreenPressed(InputAction::Up) || KindAssignScreenPressed(InputAction::Down);
     repeat_.TickMenu(pressedNow, [this] { OnRepeat(); });
-    if (Pressed(InputAction::Decide))
+    if (KindAssignScreenPressed(InputAction::Decide))
         OnDecide();
-    else if (Pressed(InputAction::Cancel)) {
+    else if (KindAssignScreenPressed(InputAction::Cancel)) {
         PlaySe(902);
         if (onClosed)
             onClosed();

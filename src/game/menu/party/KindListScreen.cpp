@@ -32,10 +32,10 @@
 namespace game {
 
 namespace {
-bool Pressed(const InputAction& action) {
+bool KindListScreenPressed(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
 }
-bool Held(const InputAction& action) {
+bool KindListScreenHeld(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
 }
 }  // namespace
@@ -250,14 +250,15 @@ void KindListScreen::Select(std::int32_t index, std::int32_t side) {
 
 void KindListScreen::Tick() {
     if (!entries.empty()) {
-        const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down) ||
-                           Pressed(InputAction::Left) || Pressed(InputAction::Right);
+        const bool fresh =
+            KindListScreenPressed(InputAction::Up) || KindListScreenPressed(InputAction::Down) ||
+            KindListScreenPressed(InputAction::Left) || KindListScreenPressed(InputAction::Right);
         repeat_.TickMenu(fresh, [this] { OnRepeat(); });
     }
-    if (Pressed(InputAction::Decide)) {
+    if (KindListScreenPressed(InputAction::Decide)) {
         if (decideAction)
             decideAction();
-    } else if (Pressed(InputAction::Cancel)) {
+    } else if (KindListScreenPressed(InputAction::Cancel)) {
         if (cancelAction)
             cancelAction();
     }
@@ -270,11 +271,11 @@ void KindListScreen::OnRepeat() {
     const bool wrap = repeat_.shrink() == 0.0f;
     const std::int32_t column = index_ % kColumns;
     std::int32_t next = index_;
-    if (Held(InputAction::Left)) {
+    if (KindListScreenHeld(InputAction::Left)) {
         next = index_ > 0 ? index_ - 1 : (wrap ? n - 1 : 0);
-    } else if (Held(InputAction::Right)) {
+    } else if (KindListScreenHeld(InputAction::Right)) {
         next = index_ < n - 1 ? index_ + 1 : (wrap ? 0 : n - 1);
-    } else if (Held(InputAction::Up)) {
+    } else if (KindListScreenHeld(InputAction::Up)) {
         if (index_ - kColumns >= 0) {
             next = index_ - kColumns;
         } else if (wrap) {
@@ -288,7 +289,7 @@ void KindListScreen::OnRepeat() {
                     next = i - kColumns;
             }
         }
-    } else if (Held(InputAction::Down)) {
+    } else if (KindListScreenHeld(InputAction::Down)) {
         if (index_ + kColumns < n)
             next = index_ + kColumns;
         else if (wrap)  // the column's top cell

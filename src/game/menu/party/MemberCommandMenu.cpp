@@ -26,10 +26,10 @@
 namespace game {
 
 namespace {
-bool Pressed(const InputAction& action) {
+bool MemberCommandMenuPressed(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
 }
-bool Held(const InputAction& action) {
+bool MemberCommandMenuHeld(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
 }
 }  // namespace
@@ -160,11 +160,12 @@ void MemberCommandMenu::Tick() {
 }
 
 void MemberCommandMenu::UpdateInput() {
-    const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down);
+    const bool fresh =
+        MemberCommandMenuPressed(InputAction::Up) || MemberCommandMenuPressed(InputAction::Down);
     repeat_.TickMenu(fresh, [this] { MoveCursor(); });
-    if (Pressed(InputAction::Decide)) {
+    if (MemberCommandMenuPressed(InputAction::Decide)) {
         Decide();
-    } else if (Pressed(InputAction::Cancel)) {
+    } else if (MemberCommandMenuPressed(InputAction::Cancel)) {
         if (onCancel)
             onCancel();
         PlaySe(902);
@@ -178,9 +179,9 @@ void MemberCommandMenu::MoveCursor() {
     // Only the first step of a press wraps; a held key stops at the ends.
     const bool wrap = repeat_.shrink() == 0.0f;
     const auto select = [this](std::int32_t index) { SelectRow(index); };
-    if (Held(InputAction::Up))
+    if (MemberCommandMenuHeld(InputAction::Up))
         made->Prev(select, CountVisibleRows(), wrap);
-    else if (Held(InputAction::Down))
+    else if (MemberCommandMenuHeld(InputAction::Down))
         made->Next(select, CountVisibleRows(), wrap);
     else
         return;

@@ -44,7 +44,7 @@ namespace {
 // The command kind table: a command is shown when some row's int 1 is its kind.
 using CommandKindRecord = Table87Record;
 
-bool Pressed(const InputAction& action) {
+bool MemberCommandScreenPressed(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
 }
 bool TestsOwnList(const OwnedCharacter* character) {
@@ -248,9 +248,9 @@ void MemberCommandScreen::StepMember(bool forward) {
 void MemberCommandScreen::UpdateMemberKeys() {
     if (!memberSwitching_)
         return;
-    if (Pressed(InputAction::SubAction1))
+    if (MemberCommandScreenPressed(InputAction::SubAction1))
         PreviousMember();
-    else if (Pressed(InputAction::SubAction2))
+    else if (MemberCommandScreenPressed(InputAction::SubAction2))
         NextMember();
 }
 
@@ -670,7 +670,7 @@ void MemberCommandScreen::UpdateEntries() {
         entryList->UpdateInput(false, false);
     if (states_.CurrentKey() != kEntries || requestedState_ != kEntries)
         return;
-    if (Pressed(InputAction::Option2) && OffersSort()) {
+    if (MemberCommandScreenPressed(InputAction::Option2) && OffersSort()) {
         requestedState_ = kSortMenu;
         PlaySe(2);
         return;

@@ -25,10 +25,10 @@
 namespace game {
 
 namespace {
-bool Pressed(const InputAction& action) {
+bool PartyTargetPickerPressed(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
 }
-bool Held(const InputAction& action) {
+bool PartyTargetPickerHeld(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
 }
 // A condition whose int 1 is 5 leaves its holder downed.
@@ -48,7 +48,7 @@ PartyTargetPicker::CharacterPtr Fresh(std::int32_t id) {
             return character;
     return nullptr;
 }
-MessageRequest Request(std::int32_t place, std::vector<const InputAction*> keys) {
+MessageRequest PartyTargetPickerRequest(std::int32_t place, std::vector<const InputAction*> keys) {
     return MessageRequest(MessageKeys::At(place), 0, std::move(keys));
 }
 }  // namespace
@@ -168,19 +168,21 @@ bool PartyTargetPicker::IsGroupTarget() const {
 
 std::vector<MessageRequest> PartyTargetPicker::BuildSingleGuide(bool withSwitch) const {
     std::vector<MessageRequest> guide{
-        Request(MessageKeys::GuideClose, {&InputAction::FromSlot(3)}),
-        Request(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
-        Request(MessageKeys::GuideDecide, {&InputAction::Decide}),
-        Request(MessageKeys::Back, {&InputAction::Cancel})};
+        PartyTargetPickerRequest(MessageKeys::GuideClose, {&InputAction::FromSlot(3)}),
+        PartyTargetPickerRequest(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
+        PartyTargetPickerRequest(MessageKeys::GuideDecide, {&InputAction::Decide}),
+        PartyTargetPickerRequest(MessageKeys::Back, {&InputAction::Cancel})};
     if (withSwitch)
-        guide.push_back(Request(MessageKeys::GuideWholeParty, {&InputAction::Left, &InputAction::Right}));
+        guide.push_back(PartyTargetPickerRequest(MessageKeys::GuideWholeParty,
+                                                 {&InputAction::Left, &InputAction::Right}));
     return guide;
 }
 
 std::vector<MessageRequest> PartyTargetPicker::BuildAllGuide(bool withSwitch) const {
     std::vector<MessageRequest> guide = BuildSingleGuide(false);
     if (withSwitch)
-        guide.push_back(Request(MessageKeys::GuideOneMember, {&InputAction::Left, &InputAction::Right}));
+        guide.push_back(
+            PartyTargetPickerRequest(MessageKeys::GuideOneMember, {&InputAction::Left, &InputAction::Right}));
     return guide;
 }
 
@@ -214,15 +216,18 @@ void PartyTargetPicker::PickAll() {
 }
 
 void PartyTargetPicker::UpdateSingle() {
-    const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down);
+    const bool fresh =
+        PartyTargetPickerPressed(InputAction::Up) || PartyTargetPickerPressed(InputAction::Down);
     repeat_.TickMenu(fresh, [this] { OnRepeatTick(); });
-    if (Pressed(InputAction::Decide)) {
+    if (PartyTargetPickerPressed(InputAction::Decide)) {
         PickCurrent();
-    } else if (Pressed(InputAction::Cancel)) {
+    } else if (PartyTargetPickerPressed(InputAction::Cancel)) {
         if (onCancel)
             onCancel();
         PlaySe(902);
-    } else if ((Pressed(InputAction::Left) || Pressed(InputAction::Right)) && IsGroupTarget()) {
+    } else if ((PartyTargetPickerPressed(InputAction::Left) ||
+                PartyTargetPickerPressed(InputAction::Right)) &&
+               IsGroupTarget()) {
         requestedState_ = kWholeParty;
         PlaySe(2);
     }
@@ -235,9 +240,9 @@ void PartyTargetPicker::OnRepeatTick() {
     const auto count = static_cast<std::int32_t>(GetVisibleRows().size());
     const auto moved = [this](std::int32_t) { MoveCursorToRow(); };
     // The picker's list is short: it wraps also while the key repeats.
-    if (Held(InputAction::Up))
+    if (PartyTargetPickerHeld(InputAction::Up))
         made->Prev(moved, count, true);
-    else if (Held(InputAction::Down))
+    else if (PartyTargetPickerHeld(InputAction::Down))
         made->Next(moved, count, true);
     else
         return;
@@ -255,13 +260,13 @@ void PartyTargetPicker::EnterWholeParty() {
 }
 
 void PartyTargetPicker::UpdateWholeParty() {
-    if (Pressed(InputAction::Decide)) {
+    if (PartyTargetPickerPressed(InputAction::Decide)) {
         PickAll();
-    } else if (Pressed(InputAction::Cancel)) {
+    } else if (PartyTargetPickerPressed(InputAction::Cancel)) {
         if (onCancel)
             onCancel();
         PlaySe(902);
-    } else if (Pressed(InputAction::Left) || Pressed(InputAction::Right)) {
+    } else if (PartyTargetPickerPressed(InputAction::Left) || PartyTargetPickerPressed(InputAction::Right)) {
         requestedState_ = kSingle;
         PlaySe(2);
     }

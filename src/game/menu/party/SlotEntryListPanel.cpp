@@ -37,7 +37,7 @@ namespace game {
 namespace {
 using Rows = EntryPanelRows<SlotEntryRow>;
 
-void PlaySe(std::int32_t id) {
+void SlotEntryListPanelPlaySe(std::int32_t id) {
     SoundManager::Instance()->PlaySe(id);
 }
 
@@ -216,7 +216,7 @@ void SlotEntryListPanel::DecideSelected() {
         decided = selected;
         onDecide(decided);
     } else {
-        PlaySe(CommonSe::Cursor);
+        SlotEntryListPanelPlaySe(CommonSe::Cursor);
     }
 }
 
@@ -225,7 +225,7 @@ void SlotEntryListPanel::OnRowClicked(const EntryPtr& entry) {
     const std::int32_t current = IndexOf(Rows::IdOf(selected));
     if (onPointerSelect) {
         if (CountOf(entry) < RecordValueRule::GetMinimumValue()) {
-            PlaySe(CommonSe::Cursor);
+            SlotEntryListPanelPlaySe(CommonSe::Cursor);
             return;
         }
         MoveCursor(cursor.get(), clicked, 0);
@@ -233,7 +233,7 @@ void SlotEntryListPanel::OnRowClicked(const EntryPtr& entry) {
         return;
     }
     if (clicked != current) {
-        PlaySe(CommonSe::Confirm);
+        SlotEntryListPanelPlaySe(CommonSe::Confirm);
         MoveCursor(cursor.get(), clicked, 0);
         return;
     }

@@ -11,10 +11,10 @@
 namespace game {
 
 namespace {
-bool Pressed(const InputAction& action) {
+bool TwoWaySwitchPressed(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
 }
-bool Held(const InputAction& action) {
+bool TwoWaySwitchHeld(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
 }
 void Look(eng::Animator* animator, bool selected) {
@@ -84,16 +84,16 @@ void TwoWaySwitch::ClearCallbacks() {
 }
 
 void TwoWaySwitch::Tick() {
-    const bool fresh = Pressed(InputAction::Left) || Pressed(InputAction::Right);
+    const bool fresh = TwoWaySwitchPressed(InputAction::Left) || TwoWaySwitchPressed(InputAction::Right);
     repeat_.TickMenu(fresh, [this] { OnRepeat(); });
 }
 
 void TwoWaySwitch::OnRepeat() {
     if (!onChoose)
         return;
-    if (Held(InputAction::Left))
+    if (TwoWaySwitchHeld(InputAction::Left))
         onChoose(1);
-    else if (Held(InputAction::Right))
+    else if (TwoWaySwitchHeld(InputAction::Right))
         onChoose(0);
 }
 

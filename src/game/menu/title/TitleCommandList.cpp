@@ -25,11 +25,11 @@ namespace {
 constexpr std::uint32_t kShadowGrey = UiColorTable::Pack(178, 178, 178, 255);
 constexpr std::uint32_t kShadowBlack = UiColorTable::Pack(0, 0, 0, 255);
 
-bool Pressed(const InputAction& action) {
+bool TitleCommandListPressed(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
 }
 
-bool Held(const InputAction& action) {
+bool TitleCommandListHeld(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
 }
 }  // namespace
@@ -210,12 +210,12 @@ void TitleCommandList::UpdateInput() {
     if (!IsScreenRevealed())
         return;
     float start = RepeatTimer::kStartInterval;
-    if (Pressed(InputAction::Up) || Pressed(InputAction::Down)) {
+    if (TitleCommandListPressed(InputAction::Up) || TitleCommandListPressed(InputAction::Down)) {
         repeatTimer_.Reset();
         start = 0.0f;
     }
     repeatTimer_.Tick([this] { OnRepeat(); }, start, RepeatTimer::kShrinkStep, RepeatTimer::kFloor);
-    if (Pressed(InputAction::Decide)) {
+    if (TitleCommandListPressed(InputAction::Decide)) {
         TitleCommandRow* row = ShownAt(index_);
         if (row != nullptr && row->enabled()) {
             PlaySe(CommonSe::Confirm);
@@ -226,7 +226,7 @@ void TitleCommandList::UpdateInput() {
         } else {
             PlaySe(CommonSe::Cursor);
         }
-    } else if (Pressed(InputAction::Cancel)) {
+    } else if (TitleCommandListPressed(InputAction::Cancel)) {
         if (cancelAction) {
             const CancelAction action = cancelAction;
             action();
@@ -241,9 +241,9 @@ void TitleCommandList::OnRepeat() {
     // Only the move made at the moment of the press wraps; a held key stops at the ends.
     const bool wrap = repeatTimer_.shrink() == 0.0f;
     std::int32_t index = index_;
-    if (Held(InputAction::Up)) {
+    if (TitleCommandListHeld(InputAction::Up)) {
         index = index - 1 < 0 ? (wrap ? count - 1 : 0) : index - 1;
-    } else if (Held(InputAction::Down)) {
+    } else if (TitleCommandListHeld(InputAction::Down)) {
         index = index + 1 >= count ? (wrap ? 0 : count - 1) : index + 1;
     } else {
         return;

@@ -12,13 +12,13 @@ namespace game {
 
 namespace {
 
-constexpr int kCategoryColumn = 18;
+constexpr int kBattleUtilityPartyCategoryColumn = 18;
 
 bool HoldsCannotActCategory(const CharacterParameter& parameters) {
     for (const ConditionRecord* record : parameters.Conditions()) {
         if (record == nullptr)
             continue;
-        const std::int32_t category = record->GetInt(kCategoryColumn);
+        const std::int32_t category = record->GetInt(kBattleUtilityPartyCategoryColumn);
         if (category == 1 || category == 3)
             return true;
     }

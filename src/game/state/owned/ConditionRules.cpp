@@ -63,7 +63,7 @@ std::size_t FillTargets(ConditionRules::TargetTable& table, std::int32_t kind) {
 }
 
 // A foe's parameters: a unit status that is not a party member's.
-bool IsEnemyStatus(const CharacterParameter* holder) {
+bool ConditionRulesIsEnemyStatus(const CharacterParameter* holder) {
     return dynamic_cast<const BattleUnitStatus*>(holder) != nullptr &&
            dynamic_cast<const PartyMemberStatus*>(holder) == nullptr;
 }
@@ -208,7 +208,7 @@ bool ConditionRules::HasNoneOrAnyNonDisabling(const CharacterParameter& holder) 
 // 5. A condition with targeting mark (int 18) 1 or 3 hides the target; 6. otherwise it may be taken.
 bool ConditionRules::IsTargetable(const CharacterParameter* actor, const CharacterParameter& target,
                                   const MasterRecord* command) {
-    const bool foes = IsEnemyStatus(actor) && IsEnemyStatus(&target);
+    const bool foes = ConditionRulesIsEnemyStatus(actor) && ConditionRulesIsEnemyStatus(&target);
     const bool party = IsPartyStatus(actor) && IsPartyStatus(&target);
     if (foes && command != nullptr) {
         const RunContext* context = SharedContext::GetCurrent();

@@ -44,7 +44,7 @@ struct RuleTables {
     GameRules::IdList secondIds;
 };
 
-RuleTables& Tables() {
+RuleTables& GameRulesTables() {
     static RuleTables tables;
     ENG_REGISTER_STATIC_RESET([] { tables = RuleTables{}; });
     return tables;
@@ -65,15 +65,15 @@ GameRules::ExceptionTable& GameRules::GetSupersedeExceptionTable() {
 }
 
 GameRules::SupersedeTable& GameRules::GetBattleSupersedeTable() {
-    return Tables().battleSuperseded;
+    return GameRulesTables().battleSuperseded;
 }
 
 GameRules::IdList& GameRules::GetFirstIdSet() {
-    return Tables().firstIds;
+    return GameRulesTables().firstIds;
 }
 
 GameRules::IdList& GameRules::GetSecondIdSet() {
-    return Tables().secondIds;
+    return GameRulesTables().secondIds;
 }
 
 bool GameRules::IsBattleSupersedeSource(const ConditionRecord& record) {

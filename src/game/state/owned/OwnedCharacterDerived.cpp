@@ -42,7 +42,7 @@ constexpr std::int32_t kFirstChargeColumn = 10;
 constexpr std::array<std::int32_t, 2> kTableKinds{0, 1};
 constexpr std::array<std::int32_t, 2> kIdListKinds{0, 1};
 
-constexpr std::int32_t kEquipmentItemKind = 2;
+constexpr std::int32_t kOwnedCharacterDerivedEquipmentItemKind = 2;
 constexpr std::int32_t kKindThreeItem = 3;
 constexpr std::int32_t kHandSubKind = 2;
 constexpr std::int32_t kCountedPairKind = 12;
@@ -103,7 +103,7 @@ void OwnedCharacter::Refresh() {
     GameRules::ConditionList granted;
     for (const auto& [slot, item] : *equipment_) {
         GameRules::ConditionList lookup;
-        if (item->GetKind() == kEquipmentItemKind && item->GetKindTwoDetail() != nullptr)
+        if (item->GetKind() == kOwnedCharacterDerivedEquipmentItemKind && item->GetKindTwoDetail() != nullptr)
             lookup = GameRules::BuildLookup(item->GetKindTwoDetail()->GetInt21());
         else if (item->GetKind() == kKindThreeItem && item->GetKindThreeDetail() != nullptr)
             lookup = GameRules::BuildLookup(item->GetKindThreeDetail()->GetInt16());
@@ -227,7 +227,8 @@ bool OwnedCharacter::CheckHandEquipmentRule() const {
     bool handPart = false;
     if ((a.GetSubKind() == kHandSubKind) != (b.GetSubKind() == kHandSubKind)) {
         const OwnedItem& other = a.GetSubKind() == kHandSubKind ? b : a;
-        handPart = other.GetItemRecord() != nullptr && other.GetKind() == kEquipmentItemKind &&
+        handPart = other.GetItemRecord() != nullptr &&
+                   other.GetKind() == kOwnedCharacterDerivedEquipmentItemKind &&
                    other.GetKindTwoDetail() != nullptr && hook != nullptr &&
                    hook->TestRecord(other.GetKindTwoDetail()->GetId());
     }

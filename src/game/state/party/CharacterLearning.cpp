@@ -33,7 +33,7 @@ using ItemOrderRecord = Table65Record;
 
 using EntryPtr = std::shared_ptr<IdPairRecord>;
 
-void AddIfAbsent(std::vector<std::int32_t>& list, std::int32_t id) {
+void CharacterLearningAddIfAbsent(std::vector<std::int32_t>& list, std::int32_t id) {
     if (std::find(list.begin(), list.end(), id) == list.end())
         list.push_back(id);
 }
@@ -128,7 +128,7 @@ bool CanLearn(const OwnedCharacter& character, std::int32_t abilityId, const Ent
     return true;
 }
 
-void WriteGameLog(const std::string& text) {
+void CharacterLearningWriteGameLog(const std::string& text) {
     Log::Instance().Write(LogLevel::General, text);
 }
 
@@ -231,9 +231,9 @@ std::shared_ptr<IdPairRecord> CharacterLearning::AddLearnEntry(std::int32_t char
     }
     auto entry = std::make_shared<IdPairRecord>(ability, item, 0);
     character->Pairs().push_back(entry);
-    AddIfAbsent(character->IdListA(), item->GetId());
+    CharacterLearningAddIfAbsent(character->IdListA(), item->GetId());
     GameRules::RebuildCommandEntries(*character);
-    AddIfAbsent(UserDataManager::Instance().KnownAbilityIds(), abilityId);
+    CharacterLearningAddIfAbsent(UserDataManager::Instance().KnownAbilityIds(), abilityId);
     return entry;
 }
 
@@ -294,16 +294,18 @@ void CharacterLearning::SyncHeldAbilityItems() {
 
 bool CharacterLearning::MasterAbility(std::int32_t characterId, std::int32_t abilityId) {
     if (CharacterLookup::Find(characterId) == nullptr) {
-        WriteGameLog(
+        CharacterLearningWriteGameLog(
             fmt::format("No character has the id {}; ability {} is not mastered", characterId, abilityId));
         return false;
     }
     if (RecordLookup::Find<AbilityRecord>(abilityId) == nullptr) {
-        WriteGameLog(fmt::format("No ability record has the id {}; it is not mastered", abilityId));
+        CharacterLearningWriteGameLog(
+            fmt::format("No ability record has the id {}; it is not mastered", abilityId));
         return false;
     }
     if (TeachingItem(abilityId) == nullptr) {
-        WriteGameLog(fmt::format("No ability item teaches ability {}; it is not mastered", abilityId));
+        CharacterLearningWriteGameLog(
+            fmt::format("No ability item teaches ability {}; it is not mastered", abilityId));
         return false;
     }
     const OwnedCharacter* character = CharacterLookup::Find(characterId);
@@ -315,8 +317,9 @@ bool CharacterLearning::MasterAbility(std::int32_t characterId, std::int32_t abi
     const CharacterListHook* limit = ServiceHub::Instance().Hook<CharacterListHook>();
     const std::int32_t maximum = limit != nullptr ? limit->LimitValue() : 0;
     if (entry->GetValue() == maximum) {
-        WriteGameLog(fmt::format("Character {} has mastered ability {} already (learn value {})", characterId,
-                                 abilityId, maximum));
+        CharacterLearningWriteGameLog(
+            fmt::format("Character {} has mastered ability {} already (learn value {})", characterId,
+                        abilityId, maximum));
         return false;
     }
     entry->SetValue(maximum);

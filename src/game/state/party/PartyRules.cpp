@@ -59,7 +59,7 @@ bool GoesToSecondList(const ContentRecord& record) {
 }
 
 template <class List>
-auto FindEntry(List& list, std::int32_t id) {
+auto PartyRulesFindEntry(List& list, std::int32_t id) {
     return std::find_if(list.begin(), list.end(),
                         [id](const OwnedItemData& data) { return data.ItemId == id; });
 }
@@ -173,7 +173,7 @@ void PartyRules::AddItem(const ContentRecord* record, std::int32_t count) {
         return;
     PartyDataAccess& access = Access();
     const auto merge = [&](auto& list) {
-        auto it = FindEntry(list, record->GetId());
+        auto it = PartyRulesFindEntry(list, record->GetId());
         if (it != list.end())
             it->Count = SaturatingMath::CappedSum(it->Count, entry->GetCount(), cap);
         else
@@ -309,11 +309,11 @@ bool PartyRules::StoreItem(std::int32_t catalogueId, std::int32_t count) {
     const std::int32_t capacity = GameConstants::GetInt(kStorageCapacityKey);
     PartyDataAccess& access = Access();
     StoredItemList& items = access.GetItems();
-    const auto source = FindEntry(items, catalogueId);
+    const auto source = PartyRulesFindEntry(items, catalogueId);
     if (source == items.end() || source->Count < count)
         return false;
     std::vector<OwnedItemData>& storage = access.GetStoredItems();
-    auto target = FindEntry(storage, catalogueId);
+    auto target = PartyRulesFindEntry(storage, catalogueId);
     if (target == storage.end()) {
         // A copy of the entry without holders and without copies; it stays even when the move is refused.
         storage.push_back(OwnedItemData{source->ItemId, 0});
@@ -331,7 +331,7 @@ bool PartyRules::RetrieveItem(std::int32_t catalogueId, std::int32_t count) {
         return false;
     PartyDataAccess& access = Access();
     std::vector<OwnedItemData>& storage = access.GetStoredItems();
-    const auto stored = FindEntry(storage, catalogueId);
+    const auto stored = PartyRulesFindEntry(storage, catalogueId);
     if (stored == storage.end() || stored->Count < count)
         return false;
     const ContentRecord* record = CatalogueRecord(catalogueId);
@@ -344,7 +344,7 @@ bool PartyRules::RetrieveItem(std::int32_t catalogueId, std::int32_t count) {
     const std::int32_t cap = ConfigManager::GetMasterConstantB();
     std::int64_t owned = 0;
     const auto countOwned = [&](auto& list) {
-        auto it = FindEntry(list, catalogueId);
+        auto it = PartyRulesFindEntry(list, catalogueId);
         owned = it != list.end() ? it->Count : 0;
     };
     if (GoesToSecondList(*record))

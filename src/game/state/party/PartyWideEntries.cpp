@@ -8,19 +8,19 @@
 namespace game {
 
 namespace {
-constexpr std::int32_t kPartyWideKind = 4;
+constexpr std::int32_t kPartyWideEntriesPartyWideKind = 4;
 constexpr const char* kList = "party-wide";
 }  // namespace
 
 void PartyWideEntries::Add(std::int32_t catalogueId) {
     if (UserDataRules::AddValidated(UserDataManager::Instance().HeldAbilityItemIds(), catalogueId,
-                                    kPartyWideKind, kList))
+                                    kPartyWideEntriesPartyWideKind, kList))
         ServiceHub::Instance().GetSideHook<PartyWideHook>().OnEntryAdded(catalogueId);
 }
 
 bool PartyWideEntries::Remove(std::int32_t catalogueId) {
     return UserDataRules::RemoveValidated(UserDataManager::Instance().HeldAbilityItemIds(), catalogueId,
-                                          kPartyWideKind, kList);
+                                          kPartyWideEntriesPartyWideKind, kList);
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@
 namespace game {
 
 namespace {
-constexpr std::int32_t kRegisteredKind = 9;
+constexpr std::int32_t kUserDataRulesRegisteredKind = 9;
 constexpr std::int32_t kKind6 = 6;
 constexpr const char* kRegisteredList = "registered-id";
 constexpr const char* kKind6List = "kind-6";
@@ -65,11 +65,12 @@ bool UserDataRules::RemoveValidated(std::vector<std::int32_t>& ids, std::int32_t
 }
 
 void UserDataRules::AddRegisteredId(std::int32_t catalogueId) {
-    AddValidated(UserDataManager::Instance().IntListA(), catalogueId, kRegisteredKind, kRegisteredList);
+    AddValidated(UserDataManager::Instance().IntListA(), catalogueId, kUserDataRulesRegisteredKind,
+                 kRegisteredList);
 }
 
 bool UserDataRules::RemoveRegisteredId(std::int32_t catalogueId) {
-    return RemoveValidated(UserDataManager::Instance().IntListA(), catalogueId, kRegisteredKind,
+    return RemoveValidated(UserDataManager::Instance().IntListA(), catalogueId, kUserDataRulesRegisteredKind,
                            kRegisteredList);
 }
 

@@ -32,7 +32,7 @@ namespace game {
 
 namespace {
 
-std::unique_ptr<SaveManager>& Slot() {
+std::unique_ptr<SaveManager>& SaveManagerSlot() {
     static std::unique_ptr<SaveManager> instance;
     ENG_REGISTER_STATIC_RESET([] { instance.reset(); });
     return instance;
@@ -44,7 +44,7 @@ SaveGameHooks& Installed() {
     return SaveGameHooks::Current();
 }
 
-std::span<const std::uint8_t> Bytes(const std::string& text) {
+std::span<const std::uint8_t> SaveManagerBytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
@@ -131,7 +131,7 @@ void AppendChunk(std::vector<std::uint8_t>& png, const char* type, const std::ve
 }  // namespace
 
 SaveManager& SaveManager::Instance() {
-    auto& instance = Slot();
+    auto& instance = SaveManagerSlot();
     if (!instance)
         instance = std::make_unique<SaveManager>();
     return *instance;
@@ -173,7 +173,7 @@ std::string SaveManager::SlotName(std::int32_t slot) {
 
 int SaveManager::WriteText(const std::string& name, const std::string& text) {
     try {
-        return SaveFileCodec::WriteFile(name, GetSaveDirectory(), kFileSuffix, Bytes(text),
+        return SaveFileCodec::WriteFile(name, GetSaveDirectory(), kFileSuffix, SaveManagerBytes(text),
                                         StoredFileSecrets::Password(), StoredFileSecrets::Salt(),
                                         StoredFileSecrets::Iterations());
     } catch (const std::exception& error) {
@@ -636,8 +636,8 @@ int SaveManager::WriteSlotRecord(std::int32_t /*slot*/, const SaveSlotRecord& re
 std::vector<std::uint8_t> SaveManager::EncodeRecord(const SaveSlotRecord& record) {
     const std::string json = record.ToJson();
     const std::string text =
-        SaveFileCodec::EncryptToText(Bytes(json), StoredFileSecrets::Password(), StoredFileSecrets::Salt(),
-                                     StoredFileSecrets::Iterations());
+        SaveFileCodec::EncryptToText(SaveManagerBytes(json), StoredFileSecrets::Password(),
+                                     StoredFileSecrets::Salt(), StoredFileSecrets::Iterations());
     return {text.begin(), text.end()};
 }
 

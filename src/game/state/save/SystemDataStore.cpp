@@ -16,13 +16,13 @@
 namespace game {
 
 namespace {
-std::unique_ptr<SystemDataStore>& Slot() {
+std::unique_ptr<SystemDataStore>& SystemDataStoreSlot() {
     static std::unique_ptr<SystemDataStore> instance;
     ENG_REGISTER_STATIC_RESET([] { instance.reset(); });
     return instance;
 }
 
-std::span<const std::uint8_t> Bytes(const std::string& text) {
+std::span<const std::uint8_t> SystemDataStoreBytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
@@ -64,14 +64,14 @@ FileRead ReadFile(const char* name, const std::string& path) {
 
 int WriteText(const char* name, const std::string& json) {
     return SaveFileCodec::WriteFile(name, SaveManager::GetSaveDirectory(), SystemDataStore::kFileSuffix,
-                                    Bytes(json), StoredFileSecrets::Password(), StoredFileSecrets::Salt(),
-                                    StoredFileSecrets::Iterations());
+                                    SystemDataStoreBytes(json), StoredFileSecrets::Password(),
+                                    StoredFileSecrets::Salt(), StoredFileSecrets::Iterations());
 }
 
 }  // namespace
 
 SystemDataStore& SystemDataStore::Instance() {
-    auto& instance = Slot();
+    auto& instance = SystemDataStoreSlot();
     if (!instance)
         instance = std::make_unique<SystemDataStore>();
     return *instance;
@@ -232,8 +232,8 @@ void SystemDataStore::MergeFlags(const std::vector<bool>& flags) {
 std::vector<std::uint8_t> SystemDataStore::ToCloudBytes(SystemRecord record) {
     const std::string json = record.ToJson();
     const std::string text =
-        SaveFileCodec::EncryptToText(Bytes(json), StoredFileSecrets::Password(), StoredFileSecrets::Salt(),
-                                     StoredFileSecrets::Iterations());
+        SaveFileCodec::EncryptToText(SystemDataStoreBytes(json), StoredFileSecrets::Password(),
+                                     StoredFileSecrets::Salt(), StoredFileSecrets::Iterations());
     return {text.begin(), text.end()};
 }
 

@@ -20,13 +20,13 @@
 namespace game {
 
 namespace {
-std::unique_ptr<UserDataManager>& Slot() {
+std::unique_ptr<UserDataManager>& UserDataManagerSlot() {
     static std::unique_ptr<UserDataManager> instance;
     return instance;
 }
 
 template <class T>
-void Require(const T& element, const char* what) {
+void UserDataManagerRequire(const T& element, const char* what) {
     if (element == nullptr)
         throw eng::NullReferenceException(std::string("The user data holds a null ") + what);
 }
@@ -37,9 +37,9 @@ bool Occupied(const UserDataManager::EntryPtr& entry) {
 }  // namespace
 
 UserDataManager& UserDataManager::Instance() {
-    std::unique_ptr<UserDataManager>& slot = Slot();
+    std::unique_ptr<UserDataManager>& slot = UserDataManagerSlot();
     if (slot == nullptr) {
-        ENG_REGISTER_STATIC_RESET([] { Slot() = nullptr; });
+        ENG_REGISTER_STATIC_RESET([] { UserDataManagerSlot() = nullptr; });
         slot = std::make_unique<UserDataManager>();
     }
     return *slot;
@@ -128,7 +128,7 @@ std::int32_t UserDataManager::RefreshRuleCount() {
 std::vector<UserDataManager::CharacterPtr> UserDataManager::GetCharacters(bool includeInactive) const {
     std::vector<CharacterPtr> copies;
     for (const CharacterPtr& character : characters_) {
-        Require(character, "character");
+        UserDataManagerRequire(character, "character");
         if (includeInactive || character->IsActive())
             copies.push_back(std::make_shared<OwnedCharacter>(*character));
     }
@@ -204,7 +204,7 @@ void UserDataManager::RemoveFromIntListA(std::int32_t id) {
 std::vector<UserDataManager::StatePtr> UserDataManager::GetFieldObjectStates() const {
     std::vector<StatePtr> clones;
     for (const StatePtr& state : fieldObjects_) {
-        Require(state, "field object state");
+        UserDataManagerRequire(state, "field object state");
         clones.push_back(std::make_shared<FieldObjectState>(*state));
     }
     return clones;
@@ -228,7 +228,7 @@ bool UserDataManager::ReplaceFieldObjectState(const FieldObjectState* state) {
 UserDataManager::EntryList UserDataManager::GetPartyEntries() const {
     EntryList copies;
     for (const EntryPtr& entry : formation_) {
-        Require(entry, "formation entry");
+        UserDataManagerRequire(entry, "formation entry");
         copies.push_back(std::make_shared<FormationEntry>(*entry));
     }
     return copies;
@@ -240,7 +240,7 @@ UserDataManager::EntryList UserDataManager::GetPartyEntriesOf(std::int32_t forma
     if (it == formationsById_.end())
         return copies;
     for (const EntryPtr& entry : it->second) {
-        Require(entry, "formation entry");
+        UserDataManagerRequire(entry, "formation entry");
         copies.push_back(std::make_shared<FormationEntry>(*entry));
     }
     return copies;
@@ -248,7 +248,7 @@ UserDataManager::EntryList UserDataManager::GetPartyEntriesOf(std::int32_t forma
 
 const OwnedCharacter* UserDataManager::FindCharacter(std::int32_t instanceId, bool activeOnly) const {
     for (const CharacterPtr& character : characters_) {
-        Require(character, "character");
+        UserDataManagerRequire(character, "character");
         if (character->GetId() == instanceId && (!activeOnly || character->IsActive()))
             return character.get();
     }
@@ -258,7 +258,7 @@ const OwnedCharacter* UserDataManager::FindCharacter(std::int32_t instanceId, bo
 std::vector<UserDataManager::CharacterPtr> UserDataManager::GetPartyCharacters() const {
     std::vector<CharacterPtr> members;
     for (const EntryPtr& entry : formation_) {
-        Require(entry, "formation entry");
+        UserDataManagerRequire(entry, "formation entry");
         if (const OwnedCharacter* character = FindCharacter(entry->GetCharacterId(), false))
             members.push_back(std::make_shared<OwnedCharacter>(*character));
     }
@@ -269,7 +269,7 @@ UserDataManager::CharacterPtr UserDataManager::GetPartyCharacterAt(std::int32_t 
     if (slot < 0 || slot >= static_cast<std::int32_t>(formation_.size()))
         return nullptr;
     const EntryPtr& entry = formation_[static_cast<std::size_t>(slot)];
-    Require(entry, "formation entry");
+    UserDataManagerRequire(entry, "formation entry");
     const OwnedCharacter* character = FindCharacter(entry->GetCharacterId(), false);
     return character != nullptr ? std::make_shared<OwnedCharacter>(*character) : nullptr;
 }
@@ -314,7 +314,7 @@ std::vector<std::int32_t> UserDataManager::MemberOrder() const {
             order.push_back(entry->GetCharacterId());
     const std::size_t inFormation = order.size();
     for (const CharacterPtr& character : characters_) {
-        Require(character, "character");
+        UserDataManagerRequire(character, "character");
         if (!character->IsActive())
             continue;
         const auto formationEnd = order.begin() + static_cast<std::ptrdiff_t>(inFormation);
@@ -352,7 +352,7 @@ std::vector<std::int32_t> UserDataManager::GetMemberPositions() const {
     std::vector<std::int32_t> positions = GetOccupiedSlots();
     std::int32_t last = positions.empty() ? 0 : positions.back();
     for (const CharacterPtr& character : characters_) {
-        Require(character, "character");
+        UserDataManagerRequire(character, "character");
         if (character->IsActive() && !IsInFormation(character->GetId()))
             positions.push_back(++last);
     }
@@ -393,7 +393,7 @@ std::int32_t UserDataManager::GetAverageCappedValue() const {
     std::int64_t sum = 0;
     std::int64_t count = 0;
     for (const CharacterPtr& character : characters_) {
-        Require(character, "character");
+        UserDataManagerRequire(character, "character");
         if (!character->IsActive())
             continue;
         sum += character->GetCappedValue();

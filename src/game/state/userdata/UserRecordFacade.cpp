@@ -9,7 +9,7 @@
 namespace game {
 
 namespace {
-std::unique_ptr<UserRecordFacade>& Slot() {
+std::unique_ptr<UserRecordFacade>& UserRecordFacadeSlot() {
     static std::unique_ptr<UserRecordFacade> instance;
     return instance;
 }
@@ -24,9 +24,9 @@ UserSettings& Settings() {
 }  // namespace
 
 UserRecordFacade& UserRecordFacade::Instance() {
-    std::unique_ptr<UserRecordFacade>& slot = Slot();
+    std::unique_ptr<UserRecordFacade>& slot = UserRecordFacadeSlot();
     if (slot == nullptr) {
-        ENG_REGISTER_STATIC_RESET([] { Slot() = nullptr; });
+        ENG_REGISTER_STATIC_RESET([] { UserRecordFacadeSlot() = nullptr; });
         slot = std::make_unique<UserRecordFacade>();
     }
     return *slot;

@@ -7,7 +7,7 @@
 namespace game {
 
 namespace {
-std::unique_ptr<ObjectRegistry>& Slot() {
+std::unique_ptr<ObjectRegistry>& ObjectRegistrySlot() {
     static std::unique_ptr<ObjectRegistry> instance;
     ENG_REGISTER_STATIC_RESET([] { instance.reset(); });
     return instance;
@@ -58,14 +58,14 @@ void RegistryStore::Clear() {
 // --- ObjectRegistry ------------------------------------------------------------------------------------
 
 ObjectRegistry& ObjectRegistry::Instance() {
-    auto& instance = Slot();
+    auto& instance = ObjectRegistrySlot();
     if (!instance)
         instance = std::make_unique<ObjectRegistry>();
     return *instance;
 }
 
 void ObjectRegistry::SetInstance(std::unique_ptr<ObjectRegistry> instance) {
-    Slot() = std::move(instance);
+    ObjectRegistrySlot() = std::move(instance);
 }
 
 void ObjectRegistry::SetStore(std::unique_ptr<RegistryStore> store) {
@@ -111,7 +111,7 @@ std::vector<std::string> ObjectRegistry::GetAllInGroup(const std::string& group)
 }
 
 void ObjectRegistry::Release() {
-    auto& instance = Slot();
+    auto& instance = ObjectRegistrySlot();
     if (instance && instance->store_)
         instance->store_->Clear();
     instance.reset();

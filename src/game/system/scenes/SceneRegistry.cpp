@@ -11,16 +11,16 @@
 namespace game {
 
 namespace {
-std::shared_ptr<SceneRegistry>& Slot() {
+std::shared_ptr<SceneRegistry>& SceneRegistrySlot() {
     static std::shared_ptr<SceneRegistry> instance;
     return instance;
 }
 }  // namespace
 
 SceneRegistry& SceneRegistry::Instance() {
-    std::shared_ptr<SceneRegistry>& slot = Slot();
+    std::shared_ptr<SceneRegistry>& slot = SceneRegistrySlot();
     if (slot == nullptr) {
-        ENG_REGISTER_STATIC_RESET([] { Slot() = nullptr; });
+        ENG_REGISTER_STATIC_RESET([] { SceneRegistrySlot() = nullptr; });
         slot = std::make_shared<SceneRegistry>();
     }
     return *slot;

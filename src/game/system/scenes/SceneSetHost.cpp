@@ -90,8 +90,8 @@ void SceneSetHost::SwitchCameras(std::initializer_list<std::pair<int, bool>> swi
 }
 
 void SceneSetHost::SetUpStageCameras() {
-    constexpr eng::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
-    constexpr eng::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+    constexpr eng::Color kSceneSetHostBlack{0.0f, 0.0f, 0.0f, 1.0f};
+    constexpr eng::Color kSceneSetHostClear{0.0f, 0.0f, 0.0f, 0.0f};
     SwitchCameras({{0, true},
                    {1, false},
                    {2, true},
@@ -108,7 +108,12 @@ void SceneSetHost::SetUpStageCameras() {
                    {12, true},
                    {15, false},
                    {14, false}});
-    SetCameraBackgrounds({{12, kBlack}, {0, kBlack}, {10, kBlack}, {11, kBlack}, {13, kBlack}, {15, kClear}});
+    SetCameraBackgrounds({{12, kSceneSetHostBlack},
+                          {0, kSceneSetHostBlack},
+                          {10, kSceneSetHostBlack},
+                          {11, kSceneSetHostBlack},
+                          {13, kSceneSetHostBlack},
+                          {15, kSceneSetHostClear}});
 }
 
 void SceneSetHost::SetCameraBackgrounds(std::initializer_list<std::pair<int, eng::Color>> colours) {

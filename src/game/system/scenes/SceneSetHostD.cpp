@@ -19,7 +19,7 @@ struct SequenceHolder {
     std::shared_ptr<LoadingSequence> sequence;
 };
 
-SequenceHolder& Holder() {
+SequenceHolder& SceneSetHostDHolder() {
     return eng::Engine::Current().Service<SequenceHolder>();
 }
 
@@ -52,13 +52,13 @@ void SceneSetHostD::Start() {
                    {22, false}});
     SetCameraBackgrounds({{12, kBlack}, {0, kBlack}, {10, kBlack}, {11, kBlack}, {13, kBlack}, {15, kClear}});
     Controller().ChangeState(0);
-    Holder().sequence = std::make_shared<LoadingSequence>();
+    SceneSetHostDHolder().sequence = std::make_shared<LoadingSequence>();
     StartCoroutine(StartRoutine());
     flag_ = false;
 }
 
 eng::Routine SceneSetHostD::StartRoutine() {
-    if (const std::shared_ptr<LoadingSequence>& sequence = Holder().sequence)
+    if (const std::shared_ptr<LoadingSequence>& sequence = SceneSetHostDHolder().sequence)
         EnqueueTask(sequence->Build());
     while (true) {
         const PreloadState state = CheckPreload(Controller());
@@ -74,7 +74,7 @@ eng::Routine SceneSetHostD::StartRoutine() {
 }
 
 void SceneSetHostD::OnDestroy() {
-    if (std::shared_ptr<LoadingSequence>& sequence = Holder().sequence) {
+    if (std::shared_ptr<LoadingSequence>& sequence = SceneSetHostDHolder().sequence) {
         sequence->Release();
         sequence = nullptr;
     }
@@ -82,7 +82,7 @@ void SceneSetHostD::OnDestroy() {
 }
 
 bool SceneSetHostD::IsLoadingSequenceDone() {
-    const std::shared_ptr<LoadingSequence>& sequence = Holder().sequence;
+    const std::shared_ptr<LoadingSequence>& sequence = SceneSetHostDHolder().sequence;
     return sequence != nullptr && sequence->IsDone();
 }
 

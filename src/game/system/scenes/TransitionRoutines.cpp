@@ -40,7 +40,7 @@
 namespace game {
 
 namespace {
-constexpr eng::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr eng::Color kTransitionRoutinesBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
 void TitleNote(const std::string& text) {
     Log::Instance().Write(LogLevel::General, "Title: " + text);
@@ -125,7 +125,7 @@ eng::Routine TransitionRoutines::SwitchSceneSet(std::int32_t target) {
     }
     registry.CompleteLoad();
     if (UiFader::HasInstance())
-        UiFader::Instance()->SetColorAndFade(0.0f, kBlack);
+        UiFader::Instance()->SetColorAndFade(0.0f, kTransitionRoutinesBlack);
 }
 
 eng::Routine TransitionRoutines::FadeOutAndBootUi(std::int32_t destinationId) {

@@ -47,7 +47,7 @@ std::function<void(const std::string&)>& BeforeOpenHook() {
 }
 
 // Callers copy errno into a local before building the message, whose allocations may change errno.
-std::string ErrnoText(int error, const std::string& what) {
+std::string StoredFileReadRoutineErrnoText(int error, const std::string& what) {
     return what + ": " + std::strerror(error);
 }
 
@@ -59,7 +59,7 @@ public:
         if (fd_ >= 0)
             return;
         const int error = errno;
-        const std::string message = ErrnoText(error, "cannot open '" + path + "'");
+        const std::string message = StoredFileReadRoutineErrnoText(error, "cannot open '" + path + "'");
         if (error == ENOENT || error == ENOTDIR)
             throw FileNotFoundException(message);
         if (error == EACCES || error == EPERM)
@@ -89,7 +89,7 @@ public:
                 const int error = errno;
                 if (error == EINTR)
                     continue;
-                throw eng::IOException(ErrnoText(error, "cannot read '" + path_ + "'"));
+                throw eng::IOException(StoredFileReadRoutineErrnoText(error, "cannot read '" + path_ + "'"));
             }
             if (n == 0) {
                 atEnd_ = true;

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kBuiltInPassword = "Kestrel/stored-files/7Qm4rWc2Zp9LxT";
 constexpr const char* kBuiltInSalt = "kst-salt-5d3b9e71a0";
 constexpr int kIterations = 10;
-constexpr std::size_t kMinSaltBytes = 8;
+constexpr std::size_t kStoredFileSecretsMinSaltBytes = 8;
 
 struct Secrets {
     std::mutex mutex;
@@ -47,7 +47,7 @@ int StoredFileSecrets::Iterations() {
 }
 
 void StoredFileSecrets::SetOverride(std::string password, std::string salt) {
-    if (salt.size() < kMinSaltBytes)
+    if (salt.size() < kStoredFileSecretsMinSaltBytes)
         throw eng::ArgumentException("StoredFileSecrets: the configured salt is " +
                                      std::to_string(salt.size()) +
                                      " bytes in UTF-8; at least 8 are required");

@@ -138,7 +138,7 @@ bool Contains(std::string_view text, std::string_view piece) {
     return !piece.empty() && text.find(piece) != std::string_view::npos;
 }
 
-std::string RemoveAll(std::string text, std::string_view piece) {
+std::string TextLineWrapperRemoveAll(std::string text, std::string_view piece) {
     for (std::size_t pos = text.find(piece); pos != std::string::npos; pos = text.find(piece, pos))
         text.erase(pos, piece.size());
     return text;
@@ -472,7 +472,7 @@ std::vector<std::string> TextLineWrapper::WrapMessage(std::string_view text, eng
         }
         for (const char* marker : {kPageBreakMarker, kKeyWaitMarker, kTimedWaitMarker})
             if (Contains(w, marker))
-                r = RemoveAll(std::move(r), marker);
+                r = TextLineWrapperRemoveAll(std::move(r), marker);
 
         if (IsLineBreak(r)) {
             lines.push_back(display.empty() ? r : display);

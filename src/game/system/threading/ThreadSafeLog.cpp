@@ -29,7 +29,7 @@ struct Flags {
     std::atomic<bool> warningsEnabled{true};
 };
 
-Flags& State() {
+Flags& ThreadSafeLogState() {
     static Flags flags;
     ENG_REGISTER_STATIC_RESET([] {
         flags.infoEnabled = false;
@@ -58,16 +58,16 @@ std::string FormatTimeStamp(std::int64_t ticks) {
 }  // namespace
 
 bool ThreadSafeLog::IsInfoEnabled() {
-    return State().infoEnabled.load(std::memory_order_relaxed);
+    return ThreadSafeLogState().infoEnabled.load(std::memory_order_relaxed);
 }
 void ThreadSafeLog::SetInfoEnabled(bool value) {
-    State().infoEnabled.store(value, std::memory_order_relaxed);
+    ThreadSafeLogState().infoEnabled.store(value, std::memory_order_relaxed);
 }
 bool ThreadSafeLog::AreWarningsEnabled() {
-    return State().warningsEnabled.load(std::memory_order_relaxed);
+    return ThreadSafeLogState().warningsEnabled.load(std::memory_order_relaxed);
 }
 void ThreadSafeLog::SetWarningsEnabled(bool value) {
-    State().warningsEnabled.store(value, std::memory_order_relaxed);
+    ThreadSafeLogState().warningsEnabled.store(value, std::memory_order_relaxed);
 }
 
 void ThreadSafeLog::Info(std::string message) {

@@ -49,7 +49,7 @@ struct InitStep {
     const char* name;
     void (*run)();
 };
-struct LoadStep {
+struct SceneLoadStep {
     const char* name;
     eng::Routine (*routine)();
 };
@@ -76,8 +76,8 @@ const std::vector<InitStep>& InitSteps() {
     return steps;
 }
 
-const std::vector<LoadStep>& LoadSteps() {
-    static const std::vector<LoadStep> steps{
+const std::vector<SceneLoadStep>& LoadSteps() {
+    static const std::vector<SceneLoadStep> steps{
         {"PickListManager", [] { return PickListManager::Instance()->LoadRoutine(); }},
         {"UiManagerE", [] { return UiManagerE::Instance()->LoadRoutine(); }},
         {"ResultPopupManager", [] { return ResultPopupManager::Instance()->LoadRoutine(); }},
@@ -180,7 +180,7 @@ void UiSceneRoot::Initialize() {
         step.run();
     }
     Report(fmt::format("managers initialised ({})", fmt::join(InitialiseOrder(), ", ")));
-    for (const LoadStep& step : LoadSteps()) {
+    for (const SceneLoadStep& step : LoadSteps()) {
         Tell("load", step.name);
         StartCoroutine(step.routine());
     }

@@ -18,7 +18,7 @@
 namespace game {
 
 namespace {
-std::string Message(const std::string& key) {
+std::string SlotAssignControllerMessage(const std::string& key) {
     if (key.empty() || !MessageTable::HasInstance())
         return {};
     return MessageTable::Instance()->Get(key, true);
@@ -60,7 +60,8 @@ void SlotAssignView::ClearAndShow() {
     UiExtensions::SetComponentActive(nameLabel.get(), true);
     UiExtensions::SetObjectActive(secondFrame.get(), true);
     UiExtensions::SetComponentActive(captionLabel.get(), true);
-    UiExtensions::SetTextSafe(captionLabel.get(), Message(MessageKeys::At(MessageKeys::EntryListEmpty)));
+    UiExtensions::SetTextSafe(captionLabel.get(),
+                              SlotAssignControllerMessage(MessageKeys::At(MessageKeys::EntryListEmpty)));
 }
 
 void SlotAssignView::SetShown(bool shown) {
@@ -147,7 +148,8 @@ void SlotAssignController::Assign(MenuCursor* row, std::int32_t position, bool f
     RefreshRow(row, true, flag);
     HighlightCandidate(position, true);
     if (view)
-        UiExtensions::SetTextSafe(view->nameLabel.get(), Message(CandidateKey(CandidateAt(position))));
+        UiExtensions::SetTextSafe(view->nameLabel.get(),
+                                  SlotAssignControllerMessage(CandidateKey(CandidateAt(position))));
     if (assignments != nullptr && slotRecord != nullptr)
         (*assignments)[slotRecord->GetInt00()] = position;
 }
@@ -174,7 +176,7 @@ void SlotAssignController::HighlightCandidate(std::int32_t position, bool on) {
 void SlotAssignController::ShowCandidateName(std::int32_t position) {
     const std::string key = CandidateKey(CandidateAt(position));
     if (view)
-        UiExtensions::SetTextSafe(view->nameLabel.get(), Message(key));
+        UiExtensions::SetTextSafe(view->nameLabel.get(), SlotAssignControllerMessage(key));
 }
 
 std::int32_t SlotAssignController::FirstCandidateIndex() const {

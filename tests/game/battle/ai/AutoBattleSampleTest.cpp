@@ -16,7 +16,7 @@
 
 namespace {
 
-using Units = std::vector<game::BattleUnit*>;
+using SampleUnits = std::vector<game::BattleUnit*>;
 
 // The sample battle in build variant 6 with its battle implementations and its task factory, so that an
 // action's effect handlers are the ones the battle plays: Cela's Mend (ability 5, the HP change of effect
@@ -35,7 +35,7 @@ protected:
     }
 
     std::shared_ptr<game::BattleAction> Order(game::BattleUnit* actor, int abilityId, int menuCommandId,
-                                              const Units& targets) {
+                                              const SampleUnits& targets) {
         const game::BattleAction::CommandList chosen{data->Get<game::AbilityRecord>(abilityId)};
         auto action = std::make_shared<game::BattleAction>(
             actor, targets, data->Get<game::CommandRecord>(menuCommandId), &chosen, 12, 0, 0, 0, 1, false);
@@ -66,7 +66,8 @@ TEST_F(AutoBattleSampleTest, ARememberedMendIsAimedAtTheMostWoundedMember) {
     behaviour->PlanAndSubmit();
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0]->GetFirstCommand(), data->Get<game::AbilityRecord>(5));
-    EXPECT_EQ(posted[0]->targets, Units{brann}) << "Mend goes where the HP is lowest, not where it went";
+    EXPECT_EQ(posted[0]->targets, SampleUnits{brann})
+        << "Mend goes where the HP is lowest, not where it went";
 }
 
 }  // namespace

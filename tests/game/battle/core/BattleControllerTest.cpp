@@ -27,7 +27,7 @@
 namespace {
 
 // A controller whose sound side is recorded in order: "pause", "resume" and the pause sound's id.
-class RecordingController : public game::BattleController {
+class BattleControllerRecordingController : public game::BattleController {
 public:
     std::vector<std::string> sounds;
 
@@ -50,7 +50,7 @@ class BattleControllerTest : public loop_test::LoopTest {
 protected:
     void SetUp() override {
         LoopTest::SetUp();
-        recording = scene->AddComponent<RecordingController>();
+        recording = scene->AddComponent<BattleControllerRecordingController>();
         controller = recording;
         controller->BuildStateMachine();
         game::BattleLoopSeams& seams = game::BattleLoopSeams::Current();
@@ -81,7 +81,7 @@ protected:
     }
 
     game::BattleController* controller = nullptr;
-    RecordingController* recording = nullptr;
+    BattleControllerRecordingController* recording = nullptr;
     bool paused = false;
     bool speedUp = false;
     bool pauseBlocked = false;

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Units = game::BattleUnitRoster::UnitList;
+using RosterUnits = game::BattleUnitRoster::UnitList;
 
 class BattleUnitRosterTest : public EngineTest {
 protected:
@@ -37,9 +37,10 @@ TEST_F(BattleUnitRosterTest, TheRostersListsAreTheBattlesAndPartyMembersStandInS
     roster.AddPartyUnit(&first);
     game::EnemyBattleUnit& foe = Foe(1);
     roster.AddEnemyUnit(&foe);
-    EXPECT_EQ(roster.GetPartyList(), (Units{&first, &second}));
-    EXPECT_EQ(game::BattleManager::Instance().GetEnemyUnits(), Units{&foe}) << "one list, seen from both";
-    EXPECT_EQ(roster.BuildAllUnits(), (Units{&first, &second, &foe}));
+    EXPECT_EQ(roster.GetPartyList(), (RosterUnits{&first, &second}));
+    EXPECT_EQ(game::BattleManager::Instance().GetEnemyUnits(), RosterUnits{&foe})
+        << "one list, seen from both";
+    EXPECT_EQ(roster.BuildAllUnits(), (RosterUnits{&first, &second, &foe}));
     EXPECT_TRUE(roster.GetActivePartyUnits().empty()) << "members without parameters cannot act";
     roster.Clear();
     EXPECT_TRUE(game::BattleManager::Instance().GetPartyUnits().empty());

@@ -19,7 +19,7 @@ namespace {
 
 using game::UiColorTable;
 
-eng::Color Entry(std::int32_t entry) {
+eng::Color EntryColour(std::int32_t entry) {
     return UiColorTable::GetColor(entry);
 }
 
@@ -92,10 +92,10 @@ TEST_F(PartyStatusPanelTest, ConditionsColourTheValuesGreyFirstThenARedHp) {
         StatusOf(party[1].get()).Conditions().clear();
         AddConditions(party[1].get(), c.conditions);
         panel->Refresh(Party());
-        EXPECT_EQ(View(1).hpLabel->color(), Entry(c.hp)) << c.conditions.size();
-        EXPECT_EQ(View(1).maxHpLabel->color(), Entry(c.others));
-        EXPECT_EQ(View(1).mpLabel->color(), Entry(c.others));
-        EXPECT_EQ(View(1).separatorLabel->color(), Entry(c.others));
+        EXPECT_EQ(View(1).hpLabel->color(), EntryColour(c.hp)) << c.conditions.size();
+        EXPECT_EQ(View(1).maxHpLabel->color(), EntryColour(c.others));
+        EXPECT_EQ(View(1).mpLabel->color(), EntryColour(c.others));
+        EXPECT_EQ(View(1).separatorLabel->color(), EntryColour(c.others));
     }
 }
 
@@ -121,11 +121,11 @@ TEST_F(PartyStatusPanelTest, AHighlightOffKeepsTheActingMembersYellow) {
     panel->Refresh(Party());
     panel->SetSelectedFor(party[0].get(), true);
     panel->HighlightTargets({party[1].get(), party[0].get()}, true);
-    EXPECT_EQ(View(1).nameLabel->color(), Entry(UiColorTable::kHighlight));
+    EXPECT_EQ(View(1).nameLabel->color(), EntryColour(UiColorTable::kHighlight));
     panel->HighlightTargets({party[1].get(), party[0].get()}, false);
-    EXPECT_EQ(View(1).nameLabel->color(), Entry(UiColorTable::kNormalText));
-    EXPECT_EQ(View(0).nameLabel->color(), Entry(UiColorTable::kHighlight));
-    EXPECT_EQ(View(2).nameLabel->color(), Entry(UiColorTable::kNormalText));
+    EXPECT_EQ(View(1).nameLabel->color(), EntryColour(UiColorTable::kNormalText));
+    EXPECT_EQ(View(0).nameLabel->color(), EntryColour(UiColorTable::kHighlight));
+    EXPECT_EQ(View(2).nameLabel->color(), EntryColour(UiColorTable::kNormalText));
 }
 
 // --- the enemy group panel
@@ -200,8 +200,8 @@ TEST_F(EnemyGroupPanelTest, AFoeCarryingCondition437FormsItsOwnRowUnderTheNegate
     EXPECT_EQ(panel->rows[1]->groupKey, -1);
     EXPECT_FALSE(Texts(0).countLabel->gameObject()->activeSelf());
     panel->HighlightTargets({apart}, true);
-    EXPECT_EQ(Texts(0).nameLabel->color(), Entry(UiColorTable::kNormalText));
-    EXPECT_EQ(Texts(1).nameLabel->color(), Entry(UiColorTable::kHighlight));
+    EXPECT_EQ(Texts(0).nameLabel->color(), EntryColour(UiColorTable::kNormalText));
+    EXPECT_EQ(Texts(1).nameLabel->color(), EntryColour(UiColorTable::kHighlight));
 }
 
 TEST_F(EnemyGroupPanelTest, ATargetHighlightsTheRowOfItsOwnRecordId) {
@@ -209,8 +209,8 @@ TEST_F(EnemyGroupPanelTest, ATargetHighlightsTheRowOfItsOwnRecordId) {
     game::BattleUnit* thornling = AddFoe(2, 2);
     panel->Refresh(Foes(), Foes());
     panel->HighlightTargets({thornling}, true);
-    EXPECT_EQ(Texts(0).nameLabel->color(), Entry(UiColorTable::kNormalText));
-    EXPECT_EQ(Texts(1).nameLabel->color(), Entry(UiColorTable::kHighlight));
+    EXPECT_EQ(Texts(0).nameLabel->color(), EntryColour(UiColorTable::kNormalText));
+    EXPECT_EQ(Texts(1).nameLabel->color(), EntryColour(UiColorTable::kHighlight));
 }
 
 // --- the command help panel

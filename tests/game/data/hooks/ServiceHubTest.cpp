@@ -22,9 +22,9 @@ using game::HubSlot;
 using game::ProviderClass;
 using game::ServiceHub;
 
-class FixedVariant final : public game::BuildVariantSource {
+class ServiceHubFixedVariant final : public game::BuildVariantSource {
 public:
-    explicit FixedVariant(std::int32_t id) : id_(id) {}
+    explicit ServiceHubFixedVariant(std::int32_t id) : id_(id) {}
     std::int32_t VariantId() const override { return id_; }
 
 private:
@@ -79,7 +79,7 @@ class ServiceHubTest : public EngineTest {
 protected:
     ServiceHubTest() { created = 0; }
     static void RunAsVariant(std::int32_t id) {
-        game::BuildVariantHolder::Instance().Install(std::make_unique<FixedVariant>(id));
+        game::BuildVariantHolder::Instance().Install(std::make_unique<ServiceHubFixedVariant>(id));
     }
     static ServiceHub& hub() { return ServiceHub::Instance(); }
     static std::int32_t Cost() { return hub().Hook<game::RecordValueSelectorHook>()->SelectValue(1, 12); }

@@ -35,7 +35,7 @@ using game::MessageScriptCommands;
 using game::MessageWindowPresenter;
 using game::ObjectGroupRegistry;
 
-class Listener : public game::IEventListener {
+class MessageScriptCommandsListener : public game::IEventListener {
 public:
     void OnEnded(std::int32_t, std::int64_t, std::int64_t) override { ++ended; }
     void OnError(const game::ScriptException& error) override { errors.push_back(error.what()); }
@@ -65,12 +65,13 @@ int ChoiceStandIn(game::ScriptContext&) {
 }
 
 // One instruction of a script text.
-std::string Op(const std::string& command, const std::vector<std::string>& texts = {},
-               const std::vector<std::int32_t>& ints = {}, const std::vector<double>& floats = {}) {
+std::string MessageScriptCommandsOp(const std::string& command, const std::vector<std::string>& texts = {},
+                                    const std::vector<std::int32_t>& messageScriptCommandsInts = {},
+                                    const std::vector<double>& floats = {}) {
     std::string t, i, f;
     for (const std::string& text : texts)
         t += (t.empty() ? "\"" : ",\"") + text + "\"";
-    for (std::int32_t value : ints)
+    for (std::int32_t value : messageScriptCommandsInts)
         i += (i.empty() ? "" : ",") + std::to_string(value);
     for (double value : floats)
         f += (f.empty() ? "" : ",") + fmt::format("{}", value);
@@ -78,14 +79,15 @@ std::string Op(const std::string& command, const std::vector<std::string>& texts
         R"({{"Command": "{}", "ContextKind": 1, "Operands": {{"Texts": [{}], "Ints": [{}], "Floats": [{}]}}}})",
         command, t, i, f);
 }
-std::string Script(const std::vector<std::string>& ops) {
+std::string MessageScriptCommandsScript(const std::vector<std::string>& ops) {
     std::string joined;
     for (const std::string& op : ops)
         joined += (joined.empty() ? "" : ",") + op;
     return R"({"Instructions": [)" + joined + "]}";
 }
-std::string Message(const std::string& key, double seconds, std::vector<std::int32_t> ints = {0, 0}) {
-    return Op("ShowMessage", {key}, ints, {seconds});
+std::string Message(const std::string& key, double seconds,
+                    std::vector<std::int32_t> messageScriptCommandsInts = {0, 0}) {
+    return MessageScriptCommandsOp("ShowMessage", {key}, messageScriptCommandsInts, {seconds});
 }
 
 // The message window of the sample with the event manager over it, ready for messages, and a map member.
@@ -106,7 +108,7 @@ protected:
     ~MessageScriptCommandsTest() override { game::EventScriptCommands::Table().erase("OpenChoiceWindow"); }
 
     void Start(const std::vector<std::string>& ops) {
-        ASSERT_TRUE(manager->StartEvent(Script(ops), &listener, false));
+        ASSERT_TRUE(manager->StartEvent(MessageScriptCommandsScript(ops), &listener, false));
     }
     bool RunUntilEnded(int limit = 600) {
         return RunUntil([this] { return listener.ended + static_cast<int>(listener.errors.size()) > 0; },
@@ -129,7 +131,7 @@ protected:
     MessageWindowPresenter& presenter = MessageWindowPresenter::Instance();
     EventManager* manager = nullptr;
     MapMember* member = nullptr;
-    Listener listener;
+    MessageScriptCommandsListener listener;
 };
 
 TEST_F(MessageScriptCommandsTest, AnAutomaticMessageSplitsItsTimeOverItsPagesAndScalesItBySpeed) {
@@ -140,9 +142,9 @@ TEST_F(MessageScriptCommandsTest, AnAutomaticMessageSplitsItsTimeOverItsPagesAnd
     };
     for (const Case& c : std::vector<Case>{{2, 0, 2.0}, {4, 0, 4.0 / 3.0}, {0, 0, 4.0}, {0, 1, 2.0}}) {
         SCOPED_TRACE(fmt::format("speed {} ignore {}", c.speed, c.ignoreSpeed));
-        listener = Listener{};
+        listener = MessageScriptCommandsListener{};
         SetSpeed(c.speed);
-        Start({Message("test.three", 6.0, {0, 0, c.ignoreSpeed}), Op("End")});
+        Start({Message("test.three", 6.0, {0, 0, c.ignoreSpeed}), MessageScriptCommandsOp("End")});
         const double start = Now();
         Frames(1);
         EXPECT_DOUBLE_EQ(manager->GetMainContext().GetFloat(2), c.perPage);
@@ -158,7 +160,7 @@ TEST_F(MessageScriptCommandsTest, AnAutomaticMessageSplitsItsTimeOverItsPagesAnd
 }
 
 TEST_F(MessageScriptCommandsTest, AMessageWithoutTimeWaitsForThePlayerAndOpeningAndClosingSetTheGroupMasks) {
-    Start({Message("test.one", 0.0), Op("End")});
+    Start({Message("test.one", 0.0), MessageScriptCommandsOp("End")});
     Frames(1);
     EXPECT_TRUE(MessageMaskIsOpen());
     EXPECT_TRUE(ObjectGroupRegistry::Instance().GetActive().empty())
@@ -176,8 +178,8 @@ TEST_F(MessageScriptCommandsTest, AMessageWithoutTimeWaitsForThePlayerAndOpening
 TEST_F(MessageScriptCommandsTest, AWindowClosedByOthersMidMessageLetsTheEventGoOnWithAWarning) {
     for (const double seconds : {0.0, 5.0}) {
         SCOPED_TRACE(seconds);
-        listener = Listener{};
-        Start({Message("test.one", seconds), Op("End")});
+        listener = MessageScriptCommandsListener{};
+        Start({Message("test.one", seconds), MessageScriptCommandsOp("End")});
         Frames(2);
         ASSERT_TRUE(presenter.IsOpen());
         presenter.Close();
@@ -188,7 +190,8 @@ TEST_F(MessageScriptCommandsTest, AWindowClosedByOthersMidMessageLetsTheEventGoO
 }
 
 TEST_F(MessageScriptCommandsTest, ANegativeTimeGoesOnInTheSameFrameAndLeavesTheWindowOpen) {
-    Start({Message("test.one", -1.0), Op("WaitOneFrame"), Op("End")});
+    Start(
+        {Message("test.one", -1.0), MessageScriptCommandsOp("WaitOneFrame"), MessageScriptCommandsOp("End")});
     Frames(1);
     EXPECT_EQ(manager->GetMainContext().GetPc(), 1) << "the message completed in its first frame";
     ASSERT_TRUE(RunUntilEnded(5));
@@ -198,8 +201,9 @@ TEST_F(MessageScriptCommandsTest, ANegativeTimeGoesOnInTheSameFrameAndLeavesTheW
 
 TEST_F(MessageScriptCommandsTest, ConsecutiveMessagesShareOneOpenWindowAndCloseMessageClosesIt) {
     // The second message does not wait, so the window stays open for the command after it.
-    Start({Message("test.one", 0.2, {0, 0, 1}), Message("test.three", -1.0), Op("WaitOneFrame"),
-           Op("CloseMessage"), Op("End")});
+    Start({Message("test.one", 0.2, {0, 0, 1}), Message("test.three", -1.0),
+           MessageScriptCommandsOp("WaitOneFrame"), MessageScriptCommandsOp("CloseMessage"),
+           MessageScriptCommandsOp("End")});
     const int askedBefore = member->asked;
     ASSERT_TRUE(RunUntil([this] { return manager->GetMainContext().GetPc() == 2; }, 600));
     EXPECT_TRUE(presenter.IsOpen());
@@ -210,8 +214,8 @@ TEST_F(MessageScriptCommandsTest, ConsecutiveMessagesShareOneOpenWindowAndCloseM
 }
 
 TEST_F(MessageScriptCommandsTest, AnAutomaticMessageClosesTheWindowUnlessAMessageFollows) {
-    Start({Message("test.one", 0.2, {0, 0, 1}), Message("test.one", 0.2, {0, 0, 1}), Op("WaitOneFrame"),
-           Op("End")});
+    Start({Message("test.one", 0.2, {0, 0, 1}), Message("test.one", 0.2, {0, 0, 1}),
+           MessageScriptCommandsOp("WaitOneFrame"), MessageScriptCommandsOp("End")});
     const int askedBefore = member->asked;
     ASSERT_TRUE(RunUntil([this] { return manager->GetMainContext().GetPc() == 2; }, 600));
     EXPECT_FALSE(presenter.IsOpen());
@@ -220,7 +224,8 @@ TEST_F(MessageScriptCommandsTest, AnAutomaticMessageClosesTheWindowUnlessAMessag
 
 TEST_F(MessageScriptCommandsTest, AMessageBeforeTheChoiceCompletesOnceItsTextIsShown) {
     game::EventScriptCommands::Table()["OpenChoiceWindow"] = &ChoiceStandIn;
-    Start({Message("test.one", 0.0), Op("OpenChoiceWindow"), Op("End")});
+    Start({Message("test.one", 0.0), MessageScriptCommandsOp("OpenChoiceWindow"),
+           MessageScriptCommandsOp("End")});
     ASSERT_TRUE(RunUntilEnded(60));
     EXPECT_EQ(choiceCalls, 1);
     EXPECT_TRUE(presenter.IsOpen()) << "the choice opens under the message, no press needed";
@@ -229,11 +234,13 @@ TEST_F(MessageScriptCommandsTest, AMessageBeforeTheChoiceCompletesOnceItsTextIsS
 TEST_F(MessageScriptCommandsTest, WhileMessagesAreNotReadyEveryCommandStartsOverAndNothingShows) {
     manager->MessageReady = 0;
     for (const std::string& op :
-         {Op("CloseMessage"), Op("WaitMessageCallback"), Op("WaitMessageFinished"),
-          Op("ShowMessageWithJingle", {"test.one"}, {0, 0, 69}), Message("test.one", -1.0)}) {
+         {MessageScriptCommandsOp("CloseMessage"), MessageScriptCommandsOp("WaitMessageCallback"),
+          MessageScriptCommandsOp("WaitMessageFinished"),
+          MessageScriptCommandsOp("ShowMessageWithJingle", {"test.one"}, {0, 0, 69}),
+          Message("test.one", -1.0)}) {
         SCOPED_TRACE(op);
         manager->StopAll();
-        Start({op, Op("End")});
+        Start({op, MessageScriptCommandsOp("End")});
         const std::int64_t steps = manager->StepCount;
         Frames(3);
         EXPECT_EQ(manager->GetMainContext().GetPc(), 0);
@@ -247,8 +254,9 @@ TEST_F(MessageScriptCommandsTest, WhileMessagesAreNotReadyEveryCommandStartsOver
 }
 
 TEST_F(MessageScriptCommandsTest, WaitMessageCallbackEndsAtThePlayersConfirmation) {
-    Start({Message("test.one", -1.0), Op("WaitMessageFinished"), Op("WaitMessageCallback"),
-           Op("CloseMessage"), Op("End")});
+    Start({Message("test.one", -1.0), MessageScriptCommandsOp("WaitMessageFinished"),
+           MessageScriptCommandsOp("WaitMessageCallback"), MessageScriptCommandsOp("CloseMessage"),
+           MessageScriptCommandsOp("End")});
     ASSERT_TRUE(RunUntil([this] { return manager->GetMainContext().GetPc() == 2; }));
     Frames(20);
     EXPECT_EQ(manager->GetMainContext().GetPc(), 2);
@@ -270,10 +278,11 @@ TEST_F(MessageScriptCommandsTest, TheJingleMessageEndsAfterTheConfirmationAndThe
     sound->Init();
     for (const bool confirmFirst : {true, false}) {
         SCOPED_TRACE(confirmFirst);
-        listener = Listener{};
+        listener = MessageScriptCommandsListener{};
         sound->PlayMusic(70, 0);
         ASSERT_TRUE(RunUntil([sound] { return sound->IsMusicChannelActive(0); }));
-        Start({Op("ShowMessageWithJingle", {"test.one"}, {0, 0, 69}), Op("End")});
+        Start({MessageScriptCommandsOp("ShowMessageWithJingle", {"test.one"}, {0, 0, 69}),
+               MessageScriptCommandsOp("End")});
         ASSERT_TRUE(RunUntil([this] { return presenter.IsInState8(); }, 300));
         ASSERT_TRUE(sound->IsMusicChannelActive(1)) << "the jingle plays on channel 1";
         EXPECT_TRUE(sound->IsMusicChannelPaused(0)) << "the field music rests meanwhile";
@@ -297,7 +306,7 @@ TEST_F(MessageScriptCommandsTest, TheJingleMessageEndsAfterTheConfirmationAndThe
 
 TEST_F(MessageScriptCommandsTest, AMissingKeyClosesTheWindowWithTheTablesWarningAndTheEventGoesOn) {
     game::Log::Instance().SetEnabled(game::LogLevel::Text, true);
-    Start({Message("test.one", -1.0), Message("story.no_such_line", 0.0), Op("End")});
+    Start({Message("test.one", -1.0), Message("story.no_such_line", 0.0), MessageScriptCommandsOp("End")});
     ASSERT_TRUE(RunUntilEnded(5));
     EXPECT_TRUE(listener.errors.empty());
     EXPECT_GE(console().Count(eng::LogType::Warning, "story.no_such_line"), 1u);
@@ -314,14 +323,14 @@ TEST_F(MessageScriptCommandsTest, ASavedSpeedOutsideTheScaleIsReadAtItsNearestEn
         EXPECT_EQ(console().Count(eng::LogType::Warning, "message speed") - before, saved == read ? 0u : 1u);
     }
     SetSpeed(7);
-    listener = Listener{};
-    Start({Message("test.one", 1.5), Op("End")});
+    listener = MessageScriptCommandsListener{};
+    Start({Message("test.one", 1.5), MessageScriptCommandsOp("End")});
     Frames(1);
     EXPECT_DOUBLE_EQ(manager->GetMainContext().GetFloat(2), 1.0) << "1.5 s at the fastest speed";
 }
 
 TEST_F(MessageScriptCommandsTest, AMessageWithoutItsOperandsStopsTheEvent) {
-    Start({Op("ShowMessage", {"test.one"}, {0}, {1.0}), Op("End")});
+    Start({MessageScriptCommandsOp("ShowMessage", {"test.one"}, {0}, {1.0}), MessageScriptCommandsOp("End")});
     ASSERT_TRUE(RunUntilEnded(3));
     ASSERT_EQ(listener.errors.size(), 1u);
     EXPECT_NE(listener.errors[0].find("ShowMessage of EventScriptContext 0"), std::string::npos)
@@ -330,7 +339,8 @@ TEST_F(MessageScriptCommandsTest, AMessageWithoutItsOperandsStopsTheEvent) {
 }
 
 TEST_F(MessageScriptCommandsTest, AReturnWithoutACallEndsTheEventWithAnError) {
-    Start({Op("Calculate", {"Int", "=", "Value"}, {0, 8}), Op("Return"), Op("End")});
+    Start({MessageScriptCommandsOp("Calculate", {"Int", "=", "Value"}, {0, 8}),
+           MessageScriptCommandsOp("Return"), MessageScriptCommandsOp("End")});
     ASSERT_TRUE(RunUntilEnded(3));
     ASSERT_EQ(listener.errors.size(), 1u);
     EXPECT_NE(listener.errors[0].find("return"), std::string::npos) << listener.errors[0];
@@ -402,7 +412,7 @@ TEST_F(MessageScriptCommandsTest, TheEldersTalkSetsTheGateFlagAndItsLastMessageW
     EXPECT_EQ(variables.Get(game::ScriptVariableKind::VFlagA0, 10), 0);
     variables.FromJson(saved);
     EXPECT_EQ(variables.Get(game::ScriptVariableKind::VFlagA0, 10), 1);
-    listener = Listener{};
+    listener = MessageScriptCommandsListener{};
     ASSERT_TRUE(manager->StartEvent(talk, &listener, false));
     Frames(1);
     EXPECT_EQ(presenter.GetCurrentKey(), "story.elder.road");

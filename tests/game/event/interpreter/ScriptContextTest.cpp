@@ -51,17 +51,17 @@ int Throws(ScriptContext&) {
     throw std::runtime_error("broken handler");
 }
 
-ScriptInstruction Op(const std::string& command, std::int32_t kind = 1) {
+ScriptInstruction ContextOp(const std::string& command, std::int32_t kind = 1) {
     ScriptInstruction instruction;
     instruction.Command = command;
     instruction.ContextKind = kind;
     return instruction;
 }
 
-std::shared_ptr<const ScriptInstructionList> Program(std::initializer_list<const char*> commands) {
+std::shared_ptr<const ScriptInstructionList> ContextProgram(std::initializer_list<const char*> commands) {
     auto list = std::make_shared<ScriptInstructionList>();
     for (const char* command : commands)
-        list->push_back(Op(command));
+        list->push_back(ContextOp(command));
     return list;
 }
 
@@ -94,7 +94,7 @@ TEST_F(ScriptContextTest, CompletedCommandsAndTheEndRunWithinOneFrame) {
         commands.push_back("t.end");
         auto list = std::make_shared<ScriptInstructionList>();
         for (const char* command : commands)
-            list->push_back(Op(command));
+            list->push_back(ContextOp(command));
         context.ResetRuntime();
         context.Load(list);
         context.Resume();
@@ -105,7 +105,7 @@ TEST_F(ScriptContextTest, CompletedCommandsAndTheEndRunWithinOneFrame) {
 }
 
 TEST_F(ScriptContextTest, ACompletedLastInstructionRunsPastTheEndAndStaysRunning) {
-    context.Load(Program({"t.done", "t.done"}));
+    context.Load(ContextProgram({"t.done", "t.done"}));
     context.Resume();
     try {
         context.Run(0);
@@ -118,7 +118,7 @@ TEST_F(ScriptContextTest, ACompletedLastInstructionRunsPastTheEndAndStaysRunning
 }
 
 TEST_F(ScriptContextTest, AnUnknownCommandStopsTheScriptNamingItAndThePc) {
-    context.Load(Program({"t.done", "NoSuchCommand", "t.end"}));
+    context.Load(ContextProgram({"t.done", "NoSuchCommand", "t.end"}));
     context.Resume();
     try {
         context.Run(0);
@@ -138,7 +138,7 @@ TEST_F(ScriptContextTest, AWaitingCommandSeesItsFirstFrameOnceAndAgainAfterThree
         firstFrames.clear();
         waitAnswer = answer;
         context.ResetRuntime();
-        context.Load(Program({"t.wait", "t.end"}));
+        context.Load(ContextProgram({"t.wait", "t.end"}));
         context.Resume();
         EXPECT_EQ(context.Run(0), 1);
         EXPECT_TRUE(context.IsRunnable());
@@ -150,7 +150,7 @@ TEST_F(ScriptContextTest, AWaitingCommandSeesItsFirstFrameOnceAndAgainAfterThree
 }
 
 TEST_F(ScriptContextTest, WithThePauseFlagOnEachFrameMakesOneCallAndTheNextCommandStartsAtMinusOne) {
-    context.Load(Program({"t.done", "t.done", "t.end"}));
+    context.Load(ContextProgram({"t.done", "t.done", "t.end"}));
     context.Resume();
     context.Pause.SetValue(game::ScriptPauseValue::kOn);
     EXPECT_EQ(context.Run(0), 1);
@@ -165,7 +165,7 @@ TEST_F(ScriptContextTest, WithThePauseFlagOnEachFrameMakesOneCallAndTheNextComma
 TEST_F(ScriptContextTest, JumpsContinueAfterTheTargetAndAreRefusedOutsideTheRange) {
     // A jump to 2 followed by 0 goes on with instruction 3; instruction 1 is skipped.
     jumpTarget = 2;
-    context.Load(Program({"t.jump", "t.done", "t.done", "t.done", "t.end"}));
+    context.Load(ContextProgram({"t.jump", "t.done", "t.done", "t.done", "t.end"}));
     context.Resume();
     context.Run(0);
     EXPECT_EQ(calls, (std::vector<std::string>{"jumped", "done@3", "end"}));
@@ -185,7 +185,7 @@ TEST_F(ScriptContextTest, JumpsContinueAfterTheTargetAndAreRefusedOutsideTheRang
 }
 
 TEST_F(ScriptContextTest, AHandlersExceptionPassesThroughWithTheContextStillRunning) {
-    context.Load(Program({"t.throw", "t.end"}));
+    context.Load(ContextProgram({"t.throw", "t.end"}));
     context.Resume();
     EXPECT_THROW(context.Run(0), std::runtime_error);
     EXPECT_TRUE(context.IsRunning());
@@ -201,7 +201,7 @@ TEST_F(ScriptContextTest, TheReturnStackGrowsPastItsFirstCapacityAndRefusesAnEmp
 }
 
 TEST_F(ScriptContextTest, ResetClearsEverythingWhileClearOnlyDropsTheProgram) {
-    context.Load(Program({"t.wait", "t.end"}), 1, 0, 1);
+    context.Load(ContextProgram({"t.wait", "t.end"}), 1, 0, 1);
     context.SetInt(7, 3);
     context.SetFloat(3, 2.5);
     context.SetString(0, "held");
@@ -237,8 +237,8 @@ TEST_F(ScriptContextTest, WorkRegisterAccessIsCheckedByIndexAndKind) {
 }
 
 TEST_F(ScriptContextTest, FetchingComparesTheInstructionsContextKindAndOperandsNeedAnInstruction) {
-    auto list =
-        std::make_shared<ScriptInstructionList>(ScriptInstructionList{Op("t.done", 1), Op("t.end", 2)});
+    auto list = std::make_shared<ScriptInstructionList>(
+        ScriptInstructionList{ContextOp("t.done", 1), ContextOp("t.end", 2)});
     context.Load(list);
     EXPECT_THROW(context.GetInstructionOperands(), eng::NullReferenceException);
     EXPECT_TRUE(context.FetchCurrent());
@@ -266,12 +266,12 @@ TEST_F(ScriptContextTest, AnObjectContextRunsOnlyWithItsObject) {
     EXPECT_EQ(objectContext.Kind, 2);
     EXPECT_EQ(objectContext.Index, 5);
     for (std::int32_t id : {12, 13}) {
-        objectContext.Load(Program({"t.end"}));
+        objectContext.Load(ContextProgram({"t.end"}));
         objectContext.SetObjectId(id);
         objectContext.Resume();
         EXPECT_TRUE(objectContext.IsIdle()) << "no binder: " << id;
         objectContext.SetBinder(&binder);
-        objectContext.Load(Program({"t.end"}));
+        objectContext.Load(ContextProgram({"t.end"}));
         objectContext.Resume();
         EXPECT_EQ(objectContext.IsRunnable(), id == 12) << id;
         EXPECT_EQ(objectContext.GetBoundObject() == binder.object, id == 12) << id;
@@ -282,7 +282,7 @@ TEST_F(ScriptContextTest, AnObjectContextRunsOnlyWithItsObject) {
 
 TEST_F(ScriptContextTest, TheStateTextDropsItsPrefix) {
     EXPECT_EQ(context.State.ToString(), "Idle");
-    context.Load(Program({"t.end"}));
+    context.Load(ContextProgram({"t.end"}));
     EXPECT_EQ(context.State.ToString(), "Loaded");
     EXPECT_EQ(context.Pause.ToString(), "Off");
 }

@@ -14,7 +14,7 @@ namespace {
 
 std::vector<std::string> ran;
 
-int Note(game::ScriptContext& context) {
+int ScriptContextSnapshotNote(game::ScriptContext& context) {
     ran.push_back(context.GetInstructionOperands().Texts.at(0));
     return 0;
 }
@@ -38,7 +38,7 @@ class ScriptContextSnapshotTest : public EngineTest {
 protected:
     void SetUp() override {
         ran.clear();
-        game::BaseScriptCommands::Table()["t.note"] = &Note;
+        game::BaseScriptCommands::Table()["t.note"] = &ScriptContextSnapshotNote;
         game::BaseScriptCommands::Table()["t.end"] = &Finish;
         manager = eng::GameObject::Create("Events")->AddComponent<game::EventManager>();
     }

@@ -23,9 +23,9 @@ using game::FieldMapBuilder;
 using game::FieldMapLoader;
 using game::MapLoadRequest;
 
-constexpr const char* kRoad = "location.mistwood_road";
+constexpr const char* kFieldMapLoaderRoad = "location.mistwood_road";
 
-MapLoadRequest RequestFor(std::int32_t mapId) {
+MapLoadRequest FieldMapLoaderRequestFor(std::int32_t mapId) {
     MapLoadRequest request;
     request.SetDestination(mapId, 0, 0);
     return request;
@@ -77,8 +77,8 @@ TEST_F(FieldMapLoaderTest, TheStepListDependsOnTheCommonAssetsAndOnWhetherTheMap
         SCOPED_TRACE(testing::Message() << "held " << c.held << ", common " << c.withCommonAssets);
         std::shared_ptr<FieldMapBuilder> builder = FieldMapLoader::GetBuilder();
         if (c.held)
-            builder->HoldMap(BuiltMap(2, kRoad));
-        loader().Load(RequestFor(2), c.withCommonAssets);
+            builder->HoldMap(BuiltMap(2, kFieldMapLoaderRoad));
+        loader().Load(FieldMapLoaderRequestFor(2), c.withCommonAssets);
         EXPECT_EQ(loader().GetPendingStepCount(), c.steps);
         EXPECT_FALSE(loader().IsLoadDone());
         loader().Finish();
@@ -87,18 +87,19 @@ TEST_F(FieldMapLoaderTest, TheStepListDependsOnTheCommonAssetsAndOnWhetherTheMap
 }
 
 TEST_F(FieldMapLoaderTest, AHeldMapIsDoneInTheFirstUpdateAndASecondLoadBeforeFinishIsIgnored) {
-    FieldMapLoader::GetBuilder()->HoldMap(BuiltMap(2, kRoad));
+    FieldMapLoader::GetBuilder()->HoldMap(BuiltMap(2, kFieldMapLoaderRoad));
     EXPECT_FALSE(loader().IsLoadDone()) << "no load yet";
-    loader().Load(RequestFor(2), true);
-    loader().Load(RequestFor(1), false);
-    EXPECT_EQ(loader().GetRequest()->GetMapName(), kRoad);
+    loader().Load(FieldMapLoaderRequestFor(2), true);
+    loader().Load(FieldMapLoaderRequestFor(1), false);
+    EXPECT_EQ(loader().GetRequest()->GetMapName(), kFieldMapLoaderRoad);
     EXPECT_EQ(loader().GetPendingStepCount(), 3u);
     loader().Update();
     EXPECT_TRUE(loader().IsLoadDone()) << "every step is done at once";
     EXPECT_FALSE(loader().HasFailed());
     ASSERT_TRUE(FieldMapLoader::GetBuilder()->GetKeepGroups().has_value());
-    loader().Load(RequestFor(1), false);
-    EXPECT_EQ(loader().GetRequest()->GetMapName(), kRoad) << "done but not finished: still ignored";
+    loader().Load(FieldMapLoaderRequestFor(1), false);
+    EXPECT_EQ(loader().GetRequest()->GetMapName(), kFieldMapLoaderRoad)
+        << "done but not finished: still ignored";
     loader().Finish();
     EXPECT_FALSE(loader().IsLoading());
     EXPECT_THROW(loader().Finish(), eng::NullReferenceException);
@@ -106,12 +107,12 @@ TEST_F(FieldMapLoaderTest, AHeldMapIsDoneInTheFirstUpdateAndASecondLoadBeforeFin
 }
 
 TEST_F(FieldMapLoaderTest, AMapNotHeldIsLoadedIntoAReadyMapView) {
-    loader().Load(RequestFor(2), false);
+    loader().Load(FieldMapLoaderRequestFor(2), false);
     ASSERT_TRUE(RunLoad());
     ASSERT_FALSE(loader().HasFailed()) << loader().GetFailure();
     const std::shared_ptr<FieldMapBuilder> builder = FieldMapLoader::GetBuilder();
-    ASSERT_EQ(builder->GetReadyMapViews().count(kRoad), 1u);
-    EXPECT_TRUE(builder->IsMapViewLoaded(kRoad));
+    ASSERT_EQ(builder->GetReadyMapViews().count(kFieldMapLoaderRoad), 1u);
+    EXPECT_TRUE(builder->IsMapViewLoaded(kFieldMapLoaderRoad));
     EXPECT_FALSE(builder->IsMapViewLoaded("location.emberford"));
     EXPECT_TRUE(builder->GetPendingMapViews().empty());
     EXPECT_EQ(builder->GetReadyGroupDefs().count("mistwood_road"), 1u);
@@ -119,7 +120,7 @@ TEST_F(FieldMapLoaderTest, AMapNotHeldIsLoadedIntoAReadyMapView) {
     loader().Finish();
 
     // A second load of the same map, still not built, starts no second view load.
-    loader().Load(RequestFor(2), false);
+    loader().Load(FieldMapLoaderRequestFor(2), false);
     ASSERT_TRUE(RunLoad());
     EXPECT_FALSE(loader().HasFailed()) << loader().GetFailure();
     loader().Finish();
@@ -140,12 +141,12 @@ protected:
 TEST_F(FieldMapLoaderTest, AStepThatThrowsEndsTheLoadOnceWithAFailure) {
     auto builder = std::make_shared<ThrowingBuilder>();
     loader().SetBuilder(builder);
-    loader().Load(RequestFor(2), false);
+    loader().Load(FieldMapLoaderRequestFor(2), false);
     loader().Update();
     EXPECT_TRUE(loader().IsLoadDone());
     EXPECT_TRUE(loader().HasFailed());
     EXPECT_NE(loader().GetFailure().find("the hook broke"), std::string::npos);
-    EXPECT_NE(loader().GetFailure().find(kRoad), std::string::npos);
+    EXPECT_NE(loader().GetFailure().find(kFieldMapLoaderRoad), std::string::npos);
     Frames(1);
     loader().Update();
     loader().Update();
@@ -155,8 +156,8 @@ TEST_F(FieldMapLoaderTest, AStepThatThrowsEndsTheLoadOnceWithAFailure) {
 
     // The next load starts afresh.
     loader().SetBuilder(std::make_shared<FieldMapBuilder>());
-    FieldMapLoader::GetBuilder()->HoldMap(BuiltMap(2, kRoad));
-    loader().Load(RequestFor(2), false);
+    FieldMapLoader::GetBuilder()->HoldMap(BuiltMap(2, kFieldMapLoaderRoad));
+    loader().Load(FieldMapLoaderRequestFor(2), false);
     loader().Update();
     EXPECT_TRUE(loader().IsLoadDone());
     EXPECT_FALSE(loader().HasFailed());
@@ -174,7 +175,7 @@ TEST_F(FieldMapLoaderTest, AMapOrCatalogueThatDoesNotLoadIsALoadErrorNamingIt) {
                           Case{9, "location.lost", "lost_group", "lost_group"}}) {
         SCOPED_TRACE(c.mapName);
         console().Clear();
-        loader().Load(RequestFor(c.mapId), false);
+        loader().Load(FieldMapLoaderRequestFor(c.mapId), false);
         ASSERT_TRUE(RunLoad());
         EXPECT_TRUE(loader().HasFailed());
         EXPECT_NE(loader().GetFailure().find(c.named), std::string::npos) << loader().GetFailure();
@@ -184,13 +185,13 @@ TEST_F(FieldMapLoaderTest, AMapOrCatalogueThatDoesNotLoadIsALoadErrorNamingIt) {
         EXPECT_EQ(builder->GetPendingGroupDefs().count(c.group), 0u);
         loader().Finish();
         // Asked again, it fails again the same way: the failed load was not left pending.
-        loader().Load(RequestFor(c.mapId), false);
+        loader().Load(FieldMapLoaderRequestFor(c.mapId), false);
         ASSERT_TRUE(RunLoad());
         EXPECT_NE(loader().GetFailure().find(c.named), std::string::npos) << loader().GetFailure();
         loader().Finish();
     }
     // What loaded before stays usable: the road still loads.
-    loader().Load(RequestFor(2), false);
+    loader().Load(FieldMapLoaderRequestFor(2), false);
     ASSERT_TRUE(RunLoad());
     EXPECT_FALSE(loader().HasFailed()) << loader().GetFailure();
     loader().Finish();
@@ -198,16 +199,16 @@ TEST_F(FieldMapLoaderTest, AMapOrCatalogueThatDoesNotLoadIsALoadErrorNamingIt) {
 
 TEST_F(FieldMapLoaderTest, AHeldMapBuiltForAnotherVariantSelectionIsDestroyedAndLoadedAgain) {
     std::shared_ptr<FieldMapBuilder> builder = FieldMapLoader::GetBuilder();
-    std::shared_ptr<FieldEntity> held = BuiltMap(2, kRoad);
+    std::shared_ptr<FieldEntity> held = BuiltMap(2, kFieldMapLoaderRoad);
     builder->HoldMap(held);
     builder->variantTable = std::map<std::int32_t, std::int32_t>{{1, 2}};
-    loader().Load(RequestFor(2), false);
+    loader().Load(FieldMapLoaderRequestFor(2), false);
     EXPECT_EQ(loader().GetPendingStepCount(), 2u);
     ASSERT_TRUE(RunLoad());
     ASSERT_FALSE(loader().HasFailed()) << loader().GetFailure();
-    EXPECT_EQ(builder->GetHeldMap(kRoad), nullptr);
+    EXPECT_EQ(builder->GetHeldMap(kFieldMapLoaderRoad), nullptr);
     EXPECT_EQ(held->GetMapView(), nullptr) << "torn down";
-    EXPECT_EQ(builder->GetReadyMapViews().count(kRoad), 1u) << "the asset steps ran after all";
+    EXPECT_EQ(builder->GetReadyMapViews().count(kFieldMapLoaderRoad), 1u) << "the asset steps ran after all";
     loader().Finish();
 }
 
@@ -215,7 +216,7 @@ TEST_F(FieldMapLoaderTest, AfterDisposeTheNextLoadMakesANewBuilder) {
     const std::shared_ptr<FieldMapBuilder> first = FieldMapLoader::GetBuilder();
     first->Dispose();
     EXPECT_EQ(loader().PeekBuilder(), nullptr);
-    loader().Load(RequestFor(2), false);
+    loader().Load(FieldMapLoaderRequestFor(2), false);
     EXPECT_NE(loader().PeekBuilder(), nullptr);
     EXPECT_NE(loader().PeekBuilder(), first);
     loader().Finish();
@@ -301,18 +302,18 @@ TEST(FieldMapBuilderVariantTest, ASelectionDiffersWhenItHasAPairTheMapLacks) {
 
 TEST_F(FieldMapBuilderTest, ActivateMapMakesOneHeldMapCurrentAndActive) {
     FieldMapBuilder builder;
-    std::shared_ptr<FieldEntity> road = BuiltMap(2, kRoad);
+    std::shared_ptr<FieldEntity> road = BuiltMap(2, kFieldMapLoaderRoad);
     std::shared_ptr<FieldEntity> town = BuiltMap(1, "location.emberford");
     builder.HoldMap(road);
     builder.HoldMap(town);
-    builder.ActivateMap(kRoad);
-    builder.ActivateMap(kRoad);
+    builder.ActivateMap(kFieldMapLoaderRoad);
+    builder.ActivateMap(kFieldMapLoaderRoad);
     EXPECT_EQ(builder.GetCurrentMap(), road.get());
     EXPECT_TRUE(road->GetRootObject()->activeSelf());
     builder.ActivateMap("location.emberford");
     EXPECT_EQ(builder.GetCurrentMap(), town.get());
     EXPECT_FALSE(road->GetRootObject()->activeSelf()) << "held, only inactive";
-    EXPECT_EQ(builder.GetHeldMap(kRoad), road.get());
+    EXPECT_EQ(builder.GetHeldMap(kFieldMapLoaderRoad), road.get());
     builder.ActivateMap("location.unknown");
     EXPECT_EQ(builder.GetCurrentMap(), nullptr);
     EXPECT_FALSE(town->GetRootObject()->activeSelf());
@@ -320,15 +321,15 @@ TEST_F(FieldMapBuilderTest, ActivateMapMakesOneHeldMapCurrentAndActive) {
 
 TEST_F(FieldMapBuilderTest, ReleasingTheCurrentMapDestroysItUnlessKept) {
     FieldMapBuilder builder;
-    std::shared_ptr<FieldEntity> road = BuiltMap(2, kRoad);
+    std::shared_ptr<FieldEntity> road = BuiltMap(2, kFieldMapLoaderRoad);
     builder.HoldMap(road);
-    builder.ActivateMap(kRoad);
+    builder.ActivateMap(kFieldMapLoaderRoad);
     builder.ReleaseCurrentMap(true);
     EXPECT_EQ(builder.GetCurrentMap(), road.get());
     EXPECT_NE(road->GetRootObject(), nullptr);
     builder.ReleaseCurrentMap(false);
     EXPECT_EQ(builder.GetCurrentMap(), nullptr);
-    EXPECT_EQ(builder.GetHeldMap(kRoad), nullptr);
+    EXPECT_EQ(builder.GetHeldMap(kFieldMapLoaderRoad), nullptr);
     EXPECT_EQ(road->GetMapView(), nullptr) << "torn down";
     builder.Dispose();
     EXPECT_TRUE(builder.IsDisposed());
@@ -338,13 +339,13 @@ TEST_F(FieldMapBuilderTest, DestroyingByLinkedIdOrAllLeavesTheOthers) {
     FieldMapBuilder builder;
     builder.DestroyAllMaps();
     EXPECT_EQ(builder.GetCurrentMap(), nullptr);
-    std::shared_ptr<FieldEntity> road = BuiltMap(2, kRoad);
+    std::shared_ptr<FieldEntity> road = BuiltMap(2, kFieldMapLoaderRoad);
     std::shared_ptr<FieldEntity> town = BuiltMap(1, "location.emberford");
     builder.HoldMap(road);
     builder.HoldMap(town);
-    builder.ActivateMap(kRoad);
+    builder.ActivateMap(kFieldMapLoaderRoad);
     builder.DestroyMapsWithLinkedId(road->GetLinkedId());
-    EXPECT_EQ(builder.GetHeldMap(kRoad), nullptr);
+    EXPECT_EQ(builder.GetHeldMap(kFieldMapLoaderRoad), nullptr);
     EXPECT_EQ(builder.GetCurrentMap(), nullptr) << "a destroyed map is not current";
     ASSERT_NE(town->GetLinkedId(), road->GetLinkedId());
     EXPECT_EQ(builder.GetHeldMap("location.emberford"), town.get());

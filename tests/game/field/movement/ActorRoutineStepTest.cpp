@@ -79,7 +79,8 @@ TEST_F(ActorRoutineStepTest, EveryKindFrom1To10IsMadeAndOtherKindsAreRefusedByNu
         ActorRoutineStepRecord record;
         record.kind = kind;
         const auto step = ActorRoutineStepFactory::Create(record);
-        EXPECT_EQ(typeid(*step), *types[static_cast<std::size_t>(kind - 1)]) << "kind " << kind;
+        const auto& made = *step;
+        EXPECT_EQ(typeid(made), *types[static_cast<std::size_t>(kind - 1)]) << "kind " << kind;
         EXPECT_EQ(step->kind, kind);
     }
     for (int kind : {0, 11, -3}) {

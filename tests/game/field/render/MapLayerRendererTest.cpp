@@ -21,8 +21,9 @@ namespace {
 using game::MapLayerRenderer;
 
 // A map of the size whose tile layers (named as the drawing layers) show tile id = map tile index + 1.
-std::shared_ptr<game::MapTileGrid> MakeMap(int width, int height,
-                                           std::vector<std::string> names = {"ground", "middle"}) {
+std::shared_ptr<game::MapTileGrid> MapLayerRendererMakeMap(int width, int height,
+                                                           std::vector<std::string> names = {"ground",
+                                                                                             "middle"}) {
     auto grid = std::make_shared<game::MapTileGrid>();
     auto frames = std::make_shared<std::vector<game::TileFrame>>();
     for (const std::string& name : names) {
@@ -41,7 +42,8 @@ protected:
     MapLayerRenderer& Make(int width, int height, int loopKind = 0, eng::Vector2 view = {320.0f, 180.0f}) {
         auto* renderer = eng::GameObject::Create("Layers")->AddComponent<MapLayerRenderer>();
         renderer->Initialize(view);
-        renderer->Build({MakeMap(width, height), width, height, loopKind, "test"}, nullptr, nullptr, false);
+        renderer->Build({MapLayerRendererMakeMap(width, height), width, height, loopKind, "test"}, nullptr,
+                        nullptr, false);
         return *renderer;
     }
     static float OffsetX(const MapLayerRenderer& renderer) {
@@ -157,7 +159,8 @@ TEST_F(MapLayerRendererTest, LayerVisibilityAndASmallerMapReusingChunks) {
     EXPECT_EQ(renderer.IndexOfChunkName("middle#2"), 3);
     EXPECT_EQ(renderer.IndexOfChunkName("other"), -1);
 
-    renderer.Build({MakeMap(20, 20, {"ground"}), 20, 20, 0, "small"}, nullptr, nullptr, false);
+    renderer.Build({MapLayerRendererMakeMap(20, 20, {"ground"}), 20, 20, 0, "small"}, nullptr, nullptr,
+                   false);
     ASSERT_EQ(renderer.GetChunks().size(), 4u);
     EXPECT_TRUE(renderer.GetChunks()[0]->gameObject()->activeSelf());
     EXPECT_FALSE(renderer.GetChunks()[2]->gameObject()->activeSelf()) << "chunks left over are switched off";

@@ -50,7 +50,7 @@ namespace {
 
 using game::FieldMapController;
 
-class PlainActor : public game::FieldActor {
+class FieldMapControllerPlainActor : public game::FieldActor {
 public:
     bool IsBusy() const override { return busy; }
     bool busy = false;
@@ -89,7 +89,7 @@ protected:
         builder = std::make_shared<game::FieldMapBuilder>();
         controller.Initialize(eng::GameObject::Create("Field"), nullptr, builder);
         controller.CreateMapViews(eng::GameObject::Create("Views")->transform());
-        player = eng::GameObject::Create("Player")->AddComponent<PlainActor>();
+        player = eng::GameObject::Create("Player")->AddComponent<FieldMapControllerPlainActor>();
         controller.SetPlayer(player);
     }
     ~FieldMapControllerTest() override { game::TaskQueue::Instance().Clear(); }
@@ -146,7 +146,7 @@ protected:
     std::vector<eng::Ref<eng::RenderTexture>> oldTargets;
     std::shared_ptr<game::FieldMapBuilder> builder;
     FieldMapController controller;
-    PlainActor* player = nullptr;
+    FieldMapControllerPlainActor* player = nullptr;
 };
 
 TEST_F(FieldMapControllerTest, InitializeGivesThePairedCamerasTargetsLikeTheSecondAndTiltedViews) {
@@ -306,7 +306,7 @@ TEST_F(FieldMapControllerTest, EnteringMapsKeepsTheGroupHistoryAndResetsTheScrip
 }
 
 TEST_F(FieldMapControllerTest, MapEntrySetsTheViewsCamerasAndPlacedObjects) {
-    auto* placed = eng::GameObject::Create("Placed")->AddComponent<PlainActor>();
+    auto* placed = eng::GameObject::Create("Placed")->AddComponent<FieldMapControllerPlainActor>();
     placed->transform()->set_position({40.0f, 40.0f, 0.0f});
     controller.PlacedObjects().emplace_back(placed);
     game::FieldEntity* map = MakeMap(1, 20, 15, {"ground", "upper"});
@@ -485,7 +485,7 @@ TEST_F(FieldMapControllerTest, MapEntrySetsUpThePerspectiveCameraMotionTasksLaye
     auto context = std::make_shared<game::RunContext>();
     context->mapViewSwitches.push_back({1, false, true});
     game::SharedContext::Instance().SetCurrent(context);
-    auto* placed = eng::GameObject::Create("Placed")->AddComponent<PlainActor>();
+    auto* placed = eng::GameObject::Create("Placed")->AddComponent<FieldMapControllerPlainActor>();
     controller.PlacedObjects().emplace_back(placed);
     builder->SetHolder(eng::GameObject::Create("Holder")->transform());
 
@@ -580,7 +580,7 @@ TEST_F(FieldMapControllerTest, AViewModeRequestIsChosenByThePerspectiveMapRule) 
 }
 
 TEST_F(FieldMapControllerTest, TheTiltedViewsSwapTheMapViewsTheRigAndThePlayersCamera) {
-    auto* placed = eng::GameObject::Create("Placed")->AddComponent<PlainActor>();
+    auto* placed = eng::GameObject::Create("Placed")->AddComponent<FieldMapControllerPlainActor>();
     controller.PlacedObjects().emplace_back(placed);
     game::FieldEntity* map = MakeMap(1, 20, 15);
     Activate(map);
@@ -641,8 +641,9 @@ TEST_F(FieldMapControllerTest, AnAreaChangeOnAFlatMapLeavesTheTiltAndCentresTheP
 
 TEST_F(FieldMapControllerTest, ThePlacedObjectsCompanionsAreThePerspectiveCamerasTargets) {
     if (!eng::PrefabCatalog::Contains("test/view_plain_actor"))
-        eng::PrefabCatalog::Register("test/view_plain_actor",
-                                     [](eng::GameObject* root) { root->AddComponent<PlainActor>(); });
+        eng::PrefabCatalog::Register("test/view_plain_actor", [](eng::GameObject* root) {
+            root->AddComponent<FieldMapControllerPlainActor>();
+        });
     builder->SetHolder(eng::GameObject::Create("Holder")->transform());
     builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/view_plain_actor");
     builder->GetPrefabs().cursorActor = builder->GetPrefabs().actor;
@@ -681,7 +682,7 @@ TEST_F(FieldMapControllerTest, CameraScriptsKeyedActorLookupAndTheEighthSceneCal
     EXPECT_FALSE(controller.RunCameraScript(5));
     EXPECT_EQ(runs, 1);
 
-    auto* keyed = eng::GameObject::Create("Keyed")->AddComponent<PlainActor>();
+    auto* keyed = eng::GameObject::Create("Keyed")->AddComponent<FieldMapControllerPlainActor>();
     controller.KeyedActors()[7] = keyed;
     controller.BindKeyedActorLookup();
     ASSERT_NE(controller.GetAreaState(), nullptr);
@@ -709,7 +710,7 @@ TEST_F(FieldMapControllerTest, TheRouteGridsCloseTheCellsOfTheMapsDoorsAndItsWal
     auto* doorObject = eng::GameObject::Create("Door")->AddComponent<game::MapObjectComponent>();
     doorObject->Setup(door);
     map->GetChildren()->emplace_back(doorObject);
-    auto* walker = eng::GameObject::Create("Walker")->AddComponent<PlainActor>();
+    auto* walker = eng::GameObject::Create("Walker")->AddComponent<FieldMapControllerPlainActor>();
     auto* walkerObject = walker->gameObject()->AddComponent<game::MapObjectComponent>();
     walkerObject->Setup(std::make_shared<game::FieldObjectData>());
     map->GetChildren()->emplace_back(walkerObject);

@@ -38,7 +38,7 @@
 namespace {
 
 using game::GuideHost;
-using popup_test::Child;
+using testing_support::Child;
 
 // A host whose menu prefabs are built in code (a key left out of `missing` is made), whose entry set a test
 // gives, and whose sounds and prefab copies are recorded with their frame.

@@ -21,7 +21,7 @@
 namespace {
 
 using game::GuideHost;
-using popup_test::Child;
+using testing_support::Child;
 using Log = std::vector<std::string>;
 
 class RecordingHost : public GuideHost {

@@ -38,7 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 using game::CommonSe;
 using game::TitleLoadPanel;
-using popup_test::Child;
+using testing_support::Child;
 
 class RecordingPanel : public TitleLoadPanel {
 public:

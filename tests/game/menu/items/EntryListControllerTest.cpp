@@ -22,7 +22,7 @@ namespace {
 using game::items::EntryListController;
 using game::items::RecordPickList;
 using game::items::RecordPickRow;
-using menu_frame_test::Child;
+using testing_support::Child;
 
 class RecordingController : public EntryListController {
 public:

@@ -23,7 +23,7 @@ using game::items::MemberCard;
 using game::items::MemberCardData;
 using game::items::MemberCardPage;
 using game::items::MemberCardPages;
-using menu_frame_test::Child;
+using testing_support::Child;
 
 class CountingDetailPanel : public EquipDetailPanel {
 public:

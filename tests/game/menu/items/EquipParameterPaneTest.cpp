@@ -24,7 +24,7 @@ using game::items::EquipParameterPane;
 using game::items::EquipParameterRow;
 using game::items::EquipParameterRows;
 using game::items::EquipProviderRow;
-using menu_frame_test::Child;
+using testing_support::Child;
 
 class EquipParameterPaneTest : public EngineTest {
 protected:

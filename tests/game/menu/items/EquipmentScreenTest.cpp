@@ -50,7 +50,7 @@ using game::items::EquipmentCandidateList;
 using game::items::EquipmentScreen;
 using game::items::EquipmentScreenResult;
 using game::items::ParameterCompareRow;
-using popup_test::Child;
+using testing_support::Child;
 using namespace equipment_test;
 
 template <class T>

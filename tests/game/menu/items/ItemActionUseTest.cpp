@@ -30,7 +30,7 @@ namespace {
 
 using game::items::ItemMenuController;
 using game::items::ItemTargetPanel;
-using menu_frame_test::Child;
+using testing_support::Child;
 
 using Notice = std::pair<std::int32_t, std::int32_t>;
 
@@ -43,7 +43,7 @@ private:
     std::int32_t id_;
 };
 
-class RecordingController : public ItemMenuController {
+class ItemActionUseRecordingController : public ItemMenuController {
 public:
     std::vector<std::int32_t> played;
     std::vector<Notice> notices;
@@ -98,7 +98,7 @@ protected:
         game::ConfigManager::Instance().SetCursorMemoryOn(false);
 
         eng::GameObject* root = eng::GameObject::CreateUI("ItemPage");
-        page = root->AddComponent<RecordingController>();
+        page = root->AddComponent<ItemActionUseRecordingController>();
         page->itemList = Child(root, "Items")->AddComponent<game::items::ItemListPanel>();
         page->itemList->description = Child(root, "Description")->AddComponent<eng::Text>();
         page->Setup([](bool) {});
@@ -130,7 +130,7 @@ protected:
     std::string Description() const { return page->itemList->description->text(); }
 
     game::MessageTable* messages = nullptr;
-    RecordingController* page = nullptr;
+    ItemActionUseRecordingController* page = nullptr;
     RecordingPanel* panel = nullptr;
 };
 

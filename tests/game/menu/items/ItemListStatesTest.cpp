@@ -29,7 +29,7 @@ namespace {
 
 using game::items::ItemListPanel;
 using game::items::ItemListRow;
-using popup_test::Child;
+using testing_support::Child;
 
 class RecordingList : public ItemListPanel {
 public:

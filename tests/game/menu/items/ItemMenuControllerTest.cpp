@@ -23,7 +23,7 @@ namespace {
 using game::items::ItemCommandBar;
 using game::items::ItemMenuController;
 
-class RecordingController : public ItemMenuController {
+class ItemMenuControllerRecordingController : public ItemMenuController {
 public:
     std::vector<std::int32_t> played;
 
@@ -36,13 +36,13 @@ protected:
     void SetUp() override {
         SlotListFixture::SetUp();
         eng::GameObject* root = eng::GameObject::CreateUI("ItemPage");
-        page = root->AddComponent<RecordingController>();
+        page = root->AddComponent<ItemMenuControllerRecordingController>();
         page->canvasGroup = root->AddComponent<eng::CanvasGroup>();
         page->itemList = popup_test::Child(root, "Items")->AddComponent<game::items::ItemListPanel>();
         page->keyItemList = popup_test::Child(root, "KeyItems")->AddComponent<game::items::ItemListPanel>();
         page->Setup([this](bool hidden) { visibility.push_back(hidden); });
     }
-    RecordingController* page = nullptr;
+    ItemMenuControllerRecordingController* page = nullptr;
     std::vector<bool> visibility;
 };
 

@@ -27,7 +27,7 @@ using game::items::ChangeEffect;
 using game::items::ItemListRow;
 using game::items::ItemListRowView;
 using game::items::RowListView;
-using menu_frame_test::Child;
+using testing_support::Child;
 
 // A row with every part but the optional second count and header, its button animated.
 class ItemListRowTest : public EngineTest {

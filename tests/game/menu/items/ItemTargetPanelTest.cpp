@@ -24,9 +24,9 @@ namespace {
 
 using game::items::ItemTargetPanel;
 using game::items::PartyMemberRow;
-using popup_test::Child;
+using testing_support::Child;
 
-class RecordingPanel : public ItemTargetPanel {
+class ItemTargetPanelRecordingPanel : public ItemTargetPanel {
 public:
     std::vector<std::int32_t> played;
 
@@ -56,7 +56,7 @@ protected:
             row->changeEffect = effect;
         });
         eng::GameObject* root = eng::GameObject::CreateUI("UsePanel");
-        panel = root->AddComponent<RecordingPanel>();
+        panel = root->AddComponent<ItemTargetPanelRecordingPanel>();
         panel->header = Child(root, "Header")->AddComponent<game::items::ItemUseHeader>();
         panel->header->rowParent = Child(root, "Rows");
         panel->rowLayout = panel->header->rowParent->AddComponent<eng::VerticalLayoutGroup>();
@@ -89,7 +89,7 @@ protected:
     }
     void ClickRow(std::size_t index) { panel->rows()[index]->statusView->button->onClick.Invoke(); }
 
-    RecordingPanel* panel = nullptr;
+    ItemTargetPanelRecordingPanel* panel = nullptr;
     int closed = 0;
 };
 

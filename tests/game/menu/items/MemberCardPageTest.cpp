@@ -15,7 +15,7 @@ namespace {
 using game::items::MemberCard;
 using game::items::MemberCardData;
 using game::items::MemberCardPage;
-using menu_frame_test::Child;
+using testing_support::Child;
 
 std::vector<MemberCardData> Cards(int n) {
     std::vector<MemberCardData> cards(static_cast<std::size_t>(n));

@@ -27,6 +27,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/ui/widgets/LabeledButton.h"
 #include "support/EngineTest.h"
+#include "support/UiObjects.h"
 
 namespace menu_frame_test {
 
@@ -36,11 +37,7 @@ using game::items::MenuFrame;
 using game::items::MenuPageLayer;
 using game::items::MenuPartMaker;
 
-inline eng::GameObject* Child(eng::GameObject* parent, const std::string& name) {
-    eng::GameObject* child = eng::GameObject::CreateUI(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
+using testing_support::Child;
 
 // The frame with its sounds recorded and its touch given by the test.
 class RecordingFrame : public MenuFrame {

@@ -25,7 +25,7 @@ namespace {
 using game::items::ChangeEffect;
 using game::items::MemberStatusView;
 using game::items::PartyMemberRow;
-using popup_test::Child;
+using testing_support::Child;
 
 bool Shown(const eng::Component* part) {
     return part->gameObject()->activeSelf();

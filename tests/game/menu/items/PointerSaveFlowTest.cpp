@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 using game::CommonSe;
 using game::MessageKeys;
 using game::SaveFlowState;
-using popup_test::Child;
+using testing_support::Child;
 
 // Records the sounds the choices play.
 class RecordingPointerSaveFlow : public game::PointerSaveFlow {

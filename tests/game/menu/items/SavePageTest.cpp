@@ -32,7 +32,7 @@ using game::MessageKeys;
 using game::SaveManager;
 using game::SaveScreen;
 using game::SaveSlotList;
-using popup_test::Child;
+using testing_support::Child;
 
 class RecordingSaveScreen : public SaveScreen {
 public:

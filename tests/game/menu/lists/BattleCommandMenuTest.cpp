@@ -28,11 +28,11 @@
 
 namespace {
 
-using battle_menu_test::Child;
 using battle_menu_test::TestUnit;
 using eng::KeyCode;
 using game::lists::BattleCommandMenu;
-using Units = BattleCommandMenu::UnitList;
+using testing_support::Child;
+using MenuUnits = BattleCommandMenu::UnitList;
 using States = std::vector<std::int32_t>;
 
 class RecordingMenu : public BattleCommandMenu {
@@ -92,8 +92,8 @@ protected:
         ada.LinkedRecords().clear();
         for (std::int32_t id : held)
             ada.LinkedRecords().push_back(commands.Find(id));
-        const Units party{actor.get()};
-        const Units enemyUnits{foes[0].get(), foes[1].get()};
+        const MenuUnits party{actor.get()};
+        const MenuUnits enemyUnits{foes[0].get(), foes[1].get()};
         menu->RefreshUnits(party, enemyUnits, enemyUnits);
         menu->Open(
             actor.get(), party,
@@ -164,7 +164,7 @@ TEST_F(BattleCommandMenuTest, ACommandOfAnyOtherKindPicksTargetsAndSubmitsOneOrd
     ASSERT_EQ(submitted[0].size(), 1u);
     const game::BattleAction& order = *submitted[0][0];
     EXPECT_EQ(order.actor, actor.get());
-    EXPECT_EQ(order.targets, (Units{foes[0].get()}));
+    EXPECT_EQ(order.targets, (MenuUnits{foes[0].get()}));
     EXPECT_EQ(order.sourceRecord, commands.Find(10));
     EXPECT_EQ(*order.commands, (game::BattleAction::CommandList{abilities.Find(1)}));
     EXPECT_EQ(order.targetType, 3) << "one enemy";
@@ -251,7 +251,7 @@ TEST_F(BattleCommandMenuTest, ALinkedAbilityCommandGivesImmediateOrdersForTheAct
         EXPECT_EQ(order.targetType, c.targetType);
         EXPECT_EQ(order.repeatCount, 1);
         if (c.ability == 2)
-            EXPECT_EQ(order.targets, (Units{actor.get()}));
+            EXPECT_EQ(order.targets, (MenuUnits{actor.get()}));
         else
             EXPECT_TRUE(order.targets.empty());
         EXPECT_EQ(menu->CurrentState(), BattleCommandMenu::kCommand) << "the owner makes it idle";
@@ -343,7 +343,7 @@ TEST_F(BattleCommandMenuItemTest, AnItemIsPickedAndAimedAndOneItemOrderIsSubmitt
     ASSERT_EQ(submitted[0].size(), 1u);
     const game::BattleAction& order = *submitted[0][0];
     EXPECT_EQ(order.actor, actor.get());
-    EXPECT_EQ(order.targets, (Units{actor.get()})) << "the Tonic aims at one ally";
+    EXPECT_EQ(order.targets, (MenuUnits{actor.get()})) << "the Tonic aims at one ally";
     EXPECT_EQ(order.sourceRecord, commands.Find(42));
     ASSERT_NE(order.usedItems, nullptr);
     EXPECT_EQ(*order.usedItems, (game::BattleAction::ItemList{tonic}));
@@ -433,7 +433,7 @@ TEST_F(BattleCommandMenuItemTest,
     ASSERT_EQ(submitted.size(), 2u);
     const game::BattleAction& fallback = *submitted[1][0];
     EXPECT_EQ(*fallback.commands, (game::BattleAction::CommandList{abilities.Find(61)}));
-    EXPECT_EQ(fallback.targets, (Units{actor.get()}));
+    EXPECT_EQ(fallback.targets, (MenuUnits{actor.get()}));
     EXPECT_EQ(fallback.targetType, 6);
     EXPECT_EQ(menu->CurrentState(), BattleCommandMenu::kIdle);
 }

@@ -16,11 +16,11 @@
 
 namespace {
 
-using battle_menu_test::Child;
 using battle_menu_test::Table;
 using eng::KeyCode;
 using game::CommonSe;
 using game::lists::BattleCommandWindow;
+using testing_support::Child;
 using Ids = std::vector<std::int32_t>;
 
 class RecordingWindow : public BattleCommandWindow {

@@ -29,16 +29,16 @@
 
 namespace {
 
-using battle_menu_test::Child;
 using battle_menu_test::TestUnit;
 using eng::KeyCode;
 using game::CommonSe;
 using game::lists::BattleEntryListWindow;
+using testing_support::Child;
 using Sounds = std::vector<std::int32_t>;
 
 using battle_menu_test::OwnLists;
 
-class RecordingWindow : public BattleEntryListWindow {
+class BattleEntryListWindowRecordingWindow : public BattleEntryListWindow {
 public:
     Sounds played;
 
@@ -65,7 +65,7 @@ public:
 class BattleEntryListWindowTest : public battle_menu_test::BattleMenuFixture {
 protected:
     BattleEntryListWindowTest() {
-        window = eng::GameObject::CreateUI("Abilities")->AddComponent<RecordingWindow>();
+        window = eng::GameObject::CreateUI("Abilities")->AddComponent<BattleEntryListWindowRecordingWindow>();
         window->rowParent = Child(window->gameObject(), "Rows");
         window->descriptionText = Child(window->gameObject(), "Description")->AddComponent<eng::Text>();
         window->rowMaker = battle_menu_test::MakeEntryRow;
@@ -110,7 +110,7 @@ protected:
         Step();
     }
 
-    RecordingWindow* window = nullptr;
+    BattleEntryListWindowRecordingWindow* window = nullptr;
     std::shared_ptr<OwnLists> lists;
     game::OwnedCharacter member;
     std::unique_ptr<TestUnit> actor;
@@ -337,7 +337,7 @@ TEST_F(BattleEntryListWindowTest, ThePoolFillsARowAFrameAndTheWatcherShowsTheLis
     EXPECT_EQ(window->rows().size(), static_cast<std::size_t>(BattleEntryListWindow::kPooledRows))
         << "the pool serves the list";
 
-    auto* other = eng::GameObject::CreateUI("Other")->AddComponent<RecordingWindow>();
+    auto* other = eng::GameObject::CreateUI("Other")->AddComponent<BattleEntryListWindowRecordingWindow>();
     other->rowParent = Child(other->gameObject(), "Rows");
     other->rowMaker = battle_menu_test::MakeEntryRow;
     other->poolRows = false;

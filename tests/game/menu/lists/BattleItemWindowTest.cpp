@@ -29,12 +29,12 @@
 
 namespace {
 
-using battle_menu_test::Child;
 using battle_menu_test::Table;
 using battle_menu_test::TestUnit;
 using game::lists::BattleItemRow;
 using game::lists::BattleItemWindow;
 using game::lists::IconLabelRow;
+using testing_support::Child;
 using Entry = BattleItemWindow::Entry;
 using eng::KeyCode;
 using Sounds = std::vector<std::int32_t>;

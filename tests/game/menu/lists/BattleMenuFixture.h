@@ -28,6 +28,7 @@
 #include "game/state/party/PartyTestSupport.h"
 #include "game/system/input/InputFixture.h"
 #include "game/ui/widgets/CursorFixture.h"
+#include "support/UiObjects.h"
 
 namespace battle_menu_test {
 
@@ -44,12 +45,7 @@ inline void MakeBattleCameras() {
 }
 
 // A child of the parent (a UI object).
-inline eng::GameObject* Child(eng::GameObject* parent, const std::string& name) {
-    eng::GameObject* object = eng::GameObject::CreateUI(name);
-    if (parent != nullptr)
-        object->transform()->SetParent(parent->transform(), false);
-    return object;
-}
+using testing_support::Child;
 
 // A command row as its prefab lays it out: the label's text and two anchors.
 inline game::lists::CommandListRow* MakeCommandRow(eng::GameObject* parent) {

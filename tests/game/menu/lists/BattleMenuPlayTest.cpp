@@ -35,10 +35,10 @@
 
 namespace {
 
-using battle_menu_test::Child;
 using eng::KeyCode;
 using game::lists::BattleCommandMenu;
 using game::lists::BattleMenuRoot;
+using testing_support::Child;
 using ActionPtr = std::shared_ptr<game::BattleAction>;
 using Units = std::vector<game::BattleUnit*>;
 

@@ -22,11 +22,11 @@
 
 namespace {
 
-using battle_menu_test::Child;
 using battle_menu_test::TestUnit;
 using eng::KeyCode;
 using game::lists::BattleCommandMenu;
 using game::lists::BattleMenuRoot;
+using testing_support::Child;
 
 class RecordingRoot : public BattleMenuRoot {
 public:

@@ -18,12 +18,12 @@
 
 namespace {
 
-using battle_menu_test::Child;
 using battle_menu_test::TestUnit;
 using eng::KeyCode;
 using game::CommonSe;
 using game::lists::BattleTargetSelector;
-using Units = BattleTargetSelector::UnitList;
+using testing_support::Child;
+using SelectorUnits = BattleTargetSelector::UnitList;
 
 class RecordingSelector : public BattleTargetSelector {
 public:
@@ -42,14 +42,14 @@ protected:
         };
         const eng::Coroutine load = selector->StartCoroutine(selector->Initialize(4, 4));
         EXPECT_TRUE(host.RunUntil([&] { return load.IsFinished(); }, 30));
-        selector->onDecided = [this](const Units& chosen, std::int32_t code) {
+        selector->onDecided = [this](const SelectorUnits& chosen, std::int32_t code) {
             reports.push_back({chosen, code});
         };
         conditions.Add({{0, 1}, {1, 80}, {6, 3}});
     }
 
     struct Report {
-        Units units;
+        SelectorUnits units;
         std::int32_t code;
     };
 
@@ -65,8 +65,8 @@ protected:
     }
     // A command (id 100 + 10 kind + scope) linked to an ability of the kind and scope; the selector opened on
     // it.
-    void Open(std::int32_t kind, std::int32_t scope, game::BattleUnit* actor, const Units& party,
-              const Units& foes, std::int32_t openMode = 0) {
+    void Open(std::int32_t kind, std::int32_t scope, game::BattleUnit* actor, const SelectorUnits& party,
+              const SelectorUnits& foes, std::int32_t openMode = 0) {
         const std::int32_t id = 100 + 10 * kind + scope;
         if (abilities.Find(id) == nullptr) {
             abilities.Add({{0, id}, {18, kind}, {7, scope}});
@@ -133,11 +133,11 @@ TEST_F(BattleTargetSelectorTest, KindFiveKeepsOnlyTheActor) {
     TestUnit* actor = Member(0);
     TestUnit* other = Member(1);
     Open(5, 1, actor, {other, actor}, {Foe(0)});
-    EXPECT_EQ(selector->partyUnits, (Units{actor}));
+    EXPECT_EQ(selector->partyUnits, (SelectorUnits{actor}));
     Step();
     Tap(KeyCode::Return);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].units, (Units{actor}));
+    EXPECT_EQ(reports[0].units, (SelectorUnits{actor}));
     EXPECT_EQ(reports[0].code, 1);
 }
 
@@ -148,7 +148,7 @@ TEST_F(BattleTargetSelectorTest, GridMovesStepByTheStrideThenSwitchToAllEnemies)
         std::int32_t expected;  // the grid position reached, or -1 for state 4
     };
     for (const Case& c : {Case{{1, 4, 7}, 4}, Case{{1, 7}, 7}, Case{{1, 2}, -1}}) {
-        Units foes;
+        SelectorUnits foes;
         for (std::int32_t g : c.grid)
             foes.push_back(Foe(g));
         Open(6, 3, actor, {actor}, foes);
@@ -177,13 +177,13 @@ TEST_F(BattleTargetSelectorTest, EveryUnitWaitsAQuarterSecondAndReportsFoesThenP
     Step(15);
     Tap(KeyCode::Return);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].units, (Units{foe, actor}));
+    EXPECT_EQ(reports[0].units, (SelectorUnits{foe, actor}));
     EXPECT_EQ(reports[0].code, 5);
 }
 
 TEST_F(BattleTargetSelectorTest, TheRandomPickSpinsStopsAndReportsOnce) {
     TestUnit* actor = Member(0);
-    const Units foes{Foe(0), Foe(1), Foe(2)};
+    const SelectorUnits foes{Foe(0), Foe(1), Foe(2)};
     Open(15, 3, actor, {actor}, foes);
     Step();
     ASSERT_EQ(selector->CurrentState(), 6);
@@ -230,11 +230,11 @@ TEST_F(BattleTargetSelectorTest, AWholeSideOfUnselectableUnitsIsRefused) {
 }
 
 TEST_F(BattleTargetSelectorTest, MarkersStopAtTheirListEnds) {
-    Units foes;
+    SelectorUnits foes;
     for (std::int32_t g = 0; g < 11; ++g)
         foes.push_back(Foe(g));
     TestUnit* actor = Member(0);
-    Units party{actor};
+    SelectorUnits party{actor};
     for (std::int32_t s = 1; s < 7; ++s)
         party.push_back(Member(s));
     selector->partyUnits = party;
@@ -252,7 +252,7 @@ TEST_F(BattleTargetSelectorTest, AMarkerStandsOverItsUnitAsTheCamerasShowItAndOn
     eng::GameObject* body = eng::GameObject::Create("Body");
     body->transform()->set_position({80.0f, 45.0f, 0.0f});
     foe->SetView(body);
-    const Units foes{foe};
+    const SelectorUnits foes{foe};
     const auto markerAt = [this] { return selector->enemyMarkers()[0]->transform()->position(); };
     selector->RefreshUnits({}, foes, foes);
     EXPECT_FLOAT_EQ(markerAt().x, 80.0f) << "no cameras: on the unit's object";
@@ -290,8 +290,8 @@ TEST_F(BattleTargetSelectorTest, MarkersNumberTheCandidatesAndClicksMoveOrConfir
     TestUnit* out = Member(1);
     TestUnit* third = Member(2);
     out->SetRemoved(true);
-    const Units foes{Foe(0), Foe(1)};
-    const Units party{actor, out, third};
+    const SelectorUnits foes{Foe(0), Foe(1)};
+    const SelectorUnits party{actor, out, third};
     Open(6, 3, actor, party, foes);
     selector->RefreshUnits(party, foes, foes);
     const auto& markers = selector->partyMarkers();
@@ -308,7 +308,7 @@ TEST_F(BattleTargetSelectorTest, MarkersNumberTheCandidatesAndClicksMoveOrConfir
     EXPECT_EQ(selector->played, (std::vector<std::int32_t>{CommonSe::Confirm}));
     selector->enemyMarkers()[1]->Click();
     ASSERT_EQ(reports.size(), 1u) << "the marker under the cursor confirms";
-    EXPECT_EQ(reports[0].units, (Units{foes[1]}));
+    EXPECT_EQ(reports[0].units, (SelectorUnits{foes[1]}));
     EXPECT_EQ(reports[0].code, 3);
 
     selector->partyMarkers()[2]->Click();

@@ -15,10 +15,10 @@
 
 namespace {
 
-using battle_menu_test::Child;
 using battle_menu_test::TestUnit;
 using battle_menu_test::TextUnder;
 using game::lists::CommandHelpPanel;
+using testing_support::Child;
 
 // A help strip with all its parts and Ada as the actor.
 class CommandHelpPanelTest : public battle_menu_test::BattleMenuFixture {

@@ -20,13 +20,13 @@
 
 namespace {
 
-using battle_menu_test::Child;
 using battle_menu_test::TestUnit;
 using eng::KeyCode;
 using game::lists::EquipSlotRow;
 using game::lists::EquipSlotWindow;
+using testing_support::Child;
 
-class RecordingWindow : public EquipSlotWindow {
+class EquipSlotWindowRecordingWindow : public EquipSlotWindow {
 public:
     std::vector<std::int32_t> played;
 
@@ -39,7 +39,7 @@ protected:
 class EquipSlotWindowTest : public battle_menu_test::BattleMenuFixture {
 protected:
     EquipSlotWindowTest() {
-        window = eng::GameObject::CreateUI("Slots")->AddComponent<RecordingWindow>();
+        window = eng::GameObject::CreateUI("Slots")->AddComponent<EquipSlotWindowRecordingWindow>();
         window->descriptionText = Child(window->gameObject(), "Description")->AddComponent<eng::Text>();
         for (std::int32_t kind : {1, 2, 3, 0}) {
             eng::GameObject* object = Child(window->gameObject(), "Row");
@@ -74,7 +74,7 @@ protected:
     }
     bool Marker(std::size_t row) const { return window->rows[row]->rowView->marker->activeSelf(); }
 
-    RecordingWindow* window = nullptr;
+    EquipSlotWindowRecordingWindow* window = nullptr;
     game::OwnedCharacter member;
     std::unique_ptr<TestUnit> unit;
     std::vector<std::unique_ptr<game::ContentRecord>> contents;

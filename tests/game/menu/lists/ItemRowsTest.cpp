@@ -11,12 +11,12 @@
 
 namespace {
 
-using battle_menu_test::Child;
 using game::UiColorTable;
 using game::lists::BattleItemRow;
 using game::lists::IconLabelRow;
+using testing_support::Child;
 
-game::IconLabelView* MakeIconLabel(eng::GameObject* parent, const char* name) {
+game::IconLabelView* ItemRowsMakeIconLabel(eng::GameObject* parent, const char* name) {
     eng::GameObject* object = Child(parent, name);
     auto* view = object->AddComponent<game::IconLabelView>();
     view->label = Child(object, "Text")->AddComponent<eng::Text>();
@@ -31,8 +31,8 @@ protected:
         row = object->AddComponent<BattleItemRow>();
         auto* view = object->AddComponent<game::lists::BattleItemRowView>();
         view->root = Child(object, "Root");
-        view->nameLabel = MakeIconLabel(object, "Name");
-        view->secondLabel = MakeIconLabel(object, "Second");
+        view->nameLabel = ItemRowsMakeIconLabel(object, "Name");
+        view->secondLabel = ItemRowsMakeIconLabel(object, "Second");
         view->countText = Child(object, "Count")->AddComponent<eng::Text>();
         view->secondCountText = Child(object, "Mark")->AddComponent<eng::Text>();
         view->lookA = Child(object, "LookA");
@@ -42,7 +42,7 @@ protected:
         eng::GameObject* shortcut = eng::GameObject::CreateUI("Shortcut");
         iconRow = shortcut->AddComponent<IconLabelRow>();
         auto* iconView = shortcut->AddComponent<game::lists::IconLabelRowView>();
-        iconView->iconLabel = MakeIconLabel(shortcut, "IconLabel");
+        iconView->iconLabel = ItemRowsMakeIconLabel(shortcut, "IconLabel");
         iconView->label = Child(shortcut, "Label")->AddComponent<eng::Text>();
         iconView->subLabel = Child(shortcut, "Sub")->AddComponent<eng::Text>();
         iconView->extra = Child(shortcut, "Extra")->AddComponent<eng::Image>();

@@ -18,13 +18,13 @@
 
 namespace {
 
-using battle_menu_test::Child;
 using battle_menu_test::TestUnit;
 using game::GaugeView;
 using game::UiColorTable;
 using game::lists::CompactStatusRow;
 using game::lists::PartyStatusPanel;
 using game::lists::PartyStatusRow;
+using testing_support::Child;
 
 using battle_menu_test::MakeCompactRow;
 using battle_menu_test::MakeFullRow;

@@ -16,9 +16,9 @@
 
 namespace {
 
-using battle_menu_test::Child;
 using game::UiColorTable;
 using game::lists::RecordProgressRow;
+using testing_support::Child;
 
 // A row with all its parts, the count limit 10 and two abilities to make entries of.
 class RecordRowsTest : public battle_menu_test::BattleMenuFixture {

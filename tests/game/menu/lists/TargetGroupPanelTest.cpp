@@ -16,10 +16,10 @@
 
 namespace {
 
-using battle_menu_test::Child;
 using battle_menu_test::TestUnit;
 using game::lists::TargetGroupPanel;
 using game::lists::TargetGroupRow;
+using testing_support::Child;
 
 using battle_menu_test::MakeGroupRow;
 

@@ -57,8 +57,8 @@ using game::options::EquipSlotRow;
 using game::options::StatCompareList;
 using game::options::TabChoiceItem;
 using game::options::TabChoiceRow;
-using member_menu_test::Child;
 using member_menu_test::Label;
+using testing_support::Child;
 
 // The sample's equipment (catalogue ids): the three weapons, the two body pieces and the ring, and the
 // empty hand item this test adds (sub-kind 2).

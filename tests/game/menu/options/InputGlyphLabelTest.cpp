@@ -15,8 +15,8 @@ namespace {
 using game::InputAction;
 using game::options::InputGlyphLabel;
 using game::options::InputGlyphView;
-using key_guide_test::Child;
 using key_guide_test::Shown;
+using testing_support::Child;
 
 // A label as its prefab lays it out: two glyph images in frames, a key name over each, caption and mark, and
 // the D-pad glyph.

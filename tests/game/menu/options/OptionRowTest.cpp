@@ -15,7 +15,7 @@ namespace {
 
 using game::UiColorTable;
 using game::options::OptionRow;
-using popup_test::Child;
+using testing_support::Child;
 
 class OptionRowTest : public EngineTest {
 protected:

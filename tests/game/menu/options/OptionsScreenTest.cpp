@@ -45,7 +45,7 @@ namespace {
 using eng::KeyCode;
 using game::options::OptionRow;
 using game::options::OptionsScreen;
-using popup_test::Child;
+using testing_support::Child;
 
 // The screen with its leaving actions and sounds recorded.
 class TestScreen : public OptionsScreen {

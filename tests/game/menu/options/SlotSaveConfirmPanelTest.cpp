@@ -26,7 +26,7 @@ namespace {
 using eng::KeyCode;
 using game::MessageKeys;
 using game::SlotSaveConfirmPanel;
-using popup_test::Child;
+using testing_support::Child;
 
 // The quick save with its popup built in code and its sounds recorded.
 class TestPanel : public SlotSaveConfirmPanel {

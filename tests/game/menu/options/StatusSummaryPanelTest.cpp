@@ -20,7 +20,7 @@ namespace {
 
 using game::StatusSummaryPanel;
 using game::UiColorTable;
-using popup_test::Child;
+using testing_support::Child;
 
 class StatusSummaryPanelTest : public EngineTest {
 protected:

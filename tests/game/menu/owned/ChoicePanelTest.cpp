@@ -22,7 +22,7 @@
 namespace {
 
 using eng::KeyCode;
-using popup_test::Child;
+using testing_support::Child;
 
 class RecordingPanel : public game::owned::ListScreenBase {
 public:

@@ -24,9 +24,9 @@ namespace {
 
 using eng::KeyCode;
 using game::owned::CommandListPanel;
-using popup_test::Child;
+using testing_support::Child;
 
-class RecordingPanel : public CommandListPanel {
+class CommandListPanelRecordingPanel : public CommandListPanel {
 public:
     std::vector<std::int32_t> played;
 
@@ -45,7 +45,7 @@ protected:
         layout->command2Group = Child(root, "Command2");
         layout->subListGroup = Child(root, "Sub");
         layout->subListFrame = Child(root, "Frame");
-        panel = root->AddComponent<RecordingPanel>();
+        panel = root->AddComponent<CommandListPanelRecordingPanel>();
         panel->layout = layout;
         panel->description = Child(root, "Description")->AddComponent<eng::Text>();
         for (int i = 0; i < 3; ++i) {
@@ -86,7 +86,7 @@ protected:
     }
     game::owned::CommandRowView& Command2Row() { return *panel->rows()[2]; }
 
-    RecordingPanel* panel = nullptr;
+    CommandListPanelRecordingPanel* panel = nullptr;
     std::vector<std::pair<std::int32_t, std::int32_t>> decided;
     int cancelled = 0;
 };
@@ -263,7 +263,7 @@ TEST_F(CommandListCursorTest, TheCursorsSitOnTheirRowsAnchorsAndTheWindowShowsTh
 TEST_F(CommandListCursorTest, APanelWhosePrefabPlacesNoCursorsMakesThemOnItsFirstRowAndOption) {
     cursor_test::LoadCursors(host, game::AssetLoader::Instance().get());
     // A second panel on the same rows and options, now with their anchors, and no cursors of its own.
-    auto* own = eng::GameObject::CreateUI("OwnCommands")->AddComponent<RecordingPanel>();
+    auto* own = eng::GameObject::CreateUI("OwnCommands")->AddComponent<CommandListPanelRecordingPanel>();
     own->layout = panel->layout;
     for (const auto& row : panel->rows())
         own->placedRows.emplace_back(row.get());

@@ -17,7 +17,7 @@ using game::UiColorTable;
 using game::owned::CommandEntry;
 using game::owned::CommandRowView;
 
-eng::GameObject* Child(eng::GameObject* parent, const char* name) {
+eng::GameObject* RowChild(eng::GameObject* parent, const char* name) {
     eng::GameObject* child = eng::GameObject::CreateUI(name);
     child->transform()->SetParent(parent->transform());
     return child;
@@ -29,9 +29,9 @@ protected:
         EngineTest::SetUp();
         eng::GameObject* root = eng::GameObject::CreateUI("Row");
         row = root->AddComponent<CommandRowView>();
-        row->anchorA = Child(root, "A");
-        row->anchorB = Child(root, "B");
-        row->label = Child(root, "Label")->AddComponent<eng::Text>();
+        row->anchorA = RowChild(root, "A");
+        row->anchorB = RowChild(root, "B");
+        row->label = RowChild(root, "Label")->AddComponent<eng::Text>();
         row->SetData(std::make_shared<CommandEntry>(CommandEntry{1, "Use"}));
     }
     eng::Color Colour() const { return row->label->color(); }
@@ -91,11 +91,11 @@ TEST_F(CommandRowViewTest, ResetHidesEverythingAndSetDataRefusesNoEntry) {
 TEST_F(CommandRowViewTest, TheLayoutShowsItsGroupsAndKeepsWindowAndFrameHiddenOnReset) {
     eng::GameObject* root = eng::GameObject::CreateUI("Layout");
     auto* layout = root->AddComponent<game::owned::CommandListLayout>();
-    layout->mainGroup = Child(root, "Main");
-    layout->command2Group = Child(root, "Command2");
-    layout->subListGroup = Child(root, "Sub");
-    layout->subListFrame = Child(root, "Frame");
-    layout->subListWindow = Child(root, "Window")->AddComponent<eng::Image>();
+    layout->mainGroup = RowChild(root, "Main");
+    layout->command2Group = RowChild(root, "Command2");
+    layout->subListGroup = RowChild(root, "Sub");
+    layout->subListFrame = RowChild(root, "Frame");
+    layout->subListWindow = RowChild(root, "Window")->AddComponent<eng::Image>();
     layout->Reset();
     EXPECT_TRUE(layout->mainGroup->activeSelf());
     EXPECT_TRUE(layout->command2Group->activeSelf());

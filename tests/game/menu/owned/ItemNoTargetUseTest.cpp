@@ -31,7 +31,7 @@ using eng::KeyCode;
 using game::owned::ItemTargetPicker;
 using Notice = std::pair<std::int32_t, std::int32_t>;
 
-class RecordingPicker : public ItemTargetPicker {
+class ItemNoTargetUseRecordingPicker : public ItemTargetPicker {
 public:
     std::vector<std::int32_t> played;
     std::vector<Notice> notices;
@@ -62,7 +62,7 @@ protected:
         game::KeyBindingSetup::ResetToDefaults();
 
         picker_test::MakeSoleMember(data->Get<game::CharacterRecord>(1), "Ada");
-        picker = picker_test::MakePickerWithOneMember<RecordingPicker>();
+        picker = picker_test::MakePickerWithOneMember<ItemNoTargetUseRecordingPicker>();
         picker->closeAction = [this] { ++closed; };
     }
     void Decide() {
@@ -79,7 +79,7 @@ protected:
         return 0;
     }
 
-    RecordingPicker* picker = nullptr;
+    ItemNoTargetUseRecordingPicker* picker = nullptr;
     int closed = 0;
 };
 

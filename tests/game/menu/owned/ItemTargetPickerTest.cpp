@@ -31,7 +31,7 @@ namespace {
 using eng::KeyCode;
 using game::owned::ItemTargetPicker;
 
-class RecordingPicker : public ItemTargetPicker {
+class ItemTargetPickerRecordingPicker : public ItemTargetPicker {
 public:
     std::vector<std::int32_t> played;
 
@@ -45,7 +45,7 @@ protected:
         SlotListFixture::SetUp();
         item_use_test::InstallRestoringHandler();
         eng::GameObject* root = eng::GameObject::CreateUI("Picker");
-        picker = root->AddComponent<RecordingPicker>();
+        picker = root->AddComponent<ItemTargetPickerRecordingPicker>();
         picker->header = popup_test::Child(root, "Header")->AddComponent<eng::Text>();
         eng::GameObject* headerObject = popup_test::Child(root, "HeaderRow");
         auto* rowParts = headerObject->AddComponent<game::owned::ItemRowView>();
@@ -99,7 +99,7 @@ protected:
         picker->memberPanels[panel]->firstEffect->first->SetCurrentStateInfo(0, ended);
     }
 
-    RecordingPicker* picker = nullptr;
+    ItemTargetPickerRecordingPicker* picker = nullptr;
     int closed = 0;
 };
 
@@ -188,7 +188,7 @@ TEST_F(ItemTargetPickerTest, TheCursorSitsOnTheChosenMembersPanelAndAClickMovesI
 TEST_F(ItemTargetPickerTest, SetupMakesAMemberPanelForEachPartyPlaceFromItsPrefabUnderTheHeadersFrame) {
     cursor_test::LoadCursors(host, game::AssetLoader::Instance().get());
     game::owned::RegisterOwnedPrefabCopiers();
-    auto* made = eng::GameObject::CreateUI("MadePicker")->AddComponent<RecordingPicker>();
+    auto* made = eng::GameObject::CreateUI("MadePicker")->AddComponent<ItemTargetPickerRecordingPicker>();
     eng::GameObject* prefab = eng::GameObject::CreateUI("MemberPrefab");
     auto* block = prefab->AddComponent<game::owned::MemberStatusBlock>();
     block->root = popup_test::Child(prefab, "Root");

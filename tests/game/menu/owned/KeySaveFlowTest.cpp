@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 using game::CommonSe;
 using game::MessageKeys;
 using game::SaveFlowState;
-using popup_test::Child;
+using testing_support::Child;
 
 class RecordingKeySaveFlow : public game::KeySaveFlow {
 public:

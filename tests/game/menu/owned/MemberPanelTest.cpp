@@ -26,7 +26,7 @@ using eng::GameObject;
 using game::owned::AnimatedEffect;
 using game::owned::MemberPanel;
 using game::owned::MemberStatusBlock;
-using popup_test::Child;
+using testing_support::Child;
 
 bool Shown(const eng::Component* part) {
     return part->gameObject()->activeInHierarchy();

@@ -65,7 +65,7 @@ TEST(OwnedItemListStepTest, ARearrangedOrderKeepsTheItemsNotShownAfterTheShownOn
     EXPECT_EQ(OwnedItemListPanel::MergeOrder({2, 1}, {}), (Ids{2, 1}));
 }
 
-class RecordingPanel : public OwnedItemListPanel {
+class OwnedItemListPanelRecordingPanel : public OwnedItemListPanel {
 public:
     std::vector<std::int32_t> played;
 
@@ -79,7 +79,7 @@ protected:
         SlotListFixture::SetUp();
         for (std::int32_t id : {1, 2, 3})
             game::PartyRules::AddItemById(id, 2);
-        panel = eng::GameObject::CreateUI("Items")->AddComponent<RecordingPanel>();
+        panel = eng::GameObject::CreateUI("Items")->AddComponent<OwnedItemListPanelRecordingPanel>();
         panel->onItemDecided = [this](const game::owned::OwnedItemRow* row) { decided.push_back(row->id); };
     }
     void Step(int frames = 1) {
@@ -100,7 +100,7 @@ protected:
         return ids;
     }
 
-    RecordingPanel* panel = nullptr;
+    OwnedItemListPanelRecordingPanel* panel = nullptr;
     Ids decided;
 };
 

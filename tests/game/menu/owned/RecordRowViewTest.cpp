@@ -14,7 +14,7 @@ namespace {
 using game::UiColorTable;
 using game::owned::RecordRowView;
 
-eng::GameObject* Child(eng::GameObject* parent, const char* name) {
+eng::GameObject* RecordRowViewChild(eng::GameObject* parent, const char* name) {
     eng::GameObject* child = eng::GameObject::CreateUI(name);
     child->transform()->SetParent(parent->transform());
     return child;
@@ -35,14 +35,14 @@ protected:
         EngineTest::SetUp();
         eng::GameObject* root = eng::GameObject::CreateUI("Row");
         view = root->AddComponent<game::owned::ItemRowView>();
-        auto* name = Child(root, "Name")->AddComponent<game::IconLabelView>();
-        name->label = Child(name->gameObject(), "Label")->AddComponent<eng::Text>();
-        name->icon = Child(name->gameObject(), "Icon")->AddComponent<eng::Image>();
+        auto* name = RecordRowViewChild(root, "Name")->AddComponent<game::IconLabelView>();
+        name->label = RecordRowViewChild(name->gameObject(), "Label")->AddComponent<eng::Text>();
+        name->icon = RecordRowViewChild(name->gameObject(), "Icon")->AddComponent<eng::Image>();
         view->nameLabel = name;
-        view->countText = Child(root, "Count")->AddComponent<eng::Text>();
-        view->companionText = Child(root, "Companion")->AddComponent<eng::Text>();
-        view->cursorAnchor = Child(root, "Cursor");
-        view->markerAnchor = Child(root, "Marker");
+        view->countText = RecordRowViewChild(root, "Count")->AddComponent<eng::Text>();
+        view->companionText = RecordRowViewChild(root, "Companion")->AddComponent<eng::Text>();
+        view->cursorAnchor = RecordRowViewChild(root, "Cursor");
+        view->markerAnchor = RecordRowViewChild(root, "Marker");
         row = root->AddComponent<RecordRowView>();
         row->rowView = view;
     }

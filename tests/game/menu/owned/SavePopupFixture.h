@@ -9,7 +9,7 @@
 
 namespace save_popup_test {
 
-using popup_test::Child;
+using testing_support::Child;
 
 // A save slot popup on the object: its slot view and caption, its three labels and two options with their
 // labels and click buttons; with `anchors` the options also have cursor anchors (a cursor is then made,

@@ -27,9 +27,9 @@ namespace fs = std::filesystem;
 using eng::KeyCode;
 using game::MessageKeys;
 using game::owned::SaveScreen;
-using popup_test::Child;
+using testing_support::Child;
 
-class RecordingScreen : public SaveScreen {
+class SaveScreenRecordingScreen : public SaveScreen {
 public:
     std::vector<std::int32_t> played;
 
@@ -49,7 +49,7 @@ protected:
         host->keyGuide = Child(layout->guideSlot.get(), "Guide")->AddComponent<game::KeyGuideBar>();
 
         eng::GameObject* root = eng::GameObject::CreateUI("SaveScreen");
-        screen = root->AddComponent<RecordingScreen>();
+        screen = root->AddComponent<SaveScreenRecordingScreen>();
         list = root->AddComponent<slot_list_test::RecordingList>();
         list->rowBuilder = [](eng::GameObject* parent) {
             return slot_row_test::BuildRow(Child(parent, "Row"));
@@ -95,7 +95,7 @@ protected:
     }
 
     game::GuideHost* host = nullptr;
-    RecordingScreen* screen = nullptr;
+    SaveScreenRecordingScreen* screen = nullptr;
     slot_list_test::RecordingList* list = nullptr;
     game::SaveSlotPopup* popup = nullptr;
     int closeRequests = 0;

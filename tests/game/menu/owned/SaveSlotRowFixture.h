@@ -10,7 +10,7 @@
 
 namespace slot_row_test {
 
-using popup_test::Child;
+using testing_support::Child;
 
 // A save slot row with every part of its view, three member markers, reset as a list makes it.
 inline game::owned::SaveSlotRow* BuildRow(eng::GameObject* root) {

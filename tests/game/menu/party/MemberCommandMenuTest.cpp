@@ -15,8 +15,8 @@ namespace {
 
 using eng::KeyCode;
 using game::CommandEntry;
-using member_menu_test::Child;
 using member_menu_test::Label;
+using testing_support::Child;
 using Menu = member_menu_test::Recording<game::MemberCommandMenu>;
 
 // A variant whose characters all have their own command lists, each command listing `listed`.

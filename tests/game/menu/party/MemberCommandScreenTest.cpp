@@ -45,8 +45,8 @@ namespace {
 
 using eng::KeyCode;
 using game::MemberCommandScreen;
-using member_menu_test::Child;
 using member_menu_test::Label;
+using testing_support::Child;
 using Screen = member_menu_test::Recording<MemberCommandScreen>;
 
 // A member rule that refuses the listed characters.

@@ -14,6 +14,7 @@
 #include "game/system/input/InputManager.h"
 #include "game/system/input/KeyBindingSetup.h"
 #include "game/system/input/PadConfig.h"
+#include "support/UiObjects.h"
 
 namespace member_menu_test {
 
@@ -27,11 +28,7 @@ protected:
     void PlaySe(std::int32_t id) override { played.push_back(id); }
 };
 
-inline eng::GameObject* Child(eng::GameObject* parent, const char* name) {
-    eng::GameObject* child = eng::GameObject::CreateUI(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
+using testing_support::Child;
 inline eng::Text* Label(eng::GameObject* parent, const char* name) {
     return Child(parent, name)->AddComponent<eng::Text>();
 }

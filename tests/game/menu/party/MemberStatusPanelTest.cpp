@@ -13,7 +13,7 @@
 
 namespace {
 
-using popup_test::Child;
+using testing_support::Child;
 
 class MemberStatusPanelTest : public EntryPanelFixture {
 protected:

@@ -15,7 +15,7 @@ namespace {
 
 using eng::KeyCode;
 using game::PartyTargetPicker;
-using member_menu_test::Child;
+using testing_support::Child;
 using Picker = member_menu_test::Recording<PartyTargetPicker>;
 
 class PartyTargetPickerTest : public MemberMenuFixture {

@@ -11,8 +11,8 @@
 namespace {
 
 using eng::KeyCode;
-using member_menu_test::Child;
 using member_menu_test::Label;
+using testing_support::Child;
 using Popup = member_menu_test::Recording<game::SortKindPopup>;
 
 class SortKindPopupTest : public MemberMenuFixture {
@@ -80,19 +80,19 @@ TEST_F(SortKindPopupTest, MergingAndExchangingLists) {
     const auto q = Entry(2, 1);
     const auto r = Entry(3, 1);
     const auto s = Entry(4, 1);
-    using List = game::SortKindPopup::EntryList;
-    EXPECT_EQ(game::SortKindPopup::MergeLists({p, q, r}, {nullptr, s, nullptr}), (List{p, s, r}));
-    EXPECT_EQ(game::SortKindPopup::MergeLists({p, q}, {s}), (List{s, q})) << "a short override list";
-    EXPECT_EQ(game::SortKindPopup::Exchange({p, q, r}, p, r), (List{r, q, p}));
-    EXPECT_EQ(game::SortKindPopup::Exchange({p, q, r}, q, q), (List{p, q, r})) << "one entry twice";
+    using Entries = game::SortKindPopup::EntryList;
+    EXPECT_EQ(game::SortKindPopup::MergeLists({p, q, r}, {nullptr, s, nullptr}), (Entries{p, s, r}));
+    EXPECT_EQ(game::SortKindPopup::MergeLists({p, q}, {s}), (Entries{s, q})) << "a short override list";
+    EXPECT_EQ(game::SortKindPopup::Exchange({p, q, r}, p, r), (Entries{r, q, p}));
+    EXPECT_EQ(game::SortKindPopup::Exchange({p, q, r}, q, q), (Entries{p, q, r})) << "one entry twice";
     EXPECT_THROW(game::SortKindPopup::Exchange({p, q, r}, nullptr, r), eng::NullReferenceException)
         << "a missing entry";
     // Placing: a missing side's place takes the other entry, whose old place is left empty.
     struct Placing {
-        List list;
+        Entries list;
         game::SortKindPopup::EntryPtr a, b;
         std::int32_t posA, posB;
-        List placed;
+        Entries placed;
     };
     for (const Placing& c :
          {Placing{{p, q, nullptr}, nullptr, q, 2, 0, {p, nullptr, q}},

@@ -11,7 +11,7 @@
 namespace {
 
 using eng::KeyCode;
-using member_menu_test::Child;
+using testing_support::Child;
 using Switch = member_menu_test::Recording<game::TwoWaySwitch>;
 
 class TwoWaySwitchTest : public MemberMenuFixture {

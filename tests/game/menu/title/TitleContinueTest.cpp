@@ -29,7 +29,7 @@
 namespace {
 
 using eng::KeyCode;
-using popup_test::Child;
+using testing_support::Child;
 
 class StartCountingTitle : public title_test::RecordingTitle {
 public:

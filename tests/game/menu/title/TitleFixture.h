@@ -24,7 +24,7 @@
 
 namespace title_test {
 
-using popup_test::Child;
+using testing_support::Child;
 
 // The sounds of the menu and its list, in order.
 struct SoundLog {

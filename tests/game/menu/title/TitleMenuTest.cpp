@@ -28,7 +28,7 @@ namespace {
 using eng::KeyCode;
 using game::CommonSe;
 using game::TitleMenu;
-using title_test::Child;
+using testing_support::Child;
 using Commands = std::vector<std::int32_t>;
 
 class TitleMenuTest : public title_test::TitleFixture {

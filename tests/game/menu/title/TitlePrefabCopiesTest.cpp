@@ -20,6 +20,7 @@
 #include "game/menu/title/TitleMenu.h"
 #include "game/menu/title/TitlePanels.h"
 #include "support/EngineTest.h"
+#include "support/UiObjects.h"
 
 namespace {
 
@@ -33,11 +34,7 @@ bool Within(const eng::GameObject* part, const eng::GameObject* root) {
 int builds = 0;
 int rowsMade = 0;
 
-eng::GameObject* Child(eng::GameObject* parent, const char* name) {
-    eng::GameObject* child = eng::GameObject::CreateUI(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
+using testing_support::Child;
 
 // The title menu's tree as the game's recipe lays it out, in short: the menu and its parts, the command
 // list with its groups and row maker, and the load panel with its caption, guide, slot list and popup.

@@ -27,9 +27,9 @@ using game::BattleUtility;
 using party_test::Line;
 
 // A unit of either side with a status of its own.
-class TestUnit final : public game::BattleUnit {
+class BattleUtilityTestUnit final : public game::BattleUnit {
 public:
-    explicit TestUnit(bool party)
+    explicit BattleUtilityTestUnit(bool party)
         : BattleUnit(party ? kPartySide : kEnemySide, nullptr),
           status_(std::make_unique<game::BattleUnitStatus>()),
           party_(party) {
@@ -93,8 +93,8 @@ TEST_F(BattleUtilityTest, TheCommandsConditionGroupForbidsItByRecordIdUnlessItem
 
 TEST_F(BattleUtilityTest,
        TheCommandCheckAcceptsAFoesActionThatIsNotOfKind4AndTheSideSwapNeedsOneConditionOnly) {
-    TestUnit foe(false);
-    TestUnit member(true);
+    BattleUtilityTestUnit foe(false);
+    BattleUtilityTestUnit member(true);
     game::BattleAction action;
     action.actor = &foe;
     EXPECT_TRUE(BattleUtility::CheckActionCommand(&action)) << "no commands";
@@ -116,8 +116,8 @@ TEST_F(BattleUtilityTest,
 }
 
 TEST_F(BattleUtilityTest, TheBasicAttackIsMenuCommand1WithItsAbilityOnTheOneTarget) {
-    TestUnit foe(false);
-    TestUnit member(true);
+    BattleUtilityTestUnit foe(false);
+    BattleUtilityTestUnit member(true);
     const auto attack = BattleUtility::CreateAttackAction(&foe, &member, 1);
     EXPECT_EQ(attack->sourceRecord, data->Get<game::CommandRecord>(1));
     ASSERT_EQ(attack->commands->size(), 1u);

@@ -32,9 +32,9 @@ using game::BattleUtility;
 using game::ConditionRecord;
 using party_test::Line;
 
-class Foe final : public game::BattleUnit {
+class BattleUtilityUnitsFoe final : public game::BattleUnit {
 public:
-    explicit Foe(game::BattleUnitStatus* status) : BattleUnit(kEnemySide, nullptr) {
+    explicit BattleUtilityUnitsFoe(game::BattleUnitStatus* status) : BattleUnit(kEnemySide, nullptr) {
         SetParametersPointer(status);
     }
 };
@@ -57,7 +57,7 @@ protected:
               {"StrikeBoundary3", 8},
               {BattleUtility::kZeroPopupSeKey, 7},
               {BattleUtility::kAlternatePopupSeKey, 8}});
-        foe = std::make_unique<Foe>(&status);
+        foe = std::make_unique<BattleUtilityUnitsFoe>(&status);
         foe->SetSlotIndex(0);
         game::BattleActivity::Instance().EnemyUnits().push_back(foe.get());
     }
@@ -67,7 +67,7 @@ protected:
     }
 
     game::BattleUnitStatus status;
-    std::unique_ptr<Foe> foe;
+    std::unique_ptr<BattleUtilityUnitsFoe> foe;
 };
 
 TEST_F(BattleUtilityUnitsTest, StrikeCountsAndWindowsFollowTheBoundaries) {

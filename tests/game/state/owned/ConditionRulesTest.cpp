@@ -43,9 +43,9 @@ constexpr ConditionRow kConditions[] = {
 };
 
 // A unit of the foes' side over a status of its own.
-class Foe final : public game::BattleUnit {
+class ConditionRulesFoe final : public game::BattleUnit {
 public:
-    explicit Foe(BattleUnitStatus* status) : BattleUnit(kEnemySide, status) {}
+    explicit ConditionRulesFoe(BattleUnitStatus* status) : BattleUnit(kEnemySide, status) {}
 };
 
 class ConditionRulesTest : public CopiedDataTest {
@@ -183,8 +183,8 @@ TEST_F(ConditionRulesTest, ADecoyIsTakenOnlyWhileNoUnitOfTheOtherSideStandsFree)
     // The actor and the decoy are foes: the other side is the party's.
     const auto markedOnly = Holding({5});
     const auto plainCondition = Holding({2});
-    Foe first(markedOnly.get());
-    Foe second(plainCondition.get());
+    ConditionRulesFoe first(markedOnly.get());
+    ConditionRulesFoe second(plainCondition.get());
     std::vector<game::BattleUnit*>& partyUnits = game::BattleActivity::Instance().PartyUnits();
     partyUnits = {&first};
     EXPECT_FALSE(ConditionRules::IsTargetable(actor.get(), *decoy, command.get()))

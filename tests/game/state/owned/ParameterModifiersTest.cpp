@@ -12,7 +12,7 @@ namespace {
 
 using game::ParameterKind;
 using game::ParamRules;
-using Table = ParamRules::IdTable;
+using ModifierTable = ParamRules::IdTable;
 
 // Modifier rows: id, group, parameter kind, operation (2 subtract, 3 percent, else add), amount.
 class ParameterModifiersTest : public PartyDataTest {
@@ -35,15 +35,17 @@ protected:
 
 TEST_F(ParameterModifiersTest, PercentRowsTakeAShareOfTheHoldersValueWhereTheHolderQualifies) {
     // Kind 6 is converted for any holder; kind 5 only for a party member's status.
-    EXPECT_EQ(ParamRules::BuildParameterModifiers(1, &foe), (Table{{6, 3}, {5, 50}, {9, -10}, {10, 4}}));
-    EXPECT_EQ(ParamRules::BuildParameterModifiers(1, nullptr), (Table{{6, 50}, {5, 50}, {9, -10}, {10, 4}}));
+    EXPECT_EQ(ParamRules::BuildParameterModifiers(1, &foe),
+              (ModifierTable{{6, 3}, {5, 50}, {9, -10}, {10, 4}}));
+    EXPECT_EQ(ParamRules::BuildParameterModifiers(1, nullptr),
+              (ModifierTable{{6, 50}, {5, 50}, {9, -10}, {10, 4}}));
 
     game::PartyMemberStatus::BaseValues values{};
     values[1] = 100;
     game::PartyMemberStatus member(nullptr, values);
     member.SetBaseValue(ParameterKind::Kind5, 9);
     member.SetBaseValue(ParameterKind::Kind6, 4);
-    const Table built = ParamRules::BuildParameterModifiers(1, &member);
+    const ModifierTable built = ParamRules::BuildParameterModifiers(1, &member);
     EXPECT_EQ(built.at(5), member.GetEffectiveValue(ParameterKind::Kind5) / 2);
     EXPECT_EQ(built.at(6), member.GetEffectiveValue(ParameterKind::Kind6) / 2);
     EXPECT_TRUE(ParamRules::BuildParameterModifiers(9, &foe).empty()) << "a group without rows";

@@ -31,23 +31,29 @@ using Ids = std::vector<std::int32_t>;
 
 // Abilities added for these tests: int 1 the order column of sort mode 1, int 2 the slot group, int 5 the
 // command that lists them, int 8 the cost.
-enum Ability : int {
-    Ember = 31,     // column 1: 3, group 1, cost 6
-    Frost = 32,     // column 1: 1, group 1, cost 4
-    Spark = 33,     // column 1: 2, group 1, cost 4
-    Bolt = 34,      // column 1: 4, group 1, cost 2
-    Untaught = 35,  // group 1; no item teaches it
-    Stray = 36,     // group 9, which no character has
-    Missing = 99,   // no record
+enum CharacterLearningAbility : int {
+    LearningEmber = 31,     // column 1: 3, group 1, cost 6
+    LearningFrost = 32,     // column 1: 1, group 1, cost 4
+    Spark = 33,             // column 1: 2, group 1, cost 4
+    Bolt = 34,              // column 1: 4, group 1, cost 2
+    LearningUntaught = 35,  // group 1; no item teaches it
+    Stray = 36,             // group 9, which no character has
+    LearningMissing = 99,   // no record
 };
 // The ability items (kind 4) that teach them.
-enum AbilityItem : int { EmberBook = 51, FrostBook = 52, SparkBook = 53, BoltBook = 54, StrayBook = 56 };
+enum CharacterLearningAbilityItem : int {
+    LearningEmberBook = 51,
+    LearningFrostBook = 52,
+    SparkBook = 53,
+    BoltBook = 54,
+    StrayBook = 56
+};
 constexpr int kMagic = 40;
-constexpr int kAda = 1;
-constexpr int kBrann = 2;
+constexpr int kCharacterLearningAda = 1;
+constexpr int kCharacterLearningBrann = 2;
 
 // The sample data with those abilities and items, the command Magic, no starting abilities, and an item
-// order (table 65) listing SparkBook (row 7), then EmberBook (row 9).
+// order (table 65) listing SparkBook (row 7), then LearningEmberBook (row 9).
 class CharacterLearningTest : public PartyDataTest {
 protected:
     void SetUp() override {
@@ -58,16 +64,16 @@ protected:
                                           {{0, "ability.test"}}) +
                 "\n";
         };
-        ability(Ember, 3, 1, 6);
-        ability(Frost, 1, 1, 4);
+        ability(LearningEmber, 3, 1, 6);
+        ability(LearningFrost, 1, 1, 4);
         ability(Spark, 2, 1, 4);
         ability(Bolt, 4, 1, 2);
-        ability(Untaught, 5, 1, 1);
+        ability(LearningUntaught, 5, 1, 1);
         ability(Stray, 6, 9, 1);
         WriteTable("ability", abilities);
         std::string content = Read("content");
-        for (const auto& [item, taught] : std::vector<std::pair<int, int>>{{EmberBook, Ember},
-                                                                           {FrostBook, Frost},
+        for (const auto& [item, taught] : std::vector<std::pair<int, int>>{{LearningEmberBook, LearningEmber},
+                                                                           {LearningFrostBook, LearningFrost},
                                                                            {SparkBook, Spark},
                                                                            {BoltBook, Bolt},
                                                                            {StrayBook, Stray}})
@@ -76,8 +82,8 @@ protected:
         WriteTable("content", content);
         WriteTable("command", Read("command") + Line<game::CommandRecord>({{0, kMagic}}, {{0, "m"}}) + "\n");
         WriteTable("table32", "id,int01,int02\n");
-        WriteTable("table65",
-                   "id,int01\n7," + std::to_string(SparkBook) + "\n9," + std::to_string(EmberBook) + "\n");
+        WriteTable("table65", "id,int01\n7," + std::to_string(SparkBook) + "\n9," +
+                                  std::to_string(LearningEmberBook) + "\n");
         Load();
         store().Clear();
     }
@@ -129,80 +135,84 @@ using SlotList = std::vector<std::pair<int, int>>;
 // --- learn entries -----------------------------------------------------------------------------------------
 
 TEST_F(CharacterLearningTest, RemoveLearnEntryForgetsTheAbilityEverywhereButInItsSlotGroup) {
-    OwnedCharacter& ada = Create(kAda, {Ember, Frost});
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Spark, 2));
-    ASSERT_EQ(Listed(ada, Magic()), (Ids{Ember, Frost, Spark}));
-    ASSERT_EQ(ada.IdListA(), (Ids{EmberBook, FrostBook, SparkBook}));
+    OwnedCharacter& ada = Create(kCharacterLearningAda, {LearningEmber, LearningFrost});
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Spark, 2));
+    ASSERT_EQ(Listed(ada, Magic()), (Ids{LearningEmber, LearningFrost, Spark}));
+    ASSERT_EQ(ada.IdListA(), (Ids{LearningEmberBook, LearningFrostBook, SparkBook}));
 
-    CharacterLearning::RemoveLearnEntry(kAda, Spark);
-    EXPECT_EQ(Abilities(ada), (Ids{Ember, Frost}));
-    EXPECT_EQ(Listed(ada, Magic()), (Ids{Ember, Frost}));
-    EXPECT_EQ(ada.IdListA(), (Ids{EmberBook, FrostBook}));
+    CharacterLearning::RemoveLearnEntry(kCharacterLearningAda, Spark);
+    EXPECT_EQ(Abilities(ada), (Ids{LearningEmber, LearningFrost}));
+    EXPECT_EQ(Listed(ada, Magic()), (Ids{LearningEmber, LearningFrost}));
+    EXPECT_EQ(ada.IdListA(), (Ids{LearningEmberBook, LearningFrostBook}));
     EXPECT_EQ(Slots(ada, 1), (SlotList{{1, 0}, {2, Spark}, {3, 0}})) << "the slot group is not touched";
-    EXPECT_EQ(store().KnownAbilityIds(), (Ids{Ember, Frost, Spark})) << "known once, known for good";
+    EXPECT_EQ(store().KnownAbilityIds(), (Ids{LearningEmber, LearningFrost, Spark}))
+        << "known once, known for good";
 
     // An unknown character or an ability it has not learned: one error line each, nothing changes.
-    for (const auto& [characterId, abilityId] : {std::pair{9, Ember}, std::pair{kAda, Spark}}) {
+    for (const auto& [characterId, abilityId] :
+         {std::pair{9, LearningEmber}, std::pair{kCharacterLearningAda, Spark}}) {
         const std::size_t before = Errors();
         CharacterLearning::RemoveLearnEntry(characterId, abilityId);
         EXPECT_EQ(Errors() - before, 1u);
-        EXPECT_EQ(Abilities(ada), (Ids{Ember, Frost}));
-        EXPECT_EQ(ada.IdListA(), (Ids{EmberBook, FrostBook}));
+        EXPECT_EQ(Abilities(ada), (Ids{LearningEmber, LearningFrost}));
+        EXPECT_EQ(ada.IdListA(), (Ids{LearningEmberBook, LearningFrostBook}));
     }
 }
 
 TEST_F(CharacterLearningTest, MasterAbilityRaisesTheLearnValueToTheHooksMaximum) {
-    OwnedCharacter& ada = Create(kAda, {Ember});
+    OwnedCharacter& ada = Create(kCharacterLearningAda, {LearningEmber});
     // Without a provider the maximum is 0: a fresh entry (value 0) is at it already.
     std::size_t before = GameLogLines();
-    EXPECT_FALSE(CharacterLearning::MasterAbility(kAda, Ember));
+    EXPECT_FALSE(CharacterLearning::MasterAbility(kCharacterLearningAda, LearningEmber));
     EXPECT_EQ(GameLogLines() - before, 1u);
     EXPECT_EQ(ada.Pairs().front()->GetValue(), 0);
 
     game::ServiceHub::Instance().InstallProvider(std::make_shared<party_test::LearnLimit>(100));
-    EXPECT_TRUE(CharacterLearning::MasterAbility(kAda, Ember));
+    EXPECT_TRUE(CharacterLearning::MasterAbility(kCharacterLearningAda, LearningEmber));
     EXPECT_EQ(ada.Pairs().front()->GetValue(), 100);
-    EXPECT_FALSE(CharacterLearning::MasterAbility(kAda, Ember)) << "mastered already";
+    EXPECT_FALSE(CharacterLearning::MasterAbility(kCharacterLearningAda, LearningEmber))
+        << "mastered already";
     // An ability not learned yet is learned first.
-    EXPECT_TRUE(CharacterLearning::MasterAbility(kAda, Frost));
-    EXPECT_EQ(Abilities(ada), (Ids{Ember, Frost}));
+    EXPECT_TRUE(CharacterLearning::MasterAbility(kCharacterLearningAda, LearningFrost));
+    EXPECT_EQ(Abilities(ada), (Ids{LearningEmber, LearningFrost}));
     EXPECT_EQ(ada.Pairs().back()->GetValue(), 100);
 
     // Unknown character, ability without record, ability without teaching item: a game-log line each.
     for (const auto& [characterId, abilityId] :
-         {std::pair{9, int{Spark}}, std::pair{kAda, int{Missing}}, std::pair{kAda, int{Untaught}}}) {
+         {std::pair{9, int{Spark}}, std::pair{kCharacterLearningAda, int{LearningMissing}},
+          std::pair{kCharacterLearningAda, int{LearningUntaught}}}) {
         before = GameLogLines();
         EXPECT_FALSE(CharacterLearning::MasterAbility(characterId, abilityId));
         EXPECT_EQ(GameLogLines() - before, 1u) << abilityId;
-        EXPECT_EQ(Abilities(ada), (Ids{Ember, Frost}));
+        EXPECT_EQ(Abilities(ada), (Ids{LearningEmber, LearningFrost}));
     }
 }
 
 // --- slot groups -------------------------------------------------------------------------------------------
 
 TEST_F(CharacterLearningTest, AssigningToAnOccupiedIndexForgetsTheOldAbilityFirst) {
-    OwnedCharacter& ada = Create(kAda);
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Ember, 1));
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Frost, 3));
-    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Ember}, {2, 0}, {3, Frost}}));
+    OwnedCharacter& ada = Create(kCharacterLearningAda);
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, LearningEmber, 1));
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, LearningFrost, 3));
+    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, LearningEmber}, {2, 0}, {3, LearningFrost}}));
     EXPECT_EQ(ada.Pairs().front(), ada.SlotTables().front()->Get(1))
         << "the slot holds the learn entry itself";
 
-    EXPECT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Spark, 1));
-    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Spark}, {2, 0}, {3, Frost}}));
-    EXPECT_EQ(Abilities(ada), (Ids{Frost, Spark}));
-    EXPECT_EQ(ada.IdListA(), (Ids{FrostBook, SparkBook}));
-    EXPECT_EQ(Listed(ada, Magic()), (Ids{Frost, Spark}));
+    EXPECT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Spark, 1));
+    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Spark}, {2, 0}, {3, LearningFrost}}));
+    EXPECT_EQ(Abilities(ada), (Ids{LearningFrost, Spark}));
+    EXPECT_EQ(ada.IdListA(), (Ids{LearningFrostBook, SparkBook}));
+    EXPECT_EQ(Listed(ada, Magic()), (Ids{LearningFrost, Spark}));
 
     // Placing an ability at its own index learns it anew.
-    EXPECT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Spark, 1));
-    EXPECT_EQ(Abilities(ada), (Ids{Frost, Spark}));
+    EXPECT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Spark, 1));
+    EXPECT_EQ(Abilities(ada), (Ids{LearningFrost, Spark}));
 }
 
 TEST_F(CharacterLearningTest, ARefusedPlacementChangesNothingAndAnswersFalse) {
-    OwnedCharacter& ada = Create(kAda);
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Ember, 1));
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Frost, 2));
+    OwnedCharacter& ada = Create(kCharacterLearningAda);
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, LearningEmber, 1));
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, LearningFrost, 2));
     struct Case {
         const char* what;
         int characterId;
@@ -210,11 +220,11 @@ TEST_F(CharacterLearningTest, ARefusedPlacementChangesNothingAndAnswersFalse) {
     };
     const Case refused[] = {
         {"no such character", 9, Spark},
-        {"no ability record", kAda, Missing},
-        {"no slot group of the ability's key", kAda, Stray},
-        // Index 1 holds Ember: refusing late would have forgotten it already.
-        {"no item teaches it", kAda, Untaught},
-        {"learned already, at another index", kAda, Frost},
+        {"no ability record", kCharacterLearningAda, LearningMissing},
+        {"no slot group of the ability's key", kCharacterLearningAda, Stray},
+        // Index 1 holds LearningEmber: refusing late would have forgotten it already.
+        {"no item teaches it", kCharacterLearningAda, LearningUntaught},
+        {"learned already, at another index", kCharacterLearningAda, LearningFrost},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.what);
@@ -224,27 +234,27 @@ TEST_F(CharacterLearningTest, ARefusedPlacementChangesNothingAndAnswersFalse) {
         before = Errors();
         EXPECT_FALSE(CharacterLearning::AssignAbilityToFreeSlot(c.characterId, c.abilityId));
         EXPECT_EQ(Errors() - before, 1u);
-        EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Ember}, {2, Frost}, {3, 0}}));
-        EXPECT_EQ(Abilities(ada), (Ids{Ember, Frost}));
-        EXPECT_EQ(ada.IdListA(), (Ids{EmberBook, FrostBook}));
+        EXPECT_EQ(Slots(ada, 1), (SlotList{{1, LearningEmber}, {2, LearningFrost}, {3, 0}}));
+        EXPECT_EQ(Abilities(ada), (Ids{LearningEmber, LearningFrost}));
+        EXPECT_EQ(ada.IdListA(), (Ids{LearningEmberBook, LearningFrostBook}));
     }
 }
 
 TEST_F(CharacterLearningTest, AFreeSlotIsTheFirstEmptyIndexAndAFullGroupTakesTheEntryUnderIndex0) {
-    OwnedCharacter& ada = Create(kAda);
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Ember, 2));
-    EXPECT_TRUE(CharacterLearning::AssignAbilityToFreeSlot(kAda, Frost));
-    EXPECT_TRUE(CharacterLearning::AssignAbilityToFreeSlot(kAda, Spark));
-    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Frost}, {2, Ember}, {3, Spark}}));
-    EXPECT_TRUE(CharacterLearning::AssignAbilityToFreeSlot(kAda, Bolt));
-    EXPECT_EQ(Slots(ada, 1), (SlotList{{0, Bolt}, {1, Frost}, {2, Ember}, {3, Spark}}));
-    EXPECT_EQ(Abilities(ada), (Ids{Ember, Frost, Spark, Bolt}));
+    OwnedCharacter& ada = Create(kCharacterLearningAda);
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, LearningEmber, 2));
+    EXPECT_TRUE(CharacterLearning::AssignAbilityToFreeSlot(kCharacterLearningAda, LearningFrost));
+    EXPECT_TRUE(CharacterLearning::AssignAbilityToFreeSlot(kCharacterLearningAda, Spark));
+    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, LearningFrost}, {2, LearningEmber}, {3, Spark}}));
+    EXPECT_TRUE(CharacterLearning::AssignAbilityToFreeSlot(kCharacterLearningAda, Bolt));
+    EXPECT_EQ(Slots(ada, 1), (SlotList{{0, Bolt}, {1, LearningFrost}, {2, LearningEmber}, {3, Spark}}));
+    EXPECT_EQ(Abilities(ada), (Ids{LearningEmber, LearningFrost, Spark, Bolt}));
     EXPECT_EQ(Slots(ada, 2), (SlotList{{1, 0}, {2, 0}, {3, 0}})) << "other groups stay";
 }
 
 TEST_F(CharacterLearningTest, ClearAbilitySlotChecksItsArgumentsAndClearsOnlyWithTheFlag) {
-    OwnedCharacter& ada = Create(kAda);
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Ember, 1));
+    OwnedCharacter& ada = Create(kCharacterLearningAda);
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, LearningEmber, 1));
     struct Case {
         const char* what;
         int characterId;
@@ -254,47 +264,49 @@ TEST_F(CharacterLearningTest, ClearAbilitySlotChecksItsArgumentsAndClearsOnlyWit
         std::size_t errors;
     };
     const Case unchanged[] = {
-        {"index 0", kAda, 1, 0, true, 1},
-        {"index 4", kAda, 1, 4, true, 1},
+        {"index 0", kCharacterLearningAda, 1, 0, true, 1},
+        {"index 4", kCharacterLearningAda, 1, 4, true, 1},
         {"no such character", 9, 1, 1, true, 1},
-        {"no such group", kAda, 9, 1, true, 1},
-        {"the clear flag off", kAda, 1, 1, false, 0},
-        {"an empty index", kAda, 1, 2, true, 0},
+        {"no such group", kCharacterLearningAda, 9, 1, true, 1},
+        {"the clear flag off", kCharacterLearningAda, 1, 1, false, 0},
+        {"an empty index", kCharacterLearningAda, 1, 2, true, 0},
     };
     for (const Case& c : unchanged) {
         SCOPED_TRACE(c.what);
         const std::size_t before = Errors();
         CharacterLearning::ClearAbilitySlot(c.characterId, c.key, c.index, c.clear);
         EXPECT_EQ(Errors() - before, c.errors);
-        EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Ember}, {2, 0}, {3, 0}}));
-        EXPECT_EQ(Abilities(ada), Ids{Ember});
+        EXPECT_EQ(Slots(ada, 1), (SlotList{{1, LearningEmber}, {2, 0}, {3, 0}}));
+        EXPECT_EQ(Abilities(ada), Ids{LearningEmber});
     }
-    CharacterLearning::ClearAbilitySlot(kAda, 1, 1, true);
+    CharacterLearning::ClearAbilitySlot(kCharacterLearningAda, 1, 1, true);
     EXPECT_EQ(Slots(ada, 1), (SlotList{{1, 0}, {2, 0}, {3, 0}}));
     EXPECT_TRUE(ada.Pairs().empty());
     EXPECT_TRUE(ada.IdListA().empty());
 }
 
 TEST_F(CharacterLearningTest, UnassignAbilityForgetsWithoutTheFlagAndEmptiesTheSlotWithIt) {
-    OwnedCharacter& ada = Create(kAda, {Bolt});
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Ember, 1));
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Frost, 3));
+    OwnedCharacter& ada = Create(kCharacterLearningAda, {Bolt});
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, LearningEmber, 1));
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, LearningFrost, 3));
 
-    EXPECT_TRUE(CharacterLearning::UnassignAbility(kAda, Ember, false));
-    EXPECT_EQ(Abilities(ada), (Ids{Bolt, Frost}));
-    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Ember}, {2, 0}, {3, Frost}})) << "without the flag the slot stays";
+    EXPECT_TRUE(CharacterLearning::UnassignAbility(kCharacterLearningAda, LearningEmber, false));
+    EXPECT_EQ(Abilities(ada), (Ids{Bolt, LearningFrost}));
+    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, LearningEmber}, {2, 0}, {3, LearningFrost}}))
+        << "without the flag the slot stays";
 
-    EXPECT_TRUE(CharacterLearning::UnassignAbility(kAda, Frost, true));
+    EXPECT_TRUE(CharacterLearning::UnassignAbility(kCharacterLearningAda, LearningFrost, true));
     EXPECT_EQ(Abilities(ada), Ids{Bolt});
-    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Ember}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(Slots(ada, 1), (SlotList{{1, LearningEmber}, {2, 0}, {3, 0}}));
 
     // Bolt is learned but placed nowhere: the index is 0, reported, and nothing was unassigned.
     std::size_t before = Errors();
-    EXPECT_FALSE(CharacterLearning::UnassignAbility(kAda, Bolt, true));
+    EXPECT_FALSE(CharacterLearning::UnassignAbility(kCharacterLearningAda, Bolt, true));
     EXPECT_EQ(Errors() - before, 1u);
     EXPECT_EQ(Abilities(ada), Ids{Bolt});
     // An ability not learned looks in group 0, which no character has; an unknown character.
-    for (const auto& [characterId, abilityId] : {std::pair{kAda, Spark}, std::pair{9, Bolt}}) {
+    for (const auto& [characterId, abilityId] :
+         {std::pair{kCharacterLearningAda, Spark}, std::pair{9, Bolt}}) {
         before = Errors();
         EXPECT_FALSE(CharacterLearning::UnassignAbility(characterId, abilityId, true));
         EXPECT_EQ(Errors() - before, 1u);
@@ -305,7 +317,7 @@ TEST_F(CharacterLearningTest, UnassignAbilityForgetsWithoutTheFlagAndEmptiesTheS
 // --- command entries ---------------------------------------------------------------------------------------
 
 TEST_F(CharacterLearningTest, SortCommandEntriesOrdersTheGivenListByEachMode) {
-    OwnedCharacter& ada = Create(kAda, {Ember, Frost, Spark, Bolt});
+    OwnedCharacter& ada = Create(kCharacterLearningAda, {LearningEmber, LearningFrost, Spark, Bolt});
     const auto& entries = ada.Pairs();
     const auto entry = [&](int abilityId) {
         for (const auto& e : entries)
@@ -313,35 +325,40 @@ TEST_F(CharacterLearningTest, SortCommandEntriesOrdersTheGivenListByEachMode) {
                 return e;
         return std::shared_ptr<game::IdPairRecord>();
     };
-    // The player's list: an empty place first; Frost's item is taken out of the entry item ids, and
+    // The player's list: an empty place first; LearningFrost's item is taken out of the entry item ids, and
     // SparkBook is listed there twice.
-    ada.IdListA() = {SparkBook, EmberBook, BoltBook, SparkBook};
-    const OwnedCharacter::PairList list{nullptr, entry(Bolt), entry(Ember), entry(Frost), entry(Spark)};
+    ada.IdListA() = {SparkBook, LearningEmberBook, BoltBook, SparkBook};
+    const OwnedCharacter::PairList list{nullptr, entry(Bolt), entry(LearningEmber), entry(LearningFrost),
+                                        entry(Spark)};
     struct Case {
         int mode;
         Ids listed;
     };
     const Case cases[] = {
-        {1, {Frost, Spark, Ember, Bolt, 0}},  // by column 1
-        {3, {Spark, Ember, Bolt, Spark, 0}},  // by the entry item ids; Frost is dropped
-        // Costs 2, 4, 4 and 6; of the equal costs Frost (no order row: key 0) comes before Spark (row 7).
-        {4, {Bolt, Frost, Spark, Ember, 0}},
-        {5, {Ember, Frost, Spark, Bolt, 0}},  // descending; equal costs still by order key
-        {6, {Spark, Ember, Bolt, Frost, 0}},  // the item order's rows, then the rest in list order
-        {2, {0, Bolt, Ember, Frost, Spark}},  // any other mode keeps the list
+        {1, {LearningFrost, Spark, LearningEmber, Bolt, 0}},  // by column 1
+        {3, {Spark, LearningEmber, Bolt, Spark, 0}},  // by the entry item ids; LearningFrost is dropped
+        // Costs 2, 4, 4 and 6; of the equal costs LearningFrost (no order row: key 0) comes before Spark (row
+        // 7).
+        {4, {Bolt, LearningFrost, Spark, LearningEmber, 0}},
+        {5, {LearningEmber, LearningFrost, Spark, Bolt, 0}},  // descending; equal costs still by order key
+        {6,
+         {Spark, LearningEmber, Bolt, LearningFrost,
+          0}},  // the item order's rows, then the rest in list order
+        {2, {0, Bolt, LearningEmber, LearningFrost, Spark}},  // any other mode keeps the list
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        const auto* groups = CharacterLearning::SortCommandEntries(kAda, Magic(), list, c.mode);
+        const auto* groups =
+            CharacterLearning::SortCommandEntries(kCharacterLearningAda, Magic(), list, c.mode);
         ASSERT_EQ(groups, &ada.PairGroups());
         EXPECT_EQ(Listed(ada, Magic()), c.listed);
     }
 
     const std::size_t before = Errors();
     EXPECT_EQ(CharacterLearning::SortCommandEntries(9, Magic(), list, 1), nullptr);
-    EXPECT_EQ(CharacterLearning::SortCommandEntries(kAda, nullptr, list, 1), nullptr);
+    EXPECT_EQ(CharacterLearning::SortCommandEntries(kCharacterLearningAda, nullptr, list, 1), nullptr);
     EXPECT_EQ(Errors() - before, 2u);
-    EXPECT_EQ(Listed(ada, Magic()), (Ids{0, Bolt, Ember, Frost, Spark}));
+    EXPECT_EQ(Listed(ada, Magic()), (Ids{0, Bolt, LearningEmber, LearningFrost, Spark}));
 }
 
 // --- the sample party --------------------------------------------------------------------------------------
@@ -356,7 +373,7 @@ TEST_F(CharacterLearningSampleTest, TheSamplePartyStartsWithItsAbilitiesEachWith
         {{1, 21}, {2, 22}},           // Ada: Slash, Guard
         {{3, 23}, {4, 24}},           // Brann: Pilfer, Flee
         {{5, 25}, {6, 26}},           // Cela: Mend, Purify
-        {{7, 27}, {8, 28}, {9, 29}},  // Dorn: Ember, Frost, Spark
+        {{7, 27}, {8, 28}, {9, 29}},  // Dorn: LearningEmber, LearningFrost, Spark
     };
     const auto& characters = UserDataManager::Instance().Characters();
     ASSERT_EQ(characters.size(), expected.size());
@@ -375,7 +392,7 @@ TEST_F(CharacterLearningSampleTest, TheSamplePartyStartsWithItsAbilitiesEachWith
     }
     EXPECT_EQ(UserDataManager::Instance().KnownAbilityIds(), (Ids{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 
-    // Dorn forgets Frost and learns Slash from its item.
+    // Dorn forgets LearningFrost and learns Slash from its item.
     CharacterLearning::RemoveLearnEntry(4, 8);
     ASSERT_NE(CharacterLearning::AddLearnEntry(4, 1), nullptr);
     EXPECT_EQ(characters[3]->IdListA(), (Ids{27, 29, 21}));

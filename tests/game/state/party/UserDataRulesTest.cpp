@@ -26,7 +26,7 @@ using game::UserDataRules;
 using Ids = std::vector<std::int32_t>;
 
 // Catalogue ids of the fixture: 41 is of kind 9, 43 of kind 4 (both PartyOperationsTest's), 61 of kind 6.
-constexpr std::int32_t kRegistered = 41;
+constexpr std::int32_t kUserDataRulesRegistered = 41;
 constexpr std::int32_t kPartyWide = 43;
 constexpr std::int32_t kSix = 61;
 constexpr std::int32_t kUnknown = 999;
@@ -65,9 +65,9 @@ protected:
 };
 
 TEST_F(UserDataRulesTest, RegisteredIdsAreCheckedForTheirKindBeforeTheListChanges) {
-    UserDataRules::AddRegisteredId(kRegistered);
-    UserDataRules::AddRegisteredId(kRegistered);
-    EXPECT_EQ(Store().IntListA(), Ids{kRegistered}) << "a second add changes nothing";
+    UserDataRules::AddRegisteredId(kUserDataRulesRegistered);
+    UserDataRules::AddRegisteredId(kUserDataRulesRegistered);
+    EXPECT_EQ(Store().IntListA(), Ids{kUserDataRulesRegistered}) << "a second add changes nothing";
 
     const std::string wrongKind =
         RaisedMessage<eng::ArgumentException>([] { UserDataRules::AddRegisteredId(kPartyWide); });
@@ -75,22 +75,22 @@ TEST_F(UserDataRulesTest, RegisteredIdsAreCheckedForTheirKindBeforeTheListChange
     EXPECT_NE(
         RaisedMessage<eng::ArgumentException>([] { UserDataRules::AddRegisteredId(kUnknown); }).find("999"),
         std::string::npos);
-    EXPECT_EQ(Store().IntListA(), Ids{kRegistered});
+    EXPECT_EQ(Store().IntListA(), Ids{kUserDataRulesRegistered});
 
-    EXPECT_TRUE(UserDataRules::RemoveRegisteredId(kRegistered));
+    EXPECT_TRUE(UserDataRules::RemoveRegisteredId(kUserDataRulesRegistered));
     EXPECT_TRUE(Store().IntListA().empty());
-    const std::string absent =
-        RaisedMessage<eng::KeyNotFoundException>([] { UserDataRules::RemoveRegisteredId(kRegistered); });
+    const std::string absent = RaisedMessage<eng::KeyNotFoundException>(
+        [] { UserDataRules::RemoveRegisteredId(kUserDataRulesRegistered); });
     EXPECT_NE(absent.find("41"), std::string::npos) << absent;
 }
 
 TEST_F(UserDataRulesTest, Kind6IdsAreAddedOnlyByAnswerNeverByRaising) {
     EXPECT_TRUE(UserDataRules::TryAddKind6Id(kSix));
     EXPECT_FALSE(UserDataRules::TryAddKind6Id(kSix)) << "already listed";
-    EXPECT_FALSE(UserDataRules::TryAddKind6Id(kRegistered)) << "another kind";
+    EXPECT_FALSE(UserDataRules::TryAddKind6Id(kUserDataRulesRegistered)) << "another kind";
     EXPECT_FALSE(UserDataRules::TryAddKind6Id(kUnknown)) << "no record";
     EXPECT_EQ(Store().IntListB(), Ids{kSix});
-    EXPECT_THROW(UserDataRules::RemoveKind6Id(kRegistered), eng::ArgumentException);
+    EXPECT_THROW(UserDataRules::RemoveKind6Id(kUserDataRulesRegistered), eng::ArgumentException);
     EXPECT_TRUE(UserDataRules::RemoveKind6Id(kSix));
     EXPECT_THROW(UserDataRules::RemoveKind6Id(kSix), eng::KeyNotFoundException);
 }
@@ -102,7 +102,7 @@ TEST_F(UserDataRulesTest, APartyWideEntryTellsTheHookOnlyWhenItIsNew) {
     PartyWideEntries::Add(kPartyWide);
     EXPECT_EQ(hook->heard, Ids{kPartyWide});
     EXPECT_EQ(Store().HeldAbilityItemIds(), Ids{kPartyWide});
-    EXPECT_THROW(PartyWideEntries::Add(kRegistered), eng::ArgumentException);
+    EXPECT_THROW(PartyWideEntries::Add(kUserDataRulesRegistered), eng::ArgumentException);
     EXPECT_EQ(hook->heard, Ids{kPartyWide});
 
     EXPECT_TRUE(PartyWideEntries::Remove(kPartyWide));
@@ -145,7 +145,7 @@ class UserDataRulesWithoutDataTest : public EngineTest {};
 
 TEST_F(UserDataRulesWithoutDataTest, WithoutMasterDataTheChecksRaiseAndTheTryAnswersFalse) {
     EXPECT_FALSE(UserDataRules::TryAddKind6Id(kSix));
-    EXPECT_THROW(UserDataRules::AddRegisteredId(kRegistered), eng::InvalidOperationException);
+    EXPECT_THROW(UserDataRules::AddRegisteredId(kUserDataRulesRegistered), eng::InvalidOperationException);
     EXPECT_TRUE(UserDataManager::Instance().IntListA().empty());
     EXPECT_TRUE(UserDataManager::Instance().IntListB().empty());
 }

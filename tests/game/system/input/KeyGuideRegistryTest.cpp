@@ -9,7 +9,7 @@
 
 namespace {
 
-class CountingGuide : public game::KeyGuideTarget {
+class KeyGuideRegistryCountingGuide : public game::KeyGuideTarget {
 public:
     int layouts = 0;
     void RelayoutGuide() override { ++layouts; }
@@ -21,19 +21,19 @@ protected:
         registry = eng::GameObject::Create("Registry")->AddComponent<game::KeyGuideRegistry>();
     }
 
-    std::vector<CountingGuide*> Guides(int n, bool shown) {
-        std::vector<CountingGuide*> guides;
+    std::vector<KeyGuideRegistryCountingGuide*> Guides(int n, bool shown) {
+        std::vector<KeyGuideRegistryCountingGuide*> guides;
         for (int i = 0; i < n; ++i) {
             eng::GameObject* go = eng::GameObject::Create("Guide");
             go->SetActive(shown);
-            guides.push_back(go->AddComponent<CountingGuide>());
+            guides.push_back(go->AddComponent<KeyGuideRegistryCountingGuide>());
         }
         return guides;
     }
 
-    static int Laid(const std::vector<CountingGuide*>& guides) {
+    static int Laid(const std::vector<KeyGuideRegistryCountingGuide*>& guides) {
         int n = 0;
-        for (const CountingGuide* g : guides)
+        for (const KeyGuideRegistryCountingGuide* g : guides)
             n += g->layouts;
         return n;
     }
@@ -49,8 +49,8 @@ TEST_F(KeyGuideRegistryTest, HiddenEntriesAreLaidOutTenNowAndTheRestOneFrameLate
     for (const Case c : {Case{12, 10}, Case{30, 10}, Case{4, 4}}) {
         SCOPED_TRACE(c.hidden);
         registry->ClearEntries();
-        const std::vector<CountingGuide*> hidden = Guides(c.hidden, false);
-        for (CountingGuide* g : hidden)
+        const std::vector<KeyGuideRegistryCountingGuide*> hidden = Guides(c.hidden, false);
+        for (KeyGuideRegistryCountingGuide* g : hidden)
             registry->RegisterEntry(g);
         registry->Refresh();
         EXPECT_EQ(Laid(hidden), c.firstFrame);
@@ -62,12 +62,12 @@ TEST_F(KeyGuideRegistryTest, HiddenEntriesAreLaidOutTenNowAndTheRestOneFrameLate
 }
 
 TEST_F(KeyGuideRegistryTest, RefreshLaysOutShownGuidesAtOnceAndDropsDestroyedBars) {
-    CountingGuide* entry = Guides(1, true)[0];
-    std::vector<CountingGuide*> bars = Guides(3, true);
+    KeyGuideRegistryCountingGuide* entry = Guides(1, true)[0];
+    std::vector<KeyGuideRegistryCountingGuide*> bars = Guides(3, true);
     bars[2]->gameObject()->SetActive(false);
     for (int i = 0; i < 2; ++i) {  // registering twice keeps one reference
         registry->RegisterEntry(entry);
-        for (CountingGuide* bar : bars)
+        for (KeyGuideRegistryCountingGuide* bar : bars)
             registry->RegisterBar(bar);
     }
     ASSERT_EQ(registry->entries().size(), 1u);

@@ -20,7 +20,7 @@ using game::KeyBinding;
 using game::KeyInputSource;
 using game::MakeBindingList;
 
-constexpr int K(KeyCode k) {
+constexpr int SourceKey(KeyCode k) {
     return static_cast<int>(k);
 }
 
@@ -36,8 +36,9 @@ protected:
 };
 
 TEST_F(KeyInputSourceTest, StoreQueriesAnswerByKindAndRecordTheDevice) {
-    source.SetBindings(0, "Up",
-                       MakeBindingList({KeyBinding(K(KeyCode::W), 0), KeyBinding(K(KeyCode::UpArrow), 5)}));
+    source.SetBindings(
+        0, "Up",
+        MakeBindingList({KeyBinding(SourceKey(KeyCode::W), 0), KeyBinding(SourceKey(KeyCode::UpArrow), 5)}));
     EXPECT_FALSE(source.IsHeld(0, "Up", false));
     EXPECT_EQ(source.recentDevice, 0) << "nothing found, nothing recorded";
 
@@ -75,8 +76,8 @@ TEST_F(KeyInputSourceTest, ALeftClickConfirmsOnlyWhenTheCallerAllowsIt) {
 
     // A binding ahead of the mouse button still answers; the walk stops at the mouse button.
     source.SetBindings(2, "Decide",
-                       MakeBindingList({KeyBinding(K(KeyCode::Return), 0), KeyBinding(323, 2),
-                                        KeyBinding(K(KeyCode::K), 0)}));
+                       MakeBindingList({KeyBinding(SourceKey(KeyCode::Return), 0), KeyBinding(323, 2),
+                                        KeyBinding(SourceKey(KeyCode::K), 0)}));
     Press(KeyCode::Return);
     EXPECT_TRUE(source.IsDown(2, "Decide", false));
     Press(KeyCode::K);
@@ -98,7 +99,7 @@ TEST_F(KeyInputSourceTest, VirtualBindingsAskTheNamedSourceAndReportThePad) {
 }
 
 TEST_F(KeyInputSourceTest, BindingListsAreStoredAsGivenAndListedKindByKind) {
-    auto list = MakeBindingList({KeyBinding(K(KeyCode::Q), 0)});
+    auto list = MakeBindingList({KeyBinding(SourceKey(KeyCode::Q), 0)});
     EXPECT_TRUE(source.SetBindings(0, "Option2", list));
     EXPECT_TRUE(source.SetBindings(2, "Option2", MakeBindingList({KeyBinding(325, 2)})));
     EXPECT_FALSE(source.SetBindings(0, "Option2", MakeBindingList())) << "an empty list leaves the old one";
@@ -106,7 +107,7 @@ TEST_F(KeyInputSourceTest, BindingListsAreStoredAsGivenAndListedKindByKind) {
     EXPECT_FALSE(source.SetBindings(0, "", MakeBindingList({KeyBinding(1, 0)})));
     EXPECT_THROW(source.SetBindings(1, "Option2", list), eng::KeyNotFoundException);
 
-    list->push_back(KeyBinding(K(KeyCode::E), 0));  // the store holds the list itself
+    list->push_back(KeyBinding(SourceKey(KeyCode::E), 0));  // the store holds the list itself
     const auto bindings = source.GetBindings("Option2");
     ASSERT_EQ(bindings.size(), 3u);
     EXPECT_EQ(bindings[0].name, "Q");

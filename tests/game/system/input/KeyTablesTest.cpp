@@ -17,7 +17,7 @@ using eng::KeyCode;
 using game::InputAction;
 using game::KeyTables;
 
-constexpr int K(KeyCode k) {
+constexpr int TableKey(KeyCode k) {
     return static_cast<int>(k);
 }
 
@@ -27,10 +27,10 @@ TEST(KeyTablesTest, DefaultKeysExtraKeysAndMouseKeys) {
                                 KeyCode::Alpha2, KeyCode::Alpha3,    KeyCode::Z,   KeyCode::X,
                                 KeyCode::Space,  KeyCode::Home};
     for (int id = 0; id < 14; ++id)
-        EXPECT_EQ(KeyTables::GetDefaultKey(id), K(defaults[id])) << id;
+        EXPECT_EQ(KeyTables::GetDefaultKey(id), TableKey(defaults[id])) << id;
     EXPECT_EQ(KeyTables::GetDefaultKey(14), 0);
-    EXPECT_EQ(KeyTables::GetExtraKeys(4), std::vector<int>{K(KeyCode::UpArrow)});
-    EXPECT_EQ(KeyTables::GetExtraKeys(7), std::vector<int>{K(KeyCode::RightArrow)});
+    EXPECT_EQ(KeyTables::GetExtraKeys(4), std::vector<int>{TableKey(KeyCode::UpArrow)});
+    EXPECT_EQ(KeyTables::GetExtraKeys(7), std::vector<int>{TableKey(KeyCode::RightArrow)});
     EXPECT_TRUE(KeyTables::GetExtraKeys(0).empty());
     EXPECT_EQ(KeyTables::GetMouseKey(0), 323);
     EXPECT_EQ(KeyTables::GetMouseKey(1), 324);
@@ -59,22 +59,22 @@ TEST(KeyTablesTest, PadTablesPerControllerFamily) {
 TEST(KeyTablesTest, CapKindsLabelsAndBindableKeys) {
     int plain = 0, wide = 0, labels = 0;
     for (KeyCode k : eng::AllKeyCodes()) {
-        const std::string kind = KeyTables::GetCapKind(K(k));
+        const std::string kind = KeyTables::GetCapKind(TableKey(k));
         plain += kind == KeyTables::kCapKey;
         wide += kind == KeyTables::kCapWide;
-        labels += !KeyTables::GetLabelText(K(k)).empty();
+        labels += !KeyTables::GetLabelText(TableKey(k)).empty();
     }
     EXPECT_EQ(plain, 58);
     EXPECT_EQ(wide, 27);
     EXPECT_EQ(labels, 70);
     EXPECT_EQ(KeyTables::GetCapKind(323), KeyTables::kCapMouseLeft);
-    EXPECT_EQ(KeyTables::GetCapKind(K(KeyCode::F13)), "");
+    EXPECT_EQ(KeyTables::GetCapKind(TableKey(KeyCode::F13)), "");
 
     EXPECT_EQ(KeyTables::BindableKeys().size(), 79u);
     for (KeyCode k : {KeyCode::Return, KeyCode::A, KeyCode::Keypad5, KeyCode::F12, KeyCode::Space})
-        EXPECT_TRUE(KeyTables::IsBindableKey(K(k))) << eng::KeyCodeName(k);
+        EXPECT_TRUE(KeyTables::IsBindableKey(TableKey(k))) << eng::KeyCodeName(k);
     for (KeyCode k : {KeyCode::UpArrow, KeyCode::Mouse0, KeyCode::LeftControl, KeyCode::Escape, KeyCode::F13})
-        EXPECT_FALSE(KeyTables::IsBindableKey(K(k))) << eng::KeyCodeName(k);
+        EXPECT_FALSE(KeyTables::IsBindableKey(TableKey(k))) << eng::KeyCodeName(k);
     EXPECT_TRUE(KeyTables::IsMouseKey(324));
     EXPECT_FALSE(KeyTables::IsMouseKey(325));
 }

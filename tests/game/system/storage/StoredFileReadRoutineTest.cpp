@@ -26,15 +26,16 @@ using storage_test::Bytes;
 using storage_test::ReadBytes;
 using storage_test::WriteBytes;
 
-const std::string kSuffix = ".sav";
-const std::string kBom = "\xEF\xBB\xBF";
+const std::string kStoredFileReadRoutineSuffix = ".sav";
+const std::string kStoredFileReadRoutineBom = "\xEF\xBB\xBF";
 
 class StoredFileReadRoutineTest : public EngineTest {
 protected:
     eng::Task<std::string> Read(const std::string& name) { return Read(name, temp_.Folder()); }
     static eng::Task<std::string> Read(const std::string& name, const std::string& folder) {
-        return SaveFileCodec::ReadFileAsync(name, folder, kSuffix, StoredFileSecrets::Password(),
-                                            StoredFileSecrets::Salt(), StoredFileSecrets::Iterations());
+        return SaveFileCodec::ReadFileAsync(name, folder, kStoredFileReadRoutineSuffix,
+                                            StoredFileSecrets::Password(), StoredFileSecrets::Salt(),
+                                            StoredFileSecrets::Iterations());
     }
     // Steps frames until the task completes; a read that never completes fails the test.
     std::string Await(const eng::Task<std::string>& task, int maxFrames = 20) {
@@ -43,7 +44,7 @@ protected:
         return task.IsCompleted() ? task.Result() : "<pending>";
     }
     void Write(const std::string& name, const std::string& text) {
-        ASSERT_EQ(SaveFileCodec::WriteFile(name, temp_.Folder(), kSuffix, Bytes(text),
+        ASSERT_EQ(SaveFileCodec::WriteFile(name, temp_.Folder(), kStoredFileReadRoutineSuffix, Bytes(text),
                                            StoredFileSecrets::Password(), StoredFileSecrets::Salt(),
                                            StoredFileSecrets::Iterations()),
                   SaveFileCodec::kWritten);
@@ -57,7 +58,9 @@ protected:
                                             StoredFileSecrets::Salt(), StoredFileSecrets::Iterations());
     }
     fs::path PathOf(const std::string& name) const { return temp_.Folder() + HashedName(name); }
-    static std::string HashedName(const std::string& name) { return SaveFileCodec::HashName(name + kSuffix); }
+    static std::string HashedName(const std::string& name) {
+        return SaveFileCodec::HashName(name + kStoredFileReadRoutineSuffix);
+    }
 
     // Descriptors of this process open on the path.
     static int OpenDescriptorsOn(const fs::path& path) {
@@ -100,10 +103,11 @@ TEST_F(StoredFileReadRoutineTest, LineBreaksAndTheByteOrderMarkDoNotChangeTheTex
     const std::string stored = Stored(text);
     ASSERT_GT(stored.size(), 40u);
     const std::string layouts[] = {
-        kBom + stored,
-        kBom + stored + "\r\n",
-        kBom + stored.substr(0, 10) + "\n" + stored.substr(10, 20) + "\r\n" + stored.substr(30) + "\n",
-        kBom + stored.substr(0, 7) + "\r" + stored.substr(7) + "\n\n",
+        kStoredFileReadRoutineBom + stored,
+        kStoredFileReadRoutineBom + stored + "\r\n",
+        kStoredFileReadRoutineBom + stored.substr(0, 10) + "\n" + stored.substr(10, 20) + "\r\n" +
+            stored.substr(30) + "\n",
+        kStoredFileReadRoutineBom + stored.substr(0, 7) + "\r" + stored.substr(7) + "\n\n",
         stored.substr(0, 16) + "\n" + stored.substr(16),  // no mark at all
     };
     for (const auto& layout : layouts) {
@@ -128,7 +132,7 @@ TEST_F(StoredFileReadRoutineTest, MissingFolderOrFileGivesTheEmptyTextAtOnceAndL
 
 TEST_F(StoredFileReadRoutineTest, FileOfTheMarkAloneIsTheEmptyPayload) {
     Write("empty", "");
-    ASSERT_EQ(ReadBytes(PathOf("empty")), Bytes(kBom));
+    ASSERT_EQ(ReadBytes(PathOf("empty")), Bytes(kStoredFileReadRoutineBom));
     EXPECT_EQ(Await(Read("empty")), "");
     EXPECT_TRUE(console().entries().empty());
 }
@@ -143,9 +147,10 @@ TEST_F(StoredFileReadRoutineTest, DamagedFileGivesTheEmptyTextAndOneErrorNamingT
         std::string kind;
     };
     const Case cases[] = {
-        {kBom + "not base64 at all!", "FormatException"},
-        {kBom + game::Base64::Encode(std::vector<std::uint8_t>(33, 1)), "CryptographicException"},
-        {kBom + encipher({0xff, 0xff, 0xff, 0xff}), "IOException"},
+        {kStoredFileReadRoutineBom + "not base64 at all!", "FormatException"},
+        {kStoredFileReadRoutineBom + game::Base64::Encode(std::vector<std::uint8_t>(33, 1)),
+         "CryptographicException"},
+        {kStoredFileReadRoutineBom + encipher({0xff, 0xff, 0xff, 0xff}), "IOException"},
     };
     for (const auto& c : cases) {
         console().Clear();
@@ -181,7 +186,7 @@ TEST_F(StoredFileReadRoutineTest, PayloadOrFilePastTheCapIsAnErrorNamingTheFile)
 
     // A file longer than any payload within the cap can come from is refused while it is read.
     console().Clear();
-    WriteRaw("slot", kBom + std::string(200 * 1024, 'A'));
+    WriteRaw("slot", kStoredFileReadRoutineBom + std::string(200 * 1024, 'A'));
     EXPECT_EQ(Await(Read("slot")), "");
     ASSERT_EQ(console().entries().size(), 1u);
     const std::string tooLong = console().entries().front().text;

@@ -11,6 +11,7 @@
 #include "game/ui/managers/OptionListPanel.h"
 #include "game/ui/managers/OptionRow.h"
 #include "support/EngineTest.h"
+#include "support/UiObjects.h"
 
 namespace {
 
@@ -23,11 +24,7 @@ bool Within(const eng::GameObject* part, const eng::GameObject* root) {
 
 int builds = 0;
 
-eng::GameObject* Child(eng::GameObject* parent, const char* name) {
-    eng::GameObject* child = eng::GameObject::CreateUI(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
+using testing_support::Child;
 
 class OptionListCopiesTest : public EngineTest {};
 

@@ -13,14 +13,11 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/ui/widgets/DpadGlyphView.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
+#include "support/UiObjects.h"
 
 namespace key_guide_test {
 
-inline eng::GameObject* Child(eng::GameObject* parent, const std::string& name) {
-    eng::GameObject* go = eng::GameObject::CreateUI(name);
-    go->transform()->SetParent(parent->transform(), false);
-    return go;
-}
+using testing_support::Child;
 
 inline bool Shown(const eng::Component* c) {
     return c && c->gameObject()->activeSelf();

@@ -10,14 +10,11 @@
 #include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "support/UiObjects.h"
 
 namespace popup_test {
 
-inline eng::GameObject* Child(eng::GameObject* parent, const char* name) {
-    eng::GameObject* child = eng::GameObject::CreateUI(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
+using testing_support::Child;
 
 // A labelled button under the parent, with `prefabClicks` counting the listener its prefab wired.
 inline game::LabeledButton* MakeButton(eng::GameObject* parent, const char* name,

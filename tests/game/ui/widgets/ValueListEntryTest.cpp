@@ -12,7 +12,7 @@ namespace {
 
 using game::UiColorTable;
 
-eng::GameObject* Child(eng::GameObject* parent, const char* name) {
+eng::GameObject* EntryChild(eng::GameObject* parent, const char* name) {
     eng::GameObject* child = eng::GameObject::CreateUI(name);
     child->transform()->SetParent(parent->transform());
     return child;
@@ -24,8 +24,8 @@ protected:
         EngineTest::SetUp();
         eng::GameObject* root = eng::GameObject::CreateUI("Entry");
         view = root->AddComponent<game::ValueListEntryView>();
-        view->anchor = Child(root, "Anchor");
-        view->caption = Child(root, "Caption")->AddComponent<eng::Text>();
+        view->anchor = EntryChild(root, "Anchor");
+        view->caption = EntryChild(root, "Caption")->AddComponent<eng::Text>();
         entry = root->AddComponent<game::ValueListEntry>();
         entry->view = view;
     }
@@ -91,10 +91,10 @@ TEST_F(ValueListEntryTest, TextsValuesAndResetAndAMissingViewIsHarmless) {
 TEST_F(ValueListEntryTest, APageCounterShowsItsNumbersAndKeepsTheSeparator) {
     eng::GameObject* root = eng::GameObject::CreateUI("Counter");
     auto* counterView = root->AddComponent<game::PageCounterView>();
-    counterView->partA = Child(root, "A")->AddComponent<eng::Image>();
-    counterView->current = Child(root, "Current")->AddComponent<eng::Text>();
-    counterView->total = Child(root, "Total")->AddComponent<eng::Text>();
-    counterView->separator = Child(root, "Separator")->AddComponent<eng::Text>();
+    counterView->partA = EntryChild(root, "A")->AddComponent<eng::Image>();
+    counterView->current = EntryChild(root, "Current")->AddComponent<eng::Text>();
+    counterView->total = EntryChild(root, "Total")->AddComponent<eng::Text>();
+    counterView->separator = EntryChild(root, "Separator")->AddComponent<eng::Text>();
     auto* counter = root->AddComponent<game::PageCounterPanel>();
     counter->view = counterView;
 

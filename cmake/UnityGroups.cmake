@@ -1,0 +1,94 @@
+# Unity builds by folder.
+#
+# A clean build spends most of its time compiling the same headers again for every source. With KESTREL_UNITY
+# on, the sources of one folder are compiled together, up to KESTREL_UNITY_BATCH of them in one translation
+# unit (a large folder is cut into even batches, so the cores still have work to share). The tree keeps one
+# class per file; only the build joins them. What a .cpp keeps to itself (an anonymous namespace, a static)
+# is then shared with the files of its batch, so file-local names must differ within a folder:
+# scripts/check-unity-names checks that before the build.
+#
+# The batch files include their sources by paths relative to themselves, not absolute ones, so that a clone
+# of the project in another folder compiles the same text and the compile cache serves it (see ccache's
+# base directory in the root CMakeLists.txt).
+#
+# A source with compile definitions or options of its own is compiled alone, since the batch would give them
+# to every file in it.
+
+set(KESTREL_UNITY_BATCH 16 CACHE STRING "The most sources of one folder compiled together in a unity build")
+
+# kestrel_unity_groups(TARGET): with KESTREL_UNITY on, replaces TARGET's .cpp sources by batch files, one or
+# more per folder. Without it, does nothing.
+function(kestrel_unity_groups target)
+  if(NOT KESTREL_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(unity_dir "${CMAKE_CURRENT_BINARY_DIR}/unity/${target}")
+  set(folders "")
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE "${source}")
+      set(source "${source_dir}/${source}")
+    endif()
+    get_source_file_property(own_definitions "${source}" COMPILE_DEFINITIONS)
+    get_source_file_property(own_options "${source}" COMPILE_OPTIONS)
+    if(own_definitions OR own_options)
+      continue()
+    endif()
+    get_filename_component(folder "${source}" DIRECTORY)
+    file(RELATIVE_PATH folder_id "${CMAKE_SOURCE_DIR}" "${folder}")
+    string(MAKE_C_IDENTIFIER "${folder_id}" folder_id)
+    if(NOT folder_id IN_LIST folders)
+      list(APPEND folders ${folder_id})
+      set(files_${folder_id} "")
+    endif()
+    list(APPEND files_${folder_id} "${source}")
+  endforeach()
+
+  set(batches "")
+  foreach(folder_id IN LISTS folders)
+    set(files ${files_${folder_id}})
+    list(SORT files)
+    list(LENGTH files count)
+    if(count LESS 2)
+      continue()
+    endif()
+    # Even batches: ceil(count / batch) of them, each of ceil(count / batches) files.
+    math(EXPR batch_count "(${count} + ${KESTREL_UNITY_BATCH} - 1) / ${KESTREL_UNITY_BATCH}")
+    math(EXPR per_batch "(${count} + ${batch_count} - 1) / ${batch_count}")
+    set(index 0)
+    set(batch 0)
+    set(text "")
+    foreach(file IN LISTS files)
+      file(RELATIVE_PATH relative "${unity_dir}" "${file}")
+      string(APPEND text "#include \"${relative}\"\n")
+      math(EXPR index "${index} + 1")
+      math(EXPR left "${index} % ${per_batch}")
+      if(left EQUAL 0 OR index EQUAL count)
+        set(batch_file "${unity_dir}/${folder_id}_${batch}.cpp")
+        # Written only when it changes, so a new configure does not rebuild every batch.
+        if(EXISTS "${batch_file}")
+          file(READ "${batch_file}" old)
+        else()
+          set(old "")
+        endif()
+        if(NOT old STREQUAL text)
+          file(WRITE "${batch_file}" "${text}")
+        endif()
+        list(APPEND batches "${batch_file}")
+        math(EXPR batch "${batch} + 1")
+        set(text "")
+      endif()
+    endforeach()
+    set_source_files_properties(${files} PROPERTIES HEADER_FILE_ONLY ON)
+  endforeach()
+  target_sources(${target} PRIVATE ${batches})
+  # g++ takes an included .cpp for a header, so a class of the file holding a member of a file-local type
+  # (a coroutine frame, a session record) reads to it as a header's type exposing an anonymous namespace to
+  # every includer; in a batch the file is included once, so the warning says nothing there. Every other
+  # warning stays an error, and clang (the sanitised build) has no such check.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
