@@ -28,7 +28,7 @@ namespace {
 // The sample's questions have at most four answers.
 constexpr int kAnswerRows = 4;
 
-eng::GameObject* Child(eng::GameObject* parent, const char* name) {
+eng::GameObject* ChoicePrefabChild(eng::GameObject* parent, const char* name) {
     eng::GameObject* child = eng::GameObject::CreateUI(name);
     child->transform()->SetParent(parent->transform(), false);
     return child;
@@ -40,16 +40,16 @@ Panel* BuildAnswers(eng::GameObject* root, int rows) {
     auto* panel = root->AddComponent<Panel>();
     panel->canvasGroup = root->AddComponent<eng::CanvasGroup>();
     for (int i = 0; i < rows; ++i) {
-        eng::GameObject* rowObject = Child(root, "Row");
+        eng::GameObject* rowObject = ChoicePrefabChild(root, "Row");
         auto* row = rowObject->AddComponent<owned::ChoiceRow>();
         auto* label = rowObject->AddComponent<owned::ChoiceLabel>();
-        label->text = Child(rowObject, "Text")->AddComponent<eng::Text>();
-        label->cursorAnchor = Child(rowObject, "CursorAnchor");
+        label->text = ChoicePrefabChild(rowObject, "Text")->AddComponent<eng::Text>();
+        label->cursorAnchor = ChoicePrefabChild(rowObject, "CursorAnchor");
         row->label = label;
         row->index = i;
         panel->rows.emplace_back(row);
     }
-    panel->cursor = Child(root, "Cursor")->AddComponent<MenuCursor>();
+    panel->cursor = ChoicePrefabChild(root, "Cursor")->AddComponent<MenuCursor>();
     return panel;
 }
 

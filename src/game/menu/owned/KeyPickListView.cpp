@@ -11,7 +11,7 @@
 namespace game {
 
 namespace {
-bool Pressed(const InputAction& action) {
+bool KeyPickListPressed(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
 }
 
@@ -75,17 +75,17 @@ void KeyPickListView::OnState2Enter() {}
 
 void KeyPickListView::OnState2Update() {
     const auto count = static_cast<std::int32_t>(entries().size());
-    if (Pressed(InputAction::Decide) && count > 0) {
+    if (KeyPickListPressed(InputAction::Decide) && count > 0) {
         if (onSelect_)
             onSelect_(selected_);
         SetRequestedState(4);
-    } else if (Pressed(InputAction::Cancel)) {
+    } else if (KeyPickListPressed(InputAction::Cancel)) {
         if (onCancel_)
             onCancel_();
         SetRequestedState(3);
-    } else if (count > 0 && Pressed(InputAction::Down)) {
+    } else if (count > 0 && KeyPickListPressed(InputAction::Down)) {
         Select((selected_ + 1) % count);
-    } else if (count > 0 && Pressed(InputAction::Up)) {
+    } else if (count > 0 && KeyPickListPressed(InputAction::Up)) {
         Select((selected_ + count - 1) % count);
     }
 }

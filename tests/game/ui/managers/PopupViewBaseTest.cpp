@@ -23,7 +23,7 @@ using game::ResultPopupViewBase;
 using popup_test::RecordingPickList;
 using popup_test::RecordingResultPopup;
 
-std::vector<std::int32_t> Ids(const std::vector<PickListEntry>& entries) {
+std::vector<std::int32_t> PickListIds(const std::vector<PickListEntry>& entries) {
     std::vector<std::int32_t> ids;
     for (const PickListEntry& entry : entries)
         ids.push_back(entry.id);
@@ -153,7 +153,7 @@ TEST_F(PopupEntryBuildersTest, OwnedItemsBecomeEntriesInTheirOrderOrTheSavedOne)
     const PickListViewBase::Items items{tonic, draught, water, salts};
 
     const std::vector<PickListEntry> plain = PickListViewBase::BuildEntries(items);
-    EXPECT_EQ(Ids(plain), (std::vector<std::int32_t>{1, 3, 4})) << "an empty item is left out";
+    EXPECT_EQ(PickListIds(plain), (std::vector<std::int32_t>{1, 3, 4})) << "an empty item is left out";
     EXPECT_EQ(plain[0].name, "item.herb_tonic");
     EXPECT_EQ(plain[0].description, "item.herb_tonic.detail");
     EXPECT_EQ(plain[0].quantity, 3);
@@ -161,17 +161,17 @@ TEST_F(PopupEntryBuildersTest, OwnedItemsBecomeEntriesInTheirOrderOrTheSavedOne)
     // The saved order first (an id twice gives two entries, an id without an item none), then the rest; an
     // item all of which is promised to actions is left out.
     const auto ordered = PickListViewBase::BuildOrderedEntries(items, {3, 9, 3});
-    EXPECT_EQ(Ids(ordered), (std::vector<std::int32_t>{3, 3, 1}));
+    EXPECT_EQ(PickListIds(ordered), (std::vector<std::int32_t>{3, 3, 1}));
 
     const auto copied = PickListViewBase::CopyEntries(plain);
-    EXPECT_EQ(Ids(copied), Ids(plain));
+    EXPECT_EQ(PickListIds(copied), PickListIds(plain));
     EXPECT_EQ(copied[1].name, "item.clearwater");
 }
 
 TEST_F(PopupEntryBuildersTest, TheIdListGivesItsRecordsLastFirstAndOwnedViewsGoByIdDown) {
     game::UserDataManager::Instance().IntListA() = {3, 12, 21};
     const auto entries = ResultPopupViewBase::BuildEntriesFromIdList();
-    EXPECT_EQ(Ids(entries), (std::vector<std::int32_t>{21, 12, 3}));
+    EXPECT_EQ(PickListIds(entries), (std::vector<std::int32_t>{21, 12, 3}));
     EXPECT_EQ(entries[2].name, "item.clearwater");
     EXPECT_EQ(entries[2].quantity, 0);
 
