@@ -25,6 +25,7 @@
 #include "game/state/save/SystemDataStore.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/AssetPreloader.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -218,6 +219,10 @@ eng::Routine BootFlowController::MainRoutine() {
     progress.BeginWait(kWaitNames);
     // An awaited asset that cannot arrive ends the wait with its error, and start-up stops there.
     try {
+        AssetPreloader::AssetSets() = []() -> const std::vector<AssetSetEntry>* {
+            const RunContext* context = SharedContext::GetCurrent();
+            return context != nullptr ? &context->assetSets : nullptr;
+        };
         NameMapTable::ExtraSpriteGroupsSource() = [] {
             const RunContext* context = SharedContext::GetCurrent();
             return context != nullptr ? context->preloadSpriteGroups : std::vector<std::string>{};

@@ -61,6 +61,7 @@
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/assets/AssetPreloader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/DeveloperSettings.h"
@@ -822,6 +823,10 @@ TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
     EXPECT_TRUE(game::InputModeState::Instance()->IsStarted());
     EXPECT_TRUE(LogHas("FieldViewManager: initialised")) << "start-up sets the field view manager up";
     EXPECT_TRUE(game::AssetPathTable::IsBuilt()) << "start-up builds the asset path table itself";
+    // The battle's preload reads the asset sets of the run context.
+    ASSERT_TRUE(game::AssetPreloader::AssetSets());
+    ASSERT_NE(game::SharedContext::GetCurrent(), nullptr);
+    EXPECT_EQ(game::AssetPreloader::AssetSets()(), &game::SharedContext::GetCurrent()->assetSets);
     EXPECT_TRUE(LogHas("NameMapTable: the common interface assets are loaded"))
         << "the main routine waits for the common interface assets";
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
