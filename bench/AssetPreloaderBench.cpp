@@ -39,16 +39,19 @@ std::vector<std::string> Names() {
 std::filesystem::path WriteDataFolder() {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("kestrel-bench-preload-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "master");
+    // The sample's master tables and registry, with the three tables the list reads replaced.
+    const std::filesystem::path sample = std::filesystem::path(KESTREL_SOURCE_DIR) / "data" / "sample";
     std::filesystem::create_directories(root / "sprites");
+    std::filesystem::copy(
+        sample / "master", root / "master",
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     std::ofstream(root / "master" / "table48.csv") << "id,int01,int02,int03,int04\n1,0,0,0,0\n";
     std::ofstream(root / "master" / "table70.csv") << "id,int01,int02,int03\n1,0,0,0\n";
     std::ofstream(root / "master" / "asset_path.csv")
         << "id,int01,int02,int03,text0,int04,int05\n1,1,1,1,hero,0,0\n";
-    const std::string master = R"({"key":"master","value":{"entries":[)"
-                               R"({"key":"table48","value":"master/table48"},)"
-                               R"({"key":"table70","value":"master/table70"},)"
-                               R"({"key":"asset_path","value":"master/asset_path"}]}})";
+    std::ifstream in(sample / "registry.json");
+    std::string registry(std::istreambuf_iterator<char>(in), {});
+    registry.erase(registry.find_last_of(']'));
     std::string hero = R"({"key":"hero","value":{"entries":[)";
     bool first = true;
     for (const std::string& name : Names()) {
@@ -58,7 +61,7 @@ std::filesystem::path WriteDataFolder() {
         first = false;
     }
     hero += "]}}";
-    std::ofstream(root / "registry.json") << R"({"entries":[)" << master << "," << hero << "]}";
+    std::ofstream(root / "registry.json") << registry << "," << hero << "]}";
     return root;
 }
 
@@ -81,7 +84,11 @@ void BM_AssetPreloaderStepToCompletion(benchmark::State& state) {
             game::RegistryTable::Parse(std::string(std::istreambuf_iterator<char>(in), {})));
         data->Initialize();
         eng::Coroutine load = data->StartCoroutine(data->LoadRoutine());
-        host.RunUntil([&] { return load.IsFinished(); }, 100);
+        host.RunUntil([&] { return load.IsFinished(); }, 600);
+        if (!data->IsLoaded()) {
+            state.SkipWithError(("the master data did not load: " + data->LoadError()).c_str());
+            break;
+        }
         game::AssetPathTable::Build(*data);
         auto context = std::make_shared<game::RunContext>();
         game::AssetSetEntry set;
