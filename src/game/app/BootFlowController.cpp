@@ -15,6 +15,7 @@
 #include "game/battle/formulas/CalcPreCheck.h"
 #include "game/core/ScreenEffect.h"
 #include "game/core/log/Log.h"
+#include "game/data/master/AssetPathTable.h"
 #include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/rules/RecordGroups.h"
@@ -25,6 +26,7 @@
 #include "game/state/save/SystemDataStore.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/AssetPreloader.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -224,6 +226,10 @@ eng::Routine BootFlowController::MainRoutine() {
     progress.BeginWait(kWaitNames);
     // An awaited asset that cannot arrive ends the wait with its error, and start-up stops there.
     try {
+        AssetPreloader::AssetSets() = []() -> const std::vector<AssetSetEntry>* {
+            const RunContext* context = SharedContext::GetCurrent();
+            return context != nullptr ? &context->assetSets : nullptr;
+        };
         NameMapTable::ExtraSpriteGroupsSource() = [] {
             const RunContext* context = SharedContext::GetCurrent();
             return context != nullptr ? context->preloadSpriteGroups : std::vector<std::string>{};
@@ -282,7 +288,6 @@ eng::Routine BootFlowController::MainRoutine() {
 }
 
 eng::Routine BootFlowController::CachesRoutine() {
-    const BootSeams& seams = BootSeams::Current();
     // The ten rule caches: the record groups' five fills, then the condition tables. The reset and the
     // first fill share a frame; each later fill takes a frame of its own.
     RecordGroups::ResetGroups();
@@ -310,8 +315,19 @@ eng::Routine BootFlowController::CachesRoutine() {
                     memberIds, pairIdsB, memberKinds, conditionValues, pairIdsA, conditions,
                     ConditionRules::GetLinksByGroup().size(), removalTargets, cancelTargets, blockTargets));
     co_yield nullptr;
-    if (seams.buildAssetPathTable)
-        seams.buildAssetPathTable();
+    BuildAssetPathTable();
+}
+
+void BootFlowController::BuildAssetPathTable() {
+    // A bad record stops the build with the records before it in place; start-up goes on and says so.
+    try {
+        AssetPathTable::Build(*MasterData::Instance());
+        BootProgress::Instance().Reached(
+            fmt::format("asset path table built ({} pairs)", AssetPathTable::GetPairCount()));
+    } catch (const eng::IndexOutOfRangeException& e) {
+        eng::Debug::LogError(
+            fmt::format("BootFlowController: the asset path table is incomplete: {}", e.what()));
+    }
 }
 
 eng::Routine BootFlowController::SceneSetRoutine() {

@@ -47,6 +47,8 @@ public:
 
     eng::Routine MainRoutine();
     static eng::Routine CachesRoutine();
+    // Builds the asset path table from the loaded master data; an error names a bad record.
+    static void BuildAssetPathTable();
     static eng::Routine SceneSetRoutine();
     void CreateOpening();
     void OnOpeningFinished();

@@ -158,7 +158,6 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(BehaviourSeams, menuHostExists),
         KESTREL_SEAM_MEMBER(BehaviourSeams, menuIsOpen),
         KESTREL_SEAM_MEMBER(BehaviourSeams, requestCommand),
-        KESTREL_SEAM_MEMBER(BootSeams, buildAssetPathTable),
         KESTREL_SEAM_MEMBER(BootSeams, fontsRoutine),
         KESTREL_SEAM_MEMBER(ConditionEffectSeams, attach),
         KESTREL_SEAM_MEMBER(ConditionEffectSeams, bindTable),

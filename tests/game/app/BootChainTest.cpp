@@ -42,6 +42,7 @@
 #include "game/data/hooks/HubSlot.h"
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/AssetPathTable.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterData.h"
@@ -60,6 +61,7 @@
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/assets/AssetPreloader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/DeveloperSettings.h"
@@ -777,7 +779,7 @@ TEST_F(MainSceneRootTest, ReturnToTitleResetsTheScreenClearsEventsAndCanAskForAD
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
 
-// The two start-up hooks still open filled with a recorder: the chain calls each at its place, in its order,
+// The start-up hook still open filled with a recorder: the chain calls it at its place, in its order,
 // and waits where it is asked to; the seeded generator and the input-mode holder are reset and started by
 // the chain itself.
 TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
@@ -793,7 +795,6 @@ TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
         co_yield nullptr;
         note("fonts done");
     };
-    seams.buildAssetPathTable = [&] { note("asset path table"); };
 
     game::MainSceneRoot* root = BringUpMainSet();
     ASSERT_NE(root, nullptr);
@@ -806,7 +807,7 @@ TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
         return it - calls.begin();
     };
     // The boot flow's main routine, in its order.
-    const std::vector<std::string> flow{"fonts", "fonts done", "asset path table"};
+    const std::vector<std::string> flow{"fonts", "fonts done"};
     for (std::size_t i = 1; i < flow.size(); ++i)
         EXPECT_LT(at(flow[i - 1]), at(flow[i])) << flow[i - 1] << " before " << flow[i];
     // Manager step 13 reset the seeded generator: its vectors zeroed, its factor 1, its two states built.
@@ -821,6 +822,11 @@ TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
     ASSERT_TRUE(game::InputModeState::HasInstance());
     EXPECT_TRUE(game::InputModeState::Instance()->IsStarted());
     EXPECT_TRUE(LogHas("FieldViewManager: initialised")) << "start-up sets the field view manager up";
+    EXPECT_TRUE(game::AssetPathTable::IsBuilt()) << "start-up builds the asset path table itself";
+    // The battle's preload reads the asset sets of the run context.
+    ASSERT_TRUE(game::AssetPreloader::AssetSets());
+    ASSERT_NE(game::SharedContext::GetCurrent(), nullptr);
+    EXPECT_EQ(game::AssetPreloader::AssetSets()(), &game::SharedContext::GetCurrent()->assetSets);
     EXPECT_TRUE(LogHas("NameMapTable: the common interface assets are loaded"))
         << "the main routine waits for the common interface assets";
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);

@@ -26,6 +26,14 @@ void AssetPathTable::Build(const MasterData& data) {
     }
 }
 
+std::size_t AssetPathTable::GetPairCount() {
+    std::size_t count = 0;
+    for (const Table& table : tables_)
+        for (const auto& [groupId, names] : table)
+            count += names.size();
+    return count;
+}
+
 void AssetPathTable::Clear() {
     for (Table& table : tables_)
         table.clear();

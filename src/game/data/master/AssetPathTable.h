@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -24,6 +25,8 @@ public:
     // The fixed asset name of condition 401, 402 or 403; the empty text for any other id.
     static std::string GetFixedName(std::int32_t id);
     static bool IsBuilt() { return built_; }
+    // The pairs the two tables hold together.
+    static std::size_t GetPairCount();
 
 private:
     using Table = std::map<std::int32_t, std::map<std::int32_t, std::string>>;

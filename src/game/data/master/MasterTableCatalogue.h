@@ -81,7 +81,7 @@
     X(Table45, Table45Record, "table45") \
     X(Table46, Table46Record, "table46") \
     X(GameConstant, GameConstantRecord, "game_constant") \
-    X(Table48, Table48Record, "table48") \
+    X(Table48, PathGroupRecord, "table48") \
     X(Table49, Table49Record, "table49") \
     X(Table50, Table50Record, "table50") \
     X(Table51, Table51Record, "table51") \
@@ -103,7 +103,7 @@
     X(Table67, Table67Record, "table67") \
     X(Table68, Table68Record, "table68") \
     X(Table69, Table69Record, "table69") \
-    X(Table70, Table70Record, "table70") \
+    X(Table70, PathMemberRecord, "table70") \
     X(Table71, Table71Record, "table71") \
     X(Table72, Table72Record, "table72") \
     X(Table73, Table73Record, "table73") \

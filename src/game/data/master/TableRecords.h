@@ -44,7 +44,9 @@ KESTREL_TABLE_RECORD(Table43Record, Table43, 2, 0, "int 0-1", "");
 KESTREL_TABLE_RECORD(Table44Record, Table44, 34, 0, "int 0-33", "");
 KESTREL_TABLE_RECORD(Table45Record, Table45, 6, 0, "int 0-5", "");
 KESTREL_TABLE_RECORD(Table46Record, Table46, 4, 0, "int 0-3", "");
-KESTREL_TABLE_RECORD(Table48Record, Table48, 5, 0, "int 0-4", "");
+// The two key tables of the asset path groups, walked one inside the other by the asset preloader: a
+// group id per record (its id) and an id within a group per record (its id).
+KESTREL_TABLE_RECORD(PathGroupRecord, Table48, 5, 0, "int 0-4", "");
 KESTREL_TABLE_RECORD(Table49Record, Table49, 1, 1, "int 0, text 0", "text 0 textKey");
 KESTREL_TABLE_RECORD(Table50Record, Table50, 16, 1, "int 0-8, text 0, int 9-15",
                      "int 2 table56Id, int 5 musicId, int 7 objectKind, int 11 count");
@@ -65,7 +67,7 @@ KESTREL_TABLE_RECORD(Table65Record, Table65, 2, 0, "int 0-1", "");
 KESTREL_TABLE_RECORD(Table66Record, Table66, 5, 0, "int 0-4", "");
 KESTREL_TABLE_RECORD(Table68Record, Table68, 2, 1, "int 0, text 0, int 1", "text 0 assetName");
 KESTREL_TABLE_RECORD(Table69Record, Table69, 5, 0, "int 0-4", "");
-KESTREL_TABLE_RECORD(Table70Record, Table70, 4, 0, "int 0-3", "");
+KESTREL_TABLE_RECORD(PathMemberRecord, Table70, 4, 0, "int 0-3", "");
 KESTREL_TABLE_RECORD(Table71Record, Table71, 5, 0, "int 0-4", "");
 KESTREL_TABLE_RECORD(Table72Record, Table72, 2, 2, "int 0-1, text 0-1", "");
 KESTREL_TABLE_RECORD(Table73Record, Table73, 3, 0, "int 0-2", "");

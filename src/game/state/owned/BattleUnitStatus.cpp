@@ -123,7 +123,7 @@ const char* BattleUnitStatus::GetStatusCapKey(ParameterKind kind) {
         case ParameterKind::CriticalRate:
             return "StatusCapP18";
         case ParameterKind::Kind22:
-            return "StatusCapP20";
+            return CharacterParameter::kCappedParameterCapKey;
         default:
             return nullptr;
     }
@@ -221,7 +221,7 @@ bool BattleUnitStatus::IsDisabled() const {
     constexpr std::int32_t kFadeLiftingCondition = 602;
     if (GetCurrentHp() <= 0)
         return true;
-    if (FallsAtZeroMp() && GetCurrentMp() <= 0 && mpEmpty_)
+    if (FallsAtZeroMp() && GetCurrentMp() <= 0 && GetMpEmpty())
         return true;
     const ConditionList& conditions = Conditions();
     if (BattleUtility::HasCondition(conditions, kHiddenCondition)) {

@@ -100,9 +100,6 @@ public:
     // Whether a second hit of the stacking effect kind (34, build variant 6) adds to the unit's earlier
     // result of the action; false keeps only the latest hit. Every unit here lets it add up.
     virtual bool StacksRepeatedResult() const { return true; }
-    // Set when a parameter change brings MP to 0; the condition manager clears it.
-    bool IsMpEmpty() const { return mpEmpty_; }
-    void SetMpEmpty(bool empty) { mpEmpty_ = empty; }
     // The id the run's condition-659 list is searched for.
     std::int32_t GetSubjectId() const { return subjectId_; }
     void SetSubjectId(std::int32_t id) { subjectId_ = id; }
@@ -143,7 +140,6 @@ private:
     bool susceptible_ = true;
     std::int32_t subjectId_ = 0;
     bool holdFlag_ = false;
-    bool mpEmpty_ = false;
     bool builtFromMaster_ = false;
     std::int32_t recordId_ = 0;
     bool traitC_ = false;

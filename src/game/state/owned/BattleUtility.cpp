@@ -464,17 +464,6 @@ bool IsPlainModifierKind(std::int32_t kind) {
     return kind == 1 || (kind >= 4 && kind <= 19) || kind == 21 || (kind >= 202 && kind <= 204);
 }
 
-// Kind 22's modifier kept so that base + modifier lies between 0 and its cap; without a cap constant only
-// the lower bound holds.
-void SetClampedKind22Modifier(CharacterParameter& parameters, std::int64_t value) {
-    const std::int64_t base = parameters.GetBaseValue(ParameterKind::Kind22);
-    std::int64_t clamped = std::max(value, -base);
-    const char* capKey = BattleUnitStatus::GetStatusCapKey(ParameterKind::Kind22);
-    if (capKey != nullptr && GameConstants::Contains(capKey))
-        clamped = std::min(clamped, GameConstants::GetInt(capKey) - base);
-    parameters.SetBattleModifier(ParameterKind::Kind22, ParameterMath::Saturate(clamped));
-}
-
 void AddToCurrentHp(CharacterParameter& parameters, std::int32_t amount) {
     // The setter clamps to 0 and the maximum and brings the low-HP condition in line with the new HP, which
     // drops one copy of it once HP is above the threshold.
@@ -535,8 +524,8 @@ void BattleUtility::AddToParameter(CharacterParameter* parameters, std::int32_t 
             AddToEveryCharge(*member, amount);
     } else if (kind == 22) {
         CharacterParameter& target = RequireParameters(parameters, kCaller);
-        SetClampedKind22Modifier(
-            target, static_cast<std::int64_t>(target.GetBattleModifier(ParameterKind::Kind22)) + amount);
+        target.SetCappedBonus(ParameterMath::Saturate(
+            static_cast<std::int64_t>(target.GetBattleModifier(ParameterKind::Kind22)) + amount));
     } else if (kind == 23 || kind == 24) {
         RequireParameters(parameters, kCaller).SetBattleModifier(static_cast<ParameterKind>(kind), amount);
     } else {
@@ -558,7 +547,7 @@ void BattleUtility::SetParameterBonus(CharacterParameter* parameters, std::int32
             for (const ChargeKind charge : kChargeKinds)
                 member->ExtraChargeMaximum()[charge] = value;
     } else if (kind == 22) {
-        SetClampedKind22Modifier(RequireParameters(parameters, kCaller), value);
+        RequireParameters(parameters, kCaller).SetCappedBonus(value);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/CollectionUtil.h"
+#include "game/data/master/GameConstants.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ParamRules.h"
 #include "game/state/owned/ParameterMath.h"
@@ -16,13 +17,26 @@ CharacterParameter::CharacterParameter() {
 CharacterParameter::~CharacterParameter() = default;
 
 void CharacterParameter::SetCurrentHp(std::int32_t value) {
-    currentHp_ = std::min(std::max(value, 0), GetEffectiveValue(ParameterKind::MaxHp));
+    // Stored before the low-HP condition is brought in line, so that the test sees the new HP.
+    currentHp_ = std::min(std::max(value, 0), GetMaxHp());
     BattleUtility::UpdateLowHpCondition(*this);
     OnCurrentHpChanged();
 }
 
 void CharacterParameter::SetCurrentMp(std::int32_t value) {
-    currentMp_ = std::min(std::max(value, 0), GetEffectiveValue(ParameterKind::MaxMp));
+    currentMp_ = std::min(std::max(value, 0), GetMaxMp());
+}
+
+void CharacterParameter::SetCappedBonus(std::int32_t value) {
+    const std::int64_t base = GetBaseValue(ParameterKind::Kind22);
+    std::int64_t bonus = std::max<std::int64_t>(value, -base);
+    if (GameConstants::Contains(kCappedParameterCapKey))
+        bonus = std::min<std::int64_t>(bonus, GameConstants::GetInt(kCappedParameterCapKey) - base);
+    SetBattleModifier(ParameterKind::Kind22, ParameterMath::Saturate(bonus));
+}
+
+std::int32_t CharacterParameter::ClampValue(std::int32_t value, std::int32_t max) {
+    return std::max(0, std::min(value, max));
 }
 
 std::int32_t CharacterParameter::GetBaseValue(ParameterKind kind) const {

@@ -38,6 +38,23 @@ public:
     // Stores max(value, 0), lowered to the current maximum MP (the effective value of kind 3).
     void SetCurrentMp(std::int32_t value);
 
+    // --- the capped parameter (kind 22) and plain accessors --------------------------------------------
+    // The game-constant key of kind 22's cap.
+    static constexpr const char* kCappedParameterCapKey = "StatusCapP20";
+    // Kind 22's battle modifier, kept so that base + modifier lies between 0 and the cap:
+    // min(cap - base, max(-base, value)). Without the cap constant only the lower bound holds.
+    void SetCappedBonus(std::int32_t value);
+    // max(0, min(value, max)); a negative max gives 0.
+    static std::int32_t ClampValue(std::int32_t value, std::int32_t max);
+    // The battle modifiers of kinds 1, 9, 10, 16 and 21, which parameter changes add to.
+    void SetParameter1(std::int32_t value) { SetBattleModifier(ParameterKind::Level, value); }
+    void SetParameter9(std::int32_t value) { SetBattleModifier(ParameterKind::Kind9, value); }
+    void SetParameter10(std::int32_t value) { SetBattleModifier(ParameterKind::Attack, value); }
+    std::int32_t GetParameter16() const { return GetBattleModifier(ParameterKind::HitRate); }
+    void SetParameter16(std::int32_t value) { SetBattleModifier(ParameterKind::HitRate, value); }
+    std::int32_t GetParameter21() const { return GetBattleModifier(ParameterKind::StrikePower); }
+    void SetParameter21(std::int32_t value) { SetBattleModifier(ParameterKind::StrikePower, value); }
+
     // --- base values and battle modifiers -------------------------------------------------------------
     // By kind; None and values that are no kind read 0 and are not stored.
     std::int32_t GetBaseValue(ParameterKind kind) const;
@@ -159,6 +176,10 @@ public:
     // Set when a change of MP left it at 0; the condition manager clears it.
     bool IsMpExhausted() const { return mpExhausted_; }
     void SetMpExhausted(bool exhausted) { mpExhausted_ = exhausted; }
+    bool GetMpEmpty() const { return mpExhausted_; }
+    void SetMpEmpty(bool empty) { mpExhausted_ = empty; }
+    // The flag kept beside the MP-empty flag; nothing sets it yet.
+    bool GetFlagAfterMpEmpty() const { return flagAfterMpEmpty_; }
 
 protected:
     // Called after every change of the current HP, once the low-HP condition is in line.
@@ -190,6 +211,7 @@ private:
     bool traitB_ = false;
     bool inactive_ = false;
     bool mpExhausted_ = false;
+    bool flagAfterMpEmpty_ = false;
 };
 
 }  // namespace game

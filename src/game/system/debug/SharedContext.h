@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Coroutine.h"
+#include "game/system/assets/AssetSetEntry.h"
 #include "game/system/debug/BattleContextData.h"
 #include "game/system/debug/EncounterPoolDefinition.h"
 #include "game/system/debug/FieldRunLists.h"
@@ -49,6 +50,8 @@ struct RunContext {
     // Registry groups from each of which start-up loads and awaits the interface's preload sprite (none by
     // default).
     std::vector<std::string> preloadSpriteGroups;
+    // The asset sets the battle's preload reads (none by default).
+    std::vector<AssetSetEntry> assetSets;
     // The encounter pool's group definitions of this run (none by default).
     std::vector<EncounterPoolDefinition> encounterPoolGroups;
     // The order in which the field counts the formation's slots when it numbers the present members (the

@@ -1,0 +1,182 @@
+#include "game/system/assets/AssetPreloader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Errors.h"
+#include "engine/core/StaticReset.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/ui/Sprite.h"
+#include "game/data/master/AssetPathTable.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/TableRecords.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/ObjectRegistry.h"
+
+namespace game {
+
+namespace {
+
+std::unique_ptr<AssetPreloader>& PreloaderSlot() {
+    static std::unique_ptr<AssetPreloader> instance;
+    ENG_REGISTER_STATIC_RESET([] { PreloaderSlot().reset(); });
+    return instance;
+}
+
+// Appends each name the list lacks, keeping the order of first appearance.
+void UnionInto(std::vector<std::string>& into, const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        if (std::find(into.begin(), into.end(), name) == into.end())
+            into.push_back(name);
+}
+
+template <class C>
+const RecordDictionary<C>& RequireTable(const MasterData& data) {
+    const RecordDictionary<C>* records = data.GetAll<C>();
+    if (records == nullptr)
+        throw eng::NullReferenceException(
+            fmt::format("AssetPreloader::BuildList: the {} table has not loaded", C::kLayout.className));
+    return *records;
+}
+
+}  // namespace
+
+AssetPreloader::AssetSetsSource& AssetPreloader::AssetSets() {
+    static AssetSetsSource source;
+    ENG_REGISTER_STATIC_RESET([] { AssetSets() = nullptr; });
+    return source;
+}
+
+AssetPreloader& AssetPreloader::Instance() {
+    std::unique_ptr<AssetPreloader>& slot = PreloaderSlot();
+    if (!slot)
+        slot = std::make_unique<AssetPreloader>();
+    return *slot;
+}
+
+AssetPreloader::AssetPreloader() : maxInFlight_(eng::SystemInfo::processorCount() << 4) {}
+
+void AssetPreloader::NameSet::Add(const std::string& name) {
+    if (std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(name);
+}
+
+void AssetPreloader::AddGroup(const std::string& group, NameSet set) {
+    const bool present = std::any_of(groups_.begin(), groups_.end(),
+                                     [&group](const auto& entry) { return entry.first == group; });
+    if (!present)
+        groups_.emplace_back(group, std::move(set));
+}
+
+AssetPreloader::NameSet AssetPreloader::RegisteredNames(const std::string& group,
+                                                        const std::vector<std::string>& names) const {
+    NameSet set;
+    for (const std::string& name : names)
+        if (HasRegistryEntry(group, name))
+            set.Add(name);
+    return set;
+}
+
+void AssetPreloader::BuildList() {
+    const std::vector<AssetSetEntry>* assetSets = AssetSets() ? AssetSets()() : nullptr;
+    if (assetSets == nullptr)
+        throw eng::NullReferenceException("AssetPreloader::BuildList: there is no run context");
+    if (!MasterData::HasInstance())
+        throw eng::NullReferenceException("AssetPreloader::BuildList: there is no master data");
+    const MasterData& data = *MasterData::Instance();
+
+    groupNames_.clear();
+    for (const AssetSetEntry& set : *assetSets)
+        UnionInto(groupNames_, set.groupNames);
+
+    const auto& pathGroups = RequireTable<PathGroupRecord>(data);
+    const auto& pathMembers = RequireTable<PathMemberRecord>(data);
+    for (const PathGroupRecord& group : pathGroups) {
+        for (const PathMemberRecord& member : pathMembers) {
+            const std::string name = AssetPathTable::GetName(group.GetId(), member.GetId(), 0);
+            if (name.empty())
+                continue;
+            AddGroup(name, RegisteredNames(name, groupNames_));
+        }
+    }
+
+    commonNames_.clear();
+    for (const AssetSetEntry& set : *assetSets)
+        UnionInto(commonNames_, set.common.commonNames);
+    AddGroup(kCommonGroupName, RegisteredNames(kCommonGroupName, commonNames_));
+
+    entries_.clear();
+    for (const auto& [group, set] : groups_)
+        for (const std::string& name : set.names)
+            entries_.emplace_back(group, name);
+    inFlight_.clear();
+    issuedIndex_ = 0;
+    loadedCount_ = 0;
+}
+
+bool AssetPreloader::IsLoaded(const Pair& pair) const {
+    if (!AssetLoader::HasInstance() || !HasRegistryEntry(pair.first, pair.second))
+        return false;
+    return AssetLoader::Instance()->IsLoadedByName(pair.first, pair.second);
+}
+
+void AssetPreloader::Prune() {
+    for (std::size_t i = inFlight_.size(); i-- > 0;)
+        if (IsLoaded(entries_[inFlight_[i]]))
+            inFlight_.erase(inFlight_.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+bool AssetPreloader::Step() {
+    Prune();
+    while (true) {
+        if (inFlight_.size() >= static_cast<std::size_t>(std::max(maxInFlight_, 0)))
+            return false;
+        if (issuedIndex_ >= entries_.size())
+            return true;
+        const Pair& pair = entries_[issuedIndex_];
+        const bool started =
+            AssetLoader::HasInstance() &&
+            AssetLoader::Instance()->TryLoadByName<eng::Sprite>(pair.first, pair.second, false);
+        if (started)
+            inFlight_.push_back(issuedIndex_);
+        else
+            unregistered_.insert(pair);
+        ++issuedIndex_;
+    }
+}
+
+bool AssetPreloader::IsComplete() {
+    bool complete = true;
+    std::int32_t loaded = 0;
+    for (const auto& [group, set] : groups_) {
+        for (const std::string& name : set.names) {
+            const Pair pair{group, name};
+            if (IsLoaded(pair))
+                ++loaded;
+            else if (!unregistered_.contains(pair))
+                complete = false;
+        }
+    }
+    loadedCount_ = loaded;
+    return complete;
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> AssetPreloader::GetGroups() const {
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
+    for (const auto& [group, set] : groups_)
+        groups.emplace_back(group, set.names);
+    return groups;
+}
+
+bool AssetPreloader::HasRegistryEntry(const std::string& group, const std::string& name) {
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    return registry.HasStore() && registry.Contains(group, name);
+}
+
+std::string AssetPreloader::FormatProgress(std::int32_t value, const std::string& item) {
+    return fmt::format("Preloading: {} / {}", value, item);
+}
+
+}  // namespace game

@@ -1,0 +1,171 @@
+#include "game/system/assets/AssetPreloader.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/SystemInfo.h"
+#include "game/data/master/AssetPathTable.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/assets/RegistryTable.h"
+#include "game/system/debug/SharedContext.h"
+
+namespace {
+
+using game::AssetPreloader;
+using Groups = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+// Key tables: groups 1 and 2, members 1 and 2. The asset path table names (1, 1) "hero_a", (1, 2) "hero_b",
+// (2, 1) "hero_a" again and leaves (2, 2) without a name. The registry holds sprites for hero_a's "body" and
+// "face", hero_b's "body" and the common group's "icon".
+class AssetPreloaderTest : public CopiedDataTest {
+protected:
+    void SetUp() override {
+        eng::SystemInfo::SetProcessorCount(8);
+        WriteTable("table48", "id,int01,int02,int03,int04\n1,0,0,0,0\n2,0,0,0,0\n");
+        WriteTable("table70", "id,int01,int02,int03\n1,0,0,0\n2,0,0,0\n");
+        WriteTable("asset_path",
+                   "id,int01,int02,int03,text0,int04,int05\n"
+                   "1,1,1,1,hero_a,0,0\n2,1,2,1,hero_b,0,0\n3,2,1,1,hero_a,0,0\n4,2,2,1,,0,0\n");
+        for (const char* sprite : {"hero_a_body", "hero_a_face", "hero_b_body", "icon"})
+            master_test::WriteFile(copy.root() / "preload" / (std::string(sprite) + ".sprite.json"),
+                                   R"({"x":0,"y":0,"width":8,"height":8})");
+        ASSERT_TRUE(LoadAll());
+        game::AssetPathTable::Build(*data);
+        InstallRegistry(R"(
+            {"key": "hero_a", "value": {"entries": [{"key": "body", "value": "preload/hero_a_body"},
+                                                    {"key": "face", "value": "preload/hero_a_face"}]}},
+            {"key": "hero_b", "value": {"entries": [{"key": "body", "value": "preload/hero_b_body"}]}},
+            {"key": "preload_common", "value": {"entries": [{"key": "icon", "value": "preload/icon"}]}})");
+        context = std::make_shared<game::RunContext>();
+        game::SharedContext::Instance().SetCurrent(context);
+        AssetPreloader::AssetSets() = [held = context] { return &held->assetSets; };
+    }
+    void TearDown() override { game::AssetPathTable::Clear(); }
+    static void InstallRegistry(const std::string& groups) {
+        game::ObjectRegistry::Instance().SetStore(
+            game::RegistryTable::Parse(R"({"entries": [)" + groups + "]}"));
+    }
+    void AddSet(std::vector<std::string> groupNames, std::vector<std::string> commonNames) {
+        game::AssetSetEntry entry;
+        entry.groupNames = std::move(groupNames);
+        entry.common.commonNames = std::move(commonNames);
+        context->assetSets.push_back(std::move(entry));
+    }
+
+    std::shared_ptr<game::RunContext> context;
+};
+
+TEST_F(AssetPreloaderTest, WithoutAssetSetsOnlyTheEmptyCommonGroupIsThereAndTheWorkIsDoneAtOnce) {
+    // No names to look for: the path groups are added, each with no names, then the common group.
+    AssetPreloader preloader;
+    EXPECT_EQ(preloader.GetTotalCount(), 0);
+    preloader.BuildList();
+    EXPECT_EQ(preloader.GetGroups(),
+              (Groups{{"hero_a", {}}, {"hero_b", {}}, {AssetPreloader::kCommonGroupName, {}}}));
+    EXPECT_TRUE(preloader.GetEntries().empty());
+    EXPECT_TRUE(preloader.Step());
+    EXPECT_TRUE(preloader.IsComplete());
+    EXPECT_EQ(preloader.GetLoadedCount(), 0);
+}
+
+TEST_F(AssetPreloaderTest, GroupsHoldTheRegisteredNamesOnceInFirstOrderAndEveryPairLoads) {
+    AssetPreloader preloader;
+    AddSet({"face", "body", "cape"}, {"icon"});
+    AddSet({"body", "face"}, {"icon", "banner"});
+    preloader.BuildList();
+    EXPECT_EQ(preloader.GetGroupNames(), (std::vector<std::string>{"face", "body", "cape"}));
+    EXPECT_EQ(preloader.GetCommonNames(), (std::vector<std::string>{"icon", "banner"}));
+    // hero_a, named twice, is added once; the unnamed pair (2, 2) adds nothing; names the registry lacks
+    // stay out.
+    EXPECT_EQ(preloader.GetGroups(), (Groups{{"hero_a", {"face", "body"}},
+                                             {"hero_b", {"body"}},
+                                             {AssetPreloader::kCommonGroupName, {"icon"}}}));
+    ASSERT_EQ(preloader.GetTotalCount(), 4);
+    EXPECT_FALSE(preloader.IsComplete());
+
+    ASSERT_TRUE(preloader.Step()) << "four loads fit under the limit of 128";
+    EXPECT_EQ(preloader.GetInFlightCount(), 4u);
+    ASSERT_TRUE(host.RunUntil([&] { return preloader.IsComplete(); }, 10));
+    EXPECT_EQ(preloader.GetLoadedCount(), 4);
+    preloader.Prune();
+    EXPECT_EQ(preloader.GetInFlightCount(), 0u) << "finished loads leave the in-flight list";
+}
+
+TEST_F(AssetPreloaderTest, NoMoreThanSixteenLoadsPerProcessorAreInFlight) {
+    // 300 names in one group: with 8 processors at most 128 are started before some have finished.
+    std::string entries;
+    std::vector<std::string> names;
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = "n" + std::to_string(i);
+        names.push_back(name);
+        entries += std::string(i == 0 ? "" : ",") + R"({"key": ")" + name + R"(", "value": "preload/icon"})";
+    }
+    InstallRegistry(R"({"key": "hero_a", "value": {"entries": [)" + entries + "]}}");
+    AddSet(names, {});
+    AssetPreloader preloader;
+    ASSERT_EQ(preloader.GetMaxInFlight(), 128);
+    preloader.BuildList();
+    ASSERT_EQ(preloader.GetTotalCount(), 300);
+
+    EXPECT_FALSE(preloader.Step());
+    EXPECT_EQ(preloader.GetInFlightCount(), 128u);
+    EXPECT_FALSE(preloader.Step()) << "nothing has finished within the frame";
+    EXPECT_EQ(preloader.GetInFlightCount(), 128u);
+    int calls = 2;
+    while (!preloader.Step()) {
+        ++calls;
+        Frames(1);
+        ASSERT_LT(calls, 50);
+    }
+    EXPECT_GE(calls, 3);
+    ASSERT_TRUE(host.RunUntil([&] { return preloader.IsComplete(); }, 10));
+    EXPECT_EQ(preloader.GetLoadedCount(), 300);
+}
+
+TEST_F(AssetPreloaderTest, APairTheRegistryLacksIsLoggedOnceAndNotAwaited) {
+    AssetPreloader preloader;
+    AddSet({"body"}, {"icon"});
+    preloader.BuildList();
+    ASSERT_EQ(preloader.GetTotalCount(), 3);
+    // The registry loses hero_b's body after the list was built.
+    InstallRegistry(R"(
+        {"key": "hero_a", "value": {"entries": [{"key": "body", "value": "preload/hero_a_body"}]}},
+        {"key": "hero_b", "value": {"entries": []}},
+        {"key": "preload_common", "value": {"entries": [{"key": "icon", "value": "preload/icon"}]}})");
+    const std::size_t errorsBefore = console().Count(eng::LogType::Error);
+    EXPECT_TRUE(preloader.Step());
+    EXPECT_EQ(preloader.GetInFlightCount(), 2u);
+    EXPECT_GT(console().Count(eng::LogType::Error), errorsBefore) << "the miss is named";
+    const std::size_t errorsAfter = console().Count(eng::LogType::Error);
+    ASSERT_TRUE(host.RunUntil([&] { return preloader.IsComplete(); }, 10))
+        << "the missing pair is not awaited";
+    EXPECT_EQ(preloader.GetLoadedCount(), 2);
+    EXPECT_EQ(console().Count(eng::LogType::Error), errorsAfter) << "logged once";
+}
+
+TEST_F(AssetPreloaderTest, ASecondBuildKeepsTheGroupsItHasAndStartsEveryPairAgain) {
+    AssetPreloader preloader;
+    AddSet({"body"}, {});
+    preloader.BuildList();
+    ASSERT_TRUE(preloader.Step());
+    ASSERT_TRUE(host.RunUntil([&] { return preloader.IsComplete(); }, 10));
+    context->assetSets.front().groupNames.push_back("face");
+    preloader.BuildList();
+    EXPECT_EQ(preloader.GetGroups().front(),
+              (std::pair<std::string, std::vector<std::string>>{"hero_a", {"body"}}))
+        << "an existing group keeps its first set";
+    EXPECT_EQ(preloader.GetTotalCount(), 2);
+    EXPECT_TRUE(preloader.Step());
+    EXPECT_TRUE(preloader.IsComplete()) << "what loaded before is loaded at once";
+}
+
+TEST(AssetPreloaderTextTest, ProgressNamesTheValueAndTheItem) {
+    EXPECT_EQ(AssetPreloader::FormatProgress(12, "hero_a"), "Preloading: 12 / hero_a");
+}
+
+}  // namespace
