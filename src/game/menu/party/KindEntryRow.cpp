@@ -40,8 +40,8 @@ void KindEntryRow::Reset() {
 void KindEntryRow::SetData(const OwnedCharacter* /*character*/, const EntryWithValue& element) {
     element_ = element;
     const IdPairRecord* entry = element.entry.get();
-    TextMarkup::SetTextStripped(
-        nameLabel.get(), entry != nullptr ? FixedText::OfKey(entry->GetSecondNameKey()) : "", false);
+    TextMarkup::SetTextStripped(nameLabel.get(),
+                                entry != nullptr ? FixedText::OfKey(entry->GetSecondNameKey()) : "", false);
     const std::int32_t progress = entry != nullptr ? entry->GetValue() : 0;
     UiExtensions::SetTextSafe(valueText.get(), std::to_string(progress));
     UiExtensions::SetTextSafe(countText.get(), std::to_string(element.value));
