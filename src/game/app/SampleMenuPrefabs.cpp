@@ -392,11 +392,8 @@ owned::SaveSlotRow* BuildSaveSlotRow(eng::GameObject* root) {
     return row;
 }
 
-// The save page: the slot list with its rows, indicators and cursor, and the overwrite question's popup with
-// the slot's row and its texts.
-void BuildSaveScreen(eng::GameObject* root) {
-    auto* screen = root->AddComponent<owned::SaveScreen>();
-    screen->root = root;
+// The save slot list under `root` ("Slots"): its frame, rows, scroll marks and cursor.
+owned::SaveSlotList* BuildSaveSlotList(eng::GameObject* root) {
     eng::GameObject* listObject = Child(root, "Slots");
     auto* list = listObject->AddComponent<owned::SaveSlotList>();
     list->frame = Child(listObject, "Frame");
@@ -405,7 +402,11 @@ void BuildSaveScreen(eng::GameObject* root) {
     list->upIndicator = Child(listObject, "ScrollUp");
     list->downIndicator = Child(listObject, "ScrollDown");
     list->cursorMark = Child(listObject, "Cursor");
-    screen->list = list;
+    return list;
+}
+
+// The overwrite popup under `root` ("Popup"): the slot it shows, its texts and its two choices.
+SaveSlotPopup* BuildSaveSlotPopup(eng::GameObject* root) {
     eng::GameObject* popupObject = Child(root, "Popup");
     auto* popup = popupObject->AddComponent<SaveSlotPopup>();
     popup->slotView = Child(popupObject, "Slot");
@@ -415,7 +416,16 @@ void BuildSaveScreen(eng::GameObject* root) {
     popup->noteLabel = TextChild(popupObject, "Note");
     SamplePrefabs::AddChoiceOptions(popupObject, popup->options);
     popup->row = BuildSaveSlotRow(Child(popup->slotView.get(), "Row"));
-    screen->popup = popup;
+    return popup;
+}
+
+// The save page: the slot list with its rows, indicators and cursor, and the overwrite question's popup with
+// the slot's row and its texts.
+void BuildSaveScreen(eng::GameObject* root) {
+    auto* screen = root->AddComponent<owned::SaveScreen>();
+    screen->root = root;
+    screen->list = BuildSaveSlotList(root);
+    screen->popup = BuildSaveSlotPopup(root);
 }
 
 // The event panel's save dialog in its key form: the slot list, the overwrite popup, the key guide and the
@@ -423,25 +433,8 @@ void BuildSaveScreen(eng::GameObject* root) {
 void BuildEventPanel(eng::GameObject* root) {
     auto* parts = root->AddComponent<KeySaveFlowParts>();
     parts->titleLabel = TextChild(root, "Title");
-    eng::GameObject* listObject = Child(root, "Slots");
-    auto* list = listObject->AddComponent<owned::SaveSlotList>();
-    list->frame = Child(listObject, "Frame");
-    list->rowParent = Child(listObject, "Rows");
-    list->rowBuilder = [](eng::GameObject* parent) { return BuildSaveSlotRow(Child(parent, "Row")); };
-    list->upIndicator = Child(listObject, "ScrollUp");
-    list->downIndicator = Child(listObject, "ScrollDown");
-    list->cursorMark = Child(listObject, "Cursor");
-    parts->slotList = list;
-    eng::GameObject* popupObject = Child(root, "Popup");
-    auto* popup = popupObject->AddComponent<SaveSlotPopup>();
-    popup->slotView = Child(popupObject, "Slot");
-    popup->slotCaption = TextChild(popupObject, "SlotCaption");
-    popup->questionLabel = TextChild(popupObject, "Question");
-    popup->messageLabel = TextChild(popupObject, "Message");
-    popup->noteLabel = TextChild(popupObject, "Note");
-    SamplePrefabs::AddChoiceOptions(popupObject, popup->options);
-    popup->row = BuildSaveSlotRow(Child(popup->slotView.get(), "Row"));
-    parts->confirmPanel = popup;
+    parts->slotList = BuildSaveSlotList(root);
+    parts->confirmPanel = BuildSaveSlotPopup(root);
     parts->keyGuideHome = Child(root, "GuideHome");
     parts->keyGuide = Child(parts->keyGuideHome.get(), "Guide")->AddComponent<KeyGuideBar>();
     parts->frameA = Child(root, "FrameA");
