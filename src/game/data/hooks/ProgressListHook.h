@@ -8,36 +8,26 @@
 
 namespace game {
 
-// The hook of hub slot SystemHookD: the nine id lists the party data's queries ask for. Lists are new
-// lists on every call.
+// The hook of hub slot SystemHookD: the nine lists the achievement checks ask for (what each holds is told
+// at ProgressListProvider). Lists are new lists on every call, empty without a provider.
 class ProgressListHook final : public HookOf<ProgressListProvider> {
 public:
-    std::vector<std::int32_t> ListA() const {
-        return Provider() != nullptr ? Provider()->ListA() : std::vector<std::int32_t>{};
+    std::vector<bool> ListA() const { return Ask(&ProgressListProvider::ListA); }
+    std::vector<std::int32_t> ListB() const { return Ask(&ProgressListProvider::ListB); }
+    std::vector<std::int32_t> ListC() const { return Ask(&ProgressListProvider::ListC); }
+    std::vector<std::int32_t> ListD() const { return Ask(&ProgressListProvider::ListD); }
+    std::vector<std::int32_t> ListE() const { return Ask(&ProgressListProvider::ListE); }
+    std::vector<std::int32_t> ListF(std::int32_t characterId) const {
+        return Provider() != nullptr ? Provider()->ListF(characterId) : std::vector<std::int32_t>{};
     }
-    std::vector<std::int32_t> ListB() const {
-        return Provider() != nullptr ? Provider()->ListB() : std::vector<std::int32_t>{};
-    }
-    std::vector<std::int32_t> ListC() const {
-        return Provider() != nullptr ? Provider()->ListC() : std::vector<std::int32_t>{};
-    }
-    std::vector<std::int32_t> ListD() const {
-        return Provider() != nullptr ? Provider()->ListD() : std::vector<std::int32_t>{};
-    }
-    std::vector<std::int32_t> ListE() const {
-        return Provider() != nullptr ? Provider()->ListE() : std::vector<std::int32_t>{};
-    }
-    std::vector<std::int32_t> ListF(std::int32_t id) const {
-        return Provider() != nullptr ? Provider()->ListF(id) : std::vector<std::int32_t>{};
-    }
-    std::vector<std::int32_t> ListG() const {
-        return Provider() != nullptr ? Provider()->ListG() : std::vector<std::int32_t>{};
-    }
-    std::vector<std::int32_t> ListH() const {
-        return Provider() != nullptr ? Provider()->ListH() : std::vector<std::int32_t>{};
-    }
-    std::vector<std::int32_t> ListI() const {
-        return Provider() != nullptr ? Provider()->ListI() : std::vector<std::int32_t>{};
+    std::vector<std::int32_t> ListG() const { return Ask(&ProgressListProvider::ListG); }
+    std::vector<std::int32_t> ListH() const { return Ask(&ProgressListProvider::ListH); }
+    std::vector<std::int32_t> ListI() const { return Ask(&ProgressListProvider::ListI); }
+
+private:
+    template <class T>
+    T Ask(T (ProgressListProvider::*list)() const) const {
+        return Provider() != nullptr ? (Provider()->*list)() : T{};
     }
 };
 

@@ -8,7 +8,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/StaticReset.h"
 #include "game/core/common/TypeUtil.h"
-#include "game/data/hooks/AchievementDataHook.h"
 #include "game/data/hooks/ActorParameterRule.h"
 #include "game/data/hooks/AreaRules.h"
 #include "game/data/hooks/BattleActionHook.h"
@@ -281,7 +280,6 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderB>>("ValueRulesProviderB"));
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderC>>("ValueRulesProviderC"));
     sideHooks_.push_back(std::make_unique<ExposingHook<FlagRulesProvider>>("FlagRulesProvider"));
-    sideHooks_.push_back(std::make_unique<AchievementDataHook>());
     sideHooks_.push_back(std::make_unique<CharacterCheckHook>());
     sideHooks_.push_back(std::make_unique<ValueSourceHook>());
 }

@@ -8,8 +8,8 @@
 
 #include "engine/core/Debug.h"
 #include "game/core/log/Log.h"
-#include "game/data/hooks/AchievementDataHook.h"
 #include "game/data/hooks/CharacterCheckHook.h"
+#include "game/data/hooks/ProgressListHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/ValueSourceHook.h"
 #include "game/data/master/MasterData.h"
@@ -24,8 +24,11 @@ PlatformService* Platform() {
     return PlatformService::HasInstance() ? PlatformService::Instance().get() : nullptr;
 }
 
-const AchievementDataHook& DataHook() {
-    return ServiceHub::Instance().GetSideHook<AchievementDataHook>();
+// The hub's lists of the checks; an emptied slot answers like a hook without a provider.
+const ProgressListHook& DataHook() {
+    static const ProgressListHook kNoLists;
+    const ProgressListHook* hook = ServiceHub::Instance().Hook<ProgressListHook>();
+    return hook != nullptr ? *hook : kNoLists;
 }
 
 bool Contains(const std::vector<std::int32_t>& ids, std::int32_t id) {
@@ -174,7 +177,7 @@ void AchievementTracker::CheckBattleResult(const BattleResultRecord& result) {
             foes.push_back(&entry);
     if (foes.empty())
         return;
-    for (const std::int32_t id : DataHook().IdsKind27())
+    for (const std::int32_t id : DataHook().ListH())
         for (const BattleResultRecord::Entry* foe : foes)
             if (Contains(foe->recordIds, id))
                 UpdateProgress(kBattleResultKind, 1, id, false);
@@ -286,7 +289,7 @@ void AchievementTracker::CheckGroupsFlagged() {
 void AchievementTracker::CheckSystemMarks() {
     if (RecordsOfKind(5).empty() || source_ == nullptr)
         return;
-    const std::vector<bool> excluded = DataHook().ExcludedMarks();
+    const std::vector<bool> excluded = DataHook().ListA();
     bool all = true;
     for (const AchievementStateSource::MarkRow& row : source_->MarkRows()) {
         // An index past the end of the exclusion list is not excluded.
@@ -346,7 +349,7 @@ void AchievementTracker::CheckCounterB() {
 void AchievementTracker::CheckAllFlaggedIds() {
     if (RecordsOfKind(12).empty() || source_ == nullptr)
         return;
-    const std::vector<std::int32_t> ids = DataHook().IdsKind12();
+    const std::vector<std::int32_t> ids = DataHook().ListB();
     if (!ids.empty())
         ReportFirst(12, source_->AllFlagged(ids));
 }
@@ -399,11 +402,11 @@ void AchievementTracker::KnownAbilitiesCheck(std::int32_t kind, const std::vecto
 }
 
 void AchievementTracker::CheckKnownAbilitiesA() {
-    KnownAbilitiesCheck(15, DataHook().IdsKind15());
+    KnownAbilitiesCheck(15, DataHook().ListC());
 }
 
 void AchievementTracker::CheckKnownAbilitiesB() {
-    KnownAbilitiesCheck(16, DataHook().IdsKind16());
+    KnownAbilitiesCheck(16, DataHook().ListD());
 }
 
 void AchievementTracker::CheckJobValues() {
@@ -447,7 +450,7 @@ void AchievementTracker::CheckOwnedRows() {
 void AchievementTracker::CheckAllIdsFlagged() {
     if (RecordsOfKind(21).empty() || source_ == nullptr)
         return;
-    const std::vector<std::int32_t> ids = DataHook().FlagIndicesKind21();
+    const std::vector<std::int32_t> ids = DataHook().ListE();
     if (ids.empty())
         return;
     const std::vector<bool> block = source_->FlagBlock();
@@ -457,7 +460,7 @@ void AchievementTracker::CheckAllIdsFlagged() {
 void AchievementTracker::CheckOwnedItemIds() {
     if (RecordsOfKind(22).empty() || source_ == nullptr)
         return;
-    const std::vector<std::int32_t> ids = DataHook().ItemIdsKind22();
+    const std::vector<std::int32_t> ids = DataHook().ListG();
     if (ids.empty())
         return;
     const std::vector<std::int32_t> owned = source_->OwnedItemIds();
@@ -486,7 +489,7 @@ void AchievementTracker::CheckLearnedIds() {
         if (character == characters.end())
             continue;
         std::int32_t count = 0;
-        for (const std::int32_t id : DataHook().IdsForCharacter(character->characterId))
+        for (const std::int32_t id : DataHook().ListF(character->characterId))
             if (std::any_of(character->learnEntries.begin(), character->learnEntries.end(),
                             [&](const auto& e) { return e.first == id && e.second == value; }))
                 ++count;
@@ -498,7 +501,7 @@ void AchievementTracker::CheckLearnedIds() {
 void AchievementTracker::CheckFlaggedIdCount() {
     if (RecordsOfKind(26).empty() || source_ == nullptr)
         return;
-    const std::vector<std::int32_t> ids = DataHook().FlagIndicesKind21();
+    const std::vector<std::int32_t> ids = DataHook().ListE();
     if (ids.empty())
         return;
     const std::vector<bool> block = source_->FlagBlock();
@@ -509,7 +512,7 @@ void AchievementTracker::CheckFlaggedIdCount() {
 void AchievementTracker::CheckAnyIdFlagged() {
     if (RecordsOfKind(28).empty() || source_ == nullptr)
         return;
-    const std::vector<std::int32_t> ids = DataHook().IdsKind28();
+    const std::vector<std::int32_t> ids = DataHook().ListI();
     if (ids.empty())
         return;
     const std::vector<bool> block = source_->FlagBlock();

@@ -78,7 +78,7 @@ public:
 
     void SetStateSource(std::shared_ptr<const AchievementStateSource> source) { source_ = std::move(source); }
 
-    // The won battle's check (kind 27): for every id of the hub's AchievementDataHook list, in order, and
+    // The won battle's check (kind 27): for every id of the hub's ProgressListHook list H, in order, and
     // every foe entry of the result, in order, whose record ids hold it, progress 1 is reported for kind 27
     // with the id as parameter (not added). Nothing without foe entries or ids.
     void CheckBattleResult(const BattleResultRecord& result);

@@ -24,7 +24,8 @@
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/BattleVariantRegistries.h"
-#include "game/data/hooks/AchievementDataHook.h"
+#include "game/data/hooks/HubSlot.h"
+#include "game/data/hooks/ProgressListProvider.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/FormationEntry.h"
@@ -440,11 +441,11 @@ TEST_F(BattleOpeningAndEndTest, TheChoiceRouteOpensThePanelWaitsForAnAnswerAndFi
 
 // A victory keeps its statistics record: the results the battle showed, the foes' points summed and the
 // formation's two columns; the user data's battle counter rises once. An escape counts in the user data.
-class RatIds final : public game::AchievementDataProvider {
+class RatIds final : public game::ProgressListProvider {
 public:
     explicit RatIds(std::int32_t id) : id_(id) {}
     std::int32_t VariantId() const override { return 0; }
-    std::vector<std::int32_t> IdsKind27() const override { return {id_}; }
+    std::vector<std::int32_t> ListH() const override { return {id_}; }
 
 private:
     std::int32_t id_;
@@ -462,8 +463,7 @@ TEST_F(BattleOpeningAndEndTest, AVictoryKeepsItsStatisticsAndAnEscapeIsCounted) 
     auto* tracker = eng::GameObject::Create("tracker")->AddComponent<game::AchievementTracker>();
     const std::int32_t ratId = foes[0]->GetUnitRecord()->GetId();
     tracker->AddRecord({"rat", game::AchievementTracker::kBattleResultKind, 0, 1, ratId});
-    game::ServiceHub::Instance().GetSideHook<game::AchievementDataHook>().SetProvider(
-        std::make_shared<RatIds>(ratId));
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::SystemHookD, std::make_shared<RatIds>(ratId));
     std::int32_t points = 0;
     std::vector<const game::MasterRecord*> monsters;
     for (auto& foe : foes) {

@@ -136,9 +136,9 @@ TEST(CatalogueHookDefaults, RulesDataAndBattleHooks) {
               (std::array{12, 14, 13, 15}));
 
     const game::ProgressListHook progress;
-    for (const Ids& answer :
-         {progress.ListA(), progress.ListB(), progress.ListC(), progress.ListD(), progress.ListE(),
-          progress.ListF(3), progress.ListG(), progress.ListH(), progress.ListI()})
+    EXPECT_TRUE(progress.ListA().empty());
+    for (const Ids& answer : {progress.ListB(), progress.ListC(), progress.ListD(), progress.ListE(),
+                              progress.ListF(3), progress.ListG(), progress.ListH(), progress.ListI()})
         EXPECT_EQ(answer, Ids{});
 
     const game::RecordFilterHook filter;

@@ -12,7 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/native/store/FakeStore.h"
 #include "game/core/log/Log.h"
-#include "game/data/hooks/AchievementDataHook.h"
+#include "game/data/hooks/HubSlot.h"
+#include "game/data/hooks/ProgressListProvider.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/system/platform/PlatformService.h"
@@ -33,10 +34,10 @@ game::PlatformService& RunningPlatform() {
     return *service;
 }
 
-class Kind27Ids final : public game::AchievementDataProvider {
+class Kind27Ids final : public game::ProgressListProvider {
 public:
     std::int32_t VariantId() const override { return 0; }
-    std::vector<std::int32_t> IdsKind27() const override { return {4, 6}; }
+    std::vector<std::int32_t> ListH() const override { return {4, 6}; }
 };
 
 class AchievementTrackerTest : public EngineTest {
@@ -81,8 +82,7 @@ TEST_F(AchievementTrackerTest, ABattleResultRaisesTheKind27RecordsOfTheListedFoe
     AchievementTracker::RecordBattleResult(result);
     EXPECT_EQ(Progress(3), 0) << "no ids listed without a provider";
 
-    game::ServiceHub::Instance().GetSideHook<game::AchievementDataHook>().SetProvider(
-        std::make_shared<Kind27Ids>());
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::SystemHookD, std::make_shared<Kind27Ids>());
     AchievementTracker::RecordBattleResult(result);
     EXPECT_EQ(Progress(3), 1) << "two beetle entries report 1 twice, not added";
     EXPECT_EQ(Progress(4), 0) << "the warden's id sits on a party entry";
@@ -215,17 +215,17 @@ private:
     void Note(const std::string& call) const { calls.push_back(call); }
 };
 
-class Lists final : public game::AchievementDataProvider {
+class Lists final : public game::ProgressListProvider {
 public:
     std::int32_t VariantId() const override { return 0; }
-    std::vector<std::int32_t> IdsKind28() const override { return {3, 4, 5}; }
-    std::vector<std::int32_t> FlagIndicesKind21() const override { return {3, 4}; }
-    std::vector<std::int32_t> ItemIdsKind22() const override { return {7, 8}; }
-    std::vector<std::int32_t> IdsKind15() const override { return {30, 31}; }
-    std::vector<std::int32_t> IdsForCharacter(std::int32_t id) const override {
+    std::vector<std::int32_t> ListI() const override { return {3, 4, 5}; }
+    std::vector<std::int32_t> ListE() const override { return {3, 4}; }
+    std::vector<std::int32_t> ListG() const override { return {7, 8}; }
+    std::vector<std::int32_t> ListC() const override { return {30, 31}; }
+    std::vector<std::int32_t> ListF(std::int32_t id) const override {
         return id == 2 ? std::vector<std::int32_t>{40, 41, 42} : std::vector<std::int32_t>{};
     }
-    std::vector<bool> ExcludedMarks() const override { return {false, true}; }
+    std::vector<bool> ListA() const override { return {false, true}; }
 };
 
 class AchievementCheckTest : public EngineTest {
@@ -253,8 +253,7 @@ protected:
 };
 
 TEST_F(AchievementCheckTest, EachKindMeasuresItsStateAndReportsAsItsRuleSays) {
-    game::ServiceHub::Instance().GetSideHook<game::AchievementDataHook>().SetProvider(
-        std::make_shared<Lists>());
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::SystemHookD, std::make_shared<Lists>());
     struct Case {
         const char* what;
         AchievementRecord record;
