@@ -142,8 +142,12 @@ void OwnedCharacter::CreateFlags() {
 
 std::string OwnedCharacter::ToJson() {
     IdList linkedIds;
-    for (const MasterRecord* record : *linkedRecords_)
+    for (const MasterRecord* record : *linkedRecords_) {
+        if (record == nullptr)
+            throw eng::NullReferenceException(
+                fmt::format("OwnedCharacter {}: its linked records hold a null record", block_->Id));
         linkedIds.push_back(record->GetId());
+    }
     block_->LinkedRecordsJson = IdJsonList::ToText(std::move(linkedIds));
 
     std::vector<std::string> texts;
@@ -176,6 +180,9 @@ std::string OwnedCharacter::ToJson() {
 
     std::map<std::int32_t, std::string> groups;
     for (const auto& [record, list] : *pairGroups_) {
+        if (record == nullptr)
+            throw eng::NullReferenceException(
+                fmt::format("OwnedCharacter {}: a pair group has no record", block_->Id));
         std::vector<std::string> pairTexts;
         for (const auto& pair : list)
             pairTexts.push_back(pair == nullptr ? std::string() : pair->ToJson());

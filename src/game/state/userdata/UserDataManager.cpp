@@ -31,8 +31,10 @@ void UserDataManagerRequire(const T& element, const char* what) {
         throw eng::NullReferenceException(std::string("The user data holds a null ") + what);
 }
 
+// The placement test of the formation queries: a character is placed at the entry.
 bool Occupied(const UserDataManager::EntryPtr& entry) {
-    return entry != nullptr && entry->GetCharacterId() != 0;
+    UserDataManagerRequire(entry, "formation entry");
+    return entry->GetCharacterId() != 0;
 }
 }  // namespace
 

@@ -447,6 +447,24 @@ TEST_F(OwnedCharacterRecordGroupsTest, EquippedItemsBringTheLinkedConditionsIdLi
     EXPECT_EQ(status.GetGroupTable(), (game::PartyMemberStatus::IdTable{{1, 1}, {2, 4}}));
 }
 
+TEST_F(OwnedCharacterTest, SavingANullRecordIsAnErrorNamingTheCharacter) {
+    const std::vector<std::pair<const char*, void (*)(OwnedCharacter&)>> breaks{
+        {"a null linked record", [](OwnedCharacter& c) { c.LinkedRecords().push_back(nullptr); }},
+        {"a pair group without a record", [](OwnedCharacter& c) { c.PairGroups()[nullptr] = {}; }},
+    };
+    for (const auto& [name, breakIt] : breaks) {
+        auto character = Filled();
+        breakIt(*character);
+        try {
+            character->ToJson();
+            ADD_FAILURE() << name << ": saved";
+        } catch (const eng::NullReferenceException& error) {
+            EXPECT_NE(std::string(error.what()).find("OwnedCharacter 2"), std::string::npos)
+                << name << ": " << error.what();
+        }
+    }
+}
+
 TEST_F(OwnedCharacterTest, ProgressEntriesAndPairsAnswerTheirQueries) {
     OwnedCharacter character;
     character.SetProgressId(2);

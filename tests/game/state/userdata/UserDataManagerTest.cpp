@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "engine/json/JsonMapping.h"
 #include "game/core/JsonDictionary.h"
 #include "game/core/JsonList.h"
@@ -316,6 +319,21 @@ TEST_F(UserDataManagerTest, OccupiedSlotsAndTheMemberOrderWrapAround) {
     Place({1, 0, 2, 0});
     AddCharacter(6, false);
     EXPECT_EQ(store().GetMemberPositions(), (Ids{0, 2, 3, 4, 5})) << "inactive characters are not members";
+}
+
+TEST_F(UserDataManagerTest, ANullFormationEntryIsAnErrorOfEveryPlacementQuery) {
+    AddCharacter(1, true);
+    Place({1, 0});
+    store().Formation().insert(store().Formation().begin() + 1, nullptr);
+    const std::vector<std::pair<const char*, std::function<void()>>> queries{
+        {"occupied slots", [] { store().GetOccupiedSlots(); }},
+        {"next slot", [] { store().NextOccupiedSlot(0); }},
+        {"previous slot", [] { store().PreviousOccupiedSlot(2); }},
+        {"in formation", [] { store().IsInFormation(7); }},
+        {"member positions", [] { store().GetMemberPositions(); }},
+    };
+    for (const auto& [name, query] : queries)
+        EXPECT_THROW(query(), eng::NullReferenceException) << name;
 }
 
 TEST_F(UserDataManagerTest, QueriesHandOutCopiesAndStoreCharacterWritesBack) {
