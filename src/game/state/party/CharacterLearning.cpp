@@ -1,6 +1,7 @@
 #include "game/state/party/CharacterLearning.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/IdPairRecord.h"
+#include "game/data/master/MasterData.h"
 #include "game/data/master/PairSlotTable.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
@@ -207,6 +209,29 @@ const ContentRecord* CharacterLearning::TeachingItem(std::int32_t abilityId) {
     return items->FindFirst([abilityId](const ContentRecord& row) {
         return row.GetContentKind() == 4 && row.GetTargetId() == abilityId;
     });
+}
+
+CharacterLearning::LinkedRecordIds CharacterLearning::CollectLinkedRecords(std::int32_t abilityId) {
+    // The item kind that links an ability column to an item, and the columns read.
+    constexpr std::int32_t kLinkedItemKind = 7;
+    constexpr int kFirstColumn = 1;
+    constexpr int kLastColumn = 5;
+    constexpr std::array<int, 3> kLinkedColumns{2, 3, 4};
+    const AbilityRecord& ability = MasterData::GetRequired<AbilityRecord>(abilityId);
+    LinkedRecordIds ids;
+    for (int column = kFirstColumn; column <= kLastColumn; ++column)
+        if (const std::int32_t value = ability.GetInt(column); value != 0)
+            ids.columns.push_back(value);
+    const auto* items = RecordLookup::All<ContentRecord>();
+    for (std::size_t i = 0; i < kLinkedColumns.size(); ++i) {
+        const std::int32_t target = ability.GetInt(kLinkedColumns[i]);
+        const ContentRecord* item =
+            items == nullptr ? nullptr : items->FindFirst([target](const ContentRecord& row) {
+                return row.GetContentKind() == kLinkedItemKind && row.GetTargetId() == target;
+            });
+        ids.linkedItems[i] = item != nullptr ? item->GetId() : 0;
+    }
+    return ids;
 }
 
 // --- learn entries ---------------------------------------------------------------------------------------

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "game/state/owned/OwnedCharacter.h"
 
@@ -42,6 +44,15 @@ public:
 
     // The first ability item (kind 4) that teaches the ability; null when none (or before master data).
     static const ContentRecord* TeachingItem(std::int32_t abilityId);
+
+    // What an ability names: its non-zero int columns 1 to 5 in column order, and for its int columns 2, 3
+    // and 4 the id of the first item of kind 7 whose target id is that column's value (0 where none is).
+    struct LinkedRecordIds {
+        std::vector<std::int32_t> columns;
+        std::array<std::int32_t, 3> linkedItems{};
+    };
+    // An ability id without a record throws DataNotFoundException naming it.
+    static LinkedRecordIds CollectLinkedRecords(std::int32_t abilityId);
 
     // --- learn entries ----------------------------------------------------------------------------------
     // Teaches the character the ability: a new learn entry (value 0) with the first ability item (kind 4)

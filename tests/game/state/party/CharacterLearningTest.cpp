@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ContentRecord.h"
+#include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/PairSlotTable.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -396,6 +399,37 @@ TEST_F(CharacterLearningSampleTest, TheSamplePartyStartsWithItsAbilitiesEachWith
     CharacterLearning::RemoveLearnEntry(4, 8);
     ASSERT_NE(CharacterLearning::AddLearnEntry(4, 1), nullptr);
     EXPECT_EQ(characters[3]->IdListA(), (Ids{27, 29, 21}));
+}
+
+// An ability naming columns 1 to 5 (4, 11, 0, 13, 8) and the items of kind 7 that link to them.
+class CharacterLinkedRecordsTest : public PartyDataTest {
+protected:
+    void SetUp() override {
+        Append("ability",
+               Line<game::AbilityRecord>({{0, 70}, {1, 4}, {2, 11}, {4, 13}, {5, 8}}, {{0, "ability.test"}}) +
+                   "\n");
+        std::string items;
+        // 82 and 83 both link to 11: the first decides; 84 links to 13 but is of kind 4.
+        for (const auto& [id, kind, target] : std::vector<std::tuple<int, int, int>>{
+                 {84, 4, 13}, {82, 7, 11}, {83, 7, 11}, {81, 7, 13}, {85, 7, 8}})
+            items +=
+                Line<game::ContentRecord>({{0, id}, {2, kind}, {3, target}}, {{0, "k"}, {2, "k.d"}}) + "\n";
+        Append("content", items);
+        Load();
+    }
+};
+
+TEST_F(CharacterLinkedRecordsTest, AnAbilityGivesItsColumnsAndTheKind7ItemsOfColumns2To4) {
+    const CharacterLearning::LinkedRecordIds ids = CharacterLearning::CollectLinkedRecords(70);
+    EXPECT_EQ(ids.columns, (Ids{4, 11, 13, 8})) << "the zero column left out";
+    EXPECT_EQ(ids.linkedItems, (std::array<std::int32_t, 3>{82, 0, 81}))
+        << "column 3 is 0, which no item names; column 5's item is not looked for";
+    try {
+        CharacterLearning::CollectLinkedRecords(99999);
+        ADD_FAILURE() << "an unknown ability gave ids";
+    } catch (const game::DataNotFoundException& error) {
+        EXPECT_NE(std::string(error.what()).find("99999"), std::string::npos) << error.what();
+    }
 }
 
 }  // namespace
