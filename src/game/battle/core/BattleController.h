@@ -16,7 +16,7 @@ namespace game {
 class BattleCommandFlow;
 class BattleUnit;
 class BattleObjectSpawner;
-struct VictoryResult;
+struct BattleRewardResult;
 
 // The battle scene's component that drives a battle from its first frame to its hand-back. It runs a keyed
 // state machine (keys 0 to 22 without 6: 0 idle, 1 to 4 the start, 5 running, 7 to 22 the end routes, 20
@@ -176,7 +176,7 @@ public:
     void SetPauseSoundId(std::int32_t id) { pauseSoundId_ = id; }
     float GetTimer() const { return timer_; }
     // What the last won battle gave (the result window's result); null until a victory reached its rewards.
-    const std::shared_ptr<const VictoryResult>& GetVictoryResult() const { return victoryResult_; }
+    const std::shared_ptr<const BattleRewardResult>& GetVictoryResult() const { return victoryResult_; }
     // The victory's statistics record, built as the rewards are given and handed to the achievement
     // tracker (AchievementTracker::RecordBattleResult): an entry per unit each shown result reached (a foe's
     // with its monster record id), the result entries shown, the foes' summed points
@@ -274,7 +274,7 @@ private:
     std::vector<int> noPauseStates_;
     std::int32_t pauseSoundId_ = 0;
     float timer_ = 0.0f;
-    std::shared_ptr<const VictoryResult> victoryResult_;
+    std::shared_ptr<const BattleRewardResult> victoryResult_;
     VictoryStatistics victoryStatistics_;
     std::vector<std::pair<std::int32_t, std::int32_t>> rowsBeforeSurrounded_;
     bool specialPanelAsked_ = false;

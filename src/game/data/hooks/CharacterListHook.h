@@ -13,6 +13,8 @@ namespace game {
 // that is this hook, not CharacterRulesHook.)
 class CharacterListHook final : public HookOf<CharacterListProvider> {
 public:
+    // The value of an empty learn entry; 0 without a provider.
+    std::int32_t EmptyPairValue() const { return Provider() != nullptr ? Provider()->EmptyPairValue() : 0; }
     std::vector<std::int32_t> GetList() const {
         return Provider() != nullptr ? Provider()->GetList() : std::vector<std::int32_t>{};
     }

@@ -14,6 +14,8 @@ class OwnedCharacter;
 // character menus and the game rules.
 class CharacterListProvider : public SlotProvider<HubSlot::MenuHookH> {
 public:
+    // The value a learn entry (a record pair) holds while it is empty.
+    virtual std::int32_t EmptyPairValue() const { return 0; }
     virtual std::vector<std::int32_t> GetList() const { return {}; }
     virtual std::int32_t ValueA(std::int32_t /*value*/) const { return 0; }
     // Unlike the hook without a provider, a provider passes the second argument through.

@@ -8,7 +8,7 @@
 #include "game/menu/party/GainRowsPanel.h"
 #include "game/menu/party/ResultWindow.h"
 #include "game/menu/title/StatChangeRow.h"
-#include "game/state/owned/VictoryResult.h"
+#include "game/state/owned/BattleRewardResult.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
 
@@ -117,8 +117,8 @@ void BattleResultScreen::EnterLevelUps() {
         totalsPanel->SetValues(result_.get());
     levelUpEntries_.clear();
     if (result_ != nullptr)
-        for (const MemberResult& member : result_->members)
-            if (member.changed)
+        for (const MemberChange& member : result_->changes)
+            if (member.anyChange)
                 levelUpEntries_.push_back(&member);
     levelUpIndex_ = 0;
     decideAction_ = [this] { AdvanceLevelUps(); };

@@ -15,8 +15,8 @@ namespace game {
 class GainRowsPanel;
 class LevelUpDetailPanel;
 class PointsPanel;
-struct MemberResult;
-struct VictoryResult;
+struct MemberChange;
+struct BattleRewardResult;
 
 // The button-driven battle result screen: the three totals with a counting gain row per member (state 1),
 // or the totals with each member who gained a level, one by one (state 2). Its owner opens a page and
@@ -25,7 +25,7 @@ struct VictoryResult;
 // it every frame while it is active. States: 0 idle, 1 gains, 2 level-ups. Main thread only.
 class BattleResultScreen : public eng::MonoBehaviour {
 public:
-    using Result = std::shared_ptr<const VictoryResult>;
+    using Result = std::shared_ptr<const BattleRewardResult>;
     static constexpr float kAdvanceGate = 0.23f;
 
     eng::Ref<PointsPanel> totalsPanel;
@@ -45,7 +45,7 @@ public:
     std::int32_t CurrentState() const { return states_.CurrentKey(); }
     std::int32_t RequestedState() const { return requestedState_; }
     float Timer() const { return timer_; }
-    const std::vector<const MemberResult*>& LevelUpEntries() const { return levelUpEntries_; }
+    const std::vector<const MemberChange*>& LevelUpEntries() const { return levelUpEntries_; }
     std::int32_t LevelUpIndex() const { return levelUpIndex_; }
 
     std::string TypeName() const override { return "BattleResultScreen"; }
@@ -71,7 +71,7 @@ private:
     float timer_ = 0.0f;
     Result result_;
     std::function<void()> onDone_;
-    std::vector<const MemberResult*> levelUpEntries_;
+    std::vector<const MemberChange*> levelUpEntries_;
     std::int32_t levelUpIndex_ = 0;
 };
 

@@ -9,8 +9,8 @@
 #include "game/core/UiExtensions.h"
 #include "game/data/master/GameConstants.h"
 #include "game/menu/title/ResultTexts.h"
+#include "game/state/owned/BattleRewardResult.h"
 #include "game/state/owned/OwnedCharacter.h"
-#include "game/state/owned/VictoryResult.h"
 #include "game/state/userdata/UserDataManager.h"
 
 namespace game {
@@ -57,7 +57,7 @@ void GainRowView::Show() {
 
 // --- one row ---------------------------------------------------------------------------------------------
 
-void GainRow::SetEntry(const MemberResult* entry) {
+void GainRow::SetEntry(const MemberChange* entry) {
     entry_ = entry;
     GainRowView* parts = view.get();
     if (entry == nullptr) {
@@ -105,7 +105,7 @@ void GainRow::ShowFinal() {
     UiExtensions::SetTextSafe(parts->gainText.get(), "0");
     if (atMaximum_)
         return;
-    if (entry_->changed) {
+    if (entry_->anyChange) {
         SetShown(parts->remainingText.get(), false);
         SetShown(parts->reachedMarker.get(), true);
         return;
@@ -140,13 +140,13 @@ eng::Routine GainRow::CountDown(std::function<void()> done) {
 
 // --- the panel -------------------------------------------------------------------------------------------
 
-void GainRowsPanel::SetEntries(const VictoryResult* result) {
+void GainRowsPanel::SetEntries(const BattleRewardResult* result) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         GainRow* row = rows[i].get();
         if (row == nullptr)
             continue;
-        const bool has = result != nullptr && i < result->members.size();
-        row->SetEntry(has ? &result->members[i] : nullptr);
+        const bool has = result != nullptr && i < result->changes.size();
+        row->SetEntry(has ? &result->changes[i] : nullptr);
     }
     finished_ = 0;
     counters_.clear();
@@ -184,7 +184,7 @@ eng::Routine GainRowsPanel::Reveal() {
 
 // --- the points panel ------------------------------------------------------------------------------------
 
-void PointsPanel::SetValues(const VictoryResult* result) {
+void PointsPanel::SetValues(const BattleRewardResult* result) {
     const auto point = [result](std::size_t i) {
         return result != nullptr ? std::to_string(result->points[i]) : std::string("0");
     };

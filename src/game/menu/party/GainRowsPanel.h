@@ -15,8 +15,8 @@ class Text;
 
 namespace game {
 
-struct MemberResult;
-struct VictoryResult;
+struct MemberChange;
+struct BattleRewardResult;
 
 // The two captions above the gain rows.
 class GainCaptionView : public eng::MonoBehaviour {
@@ -67,13 +67,13 @@ public:
     eng::Ref<GainRowView> view;
 
     // Binds the member (none: the view reset only) and shows its name, remaining amount and a gain of "0".
-    void SetEntry(const MemberResult* entry);
+    void SetEntry(const MemberChange* entry);
     // The gain, the remaining amount and the final look at once (nothing without an entry).
     void ShowFinal();
     // Counts the gain down (after a half-second pause), then calls done; at once for no entry or no gain.
     eng::Routine CountDown(std::function<void()> done);
 
-    const MemberResult* entry() const { return entry_; }
+    const MemberChange* entry() const { return entry_; }
     std::int32_t gain() const { return gain_; }
     std::int32_t remaining() const { return remaining_; }
     bool atMaximum() const { return atMaximum_; }
@@ -87,7 +87,7 @@ public:
 private:
     void ShowRemaining(std::int32_t value);
 
-    const MemberResult* entry_ = nullptr;
+    const MemberChange* entry_ = nullptr;
     std::int32_t gain_ = 0;
     std::int32_t remaining_ = 0;
     bool atMaximum_ = false;
@@ -100,7 +100,7 @@ public:
     std::vector<eng::Ref<GainRow>> rows;
 
     // Row i takes member result i (or none); nothing counts.
-    void SetEntries(const VictoryResult* result);
+    void SetEntries(const BattleRewardResult* result);
     // Starts the count of every active and enabled row.
     void StartCounting();
     // Every started count has finished.
@@ -130,7 +130,7 @@ public:
     eng::Ref<eng::Text> caption3;
     eng::Ref<eng::Text> value3;
 
-    virtual void SetValues(const VictoryResult* result);
+    virtual void SetValues(const BattleRewardResult* result);
     // Shows the panel's parts, then waits a frame.
     virtual eng::Routine Reveal();
     // Reset, then lines 1 and 2 shown.

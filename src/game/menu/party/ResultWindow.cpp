@@ -15,10 +15,10 @@
 #include "game/menu/party/GainRowsPanel.h"
 #include "game/menu/title/ResultTexts.h"
 #include "game/menu/title/StatChangeRow.h"
+#include "game/state/owned/BattleRewardResult.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
-#include "game/state/owned/VictoryResult.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/MessageRequest.h"
@@ -67,7 +67,7 @@ void LevelUpHeaderView::SetValueText(const std::string& text) {
     UiExtensions::SetTextSafe(valueText.get(), text);
 }
 
-void LevelUpDetailPanel::SetEntry(const MemberResult* entry) {
+void LevelUpDetailPanel::SetEntry(const MemberChange* entry) {
     const OwnedCharacter* before = entry != nullptr ? entry->before.get() : nullptr;
     const OwnedCharacter* after = entry != nullptr ? entry->after.get() : nullptr;
     if (header)
@@ -236,8 +236,8 @@ void ResultWindow::EnterLevelUpPages() {
     UiExtensions::SetObjectActive(detailPanel ? detailPanel->gameObject() : nullptr, true);
     detailEntries_.clear();
     if (result_ != nullptr)
-        for (const MemberResult& member : result_->members)
-            if (member.changed)
+        for (const MemberChange& member : result_->changes)
+            if (member.anyChange)
                 detailEntries_.push_back(&member);
     detailIndex_ = 0;
     if (detailEntries_.empty())

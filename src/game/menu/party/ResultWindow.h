@@ -22,7 +22,7 @@ class GainRowsPanel;
 class KeyGuideEntry;
 class OwnedCharacter;
 class PointsPanel;
-struct MemberResult;
+struct MemberChange;
 
 namespace title {
 class StatChangeRow;
@@ -54,7 +54,7 @@ public:
     eng::Ref<LevelUpHeaderView> header;
     std::vector<eng::Ref<title::StatChangeRow>> rows;
 
-    void SetEntry(const MemberResult* entry);
+    void SetEntry(const MemberChange* entry);
     // The header, then one row a frame.
     eng::Routine Reveal();
 
@@ -93,7 +93,7 @@ public:
 
     std::int32_t CurrentState() const { return states_.CurrentKey(); }
     std::int32_t detailIndex() const { return detailIndex_; }
-    const std::vector<const MemberResult*>& detailEntries() const { return detailEntries_; }
+    const std::vector<const MemberChange*>& detailEntries() const { return detailEntries_; }
 
     std::string TypeName() const override { return "ResultWindow"; }
 
@@ -120,7 +120,7 @@ private:
     float inputTimer_ = 0.0f;
     Result result_;
     std::function<void()> onDone_;
-    std::vector<const MemberResult*> detailEntries_;
+    std::vector<const MemberChange*> detailEntries_;
     std::int32_t detailIndex_ = 0;
     bool moreFollows_ = false;
     // The current show has called its done callback.

@@ -13,7 +13,7 @@
 #include "game/core/UiExtensions.h"
 #include "game/menu/popups/ObtainedItemsPanel.h"
 #include "game/menu/popups/ResultDetailPanel.h"
-#include "game/state/owned/VictoryResult.h"
+#include "game/state/owned/BattleRewardResult.h"
 #include "game/system/messages/FixedText.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
@@ -27,7 +27,7 @@ namespace {
 
 template <class Test>
 bool AnyMember(const BattleResultScreen::Result& result, Test test) {
-    return result != nullptr && std::any_of(result->members.begin(), result->members.end(), test);
+    return result != nullptr && std::any_of(result->changes.begin(), result->changes.end(), test);
 }
 
 }  // namespace
@@ -143,25 +143,25 @@ bool BattleResultScreen::HasObtainedItems() const {
 }
 
 bool BattleResultScreen::HasLearnedContent() const {
-    return AnyMember(result_, [](const MemberResult& m) {
-        return !m.gainedEntries.empty() || !m.gainedIds.empty() || m.extraGain;
+    return AnyMember(result_, [](const MemberChange& m) {
+        return !m.newPairs.empty() || !m.newIds.empty() || m.pairEmptied;
     });
 }
 
 bool BattleResultScreen::HasGains() const {
-    return AnyMember(result_, [](const MemberResult& m) { return m.entryLevelRose; }) || HasParameterGains();
+    return AnyMember(result_, [](const MemberChange& m) { return m.pairValueRaised; }) || HasParameterGains();
 }
 
 bool BattleResultScreen::HasParameterGains() const {
-    return AnyMember(result_, [](const MemberResult& m) { return m.RaisedKinds(); });
+    return AnyMember(result_, [](const MemberChange& m) { return m.HasRaisedFlags(); });
 }
 
 bool BattleResultScreen::HasChanges() const {
-    return AnyMember(result_, [](const MemberResult& m) { return m.changed; });
+    return AnyMember(result_, [](const MemberChange& m) { return m.anyChange; });
 }
 
 bool BattleResultScreen::HasLevelRows() const {
-    return AnyMember(result_, [](const MemberResult& m) { return m.gradeRaised; });
+    return AnyMember(result_, [](const MemberChange& m) { return m.levelValueRaised; });
 }
 
 bool BattleResultScreen::HasResultFlag() const {

@@ -19,7 +19,7 @@ namespace game {
 
 class ButtonPopup;
 class ObtainedItemsPanel;
-struct VictoryResult;
+struct BattleRewardResult;
 namespace popups {
 
 class ResultDetailPanel;
@@ -28,7 +28,7 @@ class ResultDetailPanel;
 // Each Show calls its done callback once the page has ended.
 class ResultPagePanel : public eng::MonoBehaviour {
 public:
-    using Result = std::shared_ptr<const VictoryResult>;
+    using Result = std::shared_ptr<const BattleRewardResult>;
 
     virtual void Init() {}
     // Called every frame of a page state.
@@ -48,7 +48,7 @@ public:
 // thread only.
 class BattleResultScreen : public eng::MonoBehaviour {
 public:
-    using Result = std::shared_ptr<const VictoryResult>;
+    using Result = std::shared_ptr<const BattleRewardResult>;
 
     static constexpr std::int32_t kIdle = 0;
     static constexpr std::int32_t kFirstPage = 1;

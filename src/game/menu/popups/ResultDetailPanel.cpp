@@ -11,7 +11,7 @@
 #include "game/menu/title/GuardedStateStep.h"
 #include "game/menu/title/ResultListRows.h"
 #include "game/menu/title/ResultRowFills.h"
-#include "game/state/owned/VictoryResult.h"
+#include "game/state/owned/BattleRewardResult.h"
 #include "game/system/assets/NamedPrefab.h"
 
 namespace game::popups {
@@ -35,24 +35,24 @@ void ResultDetailPanel::Tick() {
     title::GuardedStateStep(startTimer_, kStartGuard, states_, requestedState_);
 }
 
-void ResultDetailPanel::ShowLearned(const VictoryResult& result, std::function<void()> callback) {
+void ResultDetailPanel::ShowLearned(const BattleRewardResult& result, std::function<void()> callback) {
     completion = std::move(callback);
-    title::ResultRowFills::FillGainedEntries(result.members, learnedRows_,
+    title::ResultRowFills::FillGainedEntries(result.changes, learnedRows_,
                                              [this] { return CreateLearnedRow(); });
     requestedState_ = 1;
 }
 
-void ResultDetailPanel::ShowGains(const VictoryResult& result, std::function<void()> callback) {
+void ResultDetailPanel::ShowGains(const BattleRewardResult& result, std::function<void()> callback) {
     completion = std::move(callback);
     title::ResultRowFills::FillGrowth(
-        result.members, resultRows_, [this] { return CreateResultRow(); }, false);
+        result.changes, resultRows_, [this] { return CreateResultRow(); }, false);
     requestedState_ = 1;
 }
 
-void ResultDetailPanel::ShowLevels(const VictoryResult& result, std::function<void()> callback) {
+void ResultDetailPanel::ShowLevels(const BattleRewardResult& result, std::function<void()> callback) {
     completion = std::move(callback);
     title::ResultRowFills::FillGradeRows(
-        result.members, resultRows_, [this] { return CreateResultRow(); },
+        result.changes, resultRows_, [this] { return CreateResultRow(); },
         ServiceHub::Instance().GetVariantRules().ShowsResultLevelRows());
     requestedState_ = 1;
 }

@@ -17,8 +17,8 @@ class GameObject;
 namespace game {
 class IdPairRecord;
 class OwnedCharacter;
-struct MemberResult;
-struct VictoryResult;
+struct MemberChange;
+struct BattleRewardResult;
 }  // namespace game
 
 namespace game::title {
@@ -59,9 +59,9 @@ public:
     // The per-frame step, called by the screen.
     void Tick();
 
-    void ShowLearned(const VictoryResult& result, std::function<void()> callback);
-    void ShowGains(const VictoryResult& result, std::function<void()> callback);
-    void ShowLevels(const VictoryResult& result, std::function<void()> callback);
+    void ShowLearned(const BattleRewardResult& result, std::function<void()> callback);
+    void ShowGains(const BattleRewardResult& result, std::function<void()> callback);
+    void ShowLevels(const BattleRewardResult& result, std::function<void()> callback);
     // The result rows, then the learned rows, destroyed.
     void ClearRows();
     // Result row i shows learned pair i of the member; answers the number of pairs.

@@ -9,15 +9,15 @@
 #include "game/menu/title/ObtainedItemsPanel.h"
 #include "game/menu/title/ResultListPanel.h"
 #include "game/menu/title/ResultPageView.h"
-#include "game/state/owned/VictoryResult.h"
+#include "game/state/owned/BattleRewardResult.h"
 
 namespace game::title {
 
 namespace {
 
 template <class Test>
-bool AnyMember(const std::shared_ptr<const VictoryResult>& result, Test test) {
-    return result != nullptr && std::any_of(result->members.begin(), result->members.end(), test);
+bool AnyMember(const std::shared_ptr<const BattleRewardResult>& result, Test test) {
+    return result != nullptr && std::any_of(result->changes.begin(), result->changes.end(), test);
 }
 
 }  // namespace
@@ -99,21 +99,21 @@ void BattleResultWindow::OnItemsDone() {
 // --- member tests ----------------------------------------------------------------------------------------
 
 bool BattleResultWindow::AnyMemberChanged() const {
-    return AnyMember(result_, [](const MemberResult& m) { return m.changed; });
+    return AnyMember(result_, [](const MemberChange& m) { return m.anyChange; });
 }
 
 bool BattleResultWindow::AnyMemberGainedEntries() const {
-    return AnyMember(result_, [](const MemberResult& m) {
-        return !m.gainedEntries.empty() || !m.gainedIds.empty() || m.extraGain;
+    return AnyMember(result_, [](const MemberChange& m) {
+        return !m.newPairs.empty() || !m.newIds.empty() || m.pairEmptied;
     });
 }
 
 bool BattleResultWindow::AnyMemberGrew() const {
-    return AnyMember(result_, [](const MemberResult& m) { return m.entryLevelRose || m.RaisedKinds(); });
+    return AnyMember(result_, [](const MemberChange& m) { return m.pairValueRaised || m.HasRaisedFlags(); });
 }
 
 bool BattleResultWindow::AnyMemberGradeRaised() const {
-    return AnyMember(result_, [](const MemberResult& m) { return m.gradeRaised; });
+    return AnyMember(result_, [](const MemberChange& m) { return m.levelValueRaised; });
 }
 
 bool BattleResultWindow::HasItems() const {

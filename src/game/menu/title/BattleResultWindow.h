@@ -15,7 +15,7 @@ class RectTransform;
 }
 
 namespace game {
-struct VictoryResult;
+struct BattleRewardResult;
 }
 
 namespace game::title {
@@ -31,7 +31,7 @@ class ResultPageView;
 // growth summary, 3 changes, 4 items, 5 list, 7 closed. Main thread only.
 class BattleResultWindow : public eng::MonoBehaviour, public IResultWindow {
 public:
-    using Result = std::shared_ptr<const VictoryResult>;
+    using Result = std::shared_ptr<const BattleRewardResult>;
 
     static constexpr float kPageGuard = 0.23f;
     static constexpr std::int32_t kIdle = 0;

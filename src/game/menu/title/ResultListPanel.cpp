@@ -17,8 +17,8 @@
 #include "game/menu/title/GuardedStateStep.h"
 #include "game/menu/title/ResultListRows.h"
 #include "game/menu/title/ResultRowFills.h"
+#include "game/state/owned/BattleRewardResult.h"
 #include "game/state/owned/OwnedCharacter.h"
-#include "game/state/owned/VictoryResult.h"
 #include "game/system/assets/NamedPrefab.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
@@ -77,18 +77,18 @@ void ResultListPanel::Browse() {
     requestedState_ = 1;
 }
 
-void ResultListPanel::ShowGainedEntries(const VictoryResult& result) {
-    FillGainedEntries(result.members);
+void ResultListPanel::ShowGainedEntries(const BattleRewardResult& result) {
+    FillGainedEntries(result.changes);
     Browse();
 }
 
-void ResultListPanel::ShowGrowth(const VictoryResult& result) {
-    FillGrowth(result.members);
+void ResultListPanel::ShowGrowth(const BattleRewardResult& result) {
+    FillGrowth(result.changes);
     Browse();
 }
 
-void ResultListPanel::ShowGradeRows(const VictoryResult& result) {
-    FillGradeRows(result.members);
+void ResultListPanel::ShowGradeRows(const BattleRewardResult& result) {
+    FillGradeRows(result.changes);
     Browse();
 }
 
@@ -142,16 +142,16 @@ void ResultListPanel::DestroyGrowthRows() {
     ResultRowFills::DestroyAll(growthRows_);
 }
 
-void ResultListPanel::FillGainedEntries(const std::vector<MemberResult>& members) {
+void ResultListPanel::FillGainedEntries(const std::vector<MemberChange>& members) {
     ResultRowFills::FillGainedEntries(members, gainedRows_, [this] { return CreateGainedRow(); });
 }
 
-void ResultListPanel::FillGrowth(const std::vector<MemberResult>& members) {
+void ResultListPanel::FillGrowth(const std::vector<MemberChange>& members) {
     ResultRowFills::FillGrowth(
         members, growthRows_, [this] { return CreateGrowthRow(); }, ShowsGradeRow());
 }
 
-void ResultListPanel::FillGradeRows(const std::vector<MemberResult>& members) {
+void ResultListPanel::FillGradeRows(const std::vector<MemberChange>& members) {
     ResultRowFills::FillGradeRows(
         members, growthRows_, [this] { return CreateGrowthRow(); }, ShowsGradeRow());
 }

@@ -22,8 +22,8 @@ class KeyGuideEntry;
 class OwnedCharacter;
 class IdPairRecord;
 class ScrollViewBase;
-struct MemberResult;
-struct VictoryResult;
+struct MemberChange;
+struct BattleRewardResult;
 }  // namespace game
 
 namespace game::title {
@@ -52,7 +52,7 @@ public:
 // waits 0.23 s after the panel first updates. Main thread only.
 class ResultListPanel : public eng::MonoBehaviour {
 public:
-    using Result = std::shared_ptr<const VictoryResult>;
+    using Result = std::shared_ptr<const BattleRewardResult>;
     using GainedRowMaker = std::function<GainedEntryRow*(eng::GameObject* parent)>;
     using GrowthRowMaker = std::function<GrowthTextRow*(eng::GameObject* parent)>;
 
@@ -75,9 +75,9 @@ public:
     // The per-frame step, called by the result window.
     void Tick();
 
-    void ShowGainedEntries(const VictoryResult& result);
-    void ShowGrowth(const VictoryResult& result);
-    void ShowGradeRows(const VictoryResult& result);
+    void ShowGainedEntries(const BattleRewardResult& result);
+    void ShowGrowth(const BattleRewardResult& result);
+    void ShowGradeRows(const BattleRewardResult& result);
     void ClearRows();
     void HideKeyGuide();
     void RequestState(std::int32_t state) { requestedState_ = state; }
@@ -101,9 +101,9 @@ private:
     GrowthTextRow* CreateGrowthRow();
     void DestroyGainedRows();
     void DestroyGrowthRows();
-    void FillGainedEntries(const std::vector<MemberResult>& members);
-    void FillGrowth(const std::vector<MemberResult>& members);
-    void FillGradeRows(const std::vector<MemberResult>& members);
+    void FillGainedEntries(const std::vector<MemberChange>& members);
+    void FillGrowth(const std::vector<MemberChange>& members);
+    void FillGradeRows(const std::vector<MemberChange>& members);
     void Browse();
     void EnterBrowse();
     void UpdateBrowse();

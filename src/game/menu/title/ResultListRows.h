@@ -16,7 +16,7 @@ class IconLabelView;
 class IdPairRecord;
 class MasterRecord;
 class OwnedCharacter;
-struct MemberResult;
+struct MemberChange;
 }  // namespace game
 
 namespace game::title {

@@ -8,7 +8,7 @@
 #include "engine/core/MonoBehaviour.h"
 
 namespace game {
-struct VictoryResult;
+struct BattleRewardResult;
 }
 
 namespace game::title {
@@ -18,7 +18,7 @@ namespace game::title {
 // the player leaves it.
 class ResultPageView : public eng::MonoBehaviour {
 public:
-    using Result = std::shared_ptr<const VictoryResult>;
+    using Result = std::shared_ptr<const BattleRewardResult>;
 
     virtual eng::Routine Initialise() = 0;
     virtual void Tick() = 0;

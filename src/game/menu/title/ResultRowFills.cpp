@@ -5,19 +5,19 @@
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/menu/title/ResultListRows.h"
+#include "game/state/owned/BattleRewardResult.h"
 #include "game/state/owned/OwnedCharacter.h"
-#include "game/state/owned/VictoryResult.h"
 
 namespace game::title {
 
-void ResultRowFills::FillGainedEntries(const std::vector<MemberResult>& members, GainedRows& rows,
+void ResultRowFills::FillGainedEntries(const std::vector<MemberChange>& members, GainedRows& rows,
                                        const GainedRowSource& create) {
     DestroyAll(rows);
-    for (const MemberResult& member : members) {
+    for (const MemberChange& member : members) {
         const OwnedCharacter* character = member.after.get();
         if (character == nullptr)
             continue;
-        for (const std::shared_ptr<IdPairRecord>& entry : member.gainedEntries) {
+        for (const std::shared_ptr<IdPairRecord>& entry : member.newPairs) {
             if (entry == nullptr)
                 continue;
             const std::int32_t id = entry->GetSecond() != nullptr ? entry->GetSecond()->GetId() : 0;
@@ -31,7 +31,7 @@ void ResultRowFills::FillGainedEntries(const std::vector<MemberResult>& members,
                 rows.emplace_back(row);
             }
         }
-        for (std::int32_t id : member.gainedIds) {
+        for (std::int32_t id : member.newIds) {
             GainedEntryRow* row = create();
             if (row == nullptr)
                 continue;
@@ -42,7 +42,7 @@ void ResultRowFills::FillGainedEntries(const std::vector<MemberResult>& members,
     }
 }
 
-void ResultRowFills::FillGrowth(const std::vector<MemberResult>& members, GrowthRows& rows,
+void ResultRowFills::FillGrowth(const std::vector<MemberChange>& members, GrowthRows& rows,
                                 const GrowthRowSource& create, bool gradeRows) {
     DestroyAll(rows);
     const auto add = [&](auto&& fill) {
@@ -51,27 +51,27 @@ void ResultRowFills::FillGrowth(const std::vector<MemberResult>& members, Growth
             rows.emplace_back(row);
         }
     };
-    for (const MemberResult& member : members) {
+    for (const MemberChange& member : members) {
         const OwnedCharacter* before = member.before.get();
         if (before == nullptr)
             continue;
-        for (const std::shared_ptr<IdPairRecord>& entry : member.gainedEntries)
+        for (const std::shared_ptr<IdPairRecord>& entry : member.newPairs)
             if (entry != nullptr)
                 add([&](GrowthTextRow& row) { row.SetGainedEntry(*before, *entry); });
         for (std::int32_t kind : member.raisedKinds)
             add([&](GrowthTextRow& row) { row.SetRaisedKind(*before, kind); });
-        if (gradeRows && member.gradeRaised && member.after != nullptr)
+        if (gradeRows && member.levelValueRaised && member.after != nullptr)
             add([&](GrowthTextRow& row) { row.SetGradeRaised(*member.after); });
     }
 }
 
-void ResultRowFills::FillGradeRows(const std::vector<MemberResult>& members, GrowthRows& rows,
+void ResultRowFills::FillGradeRows(const std::vector<MemberChange>& members, GrowthRows& rows,
                                    const GrowthRowSource& create, bool shown) {
     DestroyAll(rows);
     if (!shown)
         return;
-    for (const MemberResult& member : members) {
-        if (!member.gradeRaised || member.after == nullptr)
+    for (const MemberChange& member : members) {
+        if (!member.levelValueRaised || member.after == nullptr)
             continue;
         if (GrowthTextRow* row = create()) {
             row->SetGradeRaised(*member.after);

@@ -10,7 +10,7 @@
 #include "game/system/assets/NamedPrefab.h"
 
 namespace game {
-struct MemberResult;
+struct MemberChange;
 }  // namespace game
 
 namespace game::title {
@@ -32,14 +32,14 @@ public:
 
     // Per member: a row per gained entry (one whose shared entry a row already lists is skipped), then a row
     // per gained id (left blank for id 0).
-    static void FillGainedEntries(const std::vector<MemberResult>& members, GainedRows& rows,
+    static void FillGainedEntries(const std::vector<MemberChange>& members, GainedRows& rows,
                                   const GainedRowSource& create);
     // Per member: a row per gained entry, a row per raised kind and, with `gradeRows`, a row when its grade
     // rose.
-    static void FillGrowth(const std::vector<MemberResult>& members, GrowthRows& rows,
+    static void FillGrowth(const std::vector<MemberChange>& members, GrowthRows& rows,
                            const GrowthRowSource& create, bool gradeRows);
     // With `shown`, a row per member whose grade rose; else the list stays empty.
-    static void FillGradeRows(const std::vector<MemberResult>& members, GrowthRows& rows,
+    static void FillGradeRows(const std::vector<MemberChange>& members, GrowthRows& rows,
                               const GrowthRowSource& create, bool shown);
 
     // A row from the owner's maker, or else a copy of the named prefab under the parent, cleared; null (with

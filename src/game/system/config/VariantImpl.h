@@ -10,7 +10,7 @@ namespace game {
 class AiBehaviourBase;
 class BattleUnit;
 class OwnedCharacter;
-struct VictoryResult;
+struct BattleRewardResult;
 
 // The contracts of the three build-variant extension points that VariantImplSelector chooses among. Each
 // implementation class declares its variant first; the operations beyond it join a contract as the code
@@ -39,9 +39,9 @@ public:
     // Gives the party's characters (in party order) their share of the battle's points and answers what
     // the result window shows: the points and money totals, the dropped items and each member's growth.
     // The money and the items themselves reach the party through the battle's own write-back.
-    virtual std::shared_ptr<VictoryResult> GiveRewards(const std::vector<OwnedCharacter*>& party,
-                                                       std::int32_t points, std::int32_t money,
-                                                       const std::vector<Drop>& drops) const = 0;
+    virtual std::shared_ptr<BattleRewardResult> GiveRewards(const std::vector<OwnedCharacter*>& party,
+                                                            std::int32_t points, std::int32_t money,
+                                                            const std::vector<Drop>& drops) const = 0;
 };
 
 class VariantImplC {

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/UiExtensions.h"
-#include "game/state/owned/VictoryResult.h"
+#include "game/state/owned/BattleRewardResult.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/AssetLoader.h"
@@ -62,24 +62,25 @@ void ResultWindowHost::Show(bool secondForm) {
     user.SetVictoryCount(user.GetVictoryCount() + 1);
     UiExtensions::SetObjectActive(windowRoot.get(), true);
     shown_ = true;
-    std::shared_ptr<const VictoryResult> result = std::move(pendingResult_);
+    std::shared_ptr<const BattleRewardResult> result = std::move(pendingResult_);
     pendingResult_ = nullptr;
     if (result == nullptr)
-        result = std::make_shared<VictoryResult>();
+        result = std::make_shared<BattleRewardResult>();
     if (IResultWindow* shownWindow = window())
         shownWindow->Open(std::move(result), secondForm);
     else if (!loadFailed_)
         StartCoroutine(OpenWhenMade(std::move(result), secondForm));
 }
 
-eng::Routine ResultWindowHost::OpenWhenMade(std::shared_ptr<const VictoryResult> result, bool secondForm) {
+eng::Routine ResultWindowHost::OpenWhenMade(std::shared_ptr<const BattleRewardResult> result,
+                                            bool secondForm) {
     co_yield LoadWindowRoutine();
     IResultWindow* made = window();
     if (shown_ && made != nullptr)
         made->Open(std::move(result), secondForm);
 }
 
-void ResultWindowHost::Show(std::shared_ptr<const VictoryResult> result, bool secondForm) {
+void ResultWindowHost::Show(std::shared_ptr<const BattleRewardResult> result, bool secondForm) {
     SetResult(std::move(result));
     Show(secondForm);
 }

@@ -16,7 +16,7 @@ class GameObject;
 namespace game {
 
 class IResultWindow;
-struct VictoryResult;
+struct BattleRewardResult;
 
 // Shows the battle result window at the end of a won battle and counts the win. The window is made once from
 // the asset-name table's prefab under the root and kept; while shown the host steps it once a frame (its own
@@ -36,11 +36,11 @@ public:
     // LoadWindowRoutine, then the action when set.
     eng::Routine LoadRoutine(std::function<void()> onLoaded);
     // The result the next Show opens the window with (an empty result when none was given).
-    void SetResult(std::shared_ptr<const VictoryResult> result) { pendingResult_ = std::move(result); }
+    void SetResult(std::shared_ptr<const BattleRewardResult> result) { pendingResult_ = std::move(result); }
     // Counts one more won battle, shows the root and opens the window with the result (on the right side
     // with secondForm); a window not made yet is made first and opened then.
     void Show(bool secondForm);
-    void Show(std::shared_ptr<const VictoryResult> result, bool secondForm);
+    void Show(std::shared_ptr<const BattleRewardResult> result, bool secondForm);
     // Hides the root, then closes the window.
     void Hide();
     // Steps the window (at most once a frame).
@@ -55,11 +55,11 @@ public:
     std::string TypeName() const override { return "ResultWindowHost"; }
 
 private:
-    eng::Routine OpenWhenMade(std::shared_ptr<const VictoryResult> result, bool secondForm);
+    eng::Routine OpenWhenMade(std::shared_ptr<const BattleRewardResult> result, bool secondForm);
 
     eng::Ref<eng::Component> windowComponent_;
     IResultWindow* window_ = nullptr;
-    std::shared_ptr<const VictoryResult> pendingResult_;
+    std::shared_ptr<const BattleRewardResult> pendingResult_;
     std::int64_t lastStepFrame_ = -1;
     bool loadFailed_ = false;
     bool loading_ = false;

@@ -24,11 +24,11 @@
 #include "game/data/hooks/VariantRules.h"
 #include "game/data/master/FormationRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/state/owned/BattleRewardResult.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
-#include "game/state/owned/VictoryResult.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetLoader.h"
@@ -48,7 +48,7 @@ using game::BattleController;
 class StandInResultWindow : public eng::MonoBehaviour, public game::IResultWindow {
 public:
     eng::Routine Initialise() override { co_return; }
-    void Open(std::shared_ptr<const game::VictoryResult>, bool) override { opened = true; }
+    void Open(std::shared_ptr<const game::BattleRewardResult>, bool) override { opened = true; }
     void Tick() override {}
     bool IsClosed() const override { return closed; }
     void Close() override {}
@@ -301,11 +301,11 @@ TEST_F(BattleSequenceTest, AWonBattleGivesTheStandingMembersItsPointsAndKeepsThe
     for (const game::MasterRecord* item : result->items)
         EXPECT_NE(item, nullptr) << "the unknown drop left out";
 
-    ASSERT_EQ(result->members.size(), party.size());
+    ASSERT_EQ(result->changes.size(), party.size());
     const auto stored = game::UserDataManager::Instance().GetCharacters(true);
     for (std::size_t i = 0; i < party.size(); ++i) {
         SCOPED_TRACE("member " + std::to_string(i));
-        const game::MemberResult& member = result->members[i];
+        const game::MemberChange& member = result->changes[i];
         ASSERT_NE(member.before, nullptr);
         ASSERT_NE(member.after, nullptr);
         const std::int32_t gain = i == 1 ? 0 : 2 * ratPoints;

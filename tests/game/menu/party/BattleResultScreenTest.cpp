@@ -29,10 +29,10 @@ protected:
         screen->Initialize();
     }
 
-    std::shared_ptr<game::VictoryResult> Result(std::vector<game::MemberResult> members) {
-        auto result = std::make_shared<game::VictoryResult>();
+    std::shared_ptr<game::BattleRewardResult> Result(std::vector<game::MemberChange> members) {
+        auto result = std::make_shared<game::BattleRewardResult>();
         result->points = {120, 45, 3};
-        result->members = std::move(members);
+        result->changes = std::move(members);
         return result;
     }
     // Frames until the screen has entered the state (it waits out the gate first).

@@ -15,8 +15,8 @@
 #include "game/menu/party/ResultWindow.h"
 #include "game/menu/party/ResultWindowPrefab.h"
 #include "game/menu/title/BattleResultWindow.h"
+#include "game/state/owned/BattleRewardResult.h"
 #include "game/state/owned/OwnedCharacter.h"
-#include "game/state/owned/VictoryResult.h"
 #include "game/state/party/PartyTestSupport.h"
 #include "game/system/input/InputFixture.h"
 #include "game/system/input/KeyBindingSetup.h"
@@ -25,16 +25,16 @@
 namespace result_test {
 
 // A member whose capped value goes from `before` to `after` (the bonus of a character without a record).
-inline game::MemberResult Member(const std::string& name, std::int32_t before, std::int32_t after,
+inline game::MemberChange Member(const std::string& name, std::int32_t before, std::int32_t after,
                                  bool changed = false) {
-    game::MemberResult member;
+    game::MemberChange member;
     member.before = std::make_shared<game::OwnedCharacter>();
     member.before->SetName(name);
     member.before->SetBonus(before);
     member.after = std::make_shared<game::OwnedCharacter>();
     member.after->SetName(name);
     member.after->SetBonus(after);
-    member.changed = changed;
+    member.anyChange = changed;
     return member;
 }
 

@@ -42,10 +42,10 @@ protected:
         Rows().gameObject()->SetActive(true);
     }
 
-    std::shared_ptr<game::VictoryResult> Result(std::vector<game::MemberResult> members) {
-        auto result = std::make_shared<game::VictoryResult>();
+    std::shared_ptr<game::BattleRewardResult> Result(std::vector<game::MemberChange> members) {
+        auto result = std::make_shared<game::BattleRewardResult>();
         result->points = {120, 45, 3};
-        result->members = std::move(members);
+        result->changes = std::move(members);
         return result;
     }
     // The page view is stepped as the battle result window steps it.

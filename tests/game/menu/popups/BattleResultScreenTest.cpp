@@ -100,10 +100,10 @@ protected:
         row->transform()->SetParent(parent->transform(), false);
         return row;
     }
-    static std::shared_ptr<game::VictoryResult> Result(bool flag, bool changed, std::size_t itemCount) {
-        auto result = std::make_shared<game::VictoryResult>();
+    static std::shared_ptr<game::BattleRewardResult> Result(bool flag, bool changed, std::size_t itemCount) {
+        auto result = std::make_shared<game::BattleRewardResult>();
         result->layoutFlag = flag ? 1 : 0;
-        result->members = {Member("Ada", 10, 10, changed)};
+        result->changes = {Member("Ada", 10, 10, changed)};
         for (std::size_t i = 0; i < itemCount; ++i)
             result->items.push_back(Item());
         return result;
@@ -198,7 +198,7 @@ TEST_F(PopupsBattleResultScreenTest, TheAlternatePageListsGainsOnlyWhenAMemberGa
     for (bool gained : {true, false}) {
         auto result = Result(true, false, 0);
         if (gained)
-            result->members[0].raisedKinds = {0, 9};
+            result->changes[0].raisedKinds = {0, 9};
         screen->Reset();
         Frames(1);
         screen->Setup(result, true);
@@ -210,12 +210,12 @@ TEST_F(PopupsBattleResultScreenTest, TheAlternatePageListsGainsOnlyWhenAMemberGa
 }
 
 TEST_F(PopupsBattleResultScreenTest, TheDetailListFillsAtOnceButEntersItsStateOnlyAfterItsGuard) {
-    game::MemberResult ada = Member("Ada", 10, 10);
+    game::MemberChange ada = Member("Ada", 10, 10);
     ada.raisedKinds = {0};
-    ada.gradeRaised = true;
-    ada.gainedIds = {0, 0};
-    game::VictoryResult result;
-    result.members = {ada, Member("Brann", 10, 10)};
+    ada.levelValueRaised = true;
+    ada.newIds = {0, 0};
+    game::BattleRewardResult result;
+    result.changes = {ada, Member("Brann", 10, 10)};
     bool called = false;
     list->Init();
     list->ShowGains(result, [&called] { called = true; });

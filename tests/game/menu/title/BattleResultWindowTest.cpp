@@ -52,11 +52,11 @@ protected:
         return game::IdPairRecord::FindSecondRecord(id);
     }
 
-    static std::shared_ptr<game::VictoryResult> Result(std::vector<game::MemberResult> members,
-                                                       std::vector<const game::MasterRecord*> items = {}) {
-        auto result = std::make_shared<game::VictoryResult>();
+    static std::shared_ptr<game::BattleRewardResult> Result(
+        std::vector<game::MemberChange> members, std::vector<const game::MasterRecord*> items = {}) {
+        auto result = std::make_shared<game::BattleRewardResult>();
         result->points = {120, 45, 0};
-        result->members = std::move(members);
+        result->changes = std::move(members);
         result->items = std::move(items);
         return result;
     }
@@ -73,7 +73,7 @@ protected:
 
     // Opens the window and taps Decide every 20 frames until it closes (or 600 frames pass); the states
     // it went through after idle, in order.
-    Road Walk(const std::shared_ptr<game::VictoryResult>& result) {
+    Road Walk(const std::shared_ptr<game::BattleRewardResult>& result) {
         window->Open(result, false);
         Road road;
         for (int frame = 1; frame <= 600 && !window->IsClosed(); ++frame) {
@@ -93,7 +93,7 @@ TEST_F(BattleResultWindowTest, ThePagesFollowWhatTheResultHoldsAndOnlyTheLastSta
     EXPECT_FALSE(window->IsClosed()) << "a window never opened is not closed";
     struct Case {
         const char* name;
-        std::shared_ptr<game::VictoryResult> result;
+        std::shared_ptr<game::BattleRewardResult> result;
         Road road;
     };
     const Case cases[] = {
@@ -146,9 +146,9 @@ TEST_F(BattleResultWindowTest, ALaterRequestWinsAndWaitsForThePageGuard) {
 
 TEST_F(BattleResultWindowTest, GainedEntriesFillTheListAndClosingEmptiesIt) {
     UseBuiltRows();
-    game::MemberResult ada = Member("Ada", 10, 10);
+    game::MemberChange ada = Member("Ada", 10, 10);
     // A placeholder id, then an ability's entry (content 21, kind 4), then an ordinary item (kind 1).
-    ada.gainedIds = {0, 21, 1};
+    ada.newIds = {0, 21, 1};
     window->Open(Result({ada}), false);
     Step(16);
     const auto& rows = window->listPanel->gainedRows();
@@ -183,9 +183,9 @@ TEST_F(BattleResultWindowTest, AnEntryOfASharedGroupIsListedOnceForTheParty) {
         std::size_t rows;
     };
     for (const Case& c : {Case{60, 1}, Case{61, 2}}) {
-        std::vector<game::MemberResult> members{Member("Ada", 1, 1), Member("Brann", 1, 1)};
-        for (game::MemberResult& member : members)
-            member.gainedEntries.push_back(
+        std::vector<game::MemberChange> members{Member("Ada", 1, 1), Member("Brann", 1, 1)};
+        for (game::MemberChange& member : members)
+            member.newPairs.push_back(
                 std::make_shared<game::IdPairRecord>(groups->Find(c.group), Content(21), 0));
         window->Open(Result(members), false);
         Step(16);
@@ -271,9 +271,9 @@ TEST_F(BattleResultWindowTest, TheGrowthLayoutListsEachMembersRaisedKindsAndItsG
     };
     for (bool gradeShown : {true, false}) {
         game::ServiceHub::Instance().SetVariantRules(gradeShown ? nullptr : std::make_shared<NoLevelRows>());
-        game::MemberResult ada = Member("Ada", 10, 10);
+        game::MemberChange ada = Member("Ada", 10, 10);
         ada.raisedKinds = {0, 7};
-        ada.gradeRaised = true;
+        ada.levelValueRaised = true;
         auto result = Result({ada, Member("Brann", 10, 10)});
         result->layoutFlag = 1;
         window->Open(result, false);
@@ -353,9 +353,9 @@ TEST_F(ResultWindowHostTest, AWonBattlesResultIsShownCountedAndClosedThroughTheH
 
     game::UserDataManager& user = game::UserDataManager::Instance();
     const std::int32_t wins = user.GetVictoryCount();
-    auto result = std::make_shared<game::VictoryResult>();
+    auto result = std::make_shared<game::BattleRewardResult>();
     result->points = {36, 18, 0};
-    result->members = {Member("Ada", 10, 46), Member("Brann", 10, 46)};
+    result->changes = {Member("Ada", 10, 46), Member("Brann", 10, 46)};
     resultHost->Show(result, false);
     EXPECT_EQ(user.GetVictoryCount(), wins + 1);
     EXPECT_TRUE(resultHost->windowRoot->activeSelf());
@@ -384,9 +384,9 @@ TEST_F(ResultWindowHostTest, AWonBattlesResultIsShownCountedAndClosedThroughTheH
 
 TEST_F(ResultWindowHostTest, AShowBeforeTheWindowIsMadeMakesItAndOpensItThen) {
     RegisterPrefab();
-    auto result = std::make_shared<game::VictoryResult>();
+    auto result = std::make_shared<game::BattleRewardResult>();
     result->points = {36, 18, 0};
-    result->members = {Member("Ada", 10, 46)};
+    result->changes = {Member("Ada", 10, 46)};
     resultHost->Show(result, false);
     EXPECT_FALSE(resultHost->IsWindowDone());
     ASSERT_TRUE(host.RunUntil(

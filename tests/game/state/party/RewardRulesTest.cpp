@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <string>
 #include <vector>
 
-#include "game/data/master/ProgressEntry.h"
+#include "engine/core/Errors.h"
+#include "game/state/owned/BattleRewardResult.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/ParameterKind.h"
 #include "game/state/owned/PartyMemberStatus.h"
-#include "game/state/owned/VictoryResult.h"
 #include "game/state/party/RewardRules.h"
 #include "game/state/party/SamplePartyTestSupport.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -46,24 +46,26 @@ TEST_F(RewardRulesTest, StandingMembersGainThePointsAndTheResultTellsWhatRose) {
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->points[0], 5);
     EXPECT_EQ(result->points[1], 40);
-    ASSERT_EQ(result->members.size(), members.size());
+    ASSERT_EQ(result->changes.size(), members.size());
     for (std::size_t i = 0; i < members.size(); ++i) {
         SCOPED_TRACE("member " + std::to_string(i));
-        const game::MemberResult& member = result->members[i];
+        const game::MemberChange& member = result->changes[i];
         const std::int32_t gain = i == 2 ? 0 : 5;
         EXPECT_EQ(members[i]->GetCappedValue(), values[i] + gain) << "the fallen member gains nothing";
         EXPECT_EQ(member.before->GetCappedValue(), values[i]) << "the copy from before the growth";
         EXPECT_EQ(member.after->GetCappedValue(), values[i] + gain) << "the copy from after it";
         EXPECT_EQ(Level(*member.before), levels[i]);
         EXPECT_EQ(Level(*member.after), Level(*members[i]));
+        EXPECT_EQ(member.GetCappedValueGain(), gain);
         const bool rose = Level(*members[i]) > levels[i];
-        const bool levelListed = std::count(member.raisedKinds.begin(), member.raisedKinds.end(),
-                                            static_cast<std::int32_t>(ParameterKind::Level)) == 1;
-        EXPECT_EQ(levelListed, rose);
-        EXPECT_TRUE(member.changed || !rose);
-        for (std::int32_t kind : member.raisedKinds)
-            EXPECT_TRUE(kind != 8 && kind != 9) << kind;
+        EXPECT_EQ(member.anyChange, rose)
+            << "the level is a permanent bonus: a member that rose gets its page";
+        EXPECT_EQ(member.bonusChanged, rose);
+        EXPECT_TRUE(member.raisedKinds.empty()) << "no flag changes in a battle";
     }
+    EXPECT_EQ(result->eligibleCount, 3);
+    EXPECT_EQ(result->total, 15);
+    EXPECT_EQ(result->GetShare(), 5) << "each standing member's share is the points";
 }
 
 TEST_F(RewardRulesTest, TheGainStopsAtTheCap) {
@@ -72,7 +74,7 @@ TEST_F(RewardRulesTest, TheGainStopsAtTheCap) {
     const std::int32_t cap = members[0]->GetCappedValue();
     const auto again = game::RewardRules::GiveRewards(members, 2000000000, 0, {});
     EXPECT_EQ(members[0]->GetCappedValue(), cap) << "no overflow past the cap";
-    EXPECT_EQ(again->members[0].after->GetCappedValue() - again->members[0].before->GetCappedValue(), 0);
+    EXPECT_EQ(again->changes[0].after->GetCappedValue() - again->changes[0].before->GetCappedValue(), 0);
 }
 
 TEST_F(RewardRulesTest, NoPointsChangeNobodyAndOnlyKnownDropsAreListed) {
@@ -83,8 +85,8 @@ TEST_F(RewardRulesTest, NoPointsChangeNobodyAndOnlyKnownDropsAreListed) {
     ASSERT_NE(result, nullptr);
     for (std::size_t i = 0; i < members.size(); ++i) {
         EXPECT_EQ(members[i]->GetBonus(), bonuses[i]);
-        EXPECT_FALSE(result->members[i].changed);
-        EXPECT_TRUE(result->members[i].raisedKinds.empty());
+        EXPECT_FALSE(result->changes[i].anyChange);
+        EXPECT_TRUE(result->changes[i].raisedKinds.empty());
     }
     ASSERT_EQ(result->items.size(), 2u) << "the item without a record left out";
     EXPECT_EQ(result->items[0]->GetId(), 1);
@@ -94,40 +96,26 @@ TEST_F(RewardRulesTest, NoPointsChangeNobodyAndOnlyKnownDropsAreListed) {
 TEST_F(RewardRulesTest, AnEmptyPartyStillGetsTheTotals) {
     const auto result = game::RewardRules::GiveRewards({}, 12, 7, {});
     ASSERT_NE(result, nullptr);
-    EXPECT_TRUE(result->members.empty());
+    EXPECT_TRUE(result->changes.empty());
     EXPECT_EQ(result->points[0], 12);
     EXPECT_EQ(result->points[1], 7);
 }
 
-TEST_F(RewardRulesTest, TheResultTellsWhetherAJobLevelOrTheGradeRose) {
-    struct Case {
-        const char* name;
-        std::int32_t counterGain;
-        std::size_t extraEntries;
-        bool entryLevelRose;
-        bool gradeRaised;
-    };
-    // The sample's job curves: 10 more progress (or entries) from 0 reach level 2, 5 more stay at level 1.
-    const std::vector<Case> cases{
-        {"nothing grew", 0, 0, false, false},
-        {"a counter grew within its level", 5, 0, false, false},
-        {"a counter reached the next level", 10, 0, true, false},
-        {"the entries reached the next grade", 0, 10, false, true},
-    };
-    game::OwnedCharacter& member = *members[0];
-    ASSERT_FALSE(member.ProgressEntries().empty());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto before = std::make_shared<game::OwnedCharacter>(member);
-        before->ProgressEntries().front()->SetCounterB(0);
-        before->Pairs().clear();
-        auto after = std::make_shared<game::OwnedCharacter>(*before);
-        after->ProgressEntries().front()->SetCounterB(c.counterGain);
-        after->Pairs().resize(c.extraEntries);
-        const game::MemberResult result = game::DefaultVariantImplB::CompareMember(before, after);
-        EXPECT_EQ(result.entryLevelRose, c.entryLevelRose);
-        EXPECT_EQ(result.gradeRaised, c.gradeRaised);
+TEST_F(RewardRulesTest, AMemberWithoutItsProgressEntryStopsTheRewardsBeforeAnyoneGains) {
+    std::vector<std::int32_t> bonuses;
+    for (const auto* member : members)
+        bonuses.push_back(member->GetBonus());
+    members[2]->SetProgressId(987);
+    try {
+        game::RewardRules::GiveRewards(members, 5, 0, {});
+        ADD_FAILURE() << "rewarded";
+    } catch (const eng::InvalidOperationException& error) {
+        EXPECT_NE(std::string(error.what()).find("character " + std::to_string(members[2]->GetId())),
+                  std::string::npos)
+            << error.what();
     }
+    for (std::size_t i = 0; i < members.size(); ++i)
+        EXPECT_EQ(members[i]->GetBonus(), bonuses[i]) << "member " << i;
 }
 
 }  // namespace
