@@ -38,6 +38,7 @@ int Animator::StringToHash(std::string_view name) {
 void Animator::CopySetupFrom(const Animator& other) {
     layers_.assign(other.layers_.size(), AnimatorStateInfo{});
     loops_ = other.loops_;
+    lengths_ = other.lengths_;
     transitions_ = other.transitions_;
     controller_ = other.controller_;
     speed = other.speed;
@@ -61,8 +62,10 @@ void Animator::SetCurrentStateInfo(int layer, const AnimatorStateInfo& info) {
         layers_[static_cast<std::size_t>(layer)] = info;
 }
 
-void Animator::DefineState(std::string_view name, bool loop) {
+void Animator::DefineState(std::string_view name, bool loop, float length) {
     loops_[StringToHash(name)] = loop;
+    if (length > 0.0f)
+        lengths_[StringToHash(name)] = length;
 }
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
@@ -80,6 +83,8 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
         info.normalizedTime = 0.0f;
     auto loop = loops_.find(stateHash);
     info.loop = loop != loops_.end() && loop->second;
+    if (auto length = lengths_.find(stateHash); length != lengths_.end())
+        info.length = length->second;
     ++playCount_;
 }
 

@@ -56,8 +56,9 @@ public:
     // The zero record for a layer that does not exist.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     void SetCurrentStateInfo(int layer, const AnimatorStateInfo& info);
-    // Whether the state of this name loops when played.
-    void DefineState(std::string_view name, bool loop);
+    // Whether the state of this name loops when played, and its length in seconds (0: no length, its time
+    // stays where Play put it).
+    void DefineState(std::string_view name, bool loop, float length = 0.0f);
 
     // Layer -1 is the default layer (0). A layer that does not exist is ignored.
     void Play(int stateHash, int layer = -1, float normalizedTime = kDefaultStartTime);
@@ -112,6 +113,7 @@ private:
     int triggerCount_ = 0;
     std::vector<AnimatorStateInfo> layers_;
     std::unordered_map<int, bool> loops_;
+    std::unordered_map<int, float> lengths_;
     std::unordered_map<int, bool> bools_;
     std::unordered_set<int> triggers_;
     int playCount_ = 0;

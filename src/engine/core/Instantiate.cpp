@@ -14,6 +14,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -166,6 +167,14 @@ void RegisterUiAndAnimationCopiers(std::unordered_map<std::type_index, Component
             context.RemapRef(copy.verticalScrollbar);
             context.RemapRef(copy.horizontalScrollbar);
         });
+    add(typeid(ParticleSystem), [](const Component& c, GameObject& target) -> Component* {
+        const auto& original = static_cast<const ParticleSystem&>(c);
+        auto* copy = target.AddComponent<ParticleSystem>();
+        copy->duration = original.duration;
+        copy->loop = original.loop;
+        copy->set_rendererMesh(original.rendererMesh());
+        return copy;
+    });
     add(typeid(Animator), [](const Component& c, GameObject& target) -> Component* {
         const auto& original = static_cast<const Animator&>(c);
         auto* copy = target.AddComponent<Animator>();

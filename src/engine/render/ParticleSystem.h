@@ -7,18 +7,38 @@
 
 namespace eng {
 
-// A particle effect on a game object. No particles are simulated; so far it only carries the mesh its
-// renderer draws each particle with (none for billboard particles).
+// A particle effect on a game object. No particles are simulated: it carries the mesh its renderer draws
+// each particle with (none for billboard particles) and its play state. A play runs `duration` seconds of
+// engine time (for ever when it loops); a pause holds the time it has run.
 class ParticleSystem final : public Component {
 public:
     ParticleSystem() = default;
 
     Mesh* rendererMesh() const { return rendererMesh_.get(); }
     void set_rendererMesh(Mesh* value) { rendererMesh_ = value; }
+
+    float duration = 5.0f;
+    bool loop = true;
+
+    // Starts from the beginning, or goes on from a pause.
+    void Play();
+    void Stop();
+    void Pause();
+    bool isPlaying() const;
+    bool isPaused() const { return playing_ && paused_; }
+    // Playing or paused.
+    bool IsAlive() const { return isPlaying() || isPaused(); }
+
     std::string TypeName() const override { return "ParticleSystem"; }
 
 private:
+    float Elapsed() const;
+
     Ref<Mesh> rendererMesh_;
+    bool playing_ = false;
+    bool paused_ = false;
+    float startTime_ = 0.0f;
+    float pausedElapsed_ = 0.0f;
 };
 
 }  // namespace eng

@@ -188,6 +188,12 @@ void MapLayerRenderer::FillTileIndices(std::int32_t column, std::int32_t row,
     }
 }
 
+bool MapLayerRenderer::CompareLayers(const MapLayer* a, const MapLayer* b) {
+    const std::int32_t x = OrderIndex(a->name);
+    const std::int32_t y = OrderIndex(b->name);
+    return x >= 0 && y >= 0 && x < y;
+}
+
 std::vector<const MapLayer*> MapLayerRenderer::SelectLayers(const MapTileGrid& map) const {
     std::vector<const MapLayer*> layers;
     for (const MapLayer& layer : map.layers)
@@ -200,11 +206,7 @@ void MapLayerRenderer::BuildChunks(const ChunkFactory& factory, MapLayerEffects*
     std::int32_t k = 0;
     if (mapData_ != nullptr) {
         std::vector<const MapLayer*> layers = SelectLayers(*mapData_);
-        std::stable_sort(layers.begin(), layers.end(), [](const MapLayer* a, const MapLayer* b) {
-            const std::int32_t x = OrderIndex(a->name);
-            const std::int32_t y = OrderIndex(b->name);
-            return x >= 0 && y >= 0 && x < y;
-        });
+        std::stable_sort(layers.begin(), layers.end(), CompareLayers);
         for (const MapLayer* layer : layers) {
             CreateChunkPair(factory, *layer, k);
             k += ChunksPerLayer();
@@ -219,34 +221,41 @@ void MapLayerRenderer::CreateChunkPair(const ChunkFactory& factory, const MapLay
     const std::string secondName = layer.name + MapLayerChunk::kSecondSuffix;
     if (k < static_cast<std::int32_t>(chunks_.size())) {
         // A chunk of an earlier map is used again.
-        for (std::int32_t i = 0; i < 2 && k + i < static_cast<std::int32_t>(chunks_.size()); ++i) {
-            MapLayerChunk* chunk = chunks_[static_cast<std::size_t>(k + i)].get();
-            if (chunk == nullptr)
-                continue;
-            chunk->Setup(mapData_, &layer, &vertices_, &triangles_);
-            chunk->gameObject()->set_name(i == 0 ? firstName : secondName);
-            chunk->gameObject()->SetActive(true);
-        }
+        for (std::int32_t i = 0; i < 2 && k + i < static_cast<std::int32_t>(chunks_.size()); ++i)
+            ReuseChunk(static_cast<std::size_t>(k + i), layer, i == 0 ? firstName : secondName);
         return;
     }
-    auto make = [&](const std::string& name, MapLayerChunk* first) -> MapLayerChunk* {
-        MapLayerChunk* chunk = nullptr;
-        if (factory) {
-            chunk = factory(layer, name, first);
-        } else {
-            eng::GameObject* object = eng::GameObject::Create(name);
-            chunk = object->AddComponent<MapLayerChunk>();
-        }
-        chunk->gameObject()->set_name(name);
-        chunk->linkedFirst = first;
-        if (chunkRoot_ != nullptr)
-            chunk->transform()->SetParent(chunkRoot_->transform(), false);
-        chunk->Setup(mapData_, &layer, &vertices_, &triangles_);
-        chunks_.emplace_back(chunk);
-        return chunk;
-    };
-    MapLayerChunk* first = make(firstName, nullptr);
-    make(secondName, first);
+    MapLayerChunk* first = MakeChunk(factory, layer, firstName, nullptr);
+    MakeChunk(factory, layer, secondName, first);
+}
+
+MapLayerChunk* MapLayerRenderer::ReuseChunk(std::size_t index, const MapLayer& layer,
+                                            const std::string& name) {
+    MapLayerChunk* chunk = chunks_[index].get();
+    if (chunk == nullptr)
+        return nullptr;
+    chunk->Setup(mapData_, &layer, &vertices_, &triangles_);
+    chunk->gameObject()->set_name(name);
+    chunk->gameObject()->SetActive(true);
+    return chunk;
+}
+
+MapLayerChunk* MapLayerRenderer::MakeChunk(const ChunkFactory& factory, const MapLayer& layer,
+                                           const std::string& name, MapLayerChunk* first) {
+    MapLayerChunk* chunk = nullptr;
+    if (factory) {
+        chunk = factory(layer, name, first);
+    } else {
+        eng::GameObject* object = eng::GameObject::Create(name);
+        chunk = object->AddComponent<MapLayerChunk>();
+    }
+    chunk->gameObject()->set_name(name);
+    chunk->linkedFirst = first;
+    if (chunkRoot_ != nullptr)
+        chunk->transform()->SetParent(chunkRoot_->transform(), false);
+    chunk->Setup(mapData_, &layer, &vertices_, &triangles_);
+    chunks_.emplace_back(chunk);
+    return chunk;
 }
 
 void MapLayerRenderer::AssignChunkEffects(std::int32_t count, MapLayerEffects* effects) {

@@ -38,6 +38,8 @@ public:
     virtual void RegisterChunk(std::int32_t nameIndex, const MapLayer& layer) = 0;
     virtual void TakeMaterial(eng::Material& material, class MapLayerRenderer& renderer,
                               std::int32_t nameIndex) = 0;
+    // An object layer built from the record (its effect value is the record's); nothing by default.
+    virtual void RegisterObjectLayer(class MapObjectLayerView& /*layer*/, const MapLayer& /*record*/) {}
 };
 
 // Draws a map's tile layers (numbered 9 to 12) without a mesh of the whole map: a window of 16-pixel quads
@@ -170,9 +172,19 @@ public:
     static std::int32_t WindowTilesFor(float viewPixels);
 
 protected:
+    // The layer order of the build: layers of the four known names by that order, others keep theirs.
+    static bool CompareLayers(const MapLayer* a, const MapLayer* b);
+    const std::shared_ptr<MapTileGrid>& GetMapData() const { return mapData_; }
+    // Every chunk past the count is hidden; the others are registered with the effects.
+    void AssignChunkEffects(std::int32_t count, MapLayerEffects* effects);
     virtual std::vector<const MapLayer*> SelectLayers(const MapTileGrid& map) const;
     virtual void BuildChunks(const ChunkFactory& factory, MapLayerEffects* effects, bool flag);
     virtual void CreateChunkPair(const ChunkFactory& factory, const MapLayer& layer, std::int32_t k);
+    // The chunk at the index set up again for the layer under the name and shown (null for a dead one).
+    MapLayerChunk* ReuseChunk(std::size_t index, const MapLayer& layer, const std::string& name);
+    // A new chunk for the layer (from the factory, else a plain object) under the chunk root, appended.
+    MapLayerChunk* MakeChunk(const ChunkFactory& factory, const MapLayer& layer, const std::string& name,
+                             MapLayerChunk* first);
 
 private:
     void ComputeWindowSize();
@@ -182,7 +194,6 @@ private:
     void UpdateWindow();
     void UpdateLayerWindow(std::int32_t index);
     void ApplyWindowOffset(std::int32_t column, std::int32_t row);
-    void AssignChunkEffects(std::int32_t count, MapLayerEffects* effects);
     void ClampColumn(std::int32_t& column) const;
     std::int32_t ClampRow(std::int32_t& row) const;
     MapLayerChunk* FirstChunkOf(std::int32_t layerIndex) const;
