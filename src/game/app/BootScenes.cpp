@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventModule.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
@@ -258,6 +259,8 @@ void BootScenes::BuildFirstScene() {
     managers->AddComponent<EventManager>();
     managers->AddComponent<InputManager>();
     managers->AddComponent<PointerInput>();
+    // The UI's pointer events (down, up, click) from the mouse and the touches.
+    managers->AddComponent<eng::PointerEventModule>();
     managers->AddComponent<TextInputService>();
     managers->AddComponent<InputModeState>();
     managers->AddComponent<CloudSaveSync>();
