@@ -56,6 +56,7 @@
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
 #include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/managers/RecordTextWindow.h"
 #include "game/ui/managers/ResultPopupManager.h"
 #include "game/ui/managers/SaveViewHost.h"
 #include "game/ui/managers/SceneUiManager.h"
@@ -156,6 +157,7 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<FadeViewHost>();
     managers->AddComponent<PanelOverlayHost>();
     managers->AddComponent<CountdownOverlayHost>();
+    managers->AddComponent<RecordTextWindow>()->parent = popups;
     managers->AddComponent<TimeLimitHud>();
     managers->AddComponent<UiPanelManager>();
     managers->AddComponent<UiManagerL>();
