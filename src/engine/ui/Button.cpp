@@ -9,4 +9,9 @@ bool Button::Click() {
     return true;
 }
 
+void Button::OnPointerClick(const PointerEventData& event) {
+    if (event.button == PointerEventData::InputButton::Left)
+        Click();
+}
+
 }  // namespace eng

@@ -46,6 +46,11 @@ void EventSystem::SetPointerOverOverride(std::optional<bool> value) {
 }
 
 bool EventSystem::IsPointOverGraphic(const Vector2& screenPoint) {
+    return RaycastTop(screenPoint) != nullptr;
+}
+
+GameObject* EventSystem::RaycastTop(const Vector2& screenPoint) {
+    GameObject* top = nullptr;
     for (Graphic* graphic : FindObjectsOfType<Graphic>()) {
         if (!graphic->raycastTarget() || !graphic->isActiveAndEnabled())
             continue;
@@ -58,9 +63,9 @@ bool EventSystem::IsPointOverGraphic(const Vector2& screenPoint) {
         const float bottom = origin.y + local.y;
         if (screenPoint.x >= left && screenPoint.x <= left + local.width && screenPoint.y >= bottom &&
             screenPoint.y <= bottom + local.height)
-            return true;
+            top = graphic->gameObject();
     }
-    return false;
+    return top;
 }
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventModule.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
@@ -55,6 +56,7 @@
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
 #include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/managers/RecordTextWindow.h"
 #include "game/ui/managers/ResultPopupManager.h"
 #include "game/ui/managers/SaveViewHost.h"
 #include "game/ui/managers/SceneUiManager.h"
@@ -155,6 +157,7 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<FadeViewHost>();
     managers->AddComponent<PanelOverlayHost>();
     managers->AddComponent<CountdownOverlayHost>();
+    managers->AddComponent<RecordTextWindow>()->parent = popups;
     managers->AddComponent<TimeLimitHud>();
     managers->AddComponent<UiPanelManager>();
     managers->AddComponent<UiManagerL>();
@@ -258,6 +261,8 @@ void BootScenes::BuildFirstScene() {
     managers->AddComponent<EventManager>();
     managers->AddComponent<InputManager>();
     managers->AddComponent<PointerInput>();
+    // The UI's pointer events (down, up, click) from the mouse and the touches.
+    managers->AddComponent<eng::PointerEventModule>();
     managers->AddComponent<TextInputService>();
     managers->AddComponent<InputModeState>();
     managers->AddComponent<CloudSaveSync>();

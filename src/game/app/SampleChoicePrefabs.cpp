@@ -17,6 +17,9 @@
 #include "game/menu/owned/YesNoPanel.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/ui/managers/PanelPrefabCopies.h"
+#include "game/ui/managers/RecordTextWidget.h"
+#include "game/ui/managers/RecordTextWindow.h"
 #include "game/ui/message/ChoiceListWindow.h"
 #include "game/ui/message/MessageChoiceWindow.h"
 #include "game/ui/message/MessageConfirmWindow.h"
@@ -60,11 +63,20 @@ void BuildChoiceAnswers(eng::GameObject* root) {
 void BuildYesNoAnswers(eng::GameObject* root) {
     BuildAnswers<owned::YesNoPanel>(root, 2);
 }
+
+// The record text window's widget: the text and the entries' lines on one body.
+void BuildRecordTextWidget(eng::GameObject* root) {
+    auto* widget = root->AddComponent<RecordTextWidget>();
+    widget->body = ChoicePrefabChild(root, "Body");
+    widget->textLabel = ChoicePrefabChild(widget->body.get(), "Text")->AddComponent<eng::Text>();
+    widget->entriesLabel = ChoicePrefabChild(widget->body.get(), "Entries")->AddComponent<eng::Text>();
+}
 }  // namespace
 
 void RegisterChoicePanels() {
     // The copies are made part by part, as every prefab of the sample.
     owned::RegisterOwnedPrefabCopiers();
+    RegisterPanelPrefabCopiers();
     const ObjectRegistry& registry = ObjectRegistry::Instance();
     if (!registry.HasStore())
         return;
@@ -77,6 +89,7 @@ void RegisterChoicePanels() {
         {named(MessageConfirmWindow::kPrefabGroup, MessageConfirmWindow::kPrefabKey), BuildYesNoAnswers},
         {named(ChoiceListWindow::kListGroup, ChoiceListWindow::kListKey), BuildChoiceAnswers},
         {{ChoiceListWindow::kWindowListGroup, ChoiceListWindow::kWindowListName}, BuildChoiceAnswers},
+        {named(RecordTextWindow::kPrefabGroup, RecordTextWindow::kPrefabKey), BuildRecordTextWidget},
     };
     const eng::AssetStore& store = eng::Engine::Current().assets();
     for (const auto& [place, builder] : panels) {

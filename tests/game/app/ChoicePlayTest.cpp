@@ -8,6 +8,8 @@
 #include "engine/input/KeyCode.h"
 #include "game/app/BootTestSupport.h"
 #include "game/state/script/ScriptVariables.h"
+#include "game/ui/managers/RecordTextWidget.h"
+#include "game/ui/managers/RecordTextWindow.h"
 #include "game/ui/message/AnchoredListWindow.h"
 #include "game/ui/message/ChoicePresenter.h"
 #include "game/ui/message/IChoiceListView.h"
@@ -51,6 +53,21 @@ TEST_F(ChoicePlayTest, TheConfirmationBesideTheEldersMessageIsAnsweredWithTheDec
     EXPECT_EQ(game::ScriptVariables::Instance().GetChoiceResult(), 1);
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Warning), 0u);
+}
+
+// The record text window makes the sample's widget as the UI scene starts, hidden until a script shows it.
+class RecordTextPlayTest : public ChoicePlayTest {};
+
+TEST_F(RecordTextPlayTest, TheWindowIsReadyWithTheSamplesWidgetWhenTheUiSceneIs) {
+    boot_test::Boot(host);
+    ASSERT_TRUE(host.RunUntil([this] { return LogHas("UI scene: ready"); }, 300));
+    const game::RecordTextWindow& window = *game::RecordTextWindow::Instance();
+    ASSERT_TRUE(host.RunUntil([&] { return window.IsReady(); }, 30));
+    const auto* widget = dynamic_cast<const game::RecordTextWidget*>(window.widget());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(widget->gameObject()->activeSelf());
+    EXPECT_FALSE(window.IsDone()) << "ready with its widget: a script waits for the player";
+    EXPECT_FALSE(LogHas("RecordTextWindow:")) << "the window reports nothing it misses";
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ KESTREL_TABLE_RECORD(Table50Record, Table50, 16, 1, "int 0-8, text 0, int 9-15",
                      "int 2 table56Id, int 5 musicId, int 7 objectKind, int 11 count");
 KESTREL_TABLE_RECORD(Table51Record, Table51, 33, 0, "int 0-32", "");
 KESTREL_TABLE_RECORD(Table52Record, Table52, 8, 0, "int 0-7", "");
-KESTREL_TABLE_RECORD(Table53Record, Table53, 3, 0, "int 0-2", "int 1 count, int 2 firstId");
+KESTREL_TABLE_RECORD(Table53Record, Table53, 3, 0, "int 0-2", "int 1 recordId, int 2 contentId");
 KESTREL_TABLE_RECORD(Table54Record, Table54, 3, 1, "int 0, text 0, int 1-2", "");
 KESTREL_TABLE_RECORD(Table55Record, Table55, 2, 1, "int 0-1, text 0", "");
 KESTREL_TABLE_RECORD(Table56Record, Table56, 33, 0, "int 0-32", "");

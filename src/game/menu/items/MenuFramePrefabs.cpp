@@ -308,6 +308,8 @@ void MenuFramePrefabs::BuildCommandBar(eng::GameObject* root) {
 
 void MenuFramePrefabs::BuildCommandButton(eng::GameObject* root) {
     auto* button = root->AddComponent<MenuCommandButton>();
+    // The face that takes the pointer (the label on it takes it too).
+    root->AddComponent<eng::Image>();
     button->label = Part(root, "Label")->AddComponent<eng::Text>();
     button->mark = Part(root, "Mark");
     button->pointer = root->AddComponent<PointerEvents>();

@@ -6,11 +6,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
 #include "game/core/MessageKeys.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/ItemRecord.h"
@@ -273,6 +275,30 @@ std::int32_t GameRules::CountMatchingRecords(std::int32_t value, std::int32_t ki
         if (record.GetInt(1) == value && record.GetInt(2) == kind)
             ++count;
     return count;
+}
+
+std::vector<GameRules::RelatedEntry> GameRules::GetRelatedEntries(std::int32_t recordId) {
+    std::vector<RelatedEntry> related;
+    if (!MasterData::HasInstance())
+        return related;
+    const MasterData& data = *MasterData::Instance();
+    const RecordDictionary<RelatedEntryRecord>* entries = data.GetAll<RelatedEntryRecord>();
+    if (entries == nullptr)
+        return related;
+    for (const RelatedEntryRecord& entry : *entries) {
+        if (entry.GetInt(1) != recordId)
+            continue;
+        const ContentRecord* content = data.Get<ContentRecord>(entry.GetInt(2));
+        if (content == nullptr) {
+            eng::Debug::LogWarning(
+                fmt::format("GameRules: related entry {} of record {} names content {}, "
+                            "which has no record; it is left out",
+                            entry.GetId(), recordId, entry.GetInt(2)));
+            continue;
+        }
+        related.push_back({&entry, content});
+    }
+    return related;
 }
 
 const MasterRecord* GameRules::GetKindOneRecord(const MasterRecord* record) {

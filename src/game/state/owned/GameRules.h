@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "game/data/master/TableRecords.h"
+#include "game/data/master/TextEntryRecord.h"
 #include "game/state/owned/ConditionRules.h"
 
 namespace game {
 
 class CharacterParameter;
 class ConditionRecord;
+class ContentRecord;
 class IdPairRecord;
 class MasterRecord;
 class OwnedCharacter;
@@ -125,6 +128,20 @@ public:
     // The fixed text of ids 601, 665 and 666 (the rule text of that number; the value does not change it);
     // the empty text for any other id.
     static std::string TextForId(std::int32_t value, std::int32_t id);
+
+    // --- record texts -----------------------------------------------------------------------------------
+    // The records whose texts the record text window shows (text 0 the message key), and the table of the
+    // entries related to them: int 1 the record id, int 2 the content record the entry refers to.
+    using RecordTextRecord = TextEntryRecord;
+    using RelatedEntryRecord = Table53Record;
+    struct RelatedEntry {
+        const RelatedEntryRecord* entry = nullptr;
+        const ContentRecord* content = nullptr;
+    };
+    // The related entries of the record id, in table order, each with its content record; an entry whose
+    // content record is missing is left out with a warning naming both ids. Empty while the master data
+    // has not loaded.
+    static std::vector<RelatedEntry> GetRelatedEntries(std::int32_t recordId);
 
     // --- values and texts -----------------------------------------------------------------------------
     // The level curve look-ups (LevelCurve) under the names the callers use: the level reached with the

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/managers/BattleGuidePanel.h"
 #include "game/ui/managers/CaptionLabel.h"
+#include "game/ui/managers/RecordTextWidget.h"
 #include "game/ui/widgets/InterfacePrefabCopies.h"
 
 namespace game {
@@ -17,6 +18,8 @@ void RegisterPanelPrefabCopiers() {
             &CaptionLabel::label);
         // The guide panel carries no set-up of its own.
         eng::ComponentCopiers::RegisterPlain<BattleGuidePanel>();
+        eng::ComponentCopiers::RegisterParts<RecordTextWidget>(
+            {}, &RecordTextWidget::body, &RecordTextWidget::textLabel, &RecordTextWidget::entriesLabel);
         return true;
     }();
     (void)registered;

@@ -22,6 +22,21 @@ void ParameterPanelOverlay::Show(std::int32_t id, const std::string& text, float
     panel->Start();
 }
 
+void ParameterPanelOverlay::Finish() {
+    if (IParameterPanel* panel = view())
+        panel->Finish();
+}
+
+void ParameterPanelOverlay::Pause() {
+    if (IParameterPanel* panel = view())
+        panel->Pause();
+}
+
+void ParameterPanelOverlay::Resume() {
+    if (IParameterPanel* panel = view())
+        panel->Resume();
+}
+
 void ParameterPanelOverlay::SetValue(float value) {
     if (IParameterPanel* panel = view())
         panel->SetValue(value);

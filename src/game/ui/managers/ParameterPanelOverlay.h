@@ -29,6 +29,11 @@ public:
     void Show(std::int32_t id, const std::string& text, float value, std::int32_t first, std::int32_t second,
               std::int32_t third, const eng::Color& color);
     void Hide() { panel_.Hide(); }
+    // The panel's three state requests: finish (holding -> finished), pause (holding -> paused) and resume
+    // (paused -> holding); the panel ignores them in any other state.
+    void Finish();
+    void Pause();
+    void Resume();
     void SetValue(float value);
     bool IsBusy() const { return panel_.IsBusy(); }
     bool IsDone() const { return panel_.IsDone(); }

@@ -22,6 +22,7 @@
 #include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
+#include "game/ui/managers/RecordTextWindow.h"
 #include "game/ui/managers/ResultPopupManager.h"
 #include "game/ui/managers/SaveViewHost.h"
 #include "game/ui/managers/SceneUiManager.h"
@@ -89,6 +90,7 @@ const std::vector<SceneLoadStep>& LoadSteps() {
         {"FadeViewHost", [] { return FadeViewHost::Instance()->LoadRoutine(); }},
         {"PanelOverlayHost", [] { return PanelOverlayHost::Instance()->LoadRoutine(); }},
         {"CountdownOverlayHost", [] { return CountdownOverlayHost::Instance()->LoadRoutine(); }},
+        {"RecordTextWindow", [] { return RecordTextWindow::Instance()->InitRoutine(); }},
     };
     return steps;
 }

@@ -18,7 +18,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// A stand-in panel: busy from Start until Finish, done after it; it records the calls it is given.
+// A stand-in panel: busy from Start until Complete, done after it; it records the calls it is given.
 template <class Interface>
 class StubPanel : public eng::MonoBehaviour, public Interface {
 public:
@@ -38,7 +38,7 @@ public:
     bool IsBusy() const override { return state >= 1 && state <= 3; }
     bool IsDone() const override { return state == 4; }
     void Tick() override { calls.push_back("tick"); }
-    void Finish() { state = 4; }
+    void Complete() { state = 4; }
 };
 
 class StubCaption : public StubPanel<game::ICaptionPanel> {
@@ -70,6 +70,19 @@ public:
         calls.push_back("value");
         value = v;
     }
+    // The panel's own rule for the state requests: only from holding (2), or from paused (3) to resume.
+    void Finish() override {
+        if (state == 2)
+            state = 4;
+    }
+    void Pause() override {
+        if (state == 2)
+            state = 3;
+    }
+    void Resume() override {
+        if (state == 3)
+            state = 2;
+    }
 };
 
 template <class Stub>
@@ -96,6 +109,9 @@ TEST_F(TextOverlaysTest, WithoutTheirPanelsTheOverlaysIgnoreEveryCall) {
     caption->Show("hi", 30, -1, 0.5f, 0.5f, 1.0f, false, 0.0f, 0.0f);
     parameters->Show(1, "hp", 0.5f, 1, 2, 3, eng::Color{});
     parameters->SetValue(2.0f);
+    parameters->Pause();
+    parameters->Resume();
+    parameters->Finish();
     caption->Hide();
     parameters->Hide();
     caption->Tick();
@@ -124,7 +140,7 @@ TEST_F(TextOverlaysTest, ShowShowsTheViewHandsItTheValuesAndStartsItAndHideStops
     EXPECT_EQ(panel->given.y, -4.0f);
     EXPECT_TRUE(caption->IsBusy());
     caption->Tick();
-    panel->Finish();
+    panel->Complete();
     EXPECT_TRUE(caption->IsDone());
     caption->Hide();
     EXPECT_EQ(panel->calls.back(), "stop");
@@ -140,6 +156,25 @@ TEST_F(TextOverlaysTest, ShowShowsTheViewHandsItTheValuesAndStartsItAndHideStops
     EXPECT_EQ(panelB->value, 0.5f);
 }
 
+TEST_F(TextOverlaysTest, TheParameterPanelsStateRequestsReachThePanel) {
+    auto* panel = MakeStub<StubParameters>("Parameters");
+    parameters->Adopt(panel->gameObject());
+    parameters->Show(3, "Attack", 0.75f, 1, 2, 3, eng::Color{});
+    parameters->Finish();
+    EXPECT_EQ(panel->state, 1) << "fading in: the panel ignores the request";
+    panel->state = 2;
+    parameters->Pause();
+    EXPECT_EQ(panel->state, 3);
+    EXPECT_TRUE(parameters->IsBusy()) << "a paused panel is still busy";
+    parameters->Finish();
+    EXPECT_EQ(panel->state, 3) << "paused: finish waits for the resume";
+    parameters->Resume();
+    EXPECT_EQ(panel->state, 2);
+    parameters->Finish();
+    EXPECT_TRUE(parameters->IsDone());
+    EXPECT_FALSE(parameters->IsBusy());
+}
+
 TEST_F(TextOverlaysTest, CaptionsPlayTheKeysTextsAndAreIgnoredWhileASequenceRuns) {
     auto* panel = MakeStub<StubSequence>("Sequence");
     sequence->Adopt(panel->gameObject());
@@ -153,7 +188,7 @@ TEST_F(TextOverlaysTest, CaptionsPlayTheKeysTextsAndAreIgnoredWhileASequenceRuns
 
     presenter.ShowCaptions({"third.key"}, -1, 1.0f, 1.0f, 2.0f);
     EXPECT_EQ(panel->texts.size(), 2u) << "ignored while the sequence runs";
-    panel->Finish();
+    panel->Complete();
     EXPECT_TRUE(presenter.IsFinished());
     presenter.ShowCaptions({"third.key"}, -1, 1.0f, 1.0f, 2.0f);
     EXPECT_EQ(panel->texts, std::vector<std::string>{"third.key"});

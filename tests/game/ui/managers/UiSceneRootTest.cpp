@@ -25,6 +25,7 @@
 #include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
+#include "game/ui/managers/RecordTextWindow.h"
 #include "game/ui/managers/ResultPopupManager.h"
 #include "game/ui/managers/SaveViewHost.h"
 #include "game/ui/managers/SceneUiManager.h"
@@ -91,6 +92,7 @@ protected:
         managers->AddComponent<game::FadeViewHost>();
         managers->AddComponent<game::PanelOverlayHost>();
         managers->AddComponent<game::CountdownOverlayHost>();
+        managers->AddComponent<game::RecordTextWindow>();
         managers->AddComponent<game::UiPanelManager>();
         managers->AddComponent<game::UiManagerL>();
         managers->AddComponent<game::UiManagerM>();
@@ -134,13 +136,14 @@ protected:
 TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrder) {
     root->Initialize();
     EXPECT_EQ(calls,
-              (Lines{"init MessageWindow",     "init MessageConfirmWindow", "init MessageChoiceWindow",
-                     "init ChoiceListWindow",  "init UiManagerB",           "init ParameterPanelOverlay",
-                     "init TextPanelOverlay",  "init UiManagerC",           "init BannerOverlayHost",
-                     "load PickListManager",   "load UiManagerE",           "load ResultPopupManager",
-                     "load EventPanelManager", "load TextSequenceOverlay",  "load CharacterPicker",
-                     "load UiScreenManager",   "load SaveViewHost",         "load FadeViewHost",
-                     "load PanelOverlayHost",  "load CountdownOverlayHost", "start FormationWidgetHost"}));
+              (Lines{"init MessageWindow",       "init MessageConfirmWindow", "init MessageChoiceWindow",
+                     "init ChoiceListWindow",    "init UiManagerB",           "init ParameterPanelOverlay",
+                     "init TextPanelOverlay",    "init UiManagerC",           "init BannerOverlayHost",
+                     "load PickListManager",     "load UiManagerE",           "load ResultPopupManager",
+                     "load EventPanelManager",   "load TextSequenceOverlay",  "load CharacterPicker",
+                     "load UiScreenManager",     "load SaveViewHost",         "load FadeViewHost",
+                     "load PanelOverlayHost",    "load CountdownOverlayHost", "load RecordTextWindow",
+                     "start FormationWidgetHost"}));
     for (const eng::Ref<eng::Canvas>& canvas : {root->canvasA, root->canvasB}) {
         EXPECT_EQ(canvas->gameObject()->layer(), UiSceneRoot::kHiddenLayer);
         EXPECT_EQ(canvas->worldCamera(), game::CameraManager::Instance()->GetCamera02().get());
