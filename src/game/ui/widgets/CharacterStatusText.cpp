@@ -86,8 +86,8 @@ void CharacterStatusText::Fill(const MasterData* masterData, const MessageTable*
     }
 
     const Table23Record* designation =
-        MasterData::HasInstance() ? MasterData::Instance()->Get<Table23Record>(designationId) : nullptr;
-    if (designation != nullptr && masterData != nullptr && messageTable != nullptr)
+        masterData != nullptr ? masterData->Get<Table23Record>(designationId) : nullptr;
+    if (designation != nullptr && messageTable != nullptr)
         UiExtensions::SetTextSafe(designationLabel, messageTable->Get(designation->GetString0(), true));
 
     if (kindLabel != nullptr)
