@@ -15,10 +15,14 @@ public:
     // The picture's rectangle sized to its sprite's rectangle (in pixels); nothing without a sprite or on an
     // object that has no UI rectangle.
     void SetNativeSize();
+    // How much of a filled picture shows, 0 (nothing) to 1 (all); a value outside is clamped.
+    float fillAmount() const { return fillAmount_; }
+    void set_fillAmount(float value) { fillAmount_ = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
     std::string TypeName() const override { return "Image"; }
 
 private:
     Ref<Sprite> sprite_;
+    float fillAmount_ = 1.0f;
 };
 
 }  // namespace eng

@@ -40,8 +40,8 @@
 #include "game/system/tasks/TaskRunner.h"
 #include "game/system/text/PromptLabel.h"
 #include "game/system/timers/TimerManager.h"
+#include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/MenuOverlayController.h"
-#include "game/ui/managers/PrefabFactory.h"
 
 namespace game {
 
@@ -296,8 +296,7 @@ void MainSceneRoot::Shutdown() {
         events.SwapEventOwner(nullptr);
         events.SetProcessingEnabled(false);
     }
-    if (PrefabFactory::HasInstance())
-        PrefabFactory::Instance()->DestroyAll();
+    EventPanelManager::DestroyFactoryChildren();
 }
 
 int MainSceneRoot::GetMainSceneStateTyped() const {

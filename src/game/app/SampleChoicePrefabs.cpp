@@ -24,6 +24,8 @@
 #include "game/ui/message/MessageChoiceWindow.h"
 #include "game/ui/message/MessageConfirmWindow.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/TwoChoiceWindow.h"
+#include "game/ui/widgets/TwoChoiceWindowView.h"
 
 namespace game {
 
@@ -71,6 +73,19 @@ void BuildRecordTextWidget(eng::GameObject* root) {
     widget->textLabel = ChoicePrefabChild(widget->body.get(), "Text")->AddComponent<eng::Text>();
     widget->entriesLabel = ChoicePrefabChild(widget->body.get(), "Entries")->AddComponent<eng::Text>();
 }
+
+// The two-choice window: a message over two choices, each an object the cursor follows with its label.
+void BuildTwoChoiceWindow(eng::GameObject* root) {
+    auto* window = root->AddComponent<TwoChoiceWindow>();
+    auto* view = root->AddComponent<TwoChoiceWindowView>();
+    view->messageLabel = ChoicePrefabChild(root, "Message")->AddComponent<eng::Text>();
+    for (const char* name : {"First", "Second"}) {
+        eng::GameObject* choice = ChoicePrefabChild(root, name);
+        view->choices.emplace_back(choice);
+        view->choiceLabels.emplace_back(ChoicePrefabChild(choice, "Label")->AddComponent<eng::Text>());
+    }
+    window->view = view;
+}
 }  // namespace
 
 void RegisterChoicePanels() {
@@ -90,6 +105,7 @@ void RegisterChoicePanels() {
         {named(ChoiceListWindow::kListGroup, ChoiceListWindow::kListKey), BuildChoiceAnswers},
         {{ChoiceListWindow::kWindowListGroup, ChoiceListWindow::kWindowListName}, BuildChoiceAnswers},
         {named(RecordTextWindow::kPrefabGroup, RecordTextWindow::kPrefabKey), BuildRecordTextWidget},
+        {named(TwoChoiceWindow::kPrefabGroup, TwoChoiceWindow::kPrefabKey), BuildTwoChoiceWindow},
     };
     const eng::AssetStore& store = eng::Engine::Current().assets();
     for (const auto& [place, builder] : panels) {

@@ -46,6 +46,7 @@
 #include "game/menu/owned/SaveSlotRow.h"
 #include "game/menu/owned/SaveSlotRowView.h"
 #include "game/ui/managers/EventPanelManager.h"
+#include "game/ui/managers/ItemRowView.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/OptionListPanel.h"
 #include "game/ui/managers/OptionRow.h"
@@ -343,10 +344,10 @@ void BuildItemScreen(eng::GameObject* root) {
     auto* picker = pickerObject->AddComponent<owned::ItemTargetPicker>();
     picker->header = TextChild(pickerObject, "Header");
     eng::GameObject* headerObject = Child(pickerObject, "HeaderRow");
-    auto* rowParts = headerObject->AddComponent<owned::ItemRowView>();
-    rowParts->nameLabel = Child(headerObject, "Name")->AddComponent<IconLabelView>();
-    rowParts->nameLabel->label = TextChild(headerObject, "NameText");
-    rowParts->countText = TextChild(headerObject, "Count");
+    auto* rowParts = headerObject->AddComponent<rows::ItemRowView>();
+    rowParts->nameView = Child(headerObject, "Name")->AddComponent<IconLabelView>();
+    rowParts->nameView->label = TextChild(headerObject, "NameText");
+    rowParts->countLabel = TextChild(headerObject, "Count");
     auto* recordRow = headerObject->AddComponent<owned::RecordRowView>();
     recordRow->rowView = rowParts;
     picker->headerRow = headerObject->AddComponent<owned::ItemHeaderRow>();

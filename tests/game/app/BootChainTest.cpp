@@ -84,6 +84,7 @@
 #include "game/system/web/NoticeRequest.h"
 #include "game/system/web/PrefsStore.h"
 #include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/managers/UiSceneRoot.h"
 #include "game/ui/message/MessageWindow.h"
 #include "support/EngineTest.h"
@@ -761,6 +762,12 @@ TEST_F(MainSceneRootTest, ReturnToTitleResetsTheScreenClearsEventsAndCanAskForAD
     source->SetInt(game::MainSceneRoot::kDirectTitleKey, 1);
     registry.SetParameters(source);
     const std::weak_ptr<game::MapObjectHost> mapObjects = root->mapObjects;
+    // A popup still open under the prefab factory's panel layer goes with the main scene.
+    ASSERT_TRUE(game::PrefabFactory::HasInstance());
+    ASSERT_TRUE(game::PrefabFactory::Instance()->PanelLayer);
+    eng::GameObject* openPopup = eng::GameObject::CreateUI("OpenPopup");
+    openPopup->transform()->SetParent(game::PrefabFactory::Instance()->PanelLayer->transform(), false);
+    const eng::Ref<eng::GameObject> popupRef = openPopup;
 
     root->ChangeMainSceneState(game::MainSceneRoot::kReturnToTitleState);
     ASSERT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "Loading"; }, 300));
@@ -775,6 +782,7 @@ TEST_F(MainSceneRootTest, ReturnToTitleResetsTheScreenClearsEventsAndCanAskForAD
     EXPECT_EQ(events.GetEventOwner(), nullptr);
     EXPECT_FALSE(events.IsProcessingEnabled());
     EXPECT_TRUE(mapObjects.expired()) << "the host was released with the root";
+    EXPECT_FALSE(popupRef) << "the factory's open popups are destroyed with the main scene";
     EXPECT_EQ(game::TimerManager::Instance().GetHost(), nullptr);
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }

@@ -7,9 +7,11 @@
 #include <iterator>
 #include <optional>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Text.h"
 #include "game/app/BootScenes.h"
 #include "game/app/SaveFolderSnapshot.h"
 #include "game/app/SaveRoundTrip.h"
@@ -18,11 +20,15 @@
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/SaveSlotRecord.h"
 #include "game/state/script/ScriptVariables.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/NameMapTable.h"
 #include "game/system/storage/SaveFileCodec.h"
 #include "game/system/storage/StoredFileSecrets.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/EventPanelView.h"
 #include "game/ui/managers/PickListManager.h"
+#include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/TwoChoiceWindow.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -134,6 +140,47 @@ TEST_F(PopupPlayTest, TheEventPanelSavesInSlotOneByKeysAndTheScriptGoesOnOnceItC
     ASSERT_TRUE(record.has_value());
     record->BuildSummary();
     EXPECT_EQ(record->userData, game::SaveRoundTrip::UserDataText(record->playTime));
+}
+
+}  // namespace
+
+namespace {
+
+// The sample's two-choice window, made from its prefab in the asset-name table and answered by keys.
+TEST_F(PopupPlayTest, TheTwoChoiceWindowIsMadeFromTheSamplesPrefabAndAnsweredByKeys) {
+    // Once the popup managers have their views, the registry and the name table are in place.
+    ASSERT_TRUE(host.RunUntil(
+        [] {
+            return PickListManager::HasInstance() && PickListManager::Instance()->primaryView() != nullptr;
+        },
+        600))
+        << Log();
+    game::AssetLoader& loader = *game::AssetLoader::Instance();
+    const std::string name = game::NameMapTable::Instance().GetName<eng::GameObject>(
+        game::TwoChoiceWindow::kPrefabGroup, game::TwoChoiceWindow::kPrefabKey);
+    ASSERT_FALSE(name.empty());
+    loader.TryLoadByName<eng::GameObject>(game::TwoChoiceWindow::kPrefabGroup, name, false);
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            return loader.IsLoadedByName(game::TwoChoiceWindow::kPrefabGroup, name) &&
+                   !game::MenuCursor::PrefabOf(false).second.empty() &&
+                   loader.IsLoadedByName(game::MenuCursor::PrefabOf(false).first,
+                                         game::MenuCursor::PrefabOf(false).second);
+        },
+        600))
+        << Log();
+
+    game::TwoChoiceWindow* window = game::TwoChoiceWindow::Create(eng::GameObject::CreateUI("Parent"));
+    std::vector<std::string> answers;
+    window->Setup(
+        "Rest here?", "Yes", "No", [&] { answers.push_back("yes"); }, [&] { answers.push_back("no"); },
+        [&] { answers.push_back("cancel"); });
+    ASSERT_EQ(window->view->choiceLabels.size(), 2u);
+    EXPECT_EQ(window->view->choiceLabels[1]->text(), "No");
+    Tap(KeyCode::RightArrow);
+    EXPECT_EQ(window->Index(), 1);
+    Tap(KeyCode::Return);
+    EXPECT_EQ(answers, (std::vector<std::string>{"no"}));
 }
 
 }  // namespace

@@ -139,8 +139,8 @@ void CheckItemPage(eng::GameObject* copy) {
     ASSERT_TRUE(Within(picker->headerRow, copy));
     ASSERT_TRUE(Within(picker->headerRow->rowView, copy));
     ASSERT_TRUE(Within(picker->headerRow->rowView->rowView, copy));
-    ASSERT_TRUE(Within(picker->headerRow->rowView->rowView->nameLabel, copy));
-    EXPECT_TRUE(Within(picker->headerRow->rowView->rowView->nameLabel->label, copy));
+    ASSERT_TRUE(Within(picker->headerRow->rowView->rowView->nameView, copy));
+    EXPECT_TRUE(Within(picker->headerRow->rowView->rowView->nameView->label, copy));
     ASSERT_EQ(picker->memberPanels.size(), 4u);
     ASSERT_TRUE(Within(picker->memberPanels[3]->statusBlock, copy));
     ASSERT_TRUE(Within(picker->memberPanels[3]->statusBlock->secondC, copy));
@@ -256,8 +256,8 @@ void CheckResultWindow(eng::GameObject* copy) {
     EXPECT_TRUE(Within(items->caption->label, copy));
     ASSERT_FALSE(items->rows.empty());
     ASSERT_TRUE(Within(items->rows[0]->rowView, copy));
-    ASSERT_TRUE(Within(items->rows[0]->rowView->nameLabel, copy));
-    EXPECT_TRUE(Within(items->rows[0]->rowView->nameLabel->icon, copy));
+    ASSERT_TRUE(Within(items->rows[0]->rowView->nameView, copy));
+    EXPECT_TRUE(Within(items->rows[0]->rowView->nameView->icon, copy));
     game::title::ResultListPanel* list = window->listPanel.get();
     ASSERT_TRUE(Within(list, copy));
     ASSERT_TRUE(Within(list->view, copy));

@@ -150,7 +150,7 @@ void PartyStatusRow::Build(eng::GameObject* root) {
                                      std::tuple{&parts->gaugeB, &parts->gaugeBFull, "GaugeB"}}) {
         eng::GameObject* part = eng::GameObject::CreateUI(name);
         part->transform()->SetParent(root->transform(), false);
-        *gauge = part->AddComponent<GaugeView>();
+        *gauge = GaugeView::AddTo(part);
         eng::GameObject* marker = eng::GameObject::CreateUI("Full");
         marker->transform()->SetParent(part->transform(), false);
         *full = marker;

@@ -34,7 +34,7 @@ void FillStatusTexts(View* view, eng::GameObject* object) {
     view->maxHpText = BattleMenuLayout::TextUnder(object, "MaxHp");
     view->hpLabel = BattleMenuLayout::TextUnder(object, "HpLabel");
     view->mpText = BattleMenuLayout::TextUnder(object, "Mp");
-    view->timeGauge = BattleMenuLayout::Child(object, "Gauge")->AddComponent<GaugeView>();
+    view->timeGauge = GaugeView::AddTo(BattleMenuLayout::Child(object, "Gauge"));
     view->gaugeFullMark = BattleMenuLayout::Child(object, "Full")->AddComponent<eng::Image>();
     view->gaugeLayout = BattleMenuLayout::Child(object, "GaugeLayout");
     view->altLayout = BattleMenuLayout::Child(object, "AltLayout");
@@ -72,7 +72,7 @@ PartyStatusRow* BattleMenuLayout::MakeFullRow(eng::GameObject* parent) {
     auto* row = object->AddComponent<PartyStatusRow>();
     auto* view = object->AddComponent<PartyStatusRowView>();
     FillStatusTexts(view, object);
-    view->chargeGauge = Child(object, "Charge")->AddComponent<GaugeView>();
+    view->chargeGauge = GaugeView::AddTo(Child(object, "Charge"));
     view->chargeFullMark = Child(object, "ChargeFull")->AddComponent<eng::Image>();
     row->view = view;
     row->conditionLine = Child(object, "Conditions")->AddComponent<SubtitleLine>();

@@ -14,6 +14,7 @@
 #include "game/state/owned/OwnedItem.h"
 #include "game/system/config/VariantImplSelector.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/ui/widgets/CharacterStatusText.h"
 #include "game/ui/widgets/GaugeView.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/UiViewUtil.h"
@@ -145,7 +146,8 @@ void RecordProgressRow::SetColors(std::uint32_t packed) {
 void RecordProgressRow::ShowProgress(const IdPairRecord* entry) {
     if (entry == nullptr)
         return;
-    UiViewUtil::ShowProgress(entry->GetValue(), view ? view->progressLabel.get() : nullptr, gauge.get());
+    CharacterStatusText::ShowValueAndGauge(entry->GetValue(), view ? view->progressLabel.get() : nullptr,
+                                           gauge.get());
 }
 
 void RecordProgressRow::SetGauge(float fraction) {

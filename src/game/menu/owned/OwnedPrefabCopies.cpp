@@ -34,6 +34,7 @@
 #include "game/menu/owned/SaveSlotRow.h"
 #include "game/menu/owned/SaveSlotRowView.h"
 #include "game/menu/owned/YesNoPanel.h"
+#include "game/ui/managers/ItemRowView.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/InterfacePrefabCopies.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
@@ -94,9 +95,12 @@ void RegisterItemPage() {
         },
         &ItemTargetPicker::header, &ItemTargetPicker::headerRow, &ItemTargetPicker::memberPanels,
         &ItemTargetPicker::cursor, &ItemTargetPicker::memberCursors, &ItemTargetPicker::memberPanelPrefab);
-    ComponentCopiers::RegisterParts<ItemRowView>({}, &ItemRowView::nameLabel, &ItemRowView::countText,
-                                                 &ItemRowView::companionText, &ItemRowView::cursorAnchor,
-                                                 &ItemRowView::markerAnchor);
+    using rows::ItemRowView;
+    ComponentCopiers::RegisterParts<ItemRowView>({}, &ItemRowView::rowRoot, &ItemRowView::nameView,
+                                                 &ItemRowView::countLabel, &ItemRowView::captionLabel,
+                                                 &ItemRowView::kindValueLabel, &ItemRowView::kindCaptionLabel,
+                                                 &ItemRowView::countFrame, &ItemRowView::kindMarker,
+                                                 &ItemRowView::cursorAnchor, &ItemRowView::markerAnchor);
     ComponentCopiers::RegisterParts<RecordRowView>(
         [](const RecordRowView& original, RecordRowView& copy) { copy.click.value = original.click.value; },
         &RecordRowView::rowView);

@@ -8,48 +8,14 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "game/ui/managers/ItemRowRecord.h"
+#include "game/ui/managers/ItemRowView.h"
 
 namespace eng {
 class GameObject;
 class Text;
 }  // namespace eng
 
-namespace game {
-class IconLabelView;
-}
-
 namespace game::owned {
-
-// The visual parts of an owned item row: the name with its icon, the count and its companion text, and the
-// two anchors a cursor stands on (the first for the normal look, the second for the blinking marker).
-class ItemRowView : public eng::MonoBehaviour {
-public:
-    eng::Ref<IconLabelView> nameLabel;
-    eng::Ref<eng::Text> countText;
-    eng::Ref<eng::Text> companionText;
-    eng::Ref<eng::GameObject> cursorAnchor;
-    eng::Ref<eng::GameObject> markerAnchor;
-
-    // Every part hidden and empty in the normal colour, unselected.
-    void Clear();
-    // Clear, then the parts shown again, the companion text showing its mark.
-    void Reset();
-    void SetCountVisible(bool visible);
-    void ShowAll();
-    // The name part showing the note caption without an icon; count and companion hidden.
-    void ShowAsNote();
-    // Nothing when unchanged and not forced; else the texts in the selected or the normal colour.
-    void SetSelected(bool selected, bool force);
-    // The name (icon from its markup) and the count, less the reserved copies when asked.
-    void SetRecord(const ItemRowRecord& record, bool subtractReserved);
-
-    bool selected() const { return selected_; }
-
-    std::string TypeName() const override { return "owned::ItemRowView"; }
-
-private:
-    bool selected_ = false;
-};
 
 // The part every owned item row carries: its click target, its visual row (optional) and the record it
 // shows. Lists reset the row, give it a record, mark it selected or greyed and ask it where a cursor stands;
@@ -65,7 +31,7 @@ public:
     static constexpr std::int32_t kNoteKind = 2;
 
     ClickTarget click;
-    eng::Ref<ItemRowView> rowView;
+    eng::Ref<rows::ItemRowView> rowView;
 
     eng::GameObject* GetCursorAnchor() const;
     eng::GameObject* GetMarkerAnchor() const;

@@ -19,6 +19,7 @@
 #include "game/menu/title/ResultListRows.h"
 #include "game/menu/title/StatChangeRow.h"
 #include "game/ui/managers/CaptionLabel.h"
+#include "game/ui/managers/ItemRowView.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/ScrollViewBase.h"
@@ -132,10 +133,10 @@ ResultWindow* BuildPageView(eng::GameObject* parent) {
 
 owned::RecordRowView* BuildItemRow(eng::GameObject* parent) {
     eng::GameObject* object = Child(parent, "ItemRow");
-    auto* view = object->AddComponent<owned::ItemRowView>();
-    view->nameLabel = IconLabelChild(object, "Name");
-    view->countText = TextChild(object, "Count");
-    view->companionText = TextChild(object, "Companion");
+    auto* view = object->AddComponent<rows::ItemRowView>();
+    view->nameView = IconLabelChild(object, "Name");
+    view->countLabel = TextChild(object, "Count");
+    view->captionLabel = TextChild(object, "Companion");
     view->cursorAnchor = Child(object, "Cursor");
     view->markerAnchor = Child(object, "Marker");
     auto* row = object->AddComponent<owned::RecordRowView>();

@@ -240,6 +240,7 @@ void ReadKindSprites(const Json& root, NameMapTable& table) {
         !kinds.contains("kinds") || !kinds.at("kinds").is_array())
         TableReader::Fail("'kindSprites' needs a 'suffix' text and a list of 'kinds'");
     const std::string suffix = kinds.at("suffix").get<std::string>();
+    table.kindSpriteSuffix = suffix;
     std::vector<std::pair<std::string, std::string>> highlighted;
     for (const Json& kind : kinds.at("kinds")) {
         if (!kind.is_array() || kind.size() != 3 || !kind[0].is_string() || !kind[1].is_string() ||

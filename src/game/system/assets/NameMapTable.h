@@ -97,6 +97,8 @@ public:
     // one); sprites already taken out of an atlas. Read and written by their users.
     std::map<std::string, std::string> tagSpriteNames;
     std::map<std::string, std::string> kindSpriteNames;
+    // What follows a kind's name in kindSpriteNames for its highlighted sprite.
+    std::string kindSpriteSuffix;
     std::map<std::string, eng::Ref<eng::Sprite>> atlasSpriteCache;
 
     // The four keys of the window group whose prefabs the start-up set loads and awaits.

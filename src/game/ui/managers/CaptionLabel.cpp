@@ -8,12 +8,30 @@
 
 namespace game {
 
-void CaptionLabel::Reset() {
+void CaptionLabel::Clear() {
     UiViewUtil::ResetLabel(label.get(), UiColorTable::Get(UiColorTable::kNormalText));
 }
 
-void CaptionLabel::ShowCaption() {
+void CaptionLabel::ClearAndShow() {
+    Clear();
+    Show();
+}
+
+void CaptionLabel::SetText(const std::string& text) {
+    UiExtensions::SetTextSafe(label.get(), text);
+}
+
+void CaptionLabel::Show() {
     UiExtensions::SetComponentActive(label.get(), true);
+}
+
+void CaptionLabel::SetAlignment(eng::TextAnchor anchor) {
+    if (label)
+        label->set_alignment(anchor);
+}
+
+void CaptionLabel::ShowCaption() {
+    Show();
     UiViewUtil::SetTextByKeyFormatted(label.get(), MessageKeys::At(place));
 }
 

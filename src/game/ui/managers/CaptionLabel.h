@@ -4,6 +4,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "engine/ui/TextAnchor.h"
 #include "game/core/MessageKeys.h"
 
 namespace eng {
@@ -12,7 +13,7 @@ class Text;
 
 namespace game {
 
-// A panel's caption: one label showing the text of a message-key place.
+// A caption label beside a panel: one label, with the text of a message-key place when its panel shows it.
 class CaptionLabel : public eng::MonoBehaviour {
 public:
     eng::Ref<eng::Text> label;
@@ -20,11 +21,16 @@ public:
     std::int32_t place = MessageKeys::ResultItemsCaption;
 
     // Hidden, emptied, in the normal colour.
-    void Reset();
+    void Clear();
+    // Clear, then shown again.
+    void ClearAndShow();
+    void SetText(const std::string& text);
+    void Show();
+    void SetAlignment(eng::TextAnchor anchor);
     // Shown with the place's text.
     void ShowCaption();
     void ResetAndShowCaption() {
-        Reset();
+        Clear();
         ShowCaption();
     }
 

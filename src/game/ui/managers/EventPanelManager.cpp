@@ -124,14 +124,8 @@ void EventPanelManager::OnClosedEnter() {
 }
 
 void EventPanelManager::DestroyFactoryChildren() {
-    if (!PrefabFactory::HasInstance())
-        return;
-    eng::GameObject* layer = PrefabFactory::Instance()->PanelLayer.get();
-    if (layer == nullptr)
-        return;
-    eng::Transform* transform = layer->transform();
-    for (std::int32_t i = 0; i < transform->childCount(); ++i)
-        eng::Object::Destroy(transform->GetChild(i)->gameObject());
+    if (PrefabFactory::HasInstance())
+        PrefabFactory::Instance()->DestroyAll();
 }
 
 }  // namespace game

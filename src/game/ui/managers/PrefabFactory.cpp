@@ -51,10 +51,12 @@ void PrefabFactory::AttachChild(eng::GameObject* child) {
 }
 
 void PrefabFactory::DestroyAll() {
+    if (!PanelLayer)
+        return;
+    // Destroy waits for the end of the frame, so the walk by index sees every child.
     eng::Transform* parent = PanelLayer->transform();
-    const std::vector<eng::Transform*> children = parent->children();
-    for (eng::Transform* child : children)
-        eng::Object::Destroy(child->gameObject());
+    for (std::int32_t i = 0; i < parent->childCount(); ++i)
+        eng::Object::Destroy(parent->GetChild(i)->gameObject());
 }
 
 eng::Routine PrefabFactory::LoadType(std::type_index type, std::string typeName) {

@@ -73,7 +73,8 @@ public:
     eng::Routine StartupRoutine();
     // Re-parents the child under the overlay layer.
     void AttachChild(eng::GameObject* child);
-    // Destroys every child of the panel layer (the parts still open).
+    // Destroys every child of the panel layer (the parts still open) at the end of the frame; nothing without
+    // the layer.
     void DestroyAll();
 
     // Registers the prefab of T, or counts one more load of it. A type outside the table, or an asset the

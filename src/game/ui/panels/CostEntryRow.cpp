@@ -14,6 +14,7 @@
 #include "game/system/config/VariantImplSelector.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/AnimatorUtil.h"
+#include "game/ui/widgets/CharacterStatusText.h"
 #include "game/ui/widgets/GaugeView.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/UiViewUtil.h"
@@ -118,7 +119,7 @@ void CostEntryRow::Build(eng::GameObject* root) {
     rowParts->badge = Child(root, "Badge");
     rowParts->countNumber = Child(root, "Count")->AddComponent<eng::Text>();
     rowParts->countCaption = Child(root, "CountCaption")->AddComponent<eng::Text>();
-    row->gauge = Child(root, "Gauge")->AddComponent<GaugeView>();
+    row->gauge = GaugeView::AddTo(Child(root, "Gauge"));
 }
 
 void CostEntryRow::ClickEntry() {
@@ -217,7 +218,7 @@ void CostEntryRow::SetEmptyName() {
 void CostEntryRow::SetLevelGauge(const IdPairRecord* value) {
     if (value == nullptr || !parts)
         return;
-    UiViewUtil::ShowProgress(value->GetValue(), parts->levelNumber.get(), gauge.get());
+    CharacterStatusText::ShowValueAndGauge(value->GetValue(), parts->levelNumber.get(), gauge.get());
 }
 
 void CostEntryRow::SetColor(std::uint32_t packedColour) {

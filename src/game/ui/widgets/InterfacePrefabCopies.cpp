@@ -20,6 +20,7 @@
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/ScrollViewBase.h"
+#include "game/ui/widgets/TwoChoiceWindow.h"
 #include "game/ui/widgets/ValueListEntry.h"
 
 namespace game {
@@ -40,6 +41,10 @@ void RegisterPopupCopiers() {
         &ChoiceOption::label, &ChoiceOption::cursorAnchor, &ChoiceOption::clickTarget);
     ComponentCopiers::RegisterParts<ChoicePopup>({}, &ChoicePopup::caption, &ChoicePopup::message,
                                                  &ChoicePopup::keyGuide, &ChoicePopup::options);
+    ComponentCopiers::RegisterParts<TwoChoiceWindowView>({}, &TwoChoiceWindowView::messageLabel,
+                                                         &TwoChoiceWindowView::choices,
+                                                         &TwoChoiceWindowView::choiceLabels);
+    ComponentCopiers::RegisterParts<TwoChoiceWindow>({}, &TwoChoiceWindow::view);
 }
 
 // The list widgets: a scroll view's layout settings and scroll rect, a recycling list's row layout, its

@@ -6,10 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
-#include "game/data/master/GameConstants.h"
-#include "game/state/owned/GameRules.h"
 #include "game/system/messages/MessageTable.h"
-#include "game/ui/widgets/GaugeView.h"
 
 namespace game {
 
@@ -55,20 +52,6 @@ void UiViewUtil::SetTextByKeyFormatted(eng::Text* label, const std::string& mess
     if (!MessageTable::HasInstance())
         return;
     UiExtensions::SetTextSafe(label, MessageTable::Instance()->Get(messageKey, true));
-}
-
-void UiViewUtil::ShowProgress(std::int32_t amount, eng::Text* label, GaugeView* gauge) {
-    const std::string level = std::to_string(GameRules::ResolveValue(1, amount, 1));
-    UiExtensions::SetTextSafe(label, level);
-    const std::int32_t remaining = GameRules::ResolveValueB(1, amount, 1);
-    float fill = 0.0f;
-    if (remaining != 0) {
-        const std::int32_t width = GameRules::ResolveValueC(1, amount, 1);
-        fill = width != 0 ? 1.0f - static_cast<float>(remaining) / static_cast<float>(width) : 0.0f;
-    }
-    if (level == std::to_string(GameConstants::GetInt(kTopLevelConstant)))
-        fill = 1.0f;
-    GaugeView::SetValue(gauge, fill);
 }
 
 bool UiViewUtil::CheckState(const eng::Animator* animator, int stateHash) {

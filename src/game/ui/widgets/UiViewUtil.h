@@ -13,8 +13,6 @@ class Text;
 
 namespace game {
 
-class GaugeView;
-
 // One-line operations every screen uses on its parts: show or hide, reset a label, set a label's text
 // directly, from a number or from a message key, and play one of four keyed animations without restarting
 // one that is already showing. Null parts are skipped; the text operations do nothing until the message
@@ -39,14 +37,6 @@ public:
     static void SetTextByKey(eng::Text* label, const std::string& aliasKey);
     // The message of the key, with its variables substituted.
     static void SetTextByKeyFormatted(eng::Text* label, const std::string& messageKey);
-    // The game constant whose level counts as the top: a label showing it gets a full gauge.
-    static constexpr const char* kTopLevelConstant = "MaxLevel";
-
-    // The progress of an accumulated amount on the main level curve: the level reached as decimal text in
-    // the label, and the gauge filled by the part of the reached level already covered (1 - the amount still
-    // needed / the level's width; 0 when nothing more is needed or the level has no width). A label showing
-    // the top level gets a full gauge. Null parts are skipped.
-    static void ShowProgress(std::int32_t amount, eng::Text* label, GaugeView* gauge);
     // Shows the animator and fires the key's trigger unless the animator already shows the key's state.
     // KeyNotFoundException for a key outside 0-3 (after the animator is shown).
     static void PlayKeyedAnimation(eng::Animator* animator, std::int32_t key);

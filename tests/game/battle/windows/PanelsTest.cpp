@@ -107,8 +107,9 @@ TEST_F(PartyStatusPanelTest, AFullGaugeShowsItsMarkerFromOneHundredOn) {
         float value;
         bool full;
     };
+    // Past 100 the fill image stays full.
     for (const Case& c : std::vector<Case>{
-             {100.0f, 1.0f, true}, {99.9f, 0.999f, false}, {0.0f, 0.0f, false}, {250.0f, 2.5f, true}}) {
+             {100.0f, 1.0f, true}, {99.9f, 0.999f, false}, {0.0f, 0.0f, false}, {250.0f, 1.0f, true}}) {
         panel->SetGauge(party[3].get(), c.percent);
         EXPECT_FLOAT_EQ(View(3).gaugeA->value(), c.value) << c.percent;
         EXPECT_EQ(View(3).gaugeAFull->activeSelf(), c.full) << c.percent;

@@ -145,8 +145,8 @@ TEST_F(PartyStatusPanelTest, GaugesTakePercentAsAFractionAndShowTheFullMarkFromO
         float percent, value;
         bool mark;
     };
-    for (const Case& c :
-         {Case{0, 0, false}, Case{50, 0.5f, false}, Case{100, 1, true}, Case{250, 2.5f, true}}) {
+    // Past 100 the fill image stays full.
+    for (const Case& c : {Case{0, 0, false}, Case{50, 0.5f, false}, Case{100, 1, true}, Case{250, 1, true}}) {
         panel->SetTimeGauge(unit, c.percent);
         EXPECT_FLOAT_EQ(full->timeGauge->value(), c.value) << c.percent;
         EXPECT_EQ(full->gaugeFullMark->gameObject()->activeSelf(), c.mark) << c.percent;

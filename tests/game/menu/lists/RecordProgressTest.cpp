@@ -9,6 +9,7 @@
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/menu/lists/RecordRows.h"
+#include "game/ui/widgets/CharacterStatusText.h"
 #include "game/ui/widgets/GaugeView.h"
 #include "game/ui/widgets/UiViewUtil.h"
 
@@ -30,7 +31,7 @@ protected:
         ASSERT_TRUE(LoadAll());
     }
     eng::Text* label = eng::GameObject::CreateUI("Level")->AddComponent<eng::Text>();
-    game::GaugeView* gauge = eng::GameObject::CreateUI("Gauge")->AddComponent<game::GaugeView>();
+    game::GaugeView* gauge = game::GaugeView::AddTo(eng::GameObject::CreateUI("Gauge"));
 };
 
 TEST_F(RecordProgressTest, TheLevelAndTheCoveredPartOfItFollowTheMainCurve) {
@@ -43,16 +44,16 @@ TEST_F(RecordProgressTest, TheLevelAndTheCoveredPartOfItFollowTheMainCurve) {
     for (const Case& c : {Case{0, "1", 0.0f}, Case{40, "1", 0.4f}, Case{99, "1", 0.99f}, Case{100, "2", 0.0f},
                           Case{175, "2", 0.5f}, Case{250, "3", 1.0f}, Case{900, "3", 1.0f}}) {
         game::GaugeView::SetValue(gauge, -1.0f);
-        game::UiViewUtil::ShowProgress(c.amount, label, gauge);
+        game::CharacterStatusText::ShowValueAndGauge(c.amount, label, gauge);
         EXPECT_EQ(label->text(), c.level) << c.amount;
         EXPECT_NEAR(gauge->value(), c.fill, 1e-5f) << c.amount;
     }
-    game::UiViewUtil::ShowProgress(40, nullptr, nullptr);
+    game::CharacterStatusText::ShowValueAndGauge(40, nullptr, nullptr);
 }
 
 TEST_F(RecordProgressTest, ALastLevelBelowTheTopConstantShowsAnEmptyGauge) {
     Load(99);
-    game::UiViewUtil::ShowProgress(300, label, gauge);
+    game::CharacterStatusText::ShowValueAndGauge(300, label, gauge);
     EXPECT_EQ(label->text(), "3");
     EXPECT_EQ(gauge->value(), 0.0f) << "nothing more is needed, yet the level is not the top";
 }

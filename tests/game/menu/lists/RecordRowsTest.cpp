@@ -39,7 +39,7 @@ protected:
         view->countLabel = Child(object, "Count")->AddComponent<eng::Text>();
         view->countPrefixLabel = Child(object, "Prefix")->AddComponent<eng::Text>();
         row->view = view;
-        row->gauge = Child(object, "Gauge")->AddComponent<game::GaugeView>();
+        row->gauge = game::GaugeView::AddTo(Child(object, "Gauge"));
         abilities.Add({{0, 1}, {4, 4}});
         row->Reset();
     }

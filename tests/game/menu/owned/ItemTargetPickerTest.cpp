@@ -23,6 +23,7 @@
 #include "game/state/party/CharacterCreation.h"
 #include "game/state/party/ItemUseSeams.h"
 #include "game/state/party/PartyRules.h"
+#include "game/ui/managers/ItemRowView.h"
 #include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/IconLabelView.h"
 
@@ -48,10 +49,10 @@ protected:
         picker = root->AddComponent<ItemTargetPickerRecordingPicker>();
         picker->header = popup_test::Child(root, "Header")->AddComponent<eng::Text>();
         eng::GameObject* headerObject = popup_test::Child(root, "HeaderRow");
-        auto* rowParts = headerObject->AddComponent<game::owned::ItemRowView>();
-        rowParts->nameLabel = popup_test::Child(headerObject, "Name")->AddComponent<game::IconLabelView>();
-        rowParts->nameLabel->label = popup_test::Child(headerObject, "NameText")->AddComponent<eng::Text>();
-        rowParts->countText = popup_test::Child(headerObject, "Count")->AddComponent<eng::Text>();
+        auto* rowParts = headerObject->AddComponent<game::rows::ItemRowView>();
+        rowParts->nameView = popup_test::Child(headerObject, "Name")->AddComponent<game::IconLabelView>();
+        rowParts->nameView->label = popup_test::Child(headerObject, "NameText")->AddComponent<eng::Text>();
+        rowParts->countLabel = popup_test::Child(headerObject, "Count")->AddComponent<eng::Text>();
         auto* recordRow = headerObject->AddComponent<game::owned::RecordRowView>();
         recordRow->rowView = rowParts;
         picker->headerRow = headerObject->AddComponent<game::owned::ItemHeaderRow>();
@@ -127,7 +128,7 @@ TEST_F(ItemTargetPickerTest, AHerbTonicUsedOnAHurtMemberRestoresHerAndTheFinalCo
     EXPECT_FALSE(picker->memberPanels[0]->secondEffect->first->gameObject()->activeSelf())
         << "no condition was lifted";
     EXPECT_EQ(Tonics(), 1);
-    EXPECT_EQ(picker->headerRow->rowView->rowView->countText->text(), "1")
+    EXPECT_EQ(picker->headerRow->rowView->rowView->countLabel->text(), "1")
         << "the header shows the new count";
     EXPECT_EQ(closed, 0) << "a copy is left: the picker stays";
     Tap(KeyCode::Return);

@@ -9,6 +9,7 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/menu/lists/ScrollMarkers.h"
 #include "game/menu/owned/RecordRowView.h"
+#include "game/ui/managers/ItemRowView.h"
 #include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/ListFixture.h"
 #include "game/ui/widgets/MenuCursor.h"
@@ -216,10 +217,10 @@ protected:
         view->scrollRect->viewport->set_sizeDelta({300.0f, 40.0f});
         for (const auto& rect : view->rows) {
             eng::GameObject* row = rect->gameObject();
-            auto* parts = row->AddComponent<game::owned::ItemRowView>();
+            auto* parts = row->AddComponent<game::rows::ItemRowView>();
             parts->cursorAnchor = popup_test::Child(row, "Anchor");
             parts->markerAnchor = popup_test::Child(row, "Marker");
-            parts->countText = popup_test::Child(row, "Count")->AddComponent<eng::Text>();
+            parts->countLabel = popup_test::Child(row, "Count")->AddComponent<eng::Text>();
             auto* rowView = row->AddComponent<game::owned::RecordRowView>();
             rowView->rowView = parts;
         }
@@ -280,9 +281,9 @@ TEST_F(OwnedItemListViewTest, AnUnusableRowStaysGreyAndTheCursorRowIsHighlighted
     Step();
     ASSERT_EQ(panel->rows()[1].id, 2);
     ASSERT_NE(RowAt(1), nullptr);
-    EXPECT_EQ(RowAt(1)->rowView->countText->color(),
+    EXPECT_EQ(RowAt(1)->rowView->countLabel->color(),
               game::UiColorTable::GetColor(game::UiColorTable::kDimmed));
-    EXPECT_EQ(RowAt(0)->rowView->countText->color(),
+    EXPECT_EQ(RowAt(0)->rowView->countLabel->color(),
               game::UiColorTable::GetColor(game::UiColorTable::kHighlight));
 }
 

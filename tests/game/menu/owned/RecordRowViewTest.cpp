@@ -1,4 +1,5 @@
 #include "game/menu/owned/RecordRowView.h"
+#include "game/ui/managers/ItemRowView.h"
 
 #include <gtest/gtest.h>
 
@@ -34,22 +35,22 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         eng::GameObject* root = eng::GameObject::CreateUI("Row");
-        view = root->AddComponent<game::owned::ItemRowView>();
+        view = root->AddComponent<game::rows::ItemRowView>();
         auto* name = RecordRowViewChild(root, "Name")->AddComponent<game::IconLabelView>();
         name->label = RecordRowViewChild(name->gameObject(), "Label")->AddComponent<eng::Text>();
         name->icon = RecordRowViewChild(name->gameObject(), "Icon")->AddComponent<eng::Image>();
-        view->nameLabel = name;
-        view->countText = RecordRowViewChild(root, "Count")->AddComponent<eng::Text>();
-        view->companionText = RecordRowViewChild(root, "Companion")->AddComponent<eng::Text>();
+        view->nameView = name;
+        view->countLabel = RecordRowViewChild(root, "Count")->AddComponent<eng::Text>();
+        view->captionLabel = RecordRowViewChild(root, "Companion")->AddComponent<eng::Text>();
         view->cursorAnchor = RecordRowViewChild(root, "Cursor");
         view->markerAnchor = RecordRowViewChild(root, "Marker");
         row = root->AddComponent<RecordRowView>();
         row->rowView = view;
     }
-    eng::Text& Name() { return *view->nameLabel->label; }
+    eng::Text& Name() { return *view->nameView->label; }
     static eng::Color Entry(std::int32_t entry) { return UiColorTable::GetColor(entry); }
 
-    game::owned::ItemRowView* view = nullptr;
+    game::rows::ItemRowView* view = nullptr;
     RecordRowView* row = nullptr;
 };
 
@@ -57,16 +58,16 @@ TEST_F(RecordRowViewTest, ARowShowsItsCountLessReservedAndANoteKindShowsNoCount)
     row->ResetView();
     row->SetRecord(Record(1, 5, 2), true);
     EXPECT_EQ(Name().text(), "Herb Tonic");
-    EXPECT_EQ(view->countText->text(), "3");
-    EXPECT_TRUE(view->countText->gameObject()->activeSelf());
+    EXPECT_EQ(view->countLabel->text(), "3");
+    EXPECT_TRUE(view->countLabel->gameObject()->activeSelf());
     row->SetRecord(Record(1, 5, 2), false);
-    EXPECT_EQ(view->countText->text(), "5");
+    EXPECT_EQ(view->countLabel->text(), "5");
 
     row->ResetView();
     row->SetRecord(Record(RecordRowView::kNoteKind, 9, 0), true);
     EXPECT_NE(Name().text(), "Herb Tonic") << "a note shows its caption, not the name";
-    EXPECT_FALSE(view->countText->gameObject()->activeSelf());
-    EXPECT_FALSE(view->companionText->gameObject()->activeSelf());
+    EXPECT_FALSE(view->countLabel->gameObject()->activeSelf());
+    EXPECT_FALSE(view->captionLabel->gameObject()->activeSelf());
     EXPECT_EQ(row->GetCursorAnchor(), view->cursorAnchor.get());
     EXPECT_EQ(row->GetMarkerAnchor(), view->markerAnchor.get());
 }
@@ -78,7 +79,7 @@ TEST_F(RecordRowViewTest, TheListFillersOrderLeavesAnUnusableRowGreyAndAnUnforce
     row->SetSelected(false, true);
     row->SetEnabled(false);
     EXPECT_EQ(Name().color(), Entry(UiColorTable::kDimmed));
-    EXPECT_EQ(view->countText->color(), Entry(UiColorTable::kDimmed));
+    EXPECT_EQ(view->countLabel->color(), Entry(UiColorTable::kDimmed));
     row->SetSelected(false, false);
     EXPECT_EQ(Name().color(), Entry(UiColorTable::kDimmed)) << "unchanged and unforced: nothing";
 
@@ -88,7 +89,7 @@ TEST_F(RecordRowViewTest, TheListFillersOrderLeavesAnUnusableRowGreyAndAnUnforce
     row->SetEnabled(true);
     row->SetSelected(true, true);
     EXPECT_EQ(Name().color(), Entry(UiColorTable::kHighlight));
-    EXPECT_EQ(view->companionText->color(), Entry(UiColorTable::kHighlight));
+    EXPECT_EQ(view->captionLabel->color(), Entry(UiColorTable::kHighlight));
     EXPECT_TRUE(row->isEnabled());
 }
 
@@ -104,7 +105,7 @@ TEST_F(RecordRowViewTest, WithoutAVisualRowTheRecordAndFlagAreStillKept) {
     EXPECT_TRUE(row->isEnabled());
     EXPECT_EQ(row->GetCursorAnchor(), nullptr);
     EXPECT_EQ(row->GetMarkerAnchor(), nullptr);
-    EXPECT_EQ(view->countText->text(), "") << "the detached view is left alone";
+    EXPECT_EQ(view->countLabel->text(), "") << "the detached view is left alone";
 
     row->SetValue(12);
     EXPECT_EQ(row->click.value, 12);

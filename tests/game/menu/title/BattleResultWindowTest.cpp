@@ -216,7 +216,7 @@ TEST_F(BattleResultWindowTest, TheItemsPageShowsARowPerItemUpToItsRowsWithItsCap
         EXPECT_TRUE(items.caption->label->gameObject()->activeSelf());
         EXPECT_EQ(items.keyGuideEntry->textKey(), game::MessageKeys::At(game::MessageKeys::GuideLastPage));
     }
-    EXPECT_EQ(items.rows[0]->rowView->nameLabel->label->text(), "Herb Tonic");
+    EXPECT_EQ(items.rows[0]->rowView->nameView->label->text(), "Herb Tonic");
 }
 
 TEST_F(BattleResultWindowTest, TheListShowsArrowsWhereMoreRowsLieAndScrollsAStepOnAPress) {
