@@ -26,6 +26,7 @@
 #include "game/field/map/MapCellLayer.h"
 #include "game/field/map/MapCollisionInfo.h"
 #include "game/field/map/MapDecoders.h"
+#include "game/field/map/MapLayerRoots.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/map/MapMaterialRegistry.h"
 #include "game/field/map/MapObjectController.h"
@@ -358,6 +359,12 @@ TEST_F(FieldMapBuilderEntityTest, TheCurrentMapsCellLayersAreShownAndHiddenToget
     auto* root = dynamic_cast<game::MapRootComponent*>(builder->GetCurrentMap()->GetRootComponent());
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->GetLayerObject(12), nullptr);
+    // The map's layer roots are its cell layer objects.
+    const game::MapLayerRoots* roots = builder->GetCurrentMap()->layerRoots.get();
+    ASSERT_NE(roots, nullptr);
+    for (std::int32_t layer : {9, 10, 11})
+        EXPECT_EQ(roots->GetLayerRoot(layer), root->GetLayerObject(layer)) << layer;
+    EXPECT_NE(roots->GetShapeTemplate(), nullptr);
     builder->SetLayerGroupsActive(false);
     for (std::int32_t layer : {9, 10, 11}) {
         ASSERT_NE(root->GetLayerObject(layer), nullptr) << layer;
