@@ -31,7 +31,7 @@
 #include "game/field/map/MapDecoders.h"
 #include "game/field/map/MapLayerRoots.h"
 #include "game/field/map/MapLoadRequest.h"
-#include "game/field/map/MapMaterialRegistry.h"
+#include "game/field/map/MapObjectFactory.h"
 #include "game/field/map/MapObjectController.h"
 #include "game/field/map/MapObjectLayer.h"
 #include "game/field/map/MapRootComponent.h"
@@ -565,8 +565,8 @@ eng::Routine FieldMapBuilder::BuildMapCoroutine(std::shared_ptr<const MapLoadReq
     while (!IsMapViewLoaded(mapName))
         co_yield nullptr;
     buildError_.clear();
-    materialRegistry_->ResetShared();
-    materialRegistry_->SelectMap(request->GetMapId());
+    objectFactory_->ResetForMap();
+    objectFactory_->SelectMap(request->GetMapId());
     if (FieldEntity* held = GetHeldMap(mapName)) {
         AssignTilesetTexture(held->GetName(), held->GetMapView()->tileMap);
         RegisterTileAssets(*held);
