@@ -276,15 +276,18 @@ void CollisionShapeUtil::FindRegions(const std::vector<std::int32_t>& grid, std:
         return;
     std::vector<std::int32_t> work = grid;
     const std::size_t firstGroup = groups.size();
+    // Every cell before the previous region's first cell is free by then, so the scan resumes there.
+    std::int32_t scanFrom = 0;
     for (;;) {
         std::int32_t start = -1;
-        for (std::int32_t i = 0; i < cellCount; ++i)
+        for (std::int32_t i = scanFrom; i < cellCount; ++i)
             if (work[static_cast<std::size_t>(i)] > 0) {
                 start = i;
                 break;
             }
         if (start < 0)
             break;
+        scanFrom = start;
         const std::int32_t kind = work[static_cast<std::size_t>(start)];
         const std::size_t k = CollisionKindIndex(kind);
         const bool across = FieldConstants::MergeAcross()[k];

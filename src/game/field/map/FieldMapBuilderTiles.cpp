@@ -163,8 +163,7 @@ void FieldMapBuilder::RegisterTileAssets(const FieldEntity& map) {
             entry.image = camera != nullptr ? camera->targetTexture() : nullptr;
         } else if (!layer.image.empty()) {
             const std::string name = ImageAssetName(layer.image);
-            objectFactory_->AddImage(layer.image,
-                                        RequireAsset<eng::Object>(settings.group, name, "picture"));
+            objectFactory_->AddImage(layer.image, RequireAsset<eng::Object>(settings.group, name, "picture"));
         }
         if (settings.mode == 1)
             for (const std::string* texture : {&settings.mapTextureA, &settings.mapTextureB})
