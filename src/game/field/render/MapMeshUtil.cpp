@@ -44,6 +44,10 @@ std::vector<eng::Vector2> MapMeshUtil::BuildTileUvs(const std::vector<MapTileset
                             mapName, tileset.tilewidth, tileset.tileheight));
         const std::int32_t columns = tileset.imagewidth / tileset.tilewidth;
         const std::int32_t rows = tileset.imageheight / tileset.tileheight;
+        if (static_cast<std::int64_t>(columns) * rows > kMaxTiles)
+            throw eng::FormatException(
+                fmt::format("the tileset '{}' of map '{}' holds {} x {} tiles, more than {}", tileset.name,
+                            mapName, columns, rows, kMaxTiles));
         const float insetU = tileset.imagewidth != 0
                                  ? static_cast<float>(eng::Mathf::RoundToInt(
                                        0.02f / static_cast<float>(tileset.imagewidth) * 100000.0f)) *

@@ -17,6 +17,9 @@ class MapMeshUtil {
 public:
     MapMeshUtil() = delete;
 
+    // The most tiles one tileset picture may be cut into.
+    static constexpr std::int64_t kMaxTiles = 1 << 16;
+
     static std::vector<eng::Vector3> BuildVertexGrid(std::int32_t width, std::int32_t height,
                                                      std::int32_t tileWidth, std::int32_t tileHeight);
     // A tileset with a picture and a tile width or height of 0 is a FormatException naming the map and the
