@@ -33,6 +33,7 @@
 #include "game/system/input/UiFader.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/ParameterSet.h"
+#include "game/system/scenes/SceneFlowUtil.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/tasks/CoroutineTask.h"
@@ -110,8 +111,9 @@ void MainSceneRoot::Initialize() {
 
 eng::Routine MainSceneRoot::StartupTask1() {
     Notify(1);
-    MainController().StartPreload(1);
-    co_yield nullptr;
+    eng::Routine enter = SceneFlowUtil::EnterStateRoutine();
+    while (enter.MoveNext())
+        co_yield nullptr;
 }
 
 eng::Routine MainSceneRoot::StartupTask2() {
@@ -161,25 +163,16 @@ eng::Routine MainSceneRoot::StartupTask2() {
 
 eng::Routine MainSceneRoot::StartupTask3() {
     Notify(3);
-    while (!preloadEnabled)
+    eng::Routine steps = SceneFlowUtil::StepStatesRoutine(*this);
+    while (steps.MoveNext())
         co_yield nullptr;
-    for (int list = 2; list < 7; ++list) {
-        MainController().StartPreload(list);
-        while (MainController().IsPreloading())
-            co_yield nullptr;
-        MainController().RunPreload();
-        MainController().Refresh();
-        co_yield nullptr;
-        if (static_cast<double>(list) / 7.0 > 0.8)
-            stopwatch.Stop();
-    }
 }
 
 eng::Routine MainSceneRoot::StartupTask4() {
     Notify(4);
-    while (!AreRequestedScenesReady())
+    eng::Routine wait = SceneFlowUtil::WaitStateRoutine(*this);
+    while (wait.MoveNext())
         co_yield nullptr;
-    MainController().BuildRootTables();
 }
 
 eng::Routine MainSceneRoot::StartupTask5() {
@@ -319,15 +312,7 @@ bool MainSceneRoot::RequestScene(const std::string& sceneName) {
 }
 
 bool MainSceneRoot::AreRequestedScenesReady() const {
-    MainSceneSetController& main = MainController();
-    for (const std::string& name : MainSceneSetController::Data().sceneNames) {
-        if (main.TestSceneFlag(sceneMask, name) == 0)
-            continue;
-        const SceneSetController::EntryPtr entry = main.FindEntry(name);
-        if (entry == nullptr || !entry->loaded)
-            return false;
-    }
-    return true;
+    return MainController().IsMaskReady(sceneMask);
 }
 
 void MainSceneRoot::EnqueueTask(TaskPtr task) {

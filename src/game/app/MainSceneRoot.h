@@ -13,6 +13,7 @@
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/system/modes/SceneRequestOwner.h"
 #include "game/system/scenes/MainSceneOwner.h"
+#include "game/system/scenes/SceneFlowOwner.h"
 #include "game/system/tasks/ITask.h"
 
 namespace game {
@@ -30,7 +31,8 @@ class FieldSpriteEffectManager;
 class MainSceneRoot : public eng::MonoBehaviour,
                       public FieldSceneOwner,
                       public SceneRequestOwner,
-                      public MainSceneOwner {
+                      public MainSceneOwner,
+                      public SceneFlowOwner {
 public:
     using TitleSceneSet = BootFlowController::TitleSceneSet;
     static constexpr int kReturnToTitleState = 14;
@@ -74,6 +76,12 @@ public:
     FieldEventHost* GetFieldHost() override { return fieldHost.get(); }
     // The field's first map shows: the rest of the main scene lists may load.
     void MarkFieldReady() override { preloadEnabled = true; }
+    // The flow routines wait for the requested scenes' mask and start the later lists once the field shows.
+    std::uint32_t GetFlowTarget() const override { return sceneMask; }
+    bool IsFlowStarted() const override { return preloadEnabled; }
+    void ResetLoadStopwatch() override { stopwatch.Start(); }
+    void StopLoadStopwatch() override { stopwatch.Stop(); }
+    void ClearPendingReference() override { stateParameter = nullptr; }
     static bool IsSceneReadyFor(int kind);
     bool WasQuickLoad() const;
     void LeaveMainScene();

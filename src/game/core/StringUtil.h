@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -15,6 +16,8 @@ public:
     // True for a missing or empty text and for the placeholder itself (compared byte for byte).
     static bool IsNullOrPlaceholder(std::string_view text);
     static bool IsNullOrPlaceholder(const char* text);
+    // A-Z to a-z, every other byte kept: the same on every machine, whatever its locale.
+    static std::string ToLowerAscii(std::string_view text);
 };
 
 }  // namespace game

@@ -39,6 +39,8 @@ struct MapTileEntry {
 struct MapTileGrid {
     std::vector<MapLayer> layers;
     std::vector<eng::Vector3> vertices;
+    // Four texture coordinates per tile id of the tilesets with a picture (id 0 first).
+    std::vector<eng::Vector2> uvs;
     std::vector<MapTileEntry> entries;
     std::optional<eng::Color> color;
     std::int32_t wrapMode = 0;

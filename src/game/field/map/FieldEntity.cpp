@@ -10,6 +10,7 @@
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/map/MapCellLayer.h"
+#include "game/field/map/MapLayerRoots.h"
 #include "game/field/render/FieldMapMarker.h"
 
 namespace game {
@@ -275,6 +276,9 @@ void FieldEntity::Destroy() {
     if (mapView_ != nullptr && !mapView_->IsReleased())
         mapView_->Release();
     mapView_.reset();
+    if (layerRoots)
+        layerRoots->Clear();
+    layerRoots = nullptr;
     for (auto& [key, list] : childrenByKey_) {
         if (list == nullptr)
             continue;

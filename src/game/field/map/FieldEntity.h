@@ -18,6 +18,8 @@
 
 namespace game {
 
+class MapLayerRoots;
+
 class FieldActor;
 class FieldMapMarker;
 class LocationRecord;
@@ -123,6 +125,9 @@ public:
     std::shared_ptr<std::map<std::int32_t, std::shared_ptr<MapEntityPart>>> tileGroups;
     std::shared_ptr<MapEntityPart> tileGrid;
     std::shared_ptr<MapEntityPart> encounterArea;
+    // The parents of the map's object layers and its collision shape template; cleared once the map view is
+    // released.
+    eng::Ref<MapLayerRoots> layerRoots;
     std::shared_ptr<std::vector<std::shared_ptr<MapEntityPart>>> mapObjectControllers;
     std::int32_t stateValue = 0;
 

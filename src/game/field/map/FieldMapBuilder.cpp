@@ -20,7 +20,7 @@
 #include "game/field/map/MapCatalog.h"
 #include "game/field/map/MapCatalogHandle.h"
 #include "game/field/map/MapLoadRequest.h"
-#include "game/field/map/MapMaterialRegistry.h"
+#include "game/field/map/MapObjectFactory.h"
 #include "game/field/movement/FieldActorViewPool.h"
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/AssetLoader.h"
@@ -114,7 +114,7 @@ void Promote(Table& pending, Table& ready,
 
 FieldMapBuilder::FieldMapBuilder()
     : actorViewPool_(std::make_shared<FieldActorViewPool>()),
-      materialRegistry_(std::make_shared<MapMaterialRegistry>()) {}
+      objectFactory_(std::make_shared<MapObjectFactory>()) {}
 FieldMapBuilder::~FieldMapBuilder() = default;
 
 std::shared_ptr<const MapLoadRequest> FieldMapBuilder::RequestOf(const Args& args) {
@@ -376,7 +376,7 @@ void FieldMapBuilder::DestroyMap(FieldEntity* map) {
     if (map == nullptr)
         return;
     std::shared_ptr<FieldEntity> keepAlive;
-    materialRegistry_->ForgetMap(map->GetId());
+    objectFactory_->ForgetMap(map->GetId());
     const std::string key = map->GetMapName().value_or(std::string());
     if (auto it = t_->heldMaps.find(key); it != t_->heldMaps.end() && it->second.get() == map) {
         keepAlive = it->second;
@@ -473,7 +473,7 @@ void FieldMapBuilder::CopyShared(const FieldMapBuilder& other) {
     commonMaterial_ = other.commonMaterial_;
     prefabs_ = other.prefabs_;
     actorViewPool_ = other.actorViewPool_;
-    materialRegistry_ = other.materialRegistry_;
+    objectFactory_ = other.objectFactory_;
     resourceCatalog_ = other.resourceCatalog_;
     spriteEffects_ = other.spriteEffects_;
     variantTable.emplace();
@@ -492,7 +492,7 @@ void FieldMapBuilder::DetachShared() {
     commonMaterial_ = nullptr;
     prefabs_ = Prefabs();
     actorViewPool_ = nullptr;
-    materialRegistry_ = nullptr;
+    objectFactory_ = nullptr;
     resourceCatalog_ = nullptr;
     spriteEffects_ = nullptr;
 }
@@ -531,7 +531,7 @@ void FieldMapBuilder::Dispose() {
     if (currentMap_ != nullptr)
         currentMap_->Destroy();
     currentMap_ = nullptr;
-    materialRegistry_->Release();
+    objectFactory_->Release();
     actorViewPool_->Dispose();
     variantTable.reset();
     resourceCatalog_ = nullptr;

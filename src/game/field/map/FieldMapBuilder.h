@@ -45,7 +45,7 @@ class LoadStep;
 class MapCatalogHandle;
 class MapViewStep;
 class MapLoadRequest;
-class MapMaterialRegistry;
+class MapObjectFactory;
 class MapRenderEffect;
 struct MapTileInfo;
 class DecodedMapObject;
@@ -321,7 +321,7 @@ public:
     void RegisterTileAssets(const FieldEntity& map);
     // Shows each image layer's texture on the registry's layer material.
     void RegisterTileLayerGrids(const MapTileInfo& tileMap);
-    MapMaterialRegistry& GetMaterialRegistry() { return *materialRegistry_; }
+    MapObjectFactory& GetObjectFactory() { return *objectFactory_; }
 
     // Shows or hides the current map's cell layer objects of sorting layers 9, 10 and 11; nothing without a
     // current map.
@@ -547,7 +547,7 @@ private:
     std::int32_t mode_ = 0;
     bool helperFlag_ = false;
     std::shared_ptr<FieldActorViewPool> actorViewPool_;
-    std::shared_ptr<MapMaterialRegistry> materialRegistry_;
+    std::shared_ptr<MapObjectFactory> objectFactory_;
     std::shared_ptr<std::map<std::string, eng::Ref<eng::Object>>> resourceCatalog_;
     std::shared_ptr<FieldSpriteEffectManager> spriteEffects_;
     std::string currentLinkedName_;

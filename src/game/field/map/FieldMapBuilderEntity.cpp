@@ -29,9 +29,10 @@
 #include "game/field/map/MapCellLayer.h"
 #include "game/field/map/MapCellTableUtil.h"
 #include "game/field/map/MapDecoders.h"
+#include "game/field/map/MapLayerRoots.h"
 #include "game/field/map/MapLoadRequest.h"
-#include "game/field/map/MapMaterialRegistry.h"
 #include "game/field/map/MapObjectController.h"
+#include "game/field/map/MapObjectFactory.h"
 #include "game/field/map/MapObjectLayer.h"
 #include "game/field/map/MapRootComponent.h"
 #include "game/field/map/TileGroup.h"
@@ -392,11 +393,11 @@ std::shared_ptr<FieldMapBuilder::TileGroups> FieldMapBuilder::BuildTileGroups(co
 void FieldMapBuilder::SetLayerGroupsActive(bool active) {
     if (currentMap_ == nullptr)
         return;
-    auto* root = dynamic_cast<MapRootComponent*>(currentMap_->GetRootComponent());
-    if (root == nullptr)
+    MapLayerRoots* roots = currentMap_->layerRoots.get();
+    if (roots == nullptr)
         return;
     for (std::int32_t layer = 9; layer <= 11; ++layer)
-        if (eng::GameObject* object = root->GetLayerObject(layer))
+        if (eng::GameObject* object = roots->GetLayerRoot(layer))
             object->SetActive(active);
 }
 
@@ -412,8 +413,14 @@ void FieldMapBuilder::FinishMapEntity(const std::shared_ptr<FieldEntity>& map,
     AssignTilesetTexture(map->GetName(), view->tileMap);
     RegisterTileAssets(*map);
     auto* root = dynamic_cast<MapRootComponent*>(map->GetRootComponent());
-    if (root != nullptr)
+    if (root != nullptr) {
         root->SetCells(view->collision.Cells, true, nullptr);
+        auto* layerRoots = map->GetRootObject()->AddComponent<MapLayerRoots>();
+        for (std::int32_t layer = 9; layer <= 11; ++layer)
+            layerRoots->SetLayerRoot(layer, root->GetLayerObject(layer));
+        layerRoots->SetShapeTemplate(MapLayerRoots::CreateShapeTemplate(map->GetRootObject()->transform()));
+        map->layerRoots = layerRoots;
+    }
     map->cellObjectValues = std::make_shared<std::map<std::string, std::int32_t>>();
     std::int32_t sortingLayer = 11;
     if (view->variable.has_value()) {
@@ -558,8 +565,8 @@ eng::Routine FieldMapBuilder::BuildMapCoroutine(std::shared_ptr<const MapLoadReq
     while (!IsMapViewLoaded(mapName))
         co_yield nullptr;
     buildError_.clear();
-    materialRegistry_->ResetShared();
-    materialRegistry_->SelectMap(request->GetMapId());
+    objectFactory_->ResetForMap();
+    objectFactory_->SelectMap(request->GetMapId());
     if (FieldEntity* held = GetHeldMap(mapName)) {
         AssignTilesetTexture(held->GetName(), held->GetMapView()->tileMap);
         RegisterTileAssets(*held);

@@ -17,7 +17,7 @@
 #include "game/field/map/FieldPrefabCopies.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/FieldSpriteEffectManager.h"
-#include "game/field/map/MapMaterialRegistry.h"
+#include "game/field/map/MapObjectFactory.h"
 #include "game/field/map/MapRenderEffect.h"
 #include "game/field/movement/FieldActorViewPool.h"
 #include "game/field/render/FieldRegisteredObjects.h"
@@ -161,7 +161,7 @@ void FieldMapBuilder::MoveParkingObject(eng::Transform* parent) {
 }
 
 void FieldMapBuilder::FillMaterialRegistry() {
-    MapMaterialRegistry& registry = *materialRegistry_;
+    MapObjectFactory& registry = *objectFactory_;
     const auto material = [](std::size_t slot) {
         return eng::Material::Create(kMapShaders[slot], fmt::format("{}_{}", kMapMaterialName, slot));
     };
@@ -200,7 +200,7 @@ void FieldMapBuilder::LoadResources(std::shared_ptr<FieldSpriteEffectManager> sp
     // The actor view pool's prefab is the pool's, not kept among the builder's.
     actorViewPool_->Init(take(kPrefabGroup, kActorView).get(), poolParent.get());
     std::weak_ptr<FieldActorViewPool> pool = actorViewPool_;
-    materialRegistry_->onRefreshViews = [pool](bool keepOthers) {
+    objectFactory_->onRefreshViews = [pool](bool keepOthers) {
         if (auto views = pool.lock())
             views->RefreshVisible(keepOthers);
     };

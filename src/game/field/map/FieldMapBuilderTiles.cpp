@@ -17,7 +17,7 @@
 #include "game/field/map/FieldMapSeams.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapDecoders.h"
-#include "game/field/map/MapMaterialRegistry.h"
+#include "game/field/map/MapObjectFactory.h"
 #include "game/field/movement/FieldActorViewPool.h"
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/AssetLoader.h"
@@ -163,23 +163,22 @@ void FieldMapBuilder::RegisterTileAssets(const FieldEntity& map) {
             entry.image = camera != nullptr ? camera->targetTexture() : nullptr;
         } else if (!layer.image.empty()) {
             const std::string name = ImageAssetName(layer.image);
-            materialRegistry_->AddImage(layer.image,
-                                        RequireAsset<eng::Object>(settings.group, name, "picture"));
+            objectFactory_->AddImage(layer.image, RequireAsset<eng::Object>(settings.group, name, "picture"));
         }
         if (settings.mode == 1)
             for (const std::string* texture : {&settings.mapTextureA, &settings.mapTextureB})
                 if (!texture->empty()) {
-                    eng::Texture* tile = materialRegistry_->GetTileTexture(*texture);
+                    eng::Texture* tile = objectFactory_->GetTileTexture(*texture);
                     if (tile == nullptr)
                         tile = GetTileAsset(*texture);
                     if (tile == nullptr)
                         throw eng::InvalidOperationException(
                             fmt::format("FieldMapBuilder: the tile texture '{}' of layer '{}' is not loaded",
                                         *texture, layer.name));
-                    materialRegistry_->SetMapTexture(layer.name, tile);
+                    objectFactory_->SetMapTexture(layer.name, tile);
                 }
         if (!settings.pairedGroup.empty() && !settings.pairedName.empty())
-            materialRegistry_->AddPairedAsset(
+            objectFactory_->AddPairedAsset(
                 settings.pairedName,
                 RequireAsset<eng::Object>(settings.pairedGroup, settings.pairedName, "paired asset"));
     });
@@ -190,7 +189,7 @@ void FieldMapBuilder::RegisterTileLayerGrids(const MapTileInfo& tileMap) {
         if (tileMap.TileMesh == nullptr)
             return;
         if (const MapTileEntry* entry = tileMap.TileMesh->GetEntry(layer.name))
-            materialRegistry_->ApplyLayerTexture(*entry);
+            objectFactory_->ApplyLayerTexture(*entry);
     });
 }
 

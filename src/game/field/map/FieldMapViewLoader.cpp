@@ -411,8 +411,9 @@ void FieldMapViewLoader::QueueTileMesh(const std::string& group, const std::stri
         std::shared_ptr<TileMapDocument> document = tileMapDocument_;
         if (document == nullptr)
             throw eng::InvalidOperationException("the tile map was not read in stage one");
-        return [this, document, wrap = wrapMode_, area = mapView_->area, assetName]() -> StoreStep {
-            std::shared_ptr<MapTileGrid> mesh = MapDecoders::DecodeTileMesh(*document, wrap, area);
+        return [this, document, wrap = wrapMode_, area = mapView_->area, name = mapView_->name,
+                assetName]() -> StoreStep {
+            std::shared_ptr<MapTileGrid> mesh = MapDecoders::DecodeTileMesh(*document, wrap, area, name);
             return [this, document, mesh, assetName] {
                 for (MapTileEntry& entry : mesh->entries) {
                     if (entry.textureA.empty() || entry.textureB.empty())

@@ -10,6 +10,7 @@
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/map/MapCellLayer.h"
 #include "game/field/map/MapObjectLayer.h"
+#include "game/field/render/MapMeshUtil.h"
 
 namespace game {
 
@@ -112,9 +113,11 @@ std::int32_t TypeOf(const MapObjectRecord& record) {
 }  // namespace
 
 std::shared_ptr<MapTileGrid> MapDecoders::DecodeTileMesh(const TileMapDocument& document,
-                                                         std::int32_t wrapMode, const MapRect& area) {
+                                                         std::int32_t wrapMode, const MapRect& area,
+                                                         const std::string& mapName) {
     CheckArea(area);
     auto grid = std::make_shared<MapTileGrid>();
+    grid->uvs = MapMeshUtil::BuildTileUvs(document.tilesets, mapName);
     grid->wrapMode = wrapMode;
     const std::size_t quads = static_cast<std::size_t>(std::max(area.width, 0)) *
                               static_cast<std::size_t>(std::max(area.height, 0));

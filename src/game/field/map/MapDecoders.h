@@ -33,8 +33,10 @@ public:
     // layer with a tile per quad (null for an empty cell; animated when its tileset gives it frames), an
     // entry per image layer (kind 1, its image's file name) and per named object of an object layer
     // (kind 2, its position in pixels), and the map's background colour when it has one.
+    // Its tile coordinates too (MapMeshUtil::BuildTileUvs): a tileset with a tile size of 0 is a
+    // FormatException naming the map and the tileset.
     static std::shared_ptr<MapTileGrid> DecodeTileMesh(const TileMapDocument& document, std::int32_t wrapMode,
-                                                       const MapRect& area);
+                                                       const MapRect& area, const std::string& mapName = {});
     // One MapCellLayer per tile layer of the document, cut to the area.
     static CellArray DecodeCollision(const MapDocument& document, std::int32_t wrapMode, const MapRect& area);
     static CellArray DecodeVariableCells(const MapDocument& document, std::int32_t wrapMode,

@@ -84,13 +84,17 @@ const FieldConstants::CellKindInts& FieldConstants::RuleMask() {
 }
 
 const FieldConstants::CellKindBools& FieldConstants::MergeAcross() {
-    // The sample game merges only whole blocks into runs.
-    static const CellKindBools merge{true};
+    // Whole blocks and the horizontal strips (top, bottom, both) run along a row; the vertical strips and the
+    // corner and slanted kinds stay one cell a run.
+    static const CellKindBools merge{false, true,  true,  false, true,  false, true,
+                                     false, false, false, false, false, false, false};
     return merge;
 }
 
 const FieldConstants::CellKindBools& FieldConstants::MergeDown() {
-    static const CellKindBools merge{true};
+    // Whole blocks and the vertical strips (right, left, both) continue straight down into the next row.
+    static const CellKindBools merge{false, true,  false, true,  false, true,  false,
+                                     true,  false, false, false, false, false, false};
     return merge;
 }
 

@@ -79,6 +79,17 @@ SceneRootBase* MainSceneSetController::GetScene0Root() const {
     return entry != nullptr ? dynamic_cast<SceneRootBase*>(entry->root.get()) : nullptr;
 }
 
+bool MainSceneSetController::IsMaskReady(std::uint32_t mask) const {
+    for (const std::string& name : Data().sceneNames) {
+        if (TestSceneFlag(mask, name) == 0)
+            continue;
+        const EntryPtr entry = FindEntry(name);
+        if (entry == nullptr || !entry->loaded)
+            return false;
+    }
+    return true;
+}
+
 bool MainSceneSetController::IsReadyFor(int kind) const {
     int scene = -1;
     if (kind == 3)

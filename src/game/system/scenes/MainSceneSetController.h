@@ -36,6 +36,8 @@ public:
     // Shows or hides every listed scene by whether the current state lists it; the shown list is unchanged.
     void ApplyListedVisibility();
     void CollectListedRoots(std::vector<SceneRootBase*>& list) const;
+    // Whether every scene whose flag the mask holds is loaded.
+    bool IsMaskReady(std::uint32_t mask) const;
     // Whether the mask holds the bits of the base scenes.
     static bool IsBaseReady(std::uint32_t mask);
 

@@ -26,9 +26,10 @@
 #include "game/field/map/MapCellLayer.h"
 #include "game/field/map/MapCollisionInfo.h"
 #include "game/field/map/MapDecoders.h"
+#include "game/field/map/MapLayerRoots.h"
 #include "game/field/map/MapLoadRequest.h"
-#include "game/field/map/MapMaterialRegistry.h"
 #include "game/field/map/MapObjectController.h"
+#include "game/field/map/MapObjectFactory.h"
 #include "game/field/map/MapObjectLayer.h"
 #include "game/field/map/MapRootComponent.h"
 #include "game/field/map/TileGroup.h"
@@ -358,6 +359,12 @@ TEST_F(FieldMapBuilderEntityTest, TheCurrentMapsCellLayersAreShownAndHiddenToget
     auto* root = dynamic_cast<game::MapRootComponent*>(builder->GetCurrentMap()->GetRootComponent());
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->GetLayerObject(12), nullptr);
+    // The map's layer roots are its cell layer objects.
+    const game::MapLayerRoots* roots = builder->GetCurrentMap()->layerRoots.get();
+    ASSERT_NE(roots, nullptr);
+    for (std::int32_t layer : {9, 10, 11})
+        EXPECT_EQ(roots->GetLayerRoot(layer), root->GetLayerObject(layer)) << layer;
+    EXPECT_NE(roots->GetShapeTemplate(), nullptr);
     builder->SetLayerGroupsActive(false);
     for (std::int32_t layer : {9, 10, 11}) {
         ASSERT_NE(root->GetLayerObject(layer), nullptr) << layer;
@@ -413,7 +420,7 @@ TEST_F(FieldMapBuilderEntityTest, ABuiltMapTakesItsTilesetTextureAndTheRegistryK
     EXPECT_EQ(mesh->texture->name(), "terrain");
     EXPECT_NE(dynamic_cast<eng::Texture2D*>(mesh->texture.get()), nullptr);
     EXPECT_EQ(console().Count(eng::LogType::Warning, "tileset texture"), 0u);
-    game::MapMaterialRegistry& registry = builder->GetMaterialRegistry();
+    game::MapObjectFactory& registry = builder->GetObjectFactory();
     EXPECT_EQ(registry.GetCurrentMapId(), 2);
     EXPECT_TRUE(registry.HasMapTable(2));
 
@@ -460,7 +467,7 @@ TEST_F(FieldMapBuilderEntityTest, ImageLayersAskForTheirPicturesListsPairsAndAct
 }
 
 TEST_F(FieldMapBuilderEntityTest, ImageLayersRegisterTheirPicturesMapTexturesAndPairedAssets) {
-    game::MapMaterialRegistry& registry = builder->GetMaterialRegistry();
+    game::MapObjectFactory& registry = builder->GetObjectFactory();
     registry.SelectMap(2);
     auto* first = eng::Texture2D::Create(4, 4, "tile_texture_1");
     auto* second = eng::Texture2D::Create(4, 4, "tile_texture_2");
@@ -487,7 +494,7 @@ TEST_F(FieldMapBuilderEntityTest, ImageLayersRegisterTheirPicturesMapTexturesAnd
     // The layer material shows the map's texture of the layer.
     registry.SetMaterial(2, eng::Material::Create("Field/MapImageLayer"));
     builder->RegisterTileLayerGrids(map->GetMapView()->tileMap);
-    EXPECT_EQ(registry.GetMaterial(2)->GetTexture(game::MapMaterialRegistry::kTextureProperty), second);
+    EXPECT_EQ(registry.GetMaterial(2)->GetTexture(game::MapObjectFactory::kTextureProperty), second);
 
     // A paired asset that is not loaded is named, and so is a layer without its entry.
     settings.pairedName = "balloon";

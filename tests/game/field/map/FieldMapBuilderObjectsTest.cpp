@@ -31,7 +31,7 @@
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/FieldSpriteEffectManager.h"
-#include "game/field/map/MapMaterialRegistry.h"
+#include "game/field/map/MapObjectFactory.h"
 #include "game/field/map/MapObjectLayer.h"
 #include "game/field/map/MapRenderEffect.h"
 #include "game/field/movement/FieldActorViewPool.h"
@@ -468,8 +468,8 @@ TEST_F(FieldMapBuilderObjectsTest, TheResourceProvidersCatalogueAnswersItsTextsB
     EXPECT_EQ(fresh.GetCatalogText("missing"), std::nullopt);
     EXPECT_EQ(fresh.GetCatalogText(""), std::nullopt);
     // The material registry is filled: its three materials come from the map shaders.
-    ASSERT_NE(fresh.GetMaterialRegistry().GetMaterial(2), nullptr);
-    EXPECT_EQ(fresh.GetMaterialRegistry().GetMaterial(2)->shader(), "Field/MapImageLayer");
+    ASSERT_NE(fresh.GetObjectFactory().GetMaterial(2), nullptr);
+    EXPECT_EQ(fresh.GetObjectFactory().GetMaterial(2)->shader(), "Field/MapImageLayer");
     fresh.Dispose();
     EXPECT_EQ(fresh.GetCatalogText("notes"), std::nullopt) << "dropped with the builder";
 }
@@ -482,7 +482,7 @@ TEST_F(FieldMapBuilderObjectsTest, LoadResourcesTakesEveryPrefabAndTextureAndNam
         EXPECT_NE(complete.RequireTypePrefab(type), nullptr) << "type " << type;
     for (const auto& effect : complete.GetPrefabs().renderEffects)
         EXPECT_TRUE(effect);
-    EXPECT_NE(complete.GetMaterialRegistry().GetTileTexture("tile_texture_8"), nullptr);
+    EXPECT_NE(complete.GetObjectFactory().GetTileTexture("tile_texture_8"), nullptr);
     complete.Dispose();
 
     // Each kind the Part calls an error, missing: the operation ends naming the asset and its group.

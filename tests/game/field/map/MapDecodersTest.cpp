@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Errors.h"
+#include "game/core/mapfile/MapTileGrid.h"
+#include "game/core/mapfile/TileMapDocument.h"
 #include "game/field/map/MapDocumentReader.h"
 #include "game/field/map/MapObjectLayer.h"
 #include "support/EngineTest.h"
@@ -52,6 +54,39 @@ TEST_F(MapDecodersTest, AnObjectBeyondThePixelsAMapHoldsIsRefusedNamingTheObject
         }
     }
     EXPECT_EQ(area, game::MapRect(0, 0, 4, 4)) << "a refused area object leaves the area as it was";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapDecodersTest, TheTileMeshCarriesItsTileCoordinatesAndRefusesATileSizeOfZero) {
+    game::TileMapDocument tiles;
+    game::MapTileset tileset;
+    tileset.name = "terrain";
+    tileset.image = "terrain.png";
+    tileset.imagewidth = 64;
+    tileset.imageheight = 32;
+    tileset.tilewidth = tileset.tileheight = 16;
+    tiles.tilesets = {tileset};
+    const auto mesh = MapDecoders::DecodeTileMesh(tiles, 0, game::MapRect(0, 0, 0, 0), "emberford");
+    EXPECT_EQ(mesh->uvs.size(), 4u + 4u * 2u * 4u);
+
+    tiles.tilesets[0].tilewidth = 0;
+    try {
+        MapDecoders::DecodeTileMesh(tiles, 0, game::MapRect(0, 0, 0, 0), "emberford");
+        ADD_FAILURE() << "no error";
+    } catch (const eng::FormatException& error) {
+        EXPECT_NE(std::string(error.what()).find("'emberford'"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("'terrain'"), std::string::npos) << error.what();
+    }
+    // A picture cut into more tiles than a tileset may hold is refused before anything is made.
+    tiles.tilesets[0].tilewidth = 1;
+    tiles.tilesets[0].tileheight = 1;
+    tiles.tilesets[0].imagewidth = 1 << 20;
+    tiles.tilesets[0].imageheight = 1 << 20;
+    EXPECT_THROW(MapDecoders::DecodeTileMesh(tiles, 0, game::MapRect(0, 0, 0, 0), "emberford"),
+                 eng::FormatException);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/field/map/MapMaterialRegistry.h"
+#include "game/field/map/MapObjectFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -7,22 +7,23 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "game/core/mapfile/MapTileGrid.h"
+#include "game/field/render/TileLayerMesh.h"
 #include "support/EngineTest.h"
 
 namespace {
 
-using game::MapMaterialRegistry;
+using game::MapObjectFactory;
 
-class MapMaterialRegistryTest : public EngineTest {
+class MapObjectFactoryTest : public EngineTest {
 protected:
-    MapMaterialRegistryTest() {
+    MapObjectFactoryTest() {
         for (std::size_t slot = 0; slot < 3; ++slot)
             registry.SetMaterial(slot, eng::Material::Create("Field/MapLayer"));
         registry.SetDefaultTexture(fallback);
     }
 
     eng::Texture* LayerTexture() const {
-        return registry.GetMaterial(2)->GetTexture(MapMaterialRegistry::kTextureProperty);
+        return registry.GetMaterial(2)->GetTexture(MapObjectFactory::kTextureProperty);
     }
 
     static game::MapTileEntry Entry(const std::string& name, std::int32_t kind) {
@@ -32,13 +33,13 @@ protected:
         return entry;
     }
 
-    MapMaterialRegistry registry;
+    MapObjectFactory registry;
     eng::Texture2D* fallback = eng::Texture2D::Create(4, 4, "fallback");
     eng::Texture2D* water = eng::Texture2D::Create(4, 4, "water");
     eng::Texture2D* lava = eng::Texture2D::Create(4, 4, "lava");
 };
 
-TEST_F(MapMaterialRegistryTest, ANamePresentKeepsItsFirstAssetInEveryTableButTheMapsOwn) {
+TEST_F(MapObjectFactoryTest, ANamePresentKeepsItsFirstAssetInEveryTableButTheMapsOwn) {
     auto* first = eng::TextAsset::Create("a", "first");
     auto* second = eng::TextAsset::Create("b", "second");
     registry.AddSharedTexture("tiles", water);
@@ -62,7 +63,7 @@ TEST_F(MapMaterialRegistryTest, ANamePresentKeepsItsFirstAssetInEveryTableButThe
     EXPECT_EQ(registry.GetMapTexture(2, "sea"), lava);
 }
 
-TEST_F(MapMaterialRegistryTest, AnImageLayerShowsItsMapsTextureOrTheDefaultAndOtherEntriesChangeNothing) {
+TEST_F(MapObjectFactoryTest, AnImageLayerShowsItsMapsTextureOrTheDefaultAndOtherEntriesChangeNothing) {
     registry.SelectMap(2);
     registry.SetMapTexture("sea", water);
     registry.ApplyLayerTexture(Entry("sea", 1));
@@ -83,7 +84,7 @@ TEST_F(MapMaterialRegistryTest, AnImageLayerShowsItsMapsTextureOrTheDefaultAndOt
     EXPECT_EQ(LayerTexture(), lava);
 }
 
-TEST_F(MapMaterialRegistryTest, ResetForgetAndReleaseEachDropTheirOwnPart) {
+TEST_F(MapObjectFactoryTest, ResetForgetAndReleaseEachDropTheirOwnPart) {
     registry.SelectMap(2);
     registry.SetMapTexture("sea", water);
     registry.ApplyLayerTexture(Entry("sea", 1));
@@ -92,7 +93,7 @@ TEST_F(MapMaterialRegistryTest, ResetForgetAndReleaseEachDropTheirOwnPart) {
     registry.AddSharedTexture("tiles", water);
     registry.GetKeptObjects().emplace_back(water);
 
-    registry.ResetShared();
+    registry.ResetForMap();
     EXPECT_EQ(LayerTexture(), fallback);
     EXPECT_EQ(registry.ImageCount(), 0u);
     EXPECT_EQ(registry.PairedAssetCount(), 0u);
@@ -115,9 +116,74 @@ TEST_F(MapMaterialRegistryTest, ResetForgetAndReleaseEachDropTheirOwnPart) {
     EXPECT_TRUE(eng::Alive(water)) << "the textures are not the registry's to destroy";
 }
 
-TEST_F(MapMaterialRegistryTest, AMapTextureNeedsACurrentMap) {
+TEST_F(MapObjectFactoryTest, AMapTextureNeedsACurrentMap) {
     EXPECT_THROW(registry.SetMapTexture("sea", water), eng::InvalidOperationException);
     EXPECT_FALSE(registry.HasMapTable(0));
+}
+
+}  // namespace
+
+namespace {
+
+class MapObjectFactoryPartsTest : public MapObjectFactoryTest {
+protected:
+    MapObjectFactoryPartsTest() { registry.SetMaterial(2, eng::Material::Create("Field/MapShared")); }
+    const std::string& SharedShader() const { return registry.GetMaterial(2)->shader(); }
+};
+
+TEST_F(MapObjectFactoryPartsTest, FirstTextureAndSpriteStayWhileAShaderOfANameIsReplaced) {
+    registry.AddTexture("banner", water);
+    registry.AddTexture("banner", lava);
+    EXPECT_EQ(registry.GetTexture("banner"), water);
+    eng::Sprite* flame = eng::Sprite::Create("flame");
+    registry.AddSprite(7, flame);
+    registry.AddSprite(7, eng::Sprite::Create("other"));
+    EXPECT_EQ(registry.GetSprite(7), flame);
+
+    registry.AddShader("lamp", "Field/Glow");  // key 0 has no table yet: nothing
+    EXPECT_EQ(registry.GetShaderTable(0), nullptr);
+    registry.SelectShaderTable(3);
+    registry.AddShader("lamp", "Field/Glow");
+    registry.AddShader("lamp", "Field/Flicker");
+    ASSERT_NE(registry.GetShaderTable(3), nullptr);
+    EXPECT_EQ(registry.GetShaderTable(3)->at("lamp"), "Field/Flicker");
+
+    // Only single objects switch the shared shader; one without a shader of its name gets the default back.
+    registry.ApplyShader({"lamp", 0.0f, 1, 0});
+    EXPECT_EQ(SharedShader(), "Field/Flicker");
+    for (std::int32_t kind : {2, 3}) {
+        registry.ApplyShader({"other", 0.0f, kind, 0});
+        EXPECT_EQ(SharedShader(), "Field/Flicker") << kind;
+    }
+    registry.ApplyShader({"other", 0.0f, 1, 0});
+    EXPECT_EQ(SharedShader(), "Field/MapShared");
+    registry.RemoveShaderTable(3);
+    EXPECT_EQ(registry.GetShaderTable(3), nullptr);
+
+    registry.SetSharedShader("Field/Glow");
+    registry.AddExtra(water);
+    registry.ResetForMap();
+    EXPECT_EQ(SharedShader(), "Field/MapShared");
+    EXPECT_EQ(registry.GetTexture("banner"), nullptr);
+    EXPECT_EQ(registry.GetSprite(7), nullptr);
+    EXPECT_TRUE(registry.GetExtras().empty());
+}
+
+TEST_F(MapObjectFactoryPartsTest, ATileLayerPartBecomesANamedLayerMesh) {
+    registry.GetMaterial(0)->set_shader("Field/TileA");
+    registry.GetMaterial(1)->set_shader("Field/TileB");
+    eng::GameObject* plain = registry.CreateObject({"ground", 349.0f, 2, 0}, "", nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->name(), "ground_layer") << "the default suffix";
+    auto* mesh = plain->GetComponent<game::TileLayerMesh>();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(plain->GetComponent<eng::MeshRenderer>()->sharedMaterial()->shader(), "Field/TileA");
+
+    eng::GameObject* shared = registry.CreateObject({"ground", 349.0f, 2, 0}, "tile_b", mesh);
+    EXPECT_EQ(shared->name(), "ground_tile_b");
+    EXPECT_EQ(shared->GetComponent<eng::MeshRenderer>()->sharedMaterial()->shader(), "Field/TileB");
+    EXPECT_EQ(shared->GetComponent<game::TileLayerMesh>()->GetMesh(), mesh->GetMesh());
+    EXPECT_EQ(registry.CreateObject({"ground", 0.0f, 4, 0}, "", nullptr), nullptr);
 }
 
 }  // namespace
