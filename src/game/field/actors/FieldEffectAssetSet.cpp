@@ -37,9 +37,12 @@ void FieldEffectAssetSet::LoadAll() const {
     const ObjectRegistry& registry = ObjectRegistry::Instance();
     for (const std::string& group : *groups_)
         if (Contains(group))
-            for (const std::string& name : registry.GetAllInGroup(group))
-                if (group != GetMainGroup() || name != kMainAssetName)  // the main asset is a text
+            for (const std::string& name : registry.GetAllInGroup(group)) {
+                if (group == GetMainGroup() && name == kMainAssetName)
+                    RequestMain();  // the main asset is a text
+                else
                     AssetLoader::Instance()->TryLoadByName<eng::GameObject>(group, name, false);
+            }
 }
 
 bool FieldEffectAssetSet::IsAllLoaded() const {
