@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/assets/TextAsset.h"
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "game/app/BootController.h"
+#include "game/app/DebugSceneCallbacks.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/MasterData.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/event/manager/EventManager.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -71,6 +76,17 @@ TEST_F(DebugSceneEntryTest, TheServicesComeUpInOrderAndThePanelIsSetUpLast) {
     EXPECT_TRUE(game::MessageTable::Instance()->IsLoaded());
     EXPECT_EQ(panel->GetSetupCount(), 1);
     EXPECT_EQ(console().Count(eng::LogType::Error), 0u) << errors;
+}
+
+TEST(DebugSceneCallbacksTest, ARecordLinksToTheCapturedOneByItsInt3AndAPairGivesItsValue) {
+    const auto captured = master_test::MakeRecord<game::AbilityRecord>({{0, 7}});
+    const auto linked = master_test::MakeRecord<game::AbilityRecord>({{0, 1}, {3, 7}});
+    const auto other = master_test::MakeRecord<game::AbilityRecord>({{0, 7}, {3, 1}});
+    const auto test = game::DebugSceneCallbacks::IsLinkedToCaptured(captured.get());
+    EXPECT_TRUE(test(linked.get()));
+    EXPECT_FALSE(test(other.get())) << "the record's own id does not count";
+    EXPECT_THROW(test(nullptr), eng::NullReferenceException);
+    EXPECT_EQ(game::DebugSceneCallbacks::SelectPairValue(std::pair<int, std::string>{1, "one"}), "one");
 }
 
 }  // namespace
