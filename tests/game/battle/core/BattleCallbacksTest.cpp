@@ -13,11 +13,13 @@
 #include "game/battle/core/BattleWindowCallbacks.h"
 #include "game/battle/core/PartyKindMatch.h"
 #include "game/battle/core/SpawnerWaitIterator.h"
+#include "game/battle/core/TargetSelectionCallbacks.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
+#include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/RecordTestSupport.h"
@@ -36,7 +38,10 @@ class BattleCallbacksTest : public CopiedDataTest {
 protected:
     void SetUp() override {
         const std::string zeros = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
-        Append("condition", "74,640," + zeros + ",mark,mark.panel,0,0,0,0,0,0\n");
+        const std::string flagged = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1";
+        Append("condition", "74,640," + zeros + ",mark,mark.panel,0,0,0,0,0,0\n" + "75,423," + zeros +
+                                ",a,a.panel,0,0,0,0,0,0\n" + "76,433," + flagged +
+                                ",b,b.panel,0,0,0,0,0,0\n");
         ASSERT_TRUE(LoadAll());
         game::BattleManager::Instance().Setup(eng::Ref<eng::Object>(eng::GameObject::Create("scene")),
                                               nullptr);
@@ -95,6 +100,39 @@ TEST_F(BattleCallbacksTest, ACommand13ActionKeepsItsAbleTargetsOrComesBackUnchan
     plain.targets = {&down};
     EXPECT_FALSE(BattleWindowCallbacks::KeepTargetsAbleToAct(plain));
     EXPECT_EQ(plain.targets.size(), 1u) << "another command's targets are not filtered";
+}
+
+TEST_F(BattleCallbacksTest, TheTargetSelectionTestsReadTheUnitsConditionsAndPickOnlyAnAbleEnemy) {
+    using game::TargetSelectionCallbacks;
+    game::BattleUnit& plain = Enemy(true);
+    game::BattleUnit& held = Enemy(true);
+    game::BattleUnit& down = Enemy(false);
+    const game::ConditionRecord* a = data->Get<game::ConditionRecord>(75);
+    const game::ConditionRecord* b = data->Get<game::ConditionRecord>(76);
+    held.GetParameters()->Conditions() = {a, b};
+
+    EXPECT_TRUE(TargetSelectionCallbacks::Holds423()(&held));
+    EXPECT_TRUE(TargetSelectionCallbacks::Holds433()(&held));
+    EXPECT_FALSE(TargetSelectionCallbacks::Holds674()(&held));
+    EXPECT_FALSE(TargetSelectionCallbacks::Holds423()(&plain));
+    EXPECT_FALSE(TargetSelectionCallbacks::HasNoFlaggedCondition()(&held)) << "433's record has int 20 = 1";
+    EXPECT_TRUE(TargetSelectionCallbacks::HasNoFlaggedCondition()(&plain));
+    EXPECT_FALSE(TargetSelectionCallbacks::HasBehaviour606()(&plain));
+    EXPECT_TRUE(TargetSelectionCallbacks::IsCondition423()(a));
+    EXPECT_FALSE(TargetSelectionCallbacks::IsCondition433()(a));
+    EXPECT_TRUE(TargetSelectionCallbacks::NamesCondition433()(76));
+    EXPECT_FALSE(TargetSelectionCallbacks::NamesCondition433()(75));
+    EXPECT_THROW(TargetSelectionCallbacks::NamesCondition433()(999), game::DataNotFoundException);
+    held.GetParameters()->Conditions().push_back(nullptr);
+    EXPECT_THROW(TargetSelectionCallbacks::Holds674()(&held), eng::NullReferenceException);
+    EXPECT_THROW(TargetSelectionCallbacks::CanAct()(nullptr), eng::NullReferenceException);
+
+    held.GetParameters()->SetInactive(true);
+    for (int pick = 0; pick < 8; ++pick)
+        EXPECT_EQ(TargetSelectionCallbacks::PickAbleEnemy(), (std::vector<game::BattleUnit*>{&plain}));
+    plain.SetRemoved(true);
+    EXPECT_TRUE(TargetSelectionCallbacks::PickAbleEnemy().empty()) << "a removed unit is unable";
+    (void)down;
 }
 
 TEST(BattleItemCallbacksTest, TheItemRulesOverAListOfCharacters) {
