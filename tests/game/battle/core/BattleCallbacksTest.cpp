@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,10 +8,12 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleItemCallbacks.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleWindowCallbacks.h"
+#include "game/battle/core/ConditionReapplyStep.h"
 #include "game/battle/core/PartyKindMatch.h"
 #include "game/battle/core/SpawnerWaitIterator.h"
 #include "game/battle/core/TargetSelectionCallbacks.h"
@@ -25,6 +28,7 @@
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 
@@ -133,6 +137,33 @@ TEST_F(BattleCallbacksTest, TheTargetSelectionTestsReadTheUnitsConditionsAndPick
     plain.SetRemoved(true);
     EXPECT_TRUE(TargetSelectionCallbacks::PickAbleEnemy().empty()) << "a removed unit is unable";
     (void)down;
+}
+
+TEST_F(BattleCallbacksTest, TheReapplyStepQueuesOneBehaviourStepPerConditionInListOrder) {
+    game::BattleUnit& unit = Enemy(true);
+    const game::ConditionRecord* a = data->Get<game::ConditionRecord>(75);
+    const game::ConditionRecord* b = data->Get<game::ConditionRecord>(76);
+    unit.GetParameters()->Conditions() = {a, b};
+    std::vector<std::function<void()>> queued;
+    std::vector<std::int32_t> values;
+    game::BattleConditionManager& manager = game::BattleManager::Instance().GetConditionManager();
+    const game::ConditionReapplyStep step(&unit, &manager,
+                                          [&](std::function<void()> next, std::int32_t value) {
+                                              queued.push_back(std::move(next));
+                                              values.push_back(value);
+                                          });
+    step.Run();
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(values, (std::vector<std::int32_t>{0, 0}));
+    EXPECT_EQ(unit.GetParameters()->Conditions(), (game::BattleUtility::ConditionList{a, b}))
+        << "no rule requires another condition";
+    const std::size_t before = unit.GetConditionBehaviours().size();
+    for (const auto& next : queued)
+        next();
+    EXPECT_GT(unit.GetConditionBehaviours().size(), before) << "the queued steps make the behaviours";
+
+    const game::ConditionReapplyStep missing(nullptr, &manager, nullptr);
+    EXPECT_THROW(missing.Run(), eng::NullReferenceException);
 }
 
 TEST(BattleItemCallbacksTest, TheItemRulesOverAListOfCharacters) {
