@@ -12,6 +12,7 @@
 #include "game/app/BootProgress.h"
 #include "game/app/OpeningSceneDemo.h"
 #include "game/app/SaveFolderSnapshot.h"
+#include "game/battle/core/BattlePreparation.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/DirectionUtil.h"
 #include "game/field/actors/FieldActor.h"
@@ -327,7 +328,10 @@ std::optional<std::string> Playthrough::BattleWon() {
     const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
     if (victories <= victoriesBefore_)
         return std::nullopt;
-    return fmt::format("a battle won (battles won: {}); {}", victories, DescribeParty(Party()));
+    const BattlePreparation::Summary& prepared = BattlePreparation::LastSummary();
+    return fmt::format(
+        "a battle won (battles won: {}; prepared in {} frames, {:.2f} s, {} assets preloaded); {}", victories,
+        prepared.frames, prepared.seconds, prepared.preloaded, DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::TonicUsed() {

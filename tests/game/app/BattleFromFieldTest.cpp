@@ -28,6 +28,7 @@
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattlePreparation.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/view/EncounterChecker.h"
@@ -38,6 +39,7 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/assets/EffectRuleTable.h"
 #include "game/system/platform/AchievementTracker.h"
 #include "game/system/scenes/BattleParameters.h"
 #include "game/system/scenes/ParameterSet.h"
@@ -151,6 +153,11 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
 
     game::BattleManager& battle = game::BattleManager::Instance();
     ASSERT_TRUE(host.RunUntil([&] { return battle.GetPartyUnits().size() == 4; }, 300));
+    // The battle's preparation chain ran, in full, before the battle took its units.
+    EXPECT_EQ(game::BattlePreparation::LastSummary().chains, 1);
+    EXPECT_FALSE(game::BattlePreparation::LastSummary().failed) << Log();
+    EXPECT_TRUE(Logged("Battle preparation: done in ")) << Log();
+    EXPECT_EQ(game::EffectRuleTable::Instance().GetBuildCount(), 1) << "the effect rules were read";
 
     // The road's formations open as kind 3: the encounter line goes to the battle menu host's message line,
     // and the battle waits for the unit views. A foe's view that fades in for 4 s holds the encounter

@@ -133,7 +133,9 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
             R"(facing 2; party: Ada 120/120 HP, Brann 95/95 HP, Cela 85/85 HP, Dorn 80/80 HP)"),
         // The road's encounter, fought by keys: its line on the battle menu's message line (below), and
         // the foes' blows stay on the party.
-        std::regex(R"(kestrel: stage 7 of 12, battle: frame \d+: a battle won \(battles won: 1\); party: )"
+        // The battle's preparation chain ran before it started.
+        std::regex(R"(kestrel: stage 7 of 12, battle: frame \d+: a battle won \(battles won: 1; prepared in )"
+                   R"([1-9]\d* frames, \d+\.\d\d s, \d+ assets preloaded\); party: )"
                    R"(Ada \d+/120 HP, Brann \d+/95 HP, Cela \d+/85 HP, Dorn \d+/80 HP)"),
         // The menu: a Herb Tonic on Ada, whom the foes hurt (the battle dropped none this run).
         std::regex(R"(kestrel: stage 8 of 12, Herb Tonic: frame \d+: items changed: Herb Tonic 5 -> 4; )"
@@ -300,9 +302,11 @@ TEST_F(PlaythroughStagesTest, TheSaveIsCheckedAgainstItsFileAndTheContinuedGameA
         user.SetVictoryCount(user.GetVictoryCount() + 1);
         ASSERT_TRUE(PlayUntil(play, battle + 1)) << fmt::format("{}", fmt::join(errors, "\n"));
         EXPECT_NE(lines.back().find(", battle: frame "), std::string::npos) << lines.back();
-        EXPECT_NE(lines.back().find(fmt::format("a battle won (battles won: {}); party: character 1 ",
-                                                user.GetVictoryCount())),
+        EXPECT_NE(lines.back().find(
+                      fmt::format("a battle won (battles won: {}; prepared in ", user.GetVictoryCount())),
                   std::string::npos)
+            << lines.back();
+        EXPECT_NE(lines.back().find(" assets preloaded); party: character 1 "), std::string::npos)
             << lines.back();
 
         // An item used up and a member's HP raised, both told.

@@ -8,6 +8,7 @@
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/BattlePreparation.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/core/log/Log.h"
 #include "game/ui/managers/MenuWindowHost.h"
@@ -22,9 +23,23 @@ MenuWindowHost* Host() {
 }  // namespace
 
 BattleModeAdapter::BattleModeAdapter(eng::Ref<BattleController> controller)
-    : controller_(std::move(controller)) {}
+    : controller_(std::move(controller)), preparation_(std::make_shared<BattlePreparation>()) {}
 
-BattleModeAdapter::~BattleModeAdapter() = default;
+BattleModeAdapter::~BattleModeAdapter() {
+    preparation_->Release();
+}
+
+TaskPtr BattleModeAdapter::BuildPreparation() {
+    return preparation_->BuildChain();
+}
+
+bool BattleModeAdapter::IsPrepared() const {
+    return preparation_->IsFinished();
+}
+
+std::string BattleModeAdapter::GetPreparationError() const {
+    return preparation_->GetError();
+}
 
 eng::Routine BattleModeAdapter::CreateStartRoutine(std::function<void()> onDone) {
     if (MenuWindowHost* host = Host()) {

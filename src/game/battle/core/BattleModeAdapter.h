@@ -11,13 +11,15 @@ namespace game {
 
 class BattleController;
 class BattleObjectSpawner;
+class BattlePreparation;
 
 // The battle as the battle mode controllers drive it: the battle scene's controller, the spawner of each
 // battle (the one the field prepared for the encounter when asked to reuse it), the battle manager's flags
 // and the battle menu host's busy state. The start routine is the controller's (the selectors, the battle
 // context, its machine); starting a battle hands the controller the spawner (Begin); each frame it steps the
 // controller and stands in for the scene's intro (the set-up done, then the encounter message); ending one
-// returns the controller to idle with its clean-up. Main thread only.
+// returns the controller to idle with its clean-up. Each battle entry is first prepared by the adapter's
+// BattlePreparation. Main thread only.
 class BattleModeAdapter final : public BattleModeLink {
 public:
     explicit BattleModeAdapter(eng::Ref<BattleController> controller);
@@ -37,6 +39,11 @@ public:
     void UpdateBattle() override;
     void EndBattle(bool destroyObjects) override;
     bool IsMenuBusy() const override;
+    // The chain of the adapter's preparation (one per battle scene, released with the adapter).
+    TaskPtr BuildPreparation() override;
+    bool IsPrepared() const override;
+    std::string GetPreparationError() const override;
+    const std::shared_ptr<BattlePreparation>& GetPreparation() const { return preparation_; }
 
     // The spawner of the current battle; null before PrepareSpawner and after ReleaseSpawner.
     BattleObjectSpawner* GetSpawner() const { return spawner_.get(); }
@@ -50,6 +57,7 @@ public:
 private:
     eng::Ref<BattleController> controller_;
     std::shared_ptr<BattleObjectSpawner> spawner_;
+    std::shared_ptr<BattlePreparation> preparation_;
     bool machineBuilt_ = false;
     int spawnerCount_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/field/actors/FieldEffectAssetSet.h"
 
+#include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "game/field/actors/FieldEffect.h"
 #include "game/system/assets/AssetLoader.h"
@@ -10,15 +11,19 @@ namespace game {
 FieldEffectAssetSet::FieldEffectAssetSet()
     : groups_(std::vector<std::string>{"field_effects", FieldEffect::GetGroupName(), "battle_effects"}) {}
 
-void FieldEffectAssetSet::RequestMain() {
-    if (AssetLoader::HasInstance())
-        AssetLoader::Instance()->TryLoadByName<eng::GameObject>(FieldEffect::GetGroupName(),
-                                                                FieldEffect::GetDefaultName(), false);
+const char* FieldEffectAssetSet::GetMainGroup() {
+    return FieldEffect::GetGroupName();
+}
+
+bool FieldEffectAssetSet::RequestMain() {
+    return AssetLoader::HasInstance() &&
+           AssetLoader::Instance()->TryLoadByName<eng::TextAsset>(GetMainGroup(), kMainAssetName, false);
 }
 
 bool FieldEffectAssetSet::IsMainLoaded() {
-    return AssetLoader::HasInstance() && AssetLoader::Instance()->IsLoadedByName(
-                                             FieldEffect::GetGroupName(), FieldEffect::GetDefaultName());
+    return AssetLoader::HasInstance() && ObjectRegistry::Instance().HasStore() &&
+           ObjectRegistry::Instance().Contains(GetMainGroup(), kMainAssetName) &&
+           AssetLoader::Instance()->IsLoadedByName(GetMainGroup(), kMainAssetName);
 }
 
 bool FieldEffectAssetSet::Contains(const std::string& group) {
@@ -32,8 +37,12 @@ void FieldEffectAssetSet::LoadAll() const {
     const ObjectRegistry& registry = ObjectRegistry::Instance();
     for (const std::string& group : *groups_)
         if (Contains(group))
-            for (const std::string& name : registry.GetAllInGroup(group))
-                AssetLoader::Instance()->TryLoadByName<eng::GameObject>(group, name, false);
+            for (const std::string& name : registry.GetAllInGroup(group)) {
+                if (group == GetMainGroup() && name == kMainAssetName)
+                    RequestMain();  // the main asset is a text
+                else
+                    AssetLoader::Instance()->TryLoadByName<eng::GameObject>(group, name, false);
+            }
 }
 
 bool FieldEffectAssetSet::IsAllLoaded() const {

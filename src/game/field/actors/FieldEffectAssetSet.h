@@ -13,8 +13,12 @@ class FieldEffectAssetSet {
 public:
     FieldEffectAssetSet();
 
-    // Asks the asset loader for the main effect asset (the entry group's default effect).
-    static void RequestMain();
+    // The main effect asset: the text of the battle's effect rules, in the entry effects' group.
+    static constexpr const char* kMainAssetName = "effect_rules";
+    static const char* GetMainGroup();
+
+    // Asks the asset loader for the main effect asset; false when the registry does not hold it (logged).
+    static bool RequestMain();
     static bool IsMainLoaded();
     // Starts loading every prefab of every listed group the registry knows.
     void LoadAll() const;

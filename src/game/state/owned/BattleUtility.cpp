@@ -145,6 +145,11 @@ bool BattleUtility::IsParameterInRoster(const CharacterParameter* parameters) {
     return FindUnitOf(parameters) != nullptr;
 }
 
+BattleUtility::ConditionList BattleUtility::GetRequiredConditions(const BattleUnit& /*unit*/,
+                                                                  const ConditionList& /*table*/) {
+    return {};
+}
+
 bool BattleUtility::IsUnableToAct(const CharacterParameter* parameters, const MasterRecord* command) {
     return UnableToAct(parameters, command, false);
 }

@@ -55,6 +55,9 @@ public:
 
     // Whether the list holds a record whose condition id (int 1) is the id.
     static bool HasCondition(const ConditionList& conditions, std::int32_t conditionId);
+    // The records of the table the unit must hold. No rule of the game requires a condition yet, so the
+    // answer is empty; the rules that do come with their owners.
+    static ConditionList GetRequiredConditions(const BattleUnit& unit, const ConditionList& table);
     // Whether the list holds a record whose condition id is any of the ids.
     static bool HasAnyConditionOf(const ConditionList& conditions, const std::vector<std::int32_t>& ids);
     // Whether a condition makes physical attacks on its holder miss: a record of kind (int 5) 1 or 2, or of

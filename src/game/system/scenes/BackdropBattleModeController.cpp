@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/RawImage.h"
+#include "game/core/log/Log.h"
 #include "game/system/platform/CameraCapture.h"
 #include "game/system/scenes/BattleParameters.h"
 #include "game/system/scenes/BattleScreenSeams.h"
@@ -131,6 +132,15 @@ eng::Routine BackdropBattleModeController::CreateAndStartBattle() {
     if (parameters == nullptr)
         parameters = BattleParameters::CreateBackdrop(1, 1, 0, 0, 0);
     const std::shared_ptr<BattleModeLink> link = battle;
+    eng::Routine prepare = BattleModeLink::Prepare(link, nullptr);
+    while (prepare.MoveNext())
+        co_yield nullptr;
+    if (const std::string error = link->GetPreparationError(); !error.empty()) {
+        // The preparation's error is logged; the battle does not start.
+        Log::Instance().Write(LogLevel::General,
+                              "BackdropBattleModeController: the battle does not start: " + error);
+        co_return;
+    }
     link->PrepareSpawner(parameters->GetInt(BattleParameters::kFormationId, 1),
                          parameters->GetInt(BattleParameters::kStageId, 1), false);
     while (!link->IsSpawnerReady())

@@ -97,6 +97,20 @@ eng::Routine BattleModeController::CreateAndStartBattle() {
     if (parameters == nullptr)
         parameters = BattleParameters::Create(1, 1, 0, 0);
     const std::shared_ptr<BattleModeLink> link = battle;
+    // Stepped here: the routine runs without the engine's scheduler, which would run a nested one.
+    std::function<void(TaskPtr)> queue;
+    if (GetSceneOwner() != nullptr)
+        queue = [this](TaskPtr task) { QueueOnOwner(std::move(task)); };
+    eng::Routine prepare = BattleModeLink::Prepare(link, std::move(queue));
+    while (prepare.MoveNext())
+        co_yield nullptr;
+    if (const std::string error = link->GetPreparationError(); !error.empty()) {
+        // The battle entry ends with the preparation's error (already logged): back to the field.
+        Log::Instance().Write(LogLevel::General, "BattleModeController: the battle does not start: " + error);
+        if (MainSceneOwner* owner = GetSceneOwner())
+            owner->ChangeMainSceneState(kFieldState, nullptr);
+        co_return;
+    }
     link->PrepareSpawner(parameters->GetInt(BattleParameters::kFormationId, 1),
                          parameters->GetInt(BattleParameters::kStageId, 1), true);
     while (!link->IsSpawnerReady())

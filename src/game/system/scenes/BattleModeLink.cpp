@@ -23,6 +23,25 @@ eng::Routine BattleModeLink::StartThenQueueFormation(std::shared_ptr<BattleModeL
     co_yield nullptr;
 }
 
+eng::Routine BattleModeLink::Prepare(std::shared_ptr<BattleModeLink> link,
+                                     std::function<void(TaskPtr)> queue) {
+    TaskPtr chain = link ? link->BuildPreparation() : nullptr;
+    if (!chain)
+        co_return;
+    if (queue) {
+        queue(std::move(chain));
+        while (!link->IsPrepared())
+            co_yield nullptr;
+        co_return;
+    }
+    chain->Start();
+    while (!chain->IsDone()) {
+        co_yield nullptr;
+        chain->Update();
+    }
+    chain->End();
+}
+
 eng::Routine BattleModeLink::StartIfIdle(std::shared_ptr<BattleModeLink> link,
                                          std::function<eng::Routine()> start) {
     if (!link)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Coroutine.h"
 #include "game/system/tasks/ITask.h"
@@ -47,6 +48,13 @@ public:
     // A battle menu is busy (its command panel in one of states 2 to 8).
     virtual bool IsMenuBusy() const = 0;
 
+    // The preparation chain of one battle entry, or null when the battle needs none; the entry runs it and
+    // waits until IsPrepared before it starts the battle.
+    virtual TaskPtr BuildPreparation() { return nullptr; }
+    virtual bool IsPrepared() const { return true; }
+    // The error that ended the last preparation; empty when it succeeded.
+    virtual std::string GetPreparationError() const { return {}; }
+
     // The mode controllers' battle preparation: steps the link's start routine (the task runner that runs
     // this steps it without the engine's scheduler) until the controller is set up, then hands queue the
     // formation routine as a task. Ends at once without a link.
@@ -54,6 +62,9 @@ public:
                                                 std::function<void(TaskPtr)> queue);
     // The mode controllers' battle start: steps start's routine to its end while the link's battle is idle;
     // a battle already under way waits one frame and ends. Ends at once without a link.
+    // The battle entry's preparation: the link's chain handed to queue (stepped here when queue is null),
+    // then a wait until the link reports it prepared. Ends at once without a link or a chain.
+    static eng::Routine Prepare(std::shared_ptr<BattleModeLink> link, std::function<void(TaskPtr)> queue);
     static eng::Routine StartIfIdle(std::shared_ptr<BattleModeLink> link,
                                     std::function<eng::Routine()> start);
 };

@@ -16,6 +16,7 @@
 #include "game/system/scenes/BattleParameters.h"
 #include "game/system/scenes/BattleScreenSeams.h"
 #include "game/system/scenes/ParameterSet.h"
+#include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/TaskRunner.h"
 #include "game/system/timers/TimeLimit.h"
 #include "game/system/timers/TimerManager.h"
@@ -59,7 +60,26 @@ public:
     void UpdateBattle() override { ++updates; }
     void EndBattle(bool destroyObjects) override { ended = destroyObjects ? 1 : 2; }
     bool IsMenuBusy() const override { return menuBusy; }
+    // With a preparation, a chain that takes preparationFrames updates and then ends with the error given.
+    game::TaskPtr BuildPreparation() override {
+        if (preparationFrames < 0)
+            return nullptr;
+        ++preparations;
+        prepared = false;
+        return game::ActionTask::Create([this, left = preparationFrames]() mutable {
+            if (left-- > 0)
+                return false;
+            prepared = true;
+            return true;
+        });
+    }
+    bool IsPrepared() const override { return prepared; }
+    std::string GetPreparationError() const override { return prepared ? preparationError : ""; }
 
+    int preparationFrames = -1;
+    int preparations = 0;
+    bool prepared = false;
+    std::string preparationError;
     int key = kIdle;
     std::int32_t outcome = 0;
     bool flag24 = false;
@@ -161,6 +181,31 @@ TEST_F(BattleModeControllerTest, EnteringShowsTheBattleViewAndSetsTheFieldsViewW
     EXPECT_TRUE(calls.empty()) << "leaving leaves the layers to the field";
     BattleModeController::ClearBattleLayer();
     EXPECT_EQ(calls, (std::vector<std::string>{"clear 3"}));
+}
+
+TEST_F(BattleModeControllerTest, TheBattlesPreparationRunsOnTheOwnersRunnerBeforeTheSpawnerIsAsked) {
+    battle->preparationFrames = 5;
+    battle->readyAfter = 0;
+    controller->OnStateEnter(13);
+    Frames(5);
+    EXPECT_EQ(battle->preparations, 1);
+    EXPECT_EQ(battle->spawners, 0) << "the chain has not finished";
+    Frames(4);
+    EXPECT_TRUE(battle->prepared);
+    EXPECT_EQ(battle->spawners, 1);
+    EXPECT_TRUE(battle->started);
+    EXPECT_TRUE(owner->requests.empty());
+}
+
+TEST_F(BattleModeControllerTest, AFailedPreparationEndsTheBattleEntryBackOnTheField) {
+    battle->preparationFrames = 1;
+    battle->preparationError = "Battle preparation: the preload's issue failed: no run context";
+    controller->OnStateEnter(13);
+    Frames(8);
+    EXPECT_EQ(battle->spawners, 0);
+    EXPECT_FALSE(battle->started);
+    ASSERT_EQ(owner->requests.size(), 1u);
+    EXPECT_EQ(owner->requests.front().state, BattleModeController::kFieldState);
 }
 
 TEST_F(BattleModeControllerTest, WithoutParametersTheDefaultBattleStarts) {

@@ -1,0 +1,92 @@
+#include "game/app/DebugSceneEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "game/app/BootController.h"
+#include "game/app/DebugSceneCallbacks.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/RecordTestSupport.h"
+#include "game/event/manager/EventManager.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/debug/DebugScenePanel.h"
+#include "game/system/messages/MessageTable.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::DebugSceneEntry;
+
+// The managers the developer scene starts, on one object, over the sample's data; no registry store yet.
+class DebugSceneEntryTest : public EngineTest {
+protected:
+    DebugSceneEntryTest() {
+        eng::GameObject* managers = eng::GameObject::Create("Managers");
+        loader = managers->AddComponent<game::AssetLoader>();
+        data = managers->AddComponent<game::MasterData>();
+        auto* messages = managers->AddComponent<game::MessageTable>();
+        managers->AddComponent<game::EventManager>();
+        // The sample's message tables are English and German; the scene reads the configured language's.
+        game::ConfigManager::Instance().SetLanguageId(2);
+        messages->Reset();
+    }
+    game::AssetLoader* loader = nullptr;
+    game::MasterData* data = nullptr;
+};
+
+TEST_F(DebugSceneEntryTest, ARegistryTableLoadedBeforehandIsInstalledInTheFirstStep) {
+    loader->LoadAs<eng::TextAsset>(game::BootController::kRegistryTableAddress);
+    ASSERT_TRUE(
+        host.RunUntil([&] { return loader->IsLoaded(game::BootController::kRegistryTableAddress); }, 10));
+    ASSERT_FALSE(game::ObjectRegistry::Instance().HasStore());
+    eng::Routine routine = DebugSceneEntry::RegistryTableRoutine();
+    EXPECT_TRUE(routine.MoveNext());
+    EXPECT_TRUE(game::ObjectRegistry::Instance().HasStore()) << "installed in the first step";
+    EXPECT_FALSE(routine.MoveNext()) << "it ends at its second resume";
+}
+
+TEST_F(DebugSceneEntryTest, TheServicesComeUpInOrderAndThePanelIsSetUpLast) {
+    auto* entry = eng::GameObject::Create("Entry")->AddComponent<DebugSceneEntry>();
+    auto* panel = eng::GameObject::Create("Panel")->AddComponent<game::DebugScenePanel>();
+    entry->panel = eng::Ref<game::DebugScenePanel>(panel);
+    std::string errors;
+    console().set_listener([&errors](const eng::LogEntry& line) {
+        if (line.type == eng::LogType::Error)
+            errors += line.text + "\n";
+    });
+    bool tablesBeforeStore = false;
+    const bool ready = host.RunUntil(
+        [&] {
+            if (data->TableCount() > 0 && !game::ObjectRegistry::Instance().HasStore())
+                tablesBeforeStore = true;
+            return panel->GetSetupCount() > 0;
+        },
+        300);
+    ASSERT_TRUE(ready);
+    EXPECT_FALSE(tablesBeforeStore) << "master data starts only once the registry store is installed";
+    EXPECT_GT(data->RecordCount(), 0u) << "master data has loaded";
+    EXPECT_TRUE(game::MessageTable::Instance()->IsLoaded());
+    EXPECT_EQ(panel->GetSetupCount(), 1);
+    EXPECT_EQ(console().Count(eng::LogType::Error), 0u) << errors;
+}
+
+TEST(DebugSceneCallbacksTest, ARecordLinksToTheCapturedOneByItsInt3AndAPairGivesItsValue) {
+    const auto captured = master_test::MakeRecord<game::AbilityRecord>({{0, 7}});
+    const auto linked = master_test::MakeRecord<game::AbilityRecord>({{0, 1}, {3, 7}});
+    const auto other = master_test::MakeRecord<game::AbilityRecord>({{0, 7}, {3, 1}});
+    const auto test = game::DebugSceneCallbacks::IsLinkedToCaptured(captured.get());
+    EXPECT_TRUE(test(linked.get()));
+    EXPECT_FALSE(test(other.get())) << "the record's own id does not count";
+    EXPECT_THROW(test(nullptr), eng::NullReferenceException);
+    EXPECT_EQ(game::DebugSceneCallbacks::SelectPairValue(std::pair<int, std::string>{1, "one"}), "one");
+}
+
+}  // namespace

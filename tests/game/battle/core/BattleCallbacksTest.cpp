@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "game/battle/core/BattleConditionManager.h"
+#include "game/battle/core/BattleItemCallbacks.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/BattleWindowCallbacks.h"
+#include "game/battle/core/ConditionReapplyStep.h"
+#include "game/battle/core/PartyKindMatch.h"
+#include "game/battle/core/SpawnerWaitIterator.h"
+#include "game/battle/core/TargetSelectionCallbacks.h"
+#include "game/battle/units/EnemyBattleUnit.h"
+#include "game/battle/units/PartyBattleUnit.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/DataNotFoundException.h"
+#include "game/data/master/ItemRecord.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/data/master/RecordTestSupport.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+
+namespace {
+
+using game::BattleItemCallbacks;
+using game::BattleWindowCallbacks;
+
+// The battle set up over the sample's data with condition record 74.
+class BattleCallbacksTest : public CopiedDataTest {
+protected:
+    void SetUp() override {
+        const std::string zeros = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+        const std::string flagged = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1";
+        Append("condition", "74,640," + zeros + ",mark,mark.panel,0,0,0,0,0,0\n" + "75,423," + zeros +
+                                ",a,a.panel,0,0,0,0,0,0\n" + "76,433," + flagged +
+                                ",b,b.panel,0,0,0,0,0,0\n");
+        ASSERT_TRUE(LoadAll());
+        game::BattleManager::Instance().Setup(eng::Ref<eng::Object>(eng::GameObject::Create("scene")),
+                                              nullptr);
+    }
+    // An enemy able to act, or one out of the fight (its parameters inactive).
+    game::EnemyBattleUnit& Enemy(bool able) {
+        auto status = std::make_unique<game::BattleUnitStatus>();
+        status->SetBaseValue(game::ParameterKind::MaxHp, 100);
+        status->SetCurrentHp(100);
+        status->SetInactive(!able);
+        units.push_back(std::make_unique<game::EnemyBattleUnit>(nullptr, std::move(status)));
+        game::BattleManager::Instance().GetRoster().AddEnemyUnit(units.back().get());
+        return static_cast<game::EnemyBattleUnit&>(*units.back());
+    }
+    static bool Marked(const game::BattleUnit& unit) {
+        const auto& conditions = unit.GetParameters()->Conditions();
+        return std::count_if(conditions.begin(), conditions.end(),
+                             [](const game::ConditionRecord* record) { return record->GetId() == 74; }) == 1;
+    }
+    std::vector<std::unique_ptr<game::BattleUnit>> units;
+};
+
+TEST_F(BattleCallbacksTest, TheMarkGoesOntoAndOffTheAbleEnemiesOnceEach) {
+    game::BattleUnit& able = Enemy(true);
+    game::BattleUnit& down = Enemy(false);
+    EXPECT_EQ(BattleWindowCallbacks::MarkAbleEnemies(), 1);
+    EXPECT_EQ(BattleWindowCallbacks::MarkAbleEnemies(), 0) << "never added twice";
+    EXPECT_TRUE(Marked(able));
+    EXPECT_TRUE(down.GetParameters()->Conditions().empty()) << "a unit unable to act is left alone";
+    EXPECT_EQ(BattleWindowCallbacks::UnmarkAbleEnemies(), 1);
+    EXPECT_EQ(BattleWindowCallbacks::UnmarkAbleEnemies(), 0) << "never removed from a unit without it";
+    EXPECT_TRUE(able.GetParameters()->Conditions().empty());
+
+    EXPECT_FALSE(BattleWindowCallbacks::CanActOrMissing()(nullptr)) << "missing counts as unable";
+    EXPECT_THROW(BattleWindowCallbacks::CanActForMark()(nullptr), eng::NullReferenceException);
+}
+
+TEST_F(BattleCallbacksTest, ACommand13ActionKeepsItsAbleTargetsOrComesBackUnchanged) {
+    game::BattleUnit& able = Enemy(true);
+    game::BattleUnit& down = Enemy(false);
+    const auto command = master_test::MakeRecord<game::AbilityRecord>({{0, 13}});
+    const auto other = master_test::MakeRecord<game::AbilityRecord>({{0, 14}});
+    game::BattleAction action;
+    action.commands->push_back(command.get());
+
+    action.targets = {&down, nullptr};
+    EXPECT_TRUE(BattleWindowCallbacks::KeepTargetsAbleToAct(action)) << "no target can act: handed back";
+    EXPECT_EQ(action.targets, (game::BattleAction::UnitList{&down, nullptr})) << "unchanged";
+
+    action.targets = {&down, &able};
+    EXPECT_FALSE(BattleWindowCallbacks::KeepTargetsAbleToAct(action));
+    EXPECT_EQ(action.targets, (game::BattleAction::UnitList{&able}));
+
+    game::BattleAction plain;
+    plain.commands->push_back(other.get());
+    plain.targets = {&down};
+    EXPECT_FALSE(BattleWindowCallbacks::KeepTargetsAbleToAct(plain));
+    EXPECT_EQ(plain.targets.size(), 1u) << "another command's targets are not filtered";
+}
+
+TEST_F(BattleCallbacksTest, TheTargetSelectionTestsReadTheUnitsConditionsAndPickOnlyAnAbleEnemy) {
+    using game::TargetSelectionCallbacks;
+    game::BattleUnit& plain = Enemy(true);
+    game::BattleUnit& held = Enemy(true);
+    game::BattleUnit& down = Enemy(false);
+    const game::ConditionRecord* a = data->Get<game::ConditionRecord>(75);
+    const game::ConditionRecord* b = data->Get<game::ConditionRecord>(76);
+    held.GetParameters()->Conditions() = {a, b};
+
+    EXPECT_TRUE(TargetSelectionCallbacks::Holds423()(&held));
+    EXPECT_TRUE(TargetSelectionCallbacks::Holds433()(&held));
+    EXPECT_FALSE(TargetSelectionCallbacks::Holds674()(&held));
+    EXPECT_FALSE(TargetSelectionCallbacks::Holds423()(&plain));
+    EXPECT_FALSE(TargetSelectionCallbacks::HasNoFlaggedCondition()(&held)) << "433's record has int 20 = 1";
+    EXPECT_TRUE(TargetSelectionCallbacks::HasNoFlaggedCondition()(&plain));
+    EXPECT_FALSE(TargetSelectionCallbacks::HasBehaviour606()(&plain));
+    EXPECT_TRUE(TargetSelectionCallbacks::IsCondition423()(a));
+    EXPECT_FALSE(TargetSelectionCallbacks::IsCondition433()(a));
+    EXPECT_TRUE(TargetSelectionCallbacks::NamesCondition433()(76));
+    EXPECT_FALSE(TargetSelectionCallbacks::NamesCondition433()(75));
+    EXPECT_THROW(TargetSelectionCallbacks::NamesCondition433()(999), game::DataNotFoundException);
+    held.GetParameters()->Conditions().push_back(nullptr);
+    EXPECT_THROW(TargetSelectionCallbacks::Holds674()(&held), eng::NullReferenceException);
+    EXPECT_THROW(TargetSelectionCallbacks::CanAct()(nullptr), eng::NullReferenceException);
+
+    held.GetParameters()->SetInactive(true);
+    for (int pick = 0; pick < 8; ++pick)
+        EXPECT_EQ(TargetSelectionCallbacks::PickAbleEnemy(), (std::vector<game::BattleUnit*>{&plain}));
+    plain.SetRemoved(true);
+    EXPECT_TRUE(TargetSelectionCallbacks::PickAbleEnemy().empty()) << "a removed unit is unable";
+    (void)down;
+}
+
+TEST_F(BattleCallbacksTest, TheReapplyStepQueuesOneBehaviourStepPerConditionInListOrder) {
+    game::BattleUnit& unit = Enemy(true);
+    const game::ConditionRecord* a = data->Get<game::ConditionRecord>(75);
+    const game::ConditionRecord* b = data->Get<game::ConditionRecord>(76);
+    unit.GetParameters()->Conditions() = {a, b};
+    std::vector<std::function<void()>> queued;
+    std::vector<std::int32_t> values;
+    game::BattleConditionManager& manager = game::BattleManager::Instance().GetConditionManager();
+    const game::ConditionReapplyStep step(&unit, &manager,
+                                          [&](std::function<void()> next, std::int32_t value) {
+                                              queued.push_back(std::move(next));
+                                              values.push_back(value);
+                                          });
+    step.Run();
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(values, (std::vector<std::int32_t>{0, 0}));
+    EXPECT_EQ(unit.GetParameters()->Conditions(), (game::BattleUtility::ConditionList{a, b}))
+        << "no rule requires another condition";
+    const std::size_t before = unit.GetConditionBehaviours().size();
+    for (const auto& next : queued)
+        next();
+    EXPECT_GT(unit.GetConditionBehaviours().size(), before) << "the queued steps make the behaviours";
+
+    const game::ConditionReapplyStep missing(nullptr, &manager, nullptr);
+    EXPECT_THROW(missing.Run(), eng::NullReferenceException);
+}
+
+TEST(BattleItemCallbacksTest, TheItemRulesOverAListOfCharacters) {
+    std::vector<std::unique_ptr<game::MasterRecord>> records;
+    const auto carrying = [&records](std::int32_t itemId) {
+        auto character = std::make_shared<game::OwnedCharacter>(game::CharacterSaveBlock{});
+        records.push_back(master_test::MakeRecord<game::ContentRecord>({{0, itemId}, {2, 1}}));
+        auto* content = static_cast<const game::ContentRecord*>(records.back().get());
+        records.push_back(master_test::MakeRecord<game::ItemRecord>({{0, itemId}}));
+        auto* detail = static_cast<const game::ItemRecord*>(records.back().get());
+        character->SetEquipment(1, std::make_shared<game::OwnedItem>(content, detail, 1));
+        return character;
+    };
+    const auto plain = std::make_shared<game::OwnedCharacter>(game::CharacterSaveBlock{});
+    const auto haste = carrying(322);
+    const auto guard = carrying(321);
+    const auto sight = carrying(328);
+    using List = BattleItemCallbacks::CharacterList;
+    const List none{plain.get()};
+
+    EXPECT_EQ(BattleItemCallbacks::ApplyHasteItem(&none, 7), 7);
+    const List hasted{plain.get(), haste.get()};
+    EXPECT_EQ(BattleItemCallbacks::ApplyHasteItem(&hasted, 7), 4) << "7 / 1.5 truncated";
+    EXPECT_EQ(BattleItemCallbacks::ApplyHasteItem(&hasted, -7), -4) << "towards zero";
+    EXPECT_EQ(BattleItemCallbacks::ApplyHasteItem(nullptr, 7), 7);
+
+    EXPECT_TRUE(BattleItemCallbacks::NoneCarriesGuardItem(nullptr));
+    EXPECT_TRUE(BattleItemCallbacks::NoneCarriesGuardItem(&none));
+    const List guarded{guard.get()};
+    EXPECT_FALSE(BattleItemCallbacks::NoneCarriesGuardItem(&guarded));
+
+    EXPECT_FALSE(BattleItemCallbacks::SomeCarriesSightItem(nullptr));
+    EXPECT_FALSE(BattleItemCallbacks::SomeCarriesSightItem(&none));
+    const List sighted{plain.get(), sight.get()};
+    EXPECT_TRUE(BattleItemCallbacks::SomeCarriesSightItem(&sighted));
+
+    EXPECT_THROW(BattleItemCallbacks::IsHasteItem()({1, nullptr}), eng::NullReferenceException);
+}
+
+TEST(PartyKindMatchTest, TheCharacterNumberAndTheKindCompareAsOptionalValues) {
+    game::CharacterSaveBlock block;
+    block.CharacterId = 3;
+    game::OwnedCharacter character(block);
+    game::PartyBattleUnit unit(&character);
+    game::PartyBattleUnit withoutCharacter(nullptr);
+    EXPECT_TRUE(game::PartyKindMatch(3)(&unit));
+    EXPECT_FALSE(game::PartyKindMatch(4)(&unit));
+    EXPECT_FALSE(game::PartyKindMatch(std::nullopt)(&unit)) << "only one side missing";
+    EXPECT_FALSE(game::PartyKindMatch(3)(&withoutCharacter));
+    EXPECT_TRUE(game::PartyKindMatch(std::nullopt)(&withoutCharacter)) << "both missing";
+    EXPECT_TRUE(game::PartyKindMatch(std::nullopt)(nullptr));
+}
+
+TEST(SpawnerWaitIteratorTest, WithoutASpawnerItEndsAtItsFirstStepAndItCannotBeReset) {
+    game::SpawnerWaitIterator wait([]() -> game::BattleObjectSpawner* { return nullptr; });
+    EXPECT_FALSE(wait.MoveNext());
+    EXPECT_THROW(wait.Reset(), eng::NotSupportedException);
+}
+
+}  // namespace
