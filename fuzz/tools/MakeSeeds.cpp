@@ -33,6 +33,8 @@
 #include "game/event/interpreter/ScriptCommandTables.h"
 #include "game/field/map/MapCatalog.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/save/CloudGenerationInfo.h"
+#include "game/state/save/CloudSyncContext.h"
 #include "game/state/save/OptionsFile.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/SaveSlotRecord.h"
@@ -482,6 +484,21 @@ bool SeedWrittenFiles(eng::EngineHost& host) {
     Seed("SystemDataFuzz", "system-cloud",
          AsString(game::SystemDataStore::ToCloudBytes(game::SystemDataStore::Instance().GetRecord())));
     Seed("JsonMappingFuzz", "system", shortFlags(system), kSystemRecord);
+    // A cloud container holding slot 1 and the system data, and one holding nothing.
+    std::map<std::string, std::vector<std::uint8_t>> containers;
+    std::map<std::string, std::int64_t> times;
+    game::SystemRecord systemRecord = game::SystemDataStore::Instance().GetRecord();
+    game::SaveSlotRecord cloudSlot = *slot;
+    cloudSlot.BuildSummary();
+    cloudSlot.isValid = true;
+    game::CloudSyncContext::BuildContainer("seed", {cloudSlot}, nullptr, nullptr, &systemRecord, containers,
+                                           times);
+    game::CloudSyncContext::BuildContainer("empty", {}, nullptr, nullptr, nullptr, containers, times);
+    for (const auto& [name, bytes] : containers)
+        Seed("CloudContainerFuzz", name, AsString(bytes));
+    game::CloudGenerationInfo generation;
+    generation.nextName = game::CloudGenerationInfo::Token("seed");
+    Seed("CloudGenerationFuzz", "generation", AsString(game::CloudGenerationInfo::ToBytes(generation)));
     Seed("PlayerPrefsFuzz", "prefs", ReadFile(host.engine().prefs().file()));
     return true;
 }
