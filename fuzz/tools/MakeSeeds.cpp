@@ -260,6 +260,10 @@ void SeedSampleData(const fs::path& sample) {
     }
     for (const auto& entry : fs::directory_iterator(sample / "opening"))
         Seed("OpeningFuzz", entry.path().stem().string(), ReadFile(entry.path()));
+    // The enciphered font bundles as they are stored.
+    for (const auto& entry : fs::directory_iterator(sample / "StreamingAssets"))
+        if (entry.path().extension() == ".bundle")
+            Seed("FontBundleFuzz", entry.path().stem().string(), ReadFile(entry.path()));
     // Every message text that holds a tag, one seed each.
     for (const auto& language : fs::directory_iterator(sample / "message"))
         for (const auto& entry : fs::directory_iterator(language.path())) {
