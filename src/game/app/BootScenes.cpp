@@ -29,14 +29,18 @@
 #include "game/field/view/FieldThumbnail.h"
 #include "game/state/save/CloudSaveSync.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/fonts/FontManager.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/InputModeState.h"
 #include "game/system/input/KeyGuideRegistry.h"
 #include "game/system/input/PointerInput.h"
 #include "game/system/input/UiFader.h"
+#include "game/system/measure/MeasureService.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/platform/AchievementTracker.h"
 #include "game/system/platform/PlatformService.h"
+#include "game/system/providers/ProviderHolderA.h"
+#include "game/system/providers/ProviderHolderB.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SampleScenes.h"
 #include "game/system/scenes/SceneSetControllerE.h"
@@ -140,6 +144,9 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<UiManagerB>();
     managers->AddComponent<ParameterPanelOverlay>();
     managers->AddComponent<TextPanelOverlay>();
+    managers->AddComponent<MeasureService>();
+    managers->AddComponent<ProviderHolderA>();
+    managers->AddComponent<ProviderHolderB>();
     managers->AddComponent<UiManagerC>();
     managers->AddComponent<FormationWidgetHost>();
     managers->AddComponent<PickListManager>()->parent = popups;
@@ -255,6 +262,7 @@ void BootScenes::BuildFirstScene() {
     managers->AddComponent<AssetLoader>();
     managers->AddComponent<MasterData>();
     managers->AddComponent<MessageTable>();
+    managers->AddComponent<FontManager>();
     managers->AddComponent<EventManager>();
     managers->AddComponent<InputManager>();
     managers->AddComponent<PointerInput>();

@@ -15,6 +15,9 @@
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/system/measure/MeasureService.h"
+#include "game/system/providers/ProviderHolderA.h"
+#include "game/system/providers/ProviderHolderB.h"
 #include "game/system/scenes/SceneSetHost.h"
 #include "game/system/tasks/TaskRunner.h"
 #include "game/ui/managers/CharacterPicker.h"
@@ -76,6 +79,9 @@ protected:
         managers->AddComponent<game::UiManagerB>();
         managers->AddComponent<game::ParameterPanelOverlay>();
         managers->AddComponent<game::TextPanelOverlay>();
+        managers->AddComponent<game::MeasureService>();
+        managers->AddComponent<game::ProviderHolderA>();
+        managers->AddComponent<game::ProviderHolderB>();
         managers->AddComponent<game::UiManagerC>();
         managers->AddComponent<game::FormationWidgetHost>();
         managers->AddComponent<game::PickListManager>();
@@ -137,6 +143,7 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
               (Lines{"init MessageWindow",     "init MessageConfirmWindow", "init MessageChoiceWindow",
                      "init ChoiceListWindow",  "init UiManagerB",           "init ParameterPanelOverlay",
                      "init TextPanelOverlay",  "init UiManagerC",           "init BannerOverlayHost",
+                     "init MeasureService",    "init ProviderHolderA",      "init ProviderHolderB",
                      "load PickListManager",   "load UiManagerE",           "load ResultPopupManager",
                      "load EventPanelManager", "load TextSequenceOverlay",  "load CharacterPicker",
                      "load UiScreenManager",   "load SaveViewHost",         "load FadeViewHost",
@@ -156,7 +163,8 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
                       "tick ChoiceListWindow",     "tick UiScreenManager",     "tick SaveViewHost",
                       "tick FadeViewHost",         "tick PanelOverlayHost",    "tick CountdownOverlayHost",
                       "tick UiPanelManager",       "tick UiManagerC",          "tick FormationWidgetHost",
-                      "check UiManagerL",          "check UiManagerM",         "check UiManagerN"};
+                      "check UiManagerL",          "check UiManagerM",         "check UiManagerN",
+                      "check ProviderHolderA",     "check ProviderHolderB"};
     EXPECT_EQ(calls, frame);
     EXPECT_EQ(eng::GameObject::Find("Placeholder"), nullptr) << "the managers exist: the placeholder went";
 
@@ -165,7 +173,7 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
     calls.clear();
     Frames(1);
     Lines withM = frame;
-    withM.insert(withM.end() - 1, "tick UiManagerM");
+    withM.insert(withM.end() - 3, "tick UiManagerM");
     EXPECT_EQ(calls, withM);
 }
 
