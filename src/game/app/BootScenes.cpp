@@ -19,6 +19,7 @@
 #include "game/app/BootProgress.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SampleChoicePrefabs.h"
+#include "game/app/StandaloneBoot.h"
 #include "game/core/ScreenEffect.h"
 #include "game/data/master/MasterData.h"
 #include "game/event/manager/EventManager.h"
@@ -228,6 +229,7 @@ void BootScenes::BuildFieldScene(eng::GameObject* root) {
 
 void BootScenes::RegisterAll() {
     eng::SceneCatalog::Register(kFirstScene, [](eng::Scene) { BuildFirstScene(); });
+    eng::SceneCatalog::Register(kStandaloneScene, [](eng::Scene) { BuildStandaloneScene(); });
     SampleScenes::RegisterAll([](const SampleScenes::Entry& scene, eng::GameObject* root) {
         if (!scene.mainScene) {
             if (scene.name == SampleScenes::FirstSceneSet::kUiSceneName)
@@ -245,6 +247,20 @@ void BootScenes::RegisterAll() {
         else if (scene.name == MainSceneSetController::Data().mainScene)
             root->AddComponent<MainSceneRoot>();
     });
+}
+
+void BootScenes::BuildStandaloneScene() {
+    eng::GameObject* managers = eng::GameObject::Create("Managers");
+    managers->AddComponent<AssetLoader>();
+    managers->AddComponent<MasterData>();
+    managers->AddComponent<MessageTable>();
+    managers->AddComponent<FontManager>();
+    managers->AddComponent<InputManager>();
+    managers->AddComponent<PrefabFactory>();
+    managers->AddComponent<MenuOverlayController>();
+    managers->AddComponent<UiScreenManager>();
+    eng::GameObject* content = eng::GameObject::CreateUI("Content");
+    eng::GameObject::Create("Standalone")->AddComponent<StandaloneBoot>()->contentRoot = content->transform();
 }
 
 void BootScenes::BuildFirstScene() {

@@ -4,18 +4,12 @@
 
 #include <utility>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Find.h"
 #include "engine/platform/Screen.h"
 #include "game/app/BootScenes.h"
 #include "game/data/master/MasterData.h"
-#include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/fonts/FontManager.h"
-#include "game/system/input/InputManager.h"
-#include "game/system/messages/MessageTable.h"
-#include "game/ui/managers/MenuOverlayController.h"
-#include "game/ui/managers/PrefabFactory.h"
-#include "game/ui/managers/UiScreenManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -46,30 +40,20 @@ TEST_F(StandaloneBootTest, OnlyAnExactFourToThreeScreenScalesTheContent) {
 // The entry in a scene of its own with the managers it reaches: it loads what UI screens need, opens the
 // first screen and only after the fonts counts as started.
 TEST_F(StandaloneBootTest, TheStartIsDoneOnlyAfterTheFontsAndTheFirstScreenOpensBefore) {
-    game::BootScenes::RegisterAll();
     eng::Screen::SetResolution(1024, 768, eng::FullScreenMode::Windowed);
     Frames(1);
-    eng::GameObject* managers = eng::GameObject::Create("Managers");
-    managers->AddComponent<game::AssetLoader>();
-    managers->AddComponent<game::MasterData>();
-    managers->AddComponent<game::MessageTable>();
-    managers->AddComponent<game::FontManager>();
-    managers->AddComponent<game::InputManager>();
-    managers->AddComponent<game::PrefabFactory>();
-    managers->AddComponent<game::MenuOverlayController>();
-    managers->AddComponent<game::UiScreenManager>();
-    eng::GameObject* root = eng::GameObject::Create("Content");
-    eng::GameObject* entry = eng::GameObject::Create("Standalone");
-    auto* boot = entry->AddComponent<StandaloneBoot>();
-    boot->contentRoot = root->transform();
-
+    game::BootScenes::RegisterAll();
+    host.Boot(game::BootScenes::kStandaloneScene);
+    auto* boot = eng::FindObjectOfType<StandaloneBoot>();
+    ASSERT_NE(boot, nullptr);
+    eng::Transform* root = boot->contentRoot->transform();
     ASSERT_TRUE(host.RunUntil([&] { return boot->state == 1; }, 600)) << Log();
     EXPECT_TRUE(boot->firstScreenOpen());
     EXPECT_EQ(boot->stateAtFirstScreen(), 0) << "the first screen's routines run while state is 0";
     EXPECT_TRUE(game::FontManager::Instance()->IsLoaded());
     EXPECT_TRUE(game::MasterData::Instance()->IsLoaded());
     EXPECT_TRUE(game::ObjectRegistry::Instance().HasStore());
-    EXPECT_FLOAT_EQ(root->transform()->localScale().x, 0.75f);
+    EXPECT_FLOAT_EQ(root->localScale().x, 0.75f);
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
 
