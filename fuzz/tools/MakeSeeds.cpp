@@ -33,6 +33,8 @@
 #include "game/event/interpreter/ScriptCommandTables.h"
 #include "game/field/map/MapCatalog.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/save/CloudGenerationInfo.h"
+#include "game/state/save/CloudSyncContext.h"
 #include "game/state/save/OptionsFile.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/SaveSlotRecord.h"
@@ -258,6 +260,10 @@ void SeedSampleData(const fs::path& sample) {
     }
     for (const auto& entry : fs::directory_iterator(sample / "opening"))
         Seed("OpeningFuzz", entry.path().stem().string(), ReadFile(entry.path()));
+    // The enciphered font bundles as they are stored.
+    for (const auto& entry : fs::directory_iterator(sample / "StreamingAssets"))
+        if (entry.path().extension() == ".bundle")
+            Seed("FontBundleFuzz", entry.path().stem().string(), ReadFile(entry.path()));
     // Every message text that holds a tag, one seed each.
     for (const auto& language : fs::directory_iterator(sample / "message"))
         for (const auto& entry : fs::directory_iterator(language.path())) {
@@ -482,6 +488,21 @@ bool SeedWrittenFiles(eng::EngineHost& host) {
     Seed("SystemDataFuzz", "system-cloud",
          AsString(game::SystemDataStore::ToCloudBytes(game::SystemDataStore::Instance().GetRecord())));
     Seed("JsonMappingFuzz", "system", shortFlags(system), kSystemRecord);
+    // A cloud container holding slot 1 and the system data, and one holding nothing.
+    std::map<std::string, std::vector<std::uint8_t>> containers;
+    std::map<std::string, std::int64_t> times;
+    game::SystemRecord systemRecord = game::SystemDataStore::Instance().GetRecord();
+    game::SaveSlotRecord cloudSlot = *slot;
+    cloudSlot.BuildSummary();
+    cloudSlot.isValid = true;
+    game::CloudSyncContext::BuildContainer("seed", {cloudSlot}, nullptr, nullptr, &systemRecord, containers,
+                                           times);
+    game::CloudSyncContext::BuildContainer("empty", {}, nullptr, nullptr, nullptr, containers, times);
+    for (const auto& [name, bytes] : containers)
+        Seed("CloudContainerFuzz", name, AsString(bytes));
+    game::CloudGenerationInfo generation;
+    generation.nextName = game::CloudGenerationInfo::Token("seed");
+    Seed("CloudGenerationFuzz", "generation", AsString(game::CloudGenerationInfo::ToBytes(generation)));
     Seed("PlayerPrefsFuzz", "prefs", ReadFile(host.engine().prefs().file()));
     return true;
 }

@@ -3,8 +3,35 @@
 #include "engine/assets/Addressables.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Font.h"
 
 namespace eng {
+
+namespace {
+
+struct BuiltinFonts {
+    Ref<Font> font;
+};
+
+}  // namespace
+
+Font* Resources::GetBuiltinFont(const std::string& name) {
+    if (name != kBuiltinFontName)
+        return nullptr;
+    BuiltinFonts& fonts = Engine::Current().Service<BuiltinFonts>();
+    if (!fonts.font)
+        fonts.font = Font::Create(kBuiltinFontName);
+    return fonts.font.get();
+}
+
+void Resources::UnloadAsset(Object* asset) {
+    if (asset == nullptr)
+        return;
+    if (const BuiltinFonts& fonts = Engine::Current().Service<BuiltinFonts>(); fonts.font.get() == asset)
+        return;
+    Object::Destroy(asset);
+}
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
     auto op = std::make_shared<AsyncOperation>();

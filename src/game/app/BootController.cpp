@@ -282,7 +282,7 @@ const std::vector<BootController::ManagerStep>& BootController::ManagerSteps() {
         {9, "MasterData", [](BootController&) { MasterData::Instance()->Initialize(); }},
         {10, "UiFader", [](BootController&) { UiFader::Instance()->Init(); }},
         {11, "MessageTable", [](BootController&) { MessageTable::Instance()->Reset(); }},
-        {12, "SoundManager", [](BootController&) { SoundManager::Instance()->Init(); }},
+        {12, "SoundManager", [](BootController&) { SoundManager::Instance()->Initialize(); }},
         {13, "SeededGenerator", [](BootController&) { SeededGenerator::Current().Init(); }},
         {14, "EventManager", [](BootController&) { EventManager::Instance()->SetCommandTable(); }},
         {15, "ScriptVariables", [](BootController&) { ScriptVariables::Instance().Clear(); }},

@@ -10,7 +10,6 @@
 #include "engine/core/Time.h"
 #include "game/app/BootController.h"
 #include "game/app/BootProgress.h"
-#include "game/app/BootSeams.h"
 #include "game/app/SamplePrefabs.h"
 #include "game/battle/formulas/CalcPreCheck.h"
 #include "game/core/ScreenEffect.h"
@@ -33,6 +32,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/GameLanguage.h"
 #include "game/system/debug/SharedContext.h"
+#include "game/system/fonts/FontManager.h"
 #include "game/system/input/InputModeState.h"
 #include "game/system/input/KeyBindingSetup.h"
 #include "game/system/input/PlatformInfo.h"
@@ -143,12 +143,17 @@ void BootFlowController::Start() {
 }
 
 eng::Routine BootFlowController::MainRoutine() {
-    BootSeams& seams = BootSeams::Current();
     stopwatch.Start();
-    if (seams.fontsRoutine)
-        co_yield seams.fontsRoutine();
-    else
-        co_yield nullptr;
+    // The bundles read from memory at once; the step still ends on the next frame, as it always has, so
+    // the UI scene's first frames come before the master data as they did.
+    co_yield FontManager::Instance()->LoadRoutine(true);
+    co_yield nullptr;
+    {
+        const eng::Ref<FontManager> fonts = FontManager::Instance();
+        BootProgress::Instance().Reached(fmt::format(
+            "fonts of language {} loaded ({} bundles read, {} fonts found)",
+            ConfigManager::Instance().GetLanguageId(), fonts->BundlesRead(), fonts->FontsFound()));
+    }
 
     if (PromptLabel::HasInstance())
         PromptLabel::Instance()->Setup();

@@ -20,6 +20,7 @@
 #include "game/app/BootProgress.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SampleChoicePrefabs.h"
+#include "game/app/StandaloneBoot.h"
 #include "game/core/ScreenEffect.h"
 #include "game/data/master/MasterData.h"
 #include "game/event/manager/EventManager.h"
@@ -30,14 +31,18 @@
 #include "game/field/view/FieldThumbnail.h"
 #include "game/state/save/CloudSaveSync.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/fonts/FontManager.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/InputModeState.h"
 #include "game/system/input/KeyGuideRegistry.h"
 #include "game/system/input/PointerInput.h"
 #include "game/system/input/UiFader.h"
+#include "game/system/measure/MeasureService.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/platform/AchievementTracker.h"
 #include "game/system/platform/PlatformService.h"
+#include "game/system/providers/ProviderHolderA.h"
+#include "game/system/providers/ProviderHolderB.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SampleScenes.h"
 #include "game/system/scenes/SceneSetControllerE.h"
@@ -142,6 +147,9 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<UiManagerB>();
     managers->AddComponent<ParameterPanelOverlay>();
     managers->AddComponent<TextPanelOverlay>();
+    managers->AddComponent<MeasureService>();
+    managers->AddComponent<ProviderHolderA>();
+    managers->AddComponent<ProviderHolderB>();
     managers->AddComponent<UiManagerC>();
     managers->AddComponent<FormationWidgetHost>();
     managers->AddComponent<PickListManager>()->parent = popups;
@@ -224,6 +232,7 @@ void BootScenes::BuildFieldScene(eng::GameObject* root) {
 
 void BootScenes::RegisterAll() {
     eng::SceneCatalog::Register(kFirstScene, [](eng::Scene) { BuildFirstScene(); });
+    eng::SceneCatalog::Register(kStandaloneScene, [](eng::Scene) { BuildStandaloneScene(); });
     SampleScenes::RegisterAll([](const SampleScenes::Entry& scene, eng::GameObject* root) {
         if (!scene.mainScene) {
             if (scene.name == SampleScenes::FirstSceneSet::kUiSceneName)
@@ -243,6 +252,20 @@ void BootScenes::RegisterAll() {
     });
 }
 
+void BootScenes::BuildStandaloneScene() {
+    eng::GameObject* managers = eng::GameObject::Create("Managers");
+    managers->AddComponent<AssetLoader>();
+    managers->AddComponent<MasterData>();
+    managers->AddComponent<MessageTable>();
+    managers->AddComponent<FontManager>();
+    managers->AddComponent<InputManager>();
+    managers->AddComponent<PrefabFactory>();
+    managers->AddComponent<MenuOverlayController>();
+    managers->AddComponent<UiScreenManager>();
+    eng::GameObject* content = eng::GameObject::CreateUI("Content");
+    eng::GameObject::Create("Standalone")->AddComponent<StandaloneBoot>()->contentRoot = content->transform();
+}
+
 void BootScenes::BuildFirstScene() {
     eng::GameObject* canvas = eng::GameObject::CreateUI("BootCanvas");
     eng::GameObject* cover = CreateChild(canvas, "ScreenCover", true);
@@ -258,6 +281,7 @@ void BootScenes::BuildFirstScene() {
     managers->AddComponent<AssetLoader>();
     managers->AddComponent<MasterData>();
     managers->AddComponent<MessageTable>();
+    managers->AddComponent<FontManager>();
     managers->AddComponent<EventManager>();
     managers->AddComponent<InputManager>();
     managers->AddComponent<PointerInput>();

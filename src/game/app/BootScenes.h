@@ -16,6 +16,8 @@ namespace game {
 class BootScenes {
 public:
     static constexpr const char* kFirstScene = "Boot";
+    // The standalone start's scene: the managers UI screens need and the StandaloneBoot entry.
+    static constexpr const char* kStandaloneScene = "Standalone";
     // The camera entries of the first scene's camera manager.
     static constexpr int kCameraCount = 27;
     // The sound engine's configuration, which the first scene's sound object holds.
@@ -24,6 +26,7 @@ public:
     static void RegisterAll();
     // Builds the first scene's objects into the active scene (the host's and the tests' first scene).
     static void BuildFirstScene();
+    static void BuildStandaloneScene();
     // The first scene's sound object: the sound engine (started from the configuration; none leaves it
     // inactive), the bank registry and the sound manager, woken together once all three are on it.
     static eng::GameObject* AddSound(eng::TextAsset* configuration);

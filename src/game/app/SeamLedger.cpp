@@ -4,7 +4,6 @@
 #include <functional>
 #include <type_traits>
 
-#include "game/app/BootSeams.h"
 #include "game/battle/ai/BehaviourSeams.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleStageSeams.h"
@@ -158,7 +157,6 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(BehaviourSeams, menuHostExists),
         KESTREL_SEAM_MEMBER(BehaviourSeams, menuIsOpen),
         KESTREL_SEAM_MEMBER(BehaviourSeams, requestCommand),
-        KESTREL_SEAM_MEMBER(BootSeams, fontsRoutine),
         KESTREL_SEAM_MEMBER(ConditionEffectSeams, attach),
         KESTREL_SEAM_MEMBER(ConditionEffectSeams, bindTable),
         KESTREL_SEAM_MEMBER(ConditionEffectSeams, count),

@@ -34,7 +34,6 @@
 #include "game/app/BootController.h"
 #include "game/app/BootFlowController.h"
 #include "game/app/BootScenes.h"
-#include "game/app/BootSeams.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/core/ScreenEffect.h"
@@ -66,6 +65,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/DeveloperSettings.h"
 #include "game/system/debug/SharedContext.h"
+#include "game/system/fonts/FontManager.h"
 #include "game/system/input/InputModeState.h"
 #include "game/system/input/KeyBindingSetup.h"
 #include "game/system/input/KeyGuideRegistry.h"
@@ -350,7 +350,8 @@ TEST_F(BootChainTest, TheUiSceneComesUpUnderTheFirstSetsHostAndReportsReady) {
     EXPECT_TRUE(
         LogHas("UI scene: managers initialised (MessageWindow, MessageConfirmWindow, "
                "MessageChoiceWindow, ChoiceListWindow, UiManagerB, ParameterPanelOverlay, "
-               "TextPanelOverlay, UiManagerC, BannerOverlayHost)"));
+               "TextPanelOverlay, UiManagerC, BannerOverlayHost, MeasureService, ProviderHolderA, "
+               "ProviderHolderB)"));
     const game::MessageWindow& window = *game::MessageWindow::Instance();
     EXPECT_TRUE(window.HasViews());
     EXPECT_EQ(window.GetCurrentView(), window.GetView(1));
@@ -787,37 +788,20 @@ TEST_F(MainSceneRootTest, ReturnToTitleResetsTheScreenClearsEventsAndCanAskForAD
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
 
-// The start-up hook still open filled with a recorder: the chain calls it at its place, in its order,
-// and waits where it is asked to; the seeded generator and the input-mode holder are reset and started by
-// the chain itself.
-TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
-    std::vector<std::string> calls;
-    std::map<std::string, int> frames;
-    const auto note = [&](const std::string& name) {
-        calls.push_back(name);
-        frames.emplace(name, eng::Time::frameCount());
-    };
-    game::BootSeams& seams = game::BootSeams::Current();
-    seams.fontsRoutine = [&]() -> eng::Routine {
-        note("fonts");
-        co_yield nullptr;
-        note("fonts done");
-    };
-
+// The chain loads the fonts first, before the master data, and reports them; the seeded generator and the
+// input-mode holder are reset and started by the chain itself.
+TEST_F(MainSceneRootTest, TheChainLoadsTheFontsFirstAndSetsUpItsLeastForms) {
     game::MainSceneRoot* root = BringUpMainSet();
     ASSERT_NE(root, nullptr);
     root->preloadEnabled = true;
     ASSERT_TRUE(host.RunUntil([&] { return root->ready; }, 300));
 
-    const auto at = [&](const std::string& name) {
-        const auto it = std::find(calls.begin(), calls.end(), name);
-        EXPECT_NE(it, calls.end()) << name << " was never called";
-        return it - calls.begin();
-    };
-    // The boot flow's main routine, in its order.
-    const std::vector<std::string> flow{"fonts", "fonts done"};
-    for (std::size_t i = 1; i < flow.size(); ++i)
-        EXPECT_LT(at(flow[i - 1]), at(flow[i])) << flow[i - 1] << " before " << flow[i];
+    const std::size_t fonts = LogIndex("fonts of language 2 loaded (3 bundles read, 5 fonts found)");
+    ASSERT_NE(fonts, std::string::npos);
+    EXPECT_LT(fonts, LogIndex("master data loaded"));
+    ASSERT_TRUE(game::FontManager::HasInstance());
+    EXPECT_EQ(game::FontManager::Instance()->GetDefaultFont()->name(), "kestrel-c");
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Warning, "FontBundleLoader"), 0u);
     // Manager step 13 reset the seeded generator: its vectors zeroed, its factor 1, its two states built.
     const game::SeededGenerator& generator = game::SeededGenerator::Current();
     EXPECT_EQ(generator.GetFactor(), 1.0f);

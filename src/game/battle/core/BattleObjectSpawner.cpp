@@ -25,7 +25,7 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/SharedContext.h"
-#include "game/system/sound/SoundLoadRequest.h"
+#include "game/system/sound/AssetRequestBatch.h"
 #include "game/system/sound/SoundManager.h"
 
 namespace game {
@@ -41,7 +41,7 @@ std::string Lower(std::string text) {
 // A sound bank's load as one step of a phase.
 class SoundLoadStep final : public LoadStep {
 public:
-    explicit SoundLoadStep(std::shared_ptr<SoundLoadRequest> request) : request_(std::move(request)) {}
+    explicit SoundLoadStep(std::shared_ptr<AssetRequestBatch> request) : request_(std::move(request)) {}
     bool Poll() override { return IsFinished(); }
     bool IsFinished() const override { return request_ == nullptr || request_->IsDone(); }
     void Abandon() override {
@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    std::shared_ptr<SoundLoadRequest> request_;
+    std::shared_ptr<AssetRequestBatch> request_;
 };
 
 }  // namespace

@@ -57,6 +57,7 @@
 #include "game/data/hooks/ListPagesHook.h"
 #include "game/data/hooks/ListScrollRule.h"
 #include "game/data/hooks/MapIdListRule.h"
+#include "game/data/hooks/MeasureHolder.h"
 #include "game/data/hooks/MemberCardRule.h"
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/MemberPanelHook.h"
@@ -75,6 +76,8 @@
 #include "game/data/hooks/PlainTextHook.h"
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ProgressListHook.h"
+#include "game/data/hooks/ProviderImplHookA.h"
+#include "game/data/hooks/ProviderImplHookB.h"
 #include "game/data/hooks/RecordFilterHook.h"
 #include "game/data/hooks/RecordListHook.h"
 #include "game/data/hooks/RecordTextRule.h"
@@ -267,6 +270,9 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<EquipPaneRule>());
     sideHooks_.push_back(std::make_unique<LevelDisplayRule>());
     sideHooks_.push_back(std::make_unique<ListScrollRule>());
+    sideHooks_.push_back(std::make_unique<MeasureHolder>());
+    sideHooks_.push_back(std::make_unique<ProviderImplHookA>());
+    sideHooks_.push_back(std::make_unique<ProviderImplHookB>());
     sideHooks_.push_back(std::make_unique<EquipmentVariantRule>());
     sideHooks_.push_back(std::make_unique<CharacterRecordRule>());
     sideHooks_.push_back(std::make_unique<RecordTextRule>());

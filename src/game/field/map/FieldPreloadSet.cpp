@@ -28,7 +28,7 @@ TaskPtr FieldPreloadSet::BuildLoadTask(const std::shared_ptr<FieldPreloadSet>& s
 
 void FieldPreloadSet::Clear() {
     prototypes.clear();
-    for (const std::shared_ptr<SoundLoadRequest>& entry : soundEntries)
+    for (const std::shared_ptr<AssetRequestBatch>& entry : soundEntries)
         if (entry != nullptr)
             entry->Release();
     soundEntries.clear();
@@ -62,7 +62,7 @@ eng::Routine FieldPreloadSet::LoadPrototypes(std::shared_ptr<FieldPreloadSet> se
 }
 
 eng::Routine FieldPreloadSet::LoadSoundEntries(std::shared_ptr<FieldPreloadSet> set) {
-    std::vector<std::pair<std::int32_t, std::shared_ptr<SoundLoadRequest>>> pending;
+    std::vector<std::pair<std::int32_t, std::shared_ptr<AssetRequestBatch>>> pending;
     const MasterData& data = *MasterData::Instance();
     if (const auto* records = data.GetAll<Table50Record>()) {
         for (const Table50Record& record : *records) {

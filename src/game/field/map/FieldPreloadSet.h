@@ -6,7 +6,7 @@
 #include "engine/core/Coroutine.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapObjectPrototype.h"
-#include "game/system/sound/SoundLoadRequest.h"
+#include "game/system/sound/AssetRequestBatch.h"
 #include "game/system/tasks/ITask.h"
 
 namespace game {
@@ -27,7 +27,7 @@ public:
     void Clear();
 
     std::vector<std::shared_ptr<MapObjectPrototype>> prototypes;
-    std::vector<std::shared_ptr<SoundLoadRequest>> soundEntries;
+    std::vector<std::shared_ptr<AssetRequestBatch>> soundEntries;
     std::shared_ptr<FieldMapView> mapView;
 
     static eng::Routine LoadPrototypes(std::shared_ptr<FieldPreloadSet> set);

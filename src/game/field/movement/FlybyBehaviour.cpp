@@ -138,7 +138,7 @@ void FlybyBehaviour::UpdatePass() {
 std::pair<float, float> FlybyBehaviour::SoundMix(const eng::Vector3& a, const eng::Vector3& q) {
     const float pan = (a.x - q.x) / kReach;
     const float distance = std::hypot(a.x - q.x, a.y - q.y);
-    return {pan, std::clamp((kReach - distance) / kReach, 0.0f, 1.0f)};
+    return {pan, SoundManager::PositionalVolume(distance)};
 }
 
 void FlybyBehaviour::UpdateSound() {
@@ -147,7 +147,7 @@ void FlybyBehaviour::UpdateSound() {
     const auto mix = SoundMix(actor_->transform()->position(), PlayerPosition());
     SoundManager::IfExists([&](SoundManager& sound) {
         sound.SetPanByHandle(soundHandle, mix.first, 0.0f);
-        sound.SetVolumeByHandle(soundHandle, mix.second, 0.0f);
+        sound.ApplyToPlayback(soundHandle, mix.second, 0.0f);
     });
 }
 

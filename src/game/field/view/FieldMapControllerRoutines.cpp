@@ -22,7 +22,7 @@
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldTrigger.h"
 #include "game/state/field/FieldLocationState.h"
-#include "game/system/sound/SoundLoadRequest.h"
+#include "game/system/sound/AssetRequestBatch.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/tasks/CoroutineTask.h"
 
@@ -115,7 +115,7 @@ eng::Routine FieldMapController::MapSoundRoutine(bool flag) {
         co_return;
     // The music's table entry is started and its load waited for (a music without a sound record gives no
     // load, after the sound manager's warning); then the map's sound is tried again.
-    const std::shared_ptr<SoundLoadRequest> load =
+    const std::shared_ptr<AssetRequestBatch> load =
         SoundManager::HasInstance() ? SoundManager::Instance()->PlayTableEntry(music) : nullptr;
     while (load != nullptr && !load->IsDone())
         co_yield nullptr;

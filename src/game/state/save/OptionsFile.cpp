@@ -116,10 +116,10 @@ std::string OptionsFile::BuildJson() const {
     data.DisplayMode = config.GetDisplayMode();
     data.Width = config.GetCurrentResolution().width;
     data.Height = config.GetCurrentResolution().height;
-    data.Switch4 = config.GetSwitch4() ? 1 : 0;
-    data.Switch5 = config.GetSwitch5() ? 1 : 0;
-    data.Switch6 = config.GetSwitch6() ? 1 : 0;
-    data.Switch7 = config.GetSwitch7() ? 1 : 0;
+    OptionsData::SetFlag0(&data, config.GetSwitch4());
+    OptionsData::SetFlag1(&data, config.GetSwitch5());
+    OptionsData::SetFlag2(&data, config.GetSwitch6());
+    OptionsData::SetFlag3(&data, config.GetSwitch7());
     return eng::Json::ToJson(data);
 }
 
@@ -192,10 +192,10 @@ void OptionsFile::Apply(const std::string& text) {
         config.DeviceKeyCodes() = std::move(codes);
     config.ExtraBindings() = readOr([&] { return ReadBindings(data->ExtraBindingsJson); },
                                     [] { return KeyBindingSetup::DefaultMouseTable(); });
-    config.SetSwitch4(data->Switch4 == 1);
-    config.SetSwitch5(data->Switch5 == 1);
-    config.SetSwitch6(data->Switch6 == 1);
-    config.SetSwitch7(data->Switch7 == 1);
+    config.SetSwitch4(data->IsFlag0());
+    config.SetSwitch5(data->IsFlag1());
+    config.SetSwitch6(data->IsFlag2());
+    config.SetSwitch7(data->IsFlag3());
 
     // One line for the whole file: a line per value buried the start-up log.
     std::size_t padCodes = 0;
@@ -206,8 +206,8 @@ void OptionsFile::Apply(const std::string& text) {
         "({} codes), switches 4-7: {}{}{}{}",
         config.GetLanguageId(), config.GetDisplayMode(), config.GetCurrentResolution().width,
         config.GetCurrentResolution().height, config.KeyBindings().size(), config.ExtraBindings().size(),
-        config.DeviceKeyCodes().size(), padCodes, data->Switch4 == 1 ? 1 : 0, data->Switch5 == 1 ? 1 : 0,
-        data->Switch6 == 1 ? 1 : 0, data->Switch7 == 1 ? 1 : 0));
+        config.DeviceKeyCodes().size(), padCodes, data->IsFlag0() ? 1 : 0, data->IsFlag1() ? 1 : 0,
+        data->IsFlag2() ? 1 : 0, data->IsFlag3() ? 1 : 0));
 }
 
 }  // namespace game

@@ -177,6 +177,20 @@ bool PlatformService::ForgetCloudFile(const std::string& name) {
     return eng::StoreApi::FileForget(name);
 }
 
+bool PlatformService::DeleteCloudFile(const std::string& name) {
+    return eng::StoreApi::FileDelete(name);
+}
+
+bool PlatformService::HasCloudFile(const std::string& name) const {
+    const std::int32_t count = GetCloudFileCount();
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::int32_t size = 0;
+        if (GetCloudFileNameAndSize(i, size) == name)
+            return true;
+    }
+    return false;
+}
+
 std::int32_t PlatformService::GetCloudCallStatus(eng::StoreApiCall handle) const {
     if (handle == 0)
         return 3;

@@ -59,6 +59,10 @@ public:
     eng::StoreApiCall ReadCloudFileAsync(const std::string& name, std::uint32_t offset, std::uint32_t size);
     bool CompleteCloudRead(eng::StoreApiCall handle, void* buffer, std::uint32_t size);
     bool ForgetCloudFile(const std::string& name);
+    // Deletes the file from cloud storage; false when the platform is not running or the file is not there.
+    bool DeleteCloudFile(const std::string& name);
+    // Whether the file is among the cloud files.
+    bool HasCloudFile(const std::string& name) const;
     // Where an asynchronous cloud call stands: 1 pending, 2 succeeded, 3 failed (also for the invalid
     // handle).
     std::int32_t GetCloudCallStatus(eng::StoreApiCall handle) const;

@@ -11,7 +11,7 @@
 
 namespace game {
 
-class SoundLoadRequest;
+class AssetRequestBatch;
 
 // Where a sound entry's bank is: no request yet, being loaded, held, or released into the cache.
 enum class SoundEntryState : std::int32_t {
@@ -31,7 +31,7 @@ public:
     virtual const std::string& Group() const = 0;
     virtual const std::string& Name() const = 0;
     virtual bool IsResident() const = 0;
-    virtual const std::shared_ptr<SoundLoadRequest>& Request() const = 0;
+    virtual const std::shared_ptr<AssetRequestBatch>& Request() const = 0;
     virtual eng::TextAsset* Asset() const = 0;
     virtual SoundEntryState State() const = 0;
     virtual eng::vorn::VornHandle BankHandle() const = 0;
@@ -39,7 +39,7 @@ public:
     virtual bool IsLoaded() const = 0;
     virtual bool IsLoading() const = 0;
     virtual const std::string& Key() const = 0;
-    virtual void SetRequest(std::shared_ptr<SoundLoadRequest> request) = 0;
+    virtual void SetRequest(std::shared_ptr<AssetRequestBatch> request) = 0;
     virtual void OnAssetLoaded(eng::TextAsset* loaded) = 0;
     virtual void CreateBank() = 0;
     virtual void AddHandle(std::int32_t handle) = 0;

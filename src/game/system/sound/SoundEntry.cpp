@@ -10,9 +10,9 @@
 #include "engine/native/sound/NativeMemory.h"
 #include "engine/native/sound/Vorn.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/sound/AssetRequestBatch.h"
 #include "game/system/sound/SoundBankError.h"
 #include "game/system/sound/SoundEngine.h"
-#include "game/system/sound/SoundLoadRequest.h"
 
 namespace game {
 
@@ -174,7 +174,7 @@ std::size_t SoundEntry::ActiveCount() {
 SoundEntry::SoundEntry(SoundSourceRecord source)
     : record(std::move(source)), key(MakeKey(record.kind, record.id)) {}
 
-void SoundEntry::SetRequest(std::shared_ptr<SoundLoadRequest> loadRequest) {
+void SoundEntry::SetRequest(std::shared_ptr<AssetRequestBatch> loadRequest) {
     if (state != SoundEntryState::New)
         return;
     request = std::move(loadRequest);

@@ -54,7 +54,7 @@ public:
     const std::string& Group() const override { return record.group; }
     const std::string& Name() const override { return record.name; }
     bool IsResident() const override { return record.resident; }
-    const std::shared_ptr<SoundLoadRequest>& Request() const override { return request; }
+    const std::shared_ptr<AssetRequestBatch>& Request() const override { return request; }
     eng::TextAsset* Asset() const override { return asset.get(); }
     SoundEntryState State() const override { return state; }
     eng::vorn::VornHandle BankHandle() const override { return bankHandle; }
@@ -64,7 +64,7 @@ public:
     const std::string& Key() const override { return key; }
 
     // Taken only in state New (then Loading); ignored otherwise, so the first request wins.
-    void SetRequest(std::shared_ptr<SoundLoadRequest> loadRequest) override;
+    void SetRequest(std::shared_ptr<AssetRequestBatch> loadRequest) override;
     // Keeps the asset, state Loaded, and releases the request.
     void OnAssetLoaded(eng::TextAsset* loaded) override;
     // Copies the asset's bytes and creates the engine's bank, each once; SoundBankError while the engine is
@@ -81,7 +81,7 @@ public:
     int HandleCount() const override { return static_cast<int>(handles.size()); }
 
     SoundSourceRecord record;
-    std::shared_ptr<SoundLoadRequest> request;
+    std::shared_ptr<AssetRequestBatch> request;
     eng::Ref<eng::TextAsset> asset;
     eng::vorn::VornHandle bankHandle = 0;
     void* memoryBlock = nullptr;

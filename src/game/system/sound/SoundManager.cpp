@@ -77,7 +77,7 @@ const std::map<std::int32_t, std::string>& SoundManager::DefaultCategoryNames() 
     return names;
 }
 
-void SoundManager::Init() {
+void SoundManager::Initialize() {
     // A second Init rebuilds the manager's state. What it still tracks is stopped first: once the registry
     // and channels are replaced nothing could stop it, and its entries would keep their banks for ever.
     StopTrackedPlaybacks();
@@ -237,11 +237,16 @@ bool SoundManager::ResumeByHandle(std::int32_t handle, float seconds) {
     });
 }
 
-bool SoundManager::SetVolumeByHandle(std::int32_t handle, float volume, float seconds) {
-    return playbacks.Apply(handle, [volume, seconds](ISoundPlayback& p) {
-        p.SetVolume(volume, seconds);
+bool SoundManager::ApplyToPlayback(std::int32_t handle, float value, float secondValue) {
+    return playbacks.Apply(handle, [value, secondValue](ISoundPlayback& p) {
+        p.SetVolume(value, secondValue);
         return true;
     });
+}
+
+float SoundManager::PositionalVolume(float distance) {
+    constexpr float kSilentDistance = 288.0f;
+    return std::clamp((kSilentDistance - distance) / kSilentDistance, 0.0f, 1.0f);
 }
 
 bool SoundManager::SetPanByHandle(std::int32_t handle, float pan, float seconds) {
@@ -341,18 +346,18 @@ bool SoundManager::IsLoaded(SoundKind kind, std::int32_t id) {
     return SoundEntry::Find(kind, id)->IsLoaded();
 }
 
-std::shared_ptr<SoundLoadRequest> SoundManager::Preload(SoundKind kind, std::int32_t id) {
+std::shared_ptr<AssetRequestBatch> SoundManager::Preload(SoundKind kind, std::int32_t id) {
     const std::shared_ptr<SoundEntry> entry = SoundEntry::Find(kind, id);
-    std::shared_ptr<SoundLoadRequest> answered = CreateLoadRequest(entry->Group(), entry->Name());
+    std::shared_ptr<AssetRequestBatch> answered = CreateLoadRequest(entry->Group(), entry->Name());
     entry->SetRequest(CreateLoadRequest(entry->Group(), entry->Name()));
     return answered;
 }
 
-std::shared_ptr<SoundLoadRequest> SoundManager::PreloadSe(std::int32_t id) {
+std::shared_ptr<AssetRequestBatch> SoundManager::PreloadSe(std::int32_t id) {
     return Preload(SoundKind::Effect, id);
 }
 
-std::shared_ptr<SoundLoadRequest> SoundManager::PreloadMusic(std::int32_t id) {
+std::shared_ptr<AssetRequestBatch> SoundManager::PreloadMusic(std::int32_t id) {
     return Preload(SoundKind::Music, id);
 }
 
@@ -361,7 +366,7 @@ bool SoundManager::GetTableEntryValue(SoundKind kind, std::int32_t id) {
     return entry != nullptr && (entry->IsLoaded() || entry->IsLoading());
 }
 
-std::shared_ptr<SoundLoadRequest> SoundManager::PlayTableEntry(std::int32_t id) {
+std::shared_ptr<AssetRequestBatch> SoundManager::PlayTableEntry(std::int32_t id) {
     try {
         return PreloadMusic(id);
     } catch (const DataNotFoundException& e) {
@@ -379,7 +384,7 @@ bool SoundManager::IsTitleMusicReady() {
     return SoundEntry::FindMusic(kTitleMusicId)->IsLoaded();
 }
 
-std::shared_ptr<SoundLoadRequest> SoundManager::PreloadSeFromMaster() {
+std::shared_ptr<AssetRequestBatch> SoundManager::PreloadSeFromMaster() {
     std::vector<std::int32_t> ids;
     AssetNameGroups groups;
     if (const RecordDictionary<Table42Record>* records = MasterData::Instance()->GetAll<Table42Record>())
@@ -394,27 +399,27 @@ std::shared_ptr<SoundLoadRequest> SoundManager::PreloadSeFromMaster() {
                 it = groups.insert(groups.end(), {group, {}});
             it->second.push_back(record.GetString1());
         }
-    std::shared_ptr<SoundLoadRequest> combined = SubmitLoadRequest(groups);
+    std::shared_ptr<AssetRequestBatch> combined = SubmitLoadRequest(groups);
     for (std::int32_t id : ids)
         PreloadSe(id);
     return combined;
 }
 
-std::shared_ptr<SoundLoadRequest> SoundManager::CreateLoadRequest(const std::string& group,
-                                                                  const std::string& name) {
+std::shared_ptr<AssetRequestBatch> SoundManager::CreateLoadRequest(const std::string& group,
+                                                                   const std::string& name) {
     return SubmitLoadRequest({{group, {name}}});
 }
 
-std::shared_ptr<SoundLoadRequest> SoundManager::SubmitLoadRequest(const AssetNameGroups& names) {
-    auto request = std::make_shared<SoundLoadRequest>();
-    request->Fill(names);
+std::shared_ptr<AssetRequestBatch> SoundManager::SubmitLoadRequest(const AssetNameGroups& names) {
+    auto request = std::make_shared<AssetRequestBatch>();
+    request->AddRequests(names);
     return request;
 }
 
 // --- mixing
 // ------------------------------------------------------------------------------------------------------
 
-std::string SoundManager::GetCategoryName(std::int32_t index) const {
+std::string SoundManager::GetSoundFileName(std::int32_t index) const {
     auto it = categoryNames.find(index);
     if (it == categoryNames.end())
         throw eng::KeyNotFoundException(
@@ -423,7 +428,7 @@ std::string SoundManager::GetCategoryName(std::int32_t index) const {
 }
 
 bool SoundManager::SetCategoryVolume(std::int32_t index, float volume, float seconds) {
-    SoundCategory* category = categories.FindByName(GetCategoryName(index));
+    SoundCategory* category = categories.FindByName(GetSoundFileName(index));
     if (category == nullptr)
         return false;
     if (seconds != 0.0f)

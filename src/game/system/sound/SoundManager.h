@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "game/core/MonoSingleton.h"
+#include "game/system/sound/AssetRequestBatch.h"
 #include "game/system/sound/ChannelGroup.h"
 #include "game/system/sound/EffectPresetSwitch.h"
 #include "game/system/sound/ISoundPlayback.h"
 #include "game/system/sound/PlaybackRegistry.h"
 #include "game/system/sound/SoundCategoryList.h"
 #include "game/system/sound/SoundKind.h"
-#include "game/system/sound/SoundLoadRequest.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ public:
 
     // Builds (or, called again, rebuilds) the categories, the category names, the effect preset (preset 0),
     // the playback registry and the two channel groups, and forgets any paused set.
-    void Init();
+    void Initialize();
     void Update() override;
 
     // --- playing
@@ -71,7 +71,11 @@ public:
     bool StopByHandle(std::int32_t handle, float seconds);
     bool PauseByHandle(std::int32_t handle, float seconds);
     bool ResumeByHandle(std::int32_t handle, float seconds);
-    bool SetVolumeByHandle(std::int32_t handle, float volume, float seconds);
+    // The playback's volume and its transition seconds. The field's positional sounds give
+    // PositionalVolume of their distance and 0.
+    bool ApplyToPlayback(std::int32_t handle, float value, float secondValue);
+    // (288 - distance) / 288, clamped to 0..1: a sound 288 pixels or more away is silent.
+    static float PositionalVolume(float distance);
     bool SetPanByHandle(std::int32_t handle, float pan, float seconds);
     bool SetPitchByHandle(std::int32_t handle, float pitch, float seconds);
     bool SetFinishedCallbackByHandle(std::int32_t handle, ISoundPlayback::FinishedCallback callback);
@@ -152,30 +156,31 @@ public:
     // --- loading and banks
     // ------------------------------------------------------------------------------------
     bool IsLoaded(SoundKind kind, std::int32_t id);
-    std::shared_ptr<SoundLoadRequest> PreloadSe(std::int32_t id);
-    std::shared_ptr<SoundLoadRequest> PreloadMusic(std::int32_t id);
+    std::shared_ptr<AssetRequestBatch> PreloadSe(std::int32_t id);
+    std::shared_ptr<AssetRequestBatch> PreloadMusic(std::int32_t id);
     // The sound-table entry (kind, id): whether it has been started, that is whether its sound is in use
     // and loaded or loading.
     static bool GetTableEntryValue(SoundKind kind, std::int32_t id);
     // Starts the music entry of the id loading and answers its request; a sound without a master record is
     // one warning naming it and null.
-    std::shared_ptr<SoundLoadRequest> PlayTableEntry(std::int32_t id);
+    std::shared_ptr<AssetRequestBatch> PlayTableEntry(std::int32_t id);
     static void PrepareTitleMusic();
     static bool IsTitleMusicReady();
     // Loads the banks of every sound effect the master data marks resident (one combined request, which is
     // answered) and gives each of them its own request.
-    std::shared_ptr<SoundLoadRequest> PreloadSeFromMaster();
-    static std::shared_ptr<SoundLoadRequest> CreateLoadRequest(const std::string& group,
-                                                               const std::string& name);
-    static std::shared_ptr<SoundLoadRequest> SubmitLoadRequest(const AssetNameGroups& names);
+    std::shared_ptr<AssetRequestBatch> PreloadSeFromMaster();
+    static std::shared_ptr<AssetRequestBatch> CreateLoadRequest(const std::string& group,
+                                                                const std::string& name);
+    static std::shared_ptr<AssetRequestBatch> SubmitLoadRequest(const AssetNameGroups& names);
 
     // --- mixing
     // ----------------------------------------------------------------------------------------------- False
     // when the engine has no category of that name; KeyNotFoundException for an index without a name. With 0
     // seconds the volume is clamped to 0..1.
     bool SetCategoryVolume(std::int32_t index, float volume, float seconds);
-    // The index's category name followed by the zero character; KeyNotFoundException without one.
-    std::string GetCategoryName(std::int32_t index) const;
+    // The id's name in the sound name table followed by the zero character; KeyNotFoundException without
+    // one.
+    std::string GetSoundFileName(std::int32_t index) const;
     // Category 0 to full volume, categories 1, 4, 5 and 3 to half; category 2 is left as it is.
     static void ApplyDefaultVolumes();
     // Over 1 second; while the engine is not running, the preset is kept and a warning written.
@@ -212,7 +217,7 @@ private:
         channelSettings_[{setting, index}] = value;
     }
     std::map<std::pair<ChannelSetting, std::int32_t>, float> channelSettings_;
-    std::shared_ptr<SoundLoadRequest> Preload(SoundKind kind, std::int32_t id);
+    std::shared_ptr<AssetRequestBatch> Preload(SoundKind kind, std::int32_t id);
     static void UpdateGuarded(ISoundPlayback& playback);
     static void UpdateRegistry(PlaybackRegistry& registry);
 };

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/SoundRecord.h"
 #include "game/data/master/TableRecords.h"
+#include "game/system/sound/SoundLookupException.h"
 
 namespace game {
 
@@ -28,8 +28,8 @@ SoundSourceRecord::SoundSourceRecord(SoundKind soundKind, std::int32_t soundId)
             break;
         }
         default:
-            throw DataNotFoundException(
-                fmt::format("There is no sound table for sound kind {}", static_cast<std::int32_t>(kind)));
+            throw SoundLookupException(
+                fmt::format("there is no sound table for sound kind {}", static_cast<std::int32_t>(kind)));
     }
 }
 

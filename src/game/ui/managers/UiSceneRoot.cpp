@@ -5,10 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "game/core/log/Log.h"
+#include "game/system/measure/MeasureService.h"
 #include "game/system/messages/BannerOverlayHost.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/modes/SceneRequestOwner.h"
 #include "game/system/modes/SceneRootHooks.h"
+#include "game/system/providers/ProviderHolderA.h"
+#include "game/system/providers/ProviderHolderB.h"
 #include "game/system/scenes/SceneSetHost.h"
 #include "game/system/scenes/TransitionRoutines.h"
 #include "game/system/tasks/CoroutineTask.h"
@@ -73,6 +76,9 @@ const std::vector<InitStep>& InitSteps() {
         {"TextPanelOverlay", [] { TextPanelOverlay::Instance()->Initialize(); }},
         {"UiManagerC", [] { UiManagerC::Instance()->Initialize(); }},
         {"BannerOverlayHost", [] { BannerOverlayHost::Instance().Init(nullptr); }},
+        {"MeasureService", [] { MeasureService::Instance()->Initialize(); }},
+        {"ProviderHolderA", [] { ProviderHolderA::Instance()->Setup(); }},
+        {"ProviderHolderB", [] { ProviderHolderB::Instance()->Setup(); }},
     };
     return steps;
 }
@@ -124,6 +130,10 @@ const std::vector<FrameStep>& FrameSteps() {
          [] { return UiManagerM::Instance()->IsActive(); }},
         {"UiManagerN", [] { UiManagerN::Instance()->Tick(0); },
          [] { return UiManagerN::Instance()->IsActive(); }},
+        {"ProviderHolderA", [] { ProviderHolderA::Instance()->Tick(); },
+         [] { return ProviderHolderA::Instance()->IsReady(); }},
+        {"ProviderHolderB", [] { ProviderHolderB::Instance()->Tick(); },
+         [] { return ProviderHolderB::Instance()->IsReady(); }},
     };
     return steps;
 }
@@ -237,6 +247,8 @@ eng::Routine UiSceneRoot::LoadRoutine() {
 void UiSceneRoot::Release() {
     if (UiManagerM::HasInstance())
         UiManagerM::Instance()->DropHandle();
+    if (ProviderHolderB::HasInstance())
+        ProviderHolderB::Instance()->Release();
 }
 
 void UiSceneRoot::Update() {

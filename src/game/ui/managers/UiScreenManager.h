@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -15,6 +17,13 @@ public:
     // The set-up of a menu screen a screen starts on itself (a screen index and whether it opens at once);
     // no screen gives it steps yet.
     eng::Routine SetupRoutine(int /*screen*/, bool /*immediate*/) { co_return; }
+    // Opens the first screen of a standalone start and then calls the completion (when set); no screen is
+    // built for it yet, so it calls the completion at once.
+    eng::Routine OpenRoutine(std::function<void()> completion) {
+        if (completion)
+            completion();
+        co_return;
+    }
 
     // The per-frame step the UI scene root runs (not the engine's Update, so it runs once a frame).
     void Tick() {}

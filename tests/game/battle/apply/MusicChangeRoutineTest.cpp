@@ -17,7 +17,7 @@ protected:
         // The sound object as start-up brings it up.
         game::BootScenes::AddSound(engine().assets().LoadText(game::BootScenes::kSoundConfiguration));
         sound = game::SoundManager::Instance().get();
-        sound->Init();
+        sound->Initialize();
     }
 
     game::SoundManager* sound = nullptr;

@@ -275,7 +275,7 @@ TEST_F(MessageScriptCommandsTest, TheJingleMessageEndsAfterTheConfirmationAndThe
     holder->AddComponent<game::SoundBankRegistry>();
     game::SoundManager* sound = holder->AddComponent<game::SoundManager>();
     holder->SetActive(true);
-    sound->Init();
+    sound->Initialize();
     for (const bool confirmFirst : {true, false}) {
         SCOPED_TRACE(confirmFirst);
         listener = MessageScriptCommandsListener{};

@@ -254,7 +254,7 @@ TEST_F(EncounterCheckerTest, TheMapHearsWhenTheSpecialStateChanges) {
 
 TEST_F(EncounterCheckerTest, AnAreaChangeStartsTheSpecialAreaMusicEntry) {
     using game::SoundManager;
-    eng::GameObject::Create("Sound")->AddComponent<SoundManager>()->Init();
+    eng::GameObject::Create("Sound")->AddComponent<SoundManager>()->Initialize();
     ASSERT_FALSE(SoundManager::GetTableEntryValue(game::SoundKind::Music, game::EncounterPool::kAreaMusicId));
     checker.UpdateArea(*actor, true);
     EXPECT_TRUE(SoundManager::GetTableEntryValue(game::SoundKind::Music, game::EncounterPool::kAreaMusicId))
@@ -267,7 +267,7 @@ class EncounterCheckerWithoutAreaMusicTest : public CopiedDataTest {};
 TEST_F(EncounterCheckerWithoutAreaMusicTest, AMissingAreaMusicEntryWarnsOnceAndIsNotAskedForAgain) {
     WriteTable("sound", "id,assetGroup,cueReference\n70,sound,music_town.town\n");
     ASSERT_TRUE(LoadAll());
-    eng::GameObject::Create("Sound")->AddComponent<game::SoundManager>()->Init();
+    eng::GameObject::Create("Sound")->AddComponent<game::SoundManager>()->Initialize();
     FakeMap map;
     EncounterChecker checker;
     checker.Init(&map, &map, &map);

@@ -189,7 +189,7 @@ TEST_F(FieldBattleStartPlayTest, EnteringTheTownPlaysItsMusicOnChannelZero) {
     holder->AddComponent<game::SoundBankRegistry>();
     auto* sound = holder->AddComponent<game::SoundManager>();
     holder->SetActive(true);
-    sound->Init();
+    sound->Initialize();
     Enter(1, "location.emberford");
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(sound->GetMusicChannelSoundId(0), 70);

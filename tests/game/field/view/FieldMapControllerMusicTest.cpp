@@ -49,7 +49,7 @@ protected:
         holder->AddComponent<game::SoundBankRegistry>();
         sound = holder->AddComponent<game::SoundManager>();
         holder->SetActive(true);
-        sound->Init();
+        sound->Initialize();
         controller.Initialize(eng::GameObject::Create("FieldScene"), nullptr, nullptr);
         for (std::int32_t id : {1, 2, 3, 4})
             controller.GetAreaState()->Find(id)->available = true;

@@ -9,6 +9,7 @@
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/sound/SoundBankError.h"
 #include "game/system/sound/SoundEntry.h"
+#include "game/system/sound/SoundLookupException.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/sound/SoundSourceRecord.h"
 #include "game/system/sound/SoundTestSupport.h"
@@ -52,6 +53,12 @@ TEST_F(SoundEntryTest, EntriesComeFromTheMasterDataOncePerKindAndId) {
 
     EXPECT_THROW(SoundEntry::FindSe(3), game::DataNotFoundException);
     EXPECT_THROW(SoundEntry::Find(static_cast<SoundKind>(3), 2), game::DataNotFoundException);
+    try {
+        SoundEntry::Find(static_cast<SoundKind>(3), 2);
+    } catch (const game::SoundLookupException& error) {
+        EXPECT_EQ(std::string(error.what()).rfind(game::SoundLookupException::kPrefix, 0), 0u)
+            << error.what();
+    }
     EXPECT_EQ(SoundEntry::ActiveCount(), 4u);
 
     EXPECT_EQ(game::SoundSourceRecord::GetAllSeIds(),

@@ -60,7 +60,7 @@ TEST_F(SoundManagerTest, StartUpReadsTheCategoriesAndSetsTheDefaultVolumes) {
     EXPECT_THROW(manager->SetCategoryVolume(6, 1.0f, 0.0f), eng::KeyNotFoundException);
     manager->categoryNames[6] = "nowhere";
     EXPECT_FALSE(manager->SetCategoryVolume(6, 1.0f, 0.0f));
-    EXPECT_EQ(manager->GetCategoryName(1), std::string("music") + '\0');
+    EXPECT_EQ(manager->GetSoundFileName(1), std::string("music") + '\0');
 }
 
 // A variant whose sound data names its music category otherwise.
@@ -72,11 +72,30 @@ public:
     }
 };
 
+TEST_F(SoundManagerTest, AnIdTheNameTableLacksHasNoSoundFileName) {
+    StartSound();
+    EXPECT_THROW(manager->GetSoundFileName(99), eng::KeyNotFoundException);
+}
+
+TEST_F(SoundManagerTest, AnEntryLoadingWithoutARequestIsReportedByName) {
+    StartSound();
+    const auto entry = game::SoundEntry::FindSe(200);
+    entry->state = game::SoundEntryState::Loading;
+    game::SoundManager::ReleaseUnusedEntries();
+    EXPECT_EQ(console().Count(eng::LogType::Error, entry->Key()), 1u);
+}
+
+TEST(SoundManagerPositionTest, APositionalSoundFadesOutOver288Pixels) {
+    const std::pair<float, float> cases[] = {{0.0f, 1.0f}, {144.0f, 0.5f}, {288.0f, 0.0f}, {400.0f, 0.0f}};
+    for (const auto& [distance, volume] : cases)
+        EXPECT_FLOAT_EQ(game::SoundManager::PositionalVolume(distance), volume) << distance;
+}
+
 TEST_F(SoundManagerTest, TheVariantRulesMayRenameTheCategoriesWhenTheManagerInitialises) {
     game::ServiceHub::Instance().SetVariantRules(std::make_shared<RenamedMusicRules>());
-    manager->Init();
-    EXPECT_EQ(manager->GetCategoryName(1), std::string("voice") + '\0');
-    EXPECT_EQ(manager->GetCategoryName(0), std::string("master") + '\0') << "the others as they were";
+    manager->Initialize();
+    EXPECT_EQ(manager->GetSoundFileName(1), std::string("voice") + '\0');
+    EXPECT_EQ(manager->GetSoundFileName(0), std::string("master") + '\0') << "the others as they were";
     EXPECT_TRUE(manager->SetCategoryVolume(1, 0.25f, 0.0f));
     EXPECT_FLOAT_EQ(fake().FindCategory("voice")->volume, 0.25f);
     EXPECT_EQ(SoundManager::DefaultCategoryNames().at(1), "music") << "the defaults stay untouched";
@@ -233,7 +252,7 @@ TEST_F(SoundManagerTest, PausingAllTwiceStillResumesEverythingOnce) {
 TEST_F(SoundManagerTest, EffectsAreSteeredByHandle) {
     const std::int32_t handle = manager->PlaySe(201);
     ASSERT_TRUE(Until([&] { return EngineStateOf(handle) == eng::vorn::kVornStatePlaying; }));
-    EXPECT_TRUE(manager->SetVolumeByHandle(handle, 0.3f, 0.0f));
+    EXPECT_TRUE(manager->ApplyToPlayback(handle, 0.3f, 0.0f));
     EXPECT_TRUE(manager->SetPitchByHandle(handle, 2.0f, 0.0f));
     EXPECT_TRUE(manager->SetPanByHandle(handle, -1.0f, 0.0f));
     EXPECT_EQ(static_cast<float>(fake().LastCall("vornSoundSetPanning")->args[1]), -0.3535505f);
@@ -247,7 +266,7 @@ TEST_F(SoundManagerTest, EffectsAreSteeredByHandle) {
     Frames(1);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(manager->IsActiveByHandle(handle));
-    for (bool answer : {manager->PauseByHandle(handle, 0), manager->SetVolumeByHandle(handle, 1, 0),
+    for (bool answer : {manager->PauseByHandle(handle, 0), manager->ApplyToPlayback(handle, 1, 0),
                         manager->IsPausedByHandle(handle)})
         EXPECT_FALSE(answer);
 }
@@ -293,7 +312,7 @@ TEST_F(SoundManagerTest, ASecondInitRebuildsTheManagersState) {
     ASSERT_TRUE(Until([&] { return MusicPlaying(0); }));
     const auto title = MusicOn(0)->sound->handle;
     manager->PauseAll();
-    manager->Init();
+    manager->Initialize();
     // Nothing the old state tracked keeps playing out of reach.
     EXPECT_EQ(eng::vorn::vornSoundGetState(title), eng::vorn::kVornStateEnded);
     EXPECT_EQ(manager->GetMusicChannelSoundId(0), 0);

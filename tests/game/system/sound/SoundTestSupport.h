@@ -47,7 +47,7 @@ protected:
             withConfiguration ? engine().assets().LoadText(game::BootScenes::kSoundConfiguration) : nullptr;
         game::BootScenes::AddSound(config);
         manager = game::SoundManager::Instance().get();
-        manager->Init();
+        manager->Initialize();
         game::SoundManager::ApplyDefaultVolumes();
         return *manager;
     }

@@ -5,11 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/ui/managers/CaptionPresenter.h"
 #include "game/ui/managers/ICaptionPanel.h"
 #include "game/ui/managers/IParameterPanel.h"
 #include "game/ui/managers/ISequencePanel.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
+#include "game/ui/managers/PopupTextFacade.h"
 #include "game/ui/managers/TextPanelOverlay.h"
 #include "game/ui/managers/TextSequenceOverlay.h"
 #include "support/EngineTest.h"
@@ -104,6 +106,26 @@ protected:
     game::TextSequenceOverlay* sequence = nullptr;
     game::ParameterPanelOverlay* parameters = nullptr;
 };
+
+TEST_F(TextOverlaysTest, ThePopupTextFacadeGivesYBeforeXAndIgnoresAShowWhileACaptionShows) {
+    caption->gameObject()->AddComponent<game::MessageTable>();
+    auto* panel = MakeStub<StubCaption>("Caption");
+    caption->Adopt(panel->gameObject());
+    game::PopupTextFacade& popup = game::PopupTextFacade::Instance();
+    popup.Show("caption.first", 3, 7, 0.5f, 0.25f, 2.0f, false, 1.0f, 2.0f);
+    EXPECT_EQ(panel->given.fontSize, 7);
+    EXPECT_EQ(panel->given.packedColor, 3);
+    EXPECT_EQ(panel->given.x, 1.0f);
+    EXPECT_TRUE(popup.IsShowing());
+    popup.Show("caption.second", 5, 5, 0, 0, 0, false, 0, 0);
+    EXPECT_EQ(popup.Key(), "caption.first") << "ignored while showing";
+    EXPECT_EQ(panel->given.fontSize, 7);
+    panel->Finish();
+    EXPECT_TRUE(game::PopupTextFacade::IsFinished());
+    popup.Close();
+    EXPECT_EQ(popup.Key(), "");
+    EXPECT_FALSE(popup.IsShowing());
+}
 
 TEST_F(TextOverlaysTest, WithoutTheirPanelsTheOverlaysIgnoreEveryCall) {
     caption->Show("hi", 30, -1, 0.5f, 0.5f, 1.0f, false, 0.0f, 0.0f);

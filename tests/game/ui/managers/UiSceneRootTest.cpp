@@ -15,6 +15,9 @@
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/system/measure/MeasureService.h"
+#include "game/system/providers/ProviderHolderA.h"
+#include "game/system/providers/ProviderHolderB.h"
 #include "game/system/scenes/SceneSetHost.h"
 #include "game/system/tasks/TaskRunner.h"
 #include "game/ui/managers/CharacterPicker.h"
@@ -77,6 +80,9 @@ protected:
         managers->AddComponent<game::UiManagerB>();
         managers->AddComponent<game::ParameterPanelOverlay>();
         managers->AddComponent<game::TextPanelOverlay>();
+        managers->AddComponent<game::MeasureService>();
+        managers->AddComponent<game::ProviderHolderA>();
+        managers->AddComponent<game::ProviderHolderB>();
         managers->AddComponent<game::UiManagerC>();
         managers->AddComponent<game::FormationWidgetHost>();
         managers->AddComponent<game::PickListManager>();
@@ -136,13 +142,14 @@ protected:
 TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrder) {
     root->Initialize();
     EXPECT_EQ(calls,
-              (Lines{"init MessageWindow",       "init MessageConfirmWindow", "init MessageChoiceWindow",
-                     "init ChoiceListWindow",    "init UiManagerB",           "init ParameterPanelOverlay",
-                     "init TextPanelOverlay",    "init UiManagerC",           "init BannerOverlayHost",
-                     "load PickListManager",     "load UiManagerE",           "load ResultPopupManager",
-                     "load EventPanelManager",   "load TextSequenceOverlay",  "load CharacterPicker",
-                     "load UiScreenManager",     "load SaveViewHost",         "load FadeViewHost",
-                     "load PanelOverlayHost",    "load CountdownOverlayHost", "load RecordTextWindow",
+              (Lines{"init MessageWindow",     "init MessageConfirmWindow", "init MessageChoiceWindow",
+                     "init ChoiceListWindow",  "init UiManagerB",           "init ParameterPanelOverlay",
+                     "init TextPanelOverlay",  "init UiManagerC",           "init BannerOverlayHost",
+                     "init MeasureService",    "init ProviderHolderA",      "init ProviderHolderB",
+                     "load PickListManager",   "load UiManagerE",           "load ResultPopupManager",
+                     "load EventPanelManager", "load TextSequenceOverlay",  "load CharacterPicker",
+                     "load UiScreenManager",   "load SaveViewHost",         "load FadeViewHost",
+                     "load PanelOverlayHost",  "load CountdownOverlayHost", "load RecordTextWindow",
                      "start FormationWidgetHost"}));
     for (const eng::Ref<eng::Canvas>& canvas : {root->canvasA, root->canvasB}) {
         EXPECT_EQ(canvas->gameObject()->layer(), UiSceneRoot::kHiddenLayer);
@@ -159,7 +166,8 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
                       "tick ChoiceListWindow",     "tick UiScreenManager",     "tick SaveViewHost",
                       "tick FadeViewHost",         "tick PanelOverlayHost",    "tick CountdownOverlayHost",
                       "tick UiPanelManager",       "tick UiManagerC",          "tick FormationWidgetHost",
-                      "check UiManagerL",          "check UiManagerM",         "check UiManagerN"};
+                      "check UiManagerL",          "check UiManagerM",         "check UiManagerN",
+                      "check ProviderHolderA",     "check ProviderHolderB"};
     EXPECT_EQ(calls, frame);
     EXPECT_EQ(eng::GameObject::Find("Placeholder"), nullptr) << "the managers exist: the placeholder went";
 
@@ -168,7 +176,7 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
     calls.clear();
     Frames(1);
     Lines withM = frame;
-    withM.insert(withM.end() - 1, "tick UiManagerM");
+    withM.insert(withM.end() - 3, "tick UiManagerM");
     EXPECT_EQ(calls, withM);
 }
 
