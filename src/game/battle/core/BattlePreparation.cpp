@@ -17,7 +17,7 @@
 #include "game/system/assets/BattleAssetLoader.h"
 #include "game/system/assets/EffectRuleTable.h"
 #include "game/system/assets/ObjectRegistry.h"
-#include "game/system/sound/SoundLoadRequest.h"
+#include "game/system/sound/AssetRequestBatch.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/CoroutineTask.h"
@@ -265,7 +265,7 @@ eng::Routine BattlePreparation::StepMusicSetup() {
             "BattlePreparation::StepMusicSetup: the preparation has been released");
     timing_->flag = true;
     timing_->value = eng::Time::realtimeSinceStartup() - timing_->startTime;
-    const std::shared_ptr<SoundLoadRequest> request = SoundManager::Instance()->PreloadSeFromMaster();
+    const std::shared_ptr<AssetRequestBatch> request = SoundManager::Instance()->PreloadSeFromMaster();
     while (request != nullptr && !request->IsDone())
         co_yield nullptr;
 }
