@@ -1,4 +1,4 @@
-#include "game/field/util/FieldRenderUtil.h"
+#include "game/field/actors/FieldRenderUtil.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
