@@ -662,16 +662,19 @@ TEST_F(FieldMapControllerPlayTest, TheShrinesPoisonFloorHurtsAndPoisonsThePartyA
     game::UserDataManager::Instance().Clear();
     game::NewGameSetup::ResetAll();
     game::NewGameSetup::SetUpPartyWith({1, 2, 0, 0, 0});
+    // The altar's colliders are plain objects on this stage.
+    builder->GetPrefabs().byType[19] = builder->GetPrefabs().byType[0];
     LoadAndEnter(3, "location.lantern_shrine_1f");
     ASSERT_FALSE(HasFailure());
     game::FieldActor* player = controller.GetPlayer();
     game::FieldStepController* steps = controller.GetStepController();
     ASSERT_NE(steps, nullptr);
     ASSERT_EQ(steps->GetHandlers().size(), 3u) << "the shrine's floor, the conditions and the share";
-    const auto party = game::UserDataManager::Instance().GetPartyCharacters();
-    ASSERT_EQ(party.size(), 2u);
+    // The user data's party as it stands (a copy each time it is asked).
+    const auto party = [] { return game::UserDataManager::Instance().GetPartyCharacters(); };
+    ASSERT_EQ(party().size(), 2u);
     std::vector<std::int32_t> hp;
-    for (const auto& member : party)
+    for (const auto& member : party())
         hp.push_back(member->GetParameters()->GetCurrentHp());
 
     // The poison floor lies on the shrine's tiles (5, 11) to (10, 11): cells (3, 9) to (8, 9) of its area.
@@ -684,17 +687,17 @@ TEST_F(FieldMapControllerPlayTest, TheShrinesPoisonFloorHurtsAndPoisonsThePartyA
         task->Update();
     };
     stepOn(4.0f, 9.0f);
-    for (std::size_t i = 0; i < party.size(); ++i) {
-        EXPECT_EQ(party[i]->GetParameters()->GetCurrentHp(), hp[i] - 2) << "the floor's loss of 2";
-        EXPECT_TRUE(game::BattleUtility::HasCondition(party[i]->GetParameters()->GetConditions(), 51))
+    for (std::size_t i = 0; i < hp.size(); ++i) {
+        EXPECT_EQ(party()[i]->GetParameters()->GetCurrentHp(), hp[i] - 2) << "the floor's loss of 2";
+        EXPECT_TRUE(game::BattleUtility::HasCondition(party()[i]->GetParameters()->GetConditions(), 51))
             << "the floor gives the poison";
     }
     EXPECT_FALSE(steps->GetFlashRunner().IsDone()) << "the player flashes";
 
     // Off the floor, the poison costs its step loss of 2.
     stepOn(4.0f, 4.0f);
-    for (std::size_t i = 0; i < party.size(); ++i)
-        EXPECT_EQ(party[i]->GetParameters()->GetCurrentHp(), hp[i] - 4);
+    for (std::size_t i = 0; i < hp.size(); ++i)
+        EXPECT_EQ(party()[i]->GetParameters()->GetCurrentHp(), hp[i] - 4);
 }
 
 }  // namespace
