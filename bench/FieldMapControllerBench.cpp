@@ -46,6 +46,7 @@
 #include "game/field/view/FieldSceneController.h"
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/field/view/FieldStepController.h"
+#include "game/state/party/NewGameSetup.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
@@ -418,11 +419,13 @@ BENCHMARK(BM_FieldSceneWalkingFrame)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
-// The end of a step on the road with the step effects installed: a damage floor of 200 cells (floor value 0,
-// no condition, no sound: every step on it costs the party a loss of 0), the controller's condition and
-// share handlers and its touch handler over 100 touchable registered objects away from the player. Each
-// iteration walks the pad handler along the road and back, runs the frame and then the end-of-step task at
-// the player's place. Reported as logic frames per second, read against the 16.7 ms frame.
+// The end of a step on the road with the step effects installed: a damage floor of 200 cells around the
+// player's row (the sample's floor effect 1: a loss of 2, the poison, a sound and the flash) under the
+// sample's party, the
+// controller's condition and share handlers and its touch handler over 100 touchable registered objects away
+// from the player. Each iteration walks the pad handler along the road and back, runs the frame and then the
+// end-of-step task at the player's place. Reported as logic frames per second, read against the 16.7 ms
+// frame.
 void BM_FieldStepEffectFrame(benchmark::State& state) {
     constexpr int kFloorCells = 200;
     constexpr int kTouchables = 100;
@@ -443,8 +446,13 @@ void BM_FieldStepEffectFrame(benchmark::State& state) {
     layer->width = size.x;
     layer->height = size.y;
     layer->cells.assign(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), 0);
-    for (int i = 0; i < kFloorCells && i < static_cast<int>(layer->cells.size()); ++i)
+    // The floor covers the rows around the player's, so the walk steps on it.
+    const eng::Vector2 cell = controller.WorldToCell(player->transform()->position());
+    const int first = std::max(0, (static_cast<int>(cell.y) - 2) * size.x);
+    for (int i = first; i < first + kFloorCells && i < static_cast<int>(layer->cells.size()); ++i)
         layer->cells[static_cast<std::size_t>(i)] = 1;
+    // The sample's four friends walk it (their losses stop at 1 HP).
+    game::NewGameSetup::SetUpPartyWith({1, 2, 3, 4, 0});
     game::DamageFloorHandler floor;
     floor.Load({layer}, size.x, size.y);
     steps->AddHandler(&floor);
