@@ -110,6 +110,10 @@ struct MapObjectDef {
     bool drawFlag = false;
     bool markFlag = false;
     bool eventFlag = false;
+    // Set off by the player standing on it at the end of a step; touchableAgain: touchable again once the
+    // touch pass has started a boarding object's event.
+    bool touchable = false;
+    bool touchableAgain = false;
     std::string textB;
     std::string textC;
     std::string textD;

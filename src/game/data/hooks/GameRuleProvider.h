@@ -11,15 +11,17 @@ namespace game {
 
 class OwnedCharacter;
 
-// Provider base of EncounterPartyRule and MapIdListRule, hooks beside the hub's slots: the game's rule of
-// whether a party may meet random encounters on the field (a provider that does not say otherwise lets every
-// party meet them), and its answers for the field's record-id lists (by default none).
+// Provider base of EncounterPartyRule, ShareStepRule and MapIdListRule, hooks beside the hub's slots: the
+// game's rule of whether a party may meet random encounters on the field (a provider that does not say
+// otherwise lets every party meet them), and its answers for the field's record-id lists (by default none).
 class GameRuleProvider : public virtual RuleProvider {
 public:
     using Party = std::vector<std::shared_ptr<OwnedCharacter>>;
     using IdList = std::vector<std::int32_t>;
 
     virtual bool MayMeetEncounters(const Party& /*party*/) const { return true; }
+    // Whether the share step gives this party's eligible members their share (none: it does not).
+    virtual std::optional<bool> SharesOnStep(const Party& /*party*/) const { return std::nullopt; }
     // Whether the run's extra ids are taken out of the map's id lists (none: they are added).
     virtual std::optional<bool> RemovesExtraIds() const { return std::nullopt; }
     // Ids every id list of the map gets besides its sets (none: nothing added).

@@ -45,6 +45,7 @@
 #include "game/data/hooks/EquipmentVariantRule.h"
 #include "game/data/hooks/ExposingHook.h"
 #include "game/data/hooks/ExtraEntryRule.h"
+#include "game/data/hooks/FieldStepRule.h"
 #include "game/data/hooks/FlagRulesProvider.h"
 #include "game/data/hooks/IdTestHookA.h"
 #include "game/data/hooks/IdTestHookB.h"
@@ -92,6 +93,7 @@
 #include "game/data/hooks/SelectRecordsHook.h"
 #include "game/data/hooks/SelectableHookA.h"
 #include "game/data/hooks/SelectableHookB.h"
+#include "game/data/hooks/ShareStepRule.h"
 #include "game/data/hooks/StaticTableHook.h"
 #include "game/data/hooks/StatusViewHook.h"
 #include "game/data/hooks/ValueRulesProviderA.h"
@@ -263,6 +265,8 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ConditionRuleHook>());
     sideHooks_.push_back(std::make_unique<EncounterPartyRule>());
     sideHooks_.push_back(std::make_unique<MapIdListRule>());
+    sideHooks_.push_back(std::make_unique<FieldStepRule>());
+    sideHooks_.push_back(std::make_unique<ShareStepRule>());
     sideHooks_.push_back(std::make_unique<ParameterRuleHook>());
     sideHooks_.push_back(std::make_unique<ExtraEntryRule>());
     sideHooks_.push_back(std::make_unique<EquipChangeRule>());

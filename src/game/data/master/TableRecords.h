@@ -62,7 +62,10 @@ KESTREL_TABLE_RECORD(Table59Record, Table59, 27, 0, "int 0-26", "int 7 selected"
 KESTREL_TABLE_RECORD(Table60Record, Table60, 6, 0, "int 0-5", "");
 KESTREL_TABLE_RECORD(Table62Record, Table62, 3, 0, "int 0-2", "int 1 parameterKind, int 2 displayMode");
 KESTREL_TABLE_RECORD(Table63Record, Table63, 5, 0, "int 0-4", "");
-KESTREL_TABLE_RECORD(Table64Record, Table64, 4, 0, "int 0-3", "");
+// The floor effects of damage floors: a floor cell's id, its floor value, the condition record it gives
+// and its effect record (a sound table row).
+KESTREL_TABLE_RECORD(Table64Record, Table64, 4, 0, "int 0-3",
+                     "int 1 floorValue, int 2 conditionRecordId, int 3 effectRecordId");
 KESTREL_TABLE_RECORD(Table65Record, Table65, 2, 0, "int 0-1", "");
 KESTREL_TABLE_RECORD(Table66Record, Table66, 5, 0, "int 0-4", "");
 KESTREL_TABLE_RECORD(Table68Record, Table68, 2, 1, "int 0, text 0, int 1", "text 0 assetName");

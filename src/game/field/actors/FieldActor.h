@@ -146,6 +146,8 @@ public:
     std::function<void(FieldActor&)> positionChanged;
     // Called when a step is accepted (the actor has begun moving to GetStepTo).
     std::function<void(FieldActor&)> stepStarted;
+    // The arming counter of the armed object that guards the actor (none when nothing guards it).
+    std::function<std::int32_t()> armingCounter;
 
     // --- facing ---
     // A zero direction changes nothing; otherwise the most recent direction and the four-way facing.

@@ -1,5 +1,7 @@
 #include "game/field/actors/FieldTimingUtil.h"
 
+#include "game/field/actors/FieldActor.h"
+
 namespace game {
 
 float FieldTimingUtil::GetSecondsPerTile(std::optional<std::int32_t> speedKind, float speedFactor) {
@@ -33,6 +35,36 @@ float FieldTimingUtil::GetSecondsPerTile(std::optional<std::int32_t> speedKind, 
             break;
     }
     return seconds / speedFactor;
+}
+
+float FieldTimingUtil::GetStepSeconds(const eng::Vector2& direction, float speedFactor,
+                                      std::optional<std::int32_t> speedKind) {
+    const float seconds = GetSecondsPerTile(speedKind, speedFactor);
+    return direction.x != 0.0f && direction.y != 0.0f ? seconds * 1.4142135f : seconds;
+}
+
+float FieldTimingUtil::GetActorStepSeconds(const FieldActor& actor, std::optional<std::int32_t> speedKind) {
+    const eng::Vector3 step = actor.GetStepTo() - actor.GetStepFrom();
+    return GetStepSeconds({step.x, step.y}, actor.GetSpeedScale(), speedKind);
+}
+
+float FieldTimingUtil::GetRateForKind(std::int32_t kind) {
+    switch (kind) {
+        case 0:
+            return 0.0f;
+        case 2:
+            return 1.575f;
+        case 3:
+            return 6.3f;
+        case 4:
+            return 9.45f;
+        case 5:
+            return 0.1f;
+        case 6:
+            return 0.2f;
+        default:
+            return 3.15f;
+    }
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/field/map/MapObjectLayer.h"
 #include "game/field/map/MapObjectViewRecord.h"
 #include "game/field/movement/FieldActorViewPool.h"
+#include "game/field/util/ResourcePathUtil.h"
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/AssetLoader.h"
 
@@ -133,12 +134,7 @@ void FieldMapBuilder::QueueEntityAssetsOf(const FieldMapView& view) {
 }
 
 std::string FieldMapBuilder::ImageAssetName(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::string extension = kImageExtension;
-    for (std::size_t at = name.find(extension); at != std::string::npos; at = name.find(extension))
-        name.erase(at, extension.size());
-    return name;
+    return ResourcePathUtil::FileNameOf(path);
 }
 
 void FieldMapBuilder::QueueImage(const std::string& group, const std::string& path) {

@@ -186,6 +186,8 @@ MapObjectComponent* FieldMapBuilder::BuildObjects(FieldEntity* map, ComponentLis
         instance->transform()->set_localPosition(position);
     component = ComponentOf(instance);
     component->record = record;
+    component->touchable = record->touchable;
+    component->touchableAgain = record->touchableAgain;
     component->Setup(data);
     if (actor != nullptr) {
         actor->SetEntityData(data);

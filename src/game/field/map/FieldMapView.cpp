@@ -85,7 +85,7 @@ void FieldMapView::Release() {
     tileMap.Dispose();
     layerSets = MapLayerPropertySets();
     collision.Dispose();
-    for (std::optional<MapCollisionInfo>* part : {&baseOverlay, &remap, &variable, &overlay}) {
+    for (std::optional<MapCollisionInfo>* part : {&baseOverlay, &remap, &variable, &overlay, &floor}) {
         if (part->has_value())
             (*part)->Dispose();
         part->reset();

@@ -95,6 +95,8 @@ public:
     std::map<std::string, std::shared_ptr<MapPartRecord>> recordsByKey;
     std::shared_ptr<MapDocument> extraMap;
     std::optional<MapCollisionInfo> overlay;
+    // The damage floor layers with their cells cut to the map's area; absent for a map without floors.
+    std::optional<MapCollisionInfo> floor;
     MapEntityInfo objects;
     std::map<std::string, MapEntityInfo> objectsByKey;
     std::map<std::int32_t, std::shared_ptr<ActorRoutine>> routinesByNumber;

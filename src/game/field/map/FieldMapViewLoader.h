@@ -138,6 +138,7 @@ private:
     void OnRecordPartText(const std::string& group, const std::string& assetName);
     void OnExtraText(const std::string& group, const std::string& assetName);
     void OnOverlayText(const std::string& group, const std::string& assetName);
+    void OnFloorText(const std::string& group, const std::string& assetName);
     void OnRoutineText(const std::string& group, const std::string& assetName);
     void OnLazyText(const std::string& group, const std::string& assetName);
     void QueueTileMesh(const std::string& group, const std::string& assetName);

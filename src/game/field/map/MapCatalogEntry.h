@@ -20,6 +20,8 @@ struct MapCatalogEntry {
     std::string overlayMap;
     std::string baseOverlayMap;
     std::string objectMap;
+    // The damage floors: a layered part whose tile layers, named after the map layers, hold floor effect ids.
+    std::string floorMap;
     std::vector<MapPartRef> subObjectMaps;
     std::vector<MapPartRef> lazyParts;
     std::vector<MapPartRef> recordParts;
@@ -38,6 +40,6 @@ struct MapCatalogEntry {
 };
 
 FIELDS(MapCatalogEntry, name, tileMap, collisionMap, remapMap, variableMap, mapRecord, extraMap, overlayMap,
-       baseOverlayMap, objectMap, subObjectMaps, lazyParts, recordParts, routineParts);
+       baseOverlayMap, objectMap, floorMap, subObjectMaps, lazyParts, recordParts, routineParts);
 
 }  // namespace game

@@ -76,6 +76,21 @@ public:
     int refreshCount = 0;
     std::shared_ptr<FieldCharacterObject> character;
     bool characterFlag = false;
+    // --- touches at the end of the player's steps ---
+    // Set off by the player standing on it; the second flag makes a boarding object (kind 9) touchable once
+    // the touch pass has started its event.
+    bool touchable = false;
+    bool touchableAgain = false;
+    // An object of the armed kind fires without being stood on while both its arming flags are set and its
+    // counter is positive; firing clears the flags.
+    bool armable = false;
+    bool armFlagA = false;
+    bool armFlagB = false;
+    std::int32_t armCounter = 0;
+    bool IsArmed() const { return armable && armFlagA && armFlagB && armCounter > 0; }
+    // Told when a touch set it off.
+    virtual void OnTouched() { ++touchCount; }
+    int touchCount = 0;
     bool IsReleased() const { return released_; }
     virtual void Release() { released_ = true; }
     std::string TypeName() const override { return "MapObjectComponent"; }

@@ -31,6 +31,7 @@
 #include "game/field/view/CameraScript.h"
 #include "game/field/view/ConditionLookTable.h"
 #include "game/field/view/ContactTriggerChecker.h"
+#include "game/field/view/DamageFloorHandler.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldControlHandler.h"
 #include "game/field/view/FieldEventHost.h"
@@ -368,6 +369,8 @@ void FieldMapController::UpdateTriggers() {
         directionMover_->Update();
     if (contactChecker_ != nullptr)
         contactChecker_->Update(!stepLocked_);
+    if (stepController_ != nullptr)
+        stepController_->TickFlash();
     if (host_ != nullptr)
         host_->UpdateCurrentTrigger();
 }

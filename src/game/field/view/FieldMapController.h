@@ -59,6 +59,8 @@ class ConditionLookTable;
 class EncounterChecker;
 class FieldControlHandler;
 class FieldStepController;
+class FieldObjectTouchHandler;
+class DamageFloorHandler;
 class FieldStepHandler;
 class FieldStepListener;
 class FieldMapMarker;
@@ -1393,6 +1395,11 @@ private:
     // Steps, encounters and control (FieldMapControllerSteps.cpp).
     std::unique_ptr<EncounterChecker> encounterChecker_;
     std::unique_ptr<FieldStepController> stepController_;
+    // The current map's damage floors (none for a map without a floor part), registered with the steps.
+    std::unique_ptr<DamageFloorHandler> floorHandler_;
+    // The current map's object touches, handed to the step controller.
+    std::unique_ptr<FieldObjectTouchHandler> touchHandler_;
+    void SetUpFloorHandler();
     // Starts the events of the map objects with a contact tracker the player stands next to.
     std::unique_ptr<ContactTriggerChecker> contactChecker_;
     std::vector<eng::Ref<FieldControlHandler>> controlHandlers_;

@@ -8,6 +8,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/RenderTexture.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/field/actors/DirectionUtil.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/events/IFieldEventManager.h"
@@ -246,9 +248,16 @@ FieldActor* FieldMapController::GetAreaObject(std::int32_t id) const {
 }
 
 void FieldMapController::ApplyMemberRecord(std::int32_t memberId, std::int32_t recordId) {
+    // The record is a condition row by its id; the member gets that row's condition.
+    const ConditionRecord* condition = RecordLookup::Find<ConditionRecord>(recordId);
+    if (condition == nullptr) {
+        eng::Debug::LogWarningFormat("FieldMapController: no condition record {} to give member {}", recordId,
+                                     memberId);
+        return;
+    }
     if (OwnedCharacter* member = FindPartyMember(memberId))
         if (PartyMemberStatus* status = member->GetParameters())
-            BattleUtility::AddConditionByKey(status, recordId, true);
+            BattleUtility::AddConditionByKey(status, condition->GetConditionId(), true);
 }
 
 void FieldMapController::ApplyMemberLoss(std::int32_t memberId, std::int32_t amount, bool mayKnockOut) {

@@ -6,8 +6,11 @@
 #include "game/field/actors/FieldPlayerActor.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapView.h"
+#include "game/field/map/MapCellLayer.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/view/ContactTriggerChecker.h"
+#include "game/field/view/DamageFloorHandler.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldControlHandler.h"
 #include "game/field/view/FieldEventHost.h"
@@ -80,7 +83,14 @@ void FieldMapController::SetUpSteps() {
     stepController_->SetMapContext(this);
     stepController_->SetEventRunner(host_);
     stepController_->SetEncounterChecker(encounterChecker_.get());
+    stepController_->SetMapKindSource([this] { return GetMapKind(); });
+    SetUpFloorHandler();
     stepController_->Initialize();
+    if (touchHandler_ == nullptr)
+        touchHandler_ = std::make_unique<FieldObjectTouchHandler>();
+    touchHandler_->Initialize();
+    touchHandler_->SetMapQueries(this);
+    stepController_->SetObjectTouchHandler(touchHandler_.get());
 
     // The player's steps: counted when one begins, the end-of-step task when it ends.
     FieldActor* player = player_.get();
@@ -130,6 +140,27 @@ void FieldMapController::SetUpSteps() {
         }
 }
 
+void FieldMapController::SetUpFloorHandler() {
+    if (floorHandler_ != nullptr) {
+        stepController_->RemoveHandler(floorHandler_.get());
+        floorHandler_->Dispose();
+        floorHandler_ = nullptr;
+    }
+    const FieldEntity* map = GetCurrentMap();
+    const FieldMapView* view = map != nullptr ? map->GetMapView().get() : nullptr;
+    if (view == nullptr || !view->floor.has_value() || view->floor->Cells == nullptr)
+        return;
+    std::vector<std::shared_ptr<MapCellLayer>> layers;
+    for (const std::shared_ptr<DecodedMapCell>& cell : *view->floor->Cells)
+        if (auto layer = std::dynamic_pointer_cast<MapCellLayer>(cell))
+            layers.push_back(std::move(layer));
+    if (layers.empty())
+        return;
+    floorHandler_ = std::make_unique<DamageFloorHandler>();
+    floorHandler_->Load(layers, view->area.width, view->area.height);
+    stepController_->AddHandler(floorHandler_.get());
+}
+
 void FieldMapController::CheckTriggersAfterStep(FieldActor& actor) {
     // One trigger at a time: while the host runs one (or a step event holds the steps), nothing new starts.
     if (stepLocked_ || player_.get() != &actor || (host_ != nullptr && host_->HasCurrent()))
@@ -175,6 +206,10 @@ void FieldMapController::ReleaseSteps() {
     if (stepController_ != nullptr)
         stepController_->Dispose();
     stepController_ = nullptr;
+    if (floorHandler_ != nullptr)
+        floorHandler_->Dispose();
+    floorHandler_ = nullptr;
+    touchHandler_ = nullptr;
     if (encounterChecker_ != nullptr)
         encounterChecker_->Dispose();
     encounterChecker_ = nullptr;

@@ -1,5 +1,6 @@
 #include "game/field/view/FieldStepController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Component.h"
@@ -40,6 +41,17 @@ const FieldObjectData* DataOf(const eng::Component* object) {
 FieldStepController::~FieldStepController() = default;
 
 void FieldStepController::AddHandler(FieldStepHandler* handler) {
+    if (handler == nullptr)
+        return;
+    handler->SetFlashRunner(&flashRunner_);
+    handlers_.push_back(handler);
+}
+
+void FieldStepController::RemoveHandler(FieldStepHandler* handler) {
+    handlers_.erase(std::remove(handlers_.begin(), handlers_.end(), handler), handlers_.end());
+}
+
+void FieldStepController::AddPlainHandler(FieldStepHandler* handler) {
     if (handler != nullptr)
         handlers_.push_back(handler);
 }
@@ -51,8 +63,20 @@ void FieldStepController::SetObjectTouchHandler(FieldObjectTouchHandler* handler
 }
 
 void FieldStepController::Initialize() {
+    conditionHandler_.SetFlashRunner(&flashRunner_);
+    for (FieldStepHandler* own :
+         {static_cast<FieldStepHandler*>(&conditionHandler_), static_cast<FieldStepHandler*>(&shareHandler_)})
+        if (std::find(handlers_.begin(), handlers_.end(), own) == handlers_.end())
+            handlers_.push_back(own);
     for (FieldStepHandler* handler : handlers_)
         handler->Initialize();
+}
+
+std::int32_t FieldStepController::CurrentMapKind() const {
+    if (mapKindSource_)
+        return mapKindSource_();
+    const MapStateRecord* record = CurrentRecord();
+    return record != nullptr ? record->kind : 0;
 }
 
 bool FieldStepController::IsRunnerBlocking() const {
@@ -106,6 +130,8 @@ TaskPtr FieldStepController::CreateStepTask(FieldStepController* controller, Fie
                 answer = false;
             } else {
                 answer = controller->RunTouchAndEncounter(*actor, true);
+                if (!answer)
+                    controller->flashRunner_.Stop();
             }
             if (controller->encounterChecker_ != nullptr)
                 controller->encounterChecker_->CheckAreaMusic(false);
@@ -140,7 +166,8 @@ bool FieldStepController::RunFloorHandlers(FieldActor& actor, bool& flag) {
         return false;
     const MapStateRecord* record = CurrentRecord();
     bool fired = false;
-    if (record != nullptr && record->kind == kHandlerMapKind) {
+    const std::int32_t mapKind = CurrentMapKind();
+    if ((record != nullptr || mapKindSource_) && mapKind == kHandlerMapKind) {
         bool stop = false;
         for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it) {
             const std::int32_t kind = (*it)->GetKind();
@@ -161,7 +188,7 @@ bool FieldStepController::RunFloorHandlers(FieldActor& actor, bool& flag) {
             if (!handler->Apply(*this, actor))
                 break;
     }
-    const auto& kinds = FieldConstants::GetObjectKindTable(record != nullptr ? record->kind : 0);
+    const auto& kinds = FieldConstants::GetObjectKindTable(mapKind);
     bool here = touchHandler_ != nullptr && touchHandler_->IsObjectAtActor(actor, kinds);
     if (!here && flag && (record == nullptr || record->encountersFlag))
         here = encounterChecker_ != nullptr && encounterChecker_->HasPending();
@@ -174,7 +201,7 @@ bool FieldStepController::RunTouchAndEncounter(FieldActor& actor, bool allow) {
     if (!CellOf(actor, cellX, cellY))
         return true;
     const MapStateRecord* record = CurrentRecord();
-    const auto& kinds = FieldConstants::GetObjectKindTable(record != nullptr ? record->kind : 0);
+    const auto& kinds = FieldConstants::GetObjectKindTable(CurrentMapKind());
     bool result =
         touchHandler_ != nullptr ? touchHandler_->CheckTouch(*this, actor, cellX, cellY, kinds) : true;
     NotifyTouchedObject();
@@ -259,6 +286,11 @@ void FieldStepController::ClearHandlers() {
 }
 
 void FieldStepController::Dispose() {
+    flashRunner_.Stop();
+    flashRunner_.Dispose();
+    conditionHandler_.Dispose();
+    shareHandler_.Clear();
+    mapKindSource_ = nullptr;
     mapQueries_ = nullptr;
     mapContext_ = nullptr;
     eventRunner_ = nullptr;

@@ -8,7 +8,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "game/field/view/ConditionStepHandler.h"
 #include "game/field/view/FieldStepHandler.h"
+#include "game/field/view/FlashRunner.h"
+#include "game/field/view/ShareStepHandler.h"
 #include "game/system/tasks/ITask.h"
 
 namespace eng {
@@ -24,35 +27,72 @@ class FieldMapQueries;
 class FieldObjectData;
 struct MapStateRecord;
 
-// The object touches of the end-of-step pipeline as the step controller asks them; the base touches
-// nothing (the map's touch handler overrides it).
+// The object touches at the end of the player's steps: the registered map objects (the object group
+// registry's members with a map-object component) that the player stands on are set off (their event
+// started through the sink's event runner, the map told, the step controller told); objects of kind 21 the
+// player stands on are kept as occupied, by id in the order they were entered, until the player leaves them;
+// an armed object of kind 30 fires wherever the player stands, once per arming. Kind 4 is never touched,
+// nor a kind the map kind's table switches off. The field map controller makes one per map and hands it to
+// the step controller. Main thread only.
 class FieldObjectTouchHandler {
 public:
-    virtual ~FieldObjectTouchHandler() = default;
-    // An enabled object of an enabled kind stands exactly where the actor stands.
-    virtual bool IsObjectAtActor(const FieldActor& /*actor*/, const std::array<std::int32_t, 31>& /*kinds*/) {
-        return false;
-    }
-    // Touches what lies at the cell; true when nothing was set off.
-    virtual bool CheckTouch(PartyEffectSink& /*sink*/, FieldActor& /*actor*/, std::int32_t /*cellX*/,
-                            std::int32_t /*cellY*/, const std::array<std::int32_t, 31>& /*kinds*/) {
-        return true;
-    }
-    // The object touched most recently, or null.
-    virtual eng::Component* GetLatestTouched() const { return nullptr; }
-    virtual void Clear() { onTouched = nullptr; }
+    using KindTable = std::array<std::int32_t, 31>;
+    static constexpr std::int32_t kOccupiedKind = 21;
+    static constexpr std::int32_t kArmedKind = 30;
+    static constexpr std::int32_t kBoardingKind = 9;
+    static constexpr std::int32_t kNeverTouchedKind = 4;
 
-    // The object passes a map set-up runs over the registered objects with the player
-    // (FieldObjectTouchHandler.cpp). Mode 1, the hide pass: the active map objects with settings that stand
-    // exactly where the actor stands are hidden, and the animated objects their link ids name (1 or more)
-    // have their motion reset (map links are never hidden). Every other mode does nothing; nothing for a
-    // missing or destroyed actor.
+    virtual ~FieldObjectTouchHandler() = default;
+    // Creates the empty occupied set.
+    void Initialize() { occupied_.clear(); }
+    // World position ↔ cell and the object-touched notification; borrowed.
+    void SetMapQueries(FieldMapQueries* queries) { mapQueries_ = queries; }
+
+    // By the object's data id; adding an id held, or removing one not held, does nothing.
+    void AddOccupied(eng::Component* object);
+    void RemoveOccupied(eng::Component* object);
+    const std::vector<std::pair<std::int32_t, eng::Ref<eng::Component>>>& GetOccupied() const {
+        return occupied_;
+    }
+
+    // A touchable registered object of an enabled kind stands exactly where the actor stands.
+    virtual bool IsObjectAtActor(const FieldActor& actor, const KindTable& kinds);
+    // Sets off what lies at the actor's cell; true when nothing was set off.
+    virtual bool CheckTouch(PartyEffectSink& sink, FieldActor& actor, std::int32_t cellX, std::int32_t cellY,
+                            const KindTable& kinds);
+    // The occupied object added most recently, or null.
+    virtual eng::Component* GetLatestTouched() const;
+    // Drops the touched callback and empties the occupied set.
+    virtual void Clear();
+
+    // The object counts as touched by the actor: it joins the move context's contacts (once), the map and
+    // the touched callback are told, and the object itself.
+    void ActivateObject(eng::Component* object, FieldActor& actor, PartyEffectSink* sink);
+    // Gives a guarded actor the current arming counter of an armed kind-30 object (nothing otherwise).
+    static void ArmKind30Guard(FieldActor& target, eng::Component* object);
+
+    // The object passes a map set-up runs over the registered objects with the player. Mode 1, the hide
+    // pass: the active map objects with settings that stand exactly where the actor stands are hidden, and
+    // the animated objects their link ids name (1 or more) have their motion reset (map links are never
+    // hidden). Mode 3, the touch pass: boarding objects (kind 9) at the actor's cell are set off (and made
+    // touchable when their second flag says so), occupied objects there are kept and those elsewhere dropped.
+    // Every other mode does nothing; nothing for a missing or destroyed actor.
     static constexpr std::int32_t kNoPass = 2;
     static constexpr std::int32_t kHidePass = 1;
+    static constexpr std::int32_t kTouchPass = 3;
     static void RunObjectPass(FieldObjectTouchHandler* handler, std::int32_t mode, FieldActor* actor,
                               PartyEffectSink* sink);
 
     std::function<void(eng::Component*)> onTouched;
+
+private:
+    eng::Vector3 CellTarget(const FieldActor& actor) const;
+    void StartEvent(eng::Component* object, FieldActor& actor, PartyEffectSink* sink);
+    void RunTouchPass(FieldActor& actor, PartyEffectSink* sink);
+    void KeepOccupied(eng::Component* object);
+
+    FieldMapQueries* mapQueries_ = nullptr;
+    std::vector<std::pair<std::int32_t, eng::Ref<eng::Component>>> occupied_;
 };
 
 // What happens when the player's actor steps on the map: when a step begins the encounter checker counts
@@ -76,13 +116,22 @@ public:
     void SetEncounterChecker(EncounterChecker* value) { encounterChecker_ = value; }
     EncounterChecker* GetEncounterChecker() const { return encounterChecker_; }
     // Handlers are borrowed; checks walk them from the last added to the first, applies the other way.
+    // AddHandler gives the handler the controller's flash runner; AddPlainHandler does not.
     void AddHandler(FieldStepHandler* handler);
-    void AddPlainHandler(FieldStepHandler* handler) { AddHandler(handler); }
+    void AddPlainHandler(FieldStepHandler* handler);
+    // Takes a handler out of the list (nothing when it is not in it).
+    void RemoveHandler(FieldStepHandler* handler);
     // Stores it and gives it a touched callback into OnObjectTouched.
     void SetObjectTouchHandler(FieldObjectTouchHandler* handler);
     FieldObjectTouchHandler* GetObjectTouchHandler() const { return touchHandler_; }
-    // Initializes every handler in order.
+    // Appends the controller's own condition and share handlers (once; the condition handler gets the flash
+    // runner), then initializes every handler in order.
     void Initialize();
+    // The kind of the current map (the map's record); unset, the current area's record kind stands for it.
+    void SetMapKindSource(std::function<std::int32_t()> source) { mapKindSource_ = std::move(source); }
+    FlashRunner& GetFlashRunner() { return flashRunner_; }
+    ConditionStepHandler& GetConditionHandler() { return conditionHandler_; }
+    ShareStepHandler& GetShareHandler() { return shareHandler_; }
     const std::vector<FieldStepHandler*>& GetHandlers() const { return handlers_; }
     // The step zones (replaced by the list): a step that ends inside one meets no random encounter.
     void SetStepZones(std::vector<eng::Ref<FieldStepListener>> zones) { stepZones_ = std::move(zones); }
@@ -116,7 +165,8 @@ public:
     void OnObjectTouched(eng::Component* object);
     // The party from the user data's formation (emptied first unless the list given is empty).
     void RefreshParty(const Party& list);
-    void TickFlash() {}
+    // Advances the flash runner by one frame (the field map controller calls it every frame).
+    void TickFlash() { flashRunner_.Tick(); }
     eng::Component* GetTouchedObject() const;
 
     // --- PartyEffectSink ---
@@ -135,6 +185,7 @@ private:
     bool IsRunnerBlocking() const;
     const MapStateRecord* CurrentRecord() const;
     bool CellOf(const FieldActor& actor, std::int32_t& cellX, std::int32_t& cellY) const;
+    std::int32_t CurrentMapKind() const;
 
     FieldMapQueries* mapQueries_ = nullptr;
     FieldMapContext* mapContext_ = nullptr;
@@ -146,6 +197,10 @@ private:
     FieldObjectTouchHandler* touchHandler_ = nullptr;
     EncounterChecker* encounterChecker_ = nullptr;
     Party party_;
+    ConditionStepHandler conditionHandler_;
+    ShareStepHandler shareHandler_;
+    FlashRunner flashRunner_;
+    std::function<std::int32_t()> mapKindSource_;
 };
 
 }  // namespace game

@@ -41,10 +41,14 @@
 #include "game/field/view/FieldInputRelay.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldStageTestSupport.h"
+#include "game/field/view/FieldStepController.h"
 #include "game/field/view/FieldStepTestSupport.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/field/FieldObjectState.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/NewGameSetup.h"
 #include "game/state/save/FieldLocationSaving.h"
 #include "game/state/save/SaveManager.h"
@@ -648,6 +652,52 @@ TEST_F(FieldMapControllerPlayTest, ASavedPlaceOffTheMapStartsThePlayerAtTheEntra
     // The town's first entrance: pixel (192, 240), tile (12, 14).
     EXPECT_EQ(controller.WorldToTile(controller.GetPlayer()->transform()->position()),
               (eng::Vector3{12.0f, 14.0f, 0.0f}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FieldMapControllerPlayTest, TheShrinesPoisonFloorHurtsAndPoisonsThePartyAndPoisonCostsEachStep) {
+    game::UserDataManager::Instance().Clear();
+    game::NewGameSetup::ResetAll();
+    game::NewGameSetup::SetUpPartyWith({1, 2, 0, 0, 0});
+    // The altar's colliders are plain objects on this stage.
+    builder->GetPrefabs().byType[19] = builder->GetPrefabs().byType[0];
+    LoadAndEnter(3, "location.lantern_shrine_1f");
+    ASSERT_FALSE(HasFailure());
+    game::FieldActor* player = controller.GetPlayer();
+    game::FieldStepController* steps = controller.GetStepController();
+    ASSERT_NE(steps, nullptr);
+    ASSERT_EQ(steps->GetHandlers().size(), 3u) << "the shrine's floor, the conditions and the share";
+    // The user data's party as it stands (a copy each time it is asked).
+    const auto party = [] { return game::UserDataManager::Instance().GetPartyCharacters(); };
+    ASSERT_EQ(party().size(), 2u);
+    std::vector<std::int32_t> hp;
+    for (const auto& member : party())
+        hp.push_back(member->GetParameters()->GetCurrentHp());
+
+    // The poison floor lies on the shrine's tiles (5, 11) to (10, 11): cells (3, 9) to (8, 9) of its area.
+    const auto stepOn = [&](float cellX, float cellY) {
+        const eng::Vector3 at = controller.CellToWorld({cellX, cellY});
+        player->transform()->set_position({at.x, at.y, 349.0f});
+        game::TaskPtr task = game::FieldStepController::CreateStepTask(
+            steps, player, [] { return false; }, nullptr);
+        task->Start();
+        task->Update();
+    };
+    stepOn(4.0f, 9.0f);
+    for (std::size_t i = 0; i < hp.size(); ++i) {
+        EXPECT_EQ(party()[i]->GetParameters()->GetCurrentHp(), hp[i] - 2) << "the floor's loss of 2";
+        EXPECT_TRUE(game::BattleUtility::HasCondition(party()[i]->GetParameters()->GetConditions(), 51))
+            << "the floor gives the poison";
+    }
+    EXPECT_FALSE(steps->GetFlashRunner().IsDone()) << "the player flashes";
+
+    // Off the floor, the poison costs its step loss of 2.
+    stepOn(4.0f, 4.0f);
+    for (std::size_t i = 0; i < hp.size(); ++i)
+        EXPECT_EQ(party()[i]->GetParameters()->GetCurrentHp(), hp[i] - 4);
 }
 
 }  // namespace
