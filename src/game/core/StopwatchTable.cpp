@@ -54,4 +54,12 @@ void StopwatchTable::Dispose() {
     watches_ = nullptr;
 }
 
+std::vector<std::string> StopwatchTable::Keys() const {
+    std::vector<std::string> keys;
+    if (watches_ != nullptr)
+        for (const auto& entry : *watches_)
+            keys.push_back(entry.first);
+    return keys;
+}
+
 }  // namespace game

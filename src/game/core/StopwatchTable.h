@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/core/Stopwatch.h"
 
@@ -36,6 +37,8 @@ public:
     // StopAll, then drops the map.
     void Dispose();
 
+    // The keys in the table's order (none without a map).
+    std::vector<std::string> Keys() const;
     std::size_t Count() const { return watches_ != nullptr ? watches_->size() : 0; }
 
 private:

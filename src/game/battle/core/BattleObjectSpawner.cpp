@@ -11,7 +11,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleMarkerSet.h"
 #include "game/battle/core/BattlePrefabCopies.h"
-#include "game/core/Stopwatch.h"
+#include "game/core/StopwatchLog.h"
 #include "game/data/master/AssetNameRecord.h"
 #include "game/data/master/AssetRecord.h"
 #include "game/data/master/BattleGraphicRecord.h"
@@ -129,8 +129,9 @@ void BattleObjectSpawner::Setup(std::int32_t formationId, std::int32_t backgroun
 }
 
 void BattleObjectSpawner::Load() {
-    Stopwatch watch;
-    watch.Start();
+    StopwatchLog& log = StopwatchLog::Instance();
+    log.ClearAll();
+    log.Restart(kStopwatchName, kStopwatchGroup);
     if (stageId_ == 0)
         stageId_ = formation_.GetBackgroundId();
     LoadBackground(stageId_, kSoundPhase);
@@ -138,9 +139,8 @@ void BattleObjectSpawner::Load() {
     RequestFormationSound();
     PreloadFormation();
     RequestStageBackground();
-    watch.Stop();
-    eng::Debug::Log(std::string(kStopwatchName) + ": " + std::to_string(watch.GetElapsedMilliseconds()) +
-                    " ms for formation " + std::to_string(formation_.GetId()));
+    log.Stop(kStopwatchName, kStopwatchGroup);
+    log.ReportGroup(kStopwatchGroup, false, true, false);
 }
 
 void BattleObjectSpawner::SetFormation(std::int32_t formationId) {

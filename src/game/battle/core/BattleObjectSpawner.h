@@ -73,7 +73,8 @@ public:
     static constexpr std::int32_t kOverrideVariant = 6;
 
     // The fixed texts: keys, groups, prefixes and names.
-    static constexpr const char* kStopwatchName = "BattleObjectSpawner.Load";
+    static constexpr const char* kStopwatchName = "Load";
+    static constexpr const char* kStopwatchGroup = "BattleObjectSpawner";
     static constexpr const char* kBackgroundKeyPrefix = "background_";
     static constexpr const char* kBackgroundAssetName = "stage";
     static constexpr const char* kStageKey = "battle_stage";

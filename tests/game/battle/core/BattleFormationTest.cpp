@@ -9,6 +9,7 @@
 #include "engine/platform/Screen.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
+#include "game/core/StopwatchLog.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/FormationRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
@@ -182,8 +183,12 @@ protected:
 TEST_F(BattleObjectSpawnerLoadTest, LoadRequestsEachAssetOnceUnderItsKeyAndNamesWhatIsMissing) {
     game::BattleObjectSpawner spawner;
     spawner.Setup(10, 0);
+    game::StopwatchLog::Instance().Restart("stale", "BattleObjectSpawner");
     spawner.Load();
     EXPECT_EQ(spawner.GetStageId(), 7) << "0 takes the formation's background";
+    // The load is timed afresh and reported as its group's one stopwatch.
+    EXPECT_EQ(console().Count(eng::LogType::Log, "BattleObjectSpawner / Load: "), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Log, "stale"), 0u);
     const struct {
         const char* key;
         const char* group;
