@@ -202,7 +202,7 @@ eng::Image* SpriteAnimationRow::CreateOverlay(const char* markerKey) {
             "SpriteAnimationRow: the marker prefab '{}' / '{}' is not loaded", prefabGroup, prefabName));
     eng::Transform* parent = image && image->image ? image->image->transform() : nullptr;
     eng::GameObject* instance = CopyInterfacePrefab(prefab, parent);
-    auto* overlay = instance->GetComponent<eng::Image>();
+    auto* overlay = instance->GetComponentInChildren<eng::Image>(true);
     FitOverlay(overlay, sprite);
     UiExtensions::SetComponentActive(overlay, false);
     return overlay;
@@ -258,6 +258,8 @@ void SpriteAnimationRow::SetStatusTint(const MasterRecord* record) {
         record = effectRecord_;
     else
         effectRecord_ = record;
+    // A condition the hub's recolour test does not accept gets no tint: the effect lists that would tint it
+    // otherwise are not part of the game's data.
     if (!RecolourAccepts(record->GetInt(1)))
         return;
     eng::Image* target = image ? image->image.get() : nullptr;

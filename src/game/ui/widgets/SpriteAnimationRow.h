@@ -38,7 +38,7 @@ public:
     static constexpr const char* kPoseASetName = "weak_frame";
     static constexpr const char* kPoseBSetName = "down_frame";
     // The marker sprites' keys in sprite group 3 of the asset-name table, for condition kinds 9, 10 and 204,
-    // and the marker object (prefab group 14, its second key).
+    // and the marker object (prefab group 14, its second key; the marker is the first image in it).
     static constexpr const char* kMarkerKey9 = "ConditionMark9";
     static constexpr const char* kMarkerKey10 = "ConditionMark10";
     static constexpr const char* kMarkerKey204 = "ConditionMark204";

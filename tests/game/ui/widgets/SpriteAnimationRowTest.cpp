@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/EffectPropertyNames.h"
 #include "game/data/hooks/IdTestHookB.h"
@@ -19,6 +22,7 @@
 #include "game/data/master/RecordTestSupport.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/FileNotFoundException.h"
+#include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
 #include "game/system/debug/RecolourRules.h"
@@ -32,6 +36,11 @@ namespace {
 using game::SpriteAnimationRow;
 
 const std::vector<std::string> kSpriteNames{"idle", "weak", "down", "w0", "w1", "w2", "r0", "r1", "r2"};
+// The markers of kinds 9 (square), 10 (twice as tall as wide) and 204.
+const std::vector<std::pair<std::string, std::string>> kMarkers{
+    {"mark9", R"({"x": 0, "y": 0, "width": 16, "height": 16})"},
+    {"mark10", R"({"x": 0, "y": 0, "width": 8, "height": 16})"},
+    {"mark204", R"({"x": 0, "y": 0, "width": 16, "height": 16})"}};
 
 // A data folder holding the hero's frames as sprites under chr/.
 struct HeroSprites {
@@ -40,6 +49,8 @@ struct HeroSprites {
         for (const std::string& name : kSpriteNames)
             std::ofstream(folder.Path() / "chr" / (name + ".sprite.json"))
                 << R"({"x": 0, "y": 0, "width": 16, "height": 24})";
+        for (const auto& [name, text] : kMarkers)
+            std::ofstream(folder.Path() / "chr" / (name + ".sprite.json")) << text;
     }
     eng::EngineConfig Config() const {
         eng::EngineConfig config;
@@ -206,6 +217,61 @@ TEST_F(SpriteAnimationRowTest, NothingTicksBeforeTheAnimationsAreBuilt) {
     row->PlayFastCycle();
     EXPECT_EQ(row->image->GetSprite(), nullptr);
     EXPECT_EQ(row->GetCurrentKey(), SpriteAnimationRow::kFastCycleKey) << "only the counters and key change";
+}
+
+// The sample's asset-name table with its sprite group 3 naming the three markers and its prefab group 14 the
+// marker object second; the markers and the object in the registry and the loader.
+void LoadMarkers(eng::EngineHost& host, game::AssetLoader& loader) {
+    std::ifstream in(testing_support::SampleDataRoot() / "ui" / "name_map.json");
+    nlohmann::ordered_json names = nlohmann::ordered_json::parse(in);
+    names["sprite"][3] = nlohmann::ordered_json::parse(R"({"group": "s3", "names": [
+        {"key": "ConditionMark9", "name": "mark9"}, {"key": "ConditionMark10", "name": "mark10"},
+        {"key": "ConditionMark204", "name": "mark204"}]})");
+    names["prefab"][14] = nlohmann::ordered_json::parse(R"({"group": "p14", "names": ["First", "Marker"]})");
+    game::NameMapTable::SetInstance(game::NameMapTable::FromJson(names.dump()));
+    game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(R"({"entries": [
+        {"key": "s3", "value": {"entries": [{"key": "mark9", "value": "chr/mark9"},
+            {"key": "mark10", "value": "chr/mark10"}, {"key": "mark204", "value": "chr/mark204"}]}},
+        {"key": "p14", "value": {"entries": [{"key": "Marker", "value": "ui/marker"}]}}]})"));
+    eng::PrefabCatalog::Register("ui/marker", [](eng::GameObject* root) {
+        eng::GameObject* picture = eng::GameObject::CreateUI("Picture");
+        picture->transform()->SetParent(root->transform(), false);
+        picture->AddComponent<eng::Image>();
+    });
+    for (const char* address : {"chr/mark9", "chr/mark10", "chr/mark204"})
+        loader.LoadAs<eng::Sprite>(address);
+    loader.LoadAs<eng::GameObject>("ui/marker");
+    host.RunUntil([&] { return loader.IsLoaded("ui/marker") && loader.IsLoaded("chr/mark204"); }, 10);
+}
+
+TEST_F(SpriteAnimationRowTest, TheMarkersTakeTheImagesWidthAndShowWhereTheyAreAsked) {
+    LoadMarkers(host, *loader);
+    auto* rect = dynamic_cast<eng::RectTransform*>(row->image->image->transform());
+    ASSERT_NE(rect, nullptr);
+    rect->set_sizeDelta({40.0f, 60.0f});
+    row->ShowOverlayB(1.0f, 2.0f);  // nothing yet: the markers come with the first reset
+
+    row->Reset();
+    ASSERT_NE(row->GetOverlayB(), nullptr);
+    auto size = [](eng::Image* overlay) {
+        return dynamic_cast<eng::RectTransform*>(overlay->transform())->sizeDelta();
+    };
+    EXPECT_EQ(size(row->GetOverlayB()), eng::Vector2(40.0f, 40.0f))
+        << "a square marker is the width both ways";
+    EXPECT_EQ(size(row->GetOverlayA()), eng::Vector2(40.0f, 80.0f)) << "a tall one keeps its proportions";
+    EXPECT_EQ(row->GetOverlayC()->sprite()->name(), "mark204");
+    EXPECT_EQ(row->GetOverlayA()->transform()->parent()->parent(), rect)
+        << "the marker object is the image's child";
+    for (eng::Image* overlay : {row->GetOverlayA(), row->GetOverlayB(), row->GetOverlayC()})
+        EXPECT_FALSE(overlay->gameObject()->activeSelf());
+
+    row->ShowOverlayA(3.0f, -4.0f);
+    EXPECT_TRUE(row->GetOverlayA()->gameObject()->activeSelf());
+    EXPECT_EQ(dynamic_cast<eng::RectTransform*>(row->GetOverlayA()->transform())->anchoredPosition(),
+              eng::Vector2(3.0f, -4.0f));
+    eng::Image* first = row->GetOverlayA();
+    row->Reset();
+    EXPECT_EQ(row->GetOverlayA(), first) << "made once";
 }
 
 TEST_F(SpriteAnimationRowTest, TheStatusTintRecoloursAFreshMaterialAndUndoesIt) {
