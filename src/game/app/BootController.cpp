@@ -1,5 +1,6 @@
 #include "game/app/BootController.h"
 #include "game/battle/apply/SavedCharacterEffect.h"
+#include "game/battle/time/DefaultBattleRules.h"
 
 #include <memory>
 #include <optional>
@@ -206,6 +207,7 @@ void BootController::Awake() {
     FieldLocationSaving::Install();
     MenuWindowHost::InstallRestoreLink();
     TagSpriteSource::Install();
+    DefaultBattleRules::InstallStatusSpriteGroups();
     CharacterJobs::InstallReset();
     UserDataManager::InstallCollectionCount();
     PartyInputBehaviour::Register();

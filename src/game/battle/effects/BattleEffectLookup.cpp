@@ -8,19 +8,13 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/core/EffectPropertyNames.h"
 #include "game/core/MirrorGroup.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/state/owned/EffectObjectInfo.h"
 
 namespace game {
 namespace {
-
-// The effect shaders' property names by id; 0 is the colour overlay's switch.
-constexpr std::array<const char*, BattleEffectLookup::kPropertyCount> kPropertyNames{
-    "_OverlaySwitch",  "_OverlayColor", "_OverlayTex",     "_OverlayParams", "_FlashColor", "_FlashShade",
-    "_FlashSwitch",    "_FlashLevel",   "_TintColor",      "_BodyColor",     "_FadeSwitch", "_BlendSwitch",
-    "_FadeLevel",      "_DissolveTex",  "_DissolveAmount", "_ScrollU",       "_ScrollV",    "_MosaicCell",
-    "_HighlightColor", "_SplitFactor",  "_SplitRatio"};
 
 const BattleSpriteRenderer& RendererOf(const eng::GameObject* object, const char* role) {
     if (object == nullptr)
@@ -175,9 +169,7 @@ eng::Vector3 BattleEffectLookup::GetFacingAngle(const eng::Vector3& a, const eng
 }
 
 std::string BattleEffectLookup::Find(std::int32_t id) {
-    if (id < 0 || id >= kPropertyCount)
-        return {};
-    return kPropertyNames[static_cast<std::size_t>(id)];
+    return EffectPropertyNames::Find(id);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "game/core/EffectPropertyNames.h"
 
 namespace eng {
 class Component;
@@ -22,7 +23,7 @@ class MirrorGroup;
 // stands, an object's layout and side codes, its mirroring, and the effect shaders' property names by id.
 class BattleEffectLookup {
 public:
-    static constexpr std::int32_t kPropertyCount = 21;
+    static constexpr std::int32_t kPropertyCount = EffectPropertyNames::kCount;
 
     // The code's offset from the sprite's pivot (w, h the sprite's bounds), x negated when mirrored; a
     // raised sprite lowers codes 1, 4 and 7 by 8 and 2, 5 and 8 by 4.

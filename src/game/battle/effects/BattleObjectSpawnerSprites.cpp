@@ -5,7 +5,6 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleObjectSpawner.h"
-#include "game/battle/core/VariantSelectorD.h"
 #include "game/battle/time/DefaultBattleRules.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
@@ -19,11 +18,7 @@ namespace game {
 std::string BattleObjectSpawner::UnitSpriteGroup(std::int32_t groupId, std::int32_t id, std::int32_t lookId) {
     if (std::find(kLookOverrideIds.begin(), kLookOverrideIds.end(), lookId) == kLookOverrideIds.end())
         return BattleLoopSeams::AssetPathName(groupId, id);
-    const auto* rules =
-        dynamic_cast<const DefaultBattleRules*>(VariantSelectorD::InstanceD().FindBattleObject());
-    const std::string group = rules != nullptr ? rules->GetSpriteGroupName(groupId, id)
-                                               : DefaultBattleRules().GetSpriteGroupName(groupId, id);
-    return group + GameRules::TextForId(0, lookId);
+    return DefaultBattleRules::CurrentSpriteGroupName(groupId, id) + GameRules::TextForId(0, lookId);
 }
 
 BattleObjectSpawner::SpriteSet BattleObjectSpawner::GetSpriteSet(std::int32_t groupId, std::int32_t id,

@@ -3,11 +3,13 @@
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/VariantSelectorD.h"
 #include "game/battle/time/BattleTimeSystemA.h"
 #include "game/battle/time/TurnOrderSystem.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/ui/widgets/StatusSpriteGroupSource.h"
 
 namespace game {
 
@@ -29,6 +31,30 @@ std::shared_ptr<BattleSystemBase> DefaultBattleRules::CreateTimeSystem() const {
 std::string DefaultBattleRules::GetSpriteGroupName(std::int32_t groupId, std::int32_t id) const {
     std::string name = BattleLoopSeams::AssetPathName(groupId, id);
     return name.empty() ? std::string(kDefaultSpriteGroup) : name;
+}
+
+std::string DefaultBattleRules::CurrentSpriteGroupName(std::int32_t groupId, std::int32_t id) {
+    const auto* rules =
+        dynamic_cast<const DefaultBattleRules*>(VariantSelectorD::InstanceD().FindBattleObject());
+    return rules != nullptr ? rules->GetSpriteGroupName(groupId, id)
+                            : DefaultBattleRules().GetSpriteGroupName(groupId, id);
+}
+
+namespace {
+
+// The battle rules' group of a character's graphics keys, whatever its status.
+class RulesStatusSpriteGroups final : public StatusSpriteGroupSource {
+public:
+    std::string GetGroupName(std::int32_t graphicsGroup, std::int32_t graphicsId,
+                             std::int32_t /*statusCode*/) const override {
+        return DefaultBattleRules::CurrentSpriteGroupName(graphicsGroup, graphicsId);
+    }
+};
+
+}  // namespace
+
+void DefaultBattleRules::InstallStatusSpriteGroups() {
+    StatusSpriteGroupSource::Install(std::make_unique<RulesStatusSpriteGroups>());
 }
 
 std::int32_t DefaultBattleRules::CurrentCommandId() {

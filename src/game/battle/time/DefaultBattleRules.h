@@ -23,6 +23,11 @@ public:
     std::shared_ptr<BattleSystemBase> CreateTimeSystem() const override;
     // The asset path table's group name for the pair; the default group when it names none, so never empty.
     virtual std::string GetSpriteGroupName(std::int32_t groupId, std::int32_t id) const;
+    // The sprite group the build's battle rules object names for the pair: the registered one when it is a
+    // DefaultBattleRules, else these default rules'.
+    static std::string CurrentSpriteGroupName(std::int32_t groupId, std::int32_t id);
+    // Installs the current rules' sprite groups as the interface's status sprite groups.
+    static void InstallStatusSpriteGroups();
     // The battle's adjustment of an action: the action itself.
     virtual BattleAction& AdjustAction(BattleAction& action) const { return action; }
     // The two command questions, asked with the id of the executing command (0 while the queue is idle).

@@ -13,6 +13,7 @@
 #include "game/system/debug/BattleContextData.h"
 #include "game/system/debug/EncounterPoolDefinition.h"
 #include "game/system/debug/FieldRunLists.h"
+#include "game/system/debug/RecolourDefinition.h"
 
 namespace eng {
 class GameObject;
@@ -108,6 +109,8 @@ struct RunContext {
     std::vector<MapViewSwitch> mapViewSwitches;
     // The field's lists of this run (none by default).
     FieldRunLists field;
+    // The recolours a condition gives a character's material (none by default).
+    std::vector<RecolourDefinition> recolourDefinitions;
 };
 
 // The replaceable object the boot and UI scene code call at fixed points of start-up.
