@@ -73,6 +73,178 @@ RaycastHit2D MakeHit(Collider2D* collider, const Vector2& origin, const Vector2&
     return hit;
 }
 
+// The polygon queries work in double: map outlines lie thousands of units from the origin, where a float step
+// is larger than the nudge that tells touching from entering.
+struct PointD {
+    double x;
+    double y;
+};
+
+std::vector<PointD> ToDouble(const std::vector<Vector2>& points) {
+    std::vector<PointD> out;
+    out.reserve(points.size());
+    for (const Vector2& p : points)
+        out.push_back(PointD{p.x, p.y});
+    return out;
+}
+
+constexpr double kEdgeTolerance = 1e-6;
+// How far past a contact a sweep looks to see whether it goes in, and the least common area that counts.
+constexpr double kNudge = 1e-4;
+constexpr double kMinArea = 1e-9;
+
+bool OnSegment(const PointD& p, const PointD& a, const PointD& b) {
+    const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (std::fabs(cross) > kEdgeTolerance * std::max(1.0, length))
+        return false;
+    return p.x >= std::min(a.x, b.x) - kEdgeTolerance && p.x <= std::max(a.x, b.x) + kEdgeTolerance &&
+           p.y >= std::min(a.y, b.y) - kEdgeTolerance && p.y <= std::max(a.y, b.y) + kEdgeTolerance;
+}
+
+// Even-odd rule; a point on an edge counts only when `edgeIncluded`.
+bool InPolygon(const std::vector<PointD>& poly, const PointD& p, bool edgeIncluded) {
+    const std::size_t n = poly.size();
+    if (n == 0)
+        return false;
+    bool inside = false;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const PointD& a = poly[i];
+        const PointD& b = poly[j];
+        if (OnSegment(p, a, b))
+            return edgeIncluded;
+        if ((a.y > p.y) != (b.y > p.y)) {
+            const double x = a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y);
+            if (p.x < x)
+                inside = !inside;
+        }
+    }
+    return inside;
+}
+
+// The area the polygon has in common with the box (the outline clipped by each side of the box in turn).
+double CommonArea(const std::vector<PointD>& poly, const PointD& lo, const PointD& hi) {
+    std::vector<PointD> current = poly;
+    for (int side = 0; side < 4 && !current.empty(); ++side) {
+        const auto inside = [&](const PointD& p) {
+            switch (side) {
+                case 0:
+                    return p.x >= lo.x;
+                case 1:
+                    return p.x <= hi.x;
+                case 2:
+                    return p.y >= lo.y;
+                default:
+                    return p.y <= hi.y;
+            }
+        };
+        const auto cut = [&](const PointD& a, const PointD& b) {
+            const bool vertical = side < 2;
+            const double edge = side == 0 ? lo.x : side == 1 ? hi.x : side == 2 ? lo.y : hi.y;
+            const double t = vertical ? (edge - a.x) / (b.x - a.x) : (edge - a.y) / (b.y - a.y);
+            return PointD{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+        };
+        std::vector<PointD> next;
+        for (std::size_t i = 0; i < current.size(); ++i) {
+            const PointD& a = current[i];
+            const PointD& b = current[(i + 1) % current.size()];
+            const bool inA = inside(a);
+            const bool inB = inside(b);
+            if (inA) {
+                next.push_back(a);
+                if (!inB)
+                    next.push_back(cut(a, b));
+            } else if (inB) {
+                next.push_back(cut(a, b));
+            }
+        }
+        current = std::move(next);
+    }
+    double twice = 0.0;
+    for (std::size_t i = 0; i < current.size(); ++i) {
+        const PointD& a = current[i];
+        const PointD& b = current[(i + 1) % current.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(twice) * 0.5;
+}
+
+// Where the ray o + d t crosses the segment a-b (no value when parallel or beside it).
+bool CrossSegment(const PointD& o, const PointD& d, const PointD& a, const PointD& b, double& t) {
+    const double ex = b.x - a.x;
+    const double ey = b.y - a.y;
+    const double denom = d.x * ey - d.y * ex;
+    if (denom == 0.0)
+        return false;
+    const double wx = a.x - o.x;
+    const double wy = a.y - o.y;
+    t = (wx * ey - wy * ex) / denom;
+    const double u = (wx * d.y - wy * d.x) / denom;
+    return u >= -kEdgeTolerance && u <= 1.0 + kEdgeTolerance;
+}
+
+// The first distance at which the ray goes into the polygon within `maxDistance`, or a negative value.
+double PolygonRayEntry(const std::vector<PointD>& poly, const PointD& o, const PointD& d,
+                       double maxDistance) {
+    std::vector<double> times;
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+        double t = 0.0;
+        if (CrossSegment(o, d, poly[i], poly[(i + 1) % poly.size()], t) && t >= 0.0 && t <= maxDistance)
+            times.push_back(t);
+    }
+    std::sort(times.begin(), times.end());
+    for (const double t : times) {
+        const double probe = t + kNudge;
+        if (InPolygon(poly, PointD{o.x + d.x * probe, o.y + d.y * probe}, false))
+            return t;
+    }
+    return -1.0;
+}
+
+// The first distance at which a box of half extents h centred on o and moved along d comes to share some
+// area with the polygon within `maxDistance` (0 when it does at the start), or a negative value. Contact
+// begins only where a side of the box passes a corner of the polygon or a corner of the box crosses an edge,
+// so those moments are the candidates; each is kept when the box a nudge later overlaps with some area.
+double PolygonBoxEntry(const std::vector<PointD>& poly, const PointD& o, const PointD& h, const PointD& d,
+                       double maxDistance, bool sweep) {
+    const auto overlapsAt = [&](double t) {
+        const PointD c{o.x + d.x * t, o.y + d.y * t};
+        return CommonArea(poly, PointD{c.x - h.x, c.y - h.y}, PointD{c.x + h.x, c.y + h.y}) > kMinArea;
+    };
+    if (overlapsAt(0.0))
+        return 0.0;
+    if (!sweep)
+        return -1.0;
+    std::vector<double> times{0.0};
+    for (const PointD& v : poly) {
+        if (d.x != 0.0) {
+            times.push_back((v.x - (o.x - h.x)) / d.x);
+            times.push_back((v.x - (o.x + h.x)) / d.x);
+        }
+        if (d.y != 0.0) {
+            times.push_back((v.y - (o.y - h.y)) / d.y);
+            times.push_back((v.y - (o.y + h.y)) / d.y);
+        }
+    }
+    for (const double sx : {-1.0, 1.0})
+        for (const double sy : {-1.0, 1.0}) {
+            const PointD corner{o.x + sx * h.x, o.y + sy * h.y};
+            for (std::size_t i = 0; i < poly.size(); ++i) {
+                double t = 0.0;
+                if (CrossSegment(corner, d, poly[i], poly[(i + 1) % poly.size()], t))
+                    times.push_back(t);
+            }
+        }
+    std::sort(times.begin(), times.end());
+    for (const double t : times) {
+        if (t < 0.0 || t >= maxDistance)
+            continue;
+        if (overlapsAt(std::min(t + kNudge, maxDistance)))
+            return t;
+    }
+    return -1.0;
+}
+
 // Nearest first; hits at one distance keep the order they were found in.
 void SortByDistance(std::vector<RaycastHit2D>& hits) {
     std::stable_sort(hits.begin(), hits.end(),
@@ -100,6 +272,21 @@ bool Collider2D::OverlapPoint(const Vector2& point) const {
 
 void Collider2D::OnAttached() {
     Engine::Current().Service<ColliderRegistry>().colliders.emplace_back(this);
+}
+
+std::vector<Vector2> PolygonCollider2D::GetWorldPoints() const {
+    const Vector3 position = transform()->position();
+    const Vector3 scale = transform()->lossyScale();
+    std::vector<Vector2> world;
+    world.reserve(points.size());
+    for (const Vector2& p : points)
+        world.push_back(
+            Vector2{position.x + (offset.x + p.x) * scale.x, position.y + (offset.y + p.y) * scale.y});
+    return world;
+}
+
+bool PolygonCollider2D::OverlapPoint(const Vector2& point) const {
+    return InPolygon(ToDouble(GetWorldPoints()), PointD{point.x, point.y}, true);
 }
 
 void PolygonCollider2D::GetWorldBounds(Vector2& min, Vector2& max) const {
@@ -157,15 +344,25 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vec
         const int layer = collider->gameObject()->layer();
         if (layer < 0 || layer >= kLayerCount || (static_cast<std::uint32_t>(layerMask) & (1u << layer)) == 0)
             continue;
-        Vector2 min;
-        Vector2 max;
-        collider->GetWorldBounds(min, max);
-        const bool inside = origin.x >= min.x && origin.x <= max.x && origin.y >= min.y && origin.y <= max.y;
         float at = -1.0f;
-        if (inside)
-            at = 0.0f;
-        else if (length > 0.0f)
-            at = EntryDistance(origin, dir, distance, min, max);
+        if (const auto* polygon = dynamic_cast<const PolygonCollider2D*>(collider)) {
+            const std::vector<PointD> poly = ToDouble(polygon->GetWorldPoints());
+            if (InPolygon(poly, PointD{origin.x, origin.y}, true))
+                at = 0.0f;
+            else if (length > 0.0f)
+                at = static_cast<float>(
+                    PolygonRayEntry(poly, PointD{origin.x, origin.y}, PointD{dir.x, dir.y}, distance));
+        } else {
+            Vector2 min;
+            Vector2 max;
+            collider->GetWorldBounds(min, max);
+            const bool inside =
+                origin.x >= min.x && origin.x <= max.x && origin.y >= min.y && origin.y <= max.y;
+            if (inside)
+                at = 0.0f;
+            else if (length > 0.0f)
+                at = EntryDistance(origin, dir, distance, min, max);
+        }
         if (at >= 0.0f && at <= distance)
             hits.push_back(MakeHit(collider, origin, dir, at));
     }
@@ -191,6 +388,14 @@ std::vector<RaycastHit2D> Physics2D::BoxCastAll(const Vector2& origin, const Vec
         const int layer = collider->gameObject()->layer();
         if (layer < 0 || layer >= kLayerCount || (static_cast<std::uint32_t>(layerMask) & (1u << layer)) == 0)
             continue;
+        if (const auto* polygon = dynamic_cast<const PolygonCollider2D*>(collider)) {
+            const double at =
+                PolygonBoxEntry(ToDouble(polygon->GetWorldPoints()), PointD{origin.x, origin.y},
+                                PointD{hx, hy}, PointD{dir.x, dir.y}, sweep ? distance : 0.0, sweep);
+            if (at >= 0.0)
+                hits.push_back(MakeHit(collider, origin, dir, static_cast<float>(at)));
+            continue;
+        }
         Vector2 min;
         Vector2 max;
         collider->GetWorldBounds(min, max);

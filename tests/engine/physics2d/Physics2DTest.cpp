@@ -124,16 +124,69 @@ TEST_F(BoxCastTest, AZeroSweepFindsOnlyRealOverlapsAndTheMaskAndSwitchesCount) {
     EXPECT_TRUE(eng::Physics2D::BoxCastAll({8.0f, 8.0f}, {14.0f, 14.0f}, 0.0f, {0.0f, 0.0f}).empty());
 }
 
-TEST_F(BoxCastTest, APolygonIsCastAsTheBoxOfItsPoints) {
+// An L of two arms 10 wide: its notch (x 10 to 30, y 10 to 30) lies inside its box but not inside it.
+eng::PolygonCollider2D* MakeL() {
+    eng::GameObject* go = eng::GameObject::Create("L");
+    go->set_layer(9);
+    auto* polygon = go->AddComponent<eng::PolygonCollider2D>();
+    polygon->points = {{0.0f, 0.0f},   {30.0f, 0.0f},  {30.0f, 10.0f},
+                       {10.0f, 10.0f}, {10.0f, 30.0f}, {0.0f, 30.0f}};
+    return polygon;
+}
+
+TEST_F(BoxCastTest, APolygonIsTestedByItsOutlineNotItsBox) {
+    eng::PolygonCollider2D* l = MakeL();
+    struct PointCase {
+        eng::Vector2 point;
+        bool inside;
+    };
+    for (const PointCase& c : {PointCase{{5.0f, 20.0f}, true}, PointCase{{20.0f, 5.0f}, true},
+                               PointCase{{20.0f, 20.0f}, false}, PointCase{{10.0f, 20.0f}, true},
+                               PointCase{{30.0f, 10.0f}, true}, PointCase{{31.0f, 5.0f}, false}}) {
+        EXPECT_EQ(l->OverlapPoint(c.point), c.inside) << c.point.x << ", " << c.point.y;
+        EXPECT_EQ(eng::Physics2D::RaycastAll(c.point, {0.0f, 0.0f}).size(), c.inside ? 1u : 0u);
+    }
+    // Into the notch from above: the ray and the box both meet the lower arm, not the top of the box.
+    auto rays = eng::Physics2D::RaycastAll({20.0f, 40.0f}, {0.0f, -1.0f}, 100.0f);
+    ASSERT_EQ(rays.size(), 1u);
+    EXPECT_FLOAT_EQ(rays[0].distance, 30.0f);
+    auto boxes = eng::Physics2D::BoxCastAll({20.0f, 40.0f}, {8.0f, 8.0f}, 0.0f, {0.0f, -1.0f}, 100.0f);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_FLOAT_EQ(boxes[0].distance, 26.0f);
+    EXPECT_TRUE(eng::Physics2D::BoxCastAll({20.0f, 40.0f}, {8.0f, 8.0f}, 0.0f, {0.0f, -1.0f}, 26.0f).empty());
+    // A box in the notch touching the upright arm overlaps nothing and slides up along it freely.
+    EXPECT_TRUE(eng::Physics2D::BoxCastAll({14.0f, 20.0f}, {8.0f, 8.0f}, 0.0f, {0.0f, 0.0f}).empty());
+    EXPECT_TRUE(eng::Physics2D::BoxCastAll({14.0f, 20.0f}, {8.0f, 8.0f}, 0.0f, {0.0f, 1.0f}, 20.0f).empty());
+    // Moved left it goes into the arm at once.
+    boxes = eng::Physics2D::BoxCastAll({14.0f, 20.0f}, {8.0f, 8.0f}, 0.0f, {-1.0f, 0.0f}, 4.0f);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_FLOAT_EQ(boxes[0].distance, 0.0f);
+}
+
+TEST_F(BoxCastTest, ASlopeIsMetWhereTheBoxReachesItsDiagonal) {
     eng::GameObject* go = eng::GameObject::Create("Slope");
     go->set_layer(9);
     go->transform()->set_localPosition({24.0f, 8.0f, 0.0f});
-    auto* polygon = go->AddComponent<eng::PolygonCollider2D>();
-    polygon->points = {{-7.0f, -7.0f}, {7.0f, -7.0f}, {-7.0f, 7.0f}};
-    const auto hits = eng::Physics2D::BoxCastAll({8.0f, 8.0f}, {14.0f, 14.0f}, 0.0f, {1.0f, 0.0f}, 16.0f);
-    ASSERT_EQ(hits.size(), 1u);
-    EXPECT_EQ(hits[0].collider.get(), polygon);
-    EXPECT_FLOAT_EQ(hits[0].distance, 2.0f);
+    auto* slope = go->AddComponent<eng::PolygonCollider2D>();
+    // Solid below the diagonal from (17, 1) to (31, 15).
+    slope->points = {{-7.0f, -7.0f}, {7.0f, -7.0f}, {7.0f, 7.0f}};
+    struct SweepCase {
+        eng::Vector2 origin;
+        eng::Vector2 size;
+        float expected;  // negative: a miss
+    };
+    for (const SweepCase& c :
+         {SweepCase{{8.0f, 8.0f}, {14.0f, 14.0f}, 2.0f}, SweepCase{{8.0f, 12.0f}, {14.0f, 6.0f}, 10.0f},
+          SweepCase{{8.0f, 22.0f}, {14.0f, 14.0f}, -1.0f}}) {
+        const auto hits = eng::Physics2D::BoxCastAll(c.origin, c.size, 0.0f, {1.0f, 0.0f}, 16.0f);
+        if (c.expected < 0.0f) {
+            EXPECT_TRUE(hits.empty()) << c.origin.y;
+            continue;
+        }
+        ASSERT_EQ(hits.size(), 1u) << c.origin.y;
+        EXPECT_EQ(hits[0].collider.get(), slope);
+        EXPECT_NEAR(hits[0].distance, c.expected, 1e-3f) << c.origin.y;
+    }
 }
 
 }  // namespace

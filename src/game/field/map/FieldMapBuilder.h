@@ -292,6 +292,11 @@ public:
     // Hands the root component the map's cells, sets the map's state value and holds it (inactive);
     // InvalidOperationException for a map name held already.
     void FinishMapEntity(const std::shared_ptr<FieldEntity>& map, const MapLoadRequest& request);
+    // One solid shape object per collision region of the map's collision part, under the parent of the
+    // region's layer; a collision layer named for no object layer (9 to 11) is a FormatException naming the
+    // map and the layer.
+    // Run by the builds after the entity is finished, where a failure ends the build with its error.
+    void CreateCollisionShapes(const FieldEntity& map);
     // The map's variant selection from the variant definitions (a filled table stays as it is).
     void ComputeVariantTable(std::int32_t mapId);
     // The encounter groups of each cell of the record (null where its palette or the cell's value has none)

@@ -20,6 +20,7 @@
 #include "game/data/master/MasterData.h"
 #include "game/field/actors/FieldActorVisual.h"
 #include "game/field/actors/SortingLayerUtil.h"
+#include "game/field/map/CollisionShapeUtil.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
@@ -401,6 +402,24 @@ void FieldMapBuilder::SetLayerGroupsActive(bool active) {
             object->SetActive(active);
 }
 
+void FieldMapBuilder::CreateCollisionShapes(const FieldEntity& map) {
+    const std::shared_ptr<FieldMapView>& view = map.GetMapView();
+    MapLayerRoots* roots = map.layerRoots.get();
+    const MapDocument* document = view != nullptr ? view->collision.CollisionMap.get() : nullptr;
+    if (document == nullptr || roots == nullptr)
+        return;
+    const std::vector<LayerCollisionShapes> sets =
+        CollisionShapeUtil::BuildNamedShapeSets(*document, map.GetFlipKind(), view->area);
+    // Only the three object layers carry shapes: a collision layer named for another one is a format fault
+    // of the map, refused before any shape is made.
+    for (const LayerCollisionShapes& set : sets)
+        if (set.layer < 9 || set.layer > 11)
+            throw eng::FormatException(fmt::format(
+                "FieldMapBuilder: the collision layer '{}' of map '{}' names no object layer (9 to 11)",
+                set.name, map.GetMapName().value_or(document->name)));
+    roots->CreateShapeObjects(&sets, true, nullptr);
+}
+
 void FieldMapBuilder::FinishMapEntity(const std::shared_ptr<FieldEntity>& map,
                                       const MapLoadRequest& request) {
     const std::shared_ptr<FieldMapView>& view = map->GetMapView();
@@ -575,6 +594,7 @@ eng::Routine FieldMapBuilder::BuildMapCoroutine(std::shared_ptr<const MapLoadReq
         std::shared_ptr<FieldEntity> map = StartNewMap(*request, jobs);
         std::string failure;
         try {
+            CreateCollisionShapes(*map);
             BuildMapObjects(mapName);
         } catch (const std::exception& error) {
             failure = error.what();
@@ -603,6 +623,7 @@ eng::Routine FieldMapBuilder::BuildMapEntityStaged(std::shared_ptr<const MapLoad
     std::shared_ptr<FieldEntity> map = StartNewMap(*request, jobs);
     std::string failure;
     try {
+        CreateCollisionShapes(*map);
         // The staged layer build runs to its end within this frame, as the only task of its own runner.
         TaskRunner runner(TaskRunner::kSequential);
         runner.Add(CoroutineTask::Create(BuildMapObjectsStaged(mapName)));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/assets/AssetStore.h"
@@ -10,12 +11,15 @@
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "game/core/mapfile/MapDocument.h"
 #include "game/core/mapfile/MapTileGrid.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/FieldCollisionShape.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
@@ -195,6 +199,57 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCe
     EXPECT_EQ(builder->GetCurrentMap(), road);
     EXPECT_EQ((*road->GetChildren())[0]->refreshCount, refreshes + 1);
     EXPECT_EQ(builder->HeldMapCount(), 1u);
+}
+
+TEST_F(FieldMapBuilderEntityTest, TheRoadsCollisionRegionsBecomeSolidShapesOnItsGroundLayer) {
+    ASSERT_TRUE(LoadAndBuild(2)) << loader().GetFailure();
+    FieldEntity* road = builder->GetHeldMap(kRoad);
+    ASSERT_NE(road, nullptr) << builder->GetBuildError();
+    eng::GameObject* ground = road->layerRoots->GetLayerRoot(9);
+    ASSERT_NE(ground, nullptr);
+    eng::Transform* container = ground->transform()->Find(game::MapLayerRoots::kContainerName);
+    ASSERT_NE(container, nullptr);
+    ASSERT_GT(container->childCount(), 0);
+    for (int i = 0; i < container->childCount(); ++i) {
+        eng::GameObject* object = container->GetChild(i)->gameObject();
+        EXPECT_EQ(object->name(), game::MapLayerRoots::kShapePrefix + std::to_string(i));
+        EXPECT_EQ(object->layer(), 9);
+        auto* shape = object->GetComponent<game::FieldCollisionShape>();
+        ASSERT_NE(shape, nullptr);
+        EXPECT_TRUE(shape->IsSolid());
+        EXPECT_EQ(shape->GetKind(), 1) << "the road's walls are whole blocks";
+    }
+    // The road is 40 x 12 cells centred on the origin: its top row is wall, its middle row free, and the
+    // border ring around the map blocks only outside it.
+    const auto shapesAt = [](float x, float y) {
+        std::size_t count = 0;
+        for (const eng::RaycastHit2D& hit : eng::Physics2D::RaycastAll({x, y}, {0.0f, 0.0f}))
+            if (hit.collider->gameObject()->GetComponent<game::FieldCollisionShape>() != nullptr)
+                ++count;
+        return count;
+    };
+    EXPECT_EQ(shapesAt(-232.0f, 88.0f), 1u) << "cell (5, 0), a wall";
+    EXPECT_EQ(shapesAt(-232.0f, 8.0f), 0u) << "cell (5, 5), free";
+    EXPECT_EQ(shapesAt(-328.0f, 8.0f), 1u) << "the border left of cell (0, 5)";
+    EXPECT_EQ(shapesAt(-312.0f, 8.0f), 0u) << "cell (0, 5) itself";
+}
+
+TEST_F(FieldMapBuilderEntityTest, ACollisionLayerNamedForNoObjectLayerFailsTheBuildNamingMapAndLayer) {
+    const std::filesystem::path file = copy.root() / "maps" / "mistwood_road" / "collision.json";
+    std::string text = master_test::ReadFile(file);
+    const std::string name = "\"name\":\"ground\"";
+    const std::size_t at = text.find(name);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, name.size(), "\"name\":\"nowhere\"");
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << text;
+    }
+    EXPECT_TRUE(LoadAndBuild(2));
+    EXPECT_EQ(builder->GetHeldMap(kRoad), nullptr);
+    const std::string error = builder->GetBuildError();
+    EXPECT_NE(error.find(kRoad), std::string::npos) << error;
+    EXPECT_NE(error.find("'nowhere'"), std::string::npos) << error;
 }
 
 TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNoAreaObject) {
