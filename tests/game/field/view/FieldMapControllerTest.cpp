@@ -573,7 +573,8 @@ TEST_F(FieldMapControllerTest, AViewModeRequestIsChosenByThePerspectiveMapRule) 
         if (c.animate) {
             EXPECT_TRUE(camera->IsTransitionBusy()) << "the blend out runs";
             camera->BeginZoomChange(true, 0.0f);
-            EXPECT_EQ(controller.GetViewMode(), 0) << "its end leaves the tilted view";
+            camera->Tick();
+            EXPECT_EQ(controller.GetViewMode(), 0) << "its end (on the next step) leaves the tilted view";
             EXPECT_TRUE(controller.GetFlatMapView()->gameObject()->activeSelf());
         }
     }
@@ -669,7 +670,8 @@ TEST_F(FieldMapControllerTest, ATiltedViewIsBusyWhileThePerspectiveCameraMoves) 
     controller.EnterPerspective();
     EXPECT_TRUE(controller.IsBusy());
     camera->BeginTransition(true, 1.0f);
-    EXPECT_FALSE(controller.IsCameraMoving());
+    camera->Tick();
+    EXPECT_FALSE(controller.IsCameraMoving()) << "tilted at once: the next step reports it";
     EXPECT_FALSE(controller.IsBusy());
     player->busy = true;
     EXPECT_TRUE(controller.IsBusy());
