@@ -677,6 +677,37 @@ TEST_F(FieldMapControllerTest, ATiltedViewIsBusyWhileThePerspectiveCameraMoves) 
     EXPECT_TRUE(controller.IsBusy());
 }
 
+// The tilted view's settings reach the camera and its rig; the offset and the width give back what was there.
+TEST_F(FieldMapControllerTest, TheTiltedViewsSettingsReachTheCameraAndItsRig) {
+    game::PerspectiveFieldCamera* camera = controller.GetPerspectiveCamera();
+    ASSERT_NE(camera, nullptr);
+    controller.SetPerspectiveFov(50.0f);
+    EXPECT_EQ(camera->GetFieldOfView(), 50.0f);
+    const eng::Vector3 before = camera->GetRig()->camera->transform()->localPosition();
+    EXPECT_EQ(controller.SetPerspectiveCameraOffset({1.0f, 2.0f, 3.0f}), before);
+    EXPECT_EQ(controller.SetPerspectiveCameraOffset(before), (eng::Vector3{1.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(controller.SetPerspectiveScaleX(4.0f), (eng::Vector3{1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(controller.SetPerspectiveScaleX(1.0f), (eng::Vector3{4.0f, 1.0f, 1.0f}));
+    controller.SetPerspectiveBlend(2.0f);
+    EXPECT_EQ(camera->GetBlend(), 1.0f) << "clamped";
+    controller.ApplyPerspectiveParameter(0.25f);
+    EXPECT_EQ(camera->GetParameter(), 0.25f);
+
+    // The zoom change of a stop: a blend out where the player may stop, else the zoom back.
+    Activate(MakeMap(1, 20, 15));
+    Request(1, 0);
+    controller.EnterMap();
+    ASSERT_NE(controller.GetAreaState(), nullptr);
+    camera->SetTransitionState(1);
+    camera->SetFieldOfViewRaw(70.0f);  // wider than the controller's range (60 to 60)
+    controller.ShowCellAllowedState();
+    EXPECT_EQ(camera->GetTransitionState(),
+              controller.IsCellAllowedForArea(controller.GetAreaState()->GetCurrentId())
+                  ? game::PerspectiveFieldCamera::kTransitionBlendOut
+                  : game::PerspectiveFieldCamera::kTransitionZoomBack);
+    camera->Reset();
+}
+
 TEST_F(FieldMapControllerTest, CameraScriptsKeyedActorLookupAndTheEighthSceneCallback) {
     int runs = 0;
     controller.GetCameraScript()->Set(4, [&runs] { ++runs; });
