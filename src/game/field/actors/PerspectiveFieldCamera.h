@@ -168,7 +168,8 @@ public:
     void EnterAtOnce(std::int32_t mode);
     void BeginTransition(bool immediate, float rate);
     void BeginZoomChange(bool allowed, float rate);
-    // The view mode, tilted at once (transition 3).
+    // The view mode (0 counts as 1: a flat mode runs no transition), tilted at once (transition 3);
+    // ArgumentException outside 0 to 2.
     void SetTransitionState(std::int32_t mode);
     // Back to mode 0 and idle: flat, every sprite let go; the targets stay registered, the markers plain.
     void Reset();
