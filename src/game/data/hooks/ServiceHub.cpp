@@ -45,7 +45,11 @@
 #include "game/data/hooks/EquipmentVariantRule.h"
 #include "game/data/hooks/ExposingHook.h"
 #include "game/data/hooks/ExtraEntryRule.h"
+<<<<<<< HEAD
 #include "game/data/hooks/FieldStepRule.h"
+=======
+#include "game/data/hooks/FieldViewRules.h"
+>>>>>>> h-23a2
 #include "game/data/hooks/FlagRulesProvider.h"
 #include "game/data/hooks/IdTestHookA.h"
 #include "game/data/hooks/IdTestHookB.h"
@@ -290,6 +294,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderB>>("ValueRulesProviderB"));
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderC>>("ValueRulesProviderC"));
     sideHooks_.push_back(std::make_unique<ExposingHook<FlagRulesProvider>>("FlagRulesProvider"));
+    sideHooks_.push_back(std::make_unique<ExposingHook<FieldViewRules>>("FieldViewRules"));
     sideHooks_.push_back(std::make_unique<CharacterCheckHook>());
     sideHooks_.push_back(std::make_unique<ValueSourceHook>());
 }

@@ -11,26 +11,89 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/CurvedScreenPlane.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/PerspectiveMarkerActor.h"
+#include "game/field/actors/ScreenManager.h"
 
 namespace game {
 
 namespace {
-float SecondsOf(float rate) {
-    return rate > 0.0f ? 1.0f / rate : 0.0f;
-}
+constexpr float kRadToDeg = 57.29578f;
+constexpr float kDegToRad = 1.0f / kRadToDeg;
+const float kTan30 = std::tan(30.0f * kDegToRad);
 }  // namespace
 
-void PerspectiveFieldCamera::Attach(eng::Component* rig) {
-    rig_ = rig;
+PerspectiveFieldCamera::PerspectiveFieldCamera() {
+    BuildStates();
 }
 
-void PerspectiveFieldCamera::ResetFieldOfView() {
+PerspectiveFieldCamera::~PerspectiveFieldCamera() = default;
+
+void PerspectiveFieldCamera::BuildStates() {
+    if (viewMode_ != nullptr)
+        viewMode_->ClearStates();
+    if (transition_ != nullptr)
+        transition_->ClearStates();
+    viewMode_ = std::make_unique<StateMachine<std::int32_t>>();
+    transition_ = std::make_unique<StateMachine<std::int32_t>>();
+    // Mode 0 ends flat with nothing registered; the tilted modes show the rig while they run.
+    viewMode_->AddState(0, [this] { ResetToFlat(); });
+    for (std::int32_t mode : {1, 2})
+        viewMode_->AddState(
+            mode, [this] { ShowRigChildren(); },
+            [this] {
+                transition_->Update();
+                StepBlend();
+            },
+            nullptr);
+    const auto blendIn = [this] { EnterBlendIn(); };
+    transition_->AddState(kTransitionIdle, blendIn);
+    transition_->AddState(kTransitionBlendIn, blendIn);
+    transition_->AddState(kTransitionBlendOut, [this] { EnterBlendOut(); });
+    transition_->AddState(kTransitionSnap, [this] { EnterSnap(); });
+    transition_->AddState(
+        kTransitionZoomBack, [this] { SetPlaneLift(0.0f); }, [this] { StepZoomBack(); });
+    transition_->AddState(kTransitionBlendInDone, [this] { EnterBlendInDone(); });
+    transition_->AddState(kTransitionBlendOutDone, [this] { EnterBlendOutDone(); });
+    viewMode_->ChangeState(0);
+}
+
+void PerspectiveFieldCamera::Initialize(eng::Component* viewSource) {
+    viewSource_ = viewSource;
+    if (CurvedScreenPlane* sky = Rig()->sky.get()) {
+        if (sky->templateMaterial)
+            sky->Build();
+        sky->SetOverlayScroll(0.0f);
+    }
+    RigCamera()->orthographic = false;
+    RigCamera()->fieldOfView = kFlatFieldOfView;
+    blend_ = 0.0f;
+    blendTime_ = 0.0f;
+    blendDirection_ = 0.0f;
+    SetViewRoll(0.0f, {0.0f, 0.0f});
+    SetPlaneLift(0.0f);
+    SetRoll(0.0f);
+    FitViewport(1.0f);
+    if (eng::Renderer* visual = Rig()->rigVisual ? Rig()->rigVisual->GetComponent<eng::Renderer>() : nullptr)
+        visual->material()->SetFloat(kBlendFloat, 1.0f);
+    BuildStates();
+    mainFrameOffset_ = 0;
+    const FieldViewRules& rules = ServiceHub::Instance().Exposed<FieldViewRules>();
+    rules.GetFieldOfViewRange(fovAtFlat_, fovAtFull_);
+    rules.GetAltitudeRange(altitudeAtFlat_, altitudeAtFull_);
+    blendCurve_ = rules.GetBlendCurve();
+    tiltRange_ = rules.GetTiltRange(1);
+}
+
+void PerspectiveFieldCamera::ResetFieldOfViewRange() {
     fovAtFlat_ = kFlatFieldOfView;
     fovAtFull_ = kFlatFieldOfView;
-    fieldOfView_ = kFlatFieldOfView;
 }
 
 void PerspectiveFieldCamera::Suspend() {
@@ -43,7 +106,17 @@ void PerspectiveFieldCamera::Suspend() {
 
 void PerspectiveFieldCamera::Teardown() {
     Suspend();
-    rig_ = nullptr;
+    onBlendInFinished = nullptr;
+    onBlendOutFinished = nullptr;
+    if (PerspectiveCameraRig* rig = rig_.get()) {
+        rig->Release();
+        HideRigChildren();
+    }
+    viewSource_ = nullptr;
+    blendDirection_ = 0.0f;
+    blendTime_ = 0.0f;
+    blend_ = 0.0f;
+    BuildStates();
     targetKey_.clear();
     boundsKey_.clear();
     targetSetting_ = 0;
@@ -51,16 +124,9 @@ void PerspectiveFieldCamera::Teardown() {
     markerState_ = 0;
     highlight_ = false;
     panelShown_ = false;
-    viewMode_ = 0;
-    speedState_ = 0;
-    transition_ = kStateFlat;
-    blending_ = false;
-    blend_ = 0.0f;
+    projectionKind_ = 0;
     fovAtFlat_ = kFlatFieldOfView;
     fovAtFull_ = kTiltedFieldOfView;
-    fieldOfView_ = kFlatFieldOfView;
-    onBlendInFinished = nullptr;
-    onBlendOutFinished = nullptr;
     if (marker_)
         PlayMarkerGraphic(nullptr);
 }
@@ -169,130 +235,494 @@ void PerspectiveFieldCamera::ClearArea() {
     area_ = nullptr;
 }
 
-void PerspectiveFieldCamera::BeginLeave(std::int32_t speedState, float duration) {
-    speedState_ = speedState;
-    StartBlend(kStateLeaving, duration);
+// --- view modes and transitions ---
+
+void PerspectiveFieldCamera::EnterPerspective(std::int32_t mode, float rate) {
+    blendRate_ = rate;
+    limitTilt_ = false;
+    viewMode_->ChangeState(mode);
+    transition_->ChangeState(kTransitionSnap);
 }
 
-void PerspectiveFieldCamera::BeginEnter(std::int32_t speedState, float duration) {
-    speedState_ = speedState;
-    if (viewMode_ == 0)
-        viewMode_ = 1;
-    StartBlend(kStateEntering, duration);
+void PerspectiveFieldCamera::BeginBlendIn(std::int32_t mode, float rate) {
+    blendRate_ = rate;
+    viewMode_->ChangeState(mode);
+    transition_->ChangeState(kTransitionBlendIn);
 }
 
-void PerspectiveFieldCamera::EnterAtOnce(std::int32_t speedState) {
-    BeginEnter(speedState, 0.0f);
+void PerspectiveFieldCamera::BeginBlendOut(std::int32_t mode) {
+    viewMode_->ChangeState(mode);
+    transition_->ChangeState(kTransitionBlendOut);
+}
+
+void PerspectiveFieldCamera::ReturnToPerspective(bool unlimited, float rate) {
+    blendRate_ = rate;
+    limitTilt_ = !unlimited;
+    viewMode_->ChangeState(2);
+    transition_->ChangeState(GetFieldOfView() > fovAtFull_ ? kTransitionZoomBack : kTransitionSnap);
+}
+
+void PerspectiveFieldCamera::BeginModeTwoTransition(bool outwards, float rate) {
+    blendRate_ = rate;
+    viewMode_->ChangeState(2);
+    transition_->ChangeState(outwards ? kTransitionBlendOut : kTransitionBlendIn);
+}
+
+void PerspectiveFieldCamera::ExitPerspective() {
+    viewMode_->ChangeState(0);
+}
+
+namespace {
+// The mode a caller names, where 0 or less keeps a tilted mode (or takes 1 from flat).
+std::int32_t TiltedMode(std::int32_t asked, std::int32_t current) {
+    if (asked == 1 || asked == 2)
+        return asked;
+    return current != 0 ? current : 1;
+}
+}  // namespace
+
+void PerspectiveFieldCamera::BeginEnter(std::int32_t mode, float duration) {
+    BeginBlendIn(TiltedMode(mode, GetViewMode()), duration > 0.0f ? 1.0f / duration : 0.0f);
+}
+
+void PerspectiveFieldCamera::BeginLeave(std::int32_t mode, float duration) {
+    blendRate_ = duration > 0.0f ? 1.0f / duration : 0.0f;
+    BeginBlendOut(TiltedMode(mode, GetViewMode()));
+}
+
+void PerspectiveFieldCamera::EnterAtOnce(std::int32_t mode) {
+    EnterPerspective(TiltedMode(mode, GetViewMode()), blendRate_);
 }
 
 void PerspectiveFieldCamera::BeginTransition(bool immediate, float rate) {
-    if (viewMode_ == 0)
-        viewMode_ = 1;
-    StartBlend(kStateEntering, immediate ? 0.0f : SecondsOf(rate));
+    const std::int32_t mode = TiltedMode(0, GetViewMode());
+    if (immediate)
+        EnterPerspective(mode, rate);
+    else
+        BeginBlendIn(mode, rate);
 }
 
 void PerspectiveFieldCamera::BeginZoomChange(bool allowed, float rate) {
-    StartBlend(allowed ? kStateLeaving : kStateZooming, SecondsOf(rate));
+    if (allowed)
+        BeginModeTwoTransition(true, rate);
+    else
+        ReturnToPerspective(false, rate);
 }
 
 void PerspectiveFieldCamera::SetTransitionState(std::int32_t mode) {
     if (mode < 0 || mode > 2)
         throw eng::ArgumentException(fmt::format("The perspective camera has no view mode {}", mode));
-    viewMode_ = mode;
-    blending_ = false;
-    transition_ = kStateSettled;
-    SetBlend(1.0f);
+    EnterPerspective(mode == 0 ? 1 : mode, blendRate_);
 }
 
 void PerspectiveFieldCamera::Reset() {
-    blending_ = false;
-    transition_ = kStateFlat;
-    viewMode_ = 0;
-    SetBlend(0.0f);
+    viewMode_->ChangeState(0);
     markerState_ = 0;
 }
 
+std::int32_t PerspectiveFieldCamera::GetViewMode() const {
+    return viewMode_->CurrentKey();
+}
+
+std::int32_t PerspectiveFieldCamera::GetTransitionState() const {
+    return transition_->CurrentKey();
+}
+
+bool PerspectiveFieldCamera::IsSettled() const {
+    const std::int32_t state = GetTransitionState();
+    return GetViewMode() != 0 && (state == kTransitionSnap || state == kTransitionBlendInDone);
+}
+
 bool PerspectiveFieldCamera::IsTransitionBusy() const {
-    return blending_ || transition_ == kStateEntering || transition_ == kStateLeaving ||
-           transition_ == kStateZooming;
+    // A zoom back left behind by a return to flat never steps again (mode 0 runs no transition): it is not
+    // counted, or whoever waits for the view would wait for ever.
+    return blendDirection_ != 0.0f || (GetViewMode() != 0 && GetTransitionState() == kTransitionZoomBack);
 }
 
 void PerspectiveFieldCamera::SetBlend(float blend) {
     blend_ = eng::Mathf::Clamp01(blend);
-    fieldOfView_ = eng::Mathf::Lerp(fovAtFlat_, fovAtFull_, blend_);
+    RigCamera()->fieldOfView = eng::Mathf::Lerp(fovAtFlat_, fovAtFull_, blend_);
+    ApplyBlend(blend_);
 }
 
-void PerspectiveFieldCamera::StartBlend(std::int32_t state, float seconds) {
-    transition_ = state;
-    blendFrom_ = blend_;
-    blendTo_ = state == kStateLeaving ? 0.0f : 1.0f;
-    blendSeconds_ = std::max(seconds, 0.0f);
-    blendElapsed_ = 0.0f;
-    blending_ = true;
-    if (blendSeconds_ <= 0.0f)
-        FinishBlend();
+float PerspectiveFieldCamera::GetFieldOfView() const {
+    return RigCamera()->fieldOfView;
 }
 
-void PerspectiveFieldCamera::FinishBlend() {
-    blending_ = false;
-    SetBlend(blendTo_);
-    if (transition_ == kStateLeaving) {
-        transition_ = kStateFlat;
-        const std::int32_t mode = viewMode_;
-        viewMode_ = 0;
-        if (onBlendOutFinished)
-            onBlendOutFinished(mode);
-        return;
-    }
-    transition_ = kStateSettled;
+void PerspectiveFieldCamera::EnterBlendIn() {
+    blendDirection_ = 1.0f;
+    blendTime_ = 0.0f;
+    blend_ = 0.0f;
+    if (FieldActor* player = player_.get())
+        player->SetFacing(ServiceHub::Instance().Exposed<FieldViewRules>().GetFacing(
+                              {player->GetFacing().x, player->GetFacing().y}),
+                          false);
+    RigCamera()->fieldOfView = fovAtFlat_;
+    if (CurvedScreenPlane* sky = Rig()->sky.get())
+        sky->SetOverlayScroll(0.0f);
+    SetViewRoll(0.0f, {0.0f, 0.0f});
+}
+
+void PerspectiveFieldCamera::EnterBlendOut() {
+    blendDirection_ = -1.0f;
+    blend_ = 1.0f;
+    blendTime_ = BlendSeconds();
+    SetPlaneLift(0.0f);
+    SetRoll(0.0f);
+}
+
+void PerspectiveFieldCamera::EnterSnap() {
+    EnterBlendIn();
+    blendTime_ = BlendSeconds();
+    blend_ = 1.0f;
+    RigCamera()->fieldOfView = fovAtFull_;
+    if (CurvedScreenPlane* sky = Rig()->sky.get())
+        sky->SetOverlayScroll(1.0f);
+}
+
+void PerspectiveFieldCamera::EnterBlendInDone() {
+    blendDirection_ = 0.0f;
+    blend_ = 1.0f;
+    ApplyTilt(1.0f);
+    ApplyPlaneScroll(1.0f);
+    ApplyZoom(GetZoom(false));
     if (onBlendInFinished)
         onBlendInFinished();
 }
 
-void PerspectiveFieldCamera::Tick() {
-    if (!blending_)
-        return;
-    blendElapsed_ = std::min(blendElapsed_ + eng::Time::deltaTime(), blendSeconds_);
-    const float t = blendSeconds_ > 0.0f ? blendElapsed_ / blendSeconds_ : 1.0f;
-    if (t >= 1.0f) {
-        FinishBlend();
-        return;
+void PerspectiveFieldCamera::EnterBlendOutDone() {
+    blendDirection_ = 0.0f;
+    blend_ = 0.0f;
+    ApplyTilt(0.0f);
+    ApplySkyTilt(0.0f);
+    PlacePlanes();
+    ApplyPlaneScroll(0.0f);
+    if (onBlendOutFinished)
+        onBlendOutFinished(GetViewMode());
+}
+
+void PerspectiveFieldCamera::StepBlend() {
+    const float seconds = BlendSeconds();
+    if (blendDirection_ < 0.0f && blendTime_ <= 0.0f) {
+        blendDirection_ = 0.0f;
+        transition_->ChangeState(kTransitionBlendOutDone);
+    } else if (blendDirection_ > 0.0f && blendTime_ >= seconds) {
+        blendDirection_ = 0.0f;
+        transition_->ChangeState(kTransitionBlendInDone);
     }
-    SetBlend(eng::Mathf::Lerp(blendFrom_, blendTo_, t));
+    if (blendDirection_ == 0.0f)
+        return;
+    // A rate at or below 0 has no length: the blend jumps to its end and reports it on the next step.
+    blendTime_ = seconds > 0.0f
+                     ? std::clamp(blendTime_ + blendDirection_ * eng::Time::deltaTime(), 0.0f, seconds)
+                     : 0.0f;
+    const float t = seconds > 0.0f ? blendTime_ / seconds : (blendDirection_ > 0.0f ? 1.0f : 0.0f);
+    blend_ = eng::Mathf::Clamp01(t);
+    RigCamera()->fieldOfView = eng::Mathf::Lerp(fovAtFlat_, fovAtFull_, blend_);
+    if (CurvedScreenPlane* sky = Rig()->sky.get())
+        sky->SetOverlayScroll((RigCamera()->fieldOfView - kZoomFieldOfViewLow) / 25.0f);
+    ApplyTilt(blend_);
+    ApplySkyTilt(blend_);
+    PlacePlanes();
+    ApplyPlaneScroll(blend_);
+    if (seconds <= 0.0f) {
+        blendDirection_ = 0.0f;
+        transition_->ChangeState(blend_ >= 1.0f ? kTransitionBlendInDone : kTransitionBlendOutDone);
+    }
+}
+
+void PerspectiveFieldCamera::StepZoomBack() {
+    const float fov = std::max(RigCamera()->fieldOfView - 1.0f, fovAtFull_);
+    RigCamera()->fieldOfView = fov;
+    const float zoom = (fov - kZoomFieldOfViewLow) / 25.0f;
+    if (CurvedScreenPlane* sky = Rig()->sky.get())
+        sky->SetOverlayScroll(zoom);
+    ApplyZoom(zoom);
+    RigCamera()->fieldOfView = fov;
+    if (fov <= fovAtFull_)
+        transition_->ChangeState(kTransitionSnap);
+}
+
+void PerspectiveFieldCamera::ResetToFlat() {
+    blendDirection_ = 0.0f;
+    blend_ = 0.0f;
+    blendTime_ = 0.0f;
+    // A camera still without a rig (just made) is flat already.
+    if (rig_) {
+        ApplyTilt(0.0f);
+        ApplySkyTilt(0.0f);
+        PlacePlanes();
+        ApplyPlaneScroll(0.0f);
+        HideRigChildren();
+    }
+    // Flat again: nothing is left registered with the projection.
+    collected_.clear();
+}
+
+void PerspectiveFieldCamera::Tick() {
+    viewMode_->Update();
+    ApplyRollToPlane();
+}
+
+// --- view geometry ---
+
+PerspectiveCameraRig* PerspectiveFieldCamera::Rig() const {
+    if (!rig_)
+        rig_ = PerspectiveCameraRig::Build(const_cast<eng::Transform*>(transform()));
+    return rig_.get();
+}
+
+eng::Camera* PerspectiveFieldCamera::RigCamera() const {
+    if (!Rig()->camera)
+        throw eng::NullReferenceException("The perspective camera has no rig camera");
+    return rig_->camera.get();
+}
+
+eng::Transform* PerspectiveFieldCamera::Pivot() const {
+    if (!Rig()->pivot)
+        throw eng::NullReferenceException("The perspective camera has no rig pivot");
+    return rig_->pivot.get();
+}
+
+void PerspectiveFieldCamera::FitViewport(float scale) {
+    const ScreenManager& screens = ScreenManager::Instance();
+    const float aspect = screens.GetReferenceAspect();
+    const eng::Vector2 layer = screens.GetLayerSize(2);
+    const float divisor = static_cast<float>(screens.GetLayerDivisor(4));
+    eng::Camera* camera = RigCamera();
+    viewportPixels_ =
+        eng::Rect{0.0f, (layer.y - layer.x / aspect) * 0.5f, layer.y * aspect, layer.x / aspect};
+    if (layer.x > 0.0f && layer.y > 0.0f)
+        camera->rect = eng::Rect{viewportPixels_.x / layer.x, viewportPixels_.y / layer.y,
+                                 viewportPixels_.width / layer.x, viewportPixels_.height / layer.y};
+    const eng::Vector3 at = camera->transform()->localPosition();
+    camera->transform()->set_localPosition({at.x, at.y, -((layer.y / divisor) * scale) / kTan30});
+}
+
+void PerspectiveFieldCamera::SetFieldOfView(float v) {
+    if (!(v > 0.0f && v < 180.0f))
+        return;
+    RigCamera()->fieldOfView = v;
+    FitViewport(1.0f);
+}
+
+void PerspectiveFieldCamera::SetFieldOfViewRaw(float v) {
+    RigCamera()->fieldOfView = v;
+}
+
+void PerspectiveFieldCamera::SetRoll(float angle) {
+    roll_ = angle;
+    Pivot()->SetLocalRotation(eng::Quaternion::Euler(pitch_, 0.0f, roll_));
+}
+
+void PerspectiveFieldCamera::SetPlaneLift(float lift) {
+    lift_ = lift;
+    const float camZ = RigCamera()->transform()->localPosition().z;
+    if (eng::Renderer* plane = Rig()->mapPlane.get()) {
+        const eng::Vector3 at = plane->transform()->localPosition();
+        plane->transform()->set_localPosition({at.x, at.y, -lift * kLiftFactor});
+        const float denominator = at.y + camZ;
+        tiltCorrection_ =
+            denominator != 0.0f ? 2.0f * std::atan(lift * kLiftFactor / denominator) * kRadToDeg : 0.0f;
+    }
+    ApplyTilt(blend_);
+}
+
+void PerspectiveFieldCamera::ApplyTilt(float blend) {
+    float angle = blend * tiltRange_ + 90.0f;
+    if (limitTilt_)
+        angle = std::min(kTiltCap, angle);
+    pitch_ = angle + tiltCorrection_;
+    Pivot()->SetLocalRotation(eng::Quaternion::Euler(pitch_, 0.0f, roll_));
+    if (eng::Transform* counter = Rig()->counterPart.get())
+        counter->SetLocalRotation(eng::Quaternion::Euler(pitch_ - 90.0f, 0.0f, 0.0f));
+}
+
+void PerspectiveFieldCamera::PlacePlanes() {
+    const eng::Camera* camera = RigCamera();
+    const float camZ = camera->transform()->localPosition().z;
+    const float height = ScreenManager::Instance().GetLayerSize(1).y;
+    const float t = std::tan(camera->fieldOfView * 0.5f * kDegToRad);
+    const auto place = [&](eng::Renderer* plane, float enlargement) {
+        if (plane == nullptr)
+            return;
+        const eng::Vector3 at = plane->transform()->localPosition();
+        plane->transform()->set_localPosition({at.x, -(enlargement * height * 0.5f) / t - camZ, at.z});
+    };
+    place(Rig()->mapPlane.get(), kMapPlaneScale);
+    place(Rig()->backdropPlane.get(), kBackdropPlaneScale);
+}
+
+void PerspectiveFieldCamera::ApplyPlaneScroll(float blend) {
+    eng::Renderer* plane = Rig()->mapPlane.get();
+    if (plane == nullptr)
+        return;
+    eng::Material* material = plane->material();
+    const int main = eng::Shader::PropertyToID(kMainTexture);
+    const int second = eng::Shader::PropertyToID(kSecondTexture);
+    const float oy = material->GetTextureOffset(main).y;
+    const float s = material->GetTextureScale(main).y;
+    const float sy2 = material->GetTextureScale(second).y;
+    const float ox2 = material->GetTextureOffset(second).x;
+    material->SetTextureOffset(second,
+                               {ox2, eng::Mathf::Lerp(oy * 0.3125f, s != 0.0f ? sy2 * oy / s : 0.0f, blend)});
+    material->SetFloat(kBlendFloat, blend);
+}
+
+void PerspectiveFieldCamera::ApplySkyTilt(float blend) {
+    const float zoom = (RigCamera()->fieldOfView - kZoomFieldOfViewLow) / 25.0f;
+    const float f = eng::Mathf::Lerp(6.0f, 1.0f, zoom);
+    if (CurvedScreenPlane* sky = Rig()->sky.get()) {
+        // The band pitch goes to the plane's bend unchanged (degrees).
+        sky->SetBend(blend - (1.0f - f));
+        sky->SetBlend(blend);
+    }
+}
+
+void PerspectiveFieldCamera::ApplyZoom(float zoom) {
+    zoomBlend_ = zoom;
+    mainAltitude_ = ((1.0f - zoom) * altitudeAtFlat_ + zoom * altitudeAtFull_) * 60.0f;
+    RigCamera()->fieldOfView = (1.0f - zoom) * kZoomFieldOfViewLow + zoom * kZoomFieldOfViewHigh;
+    if (CurvedScreenPlane* sky = Rig()->sky.get())
+        sky->SetOverlayScroll(zoom);
+    ApplyTilt(blend_);
+    ApplySkyTilt(blend_);
+    PlacePlanes();
+    SetMainFrame(mainFrameOffset_);
+}
+
+float PerspectiveFieldCamera::GetZoom(bool clamped) const {
+    float fov = RigCamera()->fieldOfView;
+    if (clamped)
+        fov = std::clamp(fov, kZoomFieldOfViewLow, kZoomFieldOfViewHigh);
+    return (fov - kZoomFieldOfViewLow) / 25.0f;
+}
+
+void PerspectiveFieldCamera::ApplyBlend(float blend) {
+    ApplyTilt(blend);
+    ApplySkyTilt(blend);
+    PlacePlanes();
+    ApplyPlaneScroll(blend);
+}
+
+void PerspectiveFieldCamera::SetViewRoll(float angle, const eng::Vector2& centre) {
+    viewRoll_ = angle;
+    const eng::Quaternion q = eng::Quaternion::Euler(0.0f, 0.0f, angle);
+    const eng::Vector3 v = q * eng::Vector3{centre.x, centre.y, 0.0f};
+    bankOffset_ = eng::Vector2(v.x - centre.x, v.y - centre.y);
+    // Camera entry 11 turns with it where the scene has one.
+    const CameraManager* cameras = CameraManager::HasInstance() ? CameraManager::Instance().get() : nullptr;
+    if (cameras == nullptr || cameras->cameras.size() <= 11)
+        return;
+    if (eng::Camera* view = cameras->GetCamera11().get()) {
+        const float z = view->transform()->localPosition().z;
+        view->transform()->set_localPosition({bankOffset_.x, bankOffset_.y, z});
+        view->transform()->SetLocalRotation(q);
+    }
+}
+
+void PerspectiveFieldCamera::PlaceForBank(float angle, const eng::Vector2& offset) {
+    SetViewRoll(angle, offset);
+}
+
+void PerspectiveFieldCamera::ApplyRollToPlane() {
+    eng::Renderer* plane = Rig()->mapPlane.get();
+    if (plane == nullptr)
+        return;
+    float r = viewRoll_;
+    while (r < 0.0f)
+        r += 360.0f;
+    r = std::fmod(r, 360.0f);
+    eng::Material* material = plane->material();
+    const float scaleX = material->GetTextureScale(eng::Shader::PropertyToID(kMainTexture)).x;
+    material->SetFloat(kRotationFloat,
+                       eng::Mathf::Lerp(0.0f, scaleX != 0.0f ? 1.0f / scaleX : 0.0f, r / 360.0f) * 4.0f);
+}
+
+float PerspectiveFieldCamera::SetPivotHeight(float y) {
+    eng::Transform* pivot = Pivot();
+    const eng::Vector3 at = pivot->localPosition();
+    pivot->set_localPosition({at.x, y, at.z});
+    const eng::Camera* camera = RigCamera();
+    const float d = std::abs(camera->transform()->localPosition().z);
+    const float p = pitch_ * kDegToRad;
+    const eng::Vector2 layer = ScreenManager::Instance().GetLayerSize(4);
+    const float a = std::cos(p) * d + layer.y;
+    const float b = std::sin(p) * d + y;
+    const float dist = std::sqrt(a * a + b * b);
+    const float t = std::tan((90.0f - camera->fieldOfView * 0.5f) * kDegToRad);
+    return std::max(1.0f, 2.0f * dist / t / layer.x);
+}
+
+float PerspectiveFieldCamera::GetPivotHeight() const {
+    return Pivot()->localPosition().y;
+}
+
+eng::Vector3 PerspectiveFieldCamera::SetCameraLocalPosition(const eng::Vector3& position) {
+    eng::Transform* at = RigCamera()->transform();
+    const eng::Vector3 previous = at->localPosition();
+    at->set_localPosition(position);
+    return previous;
+}
+
+eng::Vector3 PerspectiveFieldCamera::SetPlaneWidthScale(float x) {
+    eng::Renderer* plane = Rig()->mapPlane.get();
+    if (plane == nullptr)
+        throw eng::NullReferenceException("The perspective camera has no map plane");
+    const eng::Vector3 previous = plane->transform()->localScale();
+    plane->transform()->set_localScale({x, previous.y, previous.z});
+    return previous;
+}
+
+void PerspectiveFieldCamera::AttachToCamera(eng::Component* component) {
+    if (component == nullptr || !eng::Alive(component))
+        throw eng::ArgumentException("The perspective camera was given no component to attach");
+    eng::Camera* camera = RigCamera();
+    component->transform()->SetParent(camera->transform(), false);
+    component->transform()->set_localPosition({0.0f, 0.0f, -camera->transform()->localPosition().z});
+}
+
+void PerspectiveFieldCamera::SetTiltRangeFromRules(std::int32_t key) {
+    tiltRange_ = ServiceHub::Instance().Exposed<FieldViewRules>().GetTiltRange(key);
+    SetRoll(0.0f);
+    SetPlaneLift(0.0f);
+}
+
+void PerspectiveFieldCamera::SetAltitudeRange(float atFlat, float atFull) {
+    altitudeAtFlat_ = atFlat;
+    altitudeAtFull_ = atFull;
+}
+
+void PerspectiveFieldCamera::SetZoomBlend(float x) {
+    ApplyZoom(x);
+}
+
+void PerspectiveFieldCamera::SetMainFrame(std::int32_t offset) {
+    mainFrameOffset_ = offset;
+    const float zoom = GetZoom(true);
+    const std::int32_t count = mainFrameCount_;
+    if (count < 1)
+        return;
+    const std::int32_t k = std::clamp(
+        static_cast<std::int32_t>(std::floor(eng::Mathf::Clamp01(zoom) * static_cast<float>(count - 2))) + 1,
+        1, std::max(1, count - 2));
+    mainFrameTime_ = static_cast<float>(k + offset) / static_cast<float>(count);
+}
+
+void PerspectiveFieldCamera::SetRigChildrenActive(bool active) {
+    eng::Transform* root = Rig()->transform();
+    for (std::int32_t i = 0; i < root->childCount(); ++i)
+        root->GetChild(i)->gameObject()->SetActive(active);
+}
+
+void PerspectiveFieldCamera::SetCaptureScale(float scale) {
+    captureScale_ = scale;
 }
 
 void PerspectiveFieldCamera::SetProjectionKind(std::int32_t kind) {
     if (kind != 1 && kind != 2)
         throw eng::ArgumentException(fmt::format("The perspective camera has no projection kind {}", kind));
     projectionKind_ = kind;
-    viewMode_ = kind;
-}
-
-void PerspectiveFieldCamera::SetTiltRange(float low, float high) {
-    tiltLow_ = low;
-    tiltHigh_ = high;
-}
-
-void PerspectiveFieldCamera::SetZoomBlend(float x) {
-    zoomBlend_ = x;
-    tilt_ = ((1.0f - x) * tiltLow_ + x * tiltHigh_) * 60.0f;
-    fieldOfView_ = (1.0f - x) * kTiltedFieldOfView + x * kFlatFieldOfView;
-}
-
-void PerspectiveFieldCamera::SetPitchSway(float x) {
-    swayOffset_ = -6.0f * x;
-    pitch_ = 2.0f * std::atan(6.0f * x / kPivotDistance) * 180.0f / std::numbers::pi_v<float>;
-}
-
-void PerspectiveFieldCamera::PlaceForBank(float angle, const eng::Vector2& offset) {
-    const float radians = angle * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    bankOffset_ = eng::Vector2(offset.x * c - offset.y * s, offset.x * s + offset.y * c);
-}
-
-void PerspectiveFieldCamera::SelectTiltFrame(std::int32_t value) {
-    tiltFrame_ = value;
 }
 
 void PerspectiveFieldCamera::ApplyScale(eng::Component* /*target*/, float scale) {

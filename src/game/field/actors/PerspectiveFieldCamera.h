@@ -10,7 +10,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Camera.h"
+#include "game/core/StateMachine.h"
+#include "game/data/hooks/FieldViewRules.h"
+#include "game/field/actors/PerspectiveCameraRig.h"
 
 namespace game {
 
@@ -19,37 +24,65 @@ class TransportManager;
 struct FieldGraphic;
 
 // The camera that tilts the field map into a perspective view of the ground. The camera manager holds the one
-// instance; the field map controller drives it: its view mode follows the controller's (0 flat, 1 tilted,
-// 2 tilted and zoomed), it is ticked and projected every frame, and it keeps the actors it tracks (targets)
-// and the player it shows.
+// instance; the field map controller initialises it once per map scene with the main view's follower, drives
+// its view mode (0 flat, 1 tilted, 2 tilted and zoomed), ticks and projects it every frame, and hands it the
+// player. The map texture lies on a plane in front of a perspective camera whose pivot is pitched back from
+// the vertical (pitch = 90 + blend x tiltRange, plus the lift's correction); the field of view follows the
+// blend from fovAtFlat to fovAtFull, and a sky shows above the horizon.
 //
-// Its change between flat and tilted is one blend value from 0 (flat) to 1 (fully tilted). The transition
-// state tells where a change stands: 0 flat and idle, 1 blending into the tilted view, 2 settled in the
-// tilted view, 3 blending back out, 4 changing its zoom while tilted. A blend runs 1 / rate seconds, stepped
-// by Tick; 1 and 4 end in 2, 3 ends in 0. The field of view follows the blend from 60 degrees (flat) to
-// 35 (full tilt). Main thread only.
+// The change between flat and tilted is one blend value from 0 (flat) to 1 (fully tilted), stepped by the
+// perspective modes' update over 1 / blendRate seconds. The transition keys: 0 idle, 1 blending in, 2
+// blending out, 3 tilted at once, 4 zooming back to fovAtFull (1 degree a frame, then 3), 5 blend in
+// finished, 6 blend out finished. A rate at or below 0 ends a blend on its first step. Main thread only.
 class PerspectiveFieldCamera : public eng::MonoBehaviour {
 public:
     static constexpr float kFlatFieldOfView = 60.0f;
     static constexpr float kTiltedFieldOfView = 35.0f;
-    static constexpr std::int32_t kStateFlat = 0;
-    static constexpr std::int32_t kStateEntering = 1;
-    static constexpr std::int32_t kStateSettled = 2;
-    static constexpr std::int32_t kStateLeaving = 3;
-    static constexpr std::int32_t kStateZooming = 4;
+    static constexpr std::int32_t kTransitionIdle = 0;
+    static constexpr std::int32_t kTransitionBlendIn = 1;
+    static constexpr std::int32_t kTransitionBlendOut = 2;
+    static constexpr std::int32_t kTransitionSnap = 3;
+    static constexpr std::int32_t kTransitionZoomBack = 4;
+    static constexpr std::int32_t kTransitionBlendInDone = 5;
+    static constexpr std::int32_t kTransitionBlendOutDone = 6;
+    // The geometry's constants: the zoom runs from 35 degrees (0) to 60 (1); the pitch stays at or below the
+    // cap while the tilt is limited; the planes show screen layer 1 enlarged 6 (map) and 5 (backdrop) times;
+    // the lift moves the map plane 6 units a step.
+    static constexpr float kZoomFieldOfViewLow = 35.0f;
+    static constexpr float kZoomFieldOfViewHigh = 60.0f;
+    static constexpr float kTiltCap = 82.8f;
+    static constexpr float kMapPlaneScale = 6.0f;
+    static constexpr float kBackdropPlaneScale = 5.0f;
+    static constexpr float kLiftFactor = 6.0f;
+    // The map plane material's properties.
+    static constexpr const char* kMainTexture = "_MainTex";
+    static constexpr const char* kSecondTexture = "_SecondTex";
+    static constexpr const char* kBlendFloat = "_Blend";
+    static constexpr const char* kRotationFloat = "_Rotation";
+
+    PerspectiveFieldCamera();
+    ~PerspectiveFieldCamera() override;
 
     std::string TypeName() const override { return "PerspectiveFieldCamera"; }
 
     // --- set-up and teardown ---
-    // Set-up with the camera rig of the map scene (kept, not owned).
-    void Attach(eng::Component* rig);
-    eng::Component* GetRig() const { return rig_.get(); }
+    // The rig whose objects the view shapes; without one the camera builds its own under its object on
+    // first need.
+    void SetRig(PerspectiveCameraRig* rig) { rig_ = rig; }
+    PerspectiveCameraRig* GetRig() const { return Rig(); }
+    // Once per map scene, with the main view's follower (kept, not owned): the rig's sky and camera at 60
+    // degrees, no roll or lift, the viewport fitted, both state machines rebuilt (flat, idle) and the view
+    // values taken from the rules (field-of-view and altitude ranges, blend curve, tilt range of key 1).
+    void Initialize(eng::Component* viewSource);
+    eng::Component* GetViewSource() const { return viewSource_.get(); }
     // Both field-of-view values become 60.
-    void ResetFieldOfView();
+    void ResetFieldOfView() { ResetFieldOfViewRange(); }
+    void ResetFieldOfViewRange();
     // Stops tracking: the targets, the player and the area are let go; the state stays.
     void Suspend();
-    // Suspend, then everything back to the constructed state (flat, no target key, no values, the marker
-    // actor hidden without a graphic).
+    // Suspend, then the rig released and hidden, the callbacks dropped, the state machines back to flat and
+    // idle, and everything else back to the constructed state (no target key, no values, the marker actor
+    // hidden without a graphic).
     void Teardown();
     void Release() { Teardown(); }
 
@@ -114,59 +147,135 @@ public:
     // The marker actor plays the graphic (none clears its look) and is then hidden at once.
     void PlayMarkerGraphic(std::shared_ptr<const FieldGraphic> graphic);
 
-    // --- transitions ---
-    // The view mode key (0 flat, 1 or 2 tilted) and the transition state.
-    std::int32_t GetViewMode() const { return viewMode_; }
-    std::int32_t GetTransitionState() const { return transition_; }
-    // Leaves the tilted view over `duration` seconds (state 3), with the speed state s.
-    void BeginLeave(std::int32_t speedState, float duration);
-    // Enters the tilted view over `duration` seconds (state 1).
-    void BeginEnter(std::int32_t speedState, float duration);
-    // Settles in the tilted view at once (state 2).
-    void EnterAtOnce(std::int32_t speedState);
-    // Into the tilted view: at once (state 2) or blended at the rate (state 1, 1 / rate seconds).
+    // --- view modes and transitions ---
+    // Tilted at once: rate kept, the tilt unlimited, the mode, transition 3.
+    void EnterPerspective(std::int32_t mode, float rate);
+    // The mode, then a blend in (1) or out (2) over 1 / rate seconds (the rate of a blend out is kept).
+    void BeginBlendIn(std::int32_t mode, float rate);
+    void BeginBlendOut(std::int32_t mode);
+    // Mode 2; zooming back to fovAtFull (4) while the field of view is wider, else tilted at once (3). The
+    // tilt is limited unless `unlimited`.
+    void ReturnToPerspective(bool unlimited, float rate);
+    // Mode 2 and a blend out (outwards) or in.
+    void BeginModeTwoTransition(bool outwards, float rate);
+    // Mode 0 (flat, no sprites left registered).
+    void ExitPerspective();
+    // The field map controller's names for the same changes: a blend in or out over `duration` seconds of
+    // mode `mode` (0 or less leaves the mode as it is, or 1 when flat), tilted at once, tilted at once or
+    // blended in at the rate, and after a stop a blend out where it is allowed, else the zoom back.
+    void BeginEnter(std::int32_t mode, float duration);
+    void BeginLeave(std::int32_t mode, float duration);
+    void EnterAtOnce(std::int32_t mode);
     void BeginTransition(bool immediate, float rate);
-    // A change of the settled view after a stop: out of the tilt where the stop is allowed (state 3), else a
-    // zoom change that settles again (state 4); 1 / rate seconds.
     void BeginZoomChange(bool allowed, float rate);
-    // The view mode and state 2 at once.
+    // The view mode (0 counts as 1: a flat mode runs no transition), tilted at once (transition 3);
+    // ArgumentException outside 0 to 2.
     void SetTransitionState(std::int32_t mode);
-    // State back to 0 (flat, blend 0) and every target marker reset; the targets stay registered.
+    // Back to mode 0 and idle: flat, every sprite let go; the targets stay registered, the markers plain.
     void Reset();
-    // Whether a change is under way (a blend runs or the state is not at rest).
+
+    std::int32_t GetViewMode() const;
+    std::int32_t GetTransitionState() const;
+    // Tilted and standing: tilted at once (3) or a blend in finished (5).
+    bool IsSettled() const;
+    // A blend runs or the view zooms back.
     bool IsTransitionBusy() const;
+    bool IsZoomingBack() const { return GetTransitionState() == kTransitionZoomBack; }
     float GetBlend() const { return blend_; }
+    float GetBlendTime() const { return blendTime_; }
+    float GetBlendRate() const { return blendRate_; }
+    bool IsTiltLimited() const { return limitTilt_; }
+    // The blend set directly: tilt, sky and planes follow (ApplyBlend).
     void SetBlend(float blend);
-    float GetFieldOfView() const { return fieldOfView_; }
+    float GetFieldOfView() const;
+    float GetFieldOfViewAtFlat() const { return fovAtFlat_; }
+    float GetFieldOfViewAtFull() const { return fovAtFull_; }
     // Told when a blend into the tilted view ends, and (with the view mode) when one out of it ends.
     std::function<void()> onBlendInFinished;
     std::function<void(std::int32_t)> onBlendOutFinished;
 
-    // --- geometry ---
-    // The projection setting for kind 1 or 2 (others are an ArgumentException).
-    void SetProjectionKind(std::int32_t kind);
-    std::int32_t GetProjectionKind() const { return projectionKind_; }
-    // The two ends the tilt interpolates between.
-    void SetTiltRange(float low, float high);
-    float GetTiltLow() const { return tiltLow_; }
-    float GetTiltHigh() const { return tiltHigh_; }
-    // x in [0, 1]: the tilt becomes lerp(low, high, x) x 60 and the field of view (1 - x) x 35 + x x 60.
-    void SetZoomBlend(float x);
-    float GetTilt() const { return tilt_; }
-    // The sway object's local y = -6x; the pitch 2 x atan(6x / d) degrees (d the pivot distance).
-    void SetPitchSway(float x);
-    float GetSwayOffset() const { return swayOffset_; }
-    float GetPitch() const { return pitch_; }
+    // --- every frame ---
+    // The current mode's update (in a tilted mode: the transition's update, then the blend step), then the
+    // roll carried to the map plane.
+    void Tick();
+    // The view's offset this frame (the field's scroll position with z 0).
+    void UpdateProjection(const eng::Vector3& offset) { projectionOffset_ = offset; }
+    const eng::Vector3& GetProjectionOffset() const { return projectionOffset_; }
+
+    // --- view geometry ---
+    // The camera's aspect and pixel rectangle from the reference aspect and screen layer 2, and its distance
+    // from screen layer 4's height x scale over tan(30).
+    void FitViewport(float scale);
+    const eng::Rect& GetViewportPixels() const { return viewportPixels_; }
+    // Nothing unless 0 < v < 180; then the field of view and the viewport refitted.
+    void SetFieldOfView(float v);
+    void SetFieldOfViewRaw(float v);
     // The pivot's roll (degrees).
-    void SetRoll(float angle) { roll_ = angle; }
+    void SetRoll(float angle);
     float GetRoll() const { return roll_; }
-    // The camera placed around the offset rotated by the angle (degrees).
+    // The map plane lifted towards the camera by 6 x lift, and the pitch corrected so that it stays in view.
+    void SetPlaneLift(float lift);
+    float GetPlaneLift() const { return lift_; }
+    float GetTiltCorrection() const { return tiltCorrection_; }
+    // The pivot's pitch for the blend: 90 + blend x tiltRange (at most 82.8 while limited) plus the
+    // correction.
+    void ApplyTilt(float blend);
+    float GetPitch() const { return pitch_; }
+    // The planes' distances for the field of view.
+    void PlacePlanes();
+    void RefreshPlanes() { PlacePlanes(); }
+    void ApplyPlaneScroll(float blend);
+    void ApplySkyTilt(float blend);
+    // The main billboard's altitude, the field of view and the sky for zoom z in [0, 1] (35 to 60 degrees).
+    void ApplyZoom(float zoom);
+    // (field of view - 35) / 25, the field of view clamped to [35, 60] first when asked.
+    float GetZoom(bool clamped) const;
+    void ApplyBlend(float blend);
+    // Camera entry 11 turned by the angle about the centre.
+    void SetViewRoll(float angle, const eng::Vector2& centre);
+    float GetViewRoll() const { return viewRoll_; }
+    // The view roll, in [0, 360), carried to the map plane's rotation float.
+    void ApplyRollToPlane();
+    // The pivot's height; returns the layer scale that shows the ground at that height (at least 1).
+    float SetPivotHeight(float y);
+    float GetPivotHeight() const;
+    eng::Vector3 SetCameraLocalPosition(const eng::Vector3& position);
+    eng::Vector3 SetPlaneWidthScale(float x);
+    // The component's transform under the camera at the camera's distance; ArgumentException for none.
+    void AttachToCamera(eng::Component* component);
+    float GetTiltRange() const { return tiltRange_; }
+    void SetTiltRangeFromRules(std::int32_t key);
+    void SetAltitudeRange(float atFlat, float atFull);
+    float GetAltitudeAtFlat() const { return altitudeAtFlat_; }
+    float GetAltitudeAtFull() const { return altitudeAtFull_; }
+    // The main billboard's frame for the zoom: frame k = clamp(floor(zoom x (c - 2)) + 1, 1, c - 2) of c
+    // frames, shown at (k + offset) / c; the offset is kept even without frames.
+    void SetMainFrame(std::int32_t offset);
+    void SetMainFrameCount(std::int32_t count) { mainFrameCount_ = count; }
+    std::int32_t GetMainFrameOffset() const { return mainFrameOffset_; }
+    // The normalised time of the frame last shown; -1 before any.
+    float GetMainFrameTime() const { return mainFrameTime_; }
+    // The rig's direct children shown or hidden.
+    void SetRigChildrenActive(bool active);
+    void HideRigChildren() { SetRigChildrenActive(false); }
+    void ShowRigChildren() { SetRigChildrenActive(true); }
+
+    // The field map controller's names: the altitude range, the zoom, the plane lift (its getter reads
+    // -6 x lift), the view roll about the offset, the main frame, the capture scale (the viewport's fit).
+    void SetTiltRange(float low, float high) { SetAltitudeRange(low, high); }
+    float GetTiltLow() const { return altitudeAtFlat_; }
+    float GetTiltHigh() const { return altitudeAtFull_; }
+    void SetZoomBlend(float x);
+    float GetZoomBlend() const { return zoomBlend_; }
+    // The main billboard's altitude that the zoom last gave.
+    float GetTilt() const { return mainAltitude_; }
+    void SetPitchSway(float x) { SetPlaneLift(x); }
+    float GetSwayOffset() const { return -kLiftFactor * lift_; }
     void PlaceForBank(float angle, const eng::Vector2& offset);
     const eng::Vector2& GetBankOffset() const { return bankOffset_; }
-    // The frame of the tilt-dependent strip for the current tilt.
-    void SelectTiltFrame(std::int32_t value);
-    std::int32_t GetTiltFrame() const { return tiltFrame_; }
-    void SetCaptureScale(float scale) { captureScale_ = scale; }
+    void SelectTiltFrame(std::int32_t value) { SetMainFrame(value); }
+    std::int32_t GetTiltFrame() const { return mainFrameOffset_; }
+    void SetCaptureScale(float scale);
     float GetCaptureScale() const { return captureScale_; }
     void ApplyScale(eng::Component* target, float scale);
     float GetScale() const { return scale_; }
@@ -175,26 +284,32 @@ public:
     // The main billboard's altitude (a flying transport's take-off and landing).
     void SetMainAltitude(float altitude) { mainAltitude_ = altitude; }
     float GetMainAltitude() const { return mainAltitude_; }
-    // The zoom blend last given to SetZoomBlend.
-    float GetZoomBlend() const { return zoomBlend_; }
     void ApplyParameter(float value) { parameter_ = value; }
     float GetParameter() const { return parameter_; }
-
-    // --- every frame ---
-    // Steps a running blend by the frame time; the field map controller calls it once a frame.
-    void Tick();
-    // The view's offset this frame (the field's scroll position with z 0).
-    void UpdateProjection(const eng::Vector3& offset) { projectionOffset_ = offset; }
-    const eng::Vector3& GetProjectionOffset() const { return projectionOffset_; }
-
-    // The pivot distance of the pitch sway.
-    static constexpr float kPivotDistance = 180.0f;
+    // The projection setting for kind 1 or 2 (others are an ArgumentException): the view mode it names.
+    void SetProjectionKind(std::int32_t kind);
+    std::int32_t GetProjectionKind() const { return projectionKind_; }
 
 private:
-    void StartBlend(std::int32_t state, float seconds);
-    void FinishBlend();
+    void BuildStates();
+    void EnterBlendIn();
+    void EnterBlendOut();
+    void EnterSnap();
+    void EnterBlendInDone();
+    void EnterBlendOutDone();
+    void StepBlend();
+    void StepZoomBack();
+    void ResetToFlat();
+    float BlendSeconds() const { return blendRate_ > 0.0f ? 1.0f / blendRate_ : 0.0f; }
+    PerspectiveCameraRig* Rig() const;
+    eng::Camera* RigCamera() const;
+    eng::Transform* Pivot() const;
 
-    eng::Ref<eng::Component> rig_;
+    // Built under this object on first need when none was given.
+    mutable eng::Ref<PerspectiveCameraRig> rig_;
+    eng::Ref<eng::Component> viewSource_;
+    std::unique_ptr<StateMachine<std::int32_t>> viewMode_;
+    std::unique_ptr<StateMachine<std::int32_t>> transition_;
     std::string targetKey_;
     std::string boundsKey_;
     std::int32_t targetSetting_ = 0;
@@ -208,33 +323,34 @@ private:
     TransportManager* area_ = nullptr;
     bool highlight_ = false;
     bool panelShown_ = false;
-    std::int32_t viewMode_ = 0;
-    std::int32_t speedState_ = 0;
-    std::int32_t transition_ = kStateFlat;
+    float tiltRange_ = -40.0f;
+    float tiltCorrection_ = 0.0f;
+    float blendTime_ = 0.0f;
+    float blendDirection_ = 0.0f;
+    bool limitTilt_ = false;
+    float blendRate_ = 1.0f;
     float blend_ = 0.0f;
-    float blendFrom_ = 0.0f;
-    float blendTo_ = 0.0f;
-    float blendSeconds_ = 0.0f;
-    float blendElapsed_ = 0.0f;
-    bool blending_ = false;
-    float fieldOfView_ = kFlatFieldOfView;
+    std::int32_t mainFrameOffset_ = 0;
+    std::int32_t mainFrameCount_ = 0;
+    float mainFrameTime_ = -1.0f;
     float fovAtFlat_ = kFlatFieldOfView;
     float fovAtFull_ = kTiltedFieldOfView;
-    std::int32_t projectionKind_ = 0;
-    float tiltLow_ = 0.0f;
-    float tiltHigh_ = 0.0f;
-    float tilt_ = 0.0f;
-    float swayOffset_ = 0.0f;
-    float pitch_ = 0.0f;
+    float altitudeAtFlat_ = 0.0f;
+    float altitudeAtFull_ = 1.0f;
+    FieldViewRules::BlendCurve blendCurve_;
+    float pitch_ = 90.0f;
     float roll_ = 0.0f;
+    float lift_ = 0.0f;
+    float viewRoll_ = 0.0f;
+    float zoomBlend_ = 0.0f;
+    eng::Rect viewportPixels_{};
+    std::int32_t projectionKind_ = 0;
     eng::Vector2 bankOffset_;
-    std::int32_t tiltFrame_ = 0;
     float captureScale_ = 1.0f;
     float scale_ = 1.0f;
     float viewScale_ = 1.0f;
     float parameter_ = 0.0f;
     float mainAltitude_ = 0.0f;
-    float zoomBlend_ = 0.0f;
     eng::Vector3 projectionOffset_;
 };
 

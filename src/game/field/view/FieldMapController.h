@@ -1264,6 +1264,17 @@ public:
     void RestoreViewAfterLoad(std::int32_t mode);
     // The view flag of the keyed actors, the riding vehicle, the party actors and the map objects' actors.
     void SetAllActorsViewFlag(bool flag);
+    // The tilted view's settings as area entry and scripts set them: the camera's parameter; its blend (when
+    // there is a camera); its field of view; its camera's local position and its map plane's width (each
+    // returning the value before; the width zero without a camera); and, after a stop, the zoom change by
+    // whether the player may stop on the current area's cell. A missing camera is a null reference where a
+    // camera is needed.
+    void ApplyPerspectiveParameter(float value);
+    void SetPerspectiveBlend(float blend);
+    void SetPerspectiveFov(float fieldOfView);
+    eng::Vector3 SetPerspectiveCameraOffset(const eng::Vector3& position);
+    eng::Vector3 SetPerspectiveScaleX(float x);
+    void ShowCellAllowedState();
 
     // --- the view objects' display places (FieldMapControllerDisplay.cpp) ---
     // The current map's parallax factor by game object layer (a missing layer draws unscaled); none until

@@ -498,7 +498,7 @@ bool FieldMapController::TryStopHere() {
         // zooms by whether the player may stop here.
         PerspectiveFieldCamera* camera =
             CameraManager::HasInstance() ? CameraManager::Instance()->GetPerspectiveCamera() : nullptr;
-        if (camera == nullptr || camera->GetTransitionState() != PerspectiveFieldCamera::kStateSettled)
+        if (camera == nullptr || !camera->IsSettled())
             return false;
         StopPlayer();
         camera->BeginZoomChange(IsCellAllowedForArea(id), 1.0f);

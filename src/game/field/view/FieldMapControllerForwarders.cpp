@@ -186,4 +186,33 @@ eng::RenderTexture* FieldMapController::RenderViewScaled(eng::Object* target, fl
     return texture;
 }
 
+void FieldMapController::ApplyPerspectiveParameter(float value) {
+    RequireCamera(GetPerspectiveCamera()).ApplyParameter(value);
+}
+
+void FieldMapController::SetPerspectiveBlend(float blend) {
+    if (PerspectiveFieldCamera* camera = GetPerspectiveCamera())
+        camera->SetBlend(blend);
+}
+
+void FieldMapController::SetPerspectiveFov(float fieldOfView) {
+    RequireCamera(GetPerspectiveCamera()).SetFieldOfViewRaw(fieldOfView);
+}
+
+eng::Vector3 FieldMapController::SetPerspectiveCameraOffset(const eng::Vector3& position) {
+    return RequireCamera(GetPerspectiveCamera()).SetCameraLocalPosition(position);
+}
+
+eng::Vector3 FieldMapController::SetPerspectiveScaleX(float x) {
+    PerspectiveFieldCamera* camera = GetPerspectiveCamera();
+    return camera != nullptr ? camera->SetPlaneWidthScale(x) : eng::Vector3{};
+}
+
+void FieldMapController::ShowCellAllowedState() {
+    if (areaState_ == nullptr)
+        throw eng::NullReferenceException("FieldMapController: the field has no area state");
+    RequireCamera(GetPerspectiveCamera())
+        .BeginZoomChange(IsCellAllowedForArea(areaState_->GetCurrentId()), 1.0f);
+}
+
 }  // namespace game

@@ -37,7 +37,7 @@ void FieldMapController::InitializePerspective() {
     if (CameraManager::HasInstance() && CameraManager::Instance())
         perspectiveCamera_ = CameraManager::Instance()->GetPerspectiveCamera();
     if (PerspectiveFieldCamera* camera = perspectiveCamera_.get()) {
-        camera->Attach(cameraFollow_.get());
+        camera->Initialize(cameraFollow_.get());
         camera->ResetFieldOfView();
         // A blend out of the tilted view ends by leaving it.
         camera->onBlendOutFinished = [this](std::int32_t) { LeavePerspective(); };

@@ -80,7 +80,7 @@ void FieldMapController::SetViewMode(std::int32_t mode, bool animate, std::int32
             return;
         if (!animate)
             camera->EnterAtOnce(speedState);
-        else if (camera->GetTransitionState() != 2)
+        else if (!camera->IsSettled())
             camera->BeginEnter(speedState, duration);
     };
     const bool perspectiveMap = IsPerspectiveViewMap();

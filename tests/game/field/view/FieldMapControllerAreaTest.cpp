@@ -317,8 +317,9 @@ TEST_F(FieldMapControllerAreaTest, AStopInATiltedAreaWaitsForTheViewToStandAndTh
     camera->BeginEnter(0, 1.0f);
     EXPECT_FALSE(controller.TryStopHere()) << "refused while the view still moves";
     camera->SetTransitionState(1);
+    camera->SetFieldOfViewRaw(60.0f);
     EXPECT_TRUE(controller.TryStopHere());
-    EXPECT_EQ(camera->GetTransitionState(), game::PerspectiveFieldCamera::kStateZooming)
+    EXPECT_EQ(camera->GetTransitionState(), game::PerspectiveFieldCamera::kTransitionZoomBack)
         << "the player may not stop here (no zone grid): the view zooms and settles again";
     eng::Object::DestroyImmediate(cameras->gameObject());
 }

@@ -573,7 +573,8 @@ TEST_F(FieldMapControllerTest, AViewModeRequestIsChosenByThePerspectiveMapRule) 
         if (c.animate) {
             EXPECT_TRUE(camera->IsTransitionBusy()) << "the blend out runs";
             camera->BeginZoomChange(true, 0.0f);
-            EXPECT_EQ(controller.GetViewMode(), 0) << "its end leaves the tilted view";
+            camera->Tick();
+            EXPECT_EQ(controller.GetViewMode(), 0) << "its end (on the next step) leaves the tilted view";
             EXPECT_TRUE(controller.GetFlatMapView()->gameObject()->activeSelf());
         }
     }
@@ -669,10 +670,42 @@ TEST_F(FieldMapControllerTest, ATiltedViewIsBusyWhileThePerspectiveCameraMoves) 
     controller.EnterPerspective();
     EXPECT_TRUE(controller.IsBusy());
     camera->BeginTransition(true, 1.0f);
-    EXPECT_FALSE(controller.IsCameraMoving());
+    camera->Tick();
+    EXPECT_FALSE(controller.IsCameraMoving()) << "tilted at once: the next step reports it";
     EXPECT_FALSE(controller.IsBusy());
     player->busy = true;
     EXPECT_TRUE(controller.IsBusy());
+}
+
+// The tilted view's settings reach the camera and its rig; the offset and the width give back what was there.
+TEST_F(FieldMapControllerTest, TheTiltedViewsSettingsReachTheCameraAndItsRig) {
+    game::PerspectiveFieldCamera* camera = controller.GetPerspectiveCamera();
+    ASSERT_NE(camera, nullptr);
+    controller.SetPerspectiveFov(50.0f);
+    EXPECT_EQ(camera->GetFieldOfView(), 50.0f);
+    const eng::Vector3 before = camera->GetRig()->camera->transform()->localPosition();
+    EXPECT_EQ(controller.SetPerspectiveCameraOffset({1.0f, 2.0f, 3.0f}), before);
+    EXPECT_EQ(controller.SetPerspectiveCameraOffset(before), (eng::Vector3{1.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(controller.SetPerspectiveScaleX(4.0f), (eng::Vector3{1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(controller.SetPerspectiveScaleX(1.0f), (eng::Vector3{4.0f, 1.0f, 1.0f}));
+    controller.SetPerspectiveBlend(2.0f);
+    EXPECT_EQ(camera->GetBlend(), 1.0f) << "clamped";
+    controller.ApplyPerspectiveParameter(0.25f);
+    EXPECT_EQ(camera->GetParameter(), 0.25f);
+
+    // The zoom change of a stop: a blend out where the player may stop, else the zoom back.
+    Activate(MakeMap(1, 20, 15));
+    Request(1, 0);
+    controller.EnterMap();
+    ASSERT_NE(controller.GetAreaState(), nullptr);
+    camera->SetTransitionState(1);
+    camera->SetFieldOfViewRaw(70.0f);  // wider than the controller's range (60 to 60)
+    controller.ShowCellAllowedState();
+    EXPECT_EQ(camera->GetTransitionState(),
+              controller.IsCellAllowedForArea(controller.GetAreaState()->GetCurrentId())
+                  ? game::PerspectiveFieldCamera::kTransitionBlendOut
+                  : game::PerspectiveFieldCamera::kTransitionZoomBack);
+    camera->Reset();
 }
 
 TEST_F(FieldMapControllerTest, CameraScriptsKeyedActorLookupAndTheEighthSceneCallback) {
