@@ -45,11 +45,8 @@
 #include "game/data/hooks/EquipmentVariantRule.h"
 #include "game/data/hooks/ExposingHook.h"
 #include "game/data/hooks/ExtraEntryRule.h"
-<<<<<<< HEAD
 #include "game/data/hooks/FieldStepRule.h"
-=======
 #include "game/data/hooks/FieldViewRules.h"
->>>>>>> h-23a2
 #include "game/data/hooks/FlagRulesProvider.h"
 #include "game/data/hooks/IdTestHookA.h"
 #include "game/data/hooks/IdTestHookB.h"
