@@ -56,12 +56,18 @@ void PlayableDirector::Stop() {
 }
 
 void PlayableDirector::OnEnable() {
-    if (awoken_)
-        return;
-    awoken_ = true;
-    Engine::Current().Service<DirectorRunner>().Add(this);
-    if (playOnAwake)
+    if (!registered_) {
+        registered_ = true;
+        Engine::Current().Service<DirectorRunner>().Add(this);
+    }
+    if (playOnAwake) {
+        time = 0.0;
         Play();
+    }
+}
+
+void PlayableDirector::OnDisable() {
+    state_ = PlayState::Paused;
 }
 
 void PlayableDirector::Advance(double dt) {

@@ -11,7 +11,8 @@ enum class PlayState { Paused = 0, Playing = 1 };
 
 // Plays a timeline of a fixed duration: its time runs on in scaled time in the engine-systems phase while it
 // plays and its object is active and it is enabled. Without wrapping, reaching the duration stops it (time
-// back to 0) and raises `stopped`. With `playOnAwake` it starts playing the first time it is enabled.
+// back to 0) and raises `stopped`. With `playOnAwake` it plays from the start whenever it is enabled;
+// disabling or deactivating it pauses it.
 class PlayableDirector final : public MonoBehaviour {
 public:
     PlayableDirector() = default;
@@ -30,8 +31,9 @@ public:
     // Applies the current time (nothing is animated: the time is what the game reads).
     void Evaluate() {}
 
-    // The first enable hands the director to the engine's runner (and plays it with playOnAwake).
+    // The first enable hands the director to the engine's runner.
     void OnEnable() override;
+    void OnDisable() override;
     // Moves the time on by dt when it plays.
     void Advance(double dt);
 
@@ -39,7 +41,7 @@ public:
 
 private:
     PlayState state_ = PlayState::Paused;
-    bool awoken_ = false;
+    bool registered_ = false;
     bool started_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/PlayableDirector.h"
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
@@ -26,13 +27,35 @@ namespace {
 
 using game::CutsceneHost;
 
-// A stage prefab: a first child without a camera, a second with one, an animator on the root.
+// Counts the activations of a stage.
+class EnableCounter : public eng::MonoBehaviour {
+public:
+    void OnEnable() override { ++enables; }
+    static inline int enables = 0;
+};
+
+// What the next stage built has: a camera, a timeline that plays on awake.
+struct StageKind {
+    bool camera = true;
+    bool director = true;
+    bool playOnAwake = true;
+};
+StageKind g_stage;
+
+// A stage prefab: a first child without a camera, a second with one, an animator on the root, a one-second
+// timeline.
 void BuildStage(eng::GameObject* root) {
     root->AddComponent<eng::Animator>();
+    root->AddComponent<EnableCounter>();
+    if (g_stage.director) {
+        auto* director = root->AddComponent<eng::PlayableDirector>();
+        director->duration = 1.0;
+        director->playOnAwake = g_stage.playOnAwake;
+    }
     for (const char* name : {"Props", "StageCamera"}) {
         eng::GameObject* child = eng::GameObject::Create(name);
         child->transform()->SetParent(root->transform(), false);
-        if (std::string(name) == "StageCamera")
+        if (std::string(name) == "StageCamera" && g_stage.camera)
             child->AddComponent<eng::Camera>();
     }
 }
@@ -62,6 +85,8 @@ protected:
         eng::PrefabCatalog::Register("cutscene/screen", cutscene_test::BuildScreen);
         if (!game::AssetLoader::HasInstance())
             eng::GameObject::Create("Loader")->AddComponent<game::AssetLoader>();
+        g_stage = StageKind{};
+        EnableCounter::enables = 0;
         host_ = CutsceneHost::Create();
     }
     game::AssetLoader& Loader() { return *game::AssetLoader::Instance(); }
@@ -229,6 +254,73 @@ TEST_F(CutsceneChoiceTest, AnAnswerTakesItsOptionAndAChoiceStillOpenAtItsTimeout
     EXPECT_TRUE(host_->timerElapsed);
     Step(2);
     EXPECT_FALSE(game::ChoiceListPresenter::Instance().IsShown());
+}
+
+TEST_F(CutsceneHostTest, Sequence100PlaysItsTimelineOnTheScreenAndEndsFinished) {
+    host_->Play(102);
+    EXPECT_FALSE(host_->IsBusy()) << "102 names no sequence";
+    host_->LoadObject(100);
+    host_->Play(100);
+    EXPECT_TRUE(host_->IsBusy());
+    host_->Play(100);  // ignored while the first runs
+    ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(host_->currentStage); }, 60));
+    eng::GameObject* stage = host_->currentStage.get();
+    EXPECT_TRUE(stage->activeSelf());
+    EXPECT_TRUE(host_->screen->gameObject()->activeSelf());
+    eng::Camera* camera = CutsceneHost::FindStageCamera(stage);
+    EXPECT_TRUE(camera->enabled());
+    EXPECT_EQ(camera->targetTexture(), host_->screen->GetRenderTexture());
+    EXPECT_TRUE(host_->IsBusy());
+    EXPECT_FALSE(host_->IsFinished());
+
+    ASSERT_TRUE(RunUntil([this] { return !host_->IsBusy(); }, 90));
+    EXPECT_TRUE(host_->IsFinished());
+    EXPECT_FALSE(stage->activeSelf());
+    EXPECT_FALSE(host_->screen->gameObject()->activeSelf());
+    EXPECT_EQ(camera->targetTexture(), nullptr);
+}
+
+TEST_F(CutsceneHostTest, ATimelineNotPlayingWhenItsStageIsShownEndsTheSequenceInThatFrame) {
+    g_stage.playOnAwake = false;
+    host_->LoadObject(100);
+    host_->Play(100);
+    ASSERT_TRUE(RunUntil([this] { return !host_->IsBusy(); }, 60));
+    EXPECT_TRUE(host_->IsFinished());
+    EXPECT_EQ(EnableCounter::enables, 2) << "made, then shown";
+}
+
+TEST_F(CutsceneHostTest, ASequenceWhoseStageCannotComeEndsNotFinishedNamingTheStage) {
+    struct Case {
+        StageKind stage;
+        bool load;
+        std::string line;
+    };
+    for (const Case& c : {Case{{}, false, "stage 100 is not loaded"},
+                          Case{{false, true, true}, true, "stage 100 has no camera"},
+                          Case{{true, false, true}, true, "stage 100 has no timeline"}}) {
+        g_stage = c.stage;
+        CutsceneHost* host = CutsceneHost::Create();
+        if (c.load)
+            host->LoadObject(100);
+        host->Play(100);
+        EXPECT_TRUE(RunUntil([host] { return !host->IsBusy(); }, 60)) << c.line;
+        EXPECT_FALSE(host->IsFinished()) << c.line;
+        EXPECT_FALSE(host->screen->gameObject()->activeSelf()) << c.line;
+        EXPECT_EQ(console().Count(eng::LogType::Error, "CutsceneHost: the cut-scene ends early: " + c.line),
+                  1u);
+        host->Terminate();
+        Frames(1);
+    }
+    // A screen that cannot load ends the sequence as well.
+    game::ObjectRegistry::Instance().SetStore([] {
+        auto store = std::make_unique<game::RegistryStore>();
+        store->AddGroup("cutscene_2").Add(CutsceneHost::kScreenName, "cutscene/no_screen");
+        return store;
+    }());
+    CutsceneHost* host = CutsceneHost::Create();
+    host->Play(100);
+    EXPECT_TRUE(RunUntil([host] { return !host->IsBusy(); }, 60));
+    EXPECT_EQ(console().Count(eng::LogType::Error, "the cut-scene screen did not load"), 1u);
 }
 
 TEST_F(CutsceneHostTest, TerminateReleasesTheStagesAndTheHostAndASecondCallDoesNothing) {
