@@ -19,12 +19,14 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/log/Log.h"
 #include "game/event/visual/CutsceneScreen.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/system/sound/SoundKind.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/message/ChoiceListPresenter.h"
 #include "game/ui/message/MessageWindowFacade.h"
@@ -134,17 +136,37 @@ void CutsceneHost::Play(std::int32_t id) {
         return;
     if (id == 100)
         StartCoroutine(PlaySequence100());
+    else if (id == 101)
+        StartCoroutine(PlaySequence101());
+    else if (id == 301)
+        StartCoroutine(PlaySequence301());
 }
 
 bool CutsceneHost::StageCanCome(std::int32_t id) const {
     return stageObjects.contains(id) || (requestedStages_.contains(id) && !failedStages_.contains(id));
 }
 
-eng::Routine CutsceneHost::OpenSequence(std::int32_t firstStage, bool* ok) {
+eng::Routine CutsceneHost::OpenSequence(std::int32_t firstStage, std::vector<std::int32_t> music, bool offset,
+                                        bool* ok) {
     *ok = false;
     busy = true;
     finished = false;
-    while (!IsReady()) {
+    SoundManager* sound = SoundManager::HasInstance() ? SoundManager::Instance().get() : nullptr;
+    if (sound != nullptr)
+        for (const std::int32_t id : music)
+            if (sound->PreloadMusic(id) == nullptr) {
+                FailSequence(fmt::format("music {} cannot load", id));
+                co_return;
+            }
+    const auto musicReady = [&music] {
+        if (!SoundManager::HasInstance() || !SoundManager::Instance())
+            return true;
+        for (const std::int32_t id : music)
+            if (!SoundManager::GetTableEntryValue(SoundKind::Music, id))
+                return false;
+        return true;
+    };
+    while (!IsReady() || !musicReady()) {
         if (screenFailed_) {
             FailSequence("the cut-scene screen did not load");
             co_return;
@@ -156,6 +178,8 @@ eng::Routine CutsceneHost::OpenSequence(std::int32_t firstStage, bool* ok) {
     co_yield nullptr;
     caption.Close();
     screen->Show();
+    if (offset)
+        screen->SetVerticalOffset(-50.0f);
     while (!stageObjects.contains(firstStage)) {
         if (!StageCanCome(firstStage)) {
             FailSequence(fmt::format("stage {} is not loaded", firstStage));
@@ -166,7 +190,7 @@ eng::Routine CutsceneHost::OpenSequence(std::int32_t firstStage, bool* ok) {
     *ok = true;
 }
 
-eng::Camera* CutsceneHost::HookStageCamera(std::int32_t id) {
+eng::Camera* CutsceneHost::HookStageCamera(std::int32_t id, bool depthZero) {
     eng::Camera* camera = FindStageCamera(currentStage.get());
     if (camera == nullptr) {
         FailSequence(fmt::format("stage {} has no camera", id));
@@ -174,7 +198,70 @@ eng::Camera* CutsceneHost::HookStageCamera(std::int32_t id) {
     }
     camera->set_enabled(true);
     camera->set_targetTexture(screen->GetRenderTexture());
+    if (depthZero)
+        camera->depth = 0.0f;
     return camera;
+}
+
+eng::GameObject* CutsceneHost::ActivateStage(std::int32_t id) {
+    const auto found = stageObjects.find(id);
+    if (found == stageObjects.end() || !found->second) {
+        FailSequence(fmt::format("stage {} is not loaded", id));
+        return nullptr;
+    }
+    currentStage = found->second;
+    currentStage->SetActive(true);
+    return currentStage.get();
+}
+
+bool CutsceneHost::TakeDirector(std::int32_t id) {
+    director = currentStage ? currentStage->GetComponentInChildren<eng::PlayableDirector>(true) : nullptr;
+    if (!director) {
+        FailSequence(fmt::format("stage {} has no timeline", id));
+        return false;
+    }
+    return true;
+}
+
+void CutsceneHost::LeaveStage(std::int32_t id, eng::Camera* camera) {
+    if (camera != nullptr)
+        camera->set_targetTexture(nullptr);
+    if (eng::GameObject* stage = currentStage.get())
+        stage->SetActive(false);
+    StartCoroutine(ReleaseObjectRoutine(id, 5));
+}
+
+void CutsceneHost::PullBack(eng::Camera* camera) {
+    const eng::Vector3 at = camera->transform()->localPosition();
+    camera->transform()->set_localPosition({at.x, at.y, -1500.0f});
+    camera->farClipPlane += 1500.0f;
+}
+
+void CutsceneHost::SetSceneCameras(bool on) {
+    if (!CameraManager::HasInstance() || !CameraManager::Instance())
+        return;
+    for (eng::Camera* camera :
+         {CameraManager::Instance()->GetCamera00().get(), CameraManager::Instance()->GetCamera12().get()})
+        if (camera != nullptr)
+            camera->gameObject()->SetActive(on);
+}
+
+void CutsceneHost::Cover() {
+    if (UiFader::HasInstance() && UiFader::Instance())
+        UiFader::Instance()->CrossFadeToColor(0.0f);
+}
+
+void CutsceneHost::Uncover() {
+    if (UiFader::HasInstance() && UiFader::Instance())
+        UiFader::Instance()->CrossFade(0.0f);
+}
+
+void CutsceneHost::Caption(const std::string& key, std::int32_t mode) {
+    MessageWindowFacade::Instance().ShowSystemMessage(key, 0, false, 0, false, mode);
+}
+
+bool CutsceneHost::DirectorPlaying() const {
+    return director && director->GetPlayState() == eng::PlayState::Playing;
 }
 
 void CutsceneHost::FailSequence(const std::string& what) {
@@ -202,7 +289,7 @@ void CutsceneHost::CloseSequence() {
 
 eng::Routine CutsceneHost::PlaySequence100() {
     bool ok = false;
-    co_yield OpenSequence(100, &ok);
+    co_yield OpenSequence(100, {}, false, &ok);
     if (!ok)
         co_return;
     eng::GameObject* stage = stageObjects.at(100).get();
@@ -231,6 +318,165 @@ eng::Routine CutsceneHost::PlaySequence100() {
         UiFader::Instance()->CrossFadeToColor(0.0f);
     if (hooked)
         hooked->set_targetTexture(nullptr);
+    director = nullptr;
+    CloseSequence();
+}
+
+eng::Routine CutsceneHost::PlaySequence101() {
+    const std::int32_t music = GetMusicId101();
+    bool ok = false;
+    co_yield OpenSequence(101, {music}, false, &ok);
+    if (!ok)
+        co_return;
+    eng::GameObject* stage = ActivateStage(101);
+    eng::Camera* camera = stage != nullptr ? HookStageCamera(101, true) : nullptr;
+    if (camera == nullptr || !TakeDirector(101))
+        co_return;
+    screen->SetBackdropColor(eng::Color::black());
+    PullBack(camera);
+    Uncover();
+    SetSceneCameras(false);
+    StartCoroutine(LoadObjectRoutine(102, 5, 5, nullptr));
+    eng::Transform* cueTransform = stage->transform()->Find(kCueChildName);
+    eng::Ref<eng::GameObject> cue(cueTransform != nullptr ? cueTransform->gameObject() : nullptr);
+    bool captionShown = false, captionClosed = false, musicStarted = false, cueShown = false;
+    bool firstFrame = true;
+    while (DirectorPlaying()) {
+        if (!firstFrame) {
+            const double t = director->time;
+            if (!captionShown && t >= 11.133) {
+                captionShown = true;
+                Caption("cutscene_101_a", 4);
+            }
+            if (!captionClosed && t >= 26.733) {
+                captionClosed = true;
+                MessageWindowFacade::Instance().Close();
+            }
+            if (!musicStarted && t >= 73.0) {
+                musicStarted = true;
+                if (SoundManager::HasInstance() && SoundManager::Instance())
+                    SoundManager::Instance()->PlayMusic(music, 0, 0.0f, static_cast<float>(t - 73.0), 0.0f);
+            }
+            if (!cueShown && cue && cue->activeSelf()) {
+                cueShown = true;
+                Caption("cutscene_101_b", 5);
+            }
+        }
+        firstFrame = false;
+        co_yield nullptr;
+    }
+    // Stages 102 and 103 follow, each faded in over the last frame of the one before.
+    for (const std::int32_t next : {102, 103}) {
+        screen->StartCoroutine(screen->CrossFadeRoutine(0.5f));
+        LeaveStage(next - 1, camera);
+        if (ActivateStage(next) == nullptr)
+            co_return;
+        camera = HookStageCamera(next, true);
+        if (camera == nullptr || !TakeDirector(next))
+            co_return;
+        PullBack(camera);
+        if (next == 102) {
+            StartCoroutine(LoadObjectRoutine(103, 5, 5, nullptr));
+            while (DirectorPlaying())
+                co_yield nullptr;
+        }
+    }
+    bool lastClosed = false;
+    while (DirectorPlaying()) {
+        if (!lastClosed && director->time >= 11.1) {
+            lastClosed = true;
+            MessageWindowFacade::Instance().Close();
+        }
+        co_yield nullptr;
+    }
+    if (SoundManager::HasInstance() && SoundManager::Instance())
+        SoundManager::Instance()->StopMusicChannel(0, 0.0f);
+    Cover();
+    SetSceneCameras(true);
+    camera->set_targetTexture(nullptr);
+    director = nullptr;
+    CloseSequence();
+}
+
+namespace {
+
+// A caption or a music start at a time of a stage's timeline; each fires once.
+struct TimedCue {
+    double time;
+    const char* caption;  // null: the language's music starts
+};
+
+constexpr TimedCue kCues301[] = {
+    {8.6, "cutscene_301_a"}, {9.3, "cutscene_301_b"}, {12.9, "cutscene_301_c"}, {25.48333, "cutscene_301_d"}};
+constexpr TimedCue kCues302[] = {{2.1, nullptr},
+                                 {2.2, "cutscene_302_a"},
+                                 {8.6833, "cutscene_302_b"},
+                                 {18.533, "cutscene_302_c"},
+                                 {27.21667, "cutscene_302_d"},
+                                 {36.76667, "cutscene_302_e"}};
+
+}  // namespace
+
+eng::Routine CutsceneHost::PlaySequence301() {
+    const std::int32_t voiced = GetMusicId301();
+    bool ok = false;
+    co_yield OpenSequence(301, {38, voiced}, true, &ok);
+    if (!ok)
+        co_return;
+    eng::GameObject* stage = ActivateStage(301);
+    if (stage == nullptr)
+        co_return;
+    if (SoundManager::HasInstance() && SoundManager::Instance()) {
+        SoundManager::Instance()->StopMusicChannel(0, 0.0f);
+        SoundManager::Instance()->PlayMusic(38, 0, 0.0f, 0.0f, 0.0f);
+    }
+    eng::Camera* camera = HookStageCamera(301, true);
+    if (camera == nullptr || !TakeDirector(301))
+        co_return;
+    screen->SetBackdropColor(eng::Color::black());
+    Uncover();
+    SetSceneCameras(false);
+    StartCoroutine(LoadObjectRoutine(302, 5, 5, nullptr));
+
+    bool captionWasOpen = false;
+    std::vector<bool> fired(std::size(kCues301), false);
+    // Fires the cues due at the director's time, then closes a caption the player closed early again, so
+    // its text is cleared.
+    const auto step = [&](const auto& cues) {
+        for (std::size_t i = 0; i < std::size(cues); ++i) {
+            if (fired[i] || director->time < cues[i].time)
+                continue;
+            fired[i] = true;
+            if (cues[i].caption != nullptr)
+                Caption(cues[i].caption, 5);
+            else if (SoundManager::HasInstance() && SoundManager::Instance())
+                SoundManager::Instance()->PlayMusic(voiced, 0, 0.0f, 0.0f, 0.0f);
+        }
+        const bool open = MessageWindowFacade::Instance().IsOpen();
+        if (captionWasOpen && !open)
+            MessageWindowFacade::Instance().Close();
+        captionWasOpen = open;
+    };
+    while (DirectorPlaying()) {
+        step(kCues301);
+        co_yield nullptr;
+    }
+    LeaveStage(301, camera);
+    if (ActivateStage(302) == nullptr)
+        co_return;
+    camera = HookStageCamera(302, true);
+    if (camera == nullptr || !TakeDirector(302))
+        co_return;
+    fired.assign(std::size(kCues302), false);
+    captionWasOpen = false;
+    // The scene ends 50 s into the second timeline; one that ends sooner ends it then.
+    while (director && director->time <= 50.0 && DirectorPlaying()) {
+        step(kCues302);
+        co_yield nullptr;
+    }
+    Cover();
+    SetSceneCameras(true);
+    camera->set_targetTexture(nullptr);
     director = nullptr;
     CloseSequence();
 }

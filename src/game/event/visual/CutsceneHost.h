@@ -44,7 +44,7 @@ public:
     bool IsReady() const { return captionReady && popupReady && screen; }
 
     void LoadObject(std::int32_t id);
-    // Starts sequence 100; ignored while a sequence runs, and for an id that names no sequence.
+    // Starts sequence 100, 101 or 301; ignored while a sequence runs, and for an id that names no sequence.
     void Play(std::int32_t id);
     bool IsBusy() const { return busy; }
     bool IsFinished() const { return finished; }
@@ -89,6 +89,10 @@ public:
     eng::Routine LoadScreenRoutine();
     // The single timeline of stage 100 on the screen, with music 33.
     eng::Routine PlaySequence100();
+    // Stages 101 to 103 joined by cross-fades, the language's music from 73 s into the first, two captions.
+    eng::Routine PlaySequence101();
+    // Stages 301 and 302 with timed captions, music 38 and then the language's music; ends 50 s into 302.
+    eng::Routine PlaySequence301();
 
     std::string TypeName() const override { return "CutsceneHost"; }
 
@@ -98,6 +102,8 @@ public:
     static constexpr const char* kScreenName = "CutsceneScreen";
     // The caption shown for one frame before a sequence shows its screen, so the window has its text ready.
     static constexpr const char* kPrimingKey = "cutscene_prime";
+    // The child of stage 101 whose activation shows the second caption.
+    static constexpr const char* kCueChildName = "CaptionCue";
 
     std::array<std::string, 3> groupNames;
     std::array<std::string, 4> group1Names;
@@ -120,9 +126,22 @@ public:
 private:
     // The shared opening: busy, wait until ready, prime the caption, show the screen, wait for the first
     // stage. False (the sequence already ended as failed) when the screen or the stage cannot come.
-    eng::Routine OpenSequence(std::int32_t firstStage, bool* ok);
+    eng::Routine OpenSequence(std::int32_t firstStage, std::vector<std::int32_t> music, bool offset,
+                              bool* ok);
+    // Shows the stored stage as the current one; null (the sequence ended as failed) when it is not stored.
+    eng::GameObject* ActivateStage(std::int32_t id);
+    // The stage's timeline as `director`; false (the sequence ended as failed) without one.
+    bool TakeDirector(std::int32_t id);
+    // Hides the shown stage, unhooks its camera and releases it 5 frames later.
+    void LeaveStage(std::int32_t id, eng::Camera* camera);
+    static void PullBack(eng::Camera* camera);
+    static void SetSceneCameras(bool on);
+    static void Cover();
+    static void Uncover();
+    static void Caption(const std::string& key, std::int32_t mode);
+    bool DirectorPlaying() const;
     // The stage's camera rendering into the screen; null (the sequence ended as failed) without one.
-    eng::Camera* HookStageCamera(std::int32_t id);
+    eng::Camera* HookStageCamera(std::int32_t id, bool depthZero = false);
     // Ends the running sequence without its normal end: a log line naming what was missing, the screen
     // hidden, `finished` and `busy` false.
     void FailSequence(const std::string& what);
