@@ -24,6 +24,8 @@ public:
     float orthographicSize = 5.0f;
     float fieldOfView = 60.0f;
     float depth = 0.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
     std::int32_t cullingMask = -1;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};

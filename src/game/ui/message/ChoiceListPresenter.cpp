@@ -27,6 +27,10 @@ void ChoiceListPresenter::ShowAtWindow(const std::vector<std::string>& entries) 
     ChoiceListWindow::Instance()->ShowListAtWindow(entries);
 }
 
+bool ChoiceListPresenter::HasWindowList() const {
+    return ChoiceListWindow::Instance()->windowList() != nullptr;
+}
+
 bool ChoiceListPresenter::IsShown() const {
     return ChoiceListWindow::Instance()->IsShown();
 }

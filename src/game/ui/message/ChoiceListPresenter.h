@@ -17,6 +17,8 @@ public:
 
     void PrepareWindowList(std::function<void()> callback);
     void DestroyWindowList();
+    // Whether the window list is made (PrepareWindowList then does not call back).
+    bool HasWindowList() const;
     // Nothing while the window list is missing.
     void ShowAtWindow(const std::vector<std::string>& entries);
     bool IsShown() const;
