@@ -24,6 +24,9 @@ public:
     float orthographicSize = 5.0f;
     float fieldOfView = 60.0f;
     float depth = 0.0f;
+    // Bits of the extra textures the camera renders (1 = depth); kept, nothing is drawn.
+    std::int32_t depthTextureMode = 0;
+    float farClipPlane = 1000.0f;
     std::int32_t cullingMask = -1;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
