@@ -93,8 +93,8 @@ public:
     void SetFloatProperty(const std::string& name, float value);
     void ForEachPart(const std::function<void(MapPlanePart&)>& action) const;
     void SetApplyToAllParts() { applyToAllParts = true; }
-    bool IsVisible(bool check) const;
-    void SetPartsEnabled(bool apply, bool enabled);
+    virtual bool IsVisible(bool check) const;
+    virtual void SetPartsEnabled(bool apply, bool enabled);
     void SetCompanion(std::shared_ptr<MapPlaneCompanion> object);
     void ShowCompanion(int state) {
         if (companion)

@@ -13,15 +13,18 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Sprite.h"
 #include "game/core/ScreenEffect.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/field/map/OverlayMapPlane.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 using game::MapPlane;
 using game::MapPlaneLayer;
+using game::OverlayMapPlane;
 
 struct RecordingCompanion : game::MapPlaneCompanion {
     // Shared: the plane releases its companion when the engine goes, after the test body.
@@ -272,6 +275,131 @@ TEST_F(MapPlaneTest, ScrollingAndPropertyForwarding) {
     MapPlane::CopyFloatProperties(from, to);
     EXPECT_FALSE(to->HasProperty(MapPlane::kClipX));
     EXPECT_FLOAT_EQ(to->GetFloat(MapPlane::kUSize), 5.0f);
+}
+
+// A still plane (no scrolling) of `planeWidth` x 50 over a 100 x 50 picture, with a 100 x 50 overlay.
+class OverlayMapPlaneTest : public MapPlaneTest {
+protected:
+    OverlayMapPlaneTest() {
+        overlay = eng::GameObject::Create("Overlay")->AddComponent<OverlayMapPlane>();
+        MapPlane::CreateParts(*overlay);
+        OverlayMapPlane::CreateSecondParts(*overlay);
+        sprite = eng::Sprite::Create("fog");
+        sprite->set_texture(eng::Texture2D::Create(100, 50, "fog"));
+    }
+
+    void Build(float planeWidth, std::int32_t partA = 9, std::int32_t partB = 0,
+               eng::Sprite* given = nullptr) {
+        MapPlaneLayer layer;
+        layer.widthTiles = 10;
+        layer.heightTiles = 10;
+        layer.settings.planeWidth = planeWidth;
+        layer.settings.planeHeight = 50.0f;
+        layer.settings.tint = true;
+        overlay->Setup(eng::Texture2D::Create(100, 50, "mist"), layer, 0, 1, screen, partA, partB, nullptr,
+                       nullptr, given != nullptr ? given : sprite);
+    }
+
+    float Centre(const char* name) const { return overlay->centre->GetMaterial()->GetFloat(name); }
+
+    OverlayMapPlane* overlay = nullptr;
+    eng::Sprite* sprite = nullptr;
+};
+
+TEST_F(OverlayMapPlaneTest, TheOverlayIsCentredInEachPartAtItsScale) {
+    struct Case {
+        float planeWidth;
+        float scale;
+        float offsetX;
+        float inverse;
+    };
+    // A part of the overlay's size has offset 0 at scale 1, one twice as wide 0.5; scale 0 writes inverse 0.
+    const Case cases[] = {{100.0f, 1.0f, 0.0f, 1.0f},
+                          {200.0f, 1.0f, 0.5f, 1.0f},
+                          {200.0f, 2.0f, 0.0f, 0.5f},
+                          {200.0f, 0.0f, 0.0f, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.planeWidth);
+        SCOPED_TRACE(c.scale);
+        Build(c.planeWidth);
+        overlay->ApplyScale(c.scale);
+        EXPECT_FLOAT_EQ(Centre(OverlayMapPlane::kOffsetX), c.offsetX);
+        EXPECT_FLOAT_EQ(Centre(OverlayMapPlane::kInverseScale), c.inverse);
+        EXPECT_FLOAT_EQ(Centre(OverlayMapPlane::kWidthRatio), 1.0f);
+    }
+    // Both sets are laid out; the second set's parts are tinted.
+    EXPECT_EQ(overlay->parts.size(), 2u);
+    EXPECT_FLOAT_EQ(overlay->secondCentre->GetMaterial()->GetFloat(game::MapPlanePart::kTintProperty), 1.0f);
+}
+
+TEST_F(OverlayMapPlaneTest, ATweenEndsOnTheFirstFramePastItsDurationWithTheEasedValueApplied) {
+    Build(100.0f);
+    host.SetFrameDuration(0.3);
+    Frames(1);
+    overlay->TweenScaleTo(2.0f, 1.0f, [](float t) { return eng::Vector2(t * t, 0.0f); });
+    for (float eased : {0.09f, 0.36f, 0.81f}) {
+        overlay->FollowView({0.0f, 0.0f});
+        EXPECT_NEAR(overlay->scale, 1.0f + eased, 1e-4f);
+        EXPECT_GT(overlay->scaleDuration, 0.0f);
+    }
+    overlay->FollowView({0.0f, 0.0f});
+    EXPECT_FLOAT_EQ(overlay->scale, 2.0f);
+    EXPECT_EQ(overlay->scaleDuration, 0.0f);
+
+    // A new request replaces a running tween; one ending where it starts, or without a duration, applies at
+    // once.
+    overlay->TweenScaleTo(4.0f, 1.0f);
+    overlay->TweenScale(3.0f, 5.0f, 2.0f);
+    EXPECT_EQ(overlay->scaleFrom, 3.0f);
+    EXPECT_EQ(overlay->scaleTo, 5.0f);
+    overlay->TweenScale(6.0f, 6.0f, 2.0f);
+    EXPECT_EQ(overlay->scale, 6.0f);
+    EXPECT_EQ(overlay->scaleDuration, 0.0f);
+    overlay->TweenScaleTo(1.5f, 0.0f);
+    EXPECT_EQ(overlay->scale, 1.5f);
+}
+
+TEST_F(OverlayMapPlaneTest, TheViewOffsetIsRelativeToThePartAndTheCameraAndEightPixelsHigher) {
+    Build(100.0f);
+    mainCamera->transform()->set_position({10.0f, 20.0f, 0.0f});
+    overlay->FollowView({100.0f, 50.0f});
+    const eng::Vector3 p = overlay->centre->transform()->position();
+    EXPECT_FLOAT_EQ(Centre(OverlayMapPlane::kViewX), 100.0f - p.x - 10.0f);
+    EXPECT_FLOAT_EQ(Centre(OverlayMapPlane::kViewY), 50.0f - p.y - 20.0f + 8.0f);
+}
+
+TEST_F(OverlayMapPlaneTest, EachSetIsSwitchedAndReportedOnItsOwn) {
+    Build(100.0f);
+    overlay->SetPartsEnabled(false, false);
+    EXPECT_FALSE(overlay->IsVisible(false));
+    EXPECT_TRUE(overlay->IsVisible(true));
+    overlay->SetPartsEnabled(true, false);
+    EXPECT_FALSE(overlay->IsVisible(true));
+    EXPECT_TRUE(overlay->secondCentre->renderer()->enabled() == false);
+}
+
+TEST_F(OverlayMapPlaneTest, TheMaskedPairSwitchesItsMaskOffAndAPlaneWithoutASpriteIsRejected) {
+    eng::GameObject* mask = eng::GameObject::Create("Mask");
+    mask->transform()->SetParent(overlay->transform(), false);
+    Build(100.0f, 9, 2);
+    EXPECT_FALSE(mask->activeSelf());
+    EXPECT_TRUE(overlay->centre->GetMaterial()->IsKeywordEnabled(OverlayMapPlane::kMaskKeyword));
+    EXPECT_FLOAT_EQ(Centre(OverlayMapPlane::kMaskOn), 1.0f);
+
+    auto* bare = eng::GameObject::Create("Bare")->AddComponent<OverlayMapPlane>();
+    MapPlane::CreateParts(*bare);
+    OverlayMapPlane::CreateSecondParts(*bare);
+    MapPlaneLayer layer;
+    layer.widthTiles = 10;
+    layer.heightTiles = 10;
+    layer.settings.planeWidth = 100.0f;
+    layer.settings.planeHeight = 50.0f;
+    EXPECT_THROW(bare->Setup(eng::Texture2D::Create(100, 50, "mist"), layer, 0, 1, screen, 9, 0, nullptr,
+                             nullptr, nullptr),
+                 eng::ArgumentNullException);
+    // The twin set-up ran first.
+    EXPECT_TRUE(bare->texture);
+    EXPECT_THROW(bare->ApplyScale(1.0f), eng::NullReferenceException);
 }
 
 }  // namespace
