@@ -25,6 +25,8 @@ public:
     float fieldOfView = 60.0f;
     float depth = 0.0f;
     float nearClipPlane = 0.3f;
+    // Bits of the extra textures the camera renders (1 = depth); kept, nothing is drawn.
+    std::int32_t depthTextureMode = 0;
     float farClipPlane = 1000.0f;
     std::int32_t cullingMask = -1;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
