@@ -13,6 +13,7 @@
 #include "game/system/modes/SceneRootHooks.h"
 #include "game/system/scenes/MainSceneOwner.h"
 #include "game/system/scenes/ParameterSet.h"
+#include "game/system/scenes/RecordingMainOwner.h"
 #include "game/system/sound/SoundEntry.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/sound/SoundTestSupport.h"
@@ -28,22 +29,9 @@ namespace {
 
 using game::SubScreenSceneRoot;
 
-// The main scene root as the sub-screen scene sees it: it keeps the tasks, scene requests and state changes.
-class SubScreenOwner : public game::SceneRoot, public game::MainSceneOwner {
+// The main scene root as the sub-screen scene sees it, able to run what it was handed.
+class SubScreenOwner : public RecordingMainOwner {
 public:
-    void ChangeMainSceneState(int state, std::shared_ptr<game::ParameterSet> parameters) override {
-        states.push_back(state);
-        lastParameters = std::move(parameters);
-    }
-    std::shared_ptr<game::ParameterSet> GetStateParameters() const override { return openParameters; }
-    void EnqueueTask(game::TaskPtr task) override { tasks.push_back(std::move(task)); }
-    bool RequestScene(const std::string& name) override {
-        requested.push_back(name);
-        return true;
-    }
-    bool IsOwnerReady() const override { return ready; }
-    std::string TypeName() const override { return "SubScreenOwner"; }
-
     // The number of tasks in the sequence the last queued task runs.
     std::size_t LastSequenceLength() const {
         auto runner = std::dynamic_pointer_cast<game::RunnerTask>(tasks.back());
@@ -61,13 +49,7 @@ public:
         }
     }
 
-    std::vector<game::TaskPtr> tasks;
     std::size_t run = 0;
-    std::vector<std::string> requested;
-    std::vector<int> states;
-    std::shared_ptr<game::ParameterSet> openParameters;
-    std::shared_ptr<game::ParameterSet> lastParameters;
-    bool ready = false;
 };
 
 // A playback on a channel whose pause takes effect at once.
