@@ -1,15 +1,10 @@
 #include "game/ui/hosts/ContinueScreenHost.h"
 
-#include <fmt/format.h>
-
 #include <memory>
 #include <utility>
 
-#include "engine/core/Errors.h"
-
 #include "engine/core/Debug.h"
 #include "game/state/save/SaveManager.h"
-#include "game/system/assets/NamedPrefab.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/scenes/MainSceneOwner.h"
 #include "game/ui/hosts/IContinueScreen.h"
@@ -17,20 +12,11 @@
 namespace game {
 
 IContinueScreen* ContinueScreenHost::screen() const {
-    return screenObject_ ? screen_ : nullptr;
-}
-
-IContinueScreen& ContinueScreenHost::Required() const {
-    if (screen() == nullptr)
-        throw eng::NullReferenceException("ContinueScreenHost: no screen is loaded");
-    return *screen_;
+    return slot_.Get();
 }
 
 IContinueScreen* ContinueScreenHost::Attach(eng::GameObject* made) {
-    auto* found = made != nullptr ? made->GetComponent<IContinueScreen>() : nullptr;
-    screenObject_ = found != nullptr ? made : nullptr;
-    screen_ = found;
-    return found;
+    return slot_.Attach(made);
 }
 
 eng::Routine ContinueScreenHost::LoadRoutine() {
@@ -42,44 +28,32 @@ eng::Routine ContinueScreenHost::LoadRoutine() {
 }
 
 eng::Routine ContinueScreenHost::LoadRoutineB() {
-    auto ok = std::make_shared<bool>(false);
-    co_yield LoadNamedPrefabOverFrames(TypeName(), kPrefabGroup, kPrefabKey, ok);
-    if (!*ok)
-        co_return;
-    IContinueScreen* loaded = Attach(CopyNamedPrefab(kPrefabGroup, kPrefabKey, parent->gameObject()));
-    if (loaded == nullptr) {
-        eng::Debug::LogError(fmt::format("{}: the prefab {}/{} holds no continue screen", TypeName(),
-                                         kPrefabGroup, kPrefabKey));
-        co_return;
-    }
-    co_yield loaded->OpeningRoutine();
-    loaded->FollowUp();
-    co_yield nullptr;
+    return slot_.LoadRoutine(TypeName(), parent->gameObject());
 }
 
 void ContinueScreenHost::Show() {
-    Required().Open();
+    slot_.Required(TypeName()).Open();
 }
 
 void ContinueScreenHost::Hide() {
-    Required().Close();
+    slot_.Required(TypeName()).Close();
 }
 
 void ContinueScreenHost::Update() {
     if (IsOpen())
-        screen_->Tick();
+        screen()->Tick();
 }
 
 bool ContinueScreenHost::IsOpen() const {
-    return screen() != nullptr && screen_->IsShown();
+    return screen() != nullptr && screen()->IsShown();
 }
 
 void ContinueScreenHost::SetContinueAction(std::function<void()> action) {
-    Required().SetContinueAction(std::move(action));
+    slot_.Required(TypeName()).SetContinueAction(std::move(action));
 }
 
 void ContinueScreenHost::SetTitleAction(std::function<void()> action) {
-    Required().SetTitleAction(std::move(action));
+    slot_.Required(TypeName()).SetTitleAction(std::move(action));
 }
 
 void ContinueScreenHost::ContinueFromLatestSave() {

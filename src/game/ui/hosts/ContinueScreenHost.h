@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/core/MonoSingleton.h"
+#include "game/ui/hosts/ContinueScreenSlot.h"
 
 namespace game {
 
@@ -20,8 +21,6 @@ class IContinueScreen;
 // and reveals the same way.
 class ContinueScreenHost : public MonoSingleton<ContinueScreenHost> {
 public:
-    static constexpr const char* kPrefabGroup = "UI";
-    static constexpr const char* kPrefabKey = "ContinueScreen";
     static constexpr float kRevealSeconds = 1.0f;
     static constexpr int kTitleState = 14;
 
@@ -51,11 +50,9 @@ public:
     std::string TypeName() const override { return "ContinueScreenHost"; }
 
 private:
-    IContinueScreen& Required() const;
     void Reveal();
 
-    eng::Ref<eng::GameObject> screenObject_;
-    IContinueScreen* screen_ = nullptr;
+    ContinueScreenSlot slot_;
 };
 
 }  // namespace game

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/scenes/MainSceneOwner.h"
 #include "game/system/scenes/RecordingMainOwner.h"
+#include "game/ui/hosts/BattleContinueScreenHost.h"
 #include "game/ui/hosts/IContinueScreen.h"
 #include "support/EngineTest.h"
 
@@ -97,6 +99,27 @@ TEST_F(ContinueScreenHostTest, TheScreenUpdatesOnlyWhileOpenAndAnObjectWithoutOn
     EXPECT_EQ(screens->Attach(eng::GameObject::CreateUI("Empty")), nullptr);
     EXPECT_EQ(screens->screen(), nullptr);
     EXPECT_FALSE(screens->IsOpen());
+}
+
+TEST_F(ContinueScreenHostTest, TheBattlesHostLoadsThroughTheSameSlotAndTicksWheneverThereIsAScreen) {
+    auto* battle = eng::GameObject::CreateUI("BattleHosts")->AddComponent<game::BattleContinueScreenHost>();
+    battle->parent = eng::GameObject::CreateUI("Parent")->transform();
+    EXPECT_THROW(battle->Show(), eng::NullReferenceException);
+    bool done = false;
+    eng::Coroutine running = battle->StartCoroutine(battle->LoadRoutineWith([&] { done = true; }));
+    ASSERT_TRUE(host.RunUntil([&] { return running.IsFinished(); }, 60))
+        << "a prefab that is not there ends it";
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(battle->IsLoaded());
+    EXPECT_GE(console().Count(eng::LogType::Error, "BattleContinueScreenHost"), 1u);
+
+    eng::GameObject* made = eng::GameObject::CreateUI("BattleContinue");
+    auto* stub = made->AddComponent<StubContinueScreen>();
+    battle->Attach(made);
+    Frames(2);
+    EXPECT_EQ(stub->updates, 2) << "closed, and ticked all the same";
+    battle->Show();
+    EXPECT_TRUE(battle->IsOpen());
 }
 
 }  // namespace
