@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -65,6 +67,13 @@ public:
     void Initialize();
     void Shutdown();
     void ChangeMainSceneState(int state, std::shared_ptr<ParameterSet> parameter = nullptr) override;
+    // The same with a state of the main scene set's state enumeration.
+    template <class State>
+    void ChangeMainSceneStateTyped(State state, std::shared_ptr<ParameterSet> parameter = nullptr) {
+        static_assert(std::is_enum_v<State>, "a main scene state is an enumeration value");
+        ChangeMainSceneState(static_cast<int>(state), std::move(parameter));
+    }
+    bool IsOwnerReady() const override { return ready; }
     // The main scene-set controller's current state.
     int GetMainSceneStateTyped() const override;
     std::shared_ptr<ParameterSet> GetStateParameters() const override { return stateParameter; }

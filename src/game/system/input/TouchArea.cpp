@@ -75,11 +75,21 @@ std::int32_t TouchArea::FindContact(const std::vector<std::shared_ptr<PointerSta
 void TouchArea::Press() {
     pressing_ = true;
     pressPosition_ = Flat(RequiredPointer().position());
+    PressEvent event;
+    // Copies: a listener may add listeners.
+    for (const PressFilter& filter : std::vector<PressFilter>(pressFilters_))
+        filter(*this, event);
+    if (!pressFilters_.empty() && event.first == nullptr)
+        return;
+    for (const Listener& listener : std::vector<Listener>(pressListeners_))
+        listener();
 }
 
 void TouchArea::Release() {
     pressing_ = false;
     releasePosition_ = Flat(RequiredPointer().position());
+    for (const Listener& listener : std::vector<Listener>(releaseListeners_))
+        listener();
 }
 
 bool TouchArea::IsTouched() const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Vector.h"
@@ -14,8 +16,24 @@ namespace game {
 // that touches it, tests whether its object is hit, and tracks a press from the frame the pointer is pressed
 // on it while the pointer stays held, wherever it goes. Areas below the manager's top receiver order report
 // no hit. The shapes (TouchArea2D, TouchArea3D, LatchedTouchArea) give the hit tests. Main thread only.
+//
+// Press tracking raises events for the components that listen: when a press begins, the press filters run
+// over a fresh event record and the press listeners are told only when the filters set the record's
+// `first` (an area without filters tells them always); when the press ends the release listeners are
+// told. Listeners are kept in the order they were added; adding one twice tells it twice.
 class TouchArea : public eng::MonoBehaviour {
 public:
+    // What a press filter sees of a beginning press.
+    struct PressEvent {
+        std::shared_ptr<void> first;
+    };
+    using Listener = std::function<void()>;
+    using PressFilter = std::function<void(TouchArea&, PressEvent&)>;
+
+    void AddPressListener(Listener listener) { pressListeners_.push_back(std::move(listener)); }
+    void AddReleaseListener(Listener listener) { releaseListeners_.push_back(std::move(listener)); }
+    void AddPressFilter(PressFilter filter) { pressFilters_.push_back(std::move(filter)); }
+
     // Priority of the area, written each frame by the owner of its gesture handlers.
     std::int32_t order = 0;
     // Scene setting: the claim mark written on the contacts the area takes; 0 claims nothing.
@@ -68,6 +86,9 @@ private:
     std::shared_ptr<PointerState> pointer_;
     bool hit_ = false;
     std::int32_t contactIndex_ = -1;
+    std::vector<Listener> pressListeners_;
+    std::vector<Listener> releaseListeners_;
+    std::vector<PressFilter> pressFilters_;
 };
 
 }  // namespace game

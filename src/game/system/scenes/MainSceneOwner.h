@@ -23,6 +23,8 @@ public:
     virtual void EnqueueTask(TaskPtr task) = 0;
     // Marks the named scene as ready (requested) at the main set.
     virtual bool RequestScene(const std::string& sceneName) = 0;
+    // Whether the root's start-up is done; a root that does not say is never ready.
+    virtual bool IsOwnerReady() const { return false; }
 
     // The main set's root while it runs (the component tells whether it is still alive); null otherwise.
     static MainSceneOwner* Current();

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace game {
 
@@ -28,6 +29,12 @@ public:
     void SetInt(const std::string& key, std::int32_t value) { integers_[key] = value; }
     void SetString(const std::string& key, std::string text) { strings_[key] = std::move(text); }
     void SetObject(const std::string& key, std::any object) { objects_[key] = std::move(object); }
+    // An enumeration value, kept in the object table (read it back with Get<E>).
+    template <class E>
+    void SetFlag(const std::string& key, E value) {
+        static_assert(std::is_enum_v<E>, "SetFlag takes an enumeration value");
+        objects_[key] = value;
+    }
 
     // The caller's default when the key is absent.
     std::int32_t GetInt(const std::string& key, std::int32_t fallback) const;

@@ -1,0 +1,77 @@
+#include "game/ui/hosts/ViewerScreenHost.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "game/ui/hosts/IViewerScreen.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::ViewerScreenHost;
+
+class StubViewer final : public eng::MonoBehaviour, public game::IViewerScreen {
+public:
+    void SetUp() override {}
+    void Reset() override {}
+    void Open(std::any data, std::int32_t v) override {
+        shown = true;
+        value = v;
+        held = std::move(data);
+    }
+    void Close() override {
+        shown = false;
+        held.reset();
+    }
+    void Tick() override { ++ticks; }
+    bool IsShown() const override { return shown; }
+    std::string TypeName() const override { return "StubViewer"; }
+
+    bool shown = false;
+    std::int32_t value = 0;
+    std::any held;
+    int ticks = 0;
+};
+
+class ViewerScreenHostTest : public EngineTest {
+protected:
+    ViewerScreenHostTest() {
+        screens = eng::GameObject::CreateUI("Hosts")->AddComponent<ViewerScreenHost>();
+        screens->parent = eng::GameObject::CreateUI("Parent")->transform();
+    }
+    ViewerScreenHost* screens = nullptr;
+};
+
+TEST_F(ViewerScreenHostTest, AViewerThatCannotLoadEndsTheLoadWithAnErrorAndStillCallsBack) {
+    EXPECT_THROW(screens->Open(1, 2), eng::NullReferenceException) << "no screen yet";
+    bool done = false;
+    eng::Coroutine running = screens->StartCoroutine(screens->LoadRoutineWith([&] { done = true; }));
+    ASSERT_TRUE(host.RunUntil([&] { return running.IsFinished(); }, 60)) << "the load does not hang";
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(screens->IsLoaded());
+    EXPECT_EQ(screens->screen(), nullptr);
+    EXPECT_GE(console().Count(eng::LogType::Error, "ViewerScreenHost"), 1u);
+    screens->Update();  // no screen: nothing
+}
+
+TEST_F(ViewerScreenHostTest, TheHostForwardsToItsScreenAndTicksItWheneverThereIsOne) {
+    eng::GameObject* made = eng::GameObject::CreateUI("Viewer");
+    auto* viewer = made->AddComponent<StubViewer>();
+    ASSERT_EQ(screens->Attach(made), viewer);
+    Frames(1);
+    EXPECT_EQ(viewer->ticks, 1) << "ticked while closed too";
+    screens->Open(std::string("page"), 4);
+    EXPECT_TRUE(screens->IsOpen());
+    EXPECT_EQ(viewer->value, 4);
+    screens->Close();
+    EXPECT_FALSE(screens->IsOpen());
+    EXPECT_FALSE(viewer->held.has_value());
+    eng::Object::DestroyImmediate(made);
+    EXPECT_EQ(screens->screen(), nullptr) << "a destroyed screen is no screen";
+}
+
+}  // namespace
