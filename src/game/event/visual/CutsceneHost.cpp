@@ -1,6 +1,7 @@
 #include "game/event/visual/CutsceneHost.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include <fmt/core.h>
@@ -322,10 +323,17 @@ eng::Routine CutsceneHost::PlaySequence100() {
     CloseSequence();
 }
 
+namespace {
+// The stages sequence 101 shows after its first, in order. Kept out of the coroutine's body: gcc cannot keep
+// an initializer list's array in a coroutine frame.
+constexpr std::array<std::int32_t, 2> kLaterStages101{102, 103};
+}  // namespace
+
 eng::Routine CutsceneHost::PlaySequence101() {
     const std::int32_t music = GetMusicId101();
     bool ok = false;
-    co_yield OpenSequence(101, {music}, false, &ok);
+    std::vector<std::int32_t> openingMusic(1, music);
+    co_yield OpenSequence(101, std::move(openingMusic), false, &ok);
     if (!ok)
         co_return;
     eng::GameObject* stage = ActivateStage(101);
@@ -366,7 +374,7 @@ eng::Routine CutsceneHost::PlaySequence101() {
         co_yield nullptr;
     }
     // Stages 102 and 103 follow, each faded in over the last frame of the one before.
-    for (const std::int32_t next : {102, 103}) {
+    for (const std::int32_t next : kLaterStages101) {
         screen->StartCoroutine(screen->CrossFadeRoutine(0.5f));
         LeaveStage(next - 1, camera);
         if (ActivateStage(next) == nullptr)
@@ -420,7 +428,10 @@ constexpr TimedCue kCues302[] = {{2.1, nullptr},
 eng::Routine CutsceneHost::PlaySequence301() {
     const std::int32_t voiced = GetMusicId301();
     bool ok = false;
-    co_yield OpenSequence(301, {38, voiced}, true, &ok);
+    std::vector<std::int32_t> openingMusic;
+    openingMusic.push_back(38);
+    openingMusic.push_back(voiced);
+    co_yield OpenSequence(301, std::move(openingMusic), true, &ok);
     if (!ok)
         co_return;
     eng::GameObject* stage = ActivateStage(301);
