@@ -419,9 +419,9 @@ void FieldMapViewLoader::QueueTileMesh(const std::string& group, const std::stri
                 for (MapTileEntry& entry : mesh->entries) {
                     if (entry.textureA.empty() || entry.textureB.empty())
                         continue;
-                    for (const std::string& name : {entry.textureA, entry.textureB})
+                    for (const std::string& textureName : {entry.textureA, entry.textureB})
                         entry.assets.emplace_back(
-                            AssetLoader::Instance()->GetByName<eng::Object>(kTileAssetGroup, name));
+                            AssetLoader::Instance()->GetByName<eng::Object>(kTileAssetGroup, textureName));
                 }
                 mapView_->tileMap = MapTileInfo(
                     document, mesh, std::make_shared<std::vector<MapTileset>>(document->tilesets));

@@ -69,8 +69,8 @@ void OverlayMapPlane::Setup(eng::Texture2D* picture, const MapPlaneLayer& map, s
     ApplyScale(scale);
 }
 
-void OverlayMapPlane::LayoutParts(eng::Vector2 layoutSize) {
-    TwinMapPlane::LayoutParts(layoutSize);
+void OverlayMapPlane::LayoutParts(eng::Vector2 screen) {
+    TwinMapPlane::LayoutParts(screen);
     // During Setup the sprite check comes after the layout; a later layout always has the sprite.
     if (overlaySprite && overlaySprite->texture() != nullptr)
         ApplyScale(scale);

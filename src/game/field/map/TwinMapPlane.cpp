@@ -41,8 +41,8 @@ void TwinMapPlane::Setup(eng::Texture2D* picture, const MapPlaneLayer& map, std:
     MapPlane::Setup(picture, map, variantValue, layer, givenSize, partA, partB, firstSetMaterial);
 }
 
-void TwinMapPlane::LayoutParts(eng::Vector2 layoutSize) {
-    MapPlane::LayoutParts(layoutSize);
+void TwinMapPlane::LayoutParts(eng::Vector2 screen) {
+    MapPlane::LayoutParts(screen);
     const auto t = static_cast<float>(settings.top);
     const auto b = static_cast<float>(settings.bottom);
     const auto l = static_cast<float>(settings.left);
