@@ -260,6 +260,8 @@ void SeedSampleData(const fs::path& sample) {
     }
     for (const auto& entry : fs::directory_iterator(sample / "opening"))
         Seed("OpeningFuzz", entry.path().stem().string(), ReadFile(entry.path()));
+    // The battle's effect rules.
+    Seed("EffectRuleTableFuzz", "effect-rules", ReadFile(sample / "field" / "entry" / "effect_rules.json"));
     // The enciphered font bundles as they are stored.
     for (const auto& entry : fs::directory_iterator(sample / "StreamingAssets"))
         if (entry.path().extension() == ".bundle")
