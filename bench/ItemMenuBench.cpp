@@ -35,6 +35,7 @@
 #include "game/system/input/InputManager.h"
 #include "game/system/input/KeyBindingSetup.h"
 #include "game/system/input/PadConfig.h"
+#include "game/ui/managers/ItemRowView.h"
 #include "game/ui/widgets/RecyclingListView.h"
 
 namespace {
@@ -136,7 +137,7 @@ struct ItemMenuBench {
             eng::GameObject* row = eng::GameObject::CreateUI("Row");
             row->transform()->SetParent(content->transform(), false);
             dynamic_cast<eng::RectTransform*>(row->transform())->set_sizeDelta({140.0f, 30.0f});
-            auto* parts = row->AddComponent<game::owned::ItemRowView>();
+            auto* parts = row->AddComponent<game::rows::ItemRowView>();
             parts->countText = row->AddComponent<eng::Text>();
             parts->cursorAnchor = row;
             row->AddComponent<game::owned::RecordRowView>()->rowView = parts;
