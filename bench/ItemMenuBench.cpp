@@ -138,7 +138,7 @@ struct ItemMenuBench {
             row->transform()->SetParent(content->transform(), false);
             dynamic_cast<eng::RectTransform*>(row->transform())->set_sizeDelta({140.0f, 30.0f});
             auto* parts = row->AddComponent<game::rows::ItemRowView>();
-            parts->countText = row->AddComponent<eng::Text>();
+            parts->countLabel = row->AddComponent<eng::Text>();
             parts->cursorAnchor = row;
             row->AddComponent<game::owned::RecordRowView>()->rowView = parts;
             view->rows.emplace_back(dynamic_cast<eng::RectTransform*>(row->transform()));
