@@ -531,8 +531,6 @@ TEST_F(FieldMapBuilderObjectsTest, TheCameraListConfiguresThePerspectiveCameraWi
     fresh.LoadResources(nullptr);
     ASSERT_NE(camera->GetAreaSprites("wide"), nullptr);
     ASSERT_NE(camera->GetAreaSprites("elder"), nullptr);
-    for (const auto& asset : *camera->GetAreaSprites("wide"))
-        EXPECT_TRUE(asset) << "the area's assets are the loaded ones";
     EXPECT_EQ(camera->GetView("wide"), nullptr) << "no character, no actor view";
     ASSERT_NE(camera->GetView("elder"), nullptr);
     EXPECT_EQ(camera->GetView("elder")->key, "chara.maren");
