@@ -173,7 +173,6 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(EventCommandSeams, setEndKind),
         KESTREL_SEAM_MEMBER(FieldEventSeams, manager),
         KESTREL_SEAM_MEMBER(FieldMapSeams, animationViewKey),
-        KESTREL_SEAM_MEMBER(FieldMapSeams, cameraSet),
         KESTREL_SEAM_MEMBER(FieldMapSeams, commonObjectRows),
         KESTREL_SEAM_MEMBER(FieldMapSeams, encounterPalettes),
         KESTREL_SEAM_MEMBER(FieldObjectSeams, appearanceName),

@@ -57,6 +57,8 @@ public:
     // The map data of the actor, handed over before its set-up.
     virtual void SetEntityData(std::shared_ptr<FieldObjectData> record) { entityRecord_ = std::move(record); }
     const std::shared_ptr<FieldObjectData>& GetEntityData() const { return entityRecord_; }
+    // The object's size in pixels as its map data gives it; 16 x 16 for an actor that reads none.
+    virtual eng::Vector2 GetObjectSize() const { return {16.0f, 16.0f}; }
     // Puts the body at the rules' body height (nothing without a body).
     void ApplyBodyHeight();
     float GetBodyHeight() const;

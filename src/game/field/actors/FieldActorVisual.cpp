@@ -304,6 +304,10 @@ void FieldActorVisual::SetMaterialFloat(const std::string& property, float value
     renderer->material()->SetFloat(property, value);
 }
 
+void FieldActorVisual::SetMaterialFloat(int property, float value) {
+    renderer->material()->SetFloat(property, value);
+}
+
 void FieldActorVisual::SetShaderParams(float a, float b, float c, float d) {
     SetMaterialFloat("_ParamA", a);
     SetMaterialFloat("_ParamB", b);

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/sprites/SpriteClipAnimator.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/IPerspectiveSprite.h"
 
 namespace game {
 
@@ -20,8 +21,9 @@ class FieldCharacterObject;
 // The field actor drawn with one sprite renderer and a clip animator: walks play the motion of the facing
 // or of the step at a frame speed matched to the step speed (never faster than authored), a stop freezes
 // the walk on its last frame, the facing shows its pose, and a new appearance takes over the running motion.
-// Colour, alpha and shader settings go to the renderer's material.
-class FieldActorVisual : public FieldActor {
+// Colour, alpha and shader settings go to the renderer's material. In the tilted view the perspective camera
+// draws it as one of its sprites.
+class FieldActorVisual : public FieldActor, public IPerspectiveSprite {
 public:
     static constexpr const char* kDownMotion = "down";
     static constexpr const char* kRightMotion = "right";
@@ -94,15 +96,25 @@ public:
     void SetSprite(eng::Sprite* sprite);
     void SetShader(const std::string& shader);
     virtual void SetMaterialFloat(const std::string& property, float value);
-    void SetShaderParams(float a, float b, float c, float d);
-    void SetBlendValue(float value) { SetMaterialFloat("_Blend", value); }
-    virtual void SetOverlayTextures(eng::Texture* first, eng::Texture* second);
-    virtual void ResetRenderState();
-    virtual void SetLocalScale(const eng::Vector3& scale);
+    // By property id.
+    void SetMaterialFloat(int property, float value) override;
+    void SetShaderParams(float a, float b, float c, float d) override;
+    void SetBlendValue(float value) override { SetMaterialFloat("_Blend", value); }
+    void SetOverlayTextures(eng::Texture* first, eng::Texture* second) override;
+    void ResetRenderState() override;
+    void SetLocalScale(const eng::Vector3& scale) override;
     // On the renderer's parent transform.
-    virtual void SetLocalRotation(const eng::Quaternion& rotation);
-    eng::Vector3 GetCompanionLocalPosition() const;
-    void SetCompanionLocalPosition(const eng::Vector3& position);
+    void SetLocalRotation(const eng::Quaternion& rotation) override;
+    eng::Vector3 GetCompanionLocalPosition() const override;
+    void SetCompanionLocalPosition(const eng::Vector3& position) override;
+    // --- as a perspective sprite ---
+    FieldActor* GetActor() override { return this; }
+    // The sprite's scale before the tilted view's depth (baseScale) and its lift above the ground in pixels
+    // (heightOffset).
+    float GetBaseScale() const override { return baseScale; }
+    float GetHeightOffset() const override { return heightOffset; }
+    float baseScale = 0.5f;
+    float heightOffset = 0.0f;
 
     eng::Ref<eng::SpriteRenderer> renderer;
     eng::Ref<eng::SpriteRenderer> subRenderer;

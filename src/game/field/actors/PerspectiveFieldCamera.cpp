@@ -13,10 +13,14 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Sprite.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/CurvedScreenPlane.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldActorVisual.h"
+#include "game/field/actors/FieldEffectRenderActor.h"
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/PerspectiveMarkerActor.h"
 #include "game/field/actors/ScreenManager.h"
@@ -89,6 +93,7 @@ void PerspectiveFieldCamera::Initialize(eng::Component* viewSource) {
     rules.GetAltitudeRange(altitudeAtFlat_, altitudeAtFull_);
     blendCurve_ = rules.GetBlendCurve();
     tiltRange_ = rules.GetTiltRange(1);
+    skySize_ = ScreenManager::Instance().GetLayerSize(4) * 2.0f;
 }
 
 void PerspectiveFieldCamera::ResetFieldOfViewRange() {
@@ -106,6 +111,10 @@ void PerspectiveFieldCamera::Suspend() {
 
 void PerspectiveFieldCamera::Teardown() {
     Suspend();
+    UnregisterAllSprites();
+    backdrops_.clear();
+    currentBackdrop_ = nullptr;
+    areaRecords_.clear();
     onBlendInFinished = nullptr;
     onBlendOutFinished = nullptr;
     if (PerspectiveCameraRig* rig = rig_.get()) {
@@ -154,6 +163,8 @@ void PerspectiveFieldCamera::SetTarget(const std::string& key, std::int32_t sett
 
 void PerspectiveFieldCamera::ApplyTargetBounds(const std::string& key) {
     boundsKey_ = key;
+    if (rig_ && rig_->backdropPlane)
+        ApplyBackdrop(key);
 }
 
 void PerspectiveFieldCamera::SetValue(const std::string& key, float value) {
@@ -198,8 +209,16 @@ void PerspectiveFieldCamera::AddTargets(const std::vector<eng::Ref<FieldActor>>&
 void PerspectiveFieldCamera::CollectTargets() {
     collected_.clear();
     for (const eng::Ref<FieldActor>& actor : targets_)
-        if (actor)
+        if (actor) {
             collected_.push_back(actor);
+            // The targets that draw as sprites join the projection (no pose step).
+            if (auto* sprite = dynamic_cast<IPerspectiveSprite*>(actor.get());
+                sprite && !IsSpriteRegistered(sprite)) {
+                sprite->SetOverlayTextures(overlayA_, overlayB_);
+                ApplySpriteFilterMode(sprite, spriteFilterMode_);
+                sprites_.push_back({sprite, eng::Ref<FieldActor>(sprite->GetActor())});
+            }
+        }
 }
 
 bool PerspectiveFieldCamera::HasTarget(const FieldActor* actor) const {
@@ -457,6 +476,7 @@ void PerspectiveFieldCamera::ResetToFlat() {
     }
     // Flat again: nothing is left registered with the projection.
     collected_.clear();
+    UnregisterAllSprites();
 }
 
 void PerspectiveFieldCamera::Tick() {
@@ -727,6 +747,418 @@ void PerspectiveFieldCamera::SetProjectionKind(std::int32_t kind) {
 
 void PerspectiveFieldCamera::ApplyScale(eng::Component* /*target*/, float scale) {
     scale_ = scale;
+}
+
+// --- the sprites drawn over the tilted ground ---
+
+void PerspectiveFieldCamera::RegisterSprite(IPerspectiveSprite* sprite) {
+    if (sprite == nullptr)
+        throw eng::ArgumentException("The perspective camera was given no sprite to register");
+    if (auto* visual = dynamic_cast<FieldActorVisual*>(sprite))
+        visual->PlayPoseMotionIfPresent();
+    if (IsSpriteRegistered(sprite))
+        return;
+    sprite->SetOverlayTextures(overlayA_, overlayB_);
+    ApplySpriteFilterMode(sprite, spriteFilterMode_);
+    sprites_.push_back({sprite, eng::Ref<FieldActor>(sprite->GetActor())});
+}
+
+void PerspectiveFieldCamera::UnregisterSprite(IPerspectiveSprite* sprite) {
+    if (sprite == nullptr)
+        throw eng::ArgumentException("The perspective camera was given no sprite to unregister");
+    if (auto* visual = dynamic_cast<FieldActorVisual*>(sprite); visual && visual->IsPoseMotionCurrent())
+        visual->SetFacing({-1.0f, 0.0f}, true);
+    sprite->ResetRenderState();
+    ApplySpriteFilterMode(sprite, 0);
+    std::erase_if(sprites_, [sprite](const SpriteEntry& entry) { return entry.sprite == sprite; });
+}
+
+void PerspectiveFieldCamera::UnregisterAllSprites() {
+    std::vector<SpriteEntry> held;
+    held.swap(sprites_);
+    for (const SpriteEntry& entry : held) {
+        // A sprite whose actor is gone has nothing left to reset.
+        if (!entry.actor)
+            continue;
+        entry.sprite->ResetRenderState();
+        ApplySpriteFilterMode(entry.sprite, 0);
+    }
+}
+
+bool PerspectiveFieldCamera::IsSpriteRegistered(const IPerspectiveSprite* sprite) const {
+    return std::any_of(sprites_.begin(), sprites_.end(),
+                       [sprite](const SpriteEntry& entry) { return entry.sprite == sprite; });
+}
+
+void PerspectiveFieldCamera::ApplySpriteFilterMode(IPerspectiveSprite* sprite, std::int32_t mode) {
+    if (sprite == nullptr)
+        return;
+    const auto filter = static_cast<eng::FilterMode>(mode);
+    if (auto* visual = dynamic_cast<FieldActorVisual*>(sprite)) {
+        if (!visual->renderer)
+            return;
+        visual->ForEachMaterial([filter](eng::Material* material, std::int32_t) {
+            if (material == nullptr)
+                return;
+            if (eng::Texture* texture = material->GetTexture(kMainTexture))
+                texture->filterMode = filter;
+        });
+        return;
+    }
+    ApplyActorFilterMode(sprite->GetActor(), mode);
+}
+
+void PerspectiveFieldCamera::ApplyActorFilterMode(FieldActor* actor, std::int32_t mode) {
+    if (actor == nullptr || !eng::Alive(actor))
+        return;
+    auto* renderer = dynamic_cast<eng::SpriteRenderer*>(actor->GetVisual());
+    if (renderer == nullptr || renderer->sprite() == nullptr || renderer->sprite()->texture() == nullptr)
+        return;
+    renderer->sprite()->texture()->filterMode = static_cast<eng::FilterMode>(mode);
+}
+
+// --- the curved ground ---
+
+const PerspectiveFieldCamera::Band PerspectiveFieldCamera::kBands[kBandCount] = {
+    {0.0f, 0.5f},           {0.5f, 0.125f},        {0.625f, 0.125f},      {0.75f, 0.0625f},
+    {0.8125f, 0.0625f},     {0.875f, 0.03125f},    {0.90625f, 0.03125f},  {0.9375f, 0.015625f},
+    {0.953125f, 0.015625f}, {0.96875f, 0.015625f}, {0.984375f, 0.015625f}};
+
+float PerspectiveFieldCamera::GetSlopeStep() const {
+    // Without a tilt range the ground has no tilt to follow: it stays level.
+    if (tiltRange_ == 0.0f)
+        return 0.0f;
+    const float t = eng::Mathf::Clamp01((pitch_ - 90.0f) / tiltRange_);
+    const float fov = rig_ && rig_->camera ? rig_->camera->fieldOfView : kFlatFieldOfView;
+    const float f = eng::Mathf::Lerp(6.0f, 1.0f, (fov - kZoomFieldOfViewLow) / 25.0f);
+    return 1.0f - f - t;
+}
+
+float PerspectiveFieldCamera::ComputeBandCurvature(float depth, std::int32_t band,
+                                                   const std::function<float(float&)>& previous,
+                                                   float& run) const {
+    const float height = skySize_.y;
+    const float angle = static_cast<float>(band) * GetSlopeStep() * kDegToRad;
+    const float before = previous ? previous(run) : 0.0f;
+    const float increase = std::cos(angle) * (depth - kBands[band].start) * height;
+    run += increase;
+    return before + increase * std::tan(angle);
+}
+
+float PerspectiveFieldCamera::ComputeCurvature(float depth) const {
+    if (depth <= kBands[0].start + kBands[0].length)
+        return 0.0f;
+    // Each band's chain link evaluates the full bands before it at their ends.
+    std::function<float(float&)> chain = [this](float& run) {
+        return ComputeBandCurvature(kBands[0].start + kBands[0].length, 0, nullptr, run);
+    };
+    for (std::int32_t j = 1; j < kBandCount; ++j) {
+        const Band& band = kBands[j];
+        const bool last = j == kBandCount - 1;
+        if (last || (depth > band.start && depth <= band.start + band.length)) {
+            float run = 0.0f;
+            return ComputeBandCurvature(depth, j, chain, run);
+        }
+        chain = [this, j, previous = std::move(chain)](float& run) {
+            return ComputeBandCurvature(kBands[j].start + kBands[j].length, j, previous, run);
+        };
+    }
+    return 0.0f;
+}
+
+// --- the projection ---
+
+void PerspectiveFieldCamera::UpdateProjection(const eng::Vector3& scroll) {
+    projectionOffset_ = scroll;
+    if (!rig_ || !rig_->camera || !rig_->pivot)
+        return;
+    const CameraManager* cameras = CameraManager::HasInstance() ? CameraManager::Instance().get() : nullptr;
+    eng::Camera* cam0 =
+        cameras != nullptr && !cameras->cameras.empty() ? cameras->GetCamera00().get() : nullptr;
+    const ScreenManager& screens = ScreenManager::Instance();
+    const float pitch = pitch_;
+    const float pitchRad = pitch * kDegToRad;
+    const float e = tiltRange_ != 0.0f ? (pitch - (tiltRange_ + 90.0f)) / -tiltRange_ : 1.0f;
+    // The main view's follower stands on its target.
+    const eng::Vector3 focus = viewSource_ ? viewSource_->transform()->position() : eng::Vector3{};
+    const eng::Vector3 c0 = cam0 != nullptr ? cam0->transform()->position() : eng::Vector3{};
+    const float skyW = skySize_.x;
+    const float skyH = skySize_.y;
+    const eng::Vector2 centre{skyW * 0.5f - c0.x, skyH * 0.5f - c0.y};
+    const eng::Vector2 layer1 = screens.GetLayerSize(1);
+    const float vy = viewportPixels_.y;
+    const float tn = blendTime_ * blendRate_;
+    const float roll = viewRoll_;
+    const eng::Camera* rigCamera = rig_->camera.get();
+    const float distance = -rigCamera->transform()->localPosition().z;
+    const float depthScale =
+        distance != 0.0f ? (distance - 4.0f * (scroll.y - 16.0f) * std::cos(pitchRad)) / distance : 1.0f;
+    const float layer4Scale = screens.GetLayerScale(4);
+    const float ratio = skyW != 0.0f && layer4Scale != 0.0f
+                            ? (screens.GetLayerSize(4).x * 2.0f) / (skyW / layer4Scale)
+                            : 1.0f;
+    const eng::Quaternion pivotRotation = rig_->pivot->localRotation();
+    const eng::Quaternion unroll = eng::Quaternion::Euler(0.0f, 0.0f, -roll);
+    const float lift = std::sin((90.0f - pitch) * kDegToRad) * 2.0f;
+
+    for (const SpriteEntry& entry : sprites_) {
+        if (!entry.actor)
+            throw eng::NullReferenceException("A perspective sprite's actor is gone");
+        FieldActor* a = entry.actor.get();
+        IPerspectiveSprite* s = entry.sprite;
+        const eng::Vector3 p = a->transform()->position();
+        // Objects parked far to the right are not projected.
+        if (p.x >= 30000.0f)
+            continue;
+        const eng::Vector3 v = a->viewRoot ? a->viewRoot->position() : p;
+        const eng::Vector3 r = unroll * eng::Vector3{scroll.x + p.x - c0.x, scroll.y + p.y - c0.y, 0.0f};
+        const float dx = (r.x - scroll.x) - (p.x - c0.x) + v.x;
+        const float dy = (r.y - scroll.y) - (p.y - c0.y) + v.y;
+        const float sx = dx + 2.0f * (dx / ratio - dx);
+        const float sy = dy + 2.0f * (dy / ratio - dy);
+        const float gx = dx + c0.x;
+        const float gy = dy + c0.y;
+        const eng::Vector2 size = a->GetObjectSize();
+        const float w = size.x;
+        const float h = size.y;
+        const eng::Vector3 screen = cam0 != nullptr
+                                        ? cam0->WorldToScreenPoint({gx - w * 0.5f, gy - h * 0.5f, p.z})
+                                        : eng::Vector3{gx - w * 0.5f, gy - h * 0.5f, p.z};
+        const eng::Vector2 o = a->GetReferenceOffset();
+        const float diff = gy - focus.y;
+        const float curve =
+            skyH != 0.0f ? ComputeCurvature((o.y + gy + centre.y) / skyH * 2.0f - 0.5f) : 0.0f;
+        const float k = lift * s->GetHeightOffset();
+        if (a->viewRoot)
+            a->viewRoot->set_position({gx - focus.x + sx + 5000.0f - scroll.x, k + curve - o.y,
+                                       diff + sy - scroll.y + 2.0f * o.y - k});
+        const float sn = layer1.y != 0.0f ? (screen.y - vy) / layer1.y : 0.0f;
+        const float b = s->GetBaseScale();
+        const float q = eng::Mathf::Lerp(b * 2.0f, 1.25f, eng::Mathf::Clamp01(sn - 0.4f) / 0.55f);
+        s->SetLocalScale({b * 2.0f * depthScale, eng::Mathf::Lerp(depthScale * q, b * 2.0f, e), 1.0f});
+        s->SetLocalRotation(pivotRotation);
+        const float sinPitch = std::sin(pitchRad);
+        s->SetShaderParams(skyW != 0.0f ? w / skyW : 0.0f, layer1.x != 0.0f ? screen.x / layer1.x : 0.0f,
+                           sinPitch != 0.0f && skyH != 0.0f ? h / sinPitch / skyH : 0.0f, sn);
+        if (auto* visual = dynamic_cast<FieldActorVisual*>(a); visual && visual->HasMotion())
+            visual->SetMotionPhase(eng::Mathf::Clamp01(std::pow(tn, 5.0f)));
+        const eng::Vector3 c = s->GetCompanionLocalPosition();
+        s->SetCompanionLocalPosition({focus.x - 5000.0f - gx, diff - h * 0.5f - 1.0f, c.z});
+    }
+
+    snapshot_.aspect = screens.GetReferenceAspect();
+    snapshot_.layerSize = layer1;
+    snapshot_.focus = focus;
+    snapshot_.viewportY = vy;
+    snapshot_.pitchRadians = pitchRad;
+    snapshot_.flatness = e;
+    snapshot_.pivotRotation = pivotRotation;
+    snapshot_.cameraPosition = rigCamera->transform()->position();
+    snapshot_.viewRotation = eng::Quaternion::Euler(0.0f, 0.0f, roll);
+    snapshot_.fieldOfView = rigCamera->fieldOfView;
+    snapshot_.depthScale = depthScale;
+    snapshot_.ratio = ratio;
+}
+
+// --- areas and backdrops ---
+
+namespace {
+
+// The texture an area asset shows: a sprite's own texture, or the asset when it is a texture.
+eng::Texture* TextureOf(eng::Object* asset) {
+    if (auto* sprite = dynamic_cast<eng::Sprite*>(asset))
+        return sprite->texture();
+    return dynamic_cast<eng::Texture*>(asset);
+}
+
+eng::Vector2 TextureSizeOf(const eng::Texture* texture) {
+    if (const auto* image = dynamic_cast<const eng::Texture2D*>(texture))
+        return {static_cast<float>(image->width()), static_cast<float>(image->height())};
+    return {};
+}
+
+eng::Material* PlaneMaterial(eng::Renderer* plane, const char* which) {
+    if (plane == nullptr)
+        throw eng::NullReferenceException(fmt::format("The perspective camera has no {} plane", which));
+    eng::Material* material = plane->material();
+    if (material == nullptr)
+        throw eng::NullReferenceException(
+            fmt::format("The perspective camera's {} plane has no material", which));
+    return material;
+}
+
+}  // namespace
+
+const PerspectiveFieldCamera::AreaRecord* PerspectiveFieldCamera::GetCurrentAreaRecord() const {
+    for (const AreaRecord& record : areaRecords_)
+        if (record.name == targetKey_)
+            return &record;
+    return nullptr;
+}
+
+void PerspectiveFieldCamera::RegisterAreaSprites(const std::string& name, const AssetTriple& sprites) {
+    areaSprites_.emplace(name, sprites);
+}
+
+void PerspectiveFieldCamera::RegisterBackdrop(const std::string& name, FieldEffectRenderActor* holder) {
+    backdrops_.emplace(name, eng::Ref<FieldEffectRenderActor>(holder));
+}
+
+void PerspectiveFieldCamera::RegisterView(const std::string& key, FieldActorView* view) {
+    views_.emplace(key, view);
+}
+
+FieldActorView* PerspectiveFieldCamera::GetView(const std::string& key) const {
+    const auto found = views_.find(key);
+    return found != views_.end() ? found->second : nullptr;
+}
+
+const PerspectiveFieldCamera::AssetTriple* PerspectiveFieldCamera::GetAreaSprites(
+    const std::string& name) const {
+    const auto found = areaSprites_.find(name);
+    return found != areaSprites_.end() ? &found->second : nullptr;
+}
+
+FieldEffectRenderActor* PerspectiveFieldCamera::GetCurrentBackdrop() const {
+    return currentBackdrop_.get();
+}
+
+void PerspectiveFieldCamera::SelectArea(const std::string& name, bool alternate) {
+    targetKey_ = name;
+    const auto found = areaSprites_.find(name);
+    if (found == areaSprites_.end())
+        throw eng::KeyNotFoundException(fmt::format("The perspective camera has no area '{}'", name));
+    ApplyAreaSprites(found->second, alternate);
+    if (const AreaRecord* record = GetCurrentAreaRecord())
+        ApplyAreaFrame(*record, 0.0f);
+}
+
+void PerspectiveFieldCamera::ApplyAreaSprites(const AssetTriple& sprites, bool alternate) {
+    eng::Texture* main = TextureOf(sprites[0].get());
+    eng::Texture* second = TextureOf(sprites[1].get());
+    eng::Texture* overlay = TextureOf(sprites[2].get());
+    eng::Material* plane = PlaneMaterial(Rig()->mapPlane.get(), "map");
+    // The set's colour is the top-left pixel of the main texture.
+    eng::Color colour;
+    if (const auto* image = dynamic_cast<const eng::Texture2D*>(main); image && image->height() > 0)
+        colour = image->GetPixel(0, image->height() - 1);
+    std::string suffix;
+    if (alternate) {
+        colorTo_ = colour;
+        const bool repeats = main != nullptr && main->wrapModeV == eng::TextureWrapMode::Repeat;
+        plane->SetFloat(std::string(kMainTexture) + kAlternateSuffix + kWrapSuffix, repeats ? 1.0f : 0.0f);
+        suffix = kAlternateSuffix;
+    } else {
+        const CameraManager* cameras =
+            CameraManager::HasInstance() ? CameraManager::Instance().get() : nullptr;
+        if (cameras != nullptr && cameras->cameras.size() > 20)
+            if (eng::Camera* background = cameras->GetCamera20().get())
+                background->backgroundColor = colour;
+        RigCamera()->backgroundColor = colour;
+        colorFrom_ = colour;
+    }
+    plane->SetTexture(std::string(kMainTexture) + suffix, main);
+    plane->SetTexture(std::string(kSecondTexture) + suffix, second);
+    if (CurvedScreenPlane* sky = Rig()->sky.get(); sky != nullptr && sky->material)
+        sky->material->SetTexture(std::string(kSecondTexture) + suffix, overlay);
+    if (alternate)
+        overlayB_ = overlay;
+    else
+        overlayA_ = overlay;
+}
+
+void PerspectiveFieldCamera::ApplyBackdrop(const std::string& name) {
+    eng::Renderer* plane = Rig()->backdropPlane.get();
+    eng::Material* material = PlaneMaterial(plane, "backdrop");
+    const auto found = backdrops_.find(name);
+    if (found != backdrops_.end() && found->second) {
+        plane->gameObject()->SetActive(true);
+        const eng::Material* display = found->second->GetMaterial();
+        eng::Texture* picture = display != nullptr ? display->GetTexture(kMainTexture) : nullptr;
+        material->SetTexture(kMainTexture, picture);
+        const eng::Vector2 size = TextureSizeOf(picture);
+        plane->transform()->set_localScale(
+            {size.x * kBackdropPlaneScale, size.y * kBackdropPlaneScale, 1.0f});
+        currentBackdrop_ = found->second;
+        for (const AreaRecord& record : areaRecords_)
+            if (record.name == name) {
+                ApplyBackdropOffset(record, 0.0f);
+                break;
+            }
+        return;
+    }
+    plane->gameObject()->SetActive(false);
+    material->SetTexture(kMainTexture, nullptr);
+    currentBackdrop_ = nullptr;
+}
+
+void PerspectiveFieldCamera::ApplyAreaFrame(const AreaRecord& record, float shift) {
+    eng::Renderer* plane = Rig()->mapPlane.get();
+    eng::Material* material = PlaneMaterial(plane, "map");
+    const float aspect = ScreenManager::Instance().GetReferenceAspect();
+    const float e = static_cast<float>(record.margin);
+    const eng::Vector2 size = TextureSizeOf(material->GetTexture(kMainTexture));
+    const float m = (e * 2.0f + 180.0f) * 6.0f;
+    plane->transform()->set_localScale({m * aspect, m, 0.0f});
+    if (size.x <= 0.0f || size.y <= 0.0f)
+        return;
+    const float u = m * aspect / size.x / 6.0f;
+    const float v = m / size.y / 6.0f;
+    const int main = eng::Shader::PropertyToID(kMainTexture);
+    material->SetTextureScale(main, {u, v});
+    material->SetTextureOffset(main, {(1.0f - u) * 0.5f, -((e + 180.0f) - (size.y - e) - shift) / size.y});
+}
+
+void PerspectiveFieldCamera::ApplyBackdropOffset(const AreaRecord& record, float shift) {
+    eng::Material* material = PlaneMaterial(Rig()->backdropPlane.get(), "backdrop");
+    const eng::Vector2 size = TextureSizeOf(material->GetTexture(kMainTexture));
+    if (size.x <= 0.0f || size.y <= 0.0f)
+        return;
+    material->SetTextureOffset(eng::Shader::PropertyToID(kMainTexture),
+                               {-static_cast<float>(record.backdropOffsetX) / size.x,
+                                -(static_cast<float>(record.backdropOffsetY) - shift) / size.y});
+}
+
+void PerspectiveFieldCamera::RefreshAreaFrame(float shift) {
+    if (const AreaRecord* record = GetCurrentAreaRecord()) {
+        ApplyAreaFrame(*record, shift);
+        ApplyBackdropOffset(*record, shift);
+    }
+}
+
+void PerspectiveFieldCamera::RefreshAreaFrameFlat() {
+    if (const AreaRecord* record = GetCurrentAreaRecord())
+        ApplyAreaFrame(*record, 0.0f);
+}
+
+void PerspectiveFieldCamera::SetPlaneMaterials(const eng::Material* planeSource,
+                                               const eng::Material* backdropSource) {
+    const auto replace = [](eng::Renderer* plane, const eng::Material* source, int queue) {
+        if (plane == nullptr || source == nullptr)
+            return;
+        eng::Material* previous = plane->sharedMaterial();
+        eng::Material* copy = eng::Material::CreateCopy(*source);
+        if (queue >= 0)
+            copy->renderQueue = queue;
+        plane->set_material(copy);
+        if (previous != nullptr && previous != source)
+            eng::Object::Destroy(previous);
+    };
+    replace(Rig()->mapPlane.get(), planeSource, -1);
+    replace(Rig()->backdropPlane.get(), backdropSource, 2000);
+}
+
+void PerspectiveFieldCamera::SetAssets(eng::Object* shaderAsset, eng::Object* secondAsset) {
+    SetPlaneMaterials(dynamic_cast<const eng::Material*>(shaderAsset),
+                      dynamic_cast<const eng::Material*>(secondAsset));
+}
+
+void PerspectiveFieldCamera::ShowBackdropHolder(bool flag) {
+    FieldEffectRenderActor* holder = currentBackdrop_.get();
+    if (holder == nullptr)
+        return;
+    holder->PlayIfAllowed(flag);
+    holder->gameObject()->SetActive(holder->IsPlaying());
 }
 
 }  // namespace game

@@ -10,16 +10,22 @@
 #include "engine/core/Component.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Camera.h"
 #include "game/core/StateMachine.h"
 #include "game/data/hooks/FieldViewRules.h"
+#include "game/field/actors/FieldCameraSet.h"
+#include "game/field/actors/IPerspectiveSprite.h"
 #include "game/field/actors/PerspectiveCameraRig.h"
 
 namespace game {
 
 class FieldActor;
+class FieldActorView;
+class FieldEffectRenderActor;
 class TransportManager;
 struct FieldGraphic;
 
@@ -34,7 +40,7 @@ struct FieldGraphic;
 // perspective modes' update over 1 / blendRate seconds. The transition keys: 0 idle, 1 blending in, 2
 // blending out, 3 tilted at once, 4 zooming back to fovAtFull (1 degree a frame, then 3), 5 blend in
 // finished, 6 blend out finished. A rate at or below 0 ends a blend on its first step. Main thread only.
-class PerspectiveFieldCamera : public eng::MonoBehaviour {
+class PerspectiveFieldCamera : public eng::MonoBehaviour, public FieldCameraSet {
 public:
     static constexpr float kFlatFieldOfView = 60.0f;
     static constexpr float kTiltedFieldOfView = 35.0f;
@@ -89,8 +95,12 @@ public:
     // --- follow target and its values ---
     // The registered follow target by key (an area's view name), with a setting; ApplyTargetBounds takes the
     // bounds of the key's target (kept as the bounds key).
-    void SetTarget(const std::string& key, std::int32_t setting = 0);
-    void ApplyTargetBounds(const std::string& key);
+    void SetTarget(const std::string& key, std::int32_t setting);
+    // The area becomes current (its sprites on the planes, then its frame); KeyNotFoundException naming an
+    // area never registered.
+    void SetTarget(const std::string& key) override { SelectArea(key, false); }
+    // The key is kept and its area's backdrop shown (or the plane hidden).
+    void ApplyTargetBounds(const std::string& key) override;
     const std::string& GetTargetKey() const { return targetKey_; }
     const std::string& GetBoundsKey() const { return boundsKey_; }
     std::int32_t GetTargetSetting() const { return targetSetting_; }
@@ -198,9 +208,127 @@ public:
     // The current mode's update (in a tilted mode: the transition's update, then the blend step), then the
     // roll carried to the map plane.
     void Tick();
-    // The view's offset this frame (the field's scroll position with z 0).
-    void UpdateProjection(const eng::Vector3& offset) { projectionOffset_ = offset; }
+    // Every registered sprite whose actor stands left of x 30000 is placed where its actor stands on the
+    // tilted, curved ground as the main view sees it: the actor's view root moves 5000 to the right of the
+    // flat view (its companion back by as much), and the sprite is scaled for the depth, turned with the
+    // pivot and given its shader values. Then the view's snapshot is stored for the billboards. `scroll` is
+    // the field's scroll position with z 0.
+    void UpdateProjection(const eng::Vector3& scroll);
     const eng::Vector3& GetProjectionOffset() const { return projectionOffset_; }
+    // The view as the last projection saw it.
+    struct ProjectionSnapshot {
+        float aspect = 1.0f;
+        eng::Vector2 layerSize;
+        eng::Vector3 focus;
+        float viewportY = 0.0f;
+        float pitchRadians = 0.0f;
+        float flatness = 1.0f;
+        eng::Quaternion pivotRotation;
+        eng::Vector3 cameraPosition;
+        eng::Quaternion viewRotation;
+        float fieldOfView = 60.0f;
+        float depthScale = 1.0f;
+        float ratio = 1.0f;
+    };
+    const ProjectionSnapshot& GetSnapshot() const { return snapshot_; }
+
+    // --- the sprites drawn over the tilted ground ---
+    // The visual plays its pose motion when it has one; then, unless registered already, it takes the
+    // overlay textures and the configured filter mode and joins the set. ArgumentException for none.
+    void RegisterSprite(IPerspectiveSprite* sprite);
+    // A visual showing its pose faces left first; then its render state is reset, its filter mode made
+    // point and it leaves the set. ArgumentException for none.
+    void UnregisterSprite(IPerspectiveSprite* sprite);
+    void UnregisterAllSprites();
+    bool IsSpriteRegistered(const IPerspectiveSprite* sprite) const;
+    std::size_t GetSpriteCount() const { return sprites_.size(); }
+    void SetOverlayTextures(eng::Texture* first, eng::Texture* second) {
+        overlayA_ = first;
+        overlayB_ = second;
+    }
+    // The filter mode registered sprites' textures take (0 point, 1 bilinear, 2 trilinear).
+    void SetSpriteFilterMode(std::int32_t mode) { spriteFilterMode_ = mode; }
+    // The main texture of every material of an actor visual takes the mode; another sprite's actor's own
+    // renderer's texture does (ApplyActorFilterMode, nothing where a link is missing).
+    static void ApplySpriteFilterMode(IPerspectiveSprite* sprite, std::int32_t mode);
+    static void ApplyActorFilterMode(FieldActor* actor, std::int32_t mode);
+
+    // --- areas and backdrops ---
+    // What the camera reads of an area of the map: its name, its backdrop (id 0 or less: none) and the
+    // backdrop's pixel offset, whether the map plane turns with the view's roll, and the pixel rows shown
+    // above and below the 180-row view.
+    struct AreaRecord {
+        std::string name;
+        std::int32_t backdropId = 0;
+        std::int32_t backdropOffsetX = 0;
+        std::int32_t backdropOffsetY = 0;
+        bool rotate = true;
+        std::int32_t margin = 0;
+    };
+    // The alternate texture set's suffix and its wrap float's suffix on the map plane material.
+    static constexpr const char* kAlternateSuffix = "_Alt";
+    static constexpr const char* kWrapSuffix = "_Wrap";
+    // The map's area records (the first named like the target is the current one).
+    void SetAreaRecords(std::vector<AreaRecord> records) { areaRecords_ = std::move(records); }
+    const AreaRecord* GetCurrentAreaRecord() const;
+    // Area sprites (main, secondary, sky overlay) and backdrop holders by area name; a name registered
+    // already keeps its first entry.
+    void RegisterAreaSprites(const std::string& name, const AssetTriple& sprites);
+    void RegisterBackdrop(const std::string& name, FieldEffectRenderActor* holder);
+    bool HasAreaSprites(const std::string& name) const { return areaSprites_.count(name) != 0; }
+    const AssetTriple* GetAreaSprites(const std::string& name) const;
+    FieldEffectRenderActor* GetCurrentBackdrop() const;
+    // The area's sprites onto the map plane and the sky (the alternate set when asked), the top-left pixel's
+    // colour as the set's colour (the normal set's also the background of camera 20 and the rig camera).
+    void SelectArea(const std::string& name, bool alternate);
+    void ApplyAreaSprites(const AssetTriple& sprites, bool alternate);
+    const eng::Color& GetColorFrom() const { return colorFrom_; }
+    const eng::Color& GetColorTo() const { return colorTo_; }
+    eng::Texture* GetOverlayA() const { return overlayA_; }
+    eng::Texture* GetOverlayB() const { return overlayB_; }
+    // The backdrop plane shows the area's backdrop at 5 units a pixel, or is hidden without one.
+    void ApplyBackdrop(const std::string& name);
+    // The map plane shows 180 + 2 x margin rows of its texture, 6 units a row, centred, moved by `shift`
+    // rows.
+    void ApplyAreaFrame(const AreaRecord& record, float shift);
+    void ApplyBackdropOffset(const AreaRecord& record, float shift);
+    void RefreshAreaFrame(float shift);
+    void RefreshAreaFrameFlat();
+    // New copies of the sources on the map plane and (render queue 2000) the backdrop plane.
+    void SetPlaneMaterials(const eng::Material* planeSource, const eng::Material* backdropSource);
+    // The current backdrop plays when allowed; its object is shown while it plays.
+    void ShowBackdropHolder(bool flag);
+    // The map builder's side: area sprites, actor views (first kept), plane materials, then the planes.
+    void RegisterAssets(const std::string& key, const AssetTriple& assets) override {
+        RegisterAreaSprites(key, assets);
+    }
+    void RegisterView(const std::string& key, FieldActorView* view) override;
+    FieldActorView* GetView(const std::string& key) const;
+    void SetAssets(eng::Object* shaderAsset, eng::Object* secondAsset) override;
+    void FinishSetUp() override { RefreshPlanes(); }
+
+    // --- the curved ground ---
+    // The ground's eleven depth bands (start, length) over the normalised depth 0 to 1; band 10 ends at 1.
+    struct Band {
+        float start;
+        float length;
+    };
+    static constexpr std::int32_t kBandCount = 11;
+    static const Band kBands[kBandCount];
+    // The slope step in degrees: 1 - lerp(6, 1, (fov - 35) / 25) - clamp01((pitch - 90) / tiltRange); a tilt
+    // range of 0 keeps the
+    // ground level.
+    float GetSlopeStep() const;
+    // How far the ground has dropped at normalised depth x: band j (from 1) slopes at j x step degrees and
+    // band 0 is level; the drop is the sky height times the sum of sin(j x step) over the part of each band
+    // within [0, x], band 10 extended beyond 1.
+    float ComputeCurvature(float depth) const;
+    // One band's drop up to x added to the previous bands' drop; `run` advances by the horizontal run.
+    float ComputeBandCurvature(float depth, std::int32_t band, const std::function<float(float&)>& previous,
+                               float& run) const;
+    // The sky layer's size (twice screen layer 4's size when the view was initialised).
+    void SetSkySize(const eng::Vector2& size) { skySize_ = size; }
+    const eng::Vector2& GetSkySize() const { return skySize_; }
 
     // --- view geometry ---
     // The camera's aspect and pixel rectangle from the reference aspect and screen layer 2, and its distance
@@ -352,6 +480,23 @@ private:
     float parameter_ = 0.0f;
     float mainAltitude_ = 0.0f;
     eng::Vector3 projectionOffset_;
+    ProjectionSnapshot snapshot_;
+    struct SpriteEntry {
+        IPerspectiveSprite* sprite;
+        eng::Ref<FieldActor> actor;
+    };
+    std::vector<SpriteEntry> sprites_;
+    eng::Texture* overlayA_ = nullptr;
+    eng::Texture* overlayB_ = nullptr;
+    std::int32_t spriteFilterMode_ = 0;
+    eng::Vector2 skySize_;
+    std::vector<AreaRecord> areaRecords_;
+    std::map<std::string, AssetTriple> areaSprites_;
+    std::map<std::string, eng::Ref<FieldEffectRenderActor>> backdrops_;
+    std::map<std::string, FieldActorView*> views_;
+    eng::Ref<FieldEffectRenderActor> currentBackdrop_;
+    eng::Color colorFrom_;
+    eng::Color colorTo_;
 };
 
 }  // namespace game

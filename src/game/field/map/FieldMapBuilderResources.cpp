@@ -8,10 +8,12 @@
 #include "engine/render/Texture2D.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/MasterData.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldCameraSet.h"
 #include "game/field/actors/FieldCharacterObject.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/SpriteSetting.h"
-#include "game/field/map/FieldCameraSet.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapSeams.h"
 #include "game/field/map/FieldPrefabCopies.h"
@@ -218,7 +220,9 @@ void FieldMapBuilder::LoadResources(std::shared_ptr<FieldSpriteEffectManager> sp
 
 void FieldMapBuilder::ConfigureCameraSet() {
     const std::optional<FieldRunLists::CameraList>& list = FieldRunLists::Current().cameraList;
-    FieldCameraSet* cameras = FieldMapSeams::Current().cameraSet();
+    // The camera manager's perspective camera takes the areas (none before the field's cameras exist).
+    FieldCameraSet* cameras =
+        CameraManager::HasInstance() ? CameraManager::Instance()->GetPerspectiveCamera() : nullptr;
     if (!list.has_value() || cameras == nullptr)
         return;
     for (const FieldRunLists::CameraEntry& entry : list->entries) {

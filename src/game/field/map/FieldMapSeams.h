@@ -12,8 +12,6 @@
 
 namespace game {
 
-class FieldCameraSet;
-
 // What the field's map code calls that is not built yet: the common-object rows and the encounter palettes
 // (the sample's field tables stand in for them, FieldCommonTables), the tile animation rows' view key and the
 // camera manager's field camera set. The defaults: no rows, no palettes, no view key, no camera set. Main
@@ -36,9 +34,6 @@ struct FieldMapSeams : Seam<FieldMapSeams> {
     std::function<std::optional<std::string>(std::int32_t)> animationViewKey = [](std::int32_t) {
         return std::optional<std::string>();
     };
-    // The camera manager's field camera set the builder configures from the run's camera list; none by
-    // default.
-    std::function<FieldCameraSet*()> cameraSet = [] { return static_cast<FieldCameraSet*>(nullptr); };
 };
 
 }  // namespace game

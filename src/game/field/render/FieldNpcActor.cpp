@@ -40,6 +40,11 @@ bool FieldNpcActor::IsExcluded() const {
     return std::find(excluded.begin(), excluded.end(), id) != excluded.end();
 }
 
+eng::Vector2 FieldNpcActor::GetObjectSize() const {
+    const std::shared_ptr<FieldObjectData>& record = GetEntityData();
+    return record ? record->size : FieldCharacter::GetObjectSize();
+}
+
 void FieldNpcActor::SetEntityData(std::shared_ptr<FieldObjectData> record) {
     FieldCharacter::SetEntityData(record);
     if (record == nullptr)

@@ -40,6 +40,8 @@ public:
     // Stores the record; with one, the draw-on-top layers, the marker and direction mask of an actor record,
     // the walker's flags, the marker's counted state and the trigger handle follow from it.
     void SetEntityData(std::shared_ptr<FieldObjectData> record) override;
+    // The record's size; 16 x 16 without a record.
+    eng::Vector2 GetObjectSize() const override;
     // Place, then the appearance, then the copy companion set up from the record's copy flag and height.
     void PlaceWithAppearance(const eng::Vector3& position, std::int32_t layer, std::int32_t directionBits,
                              std::shared_ptr<FieldCharacterObject> newAppearance);

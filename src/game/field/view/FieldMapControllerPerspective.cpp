@@ -108,7 +108,7 @@ void FieldMapController::SetUpPerspectiveForMap(const FieldEntity& map) {
     if (PerspectiveFieldCamera* camera = perspectiveCamera_.get(); camera != nullptr && IsMapFlagSet()) {
         const std::string viewName = map.GetMapView() != nullptr ? map.GetMapView()->name : std::string();
         const std::string target = viewName + kPerspectiveTargetSuffix;
-        camera->SetTarget(target);
+        camera->SetTarget(target, 0);
         camera->ApplyTargetBounds(target);
         camera->SetValue(kPerspectiveValueKey, 0.0f);
     }

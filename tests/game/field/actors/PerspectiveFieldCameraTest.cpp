@@ -188,7 +188,7 @@ TEST_F(PerspectiveFieldCameraTest, TheTiltFollowsTheBlendUnderItsCapAndTheZoomIt
     EXPECT_NEAR(camera->GetBankOffset().y, 1.0f, 1e-5f);
     camera->SetValue("First", 3.0f);
     camera->SetValue("Second", 4.0f);
-    camera->SetTarget("First");
+    camera->SetTarget("First", 0);
     camera->ApplyFloat(9.0f);
     EXPECT_EQ(camera->GetValue("First"), 3.0f);
     EXPECT_EQ(camera->GetValue("Second"), 9.0f);

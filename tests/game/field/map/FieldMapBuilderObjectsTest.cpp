@@ -18,12 +18,14 @@
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldActorView.h"
 #include "game/field/actors/FieldActorVisual.h"
+#include "game/field/actors/FieldCameraSet.h"
 #include "game/field/actors/FieldCharacterObject.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/map/FieldBuilderResourcesSupport.h"
-#include "game/field/map/FieldCameraSet.h"
 #include "game/field/map/FieldCommonTables.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
@@ -512,43 +514,29 @@ TEST_F(FieldMapBuilderObjectsTest, LoadResourcesTakesEveryPrefabAndTextureAndNam
 
 namespace {
 
-// A camera set that writes down what it is told.
-class RecordingCameraSet : public game::FieldCameraSet {
-public:
-    void RegisterAssets(const std::string& key, const AssetTriple&) override {
-        calls.push_back("assets " + key);
-    }
-    void RegisterView(const std::string& key, game::FieldActorView* view) override {
-        calls.push_back("view " + key);
-        views.push_back(view);
-    }
-    void SetAssets(eng::Object*, eng::Object*) override { calls.emplace_back("set assets"); }
-    void SetTarget(const std::string& key) override { calls.push_back("target " + key); }
-    void ApplyTargetBounds(const std::string& key) override { calls.push_back("bounds " + key); }
-    void FinishSetUp() override { calls.emplace_back("finish"); }
-    std::vector<std::string> calls;
-    std::vector<game::FieldActorView*> views;
-};
-
-TEST_F(FieldMapBuilderObjectsTest, TheCameraListConfiguresTheFieldCameraSetWithTheCharactersActorViews) {
-    RecordingCameraSet cameras;
+// The camera manager's perspective camera takes the run's areas: each area's three assets, the actor view of
+// a camera naming a character, and the first area made current.
+TEST_F(FieldMapBuilderObjectsTest, TheCameraListConfiguresThePerspectiveCameraWithTheCharactersActorViews) {
+    auto* manager = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+    game::PerspectiveFieldCamera* camera = manager->GetPerspectiveCamera();
     // The run's camera list.
     auto context = std::make_shared<game::RunContext>();
     context->field.cameraList = game::FieldRunLists::CameraList{
         "field_cameras", {{"wide", {"a", "b", "c"}, 0}, {"elder", {"a", "b", "c"}, 5}}};
     game::SharedContext::Instance().SetCurrent(context);
-    game::FieldMapSeams::Current().cameraSet = [&cameras] { return &cameras; };
     ASSERT_TRUE(field_map_test::LoadBuilderResources(*loader, host));
     FieldMapBuilder fresh;
     // Character 5 (the elder) shows the actor view of its text key, whose model the pool holds already.
     fresh.GetActorViewPool().RegisterSource("chara.maren", eng::TextAsset::Create("model", "model"));
     fresh.LoadResources(nullptr);
-    EXPECT_EQ(cameras.calls,
-              (std::vector<std::string>{"assets wide", "assets elder", "view elder", "set assets",
-                                        "target wide", "bounds wide", "finish"}));
-    ASSERT_EQ(cameras.views.size(), 1u);
-    ASSERT_NE(cameras.views[0], nullptr);
-    EXPECT_EQ(cameras.views[0]->key, "chara.maren");
+    ASSERT_NE(camera->GetAreaSprites("wide"), nullptr);
+    ASSERT_NE(camera->GetAreaSprites("elder"), nullptr);
+    EXPECT_EQ(camera->GetView("wide"), nullptr) << "no character, no actor view";
+    ASSERT_NE(camera->GetView("elder"), nullptr);
+    EXPECT_EQ(camera->GetView("elder")->key, "chara.maren");
+    EXPECT_EQ(camera->GetTargetKey(), "wide");
+    EXPECT_EQ(camera->GetBoundsKey(), "wide");
+    EXPECT_EQ(camera->GetCurrentBackdrop(), nullptr);
 
     // A camera naming a character without a row is named.
     context->field.cameraList->entries = {{"ghost", {"a", "b", "c"}, 99}};
