@@ -16,9 +16,11 @@
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/DirectionUtil.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/events/MapFlagUtil.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/view/FieldCapture.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/ItemPickupTrigger.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -314,7 +316,24 @@ std::optional<std::string> Playthrough::OpeningPartyFormed() {
 std::optional<std::string> Playthrough::JourneyFlagSet() {
     if (ScriptVariables::Instance().Get(ScriptVariableKind::VFlagA0, kJourneyFlag) == 0)
         return std::nullopt;
-    return fmt::format("script flag FlagA0 {} set; {}", kJourneyFlag, Describe(Spot()));
+    return fmt::format("script flag FlagA0 {} set; {}; {}", kJourneyFlag, DescribeChest(), Describe(Spot()));
+}
+
+std::string Playthrough::DescribeChest() const {
+    const bool open = MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, kChestFlag);
+    const std::map<std::int32_t, Item> items = Items();
+    const auto count = [](const std::map<std::int32_t, Item>& list) {
+        const auto it = list.find(kChestItem);
+        return it == list.end() ? 0 : it->second.count;
+    };
+    const auto now = items.find(kChestItem);
+    const std::string name = now != items.end() ? now->second.name : fmt::format("item {}", kChestItem);
+    const std::int32_t before = count(itemsBefore_);
+    const std::int32_t after = count(items);
+    if (after > before)
+        return fmt::format("{} {} -> {} through the chest's pickup, map flag {} {}", name, before, after,
+                           kChestFlag, open ? "on" : "off");
+    return fmt::format("the chest's map flag {} {}", kChestFlag, open ? "on" : "off");
 }
 
 std::optional<std::string> Playthrough::RoadEntered() {
@@ -436,9 +455,10 @@ std::optional<std::string> Playthrough::ArrivedWhereSaved() {
         return std::nullopt;
     }
     return fmt::format(
-        "{}, as saved; {}; {}; the user data, {} characters, the script variables and the field "
+        "{}, as saved; {}; {}; {}; the user data, {} characters, the script variables and the field "
         "location equal to the save",
-        Describe(spot), DescribeParty(Party()), DescribeItems(Items()), saved_->characters.size());
+        Describe(spot), DescribeParty(Party()), DescribeItems(Items()), DescribeChest(),
+        saved_->characters.size());
 }
 
 }  // namespace game

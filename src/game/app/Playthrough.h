@@ -40,6 +40,9 @@ public:
     static constexpr std::int32_t kSaveSlot = 1;
     // The journey's flag the elder sets: script flag FlagA0 10.
     static constexpr std::int32_t kJourneyFlag = 10;
+    // Emberford's chest on the way to the elder: its map flag (kind 0) and the catalogue id it gives.
+    static constexpr std::int32_t kChestFlag = 20;
+    static constexpr std::int32_t kChestItem = 1;
     // The map the gate leads to.
     static constexpr std::int32_t kRoadMap = 2;
 
@@ -94,6 +97,8 @@ private:
     static std::string DescribeParty(const std::vector<Member>& party);
     static std::map<std::int32_t, Item> Items();
     static std::string DescribeItems(const std::map<std::int32_t, Item>& items);
+    // The chest's map flag and, against the items at the stage's start, what it gave.
+    std::string DescribeChest() const;
 
     // Whether the game wrote a line holding `text` since the frame the stage before was reached.
     bool Seen(const std::string& text) const;

@@ -164,7 +164,8 @@ TEST_F(FieldMapPlayTest, EmberfordGivesItsElderAndVillagersTheirWalkerData) {
         characters.push_back(component->record->linkId);
     }
     std::sort(characters.begin(), characters.end());
-    EXPECT_EQ(characters, (std::vector<std::int32_t>{5, 6, 7}));
+    // The chest (a pickup object) takes the default character 1 and shows none.
+    EXPECT_EQ(characters, (std::vector<std::int32_t>{1, 5, 6, 7}));
 }
 
 }  // namespace

@@ -125,9 +125,11 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         std::regex(
             R"(kestrel: stage 4 of 12, opening scene: frame \d+: party: Ada \d+/\d+ HP, Brann \d+/\d+ HP, )"
             R"(Cela \d+/\d+ HP, Dorn \d+/\d+ HP)"),
-        // Decide facing the elder (she needs a box the confirm check finds) sets the journey's flag.
-        std::regex(R"(kestrel: stage 5 of 12, the elder: frame \d+: script flag FlagA0 10 set; map 1 )"
-                   R"(\(emberford\) at tile \(6, 5\) facing 1)"),
+        // Decide facing the chest on the way gives its Herb Tonic and sets its map flag; decide facing the
+        // elder (she needs a box the confirm check finds) sets the journey's flag.
+        std::regex(
+            R"(kestrel: stage 5 of 12, the elder: frame \d+: script flag FlagA0 10 set; Herb Tonic 5 -> 6 )"
+            R"(through the chest's pickup, map flag 20 on; map 1 \(emberford\) at tile \(6, 5\) facing 1)"),
         std::regex(
             R"(kestrel: stage 6 of 12, Mistwood Road: frame \d+: map 2 \(mistwood_road\) at tile \(3, 4\) )"
             R"(facing 2; party: Ada 120/120 HP, Brann 95/95 HP, Cela 85/85 HP, Dorn 80/80 HP)"),
@@ -138,18 +140,19 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
                    R"([1-9]\d* frames, \d+\.\d\d s, \d+ assets preloaded\); party: )"
                    R"(Ada \d+/120 HP, Brann \d+/95 HP, Cela \d+/85 HP, Dorn \d+/80 HP)"),
         // The menu: a Herb Tonic on Ada, whom the foes hurt (the battle dropped none this run).
-        std::regex(R"(kestrel: stage 8 of 12, Herb Tonic: frame \d+: items changed: Herb Tonic 5 -> 4; )"
+        std::regex(R"(kestrel: stage 8 of 12, Herb Tonic: frame \d+: items changed: Herb Tonic 6 -> 5; )"
                    R"(HP raised: Ada \d+ -> \d+)"),
         std::regex(
             R"(kestrel: stage 9 of 12, save: frame \d+: slot 1 written in .* \(file .*\); it decodes to )"
-            R"(the user data the game holds; map 2 \(mistwood_road\) at tile \(3, 5\) facing 1; )"
-            R"(items: Herb Tonic x4.*)"),
+            R"(the user data the game holds; map 2 \(mistwood_road\) at tile \(3, \d+\) facing 1; )"
+            R"(items: Herb Tonic x5.*)"),
         std::regex(R"(kestrel: stage 10 of 12, title again: frame \d+: the title shows its prompt again)"),
         std::regex(R"(kestrel: stage 11 of 12, continue: frame \d+: slot 1 loaded; party: .*)"),
-        // Back where it saved, with everything the save compared equal.
+        // Back where it saved, with everything the save compared equal and the chest still open.
         std::regex(
-            R"(kestrel: stage 12 of 12, arrival: frame \d+: map 2 \(mistwood_road\) at tile \(3, 5\) )"
-            R"(facing 1, as saved; .*; items: Herb Tonic x4.*; the user data, 4 characters, the script )"
+            R"(kestrel: stage 12 of 12, arrival: frame \d+: map 2 \(mistwood_road\) at tile \(3, \d+\) )"
+            R"(facing 1, as saved; .*; items: Herb Tonic x5; the chest's map flag 20 on; the user data, 4 )"
+            R"(characters, the script )"
             R"(variables and the field location equal to the save)"),
     };
     ASSERT_EQ(stages.size(), expected.size()) << out.str();
@@ -350,8 +353,8 @@ TEST_F(PlaythroughStagesTest, TheSaveIsCheckedAgainstItsFileAndTheContinuedGameA
             EXPECT_EQ(play.state(), game::Playthrough::State::Finished);
             EXPECT_NE(lines.back().find("as saved; party: character 1 "), std::string::npos) << lines.back();
             EXPECT_NE(
-                lines.back().find("item 1 x4; the user data, 4 characters, the script variables and the "
-                                  "field location equal to the save"),
+                lines.back().find("item 1 x4; the chest's map flag 20 off; the user data, 4 characters, the "
+                                  "script variables and the field location equal to the save"),
                 std::string::npos)
                 << lines.back();
             EXPECT_TRUE(errors.empty());

@@ -135,6 +135,11 @@ struct MapObjectDef {
     // (the index in the low 8 bits, the flag quarter above them; 10 is FlagA0 10); 0 for none. While the flag
     // is set the object is hidden, so it neither shows nor blocks the way.
     std::int32_t openFlag = 0;
+    // What a pickup object (trigger kind "pickup") holds: the catalogue record given, its amount, and the
+    // map flag (kind 0) that records the object opened.
+    std::int32_t pickupId = 0;
+    std::int32_t pickupAmount = 0;
+    std::int32_t mapFlagId = 0;
     // Set by the builder: the object the map object stands for and an object linked to it.
     eng::Ref<eng::Object> sourceRef;
     eng::Ref<eng::Object> linkedObject;

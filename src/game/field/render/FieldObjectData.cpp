@@ -29,6 +29,9 @@ void FieldObjectData::Setup(const MapObjectDef& settings) {
     secondScriptName = settings.secondScriptName;
     triggerDelay = settings.triggerDelay;
     layerMode = settings.layerMode;
+    pickupRecordId = settings.pickupId;
+    pickupAmount = settings.pickupAmount;
+    mapFlagId = settings.mapFlagId;
 }
 
 bool FieldObjectData::AcceptsId(std::int32_t value) const {

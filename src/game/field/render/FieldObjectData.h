@@ -71,6 +71,10 @@ public:
     std::string secondScriptName;
     std::int32_t triggerDelay = 0;
     std::int32_t layerMode = 0;
+    // A pickup's catalogue record, amount and map flag id (flag kind 0).
+    std::int32_t pickupRecordId = 0;
+    std::int32_t pickupAmount = 0;
+    std::int32_t mapFlagId = 0;
     // The point value a map object may carry (three numbers) and its count (0 for none).
     std::optional<std::array<std::int32_t, 3>> pointValue;
     std::int32_t objectCount = 0;

@@ -38,6 +38,7 @@ public:
     static constexpr const char* kTriggerRoutine = "routine";
     static constexpr const char* kTriggerObjectRoutine = "objectRoutine";
     static constexpr const char* kTriggerObjectRoutineAt = "objectRoutineAt";
+    static constexpr const char* kTriggerPickup = "pickup";
 
     static const eng::Vector2 kReferenceSize;
     static const eng::Vector2 kScreenSize;

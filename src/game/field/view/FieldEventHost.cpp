@@ -13,6 +13,7 @@
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/render/FieldRoutineObject.h"
 #include "game/field/render/MoveRecordData.h"
+#include "game/field/util/FieldConstants.h"
 #include "game/field/view/FieldControlGate.h"
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldMapQueries.h"
@@ -20,6 +21,7 @@
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/FieldTrigger.h"
+#include "game/field/view/ItemPickupTrigger.h"
 #include "game/field/view/MapObjectActionRunner.h"
 #include "game/system/input/GroupMember.h"
 #include "game/system/input/ObjectGroupRegistry.h"
@@ -208,6 +210,8 @@ FieldTrigger* FieldEventHost::StartTrigger(FieldActor* actor, const std::string&
         eng::Debug::LogWarning("FieldEventHost: a trigger without a kind starts nothing");
         return nullptr;
     }
+    if (kind == FieldConstants::kTriggerPickup)
+        return StartItemPickup(actor, false, false);
     std::shared_ptr<FieldTrigger> trigger = FieldTrigger::Create(kind, sceneHost_, this, mapQueries_);
     try {
         FieldTrigger::Setup(*trigger, actor, kind, extra);
@@ -228,6 +232,15 @@ FieldTrigger* FieldEventHost::StartTrigger(FieldActor* actor, const std::string&
     if (trigger->GetTask() == nullptr)
         UpdateCurrentTrigger();
     return started;
+}
+
+FieldTrigger* FieldEventHost::StartItemPickup(FieldActor* actor, bool skipStateChange, bool flagB) {
+    auto trigger = std::make_shared<ItemPickupTrigger>(sceneHost_, this, mapQueries_);
+    trigger->Start(actor, skipStateChange, flagB);
+    if (sceneHost_ != nullptr)
+        RunTask(trigger->GetTask());
+    currentTrigger_ = trigger;
+    return trigger.get();
 }
 
 FieldTrigger* FieldEventHost::StartTriggerThen(

@@ -187,7 +187,8 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCe
     EXPECT_EQ(road->variableCells, nullptr) << "no variable part";
     EXPECT_EQ(road->stateValue, 11);
     ASSERT_NE(road->GetChildren(), nullptr);
-    EXPECT_EQ(road->GetChildren()->size(), 4u) << "its two type-2 objects, its gate and its entrance";
+    EXPECT_EQ(road->GetChildren()->size(), 5u)
+        << "its two type-2 objects, its gate, its coin pouch and its entrance";
     auto* root = dynamic_cast<game::MapRootComponent*>(road->GetRootComponent());
     ASSERT_NE(root, nullptr);
 
@@ -263,8 +264,8 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 7u)
-        << "the elder, two villagers, the entrance, the exit, a wander area "
+    EXPECT_EQ(town->GetChildren()->size(), 8u)
+        << "the elder, two villagers, the chest, the entrance, the exit, a wander area "
            "and a route; the map's area object builds nothing";
     const auto villager = std::find_if(town->GetChildren()->begin(), town->GetChildren()->end(),
                                        [](const auto& component) { return component->dataType == 6; });
@@ -584,8 +585,8 @@ TEST_F(FieldMapBuilderEntityTest, AStagedBuildOfASharingBuilderHoldsTheMapForIts
     FieldEntity* road = builder->GetHeldMap(kRoad);
     ASSERT_NE(road, nullptr) << "held in the shared table: " << staged->GetBuildError();
     EXPECT_EQ(staged->GetHeldMap(kRoad), road);
-    EXPECT_EQ(road->GetChildren()->size(), 4u);
-    EXPECT_EQ(staged->asked, 4) << "asked once before every record";
+    EXPECT_EQ(road->GetChildren()->size(), 5u);
+    EXPECT_EQ(staged->asked, 5) << "asked once before every record";
     EXPECT_EQ(builder->GetCurrentMap(), nullptr) << "not activated";
     EXPECT_FALSE(road->GetRootObject()->activeSelf());
     EXPECT_NE(road->collisionCells, nullptr);

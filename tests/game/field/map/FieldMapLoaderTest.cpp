@@ -38,13 +38,14 @@ std::shared_ptr<FieldEntity> BuiltMap(std::int32_t mapId, const std::string& map
     return map;
 }
 
-// A copy of the sample tables and maps, with two more locations: 8 names a map its group's catalogue lacks, 9
-// a group that has no catalogue. The loader is the test engine's.
+// A copy of the sample tables, maps and event scripts (the maps' parts), with two more locations: 8 names a
+// map its group's catalogue lacks, 9 a group that has no catalogue. The loader is the test engine's.
 class FieldMapLoaderTest : public CopiedDataTest {
 protected:
     FieldMapLoaderTest() {
-        std::filesystem::copy(testing_support::SampleDataRoot() / "maps", copy.root() / "maps",
-                              std::filesystem::copy_options::recursive);
+        for (const char* folder : {"maps", "events"})
+            std::filesystem::copy(testing_support::SampleDataRoot() / folder, copy.root() / folder,
+                                  std::filesystem::copy_options::recursive);
         std::string locations = master_test::ReadFile(copy.root() / "master" / "location.csv");
         locations +=
             "8,location.nowhere,mistwood_road,,0,0,0,0,0,0,0,0,0,0,2,0,0,0,0,0\n"

@@ -334,9 +334,9 @@ TEST_P(SampleMapLoadTest, EmberfordHasItsAreaLayersCollisionObjectsAndTheVillage
     EXPECT_EQ(collision.At(0, 0), 0) << "tile (1, 1) is inside the town wall";
     EXPECT_EQ(collision.At(21, 15), 0);
     const auto& objects = dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects;
-    ASSERT_EQ(objects.size(), 8u) << "the area, the villager with a walk, the elder, a second villager, the "
-                                     "exit, the villager's wander area, the second villager's route and the "
-                                     "entrance";
+    ASSERT_EQ(objects.size(), 9u) << "the area, the villager with a walk, the elder, a second villager, the "
+                                     "exit, the villager's wander area, the second villager's route, the "
+                                     "entrance and the chest";
     EXPECT_EQ(objects[1]->type, 6);
     EXPECT_TRUE(objects[1]->reuseView);
     EXPECT_EQ(objects[1]->movementKind, 2);
@@ -359,8 +359,8 @@ TEST_P(SampleMapLoadTest, MistwoodRoadSpansItsTileMapAndCarriesItsEncounterRecor
     ASSERT_NE(view->record, nullptr);
     EXPECT_EQ(view->record->width, 40);
     EXPECT_EQ(view->recordsByKey.at("clearing")->height, 4);
-    EXPECT_EQ(dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects.size(), 4u)
-        << "the two exits, the gate and the entrance";
+    EXPECT_EQ(dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects.size(), 5u)
+        << "the two exits, the gate, the entrance and the coin pouch";
 }
 
 TEST_P(SampleMapLoadTest, MistwoodRoadsLayersCarryItsLayerPropertySets) {

@@ -36,6 +36,7 @@
 #include "game/field/render/FieldObjectSeams.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/render/WalkerData.h"
+#include "game/field/util/FieldConstants.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldInputRelay.h"
@@ -194,7 +195,8 @@ protected:
     std::vector<game::FieldProxyActor*> Villagers() const {
         std::vector<game::FieldProxyActor*> found;
         for (const auto& child : *town->GetChildren())
-            if (child->dataType == 6)
+            if (child->dataType == 6 && child->record != nullptr &&
+                child->record->triggerKind != game::FieldConstants::kTriggerPickup)
                 found.push_back(child->GetComponent<game::FieldProxyActor>());
         return found;
     }

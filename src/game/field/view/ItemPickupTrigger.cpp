@@ -1,0 +1,184 @@
+#include "game/field/view/ItemPickupTrigger.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Debug.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
+#include "game/field/actors/FieldActor.h"
+#include "game/field/events/MapFlagUtil.h"
+#include "game/field/render/FieldObjectData.h"
+#include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldSceneOwner.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/party/PartyRules.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/tasks/ActionTask.h"
+#include "game/system/tasks/CoroutineTask.h"
+#include "game/system/tasks/RunnerTask.h"
+#include "game/system/tasks/TaskRunner.h"
+
+namespace game {
+
+namespace {
+
+std::string ScriptNameFor(const char* key) {
+    if (!MasterData::HasInstance())
+        return {};
+    const auto* rows = MasterData::Instance()->GetAll<Table72Record>();
+    if (rows == nullptr)
+        return {};
+    for (const Table72Record& row : *rows) {
+        if (row.GetString(0) == key)
+            return row.GetString(1);
+    }
+    return {};
+}
+
+const ContentRecord* PickupRecord(const FieldObjectData& data) {
+    const ContentRecord* record = RecordLookup::Find<ContentRecord>(data.pickupRecordId);
+    if (record == nullptr)
+        eng::Debug::LogError(fmt::format(
+            "ItemPickupTrigger: the pickup of object {} names record {}, which master data does not have",
+            data.id, data.pickupRecordId));
+    return record;
+}
+
+eng::Vector3 PositionOf(FieldActor* actor) {
+    return actor != nullptr ? actor->transform()->position() : eng::Vector3{};
+}
+
+// Waits for a task the scene host runs.
+bool Running(const TaskPtr& task) {
+    return task != nullptr && !task->IsDone();
+}
+
+eng::Routine PickupRoutine(ItemPickupTrigger* trigger, eng::Ref<FieldActor> actor, bool skipStateChange) {
+    FieldActor* target = actor.get();
+    std::shared_ptr<FieldObjectData> data = target != nullptr ? target->GetEntityData() : nullptr;
+    if (data == nullptr) {
+        eng::Debug::LogError("ItemPickupTrigger: the pickup's actor is gone or has no object data");
+        trigger->ReturnToWalk();
+        co_return;
+    }
+    if (MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, data->mapFlagId)) {
+        TaskPtr open = trigger->BuildOpenSequence(target);
+        while (Running(open))
+            co_yield nullptr;
+        co_return;
+    }
+    const ContentRecord* record = PickupRecord(*data);
+    if (record == nullptr) {
+        trigger->ReturnToWalk();
+        co_return;
+    }
+    const bool exceeds = ItemPickupTrigger::WouldExceedLimit(*data);
+    // A gain past a cap is not given and the object stays closed: nothing the party could have had is lost.
+    if (!exceeds)
+        PartyRules::AddItemById(data->pickupRecordId, data->pickupAmount);
+    TaskPtr message = trigger->BuildMessageSequence(target, *data, skipStateChange, exceeds);
+    if (!exceeds)
+        MapFlagUtil::SetFlag(ItemPickupTrigger::kFlagKind, data->mapFlagId, 1);
+    while (Running(message))
+        co_yield nullptr;
+}
+
+}  // namespace
+
+ItemPickupTrigger::ItemPickupTrigger(FieldSceneOwner* sceneHost, FieldEventHost* eventRunner,
+                                     FieldMapQueries* mapQueries)
+    : FieldTrigger(sceneHost, eventRunner, mapQueries),
+      openScriptName_(ScriptNameFor(kOpenScriptKey)),
+      limitScriptName_(ScriptNameFor(kLimitScriptKey)) {
+    kind_ = "pickup";
+}
+
+void ItemPickupTrigger::Start(FieldActor* actor, bool skipStateChange, bool flagB) {
+    task_ = CreateRoutine(actor, skipStateChange, flagB);
+}
+
+TaskPtr ItemPickupTrigger::CreateRoutine(FieldActor* actor, bool skipStateChange, bool) {
+    return CoroutineTask::Create(PickupRoutine(this, eng::Ref<FieldActor>(actor), skipStateChange));
+}
+
+TaskPtr ItemPickupTrigger::BuildOpenSequence(FieldActor* actor) {
+    auto runner = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    if (eventRunner_ != nullptr) {
+        eventRunner_->EnterEventState();
+        runner->Add(eventRunner_->CreatePositionScript(openScriptName_, PositionOf(actor), 1));
+    }
+    runner->Add(ActionTask::Create([this] { return ReturnToWalk(); }));
+    TaskPtr task = RunnerTask::Create(runner);
+    if (sceneHost_ != nullptr)
+        sceneHost_->EnqueueTask(task);
+    return task;
+}
+
+TaskPtr ItemPickupTrigger::BuildMessageSequence(FieldActor* actor, const FieldObjectData& data,
+                                                bool skipStateChange, bool exceeds) {
+    const ContentRecord* record = RecordLookup::Find<ContentRecord>(data.pickupRecordId);
+    if (record != nullptr && MessageTable::HasInstance()) {
+        MessageTable& messages = *MessageTable::Instance();
+        const std::string text = messages.Get(record->GetNameKey());
+        switch (record->GetContentKind()) {
+            case 1:
+            case 2:
+            case 3:
+                messages.SetVariable(kItemNameVariable, text);
+                break;
+            case kDoubleNameKind:
+                messages.SetVariable(kItemNameVariable, text);
+                messages.SetVariable(kSecondItemNameVariable, text);
+                break;
+            case kMoneyKind:
+                messages.SetVariable(kAmountVariable, std::to_string(data.pickupAmount));
+                break;
+            default:
+                break;
+        }
+    }
+    auto runner = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    const eng::Vector3 position = PositionOf(actor);
+    if (eventRunner_ != nullptr) {
+        if (!skipStateChange)
+            eventRunner_->EnterEventState();
+        runner->Add(eventRunner_->CreatePositionScript(data.scriptName, position, exceeds ? 0 : 1));
+        if (exceeds)
+            runner->Add(eventRunner_->CreatePositionScript(limitScriptName_, position, 1));
+    }
+    runner->Add(ActionTask::Create([this] { return ReturnToWalk(); }));
+    TaskPtr task = RunnerTask::Create(runner);
+    if (sceneHost_ != nullptr)
+        sceneHost_->EnqueueTask(task);
+    return task;
+}
+
+bool ItemPickupTrigger::WouldExceedLimit(const FieldObjectData& data) {
+    const ContentRecord* record = PickupRecord(data);
+    if (record == nullptr)
+        return false;
+    if (record->GetContentKind() == kMoneyKind) {
+        const std::int64_t after =
+            static_cast<std::int64_t>(UserDataManager::Instance().GetMoney()) + data.pickupAmount;
+        return ConfigManager::GetMasterConstantA() < after;
+    }
+    std::int64_t owned = 0;
+    for (const auto& item : UserDataManager::Instance().GetItemsA()) {
+        if (item != nullptr && item->GetId() == data.pickupRecordId) {
+            owned = item->GetCount();
+            break;
+        }
+    }
+    return ConfigManager::GetMasterConstantB() < owned + data.pickupAmount;
+}
+
+bool ItemPickupTrigger::ReturnToWalk() {
+    return eventRunner_ == nullptr || eventRunner_->ReturnToWalk();
+}
+
+}  // namespace game

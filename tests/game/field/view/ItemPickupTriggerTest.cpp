@@ -1,0 +1,217 @@
+#include "game/field/view/ItemPickupTrigger.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "game/field/events/MapFlagUtil.h"
+#include "game/field/render/FieldObjectData.h"
+#include "game/field/util/FieldConstants.h"
+#include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldStepTestSupport.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/party/PartyRules.h"
+#include "game/state/party/PartyTestSupport.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/tasks/ActionTask.h"
+
+namespace {
+
+using game::FieldEventHost;
+using game::ItemPickupTrigger;
+using game::MapFlagUtil;
+using game::UserDataManager;
+
+// Catalogue ids of the sample: the Herb Tonic (kind 1), an ability (kind 4) and money (kind 5).
+constexpr std::int32_t kTonic = 1;
+constexpr std::int32_t kAbility = 21;
+constexpr std::int32_t kMoney = 90;
+constexpr std::int32_t kMissing = 4040;
+constexpr std::int32_t kItemCap = 10;
+constexpr std::int32_t kMoneyCap = 1000;
+constexpr std::int32_t kFlag = 300;
+
+struct ScriptRun {
+    std::string name;
+    std::int32_t flag;
+    bool operator==(const ScriptRun&) const = default;
+};
+
+class ItemPickupTriggerTest : public PartyDataTest {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(testing_support::SampleDataRoot() / "message", copy.root() / "message",
+                              std::filesystem::copy_options::recursive);
+        Append("table72",
+               "9001,0,field.pickup.open_script,chest_opened\n"
+               "9002,0,field.pickup.limit_script,too_many\n");
+        Load({{"MaxItemCount", kItemCap}, {"MaxMoney", kMoneyCap}});
+        messages = eng::GameObject::Create("Messages")->AddComponent<game::MessageTable>();
+        messages->Reset();
+        const eng::Coroutine load = messages->StartCoroutine(messages->LoadRoutine());
+        ASSERT_TRUE(host.RunUntil([&] { return load.IsFinished(); }, 20));
+        UserDataManager::Instance().Clear();
+        MapFlagUtil::SetFlag(ItemPickupTrigger::kFlagKind, kFlag, 0);
+        fieldHost.Init(&owner);
+        fieldHost.routines.positionScript = [this](const std::string& name, const eng::Vector3&,
+                                                   std::int32_t flag) {
+            scripts.push_back({name, flag});
+            return game::ActionTask::Create([] { return true; });
+        };
+    }
+    void TearDown() override { fieldHost.Dispose(); }
+
+    static game::FieldObjectData Pickup(std::int32_t record, std::int32_t amount) {
+        game::FieldObjectData data;
+        data.id = 7;
+        data.pickupRecordId = record;
+        data.pickupAmount = amount;
+        data.mapFlagId = kFlag;
+        data.scriptName = "chest_found";
+        data.triggerKind = game::FieldConstants::kTriggerPickup;
+        return data;
+    }
+    game::FieldActor* Chest(std::int32_t record, std::int32_t amount) {
+        auto* actor = field_step_test::MakeActor({40, 40, 0});
+        actor->SetEntityData(std::make_shared<game::FieldObjectData>(Pickup(record, amount)));
+        return actor;
+    }
+    static std::int32_t Owned(std::int32_t id) {
+        for (const auto& item : UserDataManager::Instance().GetItemsA())
+            if (item->GetId() == id)
+                return item->GetCount();
+        return 0;
+    }
+    // Starts the chest's pickup through the host and runs the scene host until the trigger is released.
+    void Open(game::FieldActor* chest) {
+        ASSERT_NE(fieldHost.StartTrigger(chest, game::FieldConstants::kTriggerPickup, nullptr), nullptr);
+        for (int i = 0; i < 20 && fieldHost.HasCurrent(); ++i) {
+            owner.Run(1);
+            fieldHost.UpdateCurrentTrigger();
+        }
+        ASSERT_FALSE(fieldHost.HasCurrent());
+    }
+
+    game::MessageTable* messages = nullptr;
+    field_step_test::FakeOwner owner;
+    FieldEventHost fieldHost;
+    std::vector<ScriptRun> scripts;
+};
+
+TEST_F(ItemPickupTriggerTest, TheGainIsComparedWithTheCapsAnUnownedItemCountingAsNone) {
+    const struct {
+        const char* what;
+        std::int32_t money;
+        std::int32_t owned;
+        std::int32_t record;
+        std::int32_t amount;
+        bool exceeds;
+    } cases[] = {
+        {"money reaching the cap", 950, 0, kMoney, 50, false},
+        {"money one past the cap", 951, 0, kMoney, 50, true},
+        {"items reaching the cap", 0, 8, kTonic, 2, false},
+        {"items one past the cap", 0, 8, kTonic, 3, true},
+        {"an unowned item within the cap", 0, 0, kTonic, kItemCap, false},
+        {"an unowned item above the cap", 0, 0, kTonic, kItemCap + 1, true},
+    };
+    for (const auto& c : cases) {
+        UserDataManager::Instance().Clear();
+        UserDataManager::Instance().SetMoney(c.money);
+        if (c.owned > 0)
+            game::PartyRules::AddItemById(kTonic, c.owned);
+        EXPECT_EQ(ItemPickupTrigger::WouldExceedLimit(Pickup(c.record, c.amount)), c.exceeds) << c.what;
+    }
+}
+
+TEST_F(ItemPickupTriggerTest, APickupWhoseRecordIsMissingNeverExceedsAndNamesTheRecord) {
+    UserDataManager::Instance().SetMoney(kMoneyCap);
+    EXPECT_FALSE(ItemPickupTrigger::WouldExceedLimit(Pickup(kMissing, 99999)));
+    EXPECT_TRUE(console().Contains("4040"));
+}
+
+TEST_F(ItemPickupTriggerTest, TheMessageVariablesFollowTheRecordsKindAndTheLimitScriptFollowsAnExcess) {
+    ItemPickupTrigger trigger(&owner, &fieldHost, nullptr);
+    EXPECT_EQ(trigger.GetOpenScriptName(), "chest_opened");
+    EXPECT_EQ(trigger.GetLimitScriptName(), "too_many");
+    // Every variable holds a mark before each case: a variable the kind does not fill keeps it.
+    const std::string kUnset = "-";
+    const std::string tonic = messages->Get("item.herb_tonic");
+    const std::string ability = messages->Get("ability.slash");
+    const auto variable = [this](const char* name) {
+        return messages->Substitute(std::string("{") + name + "}");
+    };
+    const struct {
+        std::int32_t record;
+        bool exceeds;
+        std::string item, second, amount;
+        std::vector<ScriptRun> runs;
+    } cases[] = {
+        {kTonic, false, tonic, kUnset, kUnset, {{"chest_found", 1}}},
+        {kAbility, false, ability, ability, kUnset, {{"chest_found", 1}}},
+        {kMoney, true, kUnset, kUnset, "50", {{"chest_found", 0}, {"too_many", 1}}},
+    };
+    for (const auto& c : cases) {
+        for (const char* name :
+             {ItemPickupTrigger::kItemNameVariable, ItemPickupTrigger::kSecondItemNameVariable,
+              ItemPickupTrigger::kAmountVariable})
+            messages->SetVariable(name, kUnset);
+        scripts.clear();
+        owner.states.clear();
+        trigger.BuildMessageSequence(nullptr, Pickup(c.record, 50), false, c.exceeds);
+        EXPECT_EQ(variable(ItemPickupTrigger::kItemNameVariable), c.item) << c.record;
+        EXPECT_EQ(variable(ItemPickupTrigger::kSecondItemNameVariable), c.second) << c.record;
+        EXPECT_EQ(variable(ItemPickupTrigger::kAmountVariable), c.amount) << c.record;
+        EXPECT_EQ(scripts, c.runs) << c.record;
+        EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateEvent})) << c.record;
+    }
+    owner.states.clear();
+    trigger.BuildMessageSequence(nullptr, Pickup(kTonic, 1), true, false);
+    EXPECT_TRUE(owner.states.empty()) << "a skipped state change leaves the scene host's state alone";
+}
+
+TEST_F(ItemPickupTriggerTest, AChestGivesItsItemOnceAndThenOnlyShowsItIsOpen) {
+    game::FieldActor* chest = Chest(kTonic, 2);
+    Open(chest);
+    EXPECT_EQ(Owned(kTonic), 2);
+    EXPECT_TRUE(MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, kFlag));
+    EXPECT_EQ(scripts, (std::vector<ScriptRun>{{"chest_found", 1}}));
+    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+
+    scripts.clear();
+    Open(chest);
+    EXPECT_EQ(Owned(kTonic), 2) << "an opened chest gives nothing again";
+    EXPECT_EQ(scripts, (std::vector<ScriptRun>{{"chest_opened", 1}}));
+    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+}
+
+TEST_F(ItemPickupTriggerTest, AGainPastTheCapIsNotGivenAndTheObjectStaysClosed) {
+    UserDataManager::Instance().SetMoney(990);
+    Open(Chest(kMoney, 50));
+    EXPECT_EQ(UserDataManager::Instance().GetMoney(), 990);
+    EXPECT_FALSE(MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, kFlag));
+    EXPECT_EQ(scripts, (std::vector<ScriptRun>{{"chest_found", 0}, {"too_many", 1}}));
+
+    UserDataManager::Instance().SetMoney(900);
+    scripts.clear();
+    Open(Chest(kMoney, 50));
+    EXPECT_EQ(UserDataManager::Instance().GetMoney(), 950);
+    EXPECT_TRUE(MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, kFlag));
+}
+
+TEST_F(ItemPickupTriggerTest, APickupWithoutItsRecordGivesNothingAndWalksOn) {
+    Open(Chest(kMissing, 3));
+    EXPECT_TRUE(UserDataManager::Instance().GetItemsA().empty());
+    EXPECT_FALSE(MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, kFlag));
+    EXPECT_TRUE(scripts.empty());
+    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+    EXPECT_GE(console().Count(eng::LogType::Error, "4040"), 1u);
+}
+
+}  // namespace
