@@ -10,7 +10,6 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Profiler.h"
 #include "game/core/UiExtensions.h"
-#include "game/system/timers/TimerManager.h"
 #include "game/ui/debug/IDebugLogHook.h"
 
 namespace game {
@@ -130,13 +129,9 @@ void DebugOverlay::HideTimeLimit() {
 }
 
 void DebugOverlay::RefreshTimeLimit() {
-    if (!timeLimitDisplay || !timeLimitDisplay->isActiveAndEnabled())
-        return;
-    const auto& entry = TimerManager::Instance().GetMainEntry();
-    if (!entry || !entry->timer)
-        return;
-    const TimeLimit::Remaining remaining = entry->timer->GetRemaining();
-    timeLimitDisplay->Show(remaining.minutes, remaining.seconds);
+    // The display's own step shows the main countdown, and keeps its text while there is none.
+    if (timeLimitDisplay && timeLimitDisplay->isActiveAndEnabled())
+        timeLimitDisplay->Tick();
 }
 
 void DebugOverlay::SetTargetFrameRate(int fps) {
