@@ -10,11 +10,13 @@
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Profiler.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/system/debug/DeveloperSettings.h"
 #include "game/system/input/InputFixture.h"
+#include "game/system/input/PointerInput.h"
 #include "game/system/timers/TimerManager.h"
 #include "game/ui/debug/DebugOverlayToggle.h"
 #include "game/ui/debug/DebugPageSwitcher.h"
@@ -245,7 +247,9 @@ protected:
         overlay->battleLog = log->AddComponent<game::LogListView>();
         overlay->battleLog->scrollRect = log->AddComponent<eng::ScrollRect>();
         overlay->battleLog->text = eng::GameObject::CreateUI("LogText")->AddComponent<eng::Text>();
-        eng::GameObject::Create("Toggle")->AddComponent<game::DebugOverlayToggle>();
+        eng::GameObject* toggle = eng::GameObject::Create("Toggle");
+        toggle->AddComponent<game::PointerInput>();
+        toggle->AddComponent<game::DebugOverlayToggle>();
         Frames(1);
     }
     // Z tapped in the next frame, alone or with Left Shift held around it.
@@ -256,8 +260,26 @@ protected:
         script->Tap(eng::KeyCode::Z, frame);
         Frames(2);
     }
+    // The mouse pressed at x 100, dragged by the distance and released.
+    void Swipe(float distance) {
+        const std::int64_t frame = Next();
+        script->MouseMove({100, 300}, frame);
+        script->Hold(eng::KeyCode::Mouse0, frame, frame + 2);
+        script->MouseMove({100 + distance, 300}, frame + 1);
+        Frames(6);
+    }
     game::DebugOverlay* overlay = nullptr;
 };
+
+TEST_F(DebugOverlayToggleTest, ASwipeLongerThanTheScreenLessTheMarginTogglesOnceOnItsRelease) {
+    game::DeveloperSettings::SetEnabled(true);
+    const float longest =
+        static_cast<float>(eng::Screen::width() - game::DebugOverlayToggle::kDefaultSwipeMargin);
+    Swipe(longest);
+    EXPECT_TRUE(overlay->IsRootVisible()) << "exactly the screen less the margin is not longer";
+    Swipe(longest + 1);
+    EXPECT_FALSE(overlay->IsRootVisible()) << "toggled once, not again on the frames after the release";
+}
 
 TEST_F(DebugOverlayToggleTest, ShiftWithZFlipsThePanelAndItsEnabledFlagOnlyWithTheDeveloperTools) {
     game::DeveloperSettings::SetEnabled(true);
