@@ -15,6 +15,7 @@
 #include "engine/platform/Display.h"
 #include "engine/render/Texture2D.h"
 #include "game/app/BootProgress.h"
+#include "game/app/BootScenes.h"
 #include "game/app/GameBuildVariant.h"
 #include "game/app/SamplePrefabs.h"
 #include "game/battle/ai/AiTargetRules.h"
@@ -77,6 +78,7 @@
 #include "game/system/web/NoticeRequest.h"
 #include "game/system/web/PrefsStore.h"
 #include "game/system/web/WebClient.h"
+#include "game/ui/debug/DebugOverlay.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/managers/PrefabFactory.h"
@@ -239,6 +241,8 @@ void BootController::Awake() {
     BattleActionTaskFactory::Register();
     SavedCharacterEffect::Install();
     DeveloperSettings::SetEnabled(DeveloperSettings::ReadEnvironment().value_or(false));
+    if (DeveloperSettings::IsEnabled() && !DebugOverlay::HasInstance())
+        BootScenes::AddDebugOverlay();
 }
 
 const std::vector<BootController::ManagerStep>& BootController::ManagerSteps() {

@@ -8,10 +8,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventModule.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "game/app/BattleScene.h"
@@ -51,6 +53,9 @@
 #include "game/system/sound/SoundManager.h"
 #include "game/system/text/PromptLabel.h"
 #include "game/system/web/WebClient.h"
+#include "game/ui/debug/DebugOverlay.h"
+#include "game/ui/debug/DebugOverlayToggle.h"
+#include "game/ui/debug/LogListView.h"
 #include "game/ui/managers/CharacterPicker.h"
 #include "game/ui/managers/CountdownOverlayHost.h"
 #include "game/ui/managers/EventPanelManager.h"
@@ -68,6 +73,7 @@
 #include "game/ui/managers/TextInputService.h"
 #include "game/ui/managers/TextPanelOverlay.h"
 #include "game/ui/managers/TextSequenceOverlay.h"
+#include "game/ui/managers/TimeLimitDisplay.h"
 #include "game/ui/managers/TimeLimitHud.h"
 #include "game/ui/managers/UiManagerB.h"
 #include "game/ui/managers/UiManagerC.h"
@@ -311,6 +317,28 @@ void BootScenes::BuildFirstScene() {
     controller->keptObjectC = sound;
     controller->keptObjectD = boot;
     boot->SetActive(true);
+}
+
+eng::GameObject* BootScenes::AddDebugOverlay() {
+    eng::GameObject* canvas = eng::GameObject::CreateUI("DebugOverlay");
+    auto* overlay = canvas->AddComponent<DebugOverlay>();
+    canvas->AddComponent<DebugOverlayToggle>();
+    eng::GameObject* root = CreateChild(canvas, "Root", true);
+    overlay->root = root;
+    overlay->fpsText = CreateChild(root, "FrameRate", true)->AddComponent<eng::Text>();
+    overlay->memoryText = CreateChild(root, "Memory", true)->AddComponent<eng::Text>();
+    eng::GameObject* limit = CreateChild(root, "TimeLimit", true);
+    overlay->timeLimitDisplay = limit->AddComponent<TimeLimitDisplay>();
+    overlay->timeLimitDisplay->text = limit->AddComponent<eng::Text>();
+    eng::GameObject* log = CreateChild(root, "BattleLog", true);
+    overlay->battleLog = log->AddComponent<LogListView>();
+    overlay->battleLog->scrollRect = log->AddComponent<eng::ScrollRect>();
+    overlay->battleLog->text = CreateChild(log, "Text", true)->AddComponent<eng::Text>();
+    overlay->battleLog->copyButton = CreateChild(log, "Copy", true)->AddComponent<eng::Button>();
+    // Hidden until the developer's gesture shows it.
+    root->SetActive(false);
+    eng::Object::DontDestroyOnLoad(canvas);
+    return canvas;
 }
 
 eng::GameObject* BootScenes::AddSound(eng::TextAsset* configuration) {

@@ -30,6 +30,10 @@ public:
     // The first scene's sound object: the sound engine (started from the configuration; none leaves it
     // inactive), the bank registry and the sound manager, woken together once all three are on it.
     static eng::GameObject* AddSound(eng::TextAsset* configuration);
+    // The developer tools' overlay kept across scenes: its read-outs (frame rate, memory, time limit) and
+    // battle log view under its panel, with the toggle of its gestures. The boot adds it only while the
+    // developer tools are on.
+    static eng::GameObject* AddDebugOverlay();
     // The field scene's root (the main set's first scene): the field scene controller, its input gate, its
     // view parent and its view pool.
     static void BuildFieldScene(eng::GameObject* root);

@@ -10,10 +10,10 @@
 #include "game/battle/core/BattleChoicePanel.h"
 #include "game/battle/core/BattleDamageTracker.h"
 #include "game/battle/core/BattleDataHolder.h"
+#include "game/battle/core/BattleDebugLog.h"
 #include "game/battle/core/BattleDropTable.h"
 #include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleHandRules.h"
-#include "game/battle/core/BattleLogPanel.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleMarkerSet.h"
 #include "game/battle/core/BattleObjectSpawner.h"
@@ -163,7 +163,7 @@ void BattleManager::InstallBattleSeams() {
     if (!loop.designatedCharacterId)
         loop.designatedCharacterId = [] { return Instance().GetBattleData().GetDesignatedCharacterId(); };
     // The battle log and the end's choice panel have their shared owners unless others are installed.
-    BattleLogPanel::InstallIfUnset();
+    BattleDebugLog::InstallIfUnset();
     BattleChoicePanel::InstallIfUnset();
     BattleHandRules::InstallIfUnset();
     BattleSeams& seams = BattleSeams::Current();

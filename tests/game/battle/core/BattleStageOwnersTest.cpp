@@ -3,37 +3,41 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/battle/core/BattleChoicePanel.h"
-#include "game/battle/core/BattleLogPanel.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/LoopTestSupport.h"
+#include "game/ui/debug/DebugOverlay.h"
+#include "game/ui/debug/LogListView.h"
 
 namespace {
 
 class BattleStageOwnersTest : public loop_test::LoopTest {};
 
-// The set-up hands the battle to the shared log panel, which keeps the newest 256 lines as one text and
-// drops lines while hidden; an owner installed first keeps its place.
-TEST_F(BattleStageOwnersTest, TheLogPanelTakesTheBattlesLinesUpToItsCapacity) {
-    game::BattleLogPanel& panel = game::BattleLogPanel::Shared();
-    panel.Clear();
-    panel.SetVisible(true);
+// The set-up hands the battle to the debug overlay's log view while there is an overlay; without one no view
+// is handed; an owner installed first keeps its place.
+TEST_F(BattleStageOwnersTest, TheOverlaysLogViewTakesTheBattlesLinesOnlyWhileThereIsAnOverlay) {
+    Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
+    EXPECT_FALSE(Battle().HasLogView()) << "no overlay, no view";
+
+    eng::GameObject* object = eng::GameObject::CreateUI("Overlay");
+    auto* overlay = object->AddComponent<game::DebugOverlay>();
+    eng::GameObject* logObject = eng::GameObject::CreateUI("Log");
+    overlay->battleLog = logObject->AddComponent<game::LogListView>();
+    overlay->battleLog->scrollRect = logObject->AddComponent<eng::ScrollRect>();
+    overlay->battleLog->text = eng::GameObject::CreateUI("Text")->AddComponent<eng::Text>();
+    Frames(1);
     Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
     ASSERT_TRUE(Battle().HasLogView());
     Battle().AddLogLine("Ada attacks");
     Battle().AddLogLine("the rat falls");
-    EXPECT_EQ(panel.GetText(), "Ada attacks\nthe rat falls\n");
-    panel.SetVisible(false);
-    Battle().AddLogLine("hidden");
-    EXPECT_EQ(panel.GetLines().size(), 2U) << "a hidden panel drops the line";
-    panel.SetVisible(true);
-    for (int i = 0; i < 300; ++i)
-        panel.AddLine(std::to_string(i));
-    ASSERT_EQ(panel.GetLines().size(), game::BattleLogPanel::kCapacity);
-    EXPECT_EQ(panel.GetLines().front(), "44") << "the oldest lines go first";
-    EXPECT_EQ(panel.GetLines().back(), "299");
-    panel.Clear();
+    EXPECT_EQ(overlay->battleLog->GetText(), "Ada attacks\nthe rat falls\n");
+
+    eng::Object::DestroyImmediate(logObject);
+    Battle().AddLogLine("after the view went");  // a gone view is skipped
 
     std::vector<game::BattleManager*> handed;
     game::BattleStageSeams::Current().handToLogPanel = [&handed](game::BattleManager& battle) {
