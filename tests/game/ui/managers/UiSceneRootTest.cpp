@@ -142,14 +142,14 @@ protected:
 TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrder) {
     root->Initialize();
     EXPECT_EQ(calls,
-              (Lines{"init MessageWindow",     "init MessageConfirmWindow", "init MessageChoiceWindow",
-                     "init ChoiceListWindow",  "init UiManagerB",           "init ParameterPanelOverlay",
-                     "init TextPanelOverlay",  "init UiManagerC",           "init BannerOverlayHost",
-                     "init MeasureService",    "init ProviderHolderA",      "init ProviderHolderB",
-                     "load PickListManager",   "load UiManagerE",           "load ResultPopupManager",
-                     "load EventPanelManager", "load TextSequenceOverlay",  "load CharacterPicker",
-                     "load UiScreenManager",   "load SaveViewHost",         "load FadeViewHost",
-                     "load PanelOverlayHost",  "load CountdownOverlayHost", "load RecordTextWindow",
+              (Lines{"init MessageWindow",       "init MessageConfirmWindow", "init MessageChoiceWindow",
+                     "init ChoiceListWindow",    "init UiManagerB",           "init ParameterPanelOverlay",
+                     "init TextPanelOverlay",    "init UiManagerC",           "init BannerOverlayHost",
+                     "init MeasureService",      "init ProviderHolderA",      "init ProviderHolderB",
+                     "load PickListManager",     "load UiManagerE",           "load ResultPopupManager",
+                     "load EventPanelManager",   "load TextSequenceOverlay",  "load CharacterPicker",
+                     "load UiScreenManager",     "load SaveViewHost",         "load FadeViewHost",
+                     "load PanelOverlayHost",    "load CountdownOverlayHost", "load RecordTextWindow",
                      "start FormationWidgetHost"}));
     for (const eng::Ref<eng::Canvas>& canvas : {root->canvasA, root->canvasB}) {
         EXPECT_EQ(canvas->gameObject()->layer(), UiSceneRoot::kHiddenLayer);
