@@ -120,7 +120,7 @@ TEST_F(TextOverlaysTest, ThePopupTextFacadeGivesYBeforeXAndIgnoresAShowWhileACap
     popup.Show("caption.second", 5, 5, 0, 0, 0, false, 0, 0);
     EXPECT_EQ(popup.Key(), "caption.first") << "ignored while showing";
     EXPECT_EQ(panel->given.fontSize, 7);
-    panel->Finish();
+    panel->Complete();
     EXPECT_TRUE(game::PopupTextFacade::IsFinished());
     popup.Close();
     EXPECT_EQ(popup.Key(), "");
