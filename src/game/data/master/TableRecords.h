@@ -61,7 +61,7 @@ KESTREL_TABLE_RECORD(Table55Record, Table55, 2, 1, "int 0-1, text 0", "");
 KESTREL_TABLE_RECORD(Table56Record, Table56, 33, 0, "int 0-32", "");
 // The marker placement table of the condition display: per body id, marker group (a condition's int 23) and
 // set index (1 the default set, 2 the alternate), the marker's offset.
-KESTREL_TABLE_RECORD(Table57Record, Table57, 11, 0, "int 0-10",
+KESTREL_TABLE_RECORD(Table57Record, Table57, 11, 3, "int 0-2, text 0-2, int 3-10",
                      "int 1 bodyId, int 2 markerGroup, int 3 setIndex, int 9 offsetX, int 10 offsetY");
 KESTREL_TABLE_RECORD(Table58Record, Table58, 5, 0, "int 0-4", "");
 KESTREL_TABLE_RECORD(Table59Record, Table59, 27, 0, "int 0-26", "int 7 selected");
