@@ -166,6 +166,9 @@ std::int32_t VariantRules::GetRuleVariantFlag() const {
 std::vector<std::int32_t> VariantRules::GetSlotPaneIds() const {
     return {};
 }
+std::optional<std::vector<std::int32_t>> VariantRules::GetShownConditionIds() const {
+    return std::nullopt;
+}
 
 float VariantRules::GetBodyHeight() const {
     return 0.0f;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,9 @@ public:
     virtual std::int32_t GetPartyLayoutRule() const;
     virtual std::int32_t GetRuleVariantFlag() const;
     virtual std::vector<std::int32_t> GetSlotPaneIds() const;
+    // The condition kinds whose records may colour a character's sprite in the condition display; none by
+    // default, which leaves the kinds the display lists (ConfigManager::GetShownConditionIds).
+    virtual std::optional<std::vector<std::int32_t>> GetShownConditionIds() const;
     // The field actors' rules: the local height of an actor's body transform (0 by default), a field
     // character's scale (1) and the first scale value of the actors' overlay layers (1).
     virtual float GetBodyHeight() const;

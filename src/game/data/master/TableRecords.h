@@ -33,7 +33,10 @@ KESTREL_TABLE_RECORD(Table23Record, Table23, 11, 2, "int 0, text 0-1, int 1-10",
 KESTREL_TABLE_RECORD(Table30Record, Table30, 1, 1, "int 0, text 0", "text 0 objectName");
 KESTREL_TABLE_RECORD(Table31Record, Table31, 1, 1, "int 0, text 0", "text 0 tag");
 KESTREL_TABLE_RECORD(Table32Record, Table32, 3, 0, "int 0-2", "");
-KESTREL_TABLE_RECORD(Table33Record, Table33, 4, 1, "int 0, text 0, int 1-3", "text 0 assetGroup");
+// The character placement table of the condition display: per (character, progress) and row kind 1, the
+// body id its condition markers are placed by.
+KESTREL_TABLE_RECORD(Table33Record, Table33, 5, 0, "int 0-4",
+                     "int 1 characterId, int 2 progressId, int 3 rowKind, int 4 bodyId");
 KESTREL_TABLE_RECORD(Table34Record, Table34, 8, 0, "int 0-7", "");
 KESTREL_TABLE_RECORD(Table38Record, Table38, 13, 0, "int 0-12", "");
 KESTREL_TABLE_RECORD(Table39Record, Table39, 4, 0, "int 0-3", "");
@@ -56,7 +59,10 @@ KESTREL_TABLE_RECORD(Table53Record, Table53, 3, 0, "int 0-2", "int 1 recordId, i
 KESTREL_TABLE_RECORD(Table54Record, Table54, 3, 1, "int 0, text 0, int 1-2", "");
 KESTREL_TABLE_RECORD(Table55Record, Table55, 2, 1, "int 0-1, text 0", "");
 KESTREL_TABLE_RECORD(Table56Record, Table56, 33, 0, "int 0-32", "");
-KESTREL_TABLE_RECORD(Table57Record, Table57, 5, 3, "int 0-2, text 0-2, int 3-4", "int 2 table53Id");
+// The marker placement table of the condition display: per body id, marker group (a condition's int 23) and
+// set index (1 the default set, 2 the alternate), the marker's offset.
+KESTREL_TABLE_RECORD(Table57Record, Table57, 11, 3, "int 0-2, text 0-2, int 3-10",
+                     "int 1 bodyId, int 2 markerGroup, int 3 setIndex, int 9 offsetX, int 10 offsetY");
 KESTREL_TABLE_RECORD(Table58Record, Table58, 5, 0, "int 0-4", "");
 KESTREL_TABLE_RECORD(Table59Record, Table59, 27, 0, "int 0-26", "int 7 selected");
 KESTREL_TABLE_RECORD(Table60Record, Table60, 6, 0, "int 0-5", "");

@@ -6,6 +6,7 @@
 #include "engine/core/StaticReset.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/ConstantKeyTable.h"
 #include "game/data/master/GameConstantRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/system/config/GameLanguage.h"
@@ -224,6 +225,11 @@ std::int32_t ConfigManager::GetRuleVariantFlag() {
 
 std::vector<std::int32_t> ConfigManager::GetSlotPaneIds() {
     return Rules().GetSlotPaneIds();
+}
+
+std::vector<std::int32_t> ConfigManager::GetShownConditionIds() {
+    std::optional<std::vector<std::int32_t>> ids = Rules().GetShownConditionIds();
+    return ids ? std::move(*ids) : ConstantKeyTable::ShownIds();
 }
 
 bool ConfigManager::HasPickerExtraPart() {

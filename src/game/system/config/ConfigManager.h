@@ -144,6 +144,9 @@ public:
     static std::int32_t GetPartyLayoutRule();
     static std::int32_t GetRuleVariantFlag();
     static std::vector<std::int32_t> GetSlotPaneIds();
+    // The condition kinds the condition display may tint a sprite for: the variant's
+    // (VariantRules::GetShownConditionIds), else the kinds the display lists (ConstantKeyTable::ShownIds).
+    static std::vector<std::int32_t> GetShownConditionIds();
 
     // The party's money cap: int 1 of the game constant "MaxMoney"; 0 when the table has no such record.
     static std::int32_t GetMasterConstantA();
