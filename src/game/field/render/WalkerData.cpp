@@ -1,24 +1,11 @@
 #include "game/field/render/WalkerData.h"
 
+#include "game/field/actors/FieldTimingUtil.h"
+
 namespace game {
 
 float WalkerData::SpeedOfKind(std::int32_t speedKind) {
-    switch (speedKind) {
-        case 0:
-            return 0.0f;
-        case 2:
-            return 1.575f;
-        case 3:
-            return 6.3f;
-        case 4:
-            return 9.45f;
-        case 5:
-            return 0.1f;
-        case 6:
-            return 0.2f;
-        default:
-            return 3.15f;
-    }
+    return FieldTimingUtil::GetRateForKind(speedKind);
 }
 
 std::int32_t WalkerData::MoveKindOfMask(std::int32_t mask) {

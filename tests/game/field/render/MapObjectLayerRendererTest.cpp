@@ -31,26 +31,26 @@ namespace {
 using game::MapObjectLayerRenderer;
 using game::MapObjectLayerView;
 
-struct LayerSpec {
+struct LayerEntry {
     std::string name;
     std::int32_t kind;
     std::int32_t id = 0;
 };
 
 // A 20 x 20 map of the layers in order; tile layers show tile 1 everywhere.
-std::shared_ptr<game::MapTileGrid> ObjectLayerMap(const std::vector<LayerSpec>& specs) {
+std::shared_ptr<game::MapTileGrid> ObjectLayerMap(const std::vector<LayerEntry>& entries) {
     auto grid = std::make_shared<game::MapTileGrid>();
     auto frames = std::make_shared<std::vector<game::TileFrame>>();
-    for (const LayerSpec& spec : specs) {
+    for (const LayerEntry& entry : entries) {
         auto record = std::make_shared<game::MapLayerRecord>();
-        record->name = spec.name;
-        record->id = spec.id;
+        record->name = entry.name;
+        record->id = entry.id;
         std::vector<std::shared_ptr<game::TileAnimation>> tiles;
         for (int i = 0; i < 400; ++i)
             tiles.push_back(std::make_shared<game::TileAnimation>(1, frames));
         game::MapLayer& layer = grid->layers.emplace_back(*record, std::move(tiles), nullptr, "", "");
         layer.source = record;
-        layer.kind = spec.kind;
+        layer.kind = entry.kind;
     }
     return grid;
 }
@@ -60,7 +60,7 @@ protected:
     // Builds the map; every object layer is made with one mesh renderer (shader "Field/ObjectLayer/Sky" for a
     // kind-3 layer whose name starts with "sky", a transition layer for one named "blend").
     template <class T = MapObjectLayerRenderer>
-    T& Make(const std::vector<LayerSpec>& specs) {
+    T& Make(const std::vector<LayerEntry>& entries) {
         auto* renderer = eng::GameObject::Create("Layers")->AddComponent<T>();
         renderer->Initialize({320.0f, 180.0f});
         renderer->SetObjectLayerFactory(
@@ -78,7 +78,7 @@ protected:
                 return layer;
             },
             [this](const game::MapLayer& record, MapObjectLayerView&) { finished.push_back(record.name); });
-        renderer->Build({ObjectLayerMap(specs), 20, 20, 0, "test"}, nullptr, nullptr, false);
+        renderer->Build({ObjectLayerMap(entries), 20, 20, 0, "test"}, nullptr, nullptr, false);
         return *renderer;
     }
 
