@@ -13,6 +13,7 @@
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapRenderEffect.h"
 #include "game/field/map/MapRootComponent.h"
+#include "game/field/render/MapObjectLayerView.h"
 
 namespace game {
 
@@ -24,6 +25,13 @@ void RegisterCopiers() {
         eng::ComponentCopiers::RegisterPlain<MapRootComponent>();
         eng::ComponentCopiers::RegisterPlain<MapObjectComponent>();
         eng::ComponentCopiers::RegisterPlain<ColliderMapObject>();
+        // An object layer's renderers are its own parts; its picture and materials come with its set-up.
+        eng::ComponentCopiers::RegisterParts<MapObjectLayerView>(
+            [](const MapObjectLayerView& original, MapObjectLayerView& copy) {
+                copy.id = original.id;
+                copy.kind = original.kind;
+            },
+            &MapObjectLayerView::renderers);
         eng::ComponentCopiers::Register<MapRenderEffect>(
             [](const MapRenderEffect& original, MapRenderEffect& copy) {
                 copy.kind = original.kind;

@@ -1,8 +1,14 @@
 #include "game/field/map/MapObjectFactory.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Errors.h"
+#include "engine/core/Transform.h"
 #include "game/core/mapfile/MapTileGrid.h"
+#include "game/field/map/FieldPrefabCopies.h"
+#include "game/field/render/MapObjectLayerView.h"
 #include "game/field/render/TileLayerMesh.h"
+#include "game/field/util/FieldConstants.h"
 
 namespace game {
 
@@ -155,10 +161,33 @@ void MapObjectFactory::SetTileShaderB(const std::string& shader) {
         materials_[kTileMaterialB]->set_shader(shader);
 }
 
-eng::GameObject* MapObjectFactory::CreateObject(const Part& part, const std::string& suffix,
-                                                const TileLayerMesh* source) {
-    if (part.kind != 2)
-        return nullptr;
+void MapObjectFactory::AddSingleMaterial(const std::string& name, eng::Material* material) {
+    AddFirst(singleMaterials_, name, material);
+}
+
+void MapObjectFactory::AddPartMaterial(const std::string& name, eng::Material* material) {
+    AddFirst(partMaterials_, name, material);
+}
+
+void MapObjectFactory::AddAnimationEntry(const std::string& name, eng::Renderer* entry) {
+    AddFirst(animationEntries_, name, entry);
+}
+
+eng::Renderer* MapObjectFactory::GetAnimationEntry(const std::string& name) const {
+    return Lookup(animationEntries_, name);
+}
+
+eng::GameObject* MapObjectFactory::CreateObject(const Part& part, const eng::Vector2& size,
+                                                const std::string& suffix, const TileLayerMesh* source) {
+    if (part.kind == 2)
+        return CreateTileLayer(part, suffix, source);
+    if (part.kind == 1 || part.kind == 3)
+        return CreatePlaced(part, size);
+    return nullptr;
+}
+
+eng::GameObject* MapObjectFactory::CreateTileLayer(const Part& part, const std::string& suffix,
+                                                   const TileLayerMesh* source) {
     const eng::Material* material = materials_[source == nullptr ? kTileMaterialA : kTileMaterialB].get();
     if (material == nullptr)
         throw eng::InvalidOperationException("MapObjectFactory: the tile layer '" + part.name +
@@ -166,6 +195,85 @@ eng::GameObject* MapObjectFactory::CreateObject(const Part& part, const std::str
     eng::GameObject* object =
         eng::GameObject::Create(part.name + kNameSeparator + (suffix.empty() ? kDefaultSuffix : suffix));
     object->AddComponent<TileLayerMesh>()->Setup(*material, source);
+    return object;
+}
+
+eng::GameObject* MapObjectFactory::CreatePlaced(const Part& part, const eng::Vector2& size) {
+    const ObjectData& data = part.data;
+    const bool single = part.kind == 1;
+    const bool named = !single && !data.textureName.empty();
+    const bool animated = data.animationCount > 0;
+    const auto missing = [&part](const std::string& what) {
+        return eng::InvalidOperationException(
+            fmt::format("MapObjectFactory: the part '{}' (kind {}) needs {}", part.name, part.kind, what));
+    };
+    // Everything the part needs is looked up before its prefab is copied, so a refused part leaves nothing.
+    const eng::GameObject* prefab = objects_[single  ? kSinglePrefab
+                                             : named ? kNamedPrefab
+                                                     : kUnnamedPrefab]
+                                        .get();
+    if (prefab == nullptr)
+        throw missing("its prefab, which is not set");
+    const std::pair<std::int32_t, std::int32_t>& pair = FieldConstants::KindPair(data.kindPairIndex);
+
+    MapObjectLayerView::Setup setup;
+    setup.name = part.name;
+    setup.kind = part.kind;
+    setup.value = data.value;
+    setup.size = size;
+    setup.frames = pair.first;
+    setup.pairValue = pair.second;
+    eng::Renderer* entry = nullptr;
+    if (animated) {
+        entry = GetAnimationEntry(data.animationName);
+        if (entry == nullptr)
+            throw missing(fmt::format("the animation entry '{}', which is not there", data.animationName));
+        eng::Material* entryMaterial = entry->material();
+        setup.texture = entryMaterial->GetTexture(kTextureProperty);
+        if (named)
+            entryMaterial->SetFloat(kAnimatedProperty, 1.0f);
+        if (data.setupNumber == 0)
+            setup.frames = 1;
+    } else {
+        eng::Sprite* sprite = GetSprite(part.spriteId);
+        if (sprite == nullptr)
+            throw missing(fmt::format("the sprite {}, which is not there", part.spriteId));
+        setup.texture = sprite->texture();
+    }
+    const auto material = [&](const MaterialTable& table, const char* name) {
+        eng::Material* found = Lookup(table, name);
+        if (found == nullptr)
+            throw missing(fmt::format("the material '{}', which is not set", name));
+        setup.materials.emplace_back(found);
+    };
+    if (single) {
+        material(singleMaterials_, animated ? kSingleAnimated : kSinglePlain);
+    } else {
+        const char* const* names =
+            named ? (animated ? kNamedAnimated : kNamedPlain) : (animated ? kUnnamedAnimated : kUnnamedPlain);
+        material(partMaterials_, names[0]);
+        material(partMaterials_, names[1]);
+    }
+    if (named)
+        setup.extraTexture = GetTexture(data.textureName);
+
+    eng::GameObject* object = CopyFieldPrefab(prefab, nullptr);
+    auto* view = object->GetComponent<MapObjectLayerView>();
+    if (view == nullptr) {
+        eng::Object::Destroy(object);
+        throw missing("a MapObjectLayerView on its prefab");
+    }
+    if (entry != nullptr)
+        view->animationEntry = entry;
+    view->ApplySetup(std::move(setup));
+    eng::Transform* transform = object->transform();
+    if (single) {
+        const eng::Vector3 local = transform->localPosition();
+        transform->set_localPosition({local.x, local.y, part.depth});
+    } else {
+        const eng::Vector3 world = transform->position();
+        transform->set_position({world.x, world.y, part.depth});
+    }
     return object;
 }
 
@@ -195,6 +303,9 @@ void MapObjectFactory::Release() {
     defaultShader_.clear();
     currentLayerKey_ = 0;
     shaderTables_.clear();
+    singleMaterials_.clear();
+    partMaterials_.clear();
+    animationEntries_.clear();
     onRefreshViews = nullptr;
 }
 

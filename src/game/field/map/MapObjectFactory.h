@@ -10,7 +10,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
 
@@ -37,16 +39,44 @@ public:
     static constexpr std::size_t kTileMaterialA = 0;
     static constexpr std::size_t kTileMaterialB = 1;
     static constexpr std::size_t kSharedMaterial = 2;
+    // The prefab slots: a part named by a texture, an unnamed part, a single object.
+    static constexpr std::size_t kNamedPrefab = 0;
+    static constexpr std::size_t kUnnamedPrefab = 1;
+    static constexpr std::size_t kSinglePrefab = 2;
+    // The materials of single objects (plain, animated) and of parts: unnamed plain pair, unnamed animated
+    // pair, named plain pair, named animated pair.
+    static constexpr const char* kSinglePlain = "single_plain";
+    static constexpr const char* kSingleAnimated = "single_animated";
+    static constexpr const char* kUnnamedPlain[2] = {"unnamed_plain_a", "unnamed_plain_b"};
+    static constexpr const char* kUnnamedAnimated[2] = {"unnamed_animated_a", "unnamed_animated_b"};
+    static constexpr const char* kNamedPlain[2] = {"named_plain_a", "named_plain_b"};
+    static constexpr const char* kNamedAnimated[2] = {"named_animated_a", "named_animated_b"};
+    // Set to 1 on an animated named part's entry material.
+    static constexpr const char* kAnimatedProperty = "_Animated";
     using TextureTable = std::map<std::string, eng::Ref<eng::Texture>>;
     using ShaderTable = std::map<std::string, std::string>;
+    using MaterialTable = std::map<std::string, eng::Ref<eng::Material>>;
 
-    // A part of a map's mesh data: its name, depth, kind (1 single object, 2 tile layer, 3 object with parts)
-    // and the sprite it shows.
+    // What a placed part carries: the index of its kind pair (FieldConstants::KindPair), the value handed
+    // to its layer, its animation (a count above 0 draws it from the named animation entry), the texture
+    // name a named part has (empty for an unnamed one) and its set-up number (0 with an animation: one
+    // frame).
+    struct ObjectData {
+        std::int32_t kindPairIndex = 0;
+        std::int32_t value = 0;
+        std::int32_t animationCount = 0;
+        std::string animationName;
+        std::string textureName;
+        std::int32_t setupNumber = 0;
+    };
+    // A part of a map's mesh data: its name, depth, kind (1 single object, 2 tile layer, 3 object with
+    // parts), the sprite it shows and its object data.
     struct Part {
         std::string name;
         float depth = 0.0f;
         std::int32_t kind = 0;
         std::int32_t spriteId = 0;
+        ObjectData data;
     };
 
     // Fills the registry (the builder's resources): the materials and objects it draws with and its default
@@ -80,6 +110,12 @@ public:
     eng::Texture* GetTexture(const std::string& name) const;
     void AddExtra(eng::Object* object) { extras_.emplace_back(object); }
     const std::vector<eng::Ref<eng::Object>>& GetExtras() const { return extras_; }
+    // The materials placed parts draw with, by the names above, and the animation entries by name (each a
+    // renderer whose material carries its picture); the first entry of a name is kept.
+    void AddSingleMaterial(const std::string& name, eng::Material* material);
+    void AddPartMaterial(const std::string& name, eng::Material* material);
+    void AddAnimationEntry(const std::string& name, eng::Renderer* entry);
+    eng::Renderer* GetAnimationEntry(const std::string& name) const;
 
     // Shader tables per layer key: selecting a key makes it current (with an empty table when it has none);
     // a shader added goes into the current key's table (nothing without one), replacing one of its name.
@@ -98,11 +134,17 @@ public:
     void SetTileShaderA(const std::string& shader);
     void SetTileShaderB(const std::string& shader);
 
-    // The object of a tile layer part (kind 2): named after the part and the suffix (or the default suffix),
-    // with a TileLayerMesh on tile material A, or on B sharing the source's mesh. Parts of kinds 1 and 3 are
-    // the placed map objects the builder makes from its own records, so this answers null for them as for
-    // any other kind.
-    eng::GameObject* CreateObject(const Part& part, const std::string& suffix, const TileLayerMesh* source);
+    // The object of a part, null for a kind other than 1 to 3. A tile layer (kind 2) is a new object named
+    // after the part and the suffix (or the default suffix), with a TileLayerMesh on tile material A, or on
+    // B sharing the source's mesh. A single object (kind 1) and an object with parts (kind 3, from the named
+    // prefab when its data names a texture) are copies of their prefab whose MapObjectLayerView is set up
+    // with the picture (the animation entry's, or the sprite's), the size, the kind pair's frames (1 for an
+    // animation without a set-up number) and second value and the plain or animated materials; kind 1 keeps
+    // its x and y and takes the part's depth locally, kind 3 in the world. A missing prefab, component,
+    // material, sprite or entry is an InvalidOperationException naming the part, a kind pair index outside
+    // 0-2 an IndexOutOfRangeException.
+    eng::GameObject* CreateObject(const Part& part, const eng::Vector2& size, const std::string& suffix,
+                                  const TileLayerMesh* source);
 
     // Makes the map current, its texture table made when missing.
     void SelectMap(std::int32_t mapId);
@@ -145,6 +187,13 @@ private:
     std::string defaultShader_;
     std::int32_t currentLayerKey_ = 0;
     std::map<std::int32_t, ShaderTable> shaderTables_;
+    MaterialTable singleMaterials_;
+    MaterialTable partMaterials_;
+    std::map<std::string, eng::Ref<eng::Renderer>> animationEntries_;
+
+    eng::GameObject* CreateTileLayer(const Part& part, const std::string& suffix,
+                                     const TileLayerMesh* source);
+    eng::GameObject* CreatePlaced(const Part& part, const eng::Vector2& size);
 };
 
 }  // namespace game

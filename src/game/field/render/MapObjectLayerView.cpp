@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "game/field/actors/FieldActor.h"
 
 namespace game {
@@ -20,9 +21,28 @@ std::vector<eng::Material*> MapObjectLayerView::GetMaterials() const {
     return materials;
 }
 
+void MapObjectLayerView::ApplySetup(Setup setup) {
+    setup_ = std::move(setup);
+    kind = setup_.kind;
+    viewSize_ = setup_.size;
+    for (std::size_t i = 0; i < renderers.size() && i < setup_.materials.size(); ++i) {
+        eng::Renderer* renderer = renderers[i].get();
+        if (renderer == nullptr || !setup_.materials[i])
+            continue;
+        // Each renderer draws a copy, so parts sharing the factory's material keep their own pictures.
+        renderer->set_sharedMaterial(setup_.materials[i].get());
+        eng::Material* own = renderer->material();
+        own->SetTexture(kTextureProperty, setup_.texture.get());
+        if (setup_.extraTexture)
+            own->SetTexture(kExtraTextureProperty, setup_.extraTexture.get());
+    }
+}
+
 void MapObjectLayerView::Release() {
     renderers.clear();
     actor = nullptr;
+    animationEntry = nullptr;
+    setup_ = Setup();
     fading_ = false;
 }
 

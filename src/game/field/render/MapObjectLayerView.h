@@ -14,6 +14,7 @@
 namespace eng {
 class Material;
 class Renderer;
+class Texture;
 }  // namespace eng
 
 namespace game {
@@ -34,11 +35,37 @@ public:
 
     std::string TypeName() const override { return "MapObjectLayerView"; }
 
+    // What the map object factory sets an object layer up with: the picture, its part's name and kind, the
+    // value handed to the layer, its size, its frame count and the second value of its kind pair, one
+    // material per renderer (a single object has one, an object with parts two) and, for a named part, the
+    // texture stored under its name.
+    struct Setup {
+        eng::Ref<eng::Texture> texture;
+        std::string name;
+        std::int32_t kind = 1;
+        std::int32_t value = 0;
+        eng::Vector2 size{0.0f, 0.0f};
+        std::int32_t frames = 1;
+        std::int32_t pairValue = 0;
+        std::vector<eng::Ref<eng::Material>> materials;
+        eng::Ref<eng::Texture> extraTexture;
+    };
+    // The texture property the picture (and a named part's extra texture) is drawn with.
+    static constexpr const char* kTextureProperty = "_MainTex";
+    static constexpr const char* kExtraTextureProperty = "_ExtraTex";
+
     std::int32_t id = 0;
     std::int32_t kind = 1;
     std::vector<eng::Ref<eng::Renderer>> renderers;
     // The actor the layer animates with (none for a still picture).
     eng::Ref<FieldActor> actor;
+    // The animation entry an animated part draws from (its renderer's material carries the picture).
+    eng::Ref<eng::Renderer> animationEntry;
+
+    // Keeps the set-up, takes its kind and size, and gives renderer i a copy of material i showing the
+    // picture (and the extra texture); a renderer without a material of its own keeps what it has.
+    void ApplySetup(Setup setup);
+    const Setup& GetSetup() const { return setup_; }
 
     // Every renderer's own material, in renderer order (missing renderers are skipped).
     std::vector<eng::Material*> GetMaterials() const;
@@ -82,6 +109,7 @@ public:
 
 private:
     void ApplyAlpha();
+    Setup setup_;
     void ApplyScrollOffset();
 
     eng::Vector2 viewSize_{0.0f, 0.0f};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Errors.h"
 #include "game/core/mapfile/MapLayerNames.h"
 
 namespace game {
@@ -178,9 +179,16 @@ const FieldConstants::ObjectKindTable& FieldConstants::GetObjectKindTable(std::i
     return it != tables.end() ? it->second : DefaultObjectKindTable();
 }
 
-bool FieldConstants::IsPair(std::int32_t a, std::int32_t b, std::int32_t index) {
+const std::pair<std::int32_t, std::int32_t>& FieldConstants::KindPair(std::int32_t index) {
     static const std::array<std::pair<std::int32_t, std::int32_t>, 3> pairs{{{5, 10}, {1, 1}, {2, 0}}};
-    const auto& pair = pairs.at(static_cast<std::size_t>(index));
+    if (index < 0 || index >= static_cast<std::int32_t>(pairs.size()))
+        throw eng::IndexOutOfRangeException("FieldConstants: kind pair " + std::to_string(index) +
+                                            " is outside 0-2");
+    return pairs[static_cast<std::size_t>(index)];
+}
+
+bool FieldConstants::IsPair(std::int32_t a, std::int32_t b, std::int32_t index) {
+    const auto& pair = KindPair(index);
     return pair.first == a && pair.second == b;
 }
 

@@ -81,6 +81,8 @@ public:
     static const ObjectKindTable& DefaultObjectKindTable();
     // Whether the kind pair at `index` (0, 1 or 2: (5, 10), (1, 1), (2, 0)) is (a, b); the order counts.
     static bool IsPair(std::int32_t a, std::int32_t b, std::int32_t index);
+    // The kind pair at `index` (0, 1 or 2); IndexOutOfRangeException naming any other index.
+    static const std::pair<std::int32_t, std::int32_t>& KindPair(std::int32_t index);
 };
 
 }  // namespace game
