@@ -18,6 +18,10 @@ struct MapLayerNames {
     static constexpr const char* kTop = "top";
     static constexpr const char* kPlaneMarker = "plane_";
     static constexpr const char* kEffectMarker = "effect_";
+    // The group layers a map may put its tile layers in: the first group's children are meshed, then the
+    // second's; a map without the first meshes its top-level tile layers.
+    static constexpr const char* kTileGroup = "tiles";
+    static constexpr const char* kSecondTileGroup = "tiles_b";
 
     static std::int32_t SortingLayerOf(std::string_view name);
     static std::int32_t OrderOf(std::string_view name);

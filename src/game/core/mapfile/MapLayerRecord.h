@@ -11,7 +11,8 @@
 namespace game {
 
 // One layer of a map file: a tile layer (its cells row by row, cell (x, y) at data[x + width * y]), an
-// object layer (its objects) or an image layer (its image path). The member names are the map file's keys.
+// object layer (its objects), an image layer (its image path) or a group of layers (its child layers; a map
+// without groups has none). The member names are the map file's keys.
 struct MapLayerRecord {
     // The map format's name of the image-layer kind.
     static constexpr const char* kImageLayerType = "imagelayer";
@@ -27,6 +28,7 @@ struct MapLayerRecord {
     bool visible = true;
     float opacity = 1.0f;
     std::vector<MapProperty> properties;
+    std::vector<MapLayerRecord> layers;
 
     bool IsImageLayer() const { return type == kImageLayerType; }
     // Empties and drops the cells and the objects.
@@ -35,9 +37,12 @@ struct MapLayerRecord {
         data.shrink_to_fit();
         objects.clear();
         objects.shrink_to_fit();
+        for (MapLayerRecord& child : layers)
+            child.Release();
     }
 };
 
-FIELDS(MapLayerRecord, data, id, name, objects, type, image, width, height, visible, opacity, properties);
+FIELDS(MapLayerRecord, data, id, name, objects, type, image, width, height, visible, opacity, properties,
+       layers);
 
 }  // namespace game

@@ -78,6 +78,38 @@ void CheckArea(const MapRect& area) {
                                    " is negative or larger than 1024 x 1024 tiles");
 }
 
+const MapLayerRecord* GroupOf(const TileMapDocument& document, const char* name) {
+    for (const MapLayerRecord& layer : document.layers)
+        if (layer.name == name)
+            return &layer;
+    return nullptr;
+}
+
+// The tile layers the mesh draws: the first tile group's children and then the second's when the map groups
+// its tile layers, otherwise its top-level tile layers, in order. A second group without the first is a
+// FormatException naming the map.
+std::vector<const MapLayerRecord*> MeshLayersOf(const TileMapDocument& document, const std::string& mapName) {
+    std::vector<const MapLayerRecord*> layers;
+    const MapLayerRecord* first = GroupOf(document, MapLayerNames::kTileGroup);
+    const MapLayerRecord* second = GroupOf(document, MapLayerNames::kSecondTileGroup);
+    if (first == nullptr) {
+        if (second != nullptr)
+            throw eng::FormatException("map '" + mapName + "': the tile group '" +
+                                       MapLayerNames::kSecondTileGroup + "' needs the group '" +
+                                       MapLayerNames::kTileGroup + "' before it");
+        for (const MapLayerRecord& layer : document.layers)
+            if (IsTileLayer(layer))
+                layers.push_back(&layer);
+        return layers;
+    }
+    for (const MapLayerRecord* group : {first, second})
+        if (group != nullptr)
+            for (const MapLayerRecord& child : group->layers)
+                if (IsTileLayer(child))
+                    layers.push_back(&child);
+    return layers;
+}
+
 MapDecoders::CellArray DecodeCells(const MapDocument& document, const MapRect& area) {
     CheckArea(area);
     auto cells = std::make_shared<std::vector<std::shared_ptr<DecodedMapCell>>>();
@@ -132,23 +164,32 @@ std::shared_ptr<MapTileGrid> MapDecoders::DecodeTileMesh(const TileMapDocument& 
             grid->vertices.emplace_back(fx, fy - 1.0f, 0.0f);
         }
     }
-    auto usage = std::make_shared<MapLayer::TileUsage>();
+    for (const MapLayerRecord* layer : MeshLayersOf(document, mapName)) {
+        CheckSize(*layer, document.width, document.height);
+        std::vector<std::shared_ptr<TileAnimation>> tiles(quads);
+        auto usage = std::make_shared<MapLayer::TileUsage>();
+        for (std::int32_t y = 0; y < area.height; ++y) {
+            for (std::int32_t x = 0; x < area.width; ++x) {
+                const std::int32_t gid = CellOf(*layer, document.width, area.x + x, area.y + y);
+                if (gid <= 0)
+                    continue;
+                const MapTileset* tileset = TilesetOf(document.tilesets, gid);
+                // A cell counts for the tileset it is drawn from (by its first id); an id below every
+                // tileset counts for none.
+                if (tileset != nullptr && tileset->firstgid >= 1) {
+                    auto [entry, added] = usage->try_emplace(tileset->firstgid, tileset->firstgid, 0);
+                    ++entry->second.second;
+                }
+                tiles[static_cast<std::size_t>(x + area.width * y)] = std::make_shared<TileAnimation>(
+                    gid, tileset != nullptr ? tileset->GetAnimationFrames(gid) : nullptr);
+            }
+        }
+        grid->layers.emplace_back(*layer, std::move(tiles), std::move(usage), std::string(), std::string());
+    }
     std::uint32_t nextEntryId = 1;
     for (const MapLayerRecord& layer : document.layers) {
         if (IsTileLayer(layer)) {
-            CheckSize(layer, document.width, document.height);
-            std::vector<std::shared_ptr<TileAnimation>> tiles(quads);
-            for (std::int32_t y = 0; y < area.height; ++y) {
-                for (std::int32_t x = 0; x < area.width; ++x) {
-                    const std::int32_t gid = CellOf(layer, document.width, area.x + x, area.y + y);
-                    if (gid <= 0)
-                        continue;
-                    const MapTileset* tileset = TilesetOf(document.tilesets, gid);
-                    tiles[static_cast<std::size_t>(x + area.width * y)] = std::make_shared<TileAnimation>(
-                        gid, tileset != nullptr ? tileset->GetAnimationFrames(gid) : nullptr);
-                }
-            }
-            grid->layers.emplace_back(layer, std::move(tiles), usage, std::string(), std::string());
+            continue;
         } else if (layer.IsImageLayer()) {
             MapTileEntry entry;
             entry.id = nextEntryId++;

@@ -30,7 +30,9 @@ public:
     static constexpr std::int32_t kAreaObjectType = 27;
 
     // The tile grid of the area: a quad per tile (first vertex (x, -y) in tiles), one MapLayer per tile
-    // layer with a tile per quad (null for an empty cell; animated when its tileset gives it frames), an
+    // layer (the children of the tile groups when the map has them, see MapLayerNames) with a tile per quad
+    // (null for an empty cell; animated when its tileset gives it frames) and its usage table (per tileset
+    // first id, the cells drawn from that tileset), an
     // entry per image layer (kind 1, its image's file name) and per named object of an object layer
     // (kind 2, its position in pixels), and the map's background colour when it has one.
     // Its tile coordinates too (MapMeshUtil::BuildTileUvs): a tileset with a tile size of 0 is a

@@ -90,3 +90,57 @@ TEST_F(MapDecodersTest, TheTileMeshCarriesItsTileCoordinatesAndRefusesATileSizeO
 }
 
 }  // namespace
+
+namespace {
+
+// A 2 x 2 tile map of two tilesets (first ids 1 and 5) whose tile layers are given as layer JSON.
+std::shared_ptr<game::TileMapDocument> TileMap(const std::string& layers) {
+    return game::MapDocumentReader::ReadTileMap(
+        R"({"width": 2, "height": 2, "tilewidth": 16, "tileheight": 16, "layers": [)" + layers +
+            R"(], "tilesets": [{"firstgid": 1, "name": "a", "image": "a.png", "imagewidth": 32, "imageheight": 32,
+               "tilewidth": 16, "tileheight": 16},
+              {"firstgid": 5, "name": "b", "image": "b.png", "imagewidth": 32, "imageheight": 32,
+               "tilewidth": 16, "tileheight": 16}]})",
+        "tiles");
+}
+
+std::string TileLayer(const std::string& name, const std::string& cells) {
+    return R"({"name": ")" + name + R"(", "type": "tilelayer", "width": 2, "height": 2, "data": [)" + cells +
+           "]}";
+}
+
+TEST_F(MapDecodersTest, EachTileLayerCountsItsCellsByTheTilesetTheyAreDrawnFrom) {
+    const auto mesh = MapDecoders::DecodeTileMesh(
+        *TileMap(TileLayer("ground", "0, 1, 6, 7") + ", " + TileLayer("middle", "0, 0, 0, 2")), 0,
+        game::MapRect(0, 0, 2, 2), "road");
+    ASSERT_EQ(mesh->layers.size(), 2u);
+    using Usage = game::MapLayer::TileUsage;
+    EXPECT_EQ(*mesh->layers[0].tileUsage, (Usage{{1, {1, 1}}, {5, {5, 2}}}))
+        << "an empty cell counts for none";
+    EXPECT_EQ(*mesh->layers[1].tileUsage, (Usage{{1, {1, 1}}})) << "each layer has a table of its own";
+    EXPECT_EQ(mesh->layers[0].tiles.size(), 4u);
+}
+
+TEST_F(MapDecodersTest, GroupedTileLayersAreMeshedFirstGroupFirstAndASecondGroupAloneIsRefused) {
+    const std::string first = R"({"name": "tiles", "type": "group", "layers": [)" +
+                              TileLayer("ground", "1, 1, 1, 1") + ", " + TileLayer("middle", "2, 2, 2, 2") +
+                              "]}";
+    const std::string second =
+        R"({"name": "tiles_b", "type": "group", "layers": [)" + TileLayer("upper", "3, 3, 3, 3") + "]}";
+    // A top-level tile layer beside the groups is not meshed.
+    const auto grouped =
+        MapDecoders::DecodeTileMesh(*TileMap(second + ", " + TileLayer("top", "4, 4, 4, 4") + ", " + first),
+                                    0, game::MapRect(0, 0, 2, 2), "road");
+    std::vector<std::string> names;
+    for (const game::MapLayer& layer : grouped->layers)
+        names.push_back(layer.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"ground", "middle", "upper"}));
+    try {
+        MapDecoders::DecodeTileMesh(*TileMap(second), 0, game::MapRect(0, 0, 2, 2), "road");
+        ADD_FAILURE() << "no error";
+    } catch (const eng::FormatException& error) {
+        EXPECT_NE(std::string(error.what()).find("'road'"), std::string::npos) << error.what();
+    }
+}
+
+}  // namespace
