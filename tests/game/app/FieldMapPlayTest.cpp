@@ -13,6 +13,7 @@
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SamplePrefabs.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/FieldPlayerActor.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldCommonTables.h"
 #include "game/field/map/FieldEntity.h"
@@ -114,6 +115,42 @@ TEST_F(FieldMapPlayTest, MistwoodRoadIsBuiltWithItsCollisionAndItsEncounterGrid)
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->sharedMaterial(), second->sharedMaterial());
     EXPECT_EQ(first->sharedMaterial()->renderQueue, FieldMapBuilder::kCommonCharacterQueue);
+}
+
+// East of the gate, where the run does not walk, the road has a slope (a lower-right triangle, open to the
+// upper left, at tile (32, 8)) and a ledge's lip (bottom strips along row 3, columns 30 to 34): the sample's
+// player meets their collision shapes. Tile y grows downwards.
+TEST_F(FieldMapPlayTest, TheRoadsSlopeTurnsAStepDiagonalAndItsLedgeRefusesTheStepsAcrossIt) {
+    ASSERT_TRUE(LoadAndBuild(2, true)) << mapLoader().GetFailure();
+    ASSERT_NE(builder->GetHeldMap(kRoad), nullptr) << builder->GetBuildError();
+    auto* player = dynamic_cast<game::FieldPlayerActor*>(builder->CreateCursorActor());
+    ASSERT_NE(player, nullptr);
+    // The centre of a tile of the road (40 x 12 tiles, centred on the origin).
+    const auto at = [](eng::Vector2 tile) {
+        return eng::Vector3{(tile.x - 20.0f) * 16.0f + 8.0f, (5.0f - tile.y) * 16.0f + 8.0f, 0.0f};
+    };
+    const struct {
+        eng::Vector2 from;
+        eng::Vector2 step;
+        eng::Vector2 to;
+        const char* what;
+    } cases[] = {
+        {{31, 8}, {1, 0}, {32, 7}, "a step right into the slope climbs it"},
+        {{32, 7}, {0, 1}, {31, 8}, "a step down onto its open side slides down to the left"},
+        {{32, 9}, {0, -1}, {32, 9}, "its solid underside refuses a step up"},
+        {{33, 8}, {-1, 0}, {33, 8}, "its solid right side refuses a step left"},
+        {{32, 3}, {0, 1}, {32, 3}, "the ledge's lip refuses a step down over it"},
+        {{32, 4}, {0, -1}, {32, 4}, "and a step up over it"},
+        {{29, 3}, {1, 0}, {30, 3}, "along the ledge a step is free"},
+    };
+    for (const auto& c : cases) {
+        player->Place(at(c.from), 9, 4);
+        eng::Vector3 target = at(c.from + c.step);
+        player->MoveTo(target, std::nullopt, std::string(), false, std::nullopt, 0.0f);
+        ASSERT_TRUE(host.RunUntil([player] { return !player->IsStepping(); }, 100)) << c.what;
+        const eng::Vector3 reached = player->transform()->position();
+        EXPECT_EQ((eng::Vector2{reached.x, reached.y}), (eng::Vector2{at(c.to).x, at(c.to).y})) << c.what;
+    }
 }
 
 TEST_F(FieldMapPlayTest, ASecondLoadOfTheRoadRunsTwoStepsAndReleasingItUnloadsItsGroup) {

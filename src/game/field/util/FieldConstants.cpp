@@ -65,20 +65,23 @@ constexpr std::int32_t kLowerRight = 0xD0;
 }  // namespace
 
 const FieldConstants::CellKindInts& FieldConstants::RuleMask() {
-    // 0 a full block; 1-4 one open corner each (a slope whose counting group faces the mover); 5-7 no group
-    // (kinds 6 and 7 pass one axis); 8-13 two groups.
-    static const CellKindInts masks{0xFF,
+    // By collision kind: 0 free (no group); 1 the whole block, 2-5 the strips and 6-7 the strip pairs count
+    // every group, so a step into them is refused (6 and 7 let one axis through on their own); the triangles
+    // 8-11 count the group of their open side, so a step into that side slides along it (8 lower right open
+    // to the upper left, 9 lower left open to the upper right, 10 upper left open to the lower right, 11
+    // upper right open to the lower left); the slanted bands 12 and 13 count the groups of both their sides.
+    static const CellKindInts masks{0x00,
+                                    0xFF,
+                                    0xFF,
+                                    0xFF,
+                                    0xFF,
+                                    0xFF,
+                                    0xFF,
+                                    0xFF,
                                     kUpperLeft,
                                     kUpperRight,
-                                    kLowerLeft,
                                     kLowerRight,
-                                    0x00,
-                                    0x00,
-                                    0x00,
-                                    kUpperLeft | kUpperRight,
-                                    kLowerLeft | kLowerRight,
-                                    kUpperLeft | kLowerLeft,
-                                    kUpperRight | kLowerRight,
+                                    kLowerLeft,
                                     kUpperLeft | kLowerRight,
                                     kUpperRight | kLowerLeft};
     return masks;

@@ -79,7 +79,7 @@ TEST_F(FieldCharacterTest, CharactersBlockCharactersAndActorsWithoutAShapeBlockU
 TEST_F(FieldCharacterTest, AStepAnotherCharacterRefusesIsReportedWithTheBlockerOnceTheRequestIsOver) {
     FieldCharacter* walker = MakeCharacter("Walker", 0, 0);
     FieldCharacter* villager = MakeCharacter("Villager", 1, 0);
-    MakeShape(0, 1, 0);
+    MakeShape(0, 1, 1);
     int reports = 0;
     game::FieldActor* blocker = nullptr;
     eng::Vector3 where;
@@ -113,13 +113,15 @@ TEST_F(FieldCharacterTest, ASlopeTurnsAStepIntoADiagonalOnlyWhenOneCornerGroupCo
         int dx, dy;
         eng::Vector2 result;
     };
-    // Kind 1 counts upper-left only, 3 lower-left only, 10 both, 5 none, 2 upper-right only; the side of the
-    // shape that faces the step decides.
+    // Kind 8 counts upper-left only, 11 lower-left only, 12 upper-left and lower-right, 13 upper-right and
+    // lower-left, 9 upper-right only; a whole block (1) counts every group and a free kind (0) none, so both
+    // refuse. The side of the shape that faces the step decides.
     const SlopeCase cases[] = {
-        {1, 1, 0, {1.0f, 1.0f}},    {3, 1, 0, {1.0f, -1.0f}}, {10, 1, 0, {0.0f, 0.0f}},
-        {5, 1, 0, {0.0f, 0.0f}},    {0, 1, 0, {0.0f, 0.0f}},  {2, -1, 0, {-1.0f, 1.0f}},
-        {1, 0, -1, {-1.0f, -1.0f}}, {6, 1, 0, {1.0f, 0.0f}},  {6, 0, 1, {0.0f, 0.0f}},
-        {7, 0, 1, {0.0f, 1.0f}},    {7, -1, 0, {0.0f, 0.0f}},
+        {8, 1, 0, {1.0f, 1.0f}},   {11, 1, 0, {1.0f, -1.0f}},  {1, 1, 0, {0.0f, 0.0f}},
+        {0, 1, 0, {0.0f, 0.0f}},   {12, 1, 0, {1.0f, 1.0f}},   {13, 1, 0, {1.0f, -1.0f}},
+        {9, -1, 0, {-1.0f, 1.0f}}, {8, 0, -1, {-1.0f, -1.0f}}, {8, 0, 1, {0.0f, 0.0f}},
+        {10, 0, 1, {1.0f, 1.0f}},  {6, 1, 0, {1.0f, 0.0f}},    {6, 0, 1, {0.0f, 0.0f}},
+        {7, 0, 1, {0.0f, 1.0f}},   {7, -1, 0, {0.0f, 0.0f}},
     };
     for (const SlopeCase& c : cases) {
         FieldCharacter* walker = MakeCharacter("Walker", 5, 5);
@@ -133,20 +135,20 @@ TEST_F(FieldCharacterTest, ASlopeTurnsAStepIntoADiagonalOnlyWhenOneCornerGroupCo
 
 TEST_F(FieldCharacterTest, ShapesLetNonSolidAndTransportStepsThrough) {
     FieldCharacter* walker = MakeCharacter("Walker", 0, 0);
-    game::FieldCollisionShape* wall = MakeShape(1, 0, 0);
+    game::FieldCollisionShape* wall = MakeShape(1, 0, 1);
     EXPECT_EQ(Resolve(*walker, 1, 0), (eng::Vector2{0.0f, 0.0f}));
     wall->SetSolid(false);
     EXPECT_EQ(Resolve(*walker, 1, 0), (eng::Vector2{1.0f, 0.0f}));
     wall->SetSolid(true);
     Transport* boat = MakeCharacter<Transport>("Boat", 0, 1);
-    MakeShape(1, 1, 0);
+    MakeShape(1, 1, 1);
     EXPECT_EQ(Resolve(*boat, 1, 0), (eng::Vector2{1.0f, 0.0f}));
     EXPECT_THROW(wall->SetKind(14), eng::IndexOutOfRangeException);
 }
 
 TEST_F(FieldCharacterTest, ADiagonalThatMeetsOnlyACornerKeepsOneAxisByTheFacing) {
     FieldCharacter* walker = MakeCharacter("Walker", 0, 0);
-    MakeShape(1, 1, 0);
+    MakeShape(1, 1, 1);
     walker->SetFacing({1.0f, 0.0f}, false);
     EXPECT_EQ(Resolve(*walker, 1, 1), (eng::Vector2{0.0f, 1.0f})) << "facing right keeps the vertical part";
     walker->SetFacing({0.0f, 1.0f}, false);
@@ -225,8 +227,8 @@ TEST_F(FieldCharacterTest, TonesLayerTexturesAndTheVisualOffsetReachTheRenderers
 // The field's play loop: one tile at a time through a small map of walls, a slope and a standing character.
 TEST_F(FieldCharacterTest, APlayerWalksTenTilesThroughWallsASlopeAndACharacter) {
     FieldCharacter* player = MakeCharacter("Player", 0, 0, true);
-    MakeShape(4, 0, 0);  // wall
-    MakeShape(4, 1, 1);  // slope: a step right into it goes up a tile
+    MakeShape(4, 0, 1);  // wall
+    MakeShape(4, 1, 8);  // slope: a step right into it goes up a tile
     MakeCharacter("Villager", 6, 1);
     struct Step {
         int dx, dy;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "engine/assets/AssetStore.h"
@@ -211,6 +212,7 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadsCollisionRegionsBecomeSolidShapesOnIts
     eng::Transform* container = ground->transform()->Find(game::MapLayerRoots::kContainerName);
     ASSERT_NE(container, nullptr);
     ASSERT_GT(container->childCount(), 0);
+    std::map<std::int32_t, int> kinds;
     for (int i = 0; i < container->childCount(); ++i) {
         eng::GameObject* object = container->GetChild(i)->gameObject();
         EXPECT_EQ(object->name(), game::MapLayerRoots::kShapePrefix + std::to_string(i));
@@ -218,8 +220,12 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadsCollisionRegionsBecomeSolidShapesOnIts
         auto* shape = object->GetComponent<game::FieldCollisionShape>();
         ASSERT_NE(shape, nullptr);
         EXPECT_TRUE(shape->IsSolid());
-        EXPECT_EQ(shape->GetKind(), 1) << "the road's walls are whole blocks";
+        ++kinds[shape->GetKind()];
     }
+    // The road's walls are whole blocks; east of the gate one slope and one ledge's lip of five strips.
+    EXPECT_EQ(kinds.size(), 3u);
+    EXPECT_EQ(kinds[8], 1);
+    EXPECT_EQ(kinds[4], 1);
     // The road is 40 x 12 cells centred on the origin: its top row is wall, its middle row free, and the
     // border ring around the map blocks only outside it.
     const auto shapesAt = [](float x, float y) {

@@ -71,9 +71,9 @@ TEST_F(FieldTransportActorTest,
         {"a diagonal a character would slide", false, 6, 5, -1, -1, 0, 1, 1, {0.0f, 0.0f}},
         {"a horizontal step into a character", false, 6, 5, -1, -1, 0, 1, 0, {0.0f, 0.0f}},
         {"a vertical step into a character", false, 5, 6, -1, -1, 0, 0, 1, {0.0f, 0.0f}},
-        {"a wall shape lets a transport through", false, -1, -1, 6, 5, 0, 1, 0, {1.0f, 0.0f}},
-        {"a horizontal step a slope lifts", true, -1, -1, 6, 5, 1, 1, 0, {1.0f, 1.0f}},
-        {"a diagonal a slope would change", true, -1, -1, 6, 6, 0, 1, 1, {0.0f, 0.0f}},
+        {"a wall shape lets a transport through", false, -1, -1, 6, 5, 1, 1, 0, {1.0f, 0.0f}},
+        {"a horizontal step a slope lifts", true, -1, -1, 6, 5, 8, 1, 0, {1.0f, 1.0f}},
+        {"a diagonal a slope would change", true, -1, -1, 6, 6, 1, 1, 1, {0.0f, 0.0f}},
     };
     for (const Case& c : cases) {
         FieldTransportActor* boat = c.shapeBound ? MakeCharacter<ShapeBoundTransport>("Boat", 5, 5)
