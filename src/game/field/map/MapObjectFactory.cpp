@@ -228,10 +228,7 @@ eng::GameObject* MapObjectFactory::CreatePlaced(const Part& part, const eng::Vec
         entry = GetAnimationEntry(data.animationName);
         if (entry == nullptr)
             throw missing(fmt::format("the animation entry '{}', which is not there", data.animationName));
-        eng::Material* entryMaterial = entry->material();
-        setup.texture = entryMaterial->GetTexture(kTextureProperty);
-        if (named)
-            entryMaterial->SetFloat(kAnimatedProperty, 1.0f);
+        setup.texture = entry->material()->GetTexture(kTextureProperty);
         if (data.setupNumber == 0)
             setup.frames = 1;
     } else {
@@ -263,8 +260,11 @@ eng::GameObject* MapObjectFactory::CreatePlaced(const Part& part, const eng::Vec
         eng::Object::Destroy(object);
         throw missing("a MapObjectLayerView on its prefab");
     }
-    if (entry != nullptr)
+    if (entry != nullptr) {
+        if (named)
+            entry->material()->SetFloat(kAnimatedProperty, 1.0f);
         view->animationEntry = entry;
+    }
     view->ApplySetup(std::move(setup));
     eng::Transform* transform = object->transform();
     if (single) {

@@ -284,6 +284,11 @@ TEST_F(MapObjectFactoryPlacedTest, PlacedPartsTakeTheirPrefabPictureFramesAndMat
         EXPECT_EQ(Shaders(*view), c.shaders);
         EXPECT_EQ(setup.extraTexture.get(), c.textureName.empty() ? nullptr : fallback);
         EXPECT_EQ(view->animationEntry.get() != nullptr, c.animationCount > 0);
+        // Only a named animated part (the last case) marks its entry's material as animated.
+        const bool namedAnimated = !c.textureName.empty() && c.animationCount > 0;
+        EXPECT_EQ(
+            registry.GetAnimationEntry("flame")->material()->GetFloat(MapObjectFactory::kAnimatedProperty),
+            namedAnimated ? 1.0f : 0.0f);
         // Each renderer draws its own copy of its material, showing the picture.
         ASSERT_EQ(view->renderers.size(), c.shaders.size());
         for (std::size_t i = 0; i < view->renderers.size(); ++i) {
@@ -298,9 +303,6 @@ TEST_F(MapObjectFactoryPlacedTest, PlacedPartsTakeTheirPrefabPictureFramesAndMat
                                   : (c.textureName.empty() ? eng::Vector3(5.0f, 6.0f, 149.0f)
                                                            : eng::Vector3(7.0f, 8.0f, 149.0f)));
     }
-    // Only a named animated part marks its entry's material as animated.
-    EXPECT_EQ(registry.GetAnimationEntry("flame")->material()->GetFloat(MapObjectFactory::kAnimatedProperty),
-              1.0f);
 }
 
 TEST_F(MapObjectFactoryPlacedTest, APartMissingWhatItDrawsWithIsRefusedNamingItAndLeavesNoObject) {
