@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -36,6 +37,7 @@
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapRenderEffect.h"
 #include "game/field/map/MapRootComponent.h"
+#include "game/field/render/MapObjectLayerView.h"
 #include "game/menu/grids/MenuFramePrefabCopies.h"
 #include "game/menu/grids/TitleLoadPanel.h"
 #include "game/menu/lists/KeyGuideBar.h"
@@ -232,6 +234,17 @@ void BuildPlayerActor(eng::GameObject* root) {
     player->collider->size = {14.0f, 14.0f};
 }
 
+// A map part's object layer: the named and unnamed parts draw with two renderers, the single object with
+// one (the map object factory's prefab slots 0, 1 and 2).
+void BuildObjectLayer(eng::GameObject* root, int renderers) {
+    auto* view = root->AddComponent<MapObjectLayerView>();
+    for (int i = 0; i < renderers; ++i) {
+        eng::GameObject* child = eng::GameObject::Create("Part" + std::to_string(i));
+        child->transform()->SetParent(root->transform(), false);
+        view->renderers.emplace_back(child->AddComponent<eng::MeshRenderer>());
+    }
+}
+
 void BuildActorView(eng::GameObject* root) {
     root->AddComponent<FieldActorView>();
 }
@@ -279,7 +292,11 @@ eng::PrefabCatalog::Builder FieldBuilderOf(const std::string& name) {
         return BuildMapObject;
     if (name.starts_with("render_effect_") && name.size() == 15)
         return RenderEffectBuilderOf(name.back());
-    return BuildPanel;  // the map material registry's layer objects
+    if (name == "map_layer_0" || name == "map_layer_1")
+        return [](eng::GameObject* root) { BuildObjectLayer(root, 2); };
+    if (name == "map_layer_2")
+        return [](eng::GameObject* root) { BuildObjectLayer(root, 1); };
+    return BuildPanel;
 }
 // A unit view of type V with its body and shadow renderers.
 template <class V>

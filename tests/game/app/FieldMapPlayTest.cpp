@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Addressables.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Sprite.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SamplePrefabs.h"
 #include "game/data/master/MasterDataTestSupport.h"
@@ -23,9 +26,11 @@
 #include "game/field/map/FieldSpriteEffectManager.h"
 #include "game/field/map/MapCellLayer.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/map/MapObjectFactory.h"
 #include "game/field/map/MapRootComponent.h"
 #include "game/field/render/FieldObjectSeams.h"
 #include "game/field/render/FieldRegisteredObjects.h"
+#include "game/field/render/MapObjectLayerView.h"
 #include "game/field/render/WalkerData.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -151,6 +156,43 @@ TEST_F(FieldMapPlayTest, TheRoadsSlopeTurnsAStepDiagonalAndItsLedgeRefusesTheSte
         const eng::Vector3 reached = player->transform()->position();
         EXPECT_EQ((eng::Vector2{reached.x, reached.y}), (eng::Vector2{at(c.to).x, at(c.to).y})) << c.what;
     }
+}
+
+// The builder fills its object factory from the sample's prefabs and its own part materials: a single object
+// and an object with parts are made on their prefabs' object layers.
+TEST_F(FieldMapPlayTest, TheBuildersFactoryMakesPlacedPartsOnTheSamplesPrefabs) {
+    game::MapObjectFactory& factory = builder->GetObjectFactory();
+    eng::Sprite* lamp = eng::Sprite::Create("lamp");
+    lamp->set_texture(eng::Texture2D::Create(4, 4, "lamp"));
+    factory.AddSprite(3, lamp);
+    const struct {
+        std::int32_t kind;
+        std::string textureName;
+        std::vector<std::string> shaders;
+    } cases[] = {
+        {1, "", {"Field/ObjectLayer/Plain"}},
+        {3, "", {"Field/ObjectLayer/Plain", "Field/ObjectLayer/Plain"}},
+        {3, "banner", {"Field/ObjectLayer/Plain", "Field/ObjectLayer/Plain"}},
+    };
+    for (const auto& c : cases) {
+        game::MapObjectFactory::Part part{"lantern", 149.0f, c.kind, 3, {}};
+        part.data.textureName = c.textureName;
+        eng::GameObject* object = factory.CreateObject(part, {320.0f, 180.0f}, "", nullptr);
+        ASSERT_NE(object, nullptr) << c.kind;
+        const auto* view = object->GetComponent<game::MapObjectLayerView>();
+        ASSERT_NE(view, nullptr) << c.kind;
+        std::vector<std::string> shaders;
+        for (const eng::Ref<eng::Renderer>& renderer : view->renderers) {
+            shaders.push_back(renderer->material()->shader());
+            EXPECT_EQ(renderer->material()->GetTexture(game::MapObjectLayerView::kTextureProperty),
+                      lamp->texture());
+        }
+        EXPECT_EQ(shaders, c.shaders) << c.kind << " '" << c.textureName << "'";
+    }
+    // A later scene's set-up finds the part materials made already.
+    eng::Material* plain = factory.GetSingleMaterial(game::MapObjectFactory::kSinglePlain);
+    builder->LoadResources(game::FieldSpriteEffectManager::Instance());
+    EXPECT_EQ(factory.GetSingleMaterial(game::MapObjectFactory::kSinglePlain), plain);
 }
 
 TEST_F(FieldMapPlayTest, ASecondLoadOfTheRoadRunsTwoStepsAndReleasingItUnloadsItsGroup) {

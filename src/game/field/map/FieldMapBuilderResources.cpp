@@ -2,6 +2,8 @@
 // groups, and the factories that make parked objects from them.
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -56,6 +58,9 @@ constexpr std::size_t kRenderEffectOrder[] = {0, 3, 1, 2};
 // The map material registry's shaders, objects and textures in the map group, and its tile textures.
 constexpr const char* kMapShaders[] = {"Field/MapLayer", "Field/MapLayerOverlay", "Field/MapImageLayer"};
 constexpr std::size_t kMapLayerCount = 3;
+// The shaders of the placed parts' materials (the object layers select their materials by this prefix).
+constexpr const char* kPlainPartShader = "Field/ObjectLayer/Plain";
+constexpr const char* kAnimatedPartShader = "Field/ObjectLayer/Animated";
 constexpr const char* kMapMaterialName = "map_material";
 constexpr const char* kMapLayerName = "map_layer";
 constexpr const char* kDefaultTextureName = "map_default_texture";
@@ -173,6 +178,22 @@ void FieldMapBuilder::FillMaterialRegistry() {
         registry.SetObject(slot,
                            TakeResource<eng::GameObject>(kMapGroup, MapLayerObjectName(slot), "prefab"));
     registry.SetMaterial(2, material(2));
+    // The placed parts' materials, plain or animated by their role; made once, a later scene's call finds
+    // them.
+    const auto partMaterial = [](const char* name, bool animated) {
+        return eng::Material::Create(animated ? kAnimatedPartShader : kPlainPartShader, name);
+    };
+    for (const auto& [name, animated] : {std::pair{MapObjectFactory::kSinglePlain, false},
+                                         std::pair{MapObjectFactory::kSingleAnimated, true}})
+        if (registry.GetSingleMaterial(name) == nullptr)
+            registry.AddSingleMaterial(name, partMaterial(name, animated));
+    for (const auto& [names, animated] :
+         {std::pair{MapObjectFactory::kUnnamedPlain, false},
+          std::pair{MapObjectFactory::kUnnamedAnimated, true},
+          std::pair{MapObjectFactory::kNamedPlain, false}, std::pair{MapObjectFactory::kNamedAnimated, true}})
+        for (std::size_t i = 0; i < 2; ++i)
+            if (registry.GetPartMaterial(names[i]) == nullptr)
+                registry.AddPartMaterial(names[i], partMaterial(names[i], animated));
     auto* defaultTexture = TakeResource<eng::Texture2D>(kMapGroup, kDefaultTextureName, "texture");
     registry.SetDefaultTexture(defaultTexture);
     registry.AddSharedTexture(kDefaultTextureName, defaultTexture);

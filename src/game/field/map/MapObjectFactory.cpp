@@ -169,6 +169,14 @@ void MapObjectFactory::AddPartMaterial(const std::string& name, eng::Material* m
     AddFirst(partMaterials_, name, material);
 }
 
+eng::Material* MapObjectFactory::GetSingleMaterial(const std::string& name) const {
+    return Lookup(singleMaterials_, name);
+}
+
+eng::Material* MapObjectFactory::GetPartMaterial(const std::string& name) const {
+    return Lookup(partMaterials_, name);
+}
+
 void MapObjectFactory::AddAnimationEntry(const std::string& name, eng::Renderer* entry) {
     AddFirst(animationEntries_, name, entry);
 }

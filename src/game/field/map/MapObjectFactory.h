@@ -114,6 +114,8 @@ public:
     // renderer whose material carries its picture); the first entry of a name is kept.
     void AddSingleMaterial(const std::string& name, eng::Material* material);
     void AddPartMaterial(const std::string& name, eng::Material* material);
+    eng::Material* GetSingleMaterial(const std::string& name) const;
+    eng::Material* GetPartMaterial(const std::string& name) const;
     void AddAnimationEntry(const std::string& name, eng::Renderer* entry);
     eng::Renderer* GetAnimationEntry(const std::string& name) const;
 
