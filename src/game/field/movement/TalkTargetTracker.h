@@ -56,6 +56,12 @@ public:
                    const std::vector<CounterArea>& newCounters, std::int32_t stateValue);
     // The active actors: every actor but those whose record is limited to states other than the value.
     void RebuildActive(std::int32_t stateValue);
+    // The area the player is now in: its id is kept and the active list rebuilt for it.
+    void SetArea(std::int32_t areaId) {
+        areaId_ = areaId;
+        RebuildActive(areaId);
+    }
+    std::int32_t GetAreaId() const { return areaId_; }
     // Moves the actor in front of the first path-gated actor (when there is one), then rebuilds the active
     // list.
     void PromoteActor(const TalkTargetActorPtr& actor, std::int32_t stateValue);
@@ -115,6 +121,7 @@ private:
     std::vector<TalkTargetActorPtr> reacting_;
     std::array<std::int32_t, 4> reach_{};
     bool enabled_ = false;
+    std::int32_t areaId_ = 0;
     TalkRecordRules rules_ = TalkRecordRules::Defaults();
 };
 

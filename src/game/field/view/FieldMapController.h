@@ -57,6 +57,7 @@ class AltitudeSequence;
 class AreaAnimationMap;
 class ConditionLookTable;
 class EncounterChecker;
+class EncounterMap;
 class FieldControlHandler;
 class FieldStepController;
 class FieldObjectTouchHandler;
@@ -548,10 +549,28 @@ public:
     std::int32_t ResolveArea(std::int32_t candidate, std::int32_t zone) const;
     // Whether the area table holds the id with a kind of the listed kinds (2-4, 6-10).
     bool IsAreaListed(std::int32_t id) const;
-    // Enters the area (a negative id: the current one) on this map with the player: its graphic's scroll,
-    // the player's kind, its objects and markers by area, its cell flags; then the map sound unless
-    // immediate. An area that cannot be entered is one debug line naming it.
+    // Enters the area (a negative id: the current one; on foot that only tells the talk targets) on this
+    // map with the player: the talk targets told, the entered area's object hidden, the area made current
+    // (an area that cannot be entered is one debug line naming it, and nothing more), its graphic's scroll,
+    // the area panel, the player told the kind, the view by kind (EnterAreaView), the area rules told the
+    // change (previous id, 1 without a current area), the area actions refreshed, with the markers its
+    // objects and markers by area, its cell flags, the transports' places stored, the area listener told;
+    // then the map sound unless immediate, and camera script 1 when the area changed.
     void EnterArea(std::int32_t id, bool applyMarkers, bool immediate, std::int32_t mode);
+    // The view an entered area asks for: a tilted kind (3, 8) turns the tilted view (blending unless
+    // immediate) with the view rules' tilt range; a start in mode 1 on an area the rules call tilted turns
+    // it at once with no tilt range; kind 6 takes its graphic and, on a map the rules do not call tilted,
+    // the player attached with its movement set-up and the area's information, else the tilted view at
+    // once with the panel's text; every other kind attaches the player with its movement set-up (on foot the
+    // tilted camera lets go of the area).
+    void EnterAreaView(std::int32_t id, std::int32_t kind, bool immediate, std::int32_t mode);
+    // The value of the run's per-area setting of the area; none without one.
+    static std::optional<float> AreaSettingValue(std::int32_t id);
+    // The camera script an area change runs.
+    static constexpr std::int32_t kAreaChangeCameraScript = 1;
+    // Told with the area and the current map's encounter map (none without one) at the end of each area
+    // entry; none by default.
+    std::function<void(std::int32_t areaId, const EncounterMap* encounters)> areaListener;
     // The view mode (0 flat, 1 tilted, 2 tilted and zoomed) chosen and started
     // (FieldMapControllerViewModes.cpp): 0 on a map that is not a perspective view map leaves the tilted view
     // (an animated change from a tilted mode only starts the camera's blend out, which ends in mode 0); 0 on
@@ -677,7 +696,7 @@ public:
     // --- the area panel (FieldMapControllerArea.cpp) ---
     // Entering an area shows the map graphics' area panel (hidden for the full-HUD kinds) and, where the area
     // rules refuse the player's zone, the area's information.
-    void ShowAreaPanelFor(std::int32_t id);
+    void ShowAreaPanelFor(std::int32_t id, std::int32_t zone);
     // The saved area entry (the user data's field object state) of the id takes the apply flag and value and,
     // when given, a position (x and y), a layer above 8 (its base order as z) and a facing; applied, it is
     // stamped with the time and, for a kind-6 area, asks for its graphic with the value. The area state then
