@@ -357,6 +357,8 @@ public:
     // Whether the actor's step ends on an area object; a character shows it in its materials.
     virtual void SetOnAreaObject(bool on) { onAreaObject_ = on; }
     bool IsOnAreaObject() const { return onAreaObject_; }
+    // Every renderer on the actor's own game object switched on or off.
+    void SetRendererEnabled(bool enabled);
     // The area the actor is in, as the area entry tells the player: its kind and whether it is away from
     // the on-foot area; then the area's movement set-up, with the kind and the value of the area's setting
     // (none without one). The base keeps them; the actor's classes read them.

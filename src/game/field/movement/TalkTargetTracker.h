@@ -62,6 +62,9 @@ public:
         RebuildActive(areaId);
     }
     std::int32_t GetAreaId() const { return areaId_; }
+    // A value the field's scripts hand the tracker (0 until set).
+    void SetValue(std::int32_t value) { value_ = value; }
+    std::int32_t GetValue() const { return value_; }
     // Moves the actor in front of the first path-gated actor (when there is one), then rebuilds the active
     // list.
     void PromoteActor(const TalkTargetActorPtr& actor, std::int32_t stateValue);
@@ -122,6 +125,7 @@ private:
     std::array<std::int32_t, 4> reach_{};
     bool enabled_ = false;
     std::int32_t areaId_ = 0;
+    std::int32_t value_ = 0;
     TalkRecordRules rules_ = TalkRecordRules::Defaults();
 };
 
