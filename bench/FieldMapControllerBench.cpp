@@ -423,8 +423,8 @@ namespace {
 // player's row (the sample's floor effect 1: a loss of 2, the poison, a sound and the flash) under the
 // sample's party, the controller's condition and share handlers and its touch handler over 100 touchable
 // registered objects away from the player. Each iteration walks the pad handler along the road and back, runs
-// the frame and then the end-of-step task at the player's place. Reported as logic frames per second, read
-// against the 16.7 ms frame (about 0.18 ms a frame on the release build).
+// the frame and then the end-of-step task at the player's place. Reported as logic frames per second and as
+// the share of the 16.7 ms frame one takes (about 0.18 ms a frame on the release build).
 void BM_FieldStepEffectFrame(benchmark::State& state) {
     constexpr int kFloorCells = 200;
     constexpr int kTouchables = 100;
@@ -486,6 +486,11 @@ void BM_FieldStepEffectFrame(benchmark::State& state) {
     steps->RemoveHandler(&floor);
     state.counters["frames_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // The share of the 16.7 ms frame one such frame takes (1 is the whole frame).
+    constexpr double kFrameSeconds = 0.0167;
+    state.counters["frame_share"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FieldStepEffectFrame)->Unit(benchmark::kMicrosecond);
 

@@ -17,6 +17,7 @@
 #include "game/app/SamplePrefabs.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/FieldPlayerActor.h"
+#include "game/field/actors/ContactTracker.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldCommonTables.h"
 #include "game/field/map/FieldEntity.h"
@@ -32,6 +33,8 @@
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapObjectLayerView.h"
 #include "game/field/render/WalkerData.h"
+#include "game/field/view/ContactTriggerChecker.h"
+#include "game/field/view/FieldStepTestSupport.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 
@@ -193,6 +196,41 @@ TEST_F(FieldMapPlayTest, TheBuildersFactoryMakesPlacedPartsOnTheSamplesPrefabs) 
     eng::Material* plain = factory.GetSingleMaterial(game::MapObjectFactory::kSinglePlain);
     builder->LoadResources(game::FieldSpriteEffectManager::Instance());
     EXPECT_EQ(factory.GetSingleMaterial(game::MapObjectFactory::kSinglePlain), plain);
+}
+
+TEST_F(FieldMapPlayTest, TheRoadsSignpostIsAContactObjectWhoseEventStartsOnceThePlayerStandsBesideIt) {
+    ASSERT_TRUE(LoadAndBuild(2, true)) << mapLoader().GetFailure();
+    FieldEntity* road = builder->GetHeldMap(kRoad);
+    ASSERT_NE(road, nullptr) << builder->GetBuildError();
+    std::vector<game::ContactTracker*> trackers;
+    for (const auto& child : *road->GetChildren())
+        if (child)
+            if (auto* tracker = child->gameObject()->GetComponent<game::ContactTracker>())
+                trackers.push_back(tracker);
+    ASSERT_EQ(trackers.size(), 1u) << "only the signpost is a contact object";
+    game::FieldActor* signpost = trackers[0]->actor.get();
+    ASSERT_NE(signpost, nullptr);
+    ASSERT_NE(signpost->GetEntityData(), nullptr);
+    EXPECT_EQ(signpost->GetEntityData()->triggerKind, "event");
+    EXPECT_EQ(signpost->GetEntityData()->scriptName, "signpost_road");
+    EXPECT_NE(road->FindViewEntry("signpost_road"), nullptr) << "the road holds the signpost's event";
+
+    // A player standing still below it: the event starts once, and not again while the player stands.
+    auto* player = eng::GameObject::Create("Player")->AddComponent<game::FieldProxyActor>();
+    player->transform()->set_position(signpost->transform()->position() + eng::Vector3{0.0f, -16.0f, 0.0f});
+    field_step_test::FakeRunner runner;
+    game::ContactTriggerChecker checker;
+    checker.eventRunner = &runner;
+    checker.Init(player, {}, trackers);
+    trackers[0]->SetArmed(true);
+    checker.Update(true);
+    checker.Update(true);
+    EXPECT_EQ(runner.started, std::vector<game::FieldActor*>{signpost});
+    // Two tiles away nothing touches it.
+    player->transform()->set_position(signpost->transform()->position() + eng::Vector3{32.0f, 0.0f, 0.0f});
+    trackers[0]->SetArmed(true);
+    checker.Update(true);
+    EXPECT_EQ(runner.started.size(), 1u);
 }
 
 TEST_F(FieldMapPlayTest, ASecondLoadOfTheRoadRunsTwoStepsAndReleasingItUnloadsItsGroup) {

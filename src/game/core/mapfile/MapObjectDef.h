@@ -114,6 +114,9 @@ struct MapObjectDef {
     // touch pass has started a boarding object's event.
     bool touchable = false;
     bool touchableAgain = false;
+    // Started by contact: the object's event starts when the player stands still on its tile or beside it
+    // (the builder gives the object's actor a contact tracker).
+    bool contact = false;
     std::string textB;
     std::string textC;
     std::string textD;

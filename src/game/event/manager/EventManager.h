@@ -163,7 +163,9 @@ public:
     // Option 1 while the run's first setting is on, else true; option 3 unless that setting is on.
     bool Option1Gate() const;
     bool Option3Gate() const;
-    std::int32_t GetLeaderObjectId() const { return options_[2] ? kPlayerObjectId : leaderObjectId_; }
+    std::int32_t GetLeaderObjectId() const override {
+        return options_[2] ? kPlayerObjectId : leaderObjectId_;
+    }
     IEventListener* GetListener() const { return listener_; }
 
     // Keeps the running main event as the one return point while another event runs in the main context.

@@ -347,6 +347,11 @@ int FieldActor::MainColorId() {
     return id;
 }
 
+void FieldActor::SetRendererEnabled(bool enabled) {
+    for (eng::Renderer* renderer : gameObject()->GetComponents<eng::Renderer>())
+        renderer->set_enabled(enabled);
+}
+
 void FieldActor::SetRendererAlpha(eng::Renderer* renderer, float alpha) {
     if (renderer == nullptr)
         return;

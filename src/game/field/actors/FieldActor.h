@@ -357,6 +357,23 @@ public:
     // Whether the actor's step ends on an area object; a character shows it in its materials.
     virtual void SetOnAreaObject(bool on) { onAreaObject_ = on; }
     bool IsOnAreaObject() const { return onAreaObject_; }
+    // Every renderer on the actor's own game object switched on or off.
+    void SetRendererEnabled(bool enabled);
+    // The area the actor is in, as the area entry tells the player: its kind and whether it is away from
+    // the on-foot area; then the area's movement set-up, with the kind and the value of the area's setting
+    // (none without one). The base keeps them; the actor's classes read them.
+    void SetAreaKind(std::int32_t kind, bool awayFromFoot) {
+        areaKind_ = kind;
+        awayFromFoot_ = awayFromFoot;
+    }
+    void SetUpAreaMovement(std::int32_t kind, std::optional<float> value) {
+        movementKind_ = kind;
+        movementValue_ = value;
+    }
+    std::int32_t GetAreaKind() const { return areaKind_; }
+    bool IsAwayFromFoot() const { return awayFromFoot_; }
+    std::int32_t GetMovementKind() const { return movementKind_; }
+    std::optional<float> GetMovementValue() const { return movementValue_; }
 
     // The transform that holds the actor's visual; its local position is the visual's offset.
     eng::Ref<eng::Transform> viewRoot;
@@ -433,6 +450,10 @@ private:
     bool waiting_ = false;
     StepTimeSource stepTimeSource_;
     bool onAreaObject_ = false;
+    std::int32_t areaKind_ = 0;
+    bool awayFromFoot_ = false;
+    std::int32_t movementKind_ = 0;
+    std::optional<float> movementValue_;
 };
 
 }  // namespace game

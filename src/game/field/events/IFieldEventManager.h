@@ -25,6 +25,9 @@ public:
     virtual bool StartEvent(const std::optional<std::string>& text, IEventListener* listener,
                             bool manageParty) = 0;
     virtual bool IsEventRunning() const = 0;
+    // The script id the running event gives the leader (the leader's look, -1010, while no event says
+    // otherwise).
+    virtual std::int32_t GetLeaderObjectId() const { return -1010; }
     // The name of the event about to start from its text (empty for none): the log and the prefix test use
     // it.
     virtual void SetCurrentEventName(std::string name) = 0;

@@ -19,6 +19,7 @@
 #include "game/field/map/FieldSpriteEffectManager.h"
 #include "game/field/map/MapCatalog.h"
 #include "game/field/map/MapCatalogHandle.h"
+#include "game/field/map/MapLayerRoots.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/map/MapObjectFactory.h"
 #include "game/field/movement/FieldActorViewPool.h"
@@ -358,6 +359,16 @@ void FieldMapBuilder::ActivateMap(const std::string& mapName) {
     currentMap_ = it == t_->heldMaps.end() ? nullptr : it->second;
     if (currentMap_ != nullptr && currentMap_->GetRootObject() != nullptr)
         currentMap_->GetRootObject()->SetActive(true);
+}
+
+void FieldMapBuilder::SetLayersActive(bool active) const {
+    const FieldEntity* map = currentMap_.get();
+    const MapLayerRoots* roots = map != nullptr ? map->layerRoots.get() : nullptr;
+    if (roots == nullptr)
+        return;
+    for (const std::int32_t layer : {9, 10, 11})
+        if (eng::GameObject* root = roots->GetLayerRoot(layer))
+            root->SetActive(active);
 }
 
 void FieldMapBuilder::ReleaseCurrentMap(bool keep) {

@@ -418,6 +418,9 @@ public:
     void ActivateMap(const std::string& mapName);
     // With keep, nothing; otherwise the current map is destroyed and its assets released.
     void ReleaseCurrentMap(bool keep);
+    // The current map's object layers (the parents of layers 9, 10 and 11) shown or hidden; nothing without a
+    // current map or its layer parents.
+    void SetLayersActive(bool active) const;
     void DestroyMap(FieldEntity* map);
     void DestroyMapsWithLinkedId(std::int32_t linkedId);
     void DestroyAllMaps();

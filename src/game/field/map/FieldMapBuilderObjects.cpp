@@ -10,6 +10,7 @@
 #include "game/core/mapfile/TileAnimation.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/MasterData.h"
+#include "game/field/actors/ContactTracker.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/map/FieldEntity.h"
@@ -192,6 +193,9 @@ MapObjectComponent* FieldMapBuilder::BuildObjects(FieldEntity* map, ComponentLis
     if (actor != nullptr) {
         actor->SetEntityData(data);
         actor->Place(position, layer->layer, data->direction);
+        // A contact object: the field's contact checker watches its tracker once the map is entered.
+        if (record->contact)
+            instance->AddComponent<ContactTracker>()->actor = actor;
     }
     if (type == kMapLinkType) {
         // Started by the step triggers when the player faces into its box: a member of the object group

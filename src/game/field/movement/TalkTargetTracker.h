@@ -56,6 +56,15 @@ public:
                    const std::vector<CounterArea>& newCounters, std::int32_t stateValue);
     // The active actors: every actor but those whose record is limited to states other than the value.
     void RebuildActive(std::int32_t stateValue);
+    // The area the player is now in: its id is kept and the active list rebuilt for it.
+    void SetArea(std::int32_t areaId) {
+        areaId_ = areaId;
+        RebuildActive(areaId);
+    }
+    std::int32_t GetAreaId() const { return areaId_; }
+    // A value the field's scripts hand the tracker (0 until set).
+    void SetValue(std::int32_t value) { value_ = value; }
+    std::int32_t GetValue() const { return value_; }
     // Moves the actor in front of the first path-gated actor (when there is one), then rebuilds the active
     // list.
     void PromoteActor(const TalkTargetActorPtr& actor, std::int32_t stateValue);
@@ -115,6 +124,8 @@ private:
     std::vector<TalkTargetActorPtr> reacting_;
     std::array<std::int32_t, 4> reach_{};
     bool enabled_ = false;
+    std::int32_t areaId_ = 0;
+    std::int32_t value_ = 0;
     TalkRecordRules rules_ = TalkRecordRules::Defaults();
 };
 

@@ -70,6 +70,13 @@ public:
     bool IsAreaPanelActive() const { return areaPanelActive_; }
     void ShowAreaInfo(std::int32_t areaId) { areaInfoId_ = areaId; }
     std::int32_t GetAreaInfoId() const { return areaInfoId_; }
+    // The area panel shows the text of the message key with the argument (kept until the panel draws it).
+    void ShowPanelText(const std::string& messageKey, std::int32_t argument) {
+        panelTextKey_ = messageKey;
+        panelTextArgument_ = argument;
+    }
+    const std::string& GetPanelTextKey() const { return panelTextKey_; }
+    std::int32_t GetPanelTextArgument() const { return panelTextArgument_; }
     // The map the map window shows: its id and size in tiles, and its group (kept only when above 0).
     void SetMapState(std::int32_t mapId, std::int32_t width, std::int32_t height, std::int32_t groupId) {
         mapId_ = mapId;
@@ -168,6 +175,8 @@ private:
     int panelOperationsB_ = 0;
     bool areaPanelActive_ = false;
     std::int32_t areaInfoId_ = 0;
+    std::string panelTextKey_;
+    std::int32_t panelTextArgument_ = 0;
     std::int32_t mapId_ = 0;
     std::int32_t mapWidth_ = 0;
     std::int32_t mapHeight_ = 0;

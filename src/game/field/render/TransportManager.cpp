@@ -140,6 +140,22 @@ std::int32_t TransportManager::Switch(const TransportMapView* mapView, std::int3
     return target->kind;
 }
 
+void TransportManager::AttachPlayer(FieldActor* player) {
+    attachedPlayer_ = player;
+}
+
+void TransportManager::OnEntered(const std::function<void()>& callback, FieldActor* player) {
+    if (player != nullptr)
+        attachedPlayer_ = player;
+    if (callback)
+        callback();
+}
+
+void TransportManager::RefreshObjects(std::int32_t id) const {
+    if (table_ != nullptr)
+        SetSelectedParts(id);
+}
+
 std::int32_t TransportManager::ResolveWalkingForm(std::int32_t id, std::int32_t attribute) const {
     const TransportEntry* entry = Find(id);
     if (IsBoardableAndAvailable(entry) || entry == nullptr || entry->kind != 1)

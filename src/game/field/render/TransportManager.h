@@ -86,6 +86,14 @@ public:
     // actor.
     std::int32_t Switch(const TransportMapView* mapView, std::int32_t id, std::int32_t mapId,
                         FieldActor* partyActor);
+    // The player goes with the current transport: kept as the one the transports' actors are placed by.
+    void AttachPlayer(FieldActor* player);
+    FieldActor* GetAttachedPlayer() const { return attachedPlayer_.get(); }
+    // An area entry is complete: the player (when given) is kept as attached and the callback runs.
+    void OnEntered(const std::function<void()>& callback, FieldActor* player);
+    // The objects of the area: the view parts of the entry id on, every other entry's off (nothing before
+    // the table is made).
+    void RefreshObjects(std::int32_t id) const;
     // The walking form that replaces on-foot on the terrain attribute; the id itself when none applies.
     std::int32_t ResolveWalkingForm(std::int32_t id, std::int32_t attribute) const;
     // The transport the party steps onto at the position ahead (0 = none); asked at every step.
@@ -200,6 +208,7 @@ private:
     std::vector<eng::Ref<eng::Object>> walkingForms_;
     std::int32_t pendingRequest_ = 0;
     eng::Ref<FieldActor> walkingActor_;
+    eng::Ref<FieldActor> attachedPlayer_;
     ActorLookup actorLookup_;
     GraphicLookup graphicLookup_;
 };

@@ -40,6 +40,11 @@ public:
     static constexpr const char* kTriggerObjectRoutineAt = "objectRoutineAt";
     static constexpr const char* kTriggerPickup = "pickup";
 
+    // What the area panel shows when a kind-6 area is entered on a tilted map: the message key and its
+    // argument.
+    static constexpr const char* kTiltedAreaPanelText = "field_area_tilted";
+    static constexpr std::int32_t kTiltedAreaPanelArgument = 0;
+
     static const eng::Vector2 kReferenceSize;
     static const eng::Vector2 kScreenSize;
     // The size of the fixed map view (and of the view a map is laid out in).

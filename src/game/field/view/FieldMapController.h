@@ -57,6 +57,7 @@ class AltitudeSequence;
 class AreaAnimationMap;
 class ConditionLookTable;
 class EncounterChecker;
+class EncounterMap;
 class FieldControlHandler;
 class FieldStepController;
 class FieldObjectTouchHandler;
@@ -70,6 +71,7 @@ class ContactTriggerChecker;
 class IFieldInputListener;
 class FieldEntity;
 class FieldEventHost;
+class FormationEntry;
 struct FieldGraphic;
 class FieldLocationState;
 class OwnedCharacter;
@@ -387,14 +389,16 @@ public:
     bool IsStepLocked() const { return stepLocked_; }
 
     // --- script ids and the roles of the map (FieldMapControllerRoles.cpp) ---
-    // The actor of a script id: 0 the leader object; -1010 the player; -1020 the riding vehicle while the
-    // saved location holds a ride (else a map object of that id); -1030 to -1032 the extra actors; -1001 to
-    // -1029 the party actor of a present-member index (-1001 - n); -1 to -1000 a character by id (its party
-    // actor when it is in the party, else its keyed actor); above 0 the first map object of that id. Null
-    // otherwise (an id below -1032 is written to the debug log).
+    // The actor of a script id: 0 the leader object; -1010 the leader's look (ResolveScriptId, then looked
+    // up again; an answer of -1010 again is the leader slot's party actor); -1020 the riding vehicle while
+    // the saved location holds a ride (else a map object of that id); -1030 to -1032 the extra actors; -1001
+    // to -1029 the party actor of a present-member index (-1001 - n); -1 to -1000 a character by id (its
+    // party actor when it is in the party, else its keyed actor); above 0 the first map object of that id.
+    // Null otherwise (an id below -1032 is written to the debug log).
     FieldActor* FindActor(std::int32_t id) const;
-    // -1010 resolved to the keyed actor that shows the leader character (at the saved leader slot) in its
-    // condition's look (its id negated), when there is one; any other id unchanged.
+    // -1010 resolved to the keyed actor that shows the leader character (at the leader slot) in its
+    // condition's look (its id negated), when there is one, else to the id the running event gives the
+    // leader (-1010 itself without an event manager); any other id unchanged.
     std::int32_t ResolveScriptId(std::int32_t id) const;
     // The party actor of the n-th present member: the formation's slots in the shared slot order, counting
     // only those that hold a member; null when there is no such member or actor.
@@ -403,6 +407,65 @@ public:
     // party.
     std::int32_t GetPresentIndexOfCharacter(std::int32_t characterId) const;
     FieldActor* GetExtraActor(std::int32_t index) const;
+    // The party actor of the first present member (GetPartyActor(0)).
+    FieldActor* GetFirstPartyActor() const { return GetPartyActor(0); }
+    // The party actor of the party's character with the instance id: the actor of the formation slot that
+    // holds it; null when the user data has no such character or no slot holds it.
+    FieldActor* GetPartyActorOfCharacter(std::int32_t characterId) const;
+    // The formation's entries in the shared slot order (slot order without one); an order value past the
+    // entries gives an empty element.
+    std::vector<std::shared_ptr<FormationEntry>> GetPartyInSlotOrder() const;
+
+    // --- the vehicle (FieldMapControllerVehicle.cpp) ---
+    // Boards the vehicle of the id with its second value: the saved location's ride record set, the parked
+    // vehicle among the map objects (once, however often it is boarded), shown by the ride, its view
+    // registered with the object groups when it is not yet, the parked and the riding vehicle placed on the
+    // leader's party actor, the parked one moved by the move manager, the view objects rebuilt; then the
+    // parked vehicle hidden and the riding one shown.
+    void BoardVehicle(std::int32_t id, std::int32_t value);
+    // While the parked vehicle is among the map objects: the ride record cleared, the vehicle taken out of
+    // the map objects, the move manager and the object groups. Then the parked vehicle shown by the ride,
+    // the view objects rebuilt and the riding vehicle hidden.
+    void RemoveVehicle();
+    // The riding vehicle plays a motion from its start: the parked vehicle's own (useOwn), else the graphic
+    // the vehicle's transport row (by the ride's id) names; false without a ride. A ride id without a
+    // transport row is a KeyNotFoundException naming it.
+    bool PlayVehicleMotion(bool useOwn);
+    // The parked vehicle while the saved location holds a ride with an id above 0; null otherwise.
+    FieldActor* GetParkedVehicle() const;
+
+    // --- encounter queries and the map's switches (FieldMapControllerSwitches.cpp) ---
+    // The encounter entry of the tile; none without an encounter map, for a tile without an entry, or inside
+    // a no-encounter zone.
+    std::optional<EncounterAreaEntry> GetEncounterAtTile(const eng::Vector3& tile) const;
+    // The same for a world position (wrapped into the loop rectangle) and for a component's position (the
+    // int of the second form is not read).
+    std::optional<EncounterAreaEntry> GetEncounterAtPosition(const eng::Vector3& position) const;
+    std::optional<EncounterAreaEntry> GetEncounterAtObject(const eng::Component& object) const;
+    std::optional<EncounterAreaEntry> GetEncounterAtObject(const eng::Component& object, std::int32_t) const {
+        return GetEncounterAtObject(object);
+    }
+    // The object groups applied again, then the flat, tilted and fixed views' drawing data refreshed (each
+    // when present); ResetObjectGroups empties the object groups.
+    void RefreshObjectGroups();
+    void ResetObjectGroups();
+    // The current map's object layers shown or hidden (the builder's; nothing without one).
+    void SetMapLayersActive(bool active);
+    // The layer entry of the index on the flat, tilted and fixed views (each when present).
+    void SetMapViewFrame(std::int32_t index, bool flag);
+    // The tile state on the flat and tilted views, its first three values on the fixed view.
+    void SetMapViewTiles(std::int32_t value, bool flag, std::int32_t second, std::int32_t third);
+    // The flat view's answer to the query (0 without the view).
+    std::int32_t QueryFlatMapView(std::int32_t a, std::int32_t b, std::int32_t c) const;
+    // The first talk target actor that is a live field actor gets its renderer switched on or off.
+    void SetMoverRenderer(bool enabled);
+    // The camera rig's two offsets (rounded) and its horizontal lock; nothing without the rig.
+    void SetFollowOffsets(float a, float b);
+    void SetFollowLock(bool locked);
+    // The value the talk target tracker keeps for the scripts.
+    void SetMoverValue(std::int32_t value);
+    // A map event the field does not act on.
+    void OnMapEvent() {}
     // The keyed actors by their row key.
     const std::map<std::int32_t, eng::Ref<FieldActor>>& GetKeyedActors() const { return actorsByKey_; }
     std::map<std::int32_t, eng::Ref<FieldActor>>& KeyedActors() { return actorsByKey_; }
@@ -548,10 +611,28 @@ public:
     std::int32_t ResolveArea(std::int32_t candidate, std::int32_t zone) const;
     // Whether the area table holds the id with a kind of the listed kinds (2-4, 6-10).
     bool IsAreaListed(std::int32_t id) const;
-    // Enters the area (a negative id: the current one) on this map with the player: its graphic's scroll,
-    // the player's kind, its objects and markers by area, its cell flags; then the map sound unless
-    // immediate. An area that cannot be entered is one debug line naming it.
+    // Enters the area (a negative id: the current one; on foot that only tells the talk targets) on this
+    // map with the player: the talk targets told, the entered area's object hidden, the area made current
+    // (an area that cannot be entered is one debug line naming it, and nothing more), its graphic's scroll,
+    // the area panel, the player told the kind, the view by kind (EnterAreaView), the area rules told the
+    // change (previous id, 1 without a current area), the area actions refreshed, with the markers its
+    // objects and markers by area, its cell flags, the transports' places stored, the area listener told;
+    // then the map sound unless immediate, and camera script 1 when the area changed.
     void EnterArea(std::int32_t id, bool applyMarkers, bool immediate, std::int32_t mode);
+    // The view an entered area asks for: a tilted kind (3, 8) turns the tilted view (blending unless
+    // immediate) with the view rules' tilt range; a start in mode 1 on an area the rules call tilted turns
+    // it at once with no tilt range; kind 6 takes its graphic and, on a map the rules do not call tilted,
+    // the player attached with its movement set-up and the area's information, else the tilted view at
+    // once with the panel's text; every other kind attaches the player with its movement set-up (on foot the
+    // tilted camera lets go of the area).
+    void EnterAreaView(std::int32_t id, std::int32_t kind, bool immediate, std::int32_t mode);
+    // The value of the run's per-area setting of the area; none without one.
+    static std::optional<float> AreaSettingValue(std::int32_t id);
+    // The camera script an area change runs.
+    static constexpr std::int32_t kAreaChangeCameraScript = 1;
+    // Told with the area and the current map's encounter map (none without one) at the end of each area
+    // entry; none by default.
+    std::function<void(std::int32_t areaId, const EncounterMap* encounters)> areaListener;
     // The view mode (0 flat, 1 tilted, 2 tilted and zoomed) chosen and started
     // (FieldMapControllerViewModes.cpp): 0 on a map that is not a perspective view map leaves the tilted view
     // (an animated change from a tilted mode only starts the camera's blend out, which ends in mode 0); 0 on
@@ -677,7 +758,7 @@ public:
     // --- the area panel (FieldMapControllerArea.cpp) ---
     // Entering an area shows the map graphics' area panel (hidden for the full-HUD kinds) and, where the area
     // rules refuse the player's zone, the area's information.
-    void ShowAreaPanelFor(std::int32_t id);
+    void ShowAreaPanelFor(std::int32_t id, std::int32_t zone);
     // The saved area entry (the user data's field object state) of the id takes the apply flag and value and,
     // when given, a position (x and y), a layer above 8 (its base order as z) and a facing; applied, it is
     // stamped with the time and, for a kind-6 area, asks for its graphic with the value. The area state then

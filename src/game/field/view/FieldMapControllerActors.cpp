@@ -53,15 +53,9 @@ constexpr float kExtraActorSize = 16.0f;
 constexpr std::int32_t kPadHandlerSlot = 0;
 constexpr std::int32_t kPointerHandlerSlot = 1;
 
-bool IsRegistered(const GroupMember* member) {
-    const auto& all = ObjectGroupRegistry::Instance().GetAll();
-    return std::any_of(all.begin(), all.end(),
-                       [member](const eng::Ref<GroupMember>& other) { return other.get() == member; });
-}
-
 void RegisterActor(FieldActor& actor) {
     FieldObjectMember* member = FieldObjectMember::Ensure(actor);
-    if (!IsRegistered(member))
+    if (!ObjectGroupRegistry::Instance().IsRegistered(member))
         ObjectGroupRegistry::Instance().Register(member);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/DateTime.h"
 #include "game/data/hooks/AreaRules.h"
+#include "game/data/hooks/FieldViewRules.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
@@ -27,6 +28,7 @@
 #include "game/field/util/FieldConstants.h"
 #include "game/field/util/FieldEventUtil.h"
 #include "game/field/view/BackgroundColorController.h"
+#include "game/field/view/CameraScript.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldObjectTalkTarget.h"
@@ -36,6 +38,7 @@
 #include "game/field/view/PairedObjectHandler.h"
 #include "game/state/field/FieldObjectState.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/debug/SharedContext.h"
 
 namespace game {
 
@@ -160,9 +163,20 @@ void FieldMapController::EnterArea(std::int32_t id, bool applyMarkers, bool imme
         return;
     if (id < 0) {
         id = areaState_->GetCurrentId();
-        if (areaState_->IsWalking())
+        // On foot the talk targets follow the area, and nothing else changes.
+        if (areaState_->IsWalking()) {
+            if (directionMover_ != nullptr)
+                directionMover_->SetArea(id);
             return;
+        }
     }
+    if (directionMover_ != nullptr)
+        directionMover_->SetArea(id);
+    const TransportEntry* before = areaState_->GetCurrentEntry();
+    const std::int32_t previousId = before != nullptr ? before->id : 1;
+    // The object of the area entered goes out of sight when the area changes.
+    if (FieldActor* object = GetAreaObject(id); eng::Alive(object) && id != areaState_->GetCurrentId())
+        object->FadeOut(0.0f);
     const std::int32_t kind = SwitchArea(id);
     if (kind == 0) {
         eng::Debug::Log(fmt::format("FieldMapController: the area {} cannot be entered", id));
@@ -170,19 +184,91 @@ void FieldMapController::EnterArea(std::int32_t id, bool applyMarkers, bool imme
     }
     if (const TransportEntry* entry = areaState_->GetCurrentEntry())
         SetScrollForGraphic(entry->graphicId);
-    ShowAreaPanelFor(id);
-    // A tilted area (or one the start mode asks to see tilted) goes to the tilted view, on any map.
-    if (IsPerspectiveKind(kind))
-        EnterPerspective();
-    else if (mode == 1 && IsPerspectiveKind(areaState_->GetKind(id)))
-        EnterPerspective();
-    else if (kind == kGraphicActionKind)
-        SetObjectGraphicForAction(currentMapKey_, id);
-    if (applyMarkers)
+    const std::int32_t zone = GetPlayerZone();
+    ShowAreaPanelFor(id, zone);
+    FieldActor* player = player_.get();
+    if (player != nullptr)
+        player->SetAreaKind(kind, !areaState_->IsWalking());
+    EnterAreaView(id, kind, immediate, mode);
+    const AreaRules& rules = ServiceHub::Instance().GetSideHook<AreaRules>();
+    rules.OnAreaChanged(previousId, id, immediate, zone);
+    areaState_->OnEntered([this] { RefreshAreaActions(); }, player);
+    if (applyMarkers) {
+        areaState_->RefreshObjects(id);
         ApplyAreaVisibility(id);
+    }
     ApplyAreaCellFlags();
-    RefreshAreaActions();
-    (void)immediate;
+    StoreAreaObjects();
+    if (areaListener) {
+        const FieldEntity* map = GetCurrentMap();
+        areaListener(id, map != nullptr ? dynamic_cast<const EncounterMap*>(map->tileGrid.get()) : nullptr);
+    }
+    if (!immediate)
+        PlayMapSound(false);
+    // The area change's camera script, where the event side registered one (none is the usual case, which
+    // is not worth the script's warning).
+    if (previousId != id && cameraScript_ != nullptr && cameraScript_->Has(kAreaChangeCameraScript))
+        cameraScript_->Run(kAreaChangeCameraScript);
+}
+
+void FieldMapController::EnterAreaView(std::int32_t id, std::int32_t kind, bool immediate,
+                                       std::int32_t mode) {
+    PerspectiveFieldCamera* camera = GetPerspectiveCamera();
+    FieldActor* player = player_.get();
+    const AreaRules& rules = ServiceHub::Instance().GetSideHook<AreaRules>();
+    // The tilted view of the area: the camera takes the area, blends (or goes at once) and the view turns.
+    const auto enterTilted = [&](bool atOnce) {
+        if (camera != nullptr) {
+            camera->SetArea(areaState_.get(), player);
+            camera->BeginTransition(atOnce, 1.0f);
+        }
+        EnterPerspective();
+    };
+    // On foot or aboard on the flat view: the area state takes the player, who moves as the area sets.
+    const auto attachPlayer = [&](std::int32_t movementKind) {
+        areaState_->AttachPlayer(player);
+        if (player != nullptr)
+            player->SetUpAreaMovement(movementKind, AreaSettingValue(id));
+    };
+    if (IsPerspectiveKind(kind)) {
+        enterTilted(immediate);
+        if (camera != nullptr) {
+            float low = 0.0f;
+            float high = 0.0f;
+            ServiceHub::Instance().Exposed<FieldViewRules>().GetAltitudeRange(low, high);
+            camera->SetTiltRange(low, high);
+        }
+    } else if (mode == 1 && rules.IsPerspectiveArea(id)) {
+        enterTilted(true);
+        if (camera != nullptr)
+            camera->SetTiltRange(0.0f, 0.0f);
+    } else if (kind == kGraphicActionKind) {
+        SetObjectGraphicForAction(currentMapKey_, id);
+        if (!rules.IsPerspectiveMap(currentMapKey_)) {
+            attachPlayer(kGraphicActionKind);
+            if (MapGraphics::HasInstance())
+                MapGraphics::Instance()->ShowAreaInfo(id);
+        } else {
+            enterTilted(true);
+            if (MapGraphics::HasInstance())
+                MapGraphics::Instance()->ShowPanelText(FieldConstants::kTiltedAreaPanelText,
+                                                       FieldConstants::kTiltedAreaPanelArgument);
+        }
+    } else {
+        attachPlayer(kind);
+        if (areaState_->IsWalking() && camera != nullptr)
+            camera->ClearArea();
+    }
+}
+
+std::optional<float> FieldMapController::AreaSettingValue(std::int32_t id) {
+    const RunContext* context = SharedContext::GetCurrent();
+    if (context == nullptr)
+        return std::nullopt;
+    for (const RunContext::AreaSetting& setting : context->areaSettings)
+        if (setting.areaId == id)
+            return setting.value;
+    return std::nullopt;
 }
 
 bool FieldMapController::IsCellAllowedForArea(std::int32_t id) const {
@@ -471,7 +557,7 @@ bool FieldMapController::IsSpecialAreaRow(const TransportEntry& area) const {
            ServiceHub::Instance().GetSideHook<AreaRules>().IsPerspectiveMap(currentMapKey_);
 }
 
-void FieldMapController::ShowAreaPanelFor(std::int32_t id) {
+void FieldMapController::ShowAreaPanelFor(std::int32_t id, std::int32_t zone) {
     if (!MapGraphics::HasInstance() || areaState_ == nullptr)
         return;
     MapGraphics& graphics = *MapGraphics::Instance();
@@ -479,7 +565,7 @@ void FieldMapController::ShowAreaPanelFor(std::int32_t id) {
         graphics.HideAreaPanel();
     else
         graphics.ShowAreaPanel(true);
-    if (!ServiceHub::Instance().GetSideHook<AreaRules>().AcceptsZone(id, GetPlayerZone()))
+    if (!ServiceHub::Instance().GetSideHook<AreaRules>().AcceptsZone(id, zone))
         graphics.ShowAreaInfo(id);
 }
 

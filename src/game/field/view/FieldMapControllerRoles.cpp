@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/render/RenderTexture.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/FormationEntry.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/field/actors/DirectionUtil.h"
 #include "game/field/actors/SortingLayerUtil.h"
@@ -113,6 +114,29 @@ FieldActor* FieldMapController::GetPartyActor(std::int32_t presentIndex) const {
     return partyActors_[static_cast<std::size_t>(slot)].get();
 }
 
+FieldActor* FieldMapController::GetPartyActorOfCharacter(std::int32_t characterId) const {
+    if (FindPartyMember(characterId) == nullptr)
+        return nullptr;
+    const auto& formation = UserDataManager::Instance().Formation();
+    for (std::size_t slot = 0; slot < formation.size(); ++slot)
+        if (formation[slot] != nullptr && formation[slot]->GetCharacterId() == characterId)
+            return slot < partyActors_.size() ? partyActors_[slot].get() : nullptr;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<FormationEntry>> FieldMapController::GetPartyInSlotOrder() const {
+    const auto& formation = UserDataManager::Instance().Formation();
+    const RunContext* context = SharedContext::GetCurrent();
+    if (context == nullptr || context->partySlotOrder.empty())
+        return {formation.begin(), formation.end()};
+    std::vector<std::shared_ptr<FormationEntry>> ordered;
+    for (const std::int32_t slot : context->partySlotOrder)
+        ordered.push_back(slot >= 0 && slot < static_cast<std::int32_t>(formation.size())
+                              ? formation[static_cast<std::size_t>(slot)]
+                              : nullptr);
+    return ordered;
+}
+
 std::int32_t FieldMapController::GetPresentIndexOfCharacter(std::int32_t characterId) const {
     const auto& formation = UserDataManager::Instance().Formation();
     const std::vector<std::int32_t> slots = PresentSlots();
@@ -126,21 +150,32 @@ std::int32_t FieldMapController::GetPresentIndexOfCharacter(std::int32_t charact
 }
 
 std::int32_t FieldMapController::ResolveScriptId(std::int32_t id) const {
-    // The look of a condition is shown by a keyed actor; without one the player shows the leader.
-    if (id != kPlayerId || conditionLooks_ == nullptr)
+    if (id != kPlayerId)
         return id;
-    const std::int32_t slot = FieldLocationState::Instance().location.leaderSlot;
+    // The leader's look: the keyed actor that shows the leader in its condition's look, else the id the
+    // running event gives the leader.
+    const std::int32_t slot = GetLeaderSlot();
     const auto leader = slot >= 0 ? UserDataManager::Instance().GetPartyCharacterAt(slot) : nullptr;
-    const std::int32_t entity = leader != nullptr ? conditionLooks_->GetEntityId(*leader) : -1;
-    return entity > 0 ? -entity : id;
+    const std::int32_t entity =
+        leader != nullptr && conditionLooks_ != nullptr ? conditionLooks_->GetEntityId(*leader) : -1;
+    if (entity > 0)
+        return -entity;
+    const IFieldEventManager* manager = FieldEventSeams::Current().manager;
+    return manager != nullptr ? manager->GetLeaderObjectId() : id;
 }
 
 FieldActor* FieldMapController::FindActor(std::int32_t id) const {
     if (id == kLeaderId)
         return dynamic_cast<FieldActor*>(leaderObject_.get());
     if (id == kPlayerId) {
+        // Resolved once: an answer that is the leader's look again is the leader slot's party actor.
         const std::int32_t resolved = ResolveScriptId(id);
-        return resolved == kPlayerId ? player_.get() : FindActor(resolved);
+        if (resolved != kPlayerId)
+            return FindActor(resolved);
+        const std::int32_t slot = GetLeaderSlot();
+        return slot >= 0 && slot < static_cast<std::int32_t>(partyActors_.size())
+                   ? partyActors_[static_cast<std::size_t>(slot)].get()
+                   : nullptr;
     }
     if (id == kRidingVehicleId && FieldLocationState::Instance().ride.has_value())
         return ridingVehicle_.get();

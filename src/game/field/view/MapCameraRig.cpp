@@ -29,6 +29,13 @@ void MapCameraRig::Configure(const TileMapDocument& map, const MapRect& area) {
     rigPosition = eng::Vector3{};
 }
 
+void MapCameraRig::SetOffsets(float a, float b) {
+    // To the nearest whole number, a half to the even one (2.5 gives 2).
+    offsetA = std::nearbyint(a);
+    offsetB = std::nearbyint(b);
+    offsetC = 0.0f;
+}
+
 void MapCameraRig::ClearAll() {
     onMoved.clear();
     onDisplayPoint.clear();

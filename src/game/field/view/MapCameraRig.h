@@ -55,6 +55,9 @@ public:
     // target.
     void Follow(const eng::Vector3& offset);
 
+    // The two follow offsets, rounded to whole numbers (halves to even); the third offset is cleared.
+    void SetOffsets(float a, float b);
+
     std::string TypeName() const override { return "MapCameraRig"; }
 
     eng::Ref<eng::Camera> viewCamera;
@@ -66,6 +69,11 @@ public:
     bool loopX = false;
     bool loopY = false;
     bool clampEnabled = true;
+    // Set by the field's scripts: the follow keeps its x.
+    bool horizontalLock = false;
+    float offsetA = 0.0f;
+    float offsetB = 0.0f;
+    float offsetC = 0.0f;
     eng::Vector3 displayPoint;
     float verticalOverflow = 0.0f;
     std::vector<MovedListener> onMoved;

@@ -16,6 +16,18 @@ class FieldMapBuilder;
 // Per-map drawing data a map view is set up with.
 struct MapViewData {
     std::int32_t mapId = 0;
+    // Re-reads the drawing data after the object groups changed (counted until the drawing comes).
+    void Refresh() { ++refreshCount; }
+    std::int32_t refreshCount = 0;
+};
+
+// A view's tile state as the field last set it: a tile value, its flag and two further values (the fixed
+// view takes three of them).
+struct MapViewTileState {
+    std::int32_t value = 0;
+    bool flag = false;
+    std::int32_t second = 0;
+    std::int32_t third = 0;
 };
 
 // One of the four views of the field map the field map controller owns (flat, tilted, by point, fixed), in
@@ -45,6 +57,17 @@ public:
         return index >= 0 && index < static_cast<std::int32_t>(layerEntries_.size()) &&
                layerEntries_[static_cast<std::size_t>(index)];
     }
+    // The tile state of the view (its four values); the fixed view keeps three (SetTileState3).
+    virtual void SetTileState(std::int32_t value, bool flag, std::int32_t second, std::int32_t third) {
+        tileState_ = {value, flag, second, third};
+    }
+    void SetTileState3(std::int32_t value, bool flag, std::int32_t second) {
+        tileState_ = {value, flag, second, 0};
+    }
+    const MapViewTileState& GetTileState() const { return tileState_; }
+    // A query of the view's drawing with three values; the view draws nothing of its own yet, so the answer
+    // is 0.
+    virtual std::int32_t Query(std::int32_t /*a*/, std::int32_t /*b*/, std::int32_t /*c*/) const { return 0; }
     // Destroys the view's game object.
     virtual void Destroy();
 
@@ -69,6 +92,7 @@ private:
     std::int32_t refreshCount_ = 0;
     bool markersActive_ = false;
     std::array<bool, 8> layerEntries_{};
+    MapViewTileState tileState_;
     eng::Ref<eng::Component> effect_;
 };
 

@@ -76,6 +76,12 @@ struct RunContext {
         float y = 0.0f;
     };
     std::vector<GraphicOffset> graphicOffsets;
+    // The field's per-area settings: the value an area's movement set-up takes (by the area's id).
+    struct AreaSetting {
+        std::int32_t areaId = 0;
+        float value = 0.0f;
+    };
+    std::vector<AreaSetting> areaSettings;
     // Where the field shows its placed actors: the placed object of a row id on a map while the two flag
     // ids hold (a required flag set, an excluded flag not set; 0 reads nothing).
     struct ActorPlacement {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,6 +42,8 @@ public:
     std::shared_ptr<Handler> SetHandler(std::function<void(GroupMember&, void*)> callback, void* userData);
     // Empties both lists; the mask and the handler stay.
     void Clear();
+    // Re-applies the groups: every active member deactivated and those that pass the mask activated again.
+    void Refresh() { SetMask(mask_, true); }
 
     // Each calls its signal on every active member whose own game object is active (not its hierarchy's),
     // walking by index, so a member may change the lists during the walk; a member destroyed with its scene
@@ -52,6 +55,11 @@ public:
     // unregister from inside it.
     void Broadcast(const GroupMember::Action& action);
 
+    // Whether the member is among the registered ones.
+    bool IsRegistered(const GroupMember* member) const {
+        return std::any_of(all_.begin(), all_.end(),
+                           [member](const eng::Ref<GroupMember>& held) { return held.get() == member; });
+    }
     std::int32_t GetMask() const { return mask_; }
     const std::vector<eng::Ref<GroupMember>>& GetAll() const { return all_; }
     const std::vector<eng::Ref<GroupMember>>& GetActive() const { return active_; }

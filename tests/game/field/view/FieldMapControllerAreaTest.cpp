@@ -25,11 +25,13 @@
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/FieldMapMarker.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
+#include "game/field/view/CameraScript.h"
 #include "game/field/view/FieldControlHandler.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
@@ -194,6 +196,79 @@ TEST_F(FieldMapControllerAreaTest, TheAreaPanelFollowsTheAreaKindAndTheAreaRules
     EXPECT_FALSE(camera->IsHighlighted()) << "a tilted area highlights whether the player may stop: no";
     EXPECT_FALSE(graphics->IsAreaPanelActive()) << "no zone grid here: stopping is not allowed";
     eng::Object::DestroyImmediate(cameras->gameObject());
+}
+
+// Area rules that record every area change they are told.
+class ChangeRecordingRules final : public game::AreaRulesProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    void OnAreaChanged(std::int32_t previousId, std::int32_t id, bool immediate, std::int32_t zone) override {
+        changes.push_back(fmt::format("{}>{} {} {}", previousId, id, immediate ? "now" : "later", zone));
+    }
+    std::vector<std::string> changes;
+};
+
+TEST_F(FieldMapControllerAreaTest,
+       AnAreaEntryTellsTheRulesTheChangeAndRunsTheCameraScriptOnlyWhenTheAreaChanged) {
+    auto* graphics = eng::GameObject::Create("MapGraphics")->AddComponent<game::MapGraphics>();
+    auto context = std::make_shared<game::RunContext>();
+    context->areaSettings = {{3, 1.5f}};
+    game::SharedContext::Instance().SetCurrent(context);
+    // Area 3's own object (an area object with its id) stands on the map.
+    eng::GameObject* boat = eng::GameObject::Create("Boat");
+    auto* boatActor = boat->AddComponent<Person>();
+    auto boatRecord = std::make_shared<game::FieldObjectData>();
+    boatRecord->id = 3;
+    boat->AddComponent<game::MapObjectComponent>()->Setup(boatRecord);
+    EnterMap(1);
+    controller.AreaObjects().push_back(eng::Ref<eng::Component>(boatActor));
+    auto rules = std::make_shared<ChangeRecordingRules>();
+    game::ServiceHub::Instance().InstallProvider(rules);
+    int scripts = 0;
+    controller.GetCameraScript()->Set(FieldMapController::kAreaChangeCameraScript, [&scripts] { ++scripts; });
+    std::vector<std::int32_t> heard;
+    controller.areaListener = [&heard](std::int32_t id, const game::EncounterMap* encounters) {
+        heard.push_back(encounters == nullptr ? id : -id);
+    };
+
+    controller.EnterArea(3, true, false, 0);
+    EXPECT_EQ(rules->changes, std::vector<std::string>{"1>3 later 0"}) << "no zone grid: zone 0";
+    EXPECT_EQ(scripts, 1);
+    EXPECT_EQ(heard, std::vector<std::int32_t>{3}) << "told the area and that there is no encounter map";
+    EXPECT_FALSE(boat->activeSelf()) << "the entered area's object is hidden";
+    game::FieldActor* player = controller.GetPlayer();
+    EXPECT_EQ(player->GetAreaKind(), 7);
+    EXPECT_TRUE(player->IsAwayFromFoot());
+    EXPECT_EQ(player->GetMovementKind(), 7);
+    EXPECT_EQ(player->GetMovementValue(), std::optional<float>(1.5f)) << "the run's setting for area 3";
+    EXPECT_EQ(controller.GetAreaState()->GetAttachedPlayer(), player);
+    EXPECT_EQ(controller.GetTalkTracker()->GetAreaId(), 3);
+
+    // The same area again (also by a negative id, away from foot): the rules hear it, the script does not
+    // run again.
+    controller.EnterArea(3, true, true, 0);
+    controller.EnterArea(-1, true, true, 0);
+    EXPECT_EQ(rules->changes, (std::vector<std::string>{"1>3 later 0", "3>3 now 0", "3>3 now 0"}));
+    EXPECT_EQ(scripts, 1);
+
+    // Kind 6 on a map the rules do not call tilted: its information shows and the player moves as kind 6,
+    // with no setting for the area.
+    controller.EnterArea(8, true, true, 0);
+    EXPECT_EQ(graphics->GetAreaInfoId(), 8);
+    EXPECT_EQ(player->GetMovementKind(), 6);
+    EXPECT_EQ(player->GetMovementValue(), std::nullopt);
+    EXPECT_EQ(scripts, 2);
+
+    // On foot a negative id only tells the talk targets the area again.
+    controller.EnterArea(1, true, true, 0);
+    EXPECT_FALSE(player->IsAwayFromFoot());
+    const std::size_t told = rules->changes.size();
+    controller.GetTalkTracker()->SetArea(99);
+    controller.EnterArea(-1, true, true, 0);
+    EXPECT_EQ(controller.GetTalkTracker()->GetAreaId(), 1);
+    EXPECT_EQ(rules->changes.size(), told) << "nothing else happens";
+    EXPECT_EQ(heard.size(), 5u);
+    game::SharedContext::Instance().SetCurrent(nullptr);
 }
 
 TEST_F(FieldMapControllerAreaTest, TheCurrentAreasSavedEntryIsRefreshedUnlessTheAreaIsOnFoot) {

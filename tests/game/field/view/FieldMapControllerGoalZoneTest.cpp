@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/render/TransportManager.h"
+#include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldMapControllerTestSupport.h"
 #include "game/state/field/FieldLocationState.h"
@@ -100,6 +102,29 @@ TEST_F(FieldMapControllerGoalZoneTest, AGoalOnAZoneTheAreaRulesNameIsOpenOnEvery
         << "zone 4 is not one the transport uses";
     eng::Vector3 plain{2.0f, 0.0f, 0.0f};
     EXPECT_EQ(controller.BuildBlockGrids(plain)[0].cells, controller.GetFlagGrids()[0].cells) << "zone 0";
+}
+
+TEST_F(FieldMapControllerGoalZoneTest, TheEncounterOfATilePositionOrObjectIsNoneInsideANoEncounterZone) {
+    const eng::Vector3 world = controller.TileToWorld({5.0f, 2.0f, 0.0f});
+    game::FieldActor* player = controller.GetPlayer();
+    player->transform()->set_position(world);
+    // The map meets one fixed group everywhere.
+    auto* encounters = dynamic_cast<game::EncounterMap*>(controller.GetCurrentMap()->tileGrid.get());
+    ASSERT_NE(encounters, nullptr);
+    encounters->fixedGroup = std::make_shared<game::EncounterGroup>();
+    EXPECT_TRUE(controller.GetEncounterAtTile({5.0f, 2.0f, 0.0f}).has_value());
+    EXPECT_TRUE(controller.GetEncounterAtPosition(world).has_value());
+    EXPECT_TRUE(controller.GetEncounterAtObject(*player).has_value());
+
+    // A no-encounter zone over the tiles of column 5 (in tiles: a world position is converted first).
+    controller.GetEncounterChecker()->AddNoEncounterZones({eng::Rect(5.0f, 0.0f, 0.0f, 14.0f)});
+    EXPECT_FALSE(controller.GetEncounterAtTile({5.0f, 2.0f, 0.0f}).has_value());
+    EXPECT_FALSE(controller.GetEncounterAtPosition(world).has_value());
+    EXPECT_FALSE(controller.GetEncounterAtObject(*player).has_value());
+    EXPECT_FALSE(controller.GetEncounterAtObject(*player, 9).has_value()) << "the second form reads no int";
+    EXPECT_TRUE(controller.GetEncounterAtTile({6.0f, 2.0f, 0.0f}).has_value());
+    controller.GetCurrentMap()->tileGrid = nullptr;
+    EXPECT_FALSE(controller.GetEncounterAtTile({6.0f, 2.0f, 0.0f}).has_value()) << "no encounter map";
 }
 
 }  // namespace

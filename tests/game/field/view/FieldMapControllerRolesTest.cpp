@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Console.h"
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/core/mapfile/MapObjectDef.h"
@@ -39,6 +40,8 @@
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldMapControllerTestSupport.h"
+#include "game/field/view/MapCameraRig.h"
+#include "game/field/view/MapViewLayer.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/ParameterKind.h"
@@ -76,7 +79,9 @@ public:
             transfers = nullptr;
     }
     void SetFieldHost(game::FieldEventHost*) override {}
+    std::int32_t GetLeaderObjectId() const override { return leaderObjectId; }
 
+    std::int32_t leaderObjectId = -1010;
     game::IEventScriptProvider* scripts = nullptr;
     game::IEventObjectProvider* objects = nullptr;
     game::MapTransferHandler* transfers = nullptr;
@@ -155,6 +160,15 @@ protected:
         controller.SetLoadRequest(request);
         controller.EnterMap();
     }
+    // The user data's characters of the instance ids.
+    static void AddCharacters(const std::vector<int>& ids) {
+        for (int id : ids) {
+            game::CharacterSaveBlock block;
+            block.Id = id;
+            game::UserDataManager::Instance().Characters().push_back(
+                std::make_shared<game::OwnedCharacter>(std::move(block)));
+        }
+    }
     // Formation slots by the id each entry holds (0: empty).
     static void SetFormation(const std::vector<int>& ids) {
         auto& formation = game::UserDataManager::Instance().Formation();
@@ -192,6 +206,7 @@ TEST_F(FieldMapControllerRolesTest, ScriptIdsNameTheLeaderPlayerVehiclesExtraPar
     EnterMap();
     // Slots 0 and 2 hold characters 11 and 13; the shared order counts slot 2 first.
     SetFormation({11, 0, 13, 0});
+    AddCharacters({11, 13});
     auto context = std::make_shared<game::RunContext>();
     context->partySlotOrder = {2, 1, 0, 3};
     game::SharedContext::Instance().SetCurrent(context);
@@ -205,7 +220,7 @@ TEST_F(FieldMapControllerRolesTest, ScriptIdsNameTheLeaderPlayerVehiclesExtraPar
         game::FieldActor* actor;
     };
     for (const Case& c :
-         {Case{0, controller.FindActor(0)}, Case{-1010, controller.GetPlayer()}, Case{-1030, extras[0].get()},
+         {Case{0, controller.FindActor(0)}, Case{-1010, party[0].get()}, Case{-1030, extras[0].get()},
           Case{-1032, extras[2].get()}, Case{-1033, nullptr}, Case{-1001, party[2].get()},
           Case{-1002, party[0].get()}, Case{-1003, nullptr}, Case{-13, party[2].get()},
           Case{-11, party[0].get()}, Case{-40, keyed}, Case{-41, nullptr}, Case{5, walker}, Case{6, nullptr},
@@ -230,7 +245,7 @@ TEST_F(FieldMapControllerRolesTest, EveryCharacterHasAKeyedActorAndALookMayShowT
     ASSERT_GE(keyed.size(), 2u);
     EXPECT_NE(keyed.find(1), keyed.end());
     EXPECT_NE(keyed.find(2), keyed.end());
-    EXPECT_EQ(controller.ResolveScriptId(-1010), -1010) << "no look: the player";
+    EXPECT_EQ(controller.ResolveScriptId(-1010), -1010) << "no look, and the event gives none";
 
     // Condition kind 5 shows through character 2's actor; the leader (slot 0, character 1) has it.
     auto context = std::make_shared<game::RunContext>();
@@ -251,6 +266,114 @@ TEST_F(FieldMapControllerRolesTest, EveryCharacterHasAKeyedActorAndALookMayShowT
     EXPECT_EQ(controller.ResolveScriptId(-1010), -2);
     EXPECT_EQ(controller.FindActor(-1010), keyed.at(2).get()) << "character 2 is not in the party";
     EXPECT_EQ(controller.ResolveScriptId(-1030), -1030);
+}
+
+TEST_F(FieldMapControllerRolesTest, TheLeadersLookIsResolvedOnceAndAnAnswerOfItselfIsTheLeadersPartyActor) {
+    EnterMap();
+    SetFormation({0, 11, 13, 0});
+    AddCharacters({11, 13});
+    const auto& party = controller.GetPartyActors();
+    // The running event gives the leader the second present member's id.
+    events.leaderObjectId = -1002;
+    EXPECT_EQ(controller.ResolveScriptId(-1010), -1002);
+    EXPECT_EQ(controller.FindActor(-1010), party[2].get());
+    // It answers the leader's look again: looked up once more, that is the leader slot's actor (slot 1, the
+    // first one holding a member), not another round.
+    events.leaderObjectId = -1010;
+    EXPECT_EQ(controller.FindActor(-1010), party[1].get());
+    EXPECT_EQ(controller.GetFirstPartyActor(), party[1].get()) << "slot 0 is empty";
+}
+
+TEST_F(FieldMapControllerRolesTest, PartyActorsByCharacterAndTheFormationInTheSharedOrder) {
+    EnterMap();
+    SetFormation({0, 11, 13, 0});
+    AddCharacters({13});
+    const auto& party = controller.GetPartyActors();
+    EXPECT_EQ(controller.GetPartyActorOfCharacter(13), party[2].get());
+    EXPECT_EQ(controller.GetPartyActorOfCharacter(11), nullptr) << "the user data holds no character 11";
+    EXPECT_EQ(controller.GetPartyActorOfCharacter(12), nullptr);
+
+    auto context = std::make_shared<game::RunContext>();
+    context->partySlotOrder = {2, 0, 7};
+    game::SharedContext::Instance().SetCurrent(context);
+    const auto ordered = controller.GetPartyInSlotOrder();
+    const auto& formation = game::UserDataManager::Instance().Formation();
+    ASSERT_EQ(ordered.size(), 3u);
+    EXPECT_EQ(ordered[0], formation[2]);
+    EXPECT_EQ(ordered[1], formation[0]);
+    EXPECT_EQ(ordered[2], nullptr) << "an order value past the entries gives an empty element";
+}
+
+TEST_F(FieldMapControllerRolesTest, BoardingTwiceAndLeavingOnceLeavesNoVehicleAmongTheMapObjects) {
+    EnterMap();
+    SetFormation({11});
+    AddCharacters({11});
+    game::FieldActor* vehicle = controller.GetVehicle();
+    game::FieldActor* riding = controller.GetRidingVehicle();
+    ASSERT_NE(vehicle, nullptr);
+    ASSERT_NE(riding, nullptr);
+    const auto count = [&] {
+        const auto& objects = controller.GetMapObjects();
+        return std::count_if(objects.begin(), objects.end(),
+                             [vehicle](const auto& object) { return object.get() == vehicle; });
+    };
+    EXPECT_EQ(controller.GetParkedVehicle(), nullptr);
+    EXPECT_FALSE(controller.PlayVehicleMotion(false)) << "no ride: nothing plays";
+
+    const eng::Vector3 leaderAt{48.0f, -32.0f, 249.0f};
+    controller.GetPartyActors()[0]->transform()->set_position(leaderAt);
+    controller.BoardVehicle(2, 7);
+    controller.BoardVehicle(2, 7);
+    EXPECT_EQ(count(), 1);
+    ASSERT_TRUE(game::FieldLocationState::Instance().ride.has_value());
+    EXPECT_EQ(game::FieldLocationState::Instance().ride->rideVariant, 7);
+    EXPECT_EQ(controller.GetParkedVehicle(), vehicle);
+    EXPECT_FALSE(vehicle->gameObject()->activeSelf());
+    EXPECT_TRUE(riding->gameObject()->activeSelf());
+    EXPECT_EQ(riding->transform()->position().x, leaderAt.x) << "placed on the leader's party actor";
+    EXPECT_TRUE(controller.PlayVehicleMotion(false)) << "the raft's transport row names its motion";
+
+    game::FieldLocationState::Instance().SetRide(999, 7);
+    try {
+        controller.PlayVehicleMotion(false);
+        ADD_FAILURE() << "a vehicle without a transport row";
+    } catch (const eng::KeyNotFoundException& error) {
+        EXPECT_NE(std::string(error.what()).find("999"), std::string::npos) << error.what();
+    }
+
+    controller.RemoveVehicle();
+    EXPECT_EQ(count(), 0);
+    EXPECT_FALSE(game::FieldLocationState::Instance().ride.has_value());
+    EXPECT_FALSE(riding->gameObject()->activeSelf());
+    EXPECT_EQ(controller.GetParkedVehicle(), nullptr);
+    controller.RemoveVehicle();
+    EXPECT_FALSE(game::FieldLocationState::Instance().ride.has_value()) << "a second leave changes nothing";
+}
+
+TEST_F(FieldMapControllerRolesTest,
+       TheFollowOffsetsAreRoundedHalvesToEvenAndTheFixedViewTakesThreeTileValues) {
+    auto* rig = eng::GameObject::Create("Rig")->AddComponent<game::MapCameraRig>();
+    rig->offsetC = 4.0f;
+    for (const auto& [in, out] : std::vector<std::pair<float, float>>{
+             {2.5f, 2.0f}, {3.5f, 4.0f}, {-1.5f, -2.0f}, {0.4f, 0.0f}, {-0.6f, -1.0f}}) {
+        rig->SetOffsets(in, -in);
+        EXPECT_EQ(rig->offsetA, out) << in;
+        EXPECT_EQ(rig->offsetB, -out) << in;
+    }
+    EXPECT_EQ(rig->offsetC, 0.0f) << "the third offset is cleared";
+    controller.SetFollowOffsets(1.0f, 1.0f);
+    controller.SetFollowLock(true);
+
+    controller.CreateMapViews(eng::GameObject::Create("Views")->transform());
+    EnterMap();
+    controller.SetMapViewTiles(3, true, 5, 6);
+    EXPECT_EQ(controller.GetFlatMapView()->GetTileState().third, 6);
+    EXPECT_EQ(controller.GetTiltMapView()->GetTileState().third, 6);
+    EXPECT_EQ(controller.GetFixedMapView()->GetTileState().second, 5);
+    EXPECT_EQ(controller.GetFixedMapView()->GetTileState().third, 0) << "the fixed view takes three";
+    controller.SetMapViewFrame(2, false);
+    EXPECT_FALSE(controller.GetFixedMapView()->IsLayerEntryOn(2));
+    EXPECT_TRUE(controller.GetFixedMapView()->IsLayerEntryOn(1));
 }
 
 TEST_F(FieldMapControllerRolesTest, TheTalkTargetTrackerGetsTheInteractiveObjectsThatCollide) {

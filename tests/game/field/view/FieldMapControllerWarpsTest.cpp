@@ -189,27 +189,28 @@ public:
 };
 
 TEST_F(FieldMapControllerWarpsTest, AReskinNeedsAnActorAndAKnownVariantAndIsNotRepeated) {
-    auto* player = eng::GameObject::Create("Player")->AddComponent<game::FieldProxyActor>();
-    controller.SetPlayer(player);
+    // The actor is character 40's keyed actor (character 40 is not in the party).
+    auto* player = eng::GameObject::Create("Keyed")->AddComponent<game::FieldProxyActor>();
+    controller.KeyedActors()[40] = player;
     auto config = std::make_shared<SevenOnly>();
     controller.configProvider = config;
     EXPECT_THROW(controller.ReskinActor(-1033, 7), eng::ArgumentException);
     try {
-        controller.ReskinActor(-1010, 3);
+        controller.ReskinActor(-40, 3);
         ADD_FAILURE() << "variant 3 is unknown";
     } catch (const eng::ArgumentException& error) {
         EXPECT_EQ(std::string(error.what()), std::string(FieldMapController::kUnknownVariantText) + "3");
     }
-    controller.ReskinActor(-1010, 7);
+    controller.ReskinActor(-40, 7);
     ASSERT_NE(player->GetGraphic(), nullptr);
     EXPECT_EQ(player->GetAppearanceColour(), (eng::Color{1.0f, 0.0f, 0.0f, 1.0f}));
     // The same variant again: the actor already shows the first row, so nothing changes (not even a colour
     // the table no longer gives).
     config->table.clear();
-    EXPECT_NO_THROW(controller.ReskinActor(-1010, 7));
+    EXPECT_NO_THROW(controller.ReskinActor(-40, 7));
     EXPECT_EQ(player->GetAppearanceColour(), (eng::Color{1.0f, 0.0f, 0.0f, 1.0f}));
     player->PlayGraphic(nullptr);
-    EXPECT_THROW(controller.ReskinActor(-1010, 7), eng::KeyNotFoundException)
+    EXPECT_THROW(controller.ReskinActor(-40, 7), eng::KeyNotFoundException)
         << "variant missing from the table";
 }
 
