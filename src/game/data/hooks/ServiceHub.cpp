@@ -21,6 +21,7 @@
 #include "game/data/hooks/CharacterCheckHook.h"
 #include "game/data/hooks/CharacterLearnHook.h"
 #include "game/data/hooks/CharacterListHook.h"
+#include "game/data/hooks/CharacterPickerRule.h"
 #include "game/data/hooks/CharacterRecordRule.h"
 #include "game/data/hooks/CharacterRulesHook.h"
 #include "game/data/hooks/CommandChangeHook.h"
@@ -294,6 +295,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ExposingHook<FieldViewRules>>("FieldViewRules"));
     sideHooks_.push_back(std::make_unique<CharacterCheckHook>());
     sideHooks_.push_back(std::make_unique<ValueSourceHook>());
+    sideHooks_.push_back(std::make_unique<CharacterPickerRule>());
 }
 
 ServiceHub::~ServiceHub() = default;
