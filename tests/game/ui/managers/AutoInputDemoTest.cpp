@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "game/core/ScreenEffect.h"
 #include "game/data/master/MasterRecord.h"
@@ -15,6 +13,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
+#include "game/ui/managers/ForcedActionRecorder.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "support/EngineTest.h"
 
@@ -48,21 +47,6 @@ std::size_t StepsBeforeThePauseAfterTheSevens(const std::vector<AutoInputStep>& 
     }
     return steps.size();
 }
-
-// Notes in the late phase which action the input manager is forced to, with the frame's time.
-class ForcedActionRecorder : public eng::MonoBehaviour {
-public:
-    void LateUpdate() override {
-        const game::InputAction* action = game::InputManager::Instance()->GetForcedAction();
-        if (action != nullptr)
-            presses.push_back({action->Id(), eng::Time::time()});
-    }
-    struct Press {
-        std::int32_t id;
-        float time;
-    };
-    std::vector<Press> presses;
-};
 
 class AutoInputDemoTest : public EngineTest {
 protected:
@@ -118,15 +102,10 @@ TEST_F(AutoInputDemoTest, APlayFeedsThePressesInOrderEachForTheRestOfItsFrameAnd
     EXPECT_TRUE(game::InputManager::Instance()->IsForced());
     ASSERT_TRUE(RunUntilStopped());
 
-    std::vector<std::int32_t> ids;
-    for (const auto& press : recorder->presses)
-        ids.push_back(press.id);
-    EXPECT_EQ(ids, (std::vector<std::int32_t>{5, 5, 0, 0, 7, 0})) << "each press seen in one frame only";
-    std::vector<float> gaps;
-    for (std::size_t i = 1; i < recorder->presses.size(); ++i)
-        gaps.push_back(recorder->presses[i].time - recorder->presses[i - 1].time);
+    EXPECT_EQ(recorder->Ids(), (std::vector<std::int32_t>{5, 5, 0, 0, 7, 0}))
+        << "each press seen in one frame only";
     // Half a second after each press, then the pauses between: W 1, W 0.5, W 2, W 2.
-    EXPECT_EQ(gaps, (std::vector<float>{0.5f, 1.5f, 1.0f, 2.5f, 2.5f}));
+    EXPECT_EQ(recorder->Gaps(), (std::vector<float>{0.5f, 1.5f, 1.0f, 2.5f, 2.5f}));
     EXPECT_EQ(game::InputManager::Instance()->GetForcedAction(), nullptr);
 
     demo.Finish();
