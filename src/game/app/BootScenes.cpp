@@ -23,6 +23,7 @@
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SampleChoicePrefabs.h"
 #include "game/app/StandaloneBoot.h"
+#include "game/battle/script/ScriptBattleStarter.h"
 #include "game/core/ScreenEffect.h"
 #include "game/data/master/MasterData.h"
 #include "game/event/manager/EventManager.h"
@@ -57,6 +58,7 @@
 #include "game/ui/debug/DebugOverlayToggle.h"
 #include "game/ui/debug/LogListView.h"
 #include "game/ui/managers/CharacterPicker.h"
+#include "game/ui/managers/ConfirmScreenManager.h"
 #include "game/ui/managers/CountdownOverlayHost.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
@@ -165,6 +167,8 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<EventPanelManager>()->parent = popups;
     managers->AddComponent<TextSequenceOverlay>();
     managers->AddComponent<CharacterPicker>();
+    managers->AddComponent<ConfirmScreenManager>();
+    managers->AddComponent<ScriptBattleStarter>();
     managers->AddComponent<UiManagerK>();
     managers->AddComponent<UiScreenManager>();
     managers->AddComponent<SaveViewHost>();

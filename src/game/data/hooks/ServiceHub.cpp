@@ -92,6 +92,7 @@
 #include "game/data/hooks/RewardValueHook.h"
 #include "game/data/hooks/SaveListHook.h"
 #include "game/data/hooks/SceneHook.h"
+#include "game/data/hooks/ScriptBattleHolder.h"
 #include "game/data/hooks/SelectRecordsHook.h"
 #include "game/data/hooks/SelectableHookA.h"
 #include "game/data/hooks/SelectableHookB.h"
@@ -296,6 +297,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<CharacterCheckHook>());
     sideHooks_.push_back(std::make_unique<ValueSourceHook>());
     sideHooks_.push_back(std::make_unique<CharacterPickerRule>());
+    sideHooks_.push_back(std::make_unique<ScriptBattleHolder>());
 }
 
 ServiceHub::~ServiceHub() = default;
