@@ -69,6 +69,7 @@
 #include "game/ui/managers/PickListManager.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/managers/RecordTextWindow.h"
+#include "game/ui/managers/RenameFlow.h"
 #include "game/ui/managers/ResultPopupManager.h"
 #include "game/ui/managers/SaveViewHost.h"
 #include "game/ui/managers/SceneUiManager.h"
@@ -169,6 +170,7 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<CharacterPicker>();
     managers->AddComponent<ConfirmScreenManager>();
     managers->AddComponent<ScriptBattleStarter>();
+    managers->AddComponent<RenameFlow>();
     managers->AddComponent<UiManagerK>();
     managers->AddComponent<UiScreenManager>();
     managers->AddComponent<SaveViewHost>();

@@ -21,6 +21,7 @@
 #include "game/data/hooks/CharacterCheckHook.h"
 #include "game/data/hooks/CharacterLearnHook.h"
 #include "game/data/hooks/CharacterListHook.h"
+#include "game/data/hooks/CharacterNameRule.h"
 #include "game/data/hooks/CharacterPickerRule.h"
 #include "game/data/hooks/CharacterRecordRule.h"
 #include "game/data/hooks/CharacterRulesHook.h"
@@ -298,6 +299,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ValueSourceHook>());
     sideHooks_.push_back(std::make_unique<CharacterPickerRule>());
     sideHooks_.push_back(std::make_unique<ScriptBattleHolder>());
+    sideHooks_.push_back(std::make_unique<CharacterNameRule>());
 }
 
 ServiceHub::~ServiceHub() = default;
