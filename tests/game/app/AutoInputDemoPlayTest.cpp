@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputScript.h"
 #include "game/app/BootScenes.h"
+#include "game/app/BootTestSupport.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputManager.h"
@@ -26,39 +27,26 @@ namespace {
 class AutoInputDemoPlayTest : public EngineTest {
 protected:
     void SetUp() override {
-        console().set_listener([this](const eng::LogEntry& entry) { lines.push_back(entry.text); });
+        log.Attach(console());
         const std::filesystem::path script =
             testing_support::SourceRoot() / "apps/kestrel/input/title_new_game.txt";
         std::ifstream in(script, std::ios::binary);
         eng::InputScript::Current().Merge(eng::InputScript::Parse(
             std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
-        game::BootScenes::RegisterAll();
-        host.Boot(game::BootScenes::kFirstScene);
+        boot_test::Boot(host);
     }
     int MainState() const {
         auto* root = eng::FindObjectOfType<game::MainSceneRoot>();
         return root != nullptr && root->ready ? root->GetMainSceneStateTyped() : -1;
     }
-    bool EnteredMap(int map) const {
-        const std::string text = "Field: entered map " + std::to_string(map) + " ";
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    std::string Log() const {
-        std::string all;
-        for (const std::string& line : lines)
-            all += line + "\n";
-        return all;
-    }
+    bool EnteredMap(int map) const { return log.Contains("Field: entered map " + std::to_string(map) + " "); }
 
-    std::vector<std::string> lines;
+    boot_test::ConsoleLines log;
 };
 
 TEST_F(AutoInputDemoPlayTest,
        TheDemonstrationsPressesReachTheInputManagerInOrderAndThePlayerGetsItsInputBack) {
-    ASSERT_TRUE(host.RunUntil([&] { return EnteredMap(1) && MainState() == 3; }, 1500)) << Log();
+    ASSERT_TRUE(host.RunUntil([&] { return EnteredMap(1) && MainState() == 3; }, 1500)) << log.All();
     game::ConfigManager& config = game::ConfigManager::Instance();
     const bool cursorMemory = true;
     config.SetSwitch2(cursorMemory);
@@ -68,7 +56,7 @@ TEST_F(AutoInputDemoPlayTest,
 
     game::AutoInputDemo& demo = game::AutoInputDemo::Instance();
     demo.Start(3);
-    ASSERT_TRUE(host.RunUntil([&] { return !demo.IsRunning(); }, 2000)) << Log();
+    ASSERT_TRUE(host.RunUntil([&] { return !demo.IsRunning(); }, 2000)) << log.All();
     EXPECT_EQ(recorder->Ids(), (std::vector<std::int32_t>{5, 5, 0, 0, 7, 0}));
     const std::vector<float> expected{0.5f, 1.5f, 1.0f, 2.5f, 2.5f};
     const std::vector<float> gaps = recorder->Gaps();
@@ -78,7 +66,7 @@ TEST_F(AutoInputDemoPlayTest,
 
     demo.Finish();
     EXPECT_EQ(config.GetSwitch2(), cursorMemory);
-    ASSERT_TRUE(host.RunUntil([&] { return !input.IsForced(); }, 600)) << Log();
+    ASSERT_TRUE(host.RunUntil([&] { return !input.IsForced(); }, 600)) << log.All();
     EXPECT_EQ(input.GetForcedAction(), nullptr);
     EXPECT_EQ(recorder->presses.size(), 6u) << "nothing pressed after the steps";
 }
