@@ -68,10 +68,12 @@
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
 #include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/managers/PromptViewHost.h"
 #include "game/ui/managers/RecordTextWindow.h"
 #include "game/ui/managers/RenameFlow.h"
 #include "game/ui/managers/ResultPopupManager.h"
 #include "game/ui/managers/SaveViewHost.h"
+#include "game/ui/managers/SaveViewHostB.h"
 #include "game/ui/managers/SceneUiManager.h"
 #include "game/ui/managers/TextInputService.h"
 #include "game/ui/managers/TextPanelOverlay.h"
@@ -174,6 +176,8 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<UiManagerK>();
     managers->AddComponent<UiScreenManager>();
     managers->AddComponent<SaveViewHost>();
+    managers->AddComponent<SaveViewHostB>();
+    managers->AddComponent<PromptViewHost>();
     managers->AddComponent<FadeViewHost>();
     managers->AddComponent<PanelOverlayHost>();
     managers->AddComponent<CountdownOverlayHost>();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Image.h"
@@ -12,13 +13,16 @@
 #include "game/ui/facades/ConfirmScreenFacade.h"
 #include "game/ui/facades/FadeViewFacade.h"
 #include "game/ui/facades/ParameterPanelPresenter.h"
+#include "game/ui/facades/PromptViewFacade.h"
 #include "game/ui/facades/ResultScreenFacade.h"
+#include "game/ui/facades/SaveViewFacade.h"
 #include "game/ui/facades/ViewFacadeA.h"
 #include "game/ui/facades/ViewFacadeC.h"
 #include "game/ui/managers/ConfirmScreenManager.h"
 #include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/IParameterPanel.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
+#include "game/ui/managers/PromptViewHost.h"
 #include "game/ui/managers/ResultPopupManager.h"
 #include "game/ui/managers/StubPanelView.h"
 #include "support/EngineTest.h"
@@ -56,6 +60,39 @@ public:
     float value = 0.0f;
     int shows = 0;
 };
+
+// A save-slot view and a prompt view that keep their open flag (and the prompt its action and value).
+class StubSlotView : public eng::MonoBehaviour, public game::ISaveSlotView {
+public:
+    void Open() override { open = true; }
+    void Close() override { open = false; }
+    bool IsOpen() const override { return open; }
+    bool open = false;
+};
+
+class StubPromptView : public eng::MonoBehaviour, public game::IPromptView {
+public:
+    void Open(std::function<void()> given, std::int32_t v) override {
+        action = std::move(given);
+        value = v;
+        open = true;
+    }
+    void Close() override {
+        action = nullptr;
+        open = false;
+    }
+    bool IsOpen() const override { return open; }
+    std::function<void()> action;
+    std::int32_t value = 0;
+    bool open = false;
+};
+
+template <class View>
+eng::GameObject* ViewObject() {
+    eng::GameObject* object = eng::GameObject::CreateUI("View");
+    object->AddComponent<View>();
+    return object;
+}
 
 std::int32_t Variable(game::ScriptVariableKind kind) {
     return game::ScriptVariables::Instance().Get(kind, 0);
@@ -166,6 +203,41 @@ TEST_F(ScreenFacadesTest, TheFadeViewOpensOnlyOnceTheScreenIsCoveredAndCloses) {
     facade.Close();
     EXPECT_FALSE(facade.IsOpen());
     EXPECT_EQ(view->calls, (std::vector<std::string>{"init", "close", "open", "close"}));
+}
+
+TEST_F(ScreenFacadesTest, TheSaveViewsOpenOnlyWithAViewAndThePromptKeepsItsActionUntilClosed) {
+    auto* hostA = managers->AddComponent<game::SaveViewHost>();
+    managers->AddComponent<game::SaveViewHostB>()->Adopt(ViewObject<StubSlotView>());
+    auto& saveA = game::SaveViewFacadeA::Instance();
+    auto& saveB = game::SaveViewFacadeB::Instance();
+    EXPECT_THROW(saveA.Open(), eng::NullReferenceException) << "host A has no view";
+    saveA.Close();
+    EXPECT_FALSE(saveA.IsOpen());
+    saveB.Open();
+    EXPECT_TRUE(saveB.IsOpen());
+    EXPECT_FALSE(saveA.IsOpen()) << "the hosts are apart";
+    hostA->Adopt(ViewObject<StubSlotView>());
+    saveA.Open();
+    saveB.Close();
+    EXPECT_TRUE(saveA.IsOpen());
+    EXPECT_FALSE(saveB.IsOpen());
+
+    auto* prompt = managers->AddComponent<game::PromptViewHost>();
+    auto& facade = game::PromptViewFacade::Instance();
+    facade.Open([] {}, 3);
+    EXPECT_FALSE(facade.IsOpen()) << "no view: nothing";
+    prompt->Adopt(ViewObject<StubPromptView>());
+    int done = 0;
+    facade.Open([&] { ++done; }, 3);
+    auto* view = dynamic_cast<StubPromptView*>(prompt->view());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(facade.IsOpen());
+    EXPECT_EQ(view->value, 3);
+    view->action();
+    EXPECT_EQ(done, 1);
+    facade.Close();
+    EXPECT_FALSE(facade.IsOpen());
+    EXPECT_EQ(view->action, nullptr) << "the action is dropped";
 }
 
 }  // namespace
