@@ -85,6 +85,9 @@ std::vector<AutoInputStep> AutoInputDemo::BuildSteps(std::int32_t number) {
 }
 
 void AutoInputDemo::Start(std::int32_t number) {
+    // Both are needed to play and to give the player the input back: without either nothing is changed.
+    MenuOverlayController& focus = *MenuOverlayController::Instance();
+    InputManager& input = *InputManager::Instance();
     steps_.clear();
     stepIndex_ = 0;
     ConfigManager& config = ConfigManager::Instance();
@@ -93,11 +96,11 @@ void AutoInputDemo::Start(std::int32_t number) {
         savedOptionFlag_ = config.GetSwitch2();
     active_ = true;
     config.SetSwitch2(false);
-    InputManager::Instance()->SetForced(true);
+    input.SetForced(true);
     steps_ = BuildSteps(number);
     running_ = true;
     ++generation_;
-    MenuOverlayController::Instance()->StartCoroutine(OpeningRoutine(generation_));
+    focus.StartCoroutine(OpeningRoutine(generation_));
 }
 
 eng::Routine AutoInputDemo::OpeningRoutine(std::int32_t generation) {
@@ -163,7 +166,21 @@ void AutoInputDemo::Finish() {
     active_ = false;
     running_ = false;
     ++generation_;
+    // Without the focus root nothing can close the guide: the player gets the input back at once.
+    if (!MenuOverlayController::HasInstance()) {
+        ReleaseInput();
+        return;
+    }
     MenuOverlayController::Instance()->StartCoroutine(ClosingRoutine());
+}
+
+void AutoInputDemo::ReleaseInput() {
+    if (InputManager::HasInstance()) {
+        InputManager::Instance()->SetForced(false);
+        InputManager::Instance()->SetForcedAction(nullptr);
+    }
+    if (PrefabFactory::HasInstance())
+        UiExtensions::SetObjectActive(PrefabFactory::Instance()->Blocker.get(), false);
 }
 
 eng::Routine AutoInputDemo::ClosingRoutine() {
@@ -173,10 +190,7 @@ eng::Routine AutoInputDemo::ClosingRoutine() {
     co_yield focus.LeaveBackdropRoutine();
     co_yield focus.TransitionRoutine(2);
     co_yield focus.TransitionRoutine(3);
-    InputManager::Instance()->SetForced(false);
-    InputManager::Instance()->SetForcedAction(nullptr);
-    if (PrefabFactory::HasInstance())
-        UiExtensions::SetObjectActive(PrefabFactory::Instance()->Blocker.get(), false);
+    ReleaseInput();
 }
 
 void AutoInputDemo::ShowMovedObject(bool shown) {

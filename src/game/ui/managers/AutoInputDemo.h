@@ -61,6 +61,8 @@ private:
     eng::Routine ClosingRoutine();
     void Advance();
     static void ShowMovedObject(bool shown);
+    // Forced mode off, no forced action, the prefab factory's blocker hidden.
+    static void ReleaseInput();
 
     bool running_ = false;
     // From Start to Finish: the player's setting is saved.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "game/core/ScreenEffect.h"
@@ -133,6 +134,20 @@ TEST_F(AutoInputDemoTest, AnUnknownNumberStopsAtOnceAndTwoStartsStillPutThePlaye
     config().SetSwitch2(true);
     demo.Finish();
     EXPECT_FALSE(config().GetSwitch2()) << "restored even though nothing played";
+}
+
+TEST(AutoInputDemoWithoutFocusRoot, StartChangesNothingAndFinishGivesTheInputBack) {
+    eng::EngineHost host(testing_support::DefaultTestConfig());
+    auto* input = eng::GameObject::CreateUI("Input")->AddComponent<game::InputManager>();
+    game::ConfigManager::Instance().SetSwitch2(true);
+    EXPECT_THROW(AutoInputDemo::Instance().Start(1), eng::NullReferenceException);
+    EXPECT_TRUE(game::ConfigManager::Instance().GetSwitch2());
+    EXPECT_FALSE(input->IsForced());
+    EXPECT_FALSE(AutoInputDemo::Instance().IsRunning());
+
+    input->SetForced(true);
+    AutoInputDemo::Instance().Finish();
+    EXPECT_FALSE(input->IsForced());
 }
 
 }  // namespace
