@@ -23,6 +23,7 @@
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SampleChoicePrefabs.h"
 #include "game/app/StandaloneBoot.h"
+#include "game/battle/script/ScriptBattleStarter.h"
 #include "game/core/ScreenEffect.h"
 #include "game/data/master/MasterData.h"
 #include "game/event/manager/EventManager.h"
@@ -57,6 +58,7 @@
 #include "game/ui/debug/DebugOverlayToggle.h"
 #include "game/ui/debug/LogListView.h"
 #include "game/ui/managers/CharacterPicker.h"
+#include "game/ui/managers/ConfirmScreenManager.h"
 #include "game/ui/managers/CountdownOverlayHost.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
@@ -66,9 +68,12 @@
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
 #include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/managers/PromptViewHost.h"
 #include "game/ui/managers/RecordTextWindow.h"
+#include "game/ui/managers/RenameFlow.h"
 #include "game/ui/managers/ResultPopupManager.h"
 #include "game/ui/managers/SaveViewHost.h"
+#include "game/ui/managers/SaveViewHostB.h"
 #include "game/ui/managers/SceneUiManager.h"
 #include "game/ui/managers/TextInputService.h"
 #include "game/ui/managers/TextPanelOverlay.h"
@@ -165,9 +170,14 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<EventPanelManager>()->parent = popups;
     managers->AddComponent<TextSequenceOverlay>();
     managers->AddComponent<CharacterPicker>();
+    managers->AddComponent<ConfirmScreenManager>();
+    managers->AddComponent<ScriptBattleStarter>();
+    managers->AddComponent<RenameFlow>();
     managers->AddComponent<UiManagerK>();
     managers->AddComponent<UiScreenManager>();
     managers->AddComponent<SaveViewHost>();
+    managers->AddComponent<SaveViewHostB>();
+    managers->AddComponent<PromptViewHost>();
     managers->AddComponent<FadeViewHost>();
     managers->AddComponent<PanelOverlayHost>();
     managers->AddComponent<CountdownOverlayHost>();

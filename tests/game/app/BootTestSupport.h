@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Console.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Find.h"
 #include "game/app/BootFlowController.h"
@@ -19,5 +23,28 @@ inline bool DataReady() {
     const auto* flow = eng::FindObjectOfType<game::BootFlowController>();
     return flow != nullptr && flow->dataReady;
 }
+
+// Every console line of a run, kept as it is written, for a test to search and to print when it fails.
+class ConsoleLines {
+public:
+    void Attach(eng::Console& console) {
+        console.set_listener([this](const eng::LogEntry& entry) { lines_.push_back(entry.text); });
+    }
+    bool Contains(const std::string& text) const {
+        for (const std::string& line : lines_)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+    std::string All() const {
+        std::string all;
+        for (const std::string& line : lines_)
+            all += line + "\n";
+        return all;
+    }
+
+private:
+    std::vector<std::string> lines_;
+};
 
 }  // namespace boot_test

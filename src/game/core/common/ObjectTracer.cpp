@@ -135,6 +135,13 @@ void ObjectTracer::TagObject(eng::Object* target, const eng::Object* other, cons
     holder->set_name(MakeName(holder->name(), other, count));
 }
 
+void ObjectTracer::RenameAfterSource(const eng::Object* source, eng::Object* derived) {
+    if (!eng::Alive(source) || derived == nullptr)
+        return;
+    const std::int32_t count = Trace(0, kDefaultMessage, derived, source, nullptr);
+    derived->set_name(MakeName(source->name(), derived, count));
+}
+
 std::int32_t ObjectTracer::CountOf(const std::string& typeName) const {
     const auto found = counts_.find(typeName);
     return found != counts_.end() ? found->second : 0;

@@ -61,6 +61,11 @@ public:
     void TagName(eng::Component* target, const eng::Object* other, const TextProvider& provider);
     void TagName(eng::Object* target, const eng::Object* other, const TextProvider& provider);
 
+    // While the source is alive: traces the derived object (counted) and names it after the source with
+    // MakeName (the source's name, the context, the derived object's type and the count). Nothing for a
+    // destroyed or missing source, or without a derived object.
+    void RenameAfterSource(const eng::Object* source, eng::Object* derived);
+
     // How many counted traces had a subject of the type (its type name, or kNoSubject).
     std::int32_t CountOf(const std::string& typeName) const;
 

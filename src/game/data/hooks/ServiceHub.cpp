@@ -21,6 +21,8 @@
 #include "game/data/hooks/CharacterCheckHook.h"
 #include "game/data/hooks/CharacterLearnHook.h"
 #include "game/data/hooks/CharacterListHook.h"
+#include "game/data/hooks/CharacterNameRule.h"
+#include "game/data/hooks/CharacterPickerRule.h"
 #include "game/data/hooks/CharacterRecordRule.h"
 #include "game/data/hooks/CharacterRulesHook.h"
 #include "game/data/hooks/CommandChangeHook.h"
@@ -91,6 +93,7 @@
 #include "game/data/hooks/RewardValueHook.h"
 #include "game/data/hooks/SaveListHook.h"
 #include "game/data/hooks/SceneHook.h"
+#include "game/data/hooks/ScriptBattleHolder.h"
 #include "game/data/hooks/SelectRecordsHook.h"
 #include "game/data/hooks/SelectableHookA.h"
 #include "game/data/hooks/SelectableHookB.h"
@@ -294,6 +297,9 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ExposingHook<FieldViewRules>>("FieldViewRules"));
     sideHooks_.push_back(std::make_unique<CharacterCheckHook>());
     sideHooks_.push_back(std::make_unique<ValueSourceHook>());
+    sideHooks_.push_back(std::make_unique<CharacterPickerRule>());
+    sideHooks_.push_back(std::make_unique<ScriptBattleHolder>());
+    sideHooks_.push_back(std::make_unique<CharacterNameRule>());
 }
 
 ServiceHub::~ServiceHub() = default;

@@ -1,9 +1,12 @@
 #include "game/state/party/QueryPredicates.h"
 
+#include "engine/core/Errors.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/ItemRecord.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/state/owned/GameRules.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 
 namespace game {
@@ -136,6 +139,36 @@ void QueryPredicates::CompleteTextEntry(const TextEntryCompletion& captured, std
     } else if (captured.submit) {
         captured.submit(text);
     }
+}
+
+bool QueryPredicates::HasSignOfKind(std::int32_t kind, std::int32_t value) {
+    switch (kind) {
+        case 0:
+            return value > 0;
+        case 1:
+            return value < 0;
+        default:
+            return false;
+    }
+}
+
+bool QueryPredicates::StartsWithCaptured(const std::string& text,
+                                         const std::optional<std::string>& captured) {
+    if (!captured)
+        throw eng::ArgumentNullException("StartsWithCaptured: no text was captured to compare with");
+    return text.starts_with(*captured);
+}
+
+std::int32_t QueryPredicates::SelectRecordColumn6(const MasterRecord& record) {
+    return record.GetInt(6);
+}
+
+bool QueryPredicates::MatchesColumn6(const MasterRecord& record, std::int32_t captured) {
+    return SelectRecordColumn6(record) == captured;
+}
+
+bool QueryPredicates::MatchesCharacterId(const OwnedCharacter* element, const OwnedCharacter* captured) {
+    return element != nullptr && captured != nullptr && element->GetId() == captured->GetId();
 }
 
 }  // namespace game

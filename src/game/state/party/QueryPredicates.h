@@ -10,6 +10,7 @@ namespace game {
 
 class IdPairRecord;
 class MasterRecord;
+class OwnedCharacter;
 class OwnedItem;
 
 // The fixed filters, sort keys and selectors that the data queries over owned items state by name. Every
@@ -55,6 +56,22 @@ public:
     static std::int32_t Column1(const MasterRecord& record);
     static std::int32_t FirstIntField(const IdPairRecord& entry);
     static std::int32_t SecondField(const IdPairRecord& entry);
+
+    // --- list filters other components name -------------------------------------------------------------
+    // Kind 0: the value is above 0; kind 1: below 0; any other kind: false.
+    static bool HasSignOfKind(std::int32_t kind, std::int32_t value);
+    static bool IsNonZeroKind(std::int32_t kind) { return kind != 0; }
+    static bool IsKind3(std::int32_t kind) { return kind == 3; }
+    // Whether the text starts with the captured one; ArgumentNullException when none is captured.
+    static bool StartsWithCaptured(const std::string& text, const std::optional<std::string>& captured);
+    static bool EqualsCaptured(const std::string& text, const std::string& captured) {
+        return text == captured;
+    }
+    // Int 6 of the record, and whether it equals the captured value.
+    static std::int32_t SelectRecordColumn6(const MasterRecord& record);
+    static bool MatchesColumn6(const MasterRecord& record, std::int32_t captured);
+    // The element's character has the id of the captured one; false when either is none.
+    static bool MatchesCharacterId(const OwnedCharacter* element, const OwnedCharacter* captured);
 
     // --- the two that act --------------------------------------------------------------------------------
     // The captured hook holder's answer for (captured value, element); false without a holder, and the

@@ -96,6 +96,14 @@ void UserDataRules::LearnForParty(std::int32_t recordId) {
         CharacterJobs::AddJobEntry(character->GetId(), recordId);
 }
 
+void UserDataRules::GrantAllRecords() {
+    std::vector<std::int32_t> ids;
+    for (const LearnableRecord& record : *MasterData::Instance()->GetAll<LearnableRecord>())
+        ids.push_back(record.GetId());
+    for (const std::int32_t id : ids)
+        LearnForParty(id);
+}
+
 bool UserDataRules::ForgetRecord(std::int32_t recordId) {
     const LearnableRecord& record = RequireLearnable(recordId);
     std::vector<const MasterRecord*>& learned = UserDataManager::Instance().KnownJobs();

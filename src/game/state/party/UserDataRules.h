@@ -30,6 +30,8 @@ public:
     // True when the record was among the learned records and left them; false when it was not there. The
     // characters keep their entries. ArgumentException for an id without a job record.
     static bool ForgetRecord(std::int32_t recordId);
+    // LearnForParty for every job record, in table order. NullReferenceException without master data.
+    static void GrantAllRecords();
     // Sets an existing switch; KeyNotFoundException for a key the table does not have (keys are never
     // made here).
     static void SetTableValue(std::int32_t key, bool value);

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "engine/core/Coroutine.h"
-#include "game/core/MonoSingleton.h"
+#include <string>
+
+#include "game/ui/managers/SaveSlotViewHost.h"
 
 namespace game {
 
-// The host of the save view. So far only what the UI scene root calls.
-class SaveViewHost : public MonoSingleton<SaveViewHost> {
+// The first host of a save-slot view (SaveViewFacadeA's).
+class SaveViewHost : public SaveSlotViewHost<SaveViewHost> {
 public:
-    // Started by the UI scene root as one of its coroutines when the UI scene starts; nothing to load yet.
-    eng::Routine LoadRoutine() { co_return; }
-
-    // The per-frame step the UI scene root runs (not the engine's Update, so it runs once a frame).
-    void Tick() {}
+    std::string TypeName() const override { return "SaveViewHost"; }
 };
 
 }  // namespace game

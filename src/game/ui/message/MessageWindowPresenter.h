@@ -22,6 +22,9 @@ public:
     // message forces 4; window type 1 takes 0 for a key the message-mode hook names), horizontal offset.
     void Show(const std::string& key, std::int32_t windowType, std::int32_t position, bool partVisible,
               std::int32_t placement, bool openFlag, std::int32_t displayMode, float offset);
+    // Shows the key's text with the plain settings: window type 0, position 0, the part shown, placement 0,
+    // no open flag, display mode 0, no offset.
+    void ShowCapturedMessage(const std::string& key) { Show(key, 0, 0, true, 0, false, 0, 0.0f); }
     // The window closes; the current key empties.
     void Close();
     bool IsOpen() const;

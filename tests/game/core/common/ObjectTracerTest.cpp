@@ -74,6 +74,20 @@ TEST_F(ObjectTracerTest, TaggingRenamesWithTheContextAndCountAndTwiceAppends) {
                  eng::ArgumentNullException);
 }
 
+TEST_F(ObjectTracerTest, ADerivedObjectIsNamedAfterALiveSourceOnly) {
+    tracer.SetContext("ctx");
+    eng::GameObject* copy = eng::GameObject::Create("Copy");
+    tracer.RenameAfterSource(hero, copy);
+    EXPECT_EQ(copy->name(), "Hero|ctx|GameObject|0")
+        << "the source's name, the context, the copy's type, the count";
+    EXPECT_EQ(console().Count(eng::LogType::Log), 1u) << "the trace line";
+
+    eng::Object::DestroyImmediate(hero);
+    tracer.RenameAfterSource(hero, copy);
+    tracer.RenameAfterSource(nullptr, copy);
+    EXPECT_EQ(copy->name(), "Hero|ctx|GameObject|0");
+}
+
 TEST_F(ObjectTracerTest, DescriptionsAndPathsFollowTheObjects) {
     EXPECT_EQ(tracer.Describe(nullptr), "");
     EXPECT_EQ(tracer.Describe(hero), "#" + std::to_string(hero->GetInstanceID()));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "game/data/hooks/HubSlot.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/ValueScaleHook.h"
@@ -13,6 +14,7 @@
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/UnitScaleHolder.h"
 #include "support/EngineTest.h"
 
@@ -39,6 +41,34 @@ TEST_F(QueryPredicatesTest, LearnEntriesAreMatchedAndSelectedByTheirRecordsAndIn
     EXPECT_EQ(QueryPredicates::FirstIntField(entry), 7);
     EXPECT_EQ(QueryPredicates::SecondField(entry), 27);
     EXPECT_EQ(game::UnitScaleHolder{}.value, 1.0f);
+}
+
+TEST_F(QueryPredicatesTest, TheListFiltersOfOtherComponents) {
+    struct SignCase {
+        std::int32_t kind, value;
+        bool expected;
+    };
+    for (const SignCase& c : {SignCase{0, 1, true}, SignCase{0, 0, false}, SignCase{0, -1, false},
+                              SignCase{1, -1, true}, SignCase{1, 0, false}, SignCase{1, 5, false},
+                              SignCase{2, 1, false}, SignCase{2, -1, false}, SignCase{2, 0, false}})
+        EXPECT_EQ(QueryPredicates::HasSignOfKind(c.kind, c.value), c.expected) << c.kind << " " << c.value;
+
+    game::OwnedCharacter ada;
+    ada.SetId(4);
+    game::OwnedCharacter twin;
+    twin.SetId(4);
+    game::OwnedCharacter other;
+    other.SetId(5);
+    EXPECT_TRUE(QueryPredicates::MatchesCharacterId(&ada, &twin));
+    EXPECT_FALSE(QueryPredicates::MatchesCharacterId(&ada, &other));
+    EXPECT_FALSE(QueryPredicates::MatchesCharacterId(&ada, nullptr)) << "nothing captured";
+
+    EXPECT_TRUE(QueryPredicates::StartsWithCaptured("emberford", std::string("ember")));
+    EXPECT_FALSE(QueryPredicates::StartsWithCaptured("ember", std::string("emberford")));
+    EXPECT_THROW(QueryPredicates::StartsWithCaptured("ember", std::nullopt), eng::ArgumentNullException);
+    const auto record = master_test::MakeRecord<game::AbilityRecord>({{0, 1}, {6, 33}});
+    EXPECT_TRUE(QueryPredicates::MatchesColumn6(*record, 33));
+    EXPECT_FALSE(QueryPredicates::MatchesColumn6(*record, 0));
 }
 
 // Answers whether the element is twice the captured value.

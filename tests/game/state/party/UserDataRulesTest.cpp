@@ -132,6 +132,18 @@ TEST_F(UserDataRulesTest, LearningForThePartyReachesEveryCharacterEvenWhenTheRec
     EXPECT_THROW(UserDataRules::ForgetRecord(kUnknown), eng::ArgumentException);
 }
 
+TEST_F(UserDataRulesTest, GrantingAllRecordsLearnsEveryJobRecordInTableOrder) {
+    game::OwnedCharacter& first = Create(1);
+    UserDataRules::GrantAllRecords();
+    std::vector<const game::MasterRecord*> all;
+    for (const auto& record : *data->GetAll<game::Table23Record>())
+        all.push_back(&record);
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(Store().KnownJobs(), all);
+    for (const game::MasterRecord* record : all)
+        EXPECT_TRUE(HasJobEntry(first, record->GetId())) << record->GetId();
+}
+
 TEST_F(UserDataRulesTest, TheSwitchTableTakesValuesOnlyForItsOwnKeys) {
     UserDataRules::SetTableValue(2, true);
     EXPECT_TRUE(Store().Switches().at(2));
