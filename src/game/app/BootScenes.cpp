@@ -20,6 +20,7 @@
 #include "game/app/BootController.h"
 #include "game/app/BootFlowController.h"
 #include "game/app/BootProgress.h"
+#include "game/app/ChartSetScenes.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SampleChoicePrefabs.h"
 #include "game/app/StandaloneBoot.h"
@@ -249,6 +250,8 @@ void BootScenes::RegisterAll() {
                 BuildFieldScene(root);
             else if (scene.name == MainSceneSetController::Data().sceneNames[3])
                 BattleScene::Build(root);
+            else
+                ChartSetScenes::Build(scene.name, root);
             return;
         }
         if (scene.name == SampleScenes::FirstSceneSet::kSceneName)
