@@ -8,6 +8,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/field/chartset/EncounterPreviewModeController.h"
+#include "game/field/chartset/PreviewScreen.h"
 #include "game/field/chartset/RecordListController.h"
 #include "game/field/chartset/RecordViewerController.h"
 #include "game/field/render/FlatDistortionGrid.h"
@@ -49,6 +51,12 @@ void BuildRecordViewer(eng::GameObject* root) {
     viewer->previewRenderer = preview->AddComponent<RenderTextureHelper>();
     viewer->previewMaterial = eng::Material::Create("RecordPreview");
 }
+void BuildEncounterPreview(eng::GameObject* root) {
+    auto* preview = root->AddComponent<EncounterPreviewModeController>();
+    eng::GameObject* canvas = ChartSetChild(root, "EncounterPreviewCanvas", true);
+    preview->canvas = canvas->AddComponent<eng::Canvas>();
+    preview->screen = ChartSetChild(canvas, "PreviewScreen", true)->AddComponent<PreviewScreen>();
+}
 }  // namespace
 
 bool ChartSetScenes::Build(const std::string& sceneName, eng::GameObject* root) {
@@ -62,6 +70,9 @@ bool ChartSetScenes::Build(const std::string& sceneName, eng::GameObject* root) 
             break;
         case 4:
             BuildRecordViewer(root);
+            break;
+        case 5:
+            BuildEncounterPreview(root);
             break;
         default:
             root->AddComponent<ReadyOnlyModeController>();

@@ -1,8 +1,11 @@
 #include "game/field/chartset/RecordListController.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/ScreenManager.h"
@@ -146,6 +149,8 @@ void RecordListController::ShowList() {
     ChartNode* node =
         parameters != nullptr ? parameters->Get<ChartNode*>(ChartSetKeys::kSelectedRecord) : nullptr;
     view_->Show(node, firstOpen_);
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Record list: shown, {} entries", view_->List().size()));
     if (UiFader::HasInstance())
         UiFader::Instance()->SetColorAndFadeAlpha(kRevealSeconds, kRecordListBlack);
     if (SoundManager::HasInstance() && SoundManager::Instance()->GetMusicChannelSoundId(0) != kMusicId)

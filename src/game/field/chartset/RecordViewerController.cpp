@@ -279,7 +279,11 @@ eng::Routine RecordViewerController::OpeningRoutine() {
     view_->Refresh();
     if (eng::Camera* camera = SceneRootHooks::Camera(kScreenCameraEntry))
         camera->set_enabled(true);
-    co_yield RevealRoutine(kOpenFadeSeconds);
+    // Waited for here: a routine the owner's runner steps runs no nested routine.
+    if (UiFader::HasInstance())
+        UiFader::Instance()->CrossFade(kOpenFadeSeconds);
+    while (UiFader::HasInstance() && !UiFader::Instance()->IsTransparent())
+        co_yield nullptr;
     if (self && self->HasStates())
         self->States().ChangeState(3);
 }

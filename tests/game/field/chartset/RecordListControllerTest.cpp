@@ -21,6 +21,14 @@ using game::RecordListController;
 
 class RecordListControllerTest : public chart_test::ChartSetFixture {
 protected:
+    // The sample's grouping names the foes' battle objects, which these tests do not build: each test lays
+    // out its own.
+    RecordListControllerTest() { Grouping().Clear(); }
+    static game::RecordDictionary<game::Table6Record>& Grouping() {
+        return *const_cast<game::RecordDictionary<game::Table6Record>*>(
+            game::RecordLookup::All<game::Table6Record>());
+    }
+
     // The controller bound to set B's record list scene; true once it has marked itself ready.
     RecordListController* MakeList() {
         root = BringUpSetB();
