@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/field/chartset/DestinationModeController.h"
 #include "game/field/chartset/EncounterPreviewModeController.h"
 #include "game/field/chartset/PreviewScreen.h"
 #include "game/field/chartset/RecordListController.h"
@@ -51,6 +52,15 @@ void BuildRecordViewer(eng::GameObject* root) {
     viewer->previewRenderer = preview->AddComponent<RenderTextureHelper>();
     viewer->previewMaterial = eng::Material::Create("RecordPreview");
 }
+void BuildDestinations(eng::GameObject* root) {
+    auto* destinations = root->AddComponent<DestinationModeController>();
+    eng::GameObject* canvas = ChartSetChild(root, "DestinationCanvas", true);
+    destinations->canvases.emplace_back(canvas->AddComponent<eng::Canvas>());
+    destinations->screenObject = ChartSetChild(canvas, "DestinationScreen", true);
+    destinations->screenComponent =
+        ChartSetChild(destinations->screenObject.get(), "DestinationPanel", true)->AddComponent<eng::Image>();
+}
+
 void BuildEncounterPreview(eng::GameObject* root) {
     auto* preview = root->AddComponent<EncounterPreviewModeController>();
     eng::GameObject* canvas = ChartSetChild(root, "EncounterPreviewCanvas", true);
@@ -67,6 +77,9 @@ bool ChartSetScenes::Build(const std::string& sceneName, eng::GameObject* root) 
     switch (found - names.begin()) {
         case 1:
             BuildRecordList(root);
+            break;
+        case 2:
+            BuildDestinations(root);
             break;
         case 4:
             BuildRecordViewer(root);

@@ -14,6 +14,7 @@
 #include "game/data/master/AssetNameRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/field/chartset/DestinationModeController.h"
 #include "game/field/chartset/RecordListController.h"
 #include "game/field/chartset/RecordViewerView.h"
 #include "game/field/render/RenderTextureHelper.h"
@@ -108,9 +109,8 @@ void RecordViewerController::AddStates(StateMachine<int>& states) {
     states.AddState(5, [this] { Leave(kViewerChartState, nullptr, false); });
     states.AddState(6, [this] {
         ChartNode* representative = selected_ != nullptr ? selected_->Representative() : nullptr;
-        auto parameters = std::make_shared<ParameterSet>();
-        parameters->SetObject(ChartSetKeys::kDestinationFocus, representative);
-        Leave(kViewerDestinationState, parameters, false);
+        Leave(kViewerDestinationState, DestinationModeController::CreateFocusParameters(representative),
+              false);
     });
     states.AddState(7, [this] {
         const std::int32_t id =

@@ -49,6 +49,7 @@ class ChartSetFixture : public scene_test::SceneFixture {
 protected:
     static constexpr int kCameras = 23;
     static constexpr const char* kModelGroup = "chart_test_models";
+    static constexpr const char* kPictureGroup = "chart_test_pictures";
 
     ChartSetFixture() {
         eng::Material* screenMaterial = eng::Material::Create("ScreenImage");
@@ -89,6 +90,8 @@ protected:
             eng::PrefabCatalog::Register(address, [](eng::GameObject*) {});
             models.Add(name, address);
         }
+        // A picture any test row can name: a sprite of the sample's store.
+        store->AddGroup(kPictureGroup).Add("pic", "ui/title/title_logo");
         game::ObjectRegistry::Instance().SetStore(std::move(store));
         data = loader->gameObject()->AddComponent<game::MasterData>();
         data->Initialize();
