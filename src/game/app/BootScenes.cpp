@@ -20,6 +20,7 @@
 #include "game/app/BootController.h"
 #include "game/app/BootFlowController.h"
 #include "game/app/BootProgress.h"
+#include "game/app/ChartSetScenes.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SampleChoicePrefabs.h"
 #include "game/app/StandaloneBoot.h"
@@ -48,7 +49,9 @@
 #include "game/system/providers/ProviderHolderB.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SampleScenes.h"
+#include "game/system/scenes/SceneSetControllerC.h"
 #include "game/system/scenes/SceneSetControllerE.h"
+#include "game/system/scenes/ViewerContentRoot.h"
 #include "game/system/sound/SoundBankRegistry.h"
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
@@ -230,6 +233,13 @@ void BuildTitleScene(eng::GameObject* root) {
     title->thirdCanvas = CreateChild(root, "TitleCanvasC", true)->AddComponent<eng::Canvas>();
     title->menuAnchor = CreateChild(canvas, "MenuAnchor", true);
 }
+// The viewer set's content scene: its root, its canvas and the anchor the content goes under.
+void BuildViewerContentScene(eng::GameObject* root) {
+    auto* content = root->AddComponent<ViewerContentRoot>();
+    eng::GameObject* canvas = CreateChild(root, "ViewerCanvas", true);
+    content->canvas = canvas->AddComponent<eng::Canvas>();
+    content->contentAnchor = CreateChild(canvas, "ContentAnchor", true);
+}
 }  // namespace
 
 bool& BootScenes::FieldSceneEnabled() {
@@ -259,6 +269,10 @@ void BootScenes::RegisterAll() {
                 BuildFieldScene(root);
             else if (scene.name == MainSceneSetController::Data().sceneNames[3])
                 BattleScene::Build(root);
+            else if (scene.name == SceneSetControllerC::Data().sceneNames[0])
+                BuildViewerContentScene(root);
+            else
+                ChartSetScenes::Build(scene.name, root);
             return;
         }
         if (scene.name == SampleScenes::FirstSceneSet::kSceneName)

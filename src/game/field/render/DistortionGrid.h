@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -20,6 +21,9 @@ public:
 
     eng::Ref<eng::MeshFilter> meshFilter;
     eng::Ref<eng::MeshRenderer> meshRenderer;
+    // The world box of what the renderer draws (nothing is drawn headless: whoever lays the grid out sets
+    // it).
+    eng::Bounds bounds;
 };
 
 }  // namespace game

@@ -98,6 +98,22 @@ void RenderTextureHelper::AttachTarget(eng::RenderTexture* texture) {
             material->SetTexture(kMainTexture, camera->targetTexture());
 }
 
+eng::Renderer* RenderTextureHelper::GetRenderer() {
+    DistortionGrid* grid = GetDistortionMesh();
+    return grid != nullptr && grid->meshRenderer ? grid->meshRenderer.get() : nullptr;
+}
+
+std::optional<eng::Bounds> RenderTextureHelper::GetRendererBounds() {
+    if (GetRenderer() == nullptr)
+        return std::nullopt;
+    return GetDistortionMesh()->bounds;
+}
+
+void RenderTextureHelper::SetMaterial(eng::Material* material) {
+    if (eng::Renderer* renderer = GetRenderer())
+        renderer->set_sharedMaterial(material);
+}
+
 void RenderTextureHelper::OnDestroy() {
     if (targetTexture_)
         eng::Object::Destroy(targetTexture_.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
@@ -43,6 +44,15 @@ public:
 
     eng::RenderTexture* GetTargetTexture() const { return targetTexture_.get(); }
 
+    // The grid's renderer; null without a grid or renderer.
+    eng::Renderer* GetRenderer();
+    // The box the grid's renderer draws; none without one.
+    std::optional<eng::Bounds> GetRendererBounds();
+    // The model camera 5 shows: the previous one is forgotten (its owner destroys it).
+    void SetModel(eng::GameObject* model) { model_ = model; }
+    eng::GameObject* GetModel() const { return model_.get(); }
+    // The material the grid draws with; nothing without a grid or renderer.
+    void SetMaterial(eng::Material* material);
     void OnDestroy() override;
     std::string TypeName() const override { return "RenderTextureHelper"; }
 
@@ -54,6 +64,7 @@ private:
     eng::Ref<RenderEffectSettings> settings_;
     eng::Ref<DistortionGrid> distortionMesh_;
     eng::Ref<eng::RenderTexture> targetTexture_;
+    eng::Ref<eng::GameObject> model_;
 };
 
 }  // namespace game

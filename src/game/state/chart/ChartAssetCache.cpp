@@ -82,6 +82,7 @@ void ChartAssetCache::Release() {
     fixedRequested_ = false;
     destinations.clear();
     selectedVariants.clear();
+    listRows.clear();
 }
 
 }  // namespace game

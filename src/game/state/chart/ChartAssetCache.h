@@ -44,6 +44,8 @@ public:
 
     std::map<std::int32_t, const MasterRecord*> destinations;
     std::map<std::int32_t, const MasterRecord*> selectedVariants;
+    // The record list's grouping: the first row of each group of the grouped table, once its asset loaded.
+    std::map<std::int32_t, const MasterRecord*> listRows;
 
 private:
     bool fixedRequested_ = false;

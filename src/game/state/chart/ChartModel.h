@@ -58,6 +58,9 @@ struct ChartNode {
     std::vector<ChartNode*> linkedNodes;
 
     void LinkNode(ChartNode* node) { linkedNodes.push_back(node); }
+    // The node that stands for this one in lists: itself when it is a representative, else the first node
+    // it is linked to (null when it has none).
+    ChartNode* Representative();
 };
 
 // The chart of places scene set B's screens share: built once when the set starts and only read afterwards.
@@ -76,6 +79,8 @@ struct ChartModel {
     std::vector<CollectionEntry> entries;
 
     ChartNode* GroupRepresentative(std::int32_t groupKey) const;
+    // Every group's representative, in group order.
+    std::vector<ChartNode*> Representatives() const;
     void Release();
 };
 

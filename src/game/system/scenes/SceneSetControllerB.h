@@ -17,6 +17,9 @@ public:
     // The roots of scenes 6 and 0 of the set, or null.
     SceneRootBase* GetScene6Root() const;
     SceneRootBase* GetScene0Root() const;
+    // Scene 6 guards the encounter preview (the gate); scene 0 is the chart viewer's.
+    SceneRootBase* GetGate() const { return GetScene6Root(); }
+    SceneRootBase* GetViewerRoot() const { return GetScene0Root(); }
 };
 
 }  // namespace game

@@ -256,7 +256,9 @@ eng::Routine TransitionRoutines::LoadRecordModel(RecordModelOwner& owner) {
     owner.ShowModel(instance);
 }
 
-eng::Routine TransitionRoutines::PreloadGroupedAssets(std::vector<const MasterRecord*> records) {
+eng::Routine TransitionRoutines::PreloadGroupedAssets(
+    std::vector<const MasterRecord*> records,
+    std::function<void(std::map<std::int32_t, const MasterRecord*>)> loaded) {
     std::map<std::int32_t, std::vector<const MasterRecord*>> groups;
     std::vector<std::int32_t> order;
     for (const MasterRecord* record : records) {
@@ -269,6 +271,7 @@ eng::Routine TransitionRoutines::PreloadGroupedAssets(std::vector<const MasterRe
         at->second.push_back(record);
     }
     PreloadListA::Entries firsts;
+    std::map<std::int32_t, const MasterRecord*> firstRecords;
     const eng::Ref<AssetLoader>& loader = AssetLoader::Instance();
     for (const std::int32_t value : order) {
         const MasterRecord& first = *groups[value].front();
@@ -279,6 +282,7 @@ eng::Routine TransitionRoutines::PreloadGroupedAssets(std::vector<const MasterRe
             co_return;
         }
         firsts.emplace(value, std::move(entry));
+        firstRecords.emplace(value, &first);
     }
     while (true) {
         bool done = true;
@@ -297,6 +301,8 @@ eng::Routine TransitionRoutines::PreloadGroupedAssets(std::vector<const MasterRe
         co_yield nullptr;
     }
     PreloadListA::Instance().SetEntries(std::move(firsts));
+    if (loaded)
+        loaded(std::move(firstRecords));
 }
 
 eng::Routine TransitionRoutines::LoadTitleAssets(SceneRootBase& owner, eng::Routine saveListLoad) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -105,8 +106,11 @@ public:
 
     // Groups the records by int column 1 and asks for the asset of the first record of each value in the
     // given order (string column 0 the name, string column 1 the group); once every one has loaded, stores
-    // them in PreloadListA.
-    static eng::Routine PreloadGroupedAssets(std::vector<const MasterRecord*> records);
+    // them in PreloadListA and hands `loaded` (when given) the first record of each value. No records count
+    // as loaded at once.
+    static eng::Routine PreloadGroupedAssets(
+        std::vector<const MasterRecord*> records,
+        std::function<void(std::map<std::int32_t, const MasterRecord*>)> loaded = nullptr);
 
     // Runs the save list's load to its end, then loads the title asset, plays the title music unless the
     // title skips its fade, sets the configuration's title-reached flag and gives the owner's scene name to

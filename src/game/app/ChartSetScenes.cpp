@@ -1,0 +1,97 @@
+#include "game/app/ChartSetScenes.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/field/chartset/DestinationModeController.h"
+#include "game/field/chartset/EncounterPreviewModeController.h"
+#include "game/field/chartset/PreviewScreen.h"
+#include "game/field/chartset/RecordListController.h"
+#include "game/field/chartset/RecordViewerController.h"
+#include "game/field/render/FlatDistortionGrid.h"
+#include "game/field/render/RenderTextureHelper.h"
+#include "game/system/scenes/ReadyOnlyModeController.h"
+#include "game/system/scenes/SceneSetControllerB.h"
+
+namespace game {
+
+namespace {
+eng::GameObject* ChartSetChild(eng::GameObject* parent, const std::string& name, bool ui) {
+    eng::GameObject* child = ui ? eng::GameObject::CreateUI(name) : eng::GameObject::Create(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+void BuildRecordList(eng::GameObject* root) {
+    auto* list = root->AddComponent<RecordListController>();
+    eng::GameObject* canvas = ChartSetChild(root, "RecordListCanvas", true);
+    list->canvases.emplace_back(canvas->AddComponent<eng::Canvas>());
+    list->screenRoot = ChartSetChild(canvas, "RecordListRoot", true);
+    list->screenComponent =
+        ChartSetChild(list->screenRoot.get(), "RecordListPanel", true)->AddComponent<eng::Image>();
+}
+
+void BuildRecordViewer(eng::GameObject* root) {
+    auto* viewer = root->AddComponent<RecordViewerController>();
+    eng::GameObject* canvas = ChartSetChild(root, "RecordViewerCanvas", true);
+    viewer->canvases.emplace_back(canvas->AddComponent<eng::Canvas>());
+    viewer->screenRoot = ChartSetChild(canvas, "RecordViewerRoot", true);
+    viewer->screenComponent =
+        ChartSetChild(viewer->screenRoot.get(), "RecordViewerPanel", true)->AddComponent<eng::Image>();
+    viewer->previewAnchor = ChartSetChild(root, "PreviewAnchor", false);
+    eng::GameObject* preview = ChartSetChild(root, "PreviewRenderer", false);
+    auto* grid = preview->AddComponent<FlatDistortionGrid>();
+    grid->meshFilter = preview->AddComponent<eng::MeshFilter>();
+    grid->meshRenderer = preview->AddComponent<eng::MeshRenderer>();
+    grid->bounds.size = {RecordViewerController::kPreviewWidth, RecordViewerController::kPreviewHeight, 0.0f};
+    viewer->previewRenderer = preview->AddComponent<RenderTextureHelper>();
+    viewer->previewMaterial = eng::Material::Create("RecordPreview");
+}
+void BuildDestinations(eng::GameObject* root) {
+    auto* destinations = root->AddComponent<DestinationModeController>();
+    eng::GameObject* canvas = ChartSetChild(root, "DestinationCanvas", true);
+    destinations->canvases.emplace_back(canvas->AddComponent<eng::Canvas>());
+    destinations->screenObject = ChartSetChild(canvas, "DestinationScreen", true);
+    destinations->screenComponent =
+        ChartSetChild(destinations->screenObject.get(), "DestinationPanel", true)->AddComponent<eng::Image>();
+}
+
+void BuildEncounterPreview(eng::GameObject* root) {
+    auto* preview = root->AddComponent<EncounterPreviewModeController>();
+    eng::GameObject* canvas = ChartSetChild(root, "EncounterPreviewCanvas", true);
+    preview->canvas = canvas->AddComponent<eng::Canvas>();
+    preview->screen = ChartSetChild(canvas, "PreviewScreen", true)->AddComponent<PreviewScreen>();
+}
+}  // namespace
+
+bool ChartSetScenes::Build(const std::string& sceneName, eng::GameObject* root) {
+    const std::vector<std::string>& names = SceneSetControllerB::Data().sceneNames;
+    const auto found = std::find(names.begin(), names.end(), sceneName);
+    if (found == names.end())
+        return false;
+    switch (found - names.begin()) {
+        case 1:
+            BuildRecordList(root);
+            break;
+        case 2:
+            BuildDestinations(root);
+            break;
+        case 4:
+            BuildRecordViewer(root);
+            break;
+        case 5:
+            BuildEncounterPreview(root);
+            break;
+        default:
+            root->AddComponent<ReadyOnlyModeController>();
+            break;
+    }
+    return true;
+}
+
+}  // namespace game

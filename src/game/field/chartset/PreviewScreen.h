@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/MonoBehaviour.h"
+
+namespace game {
+
+class MasterRecord;
+
+// The encounter preview's screen: the formation record whose id is the entry shown, whether the battle
+// would be fought over the live camera picture, and its two inputs while open (decide starts the encounter,
+// cancel goes back). It draws nothing yet; no live picture headless. Main thread only.
+class PreviewScreen : public eng::MonoBehaviour {
+public:
+    // The entry shown (a formation id) and the settings the controller reads.
+    std::int32_t selectedId = 0;
+    bool liveBackdrop = false;
+    std::int32_t defaultStage = 1;
+    // What the screen's inputs ask for.
+    std::function<void()> onStart;
+    std::function<void()> onBack;
+
+    // The formation record of the entry; null without master data or such a record.
+    const MasterRecord* GetSelectedRecord() const;
+    std::int32_t GetDefaultStage() const { return defaultStage; }
+    // Gets the screen ready, then calls `ready` (one frame later).
+    eng::Routine CreateInitRoutine(std::function<void()> ready);
+    void SetOpen(bool open);
+    void Close() { SetOpen(false); }
+    bool IsOpen() const { return open_; }
+    // The inputs while open.
+    void Update() override;
+
+    std::string TypeName() const override { return "PreviewScreen"; }
+
+private:
+    bool open_ = false;
+};
+
+}  // namespace game

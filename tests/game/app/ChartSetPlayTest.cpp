@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Console.h"
+#include "engine/core/Find.h"
+#include "game/app/BootTestSupport.h"
+#include "game/field/chartset/EncounterPreviewModeController.h"
+#include "game/field/chartset/RecordListController.h"
+#include "game/field/chartset/RecordListView.h"
+#include "game/field/chartset/RecordViewerController.h"
+#include "game/state/chart/ChartBuilder.h"
+#include "game/system/scenes/SceneRegistry.h"
+#include "game/system/scenes/SceneSetControllerB.h"
+#include "game/system/scenes/SceneSetControllerE.h"
+#include "game/ui/title/TitleSceneController.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class ChartSetPlayTest : public EngineTest {
+protected:
+    bool LogHas(const std::string& text) {
+        for (const eng::LogEntry& entry : console().entries())
+            if (entry.text.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+    int SetBState() {
+        const auto set = game::SceneRegistry::Instance().GetCurrentControllerAs<game::SceneSetControllerB>();
+        return set != nullptr ? set->CurrentState() : -1;
+    }
+    bool WaitForState(int state) {
+        return host.RunUntil([&] { return SetBState() == state; }, 300);
+    }
+};
+
+TEST_F(ChartSetPlayTest, TheTitlesSceneEntryWalksSetBFromTheRecordListToTheEncounterPreviewAndBack) {
+    boot_test::Boot(host);
+    ASSERT_TRUE(host.RunUntil([&] { return LogHas("Title: the loading set is told 'Title' is up"); }, 1200));
+    auto* title = eng::FindObjectOfType<game::TitleSceneController>();
+    ASSERT_NE(title, nullptr);
+    title->LeaveB();
+
+    // The record list: the sample chart's six foes, each its own group.
+    ASSERT_TRUE(WaitForState(1));
+    auto* list = eng::FindObjectOfType<game::RecordListController>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(host.RunUntil([&] { return list->CurrentState() == 2; }, 120)) << "the list fades in";
+    ASSERT_EQ(list->View()->List().size(), 6u);
+    game::ChartNode* rat = list->View()->List().front();
+    list->OnPickedForViewing(rat);
+
+    // The record viewer, on the foe picked; choosing it opens its encounter preview.
+    ASSERT_TRUE(WaitForState(4));
+    auto* viewer = eng::FindObjectOfType<game::RecordViewerController>();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(host.RunUntil([&] { return viewer->CurrentState() == 3; }, 120));
+    EXPECT_EQ(viewer->SelectedNode(), rat);
+    ASSERT_TRUE(host.RunUntil([&] { return viewer->PreviewInstance() != nullptr; }, 60))
+        << "the foe's battle object is its preview";
+    viewer->OnNodeChosen(viewer->SelectedNode());
+    ASSERT_TRUE(WaitForState(5));
+    auto* preview = eng::FindObjectOfType<game::EncounterPreviewModeController>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->SelectedId(), rat->id);
+
+    // Back: the viewer again, on the same foe and in its mode, then the list, then out to the title.
+    preview->GoBack();
+    ASSERT_TRUE(WaitForState(4));
+    ASSERT_TRUE(host.RunUntil([&] { return viewer->CurrentState() == 3; }, 120));
+    EXPECT_EQ(viewer->SelectedNode(), rat);
+    EXPECT_EQ(viewer->Mode(), 1);
+    viewer->Back();
+    ASSERT_TRUE(WaitForState(1));
+    list->OnBack();
+    ASSERT_TRUE(host.RunUntil(
+        [] {
+            return game::SceneRegistry::Instance().GetCurrentControllerAs<game::SceneSetControllerE>() !=
+                   nullptr;
+        },
+        300));
+    // The game's own lines are error-type entries labelled by their level ("[General] ..."); no other error.
+    for (const eng::LogEntry& entry : console().entries())
+        EXPECT_FALSE(entry.type == eng::LogType::Error && entry.text.rfind('[', 0) != 0) << entry.text;
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "game/field/chartset/EncounterPreviewModeController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/field/chartset/BattleTransitionManager.h"
+#include "game/field/chartset/ChartSetTestSupport.h"
+#include "game/field/chartset/PreviewScreen.h"
+#include "game/system/scenes/BattleParameters.h"
+#include "game/system/scenes/ChartSetKeys.h"
+#include "game/system/scenes/ParameterSet.h"
+
+namespace {
+
+using game::EncounterPreviewModeController;
+using Setting = game::SoundManager::ChannelSetting;
+
+class EncounterPreviewModeControllerTest : public chart_test::ChartSetFixture {
+protected:
+    // The preview bound to set B's preview scene, ready, and entered as state 5 with the entry and mode.
+    EncounterPreviewModeController* MakePreview(std::int32_t entry, std::int32_t mode) {
+        if (root == nullptr)
+            root = BringUpSetB();
+        if (root == nullptr)
+            return nullptr;
+        eng::GameObject* object = eng::GameObject::Create("Preview");
+        auto* preview = object->AddComponent<EncounterPreviewModeController>();
+        preview->screen = eng::GameObject::Create("PreviewScreen")->AddComponent<game::PreviewScreen>();
+        preview->Bind(game::SceneSetControllerB::Data().sceneNames[5], root);
+        preview->Initialize();
+        EXPECT_TRUE(host.RunUntil([&] { return preview->IsScreenReady(); }, 5));
+        root->ChangeSetState(EncounterPreviewModeController::kOwnState,
+                             game::BattleParameters::CreatePreview(entry, mode));
+        preview->OnStateEnter(EncounterPreviewModeController::kOwnState);
+        return preview;
+    }
+
+    game::SceneSetHostB* root = nullptr;
+};
+
+TEST_F(EncounterPreviewModeControllerTest, BackFromABattleRestoresTheMusicAndAnEncounterLowersIt) {
+    sound->PlayMusic(69, 0);
+    EncounterPreviewModeController* preview = MakePreview(2, game::BattleParameters::kBackFromBattle);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->SelectedId(), 2);
+    EXPECT_EQ(preview->screen->selectedId, 2);
+    Frames(2);
+    EXPECT_FLOAT_EQ(sound->GetChannelSetting(Setting::MusicUpdate, 0), 0.5f);
+
+    preview->StartEncounter();
+    Frames(2);
+    EXPECT_FLOAT_EQ(sound->GetChannelSetting(Setting::MusicAdjust, 0), 0.2f);
+}
+
+TEST_F(EncounterPreviewModeControllerTest, TheBattleStateComesOnlyAtTheTransitionsSwitchPoint) {
+    EncounterPreviewModeController* preview = MakePreview(3, 0);
+    ASSERT_NE(preview, nullptr);
+    const game::BattleTransitionManager& transition = game::BattleTransitionManager::Instance();
+    preview->StartEncounter();
+    EXPECT_TRUE(transition.IsPlaying());
+    EXPECT_EQ(transition.Kind(), EncounterPreviewModeController::kTransitionKind);
+    EXPECT_NE(transition.Picture(), nullptr) << "what camera 21 saw";
+    Frames(5);
+    EXPECT_EQ(set->CurrentState(), EncounterPreviewModeController::kOwnState) << "the transition has started";
+    ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 6; }, 120));
+    EXPECT_TRUE(transition.IsAtSwitchPoint());
+    const auto& battle = root->GetParameters();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->GetInt(game::BattleParameters::kFormationId, 0), 3);
+    EXPECT_EQ(battle->GetInt(game::BattleParameters::kStartKind, 0), 1);
+    EXPECT_EQ(battle->GetInt(game::BattleParameters::kEntryId, 0), 3);
+}
+
+TEST_F(EncounterPreviewModeControllerTest, BackGoesToTheViewerAfterTheFadeWithTheMatchingNodeOrNone) {
+    game::ChartNode* node = AddNode(4);
+    for (const std::int32_t entry : {4, 9}) {
+        EncounterPreviewModeController* preview = MakePreview(entry, 0);
+        ASSERT_NE(preview, nullptr);
+        fader->CrossFade(0.0f);
+        Frames(2);
+        preview->GoBack();
+        Frames(3);
+        EXPECT_EQ(set->CurrentState(), EncounterPreviewModeController::kOwnState) << "the fade comes first";
+        ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 4; }, 120));
+        EXPECT_TRUE(fader->IsAtTarget());
+        EXPECT_FALSE(preview->screen->IsOpen());
+        const auto& back = root->GetParameters();
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->GetInt(game::ChartSetKeys::kViewMode, 0), 5) << "the viewer keeps its mode";
+        EXPECT_EQ(back->Get<game::ChartNode*>(game::ChartSetKeys::kSelectedRecord),
+                  entry == 4 ? node : nullptr);
+        EXPECT_EQ(back->GetObjectAs<std::vector<game::ChartNode*>>(game::ChartSetKeys::kRecordList), nullptr);
+    }
+}
+
+TEST_F(EncounterPreviewModeControllerTest, TheTransitionObjectIsScaledAndItsContentKeepsItsSize) {
+    eng::GameObject* object = eng::GameObject::Create("Transition");
+    eng::GameObject* content = eng::GameObject::Create(EncounterPreviewModeController::kKeptSizeChild);
+    content->transform()->SetParent(object->transform(), false);
+    content->transform()->set_localScale({2.0f, 3.0f, 5.0f});
+    EncounterPreviewModeController::ScaleTransitionObject(object, 0.5f);
+    EXPECT_EQ(object->transform()->localScale(), (eng::Vector3{0.5f, 0.5f, 1.0f}));
+    EXPECT_EQ(content->transform()->localScale(), (eng::Vector3{4.0f, 6.0f, 5.0f}));
+}
+
+}  // namespace
