@@ -364,6 +364,9 @@ public:
     // The pick list's title over the provider's entries, and the result popup's four answers (kinds 0 to 3;
     // kind 2 shares the key-items command's text).
     static constexpr std::int32_t PickListProviderTitle = 267;
+    // The two labels every area map point carries.
+    static constexpr std::int32_t MapPointLabelA = 269;
+    static constexpr std::int32_t MapPointLabelB = 270;
     static constexpr std::int32_t ResultAnswerFirst = 397;
     static constexpr std::int32_t ResultAnswerSecond = 398;
     static constexpr std::int32_t ResultAnswerFourth = 231;
