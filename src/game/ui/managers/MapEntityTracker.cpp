@@ -17,11 +17,6 @@
 namespace game {
 
 namespace {
-float HeldInside(float value, float mapPixels, float viewPixels) {
-    const float extent = std::max(0.0f, mapPixels - viewPixels);
-    return std::clamp(value, -extent * 0.5f, extent * 0.5f);
-}
-
 std::int32_t FloorHalf(std::int32_t value) {
     return static_cast<std::int32_t>(std::floor(static_cast<double>(value) / 2.0));
 }
@@ -79,14 +74,16 @@ eng::Vector3 MapEntityTracker::GetViewRelativePosition() {
     const eng::Vector2 origin = mapSource->GetOrigin();
     const eng::Vector3 offset{world.x - origin.x, world.y - origin.y, world.z};
     const eng::Rect area = mapSource->GetAreaRect(offset);
-    const float cx = area.width != 0.0f
-                         ? offset.x
-                         : HeldInside(offset.x, kTilePixels * static_cast<float>(mapSource->GetWidth()),
-                                      FieldViewConstants::viewSize.x);
-    const float cy = area.height != 0.0f
-                         ? offset.y
-                         : HeldInside(offset.y, kTilePixels * static_cast<float>(mapSource->GetHeight()),
-                                      FieldViewConstants::viewSize.y);
+    const float cx =
+        area.width != 0.0f
+            ? offset.x
+            : MapTracker::HoldInsideMap(offset.x, kTilePixels * static_cast<float>(mapSource->GetWidth()),
+                                        FieldViewConstants::viewSize.x);
+    const float cy =
+        area.height != 0.0f
+            ? offset.y
+            : MapTracker::HoldInsideMap(offset.y, kTilePixels * static_cast<float>(mapSource->GetHeight()),
+                                        FieldViewConstants::viewSize.y);
     position.x = world.x - cx;
     position.y = cy - world.y;
     return position;

@@ -1,5 +1,7 @@
 #include "game/ui/managers/MapTracker.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 #include "game/ui/managers/IFacingSource.h"
 #include "game/ui/managers/IFieldMapSource.h"
@@ -9,6 +11,11 @@ namespace game {
 void MapTracker::TileToMapPosition(eng::Vector3& out, float tileX, float tileY, float width, float height) {
     out.x = width > 0.0f ? (tileX * kTilePixels + 8.0f) / (width * kTilePixels) * kMapSize : kMapSize;
     out.y = height > 0.0f ? (tileY * kTilePixels + 8.0f) / (height * kTilePixels) * kMapSize : kMapSize;
+}
+
+float MapTracker::HoldInsideMap(float value, float mapPixels, float viewPixels) {
+    const float extent = std::max(0.0f, mapPixels - viewPixels);
+    return std::clamp(value, -extent * 0.5f, extent * 0.5f);
 }
 
 void MapTracker::Set(IFieldMapSource* source, eng::Component* tracked) {

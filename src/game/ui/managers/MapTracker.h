@@ -27,6 +27,8 @@ public:
     // x = (tile x × 16 + 8) ÷ (width × 16) × 800, or 800 for a width of 0 or less; y likewise with the
     // height. Only x and y of `out` are written.
     static void TileToMapPosition(eng::Vector3& out, float tileX, float tileY, float width, float height);
+    // The value held within ±e/2, e = max(0, map − view): a view centre kept inside a map along one axis.
+    static float HoldInsideMap(float value, float mapPixels, float viewPixels);
 
     virtual void Set(IFieldMapSource* mapSource, eng::Component* actor);
     virtual void Clear();

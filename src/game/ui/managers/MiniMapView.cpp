@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/managers/FieldViewConstants.h"
 #include "game/ui/managers/IFieldMapInfo.h"
+#include "game/ui/managers/MapTracker.h"
 #include "game/ui/managers/SpriteWidget.h"
 
 namespace game {
@@ -26,11 +27,6 @@ eng::Vector2 TextureSize(const eng::Texture* texture) {
     if (const auto* render = dynamic_cast<const eng::RenderTexture*>(texture))
         return {static_cast<float>(render->width()), static_cast<float>(render->height())};
     return {0.0f, 0.0f};
-}
-
-float HeldInside(float value, float mapPixels, float viewPixels) {
-    const float extent = std::max(0.0f, mapPixels - viewPixels);
-    return std::clamp(value, -extent * 0.5f, extent * 0.5f);
 }
 
 eng::Vector2 SizeOf(const eng::Component& component) {
@@ -184,8 +180,8 @@ void MiniMapView::UpdateMarkers(const IFieldMapInfo& map, const eng::Vector3& pl
     const float py = playerWorld.y + origin.y;
     const float mapW = kTile * static_cast<float>(map.GetWidth());
     const float mapH = kTile * static_cast<float>(map.GetHeight());
-    const float cx = map.GetLoop(3) != 0 ? px : HeldInside(px, mapW, view.x);
-    const float cy = map.GetLoop(4) != 0 ? py : HeldInside(py, mapH, view.y);
+    const float cx = map.GetLoop(3) != 0 ? px : MapTracker::HoldInsideMap(px, mapW, view.x);
+    const float cy = map.GetLoop(4) != 0 ? py : MapTracker::HoldInsideMap(py, mapH, view.y);
     const float sx = viewSize.x / visibleSize.x;
     const float sy = viewSize.y / visibleSize.y;
     const float dx = eng::Mathf::Sign(cx);
