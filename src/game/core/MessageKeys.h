@@ -367,6 +367,14 @@ public:
     // The two labels every area map point carries.
     static constexpr std::int32_t MapPointLabelA = 269;
     static constexpr std::int32_t MapPointLabelB = 270;
+    // The titles of the play record's rows of types 1 to 7.
+    static constexpr std::int32_t PlayRecordWins = 595;
+    static constexpr std::int32_t PlayRecordBattles = 596;
+    static constexpr std::int32_t PlayRecordSaves = 597;
+    static constexpr std::int32_t PlayRecordStrength = 598;
+    static constexpr std::int32_t PlayRecordProgress = 599;
+    static constexpr std::int32_t PlayRecordAbilities = 16;
+    static constexpr std::int32_t PlayRecordExtra = 17;
     static constexpr std::int32_t ResultAnswerFirst = 397;
     static constexpr std::int32_t ResultAnswerSecond = 398;
     static constexpr std::int32_t ResultAnswerFourth = 231;

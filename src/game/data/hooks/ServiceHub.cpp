@@ -82,6 +82,7 @@
 #include "game/data/hooks/ProgressListHook.h"
 #include "game/data/hooks/ProviderImplHookA.h"
 #include "game/data/hooks/ProviderImplHookB.h"
+#include "game/data/hooks/RecordCountsHook.h"
 #include "game/data/hooks/RecordFilterHook.h"
 #include "game/data/hooks/RecordListHook.h"
 #include "game/data/hooks/RecordTextRule.h"
@@ -271,6 +272,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<FieldStepRule>());
     sideHooks_.push_back(std::make_unique<MapPositionHook>());
     sideHooks_.push_back(std::make_unique<IconIndexHook>());
+    sideHooks_.push_back(std::make_unique<RecordCountsHook>());
     sideHooks_.push_back(std::make_unique<ShareStepRule>());
     sideHooks_.push_back(std::make_unique<ParameterRuleHook>());
     sideHooks_.push_back(std::make_unique<ExtraEntryRule>());
