@@ -1,11 +1,13 @@
 #include "game/ui/managers/StartupNoticeSequence.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/UiFader.h"
@@ -162,6 +164,9 @@ eng::Routine StartupNoticeSequence::EntryRoutine(StartupNoticeEntry* entry) {
         ShowGraphic(*entry, false);
         co_return;
     }
+    Log::Instance().Write(LogLevel::General, "Start-up notice " + std::to_string(currentIndex + 1) + " of " +
+                                                 std::to_string(shownEntries.size()) + " shown (" +
+                                                 entry->gameObject()->name() + ")");
     fadeStart = eng::Time::timeSinceLevelLoad();
     entry->SetColor(WithAlpha(entry->GetColor(), 0.0f));
     ShowGraphic(*entry, true);
@@ -176,6 +181,8 @@ eng::Routine StartupNoticeSequence::EntryRoutine(StartupNoticeEntry* entry) {
         if (settings.isSkippable && held > settings.skippableAfterSeconds) {
             clickAction = [this] { Skip(); };
             if (IsSkipPressed()) {
+                Log::Instance().Write(LogLevel::General,
+                                      "Start-up notice " + std::to_string(currentIndex + 1) + " skipped");
                 ShowGraphic(*entry, false);
                 co_return;  // a skipped notice goes without its fade-out
             }
