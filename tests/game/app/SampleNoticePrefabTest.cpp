@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Text.h"
+#include "game/app/BootController.h"
 #include "game/app/SampleAreaMapSettings.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/assets/RegistryTable.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/system/config/GameLanguage.h"
 #include "game/ui/managers/FieldViewConstants.h"
 #include "game/ui/managers/MapMarkerOverlay.h"
@@ -41,6 +48,35 @@ TEST_F(SampleNoticePrefabTest, TheSampleAreaMapSettingsReachTheOverlayAndTheView
     EXPECT_EQ(game::FieldViewConstants::viewSize, eng::Vector2(544, 416));
     game::MapMarkerOverlay::ZoomScales = scales;
     game::FieldViewConstants::viewSize = view;
+}
+
+class Holder final : public eng::MonoBehaviour {
+public:
+    std::string TypeName() const override { return "Holder"; }
+};
+
+TEST_F(SampleNoticePrefabTest, StartUpShowsTheNoticeWhenTheRegistryNamesItAndGoesOnWithoutIt) {
+    eng::GameObject::Create("Loader")->AddComponent<game::AssetLoader>();
+    auto* holder = eng::GameObject::CreateUI("UiScene")->AddComponent<Holder>();
+    game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(R"({"entries": []})"));
+    holder->StartCoroutine(game::BootController::NoticeRoutine(holder->gameObject()));
+    EXPECT_FALSE(game::BootController::IsShowingNotices());  // no prefab: start-up goes on at once
+
+    game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(
+        R"({"entries": [{"key": "ui_system", "value": {"entries": [)"
+        R"({"key": "StartupNotice", "value": "ui/prefabs/ui_system/StartupNotice"}]}}]})"));
+    game::SampleNoticePrefab::Register();
+    game::ConfigManager::Instance().SetLanguageId(static_cast<std::int32_t>(game::LanguageId::German));
+    holder->StartCoroutine(game::BootController::NoticeRoutine(holder->gameObject()));
+    EXPECT_TRUE(game::BootController::IsShowingNotices());
+    ASSERT_TRUE(host.RunUntil([] { return !game::BootController::IsShowingNotices(); }, 600));
+    std::size_t shown = 0;
+    for (const eng::LogEntry& entry : console().entries())
+        shown +=
+            entry.text.find("Start-up notice 1 of 1 shown (SampleNoticeGerman)") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(shown, 1u);
+    Frames(1);
+    EXPECT_EQ(holder->transform()->childCount(), 0);  // the copy is gone once the notices end
 }
 
 }  // namespace
