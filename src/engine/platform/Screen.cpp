@@ -16,6 +16,13 @@ int Screen::width() {
 int Screen::height() {
     return S().height;
 }
+Rect Screen::safeArea() {
+    const ScreenState& s = S();
+    return s.safeArea.value_or(Rect(0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)));
+}
+void Screen::SetSafeArea(std::optional<Rect> area) {
+    S().safeArea = area;
+}
 float Screen::dpi() {
     return S().dpi;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
+
+#include "engine/math/Rect.h"
 
 namespace eng {
 
@@ -32,6 +35,8 @@ struct ScreenState {
     bool pending = false;
     Resolution pendingSize;
     FullScreenMode pendingMode = FullScreenMode::Windowed;
+    // The part of the screen clear of notches and rounded corners, in pixels; none: the whole screen.
+    std::optional<Rect> safeArea;
 };
 
 class Screen {
@@ -49,6 +54,10 @@ public:
     static void ApplyPending();
     // For tests and the host: the display's size and modes; the window takes the display's size.
     static void SetDisplay(int width, int height, std::vector<Resolution> resolutions);
+    // The safe area in pixels: the one set, else the whole screen (0, 0, width, height).
+    static Rect safeArea();
+    // For tests and the host: a safe area of a device; none gives the whole screen again.
+    static void SetSafeArea(std::optional<Rect> area);
 };
 
 }  // namespace eng

@@ -10,6 +10,8 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/StaticReset.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Display.h"
@@ -82,6 +84,7 @@
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/managers/StartupNoticeSequence.h"
 #include "game/ui/message/MessageWindow.h"
 #include "game/ui/widgets/TagSpriteSource.h"
 
@@ -508,6 +511,54 @@ eng::Routine BootController::UiSceneReadyRoutine(SceneSetHost* host) {
     while (owner && !owner->IsSceneReady(FirstSceneSet::kUiSceneName))
         co_yield nullptr;
     BootProgress::Instance().EndWait(kWaitUiScene);
+    if (owner)
+        co_yield NoticeRoutine(owner->gameObject());
+}
+
+bool& BootController::NoticesShowing() {
+    static bool showing = false;
+    ENG_REGISTER_STATIC_RESET([] { showing = false; });
+    return showing;
+}
+
+eng::Routine BootController::NoticeRoutine(eng::GameObject* parent) {
+    const eng::Ref<eng::GameObject> holder(parent);
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    const RegistryGroup* group = registry.HasStore() ? registry.GetGroup(kNoticeGroup) : nullptr;
+    if (group == nullptr || !group->Contains(kNoticeName) || !AssetLoader::HasInstance())
+        co_return;
+    NoticesShowing() = true;
+    AssetLoader* loader = AssetLoader::Instance().get();
+    int frames = 0;
+    if (loader->TryLoadByName<eng::GameObject>(kNoticeGroup, kNoticeName, false))
+        while (!loader->IsLoadedByName(kNoticeGroup, kNoticeName) && ++frames < kNoticeWaitFrames)
+            co_yield nullptr;
+    eng::GameObject* prefab = loader->GetByName<eng::GameObject>(kNoticeGroup, kNoticeName);
+    StartupNoticeSequence* sequence = nullptr;
+    if (prefab != nullptr && holder) {
+        eng::GameObject* copy = eng::Instantiate(prefab, holder->transform());
+        sequence = copy->GetComponent<StartupNoticeSequence>();
+    }
+    if (sequence == nullptr) {
+        Log::Instance().Write(LogLevel::General,
+                              fmt::format("Start-up: the notice prefab {}/{} did not load or has "
+                                          "no notice sequence; start-up goes on without it",
+                                          kNoticeGroup, kNoticeName));
+        NoticesShowing() = false;
+        co_return;
+    }
+    const eng::Ref<StartupNoticeSequence> running(sequence);
+    auto finished = std::make_shared<bool>(false);
+    sequence->onFinished = [finished] { *finished = true; };
+    sequence->Initialize();
+    frames = 0;
+    while (running && !*finished && ++frames < kNoticeWaitFrames)
+        co_yield nullptr;
+    if (!*finished)
+        Log::Instance().Write(LogLevel::General, "Start-up: the notices did not end; start-up goes on");
+    if (running)
+        eng::Object::Destroy(running->gameObject());
+    NoticesShowing() = false;
 }
 
 void BootController::StartWebRequest() {

@@ -73,6 +73,14 @@ public:
     static eng::Routine PreloadWaitRoutine();
     // Start-up waits, as the host tells, until the UI scene has set its ready bit in the host.
     static eng::Routine UiSceneReadyRoutine(SceneSetHost* host);
+    // The start-up notices, once the UI scene is up and before the title: when the registry holds the notice
+    // prefab, a copy under `parent` runs until it calls its completion action (at most kNoticeWaitFrames
+    // frames, then one error line); without the prefab nothing happens. The title waits while it shows.
+    static eng::Routine NoticeRoutine(eng::GameObject* parent);
+    static bool IsShowingNotices() { return NoticesShowing(); }
+    static constexpr const char* kNoticeGroup = "ui_system";
+    static constexpr const char* kNoticeName = "StartupNotice";
+    static constexpr int kNoticeWaitFrames = 60 * 60;
     void ReleaseRefs();
     // Sends the web notice request (which writes its address to the console) through the web client, which
     // must exist.
@@ -85,6 +93,7 @@ public:
     bool IsBootFinished() const { return bootFinished_; }
 
 private:
+    static bool& NoticesShowing();
     bool bootFinished_ = false;
 };
 

@@ -386,6 +386,8 @@ void BootFlowController::Update() {
             PromptLabel::HasInstance() ? PromptLabel::Instance()->TryShow(1) : MessageTable::HasInstance();
     if (!loadDone || routeStarted)
         return;
+    if (BootController::IsShowingNotices())
+        return;  // the title comes after the start-up notices
     if (!SceneRegistry::Instance().IsIdle()) {
         BootProgress::Instance().BeginWait(kWaitRoute);
         return;

@@ -195,6 +195,10 @@ bool HostRun::ReadInputScript(std::string& text) {
         // stage or, without one, to the stage its last stage's lines lead to.
         std::optional<std::size_t> last;
         for (const eng::InputScript::MarkUse& use : script.MarkUses()) {
+            if (use.name == Playthrough::kNoticeMark) {
+                last = std::max<std::size_t>(last.value_or(0), 1);  // set during the boot stage
+                continue;
+            }
             const std::optional<std::size_t> stage = PlaythroughStage::Find(use.name);
             if (!stage) {
                 Err(fmt::format(

@@ -38,6 +38,8 @@ namespace {
 
 // The game's lines the stages wait for.
 constexpr const char* kTitlePrompt = "Title menu: press any key";
+// The first start-up notice shows: the script may skip it from the mark Playthrough::kNoticeMark on.
+constexpr const char* kFirstNoticeShown = "Start-up notice 1 of";
 constexpr const char* kNewGameSetUp = "New game: set up";
 constexpr const char* kFieldEntered = "Field: entered map";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -87,6 +89,8 @@ const std::vector<Playthrough::Observer>& Playthrough::Observers() {
 void Playthrough::OnGameLine(const std::string& text) {
     if (state_ != State::Playing)
         return;
+    if (text.find(kFirstNoticeShown) != std::string::npos)
+        eng::InputScript::Current().SetMark(kNoticeMark, eng::Time::frameCount());
     for (const char* watched : kWatched)
         if (text.find(watched) != std::string::npos)
             lines_.emplace_back(eng::Time::frameCount(), text);

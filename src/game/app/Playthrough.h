@@ -32,6 +32,10 @@ class SaveFolderSnapshot;
 // `opening` event once the field has had a moment to start it (OpeningSceneDemo).
 class Playthrough {
 public:
+    // The mark set on the frame the first start-up notice shows (during the boot stage), so a script can
+    // skip it; it is no stage.
+    static constexpr const char* kNoticeMark = "notice";
+
     enum class State { Playing, Finished, Stopped };
 
     // Frames the field has, after a new game entered it, to start the opening scene itself.

@@ -1,6 +1,8 @@
 #include "game/app/SamplePrefabs.h"
 
+#include "game/app/SampleAreaMapSettings.h"
 #include "game/app/SampleMenuPrefabs.h"
+#include "game/app/SampleNoticePrefab.h"
 
 #include <string>
 #include <utility>
@@ -58,6 +60,7 @@
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/messages/FixedText.h"
+#include "game/ui/managers/AreaMapPrefabCopies.h"
 #include "game/ui/managers/OptionListCopies.h"
 #include "game/ui/managers/PickListManager.h"
 #include "game/ui/managers/PrefabFactory.h"
@@ -370,6 +373,9 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
 }
 
 void SamplePrefabs::RegisterParts() {
+    SampleNoticePrefab::Register();
+    SampleAreaMapSettings::Apply();
+    RegisterAreaMapPrefabCopiers();
     const ObjectRegistry& registry = ObjectRegistry::Instance();
     if (!registry.HasStore())
         return;

@@ -364,6 +364,17 @@ public:
     // The pick list's title over the provider's entries, and the result popup's four answers (kinds 0 to 3;
     // kind 2 shares the key-items command's text).
     static constexpr std::int32_t PickListProviderTitle = 267;
+    // The two labels every area map point carries.
+    static constexpr std::int32_t MapPointLabelA = 269;
+    static constexpr std::int32_t MapPointLabelB = 270;
+    // The titles of the play record's rows of types 1 to 7.
+    static constexpr std::int32_t PlayRecordWins = 595;
+    static constexpr std::int32_t PlayRecordBattles = 596;
+    static constexpr std::int32_t PlayRecordSaves = 597;
+    static constexpr std::int32_t PlayRecordStrength = 598;
+    static constexpr std::int32_t PlayRecordProgress = 599;
+    static constexpr std::int32_t PlayRecordAbilities = 16;
+    static constexpr std::int32_t PlayRecordExtra = 17;
     static constexpr std::int32_t ResultAnswerFirst = 397;
     static constexpr std::int32_t ResultAnswerSecond = 398;
     static constexpr std::int32_t ResultAnswerFourth = 231;

@@ -30,4 +30,12 @@ bool ScreenUtil::IsAspect(int w, int h) {
     return w == width / g && h == height / g;
 }
 
+bool ScreenUtil::IsNarrowerThan4x3() {
+    return eng::Screen::width() * 3 < eng::Screen::height() * 4;
+}
+
+bool ScreenUtil::IsWiderThan21x9() {
+    return eng::Screen::height() * 21 < eng::Screen::width() * 9;
+}
+
 }  // namespace game

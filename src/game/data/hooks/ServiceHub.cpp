@@ -50,6 +50,7 @@
 #include "game/data/hooks/FieldStepRule.h"
 #include "game/data/hooks/FieldViewRules.h"
 #include "game/data/hooks/FlagRulesProvider.h"
+#include "game/data/hooks/IconIndexHook.h"
 #include "game/data/hooks/IdTestHookA.h"
 #include "game/data/hooks/IdTestHookB.h"
 #include "game/data/hooks/IdTestHookC.h"
@@ -61,6 +62,7 @@
 #include "game/data/hooks/ListPagesHook.h"
 #include "game/data/hooks/ListScrollRule.h"
 #include "game/data/hooks/MapIdListRule.h"
+#include "game/data/hooks/MapPositionHook.h"
 #include "game/data/hooks/MeasureHolder.h"
 #include "game/data/hooks/MemberCardRule.h"
 #include "game/data/hooks/MemberFilterHook.h"
@@ -82,6 +84,7 @@
 #include "game/data/hooks/ProgressListHook.h"
 #include "game/data/hooks/ProviderImplHookA.h"
 #include "game/data/hooks/ProviderImplHookB.h"
+#include "game/data/hooks/RecordCountsHook.h"
 #include "game/data/hooks/RecordFilterHook.h"
 #include "game/data/hooks/RecordListHook.h"
 #include "game/data/hooks/RecordTextRule.h"
@@ -270,6 +273,9 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<EncounterPartyRule>());
     sideHooks_.push_back(std::make_unique<MapIdListRule>());
     sideHooks_.push_back(std::make_unique<FieldStepRule>());
+    sideHooks_.push_back(std::make_unique<MapPositionHook>());
+    sideHooks_.push_back(std::make_unique<IconIndexHook>());
+    sideHooks_.push_back(std::make_unique<RecordCountsHook>());
     sideHooks_.push_back(std::make_unique<ShareStepRule>());
     sideHooks_.push_back(std::make_unique<ParameterRuleHook>());
     sideHooks_.push_back(std::make_unique<ExtraEntryRule>());

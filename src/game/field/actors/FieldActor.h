@@ -16,6 +16,7 @@
 #include "engine/math/Vector.h"
 #include "engine/physics2d/RaycastHit2D.h"
 #include "game/field/actors/FieldActorHandle.h"
+#include "game/ui/managers/IFacingSource.h"
 
 namespace eng {
 class Material;
@@ -38,7 +39,7 @@ class SpriteSwitcher;
 //
 // The operations its visual and character classes give a body (motions, hit selection, named values, the
 // jump and its view flag, the hold flag) answer the least here: they come with those classes.
-class FieldActor : public eng::MonoBehaviour {
+class FieldActor : public eng::MonoBehaviour, public IFacingSource {
 public:
     using Path = std::vector<eng::Vector3>;
     using Listener = std::function<void(FieldActor&)>;
@@ -157,7 +158,7 @@ public:
     // The unit direction of the vector's x when x is not 0, else of its y ((0, 0) stays (0, 0)).
     static eng::Vector2 ToFourWay(const eng::Vector2& v);
     // The four-way facing (z 0): exactly one axis at 1 or -1, or zero.
-    eng::Vector3 GetFacing() const;
+    eng::Vector3 GetFacing() const override;
     // The sign (-1, 0, 1) of each axis of the most recent direction.
     eng::Vector2 GetRecentDirection() const;
     // Turns towards the object, across a looping map's seam when that is shorter.

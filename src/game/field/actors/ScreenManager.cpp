@@ -1,5 +1,7 @@
 #include "game/field/actors/ScreenManager.h"
 
+#include "game/core/common/ScreenUtil.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -285,11 +287,11 @@ float ScreenManager::GetPillarboxFraction() const {
 }
 
 bool ScreenManager::IsNarrowerThan4x3() {
-    return eng::Screen::width() * 3 < eng::Screen::height() * 4;
+    return ScreenUtil::IsNarrowerThan4x3();
 }
 
 bool ScreenManager::IsWiderThan21x9() {
-    return eng::Screen::height() * 21 < eng::Screen::width() * 9;
+    return ScreenUtil::IsWiderThan21x9();
 }
 
 void ScreenManager::ApplyView() {

@@ -1,6 +1,7 @@
 #include "game/state/userdata/UserDataManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
@@ -404,6 +405,16 @@ std::int32_t UserDataManager::GetAverageCappedValue() const {
     if (count == 0)
         return 0;
     return static_cast<std::int32_t>(std::max<std::int64_t>(0, sum / count));
+}
+
+std::int32_t UserDataManager::SumCharacterCappedValues() const {
+    std::int64_t sum = 0;
+    for (const CharacterPtr& character : characters_) {
+        UserDataManagerRequire(character, "character");
+        sum += character->GetCappedValue();
+    }
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 // --- texts -----------------------------------------------------------------------------------------------

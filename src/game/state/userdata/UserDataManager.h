@@ -178,6 +178,16 @@ public:
     std::string BuildLocationCaption() const;
     // The mean capped value of the active characters (truncated, never below 0; 0 without any).
     std::int32_t GetAverageCappedValue() const;
+    // The play record's values, over what the record holds: battles won (the victory count), counter B (times
+    // saved), C (battles fought), D (rules learnt), the sum of every stored character's capped value and the
+    // list whose length the record shows (the known abilities).
+    std::int32_t GetBattleWinCount() const { return record_.victoryCount; }
+    void SetBattleWinCount(std::int32_t value) { record_.victoryCount = value; }
+    std::int32_t GetRecordCounterB() const { return record_.saveCount; }
+    std::int32_t GetRecordCounterC() const { return record_.battleCount; }
+    std::int32_t GetRecordCounterD() const { return record_.ruleCount; }
+    std::int32_t SumCharacterCappedValues() const;
+    const IdList& GetRecordList() const { return knownAbilityIds_; }
 
     // --- texts ---------------------------------------------------------------------------------------------
     // Fills the record's texts from the lists (through the field list, UserDataFields) and answers the
