@@ -334,6 +334,17 @@ void AppendEscaped(std::string& out, std::string_view value) {
     std::size_t n = value.size();
     std::size_t i = 0;
     while (i < n) {
+        // A run of printable ASCII that needs no escape goes in at once: most of a text is such a run, and a
+        // byte at a time cost the writers of large texts most of their time.
+        std::size_t plain = i;
+        while (plain < n && bytes[plain] >= 0x20 && bytes[plain] < 0x80 && bytes[plain] != '"' &&
+               bytes[plain] != '\\')
+            ++plain;
+        if (plain > i) {
+            out.append(value.data() + i, plain - i);
+            i = plain;
+            continue;
+        }
         unsigned char c = bytes[i];
         if (c < 0x80) {
             switch (c) {
