@@ -321,6 +321,9 @@ void SeedSampleData(const fs::path& sample) {
         Seed("MapDecoderFuzz", std::string(group) + "-objects", ReadFile(maps / "objects.json"), 2);
     }
     Seed("MapDecoderFuzz", "hero-atlas", ReadFile(sample / "field" / "characters" / "hero.json"), 3);
+    // The interface's atlases are read by the same reader.
+    for (const fs::path& file : FilesEndingWith(sample / "ui" / "atlas", ".json"))
+        Seed("MapDecoderFuzz", SeedName(sample, file), ReadFile(file), 3);
     // Inputs that once hurt: a message line of an open brace and 30,000 letters (it overflowed the stack)
     // and a stored payload of zeros that inflates past the 64 MiB cap.
     Seed("MessageTableFuzz", "long-open-brace", "key\t{" + std::string(30000, 'a') + "\r\n");

@@ -1,6 +1,7 @@
 #include "engine/json/JsonMapping.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -327,6 +328,14 @@ std::string NumberText(const Node& node, bool negative, std::uint64_t magnitude)
     return (negative ? "-" : "") + std::to_string(magnitude);
 }
 
+// The bytes a JSON string holds as they are: printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> kPlainAscii = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c)
+        plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
 // Appends `value` with JSON escapes, replacing bytes that are not valid UTF-8 by U+FFFD.
 void AppendEscaped(std::string& out, std::string_view value) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -334,6 +343,17 @@ void AppendEscaped(std::string& out, std::string_view value) {
     std::size_t n = value.size();
     std::size_t i = 0;
     while (i < n) {
+        // A run of printable ASCII that needs no escape goes in at once: most of a text is such a run, and a
+        // byte at a time cost the writers of large texts most of their time (one look-up a byte, not four
+        // comparisons, which the sanitised build traces each).
+        std::size_t plain = i;
+        while (plain < n && kPlainAscii[bytes[plain]])
+            ++plain;
+        if (plain > i) {
+            out.append(value.data() + i, plain - i);
+            i = plain;
+            continue;
+        }
         unsigned char c = bytes[i];
         if (c < 0x80) {
             switch (c) {

@@ -406,6 +406,8 @@ TEST(JsonMappingTest, StringsAreEscapedAndUtf8KeptAsIs) {
         {"\x1f", R"({"value":"\u001f"})"},
         {"勇者の剣 é ❤ 😀", R"({"value":"勇者の剣 é ❤ 😀"})"},
         {"a/b<>&'", R"({"value":"a/b<>&'"})"},
+        // The last ASCII byte is written as it is, between runs of plain text.
+        {"del\x7f\"end", "{\"value\":\"del\x7f\\\"end\"}"},
     };
     for (const Case& c : cases) {
         std::string text = ToJson(Text{c.value});
