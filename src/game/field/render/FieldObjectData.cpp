@@ -24,6 +24,8 @@ void FieldObjectData::Setup(const MapObjectDef& settings) {
     flagB = settings.reuseView;
     flagC = settings.cellLayerFlag.value_or(false);
     isEnabled = settings.initialSwitch.value_or(false);
+    perspective = settings.perspectiveFlag;
+    parked = settings.parkedFlag;
     triggerKind = settings.triggerKind;
     scriptName = settings.scriptName;
     secondScriptName = settings.secondScriptName;

@@ -204,8 +204,11 @@ void FieldMapController::ReleaseStepTriggers() {
 }
 
 bool FieldMapController::ResetForMapChange() {
-    if (perspectiveCamera_)
+    if (perspectiveCamera_) {
         perspectiveCamera_->ClearTargets();
+        // The old map's billboards go with its objects.
+        perspectiveCamera_->ClearBillboards();
+    }
     if (cameraFollow_)
         cameraFollow_->ClearTarget();
     if (steppingPlayer_ && stepEndListener_ != nullptr)

@@ -112,6 +112,10 @@ void FieldMapController::SetUpPerspectiveForMap(const FieldEntity& map) {
         camera->ApplyTargetBounds(target);
         camera->SetValue(kPerspectiveValueKey, 0.0f);
     }
+    // The map's animated objects stand on billboards that the tilted view raises above the ground.
+    if (PerspectiveFieldCamera* camera = perspectiveCamera_.get())
+        if (const std::shared_ptr<FieldEntity::AnimationList> billboards = map.GetAnimations())
+            camera->AddBillboards(*billboards, false);
     // The motion tasks' per-map switches: the first entry of the map, both on without one.
     if (perspectiveRig_ != nullptr) {
         bool climbAxis = true;
