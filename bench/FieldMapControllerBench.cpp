@@ -36,7 +36,7 @@
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/render/FieldNpcActor.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/FieldObjectSeams.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/view/DamageFloorHandler.h"

@@ -9,7 +9,7 @@
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldActorVisual.h"
 #include "game/field/actors/FieldCharacter.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 
 namespace game {
 

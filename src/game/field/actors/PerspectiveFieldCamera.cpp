@@ -24,8 +24,6 @@
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/PerspectiveMarkerActor.h"
 #include "game/field/actors/ScreenManager.h"
-#include "game/field/render/FieldRegisteredObjects.h"
-#include "game/system/input/ObjectGroupRegistry.h"
 
 namespace game {
 

@@ -6,9 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldActorVisual.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
-#include "game/field/render/FieldObjectData.h"
-#include "game/field/render/FieldRegisteredObjects.h"
 #include "game/system/input/GroupMember.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 
@@ -139,9 +138,11 @@ void PerspectiveFieldCamera::ProjectBillboards(const eng::Camera* camera, const 
 // --- the registry's sprites ---
 
 void PerspectiveFieldCamera::RegisterGroupSprites() {
-    for (FieldObjectMember* member : ObjectGroupRegistry::Instance().GetAllOfType<FieldObjectMember>()) {
+    // The field actors of the registry take part through a member on their game object.
+    const std::vector<eng::Ref<GroupMember>> members = ObjectGroupRegistry::Instance().GetAll();
+    for (const eng::Ref<GroupMember>& member : members) {
         // The party's actors take part without a map record: only the map's objects carry one.
-        FieldActor* actor = ActorOfMember(member);
+        FieldActor* actor = ActorOfMember(member.get());
         if (actor == nullptr || actor->GetEntityData() == nullptr)
             continue;
         auto* sprite = dynamic_cast<IPerspectiveSprite*>(actor);

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/map/FieldEntity.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "game/core/mapfile/MapObjectDef.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "game/field/actors/SortingLayerUtil.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 
 namespace game {
 

@@ -23,7 +23,7 @@
 #include "game/field/actors/IFieldObject.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/render/ActorObjectData.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/state/field/FieldObjectState.h"
 
 namespace game {

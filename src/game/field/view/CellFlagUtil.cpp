@@ -14,7 +14,7 @@
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/map/MapEntityParts.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/FlagData.h"
 #include "game/field/render/WalkerData.h"
 #include "game/field/util/FieldConstants.h"

@@ -9,7 +9,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/LoopMapUtil.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/util/FieldConstants.h"
 #include "game/field/util/MapKindUtil.h"
 #include "game/field/view/FieldControlGate.h"

@@ -10,7 +10,7 @@
 #include "game/core/mapfile/MapObjectDef.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/events/IFieldEventManager.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/FieldRoutineObject.h"
 #include "game/field/render/MoveRecordData.h"
 #include "game/field/util/FieldConstants.h"

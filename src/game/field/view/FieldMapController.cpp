@@ -23,7 +23,7 @@
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/AltitudeSequence.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/MapHistoryStack.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/util/FieldConstants.h"

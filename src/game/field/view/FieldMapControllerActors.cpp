@@ -20,7 +20,7 @@
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapPartRecord.h"
 #include "game/field/movement/FieldMoveManager.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportEntry.h"

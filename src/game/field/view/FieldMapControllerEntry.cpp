@@ -25,7 +25,7 @@
 #include "game/field/map/MapRecordIdLists.h"
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/movement/TalkTargetTracker.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/MapHistoryStack.h"

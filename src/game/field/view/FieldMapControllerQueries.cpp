@@ -13,7 +13,7 @@
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/render/FieldNpcActor.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/system/input/ObjectGroupRegistry.h"

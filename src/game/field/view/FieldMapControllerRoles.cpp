@@ -16,7 +16,7 @@
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/LazyTextPart.h"
 #include "game/field/map/MapEntityParts.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/view/ConditionLookTable.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"

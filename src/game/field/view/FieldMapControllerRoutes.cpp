@@ -16,7 +16,7 @@
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapRoute.h"
 #include "game/field/movement/FieldMoveManager.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/CellFlagUtil.h"

@@ -17,7 +17,7 @@
 #include "game/field/map/FieldEntity.h"
 #include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/movement/TileRouteBuilder.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"

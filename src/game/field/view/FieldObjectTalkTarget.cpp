@@ -5,7 +5,7 @@
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/IFieldObject.h"
 #include "game/field/map/MapEntityParts.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "game/field/actors/FieldActor.h"
 #include "game/field/map/FieldMoveContext.h"
 #include "game/field/map/MapEntityParts.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/view/FieldEventRunner.h"
 #include "game/field/view/FieldMapQueries.h"

@@ -12,7 +12,7 @@
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/map/MapTriggerDestination.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/MapLinkData.h"
 #include "game/field/render/MoveRecordData.h"
 #include "game/field/util/FieldConstants.h"

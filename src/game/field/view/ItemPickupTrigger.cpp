@@ -10,7 +10,7 @@
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/events/MapFlagUtil.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/state/owned/OwnedItem.h"

@@ -11,7 +11,7 @@
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/IPerspectiveSprite.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "support/EngineTest.h"

@@ -9,7 +9,7 @@
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/map/FieldEntity.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 
 namespace {
 

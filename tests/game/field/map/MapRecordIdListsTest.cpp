@@ -13,7 +13,7 @@
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/map/FieldMoveContext.h"
 #include "game/field/map/FieldProxyActor.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/debug/SharedContext.h"

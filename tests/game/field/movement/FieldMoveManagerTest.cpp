@@ -16,7 +16,7 @@
 #include "game/field/movement/FieldMoveTestSupport.h"
 #include "game/field/movement/RouteWalkBehaviour.h"
 #include "game/field/movement/StandBehaviour.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/RectObjectData.h"
 #include "game/field/render/RouteData.h"
 

@@ -14,7 +14,7 @@
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldCharacter.h"
 #include "game/field/actors/IFieldObject.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/TransportManager.h"
 #include "game/state/field/FieldObjectState.h"
 #include "game/state/party/PartyTestSupport.h"

@@ -30,7 +30,7 @@
 #include "game/field/map/MapPartRecord.h"
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/movement/RouteWalkBehaviour.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/render/WalkerData.h"

@@ -26,7 +26,7 @@
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/render/FieldMapMarker.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"

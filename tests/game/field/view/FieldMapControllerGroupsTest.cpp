@@ -29,7 +29,7 @@
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/FieldMapMarker.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/FieldStepListener.h"
 #include "game/field/render/TransportEntry.h"

@@ -34,7 +34,7 @@
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapPlacement.h"
 #include "game/field/movement/TalkTargetTracker.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/MapHistoryStack.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"

@@ -36,7 +36,7 @@
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/render/FieldMapMarker.h"
 #include "game/field/render/FieldNpcActor.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"

@@ -29,7 +29,7 @@
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapEntityParts.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/CameraScript.h"

@@ -9,7 +9,7 @@
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/StepValueData.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldMapControllerTestSupport.h"

@@ -21,7 +21,7 @@
 #include "game/field/map/MapRenderEffect.h"
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/render/FieldCallbackObject.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/FieldStepListener.h"
 #include "game/field/render/WalkerData.h"
 #include "game/field/view/FieldEventHost.h"

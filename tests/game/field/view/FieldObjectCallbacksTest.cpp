@@ -10,7 +10,7 @@
 #include "game/data/master/FormationEntry.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/movement/FieldMapServices.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/save/FieldLocationSaving.h"
 #include "game/state/userdata/UserDataManager.h"
