@@ -97,13 +97,17 @@ void PerspectiveBillboard::Restore() {
     ResetActorView();
     if (auto* character = dynamic_cast<FieldCharacter*>(actor_.get()); character != nullptr && visual_) {
         character->ShowEffect();
-        if (visual_->renderer)
+        if (visual_->renderer && !OwnVisual())
             visual_->renderer->set_enabled(false);
     }
 }
 
 bool PerspectiveBillboard::HasId(std::int32_t id) const {
     return actor_ && actor_->GetEntityData() != nullptr && actor_->GetEntityData()->id == id;
+}
+
+bool PerspectiveBillboard::OwnVisual() const {
+    return visual_ && static_cast<const FieldActor*>(visual_.get()) == actor_.get();
 }
 
 bool PerspectiveBillboard::VisualHasMotion(const std::string& name) const {
@@ -115,10 +119,13 @@ void PerspectiveBillboard::SetAltitudeFromRules(float key) {
     ServiceHub::Instance().Exposed<FieldViewRules>().GetBillboardAltitudeRange(key, altitudeFrom_,
                                                                                altitudeTo_);
     SetBlend(0.0f);
+    // The actor may be its own billboard visual (the player with the billboard motions): it keeps its look
+    // and stays shown, being what the view draws.
+    const bool own = OwnVisual();
     if (auto* actorVisual = dynamic_cast<FieldActorVisual*>(actor_.get());
         visual_ && actorVisual != nullptr) {
         // An actor without an appearance has none to hand on.
-        if (actorVisual->appearance != nullptr)
+        if (actorVisual->appearance != nullptr && !own)
             visual_->ReplaceAppearance(actorVisual->appearance);
         const auto* frames = visual_->HasMotion() ? visual_->GetMotionFrames(kFrameMotion) : nullptr;
         frameCount_ = frames != nullptr ? static_cast<std::int32_t>(frames->size()) : 0;
@@ -126,7 +133,8 @@ void PerspectiveBillboard::SetAltitudeFromRules(float key) {
     if (!visual_)
         return;
     visual_->ApplyBodyHeight();
-    visual_->FadeOut(0.0f);
+    if (!own)
+        visual_->FadeOut(0.0f);
     if (VisualHasMotion(kAscendMotion))
         visual_->ShowMotionPose(kAscendMotion, -1.0f);
 }
@@ -176,7 +184,7 @@ void PerspectiveBillboard::SetMotionSet(bool plain) {
 }
 
 void PerspectiveBillboard::FadeOutVisual() {
-    if (visual_)
+    if (visual_ && !OwnVisual())
         visual_->FadeOut(0.0f);
 }
 

@@ -83,6 +83,7 @@ public:
     void PlayAscend(bool immediate, float seconds);
     // The plain or alternate motion set; a visual without frames shows the end of its ascend motion.
     void SetMotionSet(bool plain);
+    // A second visual is hidden at once (an actor that is its own visual stays shown).
     void FadeOutVisual();
     // A fade listener of the actor is told the actor faded out, then dropped.
     void DetachListener();
@@ -110,6 +111,8 @@ public:
     const std::string& GetMotionSuffix() const { return motionSuffix_; }
 
 private:
+    // The actor is its own billboard visual: it is never hidden or switched off as a second visual is.
+    bool OwnVisual() const;
     // Whether the visual is alive and its motion set has the motion.
     bool VisualHasMotion(const std::string& name) const;
     // The actor's own scale (a sprite's scale operation, else its view root's scale).

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "game/core/mapfile/MapObjectDef.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldCharacterTestSupport.h"
 #include "game/field/actors/FieldObjectData.h"
 #include "game/field/actors/IPerspectiveSprite.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
@@ -233,6 +236,61 @@ TEST_F(PerspectiveCameraBillboardTest, MarkedActorsOfTheRegistryJoinTheSprites) 
     camera->BeginBlendIn(1, 1.0f);
     EXPECT_TRUE(camera->IsSpriteRegistered(marked));
     EXPECT_EQ(camera->GetSpriteCount(), 1u);
+}
+
+// A player whose appearance carries the billboard motions (a one-second ascend and descend, ten frames) is
+// its own billboard visual: the rules' key 60, the frame count read, the end of its ascend shown and the
+// player kept in view; a tilt at once shows the ascend's end, a blend out plays the descend over the blend's
+// time.
+TEST_F(PerspectiveCameraBillboardTest, APlayerWithTheBillboardMotionsIsItsOwnBillboardVisual) {
+    auto* player = field_test::MakeCharacter("Player", 2, 2);
+    auto clips = std::make_shared<game::SpriteClipTable>();
+    std::vector<eng::Sprite*> sprites;
+    for (const auto& [name, count] :
+         std::vector<std::pair<std::string, int>>{{"down", 2},
+                                                  {"right", 2},
+                                                  {"left", 2},
+                                                  {"up", 2},
+                                                  {"pose", 2},
+                                                  {PerspectiveBillboard::kAscendMotion, 2},
+                                                  {PerspectiveBillboard::kDescendMotion, 2},
+                                                  {PerspectiveBillboard::kFrameMotion, 10}}) {
+        game::SpriteClip clip;
+        clip.name = name;
+        clip.duration = 0.5f;
+        clip.mode = 0;
+        for (int i = 0; i < count; ++i) {
+            game::SpriteClipFrame frame;
+            frame.spriteName = name + std::to_string(i);
+            sprites.push_back(eng::Sprite::Create(frame.spriteName));
+            clip.frames.push_back(frame);
+        }
+        clips->clips.push_back(clip);
+    }
+    auto set =
+        std::make_shared<game::SpriteAnimationPlayer>(eng::SpriteAtlas::Create("Sheet", sprites), nullptr);
+    set->clips = clips;
+    player->Setup(std::make_shared<game::FieldCharacterObject>(2, nullptr, set));
+
+    camera->AttachPlayer(player);
+    PerspectiveBillboard* main = camera->GetMainBillboard();
+    EXPECT_EQ(main->GetVisual(), player);
+    EXPECT_EQ(main->GetAltitudeKey(), 60.0f);
+    EXPECT_EQ(main->GetFrameCount(), 10);
+    EXPECT_EQ(camera->GetMainFrameCount(), 10);
+    EXPECT_EQ(player->GetCurrentMotionName(), PerspectiveBillboard::kAscendMotion);
+    EXPECT_TRUE(player->gameObject()->activeSelf()) << "the player is what the view draws";
+
+    camera->EnterPerspective(1, 1.0f);
+    EXPECT_EQ(player->GetCurrentMotionName(), PerspectiveBillboard::kAscendMotion);
+    EXPECT_FALSE(player->IsMotionPlaying()) << "the ascend's end pose at once";
+    camera->BeginBlendOut(1);
+    EXPECT_EQ(player->GetCurrentMotionName(), PerspectiveBillboard::kDescendMotion);
+    EXPECT_TRUE(player->IsMotionPlaying());
+    EXPECT_FLOAT_EQ(player->GetMotionPlayer()->duration, 1.0f) << "over the blend's second";
+
+    camera->Reset();
+    EXPECT_TRUE(player->gameObject()->activeSelf()) << "going flat keeps the player shown";
 }
 
 }  // namespace
