@@ -62,6 +62,7 @@ void PerspectiveBillboard::Attach(FieldActor* actor, FieldActorVisual* visual, b
         visual_->FadeOut(0.0f);
     actor_ = actor;
     visual_ = visual;
+    restPosition_ = actor->viewRoot ? actor->viewRoot->localPosition() : eng::Vector3{};
     if (listen)
         actor->SetFadeListener(dynamic_cast<IFieldFadeListener*>(visual));
     size_ = actor->GetObjectSize();
@@ -80,6 +81,8 @@ void PerspectiveBillboard::ResetActorView() const {
         return;
     ScaleActor({1.0f, 1.0f, 1.0f});
     actor_->viewRoot->SetLocalRotation(eng::Quaternion::identity());
+    // The projection moved the view root over the tilted ground: it goes back where the flat view drew it.
+    actor_->viewRoot->set_localPosition(restPosition_);
 }
 
 void PerspectiveBillboard::Detach() {

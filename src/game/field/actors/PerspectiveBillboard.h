@@ -66,7 +66,8 @@ public:
     // Takes the actor and visual (a previous visual is hidden at once when none comes); with listen the
     // visual becomes the actor's fade listener where it is one. The size is the actor's object size.
     void Attach(FieldActor* actor, FieldActorVisual* visual, bool listen);
-    // The actor's view root back to scale one and no rotation, its fade listener dropped; both forgotten.
+    // The actor's view root back to scale one, no rotation and where it stood when attached, its fade
+    // listener dropped; both forgotten.
     void Detach();
     // As Detach without forgetting; a character's effect companion shows again and the visual's renderer is
     // switched off.
@@ -130,6 +131,8 @@ private:
     float altitudeFrom_ = 0.0f;
     float altitudeTo_ = 0.0f;
     std::string motionSuffix_;
+    // The actor's view root's local position when attached, given back when it is let go.
+    eng::Vector3 restPosition_;
 };
 
 }  // namespace game

@@ -361,7 +361,7 @@ void PerspectiveFieldCamera::SetTransitionState(std::int32_t mode) {
 }
 
 void PerspectiveFieldCamera::Reset() {
-    viewMode_->ChangeState(0);
+    ExitPerspective();
     markerState_ = 0;
 }
 

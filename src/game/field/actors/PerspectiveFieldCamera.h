@@ -172,7 +172,8 @@ public:
     void ReturnToPerspective(bool unlimited, float rate);
     // Mode 2 and a blend out (outwards) or in.
     void BeginModeTwoTransition(bool outwards, float rate);
-    // Mode 0 (flat, no sprites left registered).
+    // Mode 0 (flat, no sprites left registered); each billboard's actor restored and its sprites' filter made
+    // point.
     void ExitPerspective();
     // The field map controller's names for the same changes: a blend in or out over `duration` seconds of
     // mode `mode` (0 or less leaves the mode as it is, or 1 when flat), tilted at once, tilted at once or
@@ -185,7 +186,8 @@ public:
     // The view mode (0 counts as 1: a flat mode runs no transition), tilted at once (transition 3);
     // ArgumentException outside 0 to 2.
     void SetTransitionState(std::int32_t mode);
-    // Back to mode 0 and idle: flat, every sprite let go; the targets stay registered, the markers plain.
+    // Back to mode 0 and idle: flat, every sprite let go, the billboards' actors back as the flat view draws
+    // them (ExitPerspective); the targets stay registered, the markers plain.
     void Reset();
 
     std::int32_t GetViewMode() const;

@@ -184,6 +184,10 @@ TEST_F(PerspectiveCameraBillboardTest, TheListIsProjectedOnlyInTheTiltedView) {
     camera->EnterPerspective(1, 1.0f);
     camera->UpdateProjection({});
     EXPECT_GT(object->viewRoot->position().x, 5000.0f);
+    // Going flat puts the map's actors back where the flat view draws them.
+    camera->Reset();
+    EXPECT_EQ(object->viewRoot->position(), objectAt);
+    EXPECT_EQ(object->scale, (eng::Vector3{1.0f, 1.0f, 1.0f}));
 
     // Back flat: the player is let go, and the map change empties the list.
     camera->DetachPlayer(player);
