@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/mapfile/MapObjectDef.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldActorVisual.h"
 #include "game/field/actors/FieldCharacterTestSupport.h"
 #include "game/field/actors/FieldObjectData.h"
 #include "game/field/actors/IPerspectiveSprite.h"
@@ -194,6 +196,25 @@ TEST_F(PerspectiveCameraBillboardTest, TheListIsProjectedOnlyInTheTiltedView) {
     EXPECT_EQ(camera->GetMainBillboard()->GetActor(), nullptr);
     camera->ClearBillboards();
     EXPECT_TRUE(camera->GetBillboards().empty());
+}
+
+// A billboard visual takes part in the object group registry while its billboard is the camera's, and is
+// hidden when the list is cleared.
+TEST_F(PerspectiveCameraBillboardTest, TheListsVisualsAreRegistryMembersUntilTheListIsCleared) {
+    auto* visual = eng::GameObject::Create("Visual")->AddComponent<game::FieldActorVisual>();
+    game::GroupMember* member = game::FieldObjectMember::Ensure(*visual);
+    auto billboard = std::make_shared<PerspectiveBillboard>(
+        MakeActor({0.0f, 0.0f, 0.0f}, 1), visual, eng::GameObject::Create("Holder")->transform(), true);
+    const auto listed = [member] {
+        const auto& all = game::ObjectGroupRegistry::Instance().GetAll();
+        return std::any_of(all.begin(), all.end(),
+                           [member](const auto& held) { return held.get() == member; });
+    };
+    camera->AddBillboards({billboard}, false);
+    EXPECT_TRUE(listed());
+    camera->ClearBillboards();
+    EXPECT_FALSE(listed());
+    EXPECT_FALSE(visual->gameObject()->activeSelf()) << "the visual is hidden at once";
 }
 
 // The transitions carry the blend to every billboard: a tilted view at once ends its blend on the next step
