@@ -37,6 +37,7 @@ const PropertyTable<MapObjectDef>& MapObjectDef::Properties() {
         t.Add("turnFlag", &D::turnFlag).Add("visibleFlag", &D::visibleFlag).Add("fixedFlag", &D::fixedFlag);
         t.Add("talkFlag", &D::talkFlag).Add("lockFlag", &D::lockFlag).Add("variantFlag", &D::variantFlag);
         t.Add("drawFlag", &D::drawFlag).Add("markFlag", &D::markFlag).Add("eventFlag", &D::eventFlag);
+        t.Add("perspectiveFlag", &D::perspectiveFlag).Add("parkedFlag", &D::parkedFlag);
         t.Add("touchable", &D::touchable)
             .Add("touchableAgain", &D::touchableAgain)
             .Add("contact", &D::contact);

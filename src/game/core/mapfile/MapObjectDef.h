@@ -110,6 +110,9 @@ struct MapObjectDef {
     bool drawFlag = false;
     bool markFlag = false;
     bool eventFlag = false;
+    // Drawn upright over the tilted view's ground, and parked out of the tilted view.
+    bool perspectiveFlag = false;
+    bool parkedFlag = false;
     // Set off by the player standing on it at the end of a step; touchableAgain: touchable again once the
     // touch pass has started a boarding object's event.
     bool touchable = false;

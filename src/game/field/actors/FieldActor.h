@@ -181,6 +181,7 @@ public:
         fadeOutAction_ = std::move(onFadeOut);
     }
     void SetFadeListener(IFieldFadeListener* listener) { fadeListener_ = listener; }
+    IFieldFadeListener* GetFadeListener() const { return fadeListener_; }
     // The alpha of the effect companion's renderer material.
     virtual void ApplyAlpha(float alpha);
     // Replaces the alpha of the main colour of the renderer's material; nothing for no renderer.

@@ -133,6 +133,18 @@ void FieldActorVisual::PlayMotion(const std::string& name, std::optional<bool> l
         loopMotion_ = true;
 }
 
+void FieldActorVisual::PlayMotionOver(const std::string& name, std::int32_t mode, float seconds,
+                                      SpriteFrameAnimation::Timing timing) {
+    SpriteClipAnimator& player = Player();
+    const SpriteClip* clip =
+        player.GetClipTable() != nullptr ? player.GetClipTable()->FindClip(name) : nullptr;
+    const float factor =
+        clip != nullptr && clip->duration > 0.0f && seconds > 0.0f ? seconds / clip->duration : 1.0f;
+    player.Play(name, mode, factor, std::nullopt, std::move(timing));
+    motionRepeat_ = std::nullopt;
+    motionEnd_ = nullptr;
+}
+
 void FieldActorVisual::PlayPoseMotionIfPresent() {
     if (motionPlayer != nullptr && motionPlayer->HasClip(kPoseMotion))
         motionPlayer->Play(kPoseMotion, 3, std::nullopt);

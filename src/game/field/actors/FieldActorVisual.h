@@ -60,6 +60,10 @@ public:
                             std::function<void()> onEnd);
     // Without an end action; a loop also marks the move request as looping.
     void PlayMotion(const std::string& name, std::optional<bool> loop, std::optional<float> speed) override;
+    // Plays the motion in the mode so that one pass lasts the seconds (its own length for none), its frames
+    // chosen through the timing curve; KeyNotFoundException for a motion the set lacks.
+    void PlayMotionOver(const std::string& name, std::int32_t mode, float seconds,
+                        SpriteFrameAnimation::Timing timing);
     void PlayPoseMotionIfPresent();
     bool IsPoseMotionCurrent() const;
     bool HasMotion(const std::string& name) const;

@@ -84,6 +84,16 @@ void PerspectiveFieldCamera::Initialize(eng::Component* viewSource) {
     SetPlaneLift(0.0f);
     SetRoll(0.0f);
     FitViewport(1.0f);
+    snapshot_ = ProjectionSnapshot{};
+    // The player's billboard stands on an object of its own under the rig.
+    if (mainBillboard_ != nullptr) {
+        mainBillboard_->Detach();
+        mainBillboard_->DestroyObjects();
+    }
+    eng::GameObject* mainHolder = eng::GameObject::Create(kMainBillboardName);
+    mainHolder->transform()->SetParent(Rig()->transform(), false);
+    mainBillboard_ = std::make_unique<PerspectiveBillboard>(mainHolder->transform());
+    billboards_.clear();
     if (eng::Renderer* visual = Rig()->rigVisual ? Rig()->rigVisual->GetComponent<eng::Renderer>() : nullptr)
         visual->material()->SetFloat(kBlendFloat, 1.0f);
     BuildStates();
@@ -110,7 +120,10 @@ void PerspectiveFieldCamera::Suspend() {
 }
 
 void PerspectiveFieldCamera::Teardown() {
+    if (mainBillboard_ != nullptr)
+        mainBillboard_->Detach();
     Suspend();
+    billboards_.clear();
     UnregisterAllSprites();
     backdrops_.clear();
     currentBackdrop_ = nullptr;
@@ -219,6 +232,7 @@ void PerspectiveFieldCamera::CollectTargets() {
                 sprites_.push_back({sprite, eng::Ref<FieldActor>(sprite->GetActor())});
             }
         }
+    RegisterGroupSprites();
 }
 
 bool PerspectiveFieldCamera::HasTarget(const FieldActor* actor) const {
@@ -233,11 +247,19 @@ std::size_t PerspectiveFieldCamera::GetTargetCount() const {
 
 void PerspectiveFieldCamera::AttachPlayer(FieldActor* player) {
     player_ = player;
+    if (player != nullptr && mainBillboard_ != nullptr)
+        AttachMainActor(player);
 }
 
 void PerspectiveFieldCamera::DetachPlayer(FieldActor* player) {
-    if (player == nullptr || player_.get() == player)
-        player_ = nullptr;
+    if (player != nullptr && player_.get() != player)
+        return;
+    player_ = nullptr;
+    // The flat view draws the player itself again: the main billboard lets it go.
+    if (mainBillboard_ != nullptr) {
+        DetachMainListener();
+        mainBillboard_->Detach();
+    }
 }
 
 void PerspectiveFieldCamera::FocusOn(FieldActor* actor) {
@@ -289,6 +311,10 @@ void PerspectiveFieldCamera::BeginModeTwoTransition(bool outwards, float rate) {
 
 void PerspectiveFieldCamera::ExitPerspective() {
     viewMode_->ChangeState(0);
+    for (const std::shared_ptr<PerspectiveBillboard>& billboard : billboards_) {
+        billboard->Restore();
+        SetEntryFilterMode(*billboard, 0);
+    }
 }
 
 namespace {
@@ -335,7 +361,7 @@ void PerspectiveFieldCamera::SetTransitionState(std::int32_t mode) {
 }
 
 void PerspectiveFieldCamera::Reset() {
-    viewMode_->ChangeState(0);
+    ExitPerspective();
     markerState_ = 0;
 }
 
@@ -368,10 +394,14 @@ float PerspectiveFieldCamera::GetFieldOfView() const {
     return RigCamera()->fieldOfView;
 }
 
-void PerspectiveFieldCamera::EnterBlendIn() {
+void PerspectiveFieldCamera::EnterBlendIn(bool immediate) {
     blendDirection_ = 1.0f;
     blendTime_ = 0.0f;
     blend_ = 0.0f;
+    if (mainBillboard_ != nullptr)
+        mainBillboard_->PlayAscend(immediate, BlendSeconds());
+    PlayBillboardsAscend(immediate, BlendSeconds());
+    RegisterGroupActors();
     if (FieldActor* player = player_.get())
         player->SetFacing(ServiceHub::Instance().Exposed<FieldViewRules>().GetFacing(
                               {player->GetFacing().x, player->GetFacing().y}),
@@ -386,12 +416,15 @@ void PerspectiveFieldCamera::EnterBlendOut() {
     blendDirection_ = -1.0f;
     blend_ = 1.0f;
     blendTime_ = BlendSeconds();
+    if (mainBillboard_ != nullptr)
+        mainBillboard_->PlayDescend(BlendSeconds());
     SetPlaneLift(0.0f);
     SetRoll(0.0f);
+    PlayBillboardsDescend(BlendSeconds());
 }
 
 void PerspectiveFieldCamera::EnterSnap() {
-    EnterBlendIn();
+    EnterBlendIn(true);
     blendTime_ = BlendSeconds();
     blend_ = 1.0f;
     RigCamera()->fieldOfView = fovAtFull_;
@@ -403,6 +436,7 @@ void PerspectiveFieldCamera::EnterBlendInDone() {
     blendDirection_ = 0.0f;
     blend_ = 1.0f;
     ApplyTilt(1.0f);
+    SetAllBillboardsBlend(1.0f);
     ApplyPlaneScroll(1.0f);
     ApplyZoom(GetZoom(false));
     if (onBlendInFinished)
@@ -413,6 +447,7 @@ void PerspectiveFieldCamera::EnterBlendOutDone() {
     blendDirection_ = 0.0f;
     blend_ = 0.0f;
     ApplyTilt(0.0f);
+    SetAllBillboardsBlend(0.0f);
     ApplySkyTilt(0.0f);
     PlacePlanes();
     ApplyPlaneScroll(0.0f);
@@ -441,9 +476,17 @@ void PerspectiveFieldCamera::StepBlend() {
     if (CurvedScreenPlane* sky = Rig()->sky.get())
         sky->SetOverlayScroll((RigCamera()->fieldOfView - kZoomFieldOfViewLow) / 25.0f);
     ApplyTilt(blend_);
+    if (mainBillboard_ != nullptr || !billboards_.empty()) {
+        if (!blendCurve_)
+            throw eng::NullReferenceException("The perspective camera has no blend curve");
+        SetAllBillboardsBlend(eng::Mathf::Clamp01(blendCurve_(t).x));
+    }
     ApplySkyTilt(blend_);
     PlacePlanes();
     ApplyPlaneScroll(blend_);
+    for (const SpriteEntry& entry : sprites_)
+        if (entry.actor)
+            entry.sprite->SetBlendValue(blend_);
     if (seconds <= 0.0f) {
         blendDirection_ = 0.0f;
         transition_->ChangeState(blend_ >= 1.0f ? kTransitionBlendInDone : kTransitionBlendOutDone);
@@ -466,6 +509,9 @@ void PerspectiveFieldCamera::ResetToFlat() {
     blendDirection_ = 0.0f;
     blend_ = 0.0f;
     blendTime_ = 0.0f;
+    SetAllBillboardsBlend(0.0f);
+    if (mainBillboard_ != nullptr)
+        mainBillboard_->FadeOutVisual();
     // A camera still without a rig (just made) is flat already.
     if (rig_) {
         ApplyTilt(0.0f);
@@ -601,7 +647,7 @@ void PerspectiveFieldCamera::ApplySkyTilt(float blend) {
 
 void PerspectiveFieldCamera::ApplyZoom(float zoom) {
     zoomBlend_ = zoom;
-    mainAltitude_ = ((1.0f - zoom) * altitudeAtFlat_ + zoom * altitudeAtFull_) * 60.0f;
+    SetMainAltitude(((1.0f - zoom) * altitudeAtFlat_ + zoom * altitudeAtFull_) * 60.0f);
     RigCamera()->fieldOfView = (1.0f - zoom) * kZoomFieldOfViewLow + zoom * kZoomFieldOfViewHigh;
     if (CurvedScreenPlane* sky = Rig()->sky.get())
         sky->SetOverlayScroll(zoom);
@@ -720,13 +766,35 @@ void PerspectiveFieldCamera::SetZoomBlend(float x) {
 void PerspectiveFieldCamera::SetMainFrame(std::int32_t offset) {
     mainFrameOffset_ = offset;
     const float zoom = GetZoom(true);
-    const std::int32_t count = mainFrameCount_;
+    const std::int32_t count = GetMainFrameCount();
     if (count < 1)
         return;
     const std::int32_t k = std::clamp(
         static_cast<std::int32_t>(std::floor(eng::Mathf::Clamp01(zoom) * static_cast<float>(count - 2))) + 1,
         1, std::max(1, count - 2));
     mainFrameTime_ = static_cast<float>(k + offset) / static_cast<float>(count);
+    FieldActorVisual* visual = mainBillboard_ != nullptr ? mainBillboard_->GetVisual() : nullptr;
+    const std::string frames = PerspectiveBillboard::kFrameMotion +
+                               (mainBillboard_ != nullptr ? mainBillboard_->GetMotionSuffix() : "");
+    if (visual != nullptr && visual->HasMotion() && visual->HasMotion(frames))
+        visual->ShowMotionPose(frames, mainFrameTime_);
+}
+
+std::int32_t PerspectiveFieldCamera::GetMainFrameCount() const {
+    // The count set by hand, else what the main billboard read from its visual.
+    if (mainFrameCount_ > 0 || mainBillboard_ == nullptr)
+        return mainFrameCount_;
+    return mainBillboard_->GetFrameCount();
+}
+
+void PerspectiveFieldCamera::SetMainAltitude(float altitude) {
+    mainAltitude_ = altitude;
+    if (mainBillboard_ != nullptr)
+        mainBillboard_->SetAltitude(altitude);
+}
+
+float PerspectiveFieldCamera::GetMainAltitude() const {
+    return mainBillboard_ != nullptr ? mainBillboard_->GetAltitude() : mainAltitude_;
 }
 
 void PerspectiveFieldCamera::SetRigChildrenActive(bool active) {
@@ -958,6 +1026,10 @@ void PerspectiveFieldCamera::UpdateProjection(const eng::Vector3& scroll) {
     snapshot_.fieldOfView = rigCamera->fieldOfView;
     snapshot_.depthScale = depthScale;
     snapshot_.ratio = ratio;
+    if (mainBillboard_ != nullptr)
+        mainBillboard_->Project(cam0, scroll, roll, snapshot_);
+    if (GetViewMode() != 0)
+        ProjectBillboards(cam0, scroll, roll, snapshot_);
 }
 
 // --- areas and backdrops ---

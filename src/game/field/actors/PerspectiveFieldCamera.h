@@ -19,6 +19,7 @@
 #include "game/data/hooks/FieldViewRules.h"
 #include "game/field/actors/FieldCameraSet.h"
 #include "game/field/actors/IPerspectiveSprite.h"
+#include "game/field/actors/PerspectiveBillboard.h"
 #include "game/field/actors/PerspectiveCameraRig.h"
 
 namespace game {
@@ -65,6 +66,8 @@ public:
     static constexpr const char* kSecondTexture = "_SecondTex";
     static constexpr const char* kBlendFloat = "_Blend";
     static constexpr const char* kRotationFloat = "_Rotation";
+    // The object the player's billboard stands on.
+    static constexpr const char* kMainBillboardName = "PerspectiveMainBillboard";
 
     PerspectiveFieldCamera();
     ~PerspectiveFieldCamera() override;
@@ -119,7 +122,8 @@ public:
     // AddTarget for each live actor of the list (dead entries are skipped); when `collect`, the collected
     // set is refreshed too (CollectTargets).
     void AddTargets(const std::vector<eng::Ref<FieldActor>>& actors, bool collect = false);
-    // The live registered targets become the collected set that the projection places.
+    // The live registered targets become the collected set that the projection places; then the registry's
+    // marked actors join the sprites (RegisterGroupSprites).
     void CollectTargets();
     bool HasTarget(const FieldActor* actor) const;
     // Lets every target go (a new map's targets follow).
@@ -168,7 +172,8 @@ public:
     void ReturnToPerspective(bool unlimited, float rate);
     // Mode 2 and a blend out (outwards) or in.
     void BeginModeTwoTransition(bool outwards, float rate);
-    // Mode 0 (flat, no sprites left registered).
+    // Mode 0 (flat, no sprites left registered); each billboard's actor restored and its sprites' filter made
+    // point.
     void ExitPerspective();
     // The field map controller's names for the same changes: a blend in or out over `duration` seconds of
     // mode `mode` (0 or less leaves the mode as it is, or 1 when flat), tilted at once, tilted at once or
@@ -181,7 +186,8 @@ public:
     // The view mode (0 counts as 1: a flat mode runs no transition), tilted at once (transition 3);
     // ArgumentException outside 0 to 2.
     void SetTransitionState(std::int32_t mode);
-    // Back to mode 0 and idle: flat, every sprite let go; the targets stay registered, the markers plain.
+    // Back to mode 0 and idle: flat, every sprite let go, the billboards' actors back as the flat view draws
+    // them (ExitPerspective); the targets stay registered, the markers plain.
     void Reset();
 
     std::int32_t GetViewMode() const;
@@ -216,21 +222,39 @@ public:
     void UpdateProjection(const eng::Vector3& scroll);
     const eng::Vector3& GetProjectionOffset() const { return projectionOffset_; }
     // The view as the last projection saw it.
-    struct ProjectionSnapshot {
-        float aspect = 1.0f;
-        eng::Vector2 layerSize;
-        eng::Vector3 focus;
-        float viewportY = 0.0f;
-        float pitchRadians = 0.0f;
-        float flatness = 1.0f;
-        eng::Quaternion pivotRotation;
-        eng::Vector3 cameraPosition;
-        eng::Quaternion viewRotation;
-        float fieldOfView = 60.0f;
-        float depthScale = 1.0f;
-        float ratio = 1.0f;
-    };
+    using ProjectionSnapshot = game::ProjectionSnapshot;
     const ProjectionSnapshot& GetSnapshot() const { return snapshot_; }
+
+    // --- the billboards ---
+    // The player's billboard (made by Initialize under the rig; none before) and the map's further ones.
+    PerspectiveBillboard* GetMainBillboard() const { return mainBillboard_.get(); }
+    const std::vector<std::shared_ptr<PerspectiveBillboard>>& GetBillboards() const { return billboards_; }
+    // The actor on the main billboard: its own visual is the billboard visual when it has the ascend
+    // motion; the altitude range is the rules' for 60 then, else for 0.
+    void AttachMainActor(FieldActor* actor);
+    // The main actor's fade listener is told of a fade-out and dropped.
+    void DetachMainListener();
+    // The main billboard's plain or alternate motions, then its frame for the zoom.
+    void SetMainMotionSet(bool plain);
+    // Each billboard not in the list yet joins it: its actor's and visual's sprites take the filter mode,
+    // its visual enters the object group registry, it takes its ascend pose at once when asked, and its
+    // blend becomes the camera's.
+    void AddBillboards(const std::vector<std::shared_ptr<PerspectiveBillboard>>& list, bool ascend);
+    // Every billboard leaves the registry, is restored, its visual hidden and its sprites' filter made point;
+    // then the list is emptied and every sprite let go.
+    void ClearBillboards();
+    // The first billboard of the list whose actor's record has the id; none when there is none.
+    PerspectiveBillboard* FindBillboard(std::int32_t id) const;
+    float GetBillboardAltitude(std::int32_t id) const;
+    void SetBillboardAltitude(std::int32_t id, float altitude);
+    void PlayBillboardsDescend(float seconds);
+    void PlayBillboardsAscend(bool immediate, float seconds);
+    void SetBillboardsBlend(float b);
+    // The main billboard, then every billboard of the list.
+    void SetAllBillboardsBlend(float b);
+    static void SetEntryFilterMode(const PerspectiveBillboard& billboard, std::int32_t mode);
+    void ProjectBillboards(const eng::Camera* camera, const eng::Vector3& scroll, float roll,
+                           const ProjectionSnapshot& snapshot);
 
     // --- the sprites drawn over the tilted ground ---
     // The visual plays its pose motion when it has one; then, unless registered already, it takes the
@@ -240,6 +264,13 @@ public:
     // point and it leaves the set. ArgumentException for none.
     void UnregisterSprite(IPerspectiveSprite* sprite);
     void UnregisterAllSprites();
+    // The field actors of the object group registry whose map record is marked for the tilted view join the
+    // set as RegisterSprite does, without the pose step (actors without a map record, the party's, are not
+    // the map's objects and are passed over).
+    void RegisterGroupSprites();
+    // Every member of the object group registry that is a sprite, or whose actor is a sprite with a record
+    // marked for the tilted view, joins the set with the overlay textures (no filter step).
+    void RegisterGroupActors();
     bool IsSpriteRegistered(const IPerspectiveSprite* sprite) const;
     std::size_t GetSpriteCount() const { return sprites_.size(); }
     void SetOverlayTextures(eng::Texture* first, eng::Texture* second) {
@@ -380,6 +411,7 @@ public:
     // frames, shown at (k + offset) / c; the offset is kept even without frames.
     void SetMainFrame(std::int32_t offset);
     void SetMainFrameCount(std::int32_t count) { mainFrameCount_ = count; }
+    std::int32_t GetMainFrameCount() const;
     std::int32_t GetMainFrameOffset() const { return mainFrameOffset_; }
     // The normalised time of the frame last shown; -1 before any.
     float GetMainFrameTime() const { return mainFrameTime_; }
@@ -396,7 +428,7 @@ public:
     void SetZoomBlend(float x);
     float GetZoomBlend() const { return zoomBlend_; }
     // The main billboard's altitude that the zoom last gave.
-    float GetTilt() const { return mainAltitude_; }
+    float GetTilt() const { return GetMainAltitude(); }
     void SetPitchSway(float x) { SetPlaneLift(x); }
     float GetSwayOffset() const { return -kLiftFactor * lift_; }
     void PlaceForBank(float angle, const eng::Vector2& offset);
@@ -410,8 +442,8 @@ public:
     void ScaleView(float factor) { viewScale_ = factor; }
     float GetViewScale() const { return viewScale_; }
     // The main billboard's altitude (a flying transport's take-off and landing).
-    void SetMainAltitude(float altitude) { mainAltitude_ = altitude; }
-    float GetMainAltitude() const { return mainAltitude_; }
+    void SetMainAltitude(float altitude);
+    float GetMainAltitude() const;
     void ApplyParameter(float value) { parameter_ = value; }
     float GetParameter() const { return parameter_; }
     // The projection setting for kind 1 or 2 (others are an ArgumentException): the view mode it names.
@@ -420,7 +452,7 @@ public:
 
 private:
     void BuildStates();
-    void EnterBlendIn();
+    void EnterBlendIn(bool immediate = false);
     void EnterBlendOut();
     void EnterSnap();
     void EnterBlendInDone();
@@ -481,6 +513,8 @@ private:
     float mainAltitude_ = 0.0f;
     eng::Vector3 projectionOffset_;
     ProjectionSnapshot snapshot_;
+    std::unique_ptr<PerspectiveBillboard> mainBillboard_;
+    std::vector<std::shared_ptr<PerspectiveBillboard>> billboards_;
     struct SpriteEntry {
         IPerspectiveSprite* sprite;
         eng::Ref<FieldActor> actor;

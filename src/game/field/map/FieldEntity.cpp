@@ -9,6 +9,7 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/PerspectiveBillboard.h"
 #include "game/field/map/MapCellLayer.h"
 #include "game/field/map/MapLayerRoots.h"
 #include "game/field/render/FieldMapMarker.h"
@@ -294,9 +295,9 @@ void FieldEntity::Destroy() {
     childrenByKey_.clear();
     for (auto& [key, list] : animationsByKey_)
         if (list != nullptr)
-            for (const std::shared_ptr<MapAnimationPlayer>& player : *list)
-                if (player != nullptr)
-                    player->Release();
+            for (const std::shared_ptr<PerspectiveBillboard>& billboard : *list)
+                if (billboard != nullptr)
+                    billboard->DestroyObjects();
     animationsByKey_.clear();
     for (auto& [key, list] : type19ByKey_)
         if (list != nullptr)

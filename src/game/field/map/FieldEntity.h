@@ -19,6 +19,7 @@
 namespace game {
 
 class MapLayerRoots;
+class PerspectiveBillboard;
 
 class FieldActor;
 class FieldMapMarker;
@@ -41,7 +42,7 @@ public:
     static constexpr const char* kPointNames[] = {"entrance", "exit", "focus"};
 
     using ComponentList = std::vector<eng::Ref<MapObjectComponent>>;
-    using AnimationList = std::vector<std::shared_ptr<MapAnimationPlayer>>;
+    using AnimationList = std::vector<std::shared_ptr<PerspectiveBillboard>>;
     using ObjectList = std::vector<std::shared_ptr<FieldObjectData>>;
 
     FieldEntity(std::int32_t mapId, std::shared_ptr<FieldMapView> view);

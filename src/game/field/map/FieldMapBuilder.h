@@ -38,6 +38,7 @@ struct MapEntityInfo;
 struct MapObjectDef;
 class FieldActor;
 class FieldEntity;
+class PerspectiveBillboard;
 class FieldMapView;
 class FieldMapViewLoader;
 class FieldSpriteEffectManager;
@@ -236,9 +237,9 @@ public:
 
     // --- map object sets, event entries and animation players ---
 
-    // The name of an animation player's object.
-    static constexpr const char* kAnimationPlayerName = "MapAnimationPlayer";
-    using AnimationList = std::vector<std::shared_ptr<MapAnimationPlayer>>;
+    // The name of the object an animated object's billboard stands on.
+    static constexpr const char* kAnimationPlayerName = "MapBillboard";
+    using AnimationList = std::vector<std::shared_ptr<PerspectiveBillboard>>;
     using EventList = std::vector<std::shared_ptr<FieldObjectData>>;
     using LayerList = std::vector<std::shared_ptr<DecodedMapObject>>;
 
@@ -258,15 +259,18 @@ public:
     static void AssignLinkedLayers(const EventList& linked, const LayerList* layers);
     static std::vector<std::shared_ptr<MapEntityPart>> BuildMapObjectControllers(
         const FieldEntity& map, const EventList& entries, const ComponentList& components);
-    // Adds the animation player of an animated object (its settings' draw flag) of types 5, 6, 10 and 11; a
-    // character (types 5 and 6) follows its motion, and one whose character row does not say it stands still
-    // gets a motion effect object when its visual has motions.
+    // Adds the billboard of an animated object (its settings' draw flag) of types 5, 6, 10 and 11, that the
+    // tilted view raises above the ground: a character (types 5 and 6) plays the plain billboard motions, the
+    // others the alternate ones, and one whose character row does not say it stands still gets a motion
+    // effect object as its billboard visual when its own visual has motions. The billboard's altitude range
+    // is the rules' for the object's motion value.
     void AddAnimationPlayer(eng::Transform* parent, AnimationList& players, MapObjectComponent* component);
-    // A player of its own object under the parent, with the effect object's animation (the effect object, if
-    // any, goes with the player).
-    std::shared_ptr<MapAnimationPlayer> CreateAnimationPlayer(eng::Transform* parent, eng::GameObject* effect,
-                                                              MapObjectComponent* component);
-    // A player under the holder, without an effect object, following the motion from value 0.
+    // A billboard on an object of its own under the parent (world position kept), attached to the object's
+    // field actor (none: not attached) with the effect object's visual, listening to the actor's fades.
+    std::shared_ptr<PerspectiveBillboard> CreateAnimationPlayer(eng::Transform* parent,
+                                                                eng::GameObject* effect,
+                                                                MapObjectComponent* component);
+    // A billboard under the holder, without an effect object, with the plain motions and altitude key 0.
     void AddPlainAnimationPlayer(AnimationList& players, MapObjectComponent* component);
 
     // --- built maps ---

@@ -6,7 +6,6 @@
 
 #include "game/field/map/MapPartRecord.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +18,7 @@
 #include "game/data/master/EncounterGroupRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/field/actors/FieldActorVisual.h"
+#include "game/field/actors/PerspectiveBillboard.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/map/CollisionShapeUtil.h"
 #include "game/field/map/EncounterMap.h"
@@ -175,28 +175,30 @@ void FieldMapBuilder::AddAnimationPlayer(eng::Transform* parent, AnimationList& 
     } else if (type != 10 && type != 11) {
         return;
     }
-    std::shared_ptr<MapAnimationPlayer> player = CreateAnimationPlayer(parent, effect, component);
-    player->Setup(followsMotion, component->data->durationFrames);
-    players.push_back(std::move(player));
+    std::shared_ptr<PerspectiveBillboard> billboard = CreateAnimationPlayer(parent, effect, component);
+    billboard->SetMotionSet(followsMotion);
+    billboard->SetAltitudeFromRules(component->data->durationFrames);
+    players.push_back(std::move(billboard));
 }
 
-std::shared_ptr<MapAnimationPlayer> FieldMapBuilder::CreateAnimationPlayer(eng::Transform* parent,
-                                                                           eng::GameObject* effect,
-                                                                           MapObjectComponent* component) {
+std::shared_ptr<PerspectiveBillboard> FieldMapBuilder::CreateAnimationPlayer(eng::Transform* parent,
+                                                                             eng::GameObject* effect,
+                                                                             MapObjectComponent* component) {
     eng::GameObject* object = eng::GameObject::Create(kAnimationPlayerName);
     object->transform()->SetParent(parent, true);
-    eng::Component* animation = effect != nullptr ? effect->GetComponent<eng::Animator>() : nullptr;
-    auto player = std::make_shared<MapAnimationPlayer>(component, animation, object->transform(), 1);
-    // The effect object goes with the player even when it has no animation component.
-    if (effect != nullptr)
-        player->objects[1] = effect;
-    return player;
+    FieldActor* actor = component != nullptr ? component->gameObject()->GetComponent<FieldActor>() : nullptr;
+    FieldActorVisual* visual = effect != nullptr ? effect->GetComponent<FieldActorVisual>() : nullptr;
+    if (actor == nullptr)
+        return std::make_shared<PerspectiveBillboard>(object->transform());
+    return std::make_shared<PerspectiveBillboard>(actor, visual, object->transform(), true);
 }
 
 void FieldMapBuilder::AddPlainAnimationPlayer(AnimationList& players, MapObjectComponent* component) {
-    std::shared_ptr<MapAnimationPlayer> player = CreateAnimationPlayer(holder_.get(), nullptr, component);
-    player->Setup(true, 0.0f);
-    players.push_back(std::move(player));
+    std::shared_ptr<PerspectiveBillboard> billboard =
+        CreateAnimationPlayer(holder_.get(), nullptr, component);
+    billboard->SetMotionSet(true);
+    billboard->SetAltitudeFromRules(0.0f);
+    players.push_back(std::move(billboard));
 }
 
 void FieldMapBuilder::StoreObjectSet(FieldEntity& map, const std::string& key, const LayerList* layers,

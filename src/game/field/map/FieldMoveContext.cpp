@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/map/FieldEntity.h"
-#include "game/field/render/FieldObjectData.h"
 
 namespace game {
 

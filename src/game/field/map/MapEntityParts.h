@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "game/core/mapfile/MapObjectDef.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 
 namespace game {
 
@@ -104,41 +104,6 @@ class ColliderMapObject final : public MapObjectComponent {
 public:
     static constexpr std::int32_t kDataType = 19;
     std::string TypeName() const override { return "ColliderMapObject"; }
-};
-
-// The player of an animated map object: the object it animates, the animation component of its effect
-// object (a moving character's, or none), its own object under the map and its value; set up with whether it
-// follows the object's motion and the object's motion value. Its engine objects (its own object first, then
-// the effect object) are destroyed by Release when alive.
-class MapAnimationPlayer {
-public:
-    MapAnimationPlayer() = default;
-    MapAnimationPlayer(MapObjectComponent* target, eng::Component* effectComponent, eng::Transform* own,
-                       std::int32_t playerValue)
-        : component(target), effect(effectComponent), value(playerValue) {
-        if (own != nullptr)
-            objects[0] = own->gameObject();
-        if (effectComponent != nullptr)
-            objects[1] = effectComponent->gameObject();
-    }
-    void Setup(bool followsMotion, float motion) {
-        flag = followsMotion;
-        motionValue = motion;
-    }
-
-    eng::Ref<MapObjectComponent> component;
-    eng::Ref<eng::Component> effect;
-    std::int32_t value = 0;
-    bool flag = false;
-    float motionValue = 0.0f;
-    std::array<eng::Ref<eng::Object>, 4> objects;
-    void Release() {
-        for (eng::Ref<eng::Object>& object : objects) {
-            if (object)
-                eng::Object::Destroy(object.get());
-            object = nullptr;
-        }
-    }
 };
 
 }  // namespace game

@@ -6,9 +6,9 @@
 
 #include "engine/core/Errors.h"
 #include "game/field/actors/FieldActorMarker.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/actors/LoopMapUtil.h"
 #include "game/field/render/ActorObjectData.h"
-#include "game/field/render/FieldObjectData.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"

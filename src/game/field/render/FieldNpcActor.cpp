@@ -10,8 +10,8 @@
 #include "engine/render/Material.h"
 #include "game/core/sprites/SpriteClipAnimator.h"
 #include "game/field/actors/FieldActorCopy.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/ActorObjectData.h"
-#include "game/field/render/FieldObjectData.h"
 #include "game/field/render/WalkerData.h"
 
 namespace game {

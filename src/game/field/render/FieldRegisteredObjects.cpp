@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/actors/SortingLayerUtil.h"
-#include "game/field/render/FieldObjectData.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/math/Rect.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 
 namespace game {
 

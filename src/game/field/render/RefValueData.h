@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Object.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 
 namespace game {
 

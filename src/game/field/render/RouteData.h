@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Rect.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 
 namespace game {
 

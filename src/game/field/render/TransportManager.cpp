@@ -20,10 +20,10 @@
 #include "game/field/actors/FieldActorMarker.h"
 #include "game/field/actors/FieldActorVisual.h"
 #include "game/field/actors/FieldCharacter.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/actors/IFieldObject.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/render/ActorObjectData.h"
-#include "game/field/render/FieldObjectData.h"
 #include "game/state/field/FieldObjectState.h"
 
 namespace game {

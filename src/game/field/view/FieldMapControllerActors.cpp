@@ -10,6 +10,7 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldGraphic.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/actors/LoopMapUtil.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/SortingLayerUtil.h"
@@ -20,7 +21,6 @@
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapPartRecord.h"
 #include "game/field/movement/FieldMoveManager.h"
-#include "game/field/render/FieldObjectData.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportEntry.h"
@@ -198,8 +198,11 @@ void FieldMapController::ReleaseStepTriggers() {
 }
 
 bool FieldMapController::ResetForMapChange() {
-    if (perspectiveCamera_)
+    if (perspectiveCamera_) {
         perspectiveCamera_->ClearTargets();
+        // The old map's billboards go with its objects.
+        perspectiveCamera_->ClearBillboards();
+    }
     if (cameraFollow_)
         cameraFollow_->ClearTarget();
     if (steppingPlayer_ && stepEndListener_ != nullptr)

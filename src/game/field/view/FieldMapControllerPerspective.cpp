@@ -112,6 +112,13 @@ void FieldMapController::SetUpPerspectiveForMap(const FieldEntity& map) {
         camera->ApplyTargetBounds(target);
         camera->SetValue(kPerspectiveValueKey, 0.0f);
     }
+    // The map's animated objects stand on billboards that the tilted view raises above the ground; the
+    // previous map's go with it.
+    if (PerspectiveFieldCamera* camera = perspectiveCamera_.get()) {
+        camera->ClearBillboards();
+        if (const std::shared_ptr<FieldEntity::AnimationList> billboards = map.GetAnimations())
+            camera->AddBillboards(*billboards, false);
+    }
     // The motion tasks' per-map switches: the first entry of the map, both on without one.
     if (perspectiveRig_ != nullptr) {
         bool climbAxis = true;

@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/map/MapEntityParts.h"
-#include "game/field/render/FieldObjectData.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/state/field/FieldLocationState.h"
 

@@ -10,12 +10,12 @@
 #include "engine/core/GameObject.h"
 
 #include "game/field/actors/FieldActorView.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/events/MapFlagUtil.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapRenderEffect.h"
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/render/FieldCallbackObject.h"
-#include "game/field/render/FieldObjectData.h"
 #include "game/field/render/FieldStepListener.h"
 #include "game/field/util/MaskUtil.h"
 #include "game/field/view/FieldEventHost.h"

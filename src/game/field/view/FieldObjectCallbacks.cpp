@@ -5,8 +5,8 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/movement/FieldMapServices.h"
-#include "game/field/render/FieldObjectData.h"
 #include "game/state/field/FieldLocationState.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/actors/IFieldObject.h"
 #include "game/field/map/MapEntityParts.h"
-#include "game/field/render/FieldObjectData.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/GameConstants.h"
 #include "game/field/actors/FieldActor.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/FieldStepListener.h"
 #include "game/field/util/FieldConstants.h"
 #include "game/field/view/EncounterChecker.h"

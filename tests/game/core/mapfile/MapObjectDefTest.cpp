@@ -45,6 +45,12 @@ TEST_F(MapObjectDefTest, ANewDefinitionHasItsDefaultsAndItsSwitchesCanBeTurnedOf
     EXPECT_FALSE(def.enabledC);
     EXPECT_TRUE(def.enabledD);
     EXPECT_TRUE(def.flagPairB);
+
+    // The tilted view's marks: drawn upright over the ground, parked aside from it.
+    EXPECT_FALSE(def.perspectiveFlag || def.parkedFlag);
+    game::PropertyApplier::Apply(def, {{"perspectiveFlag", "bool", "true"}, {"parkedFlag", "bool", "true"}});
+    EXPECT_TRUE(def.perspectiveFlag);
+    EXPECT_TRUE(def.parkedFlag);
 }
 
 TEST_F(MapObjectDefTest, TheMasterNameIsTheRecordsTextKeyAndItsLowerCaseCopy) {

@@ -5,6 +5,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/PerspectiveBillboard.h"
 #include "game/field/map/IdSetFieldObject.h"
 
 namespace {
@@ -141,9 +142,8 @@ TEST_F(FieldEntityTest, DestroyReleasesEverythingOnceEvenWhenTheEngineDestroyedP
     auto* collider = Object<game::ColliderMapObject>("Collider", 19);
     auto* gone = Object<game::MapObjectComponent>("Gone", 3);
     entity.AddChildren(FieldEntity::kDefaultKey, Components({collider, gone}));
-    auto player = std::make_shared<game::MapAnimationPlayer>();
     eng::GameObject* animated = eng::GameObject::Create("Animated");
-    player->objects[0] = animated;
+    auto player = std::make_shared<game::PerspectiveBillboard>(animated->transform());
     entity.SetAnimations(FieldEntity::kDefaultKey, std::make_shared<FieldEntity::AnimationList>(
                                                        FieldEntity::AnimationList{player, nullptr}));
     eng::Object::DestroyImmediate(gone->gameObject());

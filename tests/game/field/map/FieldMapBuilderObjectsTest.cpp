@@ -24,6 +24,7 @@
 #include "game/field/actors/FieldActorVisual.h"
 #include "game/field/actors/FieldCameraSet.h"
 #include "game/field/actors/FieldCharacterObject.h"
+#include "game/field/actors/PerspectiveBillboard.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/map/FieldBuilderResourcesSupport.h"
 #include "game/field/map/FieldCommonTables.h"
@@ -76,8 +77,10 @@ void RegisterPrefabs() {
     eng::PrefabCatalog::Register("test/render_effect", [](eng::GameObject* root) {
         root->AddComponent<game::MapRenderEffect>()->kind = 2;
     });
-    eng::PrefabCatalog::Register("test/motion_effect",
-                                 [](eng::GameObject* root) { root->AddComponent<eng::Animator>(); });
+    eng::PrefabCatalog::Register("test/motion_effect", [](eng::GameObject* root) {
+        root->AddComponent<eng::Animator>();
+        root->AddComponent<game::FieldActorVisual>();
+    });
     eng::PrefabCatalog::Register("test/actor_view", [](eng::GameObject* root) {
         root->AddComponent<game::FieldActorView>();
         auto* camera = root->AddComponent<eng::Camera>();
@@ -415,15 +418,20 @@ TEST_F(FieldMapBuilderObjectsTest, AnimatedObjectsGetPlayersAndMovingCharactersA
         ASSERT_EQ(players.size(), c.player ? 1u : 0u) << label;
         if (!c.player)
             continue;
-        const game::MapAnimationPlayer& player = *players[0];
-        EXPECT_EQ(player.component.get(), component) << label;
-        EXPECT_EQ(player.value, 1) << label;
-        EXPECT_EQ(player.flag, c.follows) << label;
-        ASSERT_TRUE(player.objects[0]) << label;
-        EXPECT_EQ(player.objects[0]->name(), FieldMapBuilder::kAnimationPlayerName) << label;
-        EXPECT_EQ(static_cast<bool>(player.effect), c.effect) << label;
+        const game::PerspectiveBillboard& billboard = *players[0];
+        EXPECT_EQ(billboard.GetActor(), visual) << label;
+        EXPECT_EQ(billboard.GetMotionSuffix(), c.follows ? "" : game::PerspectiveBillboard::kAlternateSuffix)
+            << label;
+        // The record's motion value (one second: 60) is the altitude key: 320 high flat, 24 tilted.
+        EXPECT_FLOAT_EQ(billboard.GetAltitudeKey(), 60.0f) << label;
+        EXPECT_FLOAT_EQ(billboard.GetAltitudeFrom(), 320.0f) << label;
+        EXPECT_FLOAT_EQ(billboard.GetAltitudeTo(), 24.0f) << label;
+        ASSERT_NE(billboard.GetRoot(), nullptr) << label;
+        EXPECT_EQ(billboard.GetRoot()->gameObject()->name(), FieldMapBuilder::kAnimationPlayerName) << label;
+        EXPECT_EQ(billboard.GetRoot()->parent(), parent->transform()) << label;
+        EXPECT_EQ(billboard.GetVisual() != nullptr, c.effect) << label;
         if (c.effect) {
-            EXPECT_EQ(player.effect->transform()->parent(), parent->transform()) << label;
+            EXPECT_EQ(billboard.GetVisual()->transform()->parent(), parent->transform()) << label;
         }
     }
 }

@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/map/FieldEntity.h"
-#include "game/field/render/FieldObjectData.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/math/Random.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/movement/ActorRoutine.h"
 #include "game/field/movement/ActorRoutineException.h"
 #include "game/field/movement/ActorRoutineStep.h"
@@ -16,7 +17,6 @@
 #include "game/field/movement/FieldMoveTestSupport.h"
 #include "game/field/movement/RouteWalkBehaviour.h"
 #include "game/field/movement/StandBehaviour.h"
-#include "game/field/render/FieldObjectData.h"
 #include "game/field/render/RectObjectData.h"
 #include "game/field/render/RouteData.h"
 

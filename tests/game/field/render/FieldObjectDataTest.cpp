@@ -1,4 +1,4 @@
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 
 #include <gtest/gtest.h>
 

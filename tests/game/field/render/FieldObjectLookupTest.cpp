@@ -3,7 +3,7 @@
 #include "engine/core/Errors.h"
 #include "game/core/mapfile/MapObjectDef.h"
 #include "game/data/master/MasterDataTestSupport.h"
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/render/MapLinkData.h"
 #include "game/field/render/NamedObjectData.h"
 #include "game/field/render/TransportActorData.h"

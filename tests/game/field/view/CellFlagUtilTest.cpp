@@ -10,9 +10,9 @@
 #include "engine/core/Transform.h"
 #include "game/core/mapfile/MapLayerRecord.h"
 #include "game/core/mapfile/TileMapDocument.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/map/MapEntityParts.h"
-#include "game/field/render/FieldObjectData.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "engine/physics2d/BoxCollider2D.h"
 #include "game/field/actors/FieldCharacterTestSupport.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/actors/FieldPlayerActor.h"
-#include "game/field/render/FieldObjectData.h"
 #include "game/field/view/FieldControlGate.h"
 #include "game/field/view/FieldStepTestSupport.h"
 #include "game/field/view/PairedObjectHandler.h"

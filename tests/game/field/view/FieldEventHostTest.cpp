@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/events/IFieldEventManager.h"
-#include "game/field/render/FieldObjectData.h"
 #include "game/field/render/FieldRoutineObject.h"
 #include "game/field/render/MoveRecordData.h"
 #include "game/field/util/FieldConstants.h"

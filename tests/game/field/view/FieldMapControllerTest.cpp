@@ -23,13 +23,14 @@
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldObjectData.h"
+#include "game/field/actors/PerspectiveBillboard.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapEntityParts.h"
-#include "game/field/render/FieldObjectData.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/CameraScript.h"
@@ -490,6 +491,12 @@ TEST_F(FieldMapControllerTest, MapEntrySetsUpThePerspectiveCameraMotionTasksLaye
     builder->SetHolder(eng::GameObject::Create("Holder")->transform());
 
     game::FieldEntity* map = MakeMap(1, 20, 15, {"ground"});
+    // An animated object of the map stands on a billboard.
+    auto* animated = eng::GameObject::Create("Animated")->AddComponent<FieldMapControllerPlainActor>();
+    auto billboard = std::make_shared<game::PerspectiveBillboard>(
+        animated, nullptr, eng::GameObject::Create("Billboard")->transform(), true);
+    map->SetAnimations(game::FieldEntity::kDefaultKey, std::make_shared<game::FieldEntity::AnimationList>(
+                                                           game::FieldEntity::AnimationList{billboard}));
     Activate(map);
     Request(1, 0);
     controller.EnterMap();
@@ -503,6 +510,8 @@ TEST_F(FieldMapControllerTest, MapEntrySetsUpThePerspectiveCameraMotionTasksLaye
     EXPECT_EQ(camera->GetValue(FieldMapController::kPerspectiveValueKey), 0.0f);
     EXPECT_TRUE(camera->HasTarget(placed));
     EXPECT_EQ(camera->GetCollectedCount(), 0u) << "the flat view collects nothing";
+    ASSERT_EQ(camera->GetBillboards().size(), 1u) << "the map's billboards are the camera's";
+    EXPECT_EQ(camera->GetBillboards()[0], billboard);
 
     ASSERT_NE(controller.GetPerspectiveRig(), nullptr);
     EXPECT_FALSE(controller.GetPerspectiveRig()->GetClimbAxis()) << "the map's own switches";
@@ -519,6 +528,7 @@ TEST_F(FieldMapControllerTest, MapEntrySetsUpThePerspectiveCameraMotionTasksLaye
     controller.EnterMap();
     EXPECT_TRUE(controller.GetPerspectiveRig()->GetClimbAxis());
     EXPECT_FALSE(camera->HasTarget(placed));
+    EXPECT_TRUE(camera->GetBillboards().empty()) << "the old map's billboards went with it";
     game::SharedContext::Instance().SetCurrent(nullptr);
 }
 

@@ -10,8 +10,8 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/events/MapFlagUtil.h"
-#include "game/field/render/FieldObjectData.h"
 #include "game/field/util/FieldConstants.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldStepTestSupport.h"

@@ -1,4 +1,4 @@
-#include "game/field/render/FieldObjectData.h"
+#include "game/field/actors/FieldObjectData.h"
 
 #include <algorithm>
 #include <charconv>
@@ -24,6 +24,8 @@ void FieldObjectData::Setup(const MapObjectDef& settings) {
     flagB = settings.reuseView;
     flagC = settings.cellLayerFlag.value_or(false);
     isEnabled = settings.initialSwitch.value_or(false);
+    perspective = settings.perspectiveFlag;
+    parked = settings.parkedFlag;
     triggerKind = settings.triggerKind;
     scriptName = settings.scriptName;
     secondScriptName = settings.secondScriptName;

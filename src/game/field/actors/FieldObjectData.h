@@ -62,6 +62,9 @@ public:
     bool isEnabled = false;
     // Set by the simple actors from the settings.
     bool flagD = false;
+    // The tilted view draws the object upright over its ground; a parked object stands aside from it.
+    bool perspective = false;
+    bool parked = false;
     // The sorting layer of the object layer the map builder built it from (set after Setup).
     std::int32_t layer = 0;
     // The interaction the object starts (see FieldTrigger): its kind name, script names, the frames it waits
