@@ -302,6 +302,7 @@ constexpr std::pair<std::int32_t, const char*> kNamedMessageKeys[] = {
     {MessageKeys::KeyConfigViewPrevious, "keyconfig.view.previous"},
     {MessageKeys::KeyConfigViewNext, "keyconfig.view.next"},
     {MessageKeys::KeyConfigViewConfirm, "keyconfig.view.confirm"},
+    {MessageKeys::EntryFixedCaption, "menu.entry_select.fixed_caption"},
 };
 
 // The block of a position no built screen reads yet: the screens that read each block (the kind names of the

@@ -368,6 +368,9 @@ public:
     static constexpr std::int32_t ResultAnswerSecond = 398;
     static constexpr std::int32_t ResultAnswerFourth = 231;
 
+    // The entry selection screen's caption of an entry that shows the fixed one.
+    static constexpr std::int32_t EntryFixedCaption = 485;
+
     static constexpr std::int32_t kCount = 629;
 
     // The key at the position, 0 to 628; ArgumentOutOfRangeException naming any other position.
