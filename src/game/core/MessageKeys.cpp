@@ -302,6 +302,9 @@ constexpr std::pair<std::int32_t, const char*> kNamedMessageKeys[] = {
     {MessageKeys::KeyConfigViewPrevious, "keyconfig.view.previous"},
     {MessageKeys::KeyConfigViewNext, "keyconfig.view.next"},
     {MessageKeys::KeyConfigViewConfirm, "keyconfig.view.confirm"},
+    {MessageKeys::ItemListCaptionA, "item.list.stored"},
+    {MessageKeys::ItemListCaptionB, "item.list.carried"},
+    {MessageKeys::ItemListCaptionC, "item.list.amount"},
     {MessageKeys::EntryFixedCaption, "menu.entry_select.fixed_caption"},
 };
 

@@ -368,6 +368,10 @@ public:
     static constexpr std::int32_t ResultAnswerSecond = 398;
     static constexpr std::int32_t ResultAnswerFourth = 231;
 
+    // The item list screens' three captions: the stored items, the carried ones and the amount.
+    static constexpr std::int32_t ItemListCaptionA = 309;
+    static constexpr std::int32_t ItemListCaptionB = 310;
+    static constexpr std::int32_t ItemListCaptionC = 185;
     // The entry selection screen's caption of an entry that shows the fixed one.
     static constexpr std::int32_t EntryFixedCaption = 485;
 
