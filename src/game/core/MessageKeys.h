@@ -372,6 +372,11 @@ public:
     static constexpr std::int32_t ItemListCaptionA = 309;
     static constexpr std::int32_t ItemListCaptionB = 310;
     static constexpr std::int32_t ItemListCaptionC = 185;
+    // The caption panel's captions 2 to 4 and 8 (1, 5 and 6 are the reading, value and cost captions).
+    static constexpr std::int32_t CaptionPanelSecond = 189;
+    static constexpr std::int32_t CaptionPanelThird = 190;
+    static constexpr std::int32_t CaptionPanelFourth = 191;
+    static constexpr std::int32_t CaptionPanelLast = 204;
     // The entry selection screen's caption of an entry that shows the fixed one.
     static constexpr std::int32_t EntryFixedCaption = 485;
 
