@@ -306,6 +306,7 @@ constexpr std::pair<std::int32_t, const char*> kNamedMessageKeys[] = {
     {MessageKeys::CaptionPanelThird, "menu.captions.third"},
     {MessageKeys::CaptionPanelFourth, "menu.captions.fourth"},
     {MessageKeys::CaptionPanelLast, "menu.captions.last"},
+    {MessageKeys::PlayTimeNote, "save.slot.variant_note"},
     {MessageKeys::ItemListCaptionA, "item.list.stored"},
     {MessageKeys::ItemListCaptionB, "item.list.carried"},
     {MessageKeys::ItemListCaptionC, "item.list.amount"},

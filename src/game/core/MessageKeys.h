@@ -377,6 +377,8 @@ public:
     static constexpr std::int32_t CaptionPanelThird = 190;
     static constexpr std::int32_t CaptionPanelFourth = 191;
     static constexpr std::int32_t CaptionPanelLast = 204;
+    // The play-time panel's note in build variant 6.
+    static constexpr std::int32_t PlayTimeNote = 585;
     // The entry selection screen's caption of an entry that shows the fixed one.
     static constexpr std::int32_t EntryFixedCaption = 485;
 
