@@ -35,7 +35,8 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
 
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 7u)
         << "the party and the three people of Emberford";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 6u);
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 10u)
+        << "the six foes and the four items' picture sets";
     EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 6u);
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 4u);
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 6u);
