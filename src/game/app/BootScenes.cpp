@@ -78,6 +78,7 @@
 #include "game/ui/managers/SaveViewHost.h"
 #include "game/ui/managers/SaveViewHostB.h"
 #include "game/ui/managers/SceneUiManager.h"
+#include "game/ui/managers/SelectionLauncher.h"
 #include "game/ui/managers/TextInputService.h"
 #include "game/ui/managers/TextPanelOverlay.h"
 #include "game/ui/managers/TextSequenceOverlay.h"
@@ -85,7 +86,6 @@
 #include "game/ui/managers/TimeLimitHud.h"
 #include "game/ui/managers/UiManagerB.h"
 #include "game/ui/managers/UiManagerC.h"
-#include "game/ui/managers/UiManagerE.h"
 #include "game/ui/managers/UiManagerK.h"
 #include "game/ui/managers/UiManagerL.h"
 #include "game/ui/managers/UiManagerM.h"
@@ -167,7 +167,7 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<UiManagerC>();
     managers->AddComponent<FormationWidgetHost>();
     managers->AddComponent<PickListManager>()->parent = popups;
-    managers->AddComponent<UiManagerE>();
+    managers->AddComponent<SelectionLauncher>()->parent = popups;
     managers->AddComponent<ResultPopupManager>()->parent = popups;
     managers->AddComponent<SceneUiManager>();
     managers->AddComponent<EventPanelManager>()->parent = popups;

@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/menu/grids/GuideHost.h"
+#include "game/menu/grids/ItemUsePromptScreen.h"
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/items/MemberCardPage.h"
 #include "game/menu/items/MenuPartMaker.h"
@@ -51,6 +52,7 @@
 #include "game/ui/managers/OptionListPanel.h"
 #include "game/ui/managers/OptionRow.h"
 #include "game/ui/managers/PickListManager.h"
+#include "game/ui/managers/SelectionLauncher.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/IconRow.h"
 #include "game/ui/widgets/RecyclingListView.h"
@@ -453,6 +455,18 @@ void BuildPickList(eng::GameObject* root) {
     view->descriptionLabel = TextChild(view->descriptionObject.get(), "Text");
 }
 
+// The item-use prompt: the entry's name, caption and picture, the member's name and the description line.
+void BuildItemUsePrompt(eng::GameObject* root) {
+    auto* screen = root->AddComponent<ItemUsePromptScreen>();
+    screen->root = root;
+    screen->entryLabel = TextChild(root, "Entry");
+    screen->captionLabel = TextChild(root, "Caption");
+    screen->pictureImage = Child(root, "Picture")->AddComponent<eng::Image>();
+    screen->memberLabel = TextChild(root, "Member");
+    screen->descriptionObject = Child(root, "Description");
+    screen->descriptionLabel = TextChild(screen->descriptionObject.get(), "Text");
+}
+
 // The status panel's row of flag icons: one icon per flag the sample's switches use (0 to 3).
 void BuildStatusIconRow(eng::GameObject* root) {
     auto* row = root->AddComponent<IconRow>();
@@ -470,6 +484,8 @@ eng::PrefabCatalog::Builder PopupPanelBuilderOf(const std::string& group, const 
         (name == PickListManager::kPrimaryName || name == PickListManager::kProviderName ||
          name == PickListManager::kPrimaryNameVariant3))
         return BuildPickList;
+    if (group == SelectionLauncher::kPanelGroup && name == SelectionLauncher::kPanelName)
+        return BuildItemUsePrompt;
     return nullptr;
 }
 

@@ -382,6 +382,7 @@ void SamplePrefabs::RegisterParts() {
     const eng::AssetStore& store = eng::Engine::Current().assets();
     // The popup managers' prefabs, every name of their registry group.
     owned::RegisterOwnedPrefabCopiers();
+    RegisterMenuFramePrefabCopiers();
     for (const std::string& name : registry.GetAllInGroup(PickListManager::kGroup)) {
         const std::string address = registry.GetAddress(PickListManager::kGroup, name);
         eng::PrefabCatalog::Builder builder = PopupPanelBuilderOf(PickListManager::kGroup, name);

@@ -311,6 +311,15 @@ constexpr std::pair<std::int32_t, const char*> kNamedMessageKeys[] = {
     {MessageKeys::KeyConfigViewPrevious, "keyconfig.view.previous"},
     {MessageKeys::KeyConfigViewNext, "keyconfig.view.next"},
     {MessageKeys::KeyConfigViewConfirm, "keyconfig.view.confirm"},
+    {MessageKeys::CaptionPanelSecond, "menu.captions.second"},
+    {MessageKeys::CaptionPanelThird, "menu.captions.third"},
+    {MessageKeys::CaptionPanelFourth, "menu.captions.fourth"},
+    {MessageKeys::CaptionPanelLast, "menu.captions.last"},
+    {MessageKeys::PlayTimeNote, "save.slot.variant_note"},
+    {MessageKeys::ItemListCaptionA, "item.list.stored"},
+    {MessageKeys::ItemListCaptionB, "item.list.carried"},
+    {MessageKeys::ItemListCaptionC, "item.list.amount"},
+    {MessageKeys::EntryFixedCaption, "menu.entry_select.fixed_caption"},
 };
 
 // The block of a position no built screen reads yet: the screens that read each block (the kind names of the

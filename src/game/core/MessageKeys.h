@@ -379,6 +379,20 @@ public:
     static constexpr std::int32_t ResultAnswerSecond = 398;
     static constexpr std::int32_t ResultAnswerFourth = 231;
 
+    // The item list screens' three captions: the stored items, the carried ones and the amount.
+    static constexpr std::int32_t ItemListCaptionA = 309;
+    static constexpr std::int32_t ItemListCaptionB = 310;
+    static constexpr std::int32_t ItemListCaptionC = 185;
+    // The caption panel's captions 2 to 4 and 8 (1, 5 and 6 are the reading, value and cost captions).
+    static constexpr std::int32_t CaptionPanelSecond = 189;
+    static constexpr std::int32_t CaptionPanelThird = 190;
+    static constexpr std::int32_t CaptionPanelFourth = 191;
+    static constexpr std::int32_t CaptionPanelLast = 204;
+    // The play-time panel's note in build variant 6.
+    static constexpr std::int32_t PlayTimeNote = 585;
+    // The entry selection screen's caption of an entry that shows the fixed one.
+    static constexpr std::int32_t EntryFixedCaption = 485;
+
     static constexpr std::int32_t kCount = 629;
 
     // The key at the position, 0 to 628; ArgumentOutOfRangeException naming any other position.

@@ -4,6 +4,7 @@
 #include "engine/core/StaticReset.h"
 #include "game/data/master/ObjectAssetGroupRecord.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/system/assets/AssetGroupRequests.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/debug/FieldRunLists.h"
 
@@ -82,16 +83,18 @@ const std::shared_ptr<FieldSpriteEffectManager>& FieldSpriteEffectManager::Insta
 }
 
 void FieldSpriteEffectManager::LoadAll() {
-    const eng::Ref<AssetLoader>& loader = AssetLoader::Instance();
-    for (std::size_t type = 0; type < kTypeCount; ++type)
-        for (const auto& [group, names] : groups_[type])
-            for (const std::string& name : names) {
-                // The characters' group holds sprite atlases; the other groups load as their data files.
-                if (type == kCharacterType && group == kCharacterGroup)
-                    loader->TryLoadByName<eng::SpriteAtlas>(group, name, false);
-                else
-                    loader->TryLoadByName<eng::TextAsset>(group, name, false);
+    for (std::size_t type = 0; type < kTypeCount; ++type) {
+        // The characters' group holds sprite atlases; the other groups load as their data files.
+        Groups files = groups_[type];
+        if (type == kCharacterType) {
+            const auto characters = files.find(kCharacterGroup);
+            if (characters != files.end()) {
+                AssetGroupRequests::RequestGroups<eng::SpriteAtlas>({*characters});
+                files.erase(characters);
             }
+        }
+        AssetGroupRequests::RequestGroups<eng::TextAsset>(files);
+    }
     // The field object loading service that loads after these groups is an interface no owner describes:
     // it has nothing to load.
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "game/menu/grids/GuideHost.h"
+#include "game/menu/grids/ItemUsePromptScreen.h"
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/options/GuideHostParts.h"
 #include "game/menu/options/OptionsPrefabCopies.h"
@@ -18,6 +19,12 @@ void RegisterMenuFramePrefabCopiers() {
         eng::ComponentCopiers::RegisterParts<GuideHost>({}, &GuideHost::layout);
         // The top panel's host, mode and page are given at run time.
         eng::ComponentCopiers::RegisterPlain<MenuTopPanel>();
+        // The item-use prompt's entries, cursors and choice are made when it opens.
+        eng::ComponentCopiers::RegisterParts<ItemUsePromptScreen>(
+            {}, &ItemUsePromptScreen::root, &ItemUsePromptScreen::entryLabel,
+            &ItemUsePromptScreen::captionLabel, &ItemUsePromptScreen::pictureImage,
+            &ItemUsePromptScreen::memberLabel, &ItemUsePromptScreen::descriptionObject,
+            &ItemUsePromptScreen::descriptionLabel);
         return true;
     }();
     (void)registered;

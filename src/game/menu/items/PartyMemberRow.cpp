@@ -17,6 +17,7 @@
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/AnimatorUtil.h"
+#include "game/ui/widgets/CharacterIconList.h"
 #include "game/ui/widgets/UiViewUtil.h"
 
 namespace game::items {
@@ -172,7 +173,7 @@ void PartyMemberRow::Refresh(std::shared_ptr<OwnedCharacter> character) {
         if (statusView)
             statusView->Clear();
         if (icons)
-            icons->Refresh();
+            icons->Clear();
         if (button != nullptr)
             button->set_enabled(false);
         return;
@@ -198,7 +199,7 @@ void PartyMemberRow::Fill(const OwnedCharacter& character) {
              statusView->magicCurrent.get(), statusView->magicMaximum.get()});
     ShowConditions(character);
     if (icons)
-        icons->Build(owned::CharacterIconList::IconRecords(character));
+        icons->Build(owned::ConditionIconRecords(character));
 }
 
 void PartyMemberRow::SetSelected(bool on) {

@@ -20,11 +20,11 @@ class Text;
 }  // namespace eng
 
 namespace game {
+class CharacterIconList;
 class OwnedCharacter;
-}
+}  // namespace game
 
 namespace game::owned {
-class CharacterIconList;
 class ConditionDisplay;
 }  // namespace game::owned
 
@@ -89,7 +89,7 @@ public:
 
     // Prefab settings.
     eng::Ref<MemberStatusView> statusView;
-    eng::Ref<owned::CharacterIconList> icons;
+    eng::Ref<game::CharacterIconList> icons;
     eng::Ref<owned::ConditionDisplay> conditions;
     eng::Ref<ChangeEffect> changeEffect;
 

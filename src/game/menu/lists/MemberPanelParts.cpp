@@ -74,20 +74,6 @@ void ConditionDisplay::StepAnimation(std::int32_t ticks) {
         ShowSprite(frame_ / interval);
 }
 
-void CharacterIconList::Build(const std::vector<const ConditionRecord*>& records) {
-    ids_.clear();
-    for (const ConditionRecord* record : records)
-        if (record != nullptr && std::find(ids_.begin(), ids_.end(), record->GetId()) == ids_.end())
-            ids_.push_back(record->GetId());
-    Refresh();
-}
-
-void CharacterIconList::Refresh() {
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        UiExtensions::SetObjectActive(slots[i].get(), i < ids_.size());
-    UiExtensions::SetObjectActive(root.get(), !ids_.empty());
-}
-
 namespace {
 void Activate(eng::Animator* animator, bool active) {
     if (animator != nullptr)
@@ -133,10 +119,10 @@ std::string MemberValueText::RecordName(const OwnedCharacter& character) {
                : std::string();
 }
 
-std::vector<const ConditionRecord*> CharacterIconList::IconRecords(const OwnedCharacter& character) {
+std::vector<const MasterRecord*> ConditionIconRecords(const OwnedCharacter& character) {
     constexpr int kIconColumn = 22;
     constexpr int kShownColumn = 2;
-    std::vector<const ConditionRecord*> records;
+    std::vector<const MasterRecord*> records;
     if (const PartyMemberStatus* status = character.GetParameters())
         for (const ConditionRecord* record : status->Conditions())
             if (record != nullptr && record->GetInt(kIconColumn) != 0 && record->GetInt(kShownColumn) == 1)

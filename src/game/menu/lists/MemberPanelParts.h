@@ -17,6 +17,7 @@ class Text;
 
 namespace game {
 class ConditionRecord;
+class MasterRecord;
 class OwnedCharacter;
 }  // namespace game
 
@@ -63,24 +64,9 @@ private:
     std::int32_t shown_ = 0;
 };
 
-// The condition icons of a member: one icon slot per record, each record id once; extra slots are hidden.
-class CharacterIconList : public eng::MonoBehaviour {
-public:
-    eng::Ref<eng::GameObject> root;
-    std::vector<eng::Ref<eng::GameObject>> slots;
-
-    void Build(const std::vector<const ConditionRecord*>& records);
-    // The member's conditions shown as icons: column 22 set and column 2 at 1.
-    static std::vector<const ConditionRecord*> IconRecords(const OwnedCharacter& character);
-    // Shows the slots of the ids built, hides the rest.
-    void Refresh();
-    const std::vector<std::int32_t>& ids() const { return ids_; }
-
-    std::string TypeName() const override { return "owned::CharacterIconList"; }
-
-private:
-    std::vector<std::int32_t> ids_;
-};
+// The member's conditions shown as icons (CharacterIconList): int 22 set and int 2 at 1, in the member's
+// order.
+std::vector<const MasterRecord*> ConditionIconRecords(const OwnedCharacter& character);
 
 // An effect object of two animators, played over a member panel.
 class AnimatedEffect : public eng::MonoBehaviour {

@@ -12,6 +12,7 @@
 #include "game/menu/owned/MemberStatusBlock.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/ui/widgets/CharacterIconList.h"
 
 namespace game::owned {
 
@@ -43,7 +44,7 @@ void MemberPanel::SetCharacter(std::shared_ptr<OwnedCharacter> character) {
         if (ConditionDisplay* display = conditionDisplay.get())
             display->Hide();
         if (CharacterIconList* icons = conditionIcons.get())
-            icons->Refresh();
+            icons->Clear();
         return;
     }
     if (block != nullptr)
@@ -62,7 +63,7 @@ void MemberPanel::FillDetails(const OwnedCharacter& character) {
     if (ConditionDisplay* display = conditionDisplay.get())
         display->Show(character, false, false);
     if (CharacterIconList* icons = conditionIcons.get())
-        icons->Build(CharacterIconList::IconRecords(character));
+        icons->Build(ConditionIconRecords(character));
 }
 
 eng::Routine MemberPanel::PlayEffectRoutine(bool lifted) {

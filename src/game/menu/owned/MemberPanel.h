@@ -10,13 +10,13 @@
 #include "engine/core/Object.h"
 
 namespace game {
+class CharacterIconList;
 class OwnedCharacter;
-}
+}  // namespace game
 
 namespace game::owned {
 
 class AnimatedEffect;
-class CharacterIconList;
 class ConditionDisplay;
 class MemberStatusBlock;
 
@@ -28,7 +28,7 @@ class MemberPanel : public eng::MonoBehaviour {
 public:
     // Prefab settings.
     eng::Ref<MemberStatusBlock> statusBlock;
-    eng::Ref<CharacterIconList> conditionIcons;
+    eng::Ref<game::CharacterIconList> conditionIcons;
     eng::Ref<ConditionDisplay> conditionDisplay;
     eng::Ref<AnimatedEffect> firstEffect;
     eng::Ref<AnimatedEffect> secondEffect;

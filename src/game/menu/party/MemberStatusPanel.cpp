@@ -14,6 +14,7 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/FixedText.h"
+#include "game/ui/widgets/CharacterIconList.h"
 
 namespace game {
 
@@ -51,8 +52,8 @@ void MemberStatusPanel::SetCharacter(std::shared_ptr<OwnedCharacter> character, 
 void MemberStatusPanel::RefreshDetails(const OwnedCharacter& character, bool detail) {
     if (owned::ConditionDisplay* display = conditionDisplay.get())
         display->Show(character, detail, false);
-    if (owned::CharacterIconList* icons = iconList.get())
-        icons->Build(owned::CharacterIconList::IconRecords(character));
+    if (CharacterIconList* icons = iconList.get())
+        icons->Build(owned::ConditionIconRecords(character));
 }
 
 void MemberStatusPanel::Clear() {

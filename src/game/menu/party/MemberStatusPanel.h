@@ -14,11 +14,11 @@ class Animator;
 
 namespace game {
 
+class CharacterIconList;
 class MemberStatusView;
 class OwnedCharacter;
 
 namespace owned {
-class CharacterIconList;
 class ConditionDisplay;
 }  // namespace owned
 
@@ -30,7 +30,7 @@ class MemberStatusPanel : public eng::MonoBehaviour {
 public:
     // Prefab settings.
     eng::Ref<MemberStatusView> view;
-    eng::Ref<owned::CharacterIconList> iconList;
+    eng::Ref<game::CharacterIconList> iconList;
     // The member-switch hint's two animators, each fired as the hint shows.
     eng::Ref<eng::Animator> animatorA;
     eng::Ref<eng::Animator> animatorB;

@@ -21,6 +21,8 @@ struct TextMetrics {
     std::string fontName = eng::Resources::kBuiltinFontName;
     std::int32_t language = 1;
     std::int32_t fontKind = 7;
+    // How texts of this setting are laid out; layouts 3 and 4 keep a text's own overflow.
+    std::int32_t layoutKind = 0;
 };
 
 }  // namespace game

@@ -26,6 +26,8 @@ struct ItemRowRecord {
     std::int32_t pendingCount = 0;
     // The entry's list state (the owned entry's mark): 2 shows it as unavailable.
     std::int32_t state = 0;
+    // The row the list's screen marks as chosen.
+    bool selected = false;
 
     // The record of an entry with the given owned count (its held count is the ids its lists hold); an empty
     // record for no entry.

@@ -29,11 +29,11 @@
 #include "game/ui/managers/ResultPopupManager.h"
 #include "game/ui/managers/SaveViewHost.h"
 #include "game/ui/managers/SceneUiManager.h"
+#include "game/ui/managers/SelectionLauncher.h"
 #include "game/ui/managers/TextPanelOverlay.h"
 #include "game/ui/managers/TextSequenceOverlay.h"
 #include "game/ui/managers/UiManagerB.h"
 #include "game/ui/managers/UiManagerC.h"
-#include "game/ui/managers/UiManagerE.h"
 #include "game/ui/managers/UiManagerK.h"
 #include "game/ui/managers/UiManagerL.h"
 #include "game/ui/managers/UiManagerM.h"
@@ -86,7 +86,7 @@ const std::vector<InitStep>& InitSteps() {
 const std::vector<SceneLoadStep>& LoadSteps() {
     static const std::vector<SceneLoadStep> steps{
         {"PickListManager", [] { return PickListManager::Instance()->LoadRoutine(); }},
-        {"UiManagerE", [] { return UiManagerE::Instance()->LoadRoutine(); }},
+        {"SelectionLauncher", [] { return SelectionLauncher::Instance()->LoadRoutine(); }},
         {"ResultPopupManager", [] { return ResultPopupManager::Instance()->LoadRoutine(); }},
         {"EventPanelManager", [] { return EventPanelManager::Instance()->LoadRoutine(); }},
         {"TextSequenceOverlay", [] { return TextSequenceOverlay::Instance()->InitRoutine(); }},
@@ -108,7 +108,7 @@ const std::vector<FrameStep>& FrameSteps() {
         {"ParameterPanelOverlay", [] { ParameterPanelOverlay::Instance()->Tick(); }, nullptr},
         {"TextPanelOverlay", [] { TextPanelOverlay::Instance()->Tick(); }, nullptr},
         {"PickListManager", [] { PickListManager::Instance()->Tick(); }, nullptr},
-        {"UiManagerE", [] { UiManagerE::Instance()->Tick(); }, nullptr},
+        {"SelectionLauncher", [] { SelectionLauncher::Instance()->Tick(); }, nullptr},
         {"ResultPopupManager", [] { ResultPopupManager::Instance()->Tick(); }, nullptr},
         {"SceneUiManager", [] { SceneUiManager::Instance()->Tick(); }, nullptr},
         {"EventPanelManager", [] { EventPanelManager::Instance()->Tick(); }, nullptr},

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/UiExtensions.h"
+#include "game/ui/widgets/VerticalListScroller.h"
 
 namespace game {
 
@@ -166,13 +167,8 @@ std::int32_t RecyclingListView::GetRowVisibility(eng::GameObject* row) const {
     const float rowTop = std::fabs(row->transform()->localPosition().y);
     const auto* rect = dynamic_cast<const eng::RectTransform*>(row->transform());
     const float rowHeight = rect != nullptr ? rect->sizeDelta().y : 0.0f;
-    const float scrolled = scrollRect->content->localPosition().y;
-    const float viewHeight = scrollRect->ViewportHeight();
-    if (rowTop < scrolled)
-        return 1;
-    if (rowTop + rowHeight > scrolled + viewHeight)
-        return 2;
-    return 0;
+    return VerticalListScroller::SideOf(rowTop, rowTop + rowHeight, scrollRect->content->localPosition().y,
+                                        scrollRect->ViewportHeight());
 }
 
 float RecyclingListView::GetScrollFraction(std::int32_t index, std::int32_t alignment) const {

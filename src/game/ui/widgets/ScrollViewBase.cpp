@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/ui/widgets/VerticalListScroller.h"
 
 namespace game {
 
@@ -54,7 +55,7 @@ float ScrollViewBase::ViewportHeight() const {
 }
 
 bool ScrollViewBase::IsContentLargerThanViewport() const {
-    return scrollRect->content->sizeDelta().y > ViewportHeight();
+    return VerticalListScroller::IsTaller(scrollRect->content->sizeDelta().y, ViewportHeight());
 }
 
 void ScrollViewBase::SetVertical(float value) {
@@ -102,14 +103,9 @@ float ScrollViewBase::GetRowScrollFraction(eng::GameObject* row, bool alignBotto
         top = static_cast<float>(layout->padding.top);
         bottom = static_cast<float>(layout->padding.bottom);
     }
-    const float viewportHeight = ViewportHeight();
-    const float d = alignBottom ? std::fabs(bottom + rowHeight * 0.5f + y - viewportHeight)
-                                : y - (top + rowHeight * 0.5f);
-    const float span = contentHeight - viewportHeight;
-    // A content no taller than the viewport does not scroll: the top.
-    if (span <= 0.0f)
-        return 0.0f;
-    return std::min(d / span, 1.0f);
+    // Rows here are placed by their centre, below the layout's top padding.
+    return VerticalListScroller::RowOffset(y - (top + rowHeight * 0.5f), bottom + rowHeight * 0.5f + y,
+                                           contentHeight, ViewportHeight(), alignBottom);
 }
 
 std::int32_t ScrollViewBase::GetOutOfViewSide(eng::GameObject* row) const {
@@ -124,11 +120,8 @@ std::int32_t ScrollViewBase::GetOutOfViewSide(eng::GameObject* row) const {
     const float scrolled = span > 0.0f ? (1.0f - scrollRect->verticalNormalizedPosition()) * span : 0.0f;
     // Half a unit of slack, so a row placed exactly at an edge counts as inside.
     constexpr float kSlack = 0.5f;
-    if (centre - rowHeight * 0.5f < scrolled - kSlack)
-        return 1;
-    if (centre + rowHeight * 0.5f > scrolled + viewportHeight + kSlack)
-        return 2;
-    return 0;
+    return VerticalListScroller::SideOf(centre - rowHeight * 0.5f, centre + rowHeight * 0.5f, scrolled,
+                                        viewportHeight, kSlack);
 }
 
 bool ScrollViewBase::CheckRow(eng::GameObject* row) const {

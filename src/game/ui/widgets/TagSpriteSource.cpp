@@ -21,11 +21,15 @@ std::optional<std::string> TagSpriteSource::SpriteNameOf(const std::string& tag)
 }
 
 eng::Sprite* TagSpriteSource::LoadSprite(const std::string& spriteName) const {
+    return AtlasSprite(kAtlasKey, spriteName);
+}
+
+eng::Sprite* TagSpriteSource::AtlasSprite(const std::string& atlasKey, const std::string& spriteName) {
     const NameMapTable& table = NameMapTable::Instance();
     if (table.atlasNames().empty() || !AssetLoader::HasInstance())
         return nullptr;
     const std::string& group = table.GroupAt(NameMapTable::Kind::Atlas, 0);
-    const std::string atlasName = table.GetName<eng::SpriteAtlas>(group, kAtlasKey);
+    const std::string atlasName = table.GetName<eng::SpriteAtlas>(group, atlasKey);
     if (atlasName.empty())
         return nullptr;
     const eng::SpriteAtlas* atlas = AssetLoader::Instance()->GetByName<eng::SpriteAtlas>(group, atlasName);

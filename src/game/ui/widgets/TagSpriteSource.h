@@ -18,6 +18,9 @@ public:
     static void Install();
 
     std::optional<std::string> SpriteNameOf(const std::string& tag) const override;
+    // The sprite of the interface's atlas under the name table's key (its first atlas group); none without
+    // the table's atlas, the loaded atlas or the sprite.
+    static eng::Sprite* AtlasSprite(const std::string& atlasKey, const std::string& spriteName);
     eng::Sprite* LoadSprite(const std::string& spriteName) const override;
 };
 

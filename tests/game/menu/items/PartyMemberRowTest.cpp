@@ -19,6 +19,8 @@
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/PartyTestSupport.h"
+#include "game/ui/widgets/CharacterIconList.h"
+#include "game/ui/widgets/IconSlotGroup.h"
 
 namespace {
 
@@ -56,9 +58,10 @@ protected:
         view->button = root->AddComponent<eng::Button>();
         row = root->AddComponent<PartyMemberRow>();
         row->statusView = view;
-        auto* icons = Child(root, "Icons")->AddComponent<game::owned::CharacterIconList>();
+        auto* icons = Child(root, "Icons")->AddComponent<game::CharacterIconList>();
+        icons->slots = icons->gameObject()->AddComponent<game::IconSlotGroup>();
         for (int i = 0; i < 3; ++i)
-            icons->slots.emplace_back(Child(icons->gameObject(), "Icon"));
+            icons->slots->images.emplace_back(Child(icons->gameObject(), "Icon")->AddComponent<eng::Image>());
         row->icons = icons;
         eng::GameObject* effectObject = Child(root, "Effect");
         auto* effect = effectObject->AddComponent<ChangeEffect>();
@@ -120,7 +123,9 @@ TEST_F(PartyMemberRowTest, OnlyConditionsMarkedForIconsGetOne) {
     for (std::int32_t id : {901, 902, 903})
         ada->GetParameters()->Conditions().push_back(records->Find(id));
     row->Refresh(ada);
-    EXPECT_EQ(row->icons->ids(), std::vector<std::int32_t>{901});
+    const std::vector<const game::MasterRecord*> shown = game::owned::ConditionIconRecords(*ada);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->GetId(), 901);
 }
 
 TEST_F(PartyMemberRowTest, TheChangeEffectRoutineShowsTheEffectUntilItEnds) {

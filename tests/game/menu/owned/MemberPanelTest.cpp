@@ -18,6 +18,8 @@
 #include "game/menu/owned/MemberStatusBlock.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/ui/widgets/CharacterIconList.h"
+#include "game/ui/widgets/IconSlotGroup.h"
 
 namespace {
 
@@ -63,9 +65,10 @@ protected:
         display->markerRow = Child(display->gameObject(), "Markers");
         display->markers.emplace_back(Child(display->markerRow.get(), "Marker")->AddComponent<eng::Text>());
         panel->conditionDisplay = display;
-        auto* icons = Child(root, "Icons")->AddComponent<game::owned::CharacterIconList>();
+        auto* icons = Child(root, "Icons")->AddComponent<game::CharacterIconList>();
+        icons->slots = icons->gameObject()->AddComponent<game::IconSlotGroup>();
         for (int i = 0; i < 3; ++i)
-            icons->slots.emplace_back(Child(icons->gameObject(), "Icon"));
+            icons->slots->images.emplace_back(Child(icons->gameObject(), "Icon")->AddComponent<eng::Image>());
         panel->conditionIcons = icons;
         for (auto* effect : {&panel->firstEffect, &panel->secondEffect}) {
             auto* made = Child(root, "Effect")->AddComponent<AnimatedEffect>();
@@ -118,7 +121,8 @@ TEST_F(MemberPanelTest, AMemberShowsNameAndBothPairsAndNoMemberShowsNothing) {
     EXPECT_EQ(block->firstA->color(), game::UiColorTable::GetColor(game::UiColorTable::kNormalText))
         << "a reset takes the highlight back";
     EXPECT_FALSE(panel->conditionDisplay->markerRow->activeSelf());
-    EXPECT_TRUE(panel->conditionIcons->ids().empty());
+    for (const auto& icon : panel->conditionIcons->slots->images)
+        EXPECT_FALSE(icon->gameObject()->activeSelf()) << "no member: no icon";
     EXPECT_FALSE(EffectShown(panel->firstEffect.get()));
 }
 

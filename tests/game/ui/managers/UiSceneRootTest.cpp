@@ -32,11 +32,11 @@
 #include "game/ui/managers/ResultPopupManager.h"
 #include "game/ui/managers/SaveViewHost.h"
 #include "game/ui/managers/SceneUiManager.h"
+#include "game/ui/managers/SelectionLauncher.h"
 #include "game/ui/managers/TextPanelOverlay.h"
 #include "game/ui/managers/TextSequenceOverlay.h"
 #include "game/ui/managers/UiManagerB.h"
 #include "game/ui/managers/UiManagerC.h"
-#include "game/ui/managers/UiManagerE.h"
 #include "game/ui/managers/UiManagerK.h"
 #include "game/ui/managers/UiManagerL.h"
 #include "game/ui/managers/UiManagerM.h"
@@ -86,7 +86,7 @@ protected:
         managers->AddComponent<game::UiManagerC>();
         managers->AddComponent<game::FormationWidgetHost>();
         managers->AddComponent<game::PickListManager>();
-        managers->AddComponent<game::UiManagerE>();
+        managers->AddComponent<game::SelectionLauncher>();
         managers->AddComponent<game::ResultPopupManager>();
         managers->AddComponent<game::SceneUiManager>();
         managers->AddComponent<game::EventPanelManager>();
@@ -146,7 +146,7 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
                      "init ChoiceListWindow",    "init UiManagerB",           "init ParameterPanelOverlay",
                      "init TextPanelOverlay",    "init UiManagerC",           "init BannerOverlayHost",
                      "init MeasureService",      "init ProviderHolderA",      "init ProviderHolderB",
-                     "load PickListManager",     "load UiManagerE",           "load ResultPopupManager",
+                     "load PickListManager",     "load SelectionLauncher",    "load ResultPopupManager",
                      "load EventPanelManager",   "load TextSequenceOverlay",  "load CharacterPicker",
                      "load UiScreenManager",     "load SaveViewHost",         "load FadeViewHost",
                      "load PanelOverlayHost",    "load CountdownOverlayHost", "load RecordTextWindow",
@@ -160,7 +160,7 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
     calls.clear();
     Frames(1);
     const Lines frame{"tick MessageConfirmWindow", "tick MessageChoiceWindow", "tick ParameterPanelOverlay",
-                      "tick TextPanelOverlay",     "tick PickListManager",     "tick UiManagerE",
+                      "tick TextPanelOverlay",     "tick PickListManager",     "tick SelectionLauncher",
                       "tick ResultPopupManager",   "tick SceneUiManager",      "tick EventPanelManager",
                       "tick TextSequenceOverlay",  "tick CharacterPicker",     "tick UiManagerK",
                       "tick ChoiceListWindow",     "tick UiScreenManager",     "tick SaveViewHost",
