@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/PrefabCatalog.h"
@@ -23,7 +24,9 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
 #include "game/app/SampleGameRules.h"
+#include "game/app/SamplePrefabs.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterData.h"
 #include "game/field/actors/CameraManager.h"
@@ -374,6 +377,30 @@ void BM_FieldSceneWalkingFrame(benchmark::State& state) {
     };
     if (!field.SetUp(state, 2, "location.mistwood_road", makeScene, false))
         return;
+    // The scene's start-up takes the map builder's prefabs and textures from the registry: the sample's
+    // field prefabs, loaded as the boot loads them.
+    game::SamplePrefabs::RegisterField();
+    auto* loader = eng::GameObject::Find("Managers")->GetComponent<game::AssetLoader>();
+    const auto builderResources = [] {
+        std::vector<std::pair<std::string, std::string>> names = game::FieldMapBuilder::PrefabNames();
+        const auto& textures = game::FieldMapBuilder::TextureNames();
+        names.insert(names.end(), textures.begin(), textures.end());
+        return names;
+    }();
+    for (const auto& [group, name] : game::FieldMapBuilder::PrefabNames())
+        loader->TryLoadByName<eng::GameObject>(group, name, false);
+    for (const auto& [group, name] : game::FieldMapBuilder::TextureNames())
+        loader->TryLoadByName<eng::Texture2D>(group, name, false);
+    if (!field.host->RunUntil(
+            [&] {
+                return std::all_of(builderResources.begin(), builderResources.end(), [&](const auto& entry) {
+                    return loader->IsLoadedByName(entry.first, entry.second);
+                });
+            },
+            200)) {
+        state.SkipWithError("the map builder's resources did not load");
+        return;
+    }
     // The scene takes the shared map builder; the map is built already, so its start-up only makes the map
     // controller, which then enters the road.
     const game::FieldMapBuilder::Prefabs prefabs = field.builder->GetPrefabs();
