@@ -57,6 +57,12 @@
 
 namespace {
 
+// A timed logic frame's share of the frame of 60 frames a second, in percent (the goal is at most 1).
+benchmark::Counter PercentOfFrame(const benchmark::State& state) {
+    return benchmark::Counter(static_cast<double>(state.iterations()) / 60.0 / 100.0,
+                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 std::string FieldMapControllerReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -337,6 +343,7 @@ void BM_FieldStepTriggerFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["free_tiles"] =
         static_cast<double>(free) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    state.counters["percent_of_16_7ms"] = PercentOfFrame(state);
 }
 BENCHMARK(BM_FieldStepTriggerFrame)->Unit(benchmark::kMicrosecond);
 
@@ -363,8 +370,7 @@ public:
 // controller's per-frame calls, the step triggers of the frame) with the player walking the road and back,
 // then the step triggers of the player's next step and facing and the occupancy queries of a hundred
 // townspeople. Reported as logic frames per second, read against the 16.7 ms frame.
-void BM_FieldSceneWalkingFrame(benchmark::State& state) {
-    constexpr int kTownspeople = 100;
+void RunSceneWalkingFrames(benchmark::State& state, int townspeopleCount) {
     BenchField field;
     BenchSceneOwner* owner = nullptr;
     game::FieldSceneController* scene = nullptr;
@@ -422,7 +428,8 @@ void BM_FieldSceneWalkingFrame(benchmark::State& state) {
         state.SkipWithError("no player to walk");
         return;
     }
-    const std::vector<game::FieldNpcActor*> townspeople = PopulateRoad(*controller, *player, kTownspeople);
+    const std::vector<game::FieldNpcActor*> townspeople =
+        PopulateRoad(*controller, *player, townspeopleCount);
     float direction = 1.0f;
     std::int64_t free = 0;
     for (auto _ : state) {
@@ -438,9 +445,29 @@ void BM_FieldSceneWalkingFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["free_tiles"] =
         static_cast<double>(free) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    state.counters["percent_of_16_7ms"] = PercentOfFrame(state);
+    state.counters["seconds_per_townsperson"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * townspeopleCount,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     scene->Release();
 }
+
+void BM_FieldSceneWalkingFrame(benchmark::State& state) {
+    RunSceneWalkingFrames(state, 100);
+}
 BENCHMARK(BM_FieldSceneWalkingFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame on a road from 25 to 400 townspeople: the cost per townsperson stays flat as they grow.
+void BM_FieldSceneWalkingFrameByTownspeople(benchmark::State& state) {
+    RunSceneWalkingFrames(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_FieldSceneWalkingFrameByTownspeople)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
