@@ -82,6 +82,7 @@ Engine::~Engine() {
     }
     DestroyEverything();
     tombstones_.clear();
+    serviceCache_.clear();
     services_.clear();
     coroutines_.reset();
     assets_.reset();
