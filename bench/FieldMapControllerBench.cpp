@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -57,11 +58,21 @@
 
 namespace {
 
-// A timed logic frame's share of the frame of 60 frames a second, in percent (the goal is at most 1).
-benchmark::Counter PercentOfFrame(const benchmark::State& state) {
-    return benchmark::Counter(static_cast<double>(state.iterations()) / 60.0 / 100.0,
-                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
+// The timed part of a frame's iterations as a share of the frame of 60 frames a second, in percent (the goal
+// is at most 1): each iteration adds the time from its start to where it pauses.
+class FrameShare {
+public:
+    void Start() { started_ = std::chrono::steady_clock::now(); }
+    void Stop() { timed_ += std::chrono::steady_clock::now() - started_; }
+    double Percent(const benchmark::State& state) const {
+        const double frames = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+        return std::chrono::duration<double>(timed_).count() / frames * 60.0 * 100.0;
+    }
+
+private:
+    std::chrono::steady_clock::time_point started_;
+    std::chrono::steady_clock::duration timed_{};
+};
 
 std::string FieldMapControllerReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -330,11 +341,14 @@ void BM_FieldStepTriggerFrame(benchmark::State& state) {
     const std::vector<game::FieldNpcActor*> townspeople = PopulateRoad(controller, *player, kTownspeople);
     float direction = 1.0f;
     std::int64_t free = 0;
+    FrameShare share;
     for (auto _ : state) {
+        share.Start();
         WalkRoad(*pad, *player, direction);
         field.Frame();
         controller.CheckStepTriggers(*player);
         free += QueryTownspeople(controller, townspeople);
+        share.Stop();
         state.PauseTiming();
         field.host->RunFrames(1);
         state.ResumeTiming();
@@ -343,7 +357,7 @@ void BM_FieldStepTriggerFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["free_tiles"] =
         static_cast<double>(free) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
-    state.counters["percent_of_16_7ms"] = PercentOfFrame(state);
+    state.counters["percent_of_16_7ms"] = share.Percent(state);
 }
 BENCHMARK(BM_FieldStepTriggerFrame)->Unit(benchmark::kMicrosecond);
 
@@ -432,11 +446,14 @@ void RunSceneWalkingFrames(benchmark::State& state, int townspeopleCount) {
         PopulateRoad(*controller, *player, townspeopleCount);
     float direction = 1.0f;
     std::int64_t free = 0;
+    FrameShare share;
     for (auto _ : state) {
+        share.Start();
         WalkRoad(*pad, *player, direction);
         scene->OnSceneStateUpdate(3);
         controller->CheckStepTriggers(*player);
         free += QueryTownspeople(*controller, townspeople);
+        share.Stop();
         state.PauseTiming();
         field.host->RunFrames(1);
         state.ResumeTiming();
@@ -445,7 +462,7 @@ void RunSceneWalkingFrames(benchmark::State& state, int townspeopleCount) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["free_tiles"] =
         static_cast<double>(free) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
-    state.counters["percent_of_16_7ms"] = PercentOfFrame(state);
+    state.counters["percent_of_16_7ms"] = share.Percent(state);
     state.counters["seconds_per_townsperson"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * townspeopleCount,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
