@@ -10,6 +10,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
 #include "engine/json/JsonMapping.h"
+#include "game/core/StringUtil.h"
 #include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariablesSave.h"
 
@@ -143,14 +144,9 @@ void ScriptVariables::Set(ScriptVariableKind kind, std::int32_t index, std::int3
 std::optional<ScriptVariableKind> ScriptVariables::FindKind(std::string_view name) {
     // A scan of the fourteen names: scripts look a kind up on every variable command, and comparing the
     // short names in place is several times cheaper than a tree or hash look-up of the text.
-    if (name.empty())
-        return std::nullopt;
-    for (std::size_t kind = 0; kind < kKindNames.size(); ++kind) {
-        const std::string_view known = kKindNames[kind].substr(1);
-        // The length and the first letter settle most names before a comparison of the whole.
-        if (known.size() == name.size() && known.front() == name.front() && known == name)
+    for (std::size_t kind = 0; kind < kKindNames.size(); ++kind)
+        if (StringUtil::IsSameName(kKindNames[kind].substr(1), name))
             return static_cast<ScriptVariableKind>(kind);
-    }
     return std::nullopt;
 }
 
