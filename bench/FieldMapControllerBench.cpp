@@ -6,12 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/PrefabCatalog.h"
@@ -23,7 +25,9 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
 #include "game/app/SampleGameRules.h"
+#include "game/app/SamplePrefabs.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterData.h"
 #include "game/field/actors/CameraManager.h"
@@ -53,6 +57,22 @@
 #include "game/system/input/ObjectGroupRegistry.h"
 
 namespace {
+
+// The timed part of a frame's iterations as a share of the frame of 60 frames a second, in percent (the goal
+// is at most 1): each iteration adds the time from its start to where it pauses.
+class FrameShare {
+public:
+    void Start() { started_ = std::chrono::steady_clock::now(); }
+    void Stop() { timed_ += std::chrono::steady_clock::now() - started_; }
+    double Percent(const benchmark::State& state) const {
+        const double frames = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+        return std::chrono::duration<double>(timed_).count() / frames * 60.0 * 100.0;
+    }
+
+private:
+    std::chrono::steady_clock::time_point started_;
+    std::chrono::steady_clock::duration timed_{};
+};
 
 std::string FieldMapControllerReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -321,11 +341,14 @@ void BM_FieldStepTriggerFrame(benchmark::State& state) {
     const std::vector<game::FieldNpcActor*> townspeople = PopulateRoad(controller, *player, kTownspeople);
     float direction = 1.0f;
     std::int64_t free = 0;
+    FrameShare share;
     for (auto _ : state) {
+        share.Start();
         WalkRoad(*pad, *player, direction);
         field.Frame();
         controller.CheckStepTriggers(*player);
         free += QueryTownspeople(controller, townspeople);
+        share.Stop();
         state.PauseTiming();
         field.host->RunFrames(1);
         state.ResumeTiming();
@@ -334,6 +357,7 @@ void BM_FieldStepTriggerFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["free_tiles"] =
         static_cast<double>(free) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    state.counters["percent_of_16_7ms"] = share.Percent(state);
 }
 BENCHMARK(BM_FieldStepTriggerFrame)->Unit(benchmark::kMicrosecond);
 
@@ -360,8 +384,7 @@ public:
 // controller's per-frame calls, the step triggers of the frame) with the player walking the road and back,
 // then the step triggers of the player's next step and facing and the occupancy queries of a hundred
 // townspeople. Reported as logic frames per second, read against the 16.7 ms frame.
-void BM_FieldSceneWalkingFrame(benchmark::State& state) {
-    constexpr int kTownspeople = 100;
+void RunSceneWalkingFrames(benchmark::State& state, int townspeopleCount) {
     BenchField field;
     BenchSceneOwner* owner = nullptr;
     game::FieldSceneController* scene = nullptr;
@@ -374,6 +397,30 @@ void BM_FieldSceneWalkingFrame(benchmark::State& state) {
     };
     if (!field.SetUp(state, 2, "location.mistwood_road", makeScene, false))
         return;
+    // The scene's start-up takes the map builder's prefabs and textures from the registry: the sample's
+    // field prefabs, loaded as the boot loads them.
+    game::SamplePrefabs::RegisterField();
+    auto* loader = eng::GameObject::Find("Managers")->GetComponent<game::AssetLoader>();
+    const auto builderResources = [] {
+        std::vector<std::pair<std::string, std::string>> names = game::FieldMapBuilder::PrefabNames();
+        const auto& textures = game::FieldMapBuilder::TextureNames();
+        names.insert(names.end(), textures.begin(), textures.end());
+        return names;
+    }();
+    for (const auto& [group, name] : game::FieldMapBuilder::PrefabNames())
+        loader->TryLoadByName<eng::GameObject>(group, name, false);
+    for (const auto& [group, name] : game::FieldMapBuilder::TextureNames())
+        loader->TryLoadByName<eng::Texture2D>(group, name, false);
+    if (!field.host->RunUntil(
+            [&] {
+                return std::all_of(builderResources.begin(), builderResources.end(), [&](const auto& entry) {
+                    return loader->IsLoadedByName(entry.first, entry.second);
+                });
+            },
+            200)) {
+        state.SkipWithError("the map builder's resources did not load");
+        return;
+    }
     // The scene takes the shared map builder; the map is built already, so its start-up only makes the map
     // controller, which then enters the road.
     const game::FieldMapBuilder::Prefabs prefabs = field.builder->GetPrefabs();
@@ -395,14 +442,18 @@ void BM_FieldSceneWalkingFrame(benchmark::State& state) {
         state.SkipWithError("no player to walk");
         return;
     }
-    const std::vector<game::FieldNpcActor*> townspeople = PopulateRoad(*controller, *player, kTownspeople);
+    const std::vector<game::FieldNpcActor*> townspeople =
+        PopulateRoad(*controller, *player, townspeopleCount);
     float direction = 1.0f;
     std::int64_t free = 0;
+    FrameShare share;
     for (auto _ : state) {
+        share.Start();
         WalkRoad(*pad, *player, direction);
         scene->OnSceneStateUpdate(3);
         controller->CheckStepTriggers(*player);
         free += QueryTownspeople(*controller, townspeople);
+        share.Stop();
         state.PauseTiming();
         field.host->RunFrames(1);
         state.ResumeTiming();
@@ -411,9 +462,29 @@ void BM_FieldSceneWalkingFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["free_tiles"] =
         static_cast<double>(free) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    state.counters["percent_of_16_7ms"] = share.Percent(state);
+    state.counters["seconds_per_townsperson"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * townspeopleCount,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     scene->Release();
 }
+
+void BM_FieldSceneWalkingFrame(benchmark::State& state) {
+    RunSceneWalkingFrames(state, 100);
+}
 BENCHMARK(BM_FieldSceneWalkingFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame on a road from 25 to 400 townspeople: the cost per townsperson stays flat as they grow.
+void BM_FieldSceneWalkingFrameByTownspeople(benchmark::State& state) {
+    RunSceneWalkingFrames(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_FieldSceneWalkingFrameByTownspeople)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

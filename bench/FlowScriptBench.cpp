@@ -1,8 +1,9 @@
-// A flag-and-variable loop of the main event script, one frame of the event manager (its Update) running a
-// million instructions of it: count a variable up, add it into a second one, toggle a flag and jump back
-// while the count is below its limit. Reported as instructions per second and the heap allocations per
-// executed instruction (none on the normal path). When Lua 5.4 is there the same loop runs in Lua in the
-// same run, and the script loop reports its speed as a ratio of Lua's.
+// A flag-and-variable loop of the main event script, one frame of the event manager (its Update) running as
+// many instructions of it as a frame may without waiting (8,003 of the interpreter's 10,000): count a
+// variable up, add it into a second one, toggle a flag and jump back while the count is below its limit.
+// Reported as instructions per second and the heap allocations per executed instruction (none on the normal
+// path). When Lua 5.4 is there the same loop runs in Lua in the same run, and the script loop reports its
+// speed as a ratio of Lua's.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "HeapAllocations.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/GameObject.h"
+#include "game/event/interpreter/ScriptContext.h"
 #include "game/event/manager/EventManager.h"
 
 #if KESTREL_BENCH_LUA
@@ -22,9 +24,11 @@
 
 namespace {
 
-// Four script instructions a round; a frame runs this many rounds.
+// Four script instructions a round; a frame runs this many rounds (with the frame's start and its wait,
+// within the interpreter's limit on instructions a frame without a wait).
 constexpr int kInstructionsPerRound = 4;
-constexpr int kRoundsPerFrame = 250000;
+constexpr int kRoundsPerFrame = 2000;
+static_assert(kRoundsPerFrame * kInstructionsPerRound + 3 < game::ScriptContext::kMaxStepsPerFrame);
 
 // Instructions per second of the Lua loop, once it has run (the Lua benchmark is registered first).
 double luaInstructionsPerSecond = 0.0;

@@ -82,6 +82,7 @@ Engine::~Engine() {
     }
     DestroyEverything();
     tombstones_.clear();
+    serviceCache_.clear();
     services_.clear();
     coroutines_.reset();
     assets_.reset();
@@ -332,6 +333,7 @@ void Engine::AddToLoop(MonoBehaviour* b) {
     }
     if (!b->started_ && !b->startQueued_) {
         b->startQueued_ = true;
+        b->startIndex_ = static_cast<std::int32_t>(startQueue_.size());
         startQueue_.push_back(b);
     }
 }
@@ -343,8 +345,15 @@ void Engine::RemoveFromLoop(MonoBehaviour* b) {
         ++updateListHoles_;
     }
     if (b->startQueued_) {
-        std::replace(startQueue_.begin(), startQueue_.end(), b, static_cast<MonoBehaviour*>(nullptr));
+        // Found by its place: a scan of the queue for each removal made removing many behaviours before
+        // their Start (a map's objects built and released in one frame) quadratic.
+        const auto at = static_cast<std::size_t>(b->startIndex_);
+        if (at < startQueue_.size() && startQueue_[at] == b)
+            startQueue_[at] = nullptr;
+        else
+            std::replace(startQueue_.begin(), startQueue_.end(), b, static_cast<MonoBehaviour*>(nullptr));
         b->startQueued_ = false;
+        b->startIndex_ = -1;
     }
 }
 
@@ -371,12 +380,21 @@ void Engine::RunStarts(bool all) {
             continue;
         startQueue_[i] = nullptr;
         b->startQueued_ = false;
+        b->startIndex_ = -1;
         if (b->started_ || !b->live_ || b->state_ == Object::LifeState::Dead)
             continue;
         b->started_ = true;
         GuardCall([b] { b->Start(); });
     }
-    startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), nullptr), startQueue_.end());
+    // The queue closes up; the behaviours still waiting learn their new places.
+    std::size_t out = 0;
+    for (MonoBehaviour* b : startQueue_) {
+        if (b == nullptr)
+            continue;
+        b->startIndex_ = static_cast<std::int32_t>(out);
+        startQueue_[out++] = b;
+    }
+    startQueue_.resize(out);
 }
 
 void Engine::RunUpdates(UpdateKind kind) {

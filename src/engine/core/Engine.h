@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -61,12 +62,20 @@ public:
 
     // A per-engine service of an engine module (render state, input state, fakes): created on first use,
     // destroyed with the engine, so it never leaks from one test into the next.
+    // A service once made is found again by its type's number, without hashing the type.
     template <class T>
     T& Service() {
+        const std::size_t id = ServiceNumber<T>();
+        if (id < serviceCache_.size() && serviceCache_[id] != nullptr)
+            return *static_cast<T*>(serviceCache_[id]);
         std::shared_ptr<void>& slot = services_[std::type_index(typeid(T))];
         if (!slot)
             slot = std::make_shared<T>();
-        return *static_cast<T*>(slot.get());
+        auto* service = static_cast<T*>(slot.get());
+        if (id >= serviceCache_.size())
+            serviceCache_.resize(id + 1, nullptr);
+        serviceCache_[id] = service;
+        return *service;
     }
 
     // --- objects -------------------------------------------------------------------------------------
@@ -194,7 +203,17 @@ private:
     std::vector<std::pair<Phase, std::function<void()>>> hooks_;
     Phase phase_ = Phase::Idle;
 
+    // A number per service type, the same for every engine.
+    template <class T>
+    static std::size_t ServiceNumber() {
+        static const std::size_t number = nextServiceNumber_.fetch_add(1);
+        return number;
+    }
+    inline static std::atomic<std::size_t> nextServiceNumber_{0};
+
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    // The made services by their type's number (null where none is made); emptied before they go.
+    std::vector<void*> serviceCache_;
     std::unique_ptr<Console> console_;
     std::unique_ptr<TimeState> time_;
     std::unique_ptr<RandomGenerator> random_;

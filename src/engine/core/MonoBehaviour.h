@@ -61,7 +61,8 @@ private:
     bool live_ = false;         // OnEnable delivered and no OnDisable since
     bool startQueued_ = false;  // waiting in the start queue
     bool usesGUI_ = false;
-    std::int32_t loopIndex_ = -1;  // position in the engine's update list, -1 when not in it
+    std::int32_t loopIndex_ = -1;   // position in the engine's update list, -1 when not in it
+    std::int32_t startIndex_ = -1;  // position in the engine's start queue while startQueued_
 };
 
 }  // namespace eng

@@ -129,6 +129,7 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::MarkChanged() {
     hasChanged_ = true;
+    changeStamp_ = ++changeEpoch_;
     for (Transform* child : children_)
         child->MarkChanged();
 }

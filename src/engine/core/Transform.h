@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,10 @@ namespace eng {
 // (rotation does not mix its axes). Setting any of its position, rotation or scale, or re-parenting it,
 // raises the changed flag of the transform and of every descendant (their world values moved with it); the
 // engine never lowers it: whoever watches the flag clears it once it has looked. A new transform starts
-// changed.
+// changed. Beside the flag, which its watchers clear, every change also takes a new number from one counter
+// that only grows (`ChangeEpoch`) and keeps it (`changeStamp`), the transform's and each descendant's: a
+// cache of world positions is up to date while the epoch has not moved, and an entry of it while its
+// transform's stamp has not.
 class Transform : public Component {
 public:
     Transform* parent() const { return parent_; }
@@ -57,6 +61,9 @@ public:
 
     bool hasChanged() const { return hasChanged_; }
     void set_hasChanged(bool value) { hasChanged_ = value; }
+    std::uint64_t changeStamp() const { return changeStamp_; }
+    // The number the latest change of any transform took (every transform of every engine counts).
+    static std::uint64_t ChangeEpoch() { return changeEpoch_; }
 
     std::string TypeName() const override { return "Transform"; }
 
@@ -78,6 +85,10 @@ protected:
     Quaternion localRotation_{};
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     bool hasChanged_ = true;
+    std::uint64_t changeStamp_ = ++changeEpoch_;
+
+private:
+    inline static std::uint64_t changeEpoch_ = 0;
 };
 
 }  // namespace eng

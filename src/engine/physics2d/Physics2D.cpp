@@ -245,6 +245,20 @@ double PolygonBoxEntry(const std::vector<PointD>& poly, const PointD& o, const P
     return -1.0;
 }
 
+// Every place a box of half extents h centred on o takes on its way along d up to `distance`, grown by a
+// margin far wider than the rounding of the outline test (a box whose bounds miss this shares no area).
+struct SweptBox {
+    PointD lo;
+    PointD hi;
+};
+
+SweptBox SweptBoxOf(const PointD& o, const PointD& h, const PointD& d, double distance) {
+    constexpr double kMargin = 1e-3;
+    const PointD end{o.x + d.x * distance, o.y + d.y * distance};
+    return SweptBox{PointD{std::min(o.x, end.x) - h.x - kMargin, std::min(o.y, end.y) - h.y - kMargin},
+                    PointD{std::max(o.x, end.x) + h.x + kMargin, std::max(o.y, end.y) + h.y + kMargin}};
+}
+
 // Nearest first; hits at one distance keep the order they were found in.
 void SortByDistance(std::vector<RaycastHit2D>& hits) {
     std::stable_sort(hits.begin(), hits.end(),
@@ -378,6 +392,8 @@ std::vector<RaycastHit2D> Physics2D::BoxCastAll(const Vector2& origin, const Vec
     const Vector2 dir = sweep ? Vector2{direction.x / length, direction.y / length} : Vector2{0.0f, 0.0f};
     const float hx = std::fabs(size.x) * 0.5f;
     const float hy = std::fabs(size.y) * 0.5f;
+    const SweptBox reach =
+        SweptBoxOf(PointD{origin.x, origin.y}, PointD{hx, hy}, PointD{dir.x, dir.y}, sweep ? distance : 0.0);
     std::vector<RaycastHit2D> hits;
     std::vector<Ref<Collider2D>>& registered = Engine::Current().Service<ColliderRegistry>().colliders;
     std::erase_if(registered, [](const Ref<Collider2D>& c) { return !c; });
@@ -389,6 +405,13 @@ std::vector<RaycastHit2D> Physics2D::BoxCastAll(const Vector2& origin, const Vec
         if (layer < 0 || layer >= kLayerCount || (static_cast<std::uint32_t>(layerMask) & (1u << layer)) == 0)
             continue;
         if (const auto* polygon = dynamic_cast<const PolygonCollider2D*>(collider)) {
+            // An outline whose bounds stay clear of every place the box takes on its way cannot share area
+            // with it: the outline's own test is left for those that may.
+            Vector2 min;
+            Vector2 max;
+            polygon->GetWorldBounds(min, max);
+            if (max.x < reach.lo.x || min.x > reach.hi.x || max.y < reach.lo.y || min.y > reach.hi.y)
+                continue;
             const double at =
                 PolygonBoxEntry(ToDouble(polygon->GetWorldPoints()), PointD{origin.x, origin.y},
                                 PointD{hx, hy}, PointD{dir.x, dir.y}, sweep ? distance : 0.0, sweep);

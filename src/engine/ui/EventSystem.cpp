@@ -1,5 +1,9 @@
 #include "engine/ui/EventSystem.h"
 
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +22,29 @@ struct EventSystemState {
 
 EventSystemState& State() {
     return Engine::Current().Service<EventSystemState>();
+}
+
+// Whether a component's class is a graphic, cast once per class: the cast of every component of the scene
+// in every ray, most of them no graphic, was most of a ray's cost.
+bool IsOfGraphicClass(Component* component) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(*component);
+    auto found = known.find(type);
+    if (found == known.end())
+        found = known.emplace(type, dynamic_cast<Graphic*>(component) != nullptr).first;
+    return found->second;
+}
+
+// The graphics of the active game objects, as FindObjectsOfType<Graphic> lists them.
+std::vector<Graphic*> ActiveGraphics() {
+    std::vector<Graphic*> graphics;
+    ForEachActiveGameObject([&graphics](GameObject* go) {
+        for (Component* component : go->components())
+            if (IsOfGraphicClass(component))
+                graphics.push_back(dynamic_cast<Graphic*>(component));
+        return true;
+    });
+    return graphics;
 }
 
 }  // namespace
@@ -51,7 +78,7 @@ bool EventSystem::IsPointOverGraphic(const Vector2& screenPoint) {
 
 GameObject* EventSystem::RaycastTop(const Vector2& screenPoint) {
     GameObject* top = nullptr;
-    for (Graphic* graphic : FindObjectsOfType<Graphic>()) {
+    for (Graphic* graphic : ActiveGraphics()) {
         if (!graphic->raycastTarget() || !graphic->isActiveAndEnabled())
             continue;
         auto* rect = dynamic_cast<RectTransform*>(graphic->transform());

@@ -44,11 +44,13 @@ void MasterRecord::ParseTable(const MasterRecord& prototype, std::string_view te
                               RecordDictionaryBase& records) {
     const RecordSchema& schema = prototype.Schema();
     const std::string_view name = source.empty() ? std::string_view(schema.className()) : source;
-    records.Reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), kLineSeparator)));
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), kLineSeparator));
+    records.Reserve(lines);
     std::size_t start = 0;
     std::size_t lineNumber = 0;
     // The line each id was last read from, so that a duplicate names both lines.
     std::unordered_map<std::int32_t, std::size_t> lineOfId;
+    lineOfId.reserve(lines);
     while (start <= text.size()) {
         std::size_t end = text.find(kLineSeparator, start);
         if (end == std::string_view::npos)

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
+#include "game/core/StringUtil.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/event/interpreter/ScriptErrorGuard.h"
 #include "game/state/script/ScriptException.h"
@@ -104,7 +105,7 @@ std::int32_t FlowScriptCommands::EvaluateByName(std::int32_t lhs, std::int32_t r
                                                 std::string_view operatorName) {
     // A scan of the twelve short names answers as OperatorIndex does, without hashing the text each time.
     for (std::size_t n = 0; n < kOperatorNames.size(); ++n)
-        if (kOperatorNames[n] == operatorName)
+        if (StringUtil::IsSameName(kOperatorNames[n], operatorName))
             return Operators()[n](lhs, rhs);
     throw eng::KeyNotFoundException(fmt::format("There is no script operator '{}'", operatorName));
 }

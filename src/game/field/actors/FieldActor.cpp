@@ -40,6 +40,7 @@ void FieldActor::Place(const eng::Vector3& position, std::int32_t layer, std::in
     stepFrom_ = position;
     stepTo_ = position;
     stepDuration_ = 0.0f;
+    NoteStepChanged();
     ApplyBodyHeight();
     ClearPath(false);
     OnPositionChanged();
@@ -163,6 +164,7 @@ void FieldActor::MoveTo(eng::Vector3& target, std::optional<std::int32_t> speedK
     const eng::Vector2 step{static_cast<float>(eng::Mathf::RoundToInt(stepTo_.x - stepFrom_.x)),
                             static_cast<float>(eng::Mathf::RoundToInt(stepTo_.y - stepFrom_.y))};
     stepTo_.z = static_cast<float>(SortingLayerUtil::LayerToBaseOrder(gameObject()->layer()));
+    NoteStepChanged();
 
     bool permitted = true;
     if (stepPermission)
@@ -174,6 +176,7 @@ void FieldActor::MoveTo(eng::Vector3& target, std::optional<std::int32_t> speedK
     } else {
         stepTo_ = stepFrom_;
         stepDuration_ = 0.0f;
+        NoteStepChanged();
         SetFacing(eng::Vector2{target.x - stepFrom_.x, target.y - stepFrom_.y}, !loopMotion);
         recentDirection_ = target - stepFrom_;
     }
@@ -183,6 +186,7 @@ void FieldActor::MoveTo(eng::Vector3& target, std::optional<std::int32_t> speedK
         const float worldX = transform()->position().x;
         stepFrom_.x = worldX;
         stepTo_.x = worldX;
+        NoteStepChanged();
         if (path_ != nullptr)
             for (eng::Vector3& point : *path_)
                 point.x -= r.width * eng::Mathf::Sign(target.x);
@@ -191,6 +195,7 @@ void FieldActor::MoveTo(eng::Vector3& target, std::optional<std::int32_t> speedK
         const float worldY = transform()->position().y;
         stepFrom_.y = worldY;
         stepTo_.y = worldY;
+        NoteStepChanged();
         if (path_ != nullptr)
             for (eng::Vector3& point : *path_)
                 point.y -= r.height * eng::Mathf::Sign(target.y);
@@ -199,6 +204,7 @@ void FieldActor::MoveTo(eng::Vector3& target, std::optional<std::int32_t> speedK
     const eng::Vector2 v = stepVector.value_or(step);
     if (ownTime && v.x != 0.0f && v.y != 0.0f)
         stepDuration_ *= kDiagonalFactor;
+    NoteStepChanged();
     stepElapsed_ = 0.0f;
     if (accepted && stepStarted)
         stepStarted(*this);
@@ -238,6 +244,7 @@ void FieldActor::Update() {
             transform()->set_localPosition(eng::Vector3{stepTo_.x, stepTo_.y, z});
             stepDuration_ = 0.0f;
             stepElapsed_ = 0.0f;
+            NoteStepChanged();
             OnStepFinished(*this);
         }
         OnPositionChanged();
@@ -251,8 +258,10 @@ void FieldActor::Update() {
 }
 
 void FieldActor::ClearPath(bool stopStep) {
-    if (stopStep)
+    if (stopStep) {
         stepDuration_ = 0.0f;
+        NoteStepChanged();
+    }
     if (path_ != nullptr)
         path_->clear();
 }
@@ -502,6 +511,7 @@ void FieldActor::RetimeStep(const FieldActor& leader) {
         const float duration = GetStepTime(leader, speedKind_);
         stepElapsed_ *= duration / stepDuration_;
         stepDuration_ = duration;
+        NoteStepChanged();
     }
     speedScale_ = leader.GetSpeedScale();
 }

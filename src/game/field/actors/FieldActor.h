@@ -137,6 +137,11 @@ public:
     float GetStepDuration() const { return stepDuration_; }
     const eng::Vector3& GetStepFrom() const { return stepFrom_; }
     const eng::Vector3& GetStepTo() const { return stepTo_; }
+    // A number that changes whenever where the actor steps to, or whether it steps, may have changed (no two
+    // changes of any actors share one), and the one the latest such change of any actor took: a cache of
+    // where actors stand or go is up to date while both this and the transforms' epoch have not moved.
+    std::uint64_t GetStepStamp() const { return stepStamp_; }
+    static std::uint64_t StepEpoch() { return stepEpoch_; }
     float GetSpeedScale() const { return speedScale_; }
     void SetSpeedScale(float value) { speedScale_ = value; }
     const std::shared_ptr<Path>& GetPath() const { return path_; }
@@ -394,6 +399,8 @@ public:
 
 protected:
     FieldActor() = default;
+    // Every change of the step's target or duration is followed by this.
+    void NoteStepChanged() { stepStamp_ = ++stepEpoch_; }
 
     eng::Vector3 frameStartPosition_{};
     eng::Vector3 recentDirection_{};
@@ -401,6 +408,8 @@ protected:
     eng::Vector3 stepFrom_{};
     eng::Vector3 stepTo_{};
     float stepDuration_ = 0.0f;
+    std::uint64_t stepStamp_ = ++stepEpoch_;
+    inline static std::uint64_t stepEpoch_ = 0;
     bool inRoutine_ = false;
     float stepElapsed_ = 0.0f;
     std::optional<std::int32_t> speedKind_ = 0;

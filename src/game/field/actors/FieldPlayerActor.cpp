@@ -181,8 +181,10 @@ void FieldPlayerActor::MoveTo(eng::Vector3& target, std::optional<std::int32_t> 
 }
 
 void FieldPlayerActor::StopMoving(bool cancelStep) {
-    if (cancelStep)
+    if (cancelStep) {
         stepDuration_ = 0.0f;
+        NoteStepChanged();
+    }
     if (path_ != nullptr)
         path_->clear();
     if (moveMode_ < 2 || moveMode_ > 7)

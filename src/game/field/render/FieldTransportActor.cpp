@@ -34,8 +34,10 @@ void FieldTransportActor::FollowUpMove(const eng::Vector3& target, std::optional
     const eng::Vector3 at = transform()->position();
     const eng::Vector2 offset{target.x - at.x, target.y - at.y};
     if (IsStepping()) {
-        if (stepDurationProvider_)
+        if (stepDurationProvider_) {
             stepDuration_ = stepDurationProvider_(offset, speedKind);
+            NoteStepChanged();
+        }
         if (onStepStarted_)
             onStepStarted_(*this);
     } else if (onStepRefused_) {
@@ -68,6 +70,7 @@ void FieldTransportActor::MatchStepTiming(const FieldActor& other) {
         duration *= std::sqrt(2.0f);
     stepElapsed_ = duration / stepDuration_ * stepElapsed_;
     stepDuration_ = duration;
+    NoteStepChanged();
     speedScale_ = other.GetSpeedScale();
 }
 

@@ -29,6 +29,7 @@
 #include "game/field/render/MapLayerEntrySet.h"
 #include "game/field/render/MapLayerMaterials.h"
 #include "game/field/render/TextureCapture.h"
+#include "game/field/view/ActorOccupancyIndex.h"
 #include "game/field/view/ConfigProvider.h"
 #include "game/field/view/EncounterAreaSource.h"
 #include "game/field/view/FieldControlGate.h"
@@ -1398,6 +1399,8 @@ protected:
     std::int32_t viewMode_ = 0;
 
 private:
+    // Where the registered members stand, for the questions about a place; it follows the registry itself.
+    mutable ActorOccupancyIndex occupancy_;
     bool HasActorPrefabs() const;
     void SetUpCameras();
     void ReleaseCameras();

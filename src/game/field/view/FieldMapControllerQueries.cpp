@@ -38,8 +38,9 @@ eng::Vector3 SpotOf(const FieldActor& actor) {
 }  // namespace
 
 eng::Vector3 FieldMapController::AdjustHeight(eng::Vector3 position) const {
-    for (const eng::Ref<GroupMember>& member : ObjectGroupRegistry::Instance().GetAll()) {
-        const auto* height = dynamic_cast<const HeightObject*>(member.get());
+    const std::vector<eng::Ref<GroupMember>>& members = ObjectGroupRegistry::Instance().GetAll();
+    for (std::uint32_t i : occupancy_.Near(ActorOccupancyIndex::Place::kPosition, position)) {
+        const auto* height = dynamic_cast<const HeightObject*>(members[i].get());
         if (height == nullptr || !eng::Alive(height))
             continue;
         const eng::Vector3 at = height->transform()->position();
@@ -55,8 +56,9 @@ FieldActor* FieldMapController::FindObjectInFront(const FieldActor& actor) const
     const eng::Vector3 facing = actor.GetFacing();
     const eng::Vector3 at = actor.transform()->position();
     const eng::Vector3 ahead = AdjustHeight({at.x + facing.x * 16.0f, at.y + facing.y * 16.0f, at.z});
-    for (const eng::Ref<GroupMember>& member : ObjectGroupRegistry::Instance().GetAll()) {
-        FieldActor* other = ActorOf(member);
+    const std::vector<eng::Ref<GroupMember>>& members = ObjectGroupRegistry::Instance().GetAll();
+    for (std::uint32_t i : occupancy_.Near(ActorOccupancyIndex::Place::kPosition, ahead)) {
+        FieldActor* other = ActorOf(members[i]);
         if (dynamic_cast<FieldNpcActor*>(other) != nullptr && other->transform()->position() == ahead)
             return other;
     }
@@ -67,8 +69,9 @@ bool FieldMapController::IsFreeFor(const FieldActor& actor, eng::Vector3& target
     target = AdjustHeight(target);
     const eng::Vector3 from = actor.transform()->position();
     const eng::Vector2 direction{target.x - from.x, target.y - from.y};
-    for (const eng::Ref<GroupMember>& member : ObjectGroupRegistry::Instance().GetAll()) {
-        const FieldActor* other = ActorOf(member);
+    const std::vector<eng::Ref<GroupMember>>& members = ObjectGroupRegistry::Instance().GetAll();
+    for (std::uint32_t i : occupancy_.Near(ActorOccupancyIndex::Place::kStepSpot, target)) {
+        const FieldActor* other = ActorOf(members[i]);
         if (other == nullptr || other == &actor || !other->gameObject()->activeInHierarchy())
             continue;
         if (other->LetsPass(actor, direction))

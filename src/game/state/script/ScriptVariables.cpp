@@ -1,21 +1,26 @@
 #include "game/state/script/ScriptVariables.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
 #include "engine/json/JsonMapping.h"
+#include "game/core/StringUtil.h"
 #include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariablesSave.h"
 
 namespace game {
 
 namespace {
-constexpr std::array<const char*, 14> kKindNames = {"VFlagA0", "VFlagA1", "VFlagA2", "VFlagA3", "VFlagB0",
-                                                    "VFlagB1", "VFlagB2", "VFlagB3", "VInt",    "VGroupInt",
-                                                    "VMapInt", "VLocal",  "VChoice", "VScalar"};
+// Each name read by its length, known at compile time: the look-up by name measures nothing.
+constexpr std::array<std::string_view, 14> kKindNames = {
+    "VFlagA0", "VFlagA1", "VFlagA2",   "VFlagA3", "VFlagB0", "VFlagB1", "VFlagB2",
+    "VFlagB3", "VInt",    "VGroupInt", "VMapInt", "VLocal",  "VChoice", "VScalar"};
 constexpr const char* kUnknownKind = "Unknown script variable kind";
 
 std::int32_t KindNumber(ScriptVariableKind kind) {
@@ -33,7 +38,7 @@ std::int32_t& At(ScriptVariables::IntArray& values, std::int32_t index) {
 std::string ScriptVariableKindName(ScriptVariableKind kind) {
     const std::int32_t number = KindNumber(kind);
     if (number >= 0 && number < static_cast<std::int32_t>(kKindNames.size()))
-        return kKindNames[static_cast<std::size_t>(number)];
+        return std::string(kKindNames[static_cast<std::size_t>(number)]);
     return std::to_string(number);
 }
 
@@ -140,7 +145,7 @@ std::optional<ScriptVariableKind> ScriptVariables::FindKind(std::string_view nam
     // A scan of the fourteen names: scripts look a kind up on every variable command, and comparing the
     // short names in place is several times cheaper than a tree or hash look-up of the text.
     for (std::size_t kind = 0; kind < kKindNames.size(); ++kind)
-        if (std::string_view(kKindNames[kind]).substr(1) == name)
+        if (StringUtil::IsSameName(kKindNames[kind].substr(1), name))
             return static_cast<ScriptVariableKind>(kind);
     return std::nullopt;
 }

@@ -36,6 +36,7 @@ bool ObjectGroupRegistry::Track(GroupMember* member) {
     if (handler_ != nullptr && handler_->callback)
         handler_->callback(*member, handler_->userData);
     all_.emplace_back(member);
+    Changed();
     return true;
 }
 
@@ -60,8 +61,10 @@ void ObjectGroupRegistry::RegisterAll(const std::vector<GroupMember*>& members) 
 
 void ObjectGroupRegistry::Unregister(GroupMember* member) {
     const auto same = [member](const eng::Ref<GroupMember>& ref) { return ref.get() == member; };
-    if (auto it = std::find_if(all_.begin(), all_.end(), same); it != all_.end())
+    if (auto it = std::find_if(all_.begin(), all_.end(), same); it != all_.end()) {
         all_.erase(it);
+        Changed();
+    }
     if (eng::Alive(member) && Passes(mask_, member->GetCategoryMask())) {
         if (auto it = std::find_if(active_.begin(), active_.end(), same); it != active_.end())
             active_.erase(it);
@@ -70,7 +73,8 @@ void ObjectGroupRegistry::Unregister(GroupMember* member) {
 
 void ObjectGroupRegistry::DropDestroyed() {
     const auto destroyed = [](const eng::Ref<GroupMember>& member) { return !member; };
-    std::erase_if(all_, destroyed);
+    if (std::erase_if(all_, destroyed) > 0)
+        Changed();
     std::erase_if(active_, destroyed);
 }
 
@@ -102,6 +106,7 @@ std::shared_ptr<ObjectGroupRegistry::Handler> ObjectGroupRegistry::SetHandler(
 
 void ObjectGroupRegistry::Clear() {
     all_.clear();
+    Changed();
     active_.clear();
 }
 

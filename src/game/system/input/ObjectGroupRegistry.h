@@ -61,6 +61,9 @@ public:
                            [member](const eng::Ref<GroupMember>& held) { return held.get() == member; });
     }
     std::int32_t GetMask() const { return mask_; }
+    // A number that changes whenever the list of every member does (no two lists of any instance share
+    // one), so a cache built from the list knows whether it still holds.
+    std::uint64_t GetVersion() const { return version_; }
     const std::vector<eng::Ref<GroupMember>>& GetAll() const { return all_; }
     const std::vector<eng::Ref<GroupMember>>& GetActive() const { return active_; }
     // A new list of the registered members of type T that still exist, in registration order; empty, never
@@ -82,11 +85,14 @@ private:
     void SignalActive(Signal signal);
     // Forgets the members destroyed with their scene (the field left for the title does not take them out).
     void DropDestroyed();
+    void Changed() { version_ = ++lastVersion_; }
 
     std::vector<eng::Ref<GroupMember>> all_;
     std::vector<eng::Ref<GroupMember>> active_;
     std::int32_t mask_ = 0;
     std::shared_ptr<Handler> handler_;
+    inline static std::uint64_t lastVersion_ = 0;
+    std::uint64_t version_ = ++lastVersion_;
 };
 
 }  // namespace game

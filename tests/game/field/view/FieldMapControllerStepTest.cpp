@@ -65,6 +65,7 @@ public:
         stepFrom_ = from;
         stepTo_ = to;
         stepDuration_ = 1.0f;
+        NoteStepChanged();
     }
     void Face(const eng::Vector2& facing) { facing_ = facing; }
     void SetRecentDirection(const eng::Vector3& direction) { recentDirection_ = direction; }
@@ -315,6 +316,51 @@ TEST_F(FieldMapControllerStepTest, APassThroughActorNeverBlocksAndTheTargetTakes
     target = Tile(9, 7);
     EXPECT_TRUE(controller.IsFreeFor(*player, target));
     EXPECT_EQ(target.z, 249.0f);
+}
+
+// The place questions follow every change between two of them, with no frame run: a move (of the actor or
+// of its parent), a step stopped, an actor destroyed or unregistered, and places a hair apart across a tile's
+// edge still count as one.
+TEST_F(FieldMapControllerStepTest, ThePlaceQuestionsFollowEveryMoveStopAndRemovalBetweenThem) {
+    const auto isFree = [this](eng::Vector3 target) { return controller.IsFreeFor(*player, target); };
+    StepActor* walker = AddRegisteredActor("Walker", Tile(11, 7));
+    EXPECT_FALSE(isFree(Tile(11, 7)));
+    walker->transform()->set_position(Tile(14, 9));
+    EXPECT_TRUE(isFree(Tile(11, 7)));
+    EXPECT_FALSE(isFree(Tile(14, 9)));
+
+    eng::GameObject* group = eng::GameObject::Create("Group");
+    walker->transform()->SetParent(group->transform(), true);
+    group->transform()->set_position(group->transform()->position() + eng::Vector3{16.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(isFree(Tile(14, 9)));
+    EXPECT_FALSE(isFree(Tile(15, 9)));
+
+    // Stopping the step changes no transform: the tile it went to is free again, the one it stands on not.
+    walker->StartStep(Tile(15, 9), Tile(16, 9));
+    EXPECT_FALSE(isFree(Tile(16, 9)));
+    EXPECT_TRUE(isFree(Tile(15, 9)));
+    walker->ClearPath(true);
+    EXPECT_TRUE(isFree(Tile(16, 9)));
+    EXPECT_FALSE(isFree(Tile(15, 9)));
+
+    game::FieldNpcActor* townsperson = AddMapActor(Tile(11, 7));
+    player->Face({1.0f, 0.0f});
+    EXPECT_EQ(controller.FindObjectInFront(*player), townsperson);
+    eng::Object::DestroyImmediate(townsperson->gameObject());
+    EXPECT_EQ(controller.FindObjectInFront(*player), nullptr);
+    EXPECT_TRUE(isFree(Tile(11, 7)));
+    game::ObjectGroupRegistry::Instance().Unregister(walker->GetComponent<game::FieldObjectMember>());
+    EXPECT_TRUE(isFree(Tile(15, 9)));
+
+    // Places that `==` takes as one, on either side of a tile's edge (and a raised tile found there).
+    for (const float edge : {0.0f, 32.0f, -48.0f}) {
+        StepActor* onEdge = AddRegisteredActor("OnEdge", {edge, 64.0f, 349.0f});
+        EXPECT_FALSE(isFree({edge - 1.0e-6f, 64.0f, 349.0f})) << edge;
+        EXPECT_TRUE(isFree({edge - 0.01f, 64.0f, 349.0f})) << edge;
+        AddHeight({edge, 80.0f, 0.0f}, 1);
+        EXPECT_EQ(controller.AdjustHeight({edge, 80.0f, 7.0f}).z, 249.0f) << edge;
+        eng::Object::DestroyImmediate(onEdge->gameObject());
+    }
 }
 
 TEST_F(FieldMapControllerStepTest, TheObjectInFrontIsAMapActorExactlyATileAheadOnTheSameHeight) {
