@@ -260,6 +260,9 @@ void SeedSampleData(const fs::path& sample) {
     }
     for (const auto& entry : fs::directory_iterator(sample / "opening"))
         Seed("OpeningFuzz", entry.path().stem().string(), ReadFile(entry.path()));
+    // The sample's area map settings and start-up notice description.
+    Seed("SampleAreaMapSettingsFuzz", "area-map", ReadFile(sample / "ui" / "area_map.json"));
+    Seed("SampleNoticePrefabFuzz", "startup-notice", ReadFile(sample / "ui" / "startup_notice.json"));
     // The battle's effect rules.
     Seed("EffectRuleTableFuzz", "effect-rules", ReadFile(sample / "field" / "entry" / "effect_rules.json"));
     // The enciphered font bundles as they are stored.

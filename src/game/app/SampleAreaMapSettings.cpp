@@ -41,15 +41,23 @@ void SampleAreaMapSettings::Apply() {
     if (!store.Exists(kAddress))
         return;
     eng::TextAsset* asset = store.LoadText(kAddress);
-    const nlohmann::json settings =
-        asset != nullptr ? nlohmann::json::parse(asset->text(), nullptr, false) : nlohmann::json();
+    ApplyText(asset != nullptr ? asset->text() : std::string());
+}
+
+void SampleAreaMapSettings::ApplyText(const std::string& text) {
+    const nlohmann::json settings = nlohmann::json::parse(text, nullptr, false);
     if (!settings.is_object())
         throw eng::FormatException(std::string("The area map settings ") + kAddress +
                                    " are not a JSON object");
-    ReadNumbers(settings, "zoomScales", MapMarkerOverlay::ZoomScales);
-    ReadNumbers(settings, "directionAngles", SpriteWidget::DirectionAngles);
+    // Read into copies first, so that a damaged entry leaves every class as it was.
+    auto zoomScales = MapMarkerOverlay::ZoomScales;
+    auto directionAngles = SpriteWidget::DirectionAngles;
     std::array<float, 2> view{FieldViewConstants::viewSize.x, FieldViewConstants::viewSize.y};
+    ReadNumbers(settings, "zoomScales", zoomScales);
+    ReadNumbers(settings, "directionAngles", directionAngles);
     ReadNumbers(settings, "fieldViewSize", view);
+    MapMarkerOverlay::ZoomScales = zoomScales;
+    SpriteWidget::DirectionAngles = directionAngles;
     FieldViewConstants::viewSize = eng::Vector2(view[0], view[1]);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace game {
 
 // The sample game's area map settings (ui/area_map.json): the overlay's three zoom scales, the icons' four
@@ -13,6 +15,9 @@ public:
     // Reads the settings from the data folder into the classes that use them; a missing file keeps their
     // defaults, a damaged one is a FormatException naming it.
     static void Apply();
+    // Reads the settings from a JSON text and applies them only when every one reads; a damaged text is a
+    // FormatException naming the settings, and the classes keep what they held.
+    static void ApplyText(const std::string& text);
 };
 
 }  // namespace game

@@ -21,6 +21,9 @@ public:
     static void Register();
     // Builds the prefab on the root; a description that does not read is a FormatException naming it.
     static void Build(eng::GameObject* root);
+    // Builds the prefab on the root from a description's JSON text; a text that does not read (not a notice
+    // list, or a setting of the wrong type) is a FormatException naming the description.
+    static void BuildFromText(eng::GameObject* root, const std::string& text);
 };
 
 }  // namespace game

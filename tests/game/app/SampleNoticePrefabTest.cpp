@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Console.h"
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Text.h"
@@ -48,6 +49,31 @@ TEST_F(SampleNoticePrefabTest, TheSampleAreaMapSettingsReachTheOverlayAndTheView
     EXPECT_EQ(game::FieldViewConstants::viewSize, eng::Vector2(544, 416));
     game::MapMarkerOverlay::ZoomScales = scales;
     game::FieldViewConstants::viewSize = view;
+}
+
+// A damaged text is a format error naming the file: the settings keep what they held (a good list before a
+// bad one is not applied), and a notice setting of the wrong type is not the JSON library's own error.
+TEST_F(SampleNoticePrefabTest, DamagedSettingsAndNoticesAreFormatErrorsThatApplyNothing) {
+    const auto scales = game::MapMarkerOverlay::ZoomScales;
+    const eng::Vector2 view = game::FieldViewConstants::viewSize;
+    for (const char* text : {"", "[1, 2]", R"({"zoomScales": [3, 4, 5], "fieldViewSize": [1]})",
+                             R"({"zoomScales": [3, 4, 5], "directionAngles": [0, 0, 0, "up"]})"}) {
+        EXPECT_THROW(game::SampleAreaMapSettings::ApplyText(text), eng::FormatException) << text;
+        EXPECT_EQ(game::MapMarkerOverlay::ZoomScales, scales) << text;
+        EXPECT_EQ(game::FieldViewConstants::viewSize, view) << text;
+    }
+    for (const char* text : {"{}", R"({"entries": {}})", R"({"fadeSeconds": "slow", "entries": []})",
+                             R"({"entries": [3]})", R"({"entries": [{"holdSeconds": [1]}]})"}) {
+        eng::GameObject* root = eng::GameObject::CreateUI("Notices");
+        try {
+            game::SampleNoticePrefab::BuildFromText(root, text);
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const eng::FormatException& error) {
+            EXPECT_NE(std::string(error.what()).find(game::SampleNoticePrefab::kDescriptionAddress),
+                      std::string::npos)
+                << text;
+        }
+    }
 }
 
 class Holder final : public eng::MonoBehaviour {

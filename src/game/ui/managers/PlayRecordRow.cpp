@@ -17,7 +17,7 @@
 namespace game {
 
 namespace {
-std::string Text(std::int32_t place) {
+std::string PlaceText(std::int32_t place) {
     return MessageTable::HasInstance() ? MessageTable::Instance()->GetText(MessageKeys::At(place))
                                        : std::string();
 }
@@ -66,11 +66,11 @@ void PlayRecordRow::Refresh() {
         return;
     PlayRecordLabels& parts = *labels;
     const std::int32_t place = TitlePlace(type);
-    Put(parts.titleText.get(), place >= 0 ? Text(place) : std::string());
+    Put(parts.titleText.get(), place >= 0 ? PlaceText(place) : std::string());
     const UserDataManager& user = UserDataManager::Instance();
     auto value = [&](std::int32_t number) { Put(parts.valueText.get(), std::to_string(number)); };
     auto total = [&](std::int32_t number) {
-        Put(parts.separatorText.get(), Text(MessageKeys::ValueSeparator));
+        Put(parts.separatorText.get(), PlaceText(MessageKeys::ValueSeparator));
         Put(parts.totalText.get(), std::to_string(number));
     };
     switch (type) {
@@ -88,7 +88,7 @@ void PlayRecordRow::Refresh() {
             break;
         case 5:
             value(Percentage(user.GetRecordCounterD(), GameConstants::GetInt(kProgressLimitKey)));
-            Put(parts.unitText.get(), Text(MessageKeys::CountCaption));
+            Put(parts.unitText.get(), PlaceText(MessageKeys::CountCaption));
             break;
         case 6: {
             value(static_cast<std::int32_t>(user.GetRecordList().size()));

@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 
-std::string Text(const char* key) {
+std::string RenameText(const char* key) {
     return MessageTable::Instance()->Get(key);
 }
 
@@ -84,7 +84,7 @@ void RenameFlow::EntryEnter() {
         return;
     }
     entry->Setup(*character_, name_);
-    entry->SetTitle(Text(kEntryTitleA) + Text(kEntryTitleB));
+    entry->SetTitle(RenameText(kEntryTitleA) + RenameText(kEntryTitleB));
     entry->SetCallbacks([this](const std::string& text) { OnEntryFinished(text); },
                         [this] { OnEntryCancelled(); });
     entry->Show();
@@ -118,14 +118,14 @@ void RenameFlow::ConfirmEnter() {
         name_ = TextFilter::Truncate(name_, kNameWidth);
     ChoicePopup& popup = RequirePopup();
     popup.SetMessage(name_);
-    popup.SetCaption(Text(kConfirmTitleA) + Text(kConfirmTitleB));
+    popup.SetCaption(RenameText(kConfirmTitleA) + RenameText(kConfirmTitleB));
     popup.SetFirstOptionVisible(true);
     popup.SetSecondOptionVisible(true);
-    popup.SetFirstOption(Text(kAcceptOption), [this] {
+    popup.SetFirstOption(RenameText(kAcceptOption), [this] {
         ClosePopup();
         RequestState(4);
     });
-    popup.SetSecondOption(Text(kReenterOption), [this] {
+    popup.SetSecondOption(RenameText(kReenterOption), [this] {
         ClosePopup();
         RequestState(1);
     });
@@ -141,9 +141,9 @@ void RenameFlow::EmptyNameEnter() {
     name_ = DefaultName();
     ChoicePopup& popup = RequirePopup();
     popup.SetMessage("");
-    popup.SetCaption(Text(kEmptyTitle));
+    popup.SetCaption(RenameText(kEmptyTitle));
     popup.SetFirstOption(
-        Text(kOkOption),
+        RenameText(kOkOption),
         [this] {
             ClosePopup();
             RequestState(1);

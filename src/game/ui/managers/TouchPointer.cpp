@@ -125,9 +125,9 @@ void TouchPointer::ShowTapMarker(eng::GameObject* marker) {
     const float degrees = std::fmod(std::atan2(at.y, at.x) * eng::Mathf::Rad2Deg + 360.0f, 360.0f);
     // The nearest of 0, 90, 180, 270 and 360 degrees: right, up, left, down, right.
     const std::int32_t quarter = static_cast<std::int32_t>(std::lround(degrees / 90.0f)) % 4;
-    static constexpr std::array<eng::Vector2, 4> kDirections{eng::Vector2(1, 0), eng::Vector2(0, 1),
-                                                             eng::Vector2(-1, 0), eng::Vector2(0, -1)};
-    SetVelocity(kDirections[static_cast<std::size_t>(quarter)]);
+    static constexpr std::array<eng::Vector2, 4> kQuarterDirections{eng::Vector2(1, 0), eng::Vector2(0, 1),
+                                                                    eng::Vector2(-1, 0), eng::Vector2(0, -1)};
+    SetVelocity(kQuarterDirections[static_cast<std::size_t>(quarter)]);
     markerVelocity = true;
     markerTimer = touchSource != nullptr ? touchSource->GetMarkerDuration() : 0.0f;
 }
