@@ -104,6 +104,27 @@ void MapGraphics::ResetTrackers() {
     trackedController_ = nullptr;
     trackedAreaState_ = nullptr;
     trackedPlayer_ = nullptr;
+    tracked_.clear();
+}
+
+void MapGraphics::AddTracked(std::int32_t id, std::int32_t kind, eng::Object* object) {
+    MapTrackedEntry entry;
+    entry.id = id;
+    entry.kind = kind;
+    entry.object = object;
+    tracked_.push_back(std::move(entry));
+}
+
+void MapGraphics::BindTracked(const void* controller, std::int32_t id, std::int32_t value) {
+    for (MapTrackedEntry& entry : tracked_)
+        if (entry.id == id)
+            entry.Bind(controller, value);
+}
+
+void MapGraphics::ResetTracked(std::int32_t id) {
+    for (MapTrackedEntry& entry : tracked_)
+        if (entry.id == id)
+            entry.Unbind();
 }
 
 bool MapGraphics::ShowIdleIndicator() {

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/core/MonoSingleton.h"
+#include "game/field/render/MapTrackedEntry.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/system/assets/AssetLoadRequest.h"
 
@@ -108,9 +109,17 @@ public:
     eng::GameObject* GetPanelObject() const { return panelObject_.get(); }
 
     // --- what the display follows ---
-    // The controller, its area state and the player the display tracks; ResetTrackers forgets them.
+    // The controller, its area state and the player the display tracks; ResetTrackers forgets them and
+    // empties the tracked objects.
     void SetPlayerTracker(void* controller, void* areaState, eng::Component* player);
     void ResetTrackers();
+    // The objects the minimap follows beside the player: AddTracked appends an unbound entry at the origin;
+    // BindTracked binds every entry of the id to the controller and the value, ResetTracked drops the
+    // binding of every entry of the id. An id without entries changes nothing.
+    void AddTracked(std::int32_t id, std::int32_t kind, eng::Object* object);
+    void BindTracked(const void* controller, std::int32_t id, std::int32_t value);
+    void ResetTracked(std::int32_t id);
+    const std::vector<MapTrackedEntry>& GetTracked() const { return tracked_; }
     eng::Component* GetTrackedPlayer() const { return trackedPlayer_.get(); }
     void* GetTrackedController() const { return trackedController_; }
     // The area the field entered (told by the area state's change handler).
@@ -160,6 +169,7 @@ private:
     void* trackedController_ = nullptr;
     void* trackedAreaState_ = nullptr;
     eng::Ref<eng::Component> trackedPlayer_;
+    std::vector<MapTrackedEntry> tracked_;
     std::int32_t areaId_ = 0;
     std::int32_t restoredMapId_ = 0;
     std::int32_t restoredValue_ = 0;

@@ -427,6 +427,12 @@ void TransportManager::AssignStackOffsets(const std::vector<IFieldObject*>& obje
         actors[static_cast<std::size_t>(i)]->SetStackOffset(static_cast<float>(i - (count - 1)));
 }
 
+void TransportManager::RefreshAreaObject(std::vector<IFieldObject*> objects,
+                                         const SavedRecords& records) const {
+    SortBySavedOrder(objects, records, *this);
+    AssignStackOffsets(objects);
+}
+
 // --- motion sets
 // --------------------------------------------------------------------------------------------
 

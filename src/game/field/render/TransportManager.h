@@ -137,6 +137,9 @@ public:
                                  const TransportManager& manager);
     // The kept objects' actors get the stacking offsets ..., -2, -1, 0 in list order.
     static void AssignStackOffsets(const std::vector<IFieldObject*>& objects);
+    // The area objects restacked after an entry was applied: ordered by their saved entries' stamps
+    // (SortBySavedOrder), then given their stacking offsets (AssignStackOffsets).
+    void RefreshAreaObject(std::vector<IFieldObject*> objects, const SavedRecords& records) const;
 
     // --- motion sets ---
     void SetWalkingMotionSet(std::shared_ptr<FieldCharacterObject> motionSet) const;

@@ -760,10 +760,16 @@ public:
     // Entering an area shows the map graphics' area panel (hidden for the full-HUD kinds) and, where the area
     // rules refuse the player's zone, the area's information.
     void ShowAreaPanelFor(std::int32_t id, std::int32_t zone);
+    // The area's object handed to the talk tracker and the tracker's objects restacked (UpdateAreaEntry).
+    void RestackAreaObject(const TransportEntry& area);
     // The saved area entry (the user data's field object state) of the id takes the apply flag and value and,
     // when given, a position (x and y), a layer above 8 (its base order as z) and a facing; applied, it is
-    // stamped with the time and, for a kind-6 area, asks for its graphic with the value. The area state then
-    // applies the entry and takes the current map. An id without an entry changes nothing but the map.
+    // stamped with the time, its area's object (when the talk tracker can take it) is handed to the tracker
+    // for the current area and the tracker's objects are restacked by their stamps, and a kind-6 area asks
+    // for its graphic with the value. The area state then applies the entry and takes the current map (0
+    // without one). Applied, the minimap's tracked entries of the id are bound to this controller and the map
+    // key once the area state has the entry; not applied, they drop their binding. An id without an entry
+    // changes nothing but the map and the tracked entries.
     void UpdateAreaEntry(std::int32_t entryId, bool apply, std::int32_t value,
                          std::optional<eng::Vector2> position = std::nullopt,
                          std::optional<std::int32_t> layer = std::nullopt,

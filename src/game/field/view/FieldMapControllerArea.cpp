@@ -533,6 +533,8 @@ void FieldMapController::UpdateAreaEntry(std::int32_t entryId, bool apply, std::
         if (apply) {
             entry->SetStamp(eng::DateTime::Now().ticks());
             const TransportEntry* area = areaState_ != nullptr ? areaState_->Find(entryId) : nullptr;
+            if (area != nullptr)
+                RestackAreaObject(*area);
             if (area != nullptr && area->kind == kGraphicActionKind)
                 SetObjectGraphicForAction(value, entryId);
         }
@@ -540,8 +542,47 @@ void FieldMapController::UpdateAreaEntry(std::int32_t entryId, bool apply, std::
             areaState_->RestoreState(transportView_.get(), *entry, false, false);
         break;
     }
+    const std::int32_t mapKey = GetCurrentMap() != nullptr ? currentMapKey_ : 0;
     if (areaState_ != nullptr)
-        areaState_->SetCurrentMap(currentMapKey_);
+        areaState_->SetCurrentMap(mapKey);
+    // An applied entry is followed on the minimap on its map once the area state has it; any other entry is
+    // followed no more.
+    if (apply) {
+        if (areaState_ != nullptr)
+            areaState_->OnEntered(
+                [this, entryId, mapKey] {
+                    if (MapGraphics::HasInstance())
+                        MapGraphics::Instance()->BindTracked(this, entryId, mapKey);
+                },
+                nullptr);
+    } else if (MapGraphics::HasInstance()) {
+        MapGraphics::Instance()->ResetTracked(entryId);
+    }
+}
+
+void FieldMapController::RestackAreaObject(const TransportEntry& area) {
+    if (directionMover_ == nullptr || areaState_ == nullptr)
+        return;
+    // Only an area object the talk tracker can take (a map object with its actor and marker) is handed on:
+    // the tracker's own entry for it when it lists one.
+    auto target = FieldObjectTalkTarget::Wrap(area.actor.get());
+    if (target == nullptr)
+        return;
+    TalkTargetActorPtr listed = target;
+    for (const TalkTargetActorPtr& actor : directionMover_->GetActors()) {
+        const auto* wrapped = dynamic_cast<const FieldObjectTalkTarget*>(actor.get());
+        if (wrapped != nullptr && wrapped->GetActor() == target->GetActor()) {
+            listed = actor;
+            break;
+        }
+    }
+    const std::int32_t current = areaState_->GetCurrentId();
+    directionMover_->PromoteActor(listed, current > 0 ? current : 1);
+    std::vector<IFieldObject*> objects;
+    for (const TalkTargetActorPtr& actor : directionMover_->GetActors())
+        if (const auto* wrapped = dynamic_cast<const FieldObjectTalkTarget*>(actor.get()))
+            objects.push_back(wrapped->GetObject());
+    areaState_->RefreshAreaObject(std::move(objects), UserDataManager::Instance().GetFieldObjectStates());
 }
 
 void FieldMapController::RefreshCurrentAreaEntry(std::int32_t value) {

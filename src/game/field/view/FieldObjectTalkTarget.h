@@ -39,6 +39,7 @@ public:
     void SetMode(std::int32_t mode) override;
 
     FieldActor* GetActor() const { return actor_.get(); }
+    IFieldObject* GetObject() const { return object_; }
 
 private:
     FieldObjectTalkTarget(eng::Component* component, IFieldObject* object, FieldActor* actor);

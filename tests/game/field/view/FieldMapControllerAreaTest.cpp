@@ -29,6 +29,7 @@
 #include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/FieldMapMarker.h"
 #include "game/field/render/MapGraphics.h"
+#include "game/field/render/MapTrackedEntry.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/CameraScript.h"
@@ -299,6 +300,73 @@ TEST_F(FieldMapControllerAreaTest, TheCurrentAreasSavedEntryIsRefreshedUnlessThe
     ASSERT_EQ(CurrentArea(), 1);
     controller.RefreshCurrentAreaEntry(9);
     EXPECT_EQ(stateOf(1)->GetMapValue(), -1) << "on foot: nothing";
+}
+
+TEST_F(FieldMapControllerAreaTest,
+       AnAppliedEntryBindsTheMinimapsTrackedEntriesOfItsIdAndAnUnappliedOneFreesThem) {
+    auto* graphics = eng::GameObject::Create("MapGraphics")->AddComponent<game::MapGraphics>();
+    for (std::int32_t id : {3, 4, 3})
+        graphics->AddTracked(id, 2, nullptr);
+    auto bindings = [graphics] {
+        std::vector<std::string> out;
+        for (const game::MapTrackedEntry& entry : graphics->GetTracked())
+            out.push_back(fmt::format("{}:{}{}{}", entry.id, entry.bound ? "bound" : "free",
+                                      entry.controller != nullptr ? " to controller" : "",
+                                      entry.value.has_value() ? fmt::format(" with {}", *entry.value) : ""));
+        return out;
+    };
+    EXPECT_EQ(bindings(), (std::vector<std::string>{"3:free", "4:free", "3:free"}));
+    EnterMap(2);
+    controller.UpdateAreaEntry(3, true, 1);
+    const std::string bound = fmt::format("3:bound to controller with {}", controller.GetCurrentMapKey());
+    EXPECT_EQ(bindings(), (std::vector<std::string>{bound, "4:free", bound})) << "every entry of the id";
+    EXPECT_EQ(graphics->GetTracked()[0].controller, &controller);
+    controller.UpdateAreaEntry(3, false, 1);
+    EXPECT_EQ(bindings(), (std::vector<std::string>{"3:free", "4:free", "3:free"}))
+        << "not applied: the binding and its value are dropped";
+    controller.UpdateAreaEntry(99, true, 1);
+    controller.UpdateAreaEntry(99, false, 1);
+    EXPECT_EQ(bindings(), (std::vector<std::string>{"3:free", "4:free", "3:free"})) << "no entry of the id";
+    graphics->ResetTrackers();
+    EXPECT_TRUE(graphics->GetTracked().empty());
+    eng::Object::DestroyImmediate(graphics->gameObject());
+}
+
+TEST_F(FieldMapControllerAreaTest, AnAppliedEntryHandsItsAreaObjectToTheTalkTrackerAheadOfTheGatedOnes) {
+    // The ferry (record 50) needs a clear way and is listed first; the boat (record 51) is area 3's object.
+    AddPerson();
+    eng::GameObject* boatObject = eng::GameObject::Create("Boat");
+    auto* boat = boatObject->AddComponent<Person>();
+    boat->marker = eng::GameObject::Create("Marker")->AddComponent<game::FieldActorMarker>();
+    auto record = std::make_shared<game::FieldObjectData>();
+    record->id = 51;
+    extras.push_back(boatObject->AddComponent<game::MapObjectComponent>());
+    extras.back()->Setup(record);
+    boatObject->transform()->set_position({200.0f, 100.0f, 249.0f});
+    EnterMap(1);
+    game::TalkTargetTracker* tracker = controller.GetTalkTracker();
+    game::TalkRecordRules rules = game::TalkRecordRules::Defaults();
+    rules.isPathGated = [](const game::FieldObjectData& data) { return data.id == 50; };
+    tracker->SetRecordRules(rules);
+    auto order = [tracker] {
+        std::vector<std::int32_t> ids;
+        for (const game::TalkTargetActorPtr& actor : tracker->GetActors())
+            ids.push_back(actor->GetRecord()->id);
+        return ids;
+    };
+    ASSERT_EQ(order(), (std::vector<std::int32_t>{50, 51}));
+
+    // An area object the tracker cannot take (no marker), and an entry not applied, change nothing.
+    auto* plain = eng::GameObject::Create("Raft")->AddComponent<Person>();
+    controller.GetAreaState()->Find(4)->actor = plain;
+    controller.UpdateAreaEntry(4, true, 1);
+    controller.GetAreaState()->Find(3)->actor = boat;
+    controller.UpdateAreaEntry(3, false, 1);
+    EXPECT_EQ(order(), (std::vector<std::int32_t>{50, 51}));
+
+    controller.UpdateAreaEntry(3, true, 1);
+    EXPECT_EQ(order(), (std::vector<std::int32_t>{51, 50})) << "its own entry moved, not a second one";
+    EXPECT_EQ(tracker->GetActiveActors().size(), 2u);
 }
 
 TEST_F(FieldMapControllerAreaTest, TheStartAreaIsTheRequestsWhenNoneIsCurrentAndAKindOneAreaIsKept) {
