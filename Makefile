@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 DATA ?= data/sample
 FRAMES ?=
 # The input script of `make run`: the sample's playthrough, whose stages bound the run by themselves (an
-# input script by frames runs 1200 frames, then the save demo; INPUT= runs without one, for 150 frames).
+# input script by frames runs 1200 frames, then the save demo; INPUT= runs without one, for 450 frames).
 INPUT ?= apps/kestrel/input/playthrough.txt
 
 .PHONY: deps run test test-build release bench dev dev-test format clean

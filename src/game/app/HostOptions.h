@@ -17,7 +17,8 @@ public:
     static constexpr const char* kDefaultSaves = "build/run/persistent";
     // Where a playthrough run without --saves makes its own fresh save folder.
     static constexpr const char* kPlaythroughSaves = "build/run";
-    static constexpr int kDefaultFrames = 150;
+    // A run without an input script: enough frames for start-up, its unskipped notice and the title prompt.
+    static constexpr int kDefaultFrames = 450;
     // The slots a save can go to: 1 to 20 and the two special slots 21 and 22; 0 skips the save demo.
     static constexpr int kLastSlot = 22;
 

@@ -505,6 +505,8 @@ TEST_F(BootChainTest, RouteWaitsForTheOpeningEvenWhenTheDataIsReady) {
     ASSERT_FALSE(flow->openingDone) << "the sample opening outlasts the data load";
     EXPECT_TRUE(routes.empty());
     ASSERT_TRUE(host.RunUntil([&] { return flow->openingDone; }, 300));
+    // The sample's start-up notice, unskipped, holds the route too: it goes once both have ended.
+    ASSERT_TRUE(host.RunUntil([] { return !BootController::IsShowingNotices(); }, 300));
     host.RunFrames(3);
     EXPECT_EQ(routes.size(), 1u);
 }

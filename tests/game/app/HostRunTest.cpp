@@ -107,8 +107,8 @@ TEST_F(HostRunTest, ASampleRunLabelsLinesByWhatTheyAreAndSucceeds) {
     EXPECT_EQ(Lines(out, "[General] NameMapTable: loading every named interface asset"), 1u);
     EXPECT_LT(out.str().find("Title: the loading set is told"), out.str().find("kestrel: save demo: saving"))
         << "the title is up before the save demo";
-    // The game time is the 150 frames', not the demo's extra ones.
-    EXPECT_EQ(Lines(out, "kestrel: 150 frames, 2.50 s game time"), 1u) << out.str();
+    // The game time is the 450 frames', not the demo's extra ones.
+    EXPECT_EQ(Lines(out, "kestrel: 450 frames, 7.50 s game time"), 1u) << out.str();
     EXPECT_EQ(Lines(out, "start-up finished, last stage: title music 69 playing"), 1u);
 }
 
@@ -308,12 +308,12 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
         EXPECT_EQ(out.str(), "") << "nothing ran";
     }
 
-    WriteText(script, "tap Return 10\ntap Return 160\n");
+    WriteText(script, "tap Return 10\ntap Return 460\n");
     EXPECT_EQ(RunOn(testing_support::SampleDataRoot(), {"--input", script.string(), "--save-slot", "0"}),
               HostRun::kSucceeded)
         << Printed();
     EXPECT_EQ(Lines(err, "kestrel: warning: " + script.string() +
-                             ": input script line 2: frame 160 is after the run's last frame (150)"),
+                             ": input script line 2: frame 460 is after the run's last frame (450)"),
               1u)
         << err.str();
 }

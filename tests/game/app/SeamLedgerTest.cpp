@@ -62,7 +62,7 @@ TEST(SeamLedgerHostTest, TheHostWritesTheOpenMembersAndFailsWhenItCannot) {
                          std::ostringstream& err) {
         return game::HostRun::Main(
             {"--data", testing_support::SampleDataRoot().string(), "--saves", (folder / "saves").string(),
-             "--frames", "200", "--save-slot", "0", "--seams", file.string()},
+             "--frames", "400", "--save-slot", "0", "--seams", file.string()},
             out, err, testing_support::SourceRoot());
     };
 
