@@ -47,13 +47,13 @@ ScriptBattleProvider::Members ScriptBattleStarter::BuildPartyUnits() {
     const UserDataManager& userData = UserDataManager::Instance();
     const UserDataManager::EntryList entries = userData.GetPartyEntries();
     ScriptBattleProvider::Members members;
-    std::int32_t position = 0;
+    // The members in party order up to the first empty place.
     for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto position = static_cast<std::int32_t>(i);
         UserDataManager::CharacterPtr character = userData.GetPartyCharacterAt(position);
         if (character == nullptr)
-            continue;
-        members.push_back({std::move(character), position, entries[static_cast<std::size_t>(position)]});
-        ++position;
+            break;
+        members.push_back({std::move(character), position, entries[i]});
     }
     return members;
 }
