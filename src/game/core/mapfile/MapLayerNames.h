@@ -22,6 +22,14 @@ struct MapLayerNames {
     // second's; a map without the first meshes its top-level tile layers.
     static constexpr const char* kTileGroup = "tiles";
     static constexpr const char* kSecondTileGroup = "tiles_b";
+    // The draw style names a tile layer takes when its properties name none: the first is kFirstStyle, or
+    // kFirstStyleUnderSecond for a layer of a map with the second group whose name (without
+    // kStyleNameMarker, and holding no SortingLayerUtil::kPlainMarker) some layer of the second group's name
+    // holds; the second is kSecondStyle.
+    static constexpr const char* kFirstStyle = "tile_base";
+    static constexpr const char* kFirstStyleUnderSecond = "tile_base_under";
+    static constexpr const char* kSecondStyle = "tile_detail";
+    static constexpr const char* kStyleNameMarker = "_a";
 
     static std::int32_t SortingLayerOf(std::string_view name);
     static std::int32_t OrderOf(std::string_view name);

@@ -88,6 +88,19 @@ const MapLayerRecord* GroupOf(const TileMapDocument& document, const char* name)
 // The tile layers the mesh draws: the first tile group's children and then the second's when the map groups
 // its tile layers, otherwise its top-level tile layers, in order. A second group without the first is a
 // FormatException naming the map.
+// The first default draw style of a meshed tile layer (see MapLayerNames::kFirstStyle).
+std::string FirstStyleOf(const MapLayerRecord& layer, const MapLayerRecord* secondGroup) {
+    if (secondGroup == nullptr || layer.name.find(SortingLayerUtil::kPlainMarker) != std::string::npos)
+        return MapLayerNames::kFirstStyle;
+    std::string stem = layer.name;
+    if (const std::size_t at = stem.find(MapLayerNames::kStyleNameMarker); at != std::string::npos)
+        stem.erase(at, std::char_traits<char>::length(MapLayerNames::kStyleNameMarker));
+    for (const MapLayerRecord& child : secondGroup->layers)
+        if (child.name.find(stem) != std::string::npos)
+            return MapLayerNames::kFirstStyleUnderSecond;
+    return MapLayerNames::kFirstStyle;
+}
+
 std::vector<const MapLayerRecord*> MeshLayersOf(const TileMapDocument& document, const std::string& mapName) {
     std::vector<const MapLayerRecord*> layers;
     const MapLayerRecord* first = GroupOf(document, MapLayerNames::kTileGroup);
@@ -164,6 +177,9 @@ std::shared_ptr<MapTileGrid> MapDecoders::DecodeTileMesh(const TileMapDocument& 
             grid->vertices.emplace_back(fx, fy - 1.0f, 0.0f);
         }
     }
+    const MapLayerRecord* secondGroup = GroupOf(document, MapLayerNames::kTileGroup) != nullptr
+                                            ? GroupOf(document, MapLayerNames::kSecondTileGroup)
+                                            : nullptr;
     for (const MapLayerRecord* layer : MeshLayersOf(document, mapName)) {
         CheckSize(*layer, document.width, document.height);
         std::vector<std::shared_ptr<TileAnimation>> tiles(quads);
@@ -184,7 +200,8 @@ std::shared_ptr<MapTileGrid> MapDecoders::DecodeTileMesh(const TileMapDocument& 
                     gid, tileset != nullptr ? tileset->GetAnimationFrames(gid) : nullptr);
             }
         }
-        grid->layers.emplace_back(*layer, std::move(tiles), std::move(usage), std::string(), std::string());
+        grid->layers.emplace_back(*layer, std::move(tiles), std::move(usage),
+                                  FirstStyleOf(*layer, secondGroup), MapLayerNames::kSecondStyle);
     }
     std::uint32_t nextEntryId = 1;
     for (const MapLayerRecord& layer : document.layers) {

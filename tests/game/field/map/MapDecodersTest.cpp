@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Errors.h"
+#include "game/core/mapfile/MapLayerNames.h"
 #include "game/core/mapfile/MapTileGrid.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/field/map/MapDocumentReader.h"
@@ -141,6 +142,31 @@ TEST_F(MapDecodersTest, GroupedTileLayersAreMeshedFirstGroupFirstAndASecondGroup
     } catch (const eng::FormatException& error) {
         EXPECT_NE(std::string(error.what()).find("'road'"), std::string::npos) << error.what();
     }
+}
+
+// A meshed layer whose properties name no draw style takes the defaults: the first is the one for a layer
+// under the second group when that group has a layer whose name holds this one's (without its marker "_a"),
+// unless the name holds the plain marker.
+TEST_F(MapDecodersTest, MeshedLayersTakeTheDefaultDrawStylesByTheSecondGroupsNames) {
+    using Names = game::MapLayerNames;
+    const std::string first = R"({"name": "tiles", "type": "group", "layers": [)" +
+                              TileLayer("ground_a", "1, 1, 1, 1") + ", " + TileLayer("middle", "2, 2, 2, 2") +
+                              ", " + TileLayer("tile_ground", "2, 2, 2, 2") + "]}";
+    const std::string second =
+        R"({"name": "tiles_b", "type": "group", "layers": [)" + TileLayer("ground_high", "3, 3, 3, 3") + "]}";
+    const auto grouped =
+        MapDecoders::DecodeTileMesh(*TileMap(first + ", " + second), 0, game::MapRect(0, 0, 2, 2), "road");
+    std::vector<std::string> styles;
+    for (const game::MapLayer& layer : grouped->layers) {
+        styles.push_back(layer.drawProperties.nameA);
+        EXPECT_EQ(layer.drawProperties.nameB, Names::kSecondStyle) << layer.name;
+    }
+    EXPECT_EQ(styles, (std::vector<std::string>{Names::kFirstStyleUnderSecond, Names::kFirstStyle,
+                                                Names::kFirstStyle, Names::kFirstStyleUnderSecond}));
+    // Without the second group every layer takes the first default.
+    const auto alone = MapDecoders::DecodeTileMesh(*TileMap(first), 0, game::MapRect(0, 0, 2, 2), "road");
+    for (const game::MapLayer& layer : alone->layers)
+        EXPECT_EQ(layer.drawProperties.nameA, Names::kFirstStyle) << layer.name;
 }
 
 }  // namespace
