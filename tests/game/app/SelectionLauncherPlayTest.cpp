@@ -73,10 +73,10 @@ TEST_F(SelectionLauncherPlayTest, TheHerbTonicChosenForCelaReachesTheScriptVaria
     ASSERT_TRUE(cela.has_value());
     ASSERT_EQ(game::CharacterScriptHelper::FindPlace(*cela), 2);
 
-    StateFacadeA::Instance().Open();
+    StateFacadeA::Instance().Start();
     ASSERT_TRUE(host.RunUntil([this] { return Screen()->CurrentState() == 1; }, 300)) << "the entry list\n"
                                                                                       << Lines();
-    EXPECT_TRUE(StateFacadeA::Instance().IsBusy());
+    EXPECT_TRUE(StateFacadeA::Instance().IsRunning());
     const auto& entries = Screen()->entries();
     const auto tonic =
         std::find_if(entries.begin(), entries.end(), [](const auto& row) { return row.masterId == 1; });
@@ -96,7 +96,7 @@ TEST_F(SelectionLauncherPlayTest, TheHerbTonicChosenForCelaReachesTheScriptVaria
     EXPECT_EQ(Screen()->memberLabel->text(), "Cela");
     Tap(KeyCode::Return);
 
-    ASSERT_TRUE(host.RunUntil([] { return !StateFacadeA::Instance().IsBusy(); }, 60));
+    ASSERT_TRUE(host.RunUntil([] { return !StateFacadeA::Instance().IsRunning(); }, 60));
     EXPECT_EQ(Result(SelectionLauncher::kResultEntry), 1);
     EXPECT_EQ(Result(SelectionLauncher::kResultRecord), 201);
     EXPECT_EQ(Result(SelectionLauncher::kResultMember), *cela);

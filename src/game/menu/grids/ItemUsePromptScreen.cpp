@@ -88,7 +88,7 @@ void ItemUsePromptScreen::OnUpdateState1() {
         }));
     } else if (PromptPressed(InputAction::Cancel)) {
         SetCurrentEntry(std::nullopt);
-        StateFacadeA::Instance().Close();
+        StateFacadeA::Instance().Finish();
     } else if (MovedByKeys(*cursor, count)) {
         ShowEntry();
     }
@@ -107,7 +107,7 @@ void ItemUsePromptScreen::OnUpdateState5() {
         return;
     const auto count = static_cast<std::int32_t>(GetPartyMembers().size());
     if (PromptPressed(InputAction::Decide)) {
-        StateFacadeA::Instance().Close();
+        StateFacadeA::Instance().Finish();
     } else if (PromptPressed(InputAction::Cancel)) {
         ClearSelection(entries());
         SetCurrentEntry(std::nullopt);

@@ -17,9 +17,9 @@ namespace game {
 // The key-driven screen an event script opens to have the player use an owned item on a party member, in
 // its least form: the entry list (up and down, wrapping; decide loads the entry's pictures and goes on to the
 // members, cancel ends with no entry), the entry's caption and picture, and the member row (up and down over
-// the party slots; decide ends the prompt, cancel goes back to the entries). It ends through StateFacadeA,
-// which hands the choice to the script. States: 0 closed, 1 choosing an entry, 5 choosing a member; the
-// others are the full screen's. Main thread only.
+// the party slots; decide ends the prompt, cancel goes back to the entries). It ends through
+// StateFacadeA::Finish, which hands the choice to the script. States: 0 closed, 1 choosing an entry, 5
+// choosing a member; the others are the full screen's. Main thread only.
 class ItemUsePromptScreen : public EntrySelectScreen {
 public:
     // Prefab settings.

@@ -9,16 +9,18 @@ StateFacadeA& StateFacadeA::Instance() {
     return instance;
 }
 
-void StateFacadeA::Open() {
+void StateFacadeA::Start() {
     SelectionLauncher::Instance()->Open();
 }
 
-bool StateFacadeA::IsBusy() const {
+bool StateFacadeA::IsRunning() const {
     return SelectionLauncher::Instance()->IsBusy();
 }
 
-void StateFacadeA::Close() {
-    SelectionLauncher::Instance()->Close();
+void StateFacadeA::Finish() {
+    const eng::Ref<SelectionLauncher>& launcher = SelectionLauncher::Instance();
+    launcher->Close();
+    launcher->hideRoot = nullptr;
 }
 
 }  // namespace game

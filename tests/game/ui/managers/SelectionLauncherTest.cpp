@@ -101,8 +101,10 @@ TEST_F(SelectionLauncherTest, VariantSixLoadsTheExtrasTheFinalAssetAndTheEntryTa
 
 TEST_F(SelectionLauncherTest, OpenWaitsForTheScreenAndCloseHandsTheChoiceToTheScript) {
     UseVariant(1);
-    game::StateFacadeA::Instance().Open();
-    EXPECT_TRUE(game::StateFacadeA::Instance().IsBusy());
+    eng::GameObject* backdrop = eng::GameObject::Create("Backdrop");
+    launcher->hideRoot = backdrop;
+    game::StateFacadeA::Instance().Start();
+    EXPECT_TRUE(game::StateFacadeA::Instance().IsRunning());
     ASSERT_TRUE(host.RunUntil([this] { return Screen() != nullptr && Screen()->calls.size() >= 3; }, 20));
     EXPECT_EQ(Screen()->calls, (std::vector<std::string>{"close", "enter 0", "open"}));
     launcher->Open();
@@ -114,12 +116,15 @@ TEST_F(SelectionLauncherTest, OpenWaitsForTheScreenAndCloseHandsTheChoiceToTheSc
     Screen()->SetCurrentEntry(tonic);
     for (const std::int32_t index : {4, 5, 6})
         game::ScriptVariables::Instance().Set(game::ScriptVariableKind::VInt, index, 99);
-    game::StateFacadeA::Instance().Close();
-    EXPECT_FALSE(game::StateFacadeA::Instance().IsBusy());
+    game::StateFacadeA::Instance().Finish();
+    EXPECT_FALSE(game::StateFacadeA::Instance().IsRunning());
     EXPECT_EQ(Result(4), 1);
     EXPECT_EQ(Result(5), 201);
     EXPECT_EQ(Result(6), 0) << "no member chosen";
     EXPECT_EQ(Screen()->calls.back(), "close");
+    EXPECT_FALSE(backdrop->activeSelf()) << "hidden by the close";
+    EXPECT_FALSE(launcher->hideRoot) << "and dropped by the facade";
+    EXPECT_NE(launcher->panel(), nullptr) << "the screen stays for the next start";
 }
 
 TEST_F(SelectionLauncherTest, CloseWithoutAScreenWritesZeros) {
