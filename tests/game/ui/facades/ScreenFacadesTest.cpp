@@ -16,6 +16,7 @@
 #include "game/ui/facades/PromptViewFacade.h"
 #include "game/ui/facades/ResultScreenFacade.h"
 #include "game/ui/facades/SaveViewFacade.h"
+#include "game/ui/facades/SceneUiFacade.h"
 #include "game/ui/facades/ViewFacadeA.h"
 #include "game/ui/facades/ViewFacadeC.h"
 #include "game/ui/managers/ConfirmScreenManager.h"
@@ -24,6 +25,7 @@
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PromptViewHost.h"
 #include "game/ui/managers/ResultPopupManager.h"
+#include "game/ui/managers/SceneUiSingleton.h"
 #include "game/ui/managers/StubPanelView.h"
 #include "support/EngineTest.h"
 
@@ -238,6 +240,23 @@ TEST_F(ScreenFacadesTest, TheSaveViewsOpenOnlyWithAViewAndThePromptKeepsItsActio
     facade.Close();
     EXPECT_FALSE(facade.IsOpen());
     EXPECT_EQ(view->action, nullptr) << "the action is dropped";
+}
+
+class SceneUiFacadeTest : public EngineTest {};
+
+TEST_F(SceneUiFacadeTest, BusyWhileTheSingletonHoldsALiveObject) {
+    game::SceneUiFacade& facade = game::SceneUiFacade::Instance();
+    EXPECT_THROW(facade.SetTarget(nullptr), eng::NullReferenceException) << "no singleton";
+    eng::GameObject::Create("SceneUi")->AddComponent<game::SceneUiSingleton>();
+    EXPECT_FALSE(facade.IsBusy());
+    eng::GameObject* held = eng::GameObject::Create("Held");
+    facade.SetTarget(held);
+    EXPECT_TRUE(facade.IsBusy());
+    facade.Clear();
+    EXPECT_FALSE(facade.IsBusy());
+    facade.SetTarget(held);
+    eng::Object::DestroyImmediate(held);
+    EXPECT_FALSE(facade.IsBusy()) << "a destroyed object is none";
 }
 
 }  // namespace
