@@ -60,6 +60,10 @@
 #include "game/ui/debug/DebugOverlay.h"
 #include "game/ui/debug/DebugOverlayToggle.h"
 #include "game/ui/debug/LogListView.h"
+#include "game/ui/hosts/AssetScreenHost.h"
+#include "game/ui/hosts/ContinueScreenHost.h"
+#include "game/ui/hosts/ViewerScreenHost.h"
+#include "game/ui/managers/ActorWindowHost.h"
 #include "game/ui/managers/CharacterPicker.h"
 #include "game/ui/managers/ConfirmScreenManager.h"
 #include "game/ui/managers/CountdownOverlayHost.h"
@@ -78,6 +82,7 @@
 #include "game/ui/managers/SaveViewHost.h"
 #include "game/ui/managers/SaveViewHostB.h"
 #include "game/ui/managers/SceneUiManager.h"
+#include "game/ui/managers/SceneUiSingleton.h"
 #include "game/ui/managers/SelectionLauncher.h"
 #include "game/ui/managers/TextInputService.h"
 #include "game/ui/managers/TextPanelOverlay.h"
@@ -170,6 +175,7 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<SelectionLauncher>()->parent = popups;
     managers->AddComponent<ResultPopupManager>()->parent = popups;
     managers->AddComponent<SceneUiManager>();
+    managers->AddComponent<SceneUiSingleton>();
     managers->AddComponent<EventPanelManager>()->parent = popups;
     managers->AddComponent<TextSequenceOverlay>();
     managers->AddComponent<CharacterPicker>();
@@ -190,6 +196,11 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<UiManagerL>();
     managers->AddComponent<UiManagerM>();
     managers->AddComponent<UiManagerN>();
+    // The screen hosts make their screens under the popups' layer.
+    managers->AddComponent<ContinueScreenHost>()->parent = popups->transform();
+    managers->AddComponent<ViewerScreenHost>()->parent = popups->transform();
+    managers->AddComponent<ActorWindowHost>()->parent = popups->transform();
+    managers->AddComponent<AssetScreenHost>()->parent = popups->transform();
     // The guide registry: the guides shown from here on are laid out again when the input device changes.
     managers->AddComponent<KeyGuideRegistry>();
     roots->SetActive(true);

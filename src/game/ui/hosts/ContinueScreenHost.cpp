@@ -39,7 +39,7 @@ void ContinueScreenHost::Hide() {
     slot_.Required(TypeName()).Close();
 }
 
-void ContinueScreenHost::Update() {
+void ContinueScreenHost::Tick() {
     if (IsOpen())
         screen()->Tick();
 }

@@ -36,7 +36,7 @@ public:
     void Show();
     void Hide();
     // Only while open.
-    void Update() override;
+    void Tick();
     bool IsOpen() const;
     void SetContinueAction(std::function<void()> action);
     void SetTitleAction(std::function<void()> action);

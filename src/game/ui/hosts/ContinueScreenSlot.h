@@ -14,7 +14,7 @@ class IContinueScreen;
 // prefab that does not come or holds no continue screen ends the load with an error naming the host.
 class ContinueScreenSlot {
 public:
-    static constexpr const char* kPrefabGroup = "UI";
+    static constexpr const char* kPrefabGroup = "ui_system";
     static constexpr const char* kPrefabKey = "ContinueScreen";
 
     // The screen while its object lives; null otherwise.

@@ -62,7 +62,7 @@ void ViewerScreenHost::Close() {
     Required().Close();
 }
 
-void ViewerScreenHost::Update() {
+void ViewerScreenHost::Tick() {
     if (screen() != nullptr)
         screen_->Tick();
 }

@@ -19,7 +19,7 @@ class IViewerScreen;
 // is-open to it. A prefab that does not come or holds no viewer screen ends the load with an error.
 class ViewerScreenHost : public MonoSingleton<ViewerScreenHost> {
 public:
-    static constexpr const char* kPrefabGroup = "UI";
+    static constexpr const char* kPrefabGroup = "ui_system";
     static constexpr const char* kPrefabKey = "ViewerScreen";
 
     eng::Ref<eng::Component> parent;
@@ -32,7 +32,7 @@ public:
     void Open(std::any data, std::int32_t value);
     void Close();
     // Whenever there is a screen.
-    void Update() override;
+    void Tick();
     bool IsOpen() const;
     bool IsLoaded() const { return loaded_; }
 

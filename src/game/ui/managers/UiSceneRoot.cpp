@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "game/core/log/Log.h"
+#include "game/system/assets/NameMapTable.h"
 #include "game/system/measure/MeasureService.h"
 #include "game/system/messages/BannerOverlayHost.h"
 #include "game/system/messages/MessageTable.h"
@@ -17,6 +18,11 @@
 #include "game/system/tasks/CoroutineTask.h"
 #include "game/system/tasks/RunnerTask.h"
 #include "game/system/tasks/TaskRunner.h"
+#include "game/ui/hosts/AssetScreenHost.h"
+#include "game/ui/hosts/ContinueScreenHost.h"
+#include "game/ui/hosts/ContinueScreenSlot.h"
+#include "game/ui/hosts/ViewerScreenHost.h"
+#include "game/ui/managers/ActorWindowHost.h"
 #include "game/ui/managers/CharacterPicker.h"
 #include "game/ui/managers/CountdownOverlayHost.h"
 #include "game/ui/managers/EventPanelManager.h"
@@ -64,6 +70,21 @@ struct FrameStep {
     bool (*check)();
 };
 
+eng::Routine Nothing() {
+    co_return;
+}
+
+// Whether the name table names the screen a host loads; when it names none, one line says the host shows
+// nothing and its load is not started.
+bool NamesScreen(const char* host, const char* group, const char* key) {
+    if (!NameMapTable::Instance().GetName<eng::GameObject>(group, key).empty())
+        return true;
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("{}: the name table names no screen for {}/{}; it shows nothing", host, group, key));
+    return false;
+}
+
 // Each step reaches its manager through Instance(): a missing one is the null-reference error.
 const std::vector<InitStep>& InitSteps() {
     static const std::vector<InitStep> steps{
@@ -97,6 +118,24 @@ const std::vector<SceneLoadStep>& LoadSteps() {
         {"PanelOverlayHost", [] { return PanelOverlayHost::Instance()->LoadRoutine(); }},
         {"CountdownOverlayHost", [] { return CountdownOverlayHost::Instance()->LoadRoutine(); }},
         {"RecordTextWindow", [] { return RecordTextWindow::Instance()->InitRoutine(); }},
+        {"ContinueScreenHost",
+         [] {
+             const eng::Ref<ContinueScreenHost>& host = ContinueScreenHost::Instance();
+             return NamesScreen("ContinueScreenHost", ContinueScreenSlot::kPrefabGroup,
+                                ContinueScreenSlot::kPrefabKey)
+                        ? host->LoadRoutine()
+                        : Nothing();
+         }},
+        {"ViewerScreenHost",
+         [] {
+             const eng::Ref<ViewerScreenHost>& host = ViewerScreenHost::Instance();
+             return NamesScreen("ViewerScreenHost", ViewerScreenHost::kPrefabGroup,
+                                ViewerScreenHost::kPrefabKey)
+                        ? host->LoadRoutineWith(nullptr)
+                        : Nothing();
+         }},
+        {"ActorWindowHost", [] { return ActorWindowHost::Instance()->LoadRoutine(); }},
+        {"AssetScreenHost", [] { return AssetScreenHost::Instance()->LoadRoutine(); }},
     };
     return steps;
 }
@@ -124,6 +163,10 @@ const std::vector<FrameStep>& FrameSteps() {
         {"UiPanelManager", [] { UiPanelManager::Instance()->Tick(); }, nullptr},
         {"UiManagerC", [] { UiManagerC::Instance()->Tick(); }, nullptr},
         {"FormationWidgetHost", [] { FormationWidgetHost::Instance()->Tick(); }, nullptr},
+        {"ContinueScreenHost", [] { ContinueScreenHost::Instance()->Tick(); }, nullptr},
+        {"ViewerScreenHost", [] { ViewerScreenHost::Instance()->Tick(); }, nullptr},
+        {"ActorWindowHost", [] { ActorWindowHost::Instance()->Tick(); }, nullptr},
+        {"AssetScreenHost", [] { AssetScreenHost::Instance()->Tick(); }, nullptr},
         {"UiManagerL", [] { UiManagerL::Instance()->Tick(); },
          [] { return UiManagerL::Instance()->IsActive(); }},
         {"UiManagerM", [] { UiManagerM::Instance()->Tick(); },

@@ -14,7 +14,9 @@
 #include "game/system/scenes/MainSceneOwner.h"
 #include "game/system/scenes/RecordingMainOwner.h"
 #include "game/ui/hosts/BattleContinueScreenHost.h"
+#include "game/ui/hosts/ContinueScreenSlot.h"
 #include "game/ui/hosts/IContinueScreen.h"
+#include "game/ui/hosts/NamedPrefabFixture.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -24,8 +26,12 @@ using game::ContinueScreenHost;
 // A continue screen that counts what its host asks of it.
 class StubContinueScreen final : public eng::MonoBehaviour, public game::IContinueScreen {
 public:
-    eng::Routine OpeningRoutine() override { co_return; }
-    void FollowUp() override {}
+    eng::Routine OpeningRoutine() override {
+        calls.emplace_back("opening");
+        co_yield nullptr;
+        calls.emplace_back("opened");
+    }
+    void FollowUp() override { calls.emplace_back("follow-up"); }
     void Open() override { shown = true; }
     void Close() override { shown = false; }
     void Tick() override { ++updates; }
@@ -36,6 +42,7 @@ public:
 
     bool shown = false;
     int updates = 0;
+    std::vector<std::string> calls;
     std::function<void()> onContinue;
     std::function<void()> onTitle;
 };
@@ -88,11 +95,14 @@ TEST_F(ContinueScreenHostTest, TheWayToTheTitleChangesToState14AndRevealsOnce) {
 }
 
 TEST_F(ContinueScreenHostTest, TheScreenUpdatesOnlyWhileOpenAndAnObjectWithoutOneIsNoScreen) {
-    Frames(2);
+    screens->Tick();
     EXPECT_EQ(screen->updates, 0);
     screens->Show();
-    Frames(2);
+    screens->Tick();
+    screens->Tick();
     EXPECT_EQ(screen->updates, 2);
+    Frames(2);
+    EXPECT_EQ(screen->updates, 2) << "stepped by the UI scene root, not by the engine";
     screens->Hide();
     EXPECT_FALSE(screens->IsOpen());
 
@@ -120,6 +130,24 @@ TEST_F(ContinueScreenHostTest, TheBattlesHostLoadsThroughTheSameSlotAndTicksWhen
     EXPECT_EQ(stub->updates, 2) << "closed, and ticked all the same";
     battle->Show();
     EXPECT_TRUE(battle->IsOpen());
+}
+
+class ContinueScreenLoadTest : public NamedPrefabFixture {};
+
+TEST_F(ContinueScreenLoadTest, TheNamedPrefabRunsItsOpeningThenItsFollowUpAndTakesTheHostsTwoActions) {
+    eng::ComponentCopiers::RegisterParts<StubContinueScreen>({});
+    NamePrefabs(game::ContinueScreenSlot::kPrefabGroup,
+                {{game::ContinueScreenSlot::kPrefabKey,
+                  [](eng::GameObject* root) { root->AddComponent<StubContinueScreen>(); }}});
+    auto* screens = eng::GameObject::CreateUI("Hosts")->AddComponent<ContinueScreenHost>();
+    screens->parent = eng::GameObject::CreateUI("Parent")->transform();
+    ASSERT_TRUE(RunToEnd(screens, screens->LoadRoutine()));
+    auto* made = dynamic_cast<StubContinueScreen*>(screens->screen());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->calls, (std::vector<std::string>{"opening", "opened", "follow-up"}));
+    EXPECT_EQ(made->transform()->parent(), screens->parent->transform());
+    EXPECT_TRUE(made->onContinue) << "continue is the host's";
+    EXPECT_TRUE(made->onTitle) << "and so is the way to the title";
 }
 
 }  // namespace

@@ -20,6 +20,10 @@
 #include "game/system/providers/ProviderHolderB.h"
 #include "game/system/scenes/SceneSetHost.h"
 #include "game/system/tasks/TaskRunner.h"
+#include "game/ui/hosts/AssetScreenHost.h"
+#include "game/ui/hosts/ContinueScreenHost.h"
+#include "game/ui/hosts/ViewerScreenHost.h"
+#include "game/ui/managers/ActorWindowHost.h"
 #include "game/ui/managers/CharacterPicker.h"
 #include "game/ui/managers/CountdownOverlayHost.h"
 #include "game/ui/managers/EventPanelManager.h"
@@ -103,6 +107,11 @@ protected:
         managers->AddComponent<game::UiManagerL>();
         managers->AddComponent<game::UiManagerM>();
         managers->AddComponent<game::UiManagerN>();
+        for (eng::Ref<eng::Component>* parent : {&managers->AddComponent<game::ContinueScreenHost>()->parent,
+                                                 &managers->AddComponent<game::ViewerScreenHost>()->parent,
+                                                 &managers->AddComponent<game::ActorWindowHost>()->parent,
+                                                 &managers->AddComponent<game::AssetScreenHost>()->parent})
+            *parent = managers->transform();
 
         set = eng::GameObject::Create("SetRoot")->AddComponent<game::SceneSetHost>();
         set->sceneNames = {"Other", "Ui"};
@@ -142,20 +151,27 @@ protected:
 TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrder) {
     root->Initialize();
     EXPECT_EQ(calls,
-              (Lines{"init MessageWindow",       "init MessageConfirmWindow", "init MessageChoiceWindow",
-                     "init ChoiceListWindow",    "init UiManagerB",           "init ParameterPanelOverlay",
-                     "init TextPanelOverlay",    "init UiManagerC",           "init BannerOverlayHost",
-                     "init MeasureService",      "init ProviderHolderA",      "init ProviderHolderB",
-                     "load PickListManager",     "load SelectionLauncher",    "load ResultPopupManager",
-                     "load EventPanelManager",   "load TextSequenceOverlay",  "load CharacterPicker",
-                     "load UiScreenManager",     "load SaveViewHost",         "load FadeViewHost",
-                     "load PanelOverlayHost",    "load CountdownOverlayHost", "load RecordTextWindow",
-                     "start FormationWidgetHost"}));
+              (Lines{"init MessageWindow",      "init MessageConfirmWindow", "init MessageChoiceWindow",
+                     "init ChoiceListWindow",   "init UiManagerB",           "init ParameterPanelOverlay",
+                     "init TextPanelOverlay",   "init UiManagerC",           "init BannerOverlayHost",
+                     "init MeasureService",     "init ProviderHolderA",      "init ProviderHolderB",
+                     "load PickListManager",    "load SelectionLauncher",    "load ResultPopupManager",
+                     "load EventPanelManager",  "load TextSequenceOverlay",  "load CharacterPicker",
+                     "load UiScreenManager",    "load SaveViewHost",         "load FadeViewHost",
+                     "load PanelOverlayHost",   "load CountdownOverlayHost", "load RecordTextWindow",
+                     "load ContinueScreenHost", "load ViewerScreenHost",     "load ActorWindowHost",
+                     "load AssetScreenHost",    "start FormationWidgetHost"}));
     for (const eng::Ref<eng::Canvas>& canvas : {root->canvasA, root->canvasB}) {
         EXPECT_EQ(canvas->gameObject()->layer(), UiSceneRoot::kHiddenLayer);
         EXPECT_EQ(canvas->worldCamera(), game::CameraManager::Instance()->GetCamera02().get());
     }
     EXPECT_EQ(set->GetRunner()->GetQueuedCount(), 1u) << "the loading runs in the owner";
+    // The sample names none of the screen hosts' screens: each says so once, and nothing waits on them.
+    for (const char* line : {"ContinueScreenHost: the name table names no screen",
+                             "ViewerScreenHost: the name table names no screen",
+                             "ActorWindowHost: the name table names no actor window",
+                             "AssetScreenHost: the name table names no asset screen"})
+        EXPECT_EQ(console().Count(eng::LogType::Error, line), 1u) << line;
 
     calls.clear();
     Frames(1);
@@ -166,8 +182,9 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
                       "tick ChoiceListWindow",     "tick UiScreenManager",     "tick SaveViewHost",
                       "tick FadeViewHost",         "tick PanelOverlayHost",    "tick CountdownOverlayHost",
                       "tick UiPanelManager",       "tick UiManagerC",          "tick FormationWidgetHost",
-                      "check UiManagerL",          "check UiManagerM",         "check UiManagerN",
-                      "check ProviderHolderA",     "check ProviderHolderB"};
+                      "tick ContinueScreenHost",   "tick ViewerScreenHost",    "tick ActorWindowHost",
+                      "tick AssetScreenHost",      "check UiManagerL",         "check UiManagerM",
+                      "check UiManagerN",          "check ProviderHolderA",    "check ProviderHolderB"};
     EXPECT_EQ(calls, frame);
     EXPECT_EQ(eng::GameObject::Find("Placeholder"), nullptr) << "the managers exist: the placeholder went";
 
