@@ -191,7 +191,7 @@ public:
 
 class FakeLoader : public game::HostedContentLoader {
 public:
-    eng::Routine Load(const std::string& reference, const std::string& name, eng::Transform* parent,
+    eng::Routine Load(std::string reference, std::string name, eng::Transform* parent,
                       std::function<void(eng::GameObject*)> loaded) override {
         asked.push_back(reference + "/" + name);
         co_yield nullptr;

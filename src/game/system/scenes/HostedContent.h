@@ -40,8 +40,8 @@ class HostedContentLoader {
 public:
     virtual ~HostedContentLoader() = default;
     // A routine that loads the part under the parent and then calls `loaded` with the object (null when it
-    // could not); it ends in any case.
-    virtual eng::Routine Load(const std::string& reference, const std::string& name, eng::Transform* parent,
+    // could not); it ends in any case. The texts are taken by value: the routine outlives the call.
+    virtual eng::Routine Load(std::string reference, std::string name, eng::Transform* parent,
                               std::function<void(eng::GameObject*)> loaded) = 0;
 };
 

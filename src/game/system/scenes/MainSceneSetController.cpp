@@ -22,7 +22,7 @@ const SceneSetTable& MainSceneSetController::Data() {
         "Main",
         {"Main0", "Main1", "Main2", "Main3", "Main4", "Main5", "Main6", "Main7"},
         {{"scene:Main0", "scene:Main1", "scene:Main2", "scene:Main3", "scene:Main4", "scene:Main5",
-          "scene:Main6", "scene:MainX", "scene:Main7"},
+          "scene:Main6", "scene:MainX"},
          {"scene:Main0", "scene:Main2", "scene:Main6"},
          {"scene:Main1"},
          {"scene:MainX"},
