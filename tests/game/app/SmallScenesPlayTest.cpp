@@ -268,4 +268,38 @@ TEST_F(SmallScenesPlayTest, TheMainSetsStateFifteenShowsTheVariantsContentAndIts
     ExpectNoErrors();
 }
 
+TEST_F(SmallScenesPlayTest, WithoutContentServicesStateFifteenShowsAnEmptyScreenAndLeavesItAgain) {
+    // The sample's variant: no content services.
+    const std::filesystem::path input = testing_support::SourceRoot() / "apps/kestrel/input";
+    eng::InputScript::Current().Merge(
+        eng::InputScript::Parse(ReadSmallScenesScript(input / "title_new_game.txt")));
+    boot_test::Boot(host);
+    const auto mainState = [] {
+        auto* root = eng::FindObjectOfType<game::MainSceneRoot>();
+        return root != nullptr && root->ready ? root->GetMainSceneStateTyped() : -1;
+    };
+    ASSERT_TRUE(host.RunUntil([&] { return LogHas("Field: entered map 1 ") && mainState() == 3; }, 1500));
+    game::HostedContentController* hosted = nullptr;
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            hosted = dynamic_cast<game::HostedContentController*>(
+                RootOf<game::MainSceneSetController>(game::MainSceneSetController::Data().sceneNames[7]));
+            return hosted != nullptr && hosted->IsReady();
+        },
+        600));
+    EXPECT_EQ(hosted->Content(), nullptr);
+
+    auto* root = eng::FindObjectOfType<game::MainSceneRoot>();
+    root->ChangeMainSceneState(15);
+    host.RunFrames(3);
+    EXPECT_TRUE(hosted->screenObject->activeSelf());
+    EXPECT_EQ(game::OverlayMaterial::GetColor().a, 1.0f);
+    root->ChangeMainSceneState(3);
+    host.RunFrames(3);
+    EXPECT_EQ(mainState(), 3);
+    EXPECT_FALSE(hosted->screenObject->activeSelf());
+    EXPECT_EQ(game::OverlayMaterial::GetColor().a, 0.0f);
+    ExpectNoErrors();
+}
+
 }  // namespace
