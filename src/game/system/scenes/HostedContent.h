@@ -14,7 +14,7 @@ class Transform;
 
 namespace game {
 
-// A piece of content the main set shows in its state 15: set up with the component of its first part and
+// Content the main set shows in its state 15: set up with the component of its first part and
 // the callback it calls once it has finished, then opened, updated each frame and closed.
 class HostedContent {
 public:
