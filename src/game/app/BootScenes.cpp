@@ -21,8 +21,10 @@
 #include "game/app/BootFlowController.h"
 #include "game/app/BootProgress.h"
 #include "game/app/ChartSetScenes.h"
+#include "game/app/GallerySetScenes.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SampleChoicePrefabs.h"
+#include "game/app/SmallSceneRoots.h"
 #include "game/app/StandaloneBoot.h"
 #include "game/battle/script/ScriptBattleStarter.h"
 #include "game/core/ScreenEffect.h"
@@ -282,7 +284,11 @@ void BootScenes::RegisterAll() {
                 BattleScene::Build(root);
             else if (scene.name == SceneSetControllerC::Data().sceneNames[0])
                 BuildViewerContentScene(root);
-            else
+            else if (scene.name == MainSceneSetController::Data().sceneNames[7])
+                SmallSceneRoots::BuildHostedContentScene(root);
+            else if (scene.name == SceneSetControllerE::SceneNames()[1])
+                SmallSceneRoots::BuildResultScene(root);
+            else if (!GallerySetScenes::Build(scene.name, root))
                 ChartSetScenes::Build(scene.name, root);
             return;
         }

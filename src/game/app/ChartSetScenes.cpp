@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/app/SmallSceneRoots.h"
 #include "game/field/chartset/DestinationModeController.h"
 #include "game/field/chartset/EncounterPreviewModeController.h"
 #include "game/field/chartset/PreviewScreen.h"
@@ -86,6 +87,9 @@ bool ChartSetScenes::Build(const std::string& sceneName, eng::GameObject* root) 
             break;
         case 5:
             BuildEncounterPreview(root);
+            break;
+        case 8:
+            SmallSceneRoots::BuildCompactUiScene(root);
             break;
         default:
             root->AddComponent<ReadyOnlyModeController>();

@@ -1,8 +1,10 @@
 #include "game/app/SamplePrefabs.h"
 
+#include "game/app/GallerySetScenes.h"
 #include "game/app/SampleAreaMapSettings.h"
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/app/SampleNoticePrefab.h"
+#include "game/app/SmallSceneRoots.h"
 
 #include <string>
 #include <utility>
@@ -374,6 +376,8 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
 
 void SamplePrefabs::RegisterParts() {
     SampleNoticePrefab::Register();
+    GallerySetScenes::RegisterPrefabs();
+    SmallSceneRoots::RegisterPrefabs();
     SampleAreaMapSettings::Apply();
     RegisterAreaMapPrefabCopiers();
     const ObjectRegistry& registry = ObjectRegistry::Instance();

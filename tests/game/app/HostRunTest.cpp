@@ -375,6 +375,20 @@ TEST_F(HostRunTest, TheLoadScriptContinuesTheGameANewGameRunSaved) {
     EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
 }
 
+// The title's Scenes entry through the real loop: scene set B comes up on its record list, and cancel there
+// leaves for the title again, with no error line.
+TEST_F(HostRunTest, TheTitlesScenesEntryReachesTheRecordListAndReturnsToTheTitle) {
+    const std::filesystem::path script =
+        testing_support::SourceRoot() / "apps/kestrel/input/title_scene_b.txt";
+    ASSERT_EQ(RunOn(testing_support::SampleDataRoot(), {"--frames", "1300", "--input", script.string()}),
+              HostRun::kSucceeded)
+        << Printed();
+    EXPECT_EQ(Lines(out, "[General] Record list: shown, 6 entries"), 1u) << out.str();
+    EXPECT_EQ(Lines(out, "Title: the loading set is told 'Title' is up"), 2u) << "the title again\n"
+                                                                              << out.str();
+    EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
+}
+
 // The field scene through the real loop: a new game enters Emberford at its entrance with its music, the save
 // demo saves from the field, and continuing that save enters the same map on the same tile, facing the same
 // way.

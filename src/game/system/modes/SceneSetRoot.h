@@ -17,6 +17,8 @@ public:
 class SceneSetRootA : public virtual SceneSetRoot {};
 class SceneSetRootB : public virtual SceneSetRoot {};
 class SceneSetRootC : public virtual SceneSetRoot {};
+// The loading set's scene roots (the result screen).
+class SceneSetRootD : public virtual SceneSetRoot {};
 class MainSceneSetRoot : public virtual SceneSetRoot {};
 
 }  // namespace game

@@ -20,7 +20,7 @@ const SceneSetTable& MainSceneSetController::Data() {
     static const SceneSetTable table{
         kGroup,
         "Main",
-        {"Main0", "Main1", "Main2", "Main3", "Main4", "Main5", "Main6"},
+        {"Main0", "Main1", "Main2", "Main3", "Main4", "Main5", "Main6", "Main7"},
         {{"scene:Main0", "scene:Main1", "scene:Main2", "scene:Main3", "scene:Main4", "scene:Main5",
           "scene:Main6", "scene:MainX"},
          {"scene:Main0", "scene:Main2", "scene:Main6"},
@@ -28,7 +28,7 @@ const SceneSetTable& MainSceneSetController::Data() {
          {"scene:MainX"},
          {"scene:Main3"},
          {"scene:Main4"},
-         {"scene:Main5"}},
+         {"scene:Main5", "scene:Main7"}},
         {{0, Names{}, false},
          {1, Names{"Main0", "MainX"}},
          {2, Names{"Main0"}},
@@ -45,7 +45,7 @@ const SceneSetTable& MainSceneSetController::Data() {
          {12, Names{"Main0", "MainX"}},
          {13, Names{"Main3", "Main4", "MainX"}},
          {14, Names{}},
-         {15, Names{}},
+         {15, Names{"Main7"}},
          {16, Names{"Main0", "Main6"}}},
         false,
     };

@@ -14,6 +14,7 @@
 #include "game/system/scenes/SceneSetControllerD.h"
 #include "game/system/scenes/SceneSetControllerE.h"
 #include "game/system/scenes/SceneSetHost.h"
+#include "game/system/scenes/SceneSetHostA.h"
 #include "game/system/scenes/SceneSetHostB.h"
 #include "game/system/scenes/SceneSetHostC.h"
 #include "game/system/scenes/SceneSetHostD.h"
@@ -75,6 +76,8 @@ void SampleScenes::RegisterAll(Extension extend) {
                 root->AddComponent<SceneSetHostD>()->sceneNames = SceneSetControllerE::SceneNames();
             else if (entry.mainScene && entry.name == SceneSetControllerB::Data().mainScene)
                 root->AddComponent<SceneSetHostB>()->sceneNames = SceneSetControllerB::Data().sceneNames;
+            else if (entry.mainScene && entry.name == SceneSetControllerA::Data().mainScene)
+                root->AddComponent<SceneSetHostA>()->sceneNames = SceneSetControllerA::Data().sceneNames;
             else if (entry.mainScene && entry.name == SceneSetControllerC::Data().mainScene)
                 root->AddComponent<SceneSetHostC>()->sceneNames = SceneSetControllerC::Data().sceneNames;
             else if (entry.mainScene)

@@ -107,8 +107,9 @@ TEST_F(SceneSetControllerTest, ReadyMasksCountOnlyTheSetsOwnSceneNames) {
     EXPECT_EQ(mask, 2u);
 
     MainSceneSetController main;
-    EXPECT_FALSE(main.IsMaskComplete(0x3Fu));
-    EXPECT_TRUE(main.IsMaskComplete(0x7Fu));
+    // Eight scenes with a bit each, state 15's hosted content the eighth.
+    EXPECT_FALSE(main.IsMaskComplete(0x7Fu));
+    EXPECT_TRUE(main.IsMaskComplete(0xFFu));
     EXPECT_EQ(main.TestSceneFlag(0xFFu, "MainX"), 0u) << "the further main scene has no bit";
     EXPECT_TRUE(MainSceneSetController::IsBaseReady(0x1u));
     EXPECT_FALSE(MainSceneSetController::IsBaseReady(0x7Eu));

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+// The gallery set's scenes the running game builds (the grid, scene 0, and the detail, scene 1) and the two
+// screen prefabs of the gallery cache's registry group.
+class GallerySetScenes {
+public:
+    GallerySetScenes() = delete;
+
+    // Gives the scene of the gallery set its root; false for a scene of another set.
+    static bool Build(const std::string& sceneName, eng::GameObject* root);
+    // Registers the builders of the two screen prefabs under their registry addresses (nothing for a name
+    // the registry lacks, or an address already built).
+    static void RegisterPrefabs();
+    static void BuildGridScreen(eng::GameObject* root);
+    static void BuildDetailScreen(eng::GameObject* root);
+};
+
+}  // namespace game

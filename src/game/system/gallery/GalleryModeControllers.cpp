@@ -1,0 +1,163 @@
+#include "game/system/gallery/GalleryModeControllers.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Instantiate.h"
+#include "game/core/UiExtensions.h"
+#include "game/system/assets/RecentAssetCache.h"
+#include "game/system/gallery/GalleryScreens.h"
+#include "game/system/scenes/SceneSetHostA.h"
+#include "game/system/sound/SoundManager.h"
+
+namespace game {
+
+namespace {
+// The fade to black, then the owner's change to the state (no parameters).
+eng::Routine FadeOutToState(eng::Ref<ModeController> controller, SceneSetHostA* owner, int state,
+                            float seconds) {
+    eng::Ref<SceneSetHostA> host(owner);
+    co_yield ModeController::CoverRoutine(seconds);
+    if (controller && host)
+        host->ChangeSetState(state);
+}
+
+// The screen of the prefab under the parent, initialised; null (with an error naming the prefab) when the
+// prefab is not there or has no such screen.
+template <class Screen>
+Screen* BuildScreen(const char* prefabName, const char* screenName, eng::Transform* parent) {
+    const eng::GameObject* prefab = RecentAssetCache::Instance().GetScreenPrefab(prefabName);
+    if (prefab == nullptr)
+        return nullptr;
+    eng::GameObject* instance = eng::Instantiate(prefab, parent);
+    auto* screen = instance->GetComponent<Screen>();
+    if (screen == nullptr) {
+        eng::Debug::LogError(fmt::format("Gallery: the screen prefab '{}' / '{}' has no {}",
+                                         RecentAssetCache::kScreenGroup, prefabName, screenName));
+        return nullptr;
+    }
+    screen->Initialize();
+    return screen;
+}
+}  // namespace
+
+// --- the grid ------------------------------------------------------------------------------------------
+
+void GalleryGridModeController::CreateView() {
+    UiExtensions::SetObjectActive(screenObject.get(), false);
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlayMusic(musicId, 0);
+}
+
+eng::Routine GalleryGridModeController::LoadRoutine() {
+    const eng::Ref<GalleryGridModeController> self(this);
+    while (self && !RecentAssetCache::Instance().IsLoaded())
+        co_yield nullptr;
+    if (!self)
+        co_return;
+    screen_ = BuildScreen<GalleryGridScreen>(RecentAssetCache::kGridScreenName, "GalleryGridScreen",
+                                             screenParent ? screenParent.get() : transform());
+    if (screen_) {
+        screen_->chosen = [self] {
+            if (self)
+                self->StartCoroutine(OpenDetail(*self.get()));
+        };
+        screen_->back = [self] {
+            if (self)
+                Close(*self.get());
+        };
+        screen_->Hide();
+    }
+}
+
+void GalleryGridModeController::EnterOwnState() {
+    StartCoroutine(RevealRoutine(kFadeInSeconds));
+    UiExtensions::SetObjectActive(screenObject.get(), true);
+    if (screen_)
+        screen_->Open();
+}
+
+void GalleryGridModeController::OnStateUpdate(int state) {
+    ModeController::OnStateUpdate(state);
+    if (screen_)
+        screen_->Tick();
+}
+
+void GalleryGridModeController::ExitOwnState() {
+    UiExtensions::SetObjectActive(screenObject.get(), false);
+    if (screen_)
+        screen_->Hide();
+}
+
+eng::Routine GalleryGridModeController::OpenDetail(GalleryGridModeController& controller) {
+    return FadeOutToState(eng::Ref<ModeController>(&controller), controller.GetOwnerAs<SceneSetHostA>(),
+                          kDetailState, kFadeOutSeconds);
+}
+
+void GalleryGridModeController::Close(GalleryGridModeController& controller) {
+    if (auto* owner = controller.GetOwnerAs<SceneSetHostA>())
+        owner->ChangeSetState(kLeaveState);
+}
+
+// --- the detail ----------------------------------------------------------------------------------------
+
+void GalleryDetailModeController::CreateView() {
+    UiExtensions::SetObjectActive(screenObject.get(), false);
+}
+
+std::int32_t GalleryDetailModeController::HighestIndex() {
+    return RecentAssetCache::PictureCount() - 1;
+}
+
+eng::Routine GalleryDetailModeController::LoadRoutine() {
+    const eng::Ref<GalleryDetailModeController> self(this);
+    RecentAssetCache& cache = RecentAssetCache::Instance();
+    cache.maxIndex = HighestIndex();
+    co_yield nullptr;
+    cache.StartLoading();
+    while (self && !cache.IsLoaded())
+        co_yield nullptr;
+    if (!self)
+        co_return;
+    screen_ = BuildScreen<GalleryDetailScreen>(RecentAssetCache::kDetailScreenName, "GalleryDetailScreen",
+                                               screenParent ? screenParent.get() : transform());
+    if (screen_) {
+        screen_->back = [self] {
+            if (self)
+                self->StartCoroutine(BackToGrid(*self.get()));
+        };
+        screen_->Hide();
+    }
+}
+
+void GalleryDetailModeController::EnterOwnState() {
+    UiExtensions::SetObjectActive(screenObject.get(), true);
+    if (screen_)
+        screen_->Open();
+    StartCoroutine(WaitThenFadeIn());
+}
+
+eng::Routine GalleryDetailModeController::WaitThenFadeIn() {
+    while (!RecentAssetCache::Instance().IsReady())
+        co_yield nullptr;
+    co_yield RevealRoutine(kFadeInSeconds);
+}
+
+void GalleryDetailModeController::OnStateUpdate(int state) {
+    ModeController::OnStateUpdate(state);
+    if (state == kState && screen_)
+        screen_->Tick();
+}
+
+void GalleryDetailModeController::ExitOwnState() {
+    UiExtensions::SetObjectActive(screenObject.get(), false);
+    if (screen_)
+        screen_->Hide();
+}
+
+eng::Routine GalleryDetailModeController::BackToGrid(GalleryDetailModeController& controller) {
+    return FadeOutToState(eng::Ref<ModeController>(&controller), controller.GetOwnerAs<SceneSetHostA>(),
+                          kGridState, kFadeOutSeconds);
+}
+
+}  // namespace game
