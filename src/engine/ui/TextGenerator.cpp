@@ -188,7 +188,7 @@ bool OneLineFit::Extends(std::string_view text) const {
     while (lead > 0 && end - lead < 4 && (static_cast<unsigned char>(measured_[lead]) & 0xC0) == 0x80)
         --lead;
     const auto byte = static_cast<unsigned char>(measured_[lead]);
-    const std::size_t length = byte < 0x80              ? 1
+    const std::size_t length = byte < 0x80             ? 1
                                : (byte & 0xE0) == 0xC0 ? 2
                                : (byte & 0xF0) == 0xE0 ? 3
                                : (byte & 0xF8) == 0xF0 ? 4

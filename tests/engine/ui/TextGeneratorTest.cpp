@@ -104,9 +104,27 @@ class TextLabelTest : public EngineTest {};
 // extends the one asked before or not: tags completed by a later piece, characters split between pieces,
 // hanging spaces, line feeds, rich text off, no wrapping and a box lower than a line.
 TEST(TextGeneratorTest, OneLineFitAgreesWithAFullLayoutAsALineGrows) {
-    const std::vector<std::string> pieces{
-        "aa",  " ",   "   ",  "bbbb", "\n",   "<b>", "</b>", "<color=", "red>", "<",  ">",  "<size=12>",
-        "<quad", " name=x>", "\xE3\x81", "\x82", "\xE3\x81\x82", "\xE3\x80\x80", "-", "\xF0\x9F\x98\x80", "x"};
+    const std::vector<std::string> pieces{"aa",
+                                          " ",
+                                          "   ",
+                                          "bbbb",
+                                          "\n",
+                                          "<b>",
+                                          "</b>",
+                                          "<color=",
+                                          "red>",
+                                          "<",
+                                          ">",
+                                          "<size=12>",
+                                          "<quad",
+                                          " name=x>",
+                                          "\xE3\x81",
+                                          "\x82",
+                                          "\xE3\x81\x82",
+                                          "\xE3\x80\x80",
+                                          "-",
+                                          "\xF0\x9F\x98\x80",
+                                          "x"};
     std::vector<TextGenerationSettings> settings{Box(40.0f, 1000.0f), Box(12.0f, 1000.0f), Box(40.0f, 5.0f)};
     settings.push_back(Box(40.0f, 1000.0f));
     settings.back().richText = false;
@@ -134,8 +152,8 @@ TEST(TextGeneratorTest, OneLineFitAgreesWithAFullLayoutAsALineGrows) {
             else
                 line += piece;
             generator.Populate(line, settings[s]);
-            ASSERT_EQ(fit.Fits(line), generator.lineCount() == 1) << "settings " << s << ", text \"" << line
-                                                                 << "\"";
+            ASSERT_EQ(fit.Fits(line), generator.lineCount() == 1)
+                << "settings " << s << ", text \"" << line << "\"";
             if (line.size() > 60)
                 line.clear();
         }
