@@ -167,4 +167,81 @@ float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerat
     return static_cast<float>(count) * LineHeight(settings);
 }
 
+OneLineFit::OneLineFit(const TextGenerationSettings& settings)
+    : settings_(settings),
+      wrap_(settings.horizontalOverflow == HorizontalWrapMode::Wrap),
+      // Populate keeps no line at all when one line is taller than a truncating box.
+      lineKept_(settings.verticalOverflow != VerticalWrapMode::Truncate ||
+                TextGenerator::LineHeight(settings) <= settings.generationExtents.y + kSlack) {}
+
+bool OneLineFit::Extends(std::string_view text) const {
+    if (!valid_ || openSeen_ || text.size() < measured_.size() ||
+        text.compare(0, measured_.size(), measured_) != 0)
+        return false;
+    const std::size_t end = measured_.size();
+    if (end == 0)
+        return true;
+    // The next byte must start a character, and the last character of the prefix must be whole.
+    if (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        return false;
+    std::size_t lead = end - 1;
+    while (lead > 0 && end - lead < 4 && (static_cast<unsigned char>(measured_[lead]) & 0xC0) == 0x80)
+        --lead;
+    const auto byte = static_cast<unsigned char>(measured_[lead]);
+    const std::size_t length = byte < 0x80             ? 1
+                               : (byte & 0xE0) == 0xC0 ? 2
+                               : (byte & 0xF0) == 0xE0 ? 3
+                               : (byte & 0xF8) == 0xF0 ? 4
+                                                       : 1;
+    return lead + length == end;
+}
+
+void OneLineFit::Scan(std::string_view text, std::size_t from) {
+    // The first line of TextGenerator::Break: it ends at a line break, or before a glyph that is not a space,
+    // not the first, and would pass the width; spaces hang past it. Advances add up in the same order.
+    const float size = static_cast<float>(settings_.fontSize);
+    const int style = static_cast<int>(settings_.fontStyle);
+    const float factor = settings_.font != nullptr ? settings_.font->StyleFactor(style) : 1.0f;
+    const float width = settings_.generationExtents.x;
+    std::size_t pos = from;
+    while (pos < text.size() && !broken_) {
+        if (settings_.richText && text[pos] == '<') {
+            openSeen_ = true;
+            if (const std::size_t tag = TextGenerator::TagLength(text, pos)) {
+                // A tag's characters are glyphs of no width.
+                if (wrap_ && glyphs_ + tag > 1 && x_ > width + kSlack)
+                    broken_ = true;
+                glyphs_ += tag;
+                pos += tag;
+                continue;
+            }
+        }
+        const char32_t cp = Utf8::Decode(text, pos);
+        const float em = settings_.font != nullptr ? settings_.font->Advance(cp) : Font::DefaultAdvance(cp);
+        const float advance = em * size * factor;
+        if (cp == U'\n') {
+            broken_ = true;
+        } else if (wrap_ && cp != U' ' && cp != 0x3000 && glyphs_ > 0 && x_ + advance > width + kSlack) {
+            broken_ = true;
+        }
+        x_ += advance;
+        ++glyphs_;
+    }
+}
+
+bool OneLineFit::Fits(std::string_view text) {
+    if (Extends(text)) {
+        Scan(text, measured_.size());
+    } else {
+        x_ = 0.0f;
+        glyphs_ = 0;
+        broken_ = false;
+        openSeen_ = false;
+        Scan(text, 0);
+    }
+    measured_.assign(text);
+    valid_ = true;
+    return lineKept_ && !broken_;
+}
+
 }  // namespace eng

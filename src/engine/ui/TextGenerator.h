@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -87,6 +89,35 @@ private:
 
     std::vector<UILineInfo> lines_;
     int characterCount_ = 0;
+
+    friend class OneLineFit;
+};
+
+// Whether texts are laid out on one line under fixed settings: the same answer as a `TextGenerator` that
+// makes exactly one line of the text. A text that extends the one asked before is measured from where that
+// one ended, so growing a line word by word costs the new words only.
+class OneLineFit {
+public:
+    explicit OneLineFit(const TextGenerationSettings& settings);
+
+    bool Fits(std::string_view text);
+
+private:
+    // Measures from `from` on, with the state the text's first `from` bytes left.
+    void Scan(std::string_view text, std::size_t from);
+    // Whether the text measured last is a prefix of this one that ends where a character ends.
+    bool Extends(std::string_view text) const;
+
+    TextGenerationSettings settings_;
+    bool wrap_ = true;
+    bool lineKept_ = true;
+    std::string measured_;
+    bool valid_ = false;
+    float x_ = 0.0f;
+    std::size_t glyphs_ = 0;
+    bool broken_ = false;
+    // A '<' in rich text: a later text can turn it into a tag, so the next text is measured whole.
+    bool openSeen_ = false;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,66 @@ TEST(TextGeneratorTest, IndicesCountUtf16UnitsAndTruncationCountsKeptCharactersO
 }
 
 class TextLabelTest : public EngineTest {};
+
+// The one-line question answered incrementally must agree with a full layout for every text, whether it
+// extends the one asked before or not: tags completed by a later piece, characters split between pieces,
+// hanging spaces, line feeds, rich text off, no wrapping and a box lower than a line.
+TEST(TextGeneratorTest, OneLineFitAgreesWithAFullLayoutAsALineGrows) {
+    const std::vector<std::string> pieces{"aa",
+                                          " ",
+                                          "   ",
+                                          "bbbb",
+                                          "\n",
+                                          "<b>",
+                                          "</b>",
+                                          "<color=",
+                                          "red>",
+                                          "<",
+                                          ">",
+                                          "<size=12>",
+                                          "<quad",
+                                          " name=x>",
+                                          "\xE3\x81",
+                                          "\x82",
+                                          "\xE3\x81\x82",
+                                          "\xE3\x80\x80",
+                                          "-",
+                                          "\xF0\x9F\x98\x80",
+                                          "x"};
+    std::vector<TextGenerationSettings> settings{Box(40.0f, 1000.0f), Box(12.0f, 1000.0f), Box(40.0f, 5.0f)};
+    settings.push_back(Box(40.0f, 1000.0f));
+    settings.back().richText = false;
+    settings.push_back(Box(40.0f, 1000.0f));
+    settings.back().horizontalOverflow = eng::HorizontalWrapMode::Overflow;
+    settings.push_back(Box(40.0f, 5.0f));
+    settings.back().verticalOverflow = eng::VerticalWrapMode::Overflow;
+    std::uint32_t seed = 12345u;
+    const auto next = [&seed](std::uint32_t bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    for (std::size_t s = 0; s < settings.size(); ++s) {
+        eng::OneLineFit fit(settings[s]);
+        TextGenerator generator;
+        std::string line;
+        for (int step = 0; step < 4000; ++step) {
+            const std::string& piece = pieces[next(static_cast<std::uint32_t>(pieces.size()))];
+            // Mostly the line grows; now and then it starts again, or a text unrelated to it is asked.
+            const std::uint32_t roll = next(10);
+            if (roll == 0)
+                line = piece;
+            else if (roll == 1)
+                line = "zz" + piece;
+            else
+                line += piece;
+            generator.Populate(line, settings[s]);
+            ASSERT_EQ(fit.Fits(line), generator.lineCount() == 1)
+                << "settings " << s << ", text \"" << line << "\"";
+            if (line.size() > 60)
+                line.clear();
+        }
+    }
+}
 
 TEST_F(TextLabelTest, ALabelMeasuresWithItsOwnFontAndRectangle) {
     eng::GameObject* go = eng::GameObject::CreateUI("Label");

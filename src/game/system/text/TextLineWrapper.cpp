@@ -156,15 +156,9 @@ std::string Trim(std::string_view text) {
 // Measures candidate lines in the label's box with the label's own settings; one generator per call.
 class LineMeasure {
 public:
-    explicit LineMeasure(eng::Text& label) {
-        const eng::RectTransform* rect = label.rectTransform();
-        const eng::Rect box = rect != nullptr ? rect->rect() : eng::Rect{};
-        settings_ = label.GetGenerationSettings({box.width, box.height});
-    }
-    bool Fits(std::string_view candidate) {
-        generator_.Populate(candidate, settings_);
-        return generator_.lineCount() == 1;
-    }
+    explicit LineMeasure(eng::Text& label) : settings_(Settings(label)), fit_(settings_) {}
+    // A line grown token by token is measured from where the previous candidate ended.
+    bool Fits(std::string_view candidate) { return fit_.Fits(candidate); }
     // The UTF-16 start of the last line the generator made for the candidate; 0 when it made none.
     int LastLineStart(std::string_view candidate) {
         generator_.Populate(candidate, settings_);
@@ -174,7 +168,14 @@ public:
     const eng::TextGenerationSettings& settings() const { return settings_; }
 
 private:
+    static eng::TextGenerationSettings Settings(eng::Text& label) {
+        const eng::RectTransform* rect = label.rectTransform();
+        const eng::Rect box = rect != nullptr ? rect->rect() : eng::Rect{};
+        return label.GetGenerationSettings({box.width, box.height});
+    }
+
     eng::TextGenerationSettings settings_;
+    eng::OneLineFit fit_;
     eng::TextGenerator generator_;
 };
 }  // namespace
