@@ -183,9 +183,13 @@ void DebugOverlay::UpdateMenu() {
 }
 
 void DebugOverlay::HidePages() {
-    for (DebugPageSwitcher* menu : {menuA.get(), menuB.get()})
-        if (menu != nullptr && !menu->pages.empty())
+    for (DebugPageSwitcher* menu : {menuA.get(), menuB.get()}) {
+        if (menu == nullptr)
+            continue;
+        UiExtensions::SetComponentActive(menu, false);
+        if (!menu->pages.empty())
             menu->SetCurrentPageShown(false);
+    }
 }
 
 void DebugOverlay::SetPageContext() {

@@ -182,6 +182,11 @@ TEST_F(DebugOverlayTest, ThePanelShowsOnlyWhileEnabledAndAnOpenMenuHoldsIt) {
     EXPECT_FALSE(overlay->IsMenuOpen()) << "the close action closes the menus";
     EXPECT_EQ(pages[0]->shown.back(), false);
 
+    overlay->OpenMenu();
+    overlay->HidePages();
+    EXPECT_FALSE(overlay->IsMenuOpen()) << "hiding the pages hides the menus";
+    EXPECT_EQ(pages[0]->shown.back(), false);
+
     overlay->mode = 2;
     overlay->OpenMenu();
     overlay->UpdateMenu();
