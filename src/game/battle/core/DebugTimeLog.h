@@ -13,7 +13,7 @@ class BattleUnitRoster;
 class DebugTimeLog : public eng::MonoBehaviour {
 public:
     static constexpr float kMarkSeconds = 3.0f;
-    static constexpr const char* kMarkLine = "Debug time log: 3 s reached";
+    static constexpr const char* kMarkLine = "Debug timing: 3 s passed";
     static constexpr const char* kPrefix = "Debug time log: ";
 
     void Update() override;

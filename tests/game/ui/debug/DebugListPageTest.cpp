@@ -268,6 +268,7 @@ TEST_F(DebugListPageTest, AnOpenDropdownTakesDecideAndCancelAndTheCursorComesBac
     EXPECT_FALSE(dropdown->IsOpen());
     EXPECT_EQ(dropdown->GetValue(), 1) << "decide confirmed through the control";
 
+    Step();  // a frame without keys: the next decide is a fresh press
     script->Tap(eng::KeyCode::Return, Next());
     Step();
     ASSERT_TRUE(dropdown->IsOpen());

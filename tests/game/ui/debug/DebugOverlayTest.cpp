@@ -20,6 +20,7 @@
 #include "game/system/timers/TimerManager.h"
 #include "game/ui/debug/DebugOverlayToggle.h"
 #include "game/ui/debug/DebugPageSwitcher.h"
+#include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/TimeLimitDisplay.h"
 
 namespace {
@@ -300,6 +301,22 @@ TEST_F(DebugOverlayToggleTest, ShiftWithZFlipsThePanelAndItsEnabledFlagOnlyWithT
     game::DeveloperSettings::SetEnabled(false);
     TapZ(true);
     EXPECT_TRUE(overlay->IsRootVisible()) << "the switch off, the chord does nothing";
+}
+
+TEST_F(DebugOverlayToggleTest, ThePanelGetsOutOfTheWayWhileTheMenuOverlayHoldsTheFocus) {
+    game::DeveloperSettings::SetEnabled(true);
+    auto* menus = eng::GameObject::Create("MenuOverlay")->AddComponent<game::MenuOverlayController>();
+    Frames(1);
+    EXPECT_TRUE(overlay->IsRootVisible());
+    menus->SetFocusLocked(true);
+    Frames(1);
+    EXPECT_FALSE(overlay->IsRootVisible());
+    EXPECT_TRUE(overlay->rootEnabled) << "hidden, not disabled";
+    TapZ(true);
+    EXPECT_FALSE(overlay->IsRootVisible()) << "the lock hides it again at once";
+    menus->SetFocusLocked(false);
+    TapZ(true);
+    EXPECT_TRUE(overlay->IsRootVisible());
 }
 
 }  // namespace
