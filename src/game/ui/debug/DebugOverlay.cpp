@@ -81,6 +81,9 @@ void DebugOverlay::Update() {
         UpdateMemory();
     if (timeLimitDisplay)
         RefreshTimeLimit();
+    // The current mode's menu takes its input every frame while it is up.
+    if (IsMenuOpen())
+        UpdateMenu();
 }
 
 void DebugOverlay::UpdateMemory() {

@@ -179,6 +179,10 @@ TEST_F(DebugOverlayTest, ThePanelShowsOnlyWhileEnabledAndAnOpenMenuHoldsIt) {
     EXPECT_TRUE(overlay->IsRootVisible()) << "an open menu keeps the panel";
     EXPECT_EQ(pages[0]->logView(), overlay->battleLog.get()) << "each page has the log view";
 
+    const int updates = pages[0]->updates;
+    Frames(2);
+    EXPECT_EQ(pages[0]->updates, updates + 2) << "the open menu is stepped every frame";
+
     overlay->menuA->header->closeButton->onClick.Invoke();
     EXPECT_FALSE(overlay->IsMenuOpen()) << "the close action closes the menus";
     EXPECT_EQ(pages[0]->shown.back(), false);
@@ -188,11 +192,15 @@ TEST_F(DebugOverlayTest, ThePanelShowsOnlyWhileEnabledAndAnOpenMenuHoldsIt) {
     EXPECT_FALSE(overlay->IsMenuOpen()) << "hiding the pages hides the menus";
     EXPECT_EQ(pages[0]->shown.back(), false);
 
+    const int closedUpdates = pages[0]->updates;
+    Frames(2);
+    EXPECT_EQ(pages[0]->updates, closedUpdates) << "a closed menu is not stepped";
+
     overlay->mode = 2;
     overlay->OpenMenu();
     overlay->UpdateMenu();
     EXPECT_FALSE(overlay->IsMenuOpen());
-    EXPECT_EQ(pages[0]->updates, 0);
+    EXPECT_EQ(pages[0]->updates, closedUpdates);
 }
 
 TEST_F(DebugOverlayTest, TheMemoryAverageCountsTheUntouchedSlotsAtFirst) {
