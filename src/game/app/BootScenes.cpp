@@ -26,6 +26,7 @@
 #include "game/app/SampleChoicePrefabs.h"
 #include "game/app/SmallSceneRoots.h"
 #include "game/app/StandaloneBoot.h"
+#include "game/battle/core/BattleDebugLog.h"
 #include "game/battle/script/ScriptBattleStarter.h"
 #include "game/core/ScreenEffect.h"
 #include "game/data/master/MasterData.h"
@@ -376,6 +377,8 @@ eng::GameObject* BootScenes::AddDebugOverlay() {
     overlay->battleLog->scrollRect = log->AddComponent<eng::ScrollRect>();
     overlay->battleLog->text = CreateChild(log, "Text", true)->AddComponent<eng::Text>();
     overlay->battleLog->copyButton = CreateChild(log, "Copy", true)->AddComponent<eng::Button>();
+    // Every battle from now on hands its log lines to the overlay's view.
+    BattleDebugLog::Install();
     // Hidden until the developer's gesture shows it.
     root->SetActive(false);
     eng::Object::DontDestroyOnLoad(canvas);

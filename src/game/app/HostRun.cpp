@@ -27,6 +27,7 @@
 #include "game/core/log/Log.h"
 #include "game/state/save/SaveManager.h"
 #include "game/system/threading/MainThreadDispatcher.h"
+#include "game/ui/debug/DebugOverlay.h"
 
 namespace game {
 
@@ -308,6 +309,7 @@ int HostRun::RunGame(const std::string& inputText) {
             throw;
         }
         playthrough_ = nullptr;
+        ReportDeveloperOverlay();
         const std::size_t exceptions = console.Count(eng::LogType::Exception);
         Out(
             fmt::format("kestrel: {} frames, {:.2f} s game time, {} log entries ({} warnings, {} errors), {} "
@@ -345,6 +347,7 @@ int HostRun::RunGame(const std::string& inputText) {
         demoFailed = demoFailed || openingFailed;
     }
 
+    ReportDeveloperOverlay();
     const std::size_t exceptions = console.Count(eng::LogType::Exception);
     std::string startUp;
     if (progress.HasFailed())
@@ -362,6 +365,16 @@ int HostRun::RunGame(const std::string& inputText) {
     // printed too, and this run outlives the engine.
     const bool succeeded = progress.IsFinished() && exceptions == 0 && !demoFailed;
     return succeeded ? kSucceeded : kFailed;
+}
+
+void HostRun::ReportDeveloperOverlay() {
+    if (!DebugOverlay::HasInstance())
+        return;
+    const DebugOverlay& overlay = *DebugOverlay::Instance();
+    Out(fmt::format("kestrel: developer overlay: panel {}, read-out \"{}\", battle log {} lines",
+                    overlay.IsRootVisible() ? "shown" : "hidden",
+                    overlay.fpsText ? overlay.fpsText->text() : "",
+                    overlay.battleLog ? overlay.battleLog->lines.size() : 0));
 }
 
 bool HostRun::RunPlaythrough(eng::EngineHost& host, int& ran) {

@@ -61,6 +61,9 @@ private:
     // Answers whether the demo did not fail (a demo that cannot run for want of characters does not).
     bool RunSaveDemo(eng::EngineHost& host);
 
+    // With the developer tools on: whether the overlay's panel shows, its frame-rate read-out and the lines
+    // its battle log holds.
+    void ReportDeveloperOverlay();
     // Runs one frame; with --seams, the ledger then looks at every seam member.
     void StepFrame(eng::EngineHost& host);
     // Writes the seam members that kept their defaults to the --seams file; answers whether it could.

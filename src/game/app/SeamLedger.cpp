@@ -143,7 +143,8 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(BattleStageSeams, closeChoicePanel),
         KESTREL_SEAM_MEMBER(BattleStageSeams, createEnemyUnits),
         KESTREL_SEAM_MEMBER(BattleStageSeams, createPartyUnits),
-        KESTREL_SEAM_MEMBER(BattleStageSeams, handToLogPanel),
+        // Without the debug overlay (the developer switch off) no log view is handed: the default's answer.
+        KESTREL_SEAM_OWNER_DEFAULT(BattleStageSeams, handToLogPanel),
         KESTREL_SEAM_MEMBER(BattleStageSeams, initSelector),
         KESTREL_SEAM_MEMBER(BattleStageSeams, menuStartPanelRoutine),
         KESTREL_SEAM_MEMBER(BattleStageSeams, openChoicePanel),

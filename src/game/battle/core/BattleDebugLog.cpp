@@ -6,11 +6,8 @@
 
 namespace game {
 
-void BattleDebugLog::InstallIfUnset() {
-    BattleStageSeams& seams = BattleStageSeams::Current();
-    if (seams.handToLogPanel)
-        return;
-    seams.handToLogPanel = [](BattleManager& battle) {
+void BattleDebugLog::Install() {
+    BattleStageSeams::Current().handToLogPanel = [](BattleManager& battle) {
         if (!DebugOverlay::HasInstance())
             return;
         BattleDebugLog hook(battle);

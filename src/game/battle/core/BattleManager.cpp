@@ -10,7 +10,6 @@
 #include "game/battle/core/BattleChoicePanel.h"
 #include "game/battle/core/BattleDamageTracker.h"
 #include "game/battle/core/BattleDataHolder.h"
-#include "game/battle/core/BattleDebugLog.h"
 #include "game/battle/core/BattleDropTable.h"
 #include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleHandRules.h"
@@ -162,8 +161,7 @@ void BattleManager::InstallBattleSeams() {
     // The member whose fall loses the battle, as the battle's data record names it.
     if (!loop.designatedCharacterId)
         loop.designatedCharacterId = [] { return Instance().GetBattleData().GetDesignatedCharacterId(); };
-    // The battle log and the end's choice panel have their shared owners unless others are installed.
-    BattleDebugLog::InstallIfUnset();
+    // The end's choice panel has its shared owner unless another is installed.
     BattleChoicePanel::InstallIfUnset();
     BattleHandRules::InstallIfUnset();
     BattleSeams& seams = BattleSeams::Current();

@@ -81,6 +81,9 @@ void DebugOverlay::Update() {
         UpdateMemory();
     if (timeLimitDisplay)
         RefreshTimeLimit();
+    // The current mode's menu takes its input every frame while it is up.
+    if (IsMenuOpen())
+        UpdateMenu();
 }
 
 void DebugOverlay::UpdateMemory() {
@@ -183,9 +186,13 @@ void DebugOverlay::UpdateMenu() {
 }
 
 void DebugOverlay::HidePages() {
-    for (DebugPageSwitcher* menu : {menuA.get(), menuB.get()})
-        if (menu != nullptr && !menu->pages.empty())
+    for (DebugPageSwitcher* menu : {menuA.get(), menuB.get()}) {
+        if (menu == nullptr)
+            continue;
+        UiExtensions::SetComponentActive(menu, false);
+        if (!menu->pages.empty())
             menu->SetCurrentPageShown(false);
+    }
 }
 
 void DebugOverlay::SetPageContext() {

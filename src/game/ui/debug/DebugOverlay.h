@@ -59,7 +59,7 @@ public:
     void CloseMenus();
     bool IsMenuOpen() const;
     void UpdateMenu();
-    // Both menus' current pages told they are hidden.
+    // Both menus hidden and their current pages told so (a page's command that lets the game be seen).
     void HidePages();
     // Every page of both menus is handed the battle log view.
     void SetPageContext();

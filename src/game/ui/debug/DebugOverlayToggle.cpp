@@ -10,6 +10,7 @@
 #include "game/system/input/PointerInput.h"
 #include "game/system/input/PointerState.h"
 #include "game/ui/debug/DebugOverlay.h"
+#include "game/ui/managers/MenuOverlayController.h"
 
 namespace game {
 
@@ -21,6 +22,10 @@ void DebugOverlayToggle::Update() {
 }
 
 void DebugOverlayToggle::CheckKeys() {
+    // While the menu overlay holds the focus the read-out gets out of the way at once.
+    if (MenuOverlayController::HasInstance() && MenuOverlayController::Instance()->IsFocusLocked() &&
+        DebugOverlay::HasInstance())
+        DebugOverlay::Instance()->SetRootVisible(false);
     if (eng::Input::GetKey(eng::KeyCode::LeftShift) && eng::Input::GetKeyDown(eng::KeyCode::Z))
         Toggle();
 }

@@ -15,6 +15,7 @@ public:
     static constexpr std::int32_t kDefaultSwipeMargin = 150;
 
     void Update() override;
+    // Hides the overlay's panel while the menu overlay's focus is locked, then looks for the chord.
     void CheckKeys();
     // Judged once, on the frame pointer 0 is released: a release position kept afterwards toggles no more.
     void CheckSwipe();

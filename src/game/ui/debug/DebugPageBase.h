@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
@@ -11,13 +12,20 @@ class Component;
 
 namespace game {
 
+class ChoicePopup;
 class MenuCursor;
 
 // The base of every debug page: the page switcher asks it for its title, sets it up once, steps it every
 // frame while it is the current page, tells it when it gains or loses that place, and reads no input while
-// it is busy. The debug overlay hands each page its battle log view. Main thread only.
+// it is busy. The debug overlay hands each page its battle log view. A page may ask a yes/no question in a
+// popup it places in the overlay's popup layer; while that popup is up the overlay's page panel shows.
+// Main thread only.
 class DebugPageBase : public eng::MonoBehaviour {
 public:
+    // The two fixed option labels of a question.
+    static constexpr const char* kYesLabel = "Yes";
+    static constexpr const char* kNoLabel = "No";
+
     virtual std::string GetTitle() = 0;
     virtual void Initialize() = 0;
     virtual void UpdatePage() = 0;
@@ -25,14 +33,35 @@ public:
     // True while the page owns the input.
     virtual bool IsBusy() = 0;
 
+    // Shows the overlay's page panel exactly while this page's popup is up.
+    void Update() override;
+
     // The page's context: the overlay's battle log view.
     void SetContext(eng::Component* logView) { logView_ = logView; }
     eng::Component* logView() const { return logView_.get(); }
 
+    // Opens the question popup, or reuses the open one (its cursor stays). An option shows only with its
+    // action; choosing it runs the action and then closes the popup.
+    void ShowChoicePopup(const std::string& message, const std::string& caption, std::function<void()> first,
+                         std::function<void()> second);
+    // Hides and destroys the popup.
+    void ClosePopup();
+    // Leaves a plain message: both options hidden. Nothing without a popup.
+    void HidePopupOptions();
+    // The popup's input step (decide sounds for both options). Nothing without a popup.
+    void UpdatePopup();
+    bool IsPopupOpen() const { return static_cast<bool>(popup_); }
+    ChoicePopup* popup() const { return popup_.get(); }
+
     // The page's menu cursor (scene setting, or made by the page).
     eng::Ref<MenuCursor> cursor;
 
+protected:
+    // A new popup from the part factory (null without one).
+    virtual ChoicePopup* MakePopup();
+
 private:
+    eng::Ref<ChoicePopup> popup_;
     eng::Ref<eng::Component> logView_;
 };
 

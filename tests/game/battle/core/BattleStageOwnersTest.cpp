@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/battle/core/BattleChoicePanel.h"
+#include "game/battle/core/BattleDebugLog.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/LoopTestSupport.h"
@@ -17,9 +18,13 @@ namespace {
 
 class BattleStageOwnersTest : public loop_test::LoopTest {};
 
-// The set-up hands the battle to the debug overlay's log view while there is an overlay; without one no view
-// is handed; an owner installed first keeps its place.
+// With the hand-over the boot installs beside the overlay, the set-up hands the battle to the overlay's log
+// view while there is an overlay; without the hand-over (the developer switch off) or an overlay no view is
+// handed.
 TEST_F(BattleStageOwnersTest, TheOverlaysLogViewTakesTheBattlesLinesOnlyWhileThereIsAnOverlay) {
+    Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
+    EXPECT_FALSE(Battle().HasLogView()) << "nothing installed, no view";
+    game::BattleDebugLog::Install();
     Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
     EXPECT_FALSE(Battle().HasLogView()) << "no overlay, no view";
 
@@ -44,7 +49,7 @@ TEST_F(BattleStageOwnersTest, TheOverlaysLogViewTakesTheBattlesLinesOnlyWhileThe
         handed.push_back(&battle);
     };
     Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
-    EXPECT_EQ(handed.size(), 1U) << "the installed owner stays";
+    EXPECT_EQ(handed.size(), 1U) << "another owner installed instead takes the battle";
 }
 
 // The end's choice panel runs one answer once while it shows, and its close runs the close callback.

@@ -20,6 +20,7 @@
 #include "game/system/timers/TimerManager.h"
 #include "game/ui/debug/DebugOverlayToggle.h"
 #include "game/ui/debug/DebugPageSwitcher.h"
+#include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/TimeLimitDisplay.h"
 
 namespace {
@@ -178,15 +179,28 @@ TEST_F(DebugOverlayTest, ThePanelShowsOnlyWhileEnabledAndAnOpenMenuHoldsIt) {
     EXPECT_TRUE(overlay->IsRootVisible()) << "an open menu keeps the panel";
     EXPECT_EQ(pages[0]->logView(), overlay->battleLog.get()) << "each page has the log view";
 
+    const int updates = pages[0]->updates;
+    Frames(2);
+    EXPECT_EQ(pages[0]->updates, updates + 2) << "the open menu is stepped every frame";
+
     overlay->menuA->header->closeButton->onClick.Invoke();
     EXPECT_FALSE(overlay->IsMenuOpen()) << "the close action closes the menus";
     EXPECT_EQ(pages[0]->shown.back(), false);
+
+    overlay->OpenMenu();
+    overlay->HidePages();
+    EXPECT_FALSE(overlay->IsMenuOpen()) << "hiding the pages hides the menus";
+    EXPECT_EQ(pages[0]->shown.back(), false);
+
+    const int closedUpdates = pages[0]->updates;
+    Frames(2);
+    EXPECT_EQ(pages[0]->updates, closedUpdates) << "a closed menu is not stepped";
 
     overlay->mode = 2;
     overlay->OpenMenu();
     overlay->UpdateMenu();
     EXPECT_FALSE(overlay->IsMenuOpen());
-    EXPECT_EQ(pages[0]->updates, 0);
+    EXPECT_EQ(pages[0]->updates, closedUpdates);
 }
 
 TEST_F(DebugOverlayTest, TheMemoryAverageCountsTheUntouchedSlotsAtFirst) {
@@ -295,6 +309,22 @@ TEST_F(DebugOverlayToggleTest, ShiftWithZFlipsThePanelAndItsEnabledFlagOnlyWithT
     game::DeveloperSettings::SetEnabled(false);
     TapZ(true);
     EXPECT_TRUE(overlay->IsRootVisible()) << "the switch off, the chord does nothing";
+}
+
+TEST_F(DebugOverlayToggleTest, ThePanelGetsOutOfTheWayWhileTheMenuOverlayHoldsTheFocus) {
+    game::DeveloperSettings::SetEnabled(true);
+    auto* menus = eng::GameObject::Create("MenuOverlay")->AddComponent<game::MenuOverlayController>();
+    Frames(1);
+    EXPECT_TRUE(overlay->IsRootVisible());
+    menus->SetFocusLocked(true);
+    Frames(1);
+    EXPECT_FALSE(overlay->IsRootVisible());
+    EXPECT_TRUE(overlay->rootEnabled) << "hidden, not disabled";
+    TapZ(true);
+    EXPECT_FALSE(overlay->IsRootVisible()) << "the lock hides it again at once";
+    menus->SetFocusLocked(false);
+    TapZ(true);
+    EXPECT_TRUE(overlay->IsRootVisible());
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "game/app/HostRun.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::HostRun;
+
+// The developer switch turned on for one test, as a developer turns it on for a run, and off again after.
+class DeveloperSwitchOn {
+public:
+    DeveloperSwitchOn() { ::setenv("KESTREL_DEVELOPER_TOOLS", "1", 1); }
+    ~DeveloperSwitchOn() { ::unsetenv("KESTREL_DEVELOPER_TOOLS"); }
+    DeveloperSwitchOn(const DeveloperSwitchOn&) = delete;
+    DeveloperSwitchOn& operator=(const DeveloperSwitchOn&) = delete;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The sample's playthrough up to its road battle, with the overlay's key chord while the start-up notice
+// shows (within its first second, when no key skips it).
+TEST(DeveloperToolsPlayTest, TheChordOpensTheOverlayWithItsReadOutAndTheRoadBattleFillsItsLog) {
+    testing_support::TempFolder temp{"kestrel-developer"};
+    std::string script = ReadFile(testing_support::SourceRoot() / "apps/kestrel/input/playthrough.txt");
+    script = std::regex_replace(script, std::regex("until arrival"), "until battle");
+    script += "\nhold LeftShift notice+18 notice+24\ntap Z notice+20\n";
+    const fs::path scriptPath = temp.Path() / "script.txt";
+    std::ofstream(scriptPath, std::ios::binary) << script;
+    const fs::path saves = temp.Path() / "saves";
+    fs::create_directories(saves);
+
+    std::ostringstream out;
+    std::ostringstream err;
+    int status = 0;
+    {
+        const DeveloperSwitchOn on;
+        status = HostRun::Main({"--data", testing_support::SampleDataRoot().string(), "--input",
+                                scriptPath.string(), "--saves", saves.string()},
+                               out, err, testing_support::SourceRoot());
+    }
+    ASSERT_EQ(status, HostRun::kSucceeded) << out.str() << err.str();
+    EXPECT_NE(out.str().find("kestrel: stage 7 of 12, battle"), std::string::npos) << out.str();
+    std::smatch match;
+    const std::string printed = out.str();
+    ASSERT_TRUE(std::regex_search(
+        printed, match,
+        std::regex(
+            R"(kestrel: developer overlay: panel (\w+), read-out "FPS ([0-9.]+) / 60", battle log (\d+) lines)")))
+        << printed;
+    EXPECT_EQ(match[1].str(), "shown") << "the chord showed the panel";
+    EXPECT_GT(std::stof(match[2].str()), 0.0f);
+    EXPECT_GT(std::stoi(match[3].str()), 0) << "the battle's lines reached the overlay's log";
+}
+
+}  // namespace
