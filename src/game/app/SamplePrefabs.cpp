@@ -63,6 +63,7 @@
 #include "game/ui/managers/AreaMapPrefabCopies.h"
 #include "game/ui/managers/CaptionBannerPanel.h"
 #include "game/ui/managers/OptionListCopies.h"
+#include "game/ui/managers/PanelPrefabCopies.h"
 #include "game/ui/managers/PickListManager.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/managers/ResultWindowHost.h"
@@ -96,6 +97,7 @@ void RegisterCaptionPanel(const ObjectRegistry& registry, const eng::AssetStore&
     } catch (const FileNotFoundException&) {
         return;  // the overlay's load reports it
     }
+    RegisterPanelPrefabCopiers();
     if (!address.empty() && !eng::PrefabCatalog::Contains(address) && !store.Exists(address))
         eng::PrefabCatalog::Register(address, CaptionBannerPanel::Build);
 }
