@@ -26,7 +26,7 @@ std::shared_ptr<TaskRunner> CanvasRootBase::StartScene() {
 eng::Routine CanvasRootBase::EnterRoutine(eng::Routine waitRoutine, std::function<bool()> waitDone,
                                           std::string waitName) {
     StartCoroutine(std::move(waitRoutine));
-    for (int frames = 0; !(waitDone && waitDone()); ++frames) {
+    for (int frames = 0; waitDone && !waitDone(); ++frames) {
         if (frames >= kWaitFrameLimit) {
             eng::Debug::LogError(fmt::format("{} '{}': {} did not finish in {} frames", TypeName(),
                                              GetSceneName(), waitName, kWaitFrameLimit));

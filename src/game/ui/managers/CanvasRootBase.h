@@ -36,10 +36,11 @@ public:
     virtual MainSceneOwner* FindMainOwner() const;
 
     // The scene's entry: starts the wait routine on the root and waits until `waitDone` answers true (the
-    // work the scene waits for before it shows, named by `waitName` in the error of a wait without end), asks
-    // the main scene root to open the root's own scene, waits while that root is not ready, then puts the
-    // canvas on the shown layer. Without a main scene root the scene is not requested and the canvas stays
-    // hidden; a wait that takes more than kWaitFrameLimit frames is one error and the canvas stays hidden.
+    // work the scene waits for before it shows, named by `waitName` in the error of a wait without end; no
+    // test: no wait), asks the main scene root to open the root's own scene, waits while that root is not
+    // ready, then puts the canvas on the shown layer. Without a main scene root the scene is not requested
+    // and the canvas stays hidden; a wait that takes more than kWaitFrameLimit frames is one error and the
+    // canvas stays hidden.
     eng::Routine EnterRoutine(eng::Routine waitRoutine, std::function<bool()> waitDone, std::string waitName);
 
     eng::Ref<eng::Canvas> canvas;
