@@ -63,10 +63,13 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/messages/FixedText.h"
 #include "game/ui/managers/AreaMapPrefabCopies.h"
+#include "game/ui/managers/CaptionBannerPanel.h"
 #include "game/ui/managers/OptionListCopies.h"
+#include "game/ui/managers/PanelPrefabCopies.h"
 #include "game/ui/managers/PickListManager.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/managers/ResultWindowHost.h"
+#include "game/ui/managers/TextPanelOverlay.h"
 #include "game/ui/panels/EntryRow.h"
 #include "game/ui/panels/SlotEntryRow.h"
 #include "game/ui/widgets/ButtonPopup.h"
@@ -81,6 +84,25 @@ namespace {
 // cursors) and the title menu group.
 constexpr std::size_t kSystemGroup = 5;
 constexpr std::size_t kTitleGroup = 3;
+
+// The caption overlay's panel over the fade banner, under the registry's address of the prefab the name table
+// names for the overlay (nothing when it names none or the registry lacks it). The overlay loads it when the
+// UI scene starts, which can be before the named prefabs' builders are registered.
+void RegisterCaptionPanel(const ObjectRegistry& registry, const eng::AssetStore& store) {
+    const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(TextPanelOverlay::kPrefabGroup,
+                                                                               TextPanelOverlay::kPrefabKey);
+    if (name.empty())
+        return;
+    std::string address;
+    try {
+        address = registry.GetAddress(TextPanelOverlay::kPrefabGroup, name);
+    } catch (const FileNotFoundException&) {
+        return;  // the overlay's load reports it
+    }
+    RegisterPanelPrefabCopiers();
+    if (!address.empty() && !eng::PrefabCatalog::Contains(address) && !store.Exists(address))
+        eng::PrefabCatalog::Register(address, CaptionBannerPanel::Build);
+}
 
 void BuildCursor(eng::GameObject* root) {
     auto* cursor = root->AddComponent<MenuCursor>();
@@ -342,6 +364,7 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
     if (!registry.HasStore())
         return;
     const eng::AssetStore& store = eng::Engine::Current().assets();
+    RegisterCaptionPanel(registry, store);
     const NameMapTable::Table& prefabs = names.prefabNames();
     for (std::size_t place = 0; place < prefabs.size(); ++place) {
         const auto& [group, entries] = prefabs[place];
@@ -384,6 +407,7 @@ void SamplePrefabs::RegisterParts() {
     if (!registry.HasStore())
         return;
     const eng::AssetStore& store = eng::Engine::Current().assets();
+    RegisterCaptionPanel(registry, store);
     // The popup managers' prefabs, every name of their registry group.
     owned::RegisterOwnedPrefabCopiers();
     RegisterMenuFramePrefabCopiers();

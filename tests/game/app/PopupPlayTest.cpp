@@ -11,10 +11,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootScenes.h"
 #include "game/app/SaveFolderSnapshot.h"
 #include "game/app/SaveRoundTrip.h"
+#include "game/core/UiColorTable.h"
 #include "game/menu/owned/KeyPickListView.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/save/SaveManager.h"
@@ -24,9 +26,13 @@
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/storage/SaveFileCodec.h"
 #include "game/system/storage/StoredFileSecrets.h"
+#include "game/ui/managers/CaptionBannerPanel.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/EventPanelView.h"
+#include "game/ui/managers/FadeTextBanner.h"
 #include "game/ui/managers/PickListManager.h"
+#include "game/ui/managers/PopupTextFacade.h"
+#include "game/ui/managers/TextPanelOverlay.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/TwoChoiceWindow.h"
 #include "support/EngineTest.h"
@@ -181,6 +187,51 @@ TEST_F(PopupPlayTest, TheTwoChoiceWindowIsMadeFromTheSamplesPrefabAndAnsweredByK
     EXPECT_EQ(window->Index(), 1);
     Tap(KeyCode::Return);
     EXPECT_EQ(answers, (std::vector<std::string>{"no"}));
+}
+
+// A script's text over the scene: the caption overlay plays it on the fade banner of the sample's caption
+// prefab, fading in, holding and fading out, and reports it finished; a second text while it shows is
+// ignored.
+TEST_F(PopupPlayTest, TheCaptionOverlayPlaysAScriptsTextOnTheSamplesFadeBanner) {
+    using game::TextPanelOverlay;
+    ASSERT_TRUE(host.RunUntil(
+        [] { return TextPanelOverlay::HasInstance() && TextPanelOverlay::Instance()->view() != nullptr; },
+        600))
+        << Log();
+    auto* panel = dynamic_cast<game::CaptionBannerPanel*>(TextPanelOverlay::Instance()->view());
+    ASSERT_NE(panel, nullptr);
+    game::FadeTextBanner* banner = panel->banner.get();
+    ASSERT_NE(banner, nullptr);
+    eng::CanvasGroup* group = banner->parts.group.get();
+    eng::Text* label = banner->parts.label.get();
+    ASSERT_NE(group, nullptr);
+    ASSERT_NE(label, nullptr);
+
+    game::PopupTextFacade& facade = game::PopupTextFacade::Instance();
+    const auto red = static_cast<std::int32_t>(game::UiColorTable::Pack(255, 0, 0, 255));
+    facade.Show("chara.cela", red, 28, 0.25f, 0.25f, 0.25f, false, 10.0f, -20.0f);
+    EXPECT_TRUE(facade.IsShowing());
+    facade.Show("title.quit", 0, 12, 0.0f, 0.0f, 0.0f, false, 0.0f, 0.0f);
+    EXPECT_EQ(facade.Key(), "chara.cela");
+
+    Frames(2);
+    EXPECT_EQ(banner->CurrentState(), 1);
+    EXPECT_EQ(label->text(), "Cela");
+    EXPECT_EQ(label->fontSize(), 28);
+    EXPECT_EQ(label->color(), (eng::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(label->transform()->localPosition(), (eng::Vector3{10.0f, -20.0f, 0.0f}));
+    EXPECT_GT(group->alpha(), 0.0f);
+    EXPECT_LT(group->alpha(), 1.0f);
+
+    ASSERT_TRUE(host.RunUntil([&] { return banner->CurrentState() == 2; }, 60));
+    EXPECT_EQ(group->alpha(), 1.0f);
+    ASSERT_TRUE(host.RunUntil([] { return game::PopupTextFacade::IsFinished(); }, 120));
+    EXPECT_FALSE(facade.IsShowing());
+    EXPECT_EQ(group->alpha(), 0.0f);
+
+    facade.Close();
+    EXPECT_EQ(banner->CurrentState(), 0);
+    EXPECT_EQ(label->text(), "");
 }
 
 }  // namespace

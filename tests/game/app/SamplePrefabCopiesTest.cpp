@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -62,7 +63,9 @@
 #include "game/menu/title/ResultListPanel.h"
 #include "game/menu/title/StatChangeRow.h"
 #include "game/ui/managers/BattleGuidePanel.h"
+#include "game/ui/managers/CaptionBannerPanel.h"
 #include "game/ui/managers/CaptionLabel.h"
+#include "game/ui/managers/FadeTextBanner.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PanelPrefabCopies.h"
 #include "game/ui/widgets/IconLabelView.h"
@@ -318,6 +321,20 @@ std::vector<PrefabCase> Cases() {
          [](eng::GameObject* root) { game::lists::BattleMenuLayout::BuildRoot(root); },
          {},
          CheckBattleMenu},
+        {"caption_panel", game::CaptionBannerPanel::Build,
+         [](eng::GameObject* prefab) {
+             ChangeText(prefab->GetComponent<game::FadeTextBanner>()->parts.label.get());
+         },
+         [](eng::GameObject* copy) {
+             auto* panel = copy->GetComponent<game::CaptionBannerPanel>();
+             ASSERT_NE(panel, nullptr);
+             EXPECT_EQ(panel->banner.get(), copy->GetComponent<game::FadeTextBanner>());
+             const game::FadeTextBanner::Parts& parts = panel->banner->parts;
+             EXPECT_EQ(parts.group.get(), copy->GetComponent<eng::CanvasGroup>());
+             ASSERT_TRUE(Within(parts.label, copy));
+             EXPECT_EQ(parts.label->text(), "Changed");
+             EXPECT_EQ(parts.alternatePivot, (eng::Vector2{0.5f, 0.0f}));
+         }},
         {"battle_guide_panel",
          [](eng::GameObject* root) { root->AddComponent<game::BattleGuidePanel>(); },
          {},

@@ -8,6 +8,7 @@
 
 #include "engine/core/Errors.h"
 #include "game/core/log/Log.h"
+#include "game/field/movement/RouteNode.h"
 #include "game/field/movement/RouteSearchException.h"
 
 namespace game {
@@ -52,11 +53,6 @@ private:
 std::string Text(const eng::Vector3& v) {
     return fmt::format("({}, {}, {})", v.x, v.y, v.z);
 }
-
-struct Node {
-    int x, y, l;
-    std::shared_ptr<Node> previous;
-};
 
 }  // namespace
 
@@ -167,32 +163,33 @@ std::vector<eng::Vector3> TileRouteBuilder::BuildRoute(const FieldMapServices& m
     }
 
     // Read back from the start, always one wave nearer the goal; the first branch to reach it wins.
-    std::vector<std::shared_ptr<Node>> stack;
-    stack.push_back(std::make_shared<Node>(Node{wsx, wsy, sl, nullptr}));
-    std::shared_ptr<Node> reached;
+    std::vector<std::shared_ptr<const RouteNode>> stack;
+    stack.push_back(std::make_shared<const RouteNode>(eng::Vector3Int{wsx, wsy, sl}, nullptr));
+    std::shared_ptr<const RouteNode> reached;
     while (!stack.empty() && reached == nullptr) {
-        const std::shared_ptr<Node> node = stack.back();
+        const std::shared_ptr<const RouteNode> node = stack.back();
         stack.pop_back();
-        if (node->x == gx && node->y == gy && node->l == gl) {
+        const eng::Vector3Int& at = node->position;
+        if (at.x == gx && at.y == gy && at.z == gl) {
             reached = node;
             break;
         }
-        const int next = wave.At(node->l, node->x, node->y) - 1;
-        std::vector<std::shared_ptr<Node>> children;
+        const int next = wave.At(at.z, at.x, at.y) - 1;
+        std::vector<std::shared_ptr<const RouteNode>> children;
         for (int index : kReadBackOrder) {
             const Direction& d = kDirections[static_cast<std::size_t>(index)];
-            const int nx = node->x + d.dx;
-            const int ny = node->y + d.dy;
-            const int nl = node->l + d.dl;
+            const int nx = at.x + d.dx;
+            const int ny = at.y + d.dy;
+            const int nl = at.z + d.dl;
             if (!wave.Inside(nl, nx, ny) || wave.At(nl, nx, ny) != next)
                 continue;
             if (useGrid && index < 8) {
-                const RouteGrid& grid = grids[static_cast<std::size_t>(node->l)];
-                if ((grid.At(ox + node->x, oy + node->y) & (1 << index)) == 0 ||
+                const RouteGrid& grid = grids[static_cast<std::size_t>(at.z)];
+                if ((grid.At(ox + at.x, oy + at.y) & (1 << index)) == 0 ||
                     (grid.At(ox + nx, oy + ny) & (1 << kOpposite[static_cast<std::size_t>(index)])) == 0)
                     continue;
             }
-            children.push_back(std::make_shared<Node>(Node{nx, ny, nl, node}));
+            children.push_back(std::make_shared<const RouteNode>(eng::Vector3Int{nx, ny, nl}, node));
         }
         // Depth first in the fixed order: the first child is tried first.
         for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -205,9 +202,10 @@ std::vector<eng::Vector3> TileRouteBuilder::BuildRoute(const FieldMapServices& m
         return output;
     }
     std::vector<eng::Vector3> points;
-    for (const Node* node = reached.get(); node != nullptr; node = node->previous.get())
-        points.push_back(eng::Vector3{static_cast<float>(node->x - loopW + ox),
-                                      static_cast<float>(node->y - loopH + oy), static_cast<float>(node->l)});
+    for (const RouteNode* node = reached.get(); node != nullptr; node = node->previous.get())
+        points.push_back(eng::Vector3{static_cast<float>(node->position.x - loopW + ox),
+                                      static_cast<float>(node->position.y - loopH + oy),
+                                      static_cast<float>(node->position.z)});
     std::reverse(points.begin(), points.end());
 
     for (const eng::Vector3& point : points) {

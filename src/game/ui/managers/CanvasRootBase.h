@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
@@ -19,6 +21,10 @@ class MainSceneOwner;
 class CanvasRootBase : public SceneRootBase {
 public:
     static constexpr int kCanvasLayer = 21;
+    // The layer the canvas shows on once the scene has entered.
+    static constexpr int kShownLayer = 5;
+    // How many frames each wait of EnterRoutine may take before it gives up with an error.
+    static constexpr int kWaitFrameLimit = 600;
 
     void Start() override { StartScene(); }
     // Answers the runner it built.
@@ -28,6 +34,14 @@ public:
     // The main scene root as this root's owner: the bound owner itself, or the context object of the main
     // root it is bound to; null for any other owner.
     virtual MainSceneOwner* FindMainOwner() const;
+
+    // The scene's entry: starts the wait routine on the root and waits until `waitDone` answers true (the
+    // work the scene waits for before it shows, named by `waitName` in the error of a wait without end; no
+    // test: no wait), asks the main scene root to open the root's own scene, waits while that root is not
+    // ready, then puts the canvas on the shown layer. Without a main scene root the scene is not requested
+    // and the canvas stays hidden; a wait that takes more than kWaitFrameLimit frames is one error and the
+    // canvas stays hidden.
+    eng::Routine EnterRoutine(eng::Routine waitRoutine, std::function<bool()> waitDone, std::string waitName);
 
     eng::Ref<eng::Canvas> canvas;
 };

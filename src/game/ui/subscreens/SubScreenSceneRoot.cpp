@@ -1,10 +1,7 @@
 #include "game/ui/subscreens/SubScreenSceneRoot.h"
 
-#include <fmt/format.h>
-
 #include <utility>
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/SubScreenRuleProvider.h"
@@ -184,35 +181,13 @@ eng::Routine SubScreenSceneRoot::StartRoutine() {
     co_yield nullptr;
     SubScreen7Manager::Instance()->Prepare();
     screen16Loaded_ = false;
-    StartCoroutine(SubScreen16Manager::Instance()->CreateLoadRoutine([this] { screen16Loaded_ = true; }));
-    co_yield nullptr;
-    for (int frames = 0; !screen16Loaded_; ++frames) {
-        if (frames >= kWaitFrameLimit) {
-            eng::Debug::LogError(
-                fmt::format("Sub-screen scene: sub-screen 16 did not load in {} frames", kWaitFrameLimit));
-            co_return;
-        }
+    // The owner runs this routine as a task, which steps it once an update whatever it yields: the entry is
+    // stepped here the same way.
+    eng::Routine enter = EnterRoutine(
+        SubScreen16Manager::Instance()->CreateLoadRoutine([this] { screen16Loaded_ = true; }),
+        [this] { return screen16Loaded_; }, "the load of sub-screen 16");
+    while (enter.MoveNext())
         co_yield nullptr;
-    }
-    if (MainSceneOwner* owner = FindMainOwner())
-        owner->RequestScene(GetSceneName());
-    co_yield nullptr;
-    for (int frames = 0;; ++frames) {
-        MainSceneOwner* owner = FindMainOwner();
-        if (owner == nullptr)
-            co_return;
-        if (owner->IsOwnerReady())
-            break;
-        if (frames >= kWaitFrameLimit) {
-            eng::Debug::LogError(fmt::format(
-                "Sub-screen scene: the main scene root was not ready in {} frames", kWaitFrameLimit));
-            co_return;
-        }
-        co_yield nullptr;
-    }
-    if (canvas)
-        canvas->gameObject()->set_layer(kShownLayer);
-    co_yield nullptr;
 }
 
 eng::Routine SubScreenSceneRoot::Screen6Routine() {

@@ -28,12 +28,9 @@ public:
     static constexpr const char* kModeKey = "subScreenMode";
     // The backdrop the opening fade ends on.
     static constexpr const char* kBackdropName = "SubScreen";
-    static constexpr int kShownLayer = 5;
     static constexpr int kReturnState = 3;
     static constexpr int kListState = 6;
     static constexpr float kChannelFadeSeconds = 0.5f;
-    // How long the start-up waits for sub-screen 16 and for the owner before it gives up with an error.
-    static constexpr int kWaitFrameLimit = 600;
 
     static std::shared_ptr<ParameterSet> MakeParameters(int first, int second, int index);
     static std::shared_ptr<ParameterSet> MakeIndexParameters(int index);

@@ -29,7 +29,9 @@ public:
         requested.push_back(name);
         return true;
     }
+    bool IsOwnerReady() const override { return ready; }
     std::string TypeName() const override { return "RecordingMainRoot"; }
+    bool ready = false;
     std::vector<game::TaskPtr> tasks;
     std::vector<std::string> requested;
 };
@@ -98,6 +100,51 @@ TEST_F(UiSceneRootsTest, TheSceneUiRootReachesTheRunningMainSceneRoot) {
     EXPECT_EQ(main->requested, std::vector<std::string>{"Shop"});
     EXPECT_EQ(root->canvas->gameObject()->layer(), 21);
     game::MainSceneOwner::SetCurrent(nullptr, nullptr);
+}
+
+// The entry waits for its wait routine, then requests its own scene, then waits for the main scene root
+// before the canvas shows; a wait routine that never finishes ends the entry with one error, nothing
+// requested.
+TEST_F(UiSceneRootsTest, TheEntryRequestsItsSceneAfterItsWaitAndShowsOnceTheMainSceneRootIsReady) {
+    std::vector<std::string> errors;
+    console().set_listener([&](const eng::LogEntry& entry) {
+        if (entry.type == eng::LogType::Error)
+            errors.push_back(entry.text);
+    });
+    auto* main = eng::GameObject::Create("Main")->AddComponent<RecordingMainRoot>();
+    auto* root = MakeRoot<game::UiSceneRootA>(main);
+    root->gameObject()->SetActive(true);
+    Frames(1);
+    ASSERT_EQ(root->canvas->gameObject()->layer(), 21);
+
+    bool waited = false;
+    auto wait = [](bool& done) -> eng::Routine {
+        co_yield nullptr;
+        co_yield nullptr;
+        done = true;
+    };
+    root->StartCoroutine(root->EnterRoutine(
+        wait(waited), [&] { return waited; }, "the test's wait"));
+    EXPECT_TRUE(main->requested.empty()) << "nothing is requested before the wait has finished";
+    Frames(3);
+    EXPECT_EQ(main->requested, std::vector<std::string>{"UiScene"});
+    Frames(5);
+    EXPECT_EQ(root->canvas->gameObject()->layer(), 21) << "the main scene root is not ready";
+    main->ready = true;
+    Frames(2);
+    EXPECT_EQ(root->canvas->gameObject()->layer(), game::CanvasRootBase::kShownLayer);
+    EXPECT_TRUE(errors.empty());
+
+    auto* stuck = MakeRoot<game::UiSceneRootB>(main);
+    stuck->gameObject()->SetActive(true);
+    main->requested.clear();
+    stuck->StartCoroutine(
+        stuck->EnterRoutine([]() -> eng::Routine { co_return; }(), [] { return false; }, "the test's wait"));
+    Frames(game::CanvasRootBase::kWaitFrameLimit + 2);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("the test's wait did not finish"), std::string::npos) << errors[0];
+    EXPECT_TRUE(main->requested.empty());
+    EXPECT_EQ(stuck->canvas->gameObject()->layer(), 21);
 }
 
 TEST_F(UiSceneRootsTest, TheMenuOperationsCallTheManagersThatAreThere) {
