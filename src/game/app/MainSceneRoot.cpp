@@ -187,30 +187,7 @@ eng::Routine MainSceneRoot::StartupTask5() {
 }
 
 bool MainSceneRoot::RequestFieldAssets(bool request) {
-    if (!AssetLoader::HasInstance())
-        return false;
-    AssetLoader& loader = *AssetLoader::Instance();
-    bool loaded = true;
-    enum class Kind { Prefab, Texture, Text };
-    const auto take = [&loader, &loaded, request](const std::string& group, const std::string& name,
-                                                  Kind kind) {
-        if (loader.IsLoadedByName(group, name))
-            return;
-        loaded = false;
-        if (request && kind == Kind::Text)
-            loader.TryLoadByName<eng::TextAsset>(group, name, false);
-        else if (request && kind == Kind::Texture)
-            loader.TryLoadByName<eng::Texture2D>(group, name, false);
-        else if (request)
-            loader.TryLoadByName<eng::GameObject>(group, name, false);
-    };
-    for (const auto& [group, name] : FieldMapBuilder::PrefabNames())
-        take(group, name, Kind::Prefab);
-    for (const auto& [group, name] : FieldMapBuilder::TextureNames())
-        take(group, name, Kind::Texture);
-    for (const char* name : {FieldCommonTables::kCommonObjectsName, FieldCommonTables::kPalettesName})
-        take(FieldCommonTables::kGroup, name, Kind::Text);
-    return loaded;
+    return FieldMapBuilder::RequestResourceAssets(request);
 }
 
 void MainSceneRoot::Update() {
