@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/app/MainSceneRoot.h"
 #include "game/field/chartset/ChartPanel.h"
 #include "game/field/chartset/ChartViewer.h"
 #include "game/field/chartset/DestinationModeController.h"
@@ -65,6 +66,8 @@ void BuildDestinations(eng::GameObject* root) {
 }
 
 void BuildChartViewer(eng::GameObject* root) {
+    // The chart builds the sample's field maps, whose map objects have no appearance rows yet.
+    MainSceneRoot::InstallFallbackAppearance();
     auto* viewer = root->AddComponent<ChartViewer>();
     viewer->displayParent = ChartSetChild(root, "ChartDisplayParent", false)->transform();
     viewer->mapRoot = ChartSetChild(root, "ChartMapRoot", false);

@@ -141,11 +141,7 @@ eng::Routine MainSceneRoot::StartupTask2() {
                             kFieldSetUpFrameLimit));
         else
             FieldCommonTables::InstallLoaded();
-        // The sample has no appearance rows yet: a map object without one shows as a villager.
-        FieldObjectSeams::Current().appearanceName = [](std::int32_t id) {
-            std::optional<std::string> name = FieldObjectSeams::AppearanceNameOf(id);
-            return name.has_value() ? name : std::optional<std::string>(kFallbackAppearance);
-        };
+        InstallFallbackAppearance();
         field->SetOwner(this, this);
         field->Initialize();
         int frames = 0;
@@ -184,6 +180,14 @@ eng::Routine MainSceneRoot::StartupTask5() {
     if (PromptLabel::HasInstance())
         PromptLabel::Instance()->Reset();
     Log::Instance().Write(LogLevel::General, "Main scene: ready");
+}
+
+void MainSceneRoot::InstallFallbackAppearance() {
+    // The sample has no appearance rows yet: a map object without one shows as a villager.
+    FieldObjectSeams::Current().appearanceName = [](std::int32_t id) {
+        std::optional<std::string> name = FieldObjectSeams::AppearanceNameOf(id);
+        return name.has_value() ? name : std::optional<std::string>(kFallbackAppearance);
+    };
 }
 
 bool MainSceneRoot::RequestFieldAssets(bool request) {

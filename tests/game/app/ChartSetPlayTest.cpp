@@ -59,12 +59,16 @@ TEST_F(ChartSetPlayTest,
     // chart loads and builds in its own scene; its guide shows over it. Leaving goes back to the list.
     list->OnPickedWithNumber(rat, 0);
     ASSERT_TRUE(WaitForState(2));
-    auto* chart = eng::FindObjectOfType<game::ChartViewer>();
+    const auto setB = game::SceneRegistry::Instance().GetCurrentControllerAs<game::SceneSetControllerB>();
+    ASSERT_NE(setB, nullptr);
+    auto* chart = dynamic_cast<game::ChartViewer*>(setB->GetViewerRoot());
     ASSERT_NE(chart, nullptr);
     ASSERT_TRUE(host.RunUntil([&] { return chart->CurrentState() == 4; }, 600)) << chart->CurrentState();
     EXPECT_EQ(chart->MapView()->GetCurrentGroup(), 1);
     EXPECT_EQ(chart->MapView()->GetLoadedMapId(), 1);
-    auto* guide = eng::FindObjectOfType<game::ChartPanel>();
+    const auto guideEntry = setB->FindEntry(game::SceneSetControllerB::Data().sceneNames[3]);
+    ASSERT_NE(guideEntry, nullptr);
+    auto* guide = dynamic_cast<game::ChartPanel*>(guideEntry->root.get());
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->Viewer(), chart);
     EXPECT_FALSE(guide->View()->Lists(game::ChartPanelView::kPageEntry))

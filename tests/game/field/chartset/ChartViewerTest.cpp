@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Find.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "game/field/chartset/ChartMapView.h"
 #include "game/field/chartset/ChartMarker.h"
@@ -25,6 +26,8 @@
 #include "game/system/scenes/ChartSetKeys.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/sound/CommonSe.h"
+#include "game/system/sound/ISoundPlayback.h"
+#include "game/system/sound/SoundEntry.h"
 
 namespace {
 
@@ -105,12 +108,17 @@ protected:
         };
         return viewer;
     }
-    // Opens the chart on the group and waits until it browses.
+    // Opens the chart on the group and waits until it browses and has settled.
     bool Open(std::int32_t group) {
         auto parameters = std::make_shared<game::ParameterSet>();
         parameters->SetInt(game::ChartSetKeys::kViewerDestination, group);
         root->ChangeSetState(ChartViewer::kOwnState, parameters);
-        return host.RunUntil([&] { return viewer->CurrentState() == 4; }, 200);
+        if (!host.RunUntil([&] { return viewer->CurrentState() == 4; }, 200))
+            return false;
+        // Browsing forgets what was hovered once 0.2 s have passed; the tests point after that.
+        const float settled = eng::Time::time() + 0.3f;
+        return host.RunUntil([&] { return eng::Time::time() >= settled; }, 200);
+        return true;
     }
     // One frame with the action pressed (and held), as the input manager's forced action.
     void Press(std::int32_t action) {
@@ -125,11 +133,13 @@ protected:
         viewer->Pointer()->SetPosition({x, y});
         Frames(1);
     }
-    int SoundLines(std::int32_t id) {
-        const std::string text = "sound effect " + std::to_string(id) + " was not played";
+    // The sound effects of the id the sound manager plays now (each play is a playback of its own).
+    int EffectPlays(std::int32_t id) {
         int count = 0;
-        for (const eng::LogEntry& entry : console().entries())
-            count += entry.text.find(text) != std::string::npos ? 1 : 0;
+        sound->playbacks.ForEach([&](game::ISoundPlayback& playback) {
+            count += playback.Entry() != nullptr && playback.Entry()->Id() == id ? 1 : 0;
+            return true;
+        });
         return count;
     }
 
@@ -204,23 +214,24 @@ TEST_F(ChartViewerTest, ALockedFirstDestinationOpensTheFirstUnlockedOneAndNoneOp
 
 TEST_F(ChartViewerTest, ConfirmOpensTheDestinationsOnlyForAKnownSiteAndComingBackOnlyRevealsTheMap) {
     Destination(2, 1, 1);
-    AddSite(2, 0.0f, 0.0f, false, "unknown");
+    // The pointer starts at the origin, away from both.
+    AddSite(2, 30.0f, 0.0f, false, "unknown");
     AddSite(2, 100.0f, 0.0f, true, "Emberford");
     ASSERT_NE(BringUp(), nullptr);
     ASSERT_TRUE(Open(2));
 
-    PointAt(2.0f, 1.0f);
+    PointAt(32.0f, 1.0f);
     ASSERT_NE(viewer->HoveredMarker(), nullptr);
     EXPECT_EQ(viewer->Caption()->GetText(), "unknown");
     Press(ChartViewer::kDecideAction);
     Frames(2);
     EXPECT_EQ(viewer->CurrentState(), 4) << "an unknown site is not chosen";
-    EXPECT_EQ(SoundLines(game::CommonSe::Confirm), 0);
+    EXPECT_EQ(EffectPlays(game::CommonSe::Confirm), 0);
 
     PointAt(99.0f, 0.0f);
     EXPECT_EQ(viewer->Caption()->GetText(), "Emberford");
     Press(ChartViewer::kDecideAction);
-    EXPECT_EQ(SoundLines(game::CommonSe::Confirm), 1);
+    EXPECT_EQ(EffectPlays(game::CommonSe::Confirm), 1);
     ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 3; }, 120));
     const auto& parameters = root->GetParameters();
     ASSERT_NE(parameters, nullptr);
@@ -245,12 +256,13 @@ TEST_F(ChartViewerTest, ALinkIsChosenOnlyWhenItsNodeIsObtainedAndOpensTheRecordV
     have.obtained = true;
     missing->collectionEntry = &none;
     obtained->collectionEntry = &have;
-    AddLink(2, 0.0f, 0.0f, missing);
+    AddLink(2, 30.0f, 0.0f, missing);
     AddLink(2, 100.0f, 0.0f, obtained);
     ASSERT_NE(BringUp(), nullptr);
     ASSERT_TRUE(Open(2));
 
-    PointAt(0.0f, 0.0f);
+    PointAt(30.0f, 0.0f);
+    ASSERT_NE(viewer->HoveredMarker(), nullptr);
     EXPECT_FALSE(viewer->IsHoveredSelectable());
     EXPECT_EQ(viewer->Caption()->GetState(), game::ChartSiteCaption::kIdle) << "a link has no caption";
     Press(ChartViewer::kDecideAction);
@@ -276,7 +288,7 @@ TEST_F(ChartViewerTest, CancelPlaysTheCancelSoundOnceStopsTheMusicAndLeavesForTh
     ASSERT_EQ(sound->GetMusicChannelSoundId(0), game::RecordListController::kMusicId);
     Press(ChartViewer::kCancelAction);
     Frames(3);
-    EXPECT_EQ(SoundLines(game::CommonSe::Cancel), 1);
+    EXPECT_EQ(EffectPlays(game::CommonSe::Cancel), 1);
     EXPECT_EQ(viewer->CurrentState(), 6);
     EXPECT_FALSE(viewer->inputGate->IsEnabled());
     ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 1; }, 120));
@@ -316,6 +328,31 @@ TEST_F(ChartViewerTest, CreateParametersTakesTheNodesGroupOnlyOnceItsEntryIsObta
               -7);
 }
 
+TEST_F(ChartViewerTest, TheInputGateAnswersNothingWhileClosedAndClosingOnAHeldCancelEndsThePointersHold) {
+    auto* gate = eng::GameObject::Create("LoneGate")->AddComponent<game::PointerInputGate>();
+    auto* pointer = eng::GameObject::Create("LonePointer")->AddComponent<game::ChartPointer>();
+    gate->AddPointer(pointer);
+    input->SetForced(true);
+    input->SetForcedAction(&game::InputAction::Cancel);
+    EXPECT_FALSE(gate->IsPressed(ChartViewer::kCancelAction)) << "a gate starts closed";
+    gate->SetEnabled(true);
+    EXPECT_TRUE(gate->IsPressed(ChartViewer::kCancelAction));
+    EXPECT_TRUE(gate->IsHeld(ChartViewer::kCancelAction));
+    pointer->hold = true;
+    gate->SetEnabled(false);
+    EXPECT_FALSE(pointer->hold);
+    EXPECT_FALSE(gate->IsHeld(ChartViewer::kCancelAction));
+
+    // Closing while the cancel action is neither held nor released leaves the hold alone.
+    input->SetForcedAction(&game::InputAction::Decide);
+    gate->SetEnabled(true);
+    pointer->hold = true;
+    gate->SetEnabled(false);
+    EXPECT_TRUE(pointer->hold);
+    input->SetForced(false);
+    input->SetForcedAction(nullptr);
+}
+
 // --- the button guide -------------------------------------------------------------------------------------
 
 TEST_F(ChartViewerTest, TheGuideListsThePageEntryOnlyWhenMoreThanOneDestinationIsOpen) {
@@ -345,28 +382,29 @@ TEST_F(ChartViewerTest, TheGuidesSelectEntryFollowsTheHoveredPointAndIsDeadWitho
     game::ChartNode* node = AddNode(1);
     game::CollectionEntry none;
     node->collectionEntry = &none;
-    AddSite(2, 0.0f, 0.0f, false, "unknown");
-    AddLink(2, 50.0f, 0.0f, node);
+    AddSite(2, 30.0f, 0.0f, false, "unknown");
+    AddLink(2, 60.0f, 0.0f, node);
     AddSite(2, 100.0f, 0.0f, true, "known");
     ASSERT_NE(BringUp(), nullptr);
     auto* panel = eng::FindObjectOfType<game::ChartPanel>();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(Open(2));
 
-    for (float x : {0.0f, 50.0f}) {
+    for (float x : {30.0f, 60.0f}) {
         PointAt(x, 0.0f);
         Frames(1);
+        ASSERT_NE(viewer->HoveredMarker(), nullptr) << x;
         EXPECT_FALSE(panel->View()->Lists(game::ChartPanelView::kSelectEntry)) << x;
         EXPECT_FALSE(panel->View()->Click(game::ChartPanelView::kSelectEntry));
         panel->OnSelectEntry();
-        EXPECT_EQ(SoundLines(game::CommonSe::Confirm), 0);
+        EXPECT_EQ(EffectPlays(game::CommonSe::Confirm), 0);
         EXPECT_EQ(viewer->CurrentState(), 4);
     }
     PointAt(100.0f, 0.0f);
     Frames(1);
     ASSERT_TRUE(panel->View()->Lists(game::ChartPanelView::kSelectEntry));
     EXPECT_TRUE(panel->View()->Click(game::ChartPanelView::kSelectEntry));
-    EXPECT_EQ(SoundLines(game::CommonSe::Confirm), 1);
+    EXPECT_EQ(EffectPlays(game::CommonSe::Confirm), 1);
     ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 3; }, 120));
 }
 
@@ -379,7 +417,7 @@ TEST_F(ChartViewerTest, TheGuidesLeaveEntryPlaysTheCancelSoundEvenWithoutAViewer
     panel->SetupPanel();
     ASSERT_EQ(panel->Viewer(), nullptr);
     EXPECT_TRUE(panel->View()->Click(game::ChartPanelView::kLeaveEntry));
-    EXPECT_EQ(SoundLines(game::CommonSe::Cancel), 1);
+    EXPECT_EQ(EffectPlays(game::CommonSe::Cancel), 1);
     EXPECT_FALSE(panel->panelObject->activeSelf()) << "created hidden";
 
     auto* bare = eng::GameObject::CreateUI("NoCanvas")->AddComponent<game::ChartPanel>();
