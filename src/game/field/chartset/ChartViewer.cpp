@@ -477,6 +477,10 @@ eng::Routine ChartViewer::BrowseRoutine() {
     const eng::Ref<ChartViewer> self(this);
     if (!self || !self->HasStates())
         co_return;
+    // Coming back from a screen it opened (states 7 and 8 closed the gate) replays no build, so browsing
+    // opens the gate itself: otherwise no input would reach the chart again.
+    if (self->inputGate)
+        self->inputGate->SetEnabled(true);
     self->States().ChangeState(4);
     for (float waited = 0.0f; waited < kSettleSeconds;) {
         co_yield nullptr;

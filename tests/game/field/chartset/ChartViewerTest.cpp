@@ -245,6 +245,9 @@ TEST_F(ChartViewerTest, ConfirmOpensTheDestinationsOnlyForAKnownSiteAndComingBac
     EXPECT_TRUE(viewer->MapView()->IsRevealed());
     EXPECT_EQ(loads.size(), 1u);
     EXPECT_TRUE(fader->IsTransparent());
+    // The inputs reach the chart again.
+    Press(ChartViewer::kCancelAction);
+    ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 1; }, 120));
 }
 
 TEST_F(ChartViewerTest, ALinkIsChosenOnlyWhenItsNodeIsObtainedAndOpensTheRecordViewerOnTheChart) {
