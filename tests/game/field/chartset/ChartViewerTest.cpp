@@ -8,6 +8,8 @@
 
 #include "engine/core/Find.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/field/chartset/ChartMapView.h"
 #include "game/field/chartset/ChartMarker.h"
@@ -279,6 +281,23 @@ TEST_F(ChartViewerTest, ALinkIsChosenOnlyWhenItsNodeIsObtainedAndOpensTheRecordV
     const auto& parameters = root->GetParameters();
     EXPECT_EQ(parameters->Get<game::ChartNode*>(game::ChartSetKeys::kSelectedRecord), obtained);
     EXPECT_EQ(parameters->GetInt(game::ChartSetKeys::kViewMode, 0), 2);
+}
+
+TEST_F(ChartViewerTest, ThePointerFollowsTheMouseThroughTheChartsCamera) {
+    Destination(2, 1, 1);
+    AddSite(2, 0.0f, 0.0f, true, "near");
+    AddSite(2, 400.0f, 300.0f, true, "far");
+    ASSERT_NE(BringUp(), nullptr);
+    ASSERT_TRUE(Open(2));
+    eng::Camera* camera = viewer->MapView()->GetCamera();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_EQ(viewer->Pointer()->GetCamera(), camera);
+    // The screen point over the far site, as the camera stands after the reveal.
+    const eng::Vector3 screen = camera->WorldToScreenPoint({400.0f, 300.0f, 0.0f});
+    eng::InputScript::Current().MouseMove({screen.x, screen.y}, eng::Time::frameCount() + 1);
+    Frames(3);
+    ASSERT_NE(viewer->HoveredMarker(), nullptr);
+    EXPECT_EQ(viewer->Caption()->GetText(), "far");
 }
 
 TEST_F(ChartViewerTest, CancelPlaysTheCancelSoundOnceStopsTheMusicAndLeavesForTheList) {
