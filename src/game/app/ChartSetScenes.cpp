@@ -8,9 +8,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/app/MainSceneRoot.h"
 #include "game/app/SmallSceneRoots.h"
+#include "game/field/chartset/ChartPanel.h"
+#include "game/field/chartset/ChartViewer.h"
 #include "game/field/chartset/DestinationModeController.h"
 #include "game/field/chartset/EncounterPreviewModeController.h"
+#include "game/field/chartset/PointerInputGate.h"
 #include "game/field/chartset/PreviewScreen.h"
 #include "game/field/chartset/RecordListController.h"
 #include "game/field/chartset/RecordViewerController.h"
@@ -62,6 +66,22 @@ void BuildDestinations(eng::GameObject* root) {
         ChartSetChild(destinations->screenObject.get(), "DestinationPanel", true)->AddComponent<eng::Image>();
 }
 
+void BuildChartViewer(eng::GameObject* root) {
+    // The chart builds the sample's field maps, whose map objects have no appearance rows yet.
+    MainSceneRoot::InstallFallbackAppearance();
+    auto* viewer = root->AddComponent<ChartViewer>();
+    viewer->displayParent = ChartSetChild(root, "ChartDisplayParent", false)->transform();
+    viewer->mapRoot = ChartSetChild(root, "ChartMapRoot", false);
+    viewer->inputGate = ChartSetChild(root, "ChartInputGate", false)->AddComponent<PointerInputGate>();
+}
+
+void BuildChartPanel(eng::GameObject* root) {
+    auto* panel = root->AddComponent<ChartPanel>();
+    eng::GameObject* canvas = ChartSetChild(root, "ChartPanelCanvas", true);
+    panel->canvas = canvas->AddComponent<eng::Canvas>();
+    panel->panelObject = ChartSetChild(canvas, "ChartGuide", true);
+}
+
 void BuildEncounterPreview(eng::GameObject* root) {
     auto* preview = root->AddComponent<EncounterPreviewModeController>();
     eng::GameObject* canvas = ChartSetChild(root, "EncounterPreviewCanvas", true);
@@ -76,11 +96,17 @@ bool ChartSetScenes::Build(const std::string& sceneName, eng::GameObject* root) 
     if (found == names.end())
         return false;
     switch (found - names.begin()) {
+        case 0:
+            BuildChartViewer(root);
+            break;
         case 1:
             BuildRecordList(root);
             break;
         case 2:
             BuildDestinations(root);
+            break;
+        case 3:
+            BuildChartPanel(root);
             break;
         case 4:
             BuildRecordViewer(root);

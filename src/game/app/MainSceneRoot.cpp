@@ -141,11 +141,7 @@ eng::Routine MainSceneRoot::StartupTask2() {
                             kFieldSetUpFrameLimit));
         else
             FieldCommonTables::InstallLoaded();
-        // The sample has no appearance rows yet: a map object without one shows as a villager.
-        FieldObjectSeams::Current().appearanceName = [](std::int32_t id) {
-            std::optional<std::string> name = FieldObjectSeams::AppearanceNameOf(id);
-            return name.has_value() ? name : std::optional<std::string>(kFallbackAppearance);
-        };
+        InstallFallbackAppearance();
         field->SetOwner(this, this);
         field->Initialize();
         int frames = 0;
@@ -186,31 +182,16 @@ eng::Routine MainSceneRoot::StartupTask5() {
     Log::Instance().Write(LogLevel::General, "Main scene: ready");
 }
 
-bool MainSceneRoot::RequestFieldAssets(bool request) {
-    if (!AssetLoader::HasInstance())
-        return false;
-    AssetLoader& loader = *AssetLoader::Instance();
-    bool loaded = true;
-    enum class Kind { Prefab, Texture, Text };
-    const auto take = [&loader, &loaded, request](const std::string& group, const std::string& name,
-                                                  Kind kind) {
-        if (loader.IsLoadedByName(group, name))
-            return;
-        loaded = false;
-        if (request && kind == Kind::Text)
-            loader.TryLoadByName<eng::TextAsset>(group, name, false);
-        else if (request && kind == Kind::Texture)
-            loader.TryLoadByName<eng::Texture2D>(group, name, false);
-        else if (request)
-            loader.TryLoadByName<eng::GameObject>(group, name, false);
+void MainSceneRoot::InstallFallbackAppearance() {
+    // The sample has no appearance rows yet: a map object without one shows as a villager.
+    FieldObjectSeams::Current().appearanceName = [](std::int32_t id) {
+        std::optional<std::string> name = FieldObjectSeams::AppearanceNameOf(id);
+        return name.has_value() ? name : std::optional<std::string>(kFallbackAppearance);
     };
-    for (const auto& [group, name] : FieldMapBuilder::PrefabNames())
-        take(group, name, Kind::Prefab);
-    for (const auto& [group, name] : FieldMapBuilder::TextureNames())
-        take(group, name, Kind::Texture);
-    for (const char* name : {FieldCommonTables::kCommonObjectsName, FieldCommonTables::kPalettesName})
-        take(FieldCommonTables::kGroup, name, Kind::Text);
-    return loaded;
+}
+
+bool MainSceneRoot::RequestFieldAssets(bool request) {
+    return FieldMapBuilder::RequestResourceAssets(request);
 }
 
 void MainSceneRoot::Update() {

@@ -97,6 +97,9 @@ public:
     // Whether the map builder's prefabs and textures and the field's common tables are loaded; with request,
     // the loader is asked for each one that is not.
     static bool RequestFieldAssets(bool request);
+    // The map objects' appearance names the field's maps (and scene set B's chart, which builds them too)
+    // take: a record's own, else kFallbackAppearance.
+    static void InstallFallbackAppearance();
     eng::Routine ReturnRoutine();
     // Frees every fully loaded group of the object and asset group tables, then whatever nothing holds.
     void UnloadListedGroups();

@@ -5,6 +5,10 @@
 #include "engine/core/Console.h"
 #include "engine/core/Find.h"
 #include "game/app/BootTestSupport.h"
+#include "game/field/chartset/ChartMapView.h"
+#include "game/field/chartset/ChartPanel.h"
+#include "game/field/chartset/ChartPanelView.h"
+#include "game/field/chartset/ChartViewer.h"
 #include "game/field/chartset/EncounterPreviewModeController.h"
 #include "game/field/chartset/RecordListController.h"
 #include "game/field/chartset/RecordListView.h"
@@ -35,7 +39,8 @@ protected:
     }
 };
 
-TEST_F(ChartSetPlayTest, TheTitlesSceneEntryWalksSetBFromTheRecordListToTheEncounterPreviewAndBack) {
+TEST_F(ChartSetPlayTest,
+       TheTitlesSceneEntryWalksSetBFromTheRecordListThroughTheChartToTheEncounterPreviewAndBack) {
     boot_test::Boot(host);
     ASSERT_TRUE(host.RunUntil([&] { return LogHas("Title: the loading set is told 'Title' is up"); }, 1200));
     auto* title = eng::FindObjectOfType<game::TitleSceneController>();
@@ -49,6 +54,29 @@ TEST_F(ChartSetPlayTest, TheTitlesSceneEntryWalksSetBFromTheRecordListToTheEncou
     ASSERT_TRUE(host.RunUntil([&] { return list->CurrentState() == 2; }, 120)) << "the list fades in";
     ASSERT_EQ(list->View()->List().size(), 6u);
     game::ChartNode* rat = list->View()->List().front();
+
+    // The chart, on the rat: not yet obtained, so on the first destination, Emberford, whose field map the
+    // chart loads and builds in its own scene; its guide shows over it. Leaving goes back to the list.
+    list->OnPickedWithNumber(rat, 0);
+    ASSERT_TRUE(WaitForState(2));
+    const auto setB = game::SceneRegistry::Instance().GetCurrentControllerAs<game::SceneSetControllerB>();
+    ASSERT_NE(setB, nullptr);
+    auto* chart = dynamic_cast<game::ChartViewer*>(setB->GetViewerRoot());
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(host.RunUntil([&] { return chart->CurrentState() == 4; }, 600)) << chart->CurrentState();
+    EXPECT_EQ(chart->MapView()->GetCurrentGroup(), 1);
+    EXPECT_EQ(chart->MapView()->GetLoadedMapId(), 1);
+    const auto guideEntry = setB->FindEntry(game::SceneSetControllerB::Data().sceneNames[3]);
+    ASSERT_NE(guideEntry, nullptr);
+    auto* guide = dynamic_cast<game::ChartPanel*>(guideEntry->root.get());
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->Viewer(), chart);
+    EXPECT_FALSE(guide->View()->Lists(game::ChartPanelView::kPageEntry))
+        << "the sample's chart does not page";
+    guide->View()->Click(game::ChartPanelView::kLeaveEntry);
+    ASSERT_TRUE(WaitForState(1));
+    ASSERT_TRUE(host.RunUntil([&] { return list->CurrentState() == 2; }, 120));
+
     list->OnPickedForViewing(rat);
 
     // The record viewer, on the foe picked; choosing it opens its encounter preview.

@@ -9,6 +9,7 @@
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/field/chartset/ChartViewer.h"
 #include "game/field/chartset/RecordListView.h"
 #include "game/field/chartset/RecordViewerController.h"
 #include "game/state/chart/ChartAssetCache.h"
@@ -54,20 +55,6 @@ std::vector<const MasterRecord*> GroupedRows() {
     return rows;
 }
 
-// The chart's parameters for a node: the node, and the destination group its point-set keys give at the
-// index once its collection entry is obtained (group 1 otherwise, or when the index is outside them).
-std::shared_ptr<ParameterSet> ChartParameters(ChartNode* node, std::int32_t index) {
-    auto parameters = std::make_shared<ParameterSet>();
-    if (node == nullptr)
-        return parameters;
-    parameters->SetObject(ChartSetKeys::kSelectedRecord, node);
-    std::int32_t group = 1;
-    const bool obtained = node->collectionEntry != nullptr && node->collectionEntry->obtained;
-    if (obtained && index >= 0 && static_cast<std::size_t>(index) < node->pointSetKeys.size())
-        group = node->pointSetKeys[static_cast<std::size_t>(index)];
-    parameters->SetInt(ChartSetKeys::kViewerDestination, group);
-    return parameters;
-}
 }  // namespace
 
 std::shared_ptr<ParameterSet> RecordListController::CreateParameters(ChartNode* node) {
@@ -98,7 +85,7 @@ void RecordListController::AddStates(StateMachine<int>& states) {
     states.AddState(3, [this] {
         if (SoundManager::HasInstance())
             SoundManager::Instance()->PlayMusic(kMusicId, 0, kListMusicFadeSeconds);
-        OpenNext(kListChartState, ChartParameters(picked_, pickedNumber_), kLeaveFadeSeconds);
+        OpenNext(kListChartState, ChartViewer::CreateParameters(picked_, pickedNumber_), kLeaveFadeSeconds);
     });
     states.AddState(4, [this] {
         OpenNext(kListViewerState,

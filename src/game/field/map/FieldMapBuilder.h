@@ -363,6 +363,10 @@ public:
     static constexpr const char* kRenderEffectGroup = "field_render_effects";
     static const std::vector<std::pair<std::string, std::string>>& PrefabNames();
     static const std::vector<std::pair<std::string, std::string>>& TextureNames();
+    // Whether every prefab and texture LoadResources takes and the field's two common tables
+    // (FieldCommonTables) are loaded; with `request`, those not loaded are asked for. False without an asset
+    // loader.
+    static bool RequestResourceAssets(bool request);
 
     // Stores the holder and puts the parking object under it (made again when it was destroyed).
     void SetHolder(eng::Transform* holder);

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -16,6 +17,7 @@
 #include "game/field/actors/FieldCharacterObject.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/SpriteSetting.h"
+#include "game/field/map/FieldCommonTables.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapSeams.h"
 #include "game/field/map/FieldPrefabCopies.h"
@@ -148,6 +150,33 @@ const std::vector<std::pair<std::string, std::string>>& FieldMapBuilder::Texture
         return list;
     }();
     return names;
+}
+
+bool FieldMapBuilder::RequestResourceAssets(bool request) {
+    if (!AssetLoader::HasInstance())
+        return false;
+    AssetLoader& loader = *AssetLoader::Instance();
+    bool loaded = true;
+    enum class Kind { Prefab, Texture, Text };
+    const auto take = [&loader, &loaded, request](const std::string& group, const std::string& name,
+                                                  Kind kind) {
+        if (loader.IsLoadedByName(group, name))
+            return;
+        loaded = false;
+        if (request && kind == Kind::Text)
+            loader.TryLoadByName<eng::TextAsset>(group, name, false);
+        else if (request && kind == Kind::Texture)
+            loader.TryLoadByName<eng::Texture2D>(group, name, false);
+        else if (request)
+            loader.TryLoadByName<eng::GameObject>(group, name, false);
+    };
+    for (const auto& [group, name] : PrefabNames())
+        take(group, name, Kind::Prefab);
+    for (const auto& [group, name] : TextureNames())
+        take(group, name, Kind::Texture);
+    for (const char* name : {FieldCommonTables::kCommonObjectsName, FieldCommonTables::kPalettesName})
+        take(FieldCommonTables::kGroup, name, Kind::Text);
+    return loaded;
 }
 
 void FieldMapBuilder::SetHolder(eng::Transform* holder) {

@@ -9,6 +9,10 @@
 
 #include "game/state/save/CollectionEntry.h"
 
+namespace eng {
+class Object;
+}  // namespace eng
+
 namespace game {
 
 class MasterRecord;
@@ -56,6 +60,8 @@ struct ChartNode {
     bool paired = false;
     const CollectionEntry* collectionEntry = nullptr;
     std::vector<ChartNode*> linkedNodes;
+    // The node's picture once the chart has loaded it (the chart asset cache keeps it); null before.
+    eng::Object* asset = nullptr;
 
     void LinkNode(ChartNode* node) { linkedNodes.push_back(node); }
     // The node that stands for this one in lists: itself when it is a representative, else the first node
