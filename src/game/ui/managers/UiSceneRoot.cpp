@@ -17,11 +17,13 @@
 #include "game/system/tasks/CoroutineTask.h"
 #include "game/system/tasks/RunnerTask.h"
 #include "game/system/tasks/TaskRunner.h"
+#include "game/ui/managers/AnyInputWaiter.h"
 #include "game/ui/managers/CharacterPicker.h"
 #include "game/ui/managers/CountdownOverlayHost.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/FormationWidgetHost.h"
+#include "game/ui/managers/LinesDisplay.h"
 #include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
@@ -97,6 +99,7 @@ const std::vector<SceneLoadStep>& LoadSteps() {
         {"PanelOverlayHost", [] { return PanelOverlayHost::Instance()->LoadRoutine(); }},
         {"CountdownOverlayHost", [] { return CountdownOverlayHost::Instance()->LoadRoutine(); }},
         {"RecordTextWindow", [] { return RecordTextWindow::Instance()->InitRoutine(); }},
+        {"LinesDisplayHost", [] { return LinesDisplayHost::Instance()->LoadRoutine(); }},
     };
     return steps;
 }
@@ -115,6 +118,7 @@ const std::vector<FrameStep>& FrameSteps() {
         {"TextSequenceOverlay", [] { TextSequenceOverlay::Instance()->Tick(); }, nullptr},
         {"CharacterPicker", [] { CharacterPicker::Instance()->Tick(); }, nullptr},
         {"UiManagerK", [] { UiManagerK::Instance()->Tick(); }, nullptr},
+        {"AnyInputWaiter", [] { AnyInputWaiter::Instance()->Tick(); }, nullptr},
         {"ChoiceListWindow", [] { ChoiceListWindow::Instance()->Tick(); }, nullptr},
         {"UiScreenManager", [] { UiScreenManager::Instance()->Tick(); }, nullptr},
         {"SaveViewHost", [] { SaveViewHost::Instance()->Tick(); }, nullptr},
