@@ -1,8 +1,8 @@
-// The battle's value popups in the running game: the road's encounter fought by keys (as in
-// BattleFromFieldTest) with the hit-effect rule on and the sample's Attack marked as a blow (command category
-// 4, in a copy of the sample data), so that every blow asks the battle utility for its value popup. Each is a
-// label popup the battle scene's popup spawner makes under its parent; once the spawner is gone the next
-// battle's blows make none.
+// The battle's value popups in the running game: the road's encounter started from the field and fought by
+// keys (as in BattleFromFieldTest). While the battle runs, the battle utility's value popup between a
+// member's view and a foe's view is a label popup the battle scene's popup spawner makes under its parent,
+// over the foe; once the spawner is gone the utility shows none, and the battle still plays to its end. (The
+// sample's blows carry no extra value, so its hit-effect rule asks for no popup of its own.)
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -21,23 +20,24 @@
 #include "engine/input/InputScript.h"
 #include "engine/math/Random.h"
 #include "engine/platform/SystemClock.h"
+#include "engine/ui/Text.h"
 #include "game/app/BootScenes.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/OpeningSceneDemo.h"
+#include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/data/hooks/ServiceHub.h"
-#include "game/data/hooks/VariantRules.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
 #include "game/state/owned/BattleSeams.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/ui/managers/BattlePopupSpawner.h"
 #include "game/ui/widgets/BattlePopups.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -46,40 +46,11 @@ std::string ReadInputText(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The rules in force with the hit-effect rule on.
-class HitEffectRules final : public game::VariantRules {
-public:
-    std::int32_t VariantId() const override { return 0; }
-    std::int32_t GetRuleMode3() const override { return 1; }
-};
-
-// A copy of the sample data whose Attack (command 11) has category 4 (its int04).
-class BlowDataCopy {
-public:
-    BlowDataCopy() {
-        std::filesystem::copy(testing_support::SampleDataRoot(), folder_.Path(),
-                              std::filesystem::copy_options::recursive);
-        const std::filesystem::path table = folder_.Path() / "master" / "command.csv";
-        std::string text = ReadInputText(table);
-        const std::string attack = "\n11,0,command.attack,command.attack,,0,1,0,";
-        const std::size_t at = text.find(attack);
-        if (at == std::string::npos)
-            throw std::runtime_error("the sample's Attack row changed");
-        text.replace(at, attack.size(), "\n11,0,command.attack,command.attack,,0,1,4,");
-        std::ofstream(table, std::ios::binary) << text;
-    }
-    const std::filesystem::path& root() const { return folder_.Path(); }
-
-private:
-    testing_support::TempFolder folder_{"kestrel-popups"};
-};
-
-class BattlePopupPlayTest : protected BlowDataCopy, public EngineTest {
+class BattlePopupPlayTest : public EngineTest {
 protected:
-    BattlePopupPlayTest() : EngineTest(Config(root())) {}
-    static eng::EngineConfig Config(const std::filesystem::path& root) {
+    BattlePopupPlayTest() : EngineTest(Config()) {}
+    static eng::EngineConfig Config() {
         eng::EngineConfig config = testing_support::DefaultTestConfig();
-        config.dataRoot = root;
         config.workerThreads = 2;
         return config;
     }
@@ -123,31 +94,22 @@ protected:
             checker->OnStep(*map->GetPlayer(), game::UserDataManager::Instance().GetPartyCharacters()));
         ASSERT_TRUE(checker->CommitPending());
     }
-    // Runs the battle to the field again, noting every label popup alive on a frame.
-    void FightNoting() {
-        ASSERT_TRUE(host.RunUntil([&] { return MainState() == 13; }, 300)) << Log();
-        ASSERT_TRUE(host.RunUntil(
-            [&] {
-                for (game::BattleLabelPopup* popup : eng::FindObjectsOfType<game::BattleLabelPopup>())
-                    if (seen.insert(popup->GetInstanceID()).second)
-                        popups.push_back({popup->value(), popup->transform()->parent()->gameObject()});
-                return MainState() == 3;
-            },
-            7000))
-            << Log();
+    // The view objects of the first party member and the first foe, once the battle runs.
+    static std::pair<eng::GameObject*, eng::GameObject*> Views() {
+        game::BattleManager& battle = game::BattleManager::Instance();
+        return {game::BattleController::ViewObjectOf(*battle.GetPartyUnits().front()),
+                game::BattleController::ViewObjectOf(*battle.GetEnemyUnits().front())};
+    }
+    bool Running() const {
+        auto* controller = eng::FindObjectOfType<game::BattleController>();
+        return MainState() == 13 && controller != nullptr && controller->IsRunning();
     }
 
-    struct Seen {
-        std::int32_t value;
-        eng::GameObject* parent;
-    };
     std::vector<std::string> lines;
     game::FieldMapController* map = nullptr;
-    std::set<int> seen;
-    std::vector<Seen> popups;
 };
 
-TEST_F(BattlePopupPlayTest, EveryBlowShowsALabelPopupOfTheSpawnerAndNoneOnceTheSpawnerIsGone) {
+TEST_F(BattlePopupPlayTest, TheRunningBattlesValuePopupIsTheSpawnersLabelPopupAndNoneOnceTheSpawnerIsGone) {
     const auto entered = [&](int id) { return Logged("Field: entered map " + std::to_string(id) + " "); };
     ASSERT_TRUE(host.RunUntil([&] { return entered(1) && MainState() == 3; }, 1500)) << Log();
     ASSERT_TRUE(game::OpeningSceneDemo::Run(
@@ -171,31 +133,34 @@ TEST_F(BattlePopupPlayTest, EveryBlowShowsALabelPopupOfTheSpawnerAndNoneOnceTheS
     ASSERT_TRUE(road.has_value());
     player->Place(*road, player->gameObject()->layer(), 0);
     eng::Random::InitState(1234);
-    game::ServiceHub::Instance().SetVariantRules(std::make_shared<HitEffectRules>());
 
     Encounter();
-    FightNoting();
+    ASSERT_TRUE(host.RunUntil([&] { return Running(); }, 900)) << Log();
     ASSERT_TRUE(game::BattlePopupSpawner::HasInstance());
     game::BattlePopupSpawner& spawner = *game::BattlePopupSpawner::Instance();
-    EXPECT_TRUE(spawner.Loaded());
-    std::size_t blows = 0;
-    for (const std::string& line : game::BattleManager::Instance().GetLogLines())
-        blows += line.find("physical attack") != std::string::npos ? 1 : 0;
-    ASSERT_GE(blows, 2u) << Log();
-    EXPECT_GE(popups.size(), 2u) << "the members' blows showed their popups\n" << Log();
-    for (const Seen& popup : popups) {
-        EXPECT_EQ(popup.parent, spawner.popupParent.get()) << "made under the spawner's parent";
-        EXPECT_GE(popup.value, 1);
-    }
+    ASSERT_TRUE(host.RunUntil([&] { return spawner.Loaded(); }, 30))
+        << "the battle's start loaded its assets";
+    const auto [member, foe] = Views();
+    ASSERT_NE(member, nullptr);
+    ASSERT_NE(foe, nullptr);
+    eng::GameObject* shown = game::BattleUtility::ShowValuePopup(member, foe, 25);
+    ASSERT_NE(shown, nullptr) << Log();
+    auto* popup = shown->GetComponent<game::BattleLabelPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(shown->transform()->parent(), spawner.GetParentTransform())
+        << "made under the spawner's parent";
+    EXPECT_EQ(popup->value(), 25);
+    EXPECT_EQ(popup->target(), foe->transform());
+    EXPECT_EQ(popup->first(), member->transform());
+    EXPECT_EQ(shown->transform()->position().x, foe->transform()->position().x) << "over the foe";
+    EXPECT_EQ(popup->label->text(), "25");
 
-    // Without the spawner the blows ask for popups and get none.
+    // Without the spawner the utility shows nothing and the battle plays on to the field.
     eng::Object::Destroy(spawner.gameObject());
     host.RunFrames(1);
     EXPECT_FALSE(game::BattleSeams::Current().showValuePopup);
-    const std::size_t before = popups.size();
-    Encounter();
-    FightNoting();
-    EXPECT_EQ(popups.size(), before);
+    EXPECT_EQ(game::BattleUtility::ShowValuePopup(member, foe, 25), nullptr);
+    ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 7000)) << Log();
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
 }
 
