@@ -26,6 +26,7 @@
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/system/scenes/BattleModeController.h"
 #include "game/ui/managers/BattleGuidePanel.h"
+#include "game/ui/managers/BattlePopupSpawner.h"
 #include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/managers/PanelPrefabCopies.h"
 #include "game/ui/managers/ResultWindowHost.h"
@@ -136,6 +137,10 @@ void BattleScene::Build(eng::GameObject* root) {
         return found;
     };
     ui->AddComponent<BattleMenuDriver>()->host = eng::Ref<MenuWindowHost>(menu);
+
+    // The popups over the units; the battle's start runs the spawner's ready routine.
+    eng::GameObject* popups = BattleMenuLayout::Child(ui, "PopupLayer");
+    popups->AddComponent<BattlePopupSpawner>()->popupParent = eng::Ref<eng::GameObject>(popups);
 
     eng::GameObject* results = BattleMenuLayout::Child(ui, "ResultHost");
     auto* resultHost = results->AddComponent<ResultWindowHost>();

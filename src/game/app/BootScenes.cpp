@@ -67,12 +67,15 @@
 #include "game/ui/hosts/ContinueScreenHost.h"
 #include "game/ui/hosts/ViewerScreenHost.h"
 #include "game/ui/managers/ActorWindowHost.h"
+#include "game/ui/managers/AnyInputWaiter.h"
 #include "game/ui/managers/CharacterPicker.h"
 #include "game/ui/managers/ConfirmScreenManager.h"
 #include "game/ui/managers/CountdownOverlayHost.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/FormationWidgetHost.h"
+#include "game/ui/managers/InfoPanel.h"
+#include "game/ui/managers/LinesDisplay.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
@@ -186,6 +189,7 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<ScriptBattleStarter>();
     managers->AddComponent<RenameFlow>();
     managers->AddComponent<UiManagerK>();
+    managers->AddComponent<AnyInputWaiter>();
     managers->AddComponent<UiScreenManager>();
     managers->AddComponent<SaveViewHost>();
     managers->AddComponent<SaveViewHostB>();
@@ -194,6 +198,8 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<PanelOverlayHost>();
     managers->AddComponent<CountdownOverlayHost>();
     managers->AddComponent<RecordTextWindow>()->parent = popups;
+    managers->AddComponent<LinesDisplayHost>()->parent = popups;
+    managers->AddComponent<InfoPanelHost>()->parent = popups;
     managers->AddComponent<TimeLimitHud>();
     managers->AddComponent<UiPanelManager>();
     managers->AddComponent<UiManagerL>();

@@ -16,12 +16,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
@@ -63,7 +65,10 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/messages/FixedText.h"
 #include "game/ui/managers/AreaMapPrefabCopies.h"
+#include "game/ui/managers/BattlePopupSpawner.h"
 #include "game/ui/managers/CaptionBannerPanel.h"
+#include "game/ui/managers/InfoPanel.h"
+#include "game/ui/managers/LinesDisplay.h"
 #include "game/ui/managers/OptionListCopies.h"
 #include "game/ui/managers/PanelPrefabCopies.h"
 #include "game/ui/managers/PickListManager.h"
@@ -72,6 +77,7 @@
 #include "game/ui/managers/TextPanelOverlay.h"
 #include "game/ui/panels/EntryRow.h"
 #include "game/ui/panels/SlotEntryRow.h"
+#include "game/ui/widgets/BattlePopups.h"
 #include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/IconLabelView.h"
@@ -341,7 +347,33 @@ void BuildBattleMarker(eng::GameObject* root) {
     root->AddComponent<BattleMarker>();
 }
 
+void BuildInfoPanel(eng::GameObject* root) {
+    auto* panel = root->AddComponent<InfoPanel>();
+    panel->canvasGroup = root->AddComponent<eng::CanvasGroup>();
+    panel->content = PartChild(root, "Content");
+    eng::Ref<eng::GameObject>* templates[] = {&panel->headingTemplate, &panel->itemTemplate,
+                                              &panel->paragraphTemplate};
+    const char* names[] = {"HeadingTemplate", "ItemTemplate", "ParagraphTemplate"};
+    for (int kind = 0; kind < 3; ++kind) {
+        eng::GameObject* entry = PartChild(root, names[kind]);
+        entry->AddComponent<eng::Text>();
+        entry->SetActive(false);
+        *templates[kind] = entry;
+    }
+}
+
+// A popup over a battle unit with its digits label.
+template <class Popup>
+void BuildBattlePopup(eng::GameObject* root) {
+    auto* popup = root->AddComponent<Popup>();
+    popup->label = PartChild(root, "Digits")->AddComponent<eng::Text>();
+}
+
 eng::PrefabCatalog::Builder BattleBuilderOf(const std::string& group, const std::string& name) {
+    if (group == BattlePopupSpawner::kPopupGroup && name == BattlePopupSpawner::kNumberPopupName)
+        return BuildBattlePopup<BattleNumberPopup>;
+    if (group == BattlePopupSpawner::kPopupGroup && name == BattlePopupSpawner::kLabelPopupName)
+        return BuildBattlePopup<BattleLabelPopup>;
     if (group == BattleObjectSpawner::kPrefabGroup && name == BattleObjectSpawner::kPartyViewName)
         return BuildUnitView<PartyUnitView>;
     if (group == BattleObjectSpawner::kPrefabGroup && name == BattleObjectSpawner::kEnemyViewName)
@@ -417,6 +449,29 @@ void SamplePrefabs::RegisterParts() {
         if (builder && !address.empty() && !eng::PrefabCatalog::Contains(address) && !store.Exists(address))
             eng::PrefabCatalog::Register(address, std::move(builder));
     }
+    // The scene layer's lines display.
+    eng::ComponentCopiers::RegisterParts<LinesDisplay>({}, &LinesDisplay::label);
+    if (registry.Contains(LinesDisplayHost::kGroup, LinesDisplayHost::kPrefabName)) {
+        const std::string address =
+            registry.GetAddress(LinesDisplayHost::kGroup, LinesDisplayHost::kPrefabName);
+        if (!eng::PrefabCatalog::Contains(address) && !store.Exists(address) &&
+            !store.Exists(address + ".json"))
+            eng::PrefabCatalog::Register(address, [](eng::GameObject* root) {
+                root->AddComponent<LinesDisplay>()->label =
+                    PartChild(root, "Lines")->AddComponent<eng::Text>();
+            });
+    }
+    // The information panel: its canvas group, its content and a hidden labelled template per entry kind.
+    eng::ComponentCopiers::RegisterParts<InfoPanel>({}, &InfoPanel::canvasGroup, &InfoPanel::content,
+                                                    &InfoPanel::headingTemplate, &InfoPanel::itemTemplate,
+                                                    &InfoPanel::paragraphTemplate);
+    if (registry.Contains(InfoPanelHost::kDefaultGroup, InfoPanelHost::kPanelName)) {
+        const std::string address =
+            registry.GetAddress(InfoPanelHost::kDefaultGroup, InfoPanelHost::kPanelName);
+        if (!eng::PrefabCatalog::Contains(address) && !store.Exists(address) &&
+            !store.Exists(address + ".json"))
+            eng::PrefabCatalog::Register(address, BuildInfoPanel);
+    }
     const std::pair<const char*, eng::PrefabCatalog::Builder> parts[] = {{"ButtonPopup", BuildButtonPopup},
                                                                          {"ChoicePopup", BuildChoicePopup}};
     for (const auto& [name, builder] : parts) {
@@ -461,6 +516,7 @@ void SamplePrefabs::RegisterField() {
 }
 
 void SamplePrefabs::RegisterBattle() {
+    RegisterBattlePopupCopiers();
     // The battle effects, each described by its effect file.
     constexpr const char* kEffectGroup = "battle_effect";
     const ObjectRegistry& registry = ObjectRegistry::Instance();

@@ -34,6 +34,7 @@
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/BattlePopupSpawner.h"
 
 namespace game {
 
@@ -84,6 +85,11 @@ eng::Routine BattleController::CreateStartRoutine(std::function<void()> onDone) 
     if (!sceneObject)
         sceneObject = eng::Ref<eng::Object>(gameObject());
     BattleManager::Instance().Setup(sceneObject, enemyRoot);
+    // The popups' assets load beside the battle's start; their requests do nothing until they are ready.
+    if (BattlePopupSpawner::HasInstance()) {
+        const eng::Ref<BattlePopupSpawner>& popups = BattlePopupSpawner::Instance();
+        popups->StartCoroutine(popups->ReadyRoutine());
+    }
     BuildStateMachine();
     if (onDone)
         onDone();

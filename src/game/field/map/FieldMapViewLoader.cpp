@@ -14,6 +14,7 @@
 #include "game/field/map/MapDecoders.h"
 #include "game/field/map/MapDocumentReader.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/storage/TextCodec.h"
 #include "game/system/tasks/Task.h"
 
 namespace game {
@@ -294,18 +295,32 @@ void FieldMapViewLoader::RequestPart(const std::string& group, const std::string
     part.request->Start<eng::TextAsset>(group, assetName, false);
 }
 
-void FieldMapViewLoader::RequestPartList(const std::string& group, const std::vector<MapPartRef>& parts,
-                                         OnText onText,
-                                         const std::function<std::string(std::size_t)>& keyOfIndex) {
+void FieldMapViewLoader::RequestTextAssets(const std::string& group, const std::vector<MapPartRef>& parts,
+                                           OnText onText,
+                                           const std::function<std::string(std::size_t)>& keyOfIndex) {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const MapPartRef& part = parts[i];
+        // A missing entry still takes its index.
+        if (part.IsMissing())
+            continue;
         bool loaded = false;
-        if (part.HasInlineText()) {
+        if (part.HasInlineBase64() || part.HasInlineText()) {
+            std::string text = part.text;
+            if (part.HasInlineBase64()) {
+                try {
+                    text = TextCodec::FromBase64Utf8(part.inlineBase64);
+                } catch (const eng::FormatException& error) {
+                    // What the earlier entries registered stays; the load ends here.
+                    Fail(group, part.assetName,
+                         fmt::format("its inline text is not Base64 ({})", error.what()));
+                    return;
+                }
+            }
             // A later inline part of the same name takes the name's place; the earlier one's text was
             // already read, and would otherwise outlive the loader as an engine object.
             if (const auto it = textCache_.find(part.assetName); it != textCache_.end())
                 DropInlineText(it->second);
-            textCache_[part.assetName] = eng::TextAsset::Create(part.assetName, part.text);
+            textCache_[part.assetName] = eng::TextAsset::Create(part.assetName, text);
             (this->*onText)(group, part.assetName);
             loaded = true;
         } else {
@@ -332,8 +347,8 @@ void FieldMapViewLoader::StartStageOne(const std::string& group, const MapCatalo
         SetPartLoaded(kObjectMapKey, false);
         RequestPart(group, entry.objectMap, &FieldMapViewLoader::OnObjectMapText);
     }
-    RequestPartList(group, entry.subObjectMaps, &FieldMapViewLoader::OnSubObjectMapText,
-                    [](std::size_t i) { return std::string(kSubObjectMapKeyPrefix) + std::to_string(i); });
+    RequestTextAssets(group, entry.subObjectMaps, &FieldMapViewLoader::OnSubObjectMapText,
+                      [](std::size_t i) { return std::string(kSubObjectMapKeyPrefix) + std::to_string(i); });
 }
 
 void FieldMapViewLoader::OnTileMapText(const std::string& group, const std::string& assetName) {
@@ -394,7 +409,7 @@ void FieldMapViewLoader::StartStageTwo(const std::string& group, const MapCatalo
     request(entry.remapMap, &FieldMapViewLoader::OnRemapText);
     request(entry.variableMap, &FieldMapViewLoader::OnVariableText);
     request(entry.mapRecord, &FieldMapViewLoader::OnRecordText);
-    RequestPartList(group, entry.recordParts, &FieldMapViewLoader::OnRecordPartText, nullptr);
+    RequestTextAssets(group, entry.recordParts, &FieldMapViewLoader::OnRecordPartText, nullptr);
     request(entry.extraMap, &FieldMapViewLoader::OnExtraText);
     request(entry.overlayMap, &FieldMapViewLoader::OnOverlayText);
     request(entry.floorMap, &FieldMapViewLoader::OnFloorText);
@@ -403,8 +418,8 @@ void FieldMapViewLoader::StartStageTwo(const std::string& group, const MapCatalo
         QueueObjects(group, entry.objectMap);
     }
     QueueSubObjects(group);
-    RequestPartList(group, entry.routineParts, &FieldMapViewLoader::OnRoutineText, nullptr);
-    RequestPartList(group, entry.lazyParts, &FieldMapViewLoader::OnLazyText, nullptr);
+    RequestTextAssets(group, entry.routineParts, &FieldMapViewLoader::OnRoutineText, nullptr);
+    RequestTextAssets(group, entry.lazyParts, &FieldMapViewLoader::OnLazyText, nullptr);
 }
 
 void FieldMapViewLoader::QueueTileMesh(const std::string& group, const std::string& assetName) {

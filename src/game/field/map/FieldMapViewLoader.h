@@ -121,8 +121,13 @@ private:
     void CheckRequests();
     void AddRequest(PartRequest request);
     void RequestPart(const std::string& group, const std::string& assetName, OnText onText);
-    void RequestPartList(const std::string& group, const std::vector<MapPartRef>& parts, OnText onText,
-                         const std::function<std::string(std::size_t)>& keyOfIndex);
+    // Each present entry of the list in index order: a text carried inline (plain, or Base64 of UTF-8) is
+    // registered under the entry's name and its callback runs at once (done flag true); any other is
+    // requested (done flag false). The flag goes under the key selector's key for the index, or the
+    // entry's name, replacing an earlier one. Inline text that is not Base64 fails the load, naming the
+    // group and the entry; what the earlier entries registered stays.
+    void RequestTextAssets(const std::string& group, const std::vector<MapPartRef>& parts, OnText onText,
+                           const std::function<std::string(std::size_t)>& keyOfIndex);
     // Runs a callback; what it throws fails the load.
     void Guard(const std::string& group, const std::string& assetName, const std::function<void()>& fn);
     const MapCatalogEntry* CurrentEntry() const;

@@ -1,10 +1,14 @@
 #include "game/field/map/FieldPreloadSet.h"
 
+#include <algorithm>
 #include <exception>
+#include <typeinfo>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Object.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
 #include "game/field/map/FieldMapViewLoader.h"
@@ -37,32 +41,40 @@ void FieldPreloadSet::Clear() {
     mapView.reset();
 }
 
+std::string FieldPreloadSet::TypeNameOf(const IPreparable& item) {
+    return eng::detail::DemangledName(typeid(item));
+}
+
+void FieldPreloadSet::ReportForeignItem(const std::string& typeName) {
+    eng::Debug::LogError(fmt::format(
+        "FieldPreloadSet: a prepared item of type {} belongs to no list of this load; it is dropped",
+        typeName));
+}
+
 eng::Routine FieldPreloadSet::LoadPrototypes(std::shared_ptr<FieldPreloadSet> set) {
-    std::vector<std::shared_ptr<MapObjectPrototype>> pending;
+    PreparableList pending;
     const MasterData& data = *MasterData::Instance();
     if (const auto* records = data.GetAll<ObjectAssetGroupRecord>()) {
         for (const ObjectAssetGroupRecord& record : *records) {
             auto prototype = std::make_shared<MapObjectPrototype>();
             prototype->Setup(record);
-            AssetLoader::Instance()->EnqueueInit([prototype] { prototype->Init(); });
+            AssetLoader::Instance()->EnqueueInit([prototype] { prototype->Prepare(); });
             pending.push_back(std::move(prototype));
         }
     }
     co_yield nullptr;
+    PreparableList moved;
     while (!pending.empty()) {
-        std::erase_if(pending, [&](const std::shared_ptr<MapObjectPrototype>& prototype) {
-            if (!prototype->IsLoaded())
-                return false;
-            set->prototypes.push_back(prototype);
-            return true;
-        });
+        MoveReadyItems(pending, set->prototypes, moved);
         if (!pending.empty())
             co_yield nullptr;
     }
 }
 
 eng::Routine FieldPreloadSet::LoadSoundEntries(std::shared_ptr<FieldPreloadSet> set) {
-    std::vector<std::pair<std::int32_t, std::shared_ptr<AssetRequestBatch>>> pending;
+    PreparableList pending;
+    // The music each request loads, for the line of one that ends without it.
+    std::vector<std::pair<std::int32_t, std::shared_ptr<AssetRequestBatch>>> music;
     const MasterData& data = *MasterData::Instance();
     if (const auto* records = data.GetAll<Table50Record>()) {
         for (const Table50Record& record : *records) {
@@ -70,7 +82,15 @@ eng::Routine FieldPreloadSet::LoadSoundEntries(std::shared_ptr<FieldPreloadSet> 
             if (musicId == 0)
                 continue;
             try {
-                pending.emplace_back(musicId, SoundManager::Instance()->PreloadMusic(musicId));
+                std::shared_ptr<AssetRequestBatch> request = SoundManager::Instance()->PreloadMusic(musicId);
+                if (request == nullptr) {
+                    eng::Debug::LogError(fmt::format(
+                        "FieldPreloadSet: the field music {} did not load; the field starts without it",
+                        musicId));
+                    continue;
+                }
+                music.emplace_back(musicId, request);
+                pending.push_back(std::move(request));
             } catch (const std::exception& e) {
                 eng::Debug::LogError(
                     fmt::format("FieldPreloadSet: the field music {} is skipped: {}", musicId, e.what()));
@@ -78,19 +98,20 @@ eng::Routine FieldPreloadSet::LoadSoundEntries(std::shared_ptr<FieldPreloadSet> 
         }
     }
     co_yield nullptr;
+    PreparableList moved;
     while (!pending.empty()) {
-        std::erase_if(pending, [&](const auto& entry) {
-            const auto& [musicId, request] = entry;
-            if (request != nullptr && !request->IsDone())
-                return false;
-            if (request == nullptr || !SoundManager::Instance()->IsLoaded(SoundKind::Music, musicId))
-                eng::Debug::LogError(fmt::format(
-                    "FieldPreloadSet: the field music {} did not load; the field starts without it",
-                    musicId));
-            else
-                set->soundEntries.push_back(request);
-            return true;
-        });
+        MoveReadyItems(pending, set->soundEntries, moved);
+        // A request that finished without its music is not kept.
+        for (const std::shared_ptr<IPreparable>& item : moved) {
+            const auto entry = std::find_if(music.begin(), music.end(),
+                                            [&](const auto& pair) { return pair.second == item; });
+            if (entry == music.end() || SoundManager::Instance()->IsLoaded(SoundKind::Music, entry->first))
+                continue;
+            eng::Debug::LogError(
+                fmt::format("FieldPreloadSet: the field music {} did not load; the field starts without it",
+                            entry->first));
+            std::erase(set->soundEntries, entry->second);
+        }
         if (!pending.empty())
             co_yield nullptr;
     }

@@ -6,6 +6,7 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/system/assets/AssetGroupRequests.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/TwoLevelTable.h"
 #include "game/system/debug/FieldRunLists.h"
 
 namespace game {
@@ -155,13 +156,7 @@ void FieldSpriteEffectManager::UnloadExtra() {
 
 eng::Object* FieldSpriteEffectManager::Find(const ExtraTable* table, const std::string& group,
                                             const std::string& name) {
-    if (table == nullptr)
-        return nullptr;
-    const auto byGroup = table->find(group);
-    if (byGroup == table->end())
-        return nullptr;
-    const auto byName = byGroup->second.find(name);
-    return byName == byGroup->second.end() ? nullptr : byName->second.get();
+    return TwoLevelTable::GetNested<eng::Object>(table, group, name);
 }
 
 }  // namespace game

@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "game/core/IPreparable.h"
 #include "game/data/master/ObjectAssetGroupRecord.h"
 
 namespace game {
 
 // A map object kind the field keeps loaded while it runs, made from one object asset group record. So far
-// what the preload set needs of it: its record's id and asset group, and its loaded state once initialised.
-class MapObjectPrototype {
+// what the preload set needs of it: its record's id and asset group, and its loaded state once initialised
+// (prepared: ready).
+class MapObjectPrototype : public IPreparable {
 public:
     void Setup(const ObjectAssetGroupRecord& record) {
         id_ = record.GetId();
@@ -17,6 +19,9 @@ public:
     }
     void Init() { loaded_ = true; }
     bool IsLoaded() const { return loaded_; }
+    void Prepare() override { Init(); }
+    bool IsReady() override { return loaded_; }
+    void Release() override {}
     std::int32_t GetId() const { return id_; }
     const std::string& GetGroup() const { return group_; }
 

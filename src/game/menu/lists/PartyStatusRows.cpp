@@ -399,9 +399,14 @@ void CompactStatusRowView::Clear() {
 
 void CompactStatusRowView::Show() {
     Clear();
-    SetVisible(true);
+    ShowName();
+    ShowHpTexts();
+    ShowMp();
+    ShowGauge();
 }
 
+// Showing neither clears the row first nor shows the MP part: only the name, the three line texts and the
+// gauge (when the row has one).
 void CompactStatusRowView::SetVisible(bool on) {
     if (!on) {
         Clear();
@@ -409,7 +414,6 @@ void CompactStatusRowView::SetVisible(bool on) {
     }
     ShowName();
     ShowHpTexts();
-    ShowMp();
     ShowGauge();
 }
 

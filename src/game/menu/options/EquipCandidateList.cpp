@@ -94,8 +94,10 @@ void CandidateTextRow::ClearAndHide() {
 // --- the list
 // -----------------------------------------------------------------------------------------------
 
-void EquipCandidateList::Initialize(ItemCaptionLabel* caption, Preview preview, bool flag) {
+void EquipCandidateList::Initialize(ItemCaptionLabel* caption, Preview preview, bool flag,
+                                    std::int32_t openValue) {
     caption_ = caption;
+    openValue_ = openValue;
     onPreview_ = std::move(preview);
     flag_ = flag;
     UiExtensions::SetColorSafe(nameText.get(), UiColorTable::GetColor(UiColorTable::kNormalText));

@@ -104,7 +104,9 @@ public:
 
     using Preview = std::function<void(const OwnedCharacter&, const OwnedItem&, std::int32_t)>;
 
-    void Initialize(ItemCaptionLabel* caption, Preview preview, bool flag);
+    // The open value is the one the screen was opened with.
+    void Initialize(ItemCaptionLabel* caption, Preview preview, bool flag, std::int32_t openValue = 0);
+    std::int32_t openValue() const { return openValue_; }
     void ShowFor(std::int32_t memberIndex, std::int32_t slotKind);
     void Tick();
     void Decide();
@@ -149,6 +151,7 @@ private:
     ItemCaptionLabel* caption_ = nullptr;
     Preview onPreview_;
     bool flag_ = false;
+    std::int32_t openValue_ = 0;
     eng::Ref<MenuCursor> cursor_;
     RepeatTimer repeatTimer_;
     std::vector<EquipCandidate> candidates_;

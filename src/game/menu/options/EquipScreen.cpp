@@ -79,17 +79,18 @@ void EquipScreenLayout::Reset() {
 // --- set-up
 // -------------------------------------------------------------------------------------------------
 
-eng::Routine EquipScreen::SetupRoutine(MenuGuideHost* guideHost) {
-    return Setup(guideHost, false);
+eng::Routine EquipScreen::SetupRoutine(MenuGuideHost* guideHost, std::int32_t openValue) {
+    return Setup(guideHost, false, openValue);
 }
 
-eng::Routine EquipScreen::SetupRoutineHosted(MenuGuideHost* outerPanel) {
-    return Setup(outerPanel, true);
+eng::Routine EquipScreen::SetupRoutineHosted(MenuGuideHost* outerPanel, std::int32_t openValue) {
+    return Setup(outerPanel, true, openValue);
 }
 
-eng::Routine EquipScreen::Setup(MenuGuideHost* owner, bool hosted) {
+eng::Routine EquipScreen::Setup(MenuGuideHost* owner, bool hosted, std::int32_t openValue) {
     guide_ = owner;
     hosted_ = hosted;
+    openValue_ = openValue;
     BuildStates();
     layout.Initialize();
     co_yield nullptr;
@@ -170,7 +171,7 @@ void EquipScreen::SetupCandidateList() {
             if (statList)
                 statList->ShowComparison(character, item, kind);
         },
-        hosted_);
+        hosted_, openValue_);
     candidateList->onItemFitted = [this](std::int32_t before, std::int32_t candidate) {
         OnCandidateApplied(before, candidate);
     };

@@ -72,9 +72,10 @@ public:
     // Given by the menu: gives the menu its commands back before `closed` is raised.
     std::function<void()> reenableCommands;
 
-    // The set-up, one step a frame: as a page of the field menu, or inside another screen.
-    eng::Routine SetupRoutine(MenuGuideHost* guideHost);
-    eng::Routine SetupRoutineHosted(MenuGuideHost* outerPanel);
+    // The set-up, one step a frame: as a page of the field menu, or inside another screen. The open value is
+    // kept on the screen and handed to the candidate list in the third wiring step.
+    eng::Routine SetupRoutine(MenuGuideHost* guideHost, std::int32_t openValue = 0);
+    eng::Routine SetupRoutineHosted(MenuGuideHost* outerPanel, std::int32_t openValue = 0);
 
     void SetShown(bool shown);
     void SetMember(const EquipMemberArgs& args);
@@ -99,10 +100,13 @@ public:
     static std::int32_t OtherOfOneTwo(std::int32_t value) { return value == 1 ? 2 : 1; }
 
     int state() const { return states_ ? states_->CurrentKey() : kIdle; }
+    // Whether the machine is in a state (not before the last set-up step).
+    bool HasState() const { return states_ && states_->HasCurrentState(); }
     int requestedState() const { return requestedState_; }
     std::int32_t memberIndex() const { return memberIndex_; }
     std::int32_t slotKind() const { return slotKind_; }
     std::int32_t pageKind() const { return pageKind_; }
+    std::int32_t openValue() const { return openValue_; }
     bool hosted() const { return hosted_; }
     ChoicePopup* noticePopup() const { return notice_.get(); }
 
@@ -125,7 +129,7 @@ public:
     std::string TypeName() const override { return "options::EquipScreen"; }
 
 private:
-    eng::Routine Setup(MenuGuideHost* owner, bool hosted);
+    eng::Routine Setup(MenuGuideHost* owner, bool hosted, std::int32_t openValue);
     void BuildStates();
     void CreateStatList();
     void CreateCaptionLabel();
@@ -166,6 +170,7 @@ private:
     std::int32_t slotKind_ = 0;
     std::int32_t pageKind_ = 0;
     bool hosted_ = false;
+    std::int32_t openValue_ = 0;
     MenuGuideHost* guide_ = nullptr;
     std::function<void(bool)> focusHandler_;
     eng::Ref<ChoicePopup> notice_;

@@ -88,8 +88,8 @@ struct BattleSeams : Seam<BattleSeams> {
     // camera entry; reading either without them is a NullReferenceException.
     std::function<std::pair<std::int32_t, std::int32_t>(std::int32_t layer)> layerSize;
     std::function<float(std::int32_t cameraEntry)> cameraOrthographicSize;
-    // The battle popup manager's value popup of the object over the target, answering the object it spawned
-    // (null for none); nothing while none runs.
+    // The value popup of the object over the target, answering the popup's object: the hook the UI's battle
+    // popup spawner (BattlePopupSpawner::SpawnLabelPopup) fills when it wakes and empties when it goes.
     std::function<eng::GameObject*(std::int32_t value, eng::GameObject* object, eng::GameObject* target)>
         showValuePopup;
     // The battle's command window host; null while none runs.

@@ -23,11 +23,13 @@
 #include "game/ui/hosts/ContinueScreenSlot.h"
 #include "game/ui/hosts/ViewerScreenHost.h"
 #include "game/ui/managers/ActorWindowHost.h"
+#include "game/ui/managers/AnyInputWaiter.h"
 #include "game/ui/managers/CharacterPicker.h"
 #include "game/ui/managers/CountdownOverlayHost.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/FormationWidgetHost.h"
+#include "game/ui/managers/LinesDisplay.h"
 #include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
@@ -136,6 +138,7 @@ const std::vector<SceneLoadStep>& LoadSteps() {
          }},
         {"ActorWindowHost", [] { return ActorWindowHost::Instance()->LoadRoutine(); }},
         {"AssetScreenHost", [] { return AssetScreenHost::Instance()->LoadRoutine(); }},
+        {"LinesDisplayHost", [] { return LinesDisplayHost::Instance()->LoadRoutine(); }},
     };
     return steps;
 }
@@ -154,6 +157,7 @@ const std::vector<FrameStep>& FrameSteps() {
         {"TextSequenceOverlay", [] { TextSequenceOverlay::Instance()->Tick(); }, nullptr},
         {"CharacterPicker", [] { CharacterPicker::Instance()->Tick(); }, nullptr},
         {"UiManagerK", [] { UiManagerK::Instance()->Tick(); }, nullptr},
+        {"AnyInputWaiter", [] { AnyInputWaiter::Instance()->Tick(); }, nullptr},
         {"ChoiceListWindow", [] { ChoiceListWindow::Instance()->Tick(); }, nullptr},
         {"UiScreenManager", [] { UiScreenManager::Instance()->Tick(); }, nullptr},
         {"SaveViewHost", [] { SaveViewHost::Instance()->Tick(); }, nullptr},

@@ -175,6 +175,51 @@ TEST_F(FieldMapViewLoaderTest, InlinePartsLeaveNoTextBehind) {
     EXPECT_EQ(texts, 0);
 }
 
+TEST_F(FieldMapViewLoaderTest, PartsCarriedAsBase64AreDecodedAndRegisteredBeforeTheirCallbacks) {
+    // Base64 of {"width": 1, "height": 1, "cells": [9]}, of {"note": "Grüße"} (UTF-8), of {"layers": []},
+    // and an empty text, which counts as carried.
+    Start(R"({"name": "m",
+        "recordParts": [{"key": "coded", "assetName": "coded_record",
+            "inlineBase64": "eyJ3aWR0aCI6IDEsICJoZWlnaHQiOiAxLCAiY2VsbHMiOiBbOV19"}],
+        "lazyParts": [{"key": "notes", "assetName": "empty_notes", "inlineBase64": ""},
+                      {"key": "greeting", "assetName": "greeting", "inlineBase64": "eyJub3RlIjogIkdyw7zDn2UifQ=="}],
+        "subObjectMaps": [null, null, null, {"key": "s", "assetName": "sub3", "inlineBase64": "eyJsYXllcnMiOiBbXX0="}]})");
+    ASSERT_TRUE(Run());
+    ASSERT_TRUE(loader->IsDone()) << loader->GetFailure();
+    EXPECT_EQ(view->recordsByKey.at("coded")->cells, std::vector<int>{9});
+    ASSERT_NE(view->FindEntry("greeting"), nullptr);
+    EXPECT_EQ(view->FindEntry("greeting")->GetAsset()->text(), "{\"note\": \"Grüße\"}") << "read as UTF-8";
+    ASSERT_NE(view->FindEntry("notes"), nullptr);
+    EXPECT_EQ(view->FindEntry("notes")->GetAsset()->text(), "");
+    EXPECT_TRUE(loader->IsPartLoaded("empty_notes"));
+    // The fourth entry of the sub object maps is recorded under the selector's key for index 3 and read
+    // under its own name; the three missing ones before it are skipped and still count.
+    EXPECT_TRUE(loader->IsPartLoaded(std::string(FieldMapViewLoader::kSubObjectMapKeyPrefix) + "3"));
+    for (const char* index : {"0", "1", "2"})
+        EXPECT_FALSE(loader->HasPart(std::string(FieldMapViewLoader::kSubObjectMapKeyPrefix) + index));
+    EXPECT_EQ(view->objectsByKey.count("s"), 1u);
+    EXPECT_EQ(loader->RequestCount(), 0u) << "nothing carried is asked of the registry";
+}
+
+TEST_F(FieldMapViewLoaderTest, InlineTextThatIsNotBase64FailsTheLoadNamingTheEntryAndKeepsTheEarlierOnes) {
+    console().Clear();
+    Start(R"({"name": "m", "recordParts": [
+        {"key": "a", "assetName": "first", "inlineBase64": "eyJ3aWR0aCI6IDEsICJoZWlnaHQiOiAxLCAiY2VsbHMiOiBbOV19"},
+        {"key": "b", "assetName": "second", "inlineBase64": "not base64!"},
+        {"key": "c", "assetName": "third", "text": "{\"width\": 1, \"height\": 1, \"cells\": [3]}"}]})");
+    ASSERT_TRUE(Run());
+    EXPECT_TRUE(loader->IsFailed());
+    EXPECT_FALSE(view->isLoaded);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "FieldMapViewLoader"), 1u);
+    EXPECT_NE(loader->GetFailure().find("group 'test'"), std::string::npos) << loader->GetFailure();
+    EXPECT_NE(loader->GetFailure().find("part 'second'"), std::string::npos) << loader->GetFailure();
+    EXPECT_NE(loader->GetFailure().find("not Base64"), std::string::npos) << loader->GetFailure();
+    EXPECT_TRUE(loader->IsPartLoaded("first")) << "the entry before stays registered and recorded";
+    EXPECT_NO_THROW(loader->GetText("test", "first"));
+    EXPECT_FALSE(loader->HasPart("third")) << "the entries after it are not visited";
+    loader->Dispose();
+}
+
 TEST_F(FieldMapViewLoaderTest, TheCollisionSwitchDecidesBetweenCollisionCellsAndTheRemappedPart) {
     for (const int collisionSwitch : {0, 1}) {
         SCOPED_TRACE(collisionSwitch);

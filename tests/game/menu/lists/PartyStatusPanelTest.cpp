@@ -183,4 +183,31 @@ TEST_F(PartyStatusPanelTest, HighlightsAndMarkersFollowTheMember) {
     EXPECT_FALSE(panel->rows()[1]->view->marker->gameObject()->activeSelf());
 }
 
+TEST_F(PartyStatusPanelTest, ACompactRowShownVisibleKeepsItsTextsAndShowsNoMpPart) {
+    CompactStatusRow* row = MakeCompactRow(eng::GameObject::CreateUI("Rows"));
+    game::lists::CompactStatusRowView& view = *row->view;
+    const auto shown = [](const auto& part) { return part && part->gameObject()->activeSelf(); };
+    view.Clear();
+    view.SetName("Ada");
+    view.SetVisible(true);
+    EXPECT_TRUE(shown(view.nameText));
+    EXPECT_EQ(view.nameText->text(), "Ada") << "showing does not clear first";
+    EXPECT_TRUE(shown(view.hpText));
+    EXPECT_TRUE(shown(view.maxHpText));
+    EXPECT_TRUE(shown(view.hpLabel));
+    EXPECT_FALSE(shown(view.mpText)) << "the MP part stays hidden";
+    EXPECT_TRUE(shown(view.timeGauge));
+
+    view.Show();
+    EXPECT_TRUE(shown(view.mpText)) << "the full show does show it";
+    EXPECT_EQ(view.nameText->text(), "") << "and clears first";
+
+    view.SetVisible(false);
+    EXPECT_FALSE(shown(view.nameText));
+    eng::Object::DestroyImmediate(view.timeGauge->gameObject());
+    view.timeGauge = nullptr;
+    view.SetVisible(true);
+    EXPECT_TRUE(shown(view.hpLabel)) << "a row without a gauge shows its texts";
+}
+
 }  // namespace

@@ -120,6 +120,16 @@ protected:
     // The screen with its pages built in code: six slot rows, three stat rows (speed, spirit, magic
     // defence).
     void Build() {
+        BuildParts();
+        const eng::Coroutine setup = screen->StartCoroutine(screen->SetupRoutine(nullptr));
+        ASSERT_TRUE(host.RunUntil([&] { return setup.IsFinished(); }, 20));
+        screen->AddLeftHandler([this](const std::optional<game::EquipMemberArgs>& args) {
+            ++lefts;
+            leftWithArgs = args.has_value();
+        });
+        screen->AddClosedHandler([this] { ++closes; });
+    }
+    void BuildParts() {
         eng::GameObject* root = eng::GameObject::CreateUI("Equip");
         screen = root->AddComponent<EquipScreen>();
         screen->layout.caption = Label(root, "Caption");
@@ -201,14 +211,6 @@ protected:
         caption->part.text = Label(caption->gameObject(), "Text");
         caption->part.frame = Child(caption->gameObject(), "Frame");
         screen->captionLabel = caption;
-
-        const eng::Coroutine setup = screen->StartCoroutine(screen->SetupRoutine(nullptr));
-        ASSERT_TRUE(host.RunUntil([&] { return setup.IsFinished(); }, 20));
-        screen->AddLeftHandler([this](const std::optional<game::EquipMemberArgs>& args) {
-            ++lefts;
-            leftWithArgs = args.has_value();
-        });
-        screen->AddClosedHandler([this] { ++closes; });
     }
     void Open() {
         Build();
@@ -288,6 +290,27 @@ protected:
     int closes = 0;
     bool leftWithArgs = false;
 };
+
+TEST_F(EquipScreenTest, BothSetUpsHandTheOpenValueToTheCandidateListAndEnterAStateOnlyInTheirSeventhStep) {
+    for (const bool hosted : {false, true}) {
+        SCOPED_TRACE(hosted ? "hosted" : "page");
+        BuildParts();
+        const eng::Coroutine setup = screen->StartCoroutine(hosted ? screen->SetupRoutineHosted(nullptr, 37)
+                                                                   : screen->SetupRoutine(nullptr, 37));
+        for (int step = 1; step < 7; ++step) {
+            EXPECT_FALSE(screen->HasState()) << "step " << step;
+            EXPECT_FALSE(setup.IsFinished());
+            host.RunFrames(1);
+        }
+        EXPECT_TRUE(setup.IsFinished());
+        EXPECT_TRUE(screen->HasState());
+        EXPECT_EQ(screen->state(), EquipScreen::kIdle);
+        EXPECT_EQ(screen->openValue(), 37);
+        EXPECT_EQ(screen->candidateList->openValue(), 37);
+        EXPECT_EQ(screen->hosted(), hosted);
+        eng::Object::DestroyImmediate(screen->gameObject());
+    }
+}
 
 TEST_F(EquipScreenTest, TheSlotGridMovesByLineAndWrapsOnlyOnAFreshPress) {
     // Five active rows in two columns: 0 1 / 2 3 / 4.

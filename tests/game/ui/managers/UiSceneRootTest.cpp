@@ -24,11 +24,13 @@
 #include "game/ui/hosts/ContinueScreenHost.h"
 #include "game/ui/hosts/ViewerScreenHost.h"
 #include "game/ui/managers/ActorWindowHost.h"
+#include "game/ui/managers/AnyInputWaiter.h"
 #include "game/ui/managers/CharacterPicker.h"
 #include "game/ui/managers/CountdownOverlayHost.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/FormationWidgetHost.h"
+#include "game/ui/managers/LinesDisplay.h"
 #include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
@@ -97,12 +99,14 @@ protected:
         managers->AddComponent<game::TextSequenceOverlay>();
         managers->AddComponent<game::CharacterPicker>();
         managers->AddComponent<game::UiManagerK>();
+        managers->AddComponent<game::AnyInputWaiter>();
         managers->AddComponent<game::UiScreenManager>();
         managers->AddComponent<game::SaveViewHost>();
         managers->AddComponent<game::FadeViewHost>();
         managers->AddComponent<game::PanelOverlayHost>();
         managers->AddComponent<game::CountdownOverlayHost>();
         managers->AddComponent<game::RecordTextWindow>();
+        managers->AddComponent<game::LinesDisplayHost>();
         managers->AddComponent<game::UiPanelManager>();
         managers->AddComponent<game::UiManagerL>();
         managers->AddComponent<game::UiManagerM>();
@@ -159,8 +163,8 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
                      "load EventPanelManager",  "load TextSequenceOverlay",  "load CharacterPicker",
                      "load UiScreenManager",    "load SaveViewHost",         "load FadeViewHost",
                      "load PanelOverlayHost",   "load CountdownOverlayHost", "load RecordTextWindow",
-                     "load ContinueScreenHost", "load ViewerScreenHost",     "load ActorWindowHost",
-                     "load AssetScreenHost",    "start FormationWidgetHost"}));
+                     "load ContinueScreenHost", "load ViewerScreenHost",     "load ActorWindowHos, "load AssetScreenHost", "load LinesDisplayHost",
+"start FormationWidgetHost"}));
     for (const eng::Ref<eng::Canvas>& canvas : {root->canvasA, root->canvasB}) {
         EXPECT_EQ(canvas->gameObject()->layer(), UiSceneRoot::kHiddenLayer);
         EXPECT_EQ(canvas->worldCamera(), game::CameraManager::Instance()->GetCamera02().get());
@@ -179,11 +183,11 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
                       "tick TextPanelOverlay",     "tick PickListManager",     "tick SelectionLauncher",
                       "tick ResultPopupManager",   "tick SceneUiManager",      "tick EventPanelManager",
                       "tick TextSequenceOverlay",  "tick CharacterPicker",     "tick UiManagerK",
-                      "tick ChoiceListWindow",     "tick UiScreenManager",     "tick SaveViewHost",
-                      "tick FadeViewHost",         "tick PanelOverlayHost",    "tick CountdownOverlayHost",
-                      "tick UiPanelManager",       "tick UiManagerC",          "tick FormationWidgetHost",
-                      "tick ContinueScreenHost",   "tick ViewerScreenHost",    "tick ActorWindowHost",
-                      "tick AssetScreenHost",      "check UiManagerL",         "check UiManagerM",
+                      "tick AnyInputWaiter",       "tick ChoiceListWindow",    "tick UiScreenManager",
+                      "tick SaveViewHost",         "tick FadeViewHost",        "tick PanelOverlayHost",
+                      "tick CountdownOverlayHost", "tick UiPanelManager",      "tick UiManagerC",
+"tick ContinueScreenHost", "tick ViewerScreenHost", "tick ActorWindowHost", "tick AssetScreenHost",
+                      "tick FormationWidgetHost",  "check UiManagerL",         "check UiManagerM",
                       "check UiManagerN",          "check ProviderHolderA",    "check ProviderHolderB"};
     EXPECT_EQ(calls, frame);
     EXPECT_EQ(eng::GameObject::Find("Placeholder"), nullptr) << "the managers exist: the placeholder went";

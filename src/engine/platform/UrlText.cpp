@@ -1,0 +1,53 @@
+#include "engine/platform/UrlText.h"
+
+namespace eng {
+
+namespace {
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+constexpr std::int64_t kUrlTicksPerMillisecond = 10000;
+}  // namespace
+
+std::string UrlText::UnEscapeURL(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '+') {
+            out.push_back(' ');
+            continue;
+        }
+        if (c == '%' && i + 2 < text.size()) {
+            const int high = HexValue(text[i + 1]);
+            const int low = HexValue(text[i + 2]);
+            if (high >= 0 && low >= 0) {
+                out.push_back(static_cast<char>(high * 16 + low));
+                i += 2;
+                continue;
+            }
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+DateTime UrlText::FromUnixMilliseconds(std::int64_t milliseconds) {
+    static const std::int64_t epoch = DateTime(1970, 1, 1).ticks();
+    // The last tick of 9999-12-31.
+    static const std::int64_t last =
+        DateTime(9999, 12, 31, 23, 59, 59, 999).ticks() + (kUrlTicksPerMillisecond - 1);
+    const std::int64_t maxMilliseconds = (last - epoch) / kUrlTicksPerMillisecond;
+    const std::int64_t limited =
+        milliseconds < 0 ? 0 : (milliseconds > maxMilliseconds ? maxMilliseconds : milliseconds);
+    return DateTime(epoch + limited * kUrlTicksPerMillisecond);
+}
+
+}  // namespace eng
