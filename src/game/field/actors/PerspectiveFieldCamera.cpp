@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
@@ -37,7 +38,11 @@ PerspectiveFieldCamera::PerspectiveFieldCamera() {
     BuildStates();
 }
 
-PerspectiveFieldCamera::~PerspectiveFieldCamera() = default;
+PerspectiveFieldCamera::~PerspectiveFieldCamera() {
+    // A watched actor outlives the camera: its move handler must not call into it any more.
+    if (FieldActor* actor = watched_.get(); actor != nullptr && eng::Alive(actor))
+        actor->positionChanged = std::move(watchedPrevious_);
+}
 
 void PerspectiveFieldCamera::BuildStates() {
     if (viewMode_ != nullptr)
@@ -50,7 +55,7 @@ void PerspectiveFieldCamera::BuildStates() {
     viewMode_->AddState(0, [this] { ResetToFlat(); });
     for (std::int32_t mode : {1, 2})
         viewMode_->AddState(
-            mode, [this] { ShowRigChildren(); },
+            mode, [this] { ShowRigAndRefresh(); },
             [this] {
                 transition_->Update();
                 StepBlend();
@@ -112,7 +117,9 @@ void PerspectiveFieldCamera::ResetFieldOfViewRange() {
 }
 
 void PerspectiveFieldCamera::Suspend() {
+    UnwatchActor(watched_.get());
     targets_.clear();
+    targetSettings_.clear();
     collected_.clear();
     player_ = nullptr;
     focus_ = nullptr;
@@ -125,6 +132,12 @@ void PerspectiveFieldCamera::Teardown() {
     Suspend();
     billboards_.clear();
     UnregisterAllSprites();
+    // The backdrop holders were made for this camera: they go with its areas.
+    for (auto& [name, holder] : backdrops_)
+        if (holder && eng::Alive(holder.get())) {
+            holder->Release();
+            eng::Object::Destroy(holder->gameObject());
+        }
     backdrops_.clear();
     currentBackdrop_ = nullptr;
     areaRecords_.clear();
@@ -201,14 +214,33 @@ void PerspectiveFieldCamera::ApplyFloat(float value) {
 void PerspectiveFieldCamera::AddTarget(FieldActor* actor) {
     if (!eng::Alive(actor))
         throw eng::ArgumentException("The perspective camera was given no live actor to track");
-    if (!HasTarget(actor))
+    if (!HasTarget(actor)) {
         targets_.emplace_back(actor);
+        targetSettings_.push_back(0.0f);
+    }
 }
 
 void PerspectiveFieldCamera::RemoveTarget(FieldActor* actor) {
     const auto same = [actor](const eng::Ref<FieldActor>& held) { return held.get() == actor; };
-    std::erase_if(targets_, same);
+    // The settings stand beside their targets: both lose the same places.
+    for (std::size_t i = targets_.size(); i-- > 0;)
+        if (same(targets_[i])) {
+            targets_.erase(targets_.begin() + static_cast<std::ptrdiff_t>(i));
+            if (i < targetSettings_.size())
+                targetSettings_.erase(targetSettings_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     std::erase_if(collected_, same);
+}
+
+float PerspectiveFieldCamera::GetTargetSetting(std::int32_t index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= targetSettings_.size())
+        return 0.0f;
+    return targetSettings_[static_cast<std::size_t>(index)];
+}
+
+void PerspectiveFieldCamera::SetTargetSetting(std::int32_t index, float value) {
+    if (index >= 0 && static_cast<std::size_t>(index) < targetSettings_.size())
+        targetSettings_[static_cast<std::size_t>(index)] = value;
 }
 
 void PerspectiveFieldCamera::AddTargets(const std::vector<eng::Ref<FieldActor>>& actors, bool collect) {
@@ -255,25 +287,25 @@ void PerspectiveFieldCamera::DetachPlayer(FieldActor* player) {
     if (player != nullptr && player_.get() != player)
         return;
     player_ = nullptr;
-    // The flat view draws the player itself again: the main billboard lets it go.
+    // The flat view draws the player itself again: the main billboard lets it go, and so does the watch.
     if (mainBillboard_ != nullptr) {
         DetachMainListener();
         mainBillboard_->Detach();
     }
-}
-
-void PerspectiveFieldCamera::FocusOn(FieldActor* actor) {
-    focus_ = actor;
+    UnwatchActor(player);
 }
 
 void PerspectiveFieldCamera::SetArea(TransportManager* areaState, FieldActor* player) {
     area_ = areaState;
-    if (player != nullptr)
+    if (player != nullptr) {
         player_ = player;
+        WatchActor(player);
+    }
 }
 
 void PerspectiveFieldCamera::ClearArea() {
     area_ = nullptr;
+    UnwatchActor(watched_.get());
 }
 
 // --- view modes and transitions ---
@@ -699,6 +731,9 @@ void PerspectiveFieldCamera::ApplyRollToPlane() {
     while (r < 0.0f)
         r += 360.0f;
     r = std::fmod(r, 360.0f);
+    // An area that does not turn keeps its map upright (no area record: the roll stands).
+    if (const AreaRecord* record = GetCurrentAreaRecord(); record != nullptr && !record->rotate)
+        r = 0.0f;
     eng::Material* material = plane->material();
     const float scaleX = material->GetTextureScale(eng::Shader::PropertyToID(kMainTexture)).x;
     material->SetFloat(kRotationFloat,
@@ -1036,16 +1071,16 @@ void PerspectiveFieldCamera::UpdateProjection(const eng::Vector3& scroll) {
 
 namespace {
 
-// The texture an area asset shows: a sprite's own texture, or the asset when it is a texture.
 eng::Texture* TextureOf(eng::Object* asset) {
-    if (auto* sprite = dynamic_cast<eng::Sprite*>(asset))
-        return sprite->texture();
-    return dynamic_cast<eng::Texture*>(asset);
+    return PerspectiveFieldCamera::AreaTextureOf(asset);
 }
 
 eng::Vector2 TextureSizeOf(const eng::Texture* texture) {
     if (const auto* image = dynamic_cast<const eng::Texture2D*>(texture))
         return {static_cast<float>(image->width()), static_cast<float>(image->height())};
+    // A backdrop holder's picture is the texture its effect camera renders into.
+    if (const auto* target = dynamic_cast<const eng::RenderTexture*>(texture))
+        return {static_cast<float>(target->width()), static_cast<float>(target->height())};
     return {};
 }
 
@@ -1060,6 +1095,12 @@ eng::Material* PlaneMaterial(eng::Renderer* plane, const char* which) {
 }
 
 }  // namespace
+
+eng::Texture* PerspectiveFieldCamera::AreaTextureOf(eng::Object* asset) {
+    if (auto* sprite = dynamic_cast<eng::Sprite*>(asset))
+        return sprite->texture();
+    return dynamic_cast<eng::Texture*>(asset);
+}
 
 const PerspectiveFieldCamera::AreaRecord* PerspectiveFieldCamera::GetCurrentAreaRecord() const {
     for (const AreaRecord& record : areaRecords_)
