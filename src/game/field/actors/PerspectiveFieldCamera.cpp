@@ -29,6 +29,7 @@
 namespace game {
 
 namespace {
+eng::Material* PlaneMaterial(eng::Renderer* plane, const char* which);
 constexpr float kRadToDeg = 57.29578f;
 constexpr float kDegToRad = 1.0f / kRadToDeg;
 const float kTan30 = std::tan(30.0f * kDegToRad);
@@ -830,6 +831,25 @@ void PerspectiveFieldCamera::SetMainAltitude(float altitude) {
 
 float PerspectiveFieldCamera::GetMainAltitude() const {
     return mainBillboard_ != nullptr ? mainBillboard_->GetAltitude() : mainAltitude_;
+}
+
+void PerspectiveFieldCamera::ScrollSky(float value) {
+    if (CurvedScreenPlane* sky = Rig()->sky.get())
+        sky->Reshape(value, GetZoom(true));
+}
+
+void PerspectiveFieldCamera::SetSkyTexture(eng::Texture* texture, float scale) {
+    if (CurvedScreenPlane* sky = Rig()->sky.get())
+        sky->SetSource(texture, scale);
+}
+
+void PerspectiveFieldCamera::SetValue(int property, float value) {
+    PlaneMaterial(Rig()->mapPlane.get(), "map")->SetFloat(property, value);
+    if (CurvedScreenPlane* sky = Rig()->sky.get())
+        sky->SetFloat(property, value);
+    for (const SpriteEntry& entry : sprites_)
+        if (entry.actor)
+            entry.sprite->SetMaterialFloat(property, value);
 }
 
 void PerspectiveFieldCamera::SetRigChildrenActive(bool active) {

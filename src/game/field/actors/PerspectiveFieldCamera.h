@@ -455,6 +455,13 @@ public:
     // overlayB (alternate) or overlayA takes the sprite's texture.
     void SetOverlayFromSprite(const eng::Object* sprite, bool alternate);
 
+    // The sky's width factor (with the clamped zoom as its tilt) and its texture, scaled so that `scale`
+    // layer heights fill it.
+    void ScrollSky(float value);
+    void SetSkyTexture(eng::Texture* texture, float scale);
+    // The material float on the map plane, the sky and every registered sprite.
+    void SetValue(int property, float value);
+
     // The field map controller's names: the altitude range, the zoom, the plane lift (its getter reads
     // -6 x lift), the view roll about the offset, the main frame, the capture scale (the viewport's fit).
     void SetTiltRange(float low, float high) { SetAltitudeRange(low, high); }

@@ -124,6 +124,10 @@ TEST_F(PerspectiveAreaTest, RefreshingTheFilterModesReachesTheAreasMainTextures)
     EXPECT_EQ(north[1]->filterMode, eng::FilterMode::Bilinear) << "textures are bilinear until told";
     camera->SetOverlayFromSprite(south[2], true);
     EXPECT_EQ(camera->GetOverlayB(), south[2]);
+    // A material value reaches the map plane.
+    const int fade = eng::Shader::PropertyToID("_Fade");
+    camera->SetValue(fade, 0.5f);
+    EXPECT_EQ(MapMaterial()->GetFloat(fade), 0.5f);
 }
 
 // A backdrop holder's picture is the texture its effect renders into: the plane takes its size (5 units a
