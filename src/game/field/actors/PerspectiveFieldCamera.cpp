@@ -144,6 +144,7 @@ void PerspectiveFieldCamera::Teardown() {
     areaRecords_.clear();
     onBlendInFinished = nullptr;
     onBlendOutFinished = nullptr;
+    colorFade_ = nullptr;
     if (PerspectiveCameraRig* rig = rig_.get()) {
         rig->Release();
         HideRigChildren();
@@ -560,7 +561,38 @@ void PerspectiveFieldCamera::ResetToFlat() {
 
 void PerspectiveFieldCamera::Tick() {
     viewMode_->Update();
+    if (colorFade_ != nullptr)
+        StepColorFade();
     ApplyRollToPlane();
+}
+
+void PerspectiveFieldCamera::StartColorFade(const ColorFadeSource& source) {
+    colorFade_ = std::make_unique<RunningColorFade>(RunningColorFade{source, 0.0f});
+}
+
+void PerspectiveFieldCamera::StopColorFade() {
+    colorFade_ = nullptr;
+}
+
+void PerspectiveFieldCamera::StepColorFade() {
+    if (colorFade_ == nullptr)
+        return;
+    const float seconds = colorFade_->source.seconds;
+    colorFade_->elapsed += eng::Time::deltaTime();
+    const float t = seconds > 0.0f ? eng::Mathf::Clamp01(colorFade_->elapsed / seconds) : 1.0f;
+    const float v = colorFade_->source.curve ? colorFade_->source.curve(t) : t;
+    const float k = eng::Mathf::Clamp01(v);
+    const eng::Color colour{
+        colorFrom_.r + (colorTo_.r - colorFrom_.r) * k, colorFrom_.g + (colorTo_.g - colorFrom_.g) * k,
+        colorFrom_.b + (colorTo_.b - colorFrom_.b) * k, colorFrom_.a + (colorTo_.a - colorFrom_.a) * k};
+    const CameraManager* cameras = CameraManager::HasInstance() ? CameraManager::Instance().get() : nullptr;
+    if (cameras != nullptr && cameras->cameras.size() > 20)
+        if (eng::Camera* background = cameras->GetCamera20().get())
+            background->backgroundColor = colour;
+    RigCamera()->backgroundColor = colour;
+    SetValue(eng::Shader::PropertyToID(kFadeFloat), v);
+    if (t >= 1.0f)
+        colorFade_ = nullptr;
 }
 
 // --- view geometry ---

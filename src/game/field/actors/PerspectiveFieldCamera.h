@@ -455,6 +455,24 @@ public:
     // overlayB (alternate) or overlayA takes the sprite's texture.
     void SetOverlayFromSprite(const eng::Object* sprite, bool alternate);
 
+    // --- the colour fade between the area's normal and alternate sets ---
+    // What a fade is made from: its length in seconds (0 or less ends on the first step) and its curve over
+    // the normalised time (none: linear).
+    struct ColorFadeSource {
+        float seconds = 1.0f;
+        std::function<float(float)> curve;
+    };
+    static constexpr const char* kFadeFloat = "_Fade";
+    // A new fade from the source, started (a running one is replaced).
+    void StartColorFade(const ColorFadeSource& source);
+    // A running fade stops where it is.
+    void StopColorFade();
+    bool IsColorFading() const { return colorFade_ != nullptr; }
+    // One step of a running fade (Tick runs it): the background of camera 20 and the rig camera goes from
+    // colorFrom to colorTo by its value, which the map plane, sky and sprites take as the fade float; a fade
+    // at its end is dropped.
+    void StepColorFade();
+
     // The sky's width factor (with the clamped zoom as its tilt) and its texture, scaled so that `scale`
     // layer heights fill it.
     void ScrollSky(float value);
@@ -575,8 +593,13 @@ private:
     std::map<std::string, eng::Ref<FieldEffectRenderActor>> backdrops_;
     std::map<std::string, FieldActorView*> views_;
     eng::Ref<FieldEffectRenderActor> currentBackdrop_;
-    eng::Color colorFrom_;
-    eng::Color colorTo_;
+    eng::Color colorFrom_{1.0f, 1.0f, 1.0f, 1.0f};
+    eng::Color colorTo_{1.0f, 1.0f, 1.0f, 1.0f};
+    struct RunningColorFade {
+        ColorFadeSource source;
+        float elapsed = 0.0f;
+    };
+    std::unique_ptr<RunningColorFade> colorFade_;
 };
 
 }  // namespace game

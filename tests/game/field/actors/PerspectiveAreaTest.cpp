@@ -159,4 +159,39 @@ TEST_F(PerspectiveAreaTest, ABackdropHolderShowsItsRenderedPictureOnTheBackdropP
     EXPECT_FALSE(held) << "destroyed with the camera's areas";
 }
 
+// The colour fade runs from the normal set's colour to the alternate's (each its main texture's top-left
+// pixel) over its length, on the rig camera's background and as the planes' fade float, and ends there.
+TEST_F(PerspectiveAreaTest, TheColourFadeRunsFromTheNormalSetsColourToTheAlternates) {
+    north[0]->SetPixel(0, 179, eng::Color{1.0f, 0.0f, 0.0f, 1.0f});
+    south[0]->SetPixel(0, 179, eng::Color{0.0f, 0.0f, 1.0f, 1.0f});
+    camera->SelectArea("north", false);
+    camera->SelectArea("south", true);
+    camera->StartColorFade({0.5f, nullptr});
+    const eng::Camera* rigCamera = camera->GetRig()->camera.get();
+    const int fade = eng::Shader::PropertyToID(PerspectiveFieldCamera::kFadeFloat);
+    for (int i = 0; i < 15; ++i) {
+        Frames(1);
+        camera->Tick();
+    }
+    EXPECT_NEAR(rigCamera->backgroundColor.r, 0.5f, 1e-3f) << "half-way after a quarter second";
+    EXPECT_NEAR(MapMaterial()->GetFloat(fade), 0.5f, 1e-3f);
+    for (int i = 0; i < 16 && camera->IsColorFading(); ++i) {
+        Frames(1);
+        camera->Tick();
+    }
+    EXPECT_FALSE(camera->IsColorFading());
+    EXPECT_EQ(rigCamera->backgroundColor.b, 1.0f);
+    EXPECT_EQ(MapMaterial()->GetFloat(fade), 1.0f);
+
+    // A stopped fade stays where it was.
+    camera->StartColorFade({1.0f, [](float t) { return 1.0f - t; }});
+    Frames(1);
+    camera->Tick();
+    camera->StopColorFade();
+    const float held = MapMaterial()->GetFloat(fade);
+    Frames(1);
+    camera->Tick();
+    EXPECT_EQ(MapMaterial()->GetFloat(fade), held);
+}
+
 }  // namespace
