@@ -29,7 +29,9 @@ PerspectiveCameraRig* PerspectiveCameraRig::Build(eng::Transform* parent) {
     rig->mapPlane = Child("PerspectiveMapPlane", counterPart->transform())->AddComponent<eng::MeshRenderer>();
     rig->backdropPlane =
         Child("PerspectiveBackdropPlane", counterPart->transform())->AddComponent<eng::MeshRenderer>();
-    rig->rigVisual = Child("PerspectiveRigVisual", root->transform())->AddComponent<FieldActorVisual>();
+    eng::GameObject* visual = Child("PerspectiveRigVisual", root->transform());
+    rig->rigVisual = visual->AddComponent<FieldActorVisual>();
+    visual->AddComponent<PerspectiveRigMember>();
     return rig;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "game/system/input/GroupMember.h"
 
 namespace game {
 
@@ -18,6 +20,13 @@ class FieldActorVisual;
 // view did, the plane that shows the map, the plane in front of it that shows an area's backdrop, the
 // perspective camera and the rig's own sprite visual (which takes the player's look while an actor is
 // watched). The perspective field camera shapes them; the rig only holds them.
+// What the rig visual takes part in the object group registry through while an actor is watched.
+class PerspectiveRigMember : public GroupMember {
+public:
+    std::int32_t GetCategoryMask() const override { return 1; }
+    std::string TypeName() const override { return "PerspectiveRigMember"; }
+};
+
 class PerspectiveCameraRig : public eng::MonoBehaviour {
 public:
     eng::Ref<CurvedScreenPlane> sky;

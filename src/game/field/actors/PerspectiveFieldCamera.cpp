@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
@@ -28,6 +29,7 @@
 namespace game {
 
 namespace {
+eng::Material* PlaneMaterial(eng::Renderer* plane, const char* which);
 constexpr float kRadToDeg = 57.29578f;
 constexpr float kDegToRad = 1.0f / kRadToDeg;
 const float kTan30 = std::tan(30.0f * kDegToRad);
@@ -37,7 +39,11 @@ PerspectiveFieldCamera::PerspectiveFieldCamera() {
     BuildStates();
 }
 
-PerspectiveFieldCamera::~PerspectiveFieldCamera() = default;
+PerspectiveFieldCamera::~PerspectiveFieldCamera() {
+    // A watched actor outlives the camera: its move handler must not call into it any more.
+    if (FieldActor* actor = watched_.get(); actor != nullptr && eng::Alive(actor))
+        actor->positionChanged = std::move(watchedPrevious_);
+}
 
 void PerspectiveFieldCamera::BuildStates() {
     if (viewMode_ != nullptr)
@@ -50,7 +56,7 @@ void PerspectiveFieldCamera::BuildStates() {
     viewMode_->AddState(0, [this] { ResetToFlat(); });
     for (std::int32_t mode : {1, 2})
         viewMode_->AddState(
-            mode, [this] { ShowRigChildren(); },
+            mode, [this] { ShowRigAndRefresh(); },
             [this] {
                 transition_->Update();
                 StepBlend();
@@ -112,7 +118,9 @@ void PerspectiveFieldCamera::ResetFieldOfViewRange() {
 }
 
 void PerspectiveFieldCamera::Suspend() {
+    UnwatchActor(watched_.get());
     targets_.clear();
+    targetSettings_.clear();
     collected_.clear();
     player_ = nullptr;
     focus_ = nullptr;
@@ -125,11 +133,18 @@ void PerspectiveFieldCamera::Teardown() {
     Suspend();
     billboards_.clear();
     UnregisterAllSprites();
+    // The backdrop holders were made for this camera: they go with its areas.
+    for (auto& [name, holder] : backdrops_)
+        if (holder && eng::Alive(holder.get())) {
+            holder->Release();
+            eng::Object::Destroy(holder->gameObject());
+        }
     backdrops_.clear();
     currentBackdrop_ = nullptr;
     areaRecords_.clear();
     onBlendInFinished = nullptr;
     onBlendOutFinished = nullptr;
+    colorFade_ = nullptr;
     if (PerspectiveCameraRig* rig = rig_.get()) {
         rig->Release();
         HideRigChildren();
@@ -201,14 +216,33 @@ void PerspectiveFieldCamera::ApplyFloat(float value) {
 void PerspectiveFieldCamera::AddTarget(FieldActor* actor) {
     if (!eng::Alive(actor))
         throw eng::ArgumentException("The perspective camera was given no live actor to track");
-    if (!HasTarget(actor))
+    if (!HasTarget(actor)) {
         targets_.emplace_back(actor);
+        targetSettings_.push_back(0.0f);
+    }
 }
 
 void PerspectiveFieldCamera::RemoveTarget(FieldActor* actor) {
     const auto same = [actor](const eng::Ref<FieldActor>& held) { return held.get() == actor; };
-    std::erase_if(targets_, same);
+    // The settings stand beside their targets: both lose the same places.
+    for (std::size_t i = targets_.size(); i-- > 0;)
+        if (same(targets_[i])) {
+            targets_.erase(targets_.begin() + static_cast<std::ptrdiff_t>(i));
+            if (i < targetSettings_.size())
+                targetSettings_.erase(targetSettings_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     std::erase_if(collected_, same);
+}
+
+float PerspectiveFieldCamera::GetTargetSetting(std::int32_t index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= targetSettings_.size())
+        return 0.0f;
+    return targetSettings_[static_cast<std::size_t>(index)];
+}
+
+void PerspectiveFieldCamera::SetTargetSetting(std::int32_t index, float value) {
+    if (index >= 0 && static_cast<std::size_t>(index) < targetSettings_.size())
+        targetSettings_[static_cast<std::size_t>(index)] = value;
 }
 
 void PerspectiveFieldCamera::AddTargets(const std::vector<eng::Ref<FieldActor>>& actors, bool collect) {
@@ -255,25 +289,25 @@ void PerspectiveFieldCamera::DetachPlayer(FieldActor* player) {
     if (player != nullptr && player_.get() != player)
         return;
     player_ = nullptr;
-    // The flat view draws the player itself again: the main billboard lets it go.
+    // The flat view draws the player itself again: the main billboard lets it go, and so does the watch.
     if (mainBillboard_ != nullptr) {
         DetachMainListener();
         mainBillboard_->Detach();
     }
-}
-
-void PerspectiveFieldCamera::FocusOn(FieldActor* actor) {
-    focus_ = actor;
+    UnwatchActor(player);
 }
 
 void PerspectiveFieldCamera::SetArea(TransportManager* areaState, FieldActor* player) {
     area_ = areaState;
-    if (player != nullptr)
+    if (player != nullptr) {
         player_ = player;
+        WatchActor(player);
+    }
 }
 
 void PerspectiveFieldCamera::ClearArea() {
     area_ = nullptr;
+    UnwatchActor(watched_.get());
 }
 
 // --- view modes and transitions ---
@@ -527,7 +561,38 @@ void PerspectiveFieldCamera::ResetToFlat() {
 
 void PerspectiveFieldCamera::Tick() {
     viewMode_->Update();
+    if (colorFade_ != nullptr)
+        StepColorFade();
     ApplyRollToPlane();
+}
+
+void PerspectiveFieldCamera::StartColorFade(const ColorFadeSource& source) {
+    colorFade_ = std::make_unique<RunningColorFade>(RunningColorFade{source, 0.0f});
+}
+
+void PerspectiveFieldCamera::StopColorFade() {
+    colorFade_ = nullptr;
+}
+
+void PerspectiveFieldCamera::StepColorFade() {
+    if (colorFade_ == nullptr)
+        return;
+    const float seconds = colorFade_->source.seconds;
+    colorFade_->elapsed += eng::Time::deltaTime();
+    const float t = seconds > 0.0f ? eng::Mathf::Clamp01(colorFade_->elapsed / seconds) : 1.0f;
+    const float v = colorFade_->source.curve ? colorFade_->source.curve(t) : t;
+    const float k = eng::Mathf::Clamp01(v);
+    const eng::Color colour{
+        colorFrom_.r + (colorTo_.r - colorFrom_.r) * k, colorFrom_.g + (colorTo_.g - colorFrom_.g) * k,
+        colorFrom_.b + (colorTo_.b - colorFrom_.b) * k, colorFrom_.a + (colorTo_.a - colorFrom_.a) * k};
+    const CameraManager* cameras = CameraManager::HasInstance() ? CameraManager::Instance().get() : nullptr;
+    if (cameras != nullptr && cameras->cameras.size() > 20)
+        if (eng::Camera* background = cameras->GetCamera20().get())
+            background->backgroundColor = colour;
+    RigCamera()->backgroundColor = colour;
+    SetValue(eng::Shader::PropertyToID(kFadeFloat), v);
+    if (t >= 1.0f)
+        colorFade_ = nullptr;
 }
 
 // --- view geometry ---
@@ -699,6 +764,9 @@ void PerspectiveFieldCamera::ApplyRollToPlane() {
     while (r < 0.0f)
         r += 360.0f;
     r = std::fmod(r, 360.0f);
+    // An area that does not turn keeps its map upright (no area record: the roll stands).
+    if (const AreaRecord* record = GetCurrentAreaRecord(); record != nullptr && !record->rotate)
+        r = 0.0f;
     eng::Material* material = plane->material();
     const float scaleX = material->GetTextureScale(eng::Shader::PropertyToID(kMainTexture)).x;
     material->SetFloat(kRotationFloat,
@@ -795,6 +863,25 @@ void PerspectiveFieldCamera::SetMainAltitude(float altitude) {
 
 float PerspectiveFieldCamera::GetMainAltitude() const {
     return mainBillboard_ != nullptr ? mainBillboard_->GetAltitude() : mainAltitude_;
+}
+
+void PerspectiveFieldCamera::ScrollSky(float value) {
+    if (CurvedScreenPlane* sky = Rig()->sky.get())
+        sky->Reshape(value, GetZoom(true));
+}
+
+void PerspectiveFieldCamera::SetSkyTexture(eng::Texture* texture, float scale) {
+    if (CurvedScreenPlane* sky = Rig()->sky.get())
+        sky->SetSource(texture, scale);
+}
+
+void PerspectiveFieldCamera::SetValue(int property, float value) {
+    PlaneMaterial(Rig()->mapPlane.get(), "map")->SetFloat(property, value);
+    if (CurvedScreenPlane* sky = Rig()->sky.get())
+        sky->SetFloat(property, value);
+    for (const SpriteEntry& entry : sprites_)
+        if (entry.actor)
+            entry.sprite->SetMaterialFloat(property, value);
 }
 
 void PerspectiveFieldCamera::SetRigChildrenActive(bool active) {
@@ -1036,16 +1123,16 @@ void PerspectiveFieldCamera::UpdateProjection(const eng::Vector3& scroll) {
 
 namespace {
 
-// The texture an area asset shows: a sprite's own texture, or the asset when it is a texture.
 eng::Texture* TextureOf(eng::Object* asset) {
-    if (auto* sprite = dynamic_cast<eng::Sprite*>(asset))
-        return sprite->texture();
-    return dynamic_cast<eng::Texture*>(asset);
+    return PerspectiveFieldCamera::AreaTextureOf(asset);
 }
 
 eng::Vector2 TextureSizeOf(const eng::Texture* texture) {
     if (const auto* image = dynamic_cast<const eng::Texture2D*>(texture))
         return {static_cast<float>(image->width()), static_cast<float>(image->height())};
+    // A backdrop holder's picture is the texture its effect camera renders into.
+    if (const auto* target = dynamic_cast<const eng::RenderTexture*>(texture))
+        return {static_cast<float>(target->width()), static_cast<float>(target->height())};
     return {};
 }
 
@@ -1060,6 +1147,12 @@ eng::Material* PlaneMaterial(eng::Renderer* plane, const char* which) {
 }
 
 }  // namespace
+
+eng::Texture* PerspectiveFieldCamera::AreaTextureOf(eng::Object* asset) {
+    if (auto* sprite = dynamic_cast<eng::Sprite*>(asset))
+        return sprite->texture();
+    return dynamic_cast<eng::Texture*>(asset);
+}
 
 const PerspectiveFieldCamera::AreaRecord* PerspectiveFieldCamera::GetCurrentAreaRecord() const {
     for (const AreaRecord& record : areaRecords_)

@@ -26,6 +26,7 @@ namespace game {
 
 class FieldActor;
 class FieldActorView;
+class FieldCharacterObject;
 class FieldEffectRenderActor;
 class TransportManager;
 struct FieldGraphic;
@@ -106,7 +107,7 @@ public:
     void ApplyTargetBounds(const std::string& key) override;
     const std::string& GetTargetKey() const { return targetKey_; }
     const std::string& GetBoundsKey() const { return boundsKey_; }
-    std::int32_t GetTargetSetting() const { return targetSetting_; }
+    std::int32_t GetTargetKeySetting() const { return targetSetting_; }
     // A keyed value of the view (the first value of a map is set to 0 on entry).
     void SetValue(const std::string& key, float value);
     // The value of the key; 0 for a key never set.
@@ -129,9 +130,14 @@ public:
     // Lets every target go (a new map's targets follow).
     void ClearTargets() {
         targets_.clear();
+        targetSettings_.clear();
         collected_.clear();
     }
     std::size_t GetTargetCount() const;
+    // The float setting of the registered target at the index (0 for an index without a target); setting one
+    // past the targets does nothing.
+    float GetTargetSetting(std::int32_t index) const;
+    void SetTargetSetting(std::int32_t index, float value);
     std::size_t GetCollectedCount() const { return collected_.size(); }
     // The state of every target marker (0 plain).
     void SetMarkerState(std::int32_t state) { markerState_ = state; }
@@ -144,11 +150,28 @@ public:
     // The other actors whose notices it follows while the view is tilted.
     void AttachActor(FieldActor* actor) { AddTarget(actor); }
     void DetachActor(FieldActor* actor) { RemoveTarget(actor); }
-    void FocusOn(FieldActor* actor);
+    // WatchAndAttachActor: the actor is watched and stands on the main billboard at once.
+    void FocusOn(FieldActor* actor) { WatchAndAttachActor(actor); }
     FieldActor* GetFocus() const { return focus_.get(); }
-    // The area the tilted view belongs to (its transports and the player); ClearArea drops it.
+    // The area the tilted view belongs to (its transports and the player): the player is watched. ClearArea
+    // drops the area and lets the watched actor go.
     void SetArea(TransportManager* areaState, FieldActor* player);
     void ClearArea();
+
+    // --- the watched actor ---
+    // The actor's moves put it on the main billboard again, its effect companion is hidden and the rig
+    // visual joins the object group registry (a previously watched actor is let go first). Nothing for none.
+    void WatchActor(FieldActor* actor);
+    // WatchActor, then the actor attached to the main billboard.
+    void WatchAndAttachActor(FieldActor* actor);
+    // The move handler removed (the actor's earlier handler back), its effect companion shown again while
+    // its body is active, the main billboard detached and the rig visual out of the registry. Nothing for an
+    // actor not watched.
+    void UnwatchActor(FieldActor* actor);
+    void OnWatchedActorChanged(FieldActor& sender);
+    FieldActor* GetWatchedActor() const { return watched_.get(); }
+    // The rig visual takes the appearance and is hidden at once.
+    void ReplaceMainAppearance(std::shared_ptr<FieldCharacterObject> appearance);
     TransportManager* GetArea() const { return area_; }
     void SetHighlight(bool on) { highlight_ = on; }
     bool IsHighlighted() const { return highlight_; }
@@ -302,10 +325,14 @@ public:
     // The map's area records (the first named like the target is the current one).
     void SetAreaRecords(std::vector<AreaRecord> records) { areaRecords_ = std::move(records); }
     const AreaRecord* GetCurrentAreaRecord() const;
+    // The texture an area asset shows: a sprite's own texture, or the asset when it is a texture.
+    static eng::Texture* AreaTextureOf(eng::Object* asset);
     // Area sprites (main, secondary, sky overlay) and backdrop holders by area name; a name registered
     // already keeps its first entry.
     void RegisterAreaSprites(const std::string& name, const AssetTriple& sprites);
+    // The camera owns the holders: Teardown destroys their objects.
     void RegisterBackdrop(const std::string& name, FieldEffectRenderActor* holder);
+    bool HasBackdrop(const std::string& name) const { return backdrops_.count(name) != 0; }
     bool HasAreaSprites(const std::string& name) const { return areaSprites_.count(name) != 0; }
     const AssetTriple* GetAreaSprites(const std::string& name) const;
     FieldEffectRenderActor* GetCurrentBackdrop() const;
@@ -419,6 +446,39 @@ public:
     void SetRigChildrenActive(bool active);
     void HideRigChildren() { SetRigChildrenActive(false); }
     void ShowRigChildren() { SetRigChildrenActive(true); }
+    // The tilted modes' entry: the rig shown, the main actor and the main billboard's visual shown at once,
+    // the filter modes applied again.
+    void ShowRigAndRefresh();
+    // The configured filter mode on the main billboard's sprites, the sky's texture, every area's main
+    // texture, every registered sprite and every billboard's sprites.
+    void RefreshFilterModes();
+    // overlayB (alternate) or overlayA takes the sprite's texture.
+    void SetOverlayFromSprite(const eng::Object* sprite, bool alternate);
+
+    // --- the colour fade between the area's normal and alternate sets ---
+    // What a fade is made from: its length in seconds (0 or less ends on the first step) and its curve over
+    // the normalised time (none: linear).
+    struct ColorFadeSource {
+        float seconds = 1.0f;
+        std::function<float(float)> curve;
+    };
+    static constexpr const char* kFadeFloat = "_Fade";
+    // A new fade from the source, started (a running one is replaced).
+    void StartColorFade(const ColorFadeSource& source);
+    // A running fade stops where it is.
+    void StopColorFade();
+    bool IsColorFading() const { return colorFade_ != nullptr; }
+    // One step of a running fade (Tick runs it): the background of camera 20 and the rig camera goes from
+    // colorFrom to colorTo by its value, which the map plane, sky and sprites take as the fade float; a fade
+    // at its end is dropped.
+    void StepColorFade();
+
+    // The sky's width factor (with the clamped zoom as its tilt) and its texture, scaled so that `scale`
+    // layer heights fill it.
+    void ScrollSky(float value);
+    void SetSkyTexture(eng::Texture* texture, float scale);
+    // The material float on the map plane, the sky and every registered sprite.
+    void SetValue(int property, float value);
 
     // The field map controller's names: the altitude range, the zoom, the plane lift (its getter reads
     // -6 x lift), the view roll about the offset, the main frame, the capture scale (the viewport's fit).
@@ -479,6 +539,10 @@ private:
     std::int32_t markerState_ = 0;
     eng::Ref<FieldActor> player_;
     eng::Ref<FieldActor> focus_;
+    eng::Ref<FieldActor> watched_;
+    // The watched actor's own move handler, called before the camera's and put back when it is let go.
+    std::function<void(FieldActor&)> watchedPrevious_;
+    std::vector<float> targetSettings_;
     eng::Ref<FieldActor> marker_;
     TransportManager* area_ = nullptr;
     bool highlight_ = false;
@@ -529,8 +593,13 @@ private:
     std::map<std::string, eng::Ref<FieldEffectRenderActor>> backdrops_;
     std::map<std::string, FieldActorView*> views_;
     eng::Ref<FieldEffectRenderActor> currentBackdrop_;
-    eng::Color colorFrom_;
-    eng::Color colorTo_;
+    eng::Color colorFrom_{1.0f, 1.0f, 1.0f, 1.0f};
+    eng::Color colorTo_{1.0f, 1.0f, 1.0f, 1.0f};
+    struct RunningColorFade {
+        ColorFadeSource source;
+        float elapsed = 0.0f;
+    };
+    std::unique_ptr<RunningColorFade> colorFade_;
 };
 
 }  // namespace game

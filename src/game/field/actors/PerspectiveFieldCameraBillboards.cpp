@@ -4,8 +4,13 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
+#include "game/field/actors/CurvedScreenPlane.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldActorVisual.h"
+#include "game/field/actors/FieldCharacter.h"
 #include "game/field/actors/FieldObjectData.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/system/input/GroupMember.h"
@@ -54,6 +59,112 @@ void PerspectiveFieldCamera::SetMainMotionSet(bool plain) {
     if (mainBillboard_ != nullptr)
         mainBillboard_->SetMotionSet(plain);
     SetMainFrame(mainFrameOffset_);
+}
+
+// --- the watched actor ---
+
+void PerspectiveFieldCamera::WatchActor(FieldActor* actor) {
+    if (actor == nullptr || !eng::Alive(actor))
+        return;
+    if (watched_.get() != actor) {
+        UnwatchActor(watched_.get());
+        watched_ = actor;
+        // The actor's own handler (if any) keeps being told first.
+        watchedPrevious_ = actor->positionChanged;
+        actor->positionChanged = [this, previous = watchedPrevious_](FieldActor& sender) {
+            if (previous)
+                previous(sender);
+            OnWatchedActorChanged(sender);
+        };
+    }
+    if (auto* character = dynamic_cast<FieldCharacter*>(actor))
+        character->HideEffect();
+    if (GroupMember* member = BillboardMemberOf(Rig()->rigVisual.get()))
+        ObjectGroupRegistry::Instance().Register(member);
+}
+
+void PerspectiveFieldCamera::WatchAndAttachActor(FieldActor* actor) {
+    focus_ = actor;
+    WatchActor(actor);
+    if (actor != nullptr && eng::Alive(actor) && mainBillboard_ != nullptr)
+        AttachMainActor(actor);
+}
+
+void PerspectiveFieldCamera::UnwatchActor(FieldActor* actor) {
+    if (actor == nullptr || watched_.get() != actor)
+        return;
+    if (eng::Alive(actor)) {
+        actor->positionChanged = std::move(watchedPrevious_);
+        if (auto* character = dynamic_cast<FieldCharacter*>(actor))
+            character->ShowEffect();
+    }
+    watchedPrevious_ = nullptr;
+    watched_ = nullptr;
+    if (mainBillboard_ != nullptr)
+        mainBillboard_->Detach();
+    if (rig_)
+        if (GroupMember* member = BillboardMemberOf(rig_->rigVisual.get()))
+            ObjectGroupRegistry::Instance().Unregister(member);
+}
+
+void PerspectiveFieldCamera::OnWatchedActorChanged(FieldActor& sender) {
+    if (mainBillboard_ == nullptr)
+        return;
+    FieldActor* actor =
+        sender.gameObject() != nullptr ? sender.gameObject()->GetComponent<FieldActor>() : nullptr;
+    if (actor == nullptr)
+        actor = &sender;
+    // The actor tells of every frame of a step: it is attached again only when the billboard holds another
+    // (attaching starts the billboard's altitude over from blend 0 and re-dresses its visual).
+    if (mainBillboard_->GetActor() != actor)
+        AttachMainActor(actor);
+}
+
+void PerspectiveFieldCamera::ReplaceMainAppearance(std::shared_ptr<FieldCharacterObject> appearance) {
+    FieldActorVisual* visual = Rig()->rigVisual.get();
+    if (visual == nullptr)
+        throw eng::NullReferenceException("The perspective camera's rig has no visual");
+    visual->ReplaceAppearance(std::move(appearance));
+    visual->FadeOut(0.0f);
+}
+
+// --- the rig's entry and the filter modes ---
+
+void PerspectiveFieldCamera::ShowRigAndRefresh() {
+    ShowRigChildren();
+    if (mainBillboard_ != nullptr) {
+        if (FieldActor* actor = mainBillboard_->GetActor())
+            actor->FadeIn(0.0f);
+        if (FieldActorVisual* visual = mainBillboard_->GetVisual())
+            visual->FadeIn(0.0f);
+    }
+    RefreshFilterModes();
+}
+
+void PerspectiveFieldCamera::RefreshFilterModes() {
+    const std::int32_t mode = spriteFilterMode_;
+    const auto filter = static_cast<eng::FilterMode>(mode);
+    if (mainBillboard_ != nullptr)
+        SetEntryFilterMode(*mainBillboard_, mode);
+    if (rig_ && rig_->sky && rig_->sky->material)
+        if (eng::Texture* texture = rig_->sky->material->GetTexture(kMainTexture))
+            texture->filterMode = filter;
+    for (const auto& [name, sprites] : areaSprites_)
+        if (eng::Texture* texture = AreaTextureOf(sprites[0].get()))
+            texture->filterMode = filter;
+    for (const SpriteEntry& entry : sprites_)
+        if (entry.actor)
+            ApplySpriteFilterMode(entry.sprite, mode);
+    for (const std::shared_ptr<PerspectiveBillboard>& billboard : billboards_)
+        SetEntryFilterMode(*billboard, mode);
+}
+
+void PerspectiveFieldCamera::SetOverlayFromSprite(const eng::Object* sprite, bool alternate) {
+    eng::Texture* texture = AreaTextureOf(const_cast<eng::Object*>(sprite));
+    if (alternate)
+        overlayB_ = texture;
+    else
+        overlayA_ = texture;
 }
 
 // --- the list ---

@@ -22,10 +22,12 @@
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/system/debug/FieldRunLists.h"
 
 namespace game {
 
 class FieldActorView;
+class FieldEffectRenderActor;
 class FieldActorViewPool;
 class FieldCharacterObject;
 struct FieldGraphic;
@@ -505,9 +507,13 @@ private:
     // Configures the camera manager's field camera set from the run's camera list (nothing without either):
     // each camera's asset triple and, for a camera naming a character row, the actor view of the row's text
     // key (its model registered with the pool when missing); the set's two assets; the first camera selected.
-    // KeyNotFoundException naming a character without a row, InvalidOperationException naming a view model
-    // that is not loaded.
+    // Every camera is an area of the tilted view: the camera takes the list's area records, and an area with
+    // a backdrop the holder made from the backdrop's prefab and material (an area registered already keeps
+    // its holder). KeyNotFoundException naming a character without a row or a backdrop id the list lacks,
+    // InvalidOperationException naming a view model, backdrop prefab or material that is not loaded.
     void ConfigureCameraSet();
+    FieldEffectRenderActor* CreateBackdropHolder(const FieldRunLists::CameraList& list,
+                                                 const FieldRunLists::CameraEntry& entry);
     // The ready view of the request's map; InvalidOperationException naming the map when there is none.
     const std::shared_ptr<FieldMapView>& ReadyViewOf(const Args& args) const;
     void ReleaseMapAssets(const std::string& groupName);

@@ -2,6 +2,7 @@
 // groups, and the factories that make parked objects from them.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/assets/TextAsset.h"
@@ -15,6 +16,7 @@
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldCameraSet.h"
 #include "game/field/actors/FieldCharacterObject.h"
+#include "game/field/actors/FieldEffectRenderActor.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/SpriteSetting.h"
 #include "game/field/map/FieldCommonTables.h"
@@ -271,15 +273,24 @@ void FieldMapBuilder::LoadResources(std::shared_ptr<FieldSpriteEffectManager> sp
 void FieldMapBuilder::ConfigureCameraSet() {
     const std::optional<FieldRunLists::CameraList>& list = FieldRunLists::Current().cameraList;
     // The camera manager's perspective camera takes the areas (none before the field's cameras exist).
-    FieldCameraSet* cameras =
+    PerspectiveFieldCamera* cameras =
         CameraManager::HasInstance() ? CameraManager::Instance()->GetPerspectiveCamera() : nullptr;
     if (!list.has_value() || cameras == nullptr)
         return;
+    // Each camera is an area of the tilted view: its record, its sprites and, with a backdrop, its holder.
+    std::vector<PerspectiveFieldCamera::AreaRecord> records;
+    records.reserve(list->entries.size());
+    for (const FieldRunLists::CameraEntry& entry : list->entries)
+        records.push_back({entry.key, entry.backdropId, entry.backdropOffsetX, entry.backdropOffsetY,
+                           entry.rotate, entry.margin});
+    cameras->SetAreaRecords(std::move(records));
     for (const FieldRunLists::CameraEntry& entry : list->entries) {
         FieldCameraSet::AssetTriple assets;
         for (std::size_t i = 0; i < assets.size(); ++i)
             assets[i] = GetRegistryAsset<eng::Object>(list->group, entry.assetNames[i]);
         cameras->RegisterAssets(entry.key, assets);
+        if (entry.backdropId > 0 && !cameras->HasBackdrop(entry.key))
+            cameras->RegisterBackdrop(entry.key, CreateBackdropHolder(*list, entry));
         if (entry.characterId <= 0)
             continue;
         const CharacterRecord* row = MasterData::HasInstance()
@@ -307,6 +318,28 @@ void FieldMapBuilder::ConfigureCameraSet() {
         cameras->ApplyTargetBounds(list->entries.front().key);
     }
     cameras->FinishSetUp();
+}
+
+FieldEffectRenderActor* FieldMapBuilder::CreateBackdropHolder(const FieldRunLists::CameraList& list,
+                                                              const FieldRunLists::CameraEntry& entry) {
+    const auto found =
+        std::find_if(list.backdrops.begin(), list.backdrops.end(),
+                     [&entry](const auto& backdrop) { return backdrop.id == entry.backdropId; });
+    if (found == list.backdrops.end())
+        throw eng::KeyNotFoundException(
+            fmt::format("FieldMapBuilder: camera '{}' names backdrop {}, which the camera list does not hold",
+                        entry.key, entry.backdropId));
+    const auto* prefab = GetRegistryAsset<eng::GameObject>(list.group, found->prefabName);
+    auto* material = GetRegistryAsset<eng::Material>(list.group, found->materialName);
+    if (prefab == nullptr || material == nullptr)
+        throw eng::InvalidOperationException(fmt::format(
+            "FieldMapBuilder: backdrop {} of camera '{}' needs '{}' and '{}' of '{}', which are not loaded",
+            entry.backdropId, entry.key, found->prefabName, found->materialName, list.group));
+    eng::GameObject* object = eng::GameObject::Create(fmt::format("Backdrop_{}", entry.key));
+    auto* holder = object->AddComponent<FieldEffectRenderActor>();
+    holder->materialTemplate = material;
+    holder->Setup(*prefab, entry.key, entry.backdropId, found->autoPlay, eng::TextureWrapMode::Clamp);
+    return holder;
 }
 
 eng::GameObject* FieldMapBuilder::RequirePrefab(const std::string& role) const {

@@ -1363,6 +1363,23 @@ public:
     eng::Vector3 SetPerspectiveCameraOffset(const eng::Vector3& position);
     eng::Vector3 SetPerspectiveScaleX(float x);
     void ShowCellAllowedState();
+    // The float setting of the perspective camera's registered target at the index: 0 without a camera or
+    // such a target; setting it does nothing without either.
+    float GetTargetSetting(std::int32_t index) const;
+    void SetTargetSetting(std::int32_t index, float value);
+    // What reports the screen divisor a view scale is shown with.
+    class ViewScaleTarget {
+    public:
+        virtual ~ViewScaleTarget() = default;
+        virtual std::int32_t GetDivisor() const = 0;
+    };
+    // The view scaled: the view size is screen layer 1's height by that height times the aspect (at most
+    // 64/27, the widest view shown). In a tilted mode the perspective camera takes the scale and the tilted
+    // map view a square of twice the view's diagonal times the scale; in mode 0 the flat map view takes the
+    // view size times the scale, and the screen shows layer 1 at (1, 1) x height x scale / divisor, centred.
+    // Both views centre on the rig's follow target plus the scroll, offset by the target's display point
+    // plus the scroll.
+    void ApplyViewScale(const ViewScaleTarget& target, float scale);
 
     // --- the view objects' display places (FieldMapControllerDisplay.cpp) ---
     // The current map's parallax factor by game object layer (a missing layer draws unscaled); none until

@@ -1,20 +1,27 @@
 // The field map controller's view modes: the flat view (0), the tilted view (1) and the zoomed tilted view
 // (2), what each switch changes, and the choice of a mode from a request, an area change or a load.
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/data/hooks/AreaRules.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldViewUtil.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/FieldFilterManager.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
+#include "game/system/input/GroupMember.h"
+#include "game/system/input/ObjectGroupRegistry.h"
 
 namespace game {
 
@@ -23,6 +30,8 @@ namespace {
 constexpr std::int32_t kPadWalkSlot = 0;
 constexpr std::int32_t kTiltedLayer = 4;
 constexpr std::int32_t kFlatLayer = 1;
+// 64:27, the widest view shown.
+constexpr float kWidestScaledAspect = 2.3703704f;
 
 CameraManager* Cameras() {
     return CameraManager::HasInstance() ? CameraManager::Instance().get() : nullptr;
@@ -55,9 +64,19 @@ void SwapViews(MapViewLayer* hidden, MapViewLayer* shown, const eng::Component* 
     if (shown == nullptr)
         return;
     shown->gameObject()->SetActive(true);
+    // The shown view carries on where the other one was.
+    if (hidden != nullptr)
+        shown->TakeOver(*hidden);
     if (rig != nullptr)
         shown->transform()->set_position(rig->transform()->position());
     shown->Refresh();
+}
+
+// The registry member of a map view's object, where it has one.
+void UnregisterView(const MapViewLayer* view) {
+    if (view != nullptr)
+        if (auto* member = view->gameObject()->GetComponent<GroupMember>())
+            ObjectGroupRegistry::Instance().Unregister(member);
 }
 
 bool IsTrackedKind(const FieldActor& actor) {
@@ -106,6 +125,11 @@ void FieldMapController::EnterPerspective() {
     SizeMainCamera(kTiltedLayer);
     SwapViews(flatMapView_.get(), tiltMapView_.get(), cameraFollow_.get());
     SetDisplayMode(true);
+    // The player moves as the current area sets it up (nothing without an area).
+    if (FieldActor* player = player_.get(); player != nullptr && areaState_ != nullptr) {
+        if (const TransportEntry* area = areaState_->GetCurrentEntry())
+            player->SetUpAreaMovement(area->kind, AreaSettingValue(area->id));
+    }
     PerspectiveFieldCamera* camera = GetPerspectiveCamera();
     if (camera != nullptr) {
         for (const auto& [key, actor] : actorsByKey_)
@@ -117,6 +141,9 @@ void FieldMapController::EnterPerspective() {
     viewMode_ = 1;
     for (const eng::Ref<eng::Component>& object : mapObjects_)
         ApplyLayerTextures(object.get());
+    // The shown view takes part in the object groups in place of the other.
+    UnregisterView(flatMapView_.get());
+    RegisterObject(tiltMapView_.get());
     if (camera != nullptr)
         camera->AttachPlayer(player_.get());
     if (layerTargets_ != nullptr)
@@ -155,7 +182,12 @@ void FieldMapController::LeavePerspective() {
     viewMode_ = 0;
     for (const eng::Ref<eng::Component>& object : mapObjects_)
         ApplyLayerTextures(object.get());
+    // The flat view draws the map's object layers again.
+    if (builder_ != nullptr)
+        builder_->SetLayersActive(true);
     SetAllActorsViewFlag(true);
+    RegisterObject(flatMapView_.get());
+    UnregisterView(tiltMapView_.get());
     if (camera != nullptr) {
         camera->DetachPlayer(player_.get());
         camera->Reset();
@@ -220,6 +252,51 @@ void FieldMapController::SetAllActorsViewFlag(bool flag) {
         apply(actor.get());
     for (const eng::Ref<eng::Component>& object : mapObjects_)
         apply(dynamic_cast<FieldActor*>(object.get()));
+}
+
+float FieldMapController::GetTargetSetting(std::int32_t index) const {
+    const PerspectiveFieldCamera* camera = GetPerspectiveCamera();
+    return camera != nullptr ? camera->GetTargetSetting(index) : 0.0f;
+}
+
+void FieldMapController::SetTargetSetting(std::int32_t index, float value) {
+    if (PerspectiveFieldCamera* camera = GetPerspectiveCamera())
+        camera->SetTargetSetting(index, value);
+}
+
+void FieldMapController::ApplyViewScale(const ViewScaleTarget& target, float scale) {
+    const ScreenManager& screens = ScreenManager::Instance();
+    const float h = screens.GetLayerSize(kFlatLayer).y;
+    const eng::Vector2 view{h * std::min(FieldViewUtil::GetAspectRatio(), kWidestScaledAspect), h};
+    // Both views centre on the follow target and take its display point as their offset, each with the
+    // scroll.
+    const MapCameraRig* rig = cameraFollow_.get();
+    const eng::Component* followed = rig != nullptr ? rig->target.get() : nullptr;
+    eng::Vector3 centre{scrollPosition_.x, scrollPosition_.y, 0.0f};
+    eng::Vector2 offset = scrollPosition_;
+    if (followed != nullptr) {
+        const eng::Vector3 at = followed->transform()->position();
+        centre = {at.x + scrollPosition_.x, at.y + scrollPosition_.y, at.z};
+        if (const auto* reporting = dynamic_cast<const ICameraTarget*>(followed))
+            offset = reporting->GetDisplayPoint() + scrollPosition_;
+    }
+    if (viewMode_ != 0) {
+        if (PerspectiveFieldCamera* camera = GetPerspectiveCamera())
+            camera->ApplyScale(nullptr, scale);
+        const float d = view.magnitude();
+        if (MapViewLayer* tilted = tiltMapView_.get())
+            tilted->SetView(eng::Vector2{d, d} * (2.0f * scale), centre, offset);
+        return;
+    }
+    if (MapViewLayer* flat = flatMapView_.get())
+        flat->SetView(view * scale, centre, offset);
+    const std::int32_t divisor = target.GetDivisor();
+    const float p = divisor != 0 ? h * scale / static_cast<float>(divisor) : 1.0f;
+    ScreenManager& screen = ScreenManager::Instance();
+    if (screen.GetCompositeMaterial() == nullptr)
+        return;
+    screen.SetDisplayMode(false, true);
+    screen.SetCompositeTextureTransform({p, p}, {(1.0f - p) * 0.5f, (1.0f - p) * 0.5f});
 }
 
 }  // namespace game

@@ -22,4 +22,15 @@ void MapViewLayer::Destroy() {
     eng::Object::Destroy(gameObject());
 }
 
+void MapViewLayer::TakeOver(const MapViewLayer& other) {
+    if (&other == this)
+        return;
+    tileState_ = other.tileState_;
+    layerEntries_ = other.layerEntries_;
+    followPoint_ = other.followPoint_;
+    displayPoint_ = other.displayPoint_;
+    markersActive_ = other.markersActive_;
+    ++takeOverCount_;
+}
+
 }  // namespace game

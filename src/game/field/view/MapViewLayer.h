@@ -70,6 +70,20 @@ public:
     virtual std::int32_t Query(std::int32_t /*a*/, std::int32_t /*b*/, std::int32_t /*c*/) const { return 0; }
     // Destroys the view's game object.
     virtual void Destroy();
+    // The view the field shows instead of `other` takes what the field set on it: its tile state, layer
+    // entries, follow and display points and whether its markers are on.
+    virtual void TakeOver(const MapViewLayer& other);
+    // The view's window: its size, the centre it draws around and the offset point (the follow target's
+    // display point plus the scroll).
+    virtual void SetView(const eng::Vector2& size, const eng::Vector3& centre, const eng::Vector2& offset) {
+        viewSize_ = size;
+        viewCentre_ = centre;
+        viewOffset_ = offset;
+    }
+    const eng::Vector2& GetViewSize() const { return viewSize_; }
+    const eng::Vector3& GetViewCentre() const { return viewCentre_; }
+    const eng::Vector2& GetViewOffset() const { return viewOffset_; }
+    std::int32_t GetTakeOverCount() const { return takeOverCount_; }
 
     FieldEntity* GetMap() const { return map_; }
     const std::shared_ptr<MapViewData>& GetData() const { return data_; }
@@ -94,6 +108,10 @@ private:
     std::array<bool, 8> layerEntries_{};
     MapViewTileState tileState_;
     eng::Ref<eng::Component> effect_;
+    eng::Vector2 viewSize_;
+    eng::Vector3 viewCentre_;
+    eng::Vector2 viewOffset_;
+    std::int32_t takeOverCount_ = 0;
 };
 
 // The view of the flat view mode.

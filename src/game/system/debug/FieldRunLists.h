@@ -37,16 +37,33 @@ struct FieldRunLists {
         std::int32_t mapId = 0;
         std::int32_t encounterLevel = 1;
     };
-    // A camera of the camera list: its key, the names of its three assets in the list's group and the
-    // character row whose actor view it shows (0: none).
+    // A camera of the camera list, which is also an area of the tilted view: its key (the area's name), the
+    // names of its three assets in the list's group (main, secondary and sky overlay sprites), the character
+    // row whose actor view it shows (0: none), its backdrop (an id of the list's backdrops, 0 or less: none)
+    // with the backdrop's pixel offset, whether the map plane turns with the view's roll, and the pixel rows
+    // shown above and below the 180-row view.
     struct CameraEntry {
         std::string key;
         std::array<std::string, 3> assetNames;
         std::int32_t characterId = 0;
+        std::int32_t backdropId = 0;
+        std::int32_t backdropOffsetX = 0;
+        std::int32_t backdropOffsetY = 0;
+        bool rotate = true;
+        std::int32_t margin = 0;
+    };
+    // A backdrop of the camera list: its id, the effect prefab and the display material (both in the list's
+    // group) its holder is made from, and whether the effect plays by itself.
+    struct BackdropEntry {
+        std::int32_t id = 0;
+        std::string prefabName;
+        std::string materialName;
+        bool autoPlay = false;
     };
     struct CameraList {
         std::string group;
         std::vector<CameraEntry> entries;
+        std::vector<BackdropEntry> backdrops;
     };
     // The sound a flyby of the object id plays during a pass.
     struct FlybySound {

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "game/field/actors/FieldCameraSet.h"
+#include "game/field/actors/FieldEffectRenderActor.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
 #include "support/EngineTest.h"
 
@@ -94,6 +98,100 @@ TEST_F(PerspectiveAreaTest, AnAreaWithoutABackdropHidesTheBackdropPlane) {
     EXPECT_EQ(camera->GetRig()->backdropPlane->material()->GetTexture(PerspectiveFieldCamera::kMainTexture),
               nullptr);
     camera->ShowBackdropHolder(true);  // nothing to show
+}
+
+// The map plane turns with the view's roll only in an area that turns.
+TEST_F(PerspectiveAreaTest, AnAreaThatDoesNotTurnKeepsThePlaneUpright) {
+    camera->SetAreaRecords({{"north", 0, 0, 0, false, 0}, {"south", 0, 0, 0, true, 0}});
+    camera->SetViewRoll(-30.0f, {0.0f, 0.0f});
+    for (const auto& [area, turns] : {std::pair{"north", false}, std::pair{"south", true}}) {
+        camera->SetTarget(area);
+        camera->ApplyRollToPlane();
+        const float rotation = MapMaterial()->GetFloat(PerspectiveFieldCamera::kRotationFloat);
+        if (turns)
+            EXPECT_GT(rotation, 0.0f) << area;
+        else
+            EXPECT_EQ(rotation, 0.0f) << area;
+    }
+}
+
+// The configured filter mode reaches every area's main texture (not its other two).
+TEST_F(PerspectiveAreaTest, RefreshingTheFilterModesReachesTheAreasMainTextures) {
+    camera->SetSpriteFilterMode(0);
+    camera->RefreshFilterModes();
+    EXPECT_EQ(north[0]->filterMode, eng::FilterMode::Point);
+    EXPECT_EQ(south[0]->filterMode, eng::FilterMode::Point);
+    EXPECT_EQ(north[1]->filterMode, eng::FilterMode::Bilinear) << "textures are bilinear until told";
+    camera->SetOverlayFromSprite(south[2], true);
+    EXPECT_EQ(camera->GetOverlayB(), south[2]);
+    // A material value reaches the map plane.
+    const int fade = eng::Shader::PropertyToID("_Fade");
+    camera->SetValue(fade, 0.5f);
+    EXPECT_EQ(MapMaterial()->GetFloat(fade), 0.5f);
+}
+
+// A backdrop holder's picture is the texture its effect renders into: the plane takes its size (5 units a
+// pixel) and the area's offset; the camera lets the holder go with its areas.
+TEST_F(PerspectiveAreaTest, ABackdropHolderShowsItsRenderedPictureOnTheBackdropPlane) {
+    eng::GameObject* prefab = eng::GameObject::Create("Dunes");
+    eng::GameObject* lens = eng::GameObject::Create("Lens");
+    lens->transform()->SetParent(prefab->transform(), false);
+    lens->AddComponent<eng::Camera>()->orthographicSize = 64.0f;
+    auto* holder = eng::GameObject::Create("Backdrop")->AddComponent<game::FieldEffectRenderActor>();
+    holder->materialTemplate = eng::Material::Create("Field/Effect", "Template");
+    holder->Setup(*prefab, "north", 4, false, eng::TextureWrapMode::Clamp);
+    camera->SetAreaRecords({{"north", 4, 32, 16, true, 0}});
+    camera->RegisterBackdrop("north", holder);
+    EXPECT_TRUE(camera->HasBackdrop("north"));
+    camera->ApplyBackdrop("north");
+    eng::Renderer* plane = camera->GetRig()->backdropPlane.get();
+    EXPECT_TRUE(plane->gameObject()->activeSelf());
+    EXPECT_EQ(camera->GetCurrentBackdrop(), holder);
+    EXPECT_EQ(plane->transform()->localScale(), (eng::Vector3{640.0f, 640.0f, 1.0f}));
+    const eng::Vector2 offset =
+        plane->material()->GetTextureOffset(eng::Shader::PropertyToID(PerspectiveFieldCamera::kMainTexture));
+    EXPECT_EQ(offset, (eng::Vector2{-32.0f / 128.0f, -16.0f / 128.0f}));
+
+    const eng::Ref<game::FieldEffectRenderActor> held(holder);
+    camera->Teardown();
+    EXPECT_FALSE(camera->HasBackdrop("north"));
+    Frames(1);
+    EXPECT_FALSE(held) << "destroyed with the camera's areas";
+}
+
+// The colour fade runs from the normal set's colour to the alternate's (each its main texture's top-left
+// pixel) over its length, on the rig camera's background and as the planes' fade float, and ends there.
+TEST_F(PerspectiveAreaTest, TheColourFadeRunsFromTheNormalSetsColourToTheAlternates) {
+    north[0]->SetPixel(0, 179, eng::Color{1.0f, 0.0f, 0.0f, 1.0f});
+    south[0]->SetPixel(0, 179, eng::Color{0.0f, 0.0f, 1.0f, 1.0f});
+    camera->SelectArea("north", false);
+    camera->SelectArea("south", true);
+    camera->StartColorFade({0.5f, nullptr});
+    const eng::Camera* rigCamera = camera->GetRig()->camera.get();
+    const int fade = eng::Shader::PropertyToID(PerspectiveFieldCamera::kFadeFloat);
+    for (int i = 0; i < 15; ++i) {
+        Frames(1);
+        camera->Tick();
+    }
+    EXPECT_NEAR(rigCamera->backgroundColor.r, 0.5f, 1e-3f) << "half-way after a quarter second";
+    EXPECT_NEAR(MapMaterial()->GetFloat(fade), 0.5f, 1e-3f);
+    for (int i = 0; i < 16 && camera->IsColorFading(); ++i) {
+        Frames(1);
+        camera->Tick();
+    }
+    EXPECT_FALSE(camera->IsColorFading());
+    EXPECT_EQ(rigCamera->backgroundColor.b, 1.0f);
+    EXPECT_EQ(MapMaterial()->GetFloat(fade), 1.0f);
+
+    // A stopped fade stays where it was.
+    camera->StartColorFade({1.0f, [](float t) { return 1.0f - t; }});
+    Frames(1);
+    camera->Tick();
+    camera->StopColorFade();
+    const float held = MapMaterial()->GetFloat(fade);
+    Frames(1);
+    camera->Tick();
+    EXPECT_EQ(MapMaterial()->GetFloat(fade), held);
 }
 
 }  // namespace

@@ -319,3 +319,87 @@ TEST_F(PerspectiveCameraBillboardTest, APlayerWithTheBillboardMotionsIsItsOwnBil
 }
 
 }  // namespace
+
+namespace {
+
+bool Registered(const game::GroupMember* member) {
+    const auto& all = game::ObjectGroupRegistry::Instance().GetAll();
+    return member != nullptr &&
+           std::any_of(all.begin(), all.end(), [member](const auto& held) { return held.get() == member; });
+}
+
+// A watched actor's moves put it on the player's billboard (its own handler still told first), and the rig
+// visual is a registry member while it is watched; letting it go gives the actor its handler back. Moves of
+// an actor already on the billboard keep the billboard's altitude: re-attaching would start it over.
+TEST_F(PerspectiveCameraBillboardTest, AWatchedActorsMovesPutItOnThePlayersBillboard) {
+    const game::GroupMember* rigMember =
+        camera->GetRig()->rigVisual->gameObject()->GetComponent<game::PerspectiveRigMember>();
+    ASSERT_NE(rigMember, nullptr);
+    BillboardActor* actor = MakeActor({16.0f, 16.0f, 0.0f});
+    int own = 0;
+    actor->positionChanged = [&own](game::FieldActor&) { ++own; };
+
+    camera->WatchActor(actor);
+    EXPECT_TRUE(Registered(rigMember));
+    EXPECT_EQ(camera->GetMainBillboard()->GetActor(), nullptr) << "watching alone attaches nothing";
+    actor->Place({32.0f, 16.0f, 0.0f}, 0, 0);
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(camera->GetMainBillboard()->GetActor(), actor);
+    camera->GetMainBillboard()->SetAltitude(77.0f);
+    actor->Place({48.0f, 16.0f, 0.0f}, 0, 0);
+    EXPECT_EQ(own, 2);
+    EXPECT_EQ(camera->GetMainBillboard()->GetAltitude(), 77.0f);
+
+    camera->UnwatchActor(actor);
+    EXPECT_FALSE(Registered(rigMember));
+    EXPECT_EQ(camera->GetMainBillboard()->GetActor(), nullptr);
+    EXPECT_EQ(camera->GetWatchedActor(), nullptr);
+    actor->Place({64.0f, 16.0f, 0.0f}, 0, 0);
+    EXPECT_EQ(own, 3) << "the actor's own handler is back";
+    EXPECT_EQ(camera->GetMainBillboard()->GetActor(), nullptr);
+    camera->UnwatchActor(actor);  // not watched: nothing
+}
+
+// The field's names for the watch: focusing attaches at once; the area's player is watched until the area
+// is let go; going flat (DetachPlayer) lets the watched player go too.
+TEST_F(PerspectiveCameraBillboardTest, FocusAndTheAreaWatchThePlayerUntilTheViewLetsItGo) {
+    const game::GroupMember* rigMember =
+        camera->GetRig()->rigVisual->gameObject()->GetComponent<game::PerspectiveRigMember>();
+    BillboardActor* player = MakeActor({16.0f, 16.0f, 0.0f});
+    BillboardActor* other = MakeActor({32.0f, 16.0f, 0.0f});
+
+    camera->FocusOn(player);
+    EXPECT_EQ(camera->GetMainBillboard()->GetActor(), player);
+    EXPECT_EQ(camera->GetWatchedActor(), player);
+    EXPECT_EQ(camera->GetFocus(), player);
+    // Watching another lets the first go.
+    camera->SetArea(nullptr, other);
+    EXPECT_EQ(camera->GetWatchedActor(), other);
+    EXPECT_FALSE(static_cast<bool>(player->positionChanged));
+    camera->ClearArea();
+    EXPECT_EQ(camera->GetWatchedActor(), nullptr);
+    EXPECT_FALSE(Registered(rigMember));
+
+    camera->AttachPlayer(player);
+    camera->FocusOn(player);
+    camera->DetachPlayer(player);
+    EXPECT_EQ(camera->GetWatchedActor(), nullptr);
+    EXPECT_FALSE(Registered(rigMember));
+    EXPECT_FALSE(static_cast<bool>(player->positionChanged));
+}
+
+// The tilted modes' entry shows the rig and the player on its billboard at once.
+TEST_F(PerspectiveCameraBillboardTest, EnteringATiltedModeShowsTheRigAndThePlayer) {
+    BillboardActor* player = MakeActor({16.0f, 16.0f, 0.0f});
+    camera->AttachPlayer(player);
+    player->FadeOut(0.0f);
+    camera->HideRigChildren();
+    camera->EnterPerspective(1, 1.0f);
+    EXPECT_TRUE(camera->GetRig()->sky->gameObject()->activeSelf());
+    EXPECT_TRUE(camera->GetRig()->pivot->gameObject()->activeSelf());
+    EXPECT_TRUE(player->gameObject()->activeSelf()) << "faded in at once";
+    camera->Reset();
+    EXPECT_FALSE(camera->GetRig()->pivot->gameObject()->activeSelf()) << "flat hides the rig";
+}
+
+}  // namespace

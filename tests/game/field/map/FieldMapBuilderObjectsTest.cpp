@@ -530,7 +530,7 @@ TEST_F(FieldMapBuilderObjectsTest, TheCameraListConfiguresThePerspectiveCameraWi
     // The run's camera list.
     auto context = std::make_shared<game::RunContext>();
     context->field.cameraList = game::FieldRunLists::CameraList{
-        "field_cameras", {{"wide", {"a", "b", "c"}, 0}, {"elder", {"a", "b", "c"}, 5}}};
+        "field_cameras", {{"wide", {"a", "b", "c"}, 0}, {"elder", {"a", "b", "c"}, 5}}, {}};
     game::SharedContext::Instance().SetCurrent(context);
     ASSERT_TRUE(field_map_test::LoadBuilderResources(*loader, host));
     FieldMapBuilder fresh;
@@ -554,6 +554,49 @@ TEST_F(FieldMapBuilderObjectsTest, TheCameraListConfiguresThePerspectiveCameraWi
         ADD_FAILURE() << "no character 99";
     } catch (const eng::KeyNotFoundException& error) {
         EXPECT_NE(std::string(error.what()).find("'ghost'"), std::string::npos) << error.what();
+    }
+}
+
+// The camera list's entries are the tilted view's area records: the first is current with its margin and
+// rotate flag. A backdrop id the list does not hold, and a backdrop whose prefab is not loaded, are named.
+TEST_F(FieldMapBuilderObjectsTest, TheCameraListGivesThePerspectiveCameraItsAreaRecordsAndBackdrops) {
+    auto* manager = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+    game::PerspectiveFieldCamera* camera = manager->GetPerspectiveCamera();
+    auto context = std::make_shared<game::RunContext>();
+    game::FieldRunLists::CameraEntry wide{"wide", {"a", "b", "c"}, 0};
+    wide.rotate = false;
+    wide.margin = 12;
+    context->field.cameraList =
+        game::FieldRunLists::CameraList{"field_cameras", {wide, {"east", {"a", "b", "c"}, 0}}, {}};
+    game::SharedContext::Instance().SetCurrent(context);
+    ASSERT_TRUE(field_map_test::LoadBuilderResources(*loader, host));
+    FieldMapBuilder fresh;
+    fresh.LoadResources(nullptr);
+    const game::PerspectiveFieldCamera::AreaRecord* record = camera->GetCurrentAreaRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->name, "wide");
+    EXPECT_EQ(record->margin, 12);
+    EXPECT_FALSE(record->rotate);
+    EXPECT_FALSE(camera->HasBackdrop("wide"));
+
+    struct Case {
+        std::vector<game::FieldRunLists::BackdropEntry> backdrops;
+        std::string named;
+    };
+    for (const Case& c :
+         {Case{{}, "names backdrop 3"}, Case{{{3, "dunes_fx", "dunes_mat", true}}, "'dunes_fx'"}}) {
+        game::FieldRunLists::CameraEntry dunes{"dunes", {"a", "b", "c"}, 0};
+        dunes.backdropId = 3;
+        context->field.cameraList = game::FieldRunLists::CameraList{"field_cameras", {dunes}, c.backdrops};
+        FieldMapBuilder other;
+        try {
+            other.LoadResources(nullptr);
+            ADD_FAILURE() << "backdrop 3 cannot be made";
+        } catch (const std::exception& error) {
+            EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("'dunes'"), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(camera->HasBackdrop("dunes"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -367,6 +368,22 @@ TEST_F(FieldMapControllerAreaTest, AnAppliedEntryHandsItsAreaObjectToTheTalkTrac
     controller.UpdateAreaEntry(3, true, 1);
     EXPECT_EQ(order(), (std::vector<std::int32_t>{51, 50})) << "its own entry moved, not a second one";
     EXPECT_EQ(tracker->GetActiveActors().size(), 2u);
+}
+
+// Entering the tilted view sets the player up for the current area with the first per-area setting of its id.
+TEST_F(FieldMapControllerAreaTest, TheTiltedViewSetsThePlayerUpForTheCurrentArea) {
+    auto context = std::make_shared<game::RunContext>();
+    context->areaSettings = {{3, 9.0f}, {2, 0.5f}, {2, 0.75f}};
+    game::SharedContext::Instance().SetCurrent(context);
+    EnterMap(2);
+    ASSERT_EQ(CurrentArea(), 2);
+    game::FieldActor* player = controller.GetPlayer();
+    player->SetUpAreaMovement(-1, std::nullopt);
+    controller.EnterPerspective();
+    EXPECT_EQ(player->GetMovementKind(), controller.GetAreaState()->GetKind(2));
+    EXPECT_EQ(player->GetMovementValue(), std::optional<float>(0.5f));
+    controller.LeavePerspective();
+    game::SharedContext::Instance().SetCurrent(nullptr);
 }
 
 TEST_F(FieldMapControllerAreaTest, TheStartAreaIsTheRequestsWhenNoneIsCurrentAndAKindOneAreaIsKept) {

@@ -14,7 +14,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "game/core/ScreenEffect.h"
 #include "game/core/mapfile/MapObjectDef.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/hooks/AreaRules.h"
@@ -31,6 +33,7 @@
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapLayerRoots.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/CameraScript.h"
@@ -716,6 +719,85 @@ TEST_F(FieldMapControllerTest, TheTiltedViewsSettingsReachTheCameraAndItsRig) {
                   ? game::PerspectiveFieldCamera::kTransitionBlendOut
                   : game::PerspectiveFieldCamera::kTransitionZoomBack);
     camera->Reset();
+}
+
+// Switching views hands over: the shown map view carries on with the other's tile state and layer entries,
+// and the flat view shows the map's object layers again.
+TEST_F(FieldMapControllerTest, SwitchingViewsHandsTheViewsStateAndTheLayersOver) {
+    game::FieldEntity* map = MakeMap(1, 20, 15);
+    auto roots = eng::GameObject::Create("Roots")->AddComponent<game::MapLayerRoots>();
+    eng::GameObject* objects = eng::GameObject::Create("Layer10");
+    roots->SetLayerRoot(10, objects);
+    map->layerRoots = roots;
+    Activate(map);
+    Request(1, 0);
+    controller.EnterMap();
+
+    controller.GetFlatMapView()->SetTileState(4, true, 5, 6);
+    controller.GetFlatMapView()->SetAnimationFrame(3, true);
+    controller.EnterPerspective();
+    EXPECT_EQ(controller.GetTiltMapView()->GetTileState().second, 5);
+    EXPECT_TRUE(controller.GetTiltMapView()->IsLayerEntryOn(3));
+
+    controller.GetTiltMapView()->SetTileState(7, false, 8, 9);
+    objects->SetActive(false);
+    controller.LeavePerspective();
+    EXPECT_EQ(controller.GetFlatMapView()->GetTileState().value, 7);
+    EXPECT_TRUE(objects->activeSelf()) << "the flat view shows the object layers";
+}
+
+// The view scale: mode 0 sizes the flat view by screen layer 1 (16:9 here) and shows layer 1 scaled by
+// height x scale / divisor, centred; a tilted mode sizes the tilted view by twice the diagonal. The widest
+// screen the screen manager lays out (21:9) is within the 64:27 cap.
+TEST_F(FieldMapControllerTest, TheViewScaleSizesTheShownViewAndTheScreensLayer) {
+    struct Divisor final : FieldMapController::ViewScaleTarget {
+        std::int32_t GetDivisor() const override { return 360; }
+    } divisor;
+    Activate(MakeMap(1, 20, 15));
+    Request(1, 0);
+    controller.EnterMap();
+    eng::Material* composite = eng::Material::Create("ScreenImage");
+    game::ScreenEffect::SetMaterial(composite);
+    game::ScreenManager::Instance().SetCompositeMaterial(composite);
+    const float h = game::ScreenManager::Instance().GetLayerSize(1).y;
+    controller.ApplyViewScale(divisor, 0.5f);
+    EXPECT_EQ(controller.GetFlatMapView()->GetViewSize(), (eng::Vector2{h * 16.0f / 9.0f, h} * 0.5f));
+    const float p = h * 0.5f / 360.0f;
+    const int main = game::ScreenEffect::Ids().mainTexture;
+    EXPECT_NEAR(composite->GetTextureScale(main).x, p, 1e-6f);
+    EXPECT_NEAR(composite->GetTextureOffset(main).y, (1.0f - p) * 0.5f, 1e-6f);
+
+    controller.EnterPerspective();
+    controller.ApplyViewScale(divisor, 0.73f);
+    const float d = eng::Vector2{h * 16.0f / 9.0f, h}.magnitude();
+    EXPECT_EQ(controller.GetTiltMapView()->GetViewSize(), (eng::Vector2{d, d} * (2.0f * 0.73f)));
+    EXPECT_EQ(controller.GetPerspectiveCamera()->GetScale(), 0.73f);
+
+    eng::Screen::SetDisplay(3440, 1080, {});
+    game::ScreenManager::Instance().UpdateReferenceSize();
+    controller.LeavePerspective();
+    const float wide = game::ScreenManager::Instance().GetLayerSize(1).y;
+    controller.ApplyViewScale(divisor, 1.0f);
+    EXPECT_NEAR(controller.GetFlatMapView()->GetViewSize().x, wide * 21.0f / 9.0f, 1e-3f);
+}
+
+// The target settings stand beside the perspective camera's targets: an index without a target reads 0 and
+// takes nothing.
+TEST_F(FieldMapControllerTest, ATargetSettingBelongsToTheRegisteredTargetAtItsIndex) {
+    game::PerspectiveFieldCamera* camera = controller.GetPerspectiveCamera();
+    ASSERT_NE(camera, nullptr);
+    auto* first = eng::GameObject::Create("First")->AddComponent<FieldMapControllerPlainActor>();
+    auto* second = eng::GameObject::Create("Second")->AddComponent<FieldMapControllerPlainActor>();
+    camera->AddTarget(first);
+    camera->AddTarget(second);
+    controller.SetTargetSetting(1, 2.5f);
+    controller.SetTargetSetting(2, 7.0f);
+    EXPECT_EQ(controller.GetTargetSetting(1), 2.5f);
+    EXPECT_EQ(controller.GetTargetSetting(0), 0.0f);
+    EXPECT_EQ(controller.GetTargetSetting(2), 0.0f);
+    EXPECT_EQ(controller.GetTargetSetting(-1), 0.0f);
+    camera->RemoveTarget(first);
+    EXPECT_EQ(controller.GetTargetSetting(0), 2.5f) << "the setting moves with its target";
 }
 
 TEST_F(FieldMapControllerTest, CameraScriptsKeyedActorLookupAndTheEighthSceneCallback) {

@@ -336,7 +336,7 @@ TEST_F(FieldMapControllerWarpsTest,
     game::PerspectiveFieldCamera* camera = controller.GetPerspectiveCamera();
     ASSERT_NE(camera, nullptr);
     controller.SetPerspectiveTarget("emberford_tilt", 2);
-    EXPECT_EQ(camera->GetTargetSetting(), 2);
+    EXPECT_EQ(camera->GetTargetKeySetting(), 2);
     controller.SetPerspectiveValue("pivotHeight", 3.0f);
     EXPECT_EQ(camera->GetValue("pivotHeight"), 3.0f);
     eng::GameObject::Create("MapGraphics")->AddComponent<game::MapGraphics>();
