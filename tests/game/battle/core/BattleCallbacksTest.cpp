@@ -12,8 +12,10 @@
 #include "game/battle/core/BattleItemCallbacks.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/BattleQueryCallbacks.h"
 #include "game/battle/core/BattleWindowCallbacks.h"
 #include "game/battle/core/ConditionReapplyStep.h"
+#include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/core/PartyKindMatch.h"
 #include "game/battle/core/SpawnerWaitIterator.h"
 #include "game/battle/core/TargetSelectionCallbacks.h"
@@ -45,7 +47,8 @@ protected:
         const std::string flagged = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1";
         Append("condition", "74,640," + zeros + ",mark,mark.panel,0,0,0,0,0,0\n" + "75,423," + zeros +
                                 ",a,a.panel,0,0,0,0,0,0\n" + "76,433," + flagged +
-                                ",b,b.panel,0,0,0,0,0,0\n");
+                                ",b,b.panel,0,0,0,0,0,0\n" + "77,660," + zeros + ",c,c.panel,0,0,0,0,0,0\n" +
+                                "78,12," + zeros + ",d,d.panel,0,0,0,0,0,0\n");
         ASSERT_TRUE(LoadAll());
         game::BattleManager::Instance().Setup(eng::Ref<eng::Object>(eng::GameObject::Create("scene")),
                                               nullptr);
@@ -164,6 +167,76 @@ TEST_F(BattleCallbacksTest, TheReapplyStepQueuesOneBehaviourStepPerConditionInLi
 
     const game::ConditionReapplyStep missing(nullptr, &manager, nullptr);
     EXPECT_THROW(missing.Run(), eng::NullReferenceException);
+}
+
+TEST_F(BattleCallbacksTest, TheWindowsAndCoreCachedCallbacksReadUnitsBehavioursAndTableEntries) {
+    using game::BattleQueryCallbacks;
+    game::BattleUnit& able = Enemy(true);
+    game::BattleUnit& down = Enemy(false);
+    const game::ConditionRecord* counted = data->Get<game::ConditionRecord>(77);
+    able.GetParameters()->Conditions() = {counted};
+
+    EXPECT_EQ(BattleQueryCallbacks::ParametersOf()(&able), able.GetParameters());
+    EXPECT_THROW(BattleQueryCallbacks::ParametersOf()(nullptr), eng::NullReferenceException);
+    EXPECT_EQ(BattleQueryCallbacks::ParametersOrNone()(nullptr), nullptr) << "missing is no error here";
+    EXPECT_TRUE(BattleQueryCallbacks::HoldsCountedCondition()(&able));
+    EXPECT_FALSE(BattleQueryCallbacks::HoldsCountedCondition()(&down));
+    EXPECT_TRUE(BattleQueryCallbacks::CanActForPartyPick()(&able));
+    EXPECT_FALSE(BattleQueryCallbacks::CanActForEnemyTest()(&down));
+    EXPECT_THROW(BattleQueryCallbacks::CanActForEnemyTest()(nullptr), eng::NullReferenceException);
+
+    const auto five = master_test::MakeRecord<game::AbilityRecord>({{0, 5}, {1, 659}});
+    const auto six = master_test::MakeRecord<game::AbilityRecord>({{0, 6}, {1, 5}});
+    EXPECT_TRUE(BattleQueryCallbacks::IsReplacementRecord()({5, five.get()}));
+    EXPECT_FALSE(BattleQueryCallbacks::IsReplacementRecord()({5, six.get()})) << "the record's id counts";
+    EXPECT_THROW(BattleQueryCallbacks::IsReplacementRecord()({5, nullptr}), eng::NullReferenceException);
+    EXPECT_TRUE(BattleQueryCallbacks::HasInt1(659)({5, five.get()}));
+    EXPECT_FALSE(BattleQueryCallbacks::HasInt1(659)({6, six.get()}));
+    EXPECT_FALSE(BattleQueryCallbacks::IsSearchedRecord()({5, five.get()}));
+
+    // The behaviour tests compare the condition id the behaviour was made for (the record's int 1).
+    game::IdBehaviourBase guard;
+    guard.Init(&able, data->Get<game::ConditionRecord>(78));
+    EXPECT_TRUE(BattleQueryCallbacks::IsGuardBehaviour()(&guard));
+    EXPECT_FALSE(BattleQueryCallbacks::IsSiblingBehaviour()(&guard));
+    EXPECT_THROW(BattleQueryCallbacks::IsGuardBehaviour()(nullptr), eng::NullReferenceException);
+
+    EXPECT_TRUE(BattleQueryCallbacks::PendingTargetParameters(&able).empty()) << "no pending action";
+}
+
+TEST_F(BattleCallbacksTest, ThePerCallTestsCompareWithTheirCapturedValue) {
+    using game::BattleQueryCallbacks;
+    game::BattleUnit& first = Enemy(true);
+    game::BattleUnit& second = Enemy(true);
+    eng::Ref<eng::Object> viewA(eng::GameObject::Create("view_a"));
+    eng::Ref<eng::Object> viewB(eng::GameObject::Create("view_b"));
+    first.SetView(viewA);
+    second.SetView(viewB);
+    EXPECT_TRUE(BattleQueryCallbacks::SameView(viewA)(&first));
+    EXPECT_FALSE(BattleQueryCallbacks::SameView(viewA)(&second));
+    EXPECT_THROW(BattleQueryCallbacks::SameView(viewA)(&Enemy(true)), eng::NullReferenceException)
+        << "a unit without a view";
+    EXPECT_TRUE(BattleQueryCallbacks::NameIs("view_b")(viewB.get()));
+    EXPECT_FALSE(BattleQueryCallbacks::NameIs("View_b")(viewB.get())) << "case counts";
+
+    const game::ConditionRecord* held = data->Get<game::ConditionRecord>(75);
+    first.GetParameters()->Conditions() = {held};
+    EXPECT_TRUE(BattleQueryCallbacks::HoldsRecord(held)(&first));
+    EXPECT_FALSE(BattleQueryCallbacks::HoldsRecord(held)(&second));
+    EXPECT_FALSE(BattleQueryCallbacks::IsOtherEnemy(first.GetIdentityValue())(&first));
+    EXPECT_TRUE(BattleQueryCallbacks::IsOtherEnemy(first.GetIdentityValue() + 1)(&first));
+
+    game::CharacterSaveBlock block;
+    block.Id = 40;
+    block.CharacterId = 3;
+    game::OwnedCharacter character(block);
+    game::PartyBattleUnit member(&character);
+    game::PartyBattleUnit empty(nullptr);
+    EXPECT_FALSE(BattleQueryCallbacks::IsOtherPartyMember(40)(&member));
+    EXPECT_TRUE(BattleQueryCallbacks::IsOtherPartyMember(41)(&member));
+    EXPECT_TRUE(BattleQueryCallbacks::HasCharacterNumber(3)(&member));
+    EXPECT_FALSE(BattleQueryCallbacks::HasCharacterNumber(4)(&member));
+    EXPECT_THROW(BattleQueryCallbacks::HasCharacterNumber(3)(&empty), eng::NullReferenceException);
 }
 
 TEST(BattleItemCallbacksTest, TheItemRulesOverAListOfCharacters) {
