@@ -1,0 +1,126 @@
+#include "game/ui/debug/DebugMenuPages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/anim/PositionConstraint.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/KeyCode.h"
+#include "game/system/input/InputFixture.h"
+#include "game/ui/widgets/MenuCursor.h"
+
+namespace {
+
+using game::DebugMenuEntry;
+
+// An entry that records what it was asked.
+class RecordingEntry final : public DebugMenuEntry {
+public:
+    void MoveUp() override { calls.push_back("up"); }
+    void MoveDown() override { calls.push_back("down"); }
+    void Confirm() override { calls.push_back("confirm"); }
+    void Cancel() override { calls.push_back("cancel"); }
+    bool IsBusy() override { return busy; }
+    void Open() override { calls.push_back("open"); }
+    std::vector<std::string> calls;
+    bool busy = false;
+};
+
+class DebugMenuPagesTest : public InputFixture {
+protected:
+    game::MenuCursor* MakeCursor() {
+        eng::GameObject* go = eng::GameObject::Create("Cursor");
+        auto* made = go->AddComponent<game::MenuCursor>();
+        made->constraint = go->AddComponent<eng::PositionConstraint>();
+        return made;
+    }
+    RecordingEntry* MakeEntry(const char* name) {
+        return eng::GameObject::Create(name)->AddComponent<RecordingEntry>();
+    }
+};
+
+TEST(DebugCommandPageTest, ACodeIsItsIndexAndItsGroupsKindOnEachPage) {
+    struct Case {
+        std::int32_t code, index, kindA, kindB;
+    };
+    for (const Case& c : {Case{513, 1, 2, 6}, Case{1024, 0, 0, 4}, Case{0, 0, 0, 4}, Case{255, 255, 0, 4},
+                          Case{256 * 3 + 7, 7, 3, 7}}) {
+        std::int32_t kindA = -1;
+        std::int32_t kindB = -1;
+        EXPECT_EQ(game::DebugCommandPageA::Decode(c.code, kindA), c.index) << c.code;
+        EXPECT_EQ(game::DebugCommandPageB::Decode(c.code, kindB), c.index) << c.code;
+        EXPECT_EQ(kindA, c.kindA) << c.code;
+        EXPECT_EQ(kindB, c.kindB) << c.code;
+    }
+}
+
+TEST_F(DebugMenuPagesTest, SelectCountsOnlyActiveEnabledEntriesAndIgnoresAnIndexAtTheirNumber) {
+    auto* list = eng::GameObject::Create("Pages")->AddComponent<game::DebugPageList>();
+    list->set_enabled(false);  // stepped by the test
+    RecordingEntry* first = MakeEntry("First");
+    RecordingEntry* hidden = MakeEntry("Hidden");
+    RecordingEntry* third = MakeEntry("Third");
+    hidden->gameObject()->SetActive(false);
+    list->entryHolder = {eng::Ref<DebugMenuEntry>(first), eng::Ref<DebugMenuEntry>(hidden),
+                         eng::Ref<DebugMenuEntry>(third)};
+    list->cursor = MakeCursor();
+    list->Setup();
+    ASSERT_EQ(list->entries.size(), 3u);
+
+    list->Select(1);
+    EXPECT_EQ(list->GetCurrentEntry(), third) << "the inactive entry neither counts nor is chosen";
+    list->Select(2);
+    EXPECT_EQ(list->GetCurrentEntry(), third) << "an index equal to the active count does nothing";
+    list->Select(0);
+    EXPECT_EQ(list->GetCurrentEntry(), first);
+
+    EXPECT_FALSE(list->IsBusy());
+    first->busy = true;
+    EXPECT_TRUE(list->IsBusy());
+    // A busy entry gets confirm; the list does not open anything.
+    script->Tap(eng::KeyCode::Return, Next());
+    Frames(1);
+    list->Update();
+    EXPECT_EQ(first->calls, (std::vector<std::string>{"confirm"}));
+    first->busy = false;
+    first->calls.clear();
+    Frames(3);
+    script->Tap(eng::KeyCode::Return, Next());
+    Frames(1);
+    list->Update();
+    EXPECT_EQ(first->calls, (std::vector<std::string>{"open"})) << "confirm opens the entry at the cursor";
+
+    list->childPanel = eng::GameObject::Create("Child")->AddComponent<RecordingEntry>();
+    EXPECT_TRUE(list->IsBusy());
+    const int before = list->GetBaseUpdateCount();
+    list->Update();
+    EXPECT_EQ(list->GetBaseUpdateCount(), before + 1) << "only the base step runs under a child panel";
+}
+
+TEST_F(DebugMenuPagesTest, TheDirectionalListWrapsBothWaysAndForwardsTheHeldDirection) {
+    auto* list = eng::GameObject::Create("Directions")->AddComponent<game::DebugDirectionalList>();
+    list->set_enabled(false);
+    RecordingEntry* a = MakeEntry("A");
+    RecordingEntry* b = MakeEntry("B");
+    list->entries = {eng::Ref<DebugMenuEntry>(a), eng::Ref<DebugMenuEntry>(b)};
+    list->cursor = MakeCursor();
+
+    list->Update();
+    EXPECT_EQ(list->cursor->Index(), 0) << "nothing held: nothing moves";
+    script->Hold(eng::KeyCode::UpArrow, Next(), Next() + 1);
+    Frames(1);
+    list->Update();
+    EXPECT_EQ(list->cursor->Index(), 1) << "up from the first wraps to the last";
+    EXPECT_EQ(list->currentEntry.get(), b);
+    Frames(3);
+    script->Hold(eng::KeyCode::DownArrow, Next(), Next() + 1);
+    Frames(1);
+    list->Update();
+    EXPECT_EQ(list->cursor->Index(), 0) << "down from the last wraps to the first";
+    list->ForwardDirections();
+    EXPECT_EQ(a->calls, (std::vector<std::string>{"down"}));
+}
+
+}  // namespace
