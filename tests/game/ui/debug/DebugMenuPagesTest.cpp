@@ -1,13 +1,18 @@
 #include "game/ui/debug/DebugMenuPages.h"
+#include "game/ui/debug/DebugParamRow.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/anim/PositionConstraint.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "game/system/input/InputFixture.h"
 #include "game/ui/widgets/MenuCursor.h"
 
@@ -121,6 +126,54 @@ TEST_F(DebugMenuPagesTest, TheDirectionalListWrapsBothWaysAndForwardsTheHeldDire
     EXPECT_EQ(list->cursor->Index(), 0) << "down from the last wraps to the first";
     list->ForwardDirections();
     EXPECT_EQ(a->calls, (std::vector<std::string>{"down"}));
+}
+
+TEST(DebugParamRowTest, OnlyAnIntegerTextReachesTheCallbackAndTheValueText) {
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> value;
+    };
+    for (const Case& c :
+         {Case{"42", 42}, Case{"-7", -7}, Case{"+5", 5}, Case{"", std::nullopt}, Case{"12a", std::nullopt},
+          Case{" 3", std::nullopt}, Case{"4.5", std::nullopt}, Case{"2147483648", std::nullopt}})
+        EXPECT_EQ(game::DebugParamRow::ParseInteger(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST_F(DebugMenuPagesTest, ARowShowsItsValuesAppliesAnIntegerAndIgnoresOtherText) {
+    auto* row = eng::GameObject::Create("Row")->AddComponent<game::DebugParamRow>();
+    row->nameText = eng::GameObject::CreateUI("Name")->AddComponent<eng::Text>();
+    row->firstValueText = eng::GameObject::CreateUI("First")->AddComponent<eng::Text>();
+    row->secondValueText = eng::GameObject::CreateUI("Second")->AddComponent<eng::Text>();
+    row->input = eng::GameObject::CreateUI("Input")->AddComponent<eng::InputField>();
+    std::vector<std::array<std::int32_t, 3>> changes;
+    row->onChanged = [&changes](std::int32_t kind, std::int32_t id, std::int32_t value) {
+        changes.push_back({kind, id, value});
+    };
+    row->Set(game::DebugParamRow::kParameter, "Strength", 8, 3, 200);
+    EXPECT_EQ(row->nameText->text(), "Strength");
+    EXPECT_EQ(row->firstValueText->text(), "3");
+    EXPECT_EQ(row->secondValueText->text(), "200");
+
+    row->input->set_text("abc");
+    row->ApplyInput();
+    EXPECT_TRUE(changes.empty()) << "a text that is not an integer changes nothing";
+    EXPECT_EQ(row->secondValueText->text(), "200");
+    row->input->set_text("350");
+    row->ApplyInput();
+    EXPECT_EQ(changes, (std::vector<std::array<std::int32_t, 3>>{{0, 8, 350}}));
+    EXPECT_EQ(row->secondValueText->text(), "350");
+
+    row->Set(game::DebugParamRow::kFlag, "Flag", 3, 1, 0);
+    EXPECT_FALSE(row->secondValueText->gameObject()->activeSelf()) << "a flag row hides its second value";
+    EXPECT_FALSE(row->input->gameObject()->activeSelf());
+
+    auto* relay = eng::GameObject::Create("Relay")->AddComponent<game::DebugTextRelay>();
+    relay->Bind(row->input.get());
+    row->input->set_text("1");  // no callback yet: nothing
+    std::vector<std::string> relayed;
+    relay->callback = [&relayed](const std::string& text, eng::InputField*) { relayed.push_back(text); };
+    row->input->set_text("77");
+    EXPECT_EQ(relayed, (std::vector<std::string>{"77"}));
 }
 
 }  // namespace
