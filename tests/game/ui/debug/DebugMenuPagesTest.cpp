@@ -1,3 +1,4 @@
+#include "game/ui/debug/DebugCharacterEditor.h"
 #include "game/ui/debug/DebugMenuPages.h"
 #include "game/ui/debug/DebugParamRow.h"
 
@@ -11,8 +12,12 @@
 #include "engine/anim/PositionConstraint.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/debug/SharedContext.h"
 #include "game/system/input/InputFixture.h"
 #include "game/ui/widgets/MenuCursor.h"
 
@@ -174,6 +179,35 @@ TEST_F(DebugMenuPagesTest, ARowShowsItsValuesAppliesAnIntegerAndIgnoresOtherText
     relay->callback = [&relayed](const std::string& text, eng::InputField*) { relayed.push_back(text); };
     row->input->set_text("77");
     EXPECT_EQ(relayed, (std::vector<std::string>{"77"}));
+}
+
+TEST_F(DebugMenuPagesTest, TheEditorListsEveryOwnedCharacterAndWalksTheIdLinks) {
+    for (const char* name : {"Ada", "Brann"}) {
+        game::CharacterSaveBlock block;
+        block.Name = name;
+        game::UserDataManager::Instance().Characters().push_back(
+            std::make_shared<game::OwnedCharacter>(block));
+    }
+    auto* editor = eng::GameObject::Create("Editor")->AddComponent<game::DebugCharacterEditor>();
+    editor->characterList = eng::GameObject::CreateUI("Characters")->AddComponent<eng::Dropdown>();
+    editor->FillCharacterList();
+    EXPECT_EQ(editor->characterList->options(), (std::vector<std::string>{"Ada", "Brann"}));
+    ASSERT_NE(editor->GetShown(), nullptr);
+    EXPECT_EQ(editor->GetShown()->GetName(), "Ada");
+    editor->characterList->set_value(1);
+    EXPECT_EQ(editor->GetShown()->GetName(), "Brann") << "a change of the drop-down shows that character";
+
+    // 1 -> 2 -> 3, and a cycle 5 -> 6 -> 5.
+    auto context = std::make_shared<game::RunContext>();
+    context->idLinks = {{2, 1}, {3, 2}, {6, 5}, {5, 6}};
+    game::SharedContext::Instance().SetCurrent(context);
+    using Editor = game::DebugCharacterEditor;
+    EXPECT_EQ(Editor::FollowChain(1), 3);
+    EXPECT_EQ(Editor::FollowChain(9), 9) << "no link: the id itself";
+    EXPECT_EQ(Editor::FollowChain(5), 6) << "a cycle ends where it would come back";
+    EXPECT_EQ(Editor::AdvanceChain(1, 0), 1);
+    EXPECT_EQ(Editor::AdvanceChain(1, 1), 2);
+    EXPECT_EQ(Editor::AdvanceChain(1, 5), 3) << "attempts past the end keep the id";
 }
 
 }  // namespace
