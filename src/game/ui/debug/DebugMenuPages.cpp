@@ -1,5 +1,6 @@
 #include "game/ui/debug/DebugMenuPages.h"
 
+#include "game/state/save/SaveManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/sound/SoundManager.h"
@@ -135,6 +136,18 @@ bool DebugPageList::IsBusy() const {
     if (childPanel)
         return true;
     return currentEntry_ && currentEntry_->IsBusy();
+}
+
+bool DebugPageList::ResetAllSaveSlots() {
+    SaveManager& saves = SaveManager::Instance();
+    std::vector<std::int32_t> slots;
+    for (const SaveSlotRecord& record : saves.GetSlots())
+        slots.push_back(record.slotId);
+    for (std::int32_t slot : slots)
+        saves.DeleteSlot(slot);
+    saves.DeleteSlot(SaveManager::kSpecialSlotA);
+    saves.DeleteSlot(SaveManager::kSpecialSlotB);
+    return isActiveAndEnabled();
 }
 
 std::int32_t DebugDirectionalList::CountMatching() const {

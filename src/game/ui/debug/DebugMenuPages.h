@@ -84,6 +84,9 @@ public:
     // The index counts the active and enabled entries only; one at or past their number does nothing.
     void Select(std::int32_t index);
     bool IsBusy() const;
+    // Deletes every save slot the save manager lists, then the quick-save and auto-save slots (21 and 22);
+    // answers whether the page list is active and enabled. A developer tool: every save is lost.
+    bool ResetAllSaveSlots();
     DebugMenuEntry* GetCurrentEntry() const { return currentEntry_.get(); }
     std::string TypeName() const override { return "DebugPageList"; }
 

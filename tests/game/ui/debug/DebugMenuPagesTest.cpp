@@ -6,19 +6,23 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "engine/anim/PositionConstraint.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MainThreadContext.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/save/SaveManager.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/system/input/InputFixture.h"
+#include "game/system/storage/SaveFileCodec.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace {
@@ -208,6 +212,35 @@ TEST_F(DebugMenuPagesTest, TheEditorListsEveryOwnedCharacterAndWalksTheIdLinks) 
     EXPECT_EQ(Editor::AdvanceChain(1, 0), 1);
     EXPECT_EQ(Editor::AdvanceChain(1, 1), 2);
     EXPECT_EQ(Editor::AdvanceChain(1, 5), 3) << "attempts past the end keep the id";
+}
+
+TEST_F(DebugMenuPagesTest, ResettingTheSaveSlotsDeletesEveryListedSlotAndTheTwoSpecialOnes) {
+    using game::SaveManager;
+    const auto run = [](eng::Routine routine) {
+        for (int steps = 0; routine.MoveNext() && steps < 10000; ++steps)
+            eng::MainThreadContext::Current().Drain();
+    };
+    const auto path = [](int slot) {
+        return std::filesystem::path(SaveManager::GetSaveDirectory() +
+                                     game::SaveFileCodec::HashName(std::string(SaveManager::kSlotFilePrefix) +
+                                                                   std::to_string(slot) +
+                                                                   SaveManager::kFileSuffix));
+    };
+    game::UserDataManager::Instance().Clear();
+    run(SaveManager::Instance().LoadAll());
+    for (int slot : {7, SaveManager::kSpecialSlotA})
+        ASSERT_EQ(SaveManager::Instance().SaveToSlot(
+                      slot, [](bool) {}, false),
+                  game::SaveFileCodec::kWritten);
+    ASSERT_TRUE(std::filesystem::exists(path(7)));
+    ASSERT_TRUE(std::filesystem::exists(path(SaveManager::kSpecialSlotA)));
+
+    auto* list = eng::GameObject::Create("Pages")->AddComponent<game::DebugPageList>();
+    EXPECT_TRUE(list->ResetAllSaveSlots()) << "answers whether the list is active and enabled";
+    EXPECT_FALSE(std::filesystem::exists(path(7)));
+    EXPECT_FALSE(std::filesystem::exists(path(SaveManager::kSpecialSlotA)));
+    list->set_enabled(false);
+    EXPECT_FALSE(list->ResetAllSaveSlots());
 }
 
 }  // namespace
