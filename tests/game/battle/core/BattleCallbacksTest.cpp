@@ -16,6 +16,7 @@
 #include "game/battle/core/BattleWindowCallbacks.h"
 #include "game/battle/core/ConditionReapplyStep.h"
 #include "game/battle/core/IdBehaviourBase.h"
+#include "game/battle/core/IdTableCallbacks.h"
 #include "game/battle/core/PartyKindMatch.h"
 #include "game/battle/core/SpawnerWaitIterator.h"
 #include "game/battle/core/TargetSelectionCallbacks.h"
@@ -294,6 +295,51 @@ TEST(SpawnerWaitIteratorTest, WithoutASpawnerItEndsAtItsFirstStepAndItCannotBeRe
     game::SpawnerWaitIterator wait([]() -> game::BattleObjectSpawner* { return nullptr; });
     EXPECT_FALSE(wait.MoveNext());
     EXPECT_THROW(wait.Reset(), eng::NotSupportedException);
+}
+
+TEST(IdTableCallbacksTest, TheIdTableRulesReadRecordsHoldersItemsAndCharacters) {
+    using game::IdTableCallbacks;
+    using Holder = IdTableCallbacks::RecordHolder;
+    const auto chain = master_test::MakeRecord<game::AbilityRecord>({{0, 23}, {3, 8}, {4, 625}, {7, 8}});
+    const auto second = master_test::MakeRecord<game::AbilityRecord>({{0, 24}, {3, 1}, {4, 604}});
+    const Holder first{chain.get()};
+    const Holder other{second.get()};
+    const Holder empty{};
+
+    EXPECT_TRUE(IdTableCallbacks::IsChainRecord()(chain.get()));
+    EXPECT_FALSE(IdTableCallbacks::IsChainRecord()(second.get()));
+    EXPECT_THROW(IdTableCallbacks::IsChainRecord()(nullptr), eng::NullReferenceException);
+    EXPECT_TRUE(IdTableCallbacks::IsFirstChainEntry()(&first));
+    EXPECT_FALSE(IdTableCallbacks::IsFirstChainEntry()(&other));
+    EXPECT_TRUE(IdTableCallbacks::IsSecondChainEntry()(&other));
+    EXPECT_THROW(IdTableCallbacks::IsSecondChainEntry()(&empty), eng::NullReferenceException);
+    EXPECT_EQ(IdTableCallbacks::HeldRecordId()(&first), 23);
+    EXPECT_EQ(IdTableCallbacks::HeldRecordId()(&empty), 0) << "an empty holder counts as 0";
+    EXPECT_THROW(IdTableCallbacks::HeldRecordId()(nullptr), eng::NullReferenceException);
+    EXPECT_FALSE(IdTableCallbacks::IsChooserBehaviour()(nullptr)) << "a missing behaviour fails, no error";
+
+    EXPECT_TRUE(IdTableCallbacks::SameId(chain.get())(chain.get()));
+    EXPECT_FALSE(IdTableCallbacks::SameId(chain.get())(second.get()));
+    EXPECT_TRUE(IdTableCallbacks::LinksToInt7(chain.get())(&first)) << "int 3 (8) against int 7 (8)";
+    EXPECT_FALSE(IdTableCallbacks::LinksToInt7(chain.get())(&other));
+
+    const auto content = master_test::MakeRecord<game::ContentRecord>({{0, 304}, {2, 1}});
+    const auto detail = master_test::MakeRecord<game::ItemRecord>({{0, 304}});
+    const IdTableCallbacks::ItemEntry item{
+        1, std::make_shared<game::OwnedItem>(static_cast<const game::ContentRecord*>(content.get()),
+                                             static_cast<const game::ItemRecord*>(detail.get()), 1)};
+    EXPECT_EQ(IdTableCallbacks::ItemIdOf()(item), 304);
+    EXPECT_TRUE(IdTableCallbacks::IsItem(304)(item));
+    EXPECT_FALSE(IdTableCallbacks::IsItem(305)(item));
+    EXPECT_THROW(IdTableCallbacks::ItemIdOf()({2, nullptr}), eng::NullReferenceException);
+
+    game::CharacterSaveBlock block;
+    block.CharacterId = 13;
+    const game::OwnedCharacter character(block);
+    EXPECT_TRUE(IdTableCallbacks::IsChainCharacter()(&character));
+    EXPECT_TRUE(IdTableCallbacks::IsCharacterNumber(&character)(13));
+    EXPECT_FALSE(IdTableCallbacks::IsCharacterNumber(&character)(12));
+    EXPECT_EQ(IdTableCallbacks::EntryValue(std::pair<int, int>{1, 5}), 5);
 }
 
 }  // namespace
