@@ -1,6 +1,7 @@
 #include "game/battle/core/BattleQueryCallbacks.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Errors.h"
 #include "game/battle/core/BattleActionQueue.h"
@@ -177,6 +178,27 @@ BattleQueryCallbacks::UnitPredicate BattleQueryCallbacks::HasCharacterNumber(std
 
 BattleQueryCallbacks::EntryPredicate BattleQueryCallbacks::HasInt1(std::int32_t value) {
     return [value](const MasterEntry& entry) { return QueryRequireRecord(entry).GetInt(1) == value; };
+}
+
+BattleQueryCallbacks::UnitPredicate BattleQueryCallbacks::HasBehaviourBoundTo(const BattleUnit* bound) {
+    return [bound](const BattleUnit* unit) {
+        const auto& behaviours = QueryRequireUnit(unit).GetConditionBehaviours();
+        return std::any_of(behaviours.begin(), behaviours.end(), [bound](const auto& behaviour) {
+            return behaviour != nullptr && behaviour->IsBoundTo(bound);
+        });
+    };
+}
+
+std::function<bool(const eng::Object*)> BattleQueryCallbacks::NameIsIndexed(std::string text,
+                                                                            std::size_t index) {
+    return [text = std::move(text), index](const eng::Object* object) {
+        if (object == nullptr)
+            throw eng::NullReferenceException("BattleQueryCallbacks: a missing object in the name test");
+        if (index >= text.size())
+            throw eng::IndexOutOfRangeException("BattleQueryCallbacks: index " + std::to_string(index) +
+                                                " is outside the text '" + text + "'");
+        return object->name() == std::string(kIndexedNamePrefix) + text[index];
+    };
 }
 
 }  // namespace game

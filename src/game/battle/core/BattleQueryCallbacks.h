@@ -77,6 +77,12 @@ public:
     static UnitPredicate HasCharacterNumber(std::int32_t characterNumber);
     // The entry's record's int column 1 is the captured int.
     static EntryPredicate HasInt1(std::int32_t value);
+    // Some condition behaviour of the unit is bound to the captured unit.
+    static UnitPredicate HasBehaviourBoundTo(const BattleUnit* bound);
+    // The object's name is kIndexedNamePrefix followed by the one character at the index of the text; an
+    // index outside the text, or a missing object, is an error.
+    static constexpr const char* kIndexedNamePrefix = "party_mark_";
+    static std::function<bool(const eng::Object*)> NameIsIndexed(std::string text, std::size_t index);
 };
 
 }  // namespace game

@@ -199,6 +199,12 @@ TEST_F(BattleCallbacksTest, TheWindowsAndCoreCachedCallbacksReadUnitsBehavioursA
     game::IdBehaviourBase guard;
     guard.Init(&able, data->Get<game::ConditionRecord>(78));
     EXPECT_TRUE(BattleQueryCallbacks::IsGuardBehaviour()(&guard));
+    EXPECT_FALSE(BattleQueryCallbacks::HasBehaviourBoundTo(&able)(&able))
+        << "the behaviour is not on the unit's list";
+    able.ConditionBehaviours().push_back(std::make_shared<game::IdBehaviourBase>());
+    able.ConditionBehaviours().back()->Init(&able, data->Get<game::ConditionRecord>(78), &down);
+    EXPECT_TRUE(BattleQueryCallbacks::HasBehaviourBoundTo(&down)(&able));
+    EXPECT_FALSE(BattleQueryCallbacks::HasBehaviourBoundTo(&able)(&able));
     EXPECT_FALSE(BattleQueryCallbacks::IsSiblingBehaviour()(&guard));
     EXPECT_THROW(BattleQueryCallbacks::IsGuardBehaviour()(nullptr), eng::NullReferenceException);
 
@@ -218,6 +224,10 @@ TEST_F(BattleCallbacksTest, ThePerCallTestsCompareWithTheirCapturedValue) {
     EXPECT_THROW(BattleQueryCallbacks::SameView(viewA)(&Enemy(true)), eng::NullReferenceException)
         << "a unit without a view";
     EXPECT_TRUE(BattleQueryCallbacks::NameIs("view_b")(viewB.get()));
+    eng::GameObject* mark = eng::GameObject::Create("party_mark_b");
+    EXPECT_TRUE(BattleQueryCallbacks::NameIsIndexed("abc", 1)(mark));
+    EXPECT_FALSE(BattleQueryCallbacks::NameIsIndexed("abc", 0)(mark));
+    EXPECT_THROW(BattleQueryCallbacks::NameIsIndexed("abc", 3)(mark), eng::IndexOutOfRangeException);
     EXPECT_FALSE(BattleQueryCallbacks::NameIs("View_b")(viewB.get())) << "case counts";
 
     const game::ConditionRecord* held = data->Get<game::ConditionRecord>(75);
