@@ -11,6 +11,8 @@
 #include "game/app/BootController.h"
 #include "game/app/BootProgress.h"
 #include "game/app/SamplePrefabs.h"
+#include "game/app/SampleRunContext.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/formulas/CalcPreCheck.h"
 #include "game/core/ScreenEffect.h"
 #include "game/core/log/Log.h"
@@ -193,6 +195,8 @@ eng::Routine BootFlowController::MainRoutine() {
     dataReady = true;
     progress.BeginWait(kWaitContext);
     co_yield SharedContext::StartRoutine(SharedContext::Instance());
+    if (RunContext* context = SharedContext::GetCurrent())
+        SampleRunContext::Fill(*context);
     progress.EndWait(kWaitContext);
 
     UserDataManager::Instance().Clear();
@@ -231,6 +235,7 @@ eng::Routine BootFlowController::MainRoutine() {
     progress.BeginWait(kWaitNames);
     // An awaited asset that cannot arrive ends the wait with its error, and start-up stops there.
     try {
+        BattleRules::InstallPreloadNaming();
         AssetPreloader::AssetSets() = []() -> const std::vector<AssetSetEntry>* {
             const RunContext* context = SharedContext::GetCurrent();
             return context != nullptr ? &context->assetSets : nullptr;

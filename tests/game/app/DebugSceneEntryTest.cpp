@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Errors.h"
@@ -11,9 +14,12 @@
 #include "game/app/BootController.h"
 #include "game/app/DebugSceneCallbacks.h"
 #include "game/data/master/AbilityRecord.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/event/manager/EventManager.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
@@ -87,6 +93,46 @@ TEST(DebugSceneCallbacksTest, ARecordLinksToTheCapturedOneByItsInt3AndAPairGives
     EXPECT_FALSE(test(other.get())) << "the record's own id does not count";
     EXPECT_THROW(test(nullptr), eng::NullReferenceException);
     EXPECT_EQ(game::DebugSceneCallbacks::SelectPairValue(std::pair<int, std::string>{1, "one"}), "one");
+}
+
+// The item page as the closure reaches it, recording its view's values and its effect's hides.
+class RecordingItemPage final : public game::CapturedItemOwner {
+public:
+    const game::MasterRecord* GetCurrentRecord() const override { return current; }
+    std::int32_t GetCurrentSlot() const override { return slot; }
+    std::map<std::int32_t, std::shared_ptr<game::OwnedItem>>& Items() override { return items; }
+    void ShowValue(std::int32_t value) override { shown.push_back(value); }
+    void HideEffectObject() override { ++hides; }
+    const game::MasterRecord* current = nullptr;
+    std::int32_t slot = 0;
+    std::map<std::int32_t, std::shared_ptr<game::OwnedItem>> items;
+    std::vector<std::int32_t> shown;
+    int hides = 0;
+};
+
+class DebugSceneItemTest : public EngineTest {};
+
+TEST_F(DebugSceneItemTest, TheCapturedItemReplacesTheOwnersSlotShowsItsValueAndHidesTheEffect) {
+    const auto record = master_test::MakeRecord<game::AbilityRecord>({{0, 412}});
+    const auto content = master_test::MakeRecord<game::ContentRecord>({{0, 30}, {2, 1}});
+    const auto detail = master_test::MakeRecord<game::ItemRecord>({{0, 30}});
+    RecordingItemPage page;
+    page.current = record.get();
+    page.slot = 3;
+    page.items[3] = nullptr;
+    const auto apply = game::DebugSceneCallbacks::ApplyCapturedItem(
+        static_cast<const game::ContentRecord*>(content.get()),
+        static_cast<const game::ItemRecord*>(detail.get()), 9, &page);
+    apply();
+    ASSERT_NE(page.items[3], nullptr) << "the slot's entry is replaced";
+    EXPECT_EQ(page.items[3]->GetItemId(), 30);
+    EXPECT_EQ(page.items.size(), 1u);
+    EXPECT_EQ(page.shown, (std::vector<std::int32_t>{9}));
+    EXPECT_EQ(page.hides, 1);
+    EXPECT_EQ(console().Count(eng::LogType::Log, "412"), 1u) << "the current record's id is written";
+
+    page.current = nullptr;
+    EXPECT_THROW(apply(), eng::NullReferenceException);
 }
 
 }  // namespace

@@ -135,9 +135,11 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
             R"(facing 2; party: Ada 120/120 HP, Brann 95/95 HP, Cela 85/85 HP, Dorn 80/80 HP)"),
         // The road's encounter, fought by keys: its line on the battle menu's message line (below), and
         // the foes' blows stay on the party.
-        // The battle's preparation chain ran before it started.
+        // The battle's preparation chain ran before it started: the preload loaded each of the four looks'
+        // sprite in its own group and in the groups of the two shown conditions the table has, and the
+        // common group's icons.
         std::regex(R"(kestrel: stage 7 of 12, battle: frame \d+: a battle won \(battles won: 1; prepared in )"
-                   R"([1-9]\d* frames, \d+\.\d\d s, \d+ assets preloaded\); party: )"
+                   R"([1-9]\d* frames, \d+\.\d\d s, 13 assets preloaded\); party: )"
                    R"(Ada \d+/120 HP, Brann \d+/95 HP, Cela \d+/85 HP, Dorn \d+/80 HP)"),
         // The menu: a Herb Tonic on Ada, whom the foes hurt (the battle dropped none this run).
         std::regex(R"(kestrel: stage 8 of 12, Herb Tonic: frame \d+: items changed: Herb Tonic 6 -> 5; )"

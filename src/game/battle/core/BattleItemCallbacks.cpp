@@ -5,6 +5,7 @@
 #include "engine/core/Errors.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/userdata/UserDataManager.h"
 
 namespace game {
 
@@ -46,6 +47,24 @@ const BattleItemCallbacks::ItemPredicate& BattleItemCallbacks::IsHasteItem() {
         return ItemIdOf(entry) == kHasteItemId;
     };
     return callback;
+}
+
+const BattleItemCallbacks::ItemPredicate& BattleItemCallbacks::IsTokenItem() {
+    static const ItemPredicate callback = [](const ItemEntry& entry) {
+        return ItemIdOf(entry) == kTokenItemId;
+    };
+    return callback;
+}
+
+bool BattleItemCallbacks::PartyCarriesTokenItem() {
+    const UserDataManager& users = UserDataManager::Instance();
+    const std::int32_t slots = static_cast<std::int32_t>(users.GetPartyEntries().size());
+    for (std::int32_t slot = 0; slot < slots; ++slot) {
+        const UserDataManager::CharacterPtr character = users.GetPartyCharacterAt(slot);
+        if (character != nullptr && Carries(*character, IsTokenItem()))
+            return true;
+    }
+    return false;
 }
 
 bool BattleItemCallbacks::Carries(const OwnedCharacter& character, const ItemPredicate& predicate) {

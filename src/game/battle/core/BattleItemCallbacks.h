@@ -23,10 +23,15 @@ public:
     static constexpr std::int32_t kGuardItemId = 321;
     static constexpr std::int32_t kSightItemId = 328;
     static constexpr std::int32_t kHasteItemId = 322;
+    static constexpr std::int32_t kTokenItemId = 329;
 
     static const ItemPredicate& IsGuardItem();
     static const ItemPredicate& IsSightItem();
     static const ItemPredicate& IsHasteItem();
+    static const ItemPredicate& IsTokenItem();
+
+    // True when some character of the party formation, slot by slot, carries item 329.
+    static bool PartyCarriesTokenItem();
 
     // False when some character carries item 321; true otherwise, and for a missing list.
     static bool NoneCarriesGuardItem(const CharacterList* characters);

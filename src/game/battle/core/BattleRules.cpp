@@ -1,11 +1,16 @@
 #include "game/battle/core/BattleRules.h"
 
+#include <string>
+
 #include "engine/core/Errors.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/core/VariantSelectorD.h"
+#include "game/data/master/AssetPathTable.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/system/assets/AssetPreloader.h"
 #include "game/system/config/ConfigManager.h"
 
 namespace game {
@@ -36,6 +41,32 @@ std::int32_t BattleRules::GetWeaponId(const OwnedCharacter& character, bool firs
     const auto it =
         equipment.find(firstHand ? OwnedCharacter::kFirstHandSlot : OwnedCharacter::kSecondHandSlot);
     return it != equipment.end() && it->second != nullptr ? it->second->GetId() : 0;
+}
+
+}  // namespace game
+
+namespace game {
+
+std::string BattleRules::GetConditionAssetGroup(std::int32_t groupId, std::int32_t id,
+                                                std::int32_t conditionId) const {
+    const std::string look = AssetPathTable::GetName(groupId, id, 0);
+    return look.empty() ? std::string() : look + "_cond" + std::to_string(conditionId);
+}
+
+void BattleRules::InstallPreloadNaming() {
+    AssetPreloader::ConditionGroupNaming& naming = AssetPreloader::ConditionNaming();
+    naming.conditionGroup = [](std::int32_t groupId, std::int32_t id, std::int32_t conditionId) {
+        const BattleRules* rules = VariantSelectorD::InstanceD().FindBattleObject();
+        if (rules == nullptr)
+            throw eng::NullReferenceException(
+                "AssetPreloader::BuildList: the build variant gives no battle object to name condition "
+                "groups");
+        return GameRules::TextForId(rules->GetConditionAssetGroup(groupId, id, conditionId), conditionId,
+                                    false);
+    };
+    naming.detailedGroup601 = [](const std::string& fixedName) {
+        return GameRules::TextForId(fixedName, AssetPreloader::kSpecialConditionId, true);
+    };
 }
 
 }  // namespace game

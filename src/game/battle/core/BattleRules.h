@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/state/owned/BattleSeams.h"
@@ -77,6 +78,14 @@ public:
     // The halt query: when it answers yes, the behaviours' cancel check takes their unit's queued actions
     // back.
     virtual bool IsHalted() const { return false; }
+
+    // The asset group of a character look (asset path group id, id) in a condition: here the look's table-0
+    // group name followed by "_cond" and the condition id (empty when the table names no group).
+    virtual std::string GetConditionAssetGroup(std::int32_t groupId, std::int32_t id,
+                                               std::int32_t conditionId) const;
+    // The preload's naming of the look's condition groups by the build variant's battle object (found through
+    // VariantSelectorD); a variant without one is a NullReferenceException when a group is named.
+    static void InstallPreloadNaming();
 
     // --- what the battle utility and the action tasks ask -----------------------------------------------
     // The member index of the foe standing at the formation slot; 1 here.

@@ -143,6 +143,10 @@ bool VariantRules::HasPickerExtraPart() const {
     return false;
 }
 
+bool VariantRules::UsesDetailedConditionView() const {
+    return false;
+}
+
 std::int32_t VariantRules::GetBattleOptionRule() const {
     return 0;
 }

@@ -102,6 +102,9 @@ public:
     // Whether the first member picker's page carries the extra part between its page and the equipment
     // screen.
     virtual bool HasPickerExtraPart() const;
+    // Whether condition states are shown in the detailed view, so a battle's preload also loads the
+    // alternate (table-1) look groups. No by default.
+    virtual bool UsesDetailedConditionView() const;
     // Whether a battle has no music of its own: the field's music goes on at its start, its victory plays no
     // fanfare of its own and its formation's reward points are not given. No by default.
     virtual bool BattleKeepsFieldMusic() const;

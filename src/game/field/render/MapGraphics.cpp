@@ -62,6 +62,12 @@ eng::Routine MapGraphics::PreparationRoutine() {
     co_return;
 }
 
+void MapGraphics::Teardown() {
+    present_ = false;
+    loadRequests_.clear();
+    ready_ = false;
+}
+
 void MapGraphics::FinishLoading() {
     setUp_ = true;
 }

@@ -41,6 +41,16 @@ public:
     // Refreshes with the argument on its first step, yields once and ends on its second.
     eng::Routine RefreshRoutine(std::int32_t argument);
 
+    // The scene root's set-up and teardown of the display, and its per-frame step: so far the display is
+    // marked present, then absent with its pending loads and ready flag dropped; its step (UpdateDisplay: not
+    // the engine's frame update, which the display does not use) is counted (the
+    // windows it will step come with the field's display).
+    void Setup() { present_ = true; }
+    void Teardown();
+    void UpdateDisplay() { ++updateCount_; }
+    bool IsPresent() const { return present_; }
+    int GetUpdateCount() const { return updateCount_; }
+
     // The set-up once the assets are in.
     void FinishLoading();
     // The loading sequence's step with the field camera: the display asks it for the camera from now on.
@@ -175,6 +185,8 @@ private:
     std::int32_t restoredValue_ = 0;
     FieldGraphicsStateRecord graphicsRecord_;
     std::vector<std::shared_ptr<AssetLoadRequest>> loadRequests_;
+    bool present_ = false;
+    int updateCount_ = 0;
     bool ready_ = false;
     bool visible_ = true;
     bool setUp_ = false;

@@ -10,10 +10,13 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/master/AssetPathTable.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/ConstantKeyTable.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/system/config/ConfigManager.h"
 
 namespace game {
 
@@ -49,6 +52,12 @@ AssetPreloader::AssetSetsSource& AssetPreloader::AssetSets() {
     return source;
 }
 
+AssetPreloader::ConditionGroupNaming& AssetPreloader::ConditionNaming() {
+    static ConditionGroupNaming naming;
+    ENG_REGISTER_STATIC_RESET([] { ConditionNaming() = {}; });
+    return naming;
+}
+
 AssetPreloader& AssetPreloader::Instance() {
     std::unique_ptr<AssetPreloader>& slot = PreloaderSlot();
     if (!slot)
@@ -63,11 +72,52 @@ void AssetPreloader::NameSet::Add(const std::string& name) {
         names.push_back(name);
 }
 
+bool AssetPreloader::HasGroup(const std::string& group) const {
+    return std::any_of(groups_.begin(), groups_.end(),
+                       [&group](const auto& entry) { return entry.first == group; });
+}
+
 void AssetPreloader::AddGroup(const std::string& group, NameSet set) {
-    const bool present = std::any_of(groups_.begin(), groups_.end(),
-                                     [&group](const auto& entry) { return entry.first == group; });
-    if (!present)
+    if (!HasGroup(group))
         groups_.emplace_back(group, std::move(set));
+}
+
+void AssetPreloader::AddConditionGroups(std::int32_t groupId, std::int32_t memberId,
+                                        const std::vector<std::int32_t>& ids) {
+    const ConditionGroupNaming& naming = ConditionNaming();
+    if (!naming.conditionGroup)
+        return;
+    for (std::int32_t conditionId : ids) {
+        const std::string group = naming.conditionGroup(groupId, memberId, conditionId);
+        AddGroup(group, RegisteredNames(group, groupNames_));
+    }
+}
+
+void AssetPreloader::AddAlternateGroup(std::int32_t groupId, std::int32_t memberId,
+                                       const std::vector<std::int32_t>& ids) {
+    const std::string alternate = AssetPathTable::GetName(groupId, memberId, 1);
+    if (alternate.empty())
+        return;
+    // The alternate group holds the common asset and the fixed names of the conditions that have one, each
+    // once, without a registry test: the same fixed name for two conditions is kept once, not an error.
+    NameSet names;
+    names.Add(kCommonAssetName);
+    const ConditionGroupNaming& naming = ConditionNaming();
+    for (std::int32_t conditionId : ids) {
+        const std::string fixedName = AssetPathTable::GetFixedName(conditionId);
+        if (conditionId == kSpecialConditionId && naming.detailedGroup601) {
+            const std::string special = naming.detailedGroup601(fixedName);
+            if (!HasGroup(special)) {
+                NameSet common;
+                common.Add(kCommonAssetName);
+                AddGroup(special, std::move(common));
+                continue;
+            }
+        }
+        if (!fixedName.empty())
+            names.Add(fixedName);
+    }
+    AddGroup(alternate, std::move(names));
 }
 
 AssetPreloader::NameSet AssetPreloader::RegisteredNames(const std::string& group,
@@ -93,12 +143,25 @@ void AssetPreloader::BuildList() {
 
     const auto& pathGroups = RequireTable<PathGroupRecord>(data);
     const auto& pathMembers = RequireTable<PathMemberRecord>(data);
+    // The shown conditions the condition table has, in the shown order.
+    std::set<std::int32_t> tabledConditions;
+    for (const ConditionRecord& condition : RequireTable<ConditionRecord>(data))
+        tabledConditions.insert(condition.GetInt(1));
+    std::vector<std::int32_t> conditionIds;
+    for (std::int32_t id : ConstantKeyTable::ShownIds())
+        if (tabledConditions.contains(id))
+            conditionIds.push_back(id);
+    const bool detailed = ConfigManager::UsesDetailedConditionView();
+
     for (const PathGroupRecord& group : pathGroups) {
         for (const PathMemberRecord& member : pathMembers) {
             const std::string name = AssetPathTable::GetName(group.GetId(), member.GetId(), 0);
             if (name.empty())
                 continue;
             AddGroup(name, RegisteredNames(name, groupNames_));
+            AddConditionGroups(group.GetId(), member.GetId(), conditionIds);
+            if (detailed)
+                AddAlternateGroup(group.GetId(), member.GetId(), conditionIds);
         }
     }
 

@@ -14,8 +14,10 @@ namespace game {
 
 // Works out which character graphics a coming battle can show and loads them through the asset loader with
 // a bounded number of loads in flight: one asset group per pair of the asset path key tables (the names of
-// the run's asset sets that the registry holds in that group), then the common group. Callers: Instance;
-// BuildList; Step once a frame until it answers true; IsComplete once a frame until it answers true.
+// the run's asset sets that the registry holds in that group), the groups of that look's shown conditions
+// (those the condition table has), in the detailed condition view the look's alternate group, then the
+// common group. Callers: Instance; BuildList; Step once a frame until it answers true; IsComplete once a
+// frame until it answers true.
 //
 // A pair whose name the registry does not hold can never load: it is logged once when its load starts and is
 // no longer awaited, so a preload cannot wait for ever. Main thread only.
@@ -31,6 +33,22 @@ public:
     // run context, which sits above this folder). Cleared at engine shutdown.
     using AssetSetsSource = std::function<const std::vector<AssetSetEntry>*()>;
     static AssetSetsSource& AssetSets();
+
+    // How the battle names a look's condition groups; the start-up chain installs it from the build variant's
+    // battle rules, which sit above this folder. Without it a build adds no condition groups. Cleared at
+    // engine shutdown.
+    struct ConditionGroupNaming {
+        // The group of look (group id, id) in the condition: the variant's group name under the condition's
+        // text rule (GameRules::TextForId with the flag clear). Throws when the variant gives no battle
+        // object.
+        std::function<std::string(std::int32_t groupId, std::int32_t id, std::int32_t conditionId)>
+            conditionGroup;
+        // The detailed view's own group of condition 601 for its fixed name (the text rule with the flag
+        // set).
+        std::function<std::string(const std::string& fixedName)> detailedGroup601;
+    };
+    static ConditionGroupNaming& ConditionNaming();
+    static constexpr std::int32_t kSpecialConditionId = 601;
 
     static AssetPreloader& Instance();
     // The in-flight limit is the processor count × 16.
@@ -70,6 +88,10 @@ private:
         void Add(const std::string& name);
     };
     void AddGroup(const std::string& group, NameSet set);
+    bool HasGroup(const std::string& group) const;
+    void AddConditionGroups(std::int32_t groupId, std::int32_t memberId,
+                            const std::vector<std::int32_t>& ids);
+    void AddAlternateGroup(std::int32_t groupId, std::int32_t memberId, const std::vector<std::int32_t>& ids);
     NameSet RegisteredNames(const std::string& group, const std::vector<std::string>& names) const;
     bool IsLoaded(const Pair& pair) const;
 

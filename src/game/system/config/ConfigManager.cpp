@@ -236,6 +236,10 @@ bool ConfigManager::HasPickerExtraPart() {
     return Rules().HasPickerExtraPart();
 }
 
+bool ConfigManager::UsesDetailedConditionView() {
+    return Rules().UsesDetailedConditionView();
+}
+
 std::int32_t ConfigManager::GetMasterConstantA() {
     return ConstantValue(kMoneyCapKey);
 }

@@ -139,6 +139,8 @@ public:
     static std::vector<FlagDefinition> GetFlagDefinitions();
     static std::vector<MenuCommandRule> GetFieldMenuLayout();
     static bool HasPickerExtraPart();
+    // The variant's detailed condition view rule (VariantRules::UsesDetailedConditionView).
+    static bool UsesDetailedConditionView();
     // The battle windows' variant rules (VariantRules::GetPartyLayoutRule, GetRuleVariantFlag and
     // GetSlotPaneIds).
     static std::int32_t GetPartyLayoutRule();

@@ -76,6 +76,12 @@ struct RunContext {
         float y = 0.0f;
     };
     std::vector<GraphicOffset> graphicOffsets;
+    // Links between ids that the debug character editor walks (a link leads from its second id to its first).
+    struct IdLink {
+        std::int32_t firstId = 0;
+        std::int32_t secondId = 0;
+    };
+    std::vector<IdLink> idLinks;
     // The field's per-area settings: the value an area's movement set-up takes (by the area's id).
     struct AreaSetting {
         std::int32_t areaId = 0;

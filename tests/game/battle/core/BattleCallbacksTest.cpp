@@ -12,8 +12,11 @@
 #include "game/battle/core/BattleItemCallbacks.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/BattleQueryCallbacks.h"
 #include "game/battle/core/BattleWindowCallbacks.h"
 #include "game/battle/core/ConditionReapplyStep.h"
+#include "game/battle/core/IdBehaviourBase.h"
+#include "game/battle/core/IdTableCallbacks.h"
 #include "game/battle/core/PartyKindMatch.h"
 #include "game/battle/core/SpawnerWaitIterator.h"
 #include "game/battle/core/TargetSelectionCallbacks.h"
@@ -45,7 +48,8 @@ protected:
         const std::string flagged = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1";
         Append("condition", "74,640," + zeros + ",mark,mark.panel,0,0,0,0,0,0\n" + "75,423," + zeros +
                                 ",a,a.panel,0,0,0,0,0,0\n" + "76,433," + flagged +
-                                ",b,b.panel,0,0,0,0,0,0\n");
+                                ",b,b.panel,0,0,0,0,0,0\n" + "77,660," + zeros + ",c,c.panel,0,0,0,0,0,0\n" +
+                                "78,12," + zeros + ",d,d.panel,0,0,0,0,0,0\n");
         ASSERT_TRUE(LoadAll());
         game::BattleManager::Instance().Setup(eng::Ref<eng::Object>(eng::GameObject::Create("scene")),
                                               nullptr);
@@ -166,6 +170,86 @@ TEST_F(BattleCallbacksTest, TheReapplyStepQueuesOneBehaviourStepPerConditionInLi
     EXPECT_THROW(missing.Run(), eng::NullReferenceException);
 }
 
+TEST_F(BattleCallbacksTest, TheWindowsAndCoreCachedCallbacksReadUnitsBehavioursAndTableEntries) {
+    using game::BattleQueryCallbacks;
+    game::BattleUnit& able = Enemy(true);
+    game::BattleUnit& down = Enemy(false);
+    const game::ConditionRecord* counted = data->Get<game::ConditionRecord>(77);
+    able.GetParameters()->Conditions() = {counted};
+
+    EXPECT_EQ(BattleQueryCallbacks::ParametersOf()(&able), able.GetParameters());
+    EXPECT_THROW(BattleQueryCallbacks::ParametersOf()(nullptr), eng::NullReferenceException);
+    EXPECT_EQ(BattleQueryCallbacks::ParametersOrNone()(nullptr), nullptr) << "missing is no error here";
+    EXPECT_TRUE(BattleQueryCallbacks::HoldsCountedCondition()(&able));
+    EXPECT_FALSE(BattleQueryCallbacks::HoldsCountedCondition()(&down));
+    EXPECT_TRUE(BattleQueryCallbacks::CanActForPartyPick()(&able));
+    EXPECT_FALSE(BattleQueryCallbacks::CanActForEnemyTest()(&down));
+    EXPECT_THROW(BattleQueryCallbacks::CanActForEnemyTest()(nullptr), eng::NullReferenceException);
+
+    const auto five = master_test::MakeRecord<game::AbilityRecord>({{0, 5}, {1, 659}});
+    const auto six = master_test::MakeRecord<game::AbilityRecord>({{0, 6}, {1, 5}});
+    EXPECT_TRUE(BattleQueryCallbacks::IsReplacementRecord()({5, five.get()}));
+    EXPECT_FALSE(BattleQueryCallbacks::IsReplacementRecord()({5, six.get()})) << "the record's id counts";
+    EXPECT_THROW(BattleQueryCallbacks::IsReplacementRecord()({5, nullptr}), eng::NullReferenceException);
+    EXPECT_TRUE(BattleQueryCallbacks::HasInt1(659)({5, five.get()}));
+    EXPECT_FALSE(BattleQueryCallbacks::HasInt1(659)({6, six.get()}));
+    EXPECT_FALSE(BattleQueryCallbacks::IsSearchedRecord()({5, five.get()}));
+
+    // The behaviour tests compare the condition id the behaviour was made for (the record's int 1).
+    game::IdBehaviourBase guard;
+    guard.Init(&able, data->Get<game::ConditionRecord>(78));
+    EXPECT_TRUE(BattleQueryCallbacks::IsGuardBehaviour()(&guard));
+    EXPECT_FALSE(BattleQueryCallbacks::HasBehaviourBoundTo(&able)(&able))
+        << "the behaviour is not on the unit's list";
+    able.ConditionBehaviours().push_back(std::make_shared<game::IdBehaviourBase>());
+    able.ConditionBehaviours().back()->Init(&able, data->Get<game::ConditionRecord>(78), &down);
+    EXPECT_TRUE(BattleQueryCallbacks::HasBehaviourBoundTo(&down)(&able));
+    EXPECT_FALSE(BattleQueryCallbacks::HasBehaviourBoundTo(&able)(&able));
+    EXPECT_FALSE(BattleQueryCallbacks::IsSiblingBehaviour()(&guard));
+    EXPECT_THROW(BattleQueryCallbacks::IsGuardBehaviour()(nullptr), eng::NullReferenceException);
+
+    EXPECT_TRUE(BattleQueryCallbacks::PendingTargetParameters(&able).empty()) << "no pending action";
+}
+
+TEST_F(BattleCallbacksTest, ThePerCallTestsCompareWithTheirCapturedValue) {
+    using game::BattleQueryCallbacks;
+    game::BattleUnit& first = Enemy(true);
+    game::BattleUnit& second = Enemy(true);
+    eng::Ref<eng::Object> viewA(eng::GameObject::Create("view_a"));
+    eng::Ref<eng::Object> viewB(eng::GameObject::Create("view_b"));
+    first.SetView(viewA);
+    second.SetView(viewB);
+    EXPECT_TRUE(BattleQueryCallbacks::SameView(viewA)(&first));
+    EXPECT_FALSE(BattleQueryCallbacks::SameView(viewA)(&second));
+    EXPECT_THROW(BattleQueryCallbacks::SameView(viewA)(&Enemy(true)), eng::NullReferenceException)
+        << "a unit without a view";
+    EXPECT_TRUE(BattleQueryCallbacks::NameIs("view_b")(viewB.get()));
+    eng::GameObject* mark = eng::GameObject::Create("party_mark_b");
+    EXPECT_TRUE(BattleQueryCallbacks::NameIsIndexed("abc", 1)(mark));
+    EXPECT_FALSE(BattleQueryCallbacks::NameIsIndexed("abc", 0)(mark));
+    EXPECT_THROW(BattleQueryCallbacks::NameIsIndexed("abc", 3)(mark), eng::IndexOutOfRangeException);
+    EXPECT_FALSE(BattleQueryCallbacks::NameIs("View_b")(viewB.get())) << "case counts";
+
+    const game::ConditionRecord* held = data->Get<game::ConditionRecord>(75);
+    first.GetParameters()->Conditions() = {held};
+    EXPECT_TRUE(BattleQueryCallbacks::HoldsRecord(held)(&first));
+    EXPECT_FALSE(BattleQueryCallbacks::HoldsRecord(held)(&second));
+    EXPECT_FALSE(BattleQueryCallbacks::IsOtherEnemy(first.GetIdentityValue())(&first));
+    EXPECT_TRUE(BattleQueryCallbacks::IsOtherEnemy(first.GetIdentityValue() + 1)(&first));
+
+    game::CharacterSaveBlock block;
+    block.Id = 40;
+    block.CharacterId = 3;
+    game::OwnedCharacter character(block);
+    game::PartyBattleUnit member(&character);
+    game::PartyBattleUnit empty(nullptr);
+    EXPECT_FALSE(BattleQueryCallbacks::IsOtherPartyMember(40)(&member));
+    EXPECT_TRUE(BattleQueryCallbacks::IsOtherPartyMember(41)(&member));
+    EXPECT_TRUE(BattleQueryCallbacks::HasCharacterNumber(3)(&member));
+    EXPECT_FALSE(BattleQueryCallbacks::HasCharacterNumber(4)(&member));
+    EXPECT_THROW(BattleQueryCallbacks::HasCharacterNumber(3)(&empty), eng::NullReferenceException);
+}
+
 TEST(BattleItemCallbacksTest, TheItemRulesOverAListOfCharacters) {
     std::vector<std::unique_ptr<game::MasterRecord>> records;
     const auto carrying = [&records](std::int32_t itemId) {
@@ -221,6 +305,51 @@ TEST(SpawnerWaitIteratorTest, WithoutASpawnerItEndsAtItsFirstStepAndItCannotBeRe
     game::SpawnerWaitIterator wait([]() -> game::BattleObjectSpawner* { return nullptr; });
     EXPECT_FALSE(wait.MoveNext());
     EXPECT_THROW(wait.Reset(), eng::NotSupportedException);
+}
+
+TEST(IdTableCallbacksTest, TheIdTableRulesReadRecordsHoldersItemsAndCharacters) {
+    using game::IdTableCallbacks;
+    using Holder = IdTableCallbacks::RecordHolder;
+    const auto chain = master_test::MakeRecord<game::AbilityRecord>({{0, 23}, {3, 8}, {4, 625}, {7, 8}});
+    const auto second = master_test::MakeRecord<game::AbilityRecord>({{0, 24}, {3, 1}, {4, 604}});
+    const Holder first{chain.get()};
+    const Holder other{second.get()};
+    const Holder empty{};
+
+    EXPECT_TRUE(IdTableCallbacks::IsChainRecord()(chain.get()));
+    EXPECT_FALSE(IdTableCallbacks::IsChainRecord()(second.get()));
+    EXPECT_THROW(IdTableCallbacks::IsChainRecord()(nullptr), eng::NullReferenceException);
+    EXPECT_TRUE(IdTableCallbacks::IsFirstChainEntry()(&first));
+    EXPECT_FALSE(IdTableCallbacks::IsFirstChainEntry()(&other));
+    EXPECT_TRUE(IdTableCallbacks::IsSecondChainEntry()(&other));
+    EXPECT_THROW(IdTableCallbacks::IsSecondChainEntry()(&empty), eng::NullReferenceException);
+    EXPECT_EQ(IdTableCallbacks::HeldRecordId()(&first), 23);
+    EXPECT_EQ(IdTableCallbacks::HeldRecordId()(&empty), 0) << "an empty holder counts as 0";
+    EXPECT_THROW(IdTableCallbacks::HeldRecordId()(nullptr), eng::NullReferenceException);
+    EXPECT_FALSE(IdTableCallbacks::IsChooserBehaviour()(nullptr)) << "a missing behaviour fails, no error";
+
+    EXPECT_TRUE(IdTableCallbacks::SameId(chain.get())(chain.get()));
+    EXPECT_FALSE(IdTableCallbacks::SameId(chain.get())(second.get()));
+    EXPECT_TRUE(IdTableCallbacks::LinksToInt7(chain.get())(&first)) << "int 3 (8) against int 7 (8)";
+    EXPECT_FALSE(IdTableCallbacks::LinksToInt7(chain.get())(&other));
+
+    const auto content = master_test::MakeRecord<game::ContentRecord>({{0, 304}, {2, 1}});
+    const auto detail = master_test::MakeRecord<game::ItemRecord>({{0, 304}});
+    const IdTableCallbacks::ItemEntry item{
+        1, std::make_shared<game::OwnedItem>(static_cast<const game::ContentRecord*>(content.get()),
+                                             static_cast<const game::ItemRecord*>(detail.get()), 1)};
+    EXPECT_EQ(IdTableCallbacks::ItemIdOf()(item), 304);
+    EXPECT_TRUE(IdTableCallbacks::IsItem(304)(item));
+    EXPECT_FALSE(IdTableCallbacks::IsItem(305)(item));
+    EXPECT_THROW(IdTableCallbacks::ItemIdOf()({2, nullptr}), eng::NullReferenceException);
+
+    game::CharacterSaveBlock block;
+    block.CharacterId = 13;
+    const game::OwnedCharacter character(block);
+    EXPECT_TRUE(IdTableCallbacks::IsChainCharacter()(&character));
+    EXPECT_TRUE(IdTableCallbacks::IsCharacterNumber(&character)(13));
+    EXPECT_FALSE(IdTableCallbacks::IsCharacterNumber(&character)(12));
+    EXPECT_EQ(IdTableCallbacks::EntryValue(std::pair<int, int>{1, 5}), 5);
 }
 
 }  // namespace

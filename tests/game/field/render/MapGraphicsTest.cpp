@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/render/MapGraphicsSceneRoot.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
+#include "game/system/scenes/RecordingMainOwner.h"
+#include "game/system/tasks/ITask.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -54,6 +60,61 @@ TEST_F(MapGraphicsTest, PrefabsOfAGroupTheRegistryLacksDoNotKeepTheDisplayWaitin
     graphics->StartCoroutine(graphics->LoadRoutine());
     EXPECT_TRUE(graphics->IsReady());
     EXPECT_EQ(console().Count(eng::LogType::Error, "no group 'field_hud'"), 5u);
+}
+
+// The scene root over a display, a camera manager with three cameras and a recording owner.
+class MapGraphicsSceneRootTest : public MapGraphicsTest {
+protected:
+    MapGraphicsSceneRootTest() {
+        auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+        for (int i = 0; i < 3; ++i)
+            cameras->cameras.emplace_back(eng::GameObject::Create("Camera")->AddComponent<eng::Camera>());
+        uiCamera = cameras->cameras[2].get();
+        owner = eng::GameObject::Create("Owner")->AddComponent<RecordingMainOwner>();
+        root = eng::GameObject::Create("MapGraphicsScene")->AddComponent<game::MapGraphicsSceneRoot>();
+        root->canvas = eng::GameObject::CreateUI("Canvas")->AddComponent<eng::Canvas>();
+        root->Bind("MapGraphicsScene", owner);
+        graphics->prefabList.clear();
+    }
+    eng::Camera* uiCamera = nullptr;
+    RecordingMainOwner* owner = nullptr;
+    game::MapGraphicsSceneRoot* root = nullptr;
+};
+
+TEST_F(MapGraphicsSceneRootTest, EnteringSetsTheDisplayUpAndQueuesItsLoadThenTheStartOnTheOwner) {
+    root->OnSceneEnter();
+    EXPECT_TRUE(graphics->IsPresent());
+    EXPECT_EQ(root->canvas->worldCamera(), uiCamera) << "the UI camera, entry 2";
+    ASSERT_EQ(owner->tasks.size(), 1u);
+    game::TaskPtr start = owner->tasks.front();
+    start->Start();
+    for (int frame = 0; frame < 10 && !start->IsDone(); ++frame)
+        start->Update();
+    EXPECT_TRUE(start->IsDone());
+    EXPECT_TRUE(graphics->IsReady()) << "the display loaded first";
+    EXPECT_TRUE(root->IsStarted());
+
+    root->OnSceneLeave();
+    EXPECT_FALSE(graphics->IsPresent());
+    EXPECT_FALSE(graphics->IsReady());
+}
+
+TEST_F(MapGraphicsSceneRootTest, TheDisplayStepsInStates3And11WhileTheOwnerIsActiveOrAbsent) {
+    struct Case {
+        int state;
+        bool ownerActive;
+        int steps;
+    };
+    for (const Case& c : {Case{3, true, 1}, Case{11, true, 1}, Case{5, true, 0}, Case{3, false, 0}}) {
+        owner->set_enabled(c.ownerActive);
+        const int before = graphics->GetUpdateCount();
+        root->OnStateUpdate(c.state);
+        EXPECT_EQ(graphics->GetUpdateCount() - before, c.steps) << "state " << c.state;
+    }
+    root->ResetRefs();
+    const int before = graphics->GetUpdateCount();
+    root->UpdateMapGraphics();
+    EXPECT_EQ(graphics->GetUpdateCount() - before, 1) << "without an owner";
 }
 
 }  // namespace

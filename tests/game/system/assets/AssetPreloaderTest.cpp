@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/platform/SystemInfo.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/data/master/AssetPathTable.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -30,7 +33,8 @@ protected:
         WriteTable("table70", "id,int01,int02,int03\n1,0,0,0\n2,0,0,0\n");
         WriteTable("asset_path",
                    "id,int01,int02,int03,text0,int04,int05\n"
-                   "1,1,1,1,hero_a,0,0\n2,1,2,1,hero_b,0,0\n3,2,1,1,hero_a,0,0\n4,2,2,1,,0,0\n");
+                   "1,1,1,1,hero_a,0,0\n2,1,2,1,hero_b,0,0\n3,2,1,1,hero_a,0,0\n4,2,2,1,,0,0\n" +
+                       extraAssetPaths);
         for (const char* sprite : {"hero_a_body", "hero_a_face", "hero_b_body", "icon"})
             master_test::WriteFile(copy.root() / "preload" / (std::string(sprite) + ".sprite.json"),
                                    R"({"x":0,"y":0,"width":8,"height":8})");
@@ -58,6 +62,7 @@ protected:
     }
 
     std::shared_ptr<game::RunContext> context;
+    std::string extraAssetPaths;
 };
 
 TEST_F(AssetPreloaderTest, WithoutAssetSetsOnlyTheEmptyCommonGroupIsThereAndTheWorkIsDoneAtOnce) {
@@ -162,6 +167,87 @@ TEST_F(AssetPreloaderTest, ASecondBuildKeepsTheGroupsItHasAndStartsEveryPairAgai
     EXPECT_EQ(preloader.GetTotalCount(), 2);
     EXPECT_TRUE(preloader.Step());
     EXPECT_TRUE(preloader.IsComplete()) << "what loaded before is loaded at once";
+}
+
+// The sample's condition table holds conditions 5 and 51 of the thirteen shown ones; the fixture adds 401,
+// 402 and 601. The naming stands in for the battle rules: "<look>_c<condition>", and "special_601" for the
+// detailed view's own group of 601.
+class AssetPreloaderConditionTest : public AssetPreloaderTest {
+protected:
+    void SetUp() override {
+        const std::string table = master_test::ReadFile(copy.root() / "master" / "condition.csv");
+        const std::string firstRow =
+            table.substr(table.find('\n') + 1, table.find('\n', table.find('\n') + 1) - table.find('\n'));
+        const std::string rest = firstRow.substr(firstRow.find(',', firstRow.find(',') + 1));
+        std::string rows;
+        for (const auto& [id, condition] : {std::pair{90, 401}, std::pair{91, 402}, std::pair{92, 601}})
+            rows += std::to_string(id) + "," + std::to_string(condition) + rest;
+        Append("condition", rows);
+        extraAssetPaths = "5,1,1,2,hero_a_alt,0,0\n";
+        AssetPreloaderTest::SetUp();
+        AssetPreloader::ConditionNaming().conditionGroup = [](std::int32_t group, std::int32_t id,
+                                                              std::int32_t condition) {
+            return game::AssetPathTable::GetName(group, id, 0) + "_c" + std::to_string(condition);
+        };
+        AssetPreloader::ConditionNaming().detailedGroup601 = [](const std::string& fixedName) {
+            return "special_601" + fixedName;
+        };
+        InstallRegistry(R"(
+            {"key": "hero_a", "value": {"entries": [{"key": "body", "value": "preload/hero_a_body"}]}},
+            {"key": "hero_a_c51", "value": {"entries": [{"key": "body", "value": "preload/hero_a_body"}]}})");
+        AddSet({"body"}, {});
+    }
+};
+
+TEST_F(AssetPreloaderConditionTest, EveryNamedLookGetsTheGroupsOfItsTabledShownConditionsInShownOrder) {
+    AssetPreloader preloader;
+    preloader.BuildList();
+    // (2, 1) names hero_a again and adds none of its condition groups twice; (2, 2) has no name and adds no
+    // condition group either. Only the registered names go in; without the detailed view no alternate group.
+    const std::vector<std::string> none;
+    EXPECT_EQ(preloader.GetGroups(), (Groups{{"hero_a", {"body"}},
+                                             {"hero_a_c5", none},
+                                             {"hero_a_c51", {"body"}},
+                                             {"hero_a_c401", none},
+                                             {"hero_a_c402", none},
+                                             {"hero_a_c601", none},
+                                             {"hero_b", none},
+                                             {"hero_b_c5", none},
+                                             {"hero_b_c51", none},
+                                             {"hero_b_c401", none},
+                                             {"hero_b_c402", none},
+                                             {"hero_b_c601", none},
+                                             {AssetPreloader::kCommonGroupName, none}}));
+    EXPECT_EQ(preloader.GetTotalCount(), 2);
+}
+
+TEST_F(AssetPreloaderConditionTest, TheDetailedViewAddsTheAlternateGroupAndTheSpecialGroupOf601) {
+    class DetailedRules final : public game::VariantRules {
+    public:
+        std::int32_t VariantId() const override { return 0; }
+        bool UsesDetailedConditionView() const override { return true; }
+    };
+    game::ServiceHub::Instance().SetVariantRules(std::make_shared<DetailedRules>());
+    AssetPreloader preloader;
+    preloader.BuildList();
+    const auto groups = preloader.GetGroups();
+    const auto find = [&groups](const std::string& name) {
+        return std::find_if(groups.begin(), groups.end(), [&name](const auto& g) { return g.first == name; });
+    };
+    // The alternate group holds the common asset and the fixed names of 401 and 402, unregistered as they
+    // are; 601 adds nothing to it but gets its own group with the common asset only, once.
+    ASSERT_NE(find("hero_a_alt"), groups.end());
+    EXPECT_EQ(find("hero_a_alt")->second,
+              (std::vector<std::string>{AssetPreloader::kCommonAssetName, "condition_401", "condition_402"}));
+    ASSERT_NE(find("special_601"), groups.end());
+    EXPECT_EQ(find("special_601")->second, (std::vector<std::string>{AssetPreloader::kCommonAssetName}));
+    EXPECT_LT(find("hero_a_c601"), find("special_601"));
+    EXPECT_LT(find("special_601"), find("hero_a_alt")) << "the special group comes as 601 is met";
+    EXPECT_LT(find("hero_a_alt"), find("hero_b"));
+    EXPECT_EQ(
+        std::count_if(groups.begin(), groups.end(), [](const auto& g) { return g.first == "special_601"; }),
+        1);
+    EXPECT_EQ(find("hero_b_alt"), groups.end()) << "hero_b has no table-1 name";
 }
 
 TEST(AssetPreloaderTextTest, ProgressNamesTheValueAndTheItem) {

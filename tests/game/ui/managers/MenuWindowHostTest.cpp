@@ -22,6 +22,8 @@
 #include "game/system/timers/TimerManager.h"
 #include "game/ui/managers/BattleGuidePanel.h"
 #include "game/ui/managers/BattleOverlayHost.h"
+#include "game/ui/managers/MenuPanelManager.h"
+#include "game/ui/managers/MenuSceneRoot.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -406,6 +408,28 @@ TEST_F(MenuWindowHostTest, APanelRoutineOnAHostNeverSetUpEndsWithAnErrorNamingIt
     EXPECT_EQ(host->GetPanelPhase(), -1);
     EXPECT_EQ(console().Count(eng::LogType::Error, "the panel routine (1) ended: the host was not set up"),
               1u);
+}
+
+TEST_F(MenuWindowHostTest, TheMenuSceneRootLoadsTheHostsThreeResourcesAndStepsInItsFixedOrder) {
+    auto* root = eng::GameObject::Create("MenuScene")->AddComponent<game::MenuSceneRoot>();
+    const eng::Coroutine prepare = root->StartCoroutine(root->PrepareMenu());
+    Frames(3);
+    EXPECT_TRUE(prepare.IsFinished());
+    ASSERT_NE(host->GetController(), nullptr) << "the controller and the two panels are in";
+    host->StartCoroutine(host->Setup(false));
+    Frames(1);
+    root->StartMenuRoutine();
+    Frames(1);
+    EXPECT_EQ(host->GetPanelPhase(), 1) << "the host's panel routine ran with 1";
+
+    std::vector<std::string> heard;
+    game::MenuSceneRoot::Observer() = [&heard](const std::string& step) { heard.push_back(step); };
+    const int before = game::MenuPanelManager::Instance().GetUpdateCount();
+    root->UpdateMenu();
+    EXPECT_EQ(heard, game::MenuSceneRoot::FrameOrder());
+    EXPECT_EQ(heard, (std::vector<std::string>{"MenuWindowHost::Refresh", "MenuWindowHost::Step",
+                                               "MenuPanelManager::PreUpdate", "MenuPanelManager::Update"}));
+    EXPECT_EQ(game::MenuPanelManager::Instance().GetUpdateCount(), before + 1);
 }
 
 }  // namespace

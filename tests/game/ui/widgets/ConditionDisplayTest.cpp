@@ -16,6 +16,8 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/SamplePartyTestSupport.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/assets/RegistryTable.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/ui/widgets/ImageSlot.h"
 
@@ -113,8 +115,9 @@ TEST_F(ConditionDisplayTest, AMarkerIsPlacedByItsBodyMarkerGroupAndSet) {
 }
 
 TEST_F(ConditionDisplayTest, ShowPicksTheFormFromTheDetailedFlag) {
-    // The sample names no sprite group for the heroes: the frames are empty, the key and the parts show.
+    // The heroes' sprite groups are not registered here: the frames are empty, the key and the parts show.
     game::AssetPathTable::Build(*data);
+    game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(R"({"entries": []})"));
     auto context = std::make_shared<game::RunContext>();
     context->namedNameLists = {{game::SpriteAnimationRow::kDefaultSetName, {"idle"}},
                                {game::SpriteAnimationRow::kPoseASetName, {"weak"}},

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace eng {
+
+// A text input field: its text, whether it is being edited, and its two events, as a data holder (nothing is
+// drawn and no keys are read). A change of the text raises onValueChanged with the new text; ending the edit
+// raises onEndEdit with the text. Main thread only.
+class InputField final : public Selectable {
+public:
+    UiEvent<const std::string&> onValueChanged;
+    UiEvent<const std::string&> onEndEdit;
+
+    const std::string& text() const { return text_; }
+    void set_text(const std::string& text) {
+        if (text == text_)
+            return;
+        text_ = text;
+        onValueChanged.Invoke(text_);
+    }
+    bool isFocused() const { return focused_; }
+    void ActivateInputField() { focused_ = true; }
+    // Ends an edit that is running (nothing otherwise) and reports its text.
+    void DeactivateInputField() {
+        if (!focused_)
+            return;
+        focused_ = false;
+        onEndEdit.Invoke(text_);
+    }
+
+    std::string TypeName() const override { return "InputField"; }
+
+private:
+    std::string text_;
+    bool focused_ = false;
+};
+
+}  // namespace eng

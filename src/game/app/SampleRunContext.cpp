@@ -1,0 +1,19 @@
+#include "game/app/SampleRunContext.h"
+
+#include <utility>
+
+#include "game/system/debug/SharedContext.h"
+
+namespace game {
+
+void SampleRunContext::Fill(RunContext& context) {
+    if (!context.assetSets.empty())
+        return;
+    AssetSetEntry entry;
+    entry.key = kAssetSetKey;
+    entry.groupNames = {kLookName};
+    entry.common.commonNames = {kCommonName};
+    context.assetSets.push_back(std::move(entry));
+}
+
+}  // namespace game
