@@ -1,21 +1,15 @@
 #include "engine/math/ColorUtility.h"
 
 #include <fmt/format.h>
+
 #include <array>
 #include <cctype>
+
+#include "engine/core/HexDigit.h"
 
 namespace eng {
 
 namespace {
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 struct Named {
     std::string_view name;
@@ -48,11 +42,13 @@ std::optional<Color32> ColorUtility::TryParseHtmlString(std::string_view text) {
     }
     const std::string_view hex = text.substr(1);
     for (char c : hex)
-        if (HexDigit(c) < 0)
+        if (HexDigitValue(c) < 0)
             return std::nullopt;
-    const auto short_ = [&hex](std::size_t i) { return static_cast<std::uint8_t>(HexDigit(hex[i]) * 17); };
+    const auto short_ = [&hex](std::size_t i) {
+        return static_cast<std::uint8_t>(HexDigitValue(hex[i]) * 17);
+    };
     const auto long_ = [&hex](std::size_t i) {
-        return static_cast<std::uint8_t>(HexDigit(hex[i]) * 16 + HexDigit(hex[i + 1]));
+        return static_cast<std::uint8_t>(HexDigitValue(hex[i]) * 16 + HexDigitValue(hex[i + 1]));
     };
     switch (hex.size()) {
         case 3:

@@ -1,18 +1,10 @@
 #include "engine/platform/UrlText.h"
 
+#include "engine/core/HexDigit.h"
+
 namespace eng {
 
 namespace {
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 constexpr std::int64_t kUrlTicksPerMillisecond = 10000;
 }  // namespace
 
@@ -26,8 +18,8 @@ std::string UrlText::UnEscapeURL(std::string_view text) {
             continue;
         }
         if (c == '%' && i + 2 < text.size()) {
-            const int high = HexValue(text[i + 1]);
-            const int low = HexValue(text[i + 2]);
+            const int high = HexDigitValue(text[i + 1]);
+            const int low = HexDigitValue(text[i + 2]);
             if (high >= 0 && low >= 0) {
                 out.push_back(static_cast<char>(high * 16 + low));
                 i += 2;
