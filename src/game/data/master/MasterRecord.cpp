@@ -1,7 +1,7 @@
 #include "game/data/master/MasterRecord.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -48,9 +48,9 @@ void MasterRecord::ParseTable(const MasterRecord& prototype, std::string_view te
     records.Reserve(lines);
     std::size_t start = 0;
     std::size_t lineNumber = 0;
-    // The line each id was last read from, so that a duplicate names both lines.
-    std::unordered_map<std::int32_t, std::size_t> lineOfId;
-    lineOfId.reserve(lines);
+    // The line each record was last read from, by its place in the table, so that a duplicate names both.
+    std::vector<std::size_t> lineOfPlace;
+    lineOfPlace.reserve(lines);
     while (start <= text.size()) {
         std::size_t end = text.find(kLineSeparator, start);
         if (end == std::string_view::npos)
@@ -63,13 +63,16 @@ void MasterRecord::ParseTable(const MasterRecord& prototype, std::string_view te
             const LineContext at{name, lineNumber};
             schema.ParseLine(*record, line, &at);
             const std::int32_t id = record->GetId();
-            const auto [earlier, first] = lineOfId.try_emplace(id, lineNumber);
-            if (!records.Put(std::move(record)))
+            if (records.Put(std::move(record))) {
+                lineOfPlace.push_back(lineNumber);
+            } else {
+                std::size_t& earlier = lineOfPlace[records.PlaceOf(id)];
                 eng::Debug::LogWarning(fmt::format(
                     "Master data: {} lists id {} twice (lines {} and {}); the later line replaces the "
                     "earlier",
-                    name, id, first ? lineNumber : earlier->second, lineNumber));
-            earlier->second = lineNumber;
+                    name, id, earlier, lineNumber));
+                earlier = lineNumber;
+            }
         }
         if (end == text.size())
             break;

@@ -17,6 +17,13 @@ const MasterRecord& RecordDictionaryBase::RecordAt(std::size_t position) const {
     return *records_[position];
 }
 
+std::size_t RecordDictionaryBase::PlaceOf(std::int32_t id) const {
+    auto it = positions_.find(id);
+    if (it == positions_.end())
+        throw eng::KeyNotFoundException("Master table has no record with id " + std::to_string(id));
+    return it->second;
+}
+
 bool RecordDictionaryBase::Put(std::unique_ptr<MasterRecord> record) {
     const std::int32_t id = record->GetId();
     auto [it, inserted] = positions_.try_emplace(id, static_cast<std::uint32_t>(records_.size()));

@@ -30,6 +30,8 @@ public:
     }
     // IndexOutOfRangeException for a position past the end.
     const MasterRecord& RecordAt(std::size_t position) const;
+    // The position of the record with the id; KeyNotFoundException when none has it.
+    std::size_t PlaceOf(std::int32_t id) const;
 
     // Adds the record under its id. A record whose id is present already replaces the earlier one in its
     // place; answers false then.

@@ -219,20 +219,33 @@ void RecordSchema::ParseLine(MasterRecord& record, std::string_view line, const 
         record.strings.size() != static_cast<std::size_t>(stringColumns_))
         throw eng::InvalidOperationException(className_ +
                                              ": a line was parsed into a record of another class");
+    // One pass over the line: a field count that is wrong is found where a separator is missing or where the
+    // last field holds one, and is reported before any bad field, as a count made first would.
     const std::size_t count = columns_.size();
-    if (static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1 != count)
-        ThrowFieldCount(at, line);
+    const auto fieldCountWrong = [&] {
+        return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1 != count;
+    };
     std::size_t start = 0;
     for (std::size_t f = 0; f < count; ++f) {
-        const std::size_t comma = f + 1 < count ? line.find(',', start) : line.size();
+        std::size_t comma = line.size();
+        if (f + 1 < count) {
+            comma = line.find(',', start);
+            if (comma == std::string_view::npos)
+                ThrowFieldCount(at, line);
+        } else if (line.find(',', start) != std::string_view::npos) {
+            ThrowFieldCount(at, line);
+        }
         const std::string_view field = line.substr(start, comma - start);
         start = comma + 1;
         const ColumnDeclaration& column = columns_[f];
         if (column.kind == ColumnKind::Int) {
             std::int32_t value = 0;
             const IntField result = ParseIntField(field, value);
-            if (result != IntField::Ok)
+            if (result != IntField::Ok) {
+                if (fieldCountWrong())
+                    ThrowFieldCount(at, line);
                 ThrowBadField(at, f, field, result == IntField::OutOfRange);
+            }
             record.ints[static_cast<std::size_t>(column.index)] = value;
         } else {
             record.strings[static_cast<std::size_t>(column.index)].assign(field);

@@ -107,6 +107,11 @@ TEST_F(MasterRecordTest, EveryKindOfBadLineNamesTheTableTheLineAndTheProblem) {
     const std::vector<Case> cases{
         {"1,a,2,3", false, "4 fields, but a SampleRecord line has 5"},
         {"1,a,2,3,b,c", false, "6 fields, but a SampleRecord line has 5"},
+        // A wrong field count is the problem named, even where a field before the missing or extra one is
+        // bad.
+        {"1,a,x,3", false, "4 fields, but a SampleRecord line has 5"},
+        {"1,a,x,3,b,c", false, "6 fields, but a SampleRecord line has 5"},
+        {"1", false, "1 fields, but a SampleRecord line has 5"},
         {"1,a,1.0,3,b", false, "field 3 (int01) is not a whole number: \"1.0\""},
         {"1,a,0x10,3,b", false, "field 3 (int01) is not a whole number: \"0x10\""},
         {"12a,a,0,3,b", false, "field 1 (id) is not a whole number: \"12a\""},
