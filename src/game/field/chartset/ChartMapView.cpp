@@ -178,13 +178,7 @@ eng::Routine ChartMapView::LoadMapRoutine() {
         co_return;
     }
     FieldMapLoader& loader = FieldMapLoader::Instance();
-    loader.Load(*request, false);
-    while (!loader.IsLoadDone()) {
-        loader.Update();
-        if (loader.IsLoadDone())
-            break;
-        co_yield nullptr;
-    }
+    co_yield loader.LoadUntilDone(*request);
     if (loader.HasFailed()) {
         eng::Debug::LogError(fmt::format("Chart: map {} ({}) did not load: {}", request->GetMapId(),
                                          request->GetMapName(), loader.GetFailure()));
