@@ -20,6 +20,7 @@
 #include "game/app/BootScenes.h"
 #include "game/app/GameBuildVariant.h"
 #include "game/app/SamplePrefabs.h"
+#include "game/app/SampleSharedRules.h"
 #include "game/battle/ai/AiTargetRules.h"
 #include "game/battle/ai/BehaviourSeams.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
@@ -278,7 +279,10 @@ const std::vector<BootController::ManagerStep>& BootController::ManagerSteps() {
              if (ServiceHub::Instance().GetProvider(HubSlot::RulesProviderA) == nullptr)
                  ServiceHub::Instance().SetProvider(HubSlot::RulesProviderA,
                                                     std::make_shared<NeutralMemberRules>());
-             // The shared rules follow the providers just installed.
+             // The shared rules follow the providers just installed: the sample's own, unless whoever
+             // started the engine offered others first.
+             if (VariantTypes<SharedRuleProvider>::All().empty())
+                 VariantTypes<SharedRuleProvider>::Register<SampleSharedRules>();
              SharedRuleRegistry::Instance().Init();
          }},
         {6, "ConfigManager",

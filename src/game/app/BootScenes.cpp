@@ -21,6 +21,7 @@
 #include "game/app/BootFlowController.h"
 #include "game/app/BootProgress.h"
 #include "game/app/ChartSetScenes.h"
+#include "game/app/DebugOverlayMenus.h"
 #include "game/app/GallerySetScenes.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SampleChoicePrefabs.h"
@@ -383,6 +384,8 @@ eng::GameObject* BootScenes::AddDebugOverlay() {
     overlay->battleLog->scrollRect = log->AddComponent<eng::ScrollRect>();
     overlay->battleLog->text = CreateChild(log, "Text", true)->AddComponent<eng::Text>();
     overlay->battleLog->copyButton = CreateChild(log, "Copy", true)->AddComponent<eng::Button>();
+    // Its paged menu, opened by the developer's second chord.
+    DebugOverlayMenus::Build(*overlay, canvas);
     // Every battle from now on hands its log lines to the overlay's view.
     BattleDebugLog::Install();
     // Hidden until the developer's gesture shows it.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -21,10 +22,12 @@
 #include "game/app/OpeningSceneDemo.h"
 #include "game/app/Playthrough.h"
 #include "game/app/PlaythroughStage.h"
+#include "game/app/SampleSharedRules.h"
 #include "game/app/SaveFolderSnapshot.h"
 #include "game/app/SaveRoundTrip.h"
 #include "game/app/SeamLedger.h"
 #include "game/core/log/Log.h"
+#include "game/data/master/CommandRecord.h"
 #include "game/state/save/SaveManager.h"
 #include "game/system/threading/MainThreadDispatcher.h"
 #include "game/ui/debug/DebugOverlay.h"
@@ -375,6 +378,17 @@ void HostRun::ReportDeveloperOverlay() {
                     overlay.IsRootVisible() ? "shown" : "hidden",
                     overlay.fpsText ? overlay.fpsText->text() : "",
                     overlay.battleLog ? overlay.battleLog->lines.size() : 0));
+    const DebugPageSwitcher* menu = overlay.menuA.get();
+    if (menu == nullptr)
+        return;
+    const auto* rules = dynamic_cast<const SampleSharedRules*>(SharedRuleRegistry::Instance().Current());
+    const std::optional<bool> commandRule =
+        rules != nullptr ? rules->DebugFlag<CommandRecord>() : std::optional<bool>();
+    Out(fmt::format(
+        "kestrel: developer menu: {}, page \"{}\" ({} of {}), target frame rate {}, command rule {}",
+        overlay.IsMenuOpen() ? "open" : "closed",
+        menu->header && menu->header->title ? menu->header->title->text() : "", menu->currentIndex() + 1,
+        menu->pages.size(), overlay.targetFrameRate, !commandRule ? "unset" : (*commandRule ? "on" : "off")));
 }
 
 bool HostRun::RunPlaythrough(eng::EngineHost& host, int& ran) {

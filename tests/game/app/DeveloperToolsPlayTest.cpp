@@ -33,12 +33,16 @@ std::string ReadFile(const fs::path& path) {
 }
 
 // The sample's playthrough up to its road battle, with the overlay's key chord while the start-up notice
-// shows (within its first second, when no key skips it).
+// shows (within its first second, when no key skips it), then the menu's chord: two page turns reach the rule
+// toggles, decide flips the first (the command records' switch of the shared rules) and cancel closes the
+// menu on that page.
 TEST(DeveloperToolsPlayTest, TheChordOpensTheOverlayWithItsReadOutAndTheRoadBattleFillsItsLog) {
     testing_support::TempFolder temp{"kestrel-developer"};
     std::string script = ReadFile(testing_support::SourceRoot() / "apps/kestrel/input/playthrough.txt");
     script = std::regex_replace(script, std::regex("until arrival"), "until battle");
     script += "\nhold LeftShift notice+18 notice+24\ntap Z notice+20\n";
+    script += "hold LeftShift notice+28 notice+32\ntap M notice+30\n";
+    script += "tap Alpha3 notice+36\ntap Alpha3 notice+40\ntap Return notice+46\ntap Backspace notice+52\n";
     const fs::path scriptPath = temp.Path() / "script.txt";
     std::ofstream(scriptPath, std::ios::binary) << script;
     const fs::path saves = temp.Path() / "saves";
@@ -65,6 +69,10 @@ TEST(DeveloperToolsPlayTest, TheChordOpensTheOverlayWithItsReadOutAndTheRoadBatt
     EXPECT_EQ(match[1].str(), "shown") << "the chord showed the panel";
     EXPECT_GT(std::stof(match[2].str()), 0.0f);
     EXPECT_GT(std::stoi(match[3].str()), 0) << "the battle's lines reached the overlay's log";
+    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Rules\" (3 of 3), target frame rate 60, "
+                           "command rule on"),
+              std::string::npos)
+        << printed;
 }
 
 }  // namespace

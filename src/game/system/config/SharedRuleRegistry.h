@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <typeindex>
 
 #include "game/system/config/VariantImplRegistry.h"
 
@@ -14,6 +15,19 @@ public:
     static constexpr const char* kRegistryName = "SharedRuleRegistry";
     virtual ~SharedRuleProvider() = default;
     virtual std::int32_t GetVariantId() const = 0;
+
+    // The developer toggles' switches, one of each kind per record type: a flag, and a value (the toggles
+    // pass 0 when on and 1000 when off).
+    template <class Record>
+    void SetDebugFlag(bool on) {
+        SetDebugFlagOf(std::type_index(typeid(Record)), on);
+    }
+    template <class Record>
+    void SetDebugValue(std::int32_t value) {
+        SetDebugValueOf(std::type_index(typeid(Record)), value);
+    }
+    virtual void SetDebugFlagOf(std::type_index record, bool on) = 0;
+    virtual void SetDebugValueOf(std::type_index record, std::int32_t value) = 0;
 };
 
 using SharedRuleRegistry = VariantImplRegistry<SharedRuleProvider>;

@@ -26,8 +26,13 @@ void DebugOverlayToggle::CheckKeys() {
     if (MenuOverlayController::HasInstance() && MenuOverlayController::Instance()->IsFocusLocked() &&
         DebugOverlay::HasInstance())
         DebugOverlay::Instance()->SetRootVisible(false);
-    if (eng::Input::GetKey(eng::KeyCode::LeftShift) && eng::Input::GetKeyDown(eng::KeyCode::Z))
+    if (!eng::Input::GetKey(eng::KeyCode::LeftShift))
+        return;
+    if (eng::Input::GetKeyDown(eng::KeyCode::Z))
         Toggle();
+    if (eng::Input::GetKeyDown(eng::KeyCode::M) && DebugOverlay::HasInstance() &&
+        !DebugOverlay::Instance()->IsMenuOpen())
+        DebugOverlay::Instance()->OpenMenu();
 }
 
 void DebugOverlayToggle::CheckSwipe() {

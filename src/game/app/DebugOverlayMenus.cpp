@@ -1,0 +1,235 @@
+#include "game/app/DebugOverlayMenus.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/PositionConstraint.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/battle/core/DebugTimeLog.h"
+#include "game/ui/debug/ButtonListView.h"
+#include "game/ui/debug/DebugChoiceMenu.h"
+#include "game/ui/debug/DebugControl.h"
+#include "game/ui/debug/DebugDropdown.h"
+#include "game/ui/debug/DebugListPage.h"
+#include "game/ui/debug/DebugOverlay.h"
+#include "game/ui/debug/DebugPageHeader.h"
+#include "game/ui/debug/DebugPageSwitcher.h"
+#include "game/ui/debug/DebugRecordMenu.h"
+#include "game/ui/debug/DebugToggle.h"
+#include "game/ui/debug/FrameRateLabel.h"
+#include "game/ui/debug/OccurrenceCounter.h"
+#include "game/ui/debug/RuleTogglePage.h"
+#include "game/ui/debug/TwoButtonDialog.h"
+#include "game/ui/widgets/MenuCursor.h"
+
+namespace game {
+
+namespace {
+
+eng::GameObject* MenuChild(eng::GameObject* parent, const std::string& name) {
+    eng::GameObject* child = eng::GameObject::CreateUI(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+eng::Text* MenuLabel(eng::GameObject* parent, const std::string& text) {
+    auto* label = MenuChild(parent, "Label")->AddComponent<eng::Text>();
+    label->set_text(text);
+    return label;
+}
+
+// A cursor that follows its target through its own constraint (no prefab).
+MenuCursor* MenuCursorFor(eng::GameObject* parent, const std::string& name) {
+    eng::GameObject* object = MenuChild(parent, name);
+    auto* cursor = object->AddComponent<MenuCursor>();
+    cursor->constraint = object->AddComponent<eng::PositionConstraint>();
+    return cursor;
+}
+
+template <class Page>
+Page* AddPage(DebugPageSwitcher& menu, eng::GameObject* parent, const std::string& name) {
+    eng::GameObject* object = MenuChild(parent, name);
+    auto* page = object->AddComponent<Page>();
+    page->cursor = MenuCursorFor(object, "Cursor");
+    menu.pages.emplace_back(page);
+    return page;
+}
+
+DebugControl* AddCommand(DebugListPage& page, const std::string& label, std::function<void()> action) {
+    eng::GameObject* object = MenuChild(page.gameObject(), label);
+    MenuLabel(object, label);
+    auto* control = object->AddComponent<DebugControl>();
+    control->SetAction(std::move(action));
+    page.controls.emplace_back(control);
+    return control;
+}
+
+DebugToggle* AddToggle(eng::GameObject* parent, const std::string& label, bool on,
+                       std::function<void(bool)> onChanged) {
+    eng::GameObject* object = MenuChild(parent, label);
+    MenuLabel(object, label);
+    auto* control = object->AddComponent<DebugToggle>();
+    control->toggle = object->AddComponent<eng::Toggle>();
+    control->toggle->set_isOn(on);
+    control->SetOnChanged(std::move(onChanged));
+    return control;
+}
+
+// A dropdown over the options whose list template holds one labelled row per option.
+DebugDropdown* AddDropdown(DebugListPage& page, const std::string& label,
+                           const std::vector<std::string>& options,
+                           std::function<void(std::int32_t)> onChanged) {
+    eng::GameObject* object = MenuChild(page.gameObject(), label);
+    MenuLabel(object, label);
+    auto* dropdown = object->AddComponent<eng::Dropdown>();
+    dropdown->AddOptions(options);
+    eng::GameObject* list = MenuChild(object, "Template");
+    auto* scroll = list->AddComponent<eng::ScrollRect>();
+    eng::GameObject* content = MenuChild(list, "Content");
+    scroll->content = content->GetComponent<eng::RectTransform>();
+    for (const std::string& option : options) {
+        eng::GameObject* row = MenuChild(content, "Item " + option);
+        auto* item = row->AddComponent<DebugDropdownItem>();
+        item->label = row->AddComponent<eng::Text>();
+        item->label->set_text(option);
+    }
+    list->SetActive(false);
+    dropdown->listTemplate = list->GetComponent<eng::RectTransform>();
+    auto* control = object->AddComponent<DebugDropdown>();
+    control->dropdown = dropdown;
+    control->cursor = MenuCursorFor(object, "Cursor");
+    control->cursor->gameObject()->SetActive(false);
+    control->SetOnChanged(std::move(onChanged));
+    page.controls.emplace_back(control);
+    return control;
+}
+
+void BuildOverlayPage(ControlListDebugPage& page, DebugOverlay& overlay, eng::GameObject* timingLog) {
+    page.title = "Overlay";
+    page.controls.emplace_back(
+        AddToggle(page.gameObject(), "Frame rate", true, [&overlay](bool on) { overlay.SetFpsVisible(on); }));
+    page.controls.emplace_back(
+        AddToggle(page.gameObject(), "Memory", true, [&overlay](bool on) { overlay.SetMemoryVisible(on); }));
+    page.controls.emplace_back(AddToggle(page.gameObject(), "Time limit", true, [&overlay](bool on) {
+        if (on)
+            overlay.ShowTimeLimit();
+        else
+            overlay.HideTimeLimit();
+    }));
+    std::vector<std::string> rates;
+    for (const int rate : DebugOverlayMenus::kFrameRates)
+        rates.push_back(std::to_string(rate));
+    AddDropdown(page, "Target frame rate", rates, [&overlay](std::int32_t index) {
+        if (index >= 0 && index < static_cast<std::int32_t>(DebugOverlayMenus::kFrameRates.size()))
+            overlay.SetTargetFrameRate(DebugOverlayMenus::kFrameRates[static_cast<std::size_t>(index)]);
+    });
+    AddCommand(page, "Cycle frame rate", [&overlay] { overlay.CycleTargetFrameRate(); });
+    eng::Ref<eng::GameObject> log = timingLog;
+    page.controls.emplace_back(AddToggle(page.gameObject(), "Timing log", false, [log](bool on) {
+        if (log)
+            log->SetActive(on);
+    }));
+}
+
+void BuildToolsPage(ControlListDebugPage& page, DebugOverlay& overlay, eng::GameObject* canvas) {
+    page.title = "Tools";
+    eng::GameObject* tools = MenuChild(canvas, "DebugTools");
+    auto* counter = MenuChild(tools, "OccurrenceCounter")->AddComponent<OccurrenceCounter>();
+    counter->logView = overlay.battleLog;
+    auto* records = MenuChild(tools, "CommandList")->AddComponent<DebugRecordMenu>();
+    records->buttonList = records->gameObject()->AddComponent<ButtonListView>();
+    auto* dialog = MenuChild(tools, "Question")->AddComponent<TwoButtonDialog>();
+
+    // The choice dialog: its three tab buttons list the first choices, the second, or pick none.
+    eng::GameObject* choiceObject = MenuChild(tools, "ChoiceDialog");
+    auto* choice = choiceObject->AddComponent<DebugChoiceMenu>();
+    auto* panels = choiceObject->AddComponent<DebugMenuPanels>();
+    panels->tabPanel = MenuChild(choiceObject, "Tabs");
+    panels->listPanel = MenuChild(choiceObject, "List");
+    panels->resultPanel = MenuChild(choiceObject, "Result");
+    const char* tabLabels[] = {"First list", "Second list", "None"};
+    for (std::size_t i = 0; i < choice->tabButtons.size(); ++i) {
+        eng::GameObject* tab = MenuChild(panels->tabPanel.get(), tabLabels[i]);
+        MenuLabel(tab, tabLabels[i]);
+        choice->tabButtons[i] = tab->AddComponent<eng::Button>();
+        panels->tabButtons[i] = choice->tabButtons[i];
+    }
+    choice->panels = panels;
+    choice->selectionHolder = MenuChild(choiceObject, "Selection");
+    choice->selectionHolder->AddComponent<DebugSelection>();
+    choice->entryParent = panels->listPanel;
+    choiceObject->SetActive(false);
+
+    AddCommand(page, "Counter report", [counter] { counter->Report(); });
+    AddCommand(page, "Counter reset", [counter] { counter->Clear(); });
+    AddCommand(page, "Command list", [records] {
+        records->buttonList->Clear();
+        records->Populate();
+    });
+    eng::Ref<DebugChoiceMenu> choiceRef = choice;
+    AddCommand(page, "Choice dialog", [choiceRef, wired = false]() mutable {
+        if (!choiceRef)
+            return;
+        choiceRef->gameObject()->SetActive(true);
+        // Wired once: every set-up adds its listeners anew.
+        if (!wired) {
+            choiceRef->Setup(nullptr);
+            wired = true;
+        }
+        choiceRef->EnableTabs();
+    });
+    eng::Ref<LogListView> log = overlay.battleLog;
+    AddCommand(page, "Clear battle log", [dialog, log] {
+        dialog->Show("Clear the battle log?",
+                     [log] {
+                         if (log)
+                             log->Clear();
+                     },
+                     {});
+    });
+}
+
+void BuildRulesPage(RuleTogglePage& page) {
+    for (std::size_t i = 0; i < page.toggles.size(); ++i)
+        page.toggles[i] = AddToggle(page.gameObject(), RuleTogglePage::kLabels[i], false, {});
+}
+
+}  // namespace
+
+void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
+    eng::GameObject* menuObject = MenuChild(canvas, "MenuA");
+    auto* menu = menuObject->AddComponent<DebugPageSwitcher>();
+    eng::GameObject* headerObject = MenuChild(menuObject, "Header");
+    auto* header = headerObject->AddComponent<DebugPageHeader>();
+    header->root = headerObject;
+    header->title = MenuChild(headerObject, "Title")->AddComponent<eng::Text>();
+    header->previousArrow = MenuChild(headerObject, "Previous")->AddComponent<eng::Button>();
+    header->nextArrow = MenuChild(headerObject, "Next")->AddComponent<eng::Button>();
+    header->closeButton = MenuChild(headerObject, "Close")->AddComponent<eng::Button>();
+    auto* rate = MenuChild(headerObject, "FrameRate")->AddComponent<FrameRateLabel>();
+    rate->label = rate->gameObject()->AddComponent<eng::Text>();
+    menu->header = header;
+
+    // The timing log runs only while its toggle is on.
+    eng::GameObject* timingLog = MenuChild(canvas, "TimingLog");
+    timingLog->AddComponent<DebugTimeLog>();
+    timingLog->SetActive(false);
+
+    eng::GameObject* pages = MenuChild(menuObject, "Pages");
+    BuildOverlayPage(*AddPage<ControlListDebugPage>(*menu, pages, "Overlay"), overlay, timingLog);
+    BuildToolsPage(*AddPage<ControlListDebugPage>(*menu, pages, "Tools"), overlay, canvas);
+    BuildRulesPage(*AddPage<RuleTogglePage>(*menu, pages, "Rules"));
+
+    overlay.mode = 0;
+    overlay.menuA = menu;
+    overlay.popupParent = MenuChild(canvas, "Popups");
+    menuObject->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+class DebugOverlay;
+
+// The developer overlay's paged menu as the running game has it, put together under the overlay's canvas
+// (hidden until the developer opens it) and handed to the overlay as its first mode's menu:
+//   "Overlay": toggles for the frame-rate, memory and time-limit read-outs and the timing log, a dropdown
+//              of the target frame rate and a command that cycles it;
+//   "Tools":   the occurrence counter's report and reset, the command list, the choice dialog and the battle
+//              log's clearing, which asks first in the two-button dialog;
+//   "Rules":   the four shared-rule toggles.
+// The menu's own frame-rate label sits in its header. Main thread only.
+class DebugOverlayMenus {
+public:
+    static constexpr std::array<int, 3> kFrameRates = {60, 30, 20};
+
+    static void Build(DebugOverlay& overlay, eng::GameObject* canvas);
+};
+
+}  // namespace game
