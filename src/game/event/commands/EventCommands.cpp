@@ -13,6 +13,9 @@ EventCommands::CommandTable& EventCommands::BuiltTable() {
     static CommandTable table = [] {
         CommandTable built;
         RegisterPartyMembershipCommands(built);
+        RegisterPartyGroupingCommands(built);
+        RegisterCharacterCareCommands(built);
+        RegisterCountdownCommands(built);
         return built;
     }();
     return table;
