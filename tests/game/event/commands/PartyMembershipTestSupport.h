@@ -51,9 +51,9 @@ protected:
         Replace("game_constant", "4,MaxLevel,99,0", "4,MaxLevel,9999999,0");
         Append("game_constant", "42,LowHpDivisor,4,0\n");
         Append("content", "18,equip.empty,,,0,2,9\n");
-        // The empty item fits the hands (slot flags 1), as the sword does.
-        std::string emptyRow = "9,1,2,0,0,0,1";
-        for (int i = 0; i < 33; ++i)
+        // The empty item fits the hands (slot flags 1, its int 7), as the sword does.
+        std::string emptyRow = "9,1,2,0,0,0,0,1";
+        for (int i = 0; i < 32; ++i)
             emptyRow += ",0";
         Append("equipment", emptyRow + ",equip.empty\n");
         ASSERT_TRUE(LoadAll());
