@@ -16,6 +16,8 @@ EventCommands::CommandTable& EventCommands::BuiltTable() {
         RegisterPartyGroupingCommands(built);
         RegisterCharacterCareCommands(built);
         RegisterCountdownCommands(built);
+        RegisterBindListCommands(built);
+        RegisterPartyStashCommands(built);
         return built;
     }();
     return table;

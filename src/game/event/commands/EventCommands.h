@@ -98,6 +98,8 @@ public:
     static void RegisterPartyGroupingCommands(CommandTable& table);
     static void RegisterCharacterCareCommands(CommandTable& table);
     static void RegisterCountdownCommands(CommandTable& table);
+    static void RegisterBindListCommands(CommandTable& table);
+    static void RegisterPartyStashCommands(CommandTable& table);
     // A family of a higher area (the battle's script commands) adds its registrations to the table; a family
     // added before is not added again. A name already present is an ArgumentException naming it.
     using FamilyRegistrar = void (*)(CommandTable& table);
@@ -259,6 +261,41 @@ public:
     static std::int32_t StartCountdownFromVariable(ScriptContext& context);
     static std::int32_t PauseCountdown(ScriptContext& context);
     static std::int32_t ResumeCountdown(ScriptContext& context);
+
+    // --- the object-context binding lists -----------------------------------------------------------------
+    // Places the loaded object contexts by PendingIdList: entry i takes object context i + 1 (0 makes it
+    // idle). The deferred action every list command installs (EventHookHolder::PendingAction).
+    static void ApplyBindList();
+    // PendingIdList = the actor ids of the formation's places (0 for a free place, -number for a member),
+    // the excluded id written as 0; the deferred action is installed. A formation the party lacks, or a
+    // member who is not joined, is a KeyNotFoundException naming it.
+    static std::int32_t BuildFormationBindList(std::int32_t formation, std::int32_t excluded);
+    // -number of the formation's first member; 0 for an empty formation.
+    static std::int32_t GetFormationFirstActorId(std::int32_t formation);
+    static std::int32_t BindFormation1Members(ScriptContext& context);
+    static std::int32_t BindFormation2Members(ScriptContext& context);
+    static std::int32_t BindFormation1Others(ScriptContext& context);
+    static std::int32_t BindFormation2Others(ScriptContext& context);
+    static std::int32_t BindFormation1First(ScriptContext& context);
+    static std::int32_t BindFormation2First(ScriptContext& context);
+    static std::int32_t BindBothFormationFirsts(ScriptContext& context);
+    static std::int32_t BindFormation1FirstSlot(ScriptContext& context);
+    static std::int32_t BindFormation2FirstSlot(ScriptContext& context);
+    static std::int32_t BindOtherMemberSlots(ScriptContext& context);
+    static std::int32_t BindActiveFormationProxy(ScriptContext& context);
+    static std::int32_t ClearBindList(ScriptContext& context);
+
+    // --- the party stash --------------------------------------------------------------------------------
+    // Kind-10 integers 0 to n - 1 = the character numbers of the active places (0 for a free one), n = the
+    // row of place 2, n + 1 = the field location's leader slot (n: the party slot count); the places are
+    // freed.
+    static void StashParty();
+    // Every place is freed and takes its stashed character back (place 2 with the stashed row, the others
+    // with the row they have); a stashed number no owned character has leaves its place free, with a
+    // warning. Then the leader slot, the field's party refresh, and shared integer 2 = 0.
+    static std::int32_t RestoreStashedParty(ScriptContext& context);
+    // 1 until the kind-10 integer 7's milliseconds have passed since the first frame, then 0.
+    static std::int32_t WaitVariableMilliseconds(ScriptContext& context);
 };
 
 }  // namespace game

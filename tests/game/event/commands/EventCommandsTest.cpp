@@ -33,35 +33,28 @@ TEST_F(EventCommandsTest, TheMembershipFamilyIsRegisteredUnderItsNames) {
     EXPECT_EQ(&EventCommands::Table(), &EventCommands::Table()) << "built once";
 }
 
-TEST_F(EventCommandsTest, TheGroupingCareAndCountdownFamiliesAreRegisteredUnderTheirNames) {
+TEST_F(EventCommandsTest, TheFamiliesOfTheFieldCommandsAreRegisteredUnderTheirNames) {
     EXPECT_EQ(CountPrefixed("NameMember"), 14u) << "characters 1 to 14";
     EXPECT_FALSE(EventCommands::Table().contains("NameMember15"));
-    for (const char* name : {"FormGridParties",
-                             "DisbandGridParties",
-                             "ChoosePartyMembers",
-                             "SplitIntoTwoParties",
-                             "SplitIntoThreeParties",
-                             "ChoosePartyWithMembers07And02",
-                             "SplitIntoThreePartiesAndList",
-                             "MoveFirstTwoToFormations1And2",
-                             "ReturnMemberFromFormation1",
-                             "ReturnMemberFromFormation2",
-                             "AddRecord8ToMember01",
-                             "MasterEntry139ForMember06",
-                             "MasterIdTableAForMember03",
-                             "RefillEquipmentAll",
-                             "RefillEquipmentActive",
-                             "RefillEquipmentReserve",
-                             "OptimizeEquipmentMember01",
-                             "OptimizeEquipmentMember05",
-                             "ReviveCondition5PartyIfAll",
-                             "ReviveCondition5Members",
-                             "SaveCountdownSeconds",
-                             "SaveAndClearCountdown",
-                             "RestoreCountdown",
-                             "StartCountdownFromVariable",
-                             "PauseCountdown",
-                             "ResumeCountdown"})
+    const std::vector<std::string> names{
+        // party grouping
+        "FormGridParties", "DisbandGridParties", "ChoosePartyMembers", "SplitIntoTwoParties",
+        "SplitIntoThreeParties", "ChoosePartyWithMembers07And02", "SplitIntoThreePartiesAndList",
+        "MoveFirstTwoToFormations1And2", "ReturnMemberFromFormation1", "ReturnMemberFromFormation2",
+        // character care
+        "AddRecord8ToMember01", "MasterEntry139ForMember06", "MasterIdTableAForMember03",
+        "RefillEquipmentAll", "RefillEquipmentActive", "RefillEquipmentReserve", "OptimizeEquipmentMember01",
+        "OptimizeEquipmentMember05", "ReviveCondition5PartyIfAll", "ReviveCondition5Members",
+        // the field countdown
+        "SaveCountdownSeconds", "SaveAndClearCountdown", "RestoreCountdown", "StartCountdownFromVariable",
+        "PauseCountdown", "ResumeCountdown",
+        // the binding lists
+        "BindFormation1Members", "BindFormation2Members", "BindFormation1Others", "BindFormation2Others",
+        "BindFormation1First", "BindFormation2First", "BindBothFormationFirsts", "BindFormation1FirstSlot",
+        "BindFormation2FirstSlot", "BindOtherMemberSlots", "BindActiveFormationProxy", "ClearBindList",
+        // the party stash
+        "RestoreStashedParty", "WaitVariableMilliseconds"};
+    for (const std::string& name : names)
         EXPECT_TRUE(EventCommands::Table().contains(name)) << name;
 }
 
