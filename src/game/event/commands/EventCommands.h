@@ -296,6 +296,10 @@ public:
     static std::int32_t RestoreStashedParty(ScriptContext& context);
     // 1 until the kind-10 integer 7's milliseconds have passed since the first frame, then 0.
     static std::int32_t WaitVariableMilliseconds(ScriptContext& context);
+    // First frame: one of the content's weighted message keys (TextValueTable), picked by weight, in the
+    // message window, the message category mask on the object groups (1). Then 1 while the window is open;
+    // once it closed, the window's close and the closing mask, 0.
+    static std::int32_t ShowWeightedRandomMessage(ScriptContext& context);
 };
 
 }  // namespace game

@@ -1,10 +1,13 @@
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "game/core/RandomUtil.h"
 #include "game/core/log/Log.h"
 #include "game/event/commands/EventCommands.h"
+#include "game/event/commands/MessageScriptCommands.h"
 #include "game/event/interpreter/CharacterScriptHelper.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/state/field/FieldLocationState.h"
@@ -14,6 +17,9 @@
 #include "game/state/userdata/PartyFacade.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/input/ObjectGroupRegistry.h"
+#include "game/system/scenes/MainSceneSetController.h"
+#include "game/ui/message/MessageWindowPresenter.h"
 
 namespace game {
 
@@ -107,9 +113,37 @@ std::int32_t EventCommands::WaitVariableMilliseconds(ScriptContext& context) {
     return elapsed >= context.GetFloat(kWaitDurationRegister) ? 0 : 1;
 }
 
+std::int32_t EventCommands::ShowWeightedRandomMessage(ScriptContext& context) {
+    MessageWindowPresenter& presenter = MessageWindowPresenter::Instance();
+    ObjectGroupRegistry& groups = ObjectGroupRegistry::Instance();
+    if (context.IsFirstFrame()) {
+        std::vector<std::string> keys;
+        std::vector<int> weights;
+        for (const auto& [key, weight] : Data().TextValueTable) {
+            keys.push_back(key);
+            weights.push_back(weight);
+        }
+        const int pick = RandomUtil::PickWeighted(weights);
+        // No texts in the content: nothing to show.
+        if (pick < 0)
+            return 0;
+        presenter.Show(keys[static_cast<std::size_t>(pick)], 0, 1, true, 0, false, 0, 0.0f);
+        groups.SetMask(MainSceneSetController::GetCategoryMask(MessageScriptCommands::kOpenCategoryState),
+                       false);
+        return 1;
+    }
+    if (presenter.IsOpen())
+        return 1;
+    presenter.Close();
+    groups.SetMask(MainSceneSetController::GetCategoryMask(MessageScriptCommands::kCloseCategoryState),
+                   false);
+    return 0;
+}
+
 void EventCommands::RegisterPartyStashCommands(CommandTable& table) {
     Register(table, "RestoreStashedParty", &RestoreStashedParty);
     Register(table, "WaitVariableMilliseconds", &WaitVariableMilliseconds);
+    Register(table, "ShowWeightedRandomMessage", &ShowWeightedRandomMessage);
 }
 
 }  // namespace game

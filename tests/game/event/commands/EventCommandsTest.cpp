@@ -53,7 +53,7 @@ TEST_F(EventCommandsTest, TheFamiliesOfTheFieldCommandsAreRegisteredUnderTheirNa
         "BindFormation1First", "BindFormation2First", "BindBothFormationFirsts", "BindFormation1FirstSlot",
         "BindFormation2FirstSlot", "BindOtherMemberSlots", "BindActiveFormationProxy", "ClearBindList",
         // the party stash
-        "RestoreStashedParty", "WaitVariableMilliseconds"};
+        "RestoreStashedParty", "WaitVariableMilliseconds", "ShowWeightedRandomMessage"};
     for (const std::string& name : names)
         EXPECT_TRUE(EventCommands::Table().contains(name)) << name;
 }
