@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "game/event/interpreter/PartyScriptHelper.h"
 #include "game/state/party/CharacterEquipment.h"
 #include "game/state/party/PartyRules.h"
+#include "game/state/party/UserDataRules.h"
 #include "game/ui/facades/RenameFacade.h"
 
 namespace membership_test {
@@ -22,6 +24,7 @@ class CharacterCareTest : public CommandProgramTest {
 protected:
     void SetUp() override {
         copiedNumbers = {12, 14, 15, 17, 33};
+        Append("table23", "19,job.warden,,1,2,0,0,0,0,0,0,0,0\n");  // the class NameMember01 takes away
         CommandProgramTest::SetUp();
     }
     void TearDown() override {
@@ -121,6 +124,21 @@ TEST_F(CharacterCareTest, TheRefillsChooseByPlaceAndNeverTouchCharacter14) {
     RunToEnd({"RefillEquipmentReserve"});
     EXPECT_NE(InSlot1(2), sword);
     EXPECT_EQ(InSlot1(14), sword);
+}
+
+TEST_F(CharacterCareTest, NamingTheFirstCharacterGivesItsOwnClassBack) {
+    AdaLeads(5);
+    game::UserDataRules::LearnForParty(19);
+    Owned(1)->SetProgressId(19);
+    RunToEnd({"NameMember01"});
+    EXPECT_EQ(Error(), "");
+    EXPECT_EQ(Owned(1)->GetProgressId(), 1);
+    const auto known = UserDataManager::Instance().GetKnownJobs();
+    const auto has = [&known](std::int32_t id) {
+        return std::any_of(known.begin(), known.end(), [id](const auto* job) { return job->GetId() == id; });
+    };
+    EXPECT_TRUE(has(1));
+    EXPECT_FALSE(has(19)) << "class 19 is locked again";
 }
 
 TEST_F(CharacterCareTest, ACommandForACharacterNoOneOwnsStopsTheScriptNamingIt) {
