@@ -59,6 +59,8 @@ struct EventCommandData {
     std::array<std::int32_t, 7> IdTableI{};
     // The message key of the first character's default name.
     std::string DefaultNameKey;
+    // The field event the countdown's warning starts on a trigger tile.
+    std::string CountdownWarningEvent;
 };
 
 // What the commands write and keep for the rest of the run: the timer slots, the overrides, the remembered
@@ -261,6 +263,13 @@ public:
     static std::int32_t StartCountdownFromVariable(ScriptContext& context);
     static std::int32_t PauseCountdown(ScriptContext& context);
     static std::int32_t ResumeCountdown(ScriptContext& context);
+    // With more than 5 s left on the countdown: a one-shot warning timer that runs out 5 s before it (in the
+    // field and the menus over it). The warning, when flag 1:40 is 1, starts the content's
+    // CountdownWarningEvent on the field for every trigger tile the player stands on.
+    static std::int32_t StartCountdownWarning(ScriptContext& context);
+    // The warning timer goes at the next timer update.
+    static std::int32_t StopCountdownWarning(ScriptContext& context);
+    static void CountdownWarning();
 
     // --- the object-context binding lists -----------------------------------------------------------------
     // Places the loaded object contexts by PendingIdList: entry i takes object context i + 1 (0 makes it

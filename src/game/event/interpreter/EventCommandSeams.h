@@ -9,15 +9,16 @@
 
 namespace game {
 
+class FieldEventHost;
 class IEventObjectProvider;
 class IEventScriptProvider;
 
 // What the commands read and ask of the event manager, which sits above them: whether the message window
 // may be used, whether the running event manages the party, the field's script and object providers, the
-// call of another event, the end kind, the object id a save aligns the player with and the placing of the
-// loaded object contexts. The event manager fills every member while it lives; without it messages are not
-// ready, no event manages the party, there are no providers, no event can be called, and the end kind and
-// the placing go nowhere.
+// call of another event, the end kind, the object id a save aligns the player with, the placing of the
+// loaded object contexts, and the field's event host. The event manager fills every member while it lives;
+// without it messages are not ready, no event manages the party, there are no providers and no field host,
+// no event can be called, and the end kind and the placing go nowhere.
 struct EventCommandSeams : Seam<EventCommandSeams> {
     std::function<bool()> isMessageReady;
     std::function<bool()> isPartyManaged;
@@ -30,6 +31,8 @@ struct EventCommandSeams : Seam<EventCommandSeams> {
     std::function<std::int32_t()> leaderObjectId;
     // EventManager::PlaceObjectScripts: entry i places loaded object context i + 1 (0 makes it idle).
     std::function<void(const std::vector<std::int32_t>&)> placeObjectScripts;
+    // The field's event host the manager holds (it fires the map's events by name); null without a field.
+    std::function<FieldEventHost*()> fieldHost;
 
     bool MessageReady() const { return isMessageReady && isMessageReady(); }
     bool PartyManaged() const { return isPartyManaged && isPartyManaged(); }
@@ -46,6 +49,7 @@ struct EventCommandSeams : Seam<EventCommandSeams> {
         if (placeObjectScripts)
             placeObjectScripts(objectIds);
     }
+    FieldEventHost* FieldHost() const { return fieldHost ? fieldHost() : nullptr; }
     std::int32_t LeaderObjectId() const { return leaderObjectId ? leaderObjectId() : -1001; }
 };
 

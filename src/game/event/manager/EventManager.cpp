@@ -100,6 +100,9 @@ void EventManager::Awake() {
         if (self)
             self->PlaceObjectScripts(ids);
     };
+    commands.fieldHost = [self = eng::Ref<EventManager>(this)]() -> FieldEventHost* {
+        return self ? self->GetFieldHost() : nullptr;
+    };
     commands.leaderObjectId = [self = eng::Ref<EventManager>(this)] {
         if (!self)
             return kFirstPartyObjectId;

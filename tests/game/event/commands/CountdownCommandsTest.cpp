@@ -105,5 +105,41 @@ TEST_F(CountdownCommandsTest, APausedCountdownDoesNotRunOut) {
     EXPECT_TRUE(Held()->IsExpired());
 }
 
+// The warning runs out 5 s before the countdown, counting in the field and the menus over it, and keeps
+// its own time while the countdown is paused; a stop takes it away at the next update.
+TEST_F(CountdownCommandsTest, TheWarningComesFiveSecondsBeforeTheEnd) {
+    constexpr const char* kKey = "countdown.warning";
+    Countdown(10.0f, 5.0f);
+    RunToEnd({"StartCountdownWarning"});
+    EXPECT_FALSE(TimerManager::Instance().HasTimer(kKey)) << "exactly 5 s left: no warning";
+
+    Countdown(10.0f, 2.5f);
+    RunToEnd({"StartCountdownWarning", "PauseCountdown"});
+    ASSERT_TRUE(TimerManager::Instance().HasTimer(kKey));
+    EXPECT_FLOAT_EQ(TimerManager::Instance().GetTimer(kKey)->GetLimit(), 2.5f);
+    FieldFrames(1);
+    EXPECT_GT(TimerManager::Instance().GetTimer(kKey)->GetElapsed(), 0.0f)
+        << "runs while the countdown is paused";
+    Frames(1);
+    const float elapsed = TimerManager::Instance().GetTimer(kKey)->GetElapsed();
+    TimerManager::Instance().Update(7);
+    EXPECT_FLOAT_EQ(TimerManager::Instance().GetTimer(kKey)->GetElapsed(), elapsed) << "not in mode 7";
+    TimerManager::Instance().Update(13);
+    EXPECT_GT(TimerManager::Instance().GetTimer(kKey)->GetElapsed(), elapsed) << "a menu over the field";
+    int frames = 1;
+    while (TimerManager::Instance().HasTimer(kKey) && frames < 400) {
+        FieldFrames(1);
+        ++frames;
+    }
+    EXPECT_FALSE(TimerManager::Instance().HasTimer(kKey)) << "a one-shot warning goes once it has run out";
+    EXPECT_FALSE(Held()->IsExpired());
+
+    Countdown(20.0f, 0.0f);
+    RunToEnd({"StartCountdownWarning", "StopCountdownWarning"});
+    EXPECT_TRUE(TimerManager::Instance().HasTimer(kKey)) << "the stop waits for the next update";
+    FieldFrames(1);
+    EXPECT_FALSE(TimerManager::Instance().HasTimer(kKey));
+}
+
 }  // namespace
 }  // namespace membership_test

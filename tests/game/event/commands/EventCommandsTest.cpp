@@ -47,7 +47,7 @@ TEST_F(EventCommandsTest, TheFamiliesOfTheFieldCommandsAreRegisteredUnderTheirNa
         "OptimizeEquipmentMember05", "ReviveCondition5PartyIfAll", "ReviveCondition5Members",
         // the field countdown
         "SaveCountdownSeconds", "SaveAndClearCountdown", "RestoreCountdown", "StartCountdownFromVariable",
-        "PauseCountdown", "ResumeCountdown",
+        "PauseCountdown", "ResumeCountdown", "StartCountdownWarning", "StopCountdownWarning",
         // the binding lists
         "BindFormation1Members", "BindFormation2Members", "BindFormation1Others", "BindFormation2Others",
         "BindFormation1First", "BindFormation2First", "BindBothFormationFirsts", "BindFormation1FirstSlot",
@@ -143,6 +143,7 @@ TEST_F(EventCommandsTest, TheSampleContentTablesAreReadFromTheDataFolder) {
     EXPECT_EQ(data.QuizResultTexts.size(), 25u);
     EXPECT_EQ(data.TextValueTable.at("story.rumour.good"), 67);
     EXPECT_EQ(data.DefaultNameKey, "chara.ada");
+    EXPECT_EQ(data.CountdownWarningEvent, "countdown_warning");
     EXPECT_EQ(data.ToggleGroupA2.size(), 11u);
     EXPECT_EQ(console().Count(eng::LogType::Warning), 0u);
 }
