@@ -50,6 +50,8 @@ struct CommandTablesFile {
     // The four frame names A, B, C and D.
     std::vector<std::string> FrameTexts;
     std::vector<std::int32_t> IdTableI;
+    std::string DefaultNameKey;
+    std::string CountdownWarningEvent;
 };
 
 FIELDS(TextValueData, Text, Value);
@@ -59,7 +61,7 @@ FIELDS(CommandTablesFile, LevelBonusTable, IdTableA, TextValueTable, TriggerTile
        ToggleGroupA2, ToggleGroupA3, ToggleGroupA4, ToggleGroupA5, ToggleGroupB1, ToggleGroupB2,
        ToggleGroupB3, ToggleGroupB4, ToggleGroupB5, PairTableA, PairTableB, IdTableB, IdTableC, IdTableD,
        TextKeysA, IdTableE, QuizScores, QuizResults, IdTableF, IdTableG, IdTableH, MemberTableA, MemberTableB,
-       TextKeysB, FrameTexts, IdTableI);
+       TextKeysB, FrameTexts, IdTableI, DefaultNameKey, CountdownWarningEvent);
 
 }  // namespace game::command_tables
 
@@ -233,6 +235,8 @@ EventCommandData EventCommands::ReadData(std::string_view text) {
             data.FrameNames[i] = read.FrameTexts[kOrder[i]];
     }
     Fill(data.IdTableI, read.IdTableI, "IdTableI");
+    data.DefaultNameKey = read.DefaultNameKey;
+    data.CountdownWarningEvent = read.CountdownWarningEvent;
     return data;
 }
 

@@ -13,6 +13,11 @@ EventCommands::CommandTable& EventCommands::BuiltTable() {
     static CommandTable table = [] {
         CommandTable built;
         RegisterPartyMembershipCommands(built);
+        RegisterPartyGroupingCommands(built);
+        RegisterCharacterCareCommands(built);
+        RegisterCountdownCommands(built);
+        RegisterBindListCommands(built);
+        RegisterPartyStashCommands(built);
         return built;
     }();
     return table;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 
 namespace game {
 
+class FormationEntry;
 class PlayableCurve;
 class ScriptContext;
 
@@ -55,6 +57,10 @@ struct EventCommandData {
     // Four frame names A, B, C, D standing as A, B, C, B, A, B, C, B, A, B, C, B, A, D.
     std::array<std::string, 14> FrameNames{};
     std::array<std::int32_t, 7> IdTableI{};
+    // The message key of the first character's default name.
+    std::string DefaultNameKey;
+    // The field event the countdown's warning starts on a trigger tile.
+    std::string CountdownWarningEvent;
 };
 
 // What the commands write and keep for the rest of the run: the timer slots, the overrides, the remembered
@@ -91,6 +97,11 @@ public:
     static void Register(CommandTable& table, const std::string& name, EventCommandFunc handler);
     // The families' registrations, in the order the table takes them.
     static void RegisterPartyMembershipCommands(CommandTable& table);
+    static void RegisterPartyGroupingCommands(CommandTable& table);
+    static void RegisterCharacterCareCommands(CommandTable& table);
+    static void RegisterCountdownCommands(CommandTable& table);
+    static void RegisterBindListCommands(CommandTable& table);
+    static void RegisterPartyStashCommands(CommandTable& table);
     // A family of a higher area (the battle's script commands) adds its registrations to the table; a family
     // added before is not added again. A name already present is an ArgumentException naming it.
     using FamilyRegistrar = void (*)(CommandTable& table);
@@ -174,6 +185,130 @@ public:
     template <std::int32_t N>
     static std::int32_t MoveToReserveCommand(ScriptContext& context);
     static std::int32_t SetMember15BackRow(ScriptContext& context);
+
+    // --- party grouping: the shared routines ------------------------------------------------------------
+    // Copies of a formation's places.
+    using FormationPlaces = std::vector<std::shared_ptr<FormationEntry>>;
+    // The picker's fixed members: group index -> the instance ids kept in that group.
+    using FixedMembers = std::map<std::int32_t, std::vector<std::int32_t>>;
+    using GridCallback = std::function<void(std::int32_t group, std::int32_t place, std::size_t index)>;
+    // Copies of the places of the numbered formation; KeyNotFoundException naming a formation the party
+    // lacks.
+    static FormationPlaces PlacesOfFormation(std::int32_t formation);
+    // Calls back once per entry of GridMemberNumbers with the group and place it takes: formation 0 from
+    // place 1, then formations 1 and 2 from place 0 (the last group never starts over).
+    static void BuildSlotGrid(const GridCallback& callback);
+    // The remembered-row bits of the formation's characters: row 1 clears a character's bit, any other row
+    // sets it, the other table bits stay and bits outside the table go. A formation with fewer places than
+    // the party slot count is an IndexOutOfRangeException naming it.
+    static void RememberRowsOfFormation(const FormationPlaces& places, std::int32_t formation);
+    // Every character of the places whose remembered bit is set goes back to row 2: in formation
+    // formationNumber - 1, or in the active formation for 0. Never sets row 1.
+    static void RestoreRowsOfFormation(const FormationPlaces& places, std::int32_t formationNumber);
+    // First frame: remembers the active members' rows and opens the character picker (1). Later frames: 1
+    // while the picker is open; then the field shows the party again, the rows of the groups' remembered
+    // characters are restored, and 0.
+    static std::int32_t OpenPartySelect(std::int32_t count, bool firstFrame,
+                                        std::optional<FixedMembers> fixed, bool flag);
+    // The formation's first member moves into the active formation (its own place when free, else the first
+    // free one, else nowhere); its place in the formation is cleared in every case.
+    static void ReturnFirstMemberFromFormation(std::int32_t formation);
+
+    // --- party grouping: the commands -------------------------------------------------------------------
+    static std::int32_t FormGridParties(ScriptContext& context);
+    static std::int32_t DisbandGridParties(ScriptContext& context);
+    static std::int32_t ChoosePartyMembers(ScriptContext& context);
+    static std::int32_t SplitIntoTwoParties(ScriptContext& context);
+    static std::int32_t SplitIntoThreeParties(ScriptContext& context);
+    static std::int32_t ChoosePartyWithMembers07And02(ScriptContext& context);
+    static std::int32_t SplitIntoThreePartiesAndList(ScriptContext& context);
+    static std::int32_t MoveFirstTwoToFormations1And2(ScriptContext& context);
+    static std::int32_t ReturnMemberFromFormation1(ScriptContext& context);
+    static std::int32_t ReturnMemberFromFormation2(ScriptContext& context);
+
+    // --- naming, learning, equipment and revival: the shared routines ------------------------------------
+    // First frame: makes the character owned (not joined, its equipment outside the item list) when no one
+    // has the number, starts the rename on it (1). Later frames: 1 while the rename is busy, then 0. With no
+    // rename flow nothing starts, and the command ends on its next frame.
+    static std::int32_t OpenNameEntry(std::int32_t number, bool firstFrame);
+    // Every place of the chosen joined characters takes again the item the item query puts first for it:
+    // all of them, or those in (or out of) the active formation; character 14 never.
+    static void RefillEquipmentOfMembers(bool all, bool inActiveFormation);
+    // The full equipment optimisation; ScriptException naming a number no owned character has.
+    static void OptimizeEquipmentOf(std::int32_t number);
+
+    // --- naming, learning, equipment and revival: the commands -------------------------------------------
+    template <std::int32_t N>
+    static std::int32_t NameMemberCommand(ScriptContext& context);
+    static std::int32_t NameMember01(ScriptContext& context);
+    static std::int32_t NameMember12(ScriptContext& context);
+    static std::int32_t AddRecord8ToMember01(ScriptContext& context);
+    static std::int32_t MasterEntry139ForMember06(ScriptContext& context);
+    static std::int32_t MasterIdTableAForMember03(ScriptContext& context);
+    static std::int32_t RefillEquipmentAll(ScriptContext& context);
+    static std::int32_t RefillEquipmentActive(ScriptContext& context);
+    static std::int32_t RefillEquipmentReserve(ScriptContext& context);
+    static std::int32_t OptimizeEquipmentMember01(ScriptContext& context);
+    static std::int32_t OptimizeEquipmentMember05(ScriptContext& context);
+    static std::int32_t ReviveCondition5PartyIfAll(ScriptContext& context);
+    static std::int32_t ReviveCondition5Members(ScriptContext& context);
+
+    // --- the field countdown ----------------------------------------------------------------------------
+    // Shared integer 2 = the whole seconds the running countdown has left (0 with none or an expired one);
+    // true when a countdown was running.
+    static bool SaveCountdown();
+    static std::int32_t SaveCountdownSeconds(ScriptContext& context);
+    static std::int32_t SaveAndClearCountdown(ScriptContext& context);
+    static std::int32_t RestoreCountdown(ScriptContext& context);
+    static std::int32_t StartCountdownFromVariable(ScriptContext& context);
+    static std::int32_t PauseCountdown(ScriptContext& context);
+    static std::int32_t ResumeCountdown(ScriptContext& context);
+    // With more than 5 s left on the countdown: a one-shot warning timer that runs out 5 s before it (in the
+    // field and the menus over it). The warning, when flag 1:40 is 1, starts the content's
+    // CountdownWarningEvent on the field for every trigger tile the player stands on.
+    static std::int32_t StartCountdownWarning(ScriptContext& context);
+    // The warning timer goes at the next timer update.
+    static std::int32_t StopCountdownWarning(ScriptContext& context);
+    static void CountdownWarning();
+
+    // --- the object-context binding lists -----------------------------------------------------------------
+    // Places the loaded object contexts by PendingIdList: entry i takes object context i + 1 (0 makes it
+    // idle). The deferred action every list command installs (EventHookHolder::PendingAction).
+    static void ApplyBindList();
+    // PendingIdList = the actor ids of the formation's places (0 for a free place, -number for a member),
+    // the excluded id written as 0; the deferred action is installed. A formation the party lacks, or a
+    // member who is not joined, is a KeyNotFoundException naming it.
+    static std::int32_t BuildFormationBindList(std::int32_t formation, std::int32_t excluded);
+    // -number of the formation's first member; 0 for an empty formation.
+    static std::int32_t GetFormationFirstActorId(std::int32_t formation);
+    static std::int32_t BindFormation1Members(ScriptContext& context);
+    static std::int32_t BindFormation2Members(ScriptContext& context);
+    static std::int32_t BindFormation1Others(ScriptContext& context);
+    static std::int32_t BindFormation2Others(ScriptContext& context);
+    static std::int32_t BindFormation1First(ScriptContext& context);
+    static std::int32_t BindFormation2First(ScriptContext& context);
+    static std::int32_t BindBothFormationFirsts(ScriptContext& context);
+    static std::int32_t BindFormation1FirstSlot(ScriptContext& context);
+    static std::int32_t BindFormation2FirstSlot(ScriptContext& context);
+    static std::int32_t BindOtherMemberSlots(ScriptContext& context);
+    static std::int32_t BindActiveFormationProxy(ScriptContext& context);
+    static std::int32_t ClearBindList(ScriptContext& context);
+
+    // --- the party stash --------------------------------------------------------------------------------
+    // Kind-10 integers 0 to n - 1 = the character numbers of the active places (0 for a free one), n = the
+    // row of place 2, n + 1 = the field location's leader slot (n: the party slot count); the places are
+    // freed.
+    static void StashParty();
+    // Every place is freed and takes its stashed character back (place 2 with the stashed row, the others
+    // with the row they have); a stashed number no owned character has leaves its place free, with a
+    // warning. Then the leader slot, the field's party refresh, and shared integer 2 = 0.
+    static std::int32_t RestoreStashedParty(ScriptContext& context);
+    // 1 until the kind-10 integer 7's milliseconds have passed since the first frame, then 0.
+    static std::int32_t WaitVariableMilliseconds(ScriptContext& context);
+    // First frame: one of the content's weighted message keys (TextValueTable), picked by weight, in the
+    // message window, the message category mask on the object groups (1). Then 1 while the window is open;
+    // once it closed, the window's close and the closing mask, 0.
+    static std::int32_t ShowWeightedRandomMessage(ScriptContext& context);
 };
 
 }  // namespace game

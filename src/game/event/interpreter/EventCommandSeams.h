@@ -3,19 +3,22 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/core/Seam.h"
 
 namespace game {
 
+class FieldEventHost;
 class IEventObjectProvider;
 class IEventScriptProvider;
 
 // What the commands read and ask of the event manager, which sits above them: whether the message window
 // may be used, whether the running event manages the party, the field's script and object providers, the
-// call of another event, the end kind and the object id a save aligns the player with. The event manager
-// fills every member while it lives; without it messages are not ready, no event manages the party, there
-// are no providers, no event can be called and the end kind goes nowhere.
+// call of another event, the end kind, the object id a save aligns the player with, the placing of the
+// loaded object contexts, and the field's event host. The event manager fills every member while it lives;
+// without it messages are not ready, no event manages the party, there are no providers and no field host,
+// no event can be called, and the end kind and the placing go nowhere.
 struct EventCommandSeams : Seam<EventCommandSeams> {
     std::function<bool()> isMessageReady;
     std::function<bool()> isPartyManaged;
@@ -26,6 +29,10 @@ struct EventCommandSeams : Seam<EventCommandSeams> {
     std::function<void(std::int32_t)> setEndKind;
     // -1010 while the running event's third option is set, else the leader's party object id.
     std::function<std::int32_t()> leaderObjectId;
+    // EventManager::PlaceObjectScripts: entry i places loaded object context i + 1 (0 makes it idle).
+    std::function<void(const std::vector<std::int32_t>&)> placeObjectScripts;
+    // The field's event host the manager holds (it fires the map's events by name); null without a field.
+    std::function<FieldEventHost*()> fieldHost;
 
     bool MessageReady() const { return isMessageReady && isMessageReady(); }
     bool PartyManaged() const { return isPartyManaged && isPartyManaged(); }
@@ -38,6 +45,11 @@ struct EventCommandSeams : Seam<EventCommandSeams> {
         if (setEndKind)
             setEndKind(kind);
     }
+    void PlaceObjectScripts(const std::vector<std::int32_t>& objectIds) const {
+        if (placeObjectScripts)
+            placeObjectScripts(objectIds);
+    }
+    FieldEventHost* FieldHost() const { return fieldHost ? fieldHost() : nullptr; }
     std::int32_t LeaderObjectId() const { return leaderObjectId ? leaderObjectId() : -1001; }
 };
 

@@ -95,6 +95,14 @@ void EventManager::Awake() {
         if (self)
             self->SetEndKind(kind);
     };
+    commands.placeObjectScripts = [self =
+                                       eng::Ref<EventManager>(this)](const std::vector<std::int32_t>& ids) {
+        if (self)
+            self->PlaceObjectScripts(ids);
+    };
+    commands.fieldHost = [self = eng::Ref<EventManager>(this)]() -> FieldEventHost* {
+        return self ? self->GetFieldHost() : nullptr;
+    };
     commands.leaderObjectId = [self = eng::Ref<EventManager>(this)] {
         if (!self)
             return kFirstPartyObjectId;

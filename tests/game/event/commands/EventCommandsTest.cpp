@@ -33,6 +33,31 @@ TEST_F(EventCommandsTest, TheMembershipFamilyIsRegisteredUnderItsNames) {
     EXPECT_EQ(&EventCommands::Table(), &EventCommands::Table()) << "built once";
 }
 
+TEST_F(EventCommandsTest, TheFamiliesOfTheFieldCommandsAreRegisteredUnderTheirNames) {
+    EXPECT_EQ(CountPrefixed("NameMember"), 14u) << "characters 1 to 14";
+    EXPECT_FALSE(EventCommands::Table().contains("NameMember15"));
+    const std::vector<std::string> names{
+        // party grouping
+        "FormGridParties", "DisbandGridParties", "ChoosePartyMembers", "SplitIntoTwoParties",
+        "SplitIntoThreeParties", "ChoosePartyWithMembers07And02", "SplitIntoThreePartiesAndList",
+        "MoveFirstTwoToFormations1And2", "ReturnMemberFromFormation1", "ReturnMemberFromFormation2",
+        // character care
+        "AddRecord8ToMember01", "MasterEntry139ForMember06", "MasterIdTableAForMember03",
+        "RefillEquipmentAll", "RefillEquipmentActive", "RefillEquipmentReserve", "OptimizeEquipmentMember01",
+        "OptimizeEquipmentMember05", "ReviveCondition5PartyIfAll", "ReviveCondition5Members",
+        // the field countdown
+        "SaveCountdownSeconds", "SaveAndClearCountdown", "RestoreCountdown", "StartCountdownFromVariable",
+        "PauseCountdown", "ResumeCountdown", "StartCountdownWarning", "StopCountdownWarning",
+        // the binding lists
+        "BindFormation1Members", "BindFormation2Members", "BindFormation1Others", "BindFormation2Others",
+        "BindFormation1First", "BindFormation2First", "BindBothFormationFirsts", "BindFormation1FirstSlot",
+        "BindFormation2FirstSlot", "BindOtherMemberSlots", "BindActiveFormationProxy", "ClearBindList",
+        // the party stash
+        "RestoreStashedParty", "WaitVariableMilliseconds", "ShowWeightedRandomMessage"};
+    for (const std::string& name : names)
+        EXPECT_TRUE(EventCommands::Table().contains(name)) << name;
+}
+
 TEST_F(EventCommandsTest, TheFixedConstantsHoldTheirValues) {
     const auto& bits = EventCommands::CharacterBitByNumber();
     EXPECT_EQ(bits.size(), 15u);
@@ -117,6 +142,8 @@ TEST_F(EventCommandsTest, TheSampleContentTablesAreReadFromTheDataFolder) {
     EXPECT_EQ(data.LevelBonusTable[2], 1);
     EXPECT_EQ(data.QuizResultTexts.size(), 25u);
     EXPECT_EQ(data.TextValueTable.at("story.rumour.good"), 67);
+    EXPECT_EQ(data.DefaultNameKey, "chara.ada");
+    EXPECT_EQ(data.CountdownWarningEvent, "countdown_warning");
     EXPECT_EQ(data.ToggleGroupA2.size(), 11u);
     EXPECT_EQ(console().Count(eng::LogType::Warning), 0u);
 }

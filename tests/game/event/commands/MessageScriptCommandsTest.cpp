@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/math/Random.h"
 #include "game/core/log/Log.h"
+#include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/EventScriptCommands.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/event/manager/EventManager.h"
@@ -434,6 +437,32 @@ TEST(MessageOptionsTest, StyleAndPositionCodesGiveTheWindowsLook) {
         EXPECT_EQ(options.SubKind, c.subKind) << c.style;
         EXPECT_EQ(options.Boxed, c.boxed) << c.style;
     }
+}
+
+// The large table's weighted message: a pick by the content's weights (67 and 33), shown until the window
+// closes, under the message window's category masks.
+TEST_F(MessageScriptCommandsTest, TheWeightedMessageIsPickedByItsWeightsAndWaitsForTheWindow) {
+    game::EventScriptCommands::SetSharedTable(&game::EventCommands::Table());
+    eng::Random::InitState(7);
+    std::map<std::string, int> picks;
+    for (int i = 0; i < 60; ++i) {
+        listener = MessageScriptCommandsListener{};
+        Start({MessageScriptCommandsOp("RunSharedCommand", {"ShowWeightedRandomMessage"}),
+               MessageScriptCommandsOp("End")});
+        Frames(1);
+        ASSERT_TRUE(presenter.IsOpen());
+        EXPECT_TRUE(MessageMaskIsOpen());
+        ++picks[presenter.GetCurrentKey()];
+        Frames(2);
+        ASSERT_TRUE(manager->IsRunning()) << "waits while the window shows";
+        presenter.Close();
+        ASSERT_TRUE(RunUntilEnded(60));
+        EXPECT_FALSE(MessageMaskIsOpen());
+    }
+    game::EventScriptCommands::SetSharedTable(nullptr);
+    EXPECT_EQ(picks.size(), 2u);
+    EXPECT_GT(picks["story.rumour.good"], 30);
+    EXPECT_GT(picks["story.rumour.bad"], 10);
 }
 
 }  // namespace

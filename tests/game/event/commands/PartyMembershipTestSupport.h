@@ -35,7 +35,8 @@ using game::UserDataManager;
 
 // The sample data with what the party commands need to show levels and equipment: every character starts
 // from experience 0 (level 1) on level group 1, experience is not capped below the level table, four more
-// characters (12, 15, 17 and 33, on Brann's job), an empty item (sub-kind 2) and the low-HP rule.
+// characters (copiedNumbers: 12, 15, 17 and 33, on Brann's job), an empty item (sub-kind 2) and the low-HP
+// rule.
 class PartyMembershipTest : public CopiedDataTest {
 protected:
     static constexpr std::int32_t kSword = 11;
@@ -43,14 +44,16 @@ protected:
 
     void SetUp() override {
         RewriteCharacters();
-        WriteTable("table21",
-                   "id,int01,int02,int03,int04\n1,1,1,0,1\n2,2,2,0,1\n3,3,3,0,1\n4,4,4,0,1\n"
-                   "5,12,2,0,1\n6,15,2,0,1\n7,33,2,0,1\n8,17,2,0,1\n");
+        std::string growth = "id,int01,int02,int03,int04\n1,1,1,0,1\n2,2,2,0,1\n3,3,3,0,1\n4,4,4,0,1\n";
+        for (std::size_t i = 0; i < copiedNumbers.size(); ++i)
+            growth += std::to_string(5 + i) + "," + std::to_string(copiedNumbers[i]) + ",2,0,1\n";
+        WriteTable("table21", growth);
         Replace("game_constant", "4,MaxLevel,99,0", "4,MaxLevel,9999999,0");
         Append("game_constant", "42,LowHpDivisor,4,0\n");
         Append("content", "18,equip.empty,,,0,2,9\n");
-        std::string emptyRow = "9,1,2";
-        for (int i = 0; i < 37; ++i)
+        // The empty item fits the hands (slot flags 1, its int 7), as the sword does.
+        std::string emptyRow = "9,1,2,0,0,0,0,1";
+        for (int i = 0; i < 32; ++i)
             emptyRow += ",0";
         Append("equipment", emptyRow + ",equip.empty\n");
         ASSERT_TRUE(LoadAll());
@@ -70,7 +73,7 @@ protected:
         text.replace(at, from.size(), to);
         master_test::WriteFile(path, text);
     }
-    // Column 4 (the experience a character starts with) becomes 0; Brann's row is copied for 12, 15, 17, 33.
+    // Column 4 (the experience a character starts with) becomes 0; Brann's row is copied for copiedNumbers.
     void RewriteCharacters() {
         const auto path = copy.root() / "master" / "character.csv";
         std::istringstream in(master_test::ReadFile(path));
@@ -92,8 +95,8 @@ protected:
             if (cells[0] == "2")
                 brann = row.substr(row.find(','));
         }
-        for (const char* id : {"12", "15", "17", "33"})
-            out += id + brann + "\n";
+        for (const std::int32_t number : copiedNumbers)
+            out += std::to_string(number) + brann + "\n";
         master_test::WriteFile(path, out);
     }
 
@@ -154,6 +157,8 @@ protected:
     std::int32_t Run(const std::string& name) { return EventCommands::Table().at(name)(context); }
 
     game::EventScriptContext context;
+    // The characters made from Brann's row (with a growth row each); a fixture may name more before SetUp.
+    std::vector<std::int32_t> copiedNumbers{12, 15, 17, 33};
 };
 
 }  // namespace membership_test

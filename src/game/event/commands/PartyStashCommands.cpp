@@ -1,0 +1,149 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "game/core/RandomUtil.h"
+#include "game/core/log/Log.h"
+#include "game/event/commands/EventCommands.h"
+#include "game/event/commands/MessageScriptCommands.h"
+#include "game/event/interpreter/CharacterScriptHelper.h"
+#include "game/event/interpreter/ScriptContext.h"
+#include "game/state/field/FieldLocationState.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/party/CharacterLookup.h"
+#include "game/state/script/ScriptVariables.h"
+#include "game/state/userdata/PartyFacade.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/input/ObjectGroupRegistry.h"
+#include "game/system/scenes/MainSceneSetController.h"
+#include "game/ui/message/MessageWindowPresenter.h"
+
+namespace game {
+
+namespace {
+
+// The place whose row the stash keeps apart, the shared integer that marks the stash (-1001 while it is in
+// force), and the kind-10 integer a variable wait reads its milliseconds from.
+constexpr std::size_t kStashedRowPlace = 2;
+constexpr std::int32_t kStashMarkIndex = 2;
+constexpr std::int32_t kWaitMillisecondsIndex = 7;
+// WaitVariableMilliseconds' float registers: the duration and the start time.
+constexpr int kWaitDurationRegister = 0;
+constexpr int kWaitStartRegister = 1;
+
+ScriptVariables& StashVariables() {
+    return ScriptVariables::Instance();
+}
+
+std::int32_t StashGet(std::int32_t index) {
+    return StashVariables().Get(ScriptVariableKind::VMapInt, index);
+}
+
+void StashSet(std::int32_t index, std::int32_t value) {
+    StashVariables().Set(ScriptVariableKind::VMapInt, index, value);
+}
+
+}  // namespace
+
+void EventCommands::StashParty() {
+    const std::int32_t places = ConfigManager::GetPartyLimit();
+    StashSet(places + 1, FieldLocationState::Instance().location.leaderSlot);
+    const FormationPlaces entries = UserDataManager::Instance().GetPartyEntries();
+    for (std::int32_t i = 0; i < places; ++i) {
+        std::int32_t number = 0;
+        if (static_cast<std::size_t>(i) < entries.size() && entries[static_cast<std::size_t>(i)] != nullptr) {
+            if (const OwnedCharacter* character =
+                    CharacterLookup::Find(entries[static_cast<std::size_t>(i)]->GetCharacterId()))
+                number = character->GetCharacterId();
+        }
+        StashSet(i, number);
+        PartyFacade::Instance().ClearActiveEntry(i);
+    }
+    // The row of place 2, read after the clearing (a clear keeps the row).
+    const FormationPlaces cleared = UserDataManager::Instance().GetPartyEntries();
+    StashSet(places, kStashedRowPlace < cleared.size() && cleared[kStashedRowPlace] != nullptr
+                         ? cleared[kStashedRowPlace]->GetPlacement()
+                         : 0);
+}
+
+std::int32_t EventCommands::RestoreStashedParty(ScriptContext& /*context*/) {
+    // The location record always stands beside the formation here, so the restore cannot fail after it
+    // changed the party.
+    FieldLocationState& location = FieldLocationState::Instance();
+    const std::int32_t places = ConfigManager::GetPartyLimit();
+    const FormationPlaces copies = UserDataManager::Instance().GetPartyEntries();
+    PartyFacade& party = PartyFacade::Instance();
+    for (std::int32_t i = 0; i < places; ++i) {
+        party.ClearActiveEntry(i);
+        const std::int32_t number = StashGet(i);
+        if (number == 0)
+            continue;
+        const std::optional<std::int32_t> id = CharacterScriptHelper::FindInstanceId(number);
+        if (!id) {
+            Log::Instance().WriteWarning(
+                LogLevel::General,
+                fmt::format("Party stash: no owned character has the number {}; place {} stays free", number,
+                            i));
+            continue;
+        }
+        const auto place = static_cast<std::size_t>(i);
+        const std::int32_t row = place == kStashedRowPlace ? StashGet(places)
+                                 : place < copies.size() && copies[place] != nullptr
+                                     ? copies[place]->GetPlacement()
+                                     : 1;
+        party.SetActiveEntry(i, *id, row);
+    }
+    location.SetLeaderSlot(StashGet(places + 1));
+    NotifyPartyChanged();
+    StashVariables().Set(ScriptVariableKind::VInt, kStashMarkIndex, 0);
+    return 0;
+}
+
+std::int32_t EventCommands::WaitVariableMilliseconds(ScriptContext& context) {
+    if (context.IsFirstFrame()) {
+        context.SetFloat(kWaitDurationRegister,
+                         static_cast<double>(StashGet(kWaitMillisecondsIndex)) / 1000.0);
+        context.SetFloat(kWaitStartRegister, context.Timing.StartTime);
+        return 1;
+    }
+    const double elapsed = context.Timing.StartTime - context.GetFloat(kWaitStartRegister);
+    return elapsed >= context.GetFloat(kWaitDurationRegister) ? 0 : 1;
+}
+
+std::int32_t EventCommands::ShowWeightedRandomMessage(ScriptContext& context) {
+    MessageWindowPresenter& presenter = MessageWindowPresenter::Instance();
+    ObjectGroupRegistry& groups = ObjectGroupRegistry::Instance();
+    if (context.IsFirstFrame()) {
+        std::vector<std::string> keys;
+        std::vector<int> weights;
+        for (const auto& [key, weight] : Data().TextValueTable) {
+            keys.push_back(key);
+            weights.push_back(weight);
+        }
+        const int pick = RandomUtil::PickWeighted(weights);
+        // No texts in the content: nothing to show.
+        if (pick < 0)
+            return 0;
+        presenter.Show(keys[static_cast<std::size_t>(pick)], 0, 1, true, 0, false, 0, 0.0f);
+        groups.SetMask(MainSceneSetController::GetCategoryMask(MessageScriptCommands::kOpenCategoryState),
+                       false);
+        return 1;
+    }
+    if (presenter.IsOpen())
+        return 1;
+    presenter.Close();
+    groups.SetMask(MainSceneSetController::GetCategoryMask(MessageScriptCommands::kCloseCategoryState),
+                   false);
+    return 0;
+}
+
+void EventCommands::RegisterPartyStashCommands(CommandTable& table) {
+    Register(table, "RestoreStashedParty", &RestoreStashedParty);
+    Register(table, "WaitVariableMilliseconds", &WaitVariableMilliseconds);
+    Register(table, "ShowWeightedRandomMessage", &ShowWeightedRandomMessage);
+}
+
+}  // namespace game
