@@ -178,7 +178,13 @@ eng::Routine ChartMapView::LoadMapRoutine() {
         co_return;
     }
     FieldMapLoader& loader = FieldMapLoader::Instance();
-    co_yield loader.LoadUntilDone(*request);
+    loader.Load(*request, false);
+    while (!loader.IsLoadDone()) {
+        loader.Update();
+        if (loader.IsLoadDone())
+            break;
+        co_yield nullptr;
+    }
     if (loader.HasFailed()) {
         eng::Debug::LogError(fmt::format("Chart: map {} ({}) did not load: {}", request->GetMapId(),
                                          request->GetMapName(), loader.GetFailure()));

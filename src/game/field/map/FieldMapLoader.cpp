@@ -29,16 +29,6 @@ void FieldMapLoader::DropBuilder() {
     Instance().builder_ = nullptr;
 }
 
-eng::Routine FieldMapLoader::LoadUntilDone(const MapLoadRequest& request) {
-    Load(request, false);
-    while (!IsLoadDone()) {
-        Update();
-        if (IsLoadDone())
-            break;
-        co_yield nullptr;
-    }
-}
-
 void FieldMapLoader::AddStep(Step step) {
     // The step keeps the builder of its load, even when the loader is handed another one meanwhile.
     std::shared_ptr<FieldMapBuilder> builder = builder_;

@@ -41,9 +41,6 @@ public:
     void Update();
     // True once the load's steps have all finished or the load failed; false without a load.
     bool IsLoadDone() const;
-    // Starts the request's load (without the common objects' assets) and steps it once a frame, from this
-    // frame on, until it is done; the caller reads HasFailed after.
-    eng::Routine LoadUntilDone(const MapLoadRequest& request);
     bool HasFailed() const { return failed_; }
     // The error that ended the load; empty when none.
     const std::string& GetFailure() const { return failure_; }

@@ -54,7 +54,13 @@ eng::Routine FieldMapController::MapLoadRoutine() {
         throw eng::InvalidOperationException("FieldMapController: a map load without a map load request");
     const std::shared_ptr<MapLoadRequest> request = loadRequest_;
     FieldMapLoader& loader = FieldMapLoader::Instance();
-    co_yield loader.LoadUntilDone(*request);
+    loader.Load(*request, false);
+    while (!loader.IsLoadDone()) {
+        loader.Update();
+        if (loader.IsLoadDone())
+            break;
+        co_yield nullptr;
+    }
     if (loader.HasFailed() || builder_ == nullptr) {
         eng::Debug::LogError(fmt::format("Map {} ({}) did not load: {}", request->GetMapId(),
                                          request->GetMapName(),
