@@ -163,8 +163,8 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
                      "load EventPanelManager",  "load TextSequenceOverlay",  "load CharacterPicker",
                      "load UiScreenManager",    "load SaveViewHost",         "load FadeViewHost",
                      "load PanelOverlayHost",   "load CountdownOverlayHost", "load RecordTextWindow",
-                     "load ContinueScreenHost", "load ViewerScreenHost",     "load ActorWindowHos, "load AssetScreenHost", "load LinesDisplayHost",
-"start FormationWidgetHost"}));
+                     "load ContinueScreenHost", "load ViewerScreenHost",     "load ActorWindowHost",
+                     "load AssetScreenHost",    "load LinesDisplayHost",     "start FormationWidgetHost"}));
     for (const eng::Ref<eng::Canvas>& canvas : {root->canvasA, root->canvasB}) {
         EXPECT_EQ(canvas->gameObject()->layer(), UiSceneRoot::kHiddenLayer);
         EXPECT_EQ(canvas->worldCamera(), game::CameraManager::Instance()->GetCamera02().get());
@@ -186,9 +186,10 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
                       "tick AnyInputWaiter",       "tick ChoiceListWindow",    "tick UiScreenManager",
                       "tick SaveViewHost",         "tick FadeViewHost",        "tick PanelOverlayHost",
                       "tick CountdownOverlayHost", "tick UiPanelManager",      "tick UiManagerC",
-"tick ContinueScreenHost", "tick ViewerScreenHost", "tick ActorWindowHost", "tick AssetScreenHost",
-                      "tick FormationWidgetHost",  "check UiManagerL",         "check UiManagerM",
-                      "check UiManagerN",          "check ProviderHolderA",    "check ProviderHolderB"};
+                      "tick FormationWidgetHost",  "tick ContinueScreenHost",  "tick ViewerScreenHost",
+                      "tick ActorWindowHost",      "tick AssetScreenHost",     "check UiManagerL",
+                      "check UiManagerM",          "check UiManagerN",         "check ProviderHolderA",
+                      "check ProviderHolderB"};
     EXPECT_EQ(calls, frame);
     EXPECT_EQ(eng::GameObject::Find("Placeholder"), nullptr) << "the managers exist: the placeholder went";
 
