@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/GraphicTweenRunner.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace eng {
 
@@ -14,6 +16,24 @@ CanvasRenderer* Graphic::canvasRenderer() {
         r = gameObject()->AddComponent<CanvasRenderer>();
     canvasRenderer_ = r;
     return r;
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    vh.Clear();
+    const auto* rt = dynamic_cast<const RectTransform*>(transform());
+    if (rt == nullptr)
+        return;
+    const Rect r = rt->rect();
+    const float x0 = r.x;
+    const float y0 = r.y;
+    const float x1 = r.x + r.width;
+    const float y1 = r.y + r.height;
+    vh.AddVert(Vector3{x0, y0, 0.0f}, color_, Vector2{0.0f, 0.0f});
+    vh.AddVert(Vector3{x0, y1, 0.0f}, color_, Vector2{0.0f, 1.0f});
+    vh.AddVert(Vector3{x1, y1, 0.0f}, color_, Vector2{1.0f, 1.0f});
+    vh.AddVert(Vector3{x1, y0, 0.0f}, color_, Vector2{1.0f, 0.0f});
+    vh.AddTriangle(0, 1, 2);
+    vh.AddTriangle(2, 3, 0);
 }
 
 Color Graphic::displayedColor() {

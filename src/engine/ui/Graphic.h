@@ -8,6 +8,7 @@
 namespace eng {
 
 class CanvasRenderer;
+class VertexHelper;
 
 // Base of the drawable UI elements: a colour, whether it takes pointer hits, and the cross-fades of its
 // canvas renderer.
@@ -27,6 +28,9 @@ public:
     // What is shown: the graphic colour times the renderer colour.
     Color displayedColor();
 
+    // Rebuilds what the graphic draws into the mesh builder (OnPopulateMesh).
+    void PopulateMesh(VertexHelper& vh) { OnPopulateMesh(vh); }
+
     // Fades the renderer alpha (its colour left as it is) from its current value to `alpha` over `duration`
     // seconds of scaled time (unscaled with ignoreTimeScale), linearly, ending exactly on the target. The
     // first step is taken in the call with this frame's delta time, one more in every later frame (see
@@ -41,6 +45,9 @@ public:
 
 protected:
     Graphic() = default;
+    // The mesh of the graphic: by default the builder is cleared and given one quad over the graphic's
+    // rectangle (its rect transform's; none without one) in the graphic colour.
+    virtual void OnPopulateMesh(VertexHelper& vh);
 
 private:
     Color color_ = Color::white();

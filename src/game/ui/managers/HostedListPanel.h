@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 
 namespace game {
+
+class RecyclingListView;
 
 // A list panel that lives in a prefab of its own and runs its own state machine: what ListPanelLauncher
 // calls of it, in the order of the hosted-panel contract.
@@ -16,6 +20,11 @@ public:
     virtual void Close() = 0;
     // The panel's per-frame step (its requested-state rule).
     virtual void Tick() = 0;
+
+    // Brings the item into view when no row shows it (scrolled to the top edge), then onDone; it ends in its
+    // first step, without waiting a frame.
+    static eng::Routine ScrollToRowNow(RecyclingListView* listView, std::int32_t index,
+                                       std::function<void()> onDone);
 };
 
 }  // namespace game

@@ -23,6 +23,16 @@ void DecisionCallbacks::Play(std::int32_t id) const {
         SoundManager::Instance()->PlaySe(id);
 }
 
+void OwnedListClickCallback::operator()(std::int32_t entryIndex) const {
+    owner_->SetCursorIndex(entryIndex);
+    owner_->ApplyCursor();
+    const std::int32_t sound = SystemSoundIds::Decide();
+    if (playSound)
+        playSound(sound);
+    else if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(sound);
+}
+
 void IDecisionOwner::MarkRows(DecisionRows& rows, std::int32_t index, bool flag) {
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i].marked = static_cast<std::int32_t>(i) == index ? flag : false;

@@ -90,6 +90,30 @@ private:
     DecisionRows* rows_;
 };
 
+// What the owned-list panel's click callback asks of its panel.
+class IOwnedListCursorOwner {
+public:
+    virtual ~IOwnedListCursorOwner() = default;
+    virtual void SetCursorIndex(std::int32_t index) = 0;
+    // Puts the panel's cursor on the row of its index.
+    virtual void ApplyCursor() = 0;
+};
+
+// The callback an owned-list panel gives its rows, made once with the panel: a clicked entry takes the
+// cursor (its index, then the panel's cursor applied) and plays the decide sound.
+class OwnedListClickCallback {
+public:
+    explicit OwnedListClickCallback(IOwnedListCursorOwner& owner) : owner_(&owner) {}
+
+    // How a sound is played; empty: the sound manager's PlaySe, when it runs.
+    std::function<void(std::int32_t id)> playSound;
+
+    void operator()(std::int32_t entryIndex) const;
+
+private:
+    IOwnedListCursorOwner* owner_;
+};
+
 // Predicates the party-member menus give their list queries.
 class MemberPredicates {
 public:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Vector.h"
 

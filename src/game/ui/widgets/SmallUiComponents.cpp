@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VertexHelper.h"
 #include "game/core/UiExtensions.h"
 
 namespace game {
@@ -16,6 +17,10 @@ namespace {
 // Anchors and pivot at the centre.
 constexpr int kCentredPreset = 4;
 }  // namespace
+
+void InvisibleGraphic::OnPopulateMesh(eng::VertexHelper& vh) {
+    vh.Clear();
+}
 
 bool ScreenSizeFitter::HasScreenChanged() const {
     return eng::Screen::width() != seenWidth_ || eng::Screen::height() != seenHeight_;

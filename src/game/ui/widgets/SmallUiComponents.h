@@ -13,6 +13,7 @@
 
 namespace eng {
 class GameObject;
+class VertexHelper;
 class Image;
 class RectTransform;
 class Sprite;
@@ -57,13 +58,13 @@ private:
 };
 
 // A UI graphic that draws nothing and still takes pointer hits (a ray-cast target), to catch input over an
-// area.
+// area: its mesh is always empty.
 class InvisibleGraphic : public eng::Graphic {
 public:
-    // The mesh it would draw: always none.
-    static constexpr std::size_t kVertexCount = 0;
-
     std::string TypeName() const override { return "InvisibleGraphic"; }
+
+protected:
+    void OnPopulateMesh(eng::VertexHelper& vh) override;
 };
 
 // A root, a label and two images shown as one element.

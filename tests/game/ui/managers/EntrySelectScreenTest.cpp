@@ -11,6 +11,7 @@
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/ui/managers/EntrySelectFixture.h"
+#include "game/ui/managers/HostedListPanel.h"
 #include "game/ui/widgets/AnimatedSelectable.h"
 #include "game/ui/widgets/ListFixture.h"
 #include "game/ui/widgets/MenuCursor.h"
@@ -110,6 +111,27 @@ TEST_F(EntrySelectScreenTest, ScrollingLeavesARowInViewAloneAndBringsAnUnshownOn
     const float scrolled = list->scrollRect->verticalNormalizedPosition();
     EntrySelectScreen::ScrollToRow(list, 0, nullptr, 1);
     EXPECT_GT(list->scrollRect->verticalNormalizedPosition(), scrolled) << "alignment 1 needs no row";
+}
+
+TEST_F(EntrySelectScreenTest, TheHostedPanelsScrollBringsAnUnshownRowInAndEndsWithoutAFrame) {
+    game::RecyclingListView* list = list_test::MakeList(9, 4, 1);
+    list->scrollRect->set_verticalNormalizedPosition(1.0f);
+    screen->BindList(list, std::vector<ItemRowRecord>(20, EntryOf(1)));
+    int done = 0;
+    // A row shows item 2: left where it is.
+    EXPECT_EQ(Run(screen, game::HostedListPanel::ScrollToRowNow(list, 2, [&done] { ++done; })), 0);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(list->scrollRect->verticalNormalizedPosition(), 1.0f);
+    // No row shows item 15: scrolled there and called back, and the routine is over before any frame.
+    ASSERT_EQ(list->GetRowById(15), nullptr);
+    eng::Coroutine now =
+        screen->StartCoroutine(game::HostedListPanel::ScrollToRowNow(list, 15, [&done] { ++done; }));
+    EXPECT_EQ(done, 2);
+    EXPECT_NE(list->GetRowById(15), nullptr);
+    EXPECT_TRUE(now.IsFinished());
+    // A list that is gone still calls back.
+    EXPECT_EQ(Run(screen, game::HostedListPanel::ScrollToRowNow(nullptr, 3, [&done] { ++done; })), 0);
+    EXPECT_EQ(done, 3);
 }
 
 TEST_F(EntrySelectScreenTest, AnEntrysPicturesLoadThenShowWithItsCaptionAndRecord) {

@@ -139,3 +139,21 @@ TEST_F(MenuDecisionCallbacksTest, ThePredicatesAnswerAsTheirRowsSayAndAMissingCa
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OwnedListClickCallbackTest, AClickedEntryTakesTheCursorThenPlaysTheDecideSound) {
+    struct Panel final : game::IOwnedListCursorOwner {
+        void SetCursorIndex(std::int32_t index) override {
+            calls.push_back("index " + std::to_string(index));
+        }
+        void ApplyCursor() override { calls.emplace_back("apply"); }
+        std::vector<std::string> calls;
+    } panel;
+    game::OwnedListClickCallback click(panel);
+    click.playSound = [&panel](std::int32_t id) { panel.calls.push_back("sound " + std::to_string(id)); };
+    click(4);
+    EXPECT_EQ(panel.calls, (std::vector<std::string>{"index 4", "apply", "sound 2"}));
+}
+
+}  // namespace

@@ -9,9 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VertexHelper.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/fonts/FontManager.h"
 #include "game/system/fonts/TextMetrics.h"
@@ -102,6 +104,27 @@ TEST_F(SmallUiComponentsTest, AnEmptyLabelKeepsTheLabelAndTheImagesTakeTheirSpri
     view->SetImageA(nullptr);
     EXPECT_FALSE(view->imageA->gameObject()->activeSelf());
     EXPECT_FALSE(root->activeSelf());
+}
+
+TEST_F(SmallUiComponentsTest, TheInvisibleGraphicDrawsNothingAndStillTakesThePointer) {
+    Panel("Under")->gameObject()->AddComponent<eng::Image>();
+    eng::RectTransform* area = Panel("HitArea");
+    auto* invisible = area->gameObject()->AddComponent<game::InvisibleGraphic>();
+
+    eng::VertexHelper mesh;
+    auto* shown = Panel("Shown")->gameObject()->AddComponent<eng::Image>();
+    shown->set_raycastTarget(false);
+    shown->PopulateMesh(mesh);
+    ASSERT_EQ(mesh.currentVertCount(), 4) << "an ordinary graphic draws its quad";
+    invisible->PopulateMesh(mesh);
+    EXPECT_EQ(mesh.currentVertCount(), 0) << "the builder is cleared and given nothing";
+    EXPECT_EQ(mesh.currentIndexCount(), 0);
+
+    // Drawn last over the same area, it is what the pointer hits.
+    const eng::Vector3 centre = area->position();
+    EXPECT_EQ(eng::EventSystem::RaycastTop({centre.x, centre.y}), area->gameObject());
+    invisible->set_raycastTarget(false);
+    EXPECT_NE(eng::EventSystem::RaycastTop({centre.x, centre.y}), area->gameObject());
 }
 
 TEST_F(SmallUiComponentsTest, TheMarkColoursAreTheirTwoEntries) {
