@@ -152,6 +152,9 @@ void PerspectiveFieldCamera::Teardown() {
         }
     backdrops_.clear();
     currentBackdrop_ = nullptr;
+    // The overlays belong to the map's areas, which go with the map.
+    overlayA_ = nullptr;
+    overlayB_ = nullptr;
     areaRecords_.clear();
     onBlendInFinished = nullptr;
     onBlendOutFinished = nullptr;

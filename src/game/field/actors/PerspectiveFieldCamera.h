@@ -90,9 +90,10 @@ public:
     void ResetFieldOfViewRange();
     // Stops tracking: the targets, the player and the area are let go; the state stays.
     void Suspend();
-    // Suspend, then the rig released and hidden, the callbacks dropped, the state machines back to flat and
-    // idle, and everything else back to the constructed state (no target key, no values, the marker actor
-    // hidden without a graphic).
+    // Suspend, then the rig released and hidden, its camera's disposable parts destroyed, the smoothing
+    // listener removed, the callbacks dropped, the state machines back to flat and idle, and everything else
+    // back to the constructed state (no target key, no overlays, no values, the marker actor hidden without
+    // a graphic).
     void Teardown();
     void Release() { Teardown(); }
 

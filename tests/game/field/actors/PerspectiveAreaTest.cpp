@@ -203,8 +203,8 @@ TEST_F(PerspectiveAreaTest, TheColourFadeRunsFromTheNormalSetsColourToTheAlterna
 }
 
 // The screen's smoothing option reaches the areas' textures through the camera's named listener from its
-// set-up on; the teardown removes that listener and releases and destroys the camera's disposable parts,
-// leaving its other children.
+// set-up on; the teardown removes that listener, drops the areas' overlays and releases and destroys the
+// camera's disposable parts, leaving its other children.
 TEST_F(PerspectiveAreaTest, TheSmoothingOptionReachesTheTexturesUntilTheTeardownWhichDropsTheCameraParts) {
     game::ScreenEffect::SetMaterial(eng::Material::Create("ScreenImage"));
     camera->RefreshFilterModes();
@@ -224,7 +224,10 @@ TEST_F(PerspectiveAreaTest, TheSmoothingOptionReachesTheTexturesUntilTheTeardown
     const eng::Ref<eng::GameObject> partObject(part->gameObject());
     eng::GameObject* plain = eng::GameObject::Create("Plain");
     plain->transform()->SetParent(camera->GetRig()->camera->transform(), false);
+    camera->SetTarget("north");
+    ASSERT_EQ(camera->GetOverlayA(), north[2]);
     camera->Teardown();
+    EXPECT_EQ(camera->GetOverlayA(), nullptr) << "the areas' overlays go with them";
     EXPECT_EQ(part->released, 1);
     Frames(1);
     EXPECT_FALSE(partObject) << "the part's object is destroyed";
