@@ -114,6 +114,8 @@ bool ScreenEffect::SetSmoothing(bool on) {
     try {
         for (const auto& listener : self.smoothingListeners_)
             listener.second(on);
+        for (const auto& listener : self.namedListeners_)
+            listener.second(on);
     } catch (...) {
         self.broadcasting_ = false;
         throw;
@@ -140,6 +142,22 @@ void ScreenEffect::AddSmoothingListener(const void* key, SmoothingListener liste
     std::erase_if(self.smoothingListeners_, [key](const auto& entry) { return entry.first == key; });
     if (listener)
         self.smoothingListeners_.emplace_back(key, std::move(listener));
+}
+
+void ScreenEffect::SetNamedListener(const std::string& name, SmoothingListener listener) {
+    ScreenEffect& self = Instance();
+    if (self.broadcasting_)
+        throw eng::InvalidOperationException(
+            "Smoothing listeners cannot change while smoothing is announced");
+    std::erase_if(self.namedListeners_, [&name](const auto& entry) { return entry.first == name; });
+    if (listener)
+        self.namedListeners_.emplace_back(name, std::move(listener));
+}
+
+bool ScreenEffect::HasNamedListener(const std::string& name) {
+    const auto& named = Instance().namedListeners_;
+    return std::any_of(named.begin(), named.end(),
+                       [&name](const auto& entry) { return entry.first == name; });
 }
 
 void ScreenEffect::SetEffectAmount(float amount) {

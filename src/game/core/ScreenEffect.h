@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -59,10 +60,16 @@ public:
     static bool SetSmoothing(bool on);
     static bool GetSmoothing();
     static bool IsSmoothing() { return GetSmoothing(); }
+    // The texture filter mode the smoothing option asks for: 1 (bilinear) while it is on, else 0 (point).
+    static std::int32_t GetTextureFilterMode() { return GetSmoothing() ? 1 : 0; }
     static void ApplySmoothingTo(eng::Texture* texture);
     // Replaces the key's listener; a null callback unregisters it. Not allowed during a broadcast
     // (InvalidOperationException).
     static void AddSmoothingListener(const void* key, SmoothingListener listener);
+    // The same by name: the listener registered under the name goes, and the new one takes its place unless
+    // it is null. Named listeners are called after the keyed ones. Not allowed during a broadcast either.
+    static void SetNamedListener(const std::string& name, SmoothingListener listener);
+    static bool HasNamedListener(const std::string& name);
 
     // Clamped to 0-1; an amount above 0 turns the effect on, which also makes the main texture bilinear.
     static void SetEffectAmount(float amount);
@@ -117,6 +124,7 @@ private:
     eng::Ref<eng::Material> material_;
     Tracks* activeTracks_ = nullptr;
     std::vector<std::pair<const void*, SmoothingListener>> smoothingListeners_;
+    std::vector<std::pair<std::string, SmoothingListener>> namedListeners_;
     bool broadcasting_ = false;
     std::function<float()> sideMarginSource_;
 };

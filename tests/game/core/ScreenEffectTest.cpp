@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -79,6 +80,28 @@ TEST_F(ScreenEffectTest, SmoothingSwitchesTheScreenTexturesAndIsAnnouncedToListe
     EXPECT_EQ(heardB, (std::vector<bool>{true, false}));
     EXPECT_EQ(mainTexture->filterMode, FilterMode::Point);
     EXPECT_FALSE(material->IsKeywordEnabled(ScreenEffect::kSmoothingKeyword));
+}
+
+// A name holds one listener: a second registration replaces the first, a null one removes it, and the
+// filter mode follows the option.
+TEST_F(ScreenEffectTest, ANamedListenerReplacesTheOneOfItsNameAndHearsTheOption) {
+    std::vector<std::string> heard;
+    ScreenEffect::SetNamedListener("View", [&heard](bool) { heard.push_back("first"); });
+    ScreenEffect::SetNamedListener("View", [&heard](bool on) { heard.push_back(on ? "on" : "off"); });
+    ScreenEffect::SetNamedListener("Other", [&heard](bool) { heard.push_back("other"); });
+    EXPECT_EQ(ScreenEffect::GetTextureFilterMode(), 0);
+    ScreenEffect::SetSmoothing(true);
+    EXPECT_EQ(heard, (std::vector<std::string>{"on", "other"}));
+    EXPECT_EQ(ScreenEffect::GetTextureFilterMode(), 1);
+
+    ScreenEffect::SetNamedListener("View", nullptr);
+    EXPECT_FALSE(ScreenEffect::HasNamedListener("View"));
+    EXPECT_TRUE(ScreenEffect::HasNamedListener("Other"));
+    heard.clear();
+    ScreenEffect::SetSmoothing(false);
+    EXPECT_EQ(heard, std::vector<std::string>{"other"});
+    ScreenEffect::SetNamedListener("Other", [](bool) { ScreenEffect::SetNamedListener("Other", nullptr); });
+    EXPECT_THROW(ScreenEffect::SetSmoothing(true), eng::InvalidOperationException);
 }
 
 TEST_F(ScreenEffectTest, AListenerCannotChangeTheListenersDuringTheAnnouncement) {

@@ -79,6 +79,7 @@
 #include "game/data/hooks/PartySourceHook.h"
 #include "game/data/hooks/PartyValueHook.h"
 #include "game/data/hooks/PartyWideHook.h"
+#include "game/data/hooks/PerspectiveListener.h"
 #include "game/data/hooks/PlainTextHook.h"
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ProgressListHook.h"
@@ -291,6 +292,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<CharacterRecordRule>());
     sideHooks_.push_back(std::make_unique<RecordTextRule>());
     sideHooks_.push_back(std::make_unique<AreaRules>());
+    sideHooks_.push_back(std::make_unique<PerspectiveListener>());
     sideHooks_.push_back(std::make_unique<ActorParameterRule>());
     sideHooks_.push_back(std::make_unique<BattleGridRule>());
     sideHooks_.push_back(std::make_unique<BattlePresentationService>());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -16,6 +17,8 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/DisposablePart.h"
+#include "game/core/ScreenEffect.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/CurvedScreenPlane.h"
@@ -110,6 +113,14 @@ void PerspectiveFieldCamera::Initialize(eng::Component* viewSource) {
     blendCurve_ = rules.GetBlendCurve();
     tiltRange_ = rules.GetTiltRange(1);
     skySize_ = ScreenManager::Instance().GetLayerSize(4) * 2.0f;
+    // The textures follow the screen's smoothing option from now on; the listener holds the camera weakly,
+    // so a camera destroyed without its teardown is not called.
+    RefreshFilterModes();
+    const eng::Ref<PerspectiveFieldCamera> self(this);
+    ScreenEffect::SetNamedListener(gameObject()->name(), [self](bool) {
+        if (PerspectiveFieldCamera* camera = self.get())
+            camera->OnFilterSettingChanged();
+    });
 }
 
 void PerspectiveFieldCamera::ResetFieldOfViewRange() {
@@ -141,6 +152,9 @@ void PerspectiveFieldCamera::Teardown() {
         }
     backdrops_.clear();
     currentBackdrop_ = nullptr;
+    // The overlays belong to the map's areas, which go with the map.
+    overlayA_ = nullptr;
+    overlayB_ = nullptr;
     areaRecords_.clear();
     onBlendInFinished = nullptr;
     onBlendOutFinished = nullptr;
@@ -148,7 +162,9 @@ void PerspectiveFieldCamera::Teardown() {
     if (PerspectiveCameraRig* rig = rig_.get()) {
         rig->Release();
         HideRigChildren();
+        DestroyCameraChildren();
     }
+    ScreenEffect::SetNamedListener(gameObject()->name(), nullptr);
     viewSource_ = nullptr;
     blendDirection_ = 0.0f;
     blendTime_ = 0.0f;
@@ -262,7 +278,7 @@ void PerspectiveFieldCamera::CollectTargets() {
             if (auto* sprite = dynamic_cast<IPerspectiveSprite*>(actor.get());
                 sprite && !IsSpriteRegistered(sprite)) {
                 sprite->SetOverlayTextures(overlayA_, overlayB_);
-                ApplySpriteFilterMode(sprite, spriteFilterMode_);
+                ApplySpriteFilterMode(sprite, ConfiguredFilterMode());
                 sprites_.push_back({sprite, eng::Ref<FieldActor>(sprite->GetActor())});
             }
         }
@@ -816,6 +832,23 @@ void PerspectiveFieldCamera::AttachToCamera(eng::Component* component) {
     component->transform()->set_localPosition({0.0f, 0.0f, -camera->transform()->localPosition().z});
 }
 
+void PerspectiveFieldCamera::DestroyCameraChildren() {
+    const eng::Camera* camera = RigCamera();
+    eng::Transform* holder = camera->transform();
+    std::vector<DisposablePart*> parts;
+    for (std::int32_t i = 0; i < holder->childCount(); ++i)
+        if (auto* part = holder->GetChild(i)->gameObject()->GetComponent<DisposablePart>())
+            parts.push_back(part);
+    for (DisposablePart* part : parts) {
+        part->Release();
+        eng::Object::Destroy(part->gameObject());
+    }
+}
+
+std::int32_t PerspectiveFieldCamera::ConfiguredFilterMode() {
+    return ScreenEffect::GetTextureFilterMode();
+}
+
 void PerspectiveFieldCamera::SetTiltRangeFromRules(std::int32_t key) {
     tiltRange_ = ServiceHub::Instance().Exposed<FieldViewRules>().GetTiltRange(key);
     SetRoll(0.0f);
@@ -914,7 +947,7 @@ void PerspectiveFieldCamera::RegisterSprite(IPerspectiveSprite* sprite) {
     if (IsSpriteRegistered(sprite))
         return;
     sprite->SetOverlayTextures(overlayA_, overlayB_);
-    ApplySpriteFilterMode(sprite, spriteFilterMode_);
+    ApplySpriteFilterMode(sprite, ConfiguredFilterMode());
     sprites_.push_back({sprite, eng::Ref<FieldActor>(sprite->GetActor())});
 }
 

@@ -90,9 +90,10 @@ public:
     void ResetFieldOfViewRange();
     // Stops tracking: the targets, the player and the area are let go; the state stays.
     void Suspend();
-    // Suspend, then the rig released and hidden, the callbacks dropped, the state machines back to flat and
-    // idle, and everything else back to the constructed state (no target key, no values, the marker actor
-    // hidden without a graphic).
+    // Suspend, then the rig released and hidden, its camera's disposable parts destroyed, the smoothing
+    // listener removed, the callbacks dropped, the state machines back to flat and idle, and everything else
+    // back to the constructed state (no target key, no overlays, no values, the marker actor hidden without
+    // a graphic).
     void Teardown();
     void Release() { Teardown(); }
 
@@ -300,8 +301,9 @@ public:
         overlayA_ = first;
         overlayB_ = second;
     }
-    // The filter mode registered sprites' textures take (0 point, 1 bilinear, 2 trilinear).
-    void SetSpriteFilterMode(std::int32_t mode) { spriteFilterMode_ = mode; }
+    // The filter mode registered sprites' textures take: the screen's smoothing option's (0 point, 1
+    // bilinear).
+    static std::int32_t ConfiguredFilterMode();
     // The main texture of every material of an actor visual takes the mode; another sprite's actor's own
     // renderer's texture does (ApplyActorFilterMode, nothing where a link is missing).
     static void ApplySpriteFilterMode(IPerspectiveSprite* sprite, std::int32_t mode);
@@ -429,6 +431,9 @@ public:
     eng::Vector3 SetPlaneWidthScale(float x);
     // The component's transform under the camera at the camera's distance; ArgumentException for none.
     void AttachToCamera(eng::Component* component);
+    // Every direct child of the rig's camera that carries a DisposablePart is released and its object
+    // destroyed; the other children stay (Teardown does this).
+    void DestroyCameraChildren();
     float GetTiltRange() const { return tiltRange_; }
     void SetTiltRangeFromRules(std::int32_t key);
     void SetAltitudeRange(float atFlat, float atFull);
@@ -452,6 +457,9 @@ public:
     // The configured filter mode on the main billboard's sprites, the sky's texture, every area's main
     // texture, every registered sprite and every billboard's sprites.
     void RefreshFilterModes();
+    // What the screen's smoothing option calls while the camera is set up: its listener is registered under
+    // the camera's object name by Initialize and removed by Teardown.
+    void OnFilterSettingChanged() { RefreshFilterModes(); }
     // overlayB (alternate) or overlayA takes the sprite's texture.
     void SetOverlayFromSprite(const eng::Object* sprite, bool alternate);
 
@@ -586,7 +594,6 @@ private:
     std::vector<SpriteEntry> sprites_;
     eng::Texture* overlayA_ = nullptr;
     eng::Texture* overlayB_ = nullptr;
-    std::int32_t spriteFilterMode_ = 0;
     eng::Vector2 skySize_;
     std::vector<AreaRecord> areaRecords_;
     std::map<std::string, AssetTriple> areaSprites_;

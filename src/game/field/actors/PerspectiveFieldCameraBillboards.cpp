@@ -142,7 +142,7 @@ void PerspectiveFieldCamera::ShowRigAndRefresh() {
 }
 
 void PerspectiveFieldCamera::RefreshFilterModes() {
-    const std::int32_t mode = spriteFilterMode_;
+    const std::int32_t mode = ConfiguredFilterMode();
     const auto filter = static_cast<eng::FilterMode>(mode);
     if (mainBillboard_ != nullptr)
         SetEntryFilterMode(*mainBillboard_, mode);
@@ -176,7 +176,7 @@ void PerspectiveFieldCamera::AddBillboards(const std::vector<std::shared_ptr<Per
             std::find(billboards_.begin(), billboards_.end(), billboard) != billboards_.end())
             continue;
         billboards_.push_back(billboard);
-        SetEntryFilterMode(*billboard, spriteFilterMode_);
+        SetEntryFilterMode(*billboard, ConfiguredFilterMode());
         if (GroupMember* member = BillboardMemberOf(billboard->GetVisual()))
             ObjectGroupRegistry::Instance().Register(member);
         if (ascend)
@@ -260,7 +260,7 @@ void PerspectiveFieldCamera::RegisterGroupSprites() {
         if (sprite == nullptr || !actor->GetEntityData()->perspective || IsSpriteRegistered(sprite))
             continue;
         sprite->SetOverlayTextures(overlayA_, overlayB_);
-        ApplySpriteFilterMode(sprite, spriteFilterMode_);
+        ApplySpriteFilterMode(sprite, ConfiguredFilterMode());
         sprites_.push_back({sprite, eng::Ref<FieldActor>(sprite->GetActor())});
     }
 }

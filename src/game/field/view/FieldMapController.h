@@ -596,6 +596,9 @@ public:
     // hook's alternative id stands in), then the run's offset entry of that area ((0, 0) without one),
     // wrapped into the loop rectangle.
     void SetScrollForGraphic(std::int32_t graphicId);
+    // SetScrollForGraphic with the current area's graphic; nothing without a current area (the tilted
+    // views' entries call it).
+    void ScrollForCurrentArea();
 
     // --- starting area, area entry and area actions (FieldMapControllerArea.cpp) ---
     // The last step of a map entry: every layer entry on, the start area chosen (the current area, or the
@@ -1332,11 +1335,14 @@ public:
     // Mode 1 at once: the main camera sized for screen layer 4, the tilted map view shown at the rig in
     // place of the flat one, the display mode 1, the tracked keyed actors and the player given to the
     // perspective camera (projection 1), the map objects' layer textures from the tilted camera pairs, the
-    // layer targets told, the rig's follow off, layer 4 scaled 1.0 through camera 11 and the view objects
-    // gathered again.
+    // scroll for the current area's graphic, the layer targets told, the rig's follow off, the hub's
+    // perspective listener (when one is installed) told with the area rules' perspective value of the
+    // current area (area 1 without one), layer 4 scaled 1.0 through camera 11 and the view objects gathered
+    // again.
     void EnterPerspective();
-    // EnterPerspective, then mode 2: the pad walking handler, projection 2, no tilt range, a full zoom
-    // blend, layer 4 scaled 0.73 and the player facing where it faces.
+    // EnterPerspective, then mode 2: the scroll for the area's graphic again (now with the zoomed view's
+    // stand-in), the pad walking handler, projection 2, no tilt range, a full zoom blend, layer 4 scaled
+    // 0.73 and the player facing where it faces.
     void EnterPerspectiveZoomed();
     // Mode 0 at once: the main camera sized for screen layer 1, the flat view shown in place of the tilted
     // one, display mode 0, the tracked actors and the player released and the camera reset, the flat layer

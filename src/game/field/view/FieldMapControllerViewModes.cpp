@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/data/hooks/AreaRules.h"
+#include "game/data/hooks/PerspectiveListener.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
@@ -146,10 +147,19 @@ void FieldMapController::EnterPerspective() {
     RegisterObject(tiltMapView_.get());
     if (camera != nullptr)
         camera->AttachPlayer(player_.get());
+    // The view scrolls by the current area's graphic.
+    ScrollForCurrentArea();
     if (layerTargets_ != nullptr)
         layerTargets_->SetViewMode(viewMode_);
     if (MapCameraRig* rig = cameraFollow_.get())
         rig->set_enabled(false);
+    // The variant's perspective listener hears of the entry with the current area's perspective value.
+    if (const PerspectiveListener& listener = ServiceHub::Instance().GetSideHook<PerspectiveListener>();
+        listener.HasListener()) {
+        const float value =
+            ServiceHub::Instance().GetSideHook<AreaRules>().GetPerspectiveValue(GetCurrentAreaIdOrOne());
+        listener.Notify(*this, value);
+    }
     ScaleTiltedLayer(1.0f);
     RebuildViewObjects();
 }
@@ -157,6 +167,8 @@ void FieldMapController::EnterPerspective() {
 void FieldMapController::EnterPerspectiveZoomed() {
     EnterPerspective();
     viewMode_ = 2;
+    // Again in mode 2, where the area's graphic may have its zoomed view's stand-in.
+    ScrollForCurrentArea();
     EnableAuxComponent(kPadWalkSlot);
     if (PerspectiveFieldCamera* camera = GetPerspectiveCamera()) {
         camera->SetProjectionKind(2);
@@ -238,6 +250,12 @@ void FieldMapController::RestoreViewAfterLoad(std::int32_t mode) {
     EnterPerspectiveZoomed();
     if (mode == 2)
         SnapPlayerToTile();
+}
+
+void FieldMapController::ScrollForCurrentArea() {
+    if (areaState_ != nullptr)
+        if (const TransportEntry* area = areaState_->GetCurrentEntry())
+            SetScrollForGraphic(area->graphicId);
 }
 
 void FieldMapController::SetAllActorsViewFlag(bool flag) {

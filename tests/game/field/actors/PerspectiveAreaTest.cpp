@@ -10,6 +10,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "game/core/DisposablePart.h"
+#include "game/core/ScreenEffect.h"
 #include "game/field/actors/FieldCameraSet.h"
 #include "game/field/actors/FieldEffectRenderActor.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
@@ -18,6 +20,13 @@
 namespace {
 
 using game::PerspectiveFieldCamera;
+
+// A part of the camera that counts its releases.
+class CountedPart final : public game::DisposablePart {
+public:
+    void Release() override { ++released; }
+    int released = 0;
+};
 
 // A camera with two areas, each with its three 320 x 180 textures: "north" repeating, "south" clamped
 // vertically; both have records without a margin or a backdrop.
@@ -117,7 +126,6 @@ TEST_F(PerspectiveAreaTest, AnAreaThatDoesNotTurnKeepsThePlaneUpright) {
 
 // The configured filter mode reaches every area's main texture (not its other two).
 TEST_F(PerspectiveAreaTest, RefreshingTheFilterModesReachesTheAreasMainTextures) {
-    camera->SetSpriteFilterMode(0);
     camera->RefreshFilterModes();
     EXPECT_EQ(north[0]->filterMode, eng::FilterMode::Point);
     EXPECT_EQ(south[0]->filterMode, eng::FilterMode::Point);
@@ -192,6 +200,42 @@ TEST_F(PerspectiveAreaTest, TheColourFadeRunsFromTheNormalSetsColourToTheAlterna
     Frames(1);
     camera->Tick();
     EXPECT_EQ(MapMaterial()->GetFloat(fade), held);
+}
+
+// The screen's smoothing option reaches the areas' textures through the camera's named listener from its
+// set-up on; the teardown removes that listener, drops the areas' overlays and releases and destroys the
+// camera's disposable parts, leaving its other children.
+TEST_F(PerspectiveAreaTest, TheSmoothingOptionReachesTheTexturesUntilTheTeardownWhichDropsTheCameraParts) {
+    game::ScreenEffect::SetMaterial(eng::Material::Create("ScreenImage"));
+    camera->RefreshFilterModes();
+    ASSERT_EQ(north[0]->filterMode, eng::FilterMode::Point);
+    game::ScreenEffect::SetSmoothing(true);
+    EXPECT_EQ(north[0]->filterMode, eng::FilterMode::Bilinear) << "the option's change alone refreshes";
+    EXPECT_EQ(south[0]->filterMode, eng::FilterMode::Bilinear);
+    game::ScreenEffect::SetSmoothing(false);
+    EXPECT_EQ(north[0]->filterMode, eng::FilterMode::Point);
+
+    // A second set-up replaces the listener of the camera's name rather than adding one.
+    camera->Initialize(nullptr);
+    EXPECT_TRUE(game::ScreenEffect::HasNamedListener("Perspective"));
+
+    CountedPart* part = eng::GameObject::Create("Part")->AddComponent<CountedPart>();
+    camera->AttachToCamera(part);
+    const eng::Ref<eng::GameObject> partObject(part->gameObject());
+    eng::GameObject* plain = eng::GameObject::Create("Plain");
+    plain->transform()->SetParent(camera->GetRig()->camera->transform(), false);
+    camera->SetTarget("north");
+    ASSERT_EQ(camera->GetOverlayA(), north[2]);
+    camera->Teardown();
+    EXPECT_EQ(camera->GetOverlayA(), nullptr) << "the areas' overlays go with them";
+    EXPECT_EQ(part->released, 1);
+    Frames(1);
+    EXPECT_FALSE(partObject) << "the part's object is destroyed";
+    EXPECT_TRUE(eng::Alive(plain)) << "a child without the part stays";
+    EXPECT_EQ(plain->transform()->parent(), camera->GetRig()->camera->transform());
+    EXPECT_FALSE(game::ScreenEffect::HasNamedListener("Perspective"));
+    game::ScreenEffect::SetSmoothing(true);
+    EXPECT_EQ(north[0]->filterMode, eng::FilterMode::Point) << "no longer heard";
 }
 
 }  // namespace

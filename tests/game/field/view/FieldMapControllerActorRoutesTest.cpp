@@ -7,12 +7,15 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/data/hooks/ActorParameterRule.h"
+#include "game/data/hooks/AreaRules.h"
+#include "game/data/hooks/PerspectiveListener.h"
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/PlayModeProvider.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -63,6 +66,19 @@ public:
             return 3;
         return std::nullopt;
     }
+};
+
+// Hears each entry of the tilted view; the area rules give area n the perspective value n / 2.
+class HeardEntries final : public game::PerspectiveListenerProvider, public game::AreaRulesProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    float GetPerspectiveValue(std::int32_t areaId) const override {
+        return static_cast<float>(areaId) / 2.0f;
+    }
+    void OnPerspectiveEntered(FieldMapController& controller, float value) override {
+        heard.emplace_back(&controller, value);
+    }
+    std::vector<std::pair<FieldMapController*, float>> heard;
 };
 
 // A controller whose view mode the test sets.
@@ -218,6 +234,50 @@ TEST_F(FieldMapControllerActorRoutesTest, InTheZoomedViewThePlayModeHooksAlterna
         controller.SetScrollForGraphic(4);
         EXPECT_FLOAT_EQ(controller.GetScrollPosition().x, x);
     }
+}
+
+// Entering the tilted view scrolls by the current area's graphic (2 for area 3: offset 32); the zoomed view
+// scrolls again once in mode 2, where graphic 2's stand-in 1 gives offset 10. The hub's listener hears each
+// entry with the area's perspective value (area 1's before the map gives a current area); without one
+// nothing is told.
+TEST_F(FieldMapControllerActorRoutesTest,
+       EnteringTheTiltedViewScrollsForTheAreaAndTellsThePerspectiveListener) {
+    auto context = std::make_shared<game::RunContext>();
+    context->graphicOffsets = {{1, 10.0f, 0.0f}, {2, 32.0f, 8.0f}};
+    game::SharedContext::Instance().SetCurrent(context);
+    game::ServiceHub::Instance().Hook<game::PlayModeHook>()->SetProvider(
+        std::make_shared<AlternativeGraphics>());
+    auto listener = std::make_shared<HeardEntries>();
+    game::ServiceHub::Instance().InstallProvider(listener);
+    game::TransportManager* areas = controller.GetAreaState();
+    ASSERT_EQ(areas->GetCurrentEntry(), nullptr);
+    const eng::Vector2 before = controller.GetScrollPosition();
+    controller.EnterPerspective();
+    EXPECT_EQ(controller.GetScrollPosition(), before) << "no current area keeps the scroll";
+    ASSERT_EQ(listener->heard.size(), 1u);
+    EXPECT_EQ(listener->heard[0].first, &controller);
+    EXPECT_FLOAT_EQ(listener->heard[0].second, 0.5f) << "area 1 without a current area";
+    controller.LeavePerspective();
+
+    EnterMap();
+    areas->Find(3)->available = true;
+    controller.SwitchArea(3);
+    ASSERT_EQ(areas->GetCurrentId(), 3);
+    listener->heard.clear();
+    controller.SetScrollForGraphic(0);
+    controller.EnterPerspective();
+    EXPECT_FLOAT_EQ(controller.GetScrollPosition().x, 32.0f);
+    controller.SetScrollForGraphic(0);
+    controller.EnterPerspectiveZoomed();
+    EXPECT_FLOAT_EQ(controller.GetScrollPosition().x, 10.0f) << "the zoomed view's stand-in";
+    ASSERT_EQ(listener->heard.size(), 2u);
+    EXPECT_FLOAT_EQ(listener->heard[0].second, 1.5f);
+    EXPECT_FLOAT_EQ(listener->heard[1].second, 1.5f);
+
+    game::ServiceHub::Instance().GetSideHook<game::PerspectiveListener>().SetProvider(nullptr);
+    game::ServiceHub::Instance().GetSideHook<game::AreaRules>().SetProvider(nullptr);
+    controller.EnterPerspective();
+    EXPECT_EQ(listener->heard.size(), 2u) << "no listener, no call";
 }
 
 TEST_F(FieldMapControllerActorRoutesTest, EnteringTheMapGivesEveryRegisteredFieldActorTheMapsParameter) {
