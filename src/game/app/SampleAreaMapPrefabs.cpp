@@ -1,6 +1,7 @@
 #include "game/app/SampleAreaMapPrefabs.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/PrefabCatalog.h"
