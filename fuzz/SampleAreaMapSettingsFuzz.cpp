@@ -1,5 +1,6 @@
-// The sample's area map settings: a JSON object of three number lists (zoom scales, heading angles, the field
-// view's size), applied only when every list reads.
+// The sample's area map settings: a JSON object of four number lists (zoom scales, heading angles, the field
+// view's size, the mini-map's view size) and the icon id table's [id, index] pairs, applied only when every
+// one reads.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,10 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto zoomScales = game::MapMarkerOverlay::ZoomScales;
     const auto directionAngles = game::SpriteWidget::DirectionAngles;
     const auto viewSize = game::FieldViewConstants::viewSize;
+    const auto miniMapViewSize = game::SampleAreaMapSettings::MiniMapViewSize();
+    const auto iconIndices = game::SampleAreaMapSettings::IconIndices();
     const std::string text(fuzz::AsText(data, size));
     fuzz::Expecting([&] { game::SampleAreaMapSettings::ApplyText(text); });
     game::MapMarkerOverlay::ZoomScales = zoomScales;
     game::SpriteWidget::DirectionAngles = directionAngles;
     game::FieldViewConstants::viewSize = viewSize;
+    game::SampleAreaMapSettings::MiniMapViewSize() = miniMapViewSize;
+    game::SampleAreaMapSettings::IconIndices() = iconIndices;
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "game/app/SampleGameRules.h"
 
+#include "game/app/SampleAreaMapSettings.h"
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ServiceHub.h"
 
@@ -8,6 +9,10 @@ namespace game {
 bool SampleGameRules::IsMenuEntryEnabled(std::int32_t entry) const {
     const PlayModeHook* hook = ServiceHub::Instance().Hook<PlayModeHook>();
     return hook == nullptr || hook->IsMenuEntryEnabledByDefault(entry);
+}
+
+std::map<std::int32_t, std::int32_t> SampleGameRules::GetIndexTable() const {
+    return SampleAreaMapSettings::IconIndices();
 }
 
 }  // namespace game

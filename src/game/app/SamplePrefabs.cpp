@@ -1,6 +1,7 @@
 #include "game/app/SamplePrefabs.h"
 
 #include "game/app/GallerySetScenes.h"
+#include "game/app/SampleAreaMapPrefabs.h"
 #include "game/app/SampleAreaMapSettings.h"
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/app/SampleNoticePrefab.h"
@@ -435,6 +436,7 @@ void SamplePrefabs::RegisterParts() {
     SmallSceneRoots::RegisterPrefabs();
     SampleAreaMapSettings::Apply();
     RegisterAreaMapPrefabCopiers();
+    SampleAreaMapPrefabs::Register();
     const ObjectRegistry& registry = ObjectRegistry::Instance();
     if (!registry.HasStore())
         return;

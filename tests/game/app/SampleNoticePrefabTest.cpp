@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
+
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
@@ -47,6 +50,8 @@ TEST_F(SampleNoticePrefabTest, TheSampleAreaMapSettingsReachTheOverlayAndTheView
     game::SampleAreaMapSettings::Apply();
     EXPECT_EQ(game::MapMarkerOverlay::ZoomScales, (std::array<float, 3>{1.0f, 1.5f, 2.0f}));
     EXPECT_EQ(game::FieldViewConstants::viewSize, eng::Vector2(544, 416));
+    EXPECT_EQ(game::SampleAreaMapSettings::IconIndices(),
+              (std::map<std::int32_t, std::int32_t>{{10, 0}, {11, 1}, {12, 2}, {13, 3}, {14, 4}}));
     game::MapMarkerOverlay::ZoomScales = scales;
     game::FieldViewConstants::viewSize = view;
 }
@@ -56,11 +61,17 @@ TEST_F(SampleNoticePrefabTest, TheSampleAreaMapSettingsReachTheOverlayAndTheView
 TEST_F(SampleNoticePrefabTest, DamagedSettingsAndNoticesAreFormatErrorsThatApplyNothing) {
     const auto scales = game::MapMarkerOverlay::ZoomScales;
     const eng::Vector2 view = game::FieldViewConstants::viewSize;
+    const auto icons = game::SampleAreaMapSettings::IconIndices();
     for (const char* text : {"", "[1, 2]", R"({"zoomScales": [3, 4, 5], "fieldViewSize": [1]})",
-                             R"({"zoomScales": [3, 4, 5], "directionAngles": [0, 0, 0, "up"]})"}) {
+                             R"({"zoomScales": [3, 4, 5], "directionAngles": [0, 0, 0, "up"]})",
+                             R"({"zoomScales": [3, 4, 5], "iconIndices": {"10": 0}})",
+                             R"({"iconIndices": [[10, 0], [10, 1]]})", R"({"iconIndices": [[10]]})",
+                             R"({"iconIndices": [[10, -1]]})", R"({"iconIndices": [[10, 4294967296]]})",
+                             R"({"miniMapViewSize": [128, 128], "iconIndices": [[10, 0.5]]})"}) {
         EXPECT_THROW(game::SampleAreaMapSettings::ApplyText(text), eng::FormatException) << text;
         EXPECT_EQ(game::MapMarkerOverlay::ZoomScales, scales) << text;
         EXPECT_EQ(game::FieldViewConstants::viewSize, view) << text;
+        EXPECT_EQ(game::SampleAreaMapSettings::IconIndices(), icons) << text;
     }
     for (const char* text : {"{}", R"({"entries": {}})", R"({"fadeSeconds": "slow", "entries": []})",
                              R"({"entries": [3]})", R"({"entries": [{"holdSeconds": [1]}]})"}) {
