@@ -460,12 +460,18 @@ std::vector<std::string> TextLineWrapper::WrapMessage(std::string_view text, eng
     std::string measured;
     int count = 0;
     std::size_t k = 0;
+    // The next insert as it stands marked in the text, made once per insert.
+    std::string marked;
+    std::size_t markedFor = inserted.size();
     for (const std::string& w : GetLanguageTokens(text, language)) {
         if (w.empty())
             continue;
         std::string r = w;
         if (k < inserted.size()) {
-            const std::string marked = std::string(kInsertOpen) + inserted[k] + kInsertClose;
+            if (markedFor != k) {
+                marked = std::string(kInsertOpen) + inserted[k] + kInsertClose;
+                markedFor = k;
+            }
             if (const std::size_t at = w.find(marked); at != std::string::npos) {
                 r = w.substr(0, at) + inserted[k] + w.substr(at + marked.size());
                 ++k;

@@ -505,9 +505,23 @@ void MessageWindow::PlaceLine(int j, std::string& line, int& position, int page,
     const std::string close = TextLineWrapper::kInsertClose;
     std::string out;
     out.reserve(line.size());
+    // The bytes a marker, an insert bracket or a tag can start with: any other byte is a shown character.
+    std::array<bool, 256> special{};
+    for (const std::string* marker :
+         std::array<const std::string*, 4>{&keyWaitMarker, &timedWaitMarker, &open, &close})
+        if (!marker->empty())
+            special[static_cast<unsigned char>(marker->front())] = true;
+    special[static_cast<unsigned char>('<')] = true;
     int shown = 0;
     std::size_t i = 0;
     while (i < line.size()) {
+        if (!special[static_cast<unsigned char>(line[i])]) {
+            if (line[i] != '\n')
+                ++shown;
+            out.push_back(line[i]);
+            ++i;
+            continue;
+        }
         if (StartsWith(line, i, keyWaitMarker)) {
             if (keySlots > 0) {
                 keyWaits_.push_back({j, page, position + shown, shown});
