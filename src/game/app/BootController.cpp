@@ -44,6 +44,7 @@
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldEffectDirector.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/field/actors/ScreenViewRegistry.h"
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/FieldViewManager.h"
 #include "game/menu/lists/BattleMenuRoot.h"
@@ -85,6 +86,7 @@
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/managers/ScreenViewSeams.h"
 #include "game/ui/managers/StartupNoticeSequence.h"
 #include "game/ui/message/MessageWindow.h"
 #include "game/ui/widgets/TagSpriteSource.h"
@@ -95,6 +97,15 @@ namespace {
 // The field menu's overlay reaches the screen manager while it exists: the backdrop is its capture of the
 // shown picture (named, owned by the overlay), the pending view its own. A scripted actor is busy while the
 // field's effect director plays an effect (an encounter's entry, a script's screen effect).
+// A screen view fitter's material is the screen manager's screen material, and its view the registry's.
+void InstallScreenViewLinks() {
+    ScreenViewSeams& seams = ScreenViewSeams::Current();
+    seams.setScreenMaterial = [](eng::Material* material) {
+        ScreenManager::Instance().SetCompositeMaterial(material);
+    };
+    seams.registerView = [](eng::Component* view) { ScreenViewRegistry::Instance().Register(view); };
+}
+
 void InstallMenuOverlayLinks() {
     MenuOverlaySeams& seams = MenuOverlaySeams::Current();
     seams.captureBackdrop = [](const std::string& name) -> eng::Object* {
@@ -225,6 +236,7 @@ void BootController::Awake() {
     BattleObjectSpawner::InstallEncounterSeams();
     InstallBehaviourMenuLinks();
     InstallMenuOverlayLinks();
+    InstallScreenViewLinks();
     lists::BattleMenuRoot::InstallCommandRequests();
     BattleScreenSeams& screen = BattleScreenSeams::Current();
     screen.setDisplayModeDefault = [] { ScreenManager::Instance().SetDisplayModeDefault(); };

@@ -5,6 +5,7 @@
 #include "game/app/SampleAreaMapSettings.h"
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/app/SampleNoticePrefab.h"
+#include "game/app/SampleTimeLimitPrefabs.h"
 #include "game/app/SmallSceneRoots.h"
 
 #include <string>
@@ -437,6 +438,7 @@ void SamplePrefabs::RegisterParts() {
     SampleAreaMapSettings::Apply();
     RegisterAreaMapPrefabCopiers();
     SampleAreaMapPrefabs::Register();
+    SampleTimeLimitPrefabs::Register();
     const ObjectRegistry& registry = ObjectRegistry::Instance();
     if (!registry.HasStore())
         return;

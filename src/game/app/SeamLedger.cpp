@@ -28,6 +28,7 @@
 #include "game/system/scenes/BattleScreenSeams.h"
 #include "game/system/scenes/SceneSetBSeams.h"
 #include "game/ui/managers/MenuGuide.h"
+#include "game/ui/managers/ScreenViewSeams.h"
 
 namespace game {
 
@@ -200,6 +201,8 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(MenuOverlaySeams, applyPendingView),
         KESTREL_SEAM_MEMBER(MenuOverlaySeams, captureBackdrop),
         KESTREL_SEAM_MEMBER(MenuOverlaySeams, isSceneBusy),
+        KESTREL_SEAM_MEMBER(ScreenViewSeams, registerView),
+        KESTREL_SEAM_MEMBER(ScreenViewSeams, setScreenMaterial),
         KESTREL_SEAM_MEMBER(SaveGameHooks, beforeApply),
         KESTREL_SEAM_MEMBER(SaveGameHooks, captureThumbnail),
         KESTREL_SEAM_MEMBER(SaveGameHooks, fieldLocationToJson),

@@ -32,6 +32,7 @@
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/PendingHandOver.h"
+#include "game/field/view/TouchMoveController.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/save/SaveGameHooks.h"
 #include "game/state/save/SaveManager.h"
@@ -47,6 +48,7 @@
 #include "game/ui/managers/MenuOverlayLink.h"
 #include "game/ui/managers/PanelOverlayFacade.h"
 #include "game/ui/managers/TimeLimitHud.h"
+#include "game/ui/managers/TouchPointer.h"
 
 namespace game {
 
@@ -216,6 +218,13 @@ bool FieldSceneController::SetUpMapView() {
         const std::vector<IFieldInputListener*> handlers = fieldCamera_->GetControlHandlers();
         fieldInput->AddListeners(handlers);
     }
+    // The field's touch movement: its binding on a child of the scene, driving the scene's touch pointer.
+    if (!touchMove_) {
+        eng::GameObject* touchObject = eng::GameObject::Create("TouchMove");
+        touchObject->transform()->SetParent(transform(), false);
+        touchMove_ = touchObject->AddComponent<TouchMoveController>();
+        touchMove_->pointer = touchPointer;
+    }
 
     fieldCamera_->onMenuRequest = [this] { QueueSceneState5(); };
     fieldCamera_->onSceneState6Request = [this](std::int32_t value, bool flag) {
@@ -258,6 +267,10 @@ void FieldSceneController::Release() {
         fieldInput->RemoveListener(hudListener_.get());
     hudListener_ = nullptr;
     MenuOverlayLink::fieldAction() = nullptr;
+    // Its binding group is cleared as it goes.
+    if (touchMove_)
+        eng::Object::Destroy(touchMove_->gameObject());
+    touchMove_ = nullptr;
     if (MapGraphics::HasInstance())
         MapGraphics::Instance()->cameraQuery = nullptr;
     FieldCapture::Instance().Release();

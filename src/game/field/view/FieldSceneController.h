@@ -34,6 +34,10 @@ namespace game {
 class FieldEventHost;
 class InputAction;
 class ButtonPopup;
+class TouchMoveController;
+namespace managers {
+class TouchPointer;
+}
 
 // The root component of the field scene, the scene in which the player walks a tile map. The main scene
 // set calls its three handlers with the main state (0 to 16) when a state is entered, updated once a frame
@@ -215,11 +219,15 @@ public:
     const FieldNotice* GetBanner() const { return locationBanner_.get(); }
     DeferredCommandSlot* GetPendingRequest() const { return pendingRequest_.get(); }
     bool HasAfterStopAction() const { return static_cast<bool>(afterStopAction_); }
+    // The field's touch movement, made with the map view on a child of the scene; null before and after.
+    TouchMoveController* GetTouchMove() const { return touchMove_.get(); }
 
     // --- scene-configured parts ---
     eng::Ref<FieldInputRelay> fieldInput;
     eng::Ref<eng::Transform> viewRoot;
     eng::Ref<eng::Transform> builderSetting;
+    // Optional: the on-screen pointer the field's touch movement drives.
+    eng::Ref<managers::TouchPointer> touchPointer;
     std::int32_t arrivalEventId = kDefaultArrivalEventId;
 
 protected:
@@ -302,6 +310,7 @@ private:
     bool plainArrival_ = false;
     InputTable slots_ = InputTables()[0];
     eng::Ref<ButtonPopup> quitPopup_;
+    eng::Ref<TouchMoveController> touchMove_;
 
     FieldSceneOwner* owner_ = nullptr;
     eng::Ref<eng::Component> ownerComponent_;

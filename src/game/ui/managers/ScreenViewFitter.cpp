@@ -2,13 +2,25 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
+#include "game/core/ScreenEffect.h"
 #include "game/core/common/ScreenUtil.h"
+#include "game/ui/managers/ScreenViewSeams.h"
 
 namespace game {
 
 void ScreenViewFitter::Awake() {
-    if (screenGraphic && screenGraphic->material() != nullptr)
-        screenGraphic->set_material(eng::Material::CreateCopy(*screenGraphic->material()));
+    const ScreenViewSeams& seams = ScreenViewSeams::Current();
+    if (screenGraphic && screenGraphic->material() != nullptr) {
+        eng::Material* copy = eng::Material::CreateCopy(*screenGraphic->material());
+        screenGraphic->set_material(copy);
+        // The copy is the game screen's material from now on: the screen effects and the screen manager
+        // write to it.
+        ScreenEffect::SetMaterial(copy);
+        if (seams.setScreenMaterial)
+            seams.setScreenMaterial(copy);
+    }
+    if (registeredView && seams.registerView)
+        seams.registerView(registeredView.get());
 }
 
 void ScreenViewFitter::Update() {

@@ -21,15 +21,19 @@
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/FieldSceneTestSupport.h"
+#include "game/field/view/TouchMoveController.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/save/SaveGameHooks.h"
 #include "game/state/save/SaveManager.h"
 #include "game/system/input/ObjectGroupRegistry.h"
+#include "game/system/input/PointerSources.h"
+#include "game/system/input/TouchArea.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/storage/SaveFileCodec.h"
 #include "game/ui/managers/PanelOverlayFacade.h"
 #include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/StubPanelView.h"
+#include "game/ui/managers/TouchPointer.h"
 
 namespace {
 
@@ -45,6 +49,30 @@ TEST_F(FieldSceneTest, SettingUpMakesTheMapControllerAndHandsTheBuilderAndTheCap
     EXPECT_EQ(owner->requestedScenes, (std::vector<std::string>{"Main0"})) << "the closing step";
     EXPECT_TRUE(static_cast<bool>(game::FieldLocationState::Instance().captureCallback));
     EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kIdle);
+}
+
+// The field's touch movement is made with the map view, drives the scene's pointer, and goes with the scene.
+TEST_F(FieldSceneTest, TheSetUpMakesTheTouchMovementOverTheScenesPointerAndReleaseRemovesIt) {
+    auto* pointer = eng::GameObject::CreateUI("Pointer")->AddComponent<game::managers::TouchPointer>();
+    pointer->Initialize();
+    scene->touchPointer = pointer;
+    SetUpScene();
+    game::TouchMoveController* touch = scene->GetTouchMove();
+    ASSERT_NE(touch, nullptr);
+    EXPECT_EQ(touch->transform()->parent(), scene->transform());
+    EXPECT_EQ(touch->pointer.get(), pointer);
+    Frames(1);
+    ASSERT_EQ(touch->GetBindings().Count(), 1u) << "its binding, made when it starts";
+    EXPECT_EQ(pointer->touchSource, touch);
+    ASSERT_TRUE(pointer->controller);
+    pointer->controller->GetSource()->SetPointer(std::make_shared<game::IdlePointer>(0));
+    pointer->controller->GetSource()->Press();
+    EXPECT_TRUE(pointer->visibleFlag) << "a press on the field's binding shows the pointer";
+
+    scene->Release();
+    EXPECT_EQ(scene->GetTouchMove(), nullptr);
+    Frames(1);
+    EXPECT_FALSE(pointer->controller) << "the binding went with its object";
 }
 
 // A saved place the tables lack does not stop the set-up: no map request, one error line naming the id.

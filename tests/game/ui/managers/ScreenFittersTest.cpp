@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
@@ -9,11 +10,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/ScreenEffect.h"
 #include "game/core/common/ScreenUtil.h"
 #include "game/ui/managers/CanvasWidthFitter.h"
 #include "game/ui/managers/ReferenceHeightFitter.h"
 #include "game/ui/managers/SafeAreaFitter.h"
 #include "game/ui/managers/ScreenViewFitter.h"
+#include "game/ui/managers/ScreenViewSeams.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -71,16 +74,35 @@ TEST_F(ScreenFittersTest, TheScreenViewKeepsSixteenNinthsOnNarrowScreensAndTwent
     EXPECT_EQ(fitter->targetRect->sizeDelta(), eng::Vector2(1920, 1080));
 }
 
-TEST_F(ScreenFittersTest, TheScreenGraphicDrawsWithACopyOfItsMaterial) {
+TEST_F(ScreenFittersTest, TheScreenGraphicDrawsWithACopyOfItsMaterialWhichItHandsOnWithItsView) {
+    eng::Material* handed = nullptr;
+    std::vector<eng::Component*> registered;
+    game::ScreenViewSeams& seams = game::ScreenViewSeams::Current();
+    seams.setScreenMaterial = [&](eng::Material* material) { handed = material; };
+    seams.registerView = [&](eng::Component* view) { registered.push_back(view); };
+
     eng::GameObject* object = eng::GameObject::CreateUI("ScreenView");
     object->SetActive(false);
     auto* fitter = object->AddComponent<game::ScreenViewFitter>();
     fitter->screenGraphic = object->AddComponent<eng::Image>();
+    fitter->registeredView = fitter->screenGraphic.get();
     eng::Material* original = eng::Material::Create("UI/Screen", "Screen");
     fitter->screenGraphic->set_material(original);
     object->SetActive(true);
-    EXPECT_NE(fitter->screenGraphic->material(), original);
-    EXPECT_EQ(fitter->screenGraphic->material()->shader(), original->shader());
+    eng::Material* copy = fitter->screenGraphic->material();
+    EXPECT_NE(copy, original);
+    EXPECT_EQ(copy->shader(), original->shader());
+    EXPECT_EQ(game::ScreenEffect::GetMaterial(), copy) << "the screen effects write to the copy";
+    EXPECT_FLOAT_EQ(copy->GetFloat(game::ScreenEffect::Ids().softness), game::ScreenEffect::kSoftness);
+    EXPECT_EQ(handed, copy) << "so does the screen manager";
+    EXPECT_EQ(registered, (std::vector<eng::Component*>{fitter->screenGraphic.get()}));
+
+    // Without a graphic or a view nothing is handed on.
+    handed = nullptr;
+    registered.clear();
+    eng::GameObject::CreateUI("Bare")->AddComponent<game::ScreenViewFitter>();
+    EXPECT_EQ(handed, nullptr);
+    EXPECT_TRUE(registered.empty());
 }
 
 TEST_F(ScreenFittersTest, TheCanvasReferenceWidensPastTwentyOneNinths) {
