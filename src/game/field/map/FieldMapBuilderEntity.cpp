@@ -433,6 +433,7 @@ void FieldMapBuilder::FinishMapEntity(const std::shared_ptr<FieldEntity>& map,
             fmt::format("FieldMapBuilder: the map '{}' is held already", name));
     AssignTilesetTexture(map->GetName(), view->tileMap);
     RegisterTileAssets(*map);
+    CreatePicturePlanes(*map);
     auto* root = dynamic_cast<MapRootComponent*>(map->GetRootComponent());
     if (root != nullptr) {
         root->SetCells(view->collision.Cells, true, nullptr);
