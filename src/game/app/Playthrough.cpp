@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "game/app/BootProgress.h"
@@ -18,6 +19,7 @@
 #include "game/field/actors/FieldActor.h"
 #include "game/field/events/MapFlagUtil.h"
 #include "game/field/map/FieldEntity.h"
+#include "game/field/map/MapPlaneSet.h"
 #include "game/field/view/FieldCapture.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/ItemPickupTrigger.h"
@@ -344,7 +346,14 @@ std::optional<std::string> Playthrough::RoadEntered() {
     const std::optional<FieldSpot> spot = Spot();
     if (!spot || spot->map != kRoadMap)
         return std::nullopt;
-    return fmt::format("{}; {}", Describe(spot), DescribeParty(Party()));
+    const FieldMapController* camera = FieldCapture::Instance().GetMapController();
+    const FieldEntity* map = camera != nullptr ? camera->GetCurrentMap() : nullptr;
+    const MapPlaneSet* planes = map != nullptr && map->GetRootObject() != nullptr
+                                    ? map->GetRootObject()->GetComponent<MapPlaneSet>()
+                                    : nullptr;
+    const std::string planeText =
+        planes != nullptr && !planes->Planes().empty() ? planes->Describe() : "none";
+    return fmt::format("{}; picture planes: {}; {}", Describe(spot), planeText, DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::BattleWon() {

@@ -9,6 +9,8 @@
 
 #include "engine/assets/Addressables.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
@@ -16,6 +18,7 @@
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SamplePrefabs.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ContactTracker.h"
 #include "game/field/actors/FieldPlayerActor.h"
 #include "game/field/map/EncounterMap.h"
@@ -28,6 +31,8 @@
 #include "game/field/map/MapCellLayer.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/map/MapObjectFactory.h"
+#include "game/field/map/MapPlane.h"
+#include "game/field/map/MapPlaneSet.h"
 #include "game/field/map/MapRootComponent.h"
 #include "game/field/render/FieldObjectSeams.h"
 #include "game/field/render/FieldRegisteredObjects.h"
@@ -56,6 +61,11 @@ protected:
         ASSERT_TRUE(host.RunUntil([] { return game::MainSceneRoot::RequestFieldAssets(false); }, 100))
             << "the field's prefabs, textures and tables load";
         game::FieldCommonTables::InstallLoaded();
+        // The field's cameras, as the running game has them: the road's picture plane lays out against them.
+        auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+        for (int i = 0; i < 27; ++i)
+            cameras->cameras.emplace_back(
+                eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
         builder = FieldMapLoader::GetBuilder();
         builder->SetHolder(eng::GameObject::Create("FieldHolder")->transform());
         builder->poolParent = eng::GameObject::Create("ViewPool")->transform();
@@ -123,6 +133,44 @@ TEST_F(FieldMapPlayTest, MistwoodRoadIsBuiltWithItsCollisionAndItsEncounterGrid)
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->sharedMaterial(), second->sharedMaterial());
     EXPECT_EQ(first->sharedMaterial()->renderQueue, FieldMapBuilder::kCommonCharacterQueue);
+}
+
+// The road's tile map has a picture layer with plane settings: the builder draws it as a map plane from the
+// sample's mist picture, and while the road is the current map the plane scrolls on its own and follows the
+// main camera at its parallax.
+TEST_F(FieldMapPlayTest, TheRoadsMistLayerIsAPlaneThatScrollsAndFollowsTheCamera) {
+    eng::Camera* main = game::CameraManager::Instance()->GetCamera00().get();
+    ASSERT_TRUE(LoadAndBuild(2, true)) << mapLoader().GetFailure();
+    FieldEntity* road = builder->GetHeldMap(kRoad);
+    ASSERT_NE(road, nullptr) << builder->GetBuildError();
+    auto* planes = road->GetRootObject()->GetComponent<game::MapPlaneSet>();
+    ASSERT_NE(planes, nullptr);
+    ASSERT_EQ(planes->Planes().size(), 1u);
+    game::MapPlane* mist = planes->FindByLayer(1);
+    ASSERT_NE(mist, nullptr);
+    EXPECT_EQ(planes->FindByLayer(2), nullptr);
+    EXPECT_EQ(mist->gameObject()->name(), "mist");
+    EXPECT_TRUE(mist->transform()->IsChildOf(road->GetRootObject()->transform()));
+    ASSERT_NE(mist->texture.get(), nullptr);
+    EXPECT_EQ(mist->texture->width(), 320);
+    EXPECT_EQ(mist->texture->height(), 192);
+    EXPECT_TRUE(mist->scrollsX);
+    EXPECT_FALSE(mist->scrollsY);
+    EXPECT_FLOAT_EQ(mist->settings.ratioX, 0.4f);
+    EXPECT_EQ(mist->repeatX, 4) << "800 pixels of parallax over the 640-pixel road";
+    EXPECT_TRUE(mist->scrollEnabled);
+
+    main->transform()->set_position({0.0f, 0.0f, 0.0f});
+    Frames(2);
+    const float scrolled = mist->scroll.x;
+    EXPECT_LT(scrolled, 0.0f) << "the constant scroll moves the texture start";
+    const float startU = mist->centre->GetMaterial()->GetFloat(game::MapPlane::kUStart);
+    main->transform()->set_position({100.0f, 0.0f, 0.0f});
+    Frames(1);
+    EXPECT_LT(mist->scroll.x, scrolled);
+    // 100 pixels of camera at a parallax of 0.4 over the 320-pixel picture.
+    EXPECT_NEAR(mist->centre->GetMaterial()->GetFloat(game::MapPlane::kUStart) - startU, 0.125f, 1e-4f)
+        << "the plane follows the camera";
 }
 
 // East of the gate, where the run does not walk, the road has a slope (a lower-right triangle, open to the

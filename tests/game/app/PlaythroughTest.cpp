@@ -130,9 +130,12 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         std::regex(
             R"(kestrel: stage 5 of 12, the elder: frame \d+: script flag FlagA0 10 set; Herb Tonic 5 -> 6 )"
             R"(through the chest's pickup, map flag 20 on; map 1 \(emberford\) at tile \(6, 5\) facing 1)"),
+        // The road's mist is a picture plane made from its tile map's picture layer: 320 pixels at a parallax
+        // of 0.4 over the 640-pixel road is back in phase after 4 wraps.
         std::regex(
             R"(kestrel: stage 6 of 12, Mistwood Road: frame \d+: map 2 \(mistwood_road\) at tile \(3, 4\) )"
-            R"(facing 2; party: Ada 120/120 HP, Brann 95/95 HP, Cela 85/85 HP, Dorn 80/80 HP)"),
+            R"(facing 2; picture planes: mist \(picture 320x192, scrolls x, repeat 4/0, offset u -?\d\.\d{3}\); )"
+            R"(party: Ada 120/120 HP, Brann 95/95 HP, Cela 85/85 HP, Dorn 80/80 HP)"),
         // The road's encounter, fought by keys: its line on the battle menu's message line (below), and
         // the foes' blows stay on the party.
         // The battle's preparation chain ran before it started: the preload loaded each of the four looks'

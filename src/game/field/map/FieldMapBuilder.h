@@ -332,6 +332,9 @@ public:
     void RegisterTileAssets(const FieldEntity& map);
     // Shows each image layer's texture on the registry's layer material.
     void RegisterTileLayerGrids(const MapTileInfo& tileMap);
+    // The map's picture planes (MapPlaneSet on its root), one per image layer with plane settings; a plane
+    // whose picture is not loaded or whose settings do not set up is an error naming the layer and the map.
+    void CreatePicturePlanes(const FieldEntity& map);
     MapObjectFactory& GetObjectFactory() { return *objectFactory_; }
 
     // Shows or hides the current map's cell layer objects of sorting layers 9, 10 and 11; nothing without a

@@ -597,6 +597,7 @@ eng::Routine FieldMapBuilder::BuildMapCoroutine(std::shared_ptr<const MapLoadReq
         std::string failure;
         try {
             CreateCollisionShapes(*map);
+            CreatePicturePlanes(*map);
             BuildMapObjects(mapName);
         } catch (const std::exception& error) {
             failure = error.what();
@@ -626,6 +627,7 @@ eng::Routine FieldMapBuilder::BuildMapEntityStaged(std::shared_ptr<const MapLoad
     std::string failure;
     try {
         CreateCollisionShapes(*map);
+        CreatePicturePlanes(*map);
         // The staged layer build runs to its end within this frame, as the only task of its own runner.
         TaskRunner runner(TaskRunner::kSequential);
         runner.Add(CoroutineTask::Create(BuildMapObjectsStaged(mapName)));

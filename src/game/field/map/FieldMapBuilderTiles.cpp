@@ -1,5 +1,6 @@
 // The map builder's tile side: the assets a map's image layers and its tile mesh ask for, the tileset texture
-// and what the image layers register with the map material registry.
+// and what the image layers register with the map material registry; the picture planes of the image layers
+// that carry plane settings.
 #include <fmt/format.h>
 
 #include "engine/assets/TextAsset.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
 #include "game/core/mapfile/MapLayerRecord.h"
 #include "game/core/mapfile/MapTileGrid.h"
 #include "game/core/mapfile/TileMapDocument.h"
@@ -18,6 +20,8 @@
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapDecoders.h"
 #include "game/field/map/MapObjectFactory.h"
+#include "game/field/map/MapPlaneLayer.h"
+#include "game/field/map/MapPlaneSet.h"
 #include "game/field/movement/FieldActorViewPool.h"
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/AssetLoader.h"
@@ -86,6 +90,13 @@ void FieldMapBuilder::QueueMapObjectAssetsOf(const FieldMapView& view) {
             if (!actorViewPool_->HasSource(group)) {
                 QueueInit(MakeRequest<eng::GameObject>(group, kAnimationAssetName, false));
                 t_->actorViewGroups.push_back(group);
+            }
+        } else if (MapPlaneSet::IsPlaneLayer(layer)) {
+            // A plane draws its picture as a texture of its own parts.
+            if (!layer.image.empty()) {
+                const std::string name = ImageAssetName(layer.image);
+                QueueInit(MakeRequest<eng::Texture2D>(settings.group, name, false));
+                RecordGetRegistryAsset(settings.group, name);
             }
         } else {
             if (!layer.image.empty())
@@ -161,7 +172,7 @@ void FieldMapBuilder::RegisterTileAssets(const FieldEntity& map) {
             FieldActorView* actorView = GetActorView(key, settings.reuse, settings.reuse, 0);
             eng::Camera* camera = actorView != nullptr ? actorView->GetCamera() : nullptr;
             entry.image = camera != nullptr ? camera->targetTexture() : nullptr;
-        } else if (!layer.image.empty()) {
+        } else if (!layer.image.empty() && !MapPlaneSet::IsPlaneLayer(layer)) {
             const std::string name = ImageAssetName(layer.image);
             objectFactory_->AddImage(layer.image, RequireAsset<eng::Object>(settings.group, name, "picture"));
         }
@@ -181,6 +192,38 @@ void FieldMapBuilder::RegisterTileAssets(const FieldEntity& map) {
             objectFactory_->AddPairedAsset(
                 settings.pairedName,
                 RequireAsset<eng::Object>(settings.pairedGroup, settings.pairedName, "paired asset"));
+    });
+}
+
+void FieldMapBuilder::CreatePicturePlanes(const FieldEntity& map) {
+    const std::shared_ptr<FieldMapView>& view = map.GetMapView();
+    if (view == nullptr || map.GetRootObject() == nullptr)
+        return;
+    MapPlaneSet* planes = nullptr;
+    ForEachImageLayer(view->tileMap, [&](const MapLayerRecord& layer) {
+        if (!MapPlaneSet::IsPlaneLayer(layer))
+            return;
+        const MapTileEntry& entry = ImageEntryOf(view->tileMap, layer, view->name);
+        const MapTileEntrySettings& settings = *entry.settings;
+        if (layer.image.empty())
+            throw eng::InvalidOperationException(
+                fmt::format("FieldMapBuilder: the picture plane '{}' of map '{}' names no picture",
+                            layer.name, view->name));
+        auto* picture = RequireAsset<eng::Texture2D>(settings.group, ImageAssetName(layer.image), "picture");
+        if (planes == nullptr) {
+            planes = map.GetRootObject()->GetComponent<MapPlaneSet>();
+            if (planes == nullptr)
+                planes = map.GetRootObject()->AddComponent<MapPlaneSet>();
+        }
+        try {
+            planes->Add(layer.name, picture,
+                        MapPlaneSet::PlaneLayerOf(layer, view->area.width, view->area.height), entry.layer,
+                        nullptr);
+        } catch (const std::exception& error) {
+            throw eng::InvalidOperationException(
+                fmt::format("FieldMapBuilder: the picture plane '{}' of map '{}' does not set up: {}",
+                            layer.name, view->name, error.what()));
+        }
     });
 }
 

@@ -4,6 +4,9 @@
 
 namespace game {
 
+template <class T>
+class PropertyTable;
+
 // The settings of one picture plane of a map (a background or foreground picture), as the map data holds
 // them. Margins and centre sizes are whole pixels; ratios are the parallax factors against the camera.
 struct MapPlaneSettings {
@@ -37,6 +40,9 @@ struct MapPlaneSettings {
     bool depth = false;
     bool queue = false;
     bool tint = false;
+
+    // The fields a map's picture layer sets by name (its properties "plane.<field>").
+    static const PropertyTable<MapPlaneSettings>& Properties();
 };
 
 }  // namespace game

@@ -14,12 +14,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "game/core/mapfile/MapDocument.h"
 #include "game/core/mapfile/MapTileGrid.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldCollisionShape.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
@@ -83,6 +85,11 @@ protected:
                 root->AddComponent<MapObjectComponent>();
             });
         }
+        // The field's cameras, which the road's picture plane lays out against.
+        auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+        for (int i = 0; i < 27; ++i)
+            cameras->cameras.emplace_back(
+                eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
         builder = FieldMapLoader::GetBuilder();
         builder->SetHolder(eng::GameObject::Create("Holder")->transform());
         builder->GetPrefabs().mapRoot = engine().assets().LoadPrefab("test/entity_root");
@@ -294,6 +301,25 @@ TEST_F(FieldMapBuilderEntityTest, ABuildThatFailsLeavesNoMapHeldAndTheCurrentMap
     EXPECT_EQ(builder->GetHeldMap(kRoad), nullptr);
     EXPECT_EQ(builder->GetCurrentMap(), before.get());
     EXPECT_NE(builder->GetBuildError().find(kRoad), std::string::npos) << builder->GetBuildError();
+    EXPECT_EQ(console().Count(eng::LogType::Error, kRoad), 1u);
+}
+
+// The road's mist layer set up with an anchor outside 0 to 8: the build fails once, naming the layer, the map
+// and the anchor, and holds no road.
+TEST_F(FieldMapBuilderEntityTest, APicturePlaneThatDoesNotSetUpFailsTheBuildNamingItsLayer) {
+    const std::filesystem::path tileMap = copy.root() / "maps" / "mistwood_road" / "tilemap.json";
+    std::string text = master_test::ReadFile(tileMap);
+    const std::string anchor = R"({"name":"plane.anchor","type":"int","value":"4"})";
+    const std::size_t at = text.find(anchor);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, anchor.size(), R"({"name":"plane.anchor","type":"int","value":"9"})");
+    std::ofstream(tileMap, std::ios::binary | std::ios::trunc) << text;
+
+    EXPECT_TRUE(LoadAndBuild(2));
+    EXPECT_EQ(builder->GetHeldMap(kRoad), nullptr);
+    const std::string error = builder->GetBuildError();
+    for (const char* part : {"'mist'", kRoad, "anchor 9"})
+        EXPECT_NE(error.find(part), std::string::npos) << part << " in " << error;
     EXPECT_EQ(console().Count(eng::LogType::Error, kRoad), 1u);
 }
 
