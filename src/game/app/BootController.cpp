@@ -259,6 +259,8 @@ void BootController::Awake() {
     DeveloperSettings::SetEnabled(DeveloperSettings::ReadEnvironment().value_or(false));
     if (DeveloperSettings::IsEnabled() && !DebugOverlay::HasInstance())
         BootScenes::AddDebugOverlay();
+    if (DeveloperSettings::IsEnabled())
+        BootScenes::RegisterDebugScenes();
 }
 
 const std::vector<BootController::ManagerStep>& BootController::ManagerSteps() {

@@ -63,6 +63,7 @@
 #include "game/system/web/WebClient.h"
 #include "game/ui/debug/DebugOverlay.h"
 #include "game/ui/debug/DebugOverlayToggle.h"
+#include "game/ui/debug/DebugSceneRoots.h"
 #include "game/ui/debug/LogListView.h"
 #include "game/ui/hosts/AssetScreenHost.h"
 #include "game/ui/hosts/ContinueScreenHost.h"
@@ -304,6 +305,18 @@ void BootScenes::RegisterAll() {
             root->AddComponent<BootFlowController>()->openingParent = root->transform();
         else if (scene.name == MainSceneSetController::Data().mainScene)
             root->AddComponent<MainSceneRoot>();
+    });
+}
+
+void BootScenes::RegisterDebugScenes() {
+    SampleScenes::RegisterDeveloperScenes([](const SampleScenes::Entry& scene, eng::GameObject* root) {
+        if (scene.name != MainSceneSetController::kDebugSceneName)
+            return;
+        auto* debug = root->AddComponent<DebugSceneRootA>();
+        eng::GameObject* canvas = CreateChild(root, "DebugCanvas", true);
+        debug->canvas = canvas->AddComponent<eng::Canvas>();
+        debug->button = CreateChild(canvas, "DebugButton", true)->AddComponent<eng::Button>();
+        debug->hint = CreateChild(canvas, "DebugHint", true);
     });
 }
 

@@ -34,6 +34,9 @@ public:
     // battle log view under its panel, with the toggle of its gestures. The boot adds it only while the
     // developer tools are on.
     static eng::GameObject* AddDebugOverlay();
+    // Registers the developer's scenes: the main set's debug scene, whose root (DebugSceneRootA) holds its
+    // canvas, its action button and its hint. The boot registers them only while the developer tools are on.
+    static void RegisterDebugScenes();
     // The field scene's root (the main set's first scene): the field scene controller, its input gate, its
     // view parent and its view pool.
     static void BuildFieldScene(eng::GameObject* root);

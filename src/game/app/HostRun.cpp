@@ -17,8 +17,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/SystemClock.h"
+#include "engine/ui/Canvas.h"
 #include "game/app/BootProgress.h"
 #include "game/app/BootScenes.h"
+#include "game/app/MainSceneRoot.h"
 #include "game/app/OpeningSceneDemo.h"
 #include "game/app/Playthrough.h"
 #include "game/app/PlaythroughStage.h"
@@ -29,8 +31,11 @@
 #include "game/core/log/Log.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/state/save/SaveManager.h"
+#include "game/system/scenes/MainSceneSetController.h"
+#include "game/system/scenes/SceneRegistry.h"
 #include "game/system/threading/MainThreadDispatcher.h"
 #include "game/ui/debug/DebugOverlay.h"
+#include "game/ui/debug/DebugSceneRoots.h"
 
 namespace game {
 
@@ -370,6 +375,29 @@ int HostRun::RunGame(const std::string& inputText) {
     return succeeded ? kSucceeded : kFailed;
 }
 
+void HostRun::ReportDebugScene() {
+    const auto main = SceneRegistry::Instance().GetCurrentControllerAs<MainSceneSetController>();
+    if (main == nullptr)
+        return;
+    const std::string name = MainSceneSetController::kDebugSceneName;
+    const SceneSetController::EntryPtr entry = main->FindEntry(name);
+    const auto* root =
+        entry != nullptr && entry->loaded ? dynamic_cast<DebugSceneRootA*>(entry->root.get()) : nullptr;
+    if (root == nullptr) {
+        Out(fmt::format("kestrel: developer scene \"{}\": not loaded", name));
+        return;
+    }
+    const auto* owner = dynamic_cast<const MainSceneRoot*>(root->FindMainOwner());
+    std::uint32_t mask = 0;
+    if (owner != nullptr)
+        main->SetSceneFlag(mask, name, true);
+    Out(fmt::format("kestrel: developer scene \"{}\": loaded, canvas on layer {}, {}", name,
+                    root->canvas ? root->canvas->gameObject()->layer() : -1,
+                    owner == nullptr                 ? "no main root"
+                    : (owner->sceneMask & mask) != 0 ? "marked at the main root"
+                                                     : "not marked at the main root"));
+}
+
 void HostRun::ReportDeveloperOverlay() {
     if (!DebugOverlay::HasInstance())
         return;
@@ -378,6 +406,7 @@ void HostRun::ReportDeveloperOverlay() {
                     overlay.IsRootVisible() ? "shown" : "hidden",
                     overlay.fpsText ? overlay.fpsText->text() : "",
                     overlay.battleLog ? overlay.battleLog->lines.size() : 0));
+    ReportDebugScene();
     const DebugPageSwitcher* menu = overlay.menuA.get();
     if (menu == nullptr)
         return;

@@ -64,6 +64,8 @@ private:
     // With the developer tools on: whether the overlay's panel shows, its frame-rate read-out and the lines
     // its battle log holds.
     void ReportDeveloperOverlay();
+    // The main set's debug scene: whether it loaded, its canvas's layer and whether its root marked it.
+    void ReportDebugScene();
     // Runs one frame; with --seams, the ledger then looks at every seam member.
     void StepFrame(eng::EngineHost& host);
     // Writes the seam members that kept their defaults to the --seams file; answers whether it could.

@@ -639,6 +639,10 @@ TEST_F(MainSceneRootTest, RunsTheFiveStartUpTasksInOrderAndWaitsForThePreloadFla
     EXPECT_EQ(root->GetStateParameters(), parameters);
     for (const std::string& name : game::MainSceneSetController::Data().sceneNames) {
         const auto entry = main->FindEntry(name);
+        if (name == game::MainSceneSetController::kDebugSceneName) {
+            EXPECT_EQ(entry, nullptr) << "the developer switch is off: no debug scene";
+            continue;
+        }
         ASSERT_NE(entry, nullptr) << name;
         EXPECT_TRUE(entry->loaded) << name;
     }

@@ -69,6 +69,12 @@ TEST(DeveloperToolsPlayTest, TheChordOpensTheOverlayWithItsReadOutAndTheRoadBatt
     EXPECT_EQ(match[1].str(), "shown") << "the chord showed the panel";
     EXPECT_GT(std::stof(match[2].str()), 0.0f);
     EXPECT_GT(std::stoi(match[3].str()), 0) << "the battle's lines reached the overlay's log";
+    // The main set's debug scene came with its first list: its root's two steps ran in the main root's queue,
+    // marked the scene there and brought its canvas to the UI layer.
+    EXPECT_NE(printed.find("kestrel: developer scene \"MainDebug\": loaded, canvas on layer 5, marked at the "
+                           "main root"),
+              std::string::npos)
+        << printed;
     EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Rules\" (3 of 3), target frame rate 60, "
                            "command rule on"),
               std::string::npos)

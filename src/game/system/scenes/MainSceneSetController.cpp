@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/debug/DeveloperSettings.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/timers/TimerManager.h"
 
@@ -20,7 +21,7 @@ const SceneSetTable& MainSceneSetController::Data() {
     static const SceneSetTable table{
         kGroup,
         "Main",
-        {"Main0", "Main1", "Main2", "Main3", "Main4", "Main5", "Main6", "Main7"},
+        {"Main0", "Main1", "Main2", "Main3", "Main4", "Main5", "Main6", "Main7", kDebugSceneName},
         {{"scene:Main0", "scene:Main1", "scene:Main2", "scene:Main3", "scene:Main4", "scene:Main5",
           "scene:Main6", "scene:MainX"},
          {"scene:Main0", "scene:Main2", "scene:Main6"},
@@ -50,6 +51,35 @@ const SceneSetTable& MainSceneSetController::Data() {
         false,
     };
     return table;
+}
+
+const SceneSetController::KeyList& MainSceneSetController::DeveloperKeys() {
+    static const KeyList keys{kDebugSceneKey};
+    return keys;
+}
+
+const SceneSetController::KeyList& MainSceneSetController::StartKeys() {
+    const KeyList* keys = DeveloperKeyList(0);
+    return keys != nullptr ? *keys : Data().keyLists[0];
+}
+
+const SceneSetController::KeyList* MainSceneSetController::DeveloperKeyList(int index) {
+    if (!DeveloperSettings::IsEnabled() || (index != 0 && index != kDeveloperKeyList))
+        return nullptr;
+    const auto extended = [](int list) {
+        KeyList keys = Data().keyLists[static_cast<std::size_t>(list)];
+        keys.insert(keys.end(), DeveloperKeys().begin(), DeveloperKeys().end());
+        return keys;
+    };
+    static const KeyList first = extended(0);
+    static const KeyList last = extended(kDeveloperKeyList);
+    return index == 0 ? &first : &last;
+}
+
+const SceneSetController::KeyList* MainSceneSetController::GetKeyList(int index) const {
+    const KeyList* keys = StatefulSceneSet::GetKeyList(index);
+    const KeyList* developer = DeveloperKeyList(index);
+    return developer != nullptr ? developer : keys;
 }
 
 const std::vector<std::string>& MainSceneSetController::ListedScenes() {
@@ -140,7 +170,7 @@ bool MainSceneSetController::IsBaseReady(std::uint32_t mask) {
 
 void MainSceneSetController::StartMainMode(std::shared_ptr<ParameterSet> parameters) {
     SceneRegistry::Instance().LoadScene<MainSceneSetController>(std::move(parameters));
-    for (const std::string& key : Data().keyLists[0]) {
+    for (const std::string& key : StartKeys()) {
         const std::vector<std::string> parts = ParseKey(key);
         if (parts.size() < 2)
             continue;
@@ -161,7 +191,7 @@ void MainSceneSetController::ReleaseState0Assets() {
 }
 
 void MainSceneSetController::UnloadAll() {
-    for (const std::string& key : Data().keyLists[0]) {
+    for (const std::string& key : StartKeys()) {
         const std::vector<std::string> parts = ParseKey(key);
         if (parts.size() < 2)
             continue;

@@ -12,16 +12,30 @@
 
 namespace game {
 
-// The scene set of the main game (field, events, menus, battles): 17 states over seven named sub-scenes and
-// one further scene that has a key but no ready bit. It registers its states without entering one; the
-// main scene's root changes the state. Disposing it also clears the timers, which belong to this mode.
+// The scene set of the main game (field, events, menus, battles): 17 states over eight named sub-scenes, one
+// further scene that has a key but no ready bit, and the developer's debug scene, named with the others but
+// loaded (with the last list) only while the developer switch is on. It registers its states without entering
+// one; the main scene's root changes the state. Disposing it also clears the timers, which belong to this
+// mode.
 class MainSceneSetController final : public StatefulSceneSet<MainSceneSetRoot> {
 public:
     static constexpr int kStateCount = 17;
+    // The debug scene's name (its ready bit follows the other scenes') and its key.
+    static constexpr const char* kDebugSceneName = "MainDebug";
+    static constexpr const char* kDebugSceneKey = "scene:MainDebug";
 
     MainSceneSetController();
 
     static const SceneSetTable& Data();
+    // The last key list, which the flow preloads once the field shows; the developer's scenes come with it.
+    static constexpr int kDeveloperKeyList = 6;
+    // The keys of the scenes only the developer switch loads: with key list 0 (all the set's scenes, loaded
+    // as the set starts and unloaded as it goes) and with the last list (preloaded as the set's entries).
+    static const KeyList& DeveloperKeys();
+    // Key list 0 as the set loads it now: the table's, and the developer keys while the switch is on.
+    static const KeyList& StartKeys();
+    // The table's key list of that index, extended by the developer keys as above while the switch is on.
+    const KeyList* GetKeyList(int index) const override;
     // The scenes whose visibility ApplyListedVisibility sets.
     static const std::vector<std::string>& ListedScenes();
     // The scenes the base-ready test looks at (only those that have a ready bit count).
@@ -54,6 +68,10 @@ public:
     void UnloadExtraScenes();
 
     void Dispose() override;
+
+private:
+    // Lists 0 and kDeveloperKeyList with the developer keys while the switch is on; null otherwise.
+    static const KeyList* DeveloperKeyList(int index);
 };
 
 }  // namespace game

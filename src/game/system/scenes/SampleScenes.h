@@ -32,13 +32,19 @@ public:
         std::string address;
         // A mode's main scene, as opposed to a sub-scene its set preloads.
         bool mainScene = false;
+        // A scene only the developer switch loads: its builder is registered by RegisterDeveloperScenes.
+        bool developer = false;
     };
     // Called with each scene's root object right after it is built.
     using Extension = std::function<void(const Entry& scene, eng::GameObject* root)>;
 
-    // Registers a builder for the main scene and every sub-scene of each scene set.
+    // Registers a builder for the main scene and every sub-scene of each scene set, the developer's scenes
+    // aside.
     static void RegisterAll(Extension extend = {});
-    // The object-registry entries those scenes need: group, name and address.
+    // Registers the builders of the developer's scenes not registered yet; called only while the developer
+    // switch is on.
+    static void RegisterDeveloperScenes(Extension extend = {});
+    // The object-registry entries all those scenes need (the developer's too): group, name and address.
     static std::vector<Entry> RegistryEntries();
     // The address a scene is registered under.
     static std::string AddressOf(const std::string& name) { return "scenes/" + name; }

@@ -16,7 +16,11 @@ namespace game {
 MainSceneOwner* DebugSceneRootBase::FindMainOwner() const {
     if (auto* owner = dynamic_cast<MainSceneOwner*>(GetOwnerRoot()))
         return owner;
-    return dynamic_cast<MainSceneOwner*>(SceneRootBase::GetOwner(this));
+    if (auto* owner = dynamic_cast<MainSceneOwner*>(SceneRootBase::GetOwner(this)))
+        return owner;
+    // The main set binds its scenes to no main root of its own: its scenes reach the main scene root while it
+    // runs, as the set's other scene roots do.
+    return MainSceneOwner::Current();
 }
 
 std::shared_ptr<TaskRunner> DebugSceneRootBase::StartSteps(eng::Routine first, eng::Routine second) {

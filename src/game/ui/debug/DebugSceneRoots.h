@@ -26,7 +26,7 @@ public:
     static constexpr int kHiddenLayer = 21;
     static constexpr int kUiLayer = 5;
 
-    // The main scene root this root is bound to; null for none.
+    // The main scene root this root is bound to, else the main scene root while it runs; null for none.
     MainSceneOwner* FindMainOwner() const;
     // Shows or hides the button, hides the hint and leaves the button one listener that does nothing; one
     // frame.

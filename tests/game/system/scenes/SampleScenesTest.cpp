@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/system/debug/DeveloperSettings.h"
+#include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/scenes/SceneSetHost.h"
 #include "support/EngineTest.h"
@@ -55,6 +58,38 @@ TEST_F(SampleScenesTest, TheHostBootsIntoTheFirstSceneSetThroughTheRegistry) {
     EXPECT_EQ(setHost->sceneNames, std::vector<std::string>{SampleScenes::FirstSceneSet::kUiSceneName});
     EXPECT_EQ(built, std::vector<std::string>{"SceneOnly/SceneOnly"}) << "only the loaded scene was built";
     EXPECT_EQ(eng::SceneManager::GetActiveScene().GetRootGameObjects().front()->name(), "SceneOnly");
+}
+
+// The main set's debug scene is listed in the registry always, but its builder is registered and its key
+// loaded (with the set's first and last lists) only while the developer switch is on.
+TEST_F(SampleScenesTest, TheDebugSceneIsRegisteredAndLoadedOnlyUnderTheDeveloperSwitch) {
+    using game::MainSceneSetController;
+    const std::string address = SampleScenes::AddressOf(MainSceneSetController::kDebugSceneName);
+    const auto listed = [&] {
+        const std::vector<SampleScenes::Entry> entries = SampleScenes::RegistryEntries();
+        return std::any_of(entries.begin(), entries.end(), [&](const SampleScenes::Entry& e) {
+            return e.address == address && e.developer && !e.mainScene;
+        });
+    };
+    const auto hasDebugKey = [](const std::vector<std::string>& keys) {
+        return std::find(keys.begin(), keys.end(), MainSceneSetController::kDebugSceneKey) != keys.end();
+    };
+    const MainSceneSetController set;
+
+    game::DeveloperSettings::SetEnabled(false);
+    SampleScenes::RegisterAll();
+    EXPECT_FALSE(eng::SceneCatalog::Contains(address));
+    EXPECT_EQ(*set.GetKeyList(0), MainSceneSetController::Data().keyLists[0]);
+    EXPECT_TRUE(listed());
+
+    game::DeveloperSettings::SetEnabled(true);
+    EXPECT_TRUE(hasDebugKey(*set.GetKeyList(0)));
+    EXPECT_TRUE(hasDebugKey(*set.GetKeyList(MainSceneSetController::kDeveloperKeyList)));
+    EXPECT_FALSE(hasDebugKey(*set.GetKeyList(1))) << "the first preloaded list does not wait for it";
+    SampleScenes::RegisterDeveloperScenes();
+    SampleScenes::RegisterDeveloperScenes();  // a second boot in the same engine keeps the first builder
+    EXPECT_TRUE(eng::SceneCatalog::Contains(address));
+    game::DeveloperSettings::SetEnabled(false);
 }
 
 }  // namespace
