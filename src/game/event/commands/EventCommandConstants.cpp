@@ -52,6 +52,7 @@ struct CommandTablesFile {
     std::vector<std::int32_t> IdTableI;
     std::string DefaultNameKey;
     std::string CountdownWarningEvent;
+    std::vector<std::string> LayerRampMessages;
 };
 
 FIELDS(TextValueData, Text, Value);
@@ -61,7 +62,7 @@ FIELDS(CommandTablesFile, LevelBonusTable, IdTableA, TextValueTable, TriggerTile
        ToggleGroupA2, ToggleGroupA3, ToggleGroupA4, ToggleGroupA5, ToggleGroupB1, ToggleGroupB2,
        ToggleGroupB3, ToggleGroupB4, ToggleGroupB5, PairTableA, PairTableB, IdTableB, IdTableC, IdTableD,
        TextKeysA, IdTableE, QuizScores, QuizResults, IdTableF, IdTableG, IdTableH, MemberTableA, MemberTableB,
-       TextKeysB, FrameTexts, IdTableI, DefaultNameKey, CountdownWarningEvent);
+       TextKeysB, FrameTexts, IdTableI, DefaultNameKey, CountdownWarningEvent, LayerRampMessages);
 
 }  // namespace game::command_tables
 
@@ -237,6 +238,7 @@ EventCommandData EventCommands::ReadData(std::string_view text) {
     Fill(data.IdTableI, read.IdTableI, "IdTableI");
     data.DefaultNameKey = read.DefaultNameKey;
     data.CountdownWarningEvent = read.CountdownWarningEvent;
+    Fill(data.LayerRampMessages, read.LayerRampMessages, "LayerRampMessages");
     return data;
 }
 

@@ -17,6 +17,8 @@ EventCommands::CommandTable& EventCommands::BuiltTable() {
         RegisterCharacterCareCommands(built);
         RegisterCountdownCommands(built);
         RegisterBindListCommands(built);
+        RegisterLayerShiftCommands(built);
+        RegisterLayerCueCommands(built);
         RegisterPartyStashCommands(built);
         return built;
     }();

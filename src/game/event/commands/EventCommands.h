@@ -18,6 +18,7 @@
 namespace game {
 
 class FormationEntry;
+class IEventScriptProvider;
 class PlayableCurve;
 class ScriptContext;
 
@@ -61,6 +62,8 @@ struct EventCommandData {
     std::string DefaultNameKey;
     // The field event the countdown's warning starts on a trigger tile.
     std::string CountdownWarningEvent;
+    // The message keys the layer ramp with messages shows, in order.
+    std::array<std::string, 3> LayerRampMessages{};
 };
 
 // What the commands write and keep for the rest of the run: the timer slots, the overrides, the remembered
@@ -101,6 +104,8 @@ public:
     static void RegisterCharacterCareCommands(CommandTable& table);
     static void RegisterCountdownCommands(CommandTable& table);
     static void RegisterBindListCommands(CommandTable& table);
+    static void RegisterLayerShiftCommands(CommandTable& table);
+    static void RegisterLayerCueCommands(CommandTable& table);
     static void RegisterPartyStashCommands(CommandTable& table);
     // A family of a higher area (the battle's script commands) adds its registrations to the table; a family
     // added before is not added again. A name already present is an ArgumentException naming it.
@@ -293,6 +298,76 @@ public:
     static std::int32_t BindOtherMemberSlots(ScriptContext& context);
     static std::int32_t BindActiveFormationProxy(ScriptContext& context);
     static std::int32_t ClearBindList(ScriptContext& context);
+
+    // --- the map layer shifts and scrolls
+    // ------------------------------------------------------------------- The kind-8 integer holding the
+    // layer mask: bit n stands for layer n, written by the commands that move layers and read by
+    // ResetShiftedLayers.
+    static constexpr std::int32_t kLayerMaskIndex = 0;
+    // The field's map view (the event manager's script provider); a ScriptException when there is none.
+    static IEventScriptProvider& LayerView();
+    static void SetLayerMask(std::int32_t mask);
+    static std::int32_t ShiftLayer0Down32(ScriptContext& context);
+    static std::int32_t ShiftLayer0Down60(ScriptContext& context);
+    static std::int32_t ShiftLayer0Up32(ScriptContext& context);
+    static std::int32_t ShiftLayer0Right48(ScriptContext& context);
+    static std::int32_t ShiftLayer0Home(ScriptContext& context);
+    static std::int32_t ShiftLayers012Up48(ScriptContext& context);
+    static std::int32_t ShiftLayers12Down25(ScriptContext& context);
+    static std::int32_t ShiftLayers12Down60(ScriptContext& context);
+    static std::int32_t ShiftLayers12Home(ScriptContext& context);
+    static std::int32_t ScrollLayers03Left300(ScriptContext& context);
+    static std::int32_t ScrollLayers01Left400(ScriptContext& context);
+    static std::int32_t ScrollLayers01Right224(ScriptContext& context);
+    static std::int32_t RushLayers01(ScriptContext& context);
+    // Every layer whose mask bit is set goes back to offset (0, 0) and speed (0, 0); the mask stays.
+    static std::int32_t ResetShiftedLayers(ScriptContext& context);
+    // The ramps (1 until done, then 0) on the engine clock: layers 0 and 3 ease in to -170 px/s over 6 s and
+    // then run at -320; layers 0 and 1 ease out from -450 to 224 over 12.8 s; layers 0 and 1 follow the
+    // SpeedRamp segments, three timed messages on the event manager's timers, and end shifted by 96.
+    static std::int32_t AccelerateLayers03(ScriptContext& context);
+    static std::int32_t SwingLayers01(ScriptContext& context);
+    static std::int32_t RampLayers01WithMessages(ScriptContext& context);
+
+    // --- the map layer visibility, motion and effect cues -----------------------------------------------
+    // Each forwards its fixed calls to the map view and answers 0, but the two layer 2 speed ramps (1 until
+    // done); the timed follow-ups run on the event manager's timers, also after the script ended.
+    static std::int32_t SlowLayer2Scroll(ScriptContext& context);
+    static std::int32_t SpeedUpLayer2Scroll(ScriptContext& context);
+    static std::int32_t ScrollLayer2Up128(ScriptContext& context);
+    static std::int32_t BounceLayer1(ScriptContext& context);
+    static std::int32_t JoltLayer0A(ScriptContext& context);
+    static std::int32_t JoltLayer0B(ScriptContext& context);
+    static std::int32_t SinkLayer0(ScriptContext& context);
+    static std::int32_t NudgeLayer2Left(ScriptContext& context);
+    static std::int32_t ShowLayer1Kind3(ScriptContext& context);
+    static std::int32_t SelectLayer1(ScriptContext& context);
+    static std::int32_t SelectLayer2(ScriptContext& context);
+    static std::int32_t SelectLayer3(ScriptContext& context);
+    static std::int32_t FadeOutLayer1Short(ScriptContext& context);
+    static std::int32_t SetLayer1Kind3Opaque(ScriptContext& context);
+    static std::int32_t SetLayer1Kind3Clear(ScriptContext& context);
+    static std::int32_t FadeInLayer1Kind3(ScriptContext& context);
+    static std::int32_t FadeOutLayer1Kind3(ScriptContext& context);
+    static std::int32_t HideLayers1To4(ScriptContext& context);
+    static std::int32_t ShowLayer1(ScriptContext& context);
+    static std::int32_t FadeOutLayer1(ScriptContext& context);
+    static std::int32_t FadeInLayer2(ScriptContext& context);
+    static std::int32_t SwapLayer2For3(ScriptContext& context);
+    static std::int32_t ShowLayer4(ScriptContext& context);
+    static std::int32_t FadeOutLayer4AndLayer1Kind3(ScriptContext& context);
+    static std::int32_t FadeInLayer4AndLayer1Kind3(ScriptContext& context);
+    static std::int32_t HideLayer1Kind3(ScriptContext& context);
+    static std::int32_t SwapLayer2For1(ScriptContext& context);
+    static std::int32_t SwapLayer1For2(ScriptContext& context);
+    static std::int32_t SelectLayer4(ScriptContext& context);
+    static std::int32_t DriftLayer4Texture(ScriptContext& context);
+    static std::int32_t DriftLayer1Kind3Texture(ScriptContext& context);
+    static std::int32_t ApplyFieldEffectPresetA(ScriptContext& context);
+    static std::int32_t ApplyFieldEffectPresetB(ScriptContext& context);
+    static std::int32_t ApplyFieldEffectPresetC(ScriptContext& context);
+    static std::int32_t ClearTriggerValue(ScriptContext& context);
+    static std::int32_t ZeroTriggerValue(ScriptContext& context);
 
     // --- the party stash --------------------------------------------------------------------------------
     // Kind-10 integers 0 to n - 1 = the character numbers of the active places (0 for a free one), n = the

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/Seam.h"
@@ -16,9 +17,10 @@ class IEventScriptProvider;
 // What the commands read and ask of the event manager, which sits above them: whether the message window
 // may be used, whether the running event manages the party, the field's script and object providers, the
 // call of another event, the end kind, the object id a save aligns the player with, the placing of the
-// loaded object contexts, and the field's event host. The event manager fills every member while it lives;
-// without it messages are not ready, no event manages the party, there are no providers and no field host,
-// no event can be called, and the end kind and the placing go nowhere.
+// loaded object contexts, the field's event host and its one-shot timers. The event manager fills every
+// member while it lives; without it messages are not ready, no event manages the party, there are no
+// providers and no field host, no event can be called, and the end kind, the placing and the timers go
+// nowhere.
 struct EventCommandSeams : Seam<EventCommandSeams> {
     std::function<bool()> isMessageReady;
     std::function<bool()> isPartyManaged;
@@ -33,6 +35,8 @@ struct EventCommandSeams : Seam<EventCommandSeams> {
     std::function<void(const std::vector<std::int32_t>&)> placeObjectScripts;
     // The field's event host the manager holds (it fires the map's events by name); null without a field.
     std::function<FieldEventHost*()> fieldHost;
+    // EventManager::AddTimer: the action runs once after the seconds, whether the script still runs or not.
+    std::function<void(double, std::function<void()>)> addTimer;
 
     bool MessageReady() const { return isMessageReady && isMessageReady(); }
     bool PartyManaged() const { return isPartyManaged && isPartyManaged(); }
@@ -48,6 +52,10 @@ struct EventCommandSeams : Seam<EventCommandSeams> {
     void PlaceObjectScripts(const std::vector<std::int32_t>& objectIds) const {
         if (placeObjectScripts)
             placeObjectScripts(objectIds);
+    }
+    void AddTimer(double seconds, std::function<void()> action) const {
+        if (addTimer)
+            addTimer(seconds, std::move(action));
     }
     FieldEventHost* FieldHost() const { return fieldHost ? fieldHost() : nullptr; }
     std::int32_t LeaderObjectId() const { return leaderObjectId ? leaderObjectId() : -1001; }

@@ -103,6 +103,10 @@ void EventManager::Awake() {
     commands.fieldHost = [self = eng::Ref<EventManager>(this)]() -> FieldEventHost* {
         return self ? self->GetFieldHost() : nullptr;
     };
+    commands.addTimer = [self = eng::Ref<EventManager>(this)](double seconds, std::function<void()> action) {
+        if (self)
+            self->AddTimer(seconds, std::move(action));
+    };
     commands.leaderObjectId = [self = eng::Ref<EventManager>(this)] {
         if (!self)
             return kFirstPartyObjectId;

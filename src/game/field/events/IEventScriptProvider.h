@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,26 @@ public:
     // The event record id of the object's event; false (id untouched) for an object without an event, and
     // until the field answers it.
     virtual bool TryGetEventId(eng::GameObject* /*target*/, std::int32_t& /*id*/) { return false; }
+
+    // --- the map view's layers, as the layer cue commands move them ----------------------------------------
+    // Layers 0 to 3: an offset in pixels, at once, and a scroll speed in pixels per second (negative x left,
+    // negative y up).
+    virtual void SetLayerOffset(std::int32_t /*layer*/, float /*x*/, float /*y*/) {}
+    virtual void SetLayerScrollSpeed(std::int32_t /*layer*/, float /*x*/, float /*y*/) {}
+    // Map layers by (number, kind): shown (faded in over the seconds when above 0), hidden (faded out, or at
+    // once for seconds <= 0), the fade value of (number, kind 3) moved to the target, the texture drift.
+    virtual void ShowMapLayer(std::int32_t /*number*/, std::int32_t /*kind*/, float /*seconds*/) {}
+    virtual void HideMapLayer(std::int32_t /*number*/, std::int32_t /*kind*/, float /*seconds*/) {}
+    virtual void FadeMapLayer(std::int32_t /*number*/, float /*target*/, float /*seconds*/,
+                              const std::function<void()>& /*done*/) {}
+    virtual void SetLayerTextureScroll(std::int32_t /*number*/, std::int32_t /*kind*/, bool /*enabled*/,
+                                       float /*speedX*/, float /*speedY*/) {}
+    // One step of a field effect preset, and a preset's closing value.
+    virtual void ApplyEffectStep(const std::string& /*step*/, float /*first*/, float /*second*/,
+                                 float /*fadeSeconds*/, const std::function<void()>& /*done*/) {}
+    virtual void SetEffectValue(float /*value*/) {}
+    // The optional value a field event trigger sets to 0 when it fires.
+    virtual void SetTriggerValue(std::optional<std::int32_t> /*value*/) {}
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/field/actors/FieldActor.h"
 #include "game/field/events/IEventObjectProvider.h"
 #include "game/field/events/IEventScriptProvider.h"
+#include "game/field/events/MapLayerCues.h"
 #include "game/field/events/MapTransferHandler.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/MapLoadRequest.h"
@@ -511,6 +512,21 @@ public:
 
     // IEventScriptProvider
     bool IsPrefixFlagSet() const override { return false; }
+    // The layer cues (FieldMapControllerLayerCues.cpp): kept as set, a layer outside 0 to 3 an
+    // IndexOutOfRangeException naming it; a fade callback runs at once.
+    void SetLayerOffset(std::int32_t layer, float x, float y) override;
+    void SetLayerScrollSpeed(std::int32_t layer, float x, float y) override;
+    void ShowMapLayer(std::int32_t number, std::int32_t kind, float seconds) override;
+    void HideMapLayer(std::int32_t number, std::int32_t kind, float seconds) override;
+    void FadeMapLayer(std::int32_t number, float target, float seconds,
+                      const std::function<void()>& done) override;
+    void SetLayerTextureScroll(std::int32_t number, std::int32_t kind, bool enabled, float speedX,
+                               float speedY) override;
+    void ApplyEffectStep(const std::string& step, float first, float second, float fadeSeconds,
+                         const std::function<void()>& done) override;
+    void SetEffectValue(float value) override;
+    void SetTriggerValue(std::optional<std::int32_t> value) override;
+    const MapLayerCues& GetLayerCues() const { return layerCues_; }
 
     // IEventObjectProvider
     eng::GameObject* GetObject(std::int32_t id) override;
@@ -1507,6 +1523,8 @@ private:
     std::function<eng::Vector2(float)> scrollCurve_;
     std::map<std::int32_t, eng::Ref<FieldActor>> actorsByKey_;
     std::shared_ptr<MapStateRecord> mapState_;
+    // What the layer cue commands last set (FieldMapControllerLayerCues.cpp).
+    MapLayerCues layerCues_;
     std::optional<std::int32_t> eventValue_;
     std::function<void()> deferredRequest_;
     std::shared_ptr<FieldActor::Listener> deferListener_;

@@ -52,6 +52,10 @@ TEST_F(EventCommandsTest, TheFamiliesOfTheFieldCommandsAreRegisteredUnderTheirNa
         "BindFormation1Members", "BindFormation2Members", "BindFormation1Others", "BindFormation2Others",
         "BindFormation1First", "BindFormation2First", "BindBothFormationFirsts", "BindFormation1FirstSlot",
         "BindFormation2FirstSlot", "BindOtherMemberSlots", "BindActiveFormationProxy", "ClearBindList",
+        // the layer shifts and cues, a cue's second name among them
+        "ShiftLayer0Down32", "ShiftLayers12Home", "ResetShiftedLayers", "RampLayers01WithMessages",
+        "SlowLayer2Scroll", "NudgeLayer2Left", "ShowLayer1Kind3Again", "FadeOutLayer1Again",
+        "DriftLayer4Texture", "ApplyFieldEffectPresetC", "ZeroTriggerValue",
         // the party stash
         "RestoreStashedParty", "WaitVariableMilliseconds", "ShowWeightedRandomMessage"};
     for (const std::string& name : names)
