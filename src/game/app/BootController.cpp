@@ -44,7 +44,6 @@
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldEffectDirector.h"
 #include "game/field/actors/ScreenManager.h"
-#include "game/field/actors/ScreenViewRegistry.h"
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/FieldViewManager.h"
 #include "game/menu/lists/BattleMenuRoot.h"
@@ -97,13 +96,12 @@ namespace {
 // The field menu's overlay reaches the screen manager while it exists: the backdrop is its capture of the
 // shown picture (named, owned by the overlay), the pending view its own. A scripted actor is busy while the
 // field's effect director plays an effect (an encounter's entry, a script's screen effect).
-// A screen view fitter's material is the screen manager's screen material, and its view the registry's.
+// A screen view fitter's material is the screen manager's screen material.
 void InstallScreenViewLinks() {
     ScreenViewSeams& seams = ScreenViewSeams::Current();
     seams.setScreenMaterial = [](eng::Material* material) {
         ScreenManager::Instance().SetCompositeMaterial(material);
     };
-    seams.registerView = [](eng::Component* view) { ScreenViewRegistry::Instance().Register(view); };
 }
 
 void InstallMenuOverlayLinks() {

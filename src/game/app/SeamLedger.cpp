@@ -202,7 +202,6 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(MenuOverlaySeams, applyPendingView),
         KESTREL_SEAM_MEMBER(MenuOverlaySeams, captureBackdrop),
         KESTREL_SEAM_MEMBER(MenuOverlaySeams, isSceneBusy),
-        KESTREL_SEAM_MEMBER(ScreenViewSeams, registerView),
         KESTREL_SEAM_MEMBER(ScreenViewSeams, setScreenMaterial),
         KESTREL_SEAM_MEMBER(SaveGameHooks, beforeApply),
         KESTREL_SEAM_MEMBER(SaveGameHooks, captureThumbnail),

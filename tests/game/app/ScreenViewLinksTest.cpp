@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "game/app/BootTestSupport.h"
 #include "game/core/ScreenEffect.h"
+#include "game/core/ScreenViewRegistry.h"
 #include "game/field/actors/ScreenManager.h"
-#include "game/field/actors/ScreenViewRegistry.h"
 #include "game/ui/managers/ScreenViewFitter.h"
 #include "support/EngineTest.h"
 

@@ -3,6 +3,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
 #include "game/core/ScreenEffect.h"
+#include "game/core/ScreenViewRegistry.h"
 #include "game/core/common/ScreenUtil.h"
 #include "game/ui/managers/ScreenViewSeams.h"
 
@@ -19,8 +20,8 @@ void ScreenViewFitter::Awake() {
         if (seams.setScreenMaterial)
             seams.setScreenMaterial(copy);
     }
-    if (registeredView && seams.registerView)
-        seams.registerView(registeredView.get());
+    if (registeredView)
+        ScreenViewRegistry::Instance().Register(registeredView.get());
 }
 
 void ScreenViewFitter::Update() {

@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ScreenEffect.h"
+#include "game/core/ScreenViewRegistry.h"
 #include "game/core/common/ScreenUtil.h"
 #include "game/ui/managers/CanvasWidthFitter.h"
 #include "game/ui/managers/ReferenceHeightFitter.h"
@@ -76,10 +77,9 @@ TEST_F(ScreenFittersTest, TheScreenViewKeepsSixteenNinthsOnNarrowScreensAndTwent
 
 TEST_F(ScreenFittersTest, TheScreenGraphicDrawsWithACopyOfItsMaterialWhichItHandsOnWithItsView) {
     eng::Material* handed = nullptr;
-    std::vector<eng::Component*> registered;
     game::ScreenViewSeams& seams = game::ScreenViewSeams::Current();
     seams.setScreenMaterial = [&](eng::Material* material) { handed = material; };
-    seams.registerView = [&](eng::Component* view) { registered.push_back(view); };
+    const game::ScreenViewRegistry& registry = game::ScreenViewRegistry::Instance();
 
     eng::GameObject* object = eng::GameObject::CreateUI("ScreenView");
     object->SetActive(false);
@@ -95,14 +95,14 @@ TEST_F(ScreenFittersTest, TheScreenGraphicDrawsWithACopyOfItsMaterialWhichItHand
     EXPECT_EQ(game::ScreenEffect::GetMaterial(), copy) << "the screen effects write to the copy";
     EXPECT_FLOAT_EQ(copy->GetFloat(game::ScreenEffect::Ids().softness), game::ScreenEffect::kSoftness);
     EXPECT_EQ(handed, copy) << "so does the screen manager";
-    EXPECT_EQ(registered, (std::vector<eng::Component*>{fitter->screenGraphic.get()}));
+    EXPECT_EQ(registry.Count(), 1u);
+    EXPECT_TRUE(registry.Contains(fitter->screenGraphic.get()));
 
     // Without a graphic or a view nothing is handed on.
     handed = nullptr;
-    registered.clear();
     eng::GameObject::CreateUI("Bare")->AddComponent<game::ScreenViewFitter>();
     EXPECT_EQ(handed, nullptr);
-    EXPECT_TRUE(registered.empty());
+    EXPECT_EQ(registry.Count(), 1u) << "no second view";
 }
 
 TEST_F(ScreenFittersTest, TheCanvasReferenceWidensPastTwentyOneNinths) {

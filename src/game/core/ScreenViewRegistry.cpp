@@ -1,4 +1,4 @@
-#include "game/field/actors/ScreenViewRegistry.h"
+#include "game/core/ScreenViewRegistry.h"
 
 #include <algorithm>
 
