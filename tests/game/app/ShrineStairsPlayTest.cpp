@@ -9,7 +9,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SamplePrefabs.h"
@@ -97,12 +96,12 @@ TEST_F(ShrineStairsPlayTest, ThePlayerClimbsTheInnerStairsToTheSecondFloorAndCom
         << "the head is the tile above the foot";
     ASSERT_TRUE(head->handler) << "the builder's gates move the actors they handle";
 
-    // The player on floor 1, on the tile below the stairs' foot.
-    eng::GameObject* object = eng::GameObject::Create("Player");
+    // The running game's player (the builder's cursor actor from the sample's prefab) on floor 1, on the
+    // tile below the stairs' foot.
+    auto* player = dynamic_cast<game::FieldPlayerActor*>(builder->CreateCursorActor());
+    ASSERT_NE(player, nullptr);
+    eng::GameObject* object = player->gameObject();
     object->transform()->SetParent(foot->transform()->parent(), false);
-    auto* player = object->AddComponent<game::FieldPlayerActor>();
-    player->collider = object->AddComponent<eng::BoxCollider2D>();
-    player->collider->size = {14.0f, 14.0f};
     player->Place(foot->transform()->localPosition() - eng::Vector3{0.0f, 16.0f, 0.0f}, 9, 1);
     host.RunFrames(2);
 
