@@ -22,8 +22,19 @@ bool Holds(const std::vector<std::int32_t>& layers, std::int32_t layer) {
 
 }  // namespace
 
-FieldLayerGate::FieldLayerGate()
-    : stepListener_(std::make_shared<Listener>([this](FieldActor& actor) { OnActorStep(actor); })) {}
+FieldLayerGate::FieldLayerGate() = default;
+
+const std::shared_ptr<FieldActor::Listener>& FieldLayerGate::StepListener() {
+    // The listener holds the gate by reference handle: an actor that still carries it once the gate is gone
+    // (a map released under a walker) calls nothing.
+    if (stepListener_ == nullptr)
+        stepListener_ =
+            std::make_shared<Listener>([gate = eng::Ref<FieldLayerGate>(this)](FieldActor& actor) {
+                if (gate)
+                    gate->OnActorStep(actor);
+            });
+    return stepListener_;
+}
 
 void FieldLayerGate::SetupFromRecord() {
     const std::shared_ptr<FieldObjectData>& record = GetEntityData();
@@ -91,7 +102,7 @@ void FieldLayerGate::OnEnter(eng::Collider2D* other) {
     if (Holds(enterLayers, layer))
         Handle(*actor->gameObject());
     else if (Holds(stepLayers, layer))
-        actor->AddListener(stepListener_);
+        actor->AddListener(StepListener());
 }
 
 void FieldLayerGate::OnStay(eng::Collider2D* other) {
@@ -109,7 +120,7 @@ void FieldLayerGate::OnExit(eng::Collider2D* other) {
     if (IsIgnored(&collider))
         return;
     if (auto* actor = collider.gameObject()->GetComponent<FieldActor>())
-        actor->RemoveListener(stepListener_);
+        actor->RemoveListener(StepListener());
 }
 
 bool FieldLayerGate::TryHandle(eng::GameObject* object) {

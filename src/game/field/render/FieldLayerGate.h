@@ -70,6 +70,7 @@ public:
 private:
     bool IsIgnored(const eng::Collider2D* other) const;
     eng::Collider2D& Other(eng::Collider2D* other) const;
+    const std::shared_ptr<Listener>& StepListener();
 
     std::shared_ptr<Listener> stepListener_;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "game/field/actors/FieldCharacterTestSupport.h"
@@ -118,6 +119,17 @@ TEST_F(FieldLayerGateTest, AKindOneGateTakesLayerNineOnEntryAndLayerElevenOnlyWh
         Frames(1);
     EXPECT_EQ(handled, std::vector<std::string>{"High"}) << "handled once it stops on the gate";
     EXPECT_EQ(high->gameObject()->layer(), 10);
+}
+
+// A walker that still carries a gate's step listener when the gate goes (its map released) walks on safely.
+TEST_F(FieldLayerGateTest, AWalkerOutlivesTheGateWhoseStepListenerItCarries) {
+    FieldLayerGate* gate = MakeGate(0);
+    game::FieldCharacter* walker = MakeCharacter("Walker", 0, 1, false, 11);
+    gate->OnEnter(walker->collider.get());
+    eng::Object::DestroyImmediate(gate->gameObject());
+    Walk(*walker, 0, -1);
+    EXPECT_TRUE(handled.empty());
+    EXPECT_EQ(walker->gameObject()->layer(), 11);
 }
 
 TEST_F(FieldLayerGateTest, AnObjectWithoutAnActorIsIgnoredFromThenOnAndAKindTwoGateNeverTakesItsOwnLayer) {
