@@ -117,8 +117,11 @@ MapObjectComponent* FieldMapBuilder::BuildObjects(FieldEntity* map, ComponentLis
     if (record == nullptr)
         throw eng::ArgumentNullException("FieldMapBuilder: a map object without its record");
     const Recipe* recipe = RecipeOf(record->type);
-    if (recipe == nullptr)
+    if (recipe == nullptr) {
+        if (parent != nullptr && layer != nullptr)
+            BuildAreaObject(map, components, record, parent, *layer);
         return nullptr;
+    }
     if (parent == nullptr || layer == nullptr)
         throw eng::ArgumentNullException(fmt::format(
             "FieldMapBuilder: a map object of type {} needs a parent and its layer", record->type));
