@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldActorMarker.h"
@@ -155,7 +156,8 @@ void FieldTouchInteractController::OnInputFrame() {
         up = eng::Input::GetMouseButtonUp(0);
         held = !down && !up && eng::Input::GetMouseButton(0);
     }
-    if (down)
+    // A touch that begins on the user interface is the interface's, as the input relay's pointer press.
+    if (down && !eng::EventSystem::IsPointOverGraphic(position))
         BeginTouch(position);
     else if (held && touching_)
         UpdateDrag(position);
