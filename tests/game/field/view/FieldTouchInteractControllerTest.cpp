@@ -9,8 +9,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputScript.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/field/actors/FieldActorMarker.h"
 #include "game/field/actors/FieldCharacterTestSupport.h"
 #include "game/field/actors/FieldPlayerActor.h"
@@ -200,6 +204,32 @@ TEST_F(FieldTouchInteractControllerTest, SwitchingOffDuringATouchHidesTheIndicat
     EXPECT_EQ(touch->GetHoldTime(), 0.0f);
     touch->EndTouch({200, 200}, false);
     EXPECT_EQ(runner.started, (std::vector<FieldActor*>{under->actor})) << "what lies under the finger";
+}
+
+TEST_F(FieldTouchInteractControllerTest, TheDevicesFirstTouchDrivesItUnlessItBeginsOnTheInterface) {
+    TappedObject* faced = Object({24, 8, 0});
+    auto* button = eng::GameObject::CreateUI("Button")->AddComponent<eng::Image>();
+    auto* rect = dynamic_cast<eng::RectTransform*>(button->transform());
+    ASSERT_NE(rect, nullptr);
+    rect->set_sizeDelta({100.0f, 40.0f});
+    rect->set_position({200.0f, 100.0f, 0.0f});
+
+    // Each touch is down for three frames and lifted on the fourth.
+    const auto touchAt = [this](const eng::Vector2& at) {
+        const std::int64_t first = eng::Time::frameCount() + 1;
+        eng::InputScript::Current().TouchHold(0, at, first, first + 3);
+        std::vector<bool> touching;
+        for (int frame = 0; frame < 4; ++frame) {
+            Frames(1);
+            touch->OnInputFrame();
+            touching.push_back(touch->IsTouching());
+        }
+        return touching;
+    };
+    EXPECT_EQ(touchAt({210.0f, 100.0f}), (std::vector<bool>{false, false, false, false})) << "on the button";
+    EXPECT_TRUE(runner.started.empty());
+    EXPECT_EQ(touchAt({400.0f, 300.0f}), (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(runner.started, (std::vector<FieldActor*>{faced->actor})) << "the release was a tap";
 }
 
 }  // namespace
