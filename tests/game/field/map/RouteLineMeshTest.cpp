@@ -98,6 +98,10 @@ TEST_F(RouteLineMeshTest, InitMakesAChildMeshPerLayerAndRejectsMoreThanTwoStyles
         EXPECT_NE(std::string(error.what()).find("not 3"), std::string::npos) << error.what();
     }
     line->styles.pop_back();
+    line->styles[1].width = 1;
+    EXPECT_THROW(line->Init(nullptr), eng::ArgumentException)
+        << "narrower than the line: the outline would stall";
+    line->styles[1].width = 4;
     line->materialTemplate = nullptr;
     EXPECT_THROW(line->Init(nullptr), eng::NullReferenceException);
 }
