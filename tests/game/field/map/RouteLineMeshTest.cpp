@@ -291,6 +291,24 @@ TEST_F(RouteLineMeshTest, TheFirstThreeQuadsStayDimAndPassedQuadsFadeBackWithinT
         EXPECT_EQ(colour.a, 0.0f);
 }
 
+TEST_F(RouteLineMeshTest, AFramesRevealBrightensTowardsTheHeadWithTheLeadingEdgeBrightest) {
+    line->Build(straight);
+    // 0.1 s of a 0.4 s pass: 8 of the 33 quads, from the head colour (alpha 1 - 0.1 x 2.5) to full.
+    line->Advance(0.1f);
+    EXPECT_EQ(line->GetRevealedQuads(), 8);
+    const std::vector<eng::Color>& colours = line->GetColorArray();
+    for (std::size_t q = 3; q < 8; ++q) {
+        const float j = static_cast<float>(q);
+        // Running right, the right-hand vertices (1 and 3) lead.
+        EXPECT_FLOAT_EQ(colours[q * 4].a, 0.75f + 0.25f * (j - 1.0f) / 8.0f) << q;
+        EXPECT_FLOAT_EQ(colours[q * 4 + 1].a, 0.75f + 0.25f * j / 8.0f) << q;
+        EXPECT_FLOAT_EQ(colours[q * 4 + 2].a, colours[q * 4].a);
+        EXPECT_FLOAT_EQ(colours[q * 4 + 3].a, colours[q * 4 + 1].a);
+    }
+    EXPECT_EQ(colours[8 * 4].a, 0.0f) << "not revealed yet";
+    EXPECT_FLOAT_EQ(colours[0].a, 0.2f * 0.75f) << "the first quad at a fifth";
+}
+
 TEST_F(RouteLineMeshTest, AWindingRouteThroughEveryKindOfJointBuildsAndRevealsWhole) {
     // Straight, into and out of diagonals both ways, corners, and a diagonal that reverses the climb.
     const eng::Vector2 steps[] = {{1, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 1}, {1, -1}, {1, 0}, {0, -1}};
