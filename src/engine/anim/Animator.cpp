@@ -28,6 +28,28 @@ void Animator::Update(float dt) {
     for (AnimatorStateInfo& info : layers_)
         if (info.length > 0.0f)
             info.normalizedTime += dt * speed * info.speed / info.length;
+    ApplyBoolTransitions();
+}
+
+void Animator::AddBoolTransition(std::string_view parameter, bool value, std::string_view from,
+                                 std::string_view to, int layer) {
+    boolTransitions_.push_back(
+        {StringToHash(parameter), value, from.empty() ? 0 : StringToHash(from), StringToHash(to), layer});
+}
+
+void Animator::ApplyBoolTransitions() {
+    std::vector<bool> taken(layers_.size(), false);
+    for (const BoolTransition& transition : boolTransitions_) {
+        if (transition.layer < 0 || transition.layer >= layerCount() ||
+            taken[static_cast<std::size_t>(transition.layer)] ||
+            GetBool(transition.parameter) != transition.value)
+            continue;
+        const int current = layers_[static_cast<std::size_t>(transition.layer)].shortNameHash;
+        if (current == transition.to || (transition.from != 0 && transition.from != current))
+            continue;
+        taken[static_cast<std::size_t>(transition.layer)] = true;
+        Play(transition.to, transition.layer, 0.0f);
+    }
 }
 
 int Animator::StringToHash(std::string_view name) {
@@ -40,6 +62,7 @@ void Animator::CopySetupFrom(const Animator& other) {
     loops_ = other.loops_;
     lengths_ = other.lengths_;
     transitions_ = other.transitions_;
+    boolTransitions_ = other.boolTransitions_;
     controller_ = other.controller_;
     speed = other.speed;
     keepAnimatorStateOnDisable = other.keepAnimatorStateOnDisable;

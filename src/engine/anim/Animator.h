@@ -73,6 +73,11 @@ public:
     // Adds a transition: the trigger leads from the state `from` (empty: from any state) to the state `to`
     // on the layer.
     void AddTransition(std::string_view trigger, std::string_view from, std::string_view to, int layer = 0);
+    // Adds a transition taken by Update: while the bool parameter holds the value, the layer leaves the state
+    // `from` (empty: any state but `to`) for the state `to`, started at time 0 (a show state that plays out
+    // into its dismiss state once the dismiss flag is set).
+    void AddBoolTransition(std::string_view parameter, bool value, std::string_view from, std::string_view to,
+                           int layer = 0);
     // How many times SetTrigger was called (fired triggers, whether a transition took them or not).
     int triggerCount() const { return triggerCount_; }
     void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
@@ -91,7 +96,8 @@ public:
     bool keepAnimatorStateOnDisable = false;
     // The playback speed every layer's time advances by.
     float speed = 1.0f;
-    // Advances every layer's normalised time by dt x speed / the state's length (states of no length stay).
+    // Advances every layer's normalised time by dt x speed / the state's length (states of no length stay),
+    // then takes the bool transitions whose condition holds (at most one per layer).
     void Update(float dt);
     // Takes the other's set-up (layer count, states, transitions, controller, speed, keep flag), none of its
     // play state: the copier of live copies uses it.
@@ -106,10 +112,19 @@ private:
         int to = 0;
         int layer = 0;
     };
+    struct BoolTransition {
+        int parameter = 0;
+        bool value = false;
+        int from = 0;  // 0: any state
+        int to = 0;
+        int layer = 0;
+    };
     // Takes the transitions of the set triggers that leave the current states.
     void ApplyTransitions();
+    void ApplyBoolTransitions();
 
     std::vector<Transition> transitions_;
+    std::vector<BoolTransition> boolTransitions_;
     int triggerCount_ = 0;
     std::vector<AnimatorStateInfo> layers_;
     std::unordered_map<int, bool> loops_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/Mathf.h"
@@ -35,6 +36,21 @@ struct Quaternion {
                AngleAxis(ez, Vector3(0.0f, 0.0f, 1.0f));
     }
     static Quaternion Euler(const Vector3& angles) { return Euler(angles.x, angles.y, angles.z); }
+
+    // The Euler angles Euler takes back to this rotation, each in [0, 360).
+    Vector3 eulerAngles() const {
+        const float sinX = std::clamp(2.0f * (w * x - y * z), -1.0f, 1.0f);
+        const float ex = std::asin(sinX);
+        const float ey = std::atan2(2.0f * (w * y + x * z), 1.0f - 2.0f * (x * x + y * y));
+        const float ez = std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (x * x + z * z));
+        const auto degrees = [](float radians) {
+            float d = radians * Mathf::Rad2Deg;
+            if (d < 0.0f)
+                d += 360.0f;
+            return d >= 360.0f ? d - 360.0f : d;
+        };
+        return {degrees(ex), degrees(ey), degrees(ez)};
+    }
 
     static constexpr float Dot(const Quaternion& a, const Quaternion& b) {
         return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;

@@ -36,6 +36,29 @@ TEST_F(AnimatorTableTest, ATriggerTakesTheTransitionThatLeavesTheCurrentState) {
     EXPECT_EQ(animator->triggerCount(), 3);
 }
 
+TEST_F(AnimatorTableTest, ABoolTransitionIsTakenByTheStepWhileItsParameterHoldsItsValue) {
+    auto* animator = GameObject::Create("Marker")->AddComponent<Animator>();
+    animator->DefineState("Show", false, 0.5f);
+    animator->DefineState("Dismiss", false, 0.5f);
+    animator->AddBoolTransition("dismiss", true, "Show", "Dismiss");
+    animator->Play("Show", 0, 0.0f);
+    animator->SetBool("dismiss", true);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash, Animator::StringToHash("Show"))
+        << "only the step takes it";
+    animator->Update(0.25f);
+    const eng::AnimatorStateInfo dismissed = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_EQ(dismissed.shortNameHash, Animator::StringToHash("Dismiss"));
+    EXPECT_EQ(dismissed.normalizedTime, 0.0f) << "started at its beginning";
+    animator->Update(0.25f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f) << "not restarted";
+
+    animator->SetBool("dismiss", false);
+    animator->Play("Show", 0, 0.0f);
+    animator->Update(0.25f);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash, Animator::StringToHash("Show"))
+        << "the flag cleared keeps the show state";
+}
+
 TEST_F(AnimatorTableTest, AConstraintPlacesItsObjectAtItsWeightedSourcesAfterTheUpdates) {
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B");

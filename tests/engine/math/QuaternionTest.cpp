@@ -25,6 +25,21 @@ TEST(QuaternionTest, RotationsTurnPointsComposeRightToLeftAndUndo) {
     EXPECT_NE(Quaternion::Euler(0.0f, 0.0f, 1.0f), Quaternion::identity());
 }
 
+TEST(QuaternionTest, EulerAnglesReadBackWhatEulerTookInZeroTo360) {
+    struct Case {
+        Vector3 in;
+        Vector3 out;
+    };
+    for (const Case& c : {Case{{0, 0, 270}, {0, 0, 270}}, Case{{30, 40, 50}, {30, 40, 50}},
+                          Case{{-20, 10, 90}, {340, 10, 90}}, Case{{0, 0, -90}, {0, 0, 270}}}) {
+        const Vector3 back = Quaternion::Euler(c.in).eulerAngles();
+        EXPECT_NEAR(back.x, c.out.x, 1e-3f) << c.in.x << "," << c.in.y << "," << c.in.z;
+        EXPECT_NEAR(back.y, c.out.y, 1e-3f);
+        EXPECT_NEAR(back.z, c.out.z, 1e-3f);
+    }
+    EXPECT_EQ(Quaternion::identity().eulerAngles(), Vector3(0.0f, 0.0f, 0.0f));
+}
+
 class TransformRotationTest : public EngineTest {};
 
 TEST_F(TransformRotationTest, ChildrenFollowTheirParentsRotationAndReparentingKeepsTheWorldPlacement) {

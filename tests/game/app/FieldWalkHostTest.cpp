@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/Application.h"
 #include "game/app/BootTestSupport.h"
 #include "game/field/actors/DirectionUtil.h"
 #include "game/field/actors/FieldActor.h"
@@ -126,6 +127,30 @@ TEST_F(FieldWalkHostTest, TheScriptsKeysWalkThePlayerTenTilesCountingStepsAndThe
     EXPECT_EQ(seen.back().tile, (Tile{14, 12}));
     EXPECT_EQ(seen.back().facing, kLeft);
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << "the walk threw nothing";
+}
+
+// On a touch device the field starts with its touch walking: the title's keys start a new game, then a finger
+// is pressed on the field and dragged right, and the player walks right tile by tile while it is held there.
+TEST_F(FieldWalkHostTest, OnATouchDeviceAHeldDragWalksThePlayerTheDragsWay) {
+    eng::Application::set_platform(eng::RuntimePlatform::Android);
+    eng::InputScript::Current().TouchHold(0, {600.0f, 400.0f}, 950, 952);
+    eng::InputScript::Current().TouchHold(0, {760.0f, 400.0f}, 952, 990);
+    const std::vector<Seen> seen = Play("title_new_game.txt", 1000);
+    ASSERT_FALSE(seen.empty()) << "the new game never entered the field";
+    ASSERT_LT(seen.front().frame, 950);
+    EXPECT_EQ(seen.front().tile, (Tile{12, 14}));
+    Tile last = seen.front().tile;
+    int arrivals = 0;
+    for (const Seen& s : seen) {
+        if (s.tile == last)
+            continue;
+        EXPECT_EQ(s.tile, (Tile{last.x + 1, 14})) << "frame " << s.frame << ": one tile right at a time";
+        EXPECT_EQ(s.facing, kRight);
+        last = s.tile;
+        ++arrivals;
+    }
+    EXPECT_GE(arrivals, 2) << "the held drag keeps walking";
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 
 // Facing into the exit below the town's south edge changes the map: the road is loaded and entered at its

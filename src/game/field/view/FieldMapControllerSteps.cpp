@@ -4,6 +4,7 @@
 #include "game/field/actors/ContactTracker.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldPlayerActor.h"
+#include "game/field/actors/IFieldObject.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapView.h"
@@ -16,8 +17,10 @@
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldStepController.h"
+#include "game/field/view/FieldTouchInteractController.h"
 #include "game/field/view/PairedObjectHandler.h"
 #include "game/state/field/FieldLocationState.h"
+#include "game/system/input/PointerInput.h"
 
 namespace game {
 
@@ -26,6 +29,8 @@ namespace {
 // The names of the handler objects, by slot.
 constexpr const char* kHandlerNames[FieldMapController::kControlHandlerCount] = {
     "PadWalkHandler", "TouchWalkHandler", "TapMoveHandler", "PairedObjectHandler"};
+
+constexpr std::int32_t kTouchWalkSlot = 1;
 
 }  // namespace
 
@@ -178,16 +183,22 @@ void FieldMapController::CreateControlHandlers() {
         FieldControlHandler* handler = nullptr;
         if (slot == 0)
             handler = object->AddComponent<PadWalkHandler>();
-        else if (slot == 1)
-            handler = object->AddComponent<TouchHandlerBase>();
-        else if (slot == kPairedHandlerSlot)
+        else if (slot == kTouchWalkSlot) {
+            auto* touch = object->AddComponent<FieldTouchInteractController>();
+            touch->dragIndicator = object->AddComponent<TouchDragIndicator>();
+            touch->actorLinker = [](FieldActor& actor) {
+                return actor.gameObject()->GetComponent<IFieldObject>();
+            };
+            handler = touch;
+        } else if (slot == kPairedHandlerSlot)
             handler = object->AddComponent<PairedObjectHandler>();
         else
             handler = object->AddComponent<FieldControlHandler>();
         handler->SetServices(this, host_, this, this);
         controlHandlers_.emplace_back(handler);
     }
-    SwitchControlHandler(0);
+    // On a touch device the field starts with the touch walking, elsewhere with the pad.
+    SwitchControlHandler(PointerInput::TouchModeNow() ? kTouchWalkSlot : 0);
 }
 
 void FieldMapController::ReleaseSteps() {

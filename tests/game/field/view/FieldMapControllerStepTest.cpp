@@ -13,7 +13,10 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -43,8 +46,10 @@
 #include "game/field/util/FieldConstants.h"
 #include "game/field/view/FieldControlHandler.h"
 #include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldInputRelay.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldMapControllerTestSupport.h"
+#include "game/field/view/FieldTouchInteractController.h"
 #include "game/field/view/FieldTrigger.h"
 #include "game/field/view/FieldTriggerSeams.h"
 #include "game/state/field/FieldLocationState.h"
@@ -757,6 +762,37 @@ TEST_F(FieldMapControllerStepTest, TheWalkingHandlerFollowsTheInputKindInTheFlat
     controller.EnterPerspectiveZoomed();
     controller.SwitchControlHandler(true);
     EXPECT_EQ(told.back(), controller.GetControlHandler(0));
+}
+
+TEST_F(FieldMapControllerStepTest, ThePointerSlotWalksThePlayerByADragOfTheDevicesTouch) {
+    // On a touch device the field starts with its touch walking.
+    eng::Application::set_platform(eng::RuntimePlatform::Android);
+    controller.ReleaseSteps();
+    controller.SetUpSteps();
+    auto* touch = dynamic_cast<game::FieldTouchInteractController*>(controller.GetControlHandler(1));
+    ASSERT_NE(touch, nullptr);
+    ASSERT_TRUE(touch->dragIndicator);
+    EXPECT_TRUE(touch->IsActive());
+    EXPECT_FALSE(controller.GetControlHandler(0)->IsActive());
+    auto* relay = eng::GameObject::Create("Input")->AddComponent<game::FieldInputRelay>();
+    relay->AddListeners(controller.GetControlHandlers());
+    relay->SetEnabled(true);
+
+    // A finger pressed, then dragged 120 units right and held there.
+    const std::int64_t first = eng::Time::frameCount() + 1;
+    eng::InputScript::Current().TouchHold(0, {300, 300}, first, first + 2);
+    eng::InputScript::Current().TouchHold(0, {420, 310}, first + 2, first + 40);
+    const eng::Vector3 start = player->transform()->position();
+    bool walked = false;
+    for (int frame = 0; frame < 30 && !walked; ++frame) {
+        Frames(1);
+        relay->UpdateInput();
+        walked = player->IsStepping();
+    }
+    ASSERT_TRUE(walked) << "the drag walks once it has been held for 0.2 s";
+    EXPECT_TRUE(touch->dragIndicator->IsShown());
+    EXPECT_EQ(player->GetStepTo().x, start.x + 16.0f);
+    EXPECT_EQ(player->GetStepTo().y, start.y);
 }
 
 TEST_F(FieldMapControllerStepTest, TheDestinationIsAnnouncedWithItsZoneAndTheObjectGoesBack) {
