@@ -150,13 +150,16 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         std::regex(
             R"(kestrel: stage 9 of 12, save: frame \d+: slot 1 written in .* \(file .*\); it decodes to )"
             R"(the user data the game holds; map 2 \(mistwood_road\) at tile \(3, \d+\) facing 1; )"
-            R"(items: Herb Tonic x5.*)"),
+            R"(items: Herb Tonic x5.*; the user record's treasure count 1 \(the flag counter's\))"),
         std::regex(R"(kestrel: stage 10 of 12, title again: frame \d+: the title shows its prompt again)"),
-        std::regex(R"(kestrel: stage 11 of 12, continue: frame \d+: slot 1 loaded; party: .*)"),
+        // The chest opened before the save is the one treasure the loaded user record counts.
+        std::regex(R"(kestrel: stage 11 of 12, continue: frame \d+: slot 1 loaded; party: .*; )"
+                   R"(the user record's treasure count 1 \(the flag counter's\))"),
         // Back where it saved, with everything the save compared equal and the chest still open.
         std::regex(
             R"(kestrel: stage 12 of 12, arrival: frame \d+: map 2 \(mistwood_road\) at tile \(3, \d+\) )"
-            R"(facing 1, as saved; .*; items: Herb Tonic x5; the chest's map flag 20 on; the user data, 4 )"
+            R"(facing 1, as saved; .*; items: Herb Tonic x5; the chest's map flag 20 on; the user record's )"
+            R"(treasure count 1 \(the flag counter's\); the user data, 4 )"
             R"(characters, the script )"
             R"(variables and the field location equal to the save)"),
     };
@@ -357,10 +360,11 @@ TEST_F(PlaythroughStagesTest, TheSaveIsCheckedAgainstItsFileAndTheContinuedGameA
             ASSERT_TRUE(PlayUntil(play, battle + 6)) << fmt::format("{}", fmt::join(errors, "\n"));
             EXPECT_EQ(play.state(), game::Playthrough::State::Finished);
             EXPECT_NE(lines.back().find("as saved; party: character 1 "), std::string::npos) << lines.back();
-            EXPECT_NE(
-                lines.back().find("item 1 x4; the chest's map flag 20 off; the user data, 4 characters, the "
-                                  "script variables and the field location equal to the save"),
-                std::string::npos)
+            EXPECT_NE(lines.back().find(
+                          "item 1 x4; the chest's map flag 20 off; the user record's treasure count 0 "
+                          "(the flag counter's); the user data, 4 characters, the script variables "
+                          "and the field location equal to the save"),
+                      std::string::npos)
                 << lines.back();
             EXPECT_TRUE(errors.empty());
         } else {
