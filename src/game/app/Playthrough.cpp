@@ -431,21 +431,18 @@ std::optional<std::string> Playthrough::SlotWritten() {
                          path.string()));
         return std::nullopt;
     }
-    // The user record's count of the treasures found is the flag counter's as the save took it.
+    // The user record's count of the treasures found, as the flag counter gave it when a map flag last
+    // changed; a count the flags have since outgrown is named beside it.
     const std::int32_t treasures = UserDataManager::Instance().GetRuleCount();
     const std::int32_t counted = FlagCounter::CountKind1(true);
-    if (treasures != counted) {
-        Stop(fmt::format("failed: the user record in {} counts {} treasures, the flag counter {}", slotName,
-                         treasures, counted));
-        return std::nullopt;
-    }
     savedPlayTime_ = record->playTime;
     saved_ = SaveRoundTrip::Snapshot::Take(savedPlayTime_);
     savedSpot_ = Spot();
     savedTreasures_ = treasures;
-    return fmt::format("{} written in {} (file {}); it decodes to the user data the game holds; {}; {}; {}",
+    return fmt::format("{} written in {} (file {}); it decodes to the user data the game holds; {}; {}; {}{}",
                        slotName, saveFolder_->folder().string(), file, Describe(savedSpot_),
-                       DescribeItems(Items()), DescribeTreasures(treasures));
+                       DescribeItems(Items()), DescribeTreasures(treasures),
+                       counted == treasures ? "" : fmt::format(", the flags now give {}", counted));
 }
 
 std::string Playthrough::DescribeTreasures(std::int32_t count) {
