@@ -23,6 +23,7 @@
 #include "game/field/view/FieldCapture.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/ItemPickupTrigger.h"
+#include "game/state/field/FlagCounter.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -430,12 +431,31 @@ std::optional<std::string> Playthrough::SlotWritten() {
                          path.string()));
         return std::nullopt;
     }
+    // The user record's count of the treasures found, as the flag counter gave it when a map flag last
+    // changed; a count the flags have since outgrown is named beside it.
+    const std::int32_t treasures = UserDataManager::Instance().GetRuleCount();
+    const std::int32_t counted = FlagCounter::CountKind1(true);
     savedPlayTime_ = record->playTime;
     saved_ = SaveRoundTrip::Snapshot::Take(savedPlayTime_);
     savedSpot_ = Spot();
-    return fmt::format("{} written in {} (file {}); it decodes to the user data the game holds; {}; {}",
+    savedTreasures_ = treasures;
+    return fmt::format("{} written in {} (file {}); it decodes to the user data the game holds; {}; {}; {}{}",
                        slotName, saveFolder_->folder().string(), file, Describe(savedSpot_),
-                       DescribeItems(Items()));
+                       DescribeItems(Items()), DescribeTreasures(treasures),
+                       counted == treasures ? "" : fmt::format(", the flags now give {}", counted));
+}
+
+std::string Playthrough::DescribeTreasures(std::int32_t count) {
+    return fmt::format("the user record's treasure count {} (the flag counter's)", count);
+}
+
+bool Playthrough::TreasuresAsSaved(const std::string& where) {
+    const std::int32_t treasures = UserDataManager::Instance().GetRuleCount();
+    if (!saved_ || treasures == savedTreasures_)
+        return true;
+    Stop(fmt::format("failed: {} the user record counts {} treasures, saved with {}", where, treasures,
+                     savedTreasures_));
+    return false;
 }
 
 std::optional<std::string> Playthrough::TitleShownAgain() {
@@ -447,7 +467,10 @@ std::optional<std::string> Playthrough::TitleShownAgain() {
 std::optional<std::string> Playthrough::SlotLoaded() {
     if (!Seen(fmt::format("Load: slot {} loaded", kSaveSlot)))
         return std::nullopt;
-    return fmt::format("slot {} loaded; {}", kSaveSlot, DescribeParty(Party()));
+    if (!TreasuresAsSaved("once loaded,"))
+        return std::nullopt;
+    return fmt::format("slot {} loaded; {}; {}", kSaveSlot, DescribeParty(Party()),
+                       DescribeTreasures(UserDataManager::Instance().GetRuleCount()));
 }
 
 std::optional<std::string> Playthrough::ArrivedWhereSaved() {
@@ -467,11 +490,13 @@ std::optional<std::string> Playthrough::ArrivedWhereSaved() {
         Stop("failed: the loaded game differs from the saved one in " + difference);
         return std::nullopt;
     }
+    if (!TreasuresAsSaved("back where it saved,"))
+        return std::nullopt;
     return fmt::format(
-        "{}, as saved; {}; {}; {}; the user data, {} characters, the script variables and the field "
+        "{}, as saved; {}; {}; {}; {}; the user data, {} characters, the script variables and the field "
         "location equal to the save",
         Describe(spot), DescribeParty(Party()), DescribeItems(Items()), DescribeChest(),
-        saved_->characters.size());
+        DescribeTreasures(UserDataManager::Instance().GetRuleCount()), saved_->characters.size());
 }
 
 }  // namespace game

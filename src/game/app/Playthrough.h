@@ -103,6 +103,11 @@ private:
     static std::string DescribeItems(const std::map<std::int32_t, Item>& items);
     // The chest's map flag and, against the items at the stage's start, what it gave.
     std::string DescribeChest() const;
+    // The user record's treasure count (its rule count, the flag counter's kind-1 count).
+    static std::string DescribeTreasures(std::int32_t count);
+    // Whether the user record's treasure count is the one saved (true before any save of this run); a
+    // stop naming both counts when not.
+    bool TreasuresAsSaved(const std::string& where);
 
     // Whether the game wrote a line holding `text` since the frame the stage before was reached.
     bool Seen(const std::string& text) const;
@@ -143,6 +148,7 @@ private:
     std::optional<SaveRoundTrip::Snapshot> saved_;
     double savedPlayTime_ = 0.0;
     std::optional<FieldSpot> savedSpot_;
+    std::int32_t savedTreasures_ = 0;
     std::unique_ptr<OpeningSceneDemo> opening_;
     std::int64_t openingStart_ = 0;
     bool openingTried_ = false;

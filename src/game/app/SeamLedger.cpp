@@ -217,7 +217,6 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(ScriptClipSeams, findClip),
         KESTREL_SEAM_MEMBER(TitleLoadSeams, setTitlePartsVisible),
         KESTREL_SEAM_MEMBER(TitleLoadSeams, titleStartRoutine),
-        KESTREL_SEAM_MEMBER(UserDataHooks, countFlags),
         KESTREL_SEAM_MEMBER(UserDataHooks, resetCharacter),
     };
     return entries;

@@ -150,13 +150,16 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         std::regex(
             R"(kestrel: stage 9 of 12, save: frame \d+: slot 1 written in .* \(file .*\); it decodes to )"
             R"(the user data the game holds; map 2 \(mistwood_road\) at tile \(3, \d+\) facing 1; )"
-            R"(items: Herb Tonic x5.*)"),
+            R"(items: Herb Tonic x5.*; the user record's treasure count 1 \(the flag counter's\))"),
         std::regex(R"(kestrel: stage 10 of 12, title again: frame \d+: the title shows its prompt again)"),
-        std::regex(R"(kestrel: stage 11 of 12, continue: frame \d+: slot 1 loaded; party: .*)"),
+        // The chest opened before the save is the one treasure the loaded user record counts.
+        std::regex(R"(kestrel: stage 11 of 12, continue: frame \d+: slot 1 loaded; party: .*; )"
+                   R"(the user record's treasure count 1 \(the flag counter's\))"),
         // Back where it saved, with everything the save compared equal and the chest still open.
         std::regex(
             R"(kestrel: stage 12 of 12, arrival: frame \d+: map 2 \(mistwood_road\) at tile \(3, \d+\) )"
-            R"(facing 1, as saved; .*; items: Herb Tonic x5; the chest's map flag 20 on; the user data, 4 )"
+            R"(facing 1, as saved; .*; items: Herb Tonic x5; the chest's map flag 20 on; the user record's )"
+            R"(treasure count 1 \(the flag counter's\); the user data, 4 )"
             R"(characters, the script )"
             R"(variables and the field location equal to the save)"),
     };
@@ -296,10 +299,14 @@ TEST_F(PlaythroughStagesTest, TheSaveIsCheckedAgainstItsFileAndTheContinuedGameA
         game::PartyFacade::Instance().SetActiveEntry(place, user.Characters().at(place)->GetId(), 1);
     // The party's members as stored (the party list hands out copies).
     const auto member = [&user](std::size_t place) { return user.Characters().at(place)->GetParameters(); };
-    member(1)->SetCurrentHp(10);
 
-    for (const bool changedAfterLoad : {false, true}) {
-        SCOPED_TRACE(changedAfterLoad ? "the loaded game is changed" : "the loaded game stands as saved");
+    // 0: the loaded game stands as saved; 1: it is changed once continued; 2: its user record's treasure
+    // count is not the saved one when it is continued.
+    for (const int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        const bool changedAfterLoad = mode == 1;
+        // Each run uses a tonic on a member down to 10 HP.
+        member(1)->SetCurrentHp(10);
         std::vector<std::string> lines;
         std::vector<std::string> errors;
         game::Playthrough play(
@@ -326,8 +333,7 @@ TEST_F(PlaythroughStagesTest, TheSaveIsCheckedAgainstItsFileAndTheContinuedGameA
         ASSERT_TRUE(PlayUntil(play, battle + 2)) << fmt::format("{}", fmt::join(errors, "\n"));
         const std::string herbs = lines.back().substr(lines.back().find("items changed: "));
         EXPECT_EQ(herbs.rfind(fmt::format("items changed: {} {} -> {}; HP raised: character 2 {} -> {}",
-                                          "item 1", 5 - (changedAfterLoad ? 1 : 0),
-                                          4 - (changedAfterLoad ? 1 : 0), hp, hp + 30),
+                                          "item 1", 5 - mode, 4 - mode, hp, hp + 30),
                               0),
                   0u)
             << lines.back();
@@ -347,8 +353,21 @@ TEST_F(PlaythroughStagesTest, TheSaveIsCheckedAgainstItsFileAndTheContinuedGameA
         data->StartCoroutine(Load(loaded));
         ASSERT_TRUE(host.RunUntil([&] { return loaded; }, 600));
         ASSERT_FALSE(PlayUntil(play, battle + 5)) << "the load's own line tells that it happened";
+        if (mode == 2)
+            user.SetRuleCount(user.GetRuleCount() + 1);
         play.OnGameLine("[General] Load: slot 1 loaded; map 1 requested");
+        if (mode == 2) {
+            EXPECT_FALSE(PlayUntil(play, battle + 5));
+            EXPECT_EQ(errors,
+                      std::vector<std::string>{"kestrel: playthrough stopped: stage 11 of 12 (continue) "
+                                               "failed: once loaded, the user record counts 1 "
+                                               "treasures, saved with 0"});
+            continue;
+        }
         ASSERT_TRUE(PlayUntil(play, battle + 5));
+        EXPECT_NE(lines.back().find("; the user record's treasure count 0 (the flag counter's)"),
+                  std::string::npos)
+            << lines.back();
 
         if (changedAfterLoad)
             user.SetMoney(user.GetMoney() + 1);
@@ -357,10 +376,11 @@ TEST_F(PlaythroughStagesTest, TheSaveIsCheckedAgainstItsFileAndTheContinuedGameA
             ASSERT_TRUE(PlayUntil(play, battle + 6)) << fmt::format("{}", fmt::join(errors, "\n"));
             EXPECT_EQ(play.state(), game::Playthrough::State::Finished);
             EXPECT_NE(lines.back().find("as saved; party: character 1 "), std::string::npos) << lines.back();
-            EXPECT_NE(
-                lines.back().find("item 1 x4; the chest's map flag 20 off; the user data, 4 characters, the "
-                                  "script variables and the field location equal to the save"),
-                std::string::npos)
+            EXPECT_NE(lines.back().find(
+                          "item 1 x4; the chest's map flag 20 off; the user record's treasure count 0 "
+                          "(the flag counter's); the user data, 4 characters, the script variables "
+                          "and the field location equal to the save"),
+                      std::string::npos)
                 << lines.back();
             EXPECT_TRUE(errors.empty());
         } else {

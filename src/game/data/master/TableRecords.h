@@ -18,7 +18,10 @@ namespace game {
     }
 
 KESTREL_TABLE_RECORD(Table2Record, Table2, 1, 1, "int 0, text 0", "");
-KESTREL_TABLE_RECORD(Table3Record, Table3, 1, 1, "int 0, text 0", "");
+// The field events and map objects: text 0 the event's script name; a map object's flag number (int 1,
+// bank B), group kind (int 3, 1 or 2) and whether it is counted (int 4) for the flag counter.
+KESTREL_TABLE_RECORD(Table3Record, Table3, 5, 1, "int 0, text 0, int 1-4",
+                     "int 1 flagNumber, int 3 groupKind, int 4 counted");
 KESTREL_TABLE_RECORD(Table6Record, Table6, 3, 2, "int 0-1, text 0, int 2, text 1", "text 0 viewName");
 KESTREL_TABLE_RECORD(Table10Record, Table10, 3, 0, "int 0-2", "");
 KESTREL_TABLE_RECORD(Table11Record, Table11, 34, 1, "int 0-33, text 0", "int 14 abilityId, int 31 price");

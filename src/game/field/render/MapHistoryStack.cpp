@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "game/field/render/MapLinkPoint.h"
+
 namespace game {
 
 namespace {
@@ -77,6 +79,11 @@ void MapHistoryStack::Push(std::int32_t mapId, std::int32_t entityId) {
 void MapHistoryStack::PushEntry(const MapHistoryEntry& entry) {
     if (entries_ != nullptr)
         entries_->push_back(std::make_shared<MapHistoryEntry>(entry));
+}
+
+void MapHistoryStack::PushFrom(const MapLinkPoint& linkPoint) {
+    if (const std::optional<MapHistoryEntry> entry = linkPoint.ToHistoryEntry())
+        PushEntry(*entry);
 }
 
 MapHistoryStack::EntryPtr MapHistoryStack::Peek() const {

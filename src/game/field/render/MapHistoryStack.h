@@ -7,6 +7,8 @@
 
 namespace game {
 
+class MapLinkPoint;
+
 // One step of the map history: the map and the entity of the link point used, keyed "map-entity" (12-3).
 struct MapHistoryEntry {
     std::string entryKey;
@@ -30,6 +32,9 @@ public:
 
     void Push(std::int32_t mapId, std::int32_t entityId);
     void PushEntry(const MapHistoryEntry& entry);
+    // Appends the link point's history entry; nothing when it has none (no view, or a view without
+    // settings).
+    void PushFrom(const MapLinkPoint& linkPoint);
     // The top entry; null when empty.
     EntryPtr Peek() const;
     // Removes and answers the top entry; null when empty.

@@ -81,6 +81,7 @@ class MasterRecord;
 class FieldMoveManager;
 class MapCameraRig;
 class MapHistoryStack;
+class MapLinkPoint;
 class MapRecordIdLists;
 class MapViewLayer;
 struct MapViewData;
@@ -1313,18 +1314,14 @@ public:
         std::string key;
         std::int32_t value = 0;
     };
-    // A map-list entry of the current map: the key it matches.
-    struct MapListEntry {
-        std::string key;
-        bool Matches(const std::string& other) const { return key == other; }
-    };
-    // The current map's map-list entries (from its data; none so far).
-    std::vector<MapListEntry> mapListEntries;
-    // The map-list provider: the map history, the target map, the value, the current map and the entry.
-    std::function<void(MapHistoryStack&, std::int32_t, std::int32_t, std::int32_t, const MapListEntry&)>
+    // The current map's link points, its map-list entries (from its data; none so far).
+    std::vector<std::shared_ptr<MapLinkPoint>> mapListEntries;
+    // The map-list provider: the map history, the target map, the value, the current map and the link point;
+    // it pushes the point (MapHistoryStack::PushFrom) or pops the top entry.
+    std::function<void(MapHistoryStack&, std::int32_t, std::int32_t, std::int32_t, const MapLinkPoint&)>
         mapListProvider;
     // Nothing without the target's map or group row; a group of kind 0 clears the map history; otherwise the
-    // first entry of the current map matching the key goes to the map-list provider.
+    // first link point of the current map whose key is the argument's goes to the map-list provider.
     void ApplyMapListEntry(const MapListArgument& argument);
     // The current area's interactive object (its actor) used with the area state's pending request (taken),
     // the player then holding nothing; false without a pending request or an object.

@@ -15,6 +15,7 @@
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapLoader.h"
 #include "game/field/render/MapHistoryStack.h"
+#include "game/field/render/MapLinkPoint.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/CameraScript.h"
@@ -199,11 +200,11 @@ void FieldMapController::ApplyMapListEntry(const MapListArgument& argument) {
         return;
     }
     const FieldEntity* map = GetCurrentMap();
-    for (const MapListEntry& entry : mapListEntries)
-        if (entry.Matches(argument.key)) {
+    for (const std::shared_ptr<MapLinkPoint>& entry : mapListEntries)
+        if (entry != nullptr && entry->HasKey(argument.key)) {
             if (mapListProvider)
                 mapListProvider(*mapListState_, argument.targetMapId, argument.value,
-                                map != nullptr ? map->GetId() : 0, entry);
+                                map != nullptr ? map->GetId() : 0, *entry);
             return;
         }
 }

@@ -7,13 +7,13 @@
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/ProgressEntry.h"
+#include "game/state/field/FlagCounter.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/save/CollectionProgress.h"
 #include "game/state/save/ProgressRules.h"
 #include "game/state/save/SystemDataStore.h"
-#include "game/state/userdata/UserDataHooks.h"
 #include "game/state/userdata/UserDataManager.h"
 
 namespace game {
@@ -82,15 +82,15 @@ std::int32_t AchievementStateReader::ResolveValue(std::int32_t group, std::int32
 }
 
 std::int32_t AchievementStateReader::CountFlagsA() const {
-    return UserDataHooks::Current().countFlags(false);
+    return FlagCounter::CountKind1(false);
 }
 
 std::int32_t AchievementStateReader::CountFlagsB() const {
-    return UserDataHooks::Current().countFlags(false);
+    return FlagCounter::CountKind2(false);
 }
 
-bool AchievementStateReader::AllFlagged(const std::vector<std::int32_t>& /*ids*/) const {
-    return false;
+bool AchievementStateReader::AllFlagged(const std::vector<std::int32_t>& ids) const {
+    return FlagCounter::AllFlagsOn(ids);
 }
 
 std::int32_t AchievementStateReader::CountFlaggedGroups() const {

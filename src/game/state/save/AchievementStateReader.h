@@ -14,8 +14,8 @@ class MasterRecord;
 // capped level as the linked value, learn entries, job entries and the table of values), the user data's
 // lists and money earned, the threshold constants AchievementThreshold10, 11, 13 and 14, the collection
 // groups and the system record's flags. The mark, kind-19 and kind-20 tables are given by role (no table
-// of the sample takes these roles: each reads as empty without one). The field's flag tallies read the
-// user data's flag count until the field's counter answers them; AllFlagged answers false meanwhile.
+// of the sample takes these roles: each reads as empty without one). The flag tallies and AllFlagged
+// are the flag counter's over the map-object records (kinds 1 and 2, repeats counted once).
 class AchievementStateReader final : public AchievementStateSource {
 public:
     using TableRows = std::function<std::vector<const MasterRecord*>()>;

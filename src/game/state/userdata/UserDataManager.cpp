@@ -12,6 +12,7 @@
 #include "game/data/master/MapRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/state/field/FlagCounter.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/PartyFacade.h"
 #include "game/state/userdata/UserDataFields.h"
@@ -122,7 +123,7 @@ void UserDataManager::AddPlayTime() {
 }
 
 std::int32_t UserDataManager::RefreshRuleCount() {
-    record_.ruleCount = UserDataHooks::Current().countFlags(true);
+    record_.ruleCount = FlagCounter::CountKind1(true);
     return record_.ruleCount;
 }
 

@@ -111,7 +111,8 @@ public:
     void SetEscapeCount(std::int32_t value) { escapeCount_ = value; }
     std::int32_t GetMoneyEarnedTotal() const { return record_.moneyEarnedTotal; }
     void SetMoneyEarnedTotal(std::int32_t value) { record_.moneyEarnedTotal = value; }
-    // Asks the field's flag tally for its count, stores it as the rule count and answers it.
+    // The flag counter's count of the kind-1 map objects reached, repeats counted (FlagCounter::CountKind1),
+    // stored as the rule count and answered.
     std::int32_t RefreshRuleCount();
     // The store's derived values brought up to date after a warp (so far the rule count).
     void Refresh() { RefreshRuleCount(); }

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "game/data/master/MasterDataTestSupport.h"
 #include "game/state/script/ScriptVariables.h"
-#include "game/state/userdata/UserDataHooks.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "support/EngineTest.h"
 
@@ -53,17 +53,16 @@ TEST_F(MapFlagUtilTest, OnlyTheValueOneIsOn) {
     EXPECT_FALSE(MapFlagUtil::IsFlagOn(0, 7));
 }
 
-TEST_F(MapFlagUtilTest, SettingAFlagRecountsTheUserDataFlagTally) {
-    int flagsOn = 0;
-    game::UserDataHooks::Current().countFlags = [&](bool) {
-        flagsOn = 0;
-        for (int index = 0; index < 256; ++index)
-            flagsOn += ScriptVariables::Instance().Get(ScriptVariableKind::VFlagB0, index) == 1 ? 1 : 0;
-        return flagsOn;
-    };
+using MapFlagTallyTest = CopiedDataTest;
+
+TEST_F(MapFlagTallyTest, SettingAFlagRecountsTheUserDataFlagTally) {
+    // Two kind-1 map objects name flags 3 and 9; the one of flag 4 is kind 2 and not in the tally.
+    WriteTable("table03", "id,text0,flag,int02,kind,counted\n1,a,3,0,1,1\n2,b,9,0,1,1\n3,c,4,0,2,1\n");
+    ASSERT_TRUE(LoadAll());
     game::UserDataManager& user = game::UserDataManager::Instance();
     MapFlagUtil::SetFlag(0, 3, 1);
     MapFlagUtil::SetFlag(0, 9, 1);
+    MapFlagUtil::SetFlag(0, 4, 1);
     EXPECT_EQ(user.GetRuleCount(), 2);
     MapFlagUtil::SetFlag(0, 3, 0);
     EXPECT_EQ(user.GetRuleCount(), 1);

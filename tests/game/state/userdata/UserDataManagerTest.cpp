@@ -390,10 +390,22 @@ TEST_F(UserDataManagerTest, IdListsFieldObjectsAndTheRuleCount) {
     EXPECT_EQ(stored->GetMapValue(), 3);
     store().GetFieldObjectStates()[0]->SetMapValue(8);
     EXPECT_EQ(stored->GetMapValue(), 3) << "states are handed out as clones";
+}
 
-    game::UserDataHooks::Current().countFlags = [](bool repeats) { return repeats ? 6 : 1; };
-    EXPECT_EQ(store().RefreshRuleCount(), 6);
-    EXPECT_EQ(store().GetRuleCount(), 6);
+TEST_F(UserDataManagerTest, TheRuleCountIsTheFlagCountOfTheKindOneMapObjectsWithRepeats) {
+    // Two kind-1 records share flag 5, a third names 300, a kind-2 record names 7.
+    WriteTable("table03",
+               "id,text0,flag,int02,kind,counted\n"
+               "1,a,5,0,1,1\n2,b,5,0,1,1\n3,c,300,0,1,1\n4,d,7,0,2,1\n");
+    ASSERT_TRUE(LoadAll());
+    ASSERT_TRUE(data->IsLoaded()) << data->LoadError();
+    game::ScriptVariables& flags = game::ScriptVariables::Instance();
+    flags.Set(game::ScriptVariableKind::VFlagB0, 5, 1);
+    flags.Set(game::ScriptVariableKind::VFlagB0, 7, 1);
+    EXPECT_EQ(store().RefreshRuleCount(), 2);
+    flags.Set(game::ScriptVariableKind::VFlagB1, 44, 1);
+    EXPECT_EQ(store().RefreshRuleCount(), 3);
+    EXPECT_EQ(store().GetRuleCount(), 3);
 }
 
 TEST_F(UserDataManagerTest, ItemsAreBuiltFromTheirStoredRecords) {
