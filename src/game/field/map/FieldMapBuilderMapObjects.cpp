@@ -126,7 +126,8 @@ MapObjectComponent* FieldMapBuilder::BuildMapObjectKind(FieldEntity* map, Compon
         animated->Setup(std::move(appearance));
     }
     FieldObjectMember::Ensure(*actor);
-    MapObjectComponent* component = actor->gameObject()->AddComponent<MapObjectComponent>();
+    auto* component = actor->gameObject()->AddComponent<MapObjectActorComponent>();
+    component->actor = actor;
     component->record = record;
     component->touchable = record->touchable;
     component->touchableAgain = record->touchableAgain;

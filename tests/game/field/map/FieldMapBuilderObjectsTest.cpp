@@ -224,6 +224,10 @@ TEST_F(FieldMapBuilderObjectsTest, MapObjectActorKindsAreMadeWholeFromTheirRecor
     EXPECT_FALSE(actor->collider->isTrigger);
     EXPECT_EQ(actor->collider->size, eng::Vector2(30.0f, 46.0f));
     EXPECT_NE(actor->gameObject()->GetComponent<game::FieldObjectMember>(), nullptr);
+    // Released with its map, the component releases its actor.
+    actor->stepPermission = [](game::FieldActor&, const eng::Vector3&) { return true; };
+    built->Release();
+    EXPECT_FALSE(actor->stepPermission);
 
     // A sprite id whose picture the map's group has not loaded (appearance row 1 names "Gate"), and an
     // animated object that names no character group: errors naming them, nothing appended.
