@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/math/RandomGenerator.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
@@ -515,6 +516,7 @@ void Engine::RunFrame(double frameSeconds) {
         t.inFixedStep = true;
         RunStarts(true);
         RunUpdates(UpdateKind::Fixed);
+        Physics2D::StepTriggerContacts();
         RunHooks(Phase::Fixed);
         coroutines_->ResumeFixed();
         t.inFixedStep = false;

@@ -10,6 +10,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
@@ -30,6 +31,11 @@ LayerMatrix& Matrix() {
 // Every collider made under the engine, in creation order; the destroyed ones are dropped as casts meet them.
 struct ColliderRegistry {
     std::vector<Ref<Collider2D>> colliders;
+};
+
+// The contacts that held at the end of the last fixed step, as (first, second) in registration order.
+struct TriggerContactState {
+    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> touching;
 };
 
 void CheckLayer(int layer) {
@@ -438,6 +444,133 @@ std::vector<RaycastHit2D> Physics2D::BoxCastAll(const Vector2& origin, const Vec
     }
     SortByDistance(hits);
     return hits;
+}
+
+namespace {
+
+bool Usable(const Collider2D* collider) {
+    if (collider == nullptr || !collider->enabled() || !collider->gameObject()->activeInHierarchy())
+        return false;
+    const int layer = collider->gameObject()->layer();
+    return layer >= 0 && layer < Physics2D::kLayerCount;
+}
+
+// A collider as one fixed step sees it: its world box, taken once.
+struct ContactShape {
+    Ref<Collider2D> collider;
+    const PolygonCollider2D* polygon;
+    Vector2 min;
+    Vector2 max;
+};
+
+bool ShapesShareArea(const ContactShape& a, const ContactShape& b) {
+    if (!(a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y))
+        return false;
+    if (a.polygon == nullptr && b.polygon == nullptr)
+        return true;
+    if (a.polygon != nullptr && b.polygon != nullptr)
+        return false;
+    const PolygonCollider2D& polygon = a.polygon != nullptr ? *a.polygon : *b.polygon;
+    const ContactShape& box = a.polygon != nullptr ? b : a;
+    const PointD centre{(static_cast<double>(box.min.x) + box.max.x) * 0.5,
+                        (static_cast<double>(box.min.y) + box.max.y) * 0.5};
+    const PointD half{(static_cast<double>(box.max.x) - box.min.x) * 0.5,
+                      (static_cast<double>(box.max.y) - box.min.y) * 0.5};
+    return PolygonBoxEntry(ToDouble(polygon.GetWorldPoints()), centre, half, PointD{0.0, 0.0}, 0.0, false) >=
+           0.0;
+}
+
+bool InContact(const ContactShape& a, const ContactShape& b) {
+    if (!a.collider->isTrigger && !b.collider->isTrigger)
+        return false;
+    if (Physics2D::GetIgnoreLayerCollision(a.collider->gameObject()->layer(),
+                                           b.collider->gameObject()->layer()))
+        return false;
+    return ShapesShareArea(a, b);
+}
+
+enum class ContactCall { kEnter, kStay, kExit };
+
+// Tells the behaviours of the collider's object of the other collider; both must still be alive.
+void Tell(const Ref<Collider2D>& self, const Ref<Collider2D>& other, ContactCall call) {
+    if (!self || !other)
+        return;
+    std::vector<Ref<MonoBehaviour>> behaviours;
+    for (MonoBehaviour* behaviour : self->gameObject()->GetComponents<MonoBehaviour>())
+        behaviours.emplace_back(behaviour);
+    for (const Ref<MonoBehaviour>& behaviour : behaviours) {
+        if (!behaviour || !other)
+            continue;
+        MonoBehaviour* b = behaviour.get();
+        Collider2D* o = other.get();
+        Engine::Current().GuardCall([b, o, call] {
+            switch (call) {
+                case ContactCall::kEnter:
+                    b->OnTriggerEnter2D(o);
+                    break;
+                case ContactCall::kStay:
+                    b->OnTriggerStay2D(o);
+                    break;
+                case ContactCall::kExit:
+                    b->OnTriggerExit2D(o);
+                    break;
+            }
+        });
+    }
+}
+
+}  // namespace
+
+void Physics2D::StepTriggerContacts() {
+    std::vector<Ref<Collider2D>>& registered = Engine::Current().Service<ColliderRegistry>().colliders;
+    std::erase_if(registered, [](const Ref<Collider2D>& c) { return !c; });
+    std::vector<ContactShape> usable;
+    bool anyTrigger = false;
+    for (const Ref<Collider2D>& collider : registered) {
+        if (!Usable(collider.get()))
+            continue;
+        ContactShape shape{collider, dynamic_cast<const PolygonCollider2D*>(collider.get()), {}, {}};
+        collider->GetWorldBounds(shape.min, shape.max);
+        anyTrigger = anyTrigger || collider->isTrigger;
+        usable.push_back(std::move(shape));
+    }
+    using Pair = std::pair<Ref<Collider2D>, Ref<Collider2D>>;
+    std::vector<Pair> now;
+    // Only pairs with a trigger count: each trigger against every other collider, a pair of two triggers
+    // once; kept as (earlier, later) in registration order.
+    for (std::size_t i = 0; anyTrigger && i < usable.size(); ++i) {
+        if (!usable[i].collider->isTrigger)
+            continue;
+        for (std::size_t j = 0; j < usable.size(); ++j) {
+            if (j == i || (j < i && usable[j].collider->isTrigger))
+                continue;
+            if (InContact(usable[i], usable[j]))
+                now.emplace_back(usable[std::min(i, j)].collider, usable[std::max(i, j)].collider);
+        }
+    }
+
+    TriggerContactState& state = Engine::Current().Service<TriggerContactState>();
+    std::vector<Pair> before;
+    before.swap(state.touching);
+    const auto same = [](const Pair& x, const Pair& y) {
+        return x.first.get() == y.first.get() && x.second.get() == y.second.get();
+    };
+    for (const Pair& old : before) {
+        const bool lasts = old.first && old.second &&
+                           std::any_of(now.begin(), now.end(), [&](const Pair& p) { return same(p, old); });
+        if (lasts)
+            continue;
+        Tell(old.first, old.second, ContactCall::kExit);
+        Tell(old.second, old.first, ContactCall::kExit);
+    }
+    for (const Pair& pair : now) {
+        const bool held = std::any_of(before.begin(), before.end(),
+                                      [&](const Pair& p) { return p.first && p.second && same(p, pair); });
+        const ContactCall call = held ? ContactCall::kStay : ContactCall::kEnter;
+        Tell(pair.first, pair.second, call);
+        Tell(pair.second, pair.first, call);
+    }
+    state.touching = std::move(now);
 }
 
 }  // namespace eng

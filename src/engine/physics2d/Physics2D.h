@@ -38,6 +38,16 @@ public:
     static std::vector<RaycastHit2D> BoxCastAll(const Vector2& origin, const Vector2& size, float angle,
                                                 const Vector2& direction, float distance = kInfinity,
                                                 std::int32_t layerMask = -1);
+
+    // The trigger contacts of one fixed step (the engine calls it after the fixed updates): every pair of
+    // enabled colliders on active objects, at least one a trigger, whose layers collide and whose shapes
+    // share some area (touching edges do not count; a polygon meets a box by its outline, two polygons never
+    // meet) is a contact. A new contact calls OnTriggerEnter2D on the behaviours of both objects (each
+    // hears the other collider), a lasting one OnTriggerStay2D, and one that ended (apart, a collider or its
+    // object switched off, or its layers made to ignore each other) OnTriggerExit2D. A side that was
+    // destroyed hears nothing and is not named to the other. Callbacks may move, switch off or destroy
+    // colliders: that shows in the next step.
+    static void StepTriggerContacts();
 };
 
 }  // namespace eng

@@ -91,6 +91,7 @@
 #include "game/ui/managers/SaveViewHostB.h"
 #include "game/ui/managers/SceneUiManager.h"
 #include "game/ui/managers/SceneUiSingleton.h"
+#include "game/ui/managers/ScreenViewFitter.h"
 #include "game/ui/managers/SelectionLauncher.h"
 #include "game/ui/managers/TextInputService.h"
 #include "game/ui/managers/TextPanelOverlay.h"
@@ -239,12 +240,28 @@ void AddPromptLabel(eng::GameObject* canvas) {
 }
 
 // The UI scene: its root, its two canvases and the placeholder that stands in for the managers.
+// The picture the screen manager composes the game screen into, fitted to the screen: its fitter wakes with
+// the UI scene, after start-up, and hands the screen manager and the screen effects its material.
+void AddGameScreen(eng::GameObject* canvas) {
+    eng::GameObject* screen = CreateChild(canvas, BootScenes::kGameScreenName, true);
+    screen->SetActive(false);
+    auto* fitter = screen->AddComponent<ScreenViewFitter>();
+    auto* image = screen->AddComponent<eng::Image>();
+    image->set_material(eng::Material::Create("UI/Screen", BootScenes::kGameScreenName));
+    fitter->screenGraphic = image;
+    fitter->registeredView = image;
+    fitter->sourceRect = canvas->GetComponent<eng::RectTransform>();
+    fitter->targetRect = screen->GetComponent<eng::RectTransform>();
+    screen->SetActive(true);
+}
+
 void BuildUiScene(eng::GameObject* root) {
     RegisterChoicePanels();
     auto* scene = root->AddComponent<UiSceneRoot>();
     scene->canvasA = CreateChild(root, "UiCanvasA", true)->AddComponent<eng::Canvas>();
     scene->canvasB = CreateChild(root, "UiCanvasB", true)->AddComponent<eng::Canvas>();
     scene->placeholder = CreateChild(root, "ManagersPlaceholder", false)->transform();
+    AddGameScreen(scene->canvasA->gameObject());
 }
 // The title scene of the loading set: its root, its three canvases and the anchor the title menu goes under.
 void BuildTitleScene(eng::GameObject* root) {

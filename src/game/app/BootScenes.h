@@ -18,6 +18,8 @@ public:
     static constexpr const char* kFirstScene = "Boot";
     // The standalone start's scene: the managers UI screens need and the StandaloneBoot entry.
     static constexpr const char* kStandaloneScene = "Standalone";
+    // The UI scene's game screen: the picture the screen manager composes, with its screen view fitter.
+    static constexpr const char* kGameScreenName = "GameScreen";
     // The camera entries of the first scene's camera manager.
     static constexpr int kCameraCount = 27;
     // The sound engine's configuration, which the first scene's sound object holds.

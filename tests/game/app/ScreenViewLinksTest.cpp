@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "game/app/BootScenes.h"
 #include "game/app/BootTestSupport.h"
 #include "game/core/ScreenEffect.h"
 #include "game/core/ScreenViewRegistry.h"
@@ -17,16 +18,19 @@ namespace {
 
 class ScreenViewLinksTest : public EngineTest {};
 
-TEST_F(ScreenViewLinksTest, AWakingFitterGivesTheScreenManagerItsMaterialCopyAndRegistersItsView) {
+// The UI scene wakes after start-up has linked the screen view to the screen manager: its game screen's
+// fitter hands over its material as the game starts, with nothing put together by the test.
+TEST_F(ScreenViewLinksTest, TheGameScreenGivesTheScreenManagerItsMaterialCopyAndRegistersItsView) {
     boot_test::Boot(host);
-    ASSERT_TRUE(host.RunUntil([] { return boot_test::DataReady(); }, 1200));
-    eng::GameObject* object = eng::GameObject::CreateUI("ScreenView");
-    object->SetActive(false);
-    auto* fitter = object->AddComponent<game::ScreenViewFitter>();
-    fitter->screenGraphic = object->AddComponent<eng::Image>();
-    fitter->screenGraphic->set_material(eng::Material::Create("UI/Screen", "ScreenView"));
-    fitter->registeredView = fitter->screenGraphic.get();
-    object->SetActive(true);
+    ASSERT_TRUE(host.RunUntil(
+        [] {
+            return boot_test::DataReady() &&
+                   eng::GameObject::Find(game::BootScenes::kGameScreenName) != nullptr;
+        },
+        1200));
+    eng::GameObject* screen = eng::GameObject::Find(game::BootScenes::kGameScreenName);
+    auto* fitter = screen->GetComponent<game::ScreenViewFitter>();
+    ASSERT_NE(fitter, nullptr);
 
     eng::Material* copy = fitter->screenGraphic->material();
     game::ScreenManager& screens = game::ScreenManager::Instance();
@@ -35,11 +39,13 @@ TEST_F(ScreenViewLinksTest, AWakingFitterGivesTheScreenManagerItsMaterialCopyAnd
     EXPECT_EQ(copy->GetTexture(game::ScreenEffect::Ids().secondTexture), screens.GetLayerTexture(0))
         << "layer 0 bound to the copy";
     EXPECT_TRUE(game::ScreenViewRegistry::Instance().Contains(fitter->screenGraphic.get()));
+    const std::size_t registered = game::ScreenViewRegistry::Instance().Count();
     game::ScreenViewRegistry::Instance().Register(fitter->screenGraphic.get());
-    EXPECT_EQ(game::ScreenViewRegistry::Instance().Count(), 1u) << "registered once";
-    eng::Object::Destroy(object);
+    EXPECT_EQ(game::ScreenViewRegistry::Instance().Count(), registered) << "registered once";
+    eng::Object::Destroy(screen);
     host.RunFrames(1);
-    EXPECT_EQ(game::ScreenViewRegistry::Instance().Count(), 0u) << "a destroyed view is passed over";
+    EXPECT_EQ(game::ScreenViewRegistry::Instance().Count(), registered - 1)
+        << "a destroyed view is passed over";
 }
 
 }  // namespace

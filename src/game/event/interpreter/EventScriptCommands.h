@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "game/event/interpreter/EventCommandFunc.h"
+#include "game/event/interpreter/ScriptCommandTable.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ namespace game {
 // start-up; it is never a dispatch table: only handlers that call one of its entries by name read it.
 class EventScriptCommands {
 public:
-    using CommandTable = std::unordered_map<std::string, EventCommandFunc>;
+    using CommandTable = ScriptCommandTable;
 
     // Built once, family by family in a fixed order (event/commands/MainCommandTable.cpp); a name registered
     // twice is an InvalidOperationException of the build.

@@ -12,8 +12,9 @@ EventScriptContext::EventScriptContext() {
 }
 
 std::optional<std::int32_t> EventScriptContext::Execute() {
-    return Dispatch(
-        {&BaseScriptCommands::Table(), &FlowScriptCommands::Table(), &EventScriptCommands::Table()});
+    static const DispatchTables tables{&BaseScriptCommands::Table(), &FlowScriptCommands::Table(),
+                                       &EventScriptCommands::Table()};
+    return Dispatch(tables);
 }
 
 void EventScriptContext::ResetRuntime() {

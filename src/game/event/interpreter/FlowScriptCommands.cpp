@@ -64,6 +64,37 @@ EventScriptContext& MainContext(ScriptContext& context, const char* command) {
     return *main;
 }
 
+// The numbers the flow commands keep with their text operands (ScriptOperands::TextCode): a variable kind,
+// a kind or the literal marker, an operator. A text that names none keeps kUnknown, and reading it goes the
+// way of the name again, which raises the error naming it.
+constexpr std::uint8_t kKindTexts = 1;
+constexpr std::uint8_t kKindOrLiteralTexts = 2;
+constexpr std::uint8_t kOperatorTexts = 3;
+constexpr std::uint8_t kUnknown = 0xFF;
+constexpr std::uint8_t kLiteralCode = 0xFE;
+
+std::uint8_t KindCode(const std::string& text) {
+    const std::optional<ScriptVariableKind> kind = ScriptVariables::FindKind(text);
+    return kind ? static_cast<std::uint8_t>(*kind) : kUnknown;
+}
+
+std::int32_t ReadVariable(const ScriptVariables& variables, const ScriptOperands& operands, std::size_t text,
+                          std::int32_t index) {
+    const std::uint8_t code = operands.TextCode(text, kKindTexts, &KindCode);
+    if (code == kUnknown)
+        return variables.GetByName(operands.Text(text), index);
+    return variables.Get(static_cast<ScriptVariableKind>(code), index);
+}
+
+void WriteVariable(ScriptVariables& variables, const ScriptOperands& operands, std::size_t text,
+                   std::int32_t index, std::int32_t value) {
+    const std::uint8_t code = operands.TextCode(text, kKindTexts, &KindCode);
+    if (code == kUnknown)
+        variables.SetByName(operands.Text(text), index, value);
+    else
+        variables.Set(static_cast<ScriptVariableKind>(code), index, value);
+}
+
 }  // namespace
 
 EventScriptCommands::CommandTable& FlowScriptCommands::Table() {
@@ -113,11 +144,23 @@ std::int32_t FlowScriptCommands::EvaluateByName(std::int32_t lhs, std::int32_t r
 std::int32_t FlowScriptCommands::Evaluate(const ScriptContext& context) {
     const ScriptOperands& operands = context.GetInstructionOperands();
     const ScriptVariables& variables = ScriptVariables::Instance();
-    const std::int32_t lhs = variables.GetByName(operands.Text(0), operands.Int(0));
-    const std::string& rhsKind = operands.Text(2);
-    const std::int32_t rhs =
-        rhsKind == kLiteral ? operands.Int(1) : variables.GetByName(rhsKind, operands.Int(1));
-    return EvaluateByName(lhs, rhs, operands.Text(1));
+    const std::int32_t lhs = ReadVariable(variables, operands, 0, operands.Int(0));
+    const std::uint8_t rhsCode = operands.TextCode(2, kKindOrLiteralTexts, [](const std::string& text) {
+        return text == kLiteral ? kLiteralCode : KindCode(text);
+    });
+    const std::int32_t rhs = rhsCode == kLiteralCode ? operands.Int(1)
+                             : rhsCode == kUnknown
+                                 ? variables.GetByName(operands.Text(2), operands.Int(1))
+                                 : variables.Get(static_cast<ScriptVariableKind>(rhsCode), operands.Int(1));
+    const std::uint8_t op = operands.TextCode(1, kOperatorTexts, [](const std::string& text) {
+        for (std::size_t n = 0; n < kOperatorNames.size(); ++n)
+            if (StringUtil::IsSameName(kOperatorNames[n], text))
+                return static_cast<std::uint8_t>(n);
+        return kUnknown;
+    });
+    if (op == kUnknown)
+        return EvaluateByName(lhs, rhs, operands.Text(1));
+    return Operators()[op](lhs, rhs);
 }
 
 void FlowScriptCommands::JumpTo(ScriptContext& context, std::int32_t target) {
@@ -130,7 +173,7 @@ std::int32_t FlowScriptCommands::Calculate(ScriptContext& context) {
     return GuardScriptCommand(context, "Calculate", [&context] {
         const std::int32_t result = Evaluate(context);
         const ScriptOperands& operands = context.GetInstructionOperands();
-        ScriptVariables::Instance().SetByName(operands.Text(0), operands.Int(0), result);
+        WriteVariable(ScriptVariables::Instance(), operands, 0, operands.Int(0), result);
         return 0;
     });
 }
@@ -172,7 +215,7 @@ std::int32_t FlowScriptCommands::Return(ScriptContext& context) {
 std::int32_t FlowScriptCommands::SetFlag(ScriptContext& context) {
     return GuardScriptCommand(context, "SetFlag", [&context] {
         const ScriptOperands& operands = context.GetInstructionOperands();
-        ScriptVariables::Instance().SetByName(operands.Text(0), operands.Int(0), 1);
+        WriteVariable(ScriptVariables::Instance(), operands, 0, operands.Int(0), 1);
         return 0;
     });
 }
@@ -180,7 +223,7 @@ std::int32_t FlowScriptCommands::SetFlag(ScriptContext& context) {
 std::int32_t FlowScriptCommands::ClearFlag(ScriptContext& context) {
     return GuardScriptCommand(context, "ClearFlag", [&context] {
         const ScriptOperands& operands = context.GetInstructionOperands();
-        ScriptVariables::Instance().SetByName(operands.Text(0), operands.Int(0), 0);
+        WriteVariable(ScriptVariables::Instance(), operands, 0, operands.Int(0), 0);
         return 0;
     });
 }
@@ -189,8 +232,8 @@ std::int32_t FlowScriptCommands::ToggleVariable(ScriptContext& context) {
     return GuardScriptCommand(context, "ToggleVariable", [&context] {
         const ScriptOperands& operands = context.GetInstructionOperands();
         ScriptVariables& variables = ScriptVariables::Instance();
-        const std::int32_t value = variables.GetByName(operands.Text(0), operands.Int(0));
-        variables.SetByName(operands.Text(0), operands.Int(0), value == 0 ? 1 : 0);
+        const std::int32_t value = ReadVariable(variables, operands, 0, operands.Int(0));
+        WriteVariable(variables, operands, 0, operands.Int(0), value == 0 ? 1 : 0);
         return 0;
     });
 }

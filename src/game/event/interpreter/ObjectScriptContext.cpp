@@ -17,7 +17,8 @@ void ObjectScriptContext::Resume() {
 }
 
 std::optional<std::int32_t> ObjectScriptContext::Execute() {
-    return Dispatch({&BaseScriptCommands::Table(), &ObjectScriptCommands::Table()});
+    static const DispatchTables tables{&BaseScriptCommands::Table(), &ObjectScriptCommands::Table()};
+    return Dispatch(tables);
 }
 
 void ObjectScriptContext::ResetRuntime() {

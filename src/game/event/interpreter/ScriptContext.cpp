@@ -33,7 +33,8 @@ void ScriptContext::Clear(bool /*error*/) {
 }
 
 std::optional<std::int32_t> ScriptContext::Execute() {
-    return Dispatch({&BaseScriptCommands::Table()});
+    static const DispatchTables tables{&BaseScriptCommands::Table()};
+    return Dispatch(tables);
 }
 
 void ScriptContext::ResetRuntime() {
@@ -48,13 +49,29 @@ void ScriptContext::ResetRuntime() {
     Registers.Clear();
 }
 
-std::optional<std::int32_t> ScriptContext::Dispatch(
+ScriptContext::DispatchTables::DispatchTables(
     std::initializer_list<const EventScriptCommands::CommandTable*> tables) {
-    const std::string& name = Current->Command;
+    if (tables.size() > tables_.size())
+        throw eng::ArgumentException(fmt::format(
+            "A context looks its commands up in at most {} tables, not {}", tables_.size(), tables.size()));
+    for (const EventScriptCommands::CommandTable* table : tables)
+        tables_[count_++] = table;
+}
+
+std::optional<std::int32_t> ScriptContext::Dispatch(const DispatchTables& tables) {
+    // An instruction runs many times and the tables do not change once built: the handler found the first
+    // time serves while the tables' epoch stands.
+    ScriptInstruction::KeptHandler& kept = Current->Kept;
+    const std::uint64_t epoch = ScriptCommandTable::Epoch();
+    if (kept.tables == &tables && kept.epoch == epoch)
+        return kept.handler(*this);
+    const HashedCommandName name(Current->Command);
     for (const EventScriptCommands::CommandTable* table : tables) {
         const auto found = table->find(name);
-        if (found != table->end())
+        if (found != table->end()) {
+            kept = {&tables, found->second, epoch};
             return found->second(*this);
+        }
     }
     return std::nullopt;
 }
@@ -63,6 +80,9 @@ std::int64_t ScriptContext::Run(std::int64_t stepCounter) {
     State.SetValue(ScriptRunStateValue::kRunning);
     std::int32_t result = 0;
     std::int64_t steps = 0;
+    // The fixed clock stands still while the contexts run (it moves between frames): every step of this
+    // run starts and ends at the same time.
+    const double now = FixedNow();
     while (result == 0) {
         if (++steps > kMaxStepsPerFrame)
             throw ScriptException(fmt::format(
@@ -79,7 +99,7 @@ std::int64_t ScriptContext::Run(std::int64_t stepCounter) {
         }
         ++stepCounter;
         Timing.Step = stepCounter;
-        Timing.StartTime = FixedNow();
+        Timing.StartTime = now;
         Timing.EndTime = 0.0;
         Timing.Elapsed = 0.0;
 
@@ -87,7 +107,7 @@ std::int64_t ScriptContext::Run(std::int64_t stepCounter) {
         if (!answer)
             ThrowNoHandler();
         result = *answer;
-        Timing.EndTime = FixedNow();
+        Timing.EndTime = now;
         Timing.Elapsed = Timing.EndTime - Timing.StartTime;
         // A command that stopped its own context (its owner stopped every script) leaves it stopped; one that
         // loaded a new program into it (a called event) hands over to that program from the next frame.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,9 +102,21 @@ public:
     ScriptRegisters Registers;
 
 protected:
+    // The tables a kind of context looks its commands up in, in order. Each kind keeps one for good (a
+    // function's static): the instructions keep the handler they found for that object.
+    class DispatchTables {
+    public:
+        DispatchTables(std::initializer_list<const EventScriptCommands::CommandTable*> tables);
+        const EventScriptCommands::CommandTable* const* begin() const { return tables_.data(); }
+        const EventScriptCommands::CommandTable* const* end() const { return tables_.data() + count_; }
+
+    private:
+        std::array<const EventScriptCommands::CommandTable*, 4> tables_{};
+        std::size_t count_ = 0;
+    };
+
     // The first table in `tables` holding the current command's name runs it.
-    std::optional<std::int32_t> Dispatch(
-        std::initializer_list<const EventScriptCommands::CommandTable*> tables);
+    std::optional<std::int32_t> Dispatch(const DispatchTables& tables);
 
     std::shared_ptr<const ScriptInstructionList> Program;
     const ScriptInstruction* Current = nullptr;

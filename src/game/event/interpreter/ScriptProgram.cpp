@@ -23,11 +23,9 @@ FIELDS(ScriptFile, Options, Title, LocalNames, LocalValues, Instructions, Extra)
 
 }  // namespace
 
-std::size_t ScriptOperands::Checked(std::size_t n, std::size_t count, const char* kind) {
-    if (n >= count)
-        throw eng::IndexOutOfRangeException(
-            fmt::format("The instruction has no {} operand {}; it has {}", kind, n, count));
-    return n;
+void ScriptOperands::ThrowMissing(std::size_t n, std::size_t count, const char* kind) {
+    throw eng::IndexOutOfRangeException(
+        fmt::format("The instruction has no {} operand {}; it has {}", kind, n, count));
 }
 
 bool ScriptOptions::IsOn(int number) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/json/JsonMapping.h"
+#include "game/event/interpreter/EventCommandFunc.h"
 #include "game/event/interpreter/ScriptClipList.h"
 
 namespace game {
@@ -31,12 +33,47 @@ struct ScriptOperands {
     std::vector<double> Floats;
     std::vector<std::string> Texts;
 
-    std::int32_t Int(std::size_t n) const { return Ints[Checked(n, Ints.size(), "integer")]; }
-    double Float(std::size_t n) const { return Floats[Checked(n, Floats.size(), "float")]; }
-    const std::string& Text(std::size_t n) const { return Texts[Checked(n, Texts.size(), "text")]; }
+    std::int32_t Int(std::size_t n) const {
+        if (n >= Ints.size()) [[unlikely]]
+            ThrowMissing(n, Ints.size(), "integer");
+        return Ints[n];
+    }
+    double Float(std::size_t n) const {
+        if (n >= Floats.size()) [[unlikely]]
+            ThrowMissing(n, Floats.size(), "float");
+        return Floats[n];
+    }
+    const std::string& Text(std::size_t n) const {
+        if (n >= Texts.size()) [[unlikely]]
+            ThrowMissing(n, Texts.size(), "text");
+        return Texts[n];
+    }
+
+    // A small number a command works out from text operand n (a variable kind, an operator), kept with the
+    // instruction after its first run: the texts never change once parsed, and a script runs the same
+    // instruction many times. `table` (1 to 255) names the derivation, so a text read two ways is worked
+    // out for each; `resolve` maps the text to its number. Only the first kCodedTexts texts are kept; the
+    // others are worked out each time.
+    template <class Resolve>
+    std::uint8_t TextCode(std::size_t n, std::uint8_t table, Resolve&& resolve) const {
+        if (n < kCodedTexts && codes_[n].table == table)
+            return codes_[n].code;
+        const std::uint8_t code = resolve(Text(n));
+        if (n < kCodedTexts)
+            codes_[n] = {table, code};
+        return code;
+    }
 
 private:
-    static std::size_t Checked(std::size_t n, std::size_t count, const char* kind);
+    static constexpr std::size_t kCodedTexts = 4;
+    struct Code {
+        std::uint8_t table = 0;
+        std::uint8_t code = 0;
+    };
+
+    [[noreturn]] static void ThrowMissing(std::size_t n, std::size_t count, const char* kind);
+    // Main thread only, as the scripts that read it.
+    mutable std::array<Code, kCodedTexts> codes_{};
 };
 
 // One instruction: the command's name (looked up case-sensitively in the context's tables), its arguments
@@ -47,6 +84,15 @@ struct ScriptInstruction {
     std::string Command;
     ScriptOperands Operands;
     std::int32_t ContextKind = 0;
+
+    // The handler a context's dispatch found for the command, kept with the dispatch's tables and the
+    // tables' epoch (ScriptCommandTable::Epoch): valid while neither has changed. Main thread only.
+    struct KeptHandler {
+        const void* tables = nullptr;
+        EventCommandFunc handler = nullptr;
+        std::uint64_t epoch = 0;
+    };
+    mutable KeptHandler Kept;
 };
 
 using ScriptInstructionList = std::vector<ScriptInstruction>;

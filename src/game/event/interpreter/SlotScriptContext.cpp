@@ -10,7 +10,8 @@ void SlotScriptContext::Resume() {
 }
 
 std::optional<std::int32_t> SlotScriptContext::Execute() {
-    return Dispatch({&BaseScriptCommands::Table(), &SlotScriptCommands::Table()});
+    static const DispatchTables tables{&BaseScriptCommands::Table(), &SlotScriptCommands::Table()};
+    return Dispatch(tables);
 }
 
 }  // namespace game

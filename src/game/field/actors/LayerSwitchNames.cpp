@@ -1,12 +1,12 @@
 #include "game/field/actors/LayerSwitchNames.h"
 
 #include "engine/core/Errors.h"
+#include "game/field/util/FieldConstants.h"
 
 namespace game {
 
 const std::map<std::string, std::int32_t>& LayerSwitchNames::Modes() {
-    static const std::map<std::string, std::int32_t> modes = {{"front", 0}, {"back", 1}, {"notice", 2}};
-    return modes;
+    return FieldConstants::LayerCommandTable();
 }
 
 std::int32_t LayerSwitchNames::Get(const std::string& name) {

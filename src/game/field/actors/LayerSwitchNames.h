@@ -6,8 +6,8 @@
 
 namespace game {
 
-// The modes a layer switch is chosen by: "front" (sorting layer 9), "back" (sorting layer 10) and "notice" (a
-// message instead of a move).
+// The modes a layer switch is chosen by: the layer command names of FieldConstants::LayerCommandTable,
+// "front" (sorting layer 9), "back" (sorting layer 10) and "notice" (a message instead of a move).
 class LayerSwitchNames {
 public:
     LayerSwitchNames() = delete;

@@ -247,6 +247,21 @@ public:
                                            const std::shared_ptr<MapObjectDef>& record,
                                            eng::GameObject* parent, const MapObjectLayer* layer);
     static eng::Sprite* ResolveMapObjectSprite(const FieldEntity* map, const MovingActorData& data);
+    // The trigger, layer gate and tile area kinds by their object type (FieldMapBuilderAreas.cpp).
+    static constexpr std::int32_t kChanceTriggerType = 40;
+    static constexpr std::int32_t kContactTriggerType = 41;
+    static constexpr std::int32_t kOffsetZoneType = 42;
+    static constexpr std::int32_t kLayerGateType = 43;
+    static constexpr std::int32_t kCharacterTriggerType = 44;
+    static constexpr std::int32_t kPlainTriggerType = 45;
+    static constexpr std::int32_t kSecondaryTriggerType = 46;
+    static constexpr std::int32_t kTileAreaType = 47;
+    // Builds the object of a trigger, layer gate or tile area type under the parent from its record (a tile
+    // area links its partner among the actors of the components built so far); false, and nothing made,
+    // for another type. A record its actor refuses fails the build with the actor's error.
+    bool BuildAreaObject(const FieldEntity* map, const ComponentList& components,
+                         const std::shared_ptr<MapObjectDef>& record, eng::GameObject* parent,
+                         const MapObjectLayer& layer);
     // The objects every map has, under the holder; the common characters share one material.
     ComponentList BuildCommonObjects();
     eng::Material* GetCommonCharacterMaterial() const { return commonMaterial_.get(); }

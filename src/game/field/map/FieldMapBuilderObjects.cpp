@@ -121,8 +121,11 @@ MapObjectComponent* FieldMapBuilder::BuildObjects(FieldEntity* map, ComponentLis
     if (MapObjectComponent* built = BuildMapObjectKind(map, components, record, parent, layer))
         return built;
     const Recipe* recipe = RecipeOf(record->type);
-    if (recipe == nullptr)
+    if (recipe == nullptr) {
+        if (parent != nullptr && layer != nullptr)
+            BuildAreaObject(map, components, record, parent, *layer);
         return nullptr;
+    }
     if (parent == nullptr || layer == nullptr)
         throw eng::ArgumentNullException(fmt::format(
             "FieldMapBuilder: a map object of type {} needs a parent and its layer", record->type));

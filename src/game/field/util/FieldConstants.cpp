@@ -31,6 +31,12 @@ const std::map<std::string, std::int32_t>& FieldConstants::LayerNameIndex() {
     return index;
 }
 
+const std::map<std::string, std::int32_t>& FieldConstants::LayerCommandTable() {
+    static const std::map<std::string, std::int32_t> table = {
+        {kLayerCommandFront, 0}, {kLayerCommandBack, 1}, {kLayerCommandNotice, 2}};
+    return table;
+}
+
 const std::array<std::string, 3>& FieldConstants::MarkerStrings() {
     static const std::array<std::string, 3> markers{"collision", "remap", "variable"};
     return markers;

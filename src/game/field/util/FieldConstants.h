@@ -57,6 +57,12 @@ public:
     // Four further accepted layer names → 0, 1, 2, 3 (layers 9 to 12).
     static const std::map<std::string, std::int32_t>& LayerNameIndex();
     static const std::array<std::string, 3>& MarkerStrings();
+    // The layer command names of map and script data: "front" puts an object on layer 9, "back" on layer 10
+    // (each at its layer's depth), "notice" shows a message instead. LayerCommandTable maps them to 0, 1, 2.
+    static constexpr const char* kLayerCommandFront = "front";
+    static constexpr const char* kLayerCommandBack = "back";
+    static constexpr const char* kLayerCommandNotice = "notice";
+    static const std::map<std::string, std::int32_t>& LayerCommandTable();
 
     // (0, -1, 0), (-1, 0, 0), (1, 0, 0), (0, 1, 0), the four diagonals, (0, 0, 1), (0, 0, -1).
     static const std::array<eng::Vector3, 10>& TenDirections();

@@ -703,6 +703,9 @@ public:
     void InvokeOnObject(std::int32_t objectId, const std::function<void(FieldActor&)>& action);
     // The switches whose flag is on are activated with their linked object; then every map view refreshes.
     void WireObjectKinds(const std::vector<eng::Ref<eng::Component>>& objects);
+    // The current map's layer gates fire their record's field event through the event host (an empty
+    // event name fires nothing); done at map entry (FieldMapControllerGates.cpp).
+    void WireLayerGates();
     // The map objects with an open flag (gates): hidden while their flag is set, shown while it is clear. A
     // flag the script variables reject is one error line naming the object; that gate stays shut.
     void RefreshFlagGates();

@@ -122,6 +122,7 @@ bool FieldMapController::EnterMap() {
     PrepareMapEntry();
     SetUpMap();
     WireObjectKinds(mapObjects_);
+    WireLayerGates();
     if (const FieldEntity* map = GetCurrentMap())
         PlaceMapActors(map->GetId());
     const std::vector<eng::Ref<eng::Component>> fieldActors = GetRegisteredFieldActors();

@@ -42,11 +42,15 @@ std::string ScriptVariableKindName(ScriptVariableKind kind) {
     return std::to_string(number);
 }
 
-ScriptVariables& ScriptVariables::Instance() {
+ScriptVariables& ScriptVariables::Create() {
     static std::unique_ptr<ScriptVariables> instance;
-    ENG_REGISTER_STATIC_RESET([] { instance.reset(); });
+    ENG_REGISTER_STATIC_RESET([] {
+        instance.reset();
+        current_ = nullptr;
+    });
     if (!instance)
         instance = std::make_unique<ScriptVariables>();
+    current_ = instance.get();
     return *instance;
 }
 
@@ -81,6 +85,33 @@ const std::int32_t& ScriptVariables::Element(ScriptVariableKind kind, std::int32
     return const_cast<ScriptVariables*>(this)->Element(kind, index, operation);
 }
 
+namespace {
+// The errors of an element look-up, out of the way of the look-up itself, which every variable command runs.
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] void ThrowNoLocals(const char* operation) {
+    throw ScriptException(fmt::format("{}: no event has loaded local variables", operation));
+}
+
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] void ThrowNotAnElement(ScriptVariableKind kind,
+                                                                    std::int32_t index) {
+    throw ScriptException(fmt::format("{} {} [{}]", kUnknownKind, KindNumber(kind), index));
+}
+
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] void ThrowOutside(ScriptVariables::IntArray& values,
+                                                               ScriptVariableKind kind, std::int32_t index,
+                                                               const char* operation) {
+    try {
+        At(values, index);
+    } catch (const eng::IndexOutOfRangeException& e) {
+        if (std::string(operation) == "Get")
+            throw ScriptException(fmt::format("Script variable {} [{}] cannot be read: {}. Check the script.",
+                                              ScriptVariableKindName(kind), index, e.what()));
+        throw ScriptException(fmt::format("Script variable {} [{}] cannot be written: {}. Check the script.",
+                                          ScriptVariableKindName(kind), index, e.what()));
+    }
+    throw eng::InvalidOperationException("a script variable's index was both outside and inside its array");
+}
+}  // namespace
+
 std::int32_t& ScriptVariables::Element(ScriptVariableKind kind, std::int32_t index, const char* operation) {
     IntArray* values = nullptr;
     switch (kind) {
@@ -96,21 +127,15 @@ std::int32_t& ScriptVariables::Element(ScriptVariableKind kind, std::int32_t ind
         case ScriptVariableKind::VLocal:
             // The locals are an event's own: reading them outside an event is a script error, not a crash.
             if (!Locals)
-                throw ScriptException(fmt::format("{}: no event has loaded local variables", operation));
+                ThrowNoLocals(operation);
             values = Locals.get();
             break;
         default:
-            throw ScriptException(fmt::format("{} {} [{}]", kUnknownKind, KindNumber(kind), index));
+            ThrowNotAnElement(kind, index);
     }
-    try {
-        return At(*values, index);
-    } catch (const eng::IndexOutOfRangeException& e) {
-        if (std::string(operation) == "Get")
-            throw ScriptException(fmt::format("Script variable {} [{}] cannot be read: {}. Check the script.",
-                                              ScriptVariableKindName(kind), index, e.what()));
-        throw ScriptException(fmt::format("Script variable {} [{}] cannot be written: {}. Check the script.",
-                                          ScriptVariableKindName(kind), index, e.what()));
-    }
+    if (index < 0 || static_cast<std::size_t>(index) >= values->size()) [[unlikely]]
+        ThrowOutside(*values, kind, index, operation);
+    return (*values)[static_cast<std::size_t>(index)];
 }
 
 std::int32_t ScriptVariables::Get(ScriptVariableKind kind, std::int32_t index) const {

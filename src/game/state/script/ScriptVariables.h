@@ -30,8 +30,8 @@ public:
     static constexpr std::int32_t kBankBits = 1024;
     static constexpr std::int32_t kQuarterBits = 256;
 
-    // Created on first use.
-    static ScriptVariables& Instance();
+    // Created on first use. Every variable command asks for it: the store in place is one read away.
+    static ScriptVariables& Instance() { return current_ != nullptr ? *current_ : Create(); }
     // Kind names as scripts write them, to kinds.
     static const std::map<std::string, ScriptVariableKind>& Names();
     // The kind a script's kind name stands for (exact comparison); none for another name.
@@ -96,6 +96,10 @@ public:
     std::int32_t CurrentMapId = 0;
 
 private:
+    static ScriptVariables& Create();
+    // The store Instance answers; null before the first use and after a reset.
+    static inline ScriptVariables* current_ = nullptr;
+
     std::int32_t& Element(ScriptVariableKind kind, std::int32_t index, const char* operation);
     const std::int32_t& Element(ScriptVariableKind kind, std::int32_t index, const char* operation) const;
 };

@@ -210,4 +210,28 @@ TEST_F(FlowScriptCommandsTest, AnUnknownOperatorLeavesTheVariableUnchanged) {
     EXPECT_EQ(Int(0), 5);
 }
 
+// An instruction works its kinds and operator out once and keeps them: a loop and a second run of the same
+// instructions read and write as the first pass did, and a kind nobody knows is the same error every time.
+TEST_F(FlowScriptCommandsTest, InstructionsRunAgainReadTheirOperandsAsTheFirstTime) {
+    const auto loop =
+        Program({Calc("Int", 0, "=", 0), Calc("Int", 0, "+", 1), Calc("Int", 1, "+", 0, "Int"),
+                 Op("ToggleVariable", {"FlagA0"}, {7}), JumpIf("Int", 0, "<", 4, 0), Op("End")});
+    const auto badKind = Program({Calc("Ints", 0, "=", 1), Op("End")});
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ScriptVariables::Instance().Set(ScriptVariableKind::VInt, 1, 0);
+        ScriptVariables::Instance().Set(ScriptVariableKind::VFlagA0, 7, 0);
+        context.ResetRuntime();
+        Load(loop);
+        EXPECT_EQ(RunFrame(), "");
+        EXPECT_EQ(Int(0), 4);
+        EXPECT_EQ(Int(1), 1 + 2 + 3 + 4);
+        EXPECT_EQ(ScriptVariables::Instance().Get(ScriptVariableKind::VFlagA0, 7), 0) << "toggled four times";
+
+        context.ResetRuntime();
+        Load(badKind);
+        EXPECT_NE(RunFrame().find("'Ints'"), std::string::npos);
+    }
+}
+
 }  // namespace

@@ -287,4 +287,47 @@ TEST_F(ScriptContextTest, TheStateTextDropsItsPrefix) {
     EXPECT_EQ(context.Pause.ToString(), "Off");
 }
 
+// An instruction keeps the handler it found, but a table that changes after it ran (a handler stood in for
+// another, a name removed), or a context of another kind running the same instructions, looks it up again.
+TEST_F(ScriptContextTest, AKeptHandlerGivesWayToATableChangeAndToAnotherKindOfContext) {
+    const auto program = ContextProgram({"t.done", "t.end"});
+    const auto runOnce = [&](ScriptContext& on) {
+        on.ResetRuntime();
+        on.Load(program);
+        on.Resume();
+        on.Run(0);
+    };
+    runOnce(context);
+    EXPECT_EQ(calls, (std::vector<std::string>{"done@0", "end"}));
+
+    calls.clear();
+    game::BaseScriptCommands::Table()["t.done"] = &JumpThenDone;
+    jumpTarget = 0;
+    runOnce(context);
+    EXPECT_EQ(calls, (std::vector<std::string>{"jumped", "end"}));
+
+    game::BaseScriptCommands::Table().erase("t.done");
+    context.ResetRuntime();
+    context.Load(program);
+    context.Resume();
+    EXPECT_THROW(context.Run(0), game::ScriptException);
+
+    // The same instructions in a context that looks in other tables: its own look-up, not the kept one.
+    calls.clear();
+    game::BaseScriptCommands::Table()["t.done"] = &Done;
+    game::ObjectScriptContext spare(3);
+    OneObject binder;
+    binder.object = eng::GameObject::Create("actor");
+    spare.SetBinder(&binder);
+    spare.SetObjectId(12);
+    runOnce(context);
+    auto objectProgram = std::make_shared<ScriptInstructionList>(*program);
+    for (ScriptInstruction& instruction : *objectProgram)
+        instruction.ContextKind = 2;
+    spare.Load(objectProgram);
+    spare.Resume();
+    spare.Run(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"done@0", "end", "done@0", "end"}));
+}
+
 }  // namespace

@@ -253,7 +253,7 @@ TEST_F(FieldMapBuilderObjectsTest, MapObjectActorKindsAreMadeWholeFromTheirRecor
 }
 
 TEST_F(FieldMapBuilderObjectsTest, TypesWithoutARecipeBuildNothing) {
-    for (std::int32_t type : {18, 20, 23, 27, 35, 40})
+    for (std::int32_t type : {18, 20, 23, 27, 35, 48})
         EXPECT_EQ(builder.BuildObjects(nullptr, components, Record(type), parent, &layer, nullptr, false),
                   nullptr)
             << "type " << type;
