@@ -40,6 +40,8 @@ void RegisterEngineCopiers(std::unordered_map<std::type_index, ComponentCopiers:
         copy->flipX = original.flipX;
         copy->flipY = original.flipY;
         copy->sortingOrder = original.sortingOrder;
+        copy->set_drawMode(original.drawMode());
+        copy->set_size(original.size());
         // The copy draws with the same material until it makes its own.
         copy->set_sharedMaterial(original.sharedMaterial());
         copy->set_enabled(original.enabled());

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
@@ -52,6 +53,20 @@ class Plain : public eng::MonoBehaviour {};
 
 class InstantiateTest : public EngineTest {};
 
+TEST_F(InstantiateTest, ASpriteLeavingTheSimpleModeStartsFromTheSizeItIsDrawnAt) {
+    auto* renderer = GameObject::Create("Sprite")->AddComponent<eng::SpriteRenderer>();
+    EXPECT_EQ(renderer->DrawnSize(), (eng::Vector2{0.0f, 0.0f})) << "no sprite";
+    renderer->set_sprite(
+        eng::Sprite::Create("House", eng::Rect(0.0f, 0.0f, 32.0f, 48.0f), {0.5f, 0.5f}, 16.0f));
+    EXPECT_EQ(renderer->DrawnSize(), (eng::Vector2{2.0f, 3.0f})) << "pixels over pixels per unit";
+    renderer->set_drawMode(eng::SpriteDrawMode::kTiled);
+    EXPECT_EQ(renderer->size(), (eng::Vector2{2.0f, 3.0f}));
+    renderer->set_size({5.0f, 3.0f});
+    renderer->set_drawMode(eng::SpriteDrawMode::kSliced);
+    EXPECT_EQ(renderer->DrawnSize(), (eng::Vector2{5.0f, 3.0f}))
+        << "a size set stays between the sized modes";
+}
+
 TEST_F(InstantiateTest, ALiveObjectIsCopiedWithItsSetUpValuesAndReferencesIntoItsCopy) {
     GameObject* parent = GameObject::Create("Parent");
     GameObject* body = GameObject::Create("Body");
@@ -65,6 +80,8 @@ TEST_F(InstantiateTest, ALiveObjectIsCopiedWithItsSetUpValuesAndReferencesIntoIt
     auto* renderer = child->AddComponent<eng::SpriteRenderer>();
     renderer->flipX = true;
     renderer->sortingOrder = 7;
+    renderer->set_drawMode(eng::SpriteDrawMode::kSliced);
+    renderer->set_size({32.0f, 16.0f});
     renderer->set_color({1.0f, 0.5f, 0.25f, 1.0f});
     eng::Material* material = eng::Material::Create("Sprites/Default");
     renderer->set_sharedMaterial(material);
@@ -100,6 +117,8 @@ TEST_F(InstantiateTest, ALiveObjectIsCopiedWithItsSetUpValuesAndReferencesIntoIt
     EXPECT_NE(rendererCopy, renderer);
     EXPECT_TRUE(rendererCopy->flipX);
     EXPECT_EQ(rendererCopy->sortingOrder, 7);
+    EXPECT_EQ(rendererCopy->drawMode(), eng::SpriteDrawMode::kSliced);
+    EXPECT_EQ(rendererCopy->DrawnSize(), (eng::Vector2{32.0f, 16.0f}));
     EXPECT_EQ(rendererCopy->color(), renderer->color());
     EXPECT_EQ(rendererCopy->sharedMaterial(), material)
         << "materials are shared until the copy makes its own";

@@ -36,6 +36,7 @@
 #include "game/field/map/MapRootComponent.h"
 #include "game/field/render/FieldObjectSeams.h"
 #include "game/field/render/FieldRegisteredObjects.h"
+#include "game/field/render/MapObjectActor.h"
 #include "game/field/render/MapObjectLayerView.h"
 #include "game/field/render/WalkerData.h"
 #include "game/field/view/ContactTriggerChecker.h"
@@ -306,9 +307,11 @@ TEST_F(FieldMapPlayTest, ASecondLoadOfTheRoadRunsTwoStepsAndReleasingItUnloadsIt
 }
 
 TEST_F(FieldMapPlayTest, EmberfordGivesItsElderAndVillagersTheirWalkerData) {
-    // The appearance rows have no table yet: the villager's appearance stands in for them.
-    game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
-        return std::optional<std::string>("Villager");
+    // The characters' appearance rows have no table yet: the villager's appearance stands in for them (the
+    // elder's house keeps its own row).
+    game::FieldObjectSeams::Current().appearanceName = [](std::int32_t id) {
+        std::optional<std::string> name = game::FieldObjectSeams::AppearanceNameOf(id);
+        return name.has_value() ? name : std::optional<std::string>("Villager");
     };
     ASSERT_TRUE(LoadAndBuild(1, true)) << mapLoader().GetFailure();
     FieldEntity* town = builder->GetHeldMap(kTown);
@@ -331,6 +334,50 @@ TEST_F(FieldMapPlayTest, EmberfordGivesItsElderAndVillagersTheirWalkerData) {
     std::sort(characters.begin(), characters.end());
     // The chest (a pickup object) takes the default character 1 and shows none.
     EXPECT_EQ(characters, (std::vector<std::int32_t>{1, 5, 6, 7}));
+}
+
+// The characters' appearance rows have no table yet: the villager's appearance stands in for the ids without
+// a row, as in the running game.
+void UseVillagerForMissingAppearances() {
+    game::FieldObjectSeams::Current().appearanceName = [](std::int32_t id) {
+        std::optional<std::string> name = game::FieldObjectSeams::AppearanceNameOf(id);
+        return name.has_value() ? name : std::optional<std::string>("Villager");
+    };
+}
+
+TEST_F(FieldMapPlayTest, EmberfordBuildsTheEldersHouseAsAStillObjectInThreeBands) {
+    UseVillagerForMissingAppearances();
+    ASSERT_TRUE(LoadAndBuild(1, true)) << mapLoader().GetFailure();
+    FieldEntity* town = builder->GetHeldMap(kTown);
+    ASSERT_NE(town, nullptr) << builder->GetBuildError();
+    game::MapObjectActor* house = nullptr;
+    for (const auto& component : *town->GetChildren())
+        if (component->dataType == 31)
+            house = component->GetComponent<game::MapObjectActor>();
+    ASSERT_NE(house, nullptr) << "the house is a still map object";
+    // Its 48-texel picture: the body shows the bottom 16 units, two bands the rows above, each 2 deeper.
+    ASSERT_NE(house->renderer->sprite(), nullptr);
+    EXPECT_EQ(house->renderer->sprite()->texture()->name(), "elder_house");
+    EXPECT_EQ(house->renderer->size(), eng::Vector2(32.0f, 16.0f));
+    ASSERT_EQ(house->bands.size(), 2u);
+    EXPECT_EQ(house->bands[1]->transform()->localPosition(), eng::Vector3(0.0f, 16.0f, 2.0f));
+    EXPECT_EQ(house->offsetRoot->transform()->localPosition(), eng::Vector3(0.0f, -24.0f, -2.0f));
+    // Solid, 2 smaller than its 32 x 48 record, and off the playthrough's walk (its north-east corner).
+    EXPECT_FALSE(house->collider->isTrigger);
+    EXPECT_EQ(house->collider->size, eng::Vector2(30.0f, 46.0f));
+    EXPECT_EQ(house->GetEntityData()->pixelPosition, eng::Vector2(288.0f, 32.0f));
+    EXPECT_NE(house->gameObject()->GetComponent<game::FieldObjectMember>(), nullptr);
+}
+
+TEST_F(FieldMapPlayTest, AStillObjectWhosePictureIsNotLoadedFailsTheBuildNamingIt) {
+    game::FieldObjectSeams::Current().appearanceName = [](std::int32_t id) {
+        return std::optional<std::string>(id == 5 ? "missing_house" : "Villager");
+    };
+    LoadAndBuild(1, true);
+    EXPECT_EQ(builder->GetHeldMap(kTown), nullptr);
+    const std::string error = builder->GetBuildError();
+    EXPECT_NE(error.find("missing_house"), std::string::npos) << error;
+    EXPECT_NE(error.find("emberford"), std::string::npos) << error;
 }
 
 }  // namespace

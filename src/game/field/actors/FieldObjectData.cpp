@@ -1,11 +1,29 @@
 #include "game/field/actors/FieldObjectData.h"
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 
 #include "engine/core/Errors.h"
 
 namespace game {
+
+std::string FieldObjectData::TypeNameOf(const FieldObjectData* record) {
+    if (record == nullptr)
+        return "none";
+    const char* raw = typeid(*record).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(raw, nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled != nullptr ? demangled.get() : raw;
+    // Without the namespace: the records are all the game's.
+    if (const auto colon = name.rfind("::"); colon != std::string::npos)
+        name = name.substr(colon + 2);
+    return name;
+}
 
 void FieldObjectData::Setup(const MapObjectDef& settings) {
     id = settings.objectId;

@@ -36,6 +36,9 @@ public:
     // 32-bit number is a FormatException naming the text, and the list stays as it was.
     void SetIdList(const std::string& text);
     static std::optional<std::vector<std::int32_t>> ParseIdList(const std::string& text);
+    // The class name of the record ("none" for no record), for the errors of the actors that need one
+    // class of record.
+    static std::string TypeNameOf(const FieldObjectData* record);
 
     std::int32_t id = 0;
     std::int32_t groupValue = 0;

@@ -24,6 +24,10 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/debug/FieldRunLists.h"
 
+namespace eng {
+class Sprite;
+}  // namespace eng
+
 namespace game {
 
 class FieldActorView;
@@ -33,6 +37,7 @@ class FieldCharacterObject;
 struct FieldGraphic;
 class MasterRecord;
 class MapObjectLayer;
+class MovingActorData;
 struct MapTileGrid;
 class SpriteAnimationPlayer;
 struct MapCatalog;
@@ -233,6 +238,15 @@ public:
     MapObjectComponent* BuildObjects(FieldEntity* map, ComponentList& components,
                                      const std::shared_ptr<MapObjectDef>& record, eng::GameObject* parent,
                                      const MapObjectLayer* layer, const MapTileGrid* mesh, bool flag);
+    // The map object actor kinds (FieldMapBuilderMapObjects.cpp): the record of such a type (null for
+    // another), and the object of such a record, its actor set up from it (null for another type, nothing
+    // appended); an error of the actor's set-up fails the build. The picture of a still object with a sprite
+    // id is the texture of the map's group its appearance names (an error naming it when it is not loaded).
+    static std::shared_ptr<FieldObjectData> CreateMapObjectKindData(const MapObjectDef& record);
+    MapObjectComponent* BuildMapObjectKind(FieldEntity* map, ComponentList& components,
+                                           const std::shared_ptr<MapObjectDef>& record,
+                                           eng::GameObject* parent, const MapObjectLayer* layer);
+    static eng::Sprite* ResolveMapObjectSprite(const FieldEntity* map, const MovingActorData& data);
     // The trigger, layer gate and tile area kinds by their object type (FieldMapBuilderAreas.cpp).
     static constexpr std::int32_t kChanceTriggerType = 40;
     static constexpr std::int32_t kContactTriggerType = 41;

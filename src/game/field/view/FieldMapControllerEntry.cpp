@@ -26,9 +26,11 @@
 #include "game/field/map/MapRecordIdLists.h"
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/movement/TalkTargetTracker.h"
+#include "game/field/render/AnimatedMapObject.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/MapHistoryStack.h"
+#include "game/field/render/MapObjectActor.h"
 #include "game/field/view/CameraScript.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldObjectTalkTarget.h"
@@ -358,6 +360,10 @@ std::vector<FieldMoveManager::MapObject> FieldMapController::MovingObjectsOf(
         // An event object (a map link) stands where it is built: it is no mover.
         FieldActor* actor = object->gameObject()->GetComponent<FieldActor>();
         if (dynamic_cast<FieldEventObject*>(actor) != nullptr)
+            actor = nullptr;
+        // Nor does a map object actor (a house, a brazier): it is drawn where it is built.
+        if (dynamic_cast<MapObjectActor*>(actor) != nullptr ||
+            dynamic_cast<AnimatedMapObject*>(actor) != nullptr)
             actor = nullptr;
         // The map's walkers build their routes over the route grids (round walls and standing objects).
         if (actor != nullptr)

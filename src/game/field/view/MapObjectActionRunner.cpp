@@ -2,12 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "engine/core/Coroutine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldActorMarker.h"
+#include "game/field/actors/IFieldObject.h"
+#include "game/field/movement/FieldMapServices.h"
+#include "game/field/movement/TileRouteBuilder.h"
 #include "game/field/render/FieldNpcActor.h"
 #include "game/field/render/MoveRecordData.h"
 #include "game/field/view/FieldMapContext.h"
@@ -21,19 +29,48 @@ namespace game {
 
 namespace {
 
-// One step of the actor's own to the place, waited for; a step that never arrives ends with the actor put
-// there, so a move cannot hold the field for ever.
-eng::Routine MoveRoutine(eng::Ref<FieldActor> actor, eng::Vector3 position) {
+// The tile route from where the actor stands to the place over the map's route grids (its own floor); empty
+// without grids, when it stands there already, or when no route is found (a start or goal outside the
+// search is told as a warning).
+std::vector<eng::Vector3> RouteTo(const FieldMapServices* map, const FieldActor& actor,
+                                  const eng::Vector3& position) {
+    if (map == nullptr)
+        return {};
+    const auto floor = static_cast<float>(actor.gameObject()->layer() - 9);
+    eng::Vector3 from = map->WorldToTile(actor.transform()->position());
+    eng::Vector3 goal = map->WorldToTile(position);
+    from.z = floor;
+    goal.z = floor;
+    try {
+        return TileRouteBuilder::BuildRoute(*map, from, goal, true);
+    } catch (const eng::Exception& error) {
+        eng::Debug::LogWarning(fmt::format("MapObjectActionRunner: no route to ({}, {}): {}", position.x,
+                                           position.y, error.what()));
+        return {};
+    }
+}
+
+// The actor walks the route to the place (one step of its own when there is no route), waited for; a walk
+// that has not arrived after kMaxMoveFrames frames a route point ends with the actor put there, so a move
+// cannot hold the field for ever.
+eng::Routine MoveRoutine(eng::Ref<FieldActor> actor, eng::Vector3 position, const FieldMapServices* map) {
     if (actor == nullptr)
         co_return;
-    eng::Vector3 target = position;
-    actor->MoveTo(target, std::nullopt, std::string(), false, std::nullopt, 0.0f);
-    for (int frame = 0; actor != nullptr && actor->IsStepping(); ++frame) {
-        if (frame >= MapObjectActionRunner::kMaxMoveFrames) {
+    auto route = std::make_shared<FieldActor::Path>(RouteTo(map, *actor, position));
+    const auto points = static_cast<int>(route->size());
+    if (route->empty()) {
+        eng::Vector3 target = position;
+        actor->MoveTo(target, std::nullopt, std::string(), false, std::nullopt, 0.0f);
+    } else {
+        actor->MoveAlongPath(route, std::nullopt, FieldActor::GetDefaultMotionName(), false);
+    }
+    const int limit = MapObjectActionRunner::kMaxMoveFrames * std::max(1, points);
+    for (int frame = 0; actor != nullptr && actor->IsMoving(); ++frame) {
+        if (frame >= limit) {
             eng::Debug::LogError(
                 fmt::format("MapObjectActionRunner: the move to ({}, {}) did not arrive within "
                             "{} frames; the actor is put there",
-                            position.x, position.y, MapObjectActionRunner::kMaxMoveFrames));
+                            position.x, position.y, limit));
             actor->ClearPath(true);
             actor->transform()->set_position(position);
             co_return;
@@ -79,7 +116,8 @@ TaskPtr MapObjectActionRunner::Finish() {
 }
 
 TaskPtr MapObjectActionRunner::MoveActorTask(FieldActor* actor, const eng::Vector3& position) {
-    return CoroutineTask::Create(MoveRoutine(eng::Ref<FieldActor>(actor), position));
+    return CoroutineTask::Create(
+        MoveRoutine(eng::Ref<FieldActor>(actor), position, dynamic_cast<const FieldMapServices*>(view_)));
 }
 
 void MapObjectActionRunner::Run(std::shared_ptr<TaskRunner> runner) {
@@ -166,6 +204,9 @@ void MapObjectActionRunner::MoveStep(std::int32_t /*number*/, std::int32_t /*val
 void MapObjectActionRunner::MoveWithObject(FieldActor* object, std::int32_t /*value*/) {
     if (auto* character = dynamic_cast<FieldNpcActor*>(object))
         character->HideMarker();
+    else if (auto* fieldObject = dynamic_cast<IFieldObject*>(object); fieldObject != nullptr)
+        if (FieldActorMarker* marker = fieldObject->GetMarker())
+            marker->Hide();
     auto runner = std::make_shared<TaskRunner>(TaskRunner::kSequential);
     runner->Add(EmptyPhase());
     runner->Add(Finish());

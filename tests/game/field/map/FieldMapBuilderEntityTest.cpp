@@ -269,17 +269,19 @@ TEST_F(FieldMapBuilderEntityTest, ACollisionLayerNamedForNoObjectLayerFailsTheBu
 TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNoAreaObject) {
     builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/entity_actor");
     // The villager's appearance row (its lookup is not built yet).
-    game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
-        return std::optional<std::string>("Villager");
+    game::FieldObjectSeams::Current().appearanceName = [](std::int32_t id) {
+        // A row of the appearance table first (the elder's house has one), the villager for the others.
+        std::optional<std::string> name = game::FieldObjectSeams::AppearanceNameOf(id);
+        return name.has_value() ? name : std::optional<std::string>("Villager");
     };
     ASSERT_TRUE(LoadAndBuild(1)) << loader().GetFailure();
     FieldEntity* town = builder->GetHeldMap("location.emberford");
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 8u)
-        << "the elder, two villagers, the chest, the entrance, the exit, a wander area "
-           "and a route; the map's area object builds nothing";
+    EXPECT_EQ(town->GetChildren()->size(), 9u)
+        << "the elder, two villagers, the chest, the entrance, the exit, a wander area, a route "
+           "and the elder's house; the map's area object builds nothing";
     const auto villager = std::find_if(town->GetChildren()->begin(), town->GetChildren()->end(),
                                        [](const auto& component) { return component->dataType == 6; });
     ASSERT_NE(villager, town->GetChildren()->end());

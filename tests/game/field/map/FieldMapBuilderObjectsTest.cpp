@@ -30,6 +30,7 @@
 #include "game/field/map/FieldCommonTables.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapObjectKinds.h"
 #include "game/field/map/FieldMapSeams.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldProxyActor.h"
@@ -38,6 +39,9 @@
 #include "game/field/map/MapObjectLayer.h"
 #include "game/field/map/MapRenderEffect.h"
 #include "game/field/movement/FieldActorViewPool.h"
+#include "game/field/render/FieldRegisteredObjects.h"
+#include "game/field/render/MapObjectActor.h"
+#include "game/field/render/MovingActorData.h"
 #include "game/system/debug/SharedContext.h"
 
 namespace {
@@ -200,8 +204,56 @@ TEST_F(FieldMapBuilderObjectsTest, ObjectsOffTheMapAreParkedAndTheYTestExcludesZ
     }
 }
 
+TEST_F(FieldMapBuilderObjectsTest, MapObjectActorKindsAreMadeWholeFromTheirRecords) {
+    auto still = Record(game::FieldMapObjectKinds::kStillObject);
+    still->width = 32;
+    still->height = 48;
+    still->initialSwitch = true;
+    MapObjectComponent* built =
+        builder.BuildObjects(nullptr, components, still, parent, &layer, nullptr, false);
+    ASSERT_NE(built, nullptr);
+    ASSERT_EQ(components.size(), 1u);
+    EXPECT_EQ(built->dataType, game::FieldMapObjectKinds::kStillObject);
+    auto* actor = built->GetComponent<game::MapObjectActor>();
+    ASSERT_NE(actor, nullptr);
+    EXPECT_EQ(actor->transform()->parent(), parent->transform());
+    EXPECT_EQ(actor->gameObject()->layer(), 10);
+    EXPECT_NE(dynamic_cast<const game::MovingActorData*>(actor->GetEntityData().get()), nullptr);
+    EXPECT_EQ(actor->GetEntityData()->layer, 10);
+    // Without a sprite id only its data set-up runs: a solid collider 2 smaller than the record.
+    EXPECT_FALSE(actor->collider->isTrigger);
+    EXPECT_EQ(actor->collider->size, eng::Vector2(30.0f, 46.0f));
+    EXPECT_NE(actor->gameObject()->GetComponent<game::FieldObjectMember>(), nullptr);
+    // Released with its map, the component releases its actor.
+    actor->stepPermission = [](game::FieldActor&, const eng::Vector3&) { return true; };
+    built->Release();
+    EXPECT_FALSE(actor->stepPermission);
+
+    // A sprite id whose picture the map's group has not loaded (appearance row 1 names "Gate"), and an
+    // animated object that names no character group: errors naming them, nothing appended.
+    auto pictured = Record(game::FieldMapObjectKinds::kStillObject);
+    pictured->kindMasterId = 1;
+    try {
+        builder.BuildObjects(nullptr, components, pictured, parent, &layer, nullptr, false);
+        ADD_FAILURE() << "a picture that is not loaded was taken";
+    } catch (const eng::InvalidOperationException& error) {
+        EXPECT_NE(std::string(error.what()).find("'Gate'"), std::string::npos) << error.what();
+    }
+    auto animated = Record(game::FieldMapObjectKinds::kAnimatedObject);
+    animated->objectId = 12;
+    animated->kindMasterId = 1;
+    try {
+        builder.BuildObjects(nullptr, components, animated, parent, &layer, nullptr, false);
+        ADD_FAILURE() << "an animated object without a character group was built";
+    } catch (const eng::InvalidOperationException& error) {
+        EXPECT_NE(std::string(error.what()).find("animated map object 12"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(components.size(), 1u);
+}
+
 TEST_F(FieldMapBuilderObjectsTest, TypesWithoutARecipeBuildNothing) {
-    for (std::int32_t type : {18, 20, 23, 27, 31, 48})
+    for (std::int32_t type : {18, 20, 23, 27, 35, 48})
         EXPECT_EQ(builder.BuildObjects(nullptr, components, Record(type), parent, &layer, nullptr, false),
                   nullptr)
             << "type " << type;

@@ -76,8 +76,10 @@ protected:
                 root->AddComponent<game::MapObjectComponent>();
             });
         }
-        game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
-            return std::optional<std::string>("Villager");
+        game::FieldObjectSeams::Current().appearanceName = [](std::int32_t id) {
+            // A row of the appearance table first (the elder's house has one), the villager for the others.
+            std::optional<std::string> name = game::FieldObjectSeams::AppearanceNameOf(id);
+            return name.has_value() ? name : std::optional<std::string>("Villager");
         };
         builder = FieldMapLoader::GetBuilder();
         builder->SetHolder(eng::GameObject::Create("Holder")->transform());

@@ -45,8 +45,10 @@ inline std::shared_ptr<game::FieldMapBuilder> SetUpFieldStage(eng::Engine& engin
         eng::PrefabCatalog::Register(
             object, [](eng::GameObject* made) { made->AddComponent<game::MapObjectComponent>(); });
     }
-    game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
-        return std::optional<std::string>("Villager");
+    game::FieldObjectSeams::Current().appearanceName = [](std::int32_t id) {
+        // A row of the appearance table first (the elder's house has one), the villager for the others.
+        std::optional<std::string> name = game::FieldObjectSeams::AppearanceNameOf(id);
+        return name.has_value() ? name : std::optional<std::string>("Villager");
     };
     eng::Screen::SetDisplay(1920, 1080, {});
     game::ScreenManager::Instance().UpdateReferenceSize();

@@ -7,6 +7,9 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Transform.h"
+#include "game/field/actors/FieldActorMarker.h"
+#include "game/field/movement/FieldTestMap.h"
+#include "game/field/render/MapObjectActor.h"
 #include "game/field/render/MoveRecordData.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldStepTestSupport.h"
@@ -52,6 +55,47 @@ TEST_F(MapObjectActionRunnerTest, AWalkToAPointHoldsTheFieldInState4UntilTheActo
     EXPECT_TRUE(called);
     EXPECT_EQ(valueCalls, 1);
     EXPECT_FLOAT_EQ(map.player->transform()->position().x, 24.0f);
+}
+
+// A field view that also offers route grids: an 8 x 8 map of two floors, open except where a test walls it.
+class RoutedMap : public field_step_test::FakeMap, public field_test::TestMap {
+public:
+    RoutedMap() : TestMap(8, 8, 2) {}
+};
+
+TEST_F(MapObjectActionRunnerTest, AnActorBroughtToAPlaceWalksTheRouteAroundAWall) {
+    RoutedMap routed;
+    routed.player = map.player;
+    MapObjectActionRunner walker(&owner, &routed, &routed, [] {});
+    // The player stands on tile (4, 3) of floor 1 (layer 10); the place is two tiles right, with (5, 3)
+    // walled between.
+    const eng::Vector3 start = map.player->transform()->position();
+    const eng::Vector3 place = routed.TileToWorld({6.0f, 3.0f, 1.0f});
+    ASSERT_EQ(routed.WorldToTile(start), eng::Vector3(4.0f, 3.0f, 0.0f));
+    routed.Wall(5, 3, 1);
+    walker.MoveActor(1, map.player, place);
+    bool leftTheRow = false;
+    for (int frame = 0; frame < 200 && (frame == 0 || walker.IsBusy()); ++frame) {
+        owner.Run(1);
+        Frames(1);
+        leftTheRow = leftTheRow || map.player->transform()->position().y != start.y;
+    }
+    EXPECT_FALSE(walker.IsBusy());
+    EXPECT_TRUE(leftTheRow) << "the walk went round the wall, not through it";
+    EXPECT_FLOAT_EQ(map.player->transform()->position().x, place.x);
+    EXPECT_FLOAT_EQ(map.player->transform()->position().y, place.y);
+    EXPECT_EQ(owner.state, MapObjectActionRunner::kDoneState);
+}
+
+TEST_F(MapObjectActionRunnerTest, ActingOnAMapObjectHidesItsMarker) {
+    auto* object = eng::GameObject::Create("Chest")->AddComponent<game::MapObjectActor>();
+    eng::GameObject* markerObject = eng::GameObject::Create("Marker");
+    markerObject->transform()->SetParent(object->transform(), false);
+    object->marker = markerObject->AddComponent<game::FieldActorMarker>();
+    runner.MoveWithObject(object, 1);
+    EXPECT_FALSE(object->marker->IsActive());
+    RunUntilIdle();
+    EXPECT_EQ(owner.state, MapObjectActionRunner::kDoneState);
 }
 
 TEST_F(MapObjectActionRunnerTest, MovesEndInTheWalkingStateAndCallTheStoredValue) {

@@ -1,0 +1,139 @@
+// The map builder's construction of the map object actors: the still and the frame-animated kinds, each
+// made whole under its layer from its entity record (its actor's object tree, its data set-up).
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Sprite.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapObjectKinds.h"
+#include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapObjectLayer.h"
+#include "game/field/map/MapObjectViewRecord.h"
+#include "game/field/render/AnimatedMapObject.h"
+#include "game/field/render/FieldRegisteredObjects.h"
+#include "game/field/render/MapObjectActor.h"
+#include "game/field/render/MovingActorData.h"
+#include "game/field/render/NpcData.h"
+
+namespace game {
+
+namespace {
+
+// The shader the map object bodies draw with (its band window and slicing properties are its own).
+constexpr const char* kMapObjectShader = "Field/MapObject";
+
+// The object of a map object actor: its root (the actor and its collider) on the layer, the offset root and
+// the body renderer under it.
+template <class Actor>
+Actor* MakeMapObjectTree(const MapObjectDef& record, eng::GameObject* parent, std::int32_t layer,
+                         eng::GameObject*& offsetRoot, eng::SpriteRenderer*& body) {
+    eng::GameObject* root = eng::GameObject::Create(fmt::format("MapObject{}", record.objectId));
+    root->transform()->SetParent(parent->transform(), false);
+    root->set_layer(layer);
+    auto* actor = root->AddComponent<Actor>();
+    actor->collider = root->AddComponent<eng::BoxCollider2D>();
+    offsetRoot = eng::GameObject::Create("Offset");
+    offsetRoot->transform()->SetParent(root->transform(), false);
+    eng::GameObject* bodyObject = eng::GameObject::Create("Body");
+    bodyObject->transform()->SetParent(offsetRoot->transform(), false);
+    body = bodyObject->AddComponent<eng::SpriteRenderer>();
+    body->set_material(eng::Material::Create(kMapObjectShader, "MapObjectBody"));
+    actor->offsetRoot = offsetRoot;
+    actor->renderer = body;
+    return actor;
+}
+
+}  // namespace
+
+std::shared_ptr<FieldObjectData> FieldMapBuilder::CreateMapObjectKindData(const MapObjectDef& record) {
+    switch (record.type) {
+        case FieldMapObjectKinds::kStillObject:
+            return FieldObjectData::Create<MovingActorData>(record);
+        case FieldMapObjectKinds::kAnimatedObject:
+            return FieldObjectData::Create<NpcData>(record);
+        default:
+            return nullptr;
+    }
+}
+
+eng::Sprite* FieldMapBuilder::ResolveMapObjectSprite(const FieldEntity* map, const MovingActorData& data) {
+    const std::string group = map != nullptr ? map->GetName() : std::string();
+    auto* texture = GetRegistryAsset<eng::Texture2D>(group, data.appearanceName);
+    if (texture == nullptr)
+        throw eng::InvalidOperationException(
+            fmt::format("FieldMapBuilder: the picture '{}' of map object {} is not loaded in group '{}'",
+                        data.appearanceName, data.id, group));
+    eng::Sprite* sprite = eng::Sprite::Create(
+        data.appearanceName,
+        eng::Rect(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+        eng::Vector2(0.5f, 0.5f), 1.0f);
+    sprite->set_texture(texture);
+    return sprite;
+}
+
+MapObjectComponent* FieldMapBuilder::BuildMapObjectKind(FieldEntity* map, ComponentList& components,
+                                                        const std::shared_ptr<MapObjectDef>& record,
+                                                        eng::GameObject* parent,
+                                                        const MapObjectLayer* layer) {
+    if (record == nullptr || !FieldMapObjectKinds::Contains(record->type))
+        return nullptr;
+    if (parent == nullptr || layer == nullptr)
+        throw eng::ArgumentNullException(fmt::format(
+            "FieldMapBuilder: a map object of type {} needs a parent and its layer", record->type));
+    std::shared_ptr<FieldObjectData> data = CreateDataObject(*record);
+    data->layer = layer->layer;
+    const eng::Vector3 position = ComputeLocalPosition(map, *data);
+    eng::GameObject* offsetRoot = nullptr;
+    eng::SpriteRenderer* body = nullptr;
+    FieldActor* actor = nullptr;
+    if (record->type == FieldMapObjectKinds::kStillObject) {
+        auto* still = MakeMapObjectTree<MapObjectActor>(*record, parent, layer->layer, offsetRoot, body);
+        actor = still;
+        still->transform()->set_localPosition(position);
+        still->SetEntityData(data);
+        const auto& moving = static_cast<const MovingActorData&>(*data);
+        if (moving.appearanceId > 0)
+            still->Setup({ResolveMapObjectSprite(map, moving)}, false);
+        else
+            still->ApplyData();
+    } else {
+        auto* animated =
+            MakeMapObjectTree<AnimatedMapObject>(*record, parent, layer->layer, offsetRoot, body);
+        actor = animated;
+        animated->transform()->set_localPosition(position);
+        animated->SetEntityData(data);
+        const MapObjectViewRecord view = MapObjectViewRecord::From(*record);
+        std::shared_ptr<FieldCharacterObject> appearance;
+        if (!view.group.empty()) {
+            const CharacterRecord& row =
+                MasterData::GetRequired<CharacterRecord>(record->linkId == 0 ? 1 : record->linkId);
+            if (GetCharacterObject(row, view.group, view.name) != nullptr)
+                appearance = t_->characterCache.at(view.group).at(row.GetInt(1));
+        }
+        if (appearance == nullptr)
+            throw eng::InvalidOperationException(
+                fmt::format("FieldMapBuilder: the animated map object {} has no character group to show",
+                            record->objectId));
+        animated->Setup(std::move(appearance));
+    }
+    FieldObjectMember::Ensure(*actor);
+    auto* component = actor->gameObject()->AddComponent<MapObjectActorComponent>();
+    component->actor = actor;
+    component->record = record;
+    component->touchable = record->touchable;
+    component->touchableAgain = record->touchableAgain;
+    component->Setup(data);
+    components.emplace_back(component);
+    return component;
+}
+
+}  // namespace game
