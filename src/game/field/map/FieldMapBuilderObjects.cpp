@@ -80,6 +80,8 @@ MapObjectComponent* ComponentOf(eng::GameObject* instance) {
 }  // namespace
 
 std::shared_ptr<FieldObjectData> FieldMapBuilder::CreateDataObject(const MapObjectDef& record) {
+    if (std::shared_ptr<FieldObjectData> data = CreateSwitchKindData(record))
+        return data;
     switch (record.type) {
         case 6:
         case 17:
@@ -116,6 +118,8 @@ MapObjectComponent* FieldMapBuilder::BuildObjects(FieldEntity* map, ComponentLis
                                                   const MapTileGrid* mesh, bool flag) {
     if (record == nullptr)
         throw eng::ArgumentNullException("FieldMapBuilder: a map object without its record");
+    if (MapObjectComponent* built = BuildSwitchKind(map, components, record, parent, layer, mesh))
+        return built;
     const Recipe* recipe = RecipeOf(record->type);
     if (recipe == nullptr)
         return nullptr;
