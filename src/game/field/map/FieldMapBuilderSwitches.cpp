@@ -187,7 +187,11 @@ MapObjectComponent* FieldMapBuilder::BuildSwitchKind(FieldEntity* map, Component
 }
 
 void FieldMapBuilder::SetUpSwitchKinds(const ComponentList& components) {
-    FieldAreaActor::Objects objects(components.begin(), components.end());
+    std::vector<FieldActor*> objects;
+    for (const eng::Ref<MapObjectComponent>& component : components)
+        if (component)
+            if (auto* actor = component->gameObject()->GetComponent<FieldActor>())
+                objects.push_back(actor);
     for (const eng::Ref<MapObjectComponent>& component : components) {
         if (!component || component->record == nullptr || !Kinds::Contains(component->record->type))
             continue;

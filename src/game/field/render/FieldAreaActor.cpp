@@ -1,61 +1,72 @@
 #include "game/field/render/FieldAreaActor.h"
 
 #include <memory>
+#include <typeinfo>
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/field/actors/FieldActorVisual.h"
+#include "game/field/render/NamedObjectData.h"
 #include "game/field/render/RectObjectData.h"
 
 namespace game {
 
-namespace {
-
-const RectObjectData& AreaRecordOf(const FieldActor& actor, const char* operation) {
-    const auto* record = dynamic_cast<const RectObjectData*>(actor.GetEntityData().get());
+template <class Record>
+const Record& FieldAreaActor::RequireRecord(const char* recordName) const {
+    const std::shared_ptr<FieldObjectData>& record = GetEntityData();
     if (record == nullptr)
-        throw eng::NullReferenceException(std::string("FieldAreaActor::") + operation + " on '" +
-                                          actor.gameObject()->name() + "': its record is not an area record");
-    return *record;
+        throw eng::NullReferenceException(TypeName() + " '" + gameObject()->name() +
+                                          "': has no record (needs a " + recordName + ")");
+    const FieldObjectData& given = *record;
+    const auto* typed = dynamic_cast<const Record*>(&given);
+    if (typed == nullptr)
+        throw eng::InvalidCastException(TypeName() + " '" + gameObject()->name() + "': needs a " +
+                                        recordName + ", got a " + typeid(given).name());
+    return *typed;
 }
-
-}  // namespace
 
 void FieldAreaActor::ApplyData() {
-    const RectObjectData& record = AreaRecordOf(*this, "ApplyData");
-    // The record's rectangle is kept from its bottom-left corner; the area's from its top-left.
-    area_ =
-        eng::Rect{record.area.x, record.area.y + record.area.height, record.area.width, record.area.height};
-    ignoreZ_ = record.isSolid;
+    const auto& record = RequireRecord<RectObjectData>("RectObjectData");
+    area = record.area;
+    ignoreZ = record.isSolid;
 }
 
-void FieldAreaActor::Setup(const Objects* objects) {
-    SetEnabled(AreaRecordOf(*this, "Setup").areaFlag);
+void FieldAreaActor::Setup(const std::vector<FieldActor*>* objects) {
+    const auto& record = RequireRecord<RectObjectData>("RectObjectData");
+    enabled_ = record.areaFlag;
+    if (enabled_)
+        OnAreaEnabled();
+    else
+        OnAreaDisabled();
     LinkPartner(objects);
 }
 
-FieldActor* FieldAreaActor::ActorOf(const eng::Ref<eng::Component>& object) {
-    return object ? object->gameObject()->GetComponent<FieldActor>() : nullptr;
-}
-
-void FieldAreaActor::LinkPartner(const Objects* objects) {
-    const std::int32_t partnerId = AreaRecordOf(*this, "LinkPartner").partnerId;
-    if (partnerId == 0 || objects == nullptr)
+void FieldAreaActor::LinkPartner(const std::vector<FieldActor*>* objects) {
+    const auto& record = RequireRecord<RectObjectData>("RectObjectData");
+    if (record.partnerId == 0 || objects == nullptr)
         return;
-    for (const eng::Ref<eng::Component>& object : *objects) {
-        FieldActor* actor = ActorOf(object);
-        if (actor == nullptr || actor->GetEntityData() == nullptr || actor->GetEntityData()->id != partnerId)
+    for (FieldActor* object : *objects) {
+        if (object == nullptr)
             continue;
-        partner_ = actor;
+        const auto* named = dynamic_cast<const NamedObjectData*>(object->GetEntityData().get());
+        if (named == nullptr || named->nameId != record.partnerId)
+            continue;
+        partner = dynamic_cast<FieldActorVisual*>(object) != nullptr ? eng::Ref<FieldActor>(object)
+                                                                     : eng::Ref<FieldActor>();
         return;
     }
 }
 
+FieldActorVisual* FieldAreaActor::GetPartner() const {
+    return partner ? dynamic_cast<FieldActorVisual*>(partner.get()) : nullptr;
+}
+
 bool FieldAreaActor::Contains(const eng::Vector3& point) const {
-    if (!ignoreZ_ && point.z != transform()->position().z)
+    if (!ignoreZ && point.z != transform()->position().z)
         return false;
-    return area_.x <= point.x && point.x <= area_.x + area_.width && area_.y - area_.height <= point.y &&
-           point.y <= area_.y;
+    return area.x <= point.x && point.x <= area.x + area.width && area.y - area.height <= point.y &&
+           point.y <= area.y;
 }
 
 bool FieldAreaActor::IsEnabled() const {
@@ -69,5 +80,11 @@ void FieldAreaActor::SetEnabled(bool value) {
     else
         OnAreaDisabled();
 }
+
+void FieldAreaActor::Toggle() {
+    SetEnabled(!IsEnabled());
+}
+
+template const RectObjectData& FieldAreaActor::RequireRecord<RectObjectData>(const char*) const;
 
 }  // namespace game

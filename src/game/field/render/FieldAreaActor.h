@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
@@ -12,46 +11,52 @@
 
 namespace game {
 
-// The base of the field actors that stand for a rectangle of the map rather than a visible thing (the jump
-// and timer areas): the rectangle of its RectObjectData record (x, y its top-left corner, covering x to
-// x + width and y - height to y, bounds included), an enabled switch whose handlers the kinds supply, a
-// partner found by entity id among the map's objects, and the enter and leave actions the kinds run.
+class FieldActorVisual;
+
+// A field actor that stands for a rectangle of the map rather than a visible thing: areas that react when the
+// player stands in them, areas that group other areas. Its record (a RectObjectData) gives the rectangle,
+// whether it starts switched on, whether z counts and the entity id of its partner, a sprite actor found
+// among the map's objects. The kinds give the enable and disable handlers and use the enter and leave
+// actions.
 class FieldAreaActor : public FieldActor {
 public:
-    using Objects = std::vector<eng::Ref<eng::Component>>;
-
-    // The rectangle and the ignore-z flag from the record; a record that is not an area record is a
-    // null-reference error naming the actor.
+    // The entity record must be a RectObjectData (NullReferenceException without a record,
+    // InvalidCastException naming the actor and the record's type for another one): the rectangle and the
+    // ignore-z flag.
     virtual void ApplyData();
-    // The record's enabled flag through the handlers, then the partner.
-    virtual void Setup(const Objects* objects);
-    // The first object whose record carries the partner id: the partner when it is a field actor.
-    void LinkPartner(const Objects* objects);
-    // With ignoreZ off a point at another z is outside.
-    virtual bool Contains(const eng::Vector3& point) const;
-    // Switched on, and the component active and enabled.
+    // Switches the area as its record says (running the matching handler), then links its partner among
+    // the objects.
+    virtual void Setup(const std::vector<FieldActor*>* objects);
+    // The first object whose record carries the partner id becomes the partner when it is a sprite actor.
+    void LinkPartner(const std::vector<FieldActor*>* objects);
+    // Inside the rectangle, its edges included: x .. x + width and y - height .. y; outside at another z
+    // unless z is ignored.
+    bool Contains(const eng::Vector3& point) const;
+    // Switched on, and the component active and enabled in the scene.
     bool IsEnabled() const;
     virtual void SetEnabled(bool value);
-    void Toggle() { SetEnabled(!IsEnabled()); }
+    // SetEnabled with the negation of IsEnabled: an area whose component is inactive counts as off.
+    void Toggle();
 
-    const eng::Rect& GetArea() const { return area_; }
-    bool GetIgnoreZ() const { return ignoreZ_; }
-    FieldActor* GetPartner() const { return partner_.get(); }
-    // The actor of an object of the list (null for none).
-    static FieldActor* ActorOf(const eng::Ref<eng::Component>& object);
+    FieldActorVisual* GetPartner() const;
+    bool GetEnabledFlag() const { return enabled_; }
 
-    std::function<void()> enterAction;
-    std::function<void()> leaveAction;
+    eng::Rect area{0.0f, 0.0f, 0.0f, 0.0f};
+    bool ignoreZ = false;
+    eng::Ref<FieldActor> partner;
+    std::function<void(FieldActor&)> enterAction;
+    std::function<void(FieldActor&)> leaveAction;
+
+    std::string TypeName() const override { return "FieldAreaActor"; }
 
 protected:
     virtual void OnAreaEnabled() = 0;
     virtual void OnAreaDisabled() = 0;
+    // The entity record as the record type, with the errors ApplyData names.
+    template <class Record>
+    const Record& RequireRecord(const char* recordName) const;
 
-private:
-    eng::Rect area_{};
-    bool ignoreZ_ = false;
     bool enabled_ = false;
-    eng::Ref<FieldActor> partner_;
 };
 
 }  // namespace game

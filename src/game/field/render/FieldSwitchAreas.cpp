@@ -1,5 +1,9 @@
 #include "game/field/render/FieldSwitchAreas.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <typeinfo>
 
 #include "engine/core/Errors.h"
@@ -19,6 +23,17 @@ namespace {
 // Map flags of kind 0 are the ones a switch follows.
 constexpr std::int32_t kMapFlagKind = 0;
 
+// The record's class as its source names it (game:: dropped).
+std::string SwitchRecordTypeName(const FieldObjectData& record) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(typeid(record).name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && readable ? std::string(readable.get()) : typeid(record).name();
+    if (name.rfind("game::", 0) == 0)
+        name.erase(0, 6);
+    return name;
+}
+
 }  // namespace
 
 void MapSwitchObject::ApplyData() {
@@ -28,7 +43,7 @@ void MapSwitchObject::ApplyData() {
     const auto* own = dynamic_cast<const SwitchObjectData*>(record);
     if (own == nullptr)
         throw eng::InvalidCastException("MapSwitchObject '" + gameObject()->name() + "': a record of type " +
-                                        typeid(*record).name() + " is not a SwitchObjectData");
+                                        SwitchRecordTypeName(*record) + " is not a SwitchObjectData");
     inactive_ = !own->switchEnabled;
     MapObjectActor::ApplyData();
 }
@@ -88,7 +103,7 @@ void MapSwitchObject::Release() {
     switchRecord_ = nullptr;
 }
 
-void FieldJumpArea::Setup(const Objects* objects) {
+void FieldJumpArea::Setup(const std::vector<FieldActor*>* objects) {
     FieldAreaActor::Setup(objects);
     actorInside_ = false;
     const auto* record = dynamic_cast<const JumpAreaData*>(GetEntityData().get());
@@ -103,7 +118,7 @@ void FieldJumpArea::CheckActor(FieldPlayerActor& actor) {
     const eng::Vector3 p = actor.transform()->position();
     if (IsEnabled() && !actor.IsStepping() && Contains(p)) {
         if (actor.HasQueuedPath() && onStartMoving)
-            onStartMoving();
+            onStartMoving(actor);
         if (const auto* record = dynamic_cast<const JumpAreaData*>(GetEntityData().get())) {
             eng::Vector3 target{p.x + static_cast<float>(record->offsetX) * 16.0f,
                                 p.y + static_cast<float>(record->offsetY) * 16.0f, p.z};
@@ -112,7 +127,7 @@ void FieldJumpArea::CheckActor(FieldPlayerActor& actor) {
                          FieldTimingUtil::GetSecondsPerTile(record->jumpSpeedKind, 1.0f));
             actorInside_ = true;
             if (enterAction)
-                enterAction();
+                enterAction(actor);
         }
         return;
     }
@@ -125,16 +140,16 @@ void FieldJumpArea::CheckActor(FieldPlayerActor& actor) {
     actor.SetFacing({facing.x, facing.y}, true);
     actorInside_ = false;
     if (leaveAction)
-        leaveAction();
+        leaveAction(actor);
 }
 
 void FieldJumpArea::ShowPartnerPoseEnd() {
-    if (auto* visual = dynamic_cast<FieldActorVisual*>(GetPartner()))
+    if (FieldActorVisual* visual = GetPartner())
         visual->ShowMotionPose(std::string(), 1.0f);
 }
 
 void FieldJumpArea::ShowPartnerPoseStart() {
-    if (auto* visual = dynamic_cast<FieldActorVisual*>(GetPartner()))
+    if (FieldActorVisual* visual = GetPartner())
         visual->ShowMotionPose(std::string(), 0.0f);
 }
 
@@ -144,17 +159,17 @@ void FieldTimerArea::ApplyData() {
         timerKey_ = std::to_string(record->keyFirst) + kKeySeparator + std::to_string(record->keySecond);
 }
 
-void FieldTimerArea::Setup(const Objects* objects) {
+void FieldTimerArea::Setup(const std::vector<FieldActor*>* objects) {
     CollectInnerAreas(objects);
     FieldAreaActor::Setup(objects);
 }
 
-void FieldTimerArea::CollectInnerAreas(const Objects* objects) {
+void FieldTimerArea::CollectInnerAreas(const std::vector<FieldActor*>* objects) {
     innerAreas_ = std::make_unique<std::vector<eng::Ref<FieldAreaActor>>>();
     if (objects == nullptr)
         return;
-    for (const eng::Ref<eng::Component>& object : *objects) {
-        auto* area = dynamic_cast<FieldAreaActor*>(ActorOf(object));
+    for (FieldActor* object : *objects) {
+        auto* area = dynamic_cast<FieldAreaActor*>(object);
         if (area == nullptr || area == this)
             continue;
         const auto* record = dynamic_cast<const TimerAreaData*>(area->GetEntityData().get());

@@ -62,9 +62,9 @@ class FieldJumpArea : public FieldAreaActor {
 public:
     static constexpr std::int32_t kJumpMoveMode = 6;
 
-    void Setup(const Objects* objects) override;
-    // Nothing is inside while the jump is switched off.
-    bool Contains(const eng::Vector3& point) const override;
+    void Setup(const std::vector<FieldActor*>* objects) override;
+    // Nothing is inside while the jump is switched off (the area's test otherwise).
+    bool Contains(const eng::Vector3& point) const;
     // Run every frame for the player actor.
     void CheckActor(FieldPlayerActor& actor);
     void ShowPartnerPoseEnd();
@@ -72,7 +72,7 @@ public:
     bool IsActorInside() const { return actorInside_; }
     bool IsJumpEnabled() const { return jumpEnabled_; }
 
-    std::function<void()> onStartMoving;
+    std::function<void(FieldActor&)> onStartMoving;
 
     std::string TypeName() const override { return "FieldJumpArea"; }
 
@@ -93,8 +93,8 @@ public:
     static constexpr const char* kKeySeparator = "_";
 
     void ApplyData() override;
-    void Setup(const Objects* objects) override;
-    void CollectInnerAreas(const Objects* objects);
+    void Setup(const std::vector<FieldActor*>* objects) override;
+    void CollectInnerAreas(const std::vector<FieldActor*>* objects);
     void StartTimer();
     void StopTimer();
     void Disable();

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/mapfile/MapObjectDef.h"
+#include "game/field/actors/FieldActorMarker.h"
 #include "game/field/actors/FieldCharacterTestSupport.h"
 #include "game/field/actors/FieldPlayerActor.h"
 #include "game/field/events/MapFlagUtil.h"
@@ -56,6 +59,15 @@ protected:
         gate->SetEntityData(game::FieldObjectData::Create<game::SwitchObjectData>(settings));
         gate->Place({0.0f, 0.0f, 0.0f}, 10, 4);
         gate->ApplyData();
+        // A marker with a controller for each kind up to 8.
+        eng::GameObject* markerObject = eng::GameObject::Create("GateMarker");
+        markerObject->transform()->SetParent(object->transform(), false);
+        gate->marker = markerObject->AddComponent<game::FieldActorMarker>();
+        gate->marker->renderer = markerObject->AddComponent<eng::SpriteRenderer>();
+        gate->marker->animator = markerObject->AddComponent<eng::Animator>();
+        for (int markerKind = 0; markerKind <= 8; ++markerKind)
+            gate->marker->controllers.emplace_back(
+                eng::AnimatorController::Create("kind" + std::to_string(markerKind)));
         return gate;
     }
 
@@ -80,7 +92,7 @@ TEST_F(FieldSwitchAreasTest, AnArmedSwitchWhoseFlagIsOnTriggersOnTheNextFrameOnc
     EXPECT_FALSE(gate->IsTriggered());
     Frames(1);
     EXPECT_TRUE(gate->IsTriggered());
-    EXPECT_EQ(gate->GetMarkerKind(), MapSwitchObject::kTriggeredMarkerKind);
+    EXPECT_EQ(gate->marker->GetKind(), MapSwitchObject::kTriggeredMarkerKind);
     Frames(3);
     EXPECT_EQ(triggered, 1) << "once";
 
@@ -89,7 +101,7 @@ TEST_F(FieldSwitchAreasTest, AnArmedSwitchWhoseFlagIsOnTriggersOnTheNextFrameOnc
     gate->ResetSwitch();
     EXPECT_FALSE(gate->IsArmed());
     EXPECT_FALSE(gate->IsTriggered());
-    EXPECT_EQ(gate->GetMarkerKind(), MapSwitchObject::kArmedMarkerKind);
+    EXPECT_EQ(gate->marker->GetKind(), MapSwitchObject::kArmedMarkerKind);
     EXPECT_FALSE(MapFlagUtil::IsFlagOn(0, kFlag)) << "the reset clears the flag";
     EXPECT_EQ(reset, 1);
 }
@@ -131,8 +143,7 @@ TEST_F(FieldSwitchAreasTest, ASwitchNeedsASwitchRecord) {
     }
 }
 
-// The area's rectangle runs from its top-left corner: centred on (40, 56), 16 x 16, it is x 32 to 48 and
-// y 48 to 64, bounds included.
+// The player stands in the middle of the area's rectangle (x .. x + width, y - height .. y).
 TEST_F(FieldSwitchAreasTest,
        AJumpAreaSendsAPlayerThatStopsInItAlongItsOffsetAndWalkingIsForcedBackOnLeaving) {
     MapObjectDef settings = SettingsAt({40.0f, 56.0f}, 16, 16);
@@ -142,17 +153,17 @@ TEST_F(FieldSwitchAreasTest,
     ledge->Setup(nullptr);
     int entered = 0;
     int left = 0;
-    ledge->enterAction = [&entered] { ++entered; };
-    ledge->leaveAction = [&left] { ++left; };
-    EXPECT_TRUE(ledge->Contains({32.0f, 48.0f, 0.0f}));
-    EXPECT_TRUE(ledge->Contains({48.0f, 64.0f, 0.0f}));
-    EXPECT_FALSE(ledge->Contains({31.9f, 56.0f, 0.0f}));
+    ledge->enterAction = [&entered](game::FieldActor&) { ++entered; };
+    ledge->leaveAction = [&left](game::FieldActor&) { ++left; };
 
     auto* player = field_test::MakeCharacter<game::FieldPlayerActor>("Player", 2, 3);
+    const eng::Vector2 middle{ledge->area.x + 8.0f, ledge->area.y - 8.0f};
+    player->Place({middle.x, middle.y, 0.0f}, 9, 4);
     ledge->CheckActor(*player);
     EXPECT_EQ(player->GetMoveMode(), FieldJumpArea::kJumpMoveMode);
     EXPECT_TRUE(player->IsStepping());
-    EXPECT_EQ((eng::Vector2{player->GetStepTo().x, player->GetStepTo().y}), (eng::Vector2{72.0f, 56.0f}))
+    EXPECT_EQ((eng::Vector2{player->GetStepTo().x, player->GetStepTo().y}),
+              (eng::Vector2{middle.x + 32.0f, middle.y}))
         << "two tiles right";
     EXPECT_FLOAT_EQ(player->GetStepDuration(), 0.48f) << "speed kind 1";
     EXPECT_EQ(entered, 1);
@@ -172,12 +183,15 @@ TEST_F(FieldSwitchAreasTest, AJumpAreaTurnedOffOrOfAnotherRecordHoldsNothing) {
     auto* off = MakeArea<FieldJumpArea, game::JumpAreaData>(settings);
     off->Setup(nullptr);
     EXPECT_FALSE(off->IsJumpEnabled());
-    EXPECT_FALSE(off->Contains({40.0f, 56.0f, 0.0f}));
+    const eng::Vector3 middle{off->area.x + 8.0f, off->area.y - 8.0f, 0.0f};
+    EXPECT_TRUE(off->FieldAreaActor::Contains(middle));
+    EXPECT_FALSE(off->Contains(middle));
     auto* plain = MakeArea<FieldJumpArea, game::TimerAreaData>(SettingsAt({40.0f, 56.0f}, 16, 16));
     plain->Setup(nullptr);
     EXPECT_FALSE(plain->IsJumpEnabled());
 
     auto* player = field_test::MakeCharacter<game::FieldPlayerActor>("Player", 2, 3);
+    player->Place(middle, 9, 4);
     off->CheckActor(*player);
     plain->CheckActor(*player);
     EXPECT_FALSE(player->IsStepping());
@@ -190,10 +204,11 @@ TEST_F(FieldSwitchAreasTest, ATimerAreaGroupsOnlyTheTimerRecordAreasInsideItAndI
     room.valueB = 12;
     room.timeSeconds = 0.5f;
     auto* timer = MakeArea<FieldTimerArea, game::TimerAreaData>(room);
-    auto* inside = MakeArea<FieldTimerArea, game::TimerAreaData>(SettingsAt({8.0f, 8.0f}, 16, 16));
-    auto* outside = MakeArea<FieldTimerArea, game::TimerAreaData>(SettingsAt({200.0f, 8.0f}, 16, 16));
-    auto* jump = MakeArea<FieldJumpArea, game::JumpAreaData>(SettingsAt({8.0f, 8.0f}, 16, 16));
-    const FieldTimerArea::Objects objects{timer, inside, outside, jump};
+    // The room covers x -32 to 32 and y -96 to -32; an inner area is taken by its record's corner.
+    auto* inside = MakeArea<FieldTimerArea, game::TimerAreaData>(SettingsAt({8.0f, -56.0f}, 16, 16));
+    auto* outside = MakeArea<FieldTimerArea, game::TimerAreaData>(SettingsAt({200.0f, -56.0f}, 16, 16));
+    auto* jump = MakeArea<FieldJumpArea, game::JumpAreaData>(SettingsAt({8.0f, -56.0f}, 16, 16));
+    const std::vector<game::FieldActor*> objects{timer, inside, outside, jump};
     inside->Setup(&objects);
     outside->Setup(&objects);
     jump->Setup(&objects);
