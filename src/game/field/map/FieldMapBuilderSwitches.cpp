@@ -29,18 +29,18 @@ namespace {
 
 using Kinds = FieldMapSwitchKinds;
 
-// The sprite of a fading sprite: a sprite cut whole from the texture its record names (group mapTextA, the
-// tile textures when empty; name mapTextB). A texture named but not loaded is an error naming the object.
+// The sprite of a fading sprite: a sprite cut whole from the texture its record names (group textC, the
+// tile textures when empty; name textD). A texture named but not loaded is an error naming the object.
 eng::Sprite* FadeSpriteOf(const MapObjectDef& record) {
-    if (record.mapTextB.empty())
+    if (record.textD.empty())
         return nullptr;
-    const std::string& group = record.mapTextA.empty() ? FieldMapBuilder::kTileTextureGroup : record.mapTextA;
-    auto* texture = FieldMapBuilder::GetRegistryAsset<eng::Texture>(group, record.mapTextB);
+    const std::string& group = record.textC.empty() ? FieldMapBuilder::kTileTextureGroup : record.textC;
+    auto* texture = FieldMapBuilder::GetRegistryAsset<eng::Texture>(group, record.textD);
     if (texture == nullptr)
         throw eng::InvalidOperationException(
             fmt::format("FieldMapBuilder: the fading sprite {} names the texture {}/{}, which is not loaded",
-                        record.objectId, group, record.mapTextB));
-    eng::Sprite* sprite = eng::Sprite::Create(record.mapTextB);
+                        record.objectId, group, record.textD));
+    eng::Sprite* sprite = eng::Sprite::Create(record.textD);
     sprite->set_texture(texture);
     return sprite;
 }
@@ -111,6 +111,8 @@ MapObjectComponent* FieldMapBuilder::BuildSwitchKind(FieldEntity* map, Component
     std::shared_ptr<FieldObjectData> data = CreateSwitchKindData(*record);
     data->layer = layer->layer;
     const eng::Vector3 position = ComputeLocalPosition(map, *data);
+    // A fading sprite's picture is looked up first: a missing one fails the build before anything is made.
+    eng::Sprite* fadeSprite = type == Kinds::kFadeSprite ? FadeSpriteOf(*record) : nullptr;
     eng::GameObject* instance = eng::GameObject::Create(ObjectNameOf(type));
     instance->transform()->SetParent(parent->transform(), false);
     instance->set_layer(layer->layer);
@@ -121,7 +123,7 @@ MapObjectComponent* FieldMapBuilder::BuildSwitchKind(FieldEntity* map, Component
         case Kinds::kFadeSprite: {
             auto* sprite = instance->AddComponent<FieldFadeSprite>();
             sprite->renderer = instance->AddComponent<eng::SpriteRenderer>();
-            sprite->SetSprite(FadeSpriteOf(*record));
+            sprite->SetSprite(fadeSprite);
             actor = sprite;
             break;
         }
@@ -156,7 +158,8 @@ MapObjectComponent* FieldMapBuilder::BuildSwitchKind(FieldEntity* map, Component
             break;
     }
     actor->SetEntityData(data);
-    actor->Place(position, layer->layer, data->direction);
+    // Facing down unless the record gives directions (a box's are its open sides).
+    actor->Place(position, layer->layer, data->direction != 0 ? data->direction : 4);
 
     // What each kind takes from its record before the map's other objects exist.
     if (auto* tiles = dynamic_cast<FieldTileRectArea*>(actor))
@@ -168,11 +171,12 @@ MapObjectComponent* FieldMapBuilder::BuildSwitchKind(FieldEntity* map, Component
     else if (auto* parts = dynamic_cast<FieldPartsActor*>(actor)) {
         // Its parts are the animated tiles under it, looping unless the record's cell value is 0, shown at
         // their end until an event plays them.
+        // The tile mesh's quads are in tiles from the top-left corner of the map's area (where the records'
+        // pixel positions count from), y growing upwards.
         std::vector<std::shared_ptr<TileAnimation>> cells;
         if (mesh != nullptr)
-            cells = mesh->AnimatedTilesInRect(
-                record->worldPosition.x - static_cast<float>(record->width / 2),
-                record->worldPosition.y + static_cast<float>(record->height / 2), size.x, size.y, -1);
+            cells = mesh->AnimatedTilesInRect(record->tilePosition.x / 16.0f, -record->tilePosition.y / 16.0f,
+                                              size.x / 16.0f, size.y / 16.0f, -1);
         for (const std::shared_ptr<TileAnimation>& cell : cells)
             cell->Configure(record->cellValue != 0, false);
         parts->SetParts(std::make_shared<FieldPartsActor::Parts>(std::move(cells)));

@@ -20,6 +20,7 @@
 #include "game/field/actors/StartOverlapReceiver.h"
 #include "game/field/map/AreaAnimationMap.h"
 #include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapSwitchKinds.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldMoveContext.h"
 #include "game/field/map/MapEntityParts.h"
@@ -357,6 +358,10 @@ std::vector<FieldMoveManager::MapObject> FieldMapController::MovingObjectsOf(
         // An event object (a map link) stands where it is built: it is no mover.
         FieldActor* actor = object->gameObject()->GetComponent<FieldActor>();
         if (dynamic_cast<FieldEventObject*>(actor) != nullptr)
+            actor = nullptr;
+        // So do the switch kinds (switches, one-way boxes, areas, fading sprites, anchored and parts actors).
+        if (mapObject != nullptr && mapObject->record != nullptr &&
+            FieldMapSwitchKinds::Contains(mapObject->record->type))
             actor = nullptr;
         // The map's walkers build their routes over the route grids (round walls and standing objects).
         if (actor != nullptr)
