@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr std::int32_t kRoadMapId = 2;
-constexpr std::int32_t kShrineMapId = 3;
+constexpr std::int32_t kGateRoadMapId = 2;
+constexpr std::int32_t kTreasureShrineMapId = 3;
 // The map flag (kind 0) of the road's gate.
 constexpr std::int32_t kGateFlag = 30;
 
@@ -106,7 +106,7 @@ protected:
 // The gate's box is open towards down only: shut, it refuses a step up through it; once the gate's map flag
 // is set the switch triggers on its next frame and the way is open.
 TEST_F(SwitchKindsPlayTest, TheRoadsLockedGateRefusesThePlayerUntilItsFlagIsSet) {
-    game::FieldEntity* road = LoadAndBuild(kRoadMapId, "location.mistwood_road");
+    game::FieldEntity* road = LoadAndBuild(kGateRoadMapId, "location.mistwood_road");
     ASSERT_NE(road, nullptr) << game::FieldMapLoader::Instance().GetFailure() << builder->GetBuildError();
     auto* gate = Only<game::MapSwitchObject>(*road);
     auto* box = Only<game::FieldCollisionBox>(*road);
@@ -135,7 +135,7 @@ TEST_F(SwitchKindsPlayTest, TheRoadsLockedGateRefusesThePlayerUntilItsFlagIsSet)
 // The ledge's jump area sends the player two tiles down once it stops in it, in move mode 6, and walking
 // comes back once the jump is over. The field map controller runs this check every frame.
 TEST_F(SwitchKindsPlayTest, ThePlayerJumpsDownTheRoadsLedge) {
-    game::FieldEntity* road = LoadAndBuild(kRoadMapId, "location.mistwood_road");
+    game::FieldEntity* road = LoadAndBuild(kGateRoadMapId, "location.mistwood_road");
     ASSERT_NE(road, nullptr) << game::FieldMapLoader::Instance().GetFailure() << builder->GetBuildError();
     auto* ledge = Only<game::FieldJumpArea>(*road);
     ASSERT_NE(ledge, nullptr);
@@ -160,7 +160,7 @@ TEST_F(SwitchKindsPlayTest, ThePlayerJumpsDownTheRoadsLedge) {
 }
 
 TEST_F(SwitchKindsPlayTest, TheRoadsMistIsAFadingSpriteOfItsPicture) {
-    game::FieldEntity* road = LoadAndBuild(kRoadMapId, "location.mistwood_road");
+    game::FieldEntity* road = LoadAndBuild(kGateRoadMapId, "location.mistwood_road");
     ASSERT_NE(road, nullptr) << game::FieldMapLoader::Instance().GetFailure() << builder->GetBuildError();
     auto* mist = Only<game::FieldFadeSprite>(*road);
     ASSERT_NE(mist, nullptr);
@@ -173,7 +173,7 @@ TEST_F(SwitchKindsPlayTest, TheRoadsMistIsAFadingSpriteOfItsPicture) {
 
 // The brazier's flame frames are its parts; the treasure room groups its vault.
 TEST_F(SwitchKindsPlayTest, TheShrinesBrazierPlaysItsFlameOnceAndItsTreasureRoomGroupsItsVault) {
-    game::FieldEntity* shrine = LoadAndBuild(kShrineMapId, "location.lantern_shrine_1f");
+    game::FieldEntity* shrine = LoadAndBuild(kTreasureShrineMapId, "location.lantern_shrine_1f");
     ASSERT_NE(shrine, nullptr) << game::FieldMapLoader::Instance().GetFailure() << builder->GetBuildError();
     auto* brazier = Only<game::FieldPartsActor>(*shrine);
     ASSERT_NE(brazier, nullptr);
