@@ -90,6 +90,9 @@ public:
     const eng::Vector3& GetExtraPoint() const { return extraPoint_; }
     void SetExtraPoint(const eng::Vector3& point) { extraPoint_ = point; }
     static std::string GetDefaultMotionName() { return std::string(); }
+    // The drawing rank of the actor's kind among the map's small actors (anchored actors 10, parts actors
+    // 42); 0 for the base.
+    virtual std::int32_t GetSortValue() const { return 0; }
     std::int32_t GetMode() const { return mode_; }
     void SetMode(std::int32_t value) { mode_ = value; }
     virtual void ResetMode() { mode_ = 1; }

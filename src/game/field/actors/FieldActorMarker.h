@@ -58,7 +58,7 @@ public:
     // marker back at its place when the request ends.
     void UpdateEmphasis();
     void Update() override { UpdateEmphasis(); }
-    std::int32_t GetSortValue() const { return 64; }
+    std::int32_t GetSortValue() const override { return 64; }
 
     const std::string& GetStateName() const { return stateName_; }
     const eng::Vector2& GetBasePosition() const { return basePosition_; }

@@ -262,6 +262,15 @@ public:
     bool BuildAreaObject(const FieldEntity* map, const ComponentList& components,
                          const std::shared_ptr<MapObjectDef>& record, eng::GameObject* parent,
                          const MapObjectLayer& layer);
+    // The switch kinds (FieldMapBuilderSwitches.cpp: switch objects, jump and timer areas, fading sprites,
+    // anchored and parts actors, tile rectangles and one-way boxes): the record of such a type (null for
+    // another), the object of such a record (null for another type, nothing appended) and their set-up once
+    // all of a map's objects are built.
+    static std::shared_ptr<FieldObjectData> CreateSwitchKindData(const MapObjectDef& record);
+    MapObjectComponent* BuildSwitchKind(FieldEntity* map, ComponentList& components,
+                                        const std::shared_ptr<MapObjectDef>& record, eng::GameObject* parent,
+                                        const MapObjectLayer* layer, const MapTileGrid* mesh);
+    static void SetUpSwitchKinds(const ComponentList& components);
     // The objects every map has, under the holder; the common characters share one material.
     ComponentList BuildCommonObjects();
     eng::Material* GetCommonCharacterMaterial() const { return commonMaterial_.get(); }

@@ -253,6 +253,7 @@ void FieldMapBuilder::BuildMapObjects(const std::string& mapName) {
         AssignLinkedLayers(linked, LayersOf(info));
     map->mapObjectControllers = std::make_shared<std::vector<std::shared_ptr<MapEntityPart>>>(
         BuildMapObjectControllers(*map, allEntries, allComponents));
+    SetUpSwitchKinds(allComponents);
 }
 
 void FieldMapBuilder::BuildCellEncounterTable(
@@ -701,6 +702,7 @@ eng::Routine FieldMapBuilder::BuildMapObjectsStaged(std::string mapName) {
     AssignLinkedLayers(linked, LayersOf(view->objects));
     map->mapObjectControllers = std::make_shared<std::vector<std::shared_ptr<MapEntityPart>>>(
         BuildMapObjectControllers(*map, allEntries, allComponents));
+    SetUpSwitchKinds(allComponents);
 }
 
 }  // namespace game

@@ -82,6 +82,8 @@ MapObjectComponent* ComponentOf(eng::GameObject* instance) {
 std::shared_ptr<FieldObjectData> FieldMapBuilder::CreateDataObject(const MapObjectDef& record) {
     if (std::shared_ptr<FieldObjectData> data = CreateMapObjectKindData(record))
         return data;
+    if (std::shared_ptr<FieldObjectData> data = CreateSwitchKindData(record))
+        return data;
     switch (record.type) {
         case 6:
         case 17:
@@ -119,6 +121,8 @@ MapObjectComponent* FieldMapBuilder::BuildObjects(FieldEntity* map, ComponentLis
     if (record == nullptr)
         throw eng::ArgumentNullException("FieldMapBuilder: a map object without its record");
     if (MapObjectComponent* built = BuildMapObjectKind(map, components, record, parent, layer))
+        return built;
+    if (MapObjectComponent* built = BuildSwitchKind(map, components, record, parent, layer, mesh))
         return built;
     const Recipe* recipe = RecipeOf(record->type);
     if (recipe == nullptr) {

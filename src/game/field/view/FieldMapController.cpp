@@ -369,6 +369,7 @@ void FieldMapController::UpdateTriggers() {
         directionMover_->Update();
     if (contactChecker_ != nullptr)
         contactChecker_->Update(!stepLocked_);
+    UpdateJumpAreas();
     if (stepController_ != nullptr)
         stepController_->TickFlash();
     if (host_ != nullptr)

@@ -157,6 +157,8 @@ public:
     virtual void UpdateMovers();
     // The talk target tracker's step.
     virtual void UpdateTriggers();
+    // Each jump area of the map checks the player (FieldMapControllerJumpAreas.cpp).
+    void UpdateJumpAreas();
     // The scroll animation, the camera rig's follow, the step listeners and the field requests.
     virtual void UpdateView();
     // Starts at most one waiting request, updates the running ones and completes those that finished.

@@ -20,6 +20,7 @@
 #include "game/field/actors/StartOverlapReceiver.h"
 #include "game/field/map/AreaAnimationMap.h"
 #include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapSwitchKinds.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldMoveContext.h"
 #include "game/field/map/MapEntityParts.h"
@@ -361,9 +362,12 @@ std::vector<FieldMoveManager::MapObject> FieldMapController::MovingObjectsOf(
         FieldActor* actor = object->gameObject()->GetComponent<FieldActor>();
         if (dynamic_cast<FieldEventObject*>(actor) != nullptr)
             actor = nullptr;
-        // Nor does a map object actor (a house, a brazier): it is drawn where it is built.
+        // Nor does a map object actor (a house, a brazier) or one of the switch kinds (switches, one-way
+        // boxes, areas, fading sprites, anchored and parts actors): each is drawn where it is built.
         if (dynamic_cast<MapObjectActor*>(actor) != nullptr ||
-            dynamic_cast<AnimatedMapObject*>(actor) != nullptr)
+            dynamic_cast<AnimatedMapObject*>(actor) != nullptr ||
+            (mapObject != nullptr && mapObject->record != nullptr &&
+             FieldMapSwitchKinds::Contains(mapObject->record->type)))
             actor = nullptr;
         // The map's walkers build their routes over the route grids (round walls and standing objects).
         if (actor != nullptr)

@@ -406,8 +406,10 @@ TEST_P(SampleMapLoadTest, MistwoodRoadSpansItsTileMapAndCarriesItsEncounterRecor
     ASSERT_NE(view->record, nullptr);
     EXPECT_EQ(view->record->width, 40);
     EXPECT_EQ(view->recordsByKey.at("clearing")->height, 4);
-    EXPECT_EQ(dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects.size(), 6u)
-        << "the two exits, the gate, the entrance, the coin pouch and the signpost";
+    EXPECT_EQ(dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects.size(), 10u)
+        << "the two exits, the gate, the entrance, the coin pouch, the signpost, the locked gate and its "
+           "box, "
+           "the ledge and the mist";
 }
 
 TEST_P(SampleMapLoadTest, MistwoodRoadsLayersCarryItsLayerPropertySets) {
