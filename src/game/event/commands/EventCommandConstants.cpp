@@ -53,6 +53,9 @@ struct CommandTablesFile {
     std::string DefaultNameKey;
     std::string CountdownWarningEvent;
     std::vector<std::string> LayerRampMessages;
+    std::string PartyArrivalEvent;
+    std::string PartyMapEventPrefix;
+    std::string SplitMotionName;
 };
 
 FIELDS(TextValueData, Text, Value);
@@ -62,7 +65,8 @@ FIELDS(CommandTablesFile, LevelBonusTable, IdTableA, TextValueTable, TriggerTile
        ToggleGroupA2, ToggleGroupA3, ToggleGroupA4, ToggleGroupA5, ToggleGroupB1, ToggleGroupB2,
        ToggleGroupB3, ToggleGroupB4, ToggleGroupB5, PairTableA, PairTableB, IdTableB, IdTableC, IdTableD,
        TextKeysA, IdTableE, QuizScores, QuizResults, IdTableF, IdTableG, IdTableH, MemberTableA, MemberTableB,
-       TextKeysB, FrameTexts, IdTableI, DefaultNameKey, CountdownWarningEvent, LayerRampMessages);
+       TextKeysB, FrameTexts, IdTableI, DefaultNameKey, CountdownWarningEvent, LayerRampMessages,
+       PartyArrivalEvent, PartyMapEventPrefix, SplitMotionName);
 
 }  // namespace game::command_tables
 
@@ -239,6 +243,9 @@ EventCommandData EventCommands::ReadData(std::string_view text) {
     data.DefaultNameKey = read.DefaultNameKey;
     data.CountdownWarningEvent = read.CountdownWarningEvent;
     Fill(data.LayerRampMessages, read.LayerRampMessages, "LayerRampMessages");
+    data.PartyArrivalEvent = read.PartyArrivalEvent;
+    data.PartyMapEventPrefix = read.PartyMapEventPrefix;
+    data.SplitMotionName = read.SplitMotionName;
     return data;
 }
 

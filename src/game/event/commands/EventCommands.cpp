@@ -19,6 +19,7 @@ EventCommands::CommandTable& EventCommands::BuiltTable() {
         RegisterBindListCommands(built);
         RegisterLayerShiftCommands(built);
         RegisterLayerCueCommands(built);
+        RegisterSplitPartyCommands(built);
         RegisterPartyStashCommands(built);
         return built;
     }();

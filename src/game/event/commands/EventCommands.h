@@ -64,6 +64,11 @@ struct EventCommandData {
     std::string CountdownWarningEvent;
     // The message keys the layer ramp with messages shows, in order.
     std::array<std::string, 3> LayerRampMessages{};
+    // The event a party switch to another map leaves waiting for the arrival, the prefix of a group map's
+    // own event name, and the motion the second group's proxy takes in the two-group split.
+    std::string PartyArrivalEvent;
+    std::string PartyMapEventPrefix;
+    std::string SplitMotionName;
 };
 
 // What the commands write and keep for the rest of the run: the timer slots, the overrides, the remembered
@@ -106,6 +111,7 @@ public:
     static void RegisterBindListCommands(CommandTable& table);
     static void RegisterLayerShiftCommands(CommandTable& table);
     static void RegisterLayerCueCommands(CommandTable& table);
+    static void RegisterSplitPartyCommands(CommandTable& table);
     static void RegisterPartyStashCommands(CommandTable& table);
     // A family of a higher area (the battle's script commands) adds its registrations to the table; a family
     // added before is not added again. A name already present is an ArgumentException naming it.
@@ -297,7 +303,37 @@ public:
     static std::int32_t BindFormation2FirstSlot(ScriptContext& context);
     static std::int32_t BindOtherMemberSlots(ScriptContext& context);
     static std::int32_t BindActiveFormationProxy(ScriptContext& context);
+    // [-1030 - g] for the group g whose leader (the location's leader slot of the group in formation g) is
+    // the character the field has selected; local 0 = that number. No match leaves the list as it was.
+    static std::int32_t BindSelectedCharacterParty(ScriptContext& context);
     static std::int32_t ClearBindList(ScriptContext& context);
+
+    // --- split-party switching and the party map transfer ------------------------------------------------
+    // Shared integer 4 is the controlled group, 5 the number of groups, map integer 0 the previewed group
+    // (-1 none); group p stands on the map in shared integer IdTableB[p] and waits as proxy -1030 - p.
+    static float EaseInOutQuad(float t);
+    // The group's map (group -1: every group's); an IndexOutOfRangeException for a group outside IdTableB.
+    static void SetPartyMapVariable(std::int32_t mapId, std::int32_t group);
+    static std::int32_t GetPartyMapVariable(std::int32_t group);
+    // Formation p becomes the active party with its leader slot; the new leader takes the proxy's pose and
+    // the anchor its place, the proxy hides, the view snaps there; shared integer 4 = p. A ScriptException
+    // names an actor the field lacks.
+    static void ActivateParty(std::int32_t group);
+    // 0 when the next group stands on this map (it takes over at once); 2 when its map differs: the arrival
+    // event waits, the field loads that map and the event ends with end kind 1 (shared integer 4 unchanged).
+    static std::int32_t SwitchToNextParty(ScriptContext& context);
+    static std::int32_t SwitchToNextPartyOnMap(ScriptContext& context);
+    // The previewed group's formation is active while the anchor pans to its proxy over 1.4 s (1 until it
+    // is there, then 0); 0 at once with no group selected.
+    static std::int32_t PreviewSelectedParty(ScriptContext& context);
+    static std::int32_t ReturnToCurrentParty(ScriptContext& context);
+    static std::int32_t SplitPartiesA(ScriptContext& context);
+    static std::int32_t SplitPartiesB(ScriptContext& context);
+    static std::int32_t SplitPartiesC(ScriptContext& context);
+    static std::int32_t SplitPartiesD(ScriptContext& context);
+    // Calls the event named PartyMapEventPrefix + the controlled group's map name in ASCII lower case; a map
+    // without it changes nothing.
+    static std::int32_t RunPartyMapEvent(ScriptContext& context);
 
     // --- the map layer shifts and scrolls
     // ------------------------------------------------------------------- The kind-8 integer holding the
