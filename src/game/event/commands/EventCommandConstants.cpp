@@ -56,6 +56,7 @@ struct CommandTablesFile {
     std::string PartyArrivalEvent;
     std::string PartyMapEventPrefix;
     std::string SplitMotionName;
+    std::string QuizSpecialResult;
 };
 
 FIELDS(TextValueData, Text, Value);
@@ -66,7 +67,7 @@ FIELDS(CommandTablesFile, LevelBonusTable, IdTableA, TextValueTable, TriggerTile
        ToggleGroupB3, ToggleGroupB4, ToggleGroupB5, PairTableA, PairTableB, IdTableB, IdTableC, IdTableD,
        TextKeysA, IdTableE, QuizScores, QuizResults, IdTableF, IdTableG, IdTableH, MemberTableA, MemberTableB,
        TextKeysB, FrameTexts, IdTableI, DefaultNameKey, CountdownWarningEvent, LayerRampMessages,
-       PartyArrivalEvent, PartyMapEventPrefix, SplitMotionName);
+       PartyArrivalEvent, PartyMapEventPrefix, SplitMotionName, QuizSpecialResult);
 
 }  // namespace game::command_tables
 
@@ -246,6 +247,7 @@ EventCommandData EventCommands::ReadData(std::string_view text) {
     data.PartyArrivalEvent = read.PartyArrivalEvent;
     data.PartyMapEventPrefix = read.PartyMapEventPrefix;
     data.SplitMotionName = read.SplitMotionName;
+    data.QuizSpecialResult = read.QuizSpecialResult;
     return data;
 }
 

@@ -21,6 +21,7 @@ EventCommands::CommandTable& EventCommands::BuiltTable() {
         RegisterLayerCueCommands(built);
         RegisterSplitPartyCommands(built);
         RegisterPartyStashCommands(built);
+        RegisterSceneCommands(built);
         return built;
     }();
     return table;

@@ -69,6 +69,8 @@ struct EventCommandData {
     std::string PartyArrivalEvent;
     std::string PartyMapEventPrefix;
     std::string SplitMotionName;
+    // The quiz result whose showing sets shared integer 2 to 1.
+    std::string QuizSpecialResult;
 };
 
 // What the commands write and keep for the rest of the run: the timer slots, the overrides, the remembered
@@ -113,6 +115,7 @@ public:
     static void RegisterLayerCueCommands(CommandTable& table);
     static void RegisterSplitPartyCommands(CommandTable& table);
     static void RegisterPartyStashCommands(CommandTable& table);
+    static void RegisterSceneCommands(CommandTable& table);
     // A family of a higher area (the battle's script commands) adds its registrations to the table; a family
     // added before is not added again. A name already present is an ArgumentException naming it.
     using FamilyRegistrar = void (*)(CommandTable& table);
@@ -420,6 +423,32 @@ public:
     // message window, the message category mask on the object groups (1). Then 1 while the window is open;
     // once it closed, the window's close and the closing mask, 0.
     static std::int32_t ShowWeightedRandomMessage(ScriptContext& context);
+
+    // --- scene state, UI panels and the scored choice ------------------------------------------------------
+    // Main scene states 12 and 11 (the latter then the map view's action B); a ScriptException with no main
+    // scene. The map view's actions A and C.
+    static std::int32_t EnterSceneState12(ScriptContext& context);
+    static std::int32_t EnterSceneState11(ScriptContext& context);
+    static std::int32_t RunViewActionA(ScriptContext& context);
+    static std::int32_t RunViewActionC(ScriptContext& context);
+    // 1 until the scene UI signals (int register 0 becomes 1; cleared on the first frame); the second form
+    // also ends once no music plays on channel 0.
+    static std::int32_t WaitSceneUiSignal(ScriptContext& context);
+    static std::int32_t WaitSceneUiSignalOrMusic(ScriptContext& context);
+    // The slot screen (the continue screen) opens and the event ends with end kind 5.
+    static std::int32_t OpenSlotScreenAndEnd(ScriptContext& context);
+    // The record panel (RecordTextWindow): shown, then 1 until ready; record 277 once ready; closed.
+    static std::int32_t OpenRecordPanel(ScriptContext& context);
+    static std::int32_t ShowRecordPanelEntry(ScriptContext& context);
+    static std::int32_t CloseRecordPanel(ScriptContext& context);
+    // The measurement runs for 3 s, then its result goes to map integer 0.
+    static std::int32_t RunTimedPicker(ScriptContext& context);
+    // The quiz: four options (TextKeysA, masks IdTableE) picked four times in the choice list window; the
+    // first pick only takes its option, the others score (QuizScores by stage and option); the result text
+    // (QuizResultTexts by score, a KeyNotFoundException when it has none) shows in the message window.
+    static void ShowRemainingChoices(ScriptContext& context);
+    static void ApplyChoice(ScriptContext& context);
+    static std::int32_t RunThreeRoundChoice(ScriptContext& context);
 };
 
 }  // namespace game

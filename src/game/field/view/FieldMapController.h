@@ -526,6 +526,11 @@ public:
                          const std::function<void()>& done) override;
     void SetEffectValue(float value) override;
     void SetTriggerValue(std::optional<std::int32_t> value) override;
+    // The view actions of the scene commands: the map view keeps the last one run ('A' to 'C', 0 for none).
+    void RunViewActionA() override { lastViewAction_ = 'A'; }
+    void RunViewActionB() override { lastViewAction_ = 'B'; }
+    void RunViewActionC() override { lastViewAction_ = 'C'; }
+    char GetLastViewAction() const { return lastViewAction_; }
     const MapLayerCues& GetLayerCues() const { return layerCues_; }
 
     // IEventObjectProvider
@@ -1540,6 +1545,7 @@ private:
     MapLayerCues layerCues_;
     std::optional<eng::Vector3> snappedView_;
     std::int32_t selectedCharacterNumber_ = 0;
+    char lastViewAction_ = 0;
     std::optional<std::int32_t> eventValue_;
     std::function<void()> deferredRequest_;
     std::shared_ptr<FieldActor::Listener> deferListener_;

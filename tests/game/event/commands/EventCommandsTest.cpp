@@ -51,13 +51,21 @@ TEST_F(EventCommandsTest, TheFamiliesOfTheFieldCommandsAreRegisteredUnderTheirNa
         // the binding lists
         "BindFormation1Members", "BindFormation2Members", "BindFormation1Others", "BindFormation2Others",
         "BindFormation1First", "BindFormation2First", "BindBothFormationFirsts", "BindFormation1FirstSlot",
-        "BindFormation2FirstSlot", "BindOtherMemberSlots", "BindActiveFormationProxy", "ClearBindList",
+        "BindFormation2FirstSlot", "BindOtherMemberSlots", "BindActiveFormationProxy",
+        "BindSelectedCharacterParty", "ClearBindList",
+        // split-party switching and the party map transfer
+        "SwitchToNextParty", "SwitchToNextPartyOnMap", "PreviewSelectedParty", "ReturnToCurrentParty",
+        "SplitPartiesA", "SplitPartiesB", "SplitPartiesC", "SplitPartiesD", "RunPartyMapEvent",
         // the layer shifts and cues, a cue's second name among them
         "ShiftLayer0Down32", "ShiftLayers12Home", "ResetShiftedLayers", "RampLayers01WithMessages",
         "SlowLayer2Scroll", "NudgeLayer2Left", "ShowLayer1Kind3Again", "FadeOutLayer1Again",
         "DriftLayer4Texture", "ApplyFieldEffectPresetC", "ZeroTriggerValue",
         // the party stash
-        "RestoreStashedParty", "WaitVariableMilliseconds", "ShowWeightedRandomMessage"};
+        "RestoreStashedParty", "WaitVariableMilliseconds", "ShowWeightedRandomMessage",
+        // scene state, UI panels and the scored choice
+        "EnterSceneState12", "EnterSceneState11", "RunViewActionA", "RunViewActionC", "WaitSceneUiSignal",
+        "WaitSceneUiSignalOrMusic", "OpenSlotScreenAndEnd", "OpenRecordPanel", "ShowRecordPanelEntry",
+        "CloseRecordPanel", "RunTimedPicker", "RunThreeRoundChoice"};
     for (const std::string& name : names)
         EXPECT_TRUE(EventCommands::Table().contains(name)) << name;
 }
