@@ -22,6 +22,7 @@ EventCommands::CommandTable& EventCommands::BuiltTable() {
         RegisterSplitPartyCommands(built);
         RegisterPartyStashCommands(built);
         RegisterSceneCommands(built);
+        RegisterScrollPanelCommands(built);
         return built;
     }();
     return table;

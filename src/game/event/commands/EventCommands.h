@@ -69,6 +69,8 @@ struct EventCommandData {
     std::string PartyArrivalEvent;
     std::string PartyMapEventPrefix;
     std::string SplitMotionName;
+    // The page text-asset names of the seven scroll panel fills (1, 1, 2, 1, 2, 7 and 1 names).
+    std::array<std::vector<std::string>, 7> ScrollPanelPages{};
     // The quiz result whose showing sets shared integer 2 to 1.
     std::string QuizSpecialResult;
 };
@@ -116,6 +118,7 @@ public:
     static void RegisterSplitPartyCommands(CommandTable& table);
     static void RegisterPartyStashCommands(CommandTable& table);
     static void RegisterSceneCommands(CommandTable& table);
+    static void RegisterScrollPanelCommands(CommandTable& table);
     // A family of a higher area (the battle's script commands) adds its registrations to the table; a family
     // added before is not added again. A name already present is an ArgumentException naming it.
     using FamilyRegistrar = void (*)(CommandTable& table);
@@ -449,6 +452,18 @@ public:
     static void ShowRemainingChoices(ScriptContext& context);
     static void ApplyChoice(ScriptContext& context);
     static std::int32_t RunThreeRoundChoice(ScriptContext& context);
+
+    // --- the scroll panel
+    // ----------------------------------------------------------------------------------- First frame: the
+    // panel's fill with the pages (int register 0 counts its callback), or, when the panel cannot take it
+    // (busy, not loaded), 0 at once. Later frames: 1 until the callback came.
+    static std::int32_t FillScrollPanelAndWait(ScriptContext& context, const std::vector<std::string>& names);
+    // Start: the roll over the seconds and the screen band on (1). Wait: 1 while the roll runs; once
+    // finished the panel hides and the band goes off (0); 0 at once when no roll was started.
+    static std::int32_t ScrollPanelStep(float seconds, bool start);
+    static std::int32_t LoadScrollPanel(ScriptContext& context);
+    static std::int32_t WaitScrollPanelLoaded(ScriptContext& context);
+    static std::int32_t WaitScrollPanelEnd(ScriptContext& context);
 };
 
 }  // namespace game

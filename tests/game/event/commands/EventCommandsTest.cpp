@@ -65,9 +65,17 @@ TEST_F(EventCommandsTest, TheFamiliesOfTheFieldCommandsAreRegisteredUnderTheirNa
         // scene state, UI panels and the scored choice
         "EnterSceneState12", "EnterSceneState11", "RunViewActionA", "RunViewActionC", "WaitSceneUiSignal",
         "WaitSceneUiSignalOrMusic", "OpenSlotScreenAndEnd", "OpenRecordPanel", "ShowRecordPanelEntry",
-        "CloseRecordPanel", "RunTimedPicker", "RunThreeRoundChoice"};
+        "CloseRecordPanel", "RunTimedPicker", "RunThreeRoundChoice",
+        // the scroll panel
+        "LoadScrollPanel", "WaitScrollPanelLoaded", "FillScrollPanel1", "FillScrollPanel7",
+        "StartScrollPanel09", "StartScrollPanel80", "StartScrollPanel22", "WaitScrollPanelEnd"};
     for (const std::string& name : names)
         EXPECT_TRUE(EventCommands::Table().contains(name)) << name;
+}
+
+TEST_F(EventCommandsTest, TheScrollPanelFillsAndStartsAreRegisteredOncePerList) {
+    EXPECT_EQ(CountPrefixed("FillScrollPanel"), 7u);
+    EXPECT_EQ(CountPrefixed("StartScrollPanel"), 7u);
 }
 
 TEST_F(EventCommandsTest, TheFixedConstantsHoldTheirValues) {
