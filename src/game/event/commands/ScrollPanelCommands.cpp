@@ -25,7 +25,7 @@ std::int32_t StartScroll(float seconds) {
 }
 
 template <std::size_t N>
-std::int32_t Fill(ScriptContext& context) {
+std::int32_t FillPages(ScriptContext& context) {
     return EventCommands::FillScrollPanelAndWait(context, EventCommands::Data().ScrollPanelPages[N - 1]);
 }
 
@@ -85,13 +85,13 @@ std::int32_t EventCommands::WaitScrollPanelEnd(ScriptContext& /*context*/) {
 void EventCommands::RegisterScrollPanelCommands(CommandTable& table) {
     Register(table, "LoadScrollPanel", &LoadScrollPanel);
     Register(table, "WaitScrollPanelLoaded", &WaitScrollPanelLoaded);
-    Register(table, "FillScrollPanel1", &Fill<1>);
-    Register(table, "FillScrollPanel2", &Fill<2>);
-    Register(table, "FillScrollPanel3", &Fill<3>);
-    Register(table, "FillScrollPanel4", &Fill<4>);
-    Register(table, "FillScrollPanel5", &Fill<5>);
-    Register(table, "FillScrollPanel6", &Fill<6>);
-    Register(table, "FillScrollPanel7", &Fill<7>);
+    Register(table, "FillScrollPanel1", &FillPages<1>);
+    Register(table, "FillScrollPanel2", &FillPages<2>);
+    Register(table, "FillScrollPanel3", &FillPages<3>);
+    Register(table, "FillScrollPanel4", &FillPages<4>);
+    Register(table, "FillScrollPanel5", &FillPages<5>);
+    Register(table, "FillScrollPanel6", &FillPages<6>);
+    Register(table, "FillScrollPanel7", &FillPages<7>);
     Register(table, "StartScrollPanel09", &Start<9>);
     Register(table, "StartScrollPanel46", &Start<46>);
     Register(table, "StartScrollPanel34", &Start<34>);

@@ -19,12 +19,12 @@ namespace game {
 
 namespace {
 
-constexpr std::int32_t kIdle = 0;
-constexpr std::int32_t kStarting = 1;
-constexpr std::int32_t kRolling = 2;
-constexpr std::int32_t kPaused = 3;
-constexpr std::int32_t kEnding = 4;
-constexpr std::int32_t kFinished = 5;
+constexpr std::int32_t kPanelIdle = 0;
+constexpr std::int32_t kPanelStarting = 1;
+constexpr std::int32_t kPanelRolling = 2;
+constexpr std::int32_t kPanelPaused = 3;
+constexpr std::int32_t kPanelEnding = 4;
+constexpr std::int32_t kPanelFinished = 5;
 constexpr int kItemsPerFrame = 5;
 // The labels' colour before a text is set: opaque white.
 constexpr std::uint32_t kLabelColour = 0xFFFFFFFFu;
@@ -134,50 +134,52 @@ void ScrollPanel::RegisterCopiers() {
 }
 
 void ScrollPanel::Setup() {
-    ChangeState(kIdle);
-    requested_ = kIdle;
+    ChangeState(kPanelIdle);
+    requested_ = kPanelIdle;
 }
 
 void ScrollPanel::Step() {
-    if (state_ == kRolling)
+    if (state_ == kPanelRolling)
         Roll();
     if (requested_ != state_)
         ChangeState(requested_);
 }
 
 void ScrollPanel::Play() {
-    if (state_ == kIdle || state_ == kFinished)
-        requested_ = kStarting;
+    if (state_ == kPanelIdle || state_ == kPanelFinished)
+        requested_ = kPanelStarting;
 }
 
 void ScrollPanel::Pause() {
-    if (state_ == kRolling)
-        requested_ = kPaused;
+    if (state_ == kPanelRolling)
+        requested_ = kPanelPaused;
 }
 
 void ScrollPanel::Resume() {
-    if (state_ == kPaused)
-        requested_ = kRolling;
+    if (state_ == kPanelPaused)
+        requested_ = kPanelRolling;
 }
 
 void ScrollPanel::SkipToEnd() {
-    if (state_ == kRolling)
-        requested_ = kEnding;
+    if (state_ == kPanelRolling)
+        requested_ = kPanelEnding;
 }
 
 void ScrollPanel::Reset() {
     ResetPosition();
-    ChangeState(kIdle);
-    requested_ = kIdle;
+    ChangeState(kPanelIdle);
+    requested_ = kPanelIdle;
 }
 
 bool ScrollPanel::IsBusy() const {
-    const auto busy = [](std::int32_t s) { return s == kStarting || s == kRolling || s == kPaused; };
+    const auto busy = [](std::int32_t s) {
+        return s == kPanelStarting || s == kPanelRolling || s == kPanelPaused;
+    };
     return busy(state_) || busy(requested_);
 }
 
 bool ScrollPanel::IsFinished() const {
-    return state_ == kFinished || requested_ == kFinished;
+    return state_ == kPanelFinished || requested_ == kPanelFinished;
 }
 
 void ScrollPanel::SetVisible(bool visible) {
@@ -192,28 +194,28 @@ void ScrollPanel::ChangeState(std::int32_t state) {
 
 void ScrollPanel::EnterState(std::int32_t state) {
     switch (state) {
-        case kIdle:
+        case kPanelIdle:
             current_ = {0.0f, 0.0f};
             duration_ = 1.0f;
             SetContentPosition({0.0f, 0.0f});
             break;
-        case kStarting:
+        case kPanelStarting:
             startTime_ = 0.0f;
             current_ = {0.0f, 0.0f};
             StartCoroutine(SettleStart());
-            requested_ = kRolling;
+            requested_ = kPanelRolling;
             break;
-        case kRolling:
+        case kPanelRolling:
             if (view && view->content) {
                 const float viewport = view->viewport ? view->viewport->rect().height : 0.0f;
                 end_ = {view->content->anchoredPosition().x, view->content->rect().height + viewport};
             }
             startTime_ = eng::Time::timeSinceLevelLoad();
             break;
-        case kEnding:
+        case kPanelEnding:
             current_.y = end_.y;
             SetContentPosition({current_.x, end_.y});
-            requested_ = kFinished;
+            requested_ = kPanelFinished;
             break;
         default:
             break;
@@ -232,7 +234,7 @@ void ScrollPanel::Roll() {
     const eng::Vector2 position{start_.x + (end_.x - start_.x) * w, start_.y + (end_.y - start_.y) * w};
     current_ = position;
     if (position.y >= end_.y)
-        requested_ = kEnding;
+        requested_ = kPanelEnding;
     else
         SetContentPosition(position);
 }
