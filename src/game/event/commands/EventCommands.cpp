@@ -23,6 +23,7 @@ EventCommands::CommandTable& EventCommands::BuiltTable() {
         RegisterPartyStashCommands(built);
         RegisterSceneCommands(built);
         RegisterScrollPanelCommands(built);
+        RegisterPerformanceCommands(built);
         return built;
     }();
     return table;

@@ -119,6 +119,7 @@ public:
     static void RegisterPartyStashCommands(CommandTable& table);
     static void RegisterSceneCommands(CommandTable& table);
     static void RegisterScrollPanelCommands(CommandTable& table);
+    static void RegisterPerformanceCommands(CommandTable& table);
     // A family of a higher area (the battle's script commands) adds its registrations to the table; a family
     // added before is not added again. A name already present is an ArgumentException naming it.
     using FamilyRegistrar = void (*)(CommandTable& table);
@@ -464,6 +465,27 @@ public:
     static std::int32_t LoadScrollPanel(ScriptContext& context);
     static std::int32_t WaitScrollPanelLoaded(ScriptContext& context);
     static std::int32_t WaitScrollPanelEnd(ScriptContext& context);
+
+    // --- performances and spotlights
+    // ------------------------------------------------------------------------ On the first frame a
+    // performance service that is not ready stops the script; then 1 while the channel is busy; then the
+    // performance of the snapshot's character (a ScriptException names a number it lacks) and the screen band
+    // on, 0.
+    static std::int32_t StartPerformanceWhenFree(bool firstFrame, std::int32_t number, std::int32_t kind,
+                                                 std::int32_t channel);
+    // A spotlight service that is not ready stops the script; a busy one drops the start; 0.
+    static std::int32_t StartSpotlightForNumber(std::int32_t number);
+    // The service takes its provider from the hub (first frame), then 1 until ready; a ScriptException naming
+    // the service when it has no provider (it could never be ready).
+    static std::int32_t PrepareCharacterPerformance(ScriptContext& context);
+    static std::int32_t PrepareCharacterSpotlight(ScriptContext& context);
+    static std::int32_t EndCharacterSpotlight(ScriptContext& context);
+    // Both channels stop and the screen band goes off.
+    static std::int32_t StopCharacterPerformances(ScriptContext& context);
+    static std::int32_t DisableScreenEffect(ScriptContext& context);
+    static std::int32_t EnsureCharacters13And14(ScriptContext& context);
+    static std::int32_t ClearCharacterSnapshot(ScriptContext& context);
+    static std::int32_t StartPerformance4(ScriptContext& context);
 };
 
 }  // namespace game

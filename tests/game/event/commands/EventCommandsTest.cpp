@@ -76,6 +76,9 @@ TEST_F(EventCommandsTest, TheFamiliesOfTheFieldCommandsAreRegisteredUnderTheirNa
 TEST_F(EventCommandsTest, TheScrollPanelFillsAndStartsAreRegisteredOncePerList) {
     EXPECT_EQ(CountPrefixed("FillScrollPanel"), 7u);
     EXPECT_EQ(CountPrefixed("StartScrollPanel"), 7u);
+    EXPECT_EQ(CountPrefixed("StartPerformance"), 45u)
+        << "14 each of kinds 0, 2 and 3, two of kind 1, and kind 4";
+    EXPECT_EQ(CountPrefixed("StartSpotlight"), 8u);
 }
 
 TEST_F(EventCommandsTest, TheFixedConstantsHoldTheirValues) {
