@@ -288,6 +288,9 @@ public:
     // The warning timer goes at the next timer update.
     static std::int32_t StopCountdownWarning(ScriptContext& context);
     static void CountdownWarning();
+    // With an expired countdown: one of its texts, at random, is the event that replaces the script (a
+    // ScriptException names one the map lacks); otherwise nothing.
+    static std::int32_t StartCountdownEndEvent(ScriptContext& context);
 
     // --- the object-context binding lists -----------------------------------------------------------------
     // Places the loaded object contexts by PendingIdList: entry i takes object context i + 1 (0 makes it

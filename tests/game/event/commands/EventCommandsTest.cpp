@@ -48,6 +48,7 @@ TEST_F(EventCommandsTest, TheFamiliesOfTheFieldCommandsAreRegisteredUnderTheirNa
         // the field countdown
         "SaveCountdownSeconds", "SaveAndClearCountdown", "RestoreCountdown", "StartCountdownFromVariable",
         "PauseCountdown", "ResumeCountdown", "StartCountdownWarning", "StopCountdownWarning",
+        "StartCountdownEndEvent",
         // the binding lists
         "BindFormation1Members", "BindFormation2Members", "BindFormation1Others", "BindFormation2Others",
         "BindFormation1First", "BindFormation2First", "BindBothFormationFirsts", "BindFormation1FirstSlot",
