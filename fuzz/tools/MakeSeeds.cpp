@@ -336,6 +336,10 @@ void SeedSampleData(const fs::path& sample) {
          "# every command once\n"
          "tap Return 30\nhold DownArrow 40 52\npad South 1 90 92\nstick LeftStick 0.5 -1 10 20\n"
          "plug 5\nunplug 95\nmouse 100 200 12\nwheel -1 13\njoysticks 14 \"Pad One\" \"\"\n");
+    // The scroll panel's page texts.
+    for (const fs::path& file : FilesEndingWith(sample / "ui" / "scroll", ".txt"))
+        if (file.stem() != "scroll_messages")
+            Seed("ScrollPagesFuzz", SeedName(sample, file), ReadFile(file));
     // The event scripts and the battle's slot scripts, and each command once.
     for (const fs::path& file : FilesEndingWith(sample / "events", ".json"))
         if (file.stem() != "command_tables")

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menu/owned/ChoiceLabel.h"
 #include "game/menu/owned/ChoiceRow.h"
@@ -20,6 +21,8 @@
 #include "game/ui/managers/PanelPrefabCopies.h"
 #include "game/ui/managers/RecordTextWidget.h"
 #include "game/ui/managers/RecordTextWindow.h"
+#include "game/ui/managers/ScrollPanel.h"
+#include "game/ui/managers/UiPanelManager.h"
 #include "game/ui/message/ChoiceListWindow.h"
 #include "game/ui/message/MessageChoiceWindow.h"
 #include "game/ui/message/MessageConfirmWindow.h"
@@ -86,12 +89,42 @@ void BuildTwoChoiceWindow(eng::GameObject* root) {
     }
     window->view = view;
 }
+// The scroll panel: a 1920 x 1080 viewport over the moved content, a canvas group and a hidden template per
+// item kind (a line of 48 px, a pair of lines of 48 px, a picture of 160 px).
+void BuildScrollPanel(eng::GameObject* root) {
+    auto* panel = root->AddComponent<ScrollPanel>();
+    auto* view = root->AddComponent<ScrollPanelView>();
+    panel->view = view;
+    view->canvasGroup = root->AddComponent<eng::CanvasGroup>();
+    eng::GameObject* viewport = ChoicePrefabChild(root, "Viewport");
+    view->viewport = dynamic_cast<eng::RectTransform*>(viewport->transform());
+    if (view->viewport)
+        view->viewport->set_sizeDelta({1920.0f, 1080.0f});
+    eng::GameObject* content = ChoicePrefabChild(viewport, "Content");
+    view->content = dynamic_cast<eng::RectTransform*>(content->transform());
+    view->contentParent = content->transform();
+    eng::GameObject* line = ChoicePrefabChild(root, "TextItem");
+    line->AddComponent<ScrollTextItem>()->label = ChoicePrefabChild(line, "Label")->AddComponent<eng::Text>();
+    eng::GameObject* pair = ChoicePrefabChild(root, "TwoTextItem");
+    auto* two = pair->AddComponent<ScrollTwoTextItem>();
+    two->left = ChoicePrefabChild(pair, "Left")->AddComponent<eng::Text>();
+    two->right = ChoicePrefabChild(pair, "Right")->AddComponent<eng::Text>();
+    eng::GameObject* picture = ChoicePrefabChild(root, "ImageItem");
+    picture->AddComponent<ScrollImageItem>()->size = {320.0f, 160.0f};
+    for (eng::GameObject* item : {line, pair, picture})
+        item->SetActive(false);
+    view->textTemplate = line;
+    view->twoTextTemplate = pair;
+    view->imageTemplate = picture;
+}
+
 }  // namespace
 
 void RegisterChoicePanels() {
     // The copies are made part by part, as every prefab of the sample.
     owned::RegisterOwnedPrefabCopiers();
     RegisterPanelPrefabCopiers();
+    ScrollPanel::RegisterCopiers();
     const ObjectRegistry& registry = ObjectRegistry::Instance();
     if (!registry.HasStore())
         return;
@@ -105,6 +138,7 @@ void RegisterChoicePanels() {
         {named(ChoiceListWindow::kListGroup, ChoiceListWindow::kListKey), BuildChoiceAnswers},
         {{ChoiceListWindow::kWindowListGroup, ChoiceListWindow::kWindowListName}, BuildChoiceAnswers},
         {named(RecordTextWindow::kPrefabGroup, RecordTextWindow::kPrefabKey), BuildRecordTextWidget},
+        {named(UiPanelManager::kAssetGroup, UiPanelManager::kPrefabKey), BuildScrollPanel},
         {named(TwoChoiceWindow::kPrefabGroup, TwoChoiceWindow::kPrefabKey), BuildTwoChoiceWindow},
     };
     const eng::AssetStore& store = eng::Engine::Current().assets();

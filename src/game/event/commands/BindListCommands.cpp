@@ -7,7 +7,10 @@
 #include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/EventHookHolder.h"
+#include "game/field/events/IEventObjectProvider.h"
+#include "game/state/field/FieldLocationState.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/party/CharacterLookup.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
 
@@ -19,6 +22,8 @@ namespace {
 // is one lower per group).
 constexpr std::int32_t kShownGroupIndex = 4;
 constexpr std::int32_t kFirstProxyId = -1030;
+// The shared integer holding the number of groups of a split.
+constexpr std::int32_t kGroupCountIndex = 5;
 // The characters BindOtherMemberSlots leaves out, and the entries it pads to.
 constexpr std::int32_t kLeftOutA = 2;
 constexpr std::int32_t kLeftOutB = 7;
@@ -46,6 +51,12 @@ std::int32_t SlotFor(const std::map<std::int32_t, std::int32_t>& table, std::int
 void Install(std::vector<std::int32_t> ids) {
     EventCommands::State().PendingIdList = std::move(ids);
     EventHookHolder::Current().PendingAction = &EventCommands::ApplyBindList;
+}
+
+// The character number the field has selected; 0 without a field.
+std::int32_t SelectedCharacterNumber() {
+    IEventObjectProvider* field = EventCommandSeams::Current().ObjectProvider();
+    return field != nullptr ? field->GetSelectedCharacterNumber() : 0;
 }
 
 }  // namespace
@@ -143,6 +154,32 @@ std::int32_t EventCommands::BindActiveFormationProxy(ScriptContext& /*context*/)
     return 0;
 }
 
+std::int32_t EventCommands::BindSelectedCharacterParty(ScriptContext& /*context*/) {
+    const std::int32_t count = ScriptVariables::Instance().Get(ScriptVariableKind::VInt, kGroupCountIndex);
+    const std::int32_t number = SelectedCharacterNumber();
+    ScriptVariables::Instance().Set(ScriptVariableKind::VLocal, 0, number);
+    const auto& leaders = FieldLocationState::Instance().location.setLeaderSlots;
+    for (std::int32_t group = 0; group < count; ++group) {
+        if (group >= static_cast<std::int32_t>(leaders.size()))
+            throw eng::IndexOutOfRangeException(
+                fmt::format("The field location keeps no leader slot for party group {}", group));
+        const std::int32_t slot = leaders[static_cast<std::size_t>(group)];
+        const FormationPlaces places = PlacesOfFormation(group);
+        if (slot < 0 || slot >= static_cast<std::int32_t>(places.size()))
+            throw eng::IndexOutOfRangeException(
+                fmt::format("Formation {} has no place {} for its leader", group, slot));
+        const auto& entry = places[static_cast<std::size_t>(slot)];
+        if (entry == nullptr || entry->GetCharacterId() == 0)
+            continue;
+        const OwnedCharacter* leader = CharacterLookup::Find(entry->GetCharacterId());
+        if (leader != nullptr && leader->GetCharacterId() == number) {
+            State().PendingIdList = {kFirstProxyId - group};
+            EventHookHolder::Current().PendingAction = &EventCommands::ApplyBindList;
+        }
+    }
+    return 0;
+}
+
 std::int32_t EventCommands::ClearBindList(ScriptContext& /*context*/) {
     EventHookHolder::Current().PendingAction = nullptr;
     State().PendingIdList.clear();
@@ -161,6 +198,7 @@ void EventCommands::RegisterBindListCommands(CommandTable& table) {
     Register(table, "BindFormation2FirstSlot", &BindFormation2FirstSlot);
     Register(table, "BindOtherMemberSlots", &BindOtherMemberSlots);
     Register(table, "BindActiveFormationProxy", &BindActiveFormationProxy);
+    Register(table, "BindSelectedCharacterParty", &BindSelectedCharacterParty);
     Register(table, "ClearBindList", &ClearBindList);
 }
 

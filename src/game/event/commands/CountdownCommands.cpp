@@ -1,6 +1,9 @@
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,7 +12,10 @@
 #include "game/field/events/IEventObjectProvider.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapQueries.h"
+#include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariables.h"
+#include "game/system/timers/TimeLimit.h"
+#include "game/system/timers/TimedEntry.h"
 #include "game/system/timers/TimerManager.h"
 
 namespace game {
@@ -129,6 +135,16 @@ std::int32_t EventCommands::StopCountdownWarning(ScriptContext& /*context*/) {
     return 0;
 }
 
+std::int32_t EventCommands::StartCountdownEndEvent(ScriptContext& /*context*/) {
+    const std::shared_ptr<TimedEntry>& entry = TimerManager::Instance().GetMainEntry();
+    if (entry == nullptr || entry->timer == nullptr || !entry->timer->IsExpired())
+        return 0;
+    const std::string name = entry->PickRandom();
+    if (!EventCommandSeams::Current().CallEvent(name, false, false))
+        throw ScriptException(fmt::format("The countdown's end event '{}' is not on this map", name));
+    return 0;
+}
+
 void EventCommands::RegisterCountdownCommands(CommandTable& table) {
     Register(table, "SaveCountdownSeconds", &SaveCountdownSeconds);
     Register(table, "SaveAndClearCountdown", &SaveAndClearCountdown);
@@ -138,6 +154,7 @@ void EventCommands::RegisterCountdownCommands(CommandTable& table) {
     Register(table, "ResumeCountdown", &ResumeCountdown);
     Register(table, "StartCountdownWarning", &StartCountdownWarning);
     Register(table, "StopCountdownWarning", &StopCountdownWarning);
+    Register(table, "StartCountdownEndEvent", &StartCountdownEndEvent);
 }
 
 }  // namespace game

@@ -30,6 +30,9 @@ struct QuizResultData {
     std::int32_t C = 0;
     std::string Text;
 };
+struct PageListData {
+    std::vector<std::string> Names;
+};
 // The file's form: plain lists, as the JSON mapping reads them.
 struct CommandTablesFile {
     std::vector<std::int32_t> LevelBonusTable;
@@ -53,16 +56,23 @@ struct CommandTablesFile {
     std::string DefaultNameKey;
     std::string CountdownWarningEvent;
     std::vector<std::string> LayerRampMessages;
+    std::string PartyArrivalEvent;
+    std::string PartyMapEventPrefix;
+    std::string SplitMotionName;
+    std::string QuizSpecialResult;
+    std::vector<PageListData> ScrollPanelPages;
 };
 
 FIELDS(TextValueData, Text, Value);
+FIELDS(PageListData, Names);
 FIELDS(TileData, X, Y);
 FIELDS(QuizResultData, A, B, C, Text);
 FIELDS(CommandTablesFile, LevelBonusTable, IdTableA, TextValueTable, TriggerTiles, ToggleGroupA1,
        ToggleGroupA2, ToggleGroupA3, ToggleGroupA4, ToggleGroupA5, ToggleGroupB1, ToggleGroupB2,
        ToggleGroupB3, ToggleGroupB4, ToggleGroupB5, PairTableA, PairTableB, IdTableB, IdTableC, IdTableD,
        TextKeysA, IdTableE, QuizScores, QuizResults, IdTableF, IdTableG, IdTableH, MemberTableA, MemberTableB,
-       TextKeysB, FrameTexts, IdTableI, DefaultNameKey, CountdownWarningEvent, LayerRampMessages);
+       TextKeysB, FrameTexts, IdTableI, DefaultNameKey, CountdownWarningEvent, LayerRampMessages,
+       PartyArrivalEvent, PartyMapEventPrefix, SplitMotionName, QuizSpecialResult, ScrollPanelPages);
 
 }  // namespace game::command_tables
 
@@ -239,6 +249,24 @@ EventCommandData EventCommands::ReadData(std::string_view text) {
     data.DefaultNameKey = read.DefaultNameKey;
     data.CountdownWarningEvent = read.CountdownWarningEvent;
     Fill(data.LayerRampMessages, read.LayerRampMessages, "LayerRampMessages");
+    data.PartyArrivalEvent = read.PartyArrivalEvent;
+    data.PartyMapEventPrefix = read.PartyMapEventPrefix;
+    data.SplitMotionName = read.SplitMotionName;
+    data.QuizSpecialResult = read.QuizSpecialResult;
+    if (!read.ScrollPanelPages.empty()) {
+        static constexpr std::array<std::size_t, 7> kPageCounts{1, 1, 2, 1, 2, 7, 1};
+        if (read.ScrollPanelPages.size() != kPageCounts.size())
+            throw eng::ArgumentException(
+                fmt::format("The command tables' 'ScrollPanelPages' holds {} lists; it needs 7",
+                            read.ScrollPanelPages.size()));
+        for (std::size_t i = 0; i < kPageCounts.size(); ++i) {
+            if (read.ScrollPanelPages[i].Names.size() != kPageCounts[i])
+                throw eng::ArgumentException(
+                    fmt::format("The command tables' 'ScrollPanelPages' list {} holds {} names; it needs {}",
+                                i + 1, read.ScrollPanelPages[i].Names.size(), kPageCounts[i]));
+            data.ScrollPanelPages[i] = read.ScrollPanelPages[i].Names;
+        }
+    }
     return data;
 }
 

@@ -19,7 +19,11 @@ EventCommands::CommandTable& EventCommands::BuiltTable() {
         RegisterBindListCommands(built);
         RegisterLayerShiftCommands(built);
         RegisterLayerCueCommands(built);
+        RegisterSplitPartyCommands(built);
         RegisterPartyStashCommands(built);
+        RegisterSceneCommands(built);
+        RegisterScrollPanelCommands(built);
+        RegisterPerformanceCommands(built);
         return built;
     }();
     return table;

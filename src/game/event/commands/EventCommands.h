@@ -64,6 +64,15 @@ struct EventCommandData {
     std::string CountdownWarningEvent;
     // The message keys the layer ramp with messages shows, in order.
     std::array<std::string, 3> LayerRampMessages{};
+    // The event a party switch to another map leaves waiting for the arrival, the prefix of a group map's
+    // own event name, and the motion the second group's proxy takes in the two-group split.
+    std::string PartyArrivalEvent;
+    std::string PartyMapEventPrefix;
+    std::string SplitMotionName;
+    // The page text-asset names of the seven scroll panel fills (1, 1, 2, 1, 2, 7 and 1 names).
+    std::array<std::vector<std::string>, 7> ScrollPanelPages{};
+    // The quiz result whose showing sets shared integer 2 to 1.
+    std::string QuizSpecialResult;
 };
 
 // What the commands write and keep for the rest of the run: the timer slots, the overrides, the remembered
@@ -106,7 +115,11 @@ public:
     static void RegisterBindListCommands(CommandTable& table);
     static void RegisterLayerShiftCommands(CommandTable& table);
     static void RegisterLayerCueCommands(CommandTable& table);
+    static void RegisterSplitPartyCommands(CommandTable& table);
     static void RegisterPartyStashCommands(CommandTable& table);
+    static void RegisterSceneCommands(CommandTable& table);
+    static void RegisterScrollPanelCommands(CommandTable& table);
+    static void RegisterPerformanceCommands(CommandTable& table);
     // A family of a higher area (the battle's script commands) adds its registrations to the table; a family
     // added before is not added again. A name already present is an ArgumentException naming it.
     using FamilyRegistrar = void (*)(CommandTable& table);
@@ -275,6 +288,9 @@ public:
     // The warning timer goes at the next timer update.
     static std::int32_t StopCountdownWarning(ScriptContext& context);
     static void CountdownWarning();
+    // With an expired countdown: one of its texts, at random, is the event that replaces the script (a
+    // ScriptException names one the map lacks); otherwise nothing.
+    static std::int32_t StartCountdownEndEvent(ScriptContext& context);
 
     // --- the object-context binding lists -----------------------------------------------------------------
     // Places the loaded object contexts by PendingIdList: entry i takes object context i + 1 (0 makes it
@@ -297,7 +313,37 @@ public:
     static std::int32_t BindFormation2FirstSlot(ScriptContext& context);
     static std::int32_t BindOtherMemberSlots(ScriptContext& context);
     static std::int32_t BindActiveFormationProxy(ScriptContext& context);
+    // [-1030 - g] for the group g whose leader (the location's leader slot of the group in formation g) is
+    // the character the field has selected; local 0 = that number. No match leaves the list as it was.
+    static std::int32_t BindSelectedCharacterParty(ScriptContext& context);
     static std::int32_t ClearBindList(ScriptContext& context);
+
+    // --- split-party switching and the party map transfer ------------------------------------------------
+    // Shared integer 4 is the controlled group, 5 the number of groups, map integer 0 the previewed group
+    // (-1 none); group p stands on the map in shared integer IdTableB[p] and waits as proxy -1030 - p.
+    static float EaseInOutQuad(float t);
+    // The group's map (group -1: every group's); an IndexOutOfRangeException for a group outside IdTableB.
+    static void SetPartyMapVariable(std::int32_t mapId, std::int32_t group);
+    static std::int32_t GetPartyMapVariable(std::int32_t group);
+    // Formation p becomes the active party with its leader slot; the new leader takes the proxy's pose and
+    // the anchor its place, the proxy hides, the view snaps there; shared integer 4 = p. A ScriptException
+    // names an actor the field lacks.
+    static void ActivateParty(std::int32_t group);
+    // 0 when the next group stands on this map (it takes over at once); 2 when its map differs: the arrival
+    // event waits, the field loads that map and the event ends with end kind 1 (shared integer 4 unchanged).
+    static std::int32_t SwitchToNextParty(ScriptContext& context);
+    static std::int32_t SwitchToNextPartyOnMap(ScriptContext& context);
+    // The previewed group's formation is active while the anchor pans to its proxy over 1.4 s (1 until it
+    // is there, then 0); 0 at once with no group selected.
+    static std::int32_t PreviewSelectedParty(ScriptContext& context);
+    static std::int32_t ReturnToCurrentParty(ScriptContext& context);
+    static std::int32_t SplitPartiesA(ScriptContext& context);
+    static std::int32_t SplitPartiesB(ScriptContext& context);
+    static std::int32_t SplitPartiesC(ScriptContext& context);
+    static std::int32_t SplitPartiesD(ScriptContext& context);
+    // Calls the event named PartyMapEventPrefix + the controlled group's map name in ASCII lower case; a map
+    // without it changes nothing.
+    static std::int32_t RunPartyMapEvent(ScriptContext& context);
 
     // --- the map layer shifts and scrolls
     // ------------------------------------------------------------------- The kind-8 integer holding the
@@ -384,6 +430,65 @@ public:
     // message window, the message category mask on the object groups (1). Then 1 while the window is open;
     // once it closed, the window's close and the closing mask, 0.
     static std::int32_t ShowWeightedRandomMessage(ScriptContext& context);
+
+    // --- scene state, UI panels and the scored choice ------------------------------------------------------
+    // Main scene states 12 and 11 (the latter then the map view's action B); a ScriptException with no main
+    // scene. The map view's actions A and C.
+    static std::int32_t EnterSceneState12(ScriptContext& context);
+    static std::int32_t EnterSceneState11(ScriptContext& context);
+    static std::int32_t RunViewActionA(ScriptContext& context);
+    static std::int32_t RunViewActionC(ScriptContext& context);
+    // 1 until the scene UI signals (int register 0 becomes 1; cleared on the first frame); the second form
+    // also ends once no music plays on channel 0.
+    static std::int32_t WaitSceneUiSignal(ScriptContext& context);
+    static std::int32_t WaitSceneUiSignalOrMusic(ScriptContext& context);
+    // The slot screen (the continue screen) opens and the event ends with end kind 5.
+    static std::int32_t OpenSlotScreenAndEnd(ScriptContext& context);
+    // The record panel (RecordTextWindow): shown, then 1 until ready; record 277 once ready; closed.
+    static std::int32_t OpenRecordPanel(ScriptContext& context);
+    static std::int32_t ShowRecordPanelEntry(ScriptContext& context);
+    static std::int32_t CloseRecordPanel(ScriptContext& context);
+    // The measurement runs for 3 s, then its result goes to map integer 0.
+    static std::int32_t RunTimedPicker(ScriptContext& context);
+    // The quiz: four options (TextKeysA, masks IdTableE) picked four times in the choice list window; the
+    // first pick only takes its option, the others score (QuizScores by stage and option); the result text
+    // (QuizResultTexts by score, a KeyNotFoundException when it has none) shows in the message window.
+    static void ShowRemainingChoices(ScriptContext& context);
+    static void ApplyChoice(ScriptContext& context);
+    static std::int32_t RunThreeRoundChoice(ScriptContext& context);
+
+    // --- the scroll panel
+    // ----------------------------------------------------------------------------------- First frame: the
+    // panel's fill with the pages (int register 0 counts its callback), or, when the panel cannot take it
+    // (busy, not loaded), 0 at once. Later frames: 1 until the callback came.
+    static std::int32_t FillScrollPanelAndWait(ScriptContext& context, const std::vector<std::string>& names);
+    // Start: the roll over the seconds and the screen band on (1). Wait: 1 while the roll runs; once
+    // finished the panel hides and the band goes off (0); 0 at once when no roll was started.
+    static std::int32_t ScrollPanelStep(float seconds, bool start);
+    static std::int32_t LoadScrollPanel(ScriptContext& context);
+    static std::int32_t WaitScrollPanelLoaded(ScriptContext& context);
+    static std::int32_t WaitScrollPanelEnd(ScriptContext& context);
+
+    // --- performances and spotlights
+    // ------------------------------------------------------------------------ On the first frame a
+    // performance service that is not ready stops the script; then 1 while the channel is busy; then the
+    // performance of the snapshot's character (a ScriptException names a number it lacks) and the screen band
+    // on, 0.
+    static std::int32_t StartPerformanceWhenFree(bool firstFrame, std::int32_t number, std::int32_t kind,
+                                                 std::int32_t channel);
+    // A spotlight service that is not ready stops the script; a busy one drops the start; 0.
+    static std::int32_t StartSpotlightForNumber(std::int32_t number);
+    // The service takes its provider from the hub (first frame), then 1 until ready; a ScriptException naming
+    // the service when it has no provider (it could never be ready).
+    static std::int32_t PrepareCharacterPerformance(ScriptContext& context);
+    static std::int32_t PrepareCharacterSpotlight(ScriptContext& context);
+    static std::int32_t EndCharacterSpotlight(ScriptContext& context);
+    // Both channels stop and the screen band goes off.
+    static std::int32_t StopCharacterPerformances(ScriptContext& context);
+    static std::int32_t DisableScreenEffect(ScriptContext& context);
+    static std::int32_t EnsureCharacters13And14(ScriptContext& context);
+    static std::int32_t ClearCharacterSnapshot(ScriptContext& context);
+    static std::int32_t StartPerformance4(ScriptContext& context);
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/math/Vector.h"
+
 namespace eng {
 class GameObject;
 }
@@ -36,6 +38,23 @@ public:
     virtual void TakePlaceOf(std::int32_t targetId, std::int32_t sourceId) = 0;
     // Binds the actor to the player (it follows the player's moves during the event).
     virtual void BindToPlayer(std::int32_t id) = 0;
+
+    // --- the split party's groups, as the split-party commands and the binding lists move them ---
+    // Puts a group's proxy actor (-1030 - group) at the local position facing the direction flags; with keep
+    // depth false its display depth is taken from the map at that place. Nothing until the field answers it.
+    virtual void PlaceProxy(std::int32_t /*id*/, const eng::Vector3& /*position*/, std::int32_t /*direction*/,
+                            bool /*keepDepth*/) {}
+    // The local position of a map tile; the tile itself until the field answers it.
+    virtual eng::Vector3 TileToPosition(std::int32_t x, std::int32_t y) {
+        return eng::Vector3{static_cast<float>(x), static_cast<float>(y), 0.0f};
+    }
+    // The view jumps to the local position at once.
+    virtual void SnapViewTo(const eng::Vector3& /*position*/) {}
+    // The two refreshes an actor gets after a script moved it (its draw order, then its look).
+    virtual void RefreshActorA(eng::GameObject& /*actor*/) {}
+    virtual void RefreshActorB(eng::GameObject& /*actor*/) {}
+    // The character number the field has selected (a group's leader picked on the map); 0 for none.
+    virtual std::int32_t GetSelectedCharacterNumber() { return 0; }
 };
 
 }  // namespace game

@@ -46,6 +46,10 @@ public:
     virtual void SetEffectValue(float /*value*/) {}
     // The optional value a field event trigger sets to 0 when it fires.
     virtual void SetTriggerValue(std::optional<std::int32_t> /*value*/) {}
+    // The map view's three actions the scene commands run (no arguments, no answer).
+    virtual void RunViewActionA() {}
+    virtual void RunViewActionB() {}
+    virtual void RunViewActionC() {}
 };
 
 }  // namespace game

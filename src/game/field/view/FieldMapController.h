@@ -529,6 +529,11 @@ public:
                          const std::function<void()>& done) override;
     void SetEffectValue(float value) override;
     void SetTriggerValue(std::optional<std::int32_t> value) override;
+    // The view actions of the scene commands: the map view keeps the last one run ('A' to 'C', 0 for none).
+    void RunViewActionA() override { lastViewAction_ = 'A'; }
+    void RunViewActionB() override { lastViewAction_ = 'B'; }
+    void RunViewActionC() override { lastViewAction_ = 'C'; }
+    char GetLastViewAction() const { return lastViewAction_; }
     const MapLayerCues& GetLayerCues() const { return layerCues_; }
 
     // IEventObjectProvider
@@ -541,6 +546,19 @@ public:
     void RefreshDrawOrder(eng::GameObject& object) override;
     void TakePlaceOf(std::int32_t targetId, std::int32_t sourceId) override;
     void BindToPlayer(std::int32_t id) override;
+    // The split party's groups (FieldMapControllerSplitParty.cpp): a proxy is placed facing the direction
+    // flags, on the layer of its position's depth (or, keeping depth, the one it stands on); a tile's place
+    // is its world position; the view snap and the selected character are kept as the scripts last set
+    // them; the two actor refreshes sort the actor again by its layer.
+    void PlaceProxy(std::int32_t id, const eng::Vector3& position, std::int32_t direction,
+                    bool keepDepth) override;
+    eng::Vector3 TileToPosition(std::int32_t x, std::int32_t y) override;
+    void SnapViewTo(const eng::Vector3& position) override { snappedView_ = position; }
+    void RefreshActorA(eng::GameObject& actor) override { RefreshDrawOrder(actor); }
+    void RefreshActorB(eng::GameObject& actor) override { RefreshDrawOrder(actor); }
+    std::int32_t GetSelectedCharacterNumber() override { return selectedCharacterNumber_; }
+    void SetSelectedCharacterNumber(std::int32_t number) { selectedCharacterNumber_ = number; }
+    const std::optional<eng::Vector3>& GetSnappedView() const { return snappedView_; }
 
     // --- party and actor graphics (FieldMapControllerGraphics.cpp) ---
     // Graphics come from three tables: the field graphics (table68: text 0 the asset name, int 2 the variant;
@@ -1527,6 +1545,9 @@ private:
     std::shared_ptr<MapStateRecord> mapState_;
     // What the layer cue commands last set (FieldMapControllerLayerCues.cpp).
     MapLayerCues layerCues_;
+    std::optional<eng::Vector3> snappedView_;
+    std::int32_t selectedCharacterNumber_ = 0;
+    char lastViewAction_ = 0;
     std::optional<std::int32_t> eventValue_;
     std::function<void()> deferredRequest_;
     std::shared_ptr<FieldActor::Listener> deferListener_;

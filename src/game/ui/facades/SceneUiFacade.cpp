@@ -1,5 +1,7 @@
 #include "game/ui/facades/SceneUiFacade.h"
 
+#include <utility>
+
 #include "game/ui/managers/SceneUiSingleton.h"
 
 namespace game {
@@ -17,8 +19,19 @@ void SceneUiFacade::SetTarget(eng::Object* target) {
     SceneUiSingleton::Instance()->held = target;
 }
 
+void SceneUiFacade::SetTarget(std::function<void()> callback) {
+    SceneUiSingleton::Instance()->signal = std::move(callback);
+}
+
+void SceneUiFacade::Signal() {
+    // A copy runs, so a callback may clear itself.
+    if (const std::function<void()> callback = SceneUiSingleton::Instance()->signal)
+        callback();
+}
+
 void SceneUiFacade::Clear() {
     SceneUiSingleton::Instance()->held = nullptr;
+    SceneUiSingleton::Instance()->signal = nullptr;
 }
 
 }  // namespace game

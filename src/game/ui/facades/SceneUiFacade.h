@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Object.h"
 
 namespace game {
@@ -12,6 +14,11 @@ public:
 
     bool IsBusy() const;
     void SetTarget(eng::Object* target);
+    // The callback the scene UI's signal runs (it replaces an earlier one).
+    void SetTarget(std::function<void()> callback);
+    // The scene UI signals: the callback runs when one is set (it stays set).
+    void Signal();
+    // Drops the held object and the callback.
     void Clear();
 };
 

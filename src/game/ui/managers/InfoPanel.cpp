@@ -204,28 +204,28 @@ eng::Routine InfoPanelHost::ShowPagesRoutine(std::vector<std::string> keys) {
     co_yield eng::WaitForSeconds{0.5f};
 }
 
-UiPanelFacade& UiPanelFacade::Instance() {
-    static std::unique_ptr<UiPanelFacade> instance;
+InfoPanelFacade& InfoPanelFacade::Instance() {
+    static std::unique_ptr<InfoPanelFacade> instance;
     ENG_REGISTER_STATIC_RESET([] { instance.reset(); });
     if (instance == nullptr)
-        instance = std::make_unique<UiPanelFacade>();
+        instance = std::make_unique<InfoPanelFacade>();
     return *instance;
 }
 
-void UiPanelFacade::ArmAndContinue(const std::function<void()>& onLoaded) {
+void InfoPanelFacade::ArmAndContinue(const std::function<void()>& onLoaded) {
     armed = true;
     if (onLoaded)
         onLoaded();
 }
 
-eng::Routine UiPanelFacade::Load(std::function<void()> onLoaded) {
+eng::Routine InfoPanelFacade::Load(std::function<void()> onLoaded) {
     armed = false;
-    UiPanelFacade* self = this;
+    InfoPanelFacade* self = this;
     return InfoPanelHost::Instance()->LoadRoutine(
         [self, onLoaded = std::move(onLoaded)] { self->ArmAndContinue(onLoaded); });
 }
 
-eng::Routine UiPanelFacade::ShowPagesRoutine(std::vector<std::string> keys, std::function<void()> onDone) {
+eng::Routine InfoPanelFacade::ShowPagesRoutine(std::vector<std::string> keys, std::function<void()> onDone) {
     if (!InfoPanelHost::HasInstance() || InfoPanelHost::Instance()->IsBusy())
         co_return;
     if (!armed)

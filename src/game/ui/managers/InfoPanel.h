@@ -102,9 +102,9 @@ private:
 
 // The door the scripts use to the information panel. `armed` is cleared when a load starts and set when it
 // finished; pages show only while it is set and the panel is not busy.
-class UiPanelFacade {
+class InfoPanelFacade {
 public:
-    static UiPanelFacade& Instance();
+    static InfoPanelFacade& Instance();
 
     // The host's load; its end arms the facade, then runs onLoaded.
     eng::Routine Load(std::function<void()> onLoaded);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/event/commands/CommandProgramSupport.h"
+#include "game/field/events/IEventScriptProvider.h"
 #include "game/system/timers/TimerManager.h"
 
 namespace membership_test {
@@ -139,6 +141,35 @@ TEST_F(CountdownCommandsTest, TheWarningComesFiveSecondsBeforeTheEnd) {
     EXPECT_TRUE(TimerManager::Instance().HasTimer(kKey)) << "the stop waits for the next update";
     FieldFrames(1);
     EXPECT_FALSE(TimerManager::Instance().HasTimer(kKey));
+}
+
+// The countdown's end: an expired countdown replaces the script by its end event, a running one does not,
+// and an end event the map lacks stops the script naming it.
+TEST_F(CountdownCommandsTest, AnExpiredCountdownStartsItsEndEventAndAMissingOneStopsTheScript) {
+    struct EndScripts : game::IEventScriptProvider {
+        std::optional<std::string> GetScriptText(const std::string& name) override {
+            if (name != "time_up")
+                return std::nullopt;
+            return R"({"Instructions": [{"Command": "RunSharedCommand", "ContextKind": 1,
+                       "Operands": {"Texts": ["SaveCountdownSeconds"]}}, {"Command": "End", "ContextKind": 1}]})";
+        }
+        bool IsPrefixFlagSet() const override { return false; }
+    } scripts;
+    manager->SetScriptProvider(&scripts);
+    TimerManager::Instance().SetMainTimer(5.0f, {3}, std::vector<std::string>{"time_up"}, 0);
+    SetSaved(99);
+    RunToEnd({"StartCountdownEndEvent"});
+    EXPECT_EQ(Error(), "");
+    EXPECT_EQ(Saved(), 99) << "still running: nothing starts";
+    TimerManager::Instance().GetMainEntry()->timer->Advance(6.0f);
+    RunToEnd({"StartCountdownEndEvent", "RestoreCountdown"});
+    EXPECT_EQ(Error(), "");
+    EXPECT_EQ(Saved(), 0) << "the end event ran in the script's place";
+    TimerManager::Instance().SetMainTimer(5.0f, {3}, std::vector<std::string>{"elsewhere"}, 0);
+    TimerManager::Instance().GetMainEntry()->timer->Advance(6.0f);
+    RunToEnd({"StartCountdownEndEvent"});
+    EXPECT_NE(Error().find("'elsewhere'"), std::string::npos) << Error();
+    manager->ClearScriptProvider(&scripts);
 }
 
 }  // namespace

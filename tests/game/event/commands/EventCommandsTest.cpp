@@ -48,18 +48,38 @@ TEST_F(EventCommandsTest, TheFamiliesOfTheFieldCommandsAreRegisteredUnderTheirNa
         // the field countdown
         "SaveCountdownSeconds", "SaveAndClearCountdown", "RestoreCountdown", "StartCountdownFromVariable",
         "PauseCountdown", "ResumeCountdown", "StartCountdownWarning", "StopCountdownWarning",
+        "StartCountdownEndEvent",
         // the binding lists
         "BindFormation1Members", "BindFormation2Members", "BindFormation1Others", "BindFormation2Others",
         "BindFormation1First", "BindFormation2First", "BindBothFormationFirsts", "BindFormation1FirstSlot",
-        "BindFormation2FirstSlot", "BindOtherMemberSlots", "BindActiveFormationProxy", "ClearBindList",
+        "BindFormation2FirstSlot", "BindOtherMemberSlots", "BindActiveFormationProxy",
+        "BindSelectedCharacterParty", "ClearBindList",
+        // split-party switching and the party map transfer
+        "SwitchToNextParty", "SwitchToNextPartyOnMap", "PreviewSelectedParty", "ReturnToCurrentParty",
+        "SplitPartiesA", "SplitPartiesB", "SplitPartiesC", "SplitPartiesD", "RunPartyMapEvent",
         // the layer shifts and cues, a cue's second name among them
         "ShiftLayer0Down32", "ShiftLayers12Home", "ResetShiftedLayers", "RampLayers01WithMessages",
         "SlowLayer2Scroll", "NudgeLayer2Left", "ShowLayer1Kind3Again", "FadeOutLayer1Again",
         "DriftLayer4Texture", "ApplyFieldEffectPresetC", "ZeroTriggerValue",
         // the party stash
-        "RestoreStashedParty", "WaitVariableMilliseconds", "ShowWeightedRandomMessage"};
+        "RestoreStashedParty", "WaitVariableMilliseconds", "ShowWeightedRandomMessage",
+        // scene state, UI panels and the scored choice
+        "EnterSceneState12", "EnterSceneState11", "RunViewActionA", "RunViewActionC", "WaitSceneUiSignal",
+        "WaitSceneUiSignalOrMusic", "OpenSlotScreenAndEnd", "OpenRecordPanel", "ShowRecordPanelEntry",
+        "CloseRecordPanel", "RunTimedPicker", "RunThreeRoundChoice",
+        // the scroll panel
+        "LoadScrollPanel", "WaitScrollPanelLoaded", "FillScrollPanel1", "FillScrollPanel7",
+        "StartScrollPanel09", "StartScrollPanel80", "StartScrollPanel22", "WaitScrollPanelEnd"};
     for (const std::string& name : names)
         EXPECT_TRUE(EventCommands::Table().contains(name)) << name;
+}
+
+TEST_F(EventCommandsTest, TheScrollPanelFillsAndStartsAreRegisteredOncePerList) {
+    EXPECT_EQ(CountPrefixed("FillScrollPanel"), 7u);
+    EXPECT_EQ(CountPrefixed("StartScrollPanel"), 7u);
+    EXPECT_EQ(CountPrefixed("StartPerformance"), 45u)
+        << "14 each of kinds 0, 2 and 3, two of kind 1, and kind 4";
+    EXPECT_EQ(CountPrefixed("StartSpotlight"), 8u);
 }
 
 TEST_F(EventCommandsTest, TheFixedConstantsHoldTheirValues) {

@@ -28,6 +28,7 @@
 #include "game/system/sound/SoundBankRegistry.h"
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/message/ChoiceListWindow.h"
 #include "game/ui/message/MessageWindowFixture.h"
 #include "game/ui/message/MessageWindowPresenter.h"
 
@@ -463,6 +464,57 @@ TEST_F(MessageScriptCommandsTest, TheWeightedMessageIsPickedByItsWeightsAndWaits
     EXPECT_EQ(picks.size(), 2u);
     EXPECT_GT(picks["story.rumour.good"], 30);
     EXPECT_GT(picks["story.rumour.bad"], 10);
+}
+
+// The large table's quiz: four picks in the choice list window, the first only taking its option, the
+// others scoring by stage; the result text shows in the frame after the fourth pick.
+TEST_F(MessageScriptCommandsTest, TheQuizScoresPicksTwoToFourAndShowsTheResultTheFrameAfterTheFourth) {
+    game::EventScriptCommands::SetSharedTable(&game::EventCommands::Table());
+    // A list window without its list: nothing shows, so each frame takes the pick set before it.
+    eng::GameObject::Create("Lists")->AddComponent<game::ChoiceListWindow>();
+    game::EventCommandData tables = game::EventCommands::Data();
+    tables.TextKeysA = {"test.one", "test.one", "test.one", "test.one"};
+    tables.IdTableE = {2, 4, 8, 16};
+    for (std::size_t i = 0; i < tables.QuizScores.size(); ++i)
+        tables.QuizScores[i] = static_cast<std::int32_t>(1 << i);
+    // b at stage 1 (score 2), d at stage 2 (128), c at stage 3 (1024).
+    tables.QuizResultTexts = {{2 + 128 + 1024, "test.three"}};
+    tables.QuizSpecialResult = "test.three";
+    game::EventCommands::SetData(tables);
+    game::ScriptVariables& variables = game::ScriptVariables::Instance();
+    variables.Set(game::ScriptVariableKind::VInt, 2, 7);
+
+    Start({MessageScriptCommandsOp("RunSharedCommand", {"RunThreeRoundChoice"}),
+           MessageScriptCommandsOp("End")});
+    Frames(1);
+    EXPECT_EQ(variables.Get(game::ScriptVariableKind::VInt, 2), 0);
+    // a, then b of (b, c, d), then d of (c, d), then c.
+    for (const std::int32_t index : {0, 0, 1, 0}) {
+        variables.SetChoiceResult(index);
+        Frames(1);
+        ASSERT_TRUE(manager->IsRunning());
+    }
+    EXPECT_FALSE(presenter.IsOpen()) << "the result waits a frame";
+    Frames(1);
+    ASSERT_TRUE(manager->IsRunning()) << (listener.errors.empty() ? "" : listener.errors.front());
+    EXPECT_EQ(presenter.GetCurrentKey(), "test.three");
+    EXPECT_EQ(variables.Get(game::ScriptVariableKind::VInt, 2), 1) << "the special result";
+    Frames(2);
+    ASSERT_TRUE(manager->IsRunning()) << "waits while the result shows";
+    presenter.Close();
+    ASSERT_TRUE(RunUntilEnded(60));
+
+    // A score without a result text stops the script naming it: four first picks score 2 + 64 + 2048.
+    tables.QuizResultTexts.clear();
+    game::EventCommands::SetData(tables);
+    listener = MessageScriptCommandsListener{};
+    variables.SetChoiceResult(0);
+    Start({MessageScriptCommandsOp("RunSharedCommand", {"RunThreeRoundChoice"}),
+           MessageScriptCommandsOp("End")});
+    Frames(7);
+    ASSERT_FALSE(listener.errors.empty());
+    EXPECT_NE(listener.errors.front().find("2114"), std::string::npos) << listener.errors.front();
+    game::EventScriptCommands::SetSharedTable(nullptr);
 }
 
 }  // namespace

@@ -19,6 +19,11 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "game/app/SampleChoicePrefabs.h"
+#include "game/core/ScreenEffect.h"
+#include "game/event/commands/EventCommands.h"
+#include "game/event/interpreter/CharacterScriptHelper.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
@@ -36,9 +41,14 @@
 #include "game/field/view/FieldSceneTestSupport.h"
 #include "game/field/view/FieldStageTestSupport.h"
 #include "game/field/view/FieldTrigger.h"
+#include "game/state/field/FieldLocationState.h"
 #include "game/state/party/NewGameSetup.h"
 #include "game/state/script/ScriptVariables.h"
+#include "game/state/userdata/PartyFacade.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/timers/TimerManager.h"
+#include "game/ui/managers/ScrollPanel.h"
+#include "game/ui/managers/UiPanelManager.h"
 #include "game/ui/message/MessageWindowFixture.h"
 #include "game/ui/message/MessageWindowPresenter.h"
 
@@ -367,6 +377,64 @@ TEST_F(StoryFieldPlayTest, TalkingToTheElderAgainSkipsTheGreetingAndKeepsTheBles
     EXPECT_EQ(variables.Get(game::ScriptVariableKind::VFlagA0, 10), 1);
     ASSERT_TRUE(RunUntil([this] { return !owner->host.HasCurrent(); }, 10));
     EXPECT_EQ(owner->state, FieldEventHost::kStateWalking);
+}
+
+// The road's rehearsal, run from the road's own event texts: the countdown starts with its warning and is
+// kept in the location record a save writes, the two members sent ahead come back to the party, and the
+// credits roll on the scroll panel made from the sample's prefab until it finishes and closes.
+TEST_F(StoryFieldPlayTest, TheRoadsRehearsalKeepsTheCountdownRejoinsThePartyAndRollsTheCredits) {
+    events->SetCommandTable();
+    game::RegisterChoicePanels();
+    game::ScreenEffect::SetMaterial(eng::Material::Create("ScreenImage"));
+    game::TimerManager::Instance().Clear();
+    game::TimerManager::Instance().Init();
+    auto* panels = eng::GameObject::Create("Panels")->AddComponent<game::UiPanelManager>();
+    // The UI scene root's step of the panel manager, once a frame.
+    struct PanelStep : eng::MonoBehaviour {
+        void Update() override { game::UiPanelManager::Instance()->Tick(); }
+    };
+    eng::GameObject::Create("PanelStep")->AddComponent<PanelStep>();
+    // A party of four in formation 0, and formations 1 and 2 free for the two sent ahead.
+    auto& formation = game::UserDataManager::Instance().Formation();
+    while (formation.size() < 4)
+        formation.push_back(std::make_shared<game::FormationEntry>(
+            std::make_shared<game::FormationEntryData>(game::FormationEntryData{0, 1})));
+    for (std::int32_t group = 1; group <= 2; ++group)
+        for (std::int32_t place = 0; place < 4; ++place)
+            game::PartyFacade::Instance().SetFormationEntry(group, place, 0, 1);
+    for (const std::int32_t number : {2, 3, 4}) {
+        game::EventCommands::EnsureCharacterOwned(number);
+        game::CharacterScriptHelper::JoinParty(number, -1, 1);
+        game::PartyFacade::Instance().SetActiveEntry(number - 1,
+                                                     game::EventCommands::ResolveIdOrThrow(number), 1);
+    }
+    const int members = PresentMembers();
+    ASSERT_GE(members, 3);
+
+    auto request = std::make_shared<game::MapLoadRequest>();
+    request->SetDestination(2, 0, 0);
+    EnterMap(request, "location.mistwood_road");
+    ASSERT_FALSE(HasFailure());
+    const std::optional<std::string> text = controller.GetScriptText("mistwood_rehearsal");
+    ASSERT_TRUE(text.has_value()) << "the road holds its rehearsal";
+    std::shared_ptr<game::FieldEventTrigger> trigger = owner->host.CreateEventTrigger();
+    ASSERT_TRUE(events->StartEvent(*text, trigger.get(), true));
+    host.SetNextFrameDuration(0.1);
+    ASSERT_TRUE(RunUntil([&panels] { return panels->GetPanel() != nullptr && panels->IsBusy(); }, 400))
+        << "the credits roll";
+    EXPECT_FALSE(panels->GetPanel()->Items().empty()) << "the credits' pages made items";
+    EXPECT_EQ(PresentMembers(), members) << "the party is whole again";
+    EXPECT_NE(game::TimerManager::Instance().GetMainEntry(), nullptr) << "the countdown runs";
+    ASSERT_TRUE(RunUntil([&trigger] { return trigger->IsDone(); }, 2000))
+        << "the roll ends and the event too";
+    EXPECT_EQ(panels->GetPanel()->GetState(), 0) << "the panel closed";
+    const std::int32_t kept = game::ScriptVariables::Instance().Get(game::ScriptVariableKind::VInt, 2);
+    EXPECT_GT(kept, 30);
+    EXPECT_LE(kept, 60) << "this stage steps no timers, so the minute may stand whole";
+    // A save writes the running countdown with the location.
+    const std::string saved = game::FieldLocationState::Instance().ToJson(false);
+    game::FieldLocationState restored = game::FieldLocationState::Parse(saved);
+    EXPECT_TRUE(restored.timeLimit.has_value()) << saved;
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(InfoPanelTest, EntriesAreMadeFiveAFrameAndAPageOfExactlyFiveTakesOneMoreF
 }
 
 TEST_F(InfoPanelTest, TheFacadeShowsPagesOnlyOnceArmedAndWhileThePanelIsIdle) {
-    game::UiPanelFacade& facade = game::UiPanelFacade::Instance();
+    game::InfoPanelFacade& facade = game::InfoPanelFacade::Instance();
     int done = 0;
     ASSERT_TRUE(Load());
     ASSERT_FALSE(facade.armed) << "a load of the host alone does not arm the facade";
