@@ -154,6 +154,16 @@ const std::vector<std::pair<std::string, std::string>>& FieldMapBuilder::Texture
     return names;
 }
 
+const std::array<const char*, 5>& FieldMapBuilder::FilterPrefabNames() {
+    static const std::array<const char*, 5> names{"color_filter", "shader_quad", "render_filter",
+                                                  "overlay_filter", "filter_material"};
+    return names;
+}
+
+eng::Texture* FieldMapBuilder::FindFilterTexture(const std::string& name) {
+    return GetTileAsset(name);
+}
+
 bool FieldMapBuilder::RequestResourceAssets(bool request) {
     if (!AssetLoader::HasInstance())
         return false;
@@ -174,6 +184,9 @@ bool FieldMapBuilder::RequestResourceAssets(bool request) {
     };
     for (const auto& [group, name] : PrefabNames())
         take(group, name, Kind::Prefab);
+    if (ObjectRegistry::Instance().HasStore() && ObjectRegistry::Instance().HasGroup(kFilterGroup))
+        for (const char* name : FilterPrefabNames())
+            take(kFilterGroup, name, Kind::Prefab);
     for (const auto& [group, name] : TextureNames())
         take(group, name, Kind::Texture);
     for (const char* name : {FieldCommonTables::kCommonObjectsName, FieldCommonTables::kPalettesName})
@@ -265,6 +278,10 @@ void FieldMapBuilder::LoadResources(std::shared_ptr<FieldSpriteEffectManager> sp
     for (std::size_t index : kRenderEffectOrder)
         prefabs_.renderEffects[index] = take(kRenderEffectGroup, kRenderEffects[index]);
     prefabs_.mapRoot = take(kMapGroup, kMapRoot);
+    // The filters come with their group: a data set without one has no map filters.
+    if (ObjectRegistry::Instance().HasStore() && ObjectRegistry::Instance().HasGroup(kFilterGroup))
+        for (std::size_t role = 0; role < prefabs_.filters.size(); ++role)
+            prefabs_.filters[role] = take(kFilterGroup, FilterPrefabNames()[role]);
     FillMaterialRegistry();
     ConfigureCameraSet();
     FieldSpriteEffectManager::BuildExtraTables();

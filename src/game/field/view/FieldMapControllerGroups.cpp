@@ -26,7 +26,7 @@
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/CellFlagUtil.h"
 #include "game/field/view/ContactTriggerChecker.h"
-#include "game/field/view/FieldFilter.h"
+#include "game/field/actors/FieldFilter.h"
 #include "game/field/view/FieldFilterManager.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldObjectTalkTarget.h"
