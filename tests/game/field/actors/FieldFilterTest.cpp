@@ -105,6 +105,7 @@ TEST_F(FieldFilterTest, BuildQuadClampsTheWidthAndKeepsTheMeshItInstalls) {
     EXPECT_EQ(p.ScaledSize.y, 20.0f);
     eng::Mesh* mesh = p.Mesh.get();
     ASSERT_NE(mesh, nullptr);
+    const eng::Ref<eng::Mesh> held(mesh);
     ASSERT_EQ(mesh->vertices().size(), 4u);
     EXPECT_NEAR(mesh->vertices()[1].x, -23.703704f, 1e-4f);
     EXPECT_EQ(mesh->vertices()[1].y, -10.0f);
@@ -112,12 +113,14 @@ TEST_F(FieldFilterTest, BuildQuadClampsTheWidthAndKeepsTheMeshItInstalls) {
     EXPECT_EQ(filter->meshFilter->sharedMesh(), mesh);
 
     filter->BuildQuad(p, 5.0f, 2.0f);
-    EXPECT_TRUE(eng::Alive(mesh)) << "building again with the same parameter keeps its mesh";
+    Frames(1);
+    EXPECT_TRUE(held) << "building again with the same parameter keeps its mesh";
     EXPECT_EQ(filter->meshFilter->sharedMesh(), mesh);
 
     game::MeshParameter other = game::MeshParameter::Create();
     filter->BuildQuad(other, 5.0f, 1.0f);
-    EXPECT_FALSE(eng::Alive(mesh)) << "a replaced mesh is destroyed";
+    Frames(1);
+    EXPECT_FALSE(held) << "a replaced mesh is destroyed";
     EXPECT_EQ(filter->meshFilter->sharedMesh(), other.Mesh.get());
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "game/core/mapfile/MapObjectDef.h"
+#include "game/field/actors/CurvedScreenPlane.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldActorVisual.h"
 #include "game/field/actors/FieldCharacterTestSupport.h"

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
+#include "game/core/ScreenEffect.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/actors/ScreenOverlay.h"
 #include "support/EngineTest.h"
@@ -17,6 +18,7 @@ class ScreenOverlayTest : public EngineTest {
 protected:
     ScreenOverlayTest() {
         screen = eng::Material::Create("ScreenImage");
+        game::ScreenEffect::SetMaterial(screen);
         game::ScreenManager::Instance().SetCompositeMaterial(screen);
     }
 
