@@ -367,6 +367,8 @@ public:
     enum FilterPrefab : std::size_t { kColorFilter, kShaderQuad, kRenderFilter, kOverlayFilter, kFilterMaterial };
     static constexpr const char* kFilterGroup = "field_filters";
     static const std::array<const char*, 5>& FilterPrefabNames();
+    // Whether the registry names the filter prefab and a prefab is registered under its address.
+    static bool HasFilterPrefab(const std::string& name);
     // The filter prefab of the role; null when it is not there.
     eng::GameObject* GetFilterPrefab(FilterPrefab role) const { return prefabs_.filters[role].get(); }
     // The look-ups the filters resolve their textures (a tile texture by name) and shaders (by name) with.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/assets/TextAsset.h"
+#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -160,6 +161,14 @@ const std::array<const char*, 5>& FieldMapBuilder::FilterPrefabNames() {
     return names;
 }
 
+bool FieldMapBuilder::HasFilterPrefab(const std::string& name) {
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    if (!registry.HasStore() || !registry.Contains(kFilterGroup, name))
+        return false;
+    const std::string address = registry.GetAddress(kFilterGroup, name);
+    return !address.empty() && eng::PrefabCatalog::Contains(address);
+}
+
 eng::Texture* FieldMapBuilder::FindFilterTexture(const std::string& name) {
     return GetTileAsset(name);
 }
@@ -184,8 +193,8 @@ bool FieldMapBuilder::RequestResourceAssets(bool request) {
     };
     for (const auto& [group, name] : PrefabNames())
         take(group, name, Kind::Prefab);
-    if (ObjectRegistry::Instance().HasStore() && ObjectRegistry::Instance().HasGroup(kFilterGroup))
-        for (const char* name : FilterPrefabNames())
+    for (const char* name : FilterPrefabNames())
+        if (HasFilterPrefab(name))
             take(kFilterGroup, name, Kind::Prefab);
     for (const auto& [group, name] : TextureNames())
         take(group, name, Kind::Texture);
@@ -278,9 +287,10 @@ void FieldMapBuilder::LoadResources(std::shared_ptr<FieldSpriteEffectManager> sp
     for (std::size_t index : kRenderEffectOrder)
         prefabs_.renderEffects[index] = take(kRenderEffectGroup, kRenderEffects[index]);
     prefabs_.mapRoot = take(kMapGroup, kMapRoot);
-    // The filters come with their group: a data set without one has no map filters.
-    if (ObjectRegistry::Instance().HasStore() && ObjectRegistry::Instance().HasGroup(kFilterGroup))
-        for (std::size_t role = 0; role < prefabs_.filters.size(); ++role)
+    // The filters come with the data set's filter group: without one a map has no filters (the filter
+    // manager names each one it misses).
+    for (std::size_t role = 0; role < prefabs_.filters.size(); ++role)
+        if (HasFilterPrefab(FilterPrefabNames()[role]))
             prefabs_.filters[role] = take(kFilterGroup, FilterPrefabNames()[role]);
     FillMaterialRegistry();
     ConfigureCameraSet();
