@@ -3,10 +3,16 @@
 // render-texture filter.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -28,6 +34,13 @@ namespace {
 class FieldFilterPlayTest : public EngineTest {};
 
 TEST_F(FieldFilterPlayTest, TheLanternShrineLoadsWithItsBlueWashAndTheTownWithout) {
+    // The new game through the title, as the walk's input script starts it.
+    const std::filesystem::path path =
+        testing_support::SourceRoot() / "apps/kestrel/input/walk_emberford.txt";
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> warnings;
+    eng::InputScript::Current().Merge(eng::InputScript::Parse(text, 960, warnings));
     boot_test::Boot(host);
     game::FieldMapController* map = nullptr;
     ASSERT_TRUE(host.RunUntil(
