@@ -21,7 +21,9 @@ public:
     }
     void SetVector(int id, const Vector4& value) { properties_.SetVector(id, value); }
     void SetTexture(int id, Texture* value) { properties_.SetTexture(id, value); }
-    void SetFloatArray(int id, std::vector<float> values) { properties_.SetFloatArray(id, std::move(values)); }
+    void SetFloatArray(int id, std::vector<float> values) {
+        properties_.SetFloatArray(id, std::move(values));
+    }
     std::vector<float> GetFloatArray(int id) const { return properties_.GetFloatArray(id); }
 
     float GetFloat(int id) const { return properties_.GetFloat(id); }

@@ -15,8 +15,7 @@ Texture* ShaderProperties::GetTexture(int id) const {
 }
 
 bool ShaderProperties::Has(int id) const {
-    return HasFloat(id) || HasInt(id) || HasColor(id) || HasVector(id) || HasTexture(id) ||
-           HasFloatArray(id);
+    return HasFloat(id) || HasInt(id) || HasColor(id) || HasVector(id) || HasTexture(id) || HasFloatArray(id);
 }
 
 bool ShaderProperties::empty() const {

@@ -12,8 +12,8 @@
 namespace game {
 
 // A quad filter that moves its colour from a start to a target colour and writes it to its renderer every
-// frame; a listener hears every colour it writes. Its timing is the field's long-standing one, which the event
-// scripts were timed against: the counter grows by frame time / duration and the progress is counter /
+// frame; a listener hears every colour it writes. Its timing is the field's long-standing one, which the
+// event scripts were timed against: the counter grows by frame time / duration and the progress is counter /
 // duration, so a fade of d seconds takes d x d seconds. A duration at or below zero ends the fade at its
 // target on the next update, whatever the frame time (a zero frame time would otherwise make 0 / 0).
 class ColorFadeFilter : public QuadFilter {

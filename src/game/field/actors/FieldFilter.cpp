@@ -30,7 +30,8 @@ void FilterParameter::Clear() {
 MeshParameter MeshParameter::Create() {
     MeshParameter p;
     p.Mesh = eng::Mesh::Create("Mesh");
-    p.Uv = {eng::Vector2{1.0f, 1.0f}, eng::Vector2{0.0f, 0.0f}, eng::Vector2{0.0f, 1.0f}, eng::Vector2{1.0f, 0.0f}};
+    p.Uv = {eng::Vector2{1.0f, 1.0f}, eng::Vector2{0.0f, 0.0f}, eng::Vector2{0.0f, 1.0f},
+            eng::Vector2{1.0f, 0.0f}};
     return p;
 }
 
@@ -157,7 +158,8 @@ void QuadFilter::Awake() {
     quad_ = MeshParameter::Create();
     material_ = renderer ? renderer->material() : nullptr;
     if (eng::Material* material = material_.get()) {
-        material->SetTexture(MainTextureId(), DefaultColourTextures::Get(DefaultColourTextures::kTransparent));
+        material->SetTexture(MainTextureId(),
+                             DefaultColourTextures::Get(DefaultColourTextures::kTransparent));
         material->SetColor(ColorId(), eng::Color{0.0f, 0.0f, 0.0f, 0.0f});
         material->SetColor("_Color", eng::Color{0.0f, 0.0f, 0.0f, 0.0f});
     }

@@ -29,7 +29,13 @@ namespace game {
 class FieldObjectData;
 
 // Which pool of the filter manager a filter belongs to.
-enum class FilterKind : std::int32_t { None = 0, ColorQuad = 1, Overlay = 2, ShaderQuad = 3, RenderTexture = 4 };
+enum class FilterKind : std::int32_t {
+    None = 0,
+    ColorQuad = 1,
+    Overlay = 2,
+    ShaderQuad = 3,
+    RenderTexture = 4
+};
 
 // The alpha fade of a filter.
 enum class FadeState : std::int32_t { Idle = 0, FadingOut = 1, FadingIn = 2 };
@@ -145,8 +151,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Reset() override;
-    // Fills p with a quad of 2 x orthographic size high and min(64/27, screen aspect) times that wide, scaled,
-    // installs its mesh on the mesh filter and keeps p (a replaced mesh is destroyed, the installed one never).
+    // Fills p with a quad of 2 x orthographic size high and min(64/27, screen aspect) times that wide,
+    // scaled, installs its mesh on the mesh filter and keeps p (a replaced mesh is destroyed, the installed
+    // one never).
     void BuildQuad(MeshParameter& p, float orthographicSize, float scale);
     // Stores the colour; nothing is written to the material.
     void SetColor(const eng::Color& color) override { color_ = color; }

@@ -41,7 +41,8 @@ void FieldFilterPrefabs::BuildOverlay(eng::GameObject* root) {
 }
 
 void FieldFilterPrefabs::BuildFilterMaterial(eng::GameObject* root) {
-    root->AddComponent<eng::MeshRenderer>()->set_sharedMaterial(eng::Material::Create(kFilterShader, "FieldFilter"));
+    root->AddComponent<eng::MeshRenderer>()->set_sharedMaterial(
+        eng::Material::Create(kFilterShader, "FieldFilter"));
 }
 
 }  // namespace game

@@ -80,12 +80,11 @@ const char* TypeName(const FilterValue& value) {
 
 const std::vector<std::string>& FilterSettings::Keys() {
     static const std::vector<std::string> keys{
-        "overlayTexture", "noiseTexture",    "blendMode",       "invert",       "monochrome",
-        "scanlines",      "vignette",        "scaleX",          "scaleY",       "brightness",
-        "contrast",       "saturation",      "tintR",           "tintG",        "tintB",
-        "tintStrength",   "noiseAmount",     "noiseSpeed",      "scanlineDensity", "scanlineSpeed",
-        "distortion",     "distortionSpeed", "vignetteSize",    "waveEnd",      "waveSpeed",
-        "chromatic",      "waveInterval",    "pulse",           "pulseSpeed"};
+        "overlayTexture",  "noiseTexture",  "blendMode",    "invert",          "monochrome",   "scanlines",
+        "vignette",        "scaleX",        "scaleY",       "brightness",      "contrast",     "saturation",
+        "tintR",           "tintG",         "tintB",        "tintStrength",    "noiseAmount",  "noiseSpeed",
+        "scanlineDensity", "scanlineSpeed", "distortion",   "distortionSpeed", "vignetteSize", "waveEnd",
+        "waveSpeed",       "chromatic",     "waveInterval", "pulse",           "pulseSpeed"};
     return keys;
 }
 
@@ -112,8 +111,8 @@ void FilterSettings::Set(const std::string& key, const FilterValue& value) {
     if (found == fields_.end())
         throw eng::ArgumentException("The filter settings have no field " + key);
     if (found->second.index() != value.index())
-        throw eng::ArgumentException("The filter settings field " + key + " takes " + TypeName(found->second) +
-                                     ", not " + TypeName(value));
+        throw eng::ArgumentException("The filter settings field " + key + " takes " +
+                                     TypeName(found->second) + ", not " + TypeName(value));
     found->second = value;
 }
 
@@ -127,7 +126,8 @@ bool MapFilterRecord::IsFilterOn() const {
     for (std::size_t i = 3; i < 7; ++i)
         if (const std::optional<FilterValue> flag = settings.Get(keys[i]); flag && std::get<bool>(*flag))
             return true;
-    if (const std::optional<FilterValue> count = settings.Get(keys[2]); count && std::get<std::int32_t>(*count) > 0)
+    if (const std::optional<FilterValue> count = settings.Get(keys[2]);
+        count && std::get<std::int32_t>(*count) > 0)
         return true;
     return enabled;
 }
@@ -253,8 +253,8 @@ RenderTextureFilter::RenderTextureFilter() {
                         {"_Chromatic", "chromatic"},
                         {"_Pulse", "pulse"},
                         {"_PulseSpeed", "pulseSpeed"}};
-    boolProperties_ = {{"_Invert", "invert"},       {"_Monochrome", "monochrome"},
-                       {"_Scanlines", "scanlines"}, {"_Vignette", "vignette"},
+    boolProperties_ = {{"_Invert", "invert"},          {"_Monochrome", "monochrome"},
+                       {"_Scanlines", "scanlines"},    {"_Vignette", "vignette"},
                        {"_ScanlineFade", "scanlines"}, {"_VignetteFade", "vignette"}};
     textureProperties_ = {{"_OverlayTex", "overlayTexture"}, {"_NoiseTex", "noiseTexture"}};
 }
@@ -444,7 +444,8 @@ void RenderTextureFilter::ApplyBlock() {
 void RenderTextureFilter::WriteBlock(eng::MaterialPropertyBlock& block) {
     block.SetFloat(TimeId(), elapsedTime_);
     eng::Vector3 p{};
-    if (CameraManager::HasInstance() && CameraManager::Instance() && !CameraManager::Instance()->cameras.empty())
+    if (CameraManager::HasInstance() && CameraManager::Instance() &&
+        !CameraManager::Instance()->cameras.empty())
         if (eng::Camera* camera = CameraManager::Instance()->GetCamera(0).get())
             p = camera->transform()->position();
     block.SetFloat(CameraXId(), p.x * 0.0625f + mapWidth_ * 0.5f);

@@ -364,7 +364,13 @@ public:
     };
     // The filter group's prefabs: the colour filter, the shader quad, the render-texture filter, the overlay
     // and the holder of the filter material (its renderer's material).
-    enum FilterPrefab : std::size_t { kColorFilter, kShaderQuad, kRenderFilter, kOverlayFilter, kFilterMaterial };
+    enum FilterPrefab : std::size_t {
+        kColorFilter,
+        kShaderQuad,
+        kRenderFilter,
+        kOverlayFilter,
+        kFilterMaterial
+    };
     static constexpr const char* kFilterGroup = "field_filters";
     static const std::array<const char*, 5>& FilterPrefabNames();
     // Whether the registry names the filter prefab and a prefab is registered under its address.

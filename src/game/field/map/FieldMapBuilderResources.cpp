@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/assets/TextAsset.h"
 #include "engine/assets/PrefabCatalog.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"

@@ -12,8 +12,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "game/core/mapfile/MapObjectDef.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ColorFilters.h"
@@ -126,7 +126,8 @@ std::vector<GroupMember*> FieldFilterManager::Build() {
     std::vector<GroupMember*> members;
     for (FieldFilter* filter : filters) {
         GroupMember* member = filter->gameObject()->GetComponent<GroupMember>();
-        members.push_back(member != nullptr ? member : filter->gameObject()->AddComponent<FieldFilterMember>());
+        members.push_back(member != nullptr ? member
+                                            : filter->gameObject()->AddComponent<FieldFilterMember>());
     }
     if (onBuilt_)
         onBuilt_();
@@ -201,11 +202,13 @@ void FieldFilterManager::Create(FieldMapBuilder& builder) {
             overlayPool_.emplace_back(overlay);
     for (std::int32_t id = kFirstColorId; id < kShaderQuadId; ++id)
         if (ColorFadeFilter* filter = NewColorFilter(builder, id)) {
-            defaults_[id] = std::make_unique<FilterParameter>(filter->Parameter().value_or(FilterParameter()));
+            defaults_[id] =
+                std::make_unique<FilterParameter>(filter->Parameter().value_or(FilterParameter()));
             colorPool_.emplace_back(filter);
         }
     if (FieldFilter* quad = NewShaderQuad(builder, kShaderQuadId)) {
-        defaults_[kShaderQuadId] = std::make_unique<FilterParameter>(quad->Parameter().value_or(FilterParameter()));
+        defaults_[kShaderQuadId] =
+            std::make_unique<FilterParameter>(quad->Parameter().value_or(FilterParameter()));
         shaderQuadPool_.emplace_back(quad);
     }
     renderFilterA_ = NewRenderTextureFilter(builder, false);
@@ -298,8 +301,9 @@ FieldFilter* FieldFilterManager::NewShaderQuad(FieldMapBuilder& builder, std::in
 
 RenderTextureFilter* FieldFilterManager::NewRenderTextureFilter(FieldMapBuilder& builder, bool second) {
     try {
-        auto* filter = CreateFilterObject<RenderTextureFilter>(
-            builder.GetFilterPrefab(FieldMapBuilder::kRenderFilter), builder.GetFieldRoot(), "render-texture");
+        auto* filter =
+            CreateFilterObject<RenderTextureFilter>(builder.GetFilterPrefab(FieldMapBuilder::kRenderFilter),
+                                                    builder.GetFieldRoot(), "render-texture");
         MeshParameter quad = MeshParameter::Create();
         if (second) {
             const float size = OrthographicSize(11);
@@ -482,7 +486,8 @@ void FieldFilterManager::SetColorListener(const std::function<void(const eng::Co
 void FieldFilterManager::ReturnToPools(std::vector<eng::Ref<FieldFilter>>& list) {
     std::vector<FieldFilter*> moved;
     const auto holds = [](const std::vector<eng::Ref<FieldFilter>>& pool, const FieldFilter* filter) {
-        return std::any_of(pool.begin(), pool.end(), [filter](const auto& held) { return held.get() == filter; });
+        return std::any_of(pool.begin(), pool.end(),
+                           [filter](const auto& held) { return held.get() == filter; });
     };
     for (const eng::Ref<FieldFilter>& held : list) {
         FieldFilter* filter = held.get();

@@ -234,7 +234,8 @@ TEST_F(FieldFilterTest, RenderTextureFilterSizesItsCameraTextureAndRunsTweensInO
     ASSERT_EQ(filter->GetTweenCount(), 2u);
     const int tintB = eng::Shader::PropertyToID("_TintB");
     std::vector<float> written;
-    filter->AddTween(game::FilterFloatTween(0.0f, 1.0f, 0.0f, nullptr, [&written](float v) { written.push_back(v); }));
+    filter->AddTween(
+        game::FilterFloatTween(0.0f, 1.0f, 0.0f, nullptr, [&written](float v) { written.push_back(v); }));
     Run(filter, 0.1f, 1);
     EXPECT_EQ(filter->renderer->material()->GetFloat(tintB), 4.0f) << "the later tween is applied last";
     EXPECT_EQ(written, std::vector<float>{1.0f});
@@ -267,15 +268,16 @@ TEST_F(FieldFilterTest, RenderTextureFadeOutDropsAPendingFadeInAction) {
 }
 
 TEST_F(FieldFilterTest, MapFilterRecordsReadFromMapPropertiesAndSetUpTheFilter) {
-    const std::vector<game::MapProperty> properties{{"filter.tintB", "float", "0.7"},
-                                                    {"filter.enabled", "bool", "true"},
-                                                    {"other", "string", "x"}};
+    const std::vector<game::MapProperty> properties{
+        {"filter.tintB", "float", "0.7"}, {"filter.enabled", "bool", "true"}, {"other", "string", "x"}};
     std::optional<game::MapFilterRecord> record = game::MapFilterRecord::FromProperties(properties);
     ASSERT_TRUE(record.has_value());
     EXPECT_TRUE(record->IsFilterOn());
     EXPECT_FALSE(game::MapFilterRecord::FromProperties({{"other", "string", "x"}}).has_value());
-    EXPECT_THROW(game::MapFilterRecord::FromProperties({{"filter.tintB", "float", "blue"}}), eng::FormatException);
-    EXPECT_THROW(game::MapFilterRecord::FromProperties({{"filter.nothing", "float", "1"}}), eng::FormatException);
+    EXPECT_THROW(game::MapFilterRecord::FromProperties({{"filter.tintB", "float", "blue"}}),
+                 eng::FormatException);
+    EXPECT_THROW(game::MapFilterRecord::FromProperties({{"filter.nothing", "float", "1"}}),
+                 eng::FormatException);
     game::MapFilterRecord off;
     EXPECT_FALSE(off.IsFilterOn());
     off.settings.Set("blendMode", std::int32_t{1});

@@ -11,11 +11,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "game/core/mapfile/MapObjectDef.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ColorFilters.h"
 #include "game/field/actors/FieldFilter.h"
 #include "game/field/actors/FieldFilterPrefabs.h"
-#include "game/core/mapfile/MapObjectDef.h"
 #include "game/field/actors/FieldObjectData.h"
 #include "game/field/actors/RenderTextureFilter.h"
 #include "game/field/map/FieldMapBuilder.h"
@@ -165,7 +165,8 @@ TEST_F(FieldFilterManagerTest, SwitchingTheRenderFiltersMovesTheCamerasAndCopies
 
 TEST_F(FieldFilterManagerTest, APrefabWithoutItsComponentLogsAndMakesNoFilter) {
     eng::PrefabCatalog::Register("test/filters/bare", [](eng::GameObject*) {});
-    builder->GetPrefabs().filters[FieldMapBuilder::kRenderFilter] = engine().assets().LoadPrefab("test/filters/bare");
+    builder->GetPrefabs().filters[FieldMapBuilder::kRenderFilter] =
+        engine().assets().LoadPrefab("test/filters/bare");
     builder->GetPrefabs().filters[FieldMapBuilder::kColorFilter] = nullptr;
     manager.Create(*builder);
     EXPECT_EQ(manager.RenderFilterA(), nullptr);
