@@ -10,12 +10,12 @@
 #include <variant>
 #include <vector>
 
+#include "engine/render/RenderTexture.h"
 #include "game/core/mapfile/MapProperty.h"
 #include "game/field/actors/FieldFilter.h"
 
 namespace eng {
 class Camera;
-class RenderTexture;
 class Texture;
 }  // namespace eng
 
