@@ -1,12 +1,14 @@
 // The map group's texts: the first byte picks the reader (0 the catalogue, 1 the tile map, 2 a layered map
 // part, 3 an encounter record part, 4 an actor routine file), the rest is its text. What reads is then used
 // the way the map code uses it: catalogue entries looked up and their routine numbers taken, map cells
-// tested by layer, routine steps turned back into records.
+// tested by layer, routine steps turned back into records, a tile map's filter record read from its
+// properties.
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "game/field/actors/RenderTextureFilter.h"
 #include "game/field/map/MapCollisionInfo.h"
 #include "game/field/map/MapDocumentReader.h"
 #include "support/FuzzWorld.h"
@@ -64,8 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 UseCatalog(text);
                 break;
             case 1:
-                if (const auto tiles = game::MapDocumentReader::ReadTileMap(text, "tiles"))
+                if (const auto tiles = game::MapDocumentReader::ReadTileMap(text, "tiles")) {
+                    // The map's filter record, as the filter manager reads it from the map's properties.
+                    fuzz::Expecting([&] { game::MapFilterRecord::FromProperties(tiles->properties); });
                     tiles->Release();
+                }
                 break;
             case 2:
                 UseMapDocument(text);

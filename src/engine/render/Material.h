@@ -35,6 +35,10 @@ public:
         SetVector(Shader::PropertyToID(name), value);
     }
     void SetTexture(int id, Texture* value) { properties_.SetTexture(id, value); }
+    void SetFloatArray(int id, std::vector<float> values) {
+        properties_.SetFloatArray(id, std::move(values));
+    }
+    std::vector<float> GetFloatArray(int id) const { return properties_.GetFloatArray(id); }
     void SetTexture(const std::string& name, Texture* value) {
         SetTexture(Shader::PropertyToID(name), value);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderProperties.h"
@@ -19,6 +21,10 @@ public:
     }
     void SetVector(int id, const Vector4& value) { properties_.SetVector(id, value); }
     void SetTexture(int id, Texture* value) { properties_.SetTexture(id, value); }
+    void SetFloatArray(int id, std::vector<float> values) {
+        properties_.SetFloatArray(id, std::move(values));
+    }
+    std::vector<float> GetFloatArray(int id) const { return properties_.GetFloatArray(id); }
 
     float GetFloat(int id) const { return properties_.GetFloat(id); }
     int GetInt(int id) const { return properties_.GetInt(id); }

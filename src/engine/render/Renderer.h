@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 
 namespace eng {
 
@@ -23,6 +24,11 @@ public:
     }
     // Whether the renderer holds a material of its own (made by material() or given to set_material).
     bool ownsMaterial() const { return ownsMaterial_ && static_cast<bool>(sharedMaterial_); }
+    // The values this renderer overrides its material with: read into a block, written back from one (an
+    // empty block removes them).
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock_; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+    bool HasPropertyBlock() const { return !propertyBlock_.isEmpty(); }
 
 protected:
     Renderer() = default;
@@ -30,6 +36,7 @@ protected:
 private:
     Ref<Material> sharedMaterial_;
     bool ownsMaterial_ = false;
+    MaterialPropertyBlock propertyBlock_;
 };
 
 }  // namespace eng

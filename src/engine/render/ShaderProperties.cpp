@@ -15,11 +15,12 @@ Texture* ShaderProperties::GetTexture(int id) const {
 }
 
 bool ShaderProperties::Has(int id) const {
-    return HasFloat(id) || HasInt(id) || HasColor(id) || HasVector(id) || HasTexture(id);
+    return HasFloat(id) || HasInt(id) || HasColor(id) || HasVector(id) || HasTexture(id) || HasFloatArray(id);
 }
 
 bool ShaderProperties::empty() const {
-    return floats_.empty() && ints_.empty() && colors_.empty() && vectors_.empty() && textures_.empty();
+    return floats_.empty() && ints_.empty() && colors_.empty() && vectors_.empty() && textures_.empty() &&
+           floatArrays_.empty();
 }
 
 void ShaderProperties::Clear() {
@@ -28,6 +29,7 @@ void ShaderProperties::Clear() {
     colors_.clear();
     vectors_.clear();
     textures_.clear();
+    floatArrays_.clear();
 }
 
 }  // namespace eng

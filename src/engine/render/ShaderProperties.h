@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
@@ -20,11 +21,14 @@ public:
     void SetVector(int id, const Vector4& value) { vectors_[id] = value; }
     // Null removes the texture.
     void SetTexture(int id, Texture* value);
+    void SetFloatArray(int id, std::vector<float> values) { floatArrays_[id] = std::move(values); }
 
     float GetFloat(int id) const { return Find(floats_, id, 0.0f); }
     int GetInt(int id) const { return Find(ints_, id, 0); }
     Color GetColor(int id) const { return Find(colors_, id, Color{}); }
     Vector4 GetVector(int id) const { return Find(vectors_, id, Vector4{}); }
+    // Empty when none was set.
+    std::vector<float> GetFloatArray(int id) const { return Find(floatArrays_, id, std::vector<float>{}); }
     // Null when none was set or the texture was destroyed.
     Texture* GetTexture(int id) const;
 
@@ -33,6 +37,7 @@ public:
     bool HasColor(int id) const { return colors_.contains(id); }
     bool HasVector(int id) const { return vectors_.contains(id); }
     bool HasTexture(int id) const { return textures_.contains(id); }
+    bool HasFloatArray(int id) const { return floatArrays_.contains(id); }
     // A value of any kind is held under the id.
     bool Has(int id) const;
 
@@ -51,6 +56,7 @@ private:
     std::map<int, Color> colors_;
     std::map<int, Vector4> vectors_;
     std::map<int, Ref<Texture>> textures_;
+    std::map<int, std::vector<float>> floatArrays_;
 };
 
 }  // namespace eng

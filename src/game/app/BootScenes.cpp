@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventModule.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shadow.h"
@@ -34,6 +35,7 @@
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/field/actors/ScreenOverlay.h"
 #include "game/field/view/FieldInputRelay.h"
 #include "game/field/view/FieldSceneController.h"
 #include "game/field/view/FieldThumbnail.h"
@@ -385,6 +387,12 @@ void BootScenes::BuildFirstScene() {
     eng::Material* screenMaterial = eng::Material::Create("ScreenImage");
     ScreenEffect::SetMaterial(screenMaterial);
     ScreenManager::Instance().SetCompositeMaterial(screenMaterial);
+    // The screen overlay over the composite picture: hidden until a screen shows it.
+    eng::GameObject* overlay = CreateChild(canvas, "ScreenOverlay", true);
+    eng::RawImage* overlayImage = overlay->AddComponent<eng::RawImage>();
+    overlayImage->set_material(eng::Material::Create("ScreenOverlay"));
+    overlay->SetActive(false);
+    ScreenOverlay::Instance().Bind(overlayImage);
     // Saves carry a picture of the screen.
     FieldThumbnail::Install();
 

@@ -38,6 +38,7 @@
 #include "game/core/sprites/SpriteClip.h"
 #include "game/field/actors/FieldActorView.h"
 #include "game/field/actors/FieldEffect.h"
+#include "game/field/actors/FieldFilterPrefabs.h"
 #include "game/field/actors/FieldPlayerActor.h"
 #include "game/field/actors/SpriteEffect.h"
 #include "game/field/map/FieldMapBuilder.h"
@@ -511,6 +512,20 @@ void SamplePrefabs::RegisterField() {
             continue;
         eng::PrefabCatalog::Register(address, FieldBuilderOf(name));
     }
+    // The map filters and the filter material's holder.
+    const eng::PrefabCatalog::Builder filterBuilders[] = {
+        FieldFilterPrefabs::BuildColorFilter, FieldFilterPrefabs::BuildShaderQuad,
+        FieldFilterPrefabs::BuildRenderFilter, FieldFilterPrefabs::BuildOverlay,
+        FieldFilterPrefabs::BuildFilterMaterial};
+    if (registry.HasGroup(FieldMapBuilder::kFilterGroup))
+        for (std::size_t role = 0; role < FieldMapBuilder::FilterPrefabNames().size(); ++role) {
+            const char* name = FieldMapBuilder::FilterPrefabNames()[role];
+            if (!registry.Contains(FieldMapBuilder::kFilterGroup, name))
+                continue;  // the map builder names the prefab it misses
+            const std::string address = registry.GetAddress(FieldMapBuilder::kFilterGroup, name);
+            if (!address.empty() && !eng::PrefabCatalog::Contains(address))
+                eng::PrefabCatalog::Register(address, filterBuilders[role]);
+        }
     // The entry effects: a sprite effect each.
     for (const std::string& name : registry.GetAllInGroup(FieldEffect::GetGroupName())) {
         const std::string address = registry.GetAddress(FieldEffect::GetGroupName(), name);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "support/EngineTest.h"
@@ -63,6 +67,26 @@ TEST_F(MaterialTest, APropertyBlockHoldsValuesUntilCleared) {
     EXPECT_EQ(block.GetFloat(Shader::PropertyToID("_Alpha")), 0.5f);
     block.Clear();
     EXPECT_TRUE(block.isEmpty());
+}
+
+TEST_F(MaterialTest, ARendererKeepsAPropertyBlockOfItsOwnAndFloatArraysCount) {
+    auto* renderer = eng::GameObject::Create("Quad")->AddComponent<eng::MeshRenderer>();
+    const int id = Shader::PropertyToID("_Levels");
+    eng::MaterialPropertyBlock block;
+    block.SetFloatArray(id, {0.5f, 1.0f});
+    EXPECT_FALSE(block.isEmpty()) << "a float array alone is a value";
+    renderer->SetPropertyBlock(block);
+    block.Clear();
+    EXPECT_TRUE(renderer->HasPropertyBlock());
+    renderer->GetPropertyBlock(block);
+    EXPECT_EQ(block.GetFloatArray(id), (std::vector<float>{0.5f, 1.0f}));
+    EXPECT_TRUE(block.HasProperty(id));
+    renderer->SetPropertyBlock(eng::MaterialPropertyBlock());
+    EXPECT_FALSE(renderer->HasPropertyBlock()) << "an empty block removes the values";
+
+    Material* material = Material::Create("Test");
+    material->SetFloatArray(id, {2.0f});
+    EXPECT_EQ(Material::CreateCopy(*material)->GetFloatArray(id), std::vector<float>{2.0f});
 }
 
 }  // namespace

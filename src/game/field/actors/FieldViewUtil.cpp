@@ -15,4 +15,9 @@ bool FieldViewUtil::IsTapInteractionOff(std::int32_t mapKind) {
            kNoTapInteractionKinds.end();
 }
 
+float FieldViewUtil::GetScreenAspect() {
+    const float aspect = ScreenManager::Instance().GetAspect();
+    return aspect > 0.0f ? aspect : GetAspectRatio();
+}
+
 }  // namespace game

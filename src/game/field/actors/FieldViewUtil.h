@@ -16,6 +16,9 @@ public:
     // camera is not the tile under the finger.
     static constexpr std::array<std::int32_t, 2> kNoTapInteractionKinds{3, 8};
     static bool IsTapInteractionOff(std::int32_t mapKind);
+    // Width over height of the screen the screen manager last measured; the layout aspect before it has
+    // measured one.
+    static float GetScreenAspect();
 };
 
 }  // namespace game

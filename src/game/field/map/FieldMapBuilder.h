@@ -397,7 +397,29 @@ public:
         std::array<eng::Ref<eng::GameObject>, 4> renderEffects;
         // The map object prefab of each object type that has one (type 21 uses type 2's).
         std::map<std::int32_t, eng::Ref<eng::GameObject>> byType;
+        // The filter prefabs, by FilterPrefab; null when the registry has no filter group.
+        std::array<eng::Ref<eng::GameObject>, 5> filters;
     };
+    // The filter group's prefabs: the colour filter, the shader quad, the render-texture filter, the overlay
+    // and the holder of the filter material (its renderer's material).
+    enum FilterPrefab : std::size_t {
+        kColorFilter,
+        kShaderQuad,
+        kRenderFilter,
+        kOverlayFilter,
+        kFilterMaterial
+    };
+    static constexpr const char* kFilterGroup = "field_filters";
+    static const std::array<const char*, 5>& FilterPrefabNames();
+    // Whether the registry names the filter prefab and a prefab is registered under its address.
+    static bool HasFilterPrefab(const std::string& name);
+    // The filter prefab of the role; null when it is not there.
+    eng::GameObject* GetFilterPrefab(FilterPrefab role) const { return prefabs_.filters[role].get(); }
+    // The look-ups the filters resolve their textures (a tile texture by name) and shaders (by name) with.
+    static eng::Texture* FindFilterTexture(const std::string& name);
+    static std::string FindFilterShader(const std::string& name) { return name; }
+    // The root the map's filters stand under: the holder.
+    eng::Transform* GetFieldRoot() const { return holder_.get(); }
     // The group and name of each prefab LoadResources takes (by role, by type, the render effects and the
     // material registry's layer objects) in the order it takes them, and of each texture it takes.
     static constexpr const char* kPrefabGroup = "field_prefabs";

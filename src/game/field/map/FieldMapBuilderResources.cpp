@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/assets/PrefabCatalog.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
@@ -154,6 +155,24 @@ const std::vector<std::pair<std::string, std::string>>& FieldMapBuilder::Texture
     return names;
 }
 
+const std::array<const char*, 5>& FieldMapBuilder::FilterPrefabNames() {
+    static const std::array<const char*, 5> names{"color_filter", "shader_quad", "render_filter",
+                                                  "overlay_filter", "filter_material"};
+    return names;
+}
+
+bool FieldMapBuilder::HasFilterPrefab(const std::string& name) {
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    if (!registry.HasStore() || !registry.Contains(kFilterGroup, name))
+        return false;
+    const std::string address = registry.GetAddress(kFilterGroup, name);
+    return !address.empty() && eng::PrefabCatalog::Contains(address);
+}
+
+eng::Texture* FieldMapBuilder::FindFilterTexture(const std::string& name) {
+    return GetTileAsset(name);
+}
+
 bool FieldMapBuilder::RequestResourceAssets(bool request) {
     if (!AssetLoader::HasInstance())
         return false;
@@ -174,6 +193,9 @@ bool FieldMapBuilder::RequestResourceAssets(bool request) {
     };
     for (const auto& [group, name] : PrefabNames())
         take(group, name, Kind::Prefab);
+    for (const char* name : FilterPrefabNames())
+        if (HasFilterPrefab(name))
+            take(kFilterGroup, name, Kind::Prefab);
     for (const auto& [group, name] : TextureNames())
         take(group, name, Kind::Texture);
     for (const char* name : {FieldCommonTables::kCommonObjectsName, FieldCommonTables::kPalettesName})
@@ -265,6 +287,11 @@ void FieldMapBuilder::LoadResources(std::shared_ptr<FieldSpriteEffectManager> sp
     for (std::size_t index : kRenderEffectOrder)
         prefabs_.renderEffects[index] = take(kRenderEffectGroup, kRenderEffects[index]);
     prefabs_.mapRoot = take(kMapGroup, kMapRoot);
+    // The filters come with the data set's filter group: without one a map has no filters (the filter
+    // manager names each one it misses).
+    for (std::size_t role = 0; role < prefabs_.filters.size(); ++role)
+        if (HasFilterPrefab(FilterPrefabNames()[role]))
+            prefabs_.filters[role] = take(kFilterGroup, FilterPrefabNames()[role]);
     FillMaterialRegistry();
     ConfigureCameraSet();
     FieldSpriteEffectManager::BuildExtraTables();

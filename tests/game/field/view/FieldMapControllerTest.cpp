@@ -25,6 +25,8 @@
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldFilter.h"
+#include "game/field/actors/FieldFilterPrefabs.h"
 #include "game/field/actors/FieldObjectData.h"
 #include "game/field/actors/PerspectiveBillboard.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
@@ -37,7 +39,6 @@
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/CameraScript.h"
-#include "game/field/view/FieldFilter.h"
 #include "game/field/view/FieldFilterManager.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
@@ -492,6 +493,15 @@ TEST_F(FieldMapControllerTest, MapEntrySetsUpThePerspectiveCameraMotionTasksLaye
     auto* placed = eng::GameObject::Create("Placed")->AddComponent<FieldMapControllerPlainActor>();
     controller.PlacedObjects().emplace_back(placed);
     builder->SetHolder(eng::GameObject::Create("Holder")->transform());
+    const std::vector<void (*)(eng::GameObject*)> filterBuilds{
+        game::FieldFilterPrefabs::BuildColorFilter, game::FieldFilterPrefabs::BuildShaderQuad,
+        game::FieldFilterPrefabs::BuildRenderFilter, game::FieldFilterPrefabs::BuildOverlay,
+        game::FieldFilterPrefabs::BuildFilterMaterial};
+    for (std::size_t role = 0; role < filterBuilds.size(); ++role) {
+        const std::string address = "test/controller_filter_" + std::to_string(role);
+        eng::PrefabCatalog::Register(address, filterBuilds[role]);
+        builder->GetPrefabs().filters[role] = engine().assets().LoadPrefab(address);
+    }
 
     game::FieldEntity* map = MakeMap(1, 20, 15, {"ground"});
     // An animated object of the map stands on a billboard.
@@ -521,7 +531,9 @@ TEST_F(FieldMapControllerTest, MapEntrySetsUpThePerspectiveCameraMotionTasksLaye
     EXPECT_TRUE(controller.GetPerspectiveRig()->GetTurnAxis());
     ASSERT_NE(controller.GetLayerTargets(), nullptr);
     EXPECT_EQ(controller.GetLayerTargets()->GetFilters().size(), 6u);
-    EXPECT_NE(controller.GetLayerTargets()->FindFilter(game::FieldFilter::kColorKind, 2), nullptr);
+    EXPECT_NE(
+        controller.GetLayerTargets()->FindFilter(static_cast<std::int32_t>(game::FilterKind::ColorQuad), 2),
+        nullptr);
     EXPECT_TRUE(static_cast<bool>(rules->controller)) << "the area rules hold the controller's callback";
 
     // Another map without an entry turns both switches on; the old targets are let go.

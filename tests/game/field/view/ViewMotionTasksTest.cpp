@@ -11,7 +11,6 @@
 #include "game/field/actors/FieldCharacterTestSupport.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/view/CameraScript.h"
-#include "game/field/view/FieldFilter.h"
 #include "game/field/view/FieldFilterManager.h"
 #include "game/field/view/MapCameraRig.h"
 #include "support/EngineTest.h"
@@ -96,25 +95,14 @@ TEST_F(ViewMotionTasksTest, TheDirectionMotionIsShownOnTheFollowedActorAndADirec
     EXPECT_EQ(rider->GetCurrentMotionName(), "down") << "a refused direction plays nothing";
 }
 
-TEST_F(ViewMotionTasksTest, TheLayerTargetsMakeTheMapsFiltersUnderTheHolderAndTheCameraScriptWarns) {
+TEST_F(ViewMotionTasksTest, TheLayerTargetsNeedAHolderAndTheCameraScriptWarns) {
+    // The filters themselves: FieldFilterManagerTest.
     auto builder = std::make_shared<game::FieldMapBuilder>();
     game::FieldFilterManager filters;
-    filters.Bind(builder, nullptr);
-    EXPECT_TRUE(filters.Build().empty()) << "no holder: nothing to make";
-    builder->SetHolder(eng::GameObject::Create("Holder")->transform());
     int built = 0;
     filters.Bind(builder, [&built] { ++built; });
-    EXPECT_EQ(filters.Build().size(), 6u);
-    EXPECT_EQ(built, 1);
-    const game::FieldFilter* shader = filters.FindFilter(game::FieldFilter::kShaderQuadKind, 3);
-    ASSERT_NE(shader, nullptr);
-    EXPECT_EQ(shader->filterId, game::FieldFilterManager::kShaderQuadId);
-    EXPECT_EQ(shader->transform()->parent(), builder->GetHolder());
-    EXPECT_EQ(filters.FindFilter(4, 0), nullptr);
-    EXPECT_EQ(filters.TakeCreated().size(), 6u);
-    EXPECT_TRUE(filters.TakeCreated().empty());
-    filters.Dispose();
-    EXPECT_TRUE(filters.GetFilters().empty());
+    EXPECT_TRUE(filters.Build().empty()) << "no holder: nothing to make";
+    EXPECT_EQ(built, 0);
 
     game::CameraScript script;
     EXPECT_FALSE(script.Run(2));
