@@ -32,38 +32,38 @@ void AnimatedFieldObject::SetFacing(const eng::Vector2& direction) {
     const eng::Vector2 signs{sign(direction.x), sign(direction.y)};
     const std::int32_t flags = DirectionUtil::ToFlags(signs);
     stateName_ = kDirectionalState;
-    eng::Transform* body = RequiredAnimator().transform();
-    const eng::Vector3 angles = body->localRotation().eulerAngles();
-    eng::Vector3 scale = body->localScale();
+    eng::Transform* turned = RequiredAnimator().transform();
+    const eng::Vector3 angles = turned->localRotation().eulerAngles();
+    eng::Vector3 scale = turned->localScale();
     const float height = std::fabs(scale.y);
     switch (flags) {
         case 1:
-            body->set_localRotation(eng::Quaternion::Euler(angles.x, angles.y, 0.0f));
+            turned->set_localRotation(eng::Quaternion::Euler(angles.x, angles.y, 0.0f));
             scale.y = height;
             break;
         case 2:
-            body->set_localRotation(eng::Quaternion::Euler(angles.x, angles.y, 270.0f));
+            turned->set_localRotation(eng::Quaternion::Euler(angles.x, angles.y, 270.0f));
             scale.y = height;
             break;
         case 4:
-            body->set_localRotation(eng::Quaternion::Euler(angles.x, angles.y, 0.0f));
+            turned->set_localRotation(eng::Quaternion::Euler(angles.x, angles.y, 0.0f));
             scale.y = -height;
             break;
         case 8:
-            body->set_localRotation(eng::Quaternion::Euler(angles.x, angles.y, 270.0f));
+            turned->set_localRotation(eng::Quaternion::Euler(angles.x, angles.y, 270.0f));
             scale.y = -height;
             break;
         default:
             stateName_ = kNeutralState;
             return;
     }
-    body->set_localScale(scale);
+    turned->set_localScale(scale);
 }
 
 void AnimatedFieldObject::PlayState(float normalizedTime) {
-    eng::Animator& body = RequiredAnimator();
-    body.Play(stateName_, 0, normalizedTime);
-    body.Update(0.0f);
+    eng::Animator& controller = RequiredAnimator();
+    controller.Play(stateName_, 0, normalizedTime);
+    controller.Update(0.0f);
 }
 
 float AnimatedFieldObject::GetNormalizedTime() const {

@@ -44,14 +44,14 @@ void FieldTouchMarker::ShowAt(eng::Vector3& position, const eng::Vector2& direct
 }
 
 void FieldTouchMarker::Show(bool showSprite) {
-    eng::Animator& body = RequiredAnimator();
+    eng::Animator& controller = RequiredAnimator();
     eng::Renderer& sprite = RequiredRenderer();
     AnimatedFieldObject& shown = RequiredPointer();
     gameObject()->SetActive(true);
     sprite.gameObject()->SetActive(showSprite);
-    body.SetBool(kDismissFlag, false);
-    body.Play(kShowState, 0, 0.0f);
-    body.Update(0.0f);
+    controller.SetBool(kDismissFlag, false);
+    controller.Play(kShowState, 0, 0.0f);
+    controller.Update(0.0f);
     shown.FadeIn(0.0f);
     shown.PlayState(kPointerStartTime);
 }

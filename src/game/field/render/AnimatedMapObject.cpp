@@ -148,13 +148,13 @@ void AnimatedMapObject::UpdateBands(bool spriteChanged) {
             material->SetFloat(kWindowTopProperty, vmax);
         }
     }
-    const eng::Vector3 body = renderer->transform()->localPosition();
+    const eng::Vector3 basePosition = renderer->transform()->localPosition();
     for (std::size_t k = 1; k < n; ++k) {
         eng::SpriteRenderer* band = bands[k].get();
         if (band == nullptr)
             continue;
         const float ownZ = band->transform()->localPosition().z;
-        band->transform()->set_localPosition({body.x, body.y, ownZ});
+        band->transform()->set_localPosition({basePosition.x, basePosition.y, ownZ});
         band->flipX = renderer->flipX;
         band->set_color(renderer->color());
     }

@@ -169,15 +169,15 @@ void FieldTimerArea::CollectInnerAreas(const std::vector<FieldActor*>* objects) 
     if (objects == nullptr)
         return;
     for (FieldActor* object : *objects) {
-        auto* area = dynamic_cast<FieldAreaActor*>(object);
-        if (area == nullptr || area == this)
+        auto* inner = dynamic_cast<FieldAreaActor*>(object);
+        if (inner == nullptr || inner == this)
             continue;
-        const auto* record = dynamic_cast<const TimerAreaData*>(area->GetEntityData().get());
+        const auto* record = dynamic_cast<const TimerAreaData*>(inner->GetEntityData().get());
         if (record == nullptr)
             continue;
-        const eng::Vector3 point{record->area.x, record->area.y, area->transform()->position().z};
+        const eng::Vector3 point{record->area.x, record->area.y, inner->transform()->position().z};
         if (Contains(point))
-            innerAreas_->emplace_back(area);
+            innerAreas_->emplace_back(inner);
     }
 }
 
@@ -207,9 +207,9 @@ void FieldTimerArea::Disable() {
 void FieldTimerArea::ToggleInnerAreas() {
     if (innerAreas_ == nullptr)
         return;
-    for (const eng::Ref<FieldAreaActor>& area : *innerAreas_)
-        if (area)
-            area->Toggle();
+    for (const eng::Ref<FieldAreaActor>& inner : *innerAreas_)
+        if (inner)
+            inner->Toggle();
 }
 
 void FieldTimerArea::OnTimerExpired() {

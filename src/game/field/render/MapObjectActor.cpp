@@ -155,9 +155,9 @@ void MapObjectActor::CutIntoBands(const eng::Vector2& size, std::int32_t count, 
     eng::Vector2 scale{1.0f, 1.0f / tiles};
     renderer->set_drawMode(eng::SpriteDrawMode::kSliced);
     renderer->set_size({size.x, 16.0f});
-    eng::Material* body = renderer->material();
-    body->SetTextureOffset(mainTex, {0.0f, r.y / h});
-    body->SetTextureScale(mainTex, scale);
+    eng::Material* windowed = renderer->material();
+    windowed->SetTextureOffset(mainTex, {0.0f, r.y / h});
+    windowed->SetTextureScale(mainTex, scale);
     eng::SpriteRenderer* previous = renderer.get();
     for (std::int32_t i = 1; i < count; ++i) {
         eng::GameObject* copy = eng::Instantiate(previous->gameObject(), previous->transform(), false);
