@@ -163,28 +163,15 @@ void AnimatedMapObject::UpdateBands(bool spriteChanged) {
 }
 
 void AnimatedMapObject::SetMarkerKind(std::int32_t kind) {
-    if (!marker)
-        return;
-    eng::GameObject* object = gameObject();
-    const bool wasActive = object->activeSelf();
-    object->SetActive(true);
-    marker->SetKind(kind);
-    object->SetActive(wasActive);
+    MapObjectRules::SetMarkerKind(*gameObject(), marker.get(), kind);
 }
 
 bool AnimatedMapObject::HideMarkerIf() {
-    if (!IsMarkerActive() || !marker)
-        return false;
-    marker->Hide();
-    return true;
+    return MapObjectRules::HideMarkerIf(IsMarkerActive(), marker.get());
 }
 
 bool AnimatedMapObject::ShowMarkerIf() {
-    if (!IsMarkerActive() || !marker)
-        return false;
-    if (!marker->gameObject()->activeSelf())
-        marker->gameObject()->SetActive(true);
-    return true;
+    return MapObjectRules::ShowMarkerIf(IsMarkerActive(), marker.get());
 }
 
 bool AnimatedMapObject::IsDirectionAllowed(const eng::Vector2& direction) const {

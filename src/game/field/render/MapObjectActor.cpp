@@ -69,6 +69,30 @@ bool MapObjectRules::IsDirectionAllowed(std::int32_t mask, const eng::Vector2& d
     return false;
 }
 
+void MapObjectRules::SetMarkerKind(eng::GameObject& holder, FieldActorMarker* marker, std::int32_t kind) {
+    if (marker == nullptr)
+        return;
+    const bool wasActive = holder.activeSelf();
+    holder.SetActive(true);
+    marker->SetKind(kind);
+    holder.SetActive(wasActive);
+}
+
+bool MapObjectRules::HideMarkerIf(bool countsAsShown, FieldActorMarker* marker) {
+    if (!countsAsShown || marker == nullptr)
+        return false;
+    marker->Hide();
+    return true;
+}
+
+bool MapObjectRules::ShowMarkerIf(bool countsAsShown, FieldActorMarker* marker) {
+    if (!countsAsShown || marker == nullptr)
+        return false;
+    if (!marker->gameObject()->activeSelf())
+        marker->gameObject()->SetActive(true);
+    return true;
+}
+
 float MapObjectRules::DepthForLevel(std::int32_t level) {
     if (level < 0)
         return 0.0f;
@@ -214,28 +238,15 @@ void MapObjectActor::ApplyCommonData(const MovingActorData& record) {
 }
 
 void MapObjectActor::SetMarkerKind(std::int32_t kind) {
-    if (!marker)
-        return;
-    eng::GameObject* object = gameObject();
-    const bool wasActive = object->activeSelf();
-    object->SetActive(true);
-    marker->SetKind(kind);
-    object->SetActive(wasActive);
+    MapObjectRules::SetMarkerKind(*gameObject(), marker.get(), kind);
 }
 
 bool MapObjectActor::HideMarkerIf() {
-    if (!IsMarkerActive() || !marker)
-        return false;
-    marker->Hide();
-    return true;
+    return MapObjectRules::HideMarkerIf(IsMarkerActive(), marker.get());
 }
 
 bool MapObjectActor::ShowMarkerIf() {
-    if (!IsMarkerActive() || !marker)
-        return false;
-    if (!marker->gameObject()->activeSelf())
-        marker->gameObject()->SetActive(true);
-    return true;
+    return MapObjectRules::ShowMarkerIf(IsMarkerActive(), marker.get());
 }
 
 eng::Vector2 MapObjectActor::GetReferencePosition() const {

@@ -47,6 +47,12 @@ struct MapObjectRules {
     // The depth a record's depth level gives the offset root: -2 x level, plus 0.25 for levels 0 and 1, and
     // 0 below level 0.
     static float DepthForLevel(std::int32_t level);
+    // The marker operations both kinds share. A new kind is set with the holder active for the call (the
+    // marker's own set-up runs only on an active object), then the holder is put back as it was; hiding and
+    // showing answer whether they acted: only a marker that counts as shown (`countsAsShown`) is touched.
+    static void SetMarkerKind(eng::GameObject& holder, FieldActorMarker* marker, std::int32_t kind);
+    static bool HideMarkerIf(bool countsAsShown, FieldActorMarker* marker);
+    static bool ShowMarkerIf(bool countsAsShown, FieldActorMarker* marker);
 };
 
 // A still map object: a field actor drawn by one sprite renderer of its own (its material given the record's
