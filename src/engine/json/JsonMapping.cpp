@@ -336,8 +336,18 @@ constexpr std::array<bool, 256> kPlainAscii = [] {
     return plain;
 }();
 
+// The writer's own branches say nothing about the readers the fuzz harnesses try, yet a harness that writes a
+// text back (to see whether a failed read changed what it read into) paid for their coverage counters and
+// comparison tracing on every input: the sanitised build leaves them out of the coverage (the sanitizers'
+// checks stay). Nothing here calls code of the game.
+#if defined(__clang__)
+#define ENG_JSON_WRITER_UNCOVERED __attribute__((no_sanitize("coverage")))
+#else
+#define ENG_JSON_WRITER_UNCOVERED
+#endif
+
 // Appends `value` with JSON escapes, replacing bytes that are not valid UTF-8 by U+FFFD.
-void AppendEscaped(std::string& out, std::string_view value) {
+ENG_JSON_WRITER_UNCOVERED void AppendEscaped(std::string& out, std::string_view value) {
     static constexpr char kHex[] = "0123456789abcdef";
     const auto* bytes = reinterpret_cast<const unsigned char*>(value.data());
     std::size_t n = value.size();
@@ -657,7 +667,7 @@ Document Document::Parse(std::string_view text, std::string_view what) {
 
 // ---- Writer ----
 
-void Writer::Separate() {
+ENG_JSON_WRITER_UNCOVERED void Writer::Separate() {
     if (!out_.empty()) {
         char last = out_.back();
         if (last != '{' && last != '[' && last != ':') {
@@ -666,49 +676,49 @@ void Writer::Separate() {
     }
 }
 
-void Writer::BeginObject() {
+ENG_JSON_WRITER_UNCOVERED void Writer::BeginObject() {
     Separate();
     out_.push_back('{');
 }
-void Writer::EndObject() {
+ENG_JSON_WRITER_UNCOVERED void Writer::EndObject() {
     out_.push_back('}');
 }
-void Writer::BeginArray() {
+ENG_JSON_WRITER_UNCOVERED void Writer::BeginArray() {
     Separate();
     out_.push_back('[');
 }
-void Writer::EndArray() {
+ENG_JSON_WRITER_UNCOVERED void Writer::EndArray() {
     out_.push_back(']');
 }
 
-void Writer::Key(std::string_view name) {
+ENG_JSON_WRITER_UNCOVERED void Writer::Key(std::string_view name) {
     Separate();
     out_.push_back('"');
     AppendEscaped(out_, name);
     out_ += "\":";
 }
 
-void Writer::Null() {
+ENG_JSON_WRITER_UNCOVERED void Writer::Null() {
     Separate();
     out_ += "null";
 }
 
-void Writer::Bool(bool value) {
+ENG_JSON_WRITER_UNCOVERED void Writer::Bool(bool value) {
     Separate();
     out_ += value ? "true" : "false";
 }
 
-void Writer::Int(std::int64_t value) {
+ENG_JSON_WRITER_UNCOVERED void Writer::Int(std::int64_t value) {
     Separate();
     out_ += std::to_string(value);
 }
 
-void Writer::UInt(std::uint64_t value) {
+ENG_JSON_WRITER_UNCOVERED void Writer::UInt(std::uint64_t value) {
     Separate();
     out_ += std::to_string(value);
 }
 
-void Writer::Float(float value) {
+ENG_JSON_WRITER_UNCOVERED void Writer::Float(float value) {
     if (std::isnan(value)) {
         String("NaN");
     } else if (std::isinf(value)) {
@@ -722,7 +732,7 @@ void Writer::Float(float value) {
     }
 }
 
-void Writer::Double(double value) {
+ENG_JSON_WRITER_UNCOVERED void Writer::Double(double value) {
     if (std::isnan(value)) {
         String("NaN");
     } else if (std::isinf(value)) {
@@ -736,7 +746,7 @@ void Writer::Double(double value) {
     }
 }
 
-void Writer::String(std::string_view value) {
+ENG_JSON_WRITER_UNCOVERED void Writer::String(std::string_view value) {
     Separate();
     out_.push_back('"');
     AppendEscaped(out_, value);
