@@ -24,6 +24,10 @@ namespace game::actors {
 // their record gives them.
 class FieldTrigger : public FieldActor {
 public:
+    // The field event a latch starts when the field polls it (the map builder gives it the object name
+    // record of the map object's name value); empty: the latch is cleared and nothing starts.
+    std::string eventName;
+
     bool IsTriggered() const { return enabled_ && triggered_; }
     void Fire() {
         if (enabled_)

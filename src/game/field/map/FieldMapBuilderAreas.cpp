@@ -16,6 +16,7 @@
 #include "game/field/render/CoveredTilesData.h"
 #include "game/field/render/FieldAreaActor.h"
 #include "game/field/render/FieldLayerGate.h"
+#include "game/field/render/FieldObjectSeams.h"
 #include "game/field/render/SingleValueNamedData.h"
 
 namespace game {
@@ -102,9 +103,11 @@ bool FieldMapBuilder::BuildAreaObject(const FieldEntity* map, const ComponentLis
         gate->handler = &FieldLayerGate::MoveToGateLayer;
         return true;
     }
-    // A trigger is armed from the start; the field's event logic disarms and clears it.
+    // A trigger is armed from the start; the field's event logic disarms and clears it. Its event is named
+    // as a gate's is: by the object name record of the map object's name value.
     actors::FieldTrigger* trigger = AddTrigger(*object, type);
     trigger->SetData(data);
+    trigger->eventName = FieldObjectSeams::Current().objectName(record->nameValue).value_or(std::string());
     trigger->Enable();
     return true;
 }

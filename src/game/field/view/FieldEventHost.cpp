@@ -177,6 +177,8 @@ void FieldEventHost::RequestMapChangeDefault(std::shared_ptr<MapLoadRequest> req
 }
 
 void FieldEventHost::UpdateCurrentTrigger() {
+    std::erase_if(firedTriggers_,
+                  [](const std::shared_ptr<FieldEventTrigger>& fired) { return fired->IsDone(); });
     if (currentTrigger_ == nullptr)
         return;
     const TaskPtr& task = currentTrigger_->GetTask();
@@ -270,11 +272,15 @@ bool FieldEventHost::StartEvent(const std::string& name, std::optional<std::int3
         return mapQueries_->DeferUntilStepEnd([this, name, argument] { StartEvent(name, argument); });
     if (walking && mapQueries_ != nullptr)
         mapQueries_->OnPositionAction();
-    return CreateEventTrigger()->Fire(name, true, true);
+    return FireEvent(name);
 }
 
 bool FieldEventHost::FireEvent(const std::string& name) {
-    return CreateEventTrigger()->Fire(name, true, true);
+    std::shared_ptr<FieldEventTrigger> trigger = CreateEventTrigger();
+    if (!trigger->Fire(name, true, true))
+        return false;
+    firedTriggers_.push_back(std::move(trigger));
+    return true;
 }
 
 void FieldEventHost::StartEventById(const FieldObjectData& record, std::int32_t value) {
@@ -424,6 +430,7 @@ void FieldEventHost::Dispose() {
     if (currentTrigger_ != nullptr)
         currentTrigger_->Dispose();
     currentTrigger_ = nullptr;
+    firedTriggers_.clear();
     sceneHost_ = nullptr;
     mapChangeRequest_ = nullptr;
     mapChangeFlag_ = false;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "game/field/map/MapLoadRequest.h"
@@ -145,7 +146,7 @@ public:
     // Called by an event trigger when its event has reported its end.
     void NoteEventEnded();
     FieldTrigger* GetCurrentTrigger() const { return currentTrigger_.get(); }
-    // Releases the current trigger once its task is done.
+    // Releases the current trigger once its task is done, and the fired event triggers whose event ended.
     void UpdateCurrentTrigger();
     // A new event trigger over this host, neither fired nor kept.
     std::shared_ptr<FieldEventTrigger> CreateEventTrigger();
@@ -171,6 +172,7 @@ public:
     // While the player is mid-step in the walking state (and the guard lets it), the event is parked until
     // the step ends; otherwise an event trigger fires it.
     bool StartEvent(const std::string& name, std::optional<std::int32_t> argument);
+    // An event trigger fires the event; a started one is kept until its event ends.
     bool FireEvent(const std::string& name);
     // The event of the object numbered like the record's id: a new event trigger, kept as the current one,
     // runs its event routine over object data of that number whose number value (extraValue) is value.
@@ -263,6 +265,9 @@ private:
     EncounterAreaSource* encounterAreaSource_ = nullptr;
     InteractionGuard* interactionGuard_ = nullptr;
     std::shared_ptr<FieldTrigger> currentTrigger_;
+    // The event triggers FireEvent started: the event manager holds each as its running event's listener,
+    // so each is kept until its event has ended (dropped by UpdateCurrentTrigger and Dispose).
+    std::vector<std::shared_ptr<FieldEventTrigger>> firedTriggers_;
     std::unique_ptr<FieldMoveSequencer> moveSequencer_;
     void DisposeMoveSequencer();
     // The frame in which an event trigger last heard its event's end; -1 for none.

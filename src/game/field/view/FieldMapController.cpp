@@ -332,6 +332,7 @@ void FieldMapController::Release() {
     placedObjectsExtra_.clear();
     leaderObject_ = nullptr;
     mapObjects_.clear();
+    mapTriggers_.clear();
     areaObjects_.clear();
     stepListeners_.clear();
     mapStepListeners_.clear();
@@ -370,6 +371,7 @@ void FieldMapController::UpdateTriggers() {
     if (contactChecker_ != nullptr)
         contactChecker_->Update(!stepLocked_);
     UpdateJumpAreas();
+    PollTriggers();
     if (stepController_ != nullptr)
         stepController_->TickFlash();
     if (host_ != nullptr)

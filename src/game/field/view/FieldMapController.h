@@ -47,6 +47,10 @@
 #include "game/system/tasks/ITask.h"
 #include "game/system/tasks/TaskRunner.h"
 
+namespace game::actors {
+class FieldTrigger;
+}
+
 namespace game {
 
 class BackgroundColorController;
@@ -159,6 +163,10 @@ public:
     virtual void UpdateTriggers();
     // Each jump area of the map checks the player (FieldMapControllerJumpAreas.cpp).
     void UpdateJumpAreas();
+    // The first armed trigger of the map that has latched is cleared and starts its field event by name
+    // through the event host (parked until the player's step ends); one without an event name is only
+    // cleared. The others keep their latch for a later frame.
+    void PollTriggers();
     // The scroll animation, the camera rig's follow, the step listeners and the field requests.
     virtual void UpdateView();
     // Starts at most one waiting request, updates the running ones and completes those that finished.
@@ -727,6 +735,9 @@ public:
     // The current map's layer gates fire their record's field event through the event host (an empty
     // event name fires nothing); done at map entry (FieldMapControllerGates.cpp).
     void WireLayerGates();
+    // The current map's trigger actors that the field polls (every kind but the offset zone, which acts on
+    // its contacts alone); done at map entry (FieldMapControllerTriggerActors.cpp).
+    void CollectMapTriggers();
     // The map objects with an open flag (gates): hidden while their flag is set, shown while it is clear. A
     // flag the script variables reject is one error line naming the object; that gate stays shut.
     void RefreshFlagGates();
@@ -1517,6 +1528,7 @@ private:
     std::unique_ptr<MapHistoryStack> mapListState_;
     float mainAltitude_ = 0.0f;
     std::vector<eng::Ref<eng::Component>> mapObjects_;
+    std::vector<eng::Ref<actors::FieldTrigger>> mapTriggers_;
     std::vector<eng::Ref<FieldStepListener>> mapStepListeners_;
     std::vector<eng::Ref<FieldMapMarker>> mapMarkers_;
     std::vector<eng::Ref<FieldActorView>> viewObjects_;

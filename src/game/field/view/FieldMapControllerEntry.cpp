@@ -124,6 +124,7 @@ bool FieldMapController::EnterMap() {
     SetUpMap();
     WireObjectKinds(mapObjects_);
     WireLayerGates();
+    CollectMapTriggers();
     if (const FieldEntity* map = GetCurrentMap())
         PlaceMapActors(map->GetId());
     const std::vector<eng::Ref<eng::Component>> fieldActors = GetRegisteredFieldActors();

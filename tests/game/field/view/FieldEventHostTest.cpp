@@ -198,6 +198,24 @@ TEST_F(FieldEventHostTest, AFiredEventEntersTheStateAfterAnEvent) {
     EXPECT_EQ(owner.state, FieldEventHost::kStateObjectRoutine);
 }
 
+// The event manager holds a fired event's trigger as its listener: the trigger lives until its event has
+// ended, hears the end and gives the field back its walking state; a refused event keeps nothing.
+TEST_F(FieldEventHostTest, AFiredEventsTriggerHearsTheEventsEndAndTheFieldWalksAgain) {
+    ASSERT_TRUE(host.FireEvent("a"));
+    ASSERT_NE(events.listener, nullptr);
+    EXPECT_EQ(owner.state, FieldEventHost::kStateBattleEntry);
+    host.UpdateCurrentTrigger();
+    events.End(0);
+    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+    EXPECT_EQ(map.notes.back(), "result ok 0");
+
+    host.UpdateCurrentTrigger();
+    events.listener = nullptr;
+    events.accept = false;
+    EXPECT_FALSE(host.FireEvent("b"));
+    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+}
+
 TEST_F(FieldEventHostTest, AnEventWhileThePlayerStepsWaitsForTheEndOfTheStep) {
     auto* player = field_step_test::MakeActor();
     map.player = player;

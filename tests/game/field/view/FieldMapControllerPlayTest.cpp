@@ -24,6 +24,7 @@
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldGraphic.h"
+#include "game/field/actors/FieldTriggerActor.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
@@ -700,6 +701,33 @@ TEST_F(FieldMapControllerPlayTest, TheShrinesPoisonFloorHurtsAndPoisonsThePartyA
     stepOn(4.0f, 4.0f);
     for (std::size_t i = 0; i < hp.size(); ++i)
         EXPECT_EQ(party()[i]->GetParameters()->GetCurrentHp(), hp[i] - 4);
+}
+
+// The town's east lookout is a trigger whose name record names its event. The field's frame polls the map's
+// triggers: a latch without an event name is only cleared and starts nothing; an offset zone is never polled.
+TEST_F(FieldMapControllerPlayTest, TheFieldClearsLatchedTriggersAndLeavesOffsetZonesAlone) {
+    UseEventHost();
+    LoadAndEnterTown();
+    ASSERT_FALSE(HasFailure());
+    std::vector<game::actors::FieldTrigger*> built =
+        town->GetRootObject()->GetComponentsInChildren<game::actors::FieldTrigger>(true);
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_EQ(built[0]->eventName, "east_lookout");
+
+    auto* unnamed = eng::GameObject::Create("Unnamed")->AddComponent<game::actors::PlainTrigger>();
+    auto* zone = eng::GameObject::Create("Zone")->AddComponent<game::actors::OffsetZone>();
+    for (game::actors::FieldTrigger* trigger : {static_cast<game::actors::FieldTrigger*>(unnamed),
+                                                static_cast<game::actors::FieldTrigger*>(zone)}) {
+        trigger->transform()->SetParent(town->GetRootObject()->transform(), false);
+        trigger->Enable();
+        trigger->Fire();
+    }
+    controller.CollectMapTriggers();
+    const std::size_t states = owner.states.size();
+    Frames(1);
+    EXPECT_FALSE(unnamed->IsTriggered());
+    EXPECT_EQ(owner.states.size(), states) << "no event started";
+    EXPECT_TRUE(zone->IsTriggered()) << "a zone acts on its contacts alone";
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+// A trigger of the running game's field: the host chooses New Game by its input script and walks the player
+// along Emberford's bottom row onto the east lookout, an invisible trigger whose record names its event.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/app/HostRun.h"
+#include "support/EngineTest.h"
+#include "support/SourceRoot.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using game::HostRun;
+
+class FieldTriggerPlayTest : public ::testing::Test {
+protected:
+    int Run(const std::string& inputFile, int frames) {
+        const std::filesystem::path input = testing_support::SourceRoot() / "apps/kestrel/input" / inputFile;
+        std::vector<std::string> args{"--data",   testing_support::SampleDataRoot().string(),
+                                      "--saves",  (temp.Path() / "saves").string(),
+                                      "--frames", std::to_string(frames),
+                                      "--input",  input.string()};
+        return HostRun::Main(args, out, err, testing_support::SourceRoot());
+    }
+    std::size_t Lines(const std::string& text) const {
+        std::istringstream lines(out.str());
+        std::size_t count = 0;
+        for (std::string line; std::getline(lines, line);)
+            count += line.find(text) != std::string::npos ? 1 : 0;
+        return count;
+    }
+    std::size_t At(const std::string& text) const { return out.str().find(text); }
+    std::string Printed() const { return out.str() + err.str(); }
+
+    testing_support::TempFolder temp{"kestrel-trigger"};
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+// Walking onto the lookout latches it; the field polls the latch, starts the event once and clears it, so
+// the player standing on it afterwards starts nothing more.
+TEST_F(FieldTriggerPlayTest, WalkingOntoTheEastLookoutStartsItsEventOnce) {
+    ASSERT_EQ(Run("walk_east_lookout.txt", 1300), HostRun::kSucceeded) << Printed();
+    const std::vector<std::string> inOrder{
+        "[General] Event 'opening' ended: end kind 0", "[General] Event 'east_lookout' started",
+        "[General] Message field.lookout.east: From the lookout the mist lies thick over the eastern hills.",
+        "[General] Event 'east_lookout' ended"};
+    std::size_t previous = 0;
+    for (const std::string& line : inOrder) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(Lines(line), 1u) << out.str();
+        EXPECT_GE(At(line), previous) << "out of order\n" << out.str();
+        previous = At(line) == std::string::npos ? previous : At(line);
+    }
+    EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
+}
+
+}  // namespace
