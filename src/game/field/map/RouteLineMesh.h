@@ -54,7 +54,7 @@ public:
     // Destroys the meshes and materials and drops the lists and the prefab parts.
     void DestroyMeshes();
     void Release() override { FieldActor::Release(); }
-    std::int32_t GetSortValue() const { return 2; }
+    std::int32_t GetSortValue() const override { return 2; }
     // The reveal animation by the frame time, while a line is built.
     void Update() override;
     // One frame of the reveal by `dt` seconds: the colours of the frame are rewritten and uploaded.
