@@ -478,6 +478,8 @@ public:
     // blend at 0 (1). Later frames: the blend follows EnvelopeCurve over the time since the first frame
     // until its last key; 1 while the banner shows; then the banner closes, the blend is 1, and 0.
     static std::int32_t ShowTimedBanner(ScriptContext& context);
+    // The sound manager's looping playbacks stop (SoundManager::StopLoopingPlaybacks).
+    static std::int32_t StopLoopingSounds(ScriptContext& context);
 
     // --- scene state, UI panels and the scored choice ------------------------------------------------------
     // Main scene states 12 and 11 (the latter then the map view's action B); a ScriptException with no main

@@ -22,6 +22,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/scenes/MainSceneSetController.h"
+#include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/PopupTextFacade.h"
 #include "game/ui/managers/TextPanelOverlay.h"
 #include "game/ui/message/MessageWindowPresenter.h"
@@ -176,11 +177,17 @@ std::int32_t EventCommands::ShowTimedBanner(ScriptContext& context) {
     return 0;
 }
 
+std::int32_t EventCommands::StopLoopingSounds(ScriptContext& /*context*/) {
+    SoundManager::StopLoopingPlaybacks();
+    return 0;
+}
+
 void EventCommands::RegisterPartyStashCommands(CommandTable& table) {
     Register(table, "RestoreStashedParty", &RestoreStashedParty);
     Register(table, "WaitVariableMilliseconds", &WaitVariableMilliseconds);
     Register(table, "ShowWeightedRandomMessage", &ShowWeightedRandomMessage);
     Register(table, "ShowTimedBanner", &ShowTimedBanner);
+    Register(table, "StopLoopingSounds", &StopLoopingSounds);
 }
 
 }  // namespace game

@@ -66,6 +66,7 @@ TEST_F(EventCommandsTest, TheFamiliesOfTheFieldCommandsAreRegisteredUnderTheirNa
         "DriftLayer4Texture", "ApplyFieldEffectPresetC", "ZeroTriggerValue",
         // the party stash
         "RestoreStashedParty", "WaitVariableMilliseconds", "ShowWeightedRandomMessage", "ShowTimedBanner",
+        "StopLoopingSounds",
         // scene state, UI panels and the scored choice
         "EnterSceneState12", "EnterSceneState11", "RunViewActionA", "RunViewActionC", "WaitSceneUiSignal",
         "WaitSceneUiSignalOrMusic", "OpenSlotScreenAndEnd", "OpenRecordPanel", "ShowRecordPanelEntry",
