@@ -172,6 +172,7 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(EventCommandSeams, isMessageReady),
         KESTREL_SEAM_MEMBER(EventCommandSeams, isPartyManaged),
         KESTREL_SEAM_MEMBER(EventCommandSeams, leaderObjectId),
+        KESTREL_SEAM_MEMBER(EventCommandSeams, loaderHost),
         KESTREL_SEAM_MEMBER(EventCommandSeams, objectProvider),
         KESTREL_SEAM_MEMBER(EventCommandSeams, placeObjectScripts),
         KESTREL_SEAM_MEMBER(EventCommandSeams, scriptProvider),

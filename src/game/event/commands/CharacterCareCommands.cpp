@@ -9,8 +9,10 @@
 #include "game/data/master/ConditionRecord.h"
 #include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/CharacterScriptHelper.h"
+#include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/PartyScriptHelper.h"
 #include "game/event/interpreter/ScriptContext.h"
+#include "game/field/events/FieldLoaderHost.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/CharacterEquipment.h"
@@ -209,6 +211,20 @@ std::int32_t EventCommands::ReviveCondition5Members(ScriptContext& /*context*/) 
     return 0;
 }
 
+std::int32_t EventCommands::NameFieldCharacter(ScriptContext& context) {
+    RenameFacade& rename = RenameFacade::Instance();
+    if (!context.IsFirstFrame())
+        return rename.Busy() ? 1 : 0;
+    // The character the map's load names, by instance id; nothing is made here. With none (or an id no owned
+    // character has) nothing starts and the command ends on its next frame.
+    FieldLoaderHost* loader = EventCommandSeams::Current().LoaderHost();
+    const OwnedCharacter* character =
+        loader == nullptr ? nullptr : CharacterLookup::Find(loader->GetCharacterId());
+    if (character != nullptr)
+        rename.StartRename(character->GetCharacterId(), true);
+    return 1;
+}
+
 // --- registration -----------------------------------------------------------------------------------------
 
 namespace {
@@ -229,6 +245,7 @@ void EventCommands::RegisterCharacterCareCommands(CommandTable& table) {
     Register(table, "NameMember01", &NameMember01);
     AddNameCommands(table, std::integer_sequence<std::int32_t, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14>{});
     Register(table, "NameMember12", &NameMember12);
+    Register(table, "NameFieldCharacter", &NameFieldCharacter);
     Register(table, "AddRecord8ToMember01", &AddRecord8ToMember01);
     Register(table, "MasterEntry139ForMember06", &MasterEntry139ForMember06);
     Register(table, "MasterIdTableAForMember03", &MasterIdTableAForMember03);

@@ -61,6 +61,9 @@ struct CommandTablesFile {
     std::string SplitMotionName;
     std::string QuizSpecialResult;
     std::vector<PageListData> ScrollPanelPages;
+    std::vector<std::string> ToggleStatesA, ToggleStatesB;
+    std::string TimedBannerKey;
+    std::vector<std::string> SoloBattleEvents;
 };
 
 FIELDS(TextValueData, Text, Value);
@@ -72,7 +75,8 @@ FIELDS(CommandTablesFile, LevelBonusTable, IdTableA, TextValueTable, TriggerTile
        ToggleGroupB3, ToggleGroupB4, ToggleGroupB5, PairTableA, PairTableB, IdTableB, IdTableC, IdTableD,
        TextKeysA, IdTableE, QuizScores, QuizResults, IdTableF, IdTableG, IdTableH, MemberTableA, MemberTableB,
        TextKeysB, FrameTexts, IdTableI, DefaultNameKey, CountdownWarningEvent, LayerRampMessages,
-       PartyArrivalEvent, PartyMapEventPrefix, SplitMotionName, QuizSpecialResult, ScrollPanelPages);
+       PartyArrivalEvent, PartyMapEventPrefix, SplitMotionName, QuizSpecialResult, ScrollPanelPages,
+       ToggleStatesA, ToggleStatesB, TimedBannerKey, SoloBattleEvents);
 
 }  // namespace game::command_tables
 
@@ -253,6 +257,10 @@ EventCommandData EventCommands::ReadData(std::string_view text) {
     data.PartyMapEventPrefix = read.PartyMapEventPrefix;
     data.SplitMotionName = read.SplitMotionName;
     data.QuizSpecialResult = read.QuizSpecialResult;
+    Fill(data.ToggleStatesA, read.ToggleStatesA, "ToggleStatesA");
+    Fill(data.ToggleStatesB, read.ToggleStatesB, "ToggleStatesB");
+    data.TimedBannerKey = read.TimedBannerKey;
+    Fill(data.SoloBattleEvents, read.SoloBattleEvents, "SoloBattleEvents");
     if (!read.ScrollPanelPages.empty()) {
         static constexpr std::array<std::size_t, 7> kPageCounts{1, 1, 2, 1, 2, 7, 1};
         if (read.ScrollPanelPages.size() != kPageCounts.size())

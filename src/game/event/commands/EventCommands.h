@@ -73,6 +73,13 @@ struct EventCommandData {
     std::array<std::vector<std::string>, 7> ScrollPanelPages{};
     // The quiz result whose showing sets shared integer 2 to 1.
     std::string QuizSpecialResult;
+    // The map view's two named states of each group toggle: the first when the toggle goes back to 0, the
+    // second when it goes to 1.
+    std::array<std::string, 2> ToggleStatesA{}, ToggleStatesB{};
+    // The text key of the timed banner.
+    std::string TimedBannerKey;
+    // The solo battle's two events: the first, or the second for entry record 1021.
+    std::array<std::string, 2> SoloBattleEvents{};
 };
 
 // What the commands write and keep for the rest of the run: the timer slots, the overrides, the remembered
@@ -260,6 +267,9 @@ public:
     static std::int32_t NameMemberCommand(ScriptContext& context);
     static std::int32_t NameMember01(ScriptContext& context);
     static std::int32_t NameMember12(ScriptContext& context);
+    // The rename of the character the field's map load names (FieldLoaderHost), nothing made first: 1 while
+    // the rename is busy, then 0.
+    static std::int32_t NameFieldCharacter(ScriptContext& context);
     static std::int32_t AddRecord8ToMember01(ScriptContext& context);
     static std::int32_t MasterEntry139ForMember06(ScriptContext& context);
     static std::int32_t MasterIdTableAForMember03(ScriptContext& context);
@@ -291,6 +301,40 @@ public:
     // With an expired countdown: one of its texts, at random, is the event that replaces the script (a
     // ScriptException names one the map lacks); otherwise nothing.
     static std::int32_t StartCountdownEndEvent(ScriptContext& context);
+
+    // --- the named timers that move field objects ---------------------------------------------------------
+    // The starts check first that the map view holds every field object the timer moves (a ScriptException
+    // names one it lacks); a timer whose object went later stops with a warning. Stops take effect at the
+    // next timer update. Toggles every 3 s (kind-10 integer 2 for A, 3 for B), the cycle every second
+    // (kind-10 integer 3: 0, 1, 2, 0), and four walkers that first walk after 1 to 1.75 s, then every 1.5 s.
+    static std::int32_t StartGroupToggleTimerA(ScriptContext& context);
+    static std::int32_t StopGroupToggleTimerA(ScriptContext& context);
+    static std::int32_t StartGroupToggleTimerB(ScriptContext& context);
+    static std::int32_t StopGroupToggleTimerB(ScriptContext& context);
+    static std::int32_t StartGroupCycleTimer(ScriptContext& context);
+    static std::int32_t StopGroupCycleTimer(ScriptContext& context);
+    static std::int32_t StartWalkerTimers(ScriptContext& context);
+    static std::int32_t StopWalkerTimers(ScriptContext& context);
+    // Shows or hides each listed field object at once, in list order; a ScriptException names one the map
+    // view lacks.
+    static void SetGroupVisible(const std::vector<std::int32_t>& ids, bool visible);
+    // Each listed field object takes the value (its actor parameter, with the flag).
+    static void SetGroupValue(const std::vector<std::int32_t>& ids, float value, bool flag);
+    static float ToggleGroups(std::int32_t stateIndex, const std::array<std::string, 2>& states,
+                              const std::vector<std::int32_t>& one, const std::vector<std::int32_t>& two,
+                              const std::vector<std::int32_t>& three, const std::vector<std::int32_t>& four);
+    static void ToggleGroupsA();
+    static void ToggleGroupsB();
+    static void CycleGroups();
+    // Once the player stands still: the event placed at the player's tile fires (a ScriptException names an
+    // event id without a record).
+    static void FirePlayerTileEventWhenStill();
+    // The object shows at the tile and walks three tiles to the right.
+    static void WalkActorFromTile(std::int32_t objectId, std::int32_t x, std::int32_t y);
+    static void StartWalkerTimer(const std::string& key, const std::string& repeatKey, std::int32_t objectId,
+                                 float seconds, std::int32_t x, std::int32_t y);
+    static void StartRepeatingWalkerTimer(const std::string& key, std::int32_t objectId, std::int32_t x,
+                                          std::int32_t y);
 
     // --- the object-context binding lists -----------------------------------------------------------------
     // Places the loaded object contexts by PendingIdList: entry i takes object context i + 1 (0 makes it
@@ -430,6 +474,12 @@ public:
     // message window, the message category mask on the object groups (1). Then 1 while the window is open;
     // once it closed, the window's close and the closing mask, 0.
     static std::int32_t ShowWeightedRandomMessage(ScriptContext& context);
+    // First frame: the content's TimedBannerKey on the popup text (unless one shows already) and the screen
+    // blend at 0 (1). Later frames: the blend follows EnvelopeCurve over the time since the first frame
+    // until its last key; 1 while the banner shows; then the banner closes, the blend is 1, and 0.
+    static std::int32_t ShowTimedBanner(ScriptContext& context);
+    // The sound manager's looping playbacks stop (SoundManager::StopLoopingPlaybacks).
+    static std::int32_t StopLoopingSounds(ScriptContext& context);
 
     // --- scene state, UI panels and the scored choice ------------------------------------------------------
     // Main scene states 12 and 11 (the latter then the map view's action B); a ScriptException with no main

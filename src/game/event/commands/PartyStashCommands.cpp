@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "game/core/RandomUtil.h"
+#include "game/core/ScreenEffect.h"
+#include "game/core/curves/PlayableCurve.h"
 #include "game/core/log/Log.h"
 #include "game/event/commands/EventCommands.h"
 #include "game/event/commands/MessageScriptCommands.h"
@@ -13,12 +15,16 @@
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/CharacterLookup.h"
+#include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/PartyFacade.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/scenes/MainSceneSetController.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/PopupTextFacade.h"
+#include "game/ui/managers/TextPanelOverlay.h"
 #include "game/ui/message/MessageWindowPresenter.h"
 
 namespace game {
@@ -33,6 +39,14 @@ constexpr std::int32_t kWaitMillisecondsIndex = 7;
 // WaitVariableMilliseconds' float registers: the duration and the start time.
 constexpr int kWaitDurationRegister = 0;
 constexpr int kWaitStartRegister = 1;
+
+// The timed banner: its packed colour (opaque white: every byte 255) and font size, its fades and hold, and
+// the float register that keeps its start time.
+constexpr std::int32_t kBannerColour = -1;
+constexpr std::int32_t kBannerFontSize = 52;
+constexpr float kBannerFadeSeconds = 1.4f;
+constexpr float kBannerHoldSeconds = 7.2f;
+constexpr int kBannerStartRegister = 0;
 
 ScriptVariables& StashVariables() {
     return ScriptVariables::Instance();
@@ -140,10 +154,40 @@ std::int32_t EventCommands::ShowWeightedRandomMessage(ScriptContext& context) {
     return 0;
 }
 
+std::int32_t EventCommands::ShowTimedBanner(ScriptContext& context) {
+    // The banner draws on the popup text overlay of the UI scene; without it the banner could never end.
+    if (!TextPanelOverlay::HasInstance())
+        throw ScriptException(
+            "ShowTimedBanner: the UI scene has no popup text overlay to show the banner on");
+    PopupTextFacade& banner = PopupTextFacade::Instance();
+    if (context.IsFirstFrame()) {
+        banner.Show(Data().TimedBannerKey, kBannerColour, kBannerFontSize, kBannerFadeSeconds,
+                    kBannerFadeSeconds, kBannerHoldSeconds, false, 0.0f, 0.0f);
+        context.SetFloat(kBannerStartRegister, context.Timing.StartTime);
+        ScreenEffect::SetBlend(0.0f);
+        return 1;
+    }
+    const double elapsed = context.Timing.StartTime - context.GetFloat(kBannerStartRegister);
+    if (elapsed <= EnvelopeKeys().back().x)
+        ScreenEffect::SetBlend(static_cast<float>(EnvelopeCurve().Evaluate(elapsed)));
+    if (banner.IsShowing())
+        return 1;
+    banner.Close();
+    ScreenEffect::SetBlend(1.0f);
+    return 0;
+}
+
+std::int32_t EventCommands::StopLoopingSounds(ScriptContext& /*context*/) {
+    SoundManager::StopLoopingPlaybacks();
+    return 0;
+}
+
 void EventCommands::RegisterPartyStashCommands(CommandTable& table) {
     Register(table, "RestoreStashedParty", &RestoreStashedParty);
     Register(table, "WaitVariableMilliseconds", &WaitVariableMilliseconds);
     Register(table, "ShowWeightedRandomMessage", &ShowWeightedRandomMessage);
+    Register(table, "ShowTimedBanner", &ShowTimedBanner);
+    Register(table, "StopLoopingSounds", &StopLoopingSounds);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 namespace game {
 
 class FieldEventHost;
+class FieldLoaderHost;
 class IEventObjectProvider;
 class IEventScriptProvider;
 
@@ -35,6 +36,8 @@ struct EventCommandSeams : Seam<EventCommandSeams> {
     std::function<void(const std::vector<std::int32_t>&)> placeObjectScripts;
     // The field's event host the manager holds (it fires the map's events by name); null without a field.
     std::function<FieldEventHost*()> fieldHost;
+    // The object the field's map loading registered (FieldLoaderHost); null without a field.
+    std::function<FieldLoaderHost*()> loaderHost;
     // EventManager::AddTimer: the action runs once after the seconds, whether the script still runs or not.
     std::function<void(double, std::function<void()>)> addTimer;
 
@@ -58,6 +61,7 @@ struct EventCommandSeams : Seam<EventCommandSeams> {
             addTimer(seconds, std::move(action));
     }
     FieldEventHost* FieldHost() const { return fieldHost ? fieldHost() : nullptr; }
+    FieldLoaderHost* LoaderHost() const { return loaderHost ? loaderHost() : nullptr; }
     std::int32_t LeaderObjectId() const { return leaderObjectId ? leaderObjectId() : -1001; }
 };
 

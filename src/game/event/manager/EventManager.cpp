@@ -103,6 +103,9 @@ void EventManager::Awake() {
     commands.fieldHost = [self = eng::Ref<EventManager>(this)]() -> FieldEventHost* {
         return self ? self->GetFieldHost() : nullptr;
     };
+    commands.loaderHost = [self = eng::Ref<EventManager>(this)]() -> FieldLoaderHost* {
+        return self ? self->GetLoaderHost() : nullptr;
+    };
     commands.addTimer = [self = eng::Ref<EventManager>(this)](double seconds, std::function<void()> action) {
         if (self)
             self->AddTimer(seconds, std::move(action));

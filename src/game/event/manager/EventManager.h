@@ -30,6 +30,7 @@ class FieldEventHost;
 class IBattleScriptHost;
 class IEventObjectProvider;
 class IEventScriptProvider;
+class FieldLoaderHost;
 class ISlotScriptAssets;
 class ISlotScriptHost;
 class MapTransferHandler;
@@ -229,6 +230,12 @@ public:
     MapTransferHandler* GetMapTransferHandler() const { return mapTransferHandler_; }
     void SetMapTransferHandler(MapTransferHandler* handler) override { mapTransferHandler_ = handler; }
     void ClearMapTransferHandler(const MapTransferHandler* handler) override;
+    FieldLoaderHost* GetLoaderHost() const { return loaderHost_; }
+    void SetLoaderHost(FieldLoaderHost* host) override { loaderHost_ = host; }
+    void ClearLoaderHost(const FieldLoaderHost* host) override {
+        if (loaderHost_ == host)
+            loaderHost_ = nullptr;
+    }
     ISlotScriptAssets* GetSlotScriptAssets() const { return slotScriptAssets_; }
     void SetSlotScriptAssets(ISlotScriptAssets* assets) { slotScriptAssets_ = assets; }
     void ClearSlotScriptAssets(const ISlotScriptAssets* assets);
@@ -302,6 +309,7 @@ private:
     IEventScriptProvider* scriptProvider_ = nullptr;
     IEventObjectProvider* objectProvider_ = nullptr;
     MapTransferHandler* mapTransferHandler_ = nullptr;
+    FieldLoaderHost* loaderHost_ = nullptr;
     ISlotScriptAssets* slotScriptAssets_ = nullptr;
     ISlotScriptHost* slotScriptHost_ = nullptr;
     IBattleScriptHost* battleScriptHost_ = nullptr;

@@ -26,6 +26,11 @@ public:
     // The event record id of the object's event; false (id untouched) for an object without an event, and
     // until the field answers it.
     virtual bool TryGetEventId(eng::GameObject* /*target*/, std::int32_t& /*id*/) { return false; }
+    // The event record id placed at the player's tile; false (id untouched) when none is, and until the
+    // field answers it.
+    virtual bool TryGetEventIdAtPlayer(std::int32_t& /*id*/) { return false; }
+    // The map view takes a named state (the group toggles' two states); nothing until the field answers it.
+    virtual void SetNamedState(const std::string& /*name*/) {}
 
     // --- the map view's layers, as the layer cue commands move them ----------------------------------------
     // Layers 0 to 3: an offset in pixels, at once, and a scroll speed in pixels per second (negative x left,

@@ -12,6 +12,7 @@ class IEventListener;
 class IEventObjectProvider;
 class IEventScriptProvider;
 class MapTransferHandler;
+class FieldLoaderHost;
 
 // The event manager as the field calls it: the field registers its roles and its event host, starts events
 // (its trigger is the listener), keeps the pending event and tells the manager when the map is ready. The
@@ -45,6 +46,8 @@ public:
     virtual void SetMapTransferHandler(MapTransferHandler* handler) = 0;
     virtual void ClearMapTransferHandler(const MapTransferHandler* handler) = 0;
     virtual void SetFieldHost(FieldEventHost* host) = 0;
+    virtual void SetLoaderHost(FieldLoaderHost* host) = 0;
+    virtual void ClearLoaderHost(const FieldLoaderHost* host) = 0;
 };
 
 // Where the field finds the event manager: null until the manager wakes, and again once it is gone.

@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/RenderTexture.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/events/FieldLoaderHost.h"
 #include "game/field/events/IEventObjectProvider.h"
 #include "game/field/events/IEventScriptProvider.h"
 #include "game/field/events/MapLayerCues.h"
@@ -120,7 +121,8 @@ class FieldMapController : public FieldMapServices,
                            public MapTransferHandler,
                            public EncounterAreaSource,
                            public FieldControlGate,
-                           public InteractionGuard {
+                           public InteractionGuard,
+                           public FieldLoaderHost {
 public:
     // A queued field request: begun when taken from the queue, updated every frame until it is done.
     using Request = TaskPtr;
@@ -542,6 +544,12 @@ public:
     void RunViewActionB() override { lastViewAction_ = 'B'; }
     void RunViewActionC() override { lastViewAction_ = 'C'; }
     char GetLastViewAction() const { return lastViewAction_; }
+    // The named state a script gave the map view last (the group toggles'); kept, with no look of its own.
+    void SetNamedState(const std::string& name) override { namedState_ = name; }
+    const std::string& GetNamedState() const { return namedState_; }
+    // The character the map's load is about (FieldLoaderHost): kept as the load hands it over; 0 for none.
+    std::int32_t GetCharacterId() const override { return loaderCharacterId_; }
+    void SetLoaderCharacterId(std::int32_t instanceId) { loaderCharacterId_ = instanceId; }
     const MapLayerCues& GetLayerCues() const { return layerCues_; }
 
     // IEventObjectProvider
@@ -1560,6 +1568,8 @@ private:
     std::optional<eng::Vector3> snappedView_;
     std::int32_t selectedCharacterNumber_ = 0;
     char lastViewAction_ = 0;
+    std::string namedState_;
+    std::int32_t loaderCharacterId_ = 0;
     std::optional<std::int32_t> eventValue_;
     std::function<void()> deferredRequest_;
     std::shared_ptr<FieldActor::Listener> deferListener_;

@@ -75,6 +75,7 @@ void FieldMapController::RegisterRoles() {
         manager->SetScriptProvider(this);
         manager->SetObjectProvider(this);
         manager->SetMapTransferHandler(this);
+        manager->SetLoaderHost(this);
     }
 }
 
@@ -93,6 +94,7 @@ void FieldMapController::UnregisterRoles() {
         manager->ClearScriptProvider(this);
         manager->ClearObjectProvider(this);
         manager->ClearMapTransferHandler(this);
+        manager->ClearLoaderHost(this);
     }
 }
 

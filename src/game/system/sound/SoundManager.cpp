@@ -109,6 +109,21 @@ void SoundManager::StopTrackedPlaybacks() {
     UpdatePlaybacks();
 }
 
+void SoundManager::StopLoopingPlaybacks() {
+    if (!HasInstance() || !Instance())
+        return;
+    SoundManager& manager = *Instance();
+    for (const std::int32_t handle : manager.loopingHandles) {
+        const bool held = manager.playbacks.Apply(handle, [](ISoundPlayback& p) {
+            p.Stop(0.0f);
+            return true;
+        });
+        if (held)
+            manager.playbacks.Remove(handle);
+    }
+    manager.loopingHandles.clear();
+}
+
 void SoundManager::Update() {
     ReleaseUnusedEntries();
     UpdatePlaybacks();

@@ -195,6 +195,9 @@ public:
     // Hands arrived bank assets to their entries and returns the banks of entries nobody plays to the cache.
     static void ReleaseUnusedEntries();
     void StopTrackedPlaybacks();
+    // Every free playback of the looping list that the registry still holds stops at once and leaves the
+    // registry; then the list is empty. Nothing without a sound manager.
+    static void StopLoopingPlaybacks();
     void UpdatePlaybacks();
     static void SuspendEngine();
     static void ResumeEngine();
@@ -211,6 +214,9 @@ public:
     std::optional<std::map<std::int32_t, std::vector<std::int32_t>>> pausedHandles;
     // Effect ids PlaySe refuses; none mutes nothing. Other components set and clear it.
     std::optional<std::vector<std::int32_t>> mutedSeIds;
+    // The looping list: handles of free playbacks that loop until StopLoopingPlaybacks; whoever starts one
+    // adds its handle.
+    std::vector<std::int32_t> loopingHandles;
 
 private:
     void Set(ChannelSetting setting, std::int32_t index, float value) {

@@ -6,6 +6,7 @@
 
 #include "game/event/commands/CommandProgramSupport.h"
 #include "game/event/interpreter/PartyScriptHelper.h"
+#include "game/field/events/FieldLoaderHost.h"
 #include "game/state/party/CharacterEquipment.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/party/UserDataRules.h"
@@ -66,6 +67,36 @@ TEST_F(CharacterCareTest, NamingANewCharacterMakesItOwnedAndWaitsForTheRename) {
     // With no rename flow nothing starts: the command ends on its next frame.
     RunToEnd({"NameMember05"}, 2);
     EXPECT_EQ(Error(), "");
+}
+
+// The field's naming takes the character the map load names and makes no one: an id no owned character
+// has, or no field, ends the command on its next frame with nothing made; a rename in progress holds it.
+TEST_F(CharacterCareTest, TheFieldNamingRenamesTheLoadsCharacterAndMakesNoOne) {
+    struct Loader : game::FieldLoaderHost {
+        std::int32_t GetCharacterId() const override { return id; }
+        std::int32_t id = 0;
+    } loader;
+    RunToEnd({"NameFieldCharacter"}, 2);
+    EXPECT_EQ(Error(), "") << "no field: nothing to name";
+
+    manager->SetLoaderHost(&loader);
+    loader.id = 4242;
+    const std::size_t owned = UserDataManager::Instance().GetCharacters(true).size();
+    RunToEnd({"NameFieldCharacter"}, 2);
+    EXPECT_EQ(Error(), "");
+    EXPECT_EQ(UserDataManager::Instance().GetCharacters(true).size(), owned) << "nothing is made";
+
+    AdaLeads(5);
+    loader.id = Owned(1)->GetId();
+    Start({"NameFieldCharacter"});
+    Frames(1);
+    RenameFacade::Instance().SetBusy(true);
+    Frames(3);
+    EXPECT_TRUE(manager->IsRunning()) << "waits while the rename is busy";
+    RenameFacade::Instance().SetBusy(false);
+    Frames(1);
+    EXPECT_FALSE(manager->IsRunning());
+    manager->ClearLoaderHost(&loader);
 }
 
 TEST_F(CharacterCareTest, NumberTwelveCatchesUpOnlyWhenTheNameCommandMadeIt) {

@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/event/commands/CommandProgramSupport.h"
+#include "game/field/actors/FieldActor.h"
+#include "game/field/events/IEventObjectProvider.h"
 #include "game/field/events/IEventScriptProvider.h"
 #include "game/system/timers/TimerManager.h"
 
@@ -170,6 +179,192 @@ TEST_F(CountdownCommandsTest, AnExpiredCountdownStartsItsEndEventAndAMissingOneS
     RunToEnd({"StartCountdownEndEvent"});
     EXPECT_NE(Error().find("'elsewhere'"), std::string::npos) << Error();
     manager->ClearScriptProvider(&scripts);
+}
+
+// A field object of the map, as plain as an actor comes.
+class PlainActor : public game::FieldActor {};
+
+// The map view's field objects by id, each an actor, with the shows and hides in call order (and the clock
+// at each), and the named states the view took.
+class GimmickField : public game::IEventObjectProvider, public game::IEventScriptProvider {
+public:
+    eng::GameObject* GetObject(std::int32_t id) override {
+        const auto found = objects.find(id);
+        return found == objects.end() ? nullptr : found->second;
+    }
+    eng::GameObject* GetPlayerObject() override { return nullptr; }
+    std::int32_t ResolveObjectId(std::int32_t id) override { return id; }
+    std::int32_t GetPartyObjectId(std::int32_t) override { return -1; }
+    void Show(std::int32_t id, float) override {
+        calls.push_back(fmt::format("show {}", id));
+        shown[id].push_back(eng::Time::time());
+    }
+    void Hide(std::int32_t id, float) override { calls.push_back(fmt::format("hide {}", id)); }
+    void RefreshDrawOrder(eng::GameObject&) override {}
+    void TakePlaceOf(std::int32_t, std::int32_t) override {}
+    void BindToPlayer(std::int32_t) override {}
+    eng::Vector3 TileToPosition(std::int32_t x, std::int32_t y) override {
+        return {static_cast<float>(x * 16), static_cast<float>(y * 16), 0.0f};
+    }
+    std::optional<std::string> GetScriptText(const std::string&) override { return std::nullopt; }
+    bool IsPrefixFlagSet() const override { return false; }
+    void SetNamedState(const std::string& name) override { states.push_back(name); }
+
+    game::FieldActor* Add(std::int32_t id) {
+        auto* actor = eng::GameObject::Create(fmt::format("object {}", id))->AddComponent<PlainActor>();
+        objects[id] = actor->gameObject();
+        return actor;
+    }
+    float Value(std::int32_t id) { return GetObject(id)->GetComponent<game::FieldActor>()->GetParameter(); }
+    // The calls since the last look, and none left.
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+
+    std::map<std::int32_t, eng::GameObject*> objects;
+    std::vector<std::string> calls;
+    std::map<std::int32_t, std::vector<float>> shown;
+    std::vector<std::string> states;
+};
+
+class FieldTimerCommandsTest : public CountdownCommandsTest {
+protected:
+    void SetUp() override {
+        CountdownCommandsTest::SetUp();
+        game::EventCommandData tables = EventCommands::Data();
+        tables.ToggleGroupA1 = {1};
+        tables.ToggleGroupA2 = {2};
+        tables.ToggleGroupA3 = {3};
+        tables.ToggleGroupA4 = {4};
+        tables.ToggleGroupA5 = {5, 6};
+        tables.ToggleStatesA = {"closed", "open"};
+        tables.PairTableA = {21, 22, 23};
+        tables.PairTableB = {31, 32, 33};
+        EventCommands::SetData(tables);
+        for (const std::int32_t id : {1, 2, 3, 4, 5, 6, 21, 22, 23, 31, 32, 33, 14, 15, 16, 17})
+            field.Add(id);
+        manager->SetObjectProvider(&field);
+        manager->SetScriptProvider(&field);
+    }
+    void TearDown() override {
+        TimerManager::Instance().Clear();
+        manager->ClearScriptProvider(&field);
+        manager->ClearObjectProvider(&field);
+        CountdownCommandsTest::TearDown();
+    }
+    static std::int32_t MapInt(std::int32_t index) {
+        return game::ScriptVariables::Instance().Get(game::ScriptVariableKind::VMapInt, index);
+    }
+    static void SetMapInt(std::int32_t index, std::int32_t value) {
+        game::ScriptVariables::Instance().Set(game::ScriptVariableKind::VMapInt, index, value);
+    }
+    // Field frames until the timer fires (its callback touched the field), at most the seconds' worth.
+    void FieldFramesUntilCalled(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f) + 2 && field.calls.empty(); ++i)
+            FieldFrames(1);
+    }
+
+    GimmickField field;
+};
+
+// A toggle's firings alternate: from 0 the second state (groups 2 and 3 shown, value 1), back to the first
+// (groups 1 and 4 shown, value 0.5) on the next; a stop leaves at the next update.
+TEST_F(FieldTimerCommandsTest, AGroupToggleAlternatesItsGroupsAndItsValue) {
+    SetMapInt(2, 0);
+    RunToEnd({"StartGroupToggleTimerA"});
+    EXPECT_EQ(Error(), "");
+    EXPECT_EQ(TimerManager::Instance().GetTimer("gimmick.toggle.a")->GetLimit(), 3.0f);
+    field.Take();
+    FieldFramesUntilCalled(3.1f);
+    EXPECT_EQ(field.Take(), (std::vector<std::string>{"show 2", "hide 1", "show 3", "hide 4"}));
+    EXPECT_EQ(MapInt(2), 1);
+    EXPECT_FLOAT_EQ(field.Value(5), 1.0f);
+    EXPECT_FLOAT_EQ(field.Value(6), 1.0f);
+    FieldFramesUntilCalled(3.1f);
+    EXPECT_EQ(field.Take(), (std::vector<std::string>{"show 1", "hide 2", "show 4", "hide 3"}));
+    EXPECT_EQ(MapInt(2), 0);
+    EXPECT_FLOAT_EQ(field.Value(5), 0.5f);
+    EXPECT_EQ(field.states, (std::vector<std::string>{"open", "closed"}));
+
+    RunToEnd({"StopGroupToggleTimerA"});
+    EXPECT_TRUE(TimerManager::Instance().HasTimer("gimmick.toggle.a"));
+    FieldFrames(1);
+    EXPECT_FALSE(TimerManager::Instance().HasTimer("gimmick.toggle.a"));
+}
+
+// The cycle shows pair A's object of the stored index, hides the next one, gives pair B's objects 0 and 1,
+// and stores the next index: 0, 1, 2, 0; a stored 2 wraps to 0.
+TEST_F(FieldTimerCommandsTest, TheGroupCycleVisitsItsThreeIndicesInTurn) {
+    SetMapInt(3, 0);
+    RunToEnd({"StartGroupCycleTimer"});
+    field.Take();
+    std::vector<std::int32_t> stored;
+    for (int step = 0; step < 3; ++step) {
+        FieldFramesUntilCalled(1.1f);
+        field.Take();
+        stored.push_back(MapInt(3));
+    }
+    EXPECT_EQ(stored, (std::vector<std::int32_t>{1, 2, 0}));
+
+    RunToEnd({"StopGroupCycleTimer"});
+    FieldFrames(1);
+    field.Take();
+    SetMapInt(3, 2);
+    RunToEnd({"StartGroupCycleTimer"});
+    FieldFramesUntilCalled(1.1f);
+    EXPECT_EQ(field.Take(), (std::vector<std::string>{"show 23", "hide 21"}));
+    EXPECT_EQ(MapInt(3), 0);
+    EXPECT_FLOAT_EQ(field.Value(33), 0.0f);
+    EXPECT_FLOAT_EQ(field.Value(31), 1.0f);
+}
+
+// Each walker first walks after its own delay (1, 1.25, 1.5 and 1.75 s), then every 1.5 s: it shows at its
+// tile and heads for the tile three to the right. The stop ends both keys of every walker.
+TEST_F(FieldTimerCommandsTest, WalkersWalkAfterTheirDelayAndThenEveryOneAndAHalfSeconds) {
+    const float start = eng::Time::time();
+    RunToEnd({"StartWalkerTimers"});
+    for (int i = 0; i < 60 * 5; ++i)
+        FieldFrames(1);
+    constexpr float kFrame = 3.0f / 60.0f;  // the start frame and the frame that overruns the delay
+    for (const auto& [id, delay] :
+         std::vector<std::pair<std::int32_t, float>>{{16, 1.0f}, {15, 1.25f}, {14, 1.5f}, {17, 1.75f}}) {
+        SCOPED_TRACE(id);
+        const std::vector<float>& times = field.shown[id];
+        ASSERT_GE(times.size(), 2u);
+        EXPECT_NEAR(times[0] - start, delay, kFrame);
+        EXPECT_NEAR(times[1] - times[0], 1.5f, kFrame);
+    }
+    // The last walk started at 4 s from tile (11, 9) (16 units a tile) towards (14, 9).
+    const eng::Vector3 at = field.GetObject(16)->transform()->localPosition();
+    EXPECT_FLOAT_EQ(at.y, 9.0f * 16.0f);
+    EXPECT_GT(at.x, 11.0f * 16.0f) << at.x;
+    EXPECT_LE(at.x, 14.0f * 16.0f) << at.x;
+
+    RunToEnd({"StopWalkerTimers"});
+    FieldFrames(1);
+    for (const char* key : {"walker.1", "walker.1.repeat", "walker.4", "walker.4.repeat"})
+        EXPECT_FALSE(TimerManager::Instance().HasTimer(key)) << key;
+}
+
+// A field object the map view lacks stops the starting script with an error naming it and starts nothing;
+// one that goes while the timer runs stops that timer with a warning, and the field's frame goes on.
+TEST_F(FieldTimerCommandsTest, AFieldObjectTheMapLacksStopsTheStartNamingIt) {
+    for (const auto& [command, missing, key] :
+         std::vector<std::tuple<std::string, std::int32_t, std::string>>{
+             {"StartGroupToggleTimerA", 3, "gimmick.toggle.a"},
+             {"StartGroupCycleTimer", 32, "gimmick.cycle"},
+             {"StartWalkerTimers", 15, "walker.2"}}) {
+        SCOPED_TRACE(command);
+        eng::GameObject* kept = field.objects[missing];
+        field.objects.erase(missing);
+        RunToEnd({command, "SaveCountdownSeconds"});
+        EXPECT_NE(Error().find(fmt::format("id {}", missing)), std::string::npos) << Error();
+        EXPECT_FALSE(TimerManager::Instance().HasTimer(key));
+        field.objects[missing] = kept;
+    }
+
+    RunToEnd({"StartGroupToggleTimerA"});
+    field.objects.erase(1);
+    FieldFrames(3 * 60 + 2);
+    EXPECT_FALSE(TimerManager::Instance().HasTimer("gimmick.toggle.a"));
 }
 
 }  // namespace

@@ -45,10 +45,13 @@ TEST_F(EventCommandsTest, TheFamiliesOfTheFieldCommandsAreRegisteredUnderTheirNa
         "AddRecord8ToMember01", "MasterEntry139ForMember06", "MasterIdTableAForMember03",
         "RefillEquipmentAll", "RefillEquipmentActive", "RefillEquipmentReserve", "OptimizeEquipmentMember01",
         "OptimizeEquipmentMember05", "ReviveCondition5PartyIfAll", "ReviveCondition5Members",
+        "NameFieldCharacter",
         // the field countdown
         "SaveCountdownSeconds", "SaveAndClearCountdown", "RestoreCountdown", "StartCountdownFromVariable",
         "PauseCountdown", "ResumeCountdown", "StartCountdownWarning", "StopCountdownWarning",
-        "StartCountdownEndEvent",
+        "StartCountdownEndEvent", "StartGroupToggleTimerA", "StopGroupToggleTimerA", "StartGroupToggleTimerB",
+        "StopGroupToggleTimerB", "StartGroupCycleTimer", "StopGroupCycleTimer", "StartWalkerTimers",
+        "StopWalkerTimers",
         // the binding lists
         "BindFormation1Members", "BindFormation2Members", "BindFormation1Others", "BindFormation2Others",
         "BindFormation1First", "BindFormation2First", "BindBothFormationFirsts", "BindFormation1FirstSlot",
@@ -62,7 +65,8 @@ TEST_F(EventCommandsTest, TheFamiliesOfTheFieldCommandsAreRegisteredUnderTheirNa
         "SlowLayer2Scroll", "NudgeLayer2Left", "ShowLayer1Kind3Again", "FadeOutLayer1Again",
         "DriftLayer4Texture", "ApplyFieldEffectPresetC", "ZeroTriggerValue",
         // the party stash
-        "RestoreStashedParty", "WaitVariableMilliseconds", "ShowWeightedRandomMessage",
+        "RestoreStashedParty", "WaitVariableMilliseconds", "ShowWeightedRandomMessage", "ShowTimedBanner",
+        "StopLoopingSounds",
         // scene state, UI panels and the scored choice
         "EnterSceneState12", "EnterSceneState11", "RunViewActionA", "RunViewActionC", "WaitSceneUiSignal",
         "WaitSceneUiSignalOrMusic", "OpenSlotScreenAndEnd", "OpenRecordPanel", "ShowRecordPanelEntry",

@@ -3,9 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Material.h"
+#include "game/core/ScreenEffect.h"
 #include "game/event/commands/CommandProgramSupport.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/userdata/PartyFacade.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/ui/managers/ICaptionPanel.h"
+#include "game/ui/managers/PopupTextFacade.h"
+#include "game/ui/managers/TextPanelOverlay.h"
 
 namespace membership_test {
 namespace {
@@ -84,6 +90,59 @@ TEST_F(PartyStashTest, AVariableWaitEndsOnceItsMillisecondsHavePassed) {
     }
     EXPECT_GT(frames, 20) << "half a second of fixed steps";
     EXPECT_LT(frames, 200);
+}
+
+// A caption panel that stays busy from its start until the test completes it, keeping what it was given.
+class HeldCaption : public eng::MonoBehaviour, public game::ICaptionPanel {
+public:
+    void Initialize() override {}
+    void Stop() override { state = 0; }
+    void Start() override { state = 1; }
+    bool IsBusy() const override { return state == 1; }
+    bool IsDone() const override { return state == 2; }
+    void Tick() override {}
+    void SetParameters(const Parameters& parameters) override { given = parameters; }
+    int state = 0;
+    Parameters given;
+};
+
+// The banner fades the screen blend in and out by the envelope while the caption shows, and puts the blend
+// back to 1 once the caption has ended; with no overlay the script stops instead of waiting for ever.
+TEST_F(PartyStashTest, TheTimedBannerFollowsTheEnvelopeUntilTheCaptionEnds) {
+    RunToEnd({"ShowTimedBanner"}, 2);
+    EXPECT_NE(Error().find("overlay"), std::string::npos) << Error();
+
+    game::EventCommandData tables = EventCommands::Data();
+    tables.TimedBannerKey = "story.banner.chapter";
+    EventCommands::SetData(tables);
+    game::ScreenEffect::SetMaterial(eng::Material::Create("ScreenImage"));
+    eng::GameObject* managers = eng::GameObject::CreateUI("UiManagers");
+    managers->AddComponent<game::MessageTable>();
+    auto* overlay = managers->AddComponent<game::TextPanelOverlay>();
+    eng::GameObject* view = eng::GameObject::CreateUI("Caption");
+    view->SetActive(false);
+    auto* caption = view->AddComponent<HeldCaption>();
+    overlay->Adopt(view);
+    const auto blend = [] {
+        return game::ScreenEffect::GetMaterial()->GetFloat(game::ScreenEffect::Ids().blend);
+    };
+
+    Start({"ShowTimedBanner"});
+    Frames(1);
+    EXPECT_EQ(game::PopupTextFacade::Instance().Key(), "story.banner.chapter");
+    EXPECT_EQ(caption->given.fontSize, 52);
+    EXPECT_FLOAT_EQ(caption->given.holdSeconds, 7.2f);
+    EXPECT_FLOAT_EQ(blend(), 0.0f);
+    Frames(42);  // 0.7 s: half way up
+    EXPECT_NEAR(blend(), 0.5f, 0.05f);
+    Frames(5 * 60);
+    EXPECT_FLOAT_EQ(blend(), 1.0f);
+    EXPECT_TRUE(manager->IsRunning()) << "waits while the caption shows";
+    caption->state = 2;
+    Frames(1);
+    EXPECT_FALSE(manager->IsRunning());
+    EXPECT_EQ(Error(), "");
+    EXPECT_FLOAT_EQ(blend(), 1.0f);
 }
 
 }  // namespace

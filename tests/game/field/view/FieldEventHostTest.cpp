@@ -54,6 +54,8 @@ public:
     void SetMapTransferHandler(game::MapTransferHandler*) override {}
     void ClearMapTransferHandler(const game::MapTransferHandler*) override {}
     void SetFieldHost(game::FieldEventHost* h) override { host = h; }
+    void SetLoaderHost(game::FieldLoaderHost*) override {}
+    void ClearLoaderHost(const game::FieldLoaderHost*) override {}
     // The running event ends with the kind.
     void End(int kind) {
         running = false;

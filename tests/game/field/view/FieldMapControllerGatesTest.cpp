@@ -44,6 +44,8 @@ public:
     void SetMapTransferHandler(game::MapTransferHandler*) override {}
     void ClearMapTransferHandler(const game::MapTransferHandler*) override {}
     void SetFieldHost(game::FieldEventHost*) override {}
+    void SetLoaderHost(game::FieldLoaderHost*) override {}
+    void ClearLoaderHost(const game::FieldLoaderHost*) override {}
 
     std::vector<std::string> names;
 };

@@ -79,12 +79,18 @@ public:
             transfers = nullptr;
     }
     void SetFieldHost(game::FieldEventHost*) override {}
+    void SetLoaderHost(game::FieldLoaderHost* host) override { loader = host; }
+    void ClearLoaderHost(const game::FieldLoaderHost* host) override {
+        if (loader == host)
+            loader = nullptr;
+    }
     std::int32_t GetLeaderObjectId() const override { return leaderObjectId; }
 
     std::int32_t leaderObjectId = -1010;
     game::IEventScriptProvider* scripts = nullptr;
     game::IEventObjectProvider* objects = nullptr;
     game::MapTransferHandler* transfers = nullptr;
+    game::FieldLoaderHost* loader = nullptr;
     bool mapReady = false;
 };
 
@@ -193,6 +199,7 @@ TEST_F(FieldMapControllerRolesTest, InitializeHandsTheControllerToTheHostAndTheE
     EXPECT_EQ(events.scripts, &controller);
     EXPECT_EQ(events.objects, &controller);
     EXPECT_EQ(events.transfers, &controller);
+    EXPECT_EQ(events.loader, &controller);
 
     controller.Release();
     EXPECT_EQ(eventHost.GetMapQueries(), nullptr);
@@ -200,6 +207,7 @@ TEST_F(FieldMapControllerRolesTest, InitializeHandsTheControllerToTheHostAndTheE
     EXPECT_EQ(events.scripts, nullptr);
     EXPECT_EQ(events.objects, nullptr);
     EXPECT_EQ(events.transfers, nullptr);
+    EXPECT_EQ(events.loader, nullptr);
 }
 
 TEST_F(FieldMapControllerRolesTest, ScriptIdsNameTheLeaderPlayerVehiclesExtraPartyKeyedAndPlacedActors) {

@@ -120,6 +120,18 @@ TEST_F(SoundManagerTest, TheFirstEffectGetsHandle1000AndPlaysOnceItsBankHasLoade
     EXPECT_EQ(fake().CountCalls("vornCreateBank"), 1u);
 }
 
+// Only the looping list's playbacks stop and leave the registry; a handle the registry no longer holds is
+// passed over, and the list is empty afterwards.
+TEST_F(SoundManagerTest, StoppingTheLoopingListStopsAndDropsOnlyItsPlaybacks) {
+    const std::int32_t looping = manager->PlaySe(CommonSe::Cursor);
+    const std::int32_t other = manager->PlaySe(CommonSe::Cursor);
+    manager->loopingHandles = {4242, looping};
+    SoundManager::StopLoopingPlaybacks();
+    EXPECT_EQ(manager->playbacks.Get(looping), nullptr);
+    EXPECT_NE(manager->playbacks.Get(other), nullptr);
+    EXPECT_TRUE(manager->loopingHandles.empty());
+}
+
 TEST_F(SoundManagerTest, MutedAndUnknownIdsPlayNothing) {
     manager->mutedSeIds = std::vector<std::int32_t>{CommonSe::Confirm};
     EXPECT_EQ(manager->PlaySe(CommonSe::Confirm), 0);
