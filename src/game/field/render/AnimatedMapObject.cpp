@@ -86,22 +86,10 @@ void AnimatedMapObject::Setup(std::shared_ptr<FieldCharacterObject> newAppearanc
     root->set_localPosition({at.x, at.y - record.size.y * 0.5f, depth});
     depthOffset = depth;
     collider->size = {record.size.x - 2.0f, record.size.y - 2.0f};
-    if (marker) {
-        marker->Setup(this, record.markerKind == 0 ? 1 : record.markerKind, record.markerOffsetX,
-                      record.markerOffsetY);
-        eng::Transform* markerTransform = marker->transform();
-        const eng::Vector3 place = markerTransform->localPosition();
-        markerTransform->set_localPosition({place.x, place.y, -transform()->localPosition().z - 1.0f});
-    }
+    const bool excluded = MapObjectRules::ApplyMarkerAndTrigger(*this, this, marker.get(), record);
     directionMask = record.directionMask;
-    if (MapObjectRules::IsMarkerExcluded(record.nameId))
+    if (excluded)
         SetMarkerActive(false);
-    if (triggerHandle != nullptr) {
-        triggerHandle->Detach();
-        triggerHandle.reset();
-    }
-    if (record.nameKey.has_value() && *record.nameKey == MapObjectRules::kTriggerName)
-        triggerHandle = std::make_shared<FieldActorHandle>(this);
     if (actorCopy) {
         if (record.flagB) {
             std::vector<eng::SpriteRenderer*> shown;

@@ -93,6 +93,24 @@ bool MapObjectRules::ShowMarkerIf(bool countsAsShown, FieldActorMarker* marker) 
     return true;
 }
 
+bool MapObjectRules::ApplyMarkerAndTrigger(FieldActor& owner, IFieldObject* markerOwner,
+                                           FieldActorMarker* marker, const MovingActorData& record) {
+    if (marker != nullptr) {
+        marker->Setup(markerOwner, record.markerKind == 0 ? 1 : record.markerKind, record.markerOffsetX,
+                      record.markerOffsetY);
+        eng::Transform* markerTransform = marker->transform();
+        const eng::Vector3 at = markerTransform->localPosition();
+        markerTransform->set_localPosition({at.x, at.y, -owner.transform()->localPosition().z - 1.0f});
+    }
+    if (owner.triggerHandle != nullptr) {
+        owner.triggerHandle->Detach();
+        owner.triggerHandle.reset();
+    }
+    if (record.nameKey.has_value() && *record.nameKey == kTriggerName)
+        owner.triggerHandle = std::make_shared<FieldActorHandle>(&owner);
+    return IsMarkerExcluded(record.nameId);
+}
+
 float MapObjectRules::DepthForLevel(std::int32_t level) {
     if (level < 0)
         return 0.0f;
@@ -219,22 +237,10 @@ void MapObjectActor::ApplyCommonData(const MovingActorData& record) {
     if (!record.isEnabled)
         collider->isTrigger = true;
     collider->size = {record.size.x - 2.0f, record.size.y - 2.0f};
-    if (marker) {
-        marker->Setup(this, record.markerKind == 0 ? 1 : record.markerKind, record.markerOffsetX,
-                      record.markerOffsetY);
-        eng::Transform* markerTransform = marker->transform();
-        const eng::Vector3 at = markerTransform->localPosition();
-        markerTransform->set_localPosition({at.x, at.y, -transform()->localPosition().z - 1.0f});
-    }
+    const bool excluded = MapObjectRules::ApplyMarkerAndTrigger(*this, this, marker.get(), record);
     directionMask = record.directionMask;
-    if (MapObjectRules::IsMarkerExcluded(record.nameId))
+    if (excluded)
         SetMarkerActive(false);
-    if (triggerHandle != nullptr) {
-        triggerHandle->Detach();
-        triggerHandle.reset();
-    }
-    if (record.nameKey.has_value() && *record.nameKey == MapObjectRules::kTriggerName)
-        triggerHandle = std::make_shared<FieldActorHandle>(this);
 }
 
 void MapObjectActor::SetMarkerKind(std::int32_t kind) {

@@ -53,6 +53,12 @@ struct MapObjectRules {
     static void SetMarkerKind(eng::GameObject& holder, FieldActorMarker* marker, std::int32_t kind);
     static bool HideMarkerIf(bool countsAsShown, FieldActorMarker* marker);
     static bool ShowMarkerIf(bool countsAsShown, FieldActorMarker* marker);
+    // The record's marker and trigger as both kinds set them up: the marker (kind 1 for 0) at the record's
+    // offsets, one unit in front of the owner, which it belongs to as `markerOwner`; a new trigger handle
+    // when the record's name key is the trigger name (the old one detached). Answers whether the record's
+    // entity id is one whose marker never counts as shown.
+    static bool ApplyMarkerAndTrigger(FieldActor& owner, IFieldObject* markerOwner, FieldActorMarker* marker,
+                                      const MovingActorData& record);
 };
 
 // A still map object: a field actor drawn by one sprite renderer of its own (its material given the record's

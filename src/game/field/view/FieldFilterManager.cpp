@@ -224,11 +224,14 @@ eng::Material* FieldFilterManager::NewFilterMaterial(FieldMapBuilder& builder) {
     return eng::Material::Create(FieldFilterPrefabs::kFilterShader, "FieldFilter");
 }
 
-FieldFilter* FieldFilterManager::NewOverlay(FieldMapBuilder& builder) {
-    SpriteFilter* filter = nullptr;
+template <class T, class SetUp>
+T* FieldFilterManager::NewFilter(FieldMapBuilder& builder, std::size_t prefab, const char* what,
+                                 SetUp&& setUp) {
+    T* filter = nullptr;
     try {
-        filter = CreateFilterObject<SpriteFilter>(builder.GetFilterPrefab(FieldMapBuilder::kOverlayFilter),
-                                                  builder.GetFieldRoot(), "overlay");
+        filter =
+            CreateFilterObject<T>(builder.GetFilterPrefab(static_cast<FieldMapBuilder::FilterPrefab>(prefab)),
+                                  builder.GetFieldRoot(), what);
     } catch (const FilterCreateException& failure) {
         LogError(failure);
         return nullptr;
@@ -236,67 +239,50 @@ FieldFilter* FieldFilterManager::NewOverlay(FieldMapBuilder& builder) {
     try {
         filter->OnCreated();
         filter->transform()->set_position({});
-        FilterParameter parameter(FilterKind::None);
-        parameter.Material = NewFilterMaterial(builder);
-        filter->SetParameter(parameter);
-        filter->Place({}, 12, 1);
-        filter->SetParameter(0.0f, false);
-        filter->FadeOut(0.0f);
+        setUp(*filter);
     } catch (const std::exception& failure) {
         LogError(failure);
     }
     return filter;
+}
+
+FieldFilter* FieldFilterManager::NewOverlay(FieldMapBuilder& builder) {
+    return NewFilter<SpriteFilter>(builder, FieldMapBuilder::kOverlayFilter, "overlay",
+                                   [&](SpriteFilter& filter) {
+                                       FilterParameter parameter(FilterKind::None);
+                                       parameter.Material = NewFilterMaterial(builder);
+                                       filter.SetParameter(parameter);
+                                       filter.Place({}, 12, 1);
+                                       filter.SetParameter(0.0f, false);
+                                       filter.FadeOut(0.0f);
+                                   });
 }
 
 ColorFadeFilter* FieldFilterManager::NewColorFilter(FieldMapBuilder& builder, std::int32_t id) {
-    ColorFadeFilter* filter = nullptr;
-    try {
-        filter = CreateFilterObject<ColorFadeFilter>(builder.GetFilterPrefab(FieldMapBuilder::kColorFilter),
-                                                     builder.GetFieldRoot(), "colour");
-    } catch (const FilterCreateException& failure) {
-        LogError(failure);
-        return nullptr;
-    }
-    try {
-        filter->OnCreated();
-        filter->transform()->set_position({});
-        MeshParameter quad = MeshParameter::Create();
-        filter->BuildQuad(quad, OrthographicSize(0), 2.0f);
-        FilterParameter parameter(FilterKind::ColorQuad);
-        parameter.EntityData = EntityDataOf(id);
-        parameter.Material = NewFilterMaterial(builder);
-        filter->SetParameter(parameter);
-        filter->FadeOut(0.0f);
-    } catch (const std::exception& failure) {
-        LogError(failure);
-    }
-    return filter;
+    return NewFilter<ColorFadeFilter>(builder, FieldMapBuilder::kColorFilter, "colour",
+                                      [&](ColorFadeFilter& filter) {
+                                          MeshParameter quad = MeshParameter::Create();
+                                          filter.BuildQuad(quad, OrthographicSize(0), 2.0f);
+                                          FilterParameter parameter(FilterKind::ColorQuad);
+                                          parameter.EntityData = EntityDataOf(id);
+                                          parameter.Material = NewFilterMaterial(builder);
+                                          filter.SetParameter(parameter);
+                                          filter.FadeOut(0.0f);
+                                      });
 }
 
 FieldFilter* FieldFilterManager::NewShaderQuad(FieldMapBuilder& builder, std::int32_t id) {
-    QuadFilter* filter = nullptr;
-    try {
-        filter = CreateFilterObject<QuadFilter>(builder.GetFilterPrefab(FieldMapBuilder::kShaderQuad),
-                                                builder.GetFieldRoot(), "shader quad");
-    } catch (const FilterCreateException& failure) {
-        LogError(failure);
-        return nullptr;
-    }
-    try {
-        filter->OnCreated();
-        filter->transform()->set_position({});
-        MeshParameter quad = MeshParameter::Create();
-        filter->BuildQuad(quad, OrthographicSize(0), 1.1f);
-        FilterParameter parameter(FilterKind::ShaderQuad);
-        parameter.EntityData = EntityDataOf(id);
-        parameter.Shader = FieldFilterPrefabs::kFilterShader;
-        parameter.Material = eng::Material::Create(parameter.Shader, "FieldShaderQuad");
-        filter->SetParameter(parameter);
-        filter->FadeOut(0.0f);
-    } catch (const std::exception& failure) {
-        LogError(failure);
-    }
-    return filter;
+    return NewFilter<QuadFilter>(
+        builder, FieldMapBuilder::kShaderQuad, "shader quad", [&](QuadFilter& filter) {
+            MeshParameter quad = MeshParameter::Create();
+            filter.BuildQuad(quad, OrthographicSize(0), 1.1f);
+            FilterParameter parameter(FilterKind::ShaderQuad);
+            parameter.EntityData = EntityDataOf(id);
+            parameter.Shader = FieldFilterPrefabs::kFilterShader;
+            parameter.Material = eng::Material::Create(parameter.Shader, "FieldShaderQuad");
+            filter.SetParameter(parameter);
+            filter.FadeOut(0.0f);
+        });
 }
 
 RenderTextureFilter* FieldFilterManager::NewRenderTextureFilter(FieldMapBuilder& builder, bool second) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -118,6 +119,11 @@ private:
     RenderTextureFilter* NewRenderTextureFilter(FieldMapBuilder& builder, bool second);
     template <class T>
     T* CreateFilterObject(eng::GameObject* prefab, eng::Transform* parent, const char* what);
+    // A filter of the builder's prefab (a FieldMapBuilder::FilterPrefab), made, placed at the origin and
+    // given to `setUp`: a prefab that cannot make one is logged and gives none; a set-up that fails is logged
+    // and leaves the filter as far as it got.
+    template <class T, class SetUp>
+    T* NewFilter(FieldMapBuilder& builder, std::size_t prefab, const char* what, SetUp&& setUp);
     FilterParameter& DefaultOf(std::int32_t id);
     static eng::Material* NewFilterMaterial(FieldMapBuilder& builder);
     void MoveToActive(FieldFilter* filter, std::vector<eng::Ref<FieldFilter>>& pool);
