@@ -329,9 +329,13 @@ void BootScenes::RegisterAll() {
 
 void BootScenes::RegisterDebugScenes() {
     SampleScenes::RegisterDeveloperScenes([](const SampleScenes::Entry& scene, eng::GameObject* root) {
-        if (scene.name != MainSceneSetController::kDebugSceneName)
+        DebugSceneRootBase* debug = nullptr;
+        if (scene.name == MainSceneSetController::kDebugSceneName)
+            debug = root->AddComponent<DebugSceneRootA>();
+        else if (scene.name == MainSceneSetController::kDebugModesSceneName)
+            debug = root->AddComponent<DebugSceneRootB>();
+        else
             return;
-        auto* debug = root->AddComponent<DebugSceneRootA>();
         eng::GameObject* canvas = CreateChild(root, "DebugCanvas", true);
         debug->canvas = canvas->AddComponent<eng::Canvas>();
         debug->button = CreateChild(canvas, "DebugButton", true)->AddComponent<eng::Button>();

@@ -8,6 +8,7 @@
 #include "game/ui/widgets/IconRow.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -83,6 +84,8 @@
 #include "game/system/timers/TimerManager.h"
 #include "game/system/web/NoticeRequest.h"
 #include "game/system/web/PrefsStore.h"
+#include "game/ui/debug/DebugOverlay.h"
+#include "game/ui/debug/DebugSceneRoots.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/managers/UiSceneRoot.h"
@@ -639,7 +642,8 @@ TEST_F(MainSceneRootTest, RunsTheFiveStartUpTasksInOrderAndWaitsForThePreloadFla
     EXPECT_EQ(root->GetStateParameters(), parameters);
     for (const std::string& name : game::MainSceneSetController::Data().sceneNames) {
         const auto entry = main->FindEntry(name);
-        if (name == game::MainSceneSetController::kDebugSceneName) {
+        if (name == game::MainSceneSetController::kDebugSceneName ||
+            name == game::MainSceneSetController::kDebugModesSceneName) {
             EXPECT_EQ(entry, nullptr) << "the developer switch is off: no debug scene";
             continue;
         }
@@ -647,6 +651,48 @@ TEST_F(MainSceneRootTest, RunsTheFiveStartUpTasksInOrderAndWaitsForThePreloadFla
         EXPECT_TRUE(entry->loaded) << name;
     }
     EXPECT_TRUE(LogHas("Main scene: ready"));
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+// With the developer tools on, the main set's second debug scene comes with its first list and its root
+// follows the main state: the overlay's panel stays in the field and the battle, goes in the menu and the
+// other states, and the scene's button shows only in state 6.
+TEST_F(MainSceneRootTest, TheDebugModesSceneShowsTheOverlayByMainState) {
+    ::setenv(game::DeveloperSettings::kEnvironmentVariable, "1", 1);
+    game::MainSceneRoot* root = BringUpMainSet();
+    ::unsetenv(game::DeveloperSettings::kEnvironmentVariable);
+    ASSERT_NE(root, nullptr);
+    root->preloadEnabled = true;
+    ASSERT_TRUE(host.RunUntil([&] { return root->ready; }, 300));
+    ASSERT_TRUE(game::DebugOverlay::HasInstance());
+    game::DebugOverlay& overlay = *game::DebugOverlay::Instance();
+    auto main = game::SceneRegistry::Instance().GetCurrentControllerAs<game::MainSceneSetController>();
+    const auto entry = main->FindEntry(game::MainSceneSetController::kDebugModesSceneName);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->loaded);
+    auto* modes = dynamic_cast<game::DebugSceneRootB*>(entry->root.get());
+    ASSERT_NE(modes, nullptr);
+    host.RunFrames(3);
+    EXPECT_FALSE(modes->button->isActiveAndEnabled()) << "the first step hides the button";
+    std::uint32_t mask = 0;
+    main->SetSceneFlag(mask, game::MainSceneSetController::kDebugModesSceneName, true);
+    EXPECT_NE(root->sceneMask & mask, 0u) << "the second step marked the scene at the main root";
+
+    struct Case {
+        int state;
+        bool panel;
+        bool button;
+    };
+    for (const Case& c : {Case{3, true, false}, Case{5, false, false}, Case{13, true, false},
+                          Case{6, true, true}, Case{7, false, false}, Case{3, true, false}}) {
+        root->ChangeMainSceneState(c.state);
+        EXPECT_EQ(overlay.IsRootVisible(), c.panel) << "state " << c.state;
+        EXPECT_EQ(modes->button->isActiveAndEnabled(), c.button) << "state " << c.state;
+    }
+    // A disabled overlay stays hidden in the field.
+    overlay.rootEnabled = false;
+    root->ChangeMainSceneState(3);
+    EXPECT_FALSE(overlay.IsRootVisible());
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
 
