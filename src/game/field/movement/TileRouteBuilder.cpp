@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include <fmt/format.h>
 
+#include "engine/core/Component.h"
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/core/log/Log.h"
 #include "game/field/movement/RouteNode.h"
 #include "game/field/movement/RouteSearchException.h"
@@ -105,9 +109,9 @@ std::vector<eng::Vector3> TileRouteBuilder::BuildRoute(const FieldMapServices& m
     const int gx = static_cast<int>(shiftedGoal.x) - ox;
     const int gy = static_cast<int>(shiftedGoal.y) - oy;
     const int gl = static_cast<int>(shiftedGoal.z);
+    // A goal beyond the window around the start cannot be reached from here: no route.
     if (!wave.Inside(gl, gx, gy))
-        throw eng::IndexOutOfRangeException("TileRouteBuilder: the goal " + Text(goal) +
-                                            " lies outside the search window around " + Text(start));
+        return output;
     wave.At(gl, gx, gy) = 1;
 
     const int wsx = sx - ox;
@@ -218,6 +222,67 @@ std::vector<eng::Vector3> TileRouteBuilder::BuildRoute(const FieldMapServices& m
         output.push_back(world);
     }
     return output;
+}
+
+namespace {
+
+// The goal's coordinate on one axis, or its copy one loop span to the left or right (up or down) when that
+// copy is strictly nearer the start.
+float NearestCopy(float start, float goal, float span) {
+    float best = goal;
+    if (span <= 0.0f)
+        return best;
+    for (const float copy : {goal - span, goal + span})
+        if (std::fabs(copy - start) < std::fabs(best - start))
+            best = copy;
+    return best;
+}
+
+}  // namespace
+
+std::vector<eng::Vector3> TileRouteBuilder::BuildRouteFrom(const FieldMapServices& map,
+                                                           const eng::Vector3& start,
+                                                           const eng::Vector3& goal) {
+    std::vector<eng::Vector3> output;
+    if (start == goal)
+        return output;
+    const eng::Rect loop = map.GetLoopRect();
+    const auto loopW = static_cast<float>(static_cast<int>(loop.width / 16.0f));
+    const auto loopH = static_cast<float>(static_cast<int>(loop.height / 16.0f));
+    const float gx = NearestCopy(start.x, goal.x, loopW);
+    const float gy = NearestCopy(start.y, goal.y, loopH);
+    const float sx = gx - start.x >= 0.0f ? 1.0f : -1.0f;
+    const float sy = gy - start.y >= 0.0f ? 1.0f : -1.0f;
+    const auto nx = static_cast<int>(std::fabs(gx - start.x));
+    const auto ny = static_cast<int>(std::fabs(gy - start.y));
+    float x = start.x;
+    for (int i = 1; i <= nx; ++i) {
+        x = start.x + static_cast<float>(i) * sx;
+        output.push_back(map.TileToWorld(eng::Vector3{x, start.y, start.z}));
+    }
+    for (int j = 1; j <= ny; ++j)
+        output.push_back(map.TileToWorld(eng::Vector3{x, start.y + static_cast<float>(j) * sy, start.z}));
+    return output;
+}
+
+eng::Vector3 TileRouteBuilder::GetTilePosition(const FieldMapServices& map, const eng::Component& component) {
+    eng::Vector3 tile = map.WorldToTile(component.transform()->position());
+    tile.z = static_cast<float>(component.gameObject()->layer() - 9);
+    return tile;
+}
+
+std::vector<eng::Vector3> TileRouteBuilder::BuildRouteByOffset(const FieldMapServices& map,
+                                                               const eng::Component& component,
+                                                               const eng::Vector3& offset) {
+    const eng::Vector3 start = GetTilePosition(map, component);
+    return BuildRoute(map, start, eng::Vector3{start.x + offset.x, start.y + offset.y, start.z}, false);
+}
+
+std::vector<eng::Vector3> TileRouteBuilder::BuildRouteToTile(const FieldMapServices& map,
+                                                             const eng::Component& component,
+                                                             const eng::Vector3& goal) {
+    const eng::Vector3 start = GetTilePosition(map, component);
+    return BuildRoute(map, start, eng::Vector3{goal.x, goal.y, start.z}, false);
 }
 
 }  // namespace game
