@@ -394,9 +394,23 @@ public:
     std::int32_t GetEntranceKind() const { return entranceKind_; }
     std::int32_t GetViewMode() const { return viewMode_; }
     const eng::Vector2& GetScrollPosition() const { return scrollPosition_; }
-    // Scrolls the view offset from its current place to the target over the duration along the curve (the
-    // first component of its value is the interpolation factor).
-    void StartScroll(const eng::Vector2& target, float duration, std::function<eng::Vector2(float)> curve);
+    // The view's scroll offset. With a duration above 0 a scroll starts from the current offset towards
+    // the offset plus the given one (ScrollBy) or the target (ScrollTo), wrapped into a looping map, along
+    // the curve (the first component of its value is the interpolation factor; linear when none), and the
+    // frame's UpdateView moves the offset; otherwise the offset moves there at once and a running scroll
+    // keeps its values.
+    void ScrollBy(const eng::Vector2& offset, float duration,
+                  std::function<eng::Vector2(float)> curve = nullptr);
+    void ScrollTo(const eng::Vector2& target, float duration,
+                  std::function<eng::Vector2(float)> curve = nullptr);
+    // The offset back to (0, 0); a running scroll goes on and overwrites it on its next step.
+    void ResetScroll() { scrollPosition_ = eng::Vector2{}; }
+    // The scroll's step of the frame alone: the new x of the offset, or 0 when no scroll runs.
+    float StepScroll();
+    // The camera rig follows its target plus the offset at once.
+    void ApplyScrollToCamera();
+    // The default easing of a scroll: linear.
+    static eng::Vector2 LinearScrollCurve(float t) { return eng::Vector2{t, t}; }
     // Objects called with the player every frame, after the camera rig.
     std::vector<std::function<void(FieldActor*)>>& StepListeners() { return stepListeners_; }
     const std::vector<Request>& GetActiveRequests() const { return activeRequests_; }

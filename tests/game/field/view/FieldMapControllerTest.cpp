@@ -257,7 +257,7 @@ TEST_F(FieldMapControllerTest, FieldRequestsStartOnePerFrameAndEndInTheFrameThey
 TEST_F(FieldMapControllerTest, AMapLoopingOnlyAcrossWrapsItsScrollAcrossOnly) {
     Activate(MakeMap(5, 20, 15));
     EXPECT_EQ(controller.GetLoopRect(), (eng::Rect{-160.0f, 0.0f, 320.0f, 0.0f}));
-    controller.StartScroll({200.0f, 500.0f}, 0.5f, [](float) { return eng::Vector2{1.0f, 0.0f}; });
+    controller.ScrollTo({200.0f, 500.0f}, 0.5f, [](float) { return eng::Vector2{1.0f, 0.0f}; });
     host.RunFrames(1);
     controller.UpdateView();
     EXPECT_EQ(controller.GetScrollPosition(), (eng::Vector2{-120.0f, 500.0f}));
@@ -265,14 +265,36 @@ TEST_F(FieldMapControllerTest, AMapLoopingOnlyAcrossWrapsItsScrollAcrossOnly) {
 
 TEST_F(FieldMapControllerTest, AScrollWhoseCurveIsDoneAtOnceEndsAtItsTarget) {
     Activate(MakeMap(1, 20, 15));
-    controller.StartScroll({32.0f, -16.0f}, 1.0f, [](float) { return eng::Vector2{1.5f, 0.0f}; });
+    controller.ScrollTo({32.0f, -16.0f}, 1.0f, [](float) { return eng::Vector2{1.5f, 0.0f}; });
     host.RunFrames(1);
     controller.UpdateView();
     EXPECT_EQ(controller.GetScrollPosition(), (eng::Vector2{32.0f, -16.0f}));
-    controller.StartScroll({0.0f, 0.0f}, 1.0f, [](float t) { return eng::Vector2{t, 0.0f}; });
+    controller.ScrollTo({0.0f, 0.0f}, 1.0f, [](float t) { return eng::Vector2{t, 0.0f}; });
     host.RunFrames(1);
     controller.UpdateView();
     EXPECT_GT(controller.GetScrollPosition().x, 0.0f) << "a linear scroll is under way after one frame";
+}
+
+// A scroll of no duration moves the offset at once and leaves a running scroll as it was; a reset during a
+// scroll is overwritten by the scroll's next step; without a scroll the step answers 0.
+TEST_F(FieldMapControllerTest, AnInstantScrollMovesAtOnceAndARunningScrollOverwritesAReset) {
+    Activate(MakeMap(1, 20, 15));
+    EXPECT_EQ(controller.StepScroll(), 0.0f);
+    controller.ScrollBy({16.0f, 8.0f}, 0.0f);
+    EXPECT_EQ(controller.GetScrollPosition(), (eng::Vector2{16.0f, 8.0f}));
+    controller.ScrollBy({16.0f, 0.0f}, 1.0f);  // linear, towards (32, 8)
+    controller.ScrollBy({0.0f, 8.0f}, 0.0f);
+    EXPECT_EQ(controller.GetScrollPosition(), (eng::Vector2{16.0f, 16.0f})) << "moved at once";
+    host.SetFrameDuration(0.25);
+    host.RunFrames(1);
+    EXPECT_FLOAT_EQ(controller.StepScroll(), 20.0f) << "the running scroll kept its start and target";
+    EXPECT_EQ(controller.GetScrollPosition(), (eng::Vector2{20.0f, 8.0f}));
+    controller.ResetScroll();
+    EXPECT_EQ(controller.GetScrollPosition(), (eng::Vector2{}));
+    EXPECT_FLOAT_EQ(controller.StepScroll(), 24.0f) << "the scroll's next step overwrote the reset";
+    controller.StepScroll();
+    EXPECT_FLOAT_EQ(controller.StepScroll(), 32.0f);
+    EXPECT_EQ(controller.StepScroll(), 0.0f) << "ended";
 }
 
 TEST_F(FieldMapControllerTest, EnteringMapsKeepsTheGroupHistoryAndResetsTheScriptScopes) {
