@@ -1,6 +1,6 @@
 // The tile route search at its worst: a three-floor 64 x 64 maze whose one way winds through every column
 // of each floor (about 2,100 steps a floor), the stairs in the corners, the goal in the far corner of the top
-// floor. Cost per route, and the route's length beside it.
+// floor (each flight of stairs leads one way only). Cost per route, and the route's length beside it.
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kSize = 64;
 constexpr std::int32_t kPlanar = 0xFF;
-constexpr std::int32_t kStairs = 256 | 512;
+constexpr std::int32_t kUp = 256;
+constexpr std::int32_t kDown = 512;
 
 class MazeMap final : public game::FieldMapServices {
 public:
@@ -33,10 +34,10 @@ public:
         }
         // Floor 0 ends in the far corner, where the stairs lead up; floor 1 leads back to the near corner and
         // up again.
-        grids_[0].Set(kSize - 1, kSize - 1, kPlanar | kStairs);
-        grids_[1].Set(kSize - 1, kSize - 1, kPlanar | kStairs);
-        grids_[1].Set(0, 0, kPlanar | kStairs);
-        grids_[2].Set(0, 0, kPlanar | kStairs);
+        grids_[0].Set(kSize - 1, kSize - 1, kPlanar | kUp);
+        grids_[1].Set(kSize - 1, kSize - 1, kPlanar | kDown);
+        grids_[1].Set(0, 0, kPlanar | kUp);
+        grids_[2].Set(0, 0, kPlanar | kDown);
     }
     eng::Vector2Int GetMapSize() const override { return {kSize, kSize}; }
     std::vector<game::RouteGrid> GetRouteGrids(const eng::Vector3&, const eng::Vector3&) const override {

@@ -47,7 +47,14 @@ public:
     bool Inside(int l, int x, int y) const {
         return l >= 0 && l < floors_ && x >= 0 && x < w_ && y >= 0 && y < h_;
     }
-    std::int32_t& At(int l, int x, int y) { return cells_[static_cast<std::size_t>((l * w_ + x) * h_ + y)]; }
+    std::int32_t& At(int l, int x, int y) { return cells_[static_cast<std::size_t>(Index(l, x, y))]; }
+    // The cell's index, which grows in scan order: floor, then x, then y.
+    std::int32_t Index(int l, int x, int y) const { return (l * w_ + x) * h_ + y; }
+    void Decode(std::int32_t index, int& l, int& x, int& y) const {
+        y = index % h_;
+        x = (index / h_) % w_;
+        l = index / (h_ * w_);
+    }
 
 private:
     int floors_, w_, h_;
@@ -116,43 +123,43 @@ std::vector<eng::Vector3> TileRouteBuilder::BuildRoute(const FieldMapServices& m
 
     const int wsx = sx - ox;
     const int wsy = sy - oy;
-    std::int64_t marked = 0;
+    // Each pass expands the cells of the current wave in scan order (floor, then x, then y), which is the
+    // order of their indices: keeping them in a sorted list finds the same cells as scanning the whole window
+    // for them, pass after pass.
+    std::vector<std::int32_t> current{wave.Index(gl, gx, gy)};
+    std::vector<std::int32_t> following;
     bool found = false;
     for (int value = 1; !found; ++value) {
-        const std::int64_t before = marked;
-        for (int l = 0; l < floors && !found; ++l) {
-            for (int x = 0; x < w && !found; ++x) {
-                for (int y = 0; y < h && !found; ++y) {
-                    if (wave.At(l, x, y) != value)
+        following.clear();
+        for (std::size_t c = 0; c < current.size() && !found; ++c) {
+            int l = 0, x = 0, y = 0;
+            wave.Decode(current[c], l, x, y);
+            for (std::size_t i = 0; i < kDirections.size() && !found; ++i) {
+                const Direction& d = kDirections[i];
+                const std::int32_t bit = 1 << i;
+                if (useGrid) {
+                    const RouteGrid& grid = grids[static_cast<std::size_t>(l)];
+                    const int ax = ox + x + d.dx;
+                    const int ay = oy + y + d.dy;
+                    if (!grid.Contains(ax, ay))
                         continue;
-                    for (std::size_t i = 0; i < kDirections.size() && !found; ++i) {
-                        const Direction& d = kDirections[i];
-                        const std::int32_t bit = 1 << i;
-                        if (useGrid) {
-                            const RouteGrid& grid = grids[static_cast<std::size_t>(l)];
-                            const int ax = ox + x + d.dx;
-                            const int ay = oy + y + d.dy;
-                            if (!grid.Contains(ax, ay))
-                                continue;
-                            if ((grid.At(ox + x, oy + y) & bit) == 0)
-                                continue;
-                            if (i < kOpposite.size() && (grid.At(ax, ay) & (1 << kOpposite[i])) == 0)
-                                continue;
-                        }
-                        const int nx = x + d.dx;
-                        const int ny = y + d.dy;
-                        const int nl = l + d.dl;
-                        if (!wave.Inside(nl, nx, ny) || wave.At(nl, nx, ny) != 0)
-                            continue;
-                        wave.At(nl, nx, ny) = value + 1;
-                        ++marked;
-                        if (nx == wsx && ny == wsy && nl == sl)
-                            found = true;
-                    }
+                    if ((grid.At(ox + x, oy + y) & bit) == 0)
+                        continue;
+                    if (i < kOpposite.size() && (grid.At(ax, ay) & (1 << kOpposite[i])) == 0)
+                        continue;
                 }
+                const int nx = x + d.dx;
+                const int ny = y + d.dy;
+                const int nl = l + d.dl;
+                if (!wave.Inside(nl, nx, ny) || wave.At(nl, nx, ny) != 0)
+                    continue;
+                wave.At(nl, nx, ny) = value + 1;
+                following.push_back(wave.Index(nl, nx, ny));
+                if (nx == wsx && ny == wsy && nl == sl)
+                    found = true;
             }
         }
-        if (!found && marked == before) {
+        if (!found && following.empty()) {
             // No way to the goal's floor: try the floors below it where the goal's cell has floor.
             for (int level = static_cast<int>(goal.z) - 1; level >= 0; --level) {
                 const RouteGrid& grid = grids[static_cast<std::size_t>(level)];
@@ -164,6 +171,8 @@ std::vector<eng::Vector3> TileRouteBuilder::BuildRoute(const FieldMapServices& m
             }
             return output;
         }
+        std::sort(following.begin(), following.end());
+        current.swap(following);
     }
 
     // Read back from the start, always one wave nearer the goal; the first branch to reach it wins.
