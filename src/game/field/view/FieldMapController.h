@@ -411,6 +411,45 @@ public:
     void ApplyScrollToCamera();
     // The default easing of a scroll: linear.
     static eng::Vector2 LinearScrollCurve(float t) { return eng::Vector2{t, t}; }
+
+    // --- the tilted view's camera (nothing, or 0, without it unless said) ---
+    // Tracked targets of the perspective camera; a dead actor is an ArgumentException.
+    void AddCameraTarget(FieldActor* actor);
+    void RemoveCameraTarget(FieldActor* actor);
+    // The two ends between which the tilt interpolates, and the tilt (0 flat to 1 full: the pitch and the
+    // field of view, 35 to 60 degrees, follow it).
+    void SetTiltRange(float low, float high);
+    void SetTilt(float t);
+    // (field of view - 35) / 25; with clamp the field of view is first held within 35 to 60.
+    float GetTilt(bool clamp) const;
+    // The pivot's height for the zoom, and the tilted layer (4, camera 11) scaled for it (1 without the
+    // camera); the view is clamped once the layer has its texture.
+    void ApplyZoom(float x);
+    float GetPivotHeight() const;
+    // The sway and the roll need the camera: without it a NullReferenceException naming the operation.
+    void SetPitchSway(float x);
+    void SetPerspectiveRoll(float angle);
+    // Camera 11 placed around the scroll offset turned by the angle.
+    void SetBankSway(float angle);
+    void SelectTiltFrame(std::int32_t value);
+    // The angle the tilt set-up gives (the main billboard's altitude).
+    float GetCameraAngle() const;
+    // The z Euler angle of camera 11's local rotation in degrees, in every view mode.
+    float GetCamera11Roll() const;
+
+    // --- the tilted view's timed motions (without the rig a NullReferenceException naming the operation) ---
+    void StartCameraTweens();
+    // The climb to a value over the seconds, or from one value to another.
+    void QueueCameraTweenA(float seconds, float to);
+    void QueueCameraTweenB(float seconds, float from, float to);
+    // The heading turned by a delta, or from a value by a delta.
+    void QueueCameraTweenC(float seconds, float delta);
+    void QueueCameraTweenD(float seconds, float from, float delta);
+    // A timed step of the followed actor in a direction turned by the heading.
+    void QueueCameraWait(float seconds, const eng::Vector2& direction, std::int32_t speedKind);
+    // The third view value to a value, or from one value to another.
+    void QueueCameraTweenE(float seconds, float to);
+    void QueueCameraTweenF(float seconds, float from, float to);
     // Objects called with the player every frame, after the camera rig.
     std::vector<std::function<void(FieldActor*)>>& StepListeners() { return stepListeners_; }
     const std::vector<Request>& GetActiveRequests() const { return activeRequests_; }
@@ -1182,6 +1221,7 @@ public:
     PerspectiveFieldCamera* GetPerspectiveCamera() const;
     // The tilted view's timed motions (climb, heading, view value, steps of the followed actor).
     ViewMotionTasks* GetPerspectiveRig() const { return perspectiveRig_.get(); }
+    ViewMotionTasks& RequiredRig(const char* operation) const;
     // The layer targets: the filter objects of each map and the perspective camera's render target.
     FieldFilterManager* GetLayerTargets() const { return layerTargets_.get(); }
     CameraScript* GetCameraScript() const { return cameraScript_.get(); }

@@ -198,16 +198,7 @@ bool FieldMapController::IsAreaEffectActive() const {
 }
 
 float FieldMapController::GetPerspectiveRoll() const {
-    if (viewMode_ == 0 || !CameraManager::HasInstance() || !CameraManager::Instance())
-        return 0.0f;
-    const eng::Camera* tilted = CameraManager::Instance()->GetCamera11().get();
-    if (tilted == nullptr)
-        return 0.0f;
-    // The z angle of a rotation applied z, then x, then y.
-    const eng::Quaternion& q = tilted->transform()->localRotation();
-    const float roll = std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) *
-                       eng::Mathf::Rad2Deg;
-    return roll < 0.0f ? roll + 360.0f : roll;
+    return viewMode_ == 0 ? 0.0f : GetCamera11Roll();
 }
 
 }  // namespace game

@@ -468,6 +468,7 @@ TEST_F(FieldMapControllerRolesTest, ThePerspectiveRollIsTheTiltedCamerasZAngleOu
     TiltableController tilted;
     manager->cameras[11]->transform()->set_localRotation(eng::Quaternion::Euler(20.0f, 0.0f, 30.0f));
     EXPECT_EQ(tilted.GetPerspectiveRoll(), 0.0f) << "flat view";
+    EXPECT_NEAR(tilted.GetCamera11Roll(), 30.0f, 1e-3f) << "camera 11's roll in every view mode";
     for (const auto& [mode, angle, roll] : {std::tuple{1, 30.0f, 30.0f}, std::tuple{2, -45.0f, 315.0f}}) {
         SCOPED_TRACE(mode);
         tilted.SetMode(mode);

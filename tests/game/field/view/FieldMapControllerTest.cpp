@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/assets/PrefabCatalog.h"
@@ -752,6 +753,36 @@ TEST_F(FieldMapControllerTest, TheTiltedViewsSettingsReachTheCameraAndItsRig) {
               controller.IsCellAllowedForArea(controller.GetAreaState()->GetCurrentId())
                   ? game::PerspectiveFieldCamera::kTransitionBlendOut
                   : game::PerspectiveFieldCamera::kTransitionZoomBack);
+    camera->Reset();
+}
+
+// The tilt in field-of-view terms, the camera's tracked targets and the rig's timed motions, reached
+// through the controller's forwarders.
+TEST_F(FieldMapControllerTest, TheTiltReadsTheFieldOfViewAndTheMotionsQueueOnTheRig) {
+    game::PerspectiveFieldCamera* camera = controller.GetPerspectiveCamera();
+    ASSERT_NE(camera, nullptr);
+    for (const auto& [fieldOfView, clamped, unclamped] :
+         {std::tuple{35.0f, 0.0f, 0.0f}, std::tuple{60.0f, 1.0f, 1.0f}, std::tuple{70.0f, 1.0f, 1.4f}}) {
+        camera->SetFieldOfViewRaw(fieldOfView);
+        EXPECT_NEAR(controller.GetTilt(true), clamped, 1e-5f) << fieldOfView;
+        EXPECT_NEAR(controller.GetTilt(false), unclamped, 1e-5f) << fieldOfView;
+    }
+    class Tracked final : public game::FieldActor {};
+    auto* actor = eng::GameObject::Create("Tracked")->AddComponent<Tracked>();
+    controller.AddCameraTarget(actor);
+    controller.AddCameraTarget(actor);
+    EXPECT_TRUE(camera->HasTarget(actor));
+    controller.RemoveCameraTarget(actor);
+    EXPECT_FALSE(camera->HasTarget(actor));
+    EXPECT_THROW(controller.AddCameraTarget(nullptr), eng::ArgumentException);
+
+    game::ViewMotionTasks* rig = controller.GetPerspectiveRig();
+    ASSERT_NE(rig, nullptr);
+    controller.QueueCameraTweenA(1.0f, 2.0f);
+    controller.QueueCameraTweenD(1.0f, 0.0f, 90.0f);
+    controller.QueueCameraWait(0.5f, {1.0f, 0.0f}, 0);
+    controller.StartCameraTweens();
+    EXPECT_EQ(rig->GetActiveCount(), 3u);
     camera->Reset();
 }
 
