@@ -9,6 +9,7 @@
 #include "engine/core/Errors.h"
 #include "game/core/MathUtil.h"
 #include "game/core/log/Log.h"
+#include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/UserSettings.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/event/interpreter/ScriptErrorGuard.h"
@@ -22,6 +23,19 @@ namespace game {
 namespace {
 
 using S = SoundScriptCommands;
+
+// GuardScriptCommand, and a sound the sound table lacks as a stopping ScriptException naming the command.
+template <class Body>
+std::int32_t GuardSoundCommand(ScriptContext& context, const char* command, Body&& body) {
+    return GuardScriptCommand(context, command, [&]() -> std::int32_t {
+        try {
+            return body();
+        } catch (const DataNotFoundException& error) {
+            throw ScriptException(fmt::format("Missing sound in {} of {} {}: {}", command,
+                                              context.ClassName(), context.Index, error.what()));
+        }
+    });
+}
 
 SoundManager& SoundScriptManager() {
     if (!SoundManager::HasInstance())
@@ -173,7 +187,7 @@ void SoundScriptCommands::LoadSoundOperands(ScriptContext& context) {
 
 std::int32_t SoundScriptCommands::WaitUntil(ScriptContext& context, const char* command, DoneFunc isDone,
                                             SelectFunc select, std::size_t operandIndex) {
-    return GuardScriptCommand(context, command, [&]() -> std::int32_t {
+    return GuardSoundCommand(context, command, [&]() -> std::int32_t {
         const std::int32_t operand = context.GetInstructionOperands().Int(operandIndex);
         return isDone(context, select(context, operand)) ? 0 : 1;
     });
@@ -184,7 +198,7 @@ std::int32_t SoundScriptCommands::StartAndWait(ScriptContext& context, const cha
                                                std::size_t operandIndex) {
     if (!context.IsFirstFrame())
         return WaitUntil(context, command, isDone, select, operandIndex);
-    return GuardScriptCommand(context, command, [&]() -> std::int32_t {
+    return GuardSoundCommand(context, command, [&]() -> std::int32_t {
         const ScriptOperands& operands = context.GetInstructionOperands();
         const std::int32_t result = start(context, operands.Int(0));
         if (operands.Ints.size() >= 2) {
@@ -248,7 +262,7 @@ std::int32_t SoundScriptCommands::WaitSoundEffectEnd(ScriptContext& context) {
 }
 
 std::int32_t SoundScriptCommands::StopMusic(ScriptContext& context) {
-    return GuardScriptCommand(context, "StopMusic", [&]() -> std::int32_t {
+    return GuardSoundCommand(context, "StopMusic", [&]() -> std::int32_t {
         LoadSoundOperands(context);
         const std::int32_t channel =
             SoundScriptChannel(MusicChannelMap, context.GetInstructionOperands().Int(0));
@@ -259,7 +273,7 @@ std::int32_t SoundScriptCommands::StopMusic(ScriptContext& context) {
 }
 
 std::int32_t SoundScriptCommands::StopChannelSound(ScriptContext& context) {
-    return GuardScriptCommand(context, "StopChannelSound", [&]() -> std::int32_t {
+    return GuardSoundCommand(context, "StopChannelSound", [&]() -> std::int32_t {
         LoadSoundOperands(context);
         SoundScriptManager().StopFirstChannel(
             SoundScriptChannel(ChannelSoundMap, context.GetInstructionOperands().Int(0)),
@@ -269,7 +283,7 @@ std::int32_t SoundScriptCommands::StopChannelSound(ScriptContext& context) {
 }
 
 std::int32_t SoundScriptCommands::StopSoundEffect(ScriptContext& context) {
-    return GuardScriptCommand(context, "StopSoundEffect", [&]() -> std::int32_t {
+    return GuardSoundCommand(context, "StopSoundEffect", [&]() -> std::int32_t {
         LoadSoundOperands(context);
         SoundScriptManager().StopByHandle(SoundScriptLocal(context.GetInstructionOperands().Int(0)),
                                           SoundScriptFloat(context, 0));
@@ -278,7 +292,7 @@ std::int32_t SoundScriptCommands::StopSoundEffect(ScriptContext& context) {
 }
 
 std::int32_t SoundScriptCommands::PauseMusic(ScriptContext& context) {
-    return GuardScriptCommand(context, "PauseMusic", [&]() -> std::int32_t {
+    return GuardSoundCommand(context, "PauseMusic", [&]() -> std::int32_t {
         LoadSoundOperands(context);
         const ScriptOperands& operands = context.GetInstructionOperands();
         const std::int32_t channel = SoundScriptChannel(MusicChannelMap, operands.Int(0));
@@ -296,7 +310,7 @@ std::int32_t SoundScriptCommands::PauseMusic(ScriptContext& context) {
 }
 
 std::int32_t SoundScriptCommands::PauseChannelSound(ScriptContext& context) {
-    return GuardScriptCommand(context, "PauseChannelSound", [&]() -> std::int32_t {
+    return GuardSoundCommand(context, "PauseChannelSound", [&]() -> std::int32_t {
         LoadSoundOperands(context);
         const ScriptOperands& operands = context.GetInstructionOperands();
         const std::int32_t channel = SoundScriptChannel(ChannelSoundMap, operands.Int(0));
@@ -309,7 +323,7 @@ std::int32_t SoundScriptCommands::PauseChannelSound(ScriptContext& context) {
 }
 
 std::int32_t SoundScriptCommands::PauseSoundEffect(ScriptContext& context) {
-    return GuardScriptCommand(context, "PauseSoundEffect", [&]() -> std::int32_t {
+    return GuardSoundCommand(context, "PauseSoundEffect", [&]() -> std::int32_t {
         LoadSoundOperands(context);
         const ScriptOperands& operands = context.GetInstructionOperands();
         const std::int32_t handle = SoundScriptLocal(operands.Int(0));

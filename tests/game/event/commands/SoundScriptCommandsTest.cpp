@@ -107,20 +107,24 @@ TEST_F(SoundScriptCommandsTest, PlayMusicGoesOnAtOnceOrWaitsUntilItsChannelIsFre
     EXPECT_TRUE(listener.errors.empty());
 }
 
-TEST_F(SoundScriptCommandsTest, PlayMusicWithoutTheOperandsItNeedsPlaysNothingAndStopsTheScript) {
+TEST_F(SoundScriptCommandsTest, MissingOperandsAndUnknownSoundsPlayNothingAndStopTheScriptNamingTheCommand) {
     struct Case {
-        std::vector<std::int32_t> ints;
+        std::string op;
         const char* text;
     };
     const std::vector<Case> cases{
-        {{kTownMusic, 0}, "PlayMusic of EventScriptContext 0 waits for the channel"},
-        {{kTownMusic, 1, 2}, "Index error in PlayMusic"},
-        {{}, "Index error in PlayMusic"},
+        {SoundOp("PlayMusic", {kTownMusic, 0}), "PlayMusic of EventScriptContext 0 waits for the channel"},
+        {SoundOp("PlayChannelSound", {kTownMusic, 0}), "PlayChannelSound of EventScriptContext 0 waits"},
+        {SoundOp("PlayMusic", {kTownMusic, 1, 2}), "Index error in PlayMusic"},
+        {SoundOp("PlayMusic"), "Index error in PlayMusic"},
+        {SoundOp("PauseMusic", {-1}), "Index error in PauseMusic"},
+        {SoundOp("PreloadMusic", {9999, 0}), "Missing sound in PreloadMusic"},
+        {SoundOp("WaitMusicLoaded", {9999}), "Missing sound in WaitMusicLoaded"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const std::size_t plays = fake().CountCalls("vornSoundPlay");
-        Start({SoundOp("PlayMusic", c.ints)});
+        Start({c.op});
         Frames(3);
         ASSERT_EQ(listener.errors.size(), 1u);
         EXPECT_NE(listener.errors[0].find(c.text), std::string::npos) << listener.errors[0];
