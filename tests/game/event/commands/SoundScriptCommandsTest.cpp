@@ -107,6 +107,17 @@ TEST_F(SoundScriptCommandsTest, PlayMusicGoesOnAtOnceOrWaitsUntilItsChannelIsFre
     EXPECT_TRUE(listener.errors.empty());
 }
 
+TEST_F(SoundScriptCommandsTest, PlayChannelSoundWaitsOnTheFirstGroupChannelItPlayedOn) {
+    Start({SoundOp("PlayChannelSound", {game::CommonSe::Cursor, 0, 1})});
+    Frames(1);
+    EXPECT_FALSE(Done());
+    EXPECT_EQ(Sound().GetFirstChannelSoundId(1), game::CommonSe::Cursor);
+    EXPECT_FALSE(Sound().IsFirstChannelActive(0));
+    ASSERT_GT(FrameDone(), 0) << "the tick ends by itself";
+    EXPECT_FALSE(Sound().IsFirstChannelActive(1));
+    EXPECT_TRUE(listener.errors.empty());
+}
+
 TEST_F(SoundScriptCommandsTest, MissingOperandsAndUnknownSoundsPlayNothingAndStopTheScriptNamingTheCommand) {
     struct Case {
         std::string op;
