@@ -31,6 +31,7 @@
 #include "game/battle/core/BattleDebugLog.h"
 #include "game/battle/script/ScriptBattleStarter.h"
 #include "game/core/ScreenEffect.h"
+#include "game/core/ScreenTintOverlay.h"
 #include "game/data/master/MasterData.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
@@ -374,6 +375,10 @@ void BootScenes::BuildFirstScene() {
     managers->AddComponent<MessageTable>();
     managers->AddComponent<FontManager>();
     managers->AddComponent<EventManager>();
+    // The screen tint the event scripts fade, under the event manager's object; hidden until one shows it.
+    eng::GameObject* tint = CreateChild(managers, "ScreenTint", false);
+    tint->AddComponent<ScreenTintOverlay>();
+    tint->SetActive(false);
     managers->AddComponent<InputManager>();
     managers->AddComponent<PointerInput>();
     // The UI's pointer events (down, up, click) from the mouse and the touches.

@@ -175,6 +175,7 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(EventCommandSeams, loaderHost),
         KESTREL_SEAM_MEMBER(EventCommandSeams, objectProvider),
         KESTREL_SEAM_MEMBER(EventCommandSeams, placeObjectScripts),
+        KESTREL_SEAM_MEMBER(EventCommandSeams, screenRoot),
         KESTREL_SEAM_MEMBER(EventCommandSeams, scriptProvider),
         KESTREL_SEAM_MEMBER(EventCommandSeams, setEndKind),
         KESTREL_SEAM_MEMBER(FieldEventSeams, manager),

@@ -38,6 +38,7 @@
 #include "game/app/BootTestSupport.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/core/ScreenEffect.h"
+#include "game/core/ScreenTintOverlay.h"
 #include "game/core/SeededGenerator.h"
 #include "game/data/hooks/HubSlot.h"
 #include "game/data/hooks/PlayModeHook.h"
@@ -52,6 +53,7 @@
 #include "game/field/actors/FieldEffect.h"
 #include "game/field/actors/FieldEffectDirector.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/field/events/IEventListener.h"
 #include "game/field/map/MapObjectHost.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/ParameterKind.h"
@@ -60,6 +62,7 @@
 #include "game/state/save/OptionsFile.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/SystemDataStore.h"
+#include "game/state/script/ScriptException.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetPreloader.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -361,6 +364,48 @@ TEST_F(BootChainTest, TheUiSceneComesUpUnderTheFirstSetsHostAndReportsReady) {
     EXPECT_FALSE(window.IsOpen());
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Warning), 0u);
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+// The tint overlay the screen fades drive hangs under the event manager's object, hidden until a script
+// shows it: an event tints the screen, then fades the tint out and leaves it hidden again.
+TEST_F(BootChainTest, AnEventTintsTheScreenThroughTheOverlayUnderTheEventManager) {
+    class TintListener : public game::IEventListener {
+    public:
+        void OnEnded(std::int32_t, std::int64_t, std::int64_t) override { ended = true; }
+        void OnError(const game::ScriptException& error) override { errors.push_back(error.what()); }
+        void OnWarning(const game::ScriptWarningException& warning) override {
+            errors.push_back(warning.what());
+        }
+        bool ended = false;
+        std::vector<std::string> errors;
+    } listener;
+    Boot();
+    ASSERT_TRUE(host.RunUntil([this] { return LogHas("UI scene: ready"); }, 300));
+    game::EventManager& events = *game::EventManager::Instance();
+    auto* overlay = events.gameObject()->GetComponentInChildren<game::ScreenTintOverlay>(true);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->gameObject()->activeSelf());
+    ASSERT_TRUE(events.StartEvent(
+        R"({"Instructions": [
+            {"Command": "TintScreen", "ContextKind": 1, "Operands": {"Ints": [40, 0, 80, 128], "Floats": [0]}},
+            {"Command": "WaitOneFrame", "ContextKind": 1},
+            {"Command": "End", "ContextKind": 1}]})",
+        &listener, false));
+    ASSERT_TRUE(host.RunUntil([&] { return listener.ended; }, 10));
+    EXPECT_TRUE(listener.errors.empty());
+    EXPECT_TRUE(overlay->gameObject()->activeSelf());
+    EXPECT_EQ(overlay->GetColor(), eng::Color(40 / 255.0f, 0.0f, 80 / 255.0f, 128 / 255.0f));
+    EXPECT_TRUE(LogHas("Screen fade: TintScreen over 0 s (colour 40, 0, 80, 128)"));
+
+    listener = TintListener{};
+    ASSERT_TRUE(events.StartEvent(
+        R"({"Instructions": [
+            {"Command": "TintScreen", "ContextKind": 1, "Operands": {"Ints": [0, 0, 0, 0], "Floats": [0.2]}},
+            {"Command": "End", "ContextKind": 1}]})",
+        &listener, false));
+    ASSERT_TRUE(host.RunUntil([&] { return listener.ended; }, 60));
+    EXPECT_TRUE(listener.errors.empty());
+    EXPECT_FALSE(overlay->gameObject()->activeSelf()) << "faded to clear: released";
 }
 
 TEST_F(BootChainTest, StartUiSwitchesTheFirstCamerasAndLeavesTheOthersAlone) {

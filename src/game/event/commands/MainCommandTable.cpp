@@ -6,6 +6,8 @@
 #include "engine/core/Errors.h"
 #include "game/event/commands/EventChainCommands.h"
 #include "game/event/commands/MessageScriptCommands.h"
+#include "game/event/commands/ScreenFadeCommands.h"
+#include "game/event/commands/SoundScriptCommands.h"
 #include "game/event/interpreter/EventScriptCommands.h"
 
 namespace game {
@@ -16,6 +18,41 @@ void Add(EventScriptCommands::CommandTable& table, std::string_view name, EventC
     if (!table.emplace(std::string(name), handler).second)
         throw eng::InvalidOperationException(
             fmt::format("The main event command table already holds the command '{}'", name));
+}
+
+// The screen fades over the screen fader and the tint overlay.
+void AddScreenFadeCommands(EventScriptCommands::CommandTable& table) {
+    using F = ScreenFadeCommands;
+    Add(table, F::kFadeFromClear, &F::FadeFromClear);
+    Add(table, F::kFadeToClear, &F::FadeToClear);
+    Add(table, F::kFadeOutAndIn, &F::FadeOutAndIn);
+    Add(table, F::kFadeEventOverlay, &F::FadeEventOverlay);
+    Add(table, F::kTintScreen, &F::TintScreen);
+}
+
+// Music, channel sounds, sound effects and the category volumes (the object table takes them too).
+void AddSoundCommands(EventScriptCommands::CommandTable& table) {
+    using S = SoundScriptCommands;
+    Add(table, S::kPreloadMusic, &S::PreloadMusic);
+    Add(table, S::kPreloadSoundEffect, &S::PreloadSoundEffect);
+    Add(table, S::kPlayMusic, &S::PlayMusic);
+    Add(table, S::kPlayChannelSound, &S::PlayChannelSound);
+    Add(table, S::kPlaySoundEffect, &S::PlaySoundEffect);
+    Add(table, S::kFadeCategoryVolume, &S::FadeCategoryVolume);
+    Add(table, S::kWaitMusicLoaded, &S::WaitMusicLoaded);
+    Add(table, S::kWaitSoundEffectLoaded, &S::WaitSoundEffectLoaded);
+    Add(table, S::kWaitMusicEnd, &S::WaitMusicEnd);
+    Add(table, S::kWaitSoundEffectEnd, &S::WaitSoundEffectEnd);
+    Add(table, S::kStopMusic, &S::StopMusic);
+    Add(table, S::kStopChannelSound, &S::StopChannelSound);
+    Add(table, S::kStopSoundEffect, &S::StopSoundEffect);
+    Add(table, S::kPauseMusic, &S::PauseMusic);
+    Add(table, S::kPauseChannelSound, &S::PauseChannelSound);
+    Add(table, S::kPauseSoundEffect, &S::PauseSoundEffect);
+    Add(table, S::kSetMusicPitch, &S::SetMusicPitch);
+    Add(table, S::kSetChannelSoundPitch, &S::SetChannelSoundPitch);
+    Add(table, S::kSetSoundEffectPitch, &S::SetSoundEffectPitch);
+    Add(table, S::kRestartMusic, &S::RestartMusic);
 }
 
 // The message-window family.
@@ -47,6 +84,8 @@ EventScriptCommands::CommandTable Build() {
     // the message window, the choice window, items and field-object events, battle events, formations,
     // stored locations and field providers, pictures and field features, field objects, party members,
     // the rest of the stored-location family, field camera steps, and the general event commands.
+    AddScreenFadeCommands(table);
+    AddSoundCommands(table);
     AddMessageCommands(table);
     AddGeneralCommands(table);
     return table;

@@ -8,6 +8,10 @@
 
 #include "game/core/Seam.h"
 
+namespace eng {
+class GameObject;
+}
+
 namespace game {
 
 class FieldEventHost;
@@ -18,9 +22,9 @@ class IEventScriptProvider;
 // What the commands read and ask of the event manager, which sits above them: whether the message window
 // may be used, whether the running event manages the party, the field's script and object providers, the
 // call of another event, the end kind, the object id a save aligns the player with, the placing of the
-// loaded object contexts, the field's event host and its one-shot timers. The event manager fills every
-// member while it lives; without it messages are not ready, no event manages the party, there are no
-// providers and no field host, no event can be called, and the end kind, the placing and the timers go
+// loaded object contexts, the field's event host, its one-shot timers and its screen root. The event manager
+// fills every member while it lives; without it messages are not ready, no event manages the party, there are
+// no providers and no field host, no event can be called, and the end kind, the placing and the timers go
 // nowhere.
 struct EventCommandSeams : Seam<EventCommandSeams> {
     std::function<bool()> isMessageReady;
@@ -40,6 +44,9 @@ struct EventCommandSeams : Seam<EventCommandSeams> {
     std::function<FieldLoaderHost*()> loaderHost;
     // EventManager::AddTimer: the action runs once after the seconds, whether the script still runs or not.
     std::function<void(double, std::function<void()>)> addTimer;
+    // The event manager's own object: the screen fades find their tint overlay under it (inactive children
+    // too). Null without a manager.
+    std::function<eng::GameObject*()> screenRoot;
 
     bool MessageReady() const { return isMessageReady && isMessageReady(); }
     bool PartyManaged() const { return isPartyManaged && isPartyManaged(); }
@@ -62,6 +69,7 @@ struct EventCommandSeams : Seam<EventCommandSeams> {
     }
     FieldEventHost* FieldHost() const { return fieldHost ? fieldHost() : nullptr; }
     FieldLoaderHost* LoaderHost() const { return loaderHost ? loaderHost() : nullptr; }
+    eng::GameObject* ScreenRoot() const { return screenRoot ? screenRoot() : nullptr; }
     std::int32_t LeaderObjectId() const { return leaderObjectId ? leaderObjectId() : -1001; }
 };
 

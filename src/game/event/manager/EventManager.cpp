@@ -110,6 +110,9 @@ void EventManager::Awake() {
         if (self)
             self->AddTimer(seconds, std::move(action));
     };
+    commands.screenRoot = [self = eng::Ref<EventManager>(this)]() -> eng::GameObject* {
+        return self ? self->gameObject() : nullptr;
+    };
     commands.leaderObjectId = [self = eng::Ref<EventManager>(this)] {
         if (!self)
             return kFirstPartyObjectId;

@@ -15,6 +15,7 @@
 #include "engine/math/Random.h"
 #include "game/core/log/Log.h"
 #include "game/event/commands/EventCommands.h"
+#include "game/event/commands/ScreenAndSoundStage.h"
 #include "game/event/interpreter/EventScriptCommands.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/event/manager/EventManager.h"
@@ -367,9 +368,12 @@ TEST_F(MessageScriptCommandsTest, TheOpeningSceneRunsByItself) {
                                                          {"JoinMember03", &JoinStandIn<3>},
                                                          {"JoinMember04", &JoinStandIn<4>}};
     game::EventScriptCommands::SetSharedTable(&shared);
+    screen_sound_test::AddScreenFaderAndSound(engine());
     ASSERT_TRUE(manager->StartEvent(ReadSampleScript("opening.json"), &listener, false));
     Frames(1);
-    EXPECT_EQ(presenter.GetCurrentKey(), "story.opening");
+    EXPECT_EQ(game::SoundManager::Instance()->GetMusicChannelSoundId(0), 70) << "the town music";
+    EXPECT_TRUE(game::UiFader::Instance()->IsFading()) << "the town comes out of the dark";
+    EXPECT_TRUE(RunUntil([this] { return presenter.GetCurrentKey() == "story.opening"; }, 120));
     ASSERT_TRUE(RunUntilEnded(900)) << "no press is needed";
     EXPECT_TRUE(listener.errors.empty());
     EXPECT_FALSE(presenter.IsOpen());
