@@ -5,7 +5,10 @@
 
 #include "engine/core/Errors.h"
 #include "game/event/commands/EventChainCommands.h"
+#include "game/event/commands/MapTransferCommands.h"
+#include "game/event/commands/MessageItemCommands.h"
 #include "game/event/commands/MessageScriptCommands.h"
+#include "game/event/commands/PartyFormationCommands.h"
 #include "game/event/interpreter/EventScriptCommands.h"
 
 namespace game {
@@ -18,6 +21,11 @@ void Add(EventScriptCommands::CommandTable& table, std::string_view name, EventC
             fmt::format("The main event command table already holds the command '{}'", name));
 }
 
+// The message variable.
+void AddMessageVariableCommands(EventScriptCommands::CommandTable& table) {
+    Add(table, MessageItemCommands::kSetMessageVariable, &MessageItemCommands::SetMessageVariable);
+}
+
 // The message-window family.
 void AddMessageCommands(EventScriptCommands::CommandTable& table) {
     using M = MessageScriptCommands;
@@ -26,6 +34,57 @@ void AddMessageCommands(EventScriptCommands::CommandTable& table) {
     Add(table, M::kWaitMessageCallbackCommand, &M::WaitMessageCallback);
     Add(table, M::kWaitMessageFinishedCommand, &M::WaitMessageFinished);
     Add(table, M::kShowMessageWithJingleCommand, &M::ShowMessageWithJingle);
+}
+
+// The choice window.
+void AddChoiceWindowCommands(EventScriptCommands::CommandTable& table) {
+    Add(table, MessageItemCommands::kOpenChoiceWindow, &MessageItemCommands::OpenChoiceWindow);
+}
+
+// Items and field-object events.
+void AddItemCommands(EventScriptCommands::CommandTable& table) {
+    using M = MessageItemCommands;
+    Add(table, M::kGiveItem, &M::GiveItem);
+    Add(table, M::kTakeItem, &M::TakeItem);
+    Add(table, M::kTakeItemAlias, &M::TakeItem);
+    Add(table, M::kRunFieldObjectEvent, &M::RunFieldObjectEvent);
+}
+
+// The formations.
+void AddFormationCommands(EventScriptCommands::CommandTable& table) {
+    using P = PartyFormationCommands;
+    Add(table, P::kSelectFormation, &P::SelectFormation);
+    Add(table, P::kSetFormationMembers, &P::SetFormationMembers);
+}
+
+// The stored locations and the field's mode.
+void AddStoredLocationCommands(EventScriptCommands::CommandTable& table) {
+    using T = MapTransferCommands;
+    Add(table, T::kTransferToStoredLocation, &T::TransferToStoredLocation);
+    Add(table, T::kDropStoredLocation, &T::DropStoredLocation);
+    Add(table, T::kCallLocationService, &T::CallLocationService);
+    Add(table, T::kSetFieldMode, &T::SetFieldMode);
+}
+
+// The party members: conditions, HP and MP by selector, the party's damage, prices and the random variable.
+void AddPartyMemberCommands(EventScriptCommands::CommandTable& table) {
+    using P = PartyFormationCommands;
+    Add(table, P::kAddConditionToTargets, &P::AddConditionToTargets);
+    Add(table, P::kRecoverHpOfTargets, &P::RecoverHpOfTargets);
+    Add(table, P::kRecoverMpOfTargets, &P::RecoverMpOfTargets);
+    Add(table, P::kRemoveConditionFromTargets, &P::RemoveConditionFromTargets);
+    Add(table, P::kDamagePartyHp, &P::DamagePartyHp);
+    Add(table, P::kPayPrice, &P::PayPrice);
+    Add(table, P::kSetPriceMessageVariable, &P::SetPriceMessageVariable);
+    Add(table, P::kSetRandomVariable, &P::SetRandomVariable);
+}
+
+// The rest of the stored-location family: the transfers to another map.
+void AddMapTransferCommands(EventScriptCommands::CommandTable& table) {
+    using T = MapTransferCommands;
+    Add(table, T::kTransferToMap, &T::TransferToMap);
+    Add(table, T::kTransferToMapPosition, &T::TransferToMapPosition);
+    Add(table, T::kTransferToRandomMap, &T::TransferToRandomMap);
 }
 
 // The general event commands: event chaining, the call instruction of the large table, saving and the
@@ -47,7 +106,14 @@ EventScriptCommands::CommandTable Build() {
     // the message window, the choice window, items and field-object events, battle events, formations,
     // stored locations and field providers, pictures and field features, field objects, party members,
     // the rest of the stored-location family, field camera steps, and the general event commands.
+    AddMessageVariableCommands(table);
     AddMessageCommands(table);
+    AddChoiceWindowCommands(table);
+    AddItemCommands(table);
+    AddFormationCommands(table);
+    AddStoredLocationCommands(table);
+    AddPartyMemberCommands(table);
+    AddMapTransferCommands(table);
     AddGeneralCommands(table);
     return table;
 }

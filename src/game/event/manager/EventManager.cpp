@@ -110,6 +110,11 @@ void EventManager::Awake() {
         if (self)
             self->AddTimer(seconds, std::move(action));
     };
+    // The map transfer and field object event commands.
+    commands.isMapReady = [self = eng::Ref<EventManager>(this)] { return self && self->MapReady; };
+    commands.mapTransferHandler = [self = eng::Ref<EventManager>(this)]() -> MapTransferHandler* {
+        return self ? self->GetMapTransferHandler() : nullptr;
+    };
     commands.leaderObjectId = [self = eng::Ref<EventManager>(this)] {
         if (!self)
             return kFirstPartyObjectId;
