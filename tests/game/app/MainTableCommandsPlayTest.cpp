@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Console.h"
 #include "engine/core/Find.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/KeyCode.h"
 #include "game/app/BootTestSupport.h"
+#include "game/event/interpreter/EventScriptContext.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/events/IEventListener.h"
 #include "game/field/view/FieldEventHost.h"
@@ -22,6 +26,11 @@
 #include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/ui/message/AnchoredListWindow.h"
+#include "game/ui/message/ChoicePresenter.h"
+#include "game/ui/message/IChoiceListView.h"
+#include "game/ui/message/MessageConfirmWindow.h"
+#include "game/ui/message/MessageWindow.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -90,6 +99,53 @@ TEST_F(MainTableCommandsPlayTest, TheCornerChestGivesAHerbTonicOnceAndRecordsIts
         EXPECT_EQ(HerbTonics(), before + 1) << "only the first opening gives one";
         EXPECT_EQ(game::ScriptVariables::Instance().GetByName("FlagB0", 21), 1);
     }
+}
+
+// The choice windows are stepped by the UI scene root, which runs until the title gives way to the field: the
+// event runs there, beside the title.
+TEST_F(MainTableCommandsPlayTest, TheChoiceWaitsForMessagesAndTwoInARowKeepTheMessageWindowOpen) {
+    boot_test::Boot(host);
+    ASSERT_TRUE(host.RunUntil(
+        [this] {
+            for (const eng::LogEntry& entry : host.engine().console().entries())
+                if (entry.text.find("UI scene: ready") != std::string::npos)
+                    return game::EventManager::HasInstance();
+            return false;
+        },
+        300));
+    game::EventManager& manager = *game::EventManager::Instance();
+    game::ChoicePresenter& choices = game::ChoicePresenter::Instance();
+    const game::MessageConfirmWindow& confirm = *game::MessageConfirmWindow::Instance();
+    manager.MessageReady = 0;
+    listener = TableCommandListener{};
+    // The elder's line stays open (a negative time goes on at once); a confirmation of the default kind on
+    // its second option follows it, then one of kind 2.
+    ASSERT_TRUE(manager.StartEvent(
+        R"({"Instructions": [)"
+        R"({"Command": "ShowMessage", "ContextKind": 1, "Operands": {"Texts": ["story.elder.road"], )"
+        R"("Ints": [0, 0], "Floats": [-1.0]}},)"
+        R"({"Command": "OpenChoiceWindow", "ContextKind": 1, "Operands": {"Ints": [0, 0, 1]}},)"
+        R"({"Command": "OpenChoiceWindow", "ContextKind": 1, "Operands": {"Ints": [2, 0, 0]}},)"
+        R"({"Command": "End", "ContextKind": 1}]})",
+        &listener, false));
+    Frames(5);
+    EXPECT_FALSE(choices.IsOpen()) << "nothing shows while messages are not ready";
+    EXPECT_FALSE(game::MessageWindow::Instance()->IsOpen());
+    manager.MessageReady = 1;
+    ASSERT_TRUE(host.RunUntil([&] { return confirm.CurrentState() == game::AnchoredListWindow::kOpen; }, 10));
+    EXPECT_EQ(choices.mode(), 4) << "the default kind";
+    ASSERT_NE(confirm.view(), nullptr);
+    EXPECT_EQ(confirm.view()->SelectedIndex(), 1);
+    eng::InputScript::Current().Tap(eng::KeyCode::Return, eng::Time::frameCount() + 1);
+    ASSERT_TRUE(host.RunUntil([&] { return choices.mode() == 2 && choices.IsOpen(); }, 10));
+    EXPECT_EQ(game::ScriptVariables::Instance().GetChoiceResult(), 1);
+    EXPECT_TRUE(game::MessageWindow::Instance()->IsOpen()) << "kept open for the second choice";
+    ASSERT_TRUE(host.RunUntil([&] { return confirm.CurrentState() == game::AnchoredListWindow::kOpen; }, 10));
+    eng::InputScript::Current().Tap(eng::KeyCode::Return, eng::Time::frameCount() + 1);
+    ASSERT_TRUE(host.RunUntil([&] { return listener.endKind.has_value() || !listener.errors.empty(); }, 10));
+    EXPECT_TRUE(listener.errors.empty()) << listener.errors.front();
+    EXPECT_EQ(game::ScriptVariables::Instance().GetChoiceResult(), 0);
+    EXPECT_FALSE(game::MessageWindow::Instance()->IsOpen()) << "closed after the last choice";
 }
 
 TEST_F(MainTableCommandsPlayTest, AHealByScriptShowsThePartyAgainAndObjectZeroIsThePlayer) {
