@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/event/commands/MainTableTestSupport.h"
+#include "game/event/interpreter/EventScriptCommands.h"
+#include "game/event/interpreter/ScriptContext.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/script/ScriptVariables.h"
@@ -75,6 +77,19 @@ TEST_F(PartyFormationCommandsTest, TheSelectorChoosesThePresentMembersEveryOwned
     Run({TableOp("RecoverHpOfTargets", {}, {0, 0, 0, 0, 9})});
     EXPECT_NE(Error().find("9"), std::string::npos) << Error();
     EXPECT_EQ(Hp(), std::pair(1, 1));
+}
+
+TEST_F(PartyFormationCommandsTest, ConditionsAreAddedAndTakenOffByTheSelector) {
+    const auto held = [](std::int32_t number) { return Status(number).Conditions().size(); };
+    Run({TableOp("AddConditionToTargets", {}, {0, -1})});
+    EXPECT_NE(Error().find("condition 0"), std::string::npos) << Error();
+    Run({TableOp("AddConditionToTargets", {}, {2, -1}), TableOp("AddConditionToTargets", {}, {3, 2})});
+    EXPECT_EQ(Error(), "");
+    EXPECT_EQ(std::pair(held(1), held(2)), std::pair(std::size_t{1}, std::size_t{2}));
+    Run({TableOp("RemoveConditionFromTargets", {}, {2, 2})});
+    EXPECT_EQ(std::pair(held(1), held(2)), std::pair(std::size_t{1}, std::size_t{1}));
+    Run({TableOp("RemoveConditionFromTargets", {}, {0, -1})});
+    EXPECT_EQ(std::pair(held(1), held(2)), std::pair(std::size_t{0}, std::size_t{0}));
 }
 
 TEST_F(PartyFormationCommandsTest, ThePartysDamageTakesAnAmountOrAPercentageAndLeavesAtLeastOneHp) {
@@ -163,6 +178,27 @@ TEST_F(PartyFormationCommandsTest, AFormationIsFilledByCharacterNumberAndEmptied
 
     Run({TableOp("SetFormationMembers", {}, {2, 9, 0, 0, 0})});
     EXPECT_NE(Error().find("number 9"), std::string::npos) << Error();
+}
+
+std::vector<std::int32_t> memberValueAsked;
+int MemberValue(game::ScriptContext& context) {
+    memberValueAsked.push_back(context.GetInt(0));
+    context.SetInt(0, 2);
+    return 0;
+}
+
+TEST_F(PartyFormationCommandsTest, TheLargeTablesMemberValueCommandGivesEachPlaceItsValue) {
+    game::EventScriptCommands::CommandTable shared;
+    shared[game::PartyFormationCommands::kMemberValueCommand] = &MemberValue;
+    game::EventScriptCommands::SetSharedTable(&shared);
+    memberValueAsked.clear();
+    Run({TableOp("SetFormationMembers", {}, {1, 0, 2, 0, 0})});
+    EXPECT_EQ(Error(), "");
+    EXPECT_EQ(memberValueAsked, (std::vector<std::int32_t>{2})) << "asked with the character's number";
+    const auto& stored = UserDataManager::Instance().FormationsById().at(0);
+    ASSERT_GE(stored.size(), 2u);
+    EXPECT_EQ(stored[1]->GetCharacterId(), Owned(2)->GetId());
+    EXPECT_EQ(stored[1]->GetPlacement(), 2);
 }
 
 }  // namespace
