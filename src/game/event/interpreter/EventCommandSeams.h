@@ -18,6 +18,7 @@ class FieldEventHost;
 class FieldLoaderHost;
 class IEventObjectProvider;
 class IEventScriptProvider;
+class MapTransferHandler;
 
 // What the commands read and ask of the event manager, which sits above them: whether the message window
 // may be used, whether the running event manages the party, the field's script and object providers, the
@@ -25,7 +26,8 @@ class IEventScriptProvider;
 // loaded object contexts, the field's event host, its one-shot timers and its screen root. The event manager
 // fills every member while it lives; without it messages are not ready, no event manages the party, there are
 // no providers and no field host, no event can be called, and the end kind, the placing and the timers go
-// nowhere.
+// nowhere. The map-ready flag and the map transfer handler: without the manager the map is not ready and
+// no handler takes a transfer.
 struct EventCommandSeams : Seam<EventCommandSeams> {
     std::function<bool()> isMessageReady;
     std::function<bool()> isPartyManaged;
@@ -47,6 +49,11 @@ struct EventCommandSeams : Seam<EventCommandSeams> {
     // The event manager's own object: the screen fades find their tint overlay under it (inactive children
     // too). Null without a manager.
     std::function<eng::GameObject*()> screenRoot;
+    // --- the map transfer and field object event commands ---
+    // The event manager's MapReady flag (the field's map is entered and scripts may move the player), and
+    // the field's map transfer handler (null without a field).
+    std::function<bool()> isMapReady;
+    std::function<MapTransferHandler*()> mapTransferHandler;
 
     bool MessageReady() const { return isMessageReady && isMessageReady(); }
     bool PartyManaged() const { return isPartyManaged && isPartyManaged(); }
@@ -70,6 +77,10 @@ struct EventCommandSeams : Seam<EventCommandSeams> {
     FieldEventHost* FieldHost() const { return fieldHost ? fieldHost() : nullptr; }
     FieldLoaderHost* LoaderHost() const { return loaderHost ? loaderHost() : nullptr; }
     eng::GameObject* ScreenRoot() const { return screenRoot ? screenRoot() : nullptr; }
+    bool MapReady() const { return isMapReady && isMapReady(); }
+    MapTransferHandler* TransferHandler() const {
+        return mapTransferHandler ? mapTransferHandler() : nullptr;
+    }
     std::int32_t LeaderObjectId() const { return leaderObjectId ? leaderObjectId() : -1001; }
 };
 

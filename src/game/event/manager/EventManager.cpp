@@ -113,6 +113,11 @@ void EventManager::Awake() {
     commands.screenRoot = [self = eng::Ref<EventManager>(this)]() -> eng::GameObject* {
         return self ? self->gameObject() : nullptr;
     };
+    // The map transfer and field object event commands.
+    commands.isMapReady = [self = eng::Ref<EventManager>(this)] { return self && self->MapReady; };
+    commands.mapTransferHandler = [self = eng::Ref<EventManager>(this)]() -> MapTransferHandler* {
+        return self ? self->GetMapTransferHandler() : nullptr;
+    };
     commands.leaderObjectId = [self = eng::Ref<EventManager>(this)] {
         if (!self)
             return kFirstPartyObjectId;

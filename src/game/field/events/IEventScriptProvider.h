@@ -11,6 +11,9 @@ class GameObject;
 
 namespace game {
 
+struct CurrentFieldLocation;
+class StoredLocationList;
+
 // The field as the event manager asks it for scripts: the script text of an event by name, and the flag
 // that, together with the running event's name prefix, marks a prefixed event as active. The field map
 // controller registers itself in the event manager; the event commands add the operations they call.
@@ -55,6 +58,17 @@ public:
     virtual void RunViewActionA() {}
     virtual void RunViewActionB() {}
     virtual void RunViewActionC() {}
+
+    // --- the map transfer commands -------------------------------------------------------------------------
+    // The stored locations the scripts send the player back to; null (the commands refuse) until the field
+    // answers it.
+    virtual StoredLocationList* GetStoredLocations() { return nullptr; }
+    // A script's tile pair turned into the map's cell, in place; unchanged until the field answers it.
+    virtual void ToMapCell(std::int32_t& /*x*/, std::int32_t& /*y*/) {}
+    // Where the player is now; map 0 until the field answers it.
+    virtual CurrentFieldLocation GetCurrentLocation();
+    // The field's mode (0 or 2); nothing until the field answers it.
+    virtual void SetFieldMode(std::int32_t /*mode*/) {}
 };
 
 }  // namespace game

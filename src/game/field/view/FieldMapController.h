@@ -22,6 +22,7 @@
 #include "game/field/events/IEventScriptProvider.h"
 #include "game/field/events/MapLayerCues.h"
 #include "game/field/events/MapTransferHandler.h"
+#include "game/field/events/StoredLocationList.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/movement/FieldMapServices.h"
@@ -628,6 +629,32 @@ public:
     std::int32_t GetSelectedCharacterNumber() override { return selectedCharacterNumber_; }
     void SetSelectedCharacterNumber(std::int32_t number) { selectedCharacterNumber_ = number; }
     const std::optional<eng::Vector3>& GetSnappedView() const { return snappedView_; }
+
+    // --- the party, the map transfer and the field object event commands (FieldMapControllerTransfers.cpp)
+    // The party changed: the party's actors (and the player, vehicle and extra actors) show it again.
+    void RefreshParty(bool force) override;
+    std::int32_t GetPartyRefreshCount() const { return partyRefreshCount_; }
+    // The player's actor.
+    eng::GameObject* GetDefaultObject() override { return GetPlayerObject(); }
+    // The stored locations: kept for the scripts; nothing on the field fills them yet.
+    StoredLocationList* GetStoredLocations() override { return &storedLocations_; }
+    // The current map (its key) with the load request's entrance; no arrival value.
+    CurrentFieldLocation GetCurrentLocation() override;
+    // The mode is kept as set (0 or 2); nothing on the field reads it yet.
+    void SetFieldMode(std::int32_t mode) override { fieldMode_ = mode; }
+    std::int32_t GetFieldMode() const { return fieldMode_; }
+    // The object is kept as the one whose event a script began; no object event runs, so it is never
+    // active.
+    void BeginObjectEvent(eng::GameObject* object, bool flagA, bool flagB) override;
+    eng::GameObject* GetObjectEventTarget() const { return objectEventTarget_.get(); }
+    // The transfers become the field event host's map change (the map is not ready again until the next one
+    // is entered): by the request as made; to a map record at a cell (the position's tile, facing 8); to a
+    // map record at the arrival value's entrance. Without a host, a log line and no change.
+    void RequestTransfer(const MapLoadRequest& request, bool flagA, bool flagB) override;
+    void RequestTransferToPosition(const LocationRecord& record, const eng::Vector2& cell,
+                                   bool flag) override;
+    void RequestTransferToLocation(const LocationRecord& record, bool flagA, std::int32_t value,
+                                   std::int32_t extra, bool flagB) override;
 
     // --- party and actor graphics (FieldMapControllerGraphics.cpp) ---
     // Graphics come from three tables: the field graphics (table68: text 0 the asset name, int 2 the variant;
@@ -1624,6 +1651,11 @@ private:
     char lastViewAction_ = 0;
     std::string namedState_;
     std::int32_t loaderCharacterId_ = 0;
+    // What the party, map transfer and field object event commands set (FieldMapControllerTransfers.cpp).
+    std::int32_t partyRefreshCount_ = 0;
+    StoredLocationList storedLocations_;
+    std::int32_t fieldMode_ = 0;
+    eng::Ref<eng::GameObject> objectEventTarget_;
     std::optional<std::int32_t> eventValue_;
     std::function<void()> deferredRequest_;
     std::shared_ptr<FieldActor::Listener> deferListener_;

@@ -110,7 +110,10 @@ protected:
         messages.AddIfAbsent("test.one", "Only one page.");
         choiceCalls = 0;
     }
-    ~MessageScriptCommandsTest() override { game::EventScriptCommands::Table().erase("OpenChoiceWindow"); }
+    // A test that stands a handler in for the choice command gives the table its own one back.
+    ~MessageScriptCommandsTest() override {
+        game::EventScriptCommands::Table()["OpenChoiceWindow"] = realChoice;
+    }
 
     void Start(const std::vector<std::string>& ops) {
         ASSERT_TRUE(manager->StartEvent(MessageScriptCommandsScript(ops), &listener, false));
@@ -135,6 +138,7 @@ protected:
 
     MessageWindowPresenter& presenter = MessageWindowPresenter::Instance();
     EventManager* manager = nullptr;
+    game::EventCommandFunc realChoice = game::EventScriptCommands::Table().at("OpenChoiceWindow");
     MapMember* member = nullptr;
     MessageScriptCommandsListener listener;
 };
