@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
