@@ -161,6 +161,29 @@ TEST_F(ViewerAssetTablesTest, ALayoutThatDoesNotReadNamesNoSpritesWithOneErrorNa
     }
 }
 
+// Layout source rows the sample does not have: a group without a sprite the layout names, a group the
+// registry lacks, and an asset row that is not there.
+using ViewerLayoutSourceTest = CopiedDataTest;
+
+TEST_F(ViewerLayoutSourceTest, EverySourceGroupGetsAListAndARowWithoutItsAssetRowIsNamed) {
+    Append("asset", "6,viewer_nowhere,0,0,0,0,0\n");
+    WriteTable("table43", "id,int01\n1,5\n2,99\n3,1\n4,6\n5,5\n");
+    ASSERT_TRUE(LoadAll());
+    AssetNameListTableB table;
+    const eng::Ref<eng::TextAsset> layout(eng::TextAsset::Create(
+        "layout",
+        master_test::ReadFile(testing_support::SampleDataRoot() / "ui" / "viewer" / "layout.json")));
+    console().Clear();
+    table.ReadLayout(layout.get());
+    EXPECT_EQ(table.LayoutSpritesA().groups(),
+              (LayoutGroups{
+                  {"viewer_party", {"idle", "cheer"}}, {"battle_bg_mistwood", {}}, {"viewer_nowhere", {}}}));
+    // One error for each of the two lists, which the game derives from its one source table.
+    EXPECT_EQ(console().Count(eng::LogType::Error, "the layout source 2 names the asset record 99"), 2u);
+    EXPECT_EQ(console().Count(eng::LogType::Error), 2u);
+    EXPECT_EQ(table.LayoutSpritesB().groups(), table.LayoutSpritesA().groups());
+}
+
 TEST_F(ViewerAssetTablesTest, AnAssetTheRegistryLacksIsNamedSoTheWaitCanEnd) {
     std::string text = master_test::ReadFile(dataRoot / "registry.json");
     const std::string badge = R"({"key": "ViewerBadge")";
