@@ -63,6 +63,7 @@
 #include "game/menu/title/TitleMenu.h"
 #include "game/menu/title/TitlePanels.h"
 #include "game/menu/title/TitlePrefabCopies.h"
+#include "game/system/assets/AssetNameListTableB.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -434,6 +435,22 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
     }
 }
 
+namespace {
+// The viewer screens' prefabs (the viewer asset table's lists): plain roots until those screens come.
+void RegisterViewerPrefabs(const ObjectRegistry& registry, const eng::AssetStore& store) {
+    for (const auto& [group, names] : AssetNameListTableB::Instance().PrefabLists().groups())
+        for (const std::string& name : names) {
+            if (!registry.Contains(group, name))
+                continue;
+            const std::string address = registry.GetAddress(group, name);
+            if (address.empty() || eng::PrefabCatalog::Contains(address) || store.Exists(address) ||
+                store.Exists(address + ".json"))
+                continue;
+            eng::PrefabCatalog::Register(address, [](eng::GameObject*) {});
+        }
+}
+}  // namespace
+
 void SamplePrefabs::RegisterParts() {
     SampleNoticePrefab::Register();
     GallerySetScenes::RegisterPrefabs();
@@ -447,6 +464,7 @@ void SamplePrefabs::RegisterParts() {
         return;
     const eng::AssetStore& store = eng::Engine::Current().assets();
     RegisterCaptionPanel(registry, store);
+    RegisterViewerPrefabs(registry, store);
     // The popup managers' prefabs, every name of their registry group.
     owned::RegisterOwnedPrefabCopiers();
     RegisterMenuFramePrefabCopiers();
