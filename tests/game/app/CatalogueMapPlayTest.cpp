@@ -1,0 +1,213 @@
+// The catalogue's map scene on the sample's data: the foe catalogue's markers on Mistwood Road, loaded and
+// built through the field's own map loader and builder, a cursor moved next to the Mire Rat's marker, and the
+// scene released again.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "game/app/MainSceneRoot.h"
+#include "game/app/SamplePrefabs.h"
+#include "game/core/ScreenEffect.h"
+#include "game/data/master/EnemyListEntryRecord.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/data/master/TableRecords.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/FieldActor.h"
+#include "game/field/actors/ScreenManager.h"
+#include "game/field/map/FieldCommonTables.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapLoader.h"
+#include "game/field/map/FieldSpriteEffectManager.h"
+#include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapLoadRequest.h"
+#include "game/field/setup/MapCursorMover.h"
+#include "game/field/setup/MapSceneSetup.h"
+#include "game/field/setup/MarkerLayer.h"
+#include "game/field/setup/MarkerObject.h"
+#include "game/field/setup/MenuAssetTable.h"
+#include "game/field/setup/OverrideFlags.h"
+#include "game/field/setup/OverrideTargetSet.h"
+#include "game/field/setup/SmoothFollower.h"
+#include "game/state/save/CollectionEntry.h"
+#include "game/system/input/ObjectGroupRegistry.h"
+
+namespace {
+
+using game::FieldMapBuilder;
+using game::FieldMapLoader;
+using game::MapSceneSetup;
+using game::setup::OverrideFlags;
+
+constexpr std::int32_t kRoadMap = 2;
+constexpr std::int32_t kRoadArea = 2;
+constexpr std::int32_t kMireRat = 1;
+constexpr std::int32_t kThornling = 2;
+
+class CatalogueMapPlayTest : public MasterDataTestBase {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(LoadAll());
+        game::SamplePrefabs::RegisterField();
+        ASSERT_FALSE(game::MainSceneRoot::RequestFieldAssets(true));
+        ASSERT_TRUE(host.RunUntil([] { return game::MainSceneRoot::RequestFieldAssets(false); }, 100));
+        game::FieldCommonTables::InstallLoaded();
+        // The screen's composite material and the field's cameras, as the running game has them.
+        auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+        for (int i = 0; i < 27; ++i)
+            cameras->cameras.emplace_back(
+                eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
+        eng::Material* screen = eng::Material::Create("ScreenImage");
+        game::ScreenEffect::SetMaterial(screen);
+        game::ScreenManager::Instance().SetCompositeMaterial(screen);
+        builder = FieldMapLoader::GetBuilder();
+        builder->SetHolder(eng::GameObject::Create("FieldHolder")->transform());
+        builder->poolParent = eng::GameObject::Create("ViewPool")->transform();
+        builder->LoadResources(game::FieldSpriteEffectManager::Instance());
+    }
+
+    // The catalogue mode's part: the areas, one entry per foe with its progress, each entry's markers.
+    void OpenCatalogue() {
+        game::MenuAssetTable& table = game::MenuAssetTable::Instance();
+        for (const game::Table18Record& area : *data->GetAll<game::Table18Record>())
+            table.areaRecords[area.GetId()] = &area;
+        for (const game::EnemyListEntryRecord& row : *data->GetAll<game::EnemyListEntryRecord>()) {
+            auto entry = std::make_unique<OverrideFlags>(&row);
+            auto progress = std::make_shared<game::CollectionEntry>();
+            progress->obtained = row.GetId() == kMireRat;  // the player has met the Mire Rat only
+            entry->progress = progress;
+            catalogue.lookup[row.GetId()] = entry.get();
+            catalogue.entries.push_back(std::move(entry));
+        }
+        for (const auto& entry : catalogue.entries)
+            for (std::int32_t area : entry->areaKeys)
+                catalogue.AddMarkers(*entry, area);
+    }
+
+    game::MarkerObject* MarkerOf(std::int32_t entryId) const {
+        for (const eng::Ref<game::MarkerObject>& object : scene.GetMarkerSets().at(kRoadArea)->first) {
+            auto* marker = dynamic_cast<game::setup::EntryMarker*>(object->GetMarker());
+            if (marker != nullptr && marker->GetEntry() == catalogue.lookup.at(entryId))
+                return object.get();
+        }
+        return nullptr;
+    }
+
+    // The owner's frame: the third signal, then the scene's update.
+    void SceneFrame() {
+        game::ObjectGroupRegistry::Instance().NotifyActiveC();
+        scene.Update();
+        Frames(1);
+    }
+
+    std::shared_ptr<FieldMapBuilder> builder;
+    game::MarkerCatalogue catalogue;
+    MapSceneSetup scene;
+};
+
+TEST_F(CatalogueMapPlayTest, TheCursorNextToTheMireRatSelectsItsMarkerAndTheFieldsLoaderAndBuilderStay) {
+    OpenCatalogue();
+    // Mistwood Road holds the Mire Rat's and the Thornling's marker, the shrine the Lantern Shade's.
+    ASSERT_EQ(catalogue.LayerOf(kRoadArea).entryMarkers.size(), 2u);
+    EXPECT_EQ(catalogue.LayerOf(3).entryMarkers.size(), 1u);
+    EXPECT_EQ(catalogue.lookup.at(kMireRat)->shownAreas, (std::vector<std::int32_t>{kRoadArea}));
+
+    eng::GameObject* owner = eng::GameObject::Create("CatalogueMode");
+    scene.Init(owner, builder.get());
+    scene.CreateViews(owner->transform());
+    scene.CreateActors();
+    std::vector<game::MarkerObject*> selections;
+    scene.onMarkerSelected = [&selections](game::MarkerObject* marker) { selections.push_back(marker); };
+    scene.BuildMarkerSets(catalogue.layers);
+    ASSERT_EQ(scene.GetMarkerSets().size(), 2u);
+
+    auto request = std::make_shared<game::MapLoadRequest>();
+    request->SetDestination(kRoadMap, -1, 0);
+    scene.SetLoadRequest(request, kRoadArea);
+    eng::Routine load = scene.LoadMapRoutine();
+    ASSERT_TRUE(host.RunUntil([&load] { return !load.MoveNext(); }, 2000));
+    game::FieldEntity* road = builder->GetCurrentMap();
+    ASSERT_NE(road, nullptr) << FieldMapLoader::Instance().GetFailure();
+    EXPECT_EQ(road->GetId(), kRoadMap);
+
+    ASSERT_TRUE(scene.OnMapLoaded());
+    scene.ApplyMarkerGraphics();
+    // Entrance -1: the cursor at the origin, on sorting layer 9; only the road's markers are shown.
+    game::FieldActor* cursor = scene.GetCursor();
+    EXPECT_EQ(cursor->transform()->position().x, 0.0f);
+    EXPECT_EQ(cursor->transform()->position().y, 0.0f);
+    EXPECT_TRUE(scene.GetMarkerSets().at(kRoadArea)->holder->activeSelf());
+    EXPECT_FALSE(scene.GetMarkerSets().at(3)->holder->activeSelf());
+    // The Mire Rat's point (200, 88) is tile (12, 5) of the 40 x 12 road, the Thornling's (360, 104) tile
+    // (22, 6).
+    game::MarkerObject* rat = MarkerOf(kMireRat);
+    game::MarkerObject* thornling = MarkerOf(kThornling);
+    ASSERT_NE(rat, nullptr);
+    ASSERT_NE(thornling, nullptr);
+    EXPECT_EQ(rat->GetTilePosition(), (eng::Vector2{12.0f, 5.0f}));
+    EXPECT_EQ(rat->transform()->position().x, -120.0f);
+    EXPECT_EQ(rat->transform()->position().y, 8.0f);
+    EXPECT_NE(rat->mapObject->character, nullptr);  // its marker graphic
+
+    // The cursor starts two tiles from the Thornling, whom the player has not met: nothing is selected.
+    SceneFrame();
+    EXPECT_EQ(scene.GetSelectedMarker(), nullptr);
+    ASSERT_FALSE(selections.empty());
+    EXPECT_EQ(selections.back(), nullptr);
+
+    game::MapCursorMover* mover = owner->AddComponent<game::MapCursorMover>();
+    mover->Init(cursor);
+    mover->scene = &scene;
+    for (int frame = 0; frame < 200 && scene.GetSelectedMarker() == nullptr; ++frame) {
+        if (cursor->transform()->position().x > -120.0f)
+            mover->Move({-1.0f, 0.0f});
+        SceneFrame();
+    }
+    EXPECT_EQ(scene.GetSelectedMarker(), rat);
+    EXPECT_EQ(selections.back(), rat);
+    EXPECT_EQ(rat->highlightAnimation, game::MarkerObject::kSelectedAnimation);
+    EXPECT_EQ(thornling->highlightAnimation, game::MarkerObject::kNoAnimation);
+
+    // Released, the field's map loader still has its builder, which holds no current map and loads again.
+    EXPECT_TRUE(scene.Suspend());
+    scene.HideLayerGroups();
+    EXPECT_TRUE(scene.ReleaseMap());
+    EXPECT_EQ(scene.GetSelectedMarker(), nullptr);
+    scene.Dispose();
+    EXPECT_EQ(FieldMapLoader::GetBuilder(), builder);
+    EXPECT_FALSE(builder->IsDisposed());
+    EXPECT_EQ(builder->GetCurrentMap(), nullptr);
+    EXPECT_FALSE(FieldMapLoader::Instance().IsLoading());
+
+    game::MapLoadRequest again;
+    again.SetDestination(kRoadMap, 0, 0);
+    FieldMapLoader::Instance().Load(again, false);
+    ASSERT_TRUE(host.RunUntil(
+        [] {
+            FieldMapLoader::Instance().Update();
+            return FieldMapLoader::Instance().IsLoadDone();
+        },
+        2000));
+    EXPECT_FALSE(FieldMapLoader::Instance().HasFailed()) << FieldMapLoader::Instance().GetFailure();
+    eng::Routine build = builder->BuildMapCoroutine(FieldMapLoader::Instance().GetRequest());
+    FieldMapLoader::Instance().Finish();
+    ASSERT_TRUE(host.RunUntil([&build] { return !build.MoveNext(); }, 200));
+    ASSERT_NE(builder->GetCurrentMap(), nullptr);
+    EXPECT_EQ(builder->GetCurrentMap()->GetId(), kRoadMap);
+}
+
+TEST_F(CatalogueMapPlayTest, ALoadWithoutARequestIsAnArgumentErrorBeforeAnythingLoads) {
+    MapSceneSetup bare;
+    eng::Routine load = bare.LoadMapRoutine();
+    EXPECT_THROW(load.MoveNext(), eng::ArgumentException);
+    EXPECT_FALSE(FieldMapLoader::Instance().IsLoading());
+}
+
+}  // namespace
