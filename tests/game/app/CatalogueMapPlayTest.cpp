@@ -9,10 +9,13 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Sprite.h"
 #include "game/app/MainSceneRoot.h"
+#include "game/app/SampleCataloguePrefabs.h"
 #include "game/app/SamplePrefabs.h"
 #include "game/core/ScreenEffect.h"
 #include "game/data/master/EnemyListEntryRecord.h"
@@ -100,6 +103,27 @@ protected:
         return nullptr;
     }
 
+    // The scene set up as the mode controller does it and the road loaded for the entrance; then the
+    // arrival (OnMapLoaded), or only its set-up of the loaded map (before the display mode's wrap display
+    // keeps the cursor in the camera's sight).
+    bool EnterRoad(std::int32_t entrance, bool arrive) {
+        owner = eng::GameObject::Create("CatalogueMode");
+        scene.Init(owner, builder.get());
+        scene.CreateViews(owner->transform());
+        scene.CreateActors();
+        scene.BuildMarkerSets(catalogue.layers);
+        auto request = std::make_shared<game::MapLoadRequest>();
+        request->SetDestination(kRoadMap, entrance, 0);
+        scene.SetLoadRequest(request, kRoadArea);
+        eng::Routine load = scene.LoadMapRoutine();
+        if (!host.RunUntil([&load] { return !load.MoveNext(); }, 2000) || builder->GetCurrentMap() == nullptr)
+            return false;
+        if (arrive)
+            return scene.OnMapLoaded();
+        scene.SetUpLoadedMap();
+        return true;
+    }
+
     // The owner's frame: the third signal, then the scene's update.
     void SceneFrame() {
         game::ObjectGroupRegistry::Instance().NotifyActiveC();
@@ -108,6 +132,7 @@ protected:
     }
 
     std::shared_ptr<FieldMapBuilder> builder;
+    eng::GameObject* owner = nullptr;
     game::MarkerCatalogue catalogue;
     MapSceneSetup scene;
 };
@@ -119,25 +144,11 @@ TEST_F(CatalogueMapPlayTest, TheCursorNextToTheMireRatSelectsItsMarkerAndTheFiel
     EXPECT_EQ(catalogue.LayerOf(3).entryMarkers.size(), 1u);
     EXPECT_EQ(catalogue.lookup.at(kMireRat)->shownAreas, (std::vector<std::int32_t>{kRoadArea}));
 
-    eng::GameObject* owner = eng::GameObject::Create("CatalogueMode");
-    scene.Init(owner, builder.get());
-    scene.CreateViews(owner->transform());
-    scene.CreateActors();
+    ASSERT_TRUE(EnterRoad(-1, true)) << FieldMapLoader::Instance().GetFailure();
+    ASSERT_EQ(scene.GetMarkerSets().size(), 2u);
+    EXPECT_EQ(builder->GetCurrentMap()->GetId(), kRoadMap);
     std::vector<game::MarkerObject*> selections;
     scene.onMarkerSelected = [&selections](game::MarkerObject* marker) { selections.push_back(marker); };
-    scene.BuildMarkerSets(catalogue.layers);
-    ASSERT_EQ(scene.GetMarkerSets().size(), 2u);
-
-    auto request = std::make_shared<game::MapLoadRequest>();
-    request->SetDestination(kRoadMap, -1, 0);
-    scene.SetLoadRequest(request, kRoadArea);
-    eng::Routine load = scene.LoadMapRoutine();
-    ASSERT_TRUE(host.RunUntil([&load] { return !load.MoveNext(); }, 2000));
-    game::FieldEntity* road = builder->GetCurrentMap();
-    ASSERT_NE(road, nullptr) << FieldMapLoader::Instance().GetFailure();
-    EXPECT_EQ(road->GetId(), kRoadMap);
-
-    ASSERT_TRUE(scene.OnMapLoaded());
     scene.ApplyMarkerGraphics();
     // Entrance -1: the cursor at the origin, on sorting layer 9; only the road's markers are shown.
     game::FieldActor* cursor = scene.GetCursor();
@@ -208,6 +219,100 @@ TEST_F(CatalogueMapPlayTest, ALoadWithoutARequestIsAnArgumentErrorBeforeAnything
     eng::Routine load = bare.LoadMapRoutine();
     EXPECT_THROW(load.MoveNext(), eng::ArgumentException);
     EXPECT_FALSE(FieldMapLoader::Instance().IsLoading());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CatalogueMapPlayTest, TheSampleHoldsTheMenuAssetTablesPrefabsMarkerGraphicsAndFoeIcons) {
+    game::SampleCataloguePrefabs::Register();
+    game::MenuAssetTable& table = game::MenuAssetTable::Instance();
+    table.LoadAll();
+    ASSERT_TRUE(host.RunUntil([&table] { return table.AreScreenPrefabsLoaded(); }, 100));
+    EXPECT_NE(table.Get<eng::GameObject>(game::MenuAssetTable::kMenuGroup, "catalogue_map"), nullptr);
+    ASSERT_TRUE(host.RunUntil(
+        [this] { return loader->IsLoadedByName(game::MenuAssetTable::kMarkerGroup, "marker_b"); }, 100));
+    EXPECT_NE(table.Get<eng::Sprite>(game::MenuAssetTable::kMarkerGroup, "marker_a"), nullptr);
+
+    // Every foe's small sprite and its battle body, the group sprite.
+    for (const game::EnemyListEntryRecord& row : *data->GetAll<game::EnemyListEntryRecord>()) {
+        OverrideFlags entry(&row);
+        table.RequestEntrySprites(entry);
+        ASSERT_TRUE(host.RunUntil([&] { return table.IsEntrySpriteReady(entry); }, 100));
+        EXPECT_NE(table.GetEntrySprite(entry), nullptr) << row.GetId();
+    }
+    EXPECT_EQ(table.groupSpriteRequests.size(), 6u);
+    table.UnloadAll();
+    EXPECT_FALSE(table.AreScreenPrefabsLoaded());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CatalogueMapPlayTest, MarkerSetsGraphicsEntranceScrollAndCursorRulesOnTheRoad) {
+    OpenCatalogue();
+    // A group marker the catalogue hides, at pixel (40, 40): tile (2, 2).
+    auto group = std::make_unique<game::setup::GroupMarker>();
+    group->Setup(9, "hidden", false);
+    group->SetPosition({40.0f, 40.0f});
+    game::setup::GroupMarker* hidden = group.get();
+    catalogue.LayerOf(kRoadArea).Add(std::move(group));
+    ASSERT_TRUE(EnterRoad(7, false));  // the road has no entrance 7
+
+    // An entrance without its point: map pixel (512, 688) of the 40 x 12 road.
+    const eng::Vector3 at = scene.GetCursor()->transform()->position();
+    EXPECT_EQ(at.x, 512.0f - 320.0f + 8.0f);
+    EXPECT_EQ(at.y, 96.0f - 688.0f + 8.0f);
+
+    const game::OverrideTargetSet& road = *scene.GetMarkerSets().at(kRoadArea);
+    ASSERT_EQ(road.second.size(), 1u);
+    game::MarkerObject* groupObject = road.second[0].get();
+    EXPECT_EQ(groupObject->GetMarker(), hidden);
+    EXPECT_FALSE(groupObject->gameObject()->activeSelf());
+    EXPECT_EQ(groupObject->GetTilePosition(), (eng::Vector2{2.0f, 2.0f}));
+
+    // Graphics are applied once; a second call changes no marker's graphic.
+    scene.ApplyMarkerGraphics();
+    const auto shown = road.first[0]->mapObject->character;
+    ASSERT_NE(shown, nullptr);
+    scene.ApplyMarkerGraphics();
+    EXPECT_EQ(road.first[0]->mapObject->character, shown);
+
+    // An area without markers hides every set.
+    scene.ShowArea(99);
+    for (const auto& [key, set] : scene.GetMarkerSets())
+        EXPECT_FALSE(set->holder->activeSelf()) << key;
+    scene.ShowArea(kRoadArea);
+    EXPECT_TRUE(road.holder->activeSelf());
+
+    // A linear scroll of one second from (0, 0) to (32, 0): half-way after half a second, over after one.
+    Frames(1);
+    const float frame = eng::Time::deltaTime();
+    scene.scrollEase = [](float t) { return t; };
+    scene.scrollFrom = {0.0f, 0.0f};
+    scene.scrollTo = {32.0f, 0.0f};
+    scene.scrollDuration = 1.0f;
+    scene.scrollElapsed = 0.5f - frame;
+    EXPECT_FLOAT_EQ(scene.StepScroll(), 16.0f);
+    EXPECT_GT(scene.scrollDuration, 0.0f);
+    scene.scrollElapsed = 1.0f - frame;
+    EXPECT_FLOAT_EQ(scene.StepScroll(), 32.0f);
+    EXPECT_EQ(scene.scrollDuration, 0.0f);
+    EXPECT_EQ(scene.scrollElapsed, 0.0f);
+
+    // A cursor move of (0, 0) leaves the cursor; a step moves it 2 units, 8 when fast.
+    game::MapCursorMover* mover = owner->AddComponent<game::MapCursorMover>();
+    mover->Init(scene.GetCursor());
+    mover->scene = &scene;
+    const eng::Vector3 before = scene.GetCursor()->transform()->position();
+    mover->Move({0.0f, 0.0f});
+    EXPECT_EQ(scene.GetCursor()->transform()->position(), before);
+    mover->fast = true;
+    mover->Move({0.0f, 1.0f});
+    EXPECT_EQ(scene.GetCursor()->transform()->position().y, before.y + 8.0f);
+    scene.Dispose();
 }
 
 }  // namespace
