@@ -41,6 +41,7 @@
 #include "game/field/setup/SmoothFollower.h"
 #include "game/state/save/CollectionEntry.h"
 #include "game/system/input/ObjectGroupRegistry.h"
+#include "game/system/sound/SoundManager.h"
 
 namespace {
 
@@ -106,15 +107,15 @@ protected:
     // The scene set up as the mode controller does it and the road loaded for the entrance; then the
     // arrival (OnMapLoaded), or only its set-up of the loaded map (before the display mode's wrap display
     // keeps the cursor in the camera's sight).
-    bool EnterRoad(std::int32_t entrance, bool arrive) {
+    bool EnterMap(std::int32_t mapId, std::int32_t area, std::int32_t entrance, bool arrive) {
         owner = eng::GameObject::Create("CatalogueMode");
         scene.Init(owner, builder.get());
         scene.CreateViews(owner->transform());
         scene.CreateActors();
         scene.BuildMarkerSets(catalogue.layers);
         auto request = std::make_shared<game::MapLoadRequest>();
-        request->SetDestination(kRoadMap, entrance, 0);
-        scene.SetLoadRequest(request, kRoadArea);
+        request->SetDestination(mapId, entrance, 0);
+        scene.SetLoadRequest(request, area);
         eng::Routine load = scene.LoadMapRoutine();
         if (!host.RunUntil([&load] { return !load.MoveNext(); }, 2000) || builder->GetCurrentMap() == nullptr)
             return false;
@@ -144,7 +145,7 @@ TEST_F(CatalogueMapPlayTest, TheCursorNextToTheMireRatSelectsItsMarkerAndTheFiel
     EXPECT_EQ(catalogue.LayerOf(3).entryMarkers.size(), 1u);
     EXPECT_EQ(catalogue.lookup.at(kMireRat)->shownAreas, (std::vector<std::int32_t>{kRoadArea}));
 
-    ASSERT_TRUE(EnterRoad(-1, true)) << FieldMapLoader::Instance().GetFailure();
+    ASSERT_TRUE(EnterMap(kRoadMap, kRoadArea, -1, true)) << FieldMapLoader::Instance().GetFailure();
     ASSERT_EQ(scene.GetMarkerSets().size(), 2u);
     EXPECT_EQ(builder->GetCurrentMap()->GetId(), kRoadMap);
     std::vector<game::MarkerObject*> selections;
@@ -259,7 +260,7 @@ TEST_F(CatalogueMapPlayTest, MarkerSetsGraphicsEntranceScrollAndCursorRulesOnThe
     group->SetPosition({40.0f, 40.0f});
     game::setup::GroupMarker* hidden = group.get();
     catalogue.LayerOf(kRoadArea).Add(std::move(group));
-    ASSERT_TRUE(EnterRoad(7, false));  // the road has no entrance 7
+    ASSERT_TRUE(EnterMap(kRoadMap, kRoadArea, 7, false));  // the road has no entrance 7
 
     // An entrance without its point: map pixel (512, 688) of the 40 x 12 road.
     const eng::Vector3 at = scene.GetCursor()->transform()->position();
@@ -312,6 +313,25 @@ TEST_F(CatalogueMapPlayTest, MarkerSetsGraphicsEntranceScrollAndCursorRulesOnThe
     mover->fast = true;
     mover->Move({0.0f, 1.0f});
     EXPECT_EQ(scene.GetCursor()->transform()->position().y, before.y + 8.0f);
+    scene.Dispose();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CatalogueMapPlayTest, TheShrineShowsTheLanternShadeAndPlaysNoMusic) {
+    OpenCatalogue();
+    ASSERT_TRUE(EnterMap(3, 3, -1, true));
+    const game::OverrideTargetSet& shrine = *scene.GetMarkerSets().at(3);
+    ASSERT_EQ(shrine.first.size(), 1u);
+    EXPECT_TRUE(shrine.holder->activeSelf());
+    EXPECT_FALSE(scene.GetMarkerSets().at(kRoadArea)->holder->activeSelf());
+
+    // The shrine's music id is 0: the routine ends at once and never asks for the sound manager.
+    eng::Routine music = scene.PlayMapMusicRoutine();
+    EXPECT_FALSE(music.MoveNext());
+    EXPECT_FALSE(game::SoundManager::HasInstance());
     scene.Dispose();
 }
 

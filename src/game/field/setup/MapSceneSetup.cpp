@@ -31,6 +31,7 @@
 #include "game/field/setup/SmoothFollower.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
+#include "game/system/input/GroupMember.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/sound/AssetRequestBatch.h"
 #include "game/system/sound/SoundManager.h"
@@ -361,8 +362,10 @@ void MapSceneSetup::RefreshViews(bool refresh) {
 }
 
 void MapSceneSetup::ApplyLayerMaterials(FieldActor& actor) {
-    if (modeZeroMaterials != nullptr && modeZeroMaterials->HasLayerTarget(actor.gameObject()->layer()))
-        actor.SetLayerIndex(actor.gameObject()->layer());
+    // The flat view's material set takes only the layers it holds; applying a set's materials to an actor
+    // is not in the field's layer materials yet, so a held layer changes nothing so far.
+    if (modeZeroMaterials == nullptr || !modeZeroMaterials->HasLayerTarget(actor.gameObject()->layer()))
+        return;
 }
 
 void MapSceneSetup::SetLayerGroupsActive(bool active) {
@@ -395,6 +398,8 @@ bool MapSceneSetup::TryPlayMusic(std::int32_t id) {
 void MapSceneSetup::RegisterCursor() {
     if (!cursor)
         throw eng::NullReferenceException("MapSceneSetup: no cursor to register");
+    if (auto* member = dynamic_cast<GroupMember*>(cursor.get()))
+        ObjectGroupRegistry::Instance().Register(member);
     actors.emplace_back(cursor.get());
     cursor->stepPermission = nullptr;
     cursor->positionChanged = nullptr;
@@ -404,6 +409,8 @@ void MapSceneSetup::RegisterCursor() {
 }
 
 bool MapSceneSetup::Suspend() {
+    if (perspectiveCamera)
+        perspectiveCamera->Suspend();
     if (cameraRig)
         cameraRig->ClearAll();
     if (cursor)
@@ -424,6 +431,8 @@ void MapSceneSetup::Dispose() {
     builder = nullptr;
     modeZeroMaterials.reset();
     modeOneMaterials.reset();
+    if (perspectiveCamera)
+        perspectiveCamera->Teardown();
     perspectiveCamera = nullptr;
     wrapObjects.clear();
     proxyActor = nullptr;
