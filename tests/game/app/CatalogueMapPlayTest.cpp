@@ -313,6 +313,20 @@ TEST_F(CatalogueMapPlayTest, MarkerSetsGraphicsEntranceScrollAndCursorRulesOnThe
     mover->fast = true;
     mover->Move({0.0f, 1.0f});
     EXPECT_EQ(scene.GetCursor()->transform()->position().y, before.y + 8.0f);
+
+    // Nearby are the markers within two tiles of the cursor's tile: (11, 11) and (12, 10) of (10, 10), not
+    // (13, 10); the unmet Thornling's and the hidden group's are never selected.
+    scene.GetCursor()->transform()->set_position(scene.TileToWorld(10.0f, 10.0f, 1));
+    road.first[0]->SetTilePosition({11.0f, 11.0f});
+    road.first[1]->SetTilePosition({12.0f, 10.0f});
+    groupObject->SetTilePosition({13.0f, 10.0f});
+    scene.UpdateSelection();
+    ASSERT_EQ(scene.nearbyMarkers.size(), 2u);
+    EXPECT_EQ(scene.nearbyMarkers[0].get(), road.first[0].get());
+    EXPECT_EQ(scene.nearbyMarkers[1].get(), road.first[1].get());
+    EXPECT_FLOAT_EQ(road.first[0]->distance, 1.4142135f);
+    EXPECT_EQ(groupObject->distance, 3.0f);
+    EXPECT_EQ(scene.GetSelectedMarker(), nullptr);  // the follower has not seen the cursor move yet
     scene.Dispose();
 }
 
