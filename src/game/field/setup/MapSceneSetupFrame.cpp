@@ -17,6 +17,7 @@
 #include "game/field/actors/FieldObjectData.h"
 #include "game/field/actors/FieldViewUtil.h"
 #include "game/field/actors/LoopMapUtil.h"
+#include "game/field/actors/PerspectiveBillboard.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/actors/SortingLayerUtil.h"
@@ -166,9 +167,13 @@ void MapSceneSetup::SetUpLoadedMap() {
         RegisterMarkerObjects(it->second->first);
         RegisterMarkerObjects(it->second->second);
     }
-    if (std::shared_ptr<FieldEntity::AnimationList> players = map.GetAnimations();
-        players != nullptr && !players->empty() && perspectiveCamera)
-        perspectiveCamera->AddBillboards(*players, false);
+    if (std::shared_ptr<FieldEntity::AnimationList> players = map.GetAnimations(); players != nullptr) {
+        for (const std::shared_ptr<PerspectiveBillboard>& player : *players)
+            if (player != nullptr && player->GetActor() != nullptr)
+                player->GetActor()->gameObject()->set_layer(kAnimationLayer);
+        if (!players->empty() && perspectiveCamera)
+            perspectiveCamera->AddBillboards(*players, false);
+    }
     map.HideAllKeyedChildren();
 
     for (eng::Component* component : components)
