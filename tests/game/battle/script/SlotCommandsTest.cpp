@@ -22,6 +22,7 @@
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/event/interpreter/ScriptCommandTables.h"
 #include "game/event/interpreter/ScriptProgram.h"
 #include "game/event/interpreter/SlotScriptContext.h"
 #include "game/event/manager/EventManager.h"
@@ -542,6 +543,49 @@ TEST_F(SlotCommandsTest, ReactionMessagesAfterTheActionSkipUnlistedKeysAndTheLas
     EXPECT_FALSE(fake->started);
     EXPECT_FALSE(fake->finished);
     EXPECT_FALSE(Battle().GetActionQueue().IsHeldByScript());
+}
+
+// What the message command was handed, and what it answers, while a test stands in for it.
+struct MessageCall {
+    std::vector<std::string> texts;
+    std::vector<std::int32_t> ints;
+};
+std::vector<MessageCall> messageCalls;
+int messageAnswer = 0;
+
+int RecordMessage(game::ScriptContext& context) {
+    const game::ScriptOperands& operands = context.GetInstructionOperands();
+    messageCalls.push_back({operands.Texts, operands.Ints});
+    return messageAnswer;
+}
+
+TEST_F(SlotCommandsTest, ReactionMessagesHandTheMessageCommandOperandsOfTheirOwn) {
+    auto& table = game::SlotScriptCommands::Table();
+    const game::EventCommandFunc shown = table.at("ShowMessage");
+    table.insert_or_assign("ShowMessage", &RecordMessage);
+    messageCalls.clear();
+    messageAnswer = 1;
+    Load({I("Nop", "7, 3")});
+    context->FetchCurrent();
+    context->ReactionKeys[0] = {"plain", "styled"};
+    context->SecondStyleKeys = {"styled"};
+
+    EXPECT_EQ(game::SlotCommandSupport::ShowReactionMessages(*context, false), 1) << "still showing";
+    EXPECT_EQ(context->ReactionIndex, 0) << "the same key is polled again";
+    messageAnswer = 0;
+    EXPECT_EQ(game::SlotCommandSupport::ShowReactionMessages(*context, false), 0);
+    EXPECT_EQ(game::SlotCommandSupport::ShowReactionMessages(*context, false), 0);
+    table.insert_or_assign("ShowMessage", shown);
+
+    ASSERT_EQ(messageCalls.size(), 3u);
+    EXPECT_EQ(messageCalls[0].texts, std::vector<std::string>{"plain"});
+    EXPECT_EQ(messageCalls[0].ints, (std::vector<std::int32_t>{1, 3})) << "style 1, the instruction's int 1";
+    EXPECT_EQ(messageCalls[2].texts, std::vector<std::string>{"styled"});
+    EXPECT_EQ(messageCalls[2].ints, (std::vector<std::int32_t>{2, 3})) << "the second style";
+    EXPECT_EQ(context->GetInstructionOperands().Ints, (std::vector<std::int32_t>{7, 3}))
+        << "the program stays";
+    EXPECT_TRUE(context->GetInstructionOperands().Texts.empty());
+    EXPECT_EQ(context->ReactionIndex, 0) << "all shown";
 }
 
 // --- the real behaviour ---------------------------------------------------------------------------------
