@@ -637,6 +637,15 @@ TEST_F(SlotCommandsTest, TheEnemyBehaviourTakesItsTurnFromItsSlotScript) {
     EXPECT_THROW(behaviour->ChooseTimedCommand(999), game::ScriptException);
     controller->Act();
     EXPECT_EQ(behaviour->GetTurnNumber(), 2) << "the next turn";
+
+    // A blow that leaves the foe without HP raises the trigger its script answers a defeat on.
+    foe->GetParameters()->SetCurrentHp(0);
+    behaviour->OnOutcome({}, nullptr, nullptr);
+    EXPECT_TRUE(behaviour->IsTriggerPending());
+    behaviour->ChooseTriggerCommand(30, nullptr);
+    EXPECT_FALSE(behaviour->IsTriggerPending());
+    ASSERT_EQ(posted.size(), 3u);
+    EXPECT_EQ(posted[2]->kind, game::EnemyBehaviour::kReactionActionKind);
     slot.Clear(false);
 }
 
