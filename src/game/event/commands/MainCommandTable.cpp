@@ -56,105 +56,107 @@ void AddSoundCommands(EventScriptCommands::CommandTable& table) {
     Add(table, S::kSetChannelSoundPitch, &S::SetChannelSoundPitch);
     Add(table, S::kSetSoundEffectPitch, &S::SetSoundEffectPitch);
     Add(table, S::kRestartMusic, &S::RestartMusic);
-    // The message variable.
-    void AddMessageVariableCommands(EventScriptCommands::CommandTable & table) {
-        Add(table, MessageItemCommands::kSetMessageVariable, &MessageItemCommands::SetMessageVariable);
-    }
+}
 
-    // The message-window family.
-    void AddMessageCommands(EventScriptCommands::CommandTable & table) {
-        using M = MessageScriptCommands;
-        Add(table, M::kShowMessageCommand, &M::ShowMessage);
-        Add(table, M::kCloseMessageCommand, &M::CloseMessage);
-        Add(table, M::kWaitMessageCallbackCommand, &M::WaitMessageCallback);
-        Add(table, M::kWaitMessageFinishedCommand, &M::WaitMessageFinished);
-        Add(table, M::kShowMessageWithJingleCommand, &M::ShowMessageWithJingle);
-    }
+// The message variable.
+void AddMessageVariableCommands(EventScriptCommands::CommandTable& table) {
+    Add(table, MessageItemCommands::kSetMessageVariable, &MessageItemCommands::SetMessageVariable);
+}
 
-    // The choice window.
-    void AddChoiceWindowCommands(EventScriptCommands::CommandTable & table) {
-        Add(table, MessageItemCommands::kOpenChoiceWindow, &MessageItemCommands::OpenChoiceWindow);
-    }
+// The message-window family.
+void AddMessageCommands(EventScriptCommands::CommandTable& table) {
+    using M = MessageScriptCommands;
+    Add(table, M::kShowMessageCommand, &M::ShowMessage);
+    Add(table, M::kCloseMessageCommand, &M::CloseMessage);
+    Add(table, M::kWaitMessageCallbackCommand, &M::WaitMessageCallback);
+    Add(table, M::kWaitMessageFinishedCommand, &M::WaitMessageFinished);
+    Add(table, M::kShowMessageWithJingleCommand, &M::ShowMessageWithJingle);
+}
 
-    // Items and field-object events.
-    void AddItemCommands(EventScriptCommands::CommandTable & table) {
-        using M = MessageItemCommands;
-        Add(table, M::kGiveItem, &M::GiveItem);
-        Add(table, M::kTakeItem, &M::TakeItem);
-        Add(table, M::kTakeItemAlias, &M::TakeItem);
-        Add(table, M::kRunFieldObjectEvent, &M::RunFieldObjectEvent);
-    }
+// The choice window.
+void AddChoiceWindowCommands(EventScriptCommands::CommandTable& table) {
+    Add(table, MessageItemCommands::kOpenChoiceWindow, &MessageItemCommands::OpenChoiceWindow);
+}
 
-    // The formations.
-    void AddFormationCommands(EventScriptCommands::CommandTable & table) {
-        using P = PartyFormationCommands;
-        Add(table, P::kSelectFormation, &P::SelectFormation);
-        Add(table, P::kSetFormationMembers, &P::SetFormationMembers);
-    }
+// Items and field-object events.
+void AddItemCommands(EventScriptCommands::CommandTable& table) {
+    using M = MessageItemCommands;
+    Add(table, M::kGiveItem, &M::GiveItem);
+    Add(table, M::kTakeItem, &M::TakeItem);
+    Add(table, M::kTakeItemAlias, &M::TakeItem);
+    Add(table, M::kRunFieldObjectEvent, &M::RunFieldObjectEvent);
+}
 
-    // The stored locations and the field's mode.
-    void AddStoredLocationCommands(EventScriptCommands::CommandTable & table) {
-        using T = MapTransferCommands;
-        Add(table, T::kTransferToStoredLocation, &T::TransferToStoredLocation);
-        Add(table, T::kDropStoredLocation, &T::DropStoredLocation);
-        Add(table, T::kCallLocationService, &T::CallLocationService);
-        Add(table, T::kSetFieldMode, &T::SetFieldMode);
-    }
+// The formations.
+void AddFormationCommands(EventScriptCommands::CommandTable& table) {
+    using P = PartyFormationCommands;
+    Add(table, P::kSelectFormation, &P::SelectFormation);
+    Add(table, P::kSetFormationMembers, &P::SetFormationMembers);
+}
 
-    // The party members: conditions, HP and MP by selector, the party's damage, prices and the random
-    // variable.
-    void AddPartyMemberCommands(EventScriptCommands::CommandTable & table) {
-        using P = PartyFormationCommands;
-        Add(table, P::kAddConditionToTargets, &P::AddConditionToTargets);
-        Add(table, P::kRecoverHpOfTargets, &P::RecoverHpOfTargets);
-        Add(table, P::kRecoverMpOfTargets, &P::RecoverMpOfTargets);
-        Add(table, P::kRemoveConditionFromTargets, &P::RemoveConditionFromTargets);
-        Add(table, P::kDamagePartyHp, &P::DamagePartyHp);
-        Add(table, P::kPayPrice, &P::PayPrice);
-        Add(table, P::kSetPriceMessageVariable, &P::SetPriceMessageVariable);
-        Add(table, P::kSetRandomVariable, &P::SetRandomVariable);
-    }
+// The stored locations and the field's mode.
+void AddStoredLocationCommands(EventScriptCommands::CommandTable& table) {
+    using T = MapTransferCommands;
+    Add(table, T::kTransferToStoredLocation, &T::TransferToStoredLocation);
+    Add(table, T::kDropStoredLocation, &T::DropStoredLocation);
+    Add(table, T::kCallLocationService, &T::CallLocationService);
+    Add(table, T::kSetFieldMode, &T::SetFieldMode);
+}
 
-    // The rest of the stored-location family: the transfers to another map.
-    void AddMapTransferCommands(EventScriptCommands::CommandTable & table) {
-        using T = MapTransferCommands;
-        Add(table, T::kTransferToMap, &T::TransferToMap);
-        Add(table, T::kTransferToMapPosition, &T::TransferToMapPosition);
-        Add(table, T::kTransferToRandomMap, &T::TransferToRandomMap);
-    }
+// The party members: conditions, HP and MP by selector, the party's damage, prices and the random
+// variable.
+void AddPartyMemberCommands(EventScriptCommands::CommandTable& table) {
+    using P = PartyFormationCommands;
+    Add(table, P::kAddConditionToTargets, &P::AddConditionToTargets);
+    Add(table, P::kRecoverHpOfTargets, &P::RecoverHpOfTargets);
+    Add(table, P::kRecoverMpOfTargets, &P::RecoverMpOfTargets);
+    Add(table, P::kRemoveConditionFromTargets, &P::RemoveConditionFromTargets);
+    Add(table, P::kDamagePartyHp, &P::DamagePartyHp);
+    Add(table, P::kPayPrice, &P::PayPrice);
+    Add(table, P::kSetPriceMessageVariable, &P::SetPriceMessageVariable);
+    Add(table, P::kSetRandomVariable, &P::SetRandomVariable);
+}
 
-    // The general event commands: event chaining, the call instruction of the large table, saving and the
-    // scene and end commands.
-    void AddGeneralCommands(EventScriptCommands::CommandTable & table) {
-        using C = EventChainCommands;
-        Add(table, C::kChangeEventByName, &C::ChangeEventByName);
-        Add(table, C::kStartObjectEvent, &C::StartObjectEvent);
-        Add(table, C::kRunSharedCommand, &EventScriptCommands::RunSharedCommand);
-        Add(table, C::kSaveGameHere, &C::SaveGameHere);
-        Add(table, C::kEnterMainSceneState14, &C::EnterMainSceneState14);
-        Add(table, C::kEndEventWithKind6, &C::EndEventWithKind6);
-    }
+// The rest of the stored-location family: the transfers to another map.
+void AddMapTransferCommands(EventScriptCommands::CommandTable& table) {
+    using T = MapTransferCommands;
+    Add(table, T::kTransferToMap, &T::TransferToMap);
+    Add(table, T::kTransferToMapPosition, &T::TransferToMapPosition);
+    Add(table, T::kTransferToRandomMap, &T::TransferToRandomMap);
+}
 
-    EventScriptCommands::CommandTable Build() {
-        EventScriptCommands::CommandTable table;
-        // The families register in this fixed order; each new family takes its place in the sequence:
-        // screen fades, sound and music, object-script control, slot-script reload, the message variable,
-        // the message window, the choice window, items and field-object events, battle events, formations,
-        // stored locations and field providers, pictures and field features, field objects, party members,
-        // the rest of the stored-location family, field camera steps, and the general event commands.
-        AddScreenFadeCommands(table);
-        AddSoundCommands(table);
-        AddMessageVariableCommands(table);
-        AddMessageCommands(table);
-        AddChoiceWindowCommands(table);
-        AddItemCommands(table);
-        AddFormationCommands(table);
-        AddStoredLocationCommands(table);
-        AddPartyMemberCommands(table);
-        AddMapTransferCommands(table);
-        AddGeneralCommands(table);
-        return table;
-    }
+// The general event commands: event chaining, the call instruction of the large table, saving and the
+// scene and end commands.
+void AddGeneralCommands(EventScriptCommands::CommandTable& table) {
+    using C = EventChainCommands;
+    Add(table, C::kChangeEventByName, &C::ChangeEventByName);
+    Add(table, C::kStartObjectEvent, &C::StartObjectEvent);
+    Add(table, C::kRunSharedCommand, &EventScriptCommands::RunSharedCommand);
+    Add(table, C::kSaveGameHere, &C::SaveGameHere);
+    Add(table, C::kEnterMainSceneState14, &C::EnterMainSceneState14);
+    Add(table, C::kEndEventWithKind6, &C::EndEventWithKind6);
+}
+
+EventScriptCommands::CommandTable Build() {
+    EventScriptCommands::CommandTable table;
+    // The families register in this fixed order; each new family takes its place in the sequence:
+    // screen fades, sound and music, object-script control, slot-script reload, the message variable,
+    // the message window, the choice window, items and field-object events, battle events, formations,
+    // stored locations and field providers, pictures and field features, field objects, party members,
+    // the rest of the stored-location family, field camera steps, and the general event commands.
+    AddScreenFadeCommands(table);
+    AddSoundCommands(table);
+    AddMessageVariableCommands(table);
+    AddMessageCommands(table);
+    AddChoiceWindowCommands(table);
+    AddItemCommands(table);
+    AddFormationCommands(table);
+    AddStoredLocationCommands(table);
+    AddPartyMemberCommands(table);
+    AddMapTransferCommands(table);
+    AddGeneralCommands(table);
+    return table;
+}
 
 }  // namespace
 
