@@ -3,6 +3,7 @@
 #include "game/app/GallerySetScenes.h"
 #include "game/app/SampleAreaMapPrefabs.h"
 #include "game/app/SampleAreaMapSettings.h"
+#include "game/app/SampleCutscenePrefabs.h"
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/app/SampleNoticePrefab.h"
 #include "game/app/SampleTimeLimitPrefabs.h"
@@ -436,6 +437,7 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
 
 void SamplePrefabs::RegisterParts() {
     SampleNoticePrefab::Register();
+    SampleCutscenePrefabs::Register();
     GallerySetScenes::RegisterPrefabs();
     SmallSceneRoots::RegisterPrefabs();
     SampleAreaMapSettings::Apply();

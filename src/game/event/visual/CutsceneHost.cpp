@@ -80,7 +80,7 @@ std::int32_t MusicByLanguage(const std::array<std::int32_t, 7>& table) {
 }  // namespace
 
 CutsceneHost::CutsceneHost()
-    : groupNames{"cutscene_1", "cutscene_2", "cutscene_3"},
+    : groupNames{kGroupNames[0], kGroupNames[1], kGroupNames[2]},
       group1Names{"stage_100", "stage_101", "stage_102", "stage_103"},
       group2Names{"stage_200", "stage_201", "stage_202", "stage_203", "stage_204", "stage_205", "stage_206"},
       group3Names{"stage_300", "stage_301", "stage_302"},

@@ -56,6 +56,8 @@ public:
     bool IsFinished() const { return finished; }
     // Destroys the stage object stored under the id; KeyNotFoundException for an id not stored.
     bool DestroyObject(std::int32_t id);
+    // Whether the stage is stored or a load was asked for and has not given up.
+    bool IsStageComing(std::int32_t id) const { return StageCanCome(id); }
     // Unloads and destroys everything the host holds and then the host itself. A second call does nothing.
     void Terminate();
 
@@ -128,6 +130,8 @@ public:
 
     std::string TypeName() const override { return "CutsceneHost"; }
 
+    // The asset groups of stages 100-103, 200-206 and 300-302.
+    static constexpr std::array<const char*, 3> kGroupNames{"cutscene_1", "cutscene_2", "cutscene_3"};
     // The number of frames between the release of a stage object and the unload of its asset.
     static constexpr std::int32_t kUnloadDelayFrames = 30;
     // The screen prefab, in the second stage group.
