@@ -478,7 +478,8 @@ eng::Routine CutsceneHost::PlaySequence200() {
 
 eng::Routine CutsceneHost::WatchdogRoutine() {
     co_yield eng::WaitForSeconds{39.4f};
-    if (waitingForInput) {
+    // A scene that has ended already (failed, or ended early) is left as it is.
+    if (busy && waitingForInput) {
         if (lateWindowOpen) {
             finishRequested = true;
             StopBothMusicChannels();

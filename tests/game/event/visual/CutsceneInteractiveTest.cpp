@@ -318,6 +318,42 @@ TEST_F(CutsceneInteractiveTest, ALatePromptHoldsThePictureAndTheWatchdogEndsASce
     EXPECT_FALSE(host_->screen->gameObject()->activeSelf());
 }
 
+TEST_F(CutsceneInteractiveTest, AWatchdogInsideTheLateWindowAsksForTheEndWhichTheLastStageTakesAtItsStart) {
+    host_->Play(200);
+    PlayThroughTheChoices();
+    JumpTo(7.6);
+    ASSERT_TRUE(StepUntil([this] { return host_->guideObject->activeSelf(); }, 3));
+    AnswerPrompt();
+    ASSERT_TRUE(StepUntil([this] { return !host_->guideObject->activeSelf(); }, 20));
+    JumpTo(18.9);
+    ASSERT_TRUE(StepUntil([this] { return host_->guideObject->activeSelf(); }, 10));
+    // The second prompt waits at 25 s; held there, the picture is moved on into the late window.
+    JumpTo(24.9);
+    ASSERT_TRUE(StepUntil([this] { return !host_->animator->enabled(); }, 10));
+    JumpTo(31.5);
+    Step();
+    EXPECT_TRUE(host_->lateWindowOpen);
+    ASSERT_TRUE(StepUntil([this] { return host_->watchdogFired; }, 900));
+    EXPECT_TRUE(host_->finishRequested) << "asked for, not ended: the late window was open";
+    EXPECT_TRUE(OnStage(205));
+    AnswerPrompt();
+    ASSERT_TRUE(StepUntil([this] { return OnStage(206); }, 100));
+    ASSERT_TRUE(StepUntil([this] { return !host_->animator->enabled(); }, 40)) << "ended at 0.8333 s";
+    EXPECT_LT(StageTime(), 1.0);
+    EXPECT_FALSE(host_->lateWindowOpen);
+    ASSERT_TRUE(RunEnding());
+    EXPECT_EQ(closedCaptions, std::vector<std::string>(1, "cutscene_t_end"));
+    EXPECT_FALSE(host_->IsFinished());
+    EXPECT_EQ(host_->stageObjects.at(206)
+                  ->transform()
+                  ->Find(CutsceneHost::kPictureName)
+                  ->gameObject()
+                  ->GetComponent<eng::SpriteRenderer>()
+                  ->sprite(),
+              host_->capturedSprite.get())
+        << "stage 206 shows the keepsake";
+}
+
 TEST_F(CutsceneInteractiveTest, AnUnansweredLastPromptStopsThePictureAndTheWatchdogEndsTheScene) {
     host_->Play(200);
     PlayThroughTheChoices();
