@@ -24,6 +24,7 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/modes/SceneRootHooks.h"
 #include "game/ui/message/ChoiceWindowFixture.h"
+#include "game/ui/message/MessageWindow.h"
 #include "game/ui/message/MessageWindowFacade.h"
 #include "game/ui/message/MessageWindowPresenter.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
@@ -249,6 +250,19 @@ TEST_F(CutsceneInteractiveTest, AnsweredInTimeTheSceneRunsItsStagesWithoutHoldin
     EXPECT_FALSE(host_->screen->gameObject()->activeSelf());
     EXPECT_TRUE(cameras->GetCamera00()->gameObject()->activeSelf());
     EXPECT_FALSE(host_->sequenceRoutine);
+}
+
+TEST_F(CutsceneInteractiveTest, ACaptionThePlayerClosesEarlyIsClosedAgainByTheSceneTheNextFrame) {
+    host_->Play(200);
+    ASSERT_TRUE(RunUntilStage(200));
+    JumpTo(5.0);
+    Step(2);
+    ASSERT_EQ(CaptionKey(), "cutscene_200_a");
+    // The player closes the window itself: the presenter still holds the caption until the scene closes it.
+    game::MessageWindow::Instance()->Close();
+    EXPECT_EQ(CaptionKey(), "cutscene_200_a");
+    ASSERT_TRUE(StepUntil([this] { return CaptionKey().empty(); }, 30));
+    EXPECT_TRUE(host_->IsBusy());
 }
 
 TEST_F(CutsceneInteractiveTest, AWrongAnswerEndsTheSceneSixSecondsIntoItsStageNotFinished) {
