@@ -4,6 +4,7 @@
 #include "game/app/SampleAreaMapPrefabs.h"
 #include "game/app/SampleAreaMapSettings.h"
 #include "game/app/SampleCataloguePrefabs.h"
+#include "game/app/SampleCutscenePrefabs.h"
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/app/SampleNoticePrefab.h"
 #include "game/app/SampleTimeLimitPrefabs.h"
@@ -454,6 +455,7 @@ void RegisterViewerPrefabs(const ObjectRegistry& registry, const eng::AssetStore
 
 void SamplePrefabs::RegisterParts() {
     SampleNoticePrefab::Register();
+    SampleCutscenePrefabs::Register();
     GallerySetScenes::RegisterPrefabs();
     SampleCataloguePrefabs::Register();
     SmallSceneRoots::RegisterPrefabs();
