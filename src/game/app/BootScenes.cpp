@@ -32,6 +32,7 @@
 #include "game/battle/script/ScriptBattleStarter.h"
 #include "game/core/ScreenEffect.h"
 #include "game/data/master/MasterData.h"
+#include "game/data/rules/ShakeController.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
@@ -370,6 +371,8 @@ void BootScenes::BuildFirstScene() {
     managers->AddComponent<MessageTable>();
     managers->AddComponent<FontManager>();
     managers->AddComponent<EventManager>();
+    // The field popup the event commands open.
+    managers->AddComponent<ShakeController>()->Initialize();
     managers->AddComponent<InputManager>();
     managers->AddComponent<PointerInput>();
     // The UI's pointer events (down, up, click) from the mouse and the touches.
