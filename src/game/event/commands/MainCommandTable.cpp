@@ -108,6 +108,7 @@ void AddPopupAndTimedEffectCommands(EventScriptCommands::CommandTable& table) {
     Add(table, T::kZoomScreenLayer, &T::ZoomScreenLayer);
     Add(table, T::kAnimateParameter, &T::AnimateParameter);
     Add(table, T::kSwitchMapObjectSet, &T::SwitchMapObjectSet);
+    Add(table, T::kShowLocationCaption, &T::ShowLocationCaption);
 }
 
 // The general event commands: event chaining, the call instruction of the large table, saving and the

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -22,6 +23,8 @@
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapObjectSetTable.h"
 #include "game/field/render/FieldRegisteredObjects.h"
+#include "game/field/view/FieldNotice.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/sound/SoundManager.h"
 
@@ -30,6 +33,11 @@ namespace game {
 namespace {
 
 using T = TimedFieldEffectCommands;
+
+// The location caption the command shows: one per running engine.
+struct LocationCaptionHolder {
+    FieldNotice caption;
+};
 
 void SetSoundPitch(float pitch, float seconds) {
     SoundManager::IfExists(
@@ -222,6 +230,21 @@ std::int32_t TimedFieldEffectCommands::SwitchMapObjectSet(ScriptContext& context
                     mapObject->Refresh();
             }
         }
+        return 0;
+    });
+}
+
+std::int32_t TimedFieldEffectCommands::ShowLocationCaption(ScriptContext& context) {
+    return GuardScriptCommand(context, "ShowLocationCaption", [&] {
+        const ScriptOperands& ops = context.GetInstructionOperands();
+        const std::string first = ops.Text(0);
+        const std::string second = ops.Text(1);
+        eng::Engine::Current().Service<LocationCaptionHolder>().caption.Show(first, second);
+        AddTimer(kCaptionSeconds,
+                 [] { eng::Engine::Current().Service<LocationCaptionHolder>().caption.Close(); });
+        UserDataManager& user = UserDataManager::Instance();
+        user.SetLocationKeyA(first);
+        user.SetLocationKeyB(second);
         return 0;
     });
 }

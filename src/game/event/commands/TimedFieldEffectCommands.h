@@ -9,15 +9,19 @@ namespace game {
 class ScriptContext;
 
 // The main table's commands whose effects run over time on the field: a field fade that a sound on channel
-// 1 of the first channel group follows, a screen layer's zoom, a keyframed parameter animation and the
-// switching of a map object set. What finishes after the command returned runs on the event manager's
-// timers, which the event manager drops when the map goes; a map object destroyed since is passed over.
+// 1 of the first channel group follows, a screen layer's zoom, a keyframed parameter animation, the
+// switching of a map object set and the location caption. What finishes after the command returned runs on
+// the event manager's timers, which the event manager drops when the map goes; a map object destroyed since
+// is passed over.
 class TimedFieldEffectCommands {
 public:
     static constexpr std::string_view kFieldFadeWithSound = "FieldFadeWithSound";
     static constexpr std::string_view kZoomScreenLayer = "ZoomScreenLayer";
     static constexpr std::string_view kAnimateParameter = "AnimateParameter";
     static constexpr std::string_view kSwitchMapObjectSet = "SwitchMapObjectSet";
+    static constexpr std::string_view kShowLocationCaption = "ShowLocationCaption";
+    // How long the location caption shows.
+    static constexpr double kCaptionSeconds = 2.0;
 
     // The field's parameter animations: the target name and the parameter index by ints 0.
     static constexpr std::string_view kParameterTarget = "FieldParameters";
@@ -44,6 +48,10 @@ public:
     // item's object changes state; forward on set 2, or backward, a timer per item completes the changes
     // after the seconds. With 0 seconds every map object is refreshed. 0.
     static std::int32_t SwitchMapObjectSet(ScriptContext& context);
+    // Texts 0 and 1 the location's two message keys: the caption (the field notice's banner, one per
+    // running engine) shows them and closes on a timer after kCaptionSeconds; the user data keeps both
+    // keys. 0.
+    static std::int32_t ShowLocationCaption(ScriptContext& context);
 };
 
 }  // namespace game

@@ -29,6 +29,7 @@
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/userdata/PartyFacade.h"
 #include "game/system/input/ObjectGroupRegistry.h"
+#include "game/system/messages/BannerOverlayHost.h"
 #include "game/system/sound/SoundBankRegistry.h"
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
@@ -565,6 +566,19 @@ TEST_F(FieldEventCommandsTest, SwitchingAMapObjectSetChangesEachItemAndTimesTheC
     EXPECT_EQ(manager->GetTimerCount(), 0u);
     Run({FieldOp("SwitchMapObjectSet", {4, 0}, {0.0})});
     EXPECT_NE(Error().find("SwitchMapObjectSet"), std::string::npos) << Error();
+}
+
+TEST_F(FieldEventCommandsTest, TheLocationCaptionShowsBothKeysAndClosesOnItsTimer) {
+    Run({FieldOp("ShowLocationCaption", {}, {}, {"map.emberford", "area.square"})});
+    EXPECT_EQ(Error(), "");
+    EXPECT_TRUE(game::BannerOverlayHost::Instance().IsShown());
+    EXPECT_EQ(UserDataManager::Instance().GetLocationKeyA(), "map.emberford");
+    EXPECT_EQ(UserDataManager::Instance().GetLocationKeyB(), "area.square");
+    host.SetNextFrameDuration(2.1);
+    Frames(1);
+    EXPECT_FALSE(game::BannerOverlayHost::Instance().IsShown());
+    Run({FieldOp("ShowLocationCaption", {}, {}, {"map.emberford"})});
+    EXPECT_NE(Error().find("ShowLocationCaption"), std::string::npos) << Error();
 }
 
 class FieldFadeSoundTest : public FieldEventCommandsTest {
