@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Console.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -19,6 +20,7 @@
 #include "game/data/rules/ShakeRequests.h"
 #include "game/event/commands/CommandProgramSupport.h"
 #include "game/event/commands/FieldObjectCommands.h"
+#include "game/event/interpreter/BattleScriptRoles.h"
 #include "game/event/interpreter/EventHookHolder.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/events/IEventObjectProvider.h"
@@ -471,10 +473,48 @@ TEST_F(FieldEventCommandsTest, TheFacingJumpGoesToItsDirectionsTarget) {
 
 // --- slot scripts ----------------------------------------------------------------------------------------
 
-TEST_F(FieldEventCommandsTest, ReloadingWithoutSlotScriptsWarnsAndGoesOn) {
-    Run({FieldOp("ReloadSlotScripts"), FieldOp("EndEventWithKind6")});
+// The slot scripts of a battle: the script text by slot, none elsewhere.
+class SlotScriptsForTest : public game::ISlotScriptAssets {
+public:
+    std::optional<game::SlotScriptAsset> GetSlotScript(std::int32_t slot) override {
+        const auto found = texts.find(slot);
+        if (found == texts.end())
+            return std::nullopt;
+        return game::SlotScriptAsset{fmt::format("enemy_{}", slot), found->second};
+    }
+    std::map<std::int32_t, std::string> texts;
+};
+
+TEST_F(FieldEventCommandsTest, ReloadingSlotScriptsStartsThemAndWithoutAnyWarnsOnceAndGoesOn) {
+    const auto warnings = [this] {
+        int count = 0;
+        for (const eng::LogEntry& entry : engine().console().entries())
+            if (entry.type == eng::LogType::Warning && entry.text.find("slot script") != std::string::npos)
+                ++count;
+        return count;
+    };
+    // No battle's assets, then assets with no script: each is one warning and the script goes on.
+    SlotScriptsForTest assets;
+    for (const bool registered : {false, true}) {
+        SCOPED_TRACE(registered);
+        if (registered)
+            manager->SetSlotScriptAssets(&assets);
+        engine().console().Clear();
+        Run({FieldOp("ReloadSlotScripts"), FieldOp("EndEventWithKind6")});
+        EXPECT_EQ(Error(), "");
+        EXPECT_EQ(listener.kind, 6) << "the script went on after the reload";
+        EXPECT_EQ(warnings(), 1);
+    }
+    // A script on slot 3 is loaded and started.
+    assets.texts[3] =
+        R"({"Instructions": [{"Command": "WaitSeconds", "ContextKind": 0, "Operands": {"Floats": [10]}},)"
+        R"({"Command": "End", "ContextKind": 0}]})";
+    Begin({FieldOp("ReloadSlotScripts"), FieldOp("WaitSeconds", {}, {10.0})});
+    Frames(1);
     EXPECT_EQ(Error(), "");
-    EXPECT_EQ(listener.kind, 6) << "the script went on after the reload";
+    EXPECT_TRUE(manager->IsSlotRunnable(3));
+    manager->StopAll();
+    manager->ClearSlotScriptAssets(&assets);
 }
 
 TEST_F(FieldEventCommandsTest, TheIdleCheckWritesOnlyLocalZero) {
