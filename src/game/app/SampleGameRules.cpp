@@ -3,6 +3,8 @@
 #include "game/app/SampleAreaMapSettings.h"
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/system/input/PointerInput.h"
 
 namespace game {
 
@@ -13,6 +15,11 @@ bool SampleGameRules::IsMenuEntryEnabled(std::int32_t entry) const {
 
 std::map<std::int32_t, std::int32_t> SampleGameRules::GetIndexTable() const {
     return SampleAreaMapSettings::IconIndices();
+}
+
+void SampleGameRules::ChooseSteering(FieldMapController& controller, std::int32_t /*areaId*/) {
+    controller.EnableAuxComponent(PointerInput::TouchModeNow() ? FieldMapController::kTouchSteerTiltSlot
+                                                               : FieldMapController::kPadSteerTiltSlot);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/data/hooks/GameRuleProvider.h"
 #include "game/data/hooks/IconIndexProvider.h"
 #include "game/data/hooks/PlayModeProvider.h"
+#include "game/data/hooks/SteeringProvider.h"
 
 namespace game {
 
@@ -14,8 +15,12 @@ namespace game {
 // saved field keeps the followers (the extra actors and each party set's leader) and the moved and marked
 // map objects. Its menu keeps the collection entry's rule of a game without rules (enabled only while the
 // collection holds something). Its icon sets answer icon ids 5 and above by the sprite indices of the area
-// map settings (`SampleAreaMapSettings::IconIndices`). Every other answer is the providers' base.
-class SampleGameRules final : public PlayModeProvider, public GameRuleProvider, public IconIndexProvider {
+// map settings (`SampleAreaMapSettings::IconIndices`). Its vehicles steer with tilt in the tilted view: by
+// touch on a touch device, by pad elsewhere. Every other answer is the providers' base.
+class SampleGameRules final : public PlayModeProvider,
+                              public GameRuleProvider,
+                              public IconIndexProvider,
+                              public SteeringProvider {
 public:
     std::int32_t VariantId() const override { return GameBuildVariant::kVariantId; }
 
@@ -25,6 +30,7 @@ public:
     bool FieldOptionB() const override { return true; }
     bool MayMeetEncounters(const Party& /*party*/) const override { return true; }
     std::map<std::int32_t, std::int32_t> GetIndexTable() const override;
+    void ChooseSteering(FieldMapController& controller, std::int32_t areaId) override;
 };
 
 }  // namespace game

@@ -104,6 +104,7 @@
 #include "game/data/hooks/ShareStepRule.h"
 #include "game/data/hooks/StaticTableHook.h"
 #include "game/data/hooks/StatusViewHook.h"
+#include "game/data/hooks/SteeringRule.h"
 #include "game/data/hooks/ValueRulesProviderA.h"
 #include "game/data/hooks/ValueRulesProviderB.h"
 #include "game/data/hooks/ValueRulesProviderC.h"
@@ -293,6 +294,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<RecordTextRule>());
     sideHooks_.push_back(std::make_unique<AreaRules>());
     sideHooks_.push_back(std::make_unique<PerspectiveListener>());
+    sideHooks_.push_back(std::make_unique<SteeringRule>());
     sideHooks_.push_back(std::make_unique<ActorParameterRule>());
     sideHooks_.push_back(std::make_unique<BattleGridRule>());
     sideHooks_.push_back(std::make_unique<BattlePresentationService>());

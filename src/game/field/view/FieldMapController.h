@@ -210,6 +210,12 @@ public:
     bool IsTileInMap(const eng::Vector2& tile) const;
     // Whether the control handlers must keep the actor from running; no rule of this field blocks it.
     bool IsRunBlocked() const { return false; }
+    // A touch steering handler switched the display's forward window: onHudChanged is told (none: nothing).
+    void NotifyHudChanged() {
+        if (onHudChanged)
+            onHudChanged();
+    }
+    std::function<void()> onHudChanged;
     // The take-off and landing sequence of a flying transport (updated first in UpdateView); active while
     // it is not idle. Its altitude is kept as the tilted view's main altitude.
     AltitudeSequence* GetAreaEffectDriver() const { return areaEffectDriver_.get(); }
@@ -977,10 +983,15 @@ public:
 
     // --- steps, encounters and control (FieldMapControllerSteps.cpp) ---
     // The control handler slots: pad walking, pointer walking, tapping (the base behaviour until its handler
-    // comes) and the paired choice.
-    static constexpr std::int32_t kControlHandlerCount = 4;
+    // comes), the paired choice and the four steering handlers of the tilted view (pad with and without
+    // tilt, touch with and without tilt), which the steering provider chooses among.
+    static constexpr std::int32_t kControlHandlerCount = 8;
     // The slot of the paired-object handler (the choice between an area's two actions).
     static constexpr std::int32_t kPairedHandlerSlot = 3;
+    static constexpr std::int32_t kPadSteerTiltSlot = 4;
+    static constexpr std::int32_t kPadSteerSlot = 5;
+    static constexpr std::int32_t kTouchSteerTiltSlot = 6;
+    static constexpr std::int32_t kTouchSteerSlot = 7;
     // Per map, at the end of SetUpMap: the step controller and the encounter checker wired to this map (its
     // step range, a default area record when the area's owner gave none), the player's step start and end
     // hooked, the control handlers given the player.

@@ -8,6 +8,7 @@
 #include "game/data/hooks/ActorParameterRule.h"
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/SteeringRule.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/FieldObjectData.h"
@@ -34,7 +35,6 @@
 #include "game/field/view/FieldFilterManager.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldStepController.h"
-#include "game/field/view/FieldTriggerSeams.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/system/debug/SharedContext.h"
@@ -283,8 +283,9 @@ void FieldMapController::SwitchControlHandler(bool pointerInput) {
         EnableAuxComponent(kPointerHandlerSlot);
     } else if (viewMode_ != 1) {
         EnableAuxComponent(kPadHandlerSlot);
-    } else if (const auto& choose = FieldTriggerSeams::Current().chooseSteering) {
-        choose(*this, GetCurrentAreaIdOrOne());
+    } else {
+        // The tilted view: the service hub's steering provider chooses (without one the handlers stay).
+        ServiceHub::Instance().GetSideHook<SteeringRule>().Choose(*this, GetCurrentAreaIdOrOne());
     }
 }
 

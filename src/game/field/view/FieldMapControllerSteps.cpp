@@ -19,6 +19,8 @@
 #include "game/field/view/FieldStepController.h"
 #include "game/field/view/FieldTouchInteractController.h"
 #include "game/field/view/PairedObjectHandler.h"
+#include "game/field/view/SteeringHandlers.h"
+#include "game/field/view/TouchDragIndicator.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/system/input/PointerInput.h"
 
@@ -28,7 +30,8 @@ namespace {
 
 // The names of the handler objects, by slot.
 constexpr const char* kHandlerNames[FieldMapController::kControlHandlerCount] = {
-    "PadWalkHandler", "TouchWalkHandler", "TapMoveHandler", "PairedObjectHandler"};
+    "PadWalkHandler",      "TouchWalkHandler", "TapMoveHandler",        "PairedObjectHandler",
+    "PadSteerTiltHandler", "PadSteerHandler",  "TouchSteerTiltHandler", "TouchSteerHandler"};
 
 constexpr std::int32_t kTouchWalkSlot = 1;
 
@@ -192,7 +195,20 @@ void FieldMapController::CreateControlHandlers() {
             handler = touch;
         } else if (slot == kPairedHandlerSlot)
             handler = object->AddComponent<PairedObjectHandler>();
-        else
+        else if (slot == kPadSteerTiltSlot)
+            handler = object->AddComponent<PadSteerTiltHandler>();
+        else if (slot == kPadSteerSlot)
+            handler = object->AddComponent<PadSteerHandler>();
+        else if (slot == kTouchSteerTiltSlot || slot == kTouchSteerSlot) {
+            // The touch steering shows its stick as the touch walking does.
+            TouchSteerBase* steer = nullptr;
+            if (slot == kTouchSteerTiltSlot)
+                steer = object->AddComponent<TouchSteerTiltHandler>();
+            else
+                steer = object->AddComponent<TouchSteerHandler>();
+            steer->stick = object->AddComponent<TouchDragIndicator>();
+            handler = steer;
+        } else
             handler = object->AddComponent<FieldControlHandler>();
         handler->SetServices(this, host_, this, this);
         controlHandlers_.emplace_back(handler);

@@ -25,6 +25,7 @@
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/FieldTriggerActor.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
@@ -46,6 +47,7 @@
 #include "game/field/view/FieldStepController.h"
 #include "game/field/view/FieldStepTestSupport.h"
 #include "game/field/view/MapCameraRig.h"
+#include "game/field/view/SteeringHandlers.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/field/FieldObjectState.h"
 #include "game/state/owned/BattleUtility.h"
@@ -424,6 +426,46 @@ TEST_F(FieldMapControllerPlayTest, WalkingTowardsTheFerryRaftOnTheFordBoardsIt) 
     EXPECT_GE(tile.y, 8.0f) << "aboard on the ford";
     EXPECT_EQ(areas->GetCurrentId(), kRaft);
     EXPECT_EQ(controller.GetMapStateRecord()->id, kRaft);
+}
+
+// The sample's steering provider takes over in the tilted view: the pad steering with tilt, which rolls the
+// field's own view; leaving the tilted view walks by pad again.
+TEST_F(FieldMapControllerPlayTest, TheTiltedViewSteersThePlayerWithThePadSteeringThatRollsTheView) {
+    LoadAndEnterTown();
+    ASSERT_FALSE(HasFailure());
+    const auto activeSlots = [this] {
+        std::vector<int> slots;
+        for (int i = 0; i < FieldMapController::kControlHandlerCount; ++i)
+            if (controller.GetControlHandler(i)->IsActive())
+                slots.push_back(i);
+        return slots;
+    };
+    controller.EnterPerspective();
+    controller.SwitchControlHandler(false);
+    ASSERT_EQ(activeSlots(), std::vector<int>{FieldMapController::kPadSteerTiltSlot});
+    auto* steer = dynamic_cast<game::PadSteerTiltHandler*>(
+        controller.GetControlHandler(FieldMapController::kPadSteerTiltSlot));
+    ASSERT_NE(steer, nullptr);
+    EXPECT_EQ(steer->GetActor(), controller.GetPlayer());
+
+    // The left boost held and left pressed: the perspective camera's roll turns by 0.4 degrees from the
+    // view's.
+    const game::PerspectiveFieldCamera* camera = controller.GetPerspectiveCamera();
+    ASSERT_NE(camera, nullptr);
+    const float start = controller.GetPerspectiveRoll();
+    steer->OnButtonDown(3);
+    steer->OnMove({-1.0f, 0.0f});
+    steer->OnInputFrame();
+    EXPECT_NEAR(camera->GetRoll(), start + 0.4f, 1e-3f);
+    EXPECT_NEAR(steer->GetSteerState().turnRate, 0.3f, 1e-5f);
+
+    controller.SwitchControlHandler(true);
+    EXPECT_EQ(activeSlots(), std::vector<int>{FieldMapController::kPadSteerTiltSlot})
+        << "the provider's choice";
+    controller.EnterPerspectiveZoomed();
+    controller.SwitchControlHandler(false);
+    EXPECT_EQ(activeSlots(), std::vector<int>{0}) << "the zoomed view walks by pad";
+    EXPECT_FALSE(steer->IsForwardHeld());
 }
 
 // The road's walls are its collision part's top and bottom rows, and nothing leads off its ends but the

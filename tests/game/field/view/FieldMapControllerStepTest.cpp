@@ -26,6 +26,8 @@
 #include "game/data/hooks/HubSlot.h"
 #include "game/data/hooks/PlayModeProvider.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/SteeringProvider.h"
+#include "game/data/hooks/SteeringRule.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
@@ -51,7 +53,6 @@
 #include "game/field/view/FieldMapControllerTestSupport.h"
 #include "game/field/view/FieldTouchInteractController.h"
 #include "game/field/view/FieldTrigger.h"
-#include "game/field/view/FieldTriggerSeams.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -727,6 +728,17 @@ TEST_F(FieldMapControllerStepTest, TheIdsThePlayModeRulesTieToTheExcludedOneAreP
     EXPECT_TRUE(controller.IsOtherObjectAtPlayer(2));
 }
 
+// A steering provider that takes the touch steering with tilt and notes the area it was asked for.
+class RecordingSteering : public game::SteeringProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    void ChooseSteering(FieldMapController& controller, std::int32_t areaId) override {
+        areas.push_back(areaId);
+        controller.EnableAuxComponent(FieldMapController::kTouchSteerTiltSlot);
+    }
+    std::vector<int> areas;
+};
+
 TEST_F(FieldMapControllerStepTest, TheWalkingHandlerFollowsTheInputKindInTheFlatView) {
     std::vector<game::FieldControlHandler*> told;
     controller.onControlHandlerEnabled = [&told](game::FieldControlHandler* handler) {
@@ -739,26 +751,27 @@ TEST_F(FieldMapControllerStepTest, TheWalkingHandlerFollowsTheInputKindInTheFlat
         return result;
     };
     controller.SwitchControlHandler(true);
-    EXPECT_EQ(active(), (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(active(), (std::vector<bool>{false, true, false, false, false, false, false, false}));
     // The active pointer handler answers the run query (its toggle).
     EXPECT_TRUE(controller.QueryActiveHandlers());
     controller.SwitchControlHandler(false);
-    EXPECT_EQ(active(), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(active(), (std::vector<bool>{true, false, false, false, false, false, false, false}));
     EXPECT_FALSE(controller.QueryActiveHandlers());
     EXPECT_EQ(told, (std::vector<game::FieldControlHandler*>{controller.GetControlHandler(1),
                                                              controller.GetControlHandler(0)}));
     EXPECT_EQ(controller.StopFieldActivity(), FieldMapController::kControlHandlerCount);
 
-    // The tilted view leaves the choice to the steering provider (area 1 without an area); the zoomed view
-    // walks by pad whatever the input.
-    std::vector<int> steered;
-    game::FieldTriggerSeams::Current().chooseSteering = [&steered](FieldMapController&, int area) {
-        steered.push_back(area);
-    };
+    // The tilted view leaves the choice to the steering provider (area 1 without an area), and without one
+    // the handlers stay; the zoomed view walks by pad whatever the input.
     controller.EnterPerspective();
     controller.SwitchControlHandler(true);
-    EXPECT_EQ(steered, std::vector<int>{1});
-    EXPECT_EQ(active(), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(active()[0], true);
+    auto steering = std::make_shared<RecordingSteering>();
+    game::ServiceHub::Instance().GetSideHook<game::SteeringRule>().SetProvider(steering);
+    controller.SwitchControlHandler(true);
+    EXPECT_EQ(steering->areas, std::vector<int>{1});
+    EXPECT_EQ(active(), (std::vector<bool>{false, false, false, false, false, false, true, false}));
+    game::ServiceHub::Instance().GetSideHook<game::SteeringRule>().SetProvider(nullptr);
     controller.EnterPerspectiveZoomed();
     controller.SwitchControlHandler(true);
     EXPECT_EQ(told.back(), controller.GetControlHandler(0));
