@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -10,12 +11,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/log/Log.h"
-#include "game/event/manager/EventManager.h"
 #include "game/system/scenes/MainSceneOwner.h"
 #include "game/ui/facades/SceneUiFacade.h"
 #include "game/ui/managers/SceneUiSingleton.h"
 
 namespace game {
+
+std::function<bool()>& SequenceEndFade::MainScriptRuns() {
+    static std::function<bool()> source;
+    ENG_REGISTER_STATIC_RESET([] { source = nullptr; });
+    return source;
+}
 
 SequenceEndFade* SequenceEndFade::Create(eng::Transform* parent) {
     eng::GameObject* object = eng::GameObject::CreateUI("SequenceEndFade");
@@ -49,8 +55,8 @@ void SequenceEndFade::Update() {
         StartFade();
         return;
     }
-    const bool scriptRuns = EventManager::HasInstance() && EventManager::Instance() &&
-                            EventManager::Instance()->IsMainRunnable();
+    const std::function<bool()>& runs = MainScriptRuns();
+    const bool scriptRuns = runs && runs();
     if (!scriptRuns || !SceneUiSingleton::HasInstance() || !SceneUiSingleton::Instance())
         return;
     eng::Ref<SequenceEndFade> self(this);
@@ -88,8 +94,9 @@ eng::Routine SequenceEndFade::FadeRoutine() {
         scene->ChangeMainSceneState(kEndState, nullptr);
         co_return;
     }
-    Log::Instance().Write(LogLevel::General,
-                          "SequenceEndFade: no main scene to change to state 14; the run goes back to the title");
+    Log::Instance().Write(
+        LogLevel::General,
+        "SequenceEndFade: no main scene to change to state 14; the run goes back to the title");
     const std::function<void()> back = onNoMainScene;
     Close();
     if (back)

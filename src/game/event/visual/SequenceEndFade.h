@@ -33,6 +33,9 @@ public:
     // Told when the fade ends with no main scene running.
     std::function<void()> onNoMainScene;
 
+    // Whether the main event script runs: false until the event manager installs its answer (at its Awake).
+    static std::function<bool()>& MainScriptRuns();
+
     // Made under the parent: a full-screen black graphic and the blocker, hidden.
     static SequenceEndFade* Create(eng::Transform* parent);
 

@@ -33,7 +33,7 @@ namespace {
 
 // The sparkles' phases, by renderer index modulo 11.
 constexpr std::array<float, 11> kSequencePhases{0.0f,  0.37f, 0.71f, 0.13f, 0.52f, 0.89f,
-                                            0.26f, 0.64f, 0.05f, 0.45f, 0.81f};
+                                                0.26f, 0.64f, 0.05f, 0.45f, 0.81f};
 
 float SequenceFadeAfter47(float e) {
     return std::max(0.0f, 1.0f - (e - 47.0f) / 6.0f);
@@ -156,7 +156,8 @@ void TitleSequenceEffect::Start() {
         for (std::size_t i = 0; i < renderers.size(); ++i) {
             eng::Renderer* renderer = renderers[i];
             if (renderer->sharedMaterial() == nullptr)
-                throw eng::IndexOutOfRangeException("TitleSequenceEffect: a sparkle renderer has no material");
+                throw eng::IndexOutOfRangeException(
+                    "TitleSequenceEffect: a sparkle renderer has no material");
             eng::Material* copy = eng::Material::CreateCopy(*renderer->sharedMaterial());
             renderer->set_material(copy);
             materialCopies.emplace_back(copy);
@@ -308,8 +309,6 @@ void TitleSequenceEffect::UpdateMusic() {
         return;
     }
     if (musicState == 1) {
-        if (sound != nullptr && !SoundManager::GetTableEntryValue(SoundKind::Music, kMusicId))
-            return;
         if (sound != nullptr && !sound->IsLoaded(SoundKind::Music, kMusicId))
             return;
         if (sound != nullptr)
