@@ -6,6 +6,9 @@
 #include "engine/core/Console.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/KeyCode.h"
 #include "engine/platform/SystemClock.h"
 #include "game/app/BootTestSupport.h"
 #include "game/core/curves/PausableTimer.h"
@@ -90,6 +93,30 @@ TEST_F(TitleSequencePlayTest, TheIdleTitlePlaysTheSequenceThroughToItsEndFadeAnd
     ASSERT_TRUE(host.RunUntil([&] { return game::UiFader::Instance()->IsTransparent(); }, 90));
     EXPECT_EQ(menu->state(), game::TitleMenu::kPressAnyKey);
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+TEST_F(TitleSequencePlayTest, AKeyDuringARunEndsItAtThePromptAndTheNextKeyOpensTheMenu) {
+    game::TitleMenu* menu = BootToPrompt();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(
+        host.RunUntil([&] { return Effect() != nullptr && Effect()->musicState == 0; }, 15 * 60 + 300));
+    TitleSequenceEffect* effect = Effect();
+    ClockAt(20.0);
+    ASSERT_TRUE(host.RunUntil([&] { return game::UiFader::Instance()->IsTransparent(); }, 90));
+    const auto tap = [&] {
+        eng::InputScript::Current().Tap(eng::KeyCode::Space, eng::Time::frameCount() + 1);
+        Frames(3);
+    };
+    tap();
+    EXPECT_EQ(menu->state(), game::TitleMenu::kPressAnyKey) << "the key ends the run, not the prompt";
+    ASSERT_TRUE(host.RunUntil([&] { return !menu->sequenceShown() && effect->waitTimer->IsSet(); }, 120));
+    EXPECT_EQ(menu->completedSequences(), 0);
+    EXPECT_EQ(game::SoundManager::Instance()->GetMusicChannelSoundId(0), game::SoundManager::kTitleMusicId);
+    ASSERT_TRUE(host.RunUntil([&] { return game::UiFader::Instance()->IsTransparent(); }, 90));
+    tap();
+    EXPECT_EQ(menu->state(), game::TitleMenu::kMainMenu);
+    Frames(2);
+    EXPECT_FALSE(effect->waitTimer->IsSet()) << "away from the prompt the sequence does not wait to play";
 }
 
 }  // namespace
