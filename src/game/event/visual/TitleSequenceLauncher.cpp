@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "game/core/log/Log.h"
 #include "game/event/visual/ITitleSequenceOwner.h"
 #include "game/event/visual/TitleSequenceEffect.h"
 #include "game/system/assets/AssetLoader.h"
@@ -40,14 +43,20 @@ void TitleSequenceLauncher::Show(ITitleSequenceOwner* owner) {
         effect_->RestartWaitTimer();
         return;
     }
-    if (owner == nullptr || !IsLoaded())
+    if (owner == nullptr || failed_ || !IsLoaded())
         return;
     eng::GameObject* prefab = AssetLoader::Instance()->GetByName<eng::GameObject>(kGroup, kName);
     eng::GameObject* made = prefab != nullptr ? eng::Instantiate(prefab, owner->GetParent()) : nullptr;
     TitleSequenceEffect* effect = made != nullptr ? made->GetComponent<TitleSequenceEffect>() : nullptr;
     if (effect == nullptr) {
+        // Asked for once: a prefab without the effect is not made again on every later call.
+        failed_ = true;
         if (made != nullptr)
             eng::Object::Destroy(made);
+        Log::Instance().WriteWarning(LogLevel::General,
+                                     fmt::format("TitleSequenceLauncher: the prefab '{}' / '{}' has no title "
+                                                 "sequence effect; the title shows none",
+                                                 kGroup, kName));
         return;
     }
     effect_ = effect;

@@ -31,7 +31,8 @@ public:
     bool Load();
     bool IsLoaded() const;
     // Makes the effect under the owner's parent and begins it; with an effect already made, restarts its
-    // wait. Nothing while the prefab is not loaded.
+    // wait. Nothing while the prefab is not loaded; a prefab without the effect is logged once and then
+    // left alone.
     void Show(ITitleSequenceOwner* owner);
     void StopWaitTimer();
     // Disposes of the effect and unloads the prefab.
@@ -43,6 +44,7 @@ public:
 private:
     eng::Ref<TitleSequenceEffect> effect_;
     bool requested_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace game

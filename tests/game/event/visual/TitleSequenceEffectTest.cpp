@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -130,6 +131,10 @@ protected:
         return false;
     }
 
+public:
+    bool RunUntil(const std::function<bool()>& done, int max = 30) { return Until(done, max); }
+
+protected:
     SequenceOwner owner;
     game::UiFader* fader = nullptr;
     TitleSequenceEffect* effect = nullptr;
@@ -279,6 +284,42 @@ TEST_F(TitleSequenceEffectTest, TheLauncherIsTheRunsHandlerTypeAndAnUnknownTypeI
     ASSERT_NE(game::TitleSequenceLauncher::Current(), nullptr);
     EXPECT_FALSE(game::TitleSequenceLauncher::Current()->IsLoaded()) << "nothing asked for yet";
     game::SharedContext::Instance().SetCurrent(nullptr);
+}
+
+// The launcher over the registry's prefab address, built as the test says; shown three times, a frame apart.
+void ShowThrice(TitleSequenceEffectTest* test, game::TitleSequenceLauncher& launcher, SequenceOwner& shown) {
+    shown.startIdle = true;
+    shown.parent = eng::GameObject::Create("Owner")->transform();
+    ASSERT_TRUE(launcher.Load());
+    ASSERT_TRUE(test->RunUntil([&] { return launcher.IsLoaded(); }));
+    for (int call = 0; call < 3; ++call) {
+        launcher.Show(&shown);
+        test->RunUntil([] { return false; }, 1);
+    }
+}
+
+TEST_F(TitleSequenceEffectTest, TheLauncherMakesTheEffectUnderItsOwnerOnceAndUnloadsIt) {
+    eng::PrefabCatalog::Register("title/sequence", &TitleSequenceEffect::BuildPrefab);
+    game::TitleSequenceLauncher launcher;
+    SequenceOwner shown;
+    ShowThrice(this, launcher, shown);
+    EXPECT_EQ(shown.parent->childCount(), 1);
+    ASSERT_NE(launcher.effect(), nullptr);
+    EXPECT_TRUE(launcher.effect()->waitTimer->IsSet()) << "shown again: the wait restarted";
+    launcher.Unload();
+    Frames(1);
+    EXPECT_EQ(shown.parent->childCount(), 0);
+    EXPECT_FALSE(launcher.IsLoaded());
+}
+
+TEST_F(TitleSequenceEffectTest, APrefabWithoutTheEffectIsLoggedOnceAndNotMadeAgain) {
+    eng::PrefabCatalog::Register("title/sequence", [](eng::GameObject*) {});
+    game::TitleSequenceLauncher launcher;
+    SequenceOwner shown;
+    ShowThrice(this, launcher, shown);
+    EXPECT_EQ(shown.parent->childCount(), 0);
+    EXPECT_EQ(launcher.effect(), nullptr);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "has no title sequence effect"), 1u);
 }
 
 }  // namespace
