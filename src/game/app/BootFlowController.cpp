@@ -20,6 +20,7 @@
 #include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/rules/RecordGroups.h"
+#include "game/event/visual/TitleSequenceLauncher.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/state/owned/ConditionRules.h"
 #include "game/state/save/AchievementStateReader.h"
@@ -265,6 +266,7 @@ eng::Routine BootFlowController::MainRoutine() {
     }
     progress.EndWait(kWaitNames);
 
+    TitleSequenceLauncher::RegisterType();
     SharedContext::InstallHandlerFromContext();
     if (StartupTask* task = SharedContext::Instance().GetStartupTask()) {
         task->Start();

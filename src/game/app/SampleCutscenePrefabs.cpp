@@ -19,6 +19,8 @@
 #include "game/event/visual/CutsceneHost.h"
 #include "game/event/visual/CutsceneScreen.h"
 #include "game/event/visual/CutsceneStageFile.h"
+#include "game/event/visual/TitleSequenceEffect.h"
+#include "game/event/visual/TitleSequenceLauncher.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 
@@ -66,6 +68,12 @@ void SampleCutscenePrefabs::Register() {
     const ObjectRegistry& registry = ObjectRegistry::Instance();
     if (!registry.HasStore())
         return;
+    if (registry.Contains(TitleSequenceLauncher::kGroup, TitleSequenceLauncher::kName)) {
+        const std::string address =
+            registry.GetAddress(TitleSequenceLauncher::kGroup, TitleSequenceLauncher::kName);
+        if (!address.empty() && !eng::PrefabCatalog::Contains(address))
+            eng::PrefabCatalog::Register(address, TitleSequenceEffect::BuildPrefab);
+    }
     const eng::AssetStore& store = eng::Engine::Current().assets();
     for (const std::string group : CutsceneHost::kGroupNames) {
         if (!registry.HasGroup(group))

@@ -7,6 +7,8 @@
 namespace game {
 
 void SampleRunContext::Fill(RunContext& context) {
+    if (context.handlerTypeName.empty())
+        context.handlerTypeName = kHandlerTypeName;
     if (!context.assetSets.empty())
         return;
     AssetSetEntry entry;

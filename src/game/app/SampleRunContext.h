@@ -5,16 +5,19 @@ namespace game {
 struct RunContext;
 
 // What the sample game's run brings in its run context when a launcher has not set it: the battle preload's
-// asset set (every battle look's "body" sprite, and the common group's condition icons).
+// asset set (every battle look's "body" sprite, and the common group's condition icons), and the mode
+// handler type the shared context installs: the title sequence's launcher.
 class SampleRunContext {
 public:
     static constexpr const char* kAssetSetKey = "battle_looks";
     static constexpr const char* kLookName = "body";
     static constexpr const char* kCommonName = "condition_icons";
+    static constexpr const char* kHandlerTypeName = "TitleSequenceLauncher";
 
     SampleRunContext() = delete;
 
-    // Gives the context the sample's asset set unless it already holds asset sets.
+    // Gives the context the sample's asset set unless it already holds asset sets, and the handler type
+    // unless it names one.
     static void Fill(RunContext& context);
 };
 

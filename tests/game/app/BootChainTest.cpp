@@ -233,10 +233,12 @@ TEST_F(BootChainTest, TheTitleMusicPlaysFromTheSampleBanksAndKeepsPlaying) {
     EXPECT_EQ(eng::vorn::VornFake::Current().FindSound(created->created)->item.name, "title");
     EXPECT_EQ(playback->sound->GetName(), "music_title_title.music");
 
-    // A minute later the looped title still plays, and nothing has gone wrong on the way.
-    Frames(3600);
+    // Ten seconds later the title still plays, and nothing has gone wrong on the way.
+    Frames(600);
     EXPECT_TRUE(sound.IsMusicChannelActive(0));
     EXPECT_TRUE(playback->sound->IsPlaying());
+    // Once the title has sat idle for 15 s its attract sequence takes over: music 105 on channel 1.
+    ASSERT_TRUE(host.RunUntil([&] { return sound.GetMusicChannelSoundId(1) == 105; }, 900));
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
     EXPECT_EQ(console().Count(eng::LogType::Warning, "SoundManager"), 0u);
 }

@@ -21,6 +21,7 @@
 #include "game/event/interpreter/SlotScriptContext.h"
 #include "game/event/manager/DebugEventRunner.h"
 #include "game/event/manager/ScriptContextSnapshot.h"
+#include "game/event/visual/SequenceEndFade.h"
 #include "game/field/events/IEventScriptProvider.h"
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/state/save/SaveGameHooks.h"
@@ -74,6 +75,10 @@ void EventManager::Awake() {
     SceneRootHooks::Current().setMessageReady = [](bool ready) {
         if (HasInstance())
             Instance()->MessageReady = ready ? 1 : 0;
+    };
+    // The title sequence's end fade waits for the main event script.
+    SequenceEndFade::MainScriptRuns() = [] {
+        return HasInstance() && Instance() && Instance()->IsMainRunnable();
     };
     FieldEventSeams::Current().manager = this;
     EventCommandSeams& commands = EventCommandSeams::Current();

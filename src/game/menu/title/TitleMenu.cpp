@@ -14,6 +14,7 @@
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/core/log/Log.h"
+#include "game/event/visual/TitleSequenceLauncher.h"
 #include "game/menu/grids/TitleLoadPanel.h"
 #include "game/menu/grids/TitleLoadSeams.h"
 #include "game/menu/title/NewGameStarter.h"
@@ -132,6 +133,8 @@ void TitleMenu::Initialize(eng::GameObject* panelParent) {
     BuildStates();
     returning_ = SceneRegistry::Instance().GetParameters() != nullptr;
     newGameOption_ = false;
+    if (TitleSequenceLauncher* launcher = TitleSequenceLauncher::Current())
+        launcher->Load();
     initialized_ = true;
     ChangeState(returning_ ? kReturning : kPressAnyKey);
 }
@@ -208,6 +211,10 @@ std::int32_t TitleMenu::state() const {
 }
 
 void TitleMenu::Update() {
+    if (initialized_)
+        if (TitleSequenceLauncher* launcher = TitleSequenceLauncher::Current())
+            if (launcher->effect() == nullptr && launcher->IsLoaded())
+                launcher->Show(this);
     if (states_ && initialized_)
         states_->Update();
 }
@@ -217,6 +224,8 @@ void TitleMenu::OnDestroy() {
         states_->ClearStates();
     if (parked_)
         parked_->ClearStates();
+    if (TitleSequenceLauncher* launcher = TitleSequenceLauncher::Current())
+        launcher->Unload();
     TitleLoadSeams& seams = TitleLoadSeams::Current();
     seams.setTitlePartsVisible = [](bool) {};
     seams.titleStartRoutine = [](int) -> eng::Routine { co_return; };
@@ -250,6 +259,10 @@ void TitleMenu::EnterPressAnyKey() {
         commandList->decideAction = nullptr;
         commandList->cancelAction = nullptr;
     }
+    // Back at the prompt: the title sequence waits to play again.
+    if (TitleSequenceLauncher* launcher = TitleSequenceLauncher::Current())
+        if (launcher->effect() != nullptr)
+            launcher->Show(this);
 }
 
 void TitleMenu::WaitAnyKey() {
@@ -273,6 +286,12 @@ void TitleMenu::WaitAnyKey() {
     }
     if (!held)
         return;
+    if (sequenceShown_ || sequenceEnding_) {
+        // The key ends the title sequence on show; the prompt takes the next one.
+        sequenceStop_ = true;
+        inputReleased_ = false;
+        return;
+    }
     PlaySe(CommonSe::Confirm);
     OpenMainMenu();
 }
@@ -598,6 +617,33 @@ void TitleMenu::LeaveTitle(std::int32_t which) {
             controller_->LeaveC();
             break;
     }
+}
+
+// --- the title sequence -----------------------------------------------------------------------------------
+
+eng::Transform* TitleMenu::GetParent() {
+    return transform();
+}
+
+bool TitleMenu::KeepPlaying() {
+    return !sequenceStop_ && state() == kPressAnyKey;
+}
+
+void TitleMenu::OnRunInterrupted() {
+    sequenceStop_ = false;
+}
+
+void TitleMenu::SetSequenceShown(bool shown) {
+    sequenceShown_ = shown;
+    if (!shown)
+        sequenceStop_ = false;
+    // The sequence's picture shows through where the backdrop was.
+    UiExtensions::SetObjectActive(firstBackdrop.get(), !shown);
+}
+
+void TitleMenu::OnSequenceCompleted() {
+    ++completedSequences_;
+    Note("the title sequence played to its end");
 }
 
 // --- the rest ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "game/core/StateMachine.h"
+#include "game/event/visual/ITitleSequenceOwner.h"
 #include "game/menu/title/TitleCommandTable.h"
 #include "game/ui/title/TitleMenuLink.h"
 #include "game/ui/title/TitleSceneController.h"
@@ -55,7 +56,7 @@ public:
 //
 // The web link opens only the two links of the game data, and only when they are https addresses; any
 // other text plays the refusal sound and opens nothing. Main thread only.
-class TitleMenu : public eng::MonoBehaviour, public TitleMenuLink {
+class TitleMenu : public eng::MonoBehaviour, public TitleMenuLink, public ITitleSequenceOwner {
 public:
     enum State : std::int32_t {
         kPressAnyKey = 0,
@@ -142,6 +143,22 @@ public:
     bool paused() const { return parked_ != nullptr; }
     const title::TitleCommandTable& commandTable() const { return table_; }
 
+    // The title sequence behind the title (through the shared context's launcher, when there is one): it
+    // waits while the prompt shows, plays when the title has sat idle, and ends when a key is pressed or the
+    // title leaves its prompt; a key that ends a run does not open the menu.
+    eng::Transform* GetParent() override;
+    bool KeepPlaying() override;
+    bool StartIdle() override { return true; }
+    void SetEnding(bool ending) override { sequenceEnding_ = ending; }
+    bool IsPaused() override { return paused(); }
+    void OnRunInterrupted() override;
+    void SetWaiting(bool waiting) override { sequenceWaiting_ = waiting; }
+    void SetSequenceShown(bool shown) override;
+    void OnSequenceCompleted() override;
+    bool sequenceShown() const { return sequenceShown_; }
+    bool sequenceWaiting() const { return sequenceWaiting_; }
+    std::int32_t completedSequences() const { return completedSequences_; }
+
     std::string TypeName() const override { return "TitleMenu"; }
 
 protected:
@@ -198,6 +215,11 @@ private:
     bool promptShown_ = false;
     bool initialized_ = false;
     bool statesBuilt_ = false;
+    bool sequenceShown_ = false;
+    bool sequenceEnding_ = false;
+    bool sequenceWaiting_ = false;
+    bool sequenceStop_ = false;
+    std::int32_t completedSequences_ = 0;
 };
 
 }  // namespace game
