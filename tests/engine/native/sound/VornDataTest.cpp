@@ -33,13 +33,16 @@ TEST(VornDataTest, EverySampleBankAndTheConfigurationParse) {
         const bool music = file.path().stem().extension() == ".music";
         EXPECT_EQ(bank.kind, music ? VornBankKind::Music : VornBankKind::Sound);
         EXPECT_EQ(bank.items[0].kind, music ? VornItemKind::Music : VornItemKind::Sound);
-        // Music loops, but for the lantern's cut-scene track, which plays once under its scene.
-        const bool once = file.path().filename() == "music_lantern_lantern.music.bank";
+        // Music loops, but for the lantern's cut-scene track and the title's attract track, which play once
+        // under their scenes.
+        const std::string name = file.path().filename().string();
+        const bool once =
+            name == "music_lantern_lantern.music.bank" || name == "music_attract_attract.music.bank";
         EXPECT_EQ(bank.items[0].loop, music && !once);
         EXPECT_GT(bank.items[0].seconds, 0.0);
         ++banks;
     }
-    EXPECT_EQ(banks, 15);
+    EXPECT_EQ(banks, 16);
 
     const auto config = VornData::ParseConfiguration(Read(folder / "engine_config.txt"));
     ASSERT_EQ(config.categories.size(), 6u);
