@@ -235,6 +235,10 @@ public:
     // when the diagonal cell and both straight cells beside it are open (no corner is cut). The walls are the
     // map's single collision part, so every floor has the same grid and no floor change is offered.
     std::vector<RouteGrid> GetFlagGrids() const;
+    // The walk grid of each floor of the current map (index layer - 9), W x H cells with the map's own
+    // copy of a looping axis: the combined cell flags, else GetFlagGrids. The tile names the place asked
+    // about; every floor's whole grid is given. Empty without a map.
+    std::vector<RouteGrid> GetFloorGrids(const eng::Vector3& tile) const;
     // GetFlagGrids for a walk to the goal (tiles; wrapped into the map on a looping axis and written back):
     // when the goal's zone is one the current transport uses and the area rules name it (AreaRules::
     // BlocksGoal), the goal's cell on the player's floor gets all eight direction bits (255) in every copy.
@@ -926,9 +930,15 @@ public:
     const std::vector<eng::Ref<FieldMapMarker>>& GetMapMarkers() const { return mapMarkers_; }
 
     // --- steps, encounters and control (FieldMapControllerSteps.cpp) ---
-    // The control handler slots: pad walking, pointer walking, tapping (the base behaviour until its handler
-    // comes) and the paired choice.
+    // The control handler slots: pad walking, pointer walking, tap-to-move and the paired choice.
     static constexpr std::int32_t kControlHandlerCount = 4;
+    static constexpr std::int32_t kTapMoveSlot = 2;
+    // Whether a touch device walks by tapping a destination rather than by drags (off: drags). Read when
+    // the field picks its walking handler.
+    static void SetTapToMove(bool on);
+    static bool IsTapToMove();
+    // The walking slot for the device: the pad's without touch, else the tap or the touch walking slot.
+    static std::int32_t GetPointerWalkSlot();
     // The slot of the paired-object handler (the choice between an area's two actions).
     static constexpr std::int32_t kPairedHandlerSlot = 3;
     // Per map, at the end of SetUpMap: the step controller and the encounter checker wired to this map (its

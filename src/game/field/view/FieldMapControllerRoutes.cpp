@@ -91,6 +91,28 @@ std::vector<RouteGrid> FieldMapController::GetFlagGrids() const {
                                      loopX ? 3 : 1, loopY ? 3 : 1);
 }
 
+std::vector<RouteGrid> FieldMapController::GetFloorGrids(const eng::Vector3& /*tile*/) const {
+    if (GetCurrentMap() == nullptr)
+        return {};
+    const eng::Vector2Int size = GetMapSize();
+    const std::vector<RouteGrid>* combined = GetCombinedCellFlags();
+    std::vector<RouteGrid> grids = combined != nullptr ? *combined : GetFlagGrids();
+    // A looping axis holds the map three times, its own copy in the middle third.
+    for (RouteGrid& grid : grids) {
+        if (grid.width == size.x && grid.height == size.y)
+            continue;
+        const std::int32_t offsetX = grid.width > size.x ? size.x : 0;
+        const std::int32_t offsetY = grid.height > size.y ? size.y : 0;
+        RouteGrid own(size.x, size.y);
+        for (std::int32_t y = 0; y < size.y; ++y)
+            for (std::int32_t x = 0; x < size.x; ++x)
+                if (grid.Contains(x + offsetX, y + offsetY))
+                    own.Set(x, y, grid.At(x + offsetX, y + offsetY));
+        grid = std::move(own);
+    }
+    return grids;
+}
+
 std::vector<RouteGrid> FieldMapController::BuildBlockGrids(eng::Vector3& goal) const {
     const eng::Vector2Int size = GetMapSize();
     const eng::Rect loop = GetLoopRect();
