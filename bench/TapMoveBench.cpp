@@ -17,23 +17,23 @@
 
 namespace {
 
-constexpr int kSize = 128;
-constexpr std::int32_t kPlanar = 0xFF;
+constexpr int kTapMapSize = 128;
+constexpr std::int32_t kTapPlanar = 0xFF;
 
 class LoopingMap final : public game::FieldMapServices {
 public:
     LoopingMap() {
-        game::RouteGrid grid(kSize, kSize, kPlanar);
+        game::RouteGrid grid(kTapMapSize, kTapMapSize, kTapPlanar);
         // Walls every eighth column with a gap in the middle, so routes bend.
-        for (int x = 4; x < kSize; x += 8)
-            for (int y = 0; y < kSize; ++y)
-                if (y != kSize / 2)
+        for (int x = 4; x < kTapMapSize; x += 8)
+            for (int y = 0; y < kTapMapSize; ++y)
+                if (y != kTapMapSize / 2)
                     grid.Set(x, y, 0);
         floors_ = std::vector<game::RouteGrid>(3, grid);
         grids_ = game::CellFlagUtil::RepeatGrids(floors_, 3, 1);
     }
-    eng::Vector2Int GetMapSize() const override { return {kSize, kSize}; }
-    eng::Rect GetLoopRect() const override { return {-8.0f * kSize, 0.0f, 16.0f * kSize, 0.0f}; }
+    eng::Vector2Int GetMapSize() const override { return {kTapMapSize, kTapMapSize}; }
+    eng::Rect GetLoopRect() const override { return {-8.0f * kTapMapSize, 0.0f, 16.0f * kTapMapSize, 0.0f}; }
     std::vector<game::RouteGrid> GetRouteGrids(const eng::Vector3&, const eng::Vector3&) const override {
         return grids_;
     }

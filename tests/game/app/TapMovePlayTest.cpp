@@ -22,6 +22,8 @@
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/map/FieldEntity.h"
+#include "game/field/map/MapLoadRequest.h"
+#include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
 #include "game/field/view/TapMoveHandler.h"
@@ -102,7 +104,7 @@ TEST_F(TapMovePlayTest, TappingTheElderWalksThePlayerUpToHerAndStartsHerTalk) {
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 
-TEST_F(TapMovePlayTest, ATappedTileIsWalkedToAndAWallTileIsRejected) {
+TEST_F(TapMovePlayTest, ATappedTileIsWalkedToAndTheOwnTileIsRejected) {
     FieldMapController* map = BootToTown();
     ASSERT_NE(map, nullptr) << "the new game never entered the field";
     game::FieldActor* player = map->GetPlayer();
@@ -113,16 +115,64 @@ TEST_F(TapMovePlayTest, ATappedTileIsWalkedToAndAWallTileIsRejected) {
         host.RunFrame();
     EXPECT_EQ(map->WorldToTile(player->transform()->position()), goal);
 
-    // Tile (0, 0) is the town's wall: nothing walks.
+    // The player's own tile has no route: the reject effect, and nothing walks.
     auto* tap = dynamic_cast<game::TapMoveHandler*>(map->GetControlHandler(FieldMapController::kTapMoveSlot));
     ASSERT_NE(tap, nullptr);
-    Tap(ScreenOf(map->TileToWorld({0.0f, 0.0f, 0.0f})));
+    Tap(ScreenOf(map->TileToWorld(goal)));
     host.RunFrame();
     host.RunFrame();
     EXPECT_TRUE(tap->IsEffectPlaying()) << "the reject effect";
     for (int i = 0; i < 60; ++i)
         host.RunFrame();
     EXPECT_EQ(map->WorldToTile(player->transform()->position()), goal);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+// The Lantern Shrine's two floors: from the lower floor below the inner stairs, a tap on the west gallery
+// (the upper floor) walks the player up the stairs, where the stairs' head puts it on the upper floor, and on
+// to the tapped tile.
+TEST_F(TapMovePlayTest, TappingTheShrinesUpperFloorFromTheLowerClimbsTheInnerStairs) {
+    FieldMapController* map = BootToTown();
+    ASSERT_NE(map, nullptr) << "the new game never entered the field";
+    auto request = std::make_shared<game::MapLoadRequest>();
+    request->SetDestination(3, 0, 0);
+    ASSERT_NE(map->GetHost(), nullptr);
+    map->GetHost()->RequestMapChangeDefault(request);
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            auto* scene = eng::FindObjectOfType<game::FieldSceneController>();
+            map = scene != nullptr ? scene->GetMapController() : nullptr;
+            return map != nullptr && map->GetCurrentMap() != nullptr && map->GetCurrentMap()->GetId() == 3 &&
+                   map->GetPlayer() != nullptr;
+        },
+        1200))
+        << "the party never reached the shrine";
+    for (int i = 0; i < 60; ++i)
+        host.RunFrame();
+    // The player on the lower floor, on the tile below the stairs' foot (3, 10).
+    game::FieldActor* player = map->GetPlayer();
+    ASSERT_EQ(player->gameObject()->layer(), 9) << "on the lower floor";
+    const eng::Vector3 below = map->TileToWorld({3.0f, 11.0f, 0.0f});
+    player->transform()->set_position({below.x, below.y, player->transform()->position().z});
+    host.RunFrame();
+    const std::vector<game::RouteGrid> floors = map->GetFloorGrids({2, 4, 0});
+    ASSERT_EQ(floors.size(), 3u);
+    EXPECT_EQ(floors[0].At(2, 4), 0) << "the gallery is not the lower floor's";
+    EXPECT_NE(floors[1].At(2, 4), 0);
+    EXPECT_EQ(floors[2].At(2, 4), 0) << "the shrine has no third floor";
+
+    const eng::Vector3 gallery = map->TileToWorld({2.0f, 4.0f, 1.0f});
+    Tap(ScreenOf({gallery.x, gallery.y, 0.0f}));
+    host.RunFrame();
+    host.RunFrame();
+    auto* tap = dynamic_cast<game::TapMoveHandler*>(map->GetControlHandler(FieldMapController::kTapMoveSlot));
+    ASSERT_NE(tap, nullptr);
+    for (int i = 0; i < 600 && (player->IsMoving() || i < 5); ++i)
+        host.RunFrame();
+    host.RunFrame();
+    EXPECT_FALSE(tap->HasArrivalAction()) << "the walk has ended";
+    EXPECT_EQ(map->WorldToTile(player->transform()->position()), (eng::Vector3{2, 4, 0}));
+    EXPECT_EQ(player->gameObject()->layer(), 10) << "the stairs' head put the player on the upper floor";
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 

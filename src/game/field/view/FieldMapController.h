@@ -239,6 +239,10 @@ public:
     // copy of a looping axis: the combined cell flags, else GetFlagGrids. The tile names the place asked
     // about; every floor's whole grid is given. Empty without a map.
     std::vector<RouteGrid> GetFloorGrids(const eng::Vector3& tile) const;
+    // The current map's own route grids, from its route part (one layer per floor, named after the map
+    // layer; a floor without a layer has no floor), repeated as GetFlagGrids repeats; none for a map without
+    // a route part.
+    std::optional<std::vector<RouteGrid>> GetRoutePartGrids() const;
     // GetFlagGrids for a walk to the goal (tiles; wrapped into the map on a looping axis and written back):
     // when the goal's zone is one the current transport uses and the area rules name it (AreaRules::
     // BlocksGoal), the goal's cell on the player's floor gets all eight direction bits (255) in every copy.

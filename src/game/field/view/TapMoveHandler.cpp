@@ -38,10 +38,10 @@ namespace game {
 
 namespace {
 
-constexpr std::int32_t kFirstFloorLayer = 9;
+constexpr std::int32_t kTapFirstFloorLayer = 9;
 
 std::int32_t FloorOf(const eng::Component& component) {
-    return component.gameObject()->layer() - kFirstFloorLayer;
+    return component.gameObject()->layer() - kTapFirstFloorLayer;
 }
 
 void RegisterMember(eng::Component* component) {
@@ -90,10 +90,7 @@ void TapMoveHandler::Setup(eng::Object* configuration) {
 }
 
 void TapMoveHandler::SetActor(FieldActor* actor) {
-    if (arrivalActor_ && arrivalListener_)
-        arrivalActor_->RemoveListener(arrivalListener_);
     arrival_ = nullptr;
-    arrivalActor_ = nullptr;
     TouchHandlerBase::SetActor(actor);
     if (effectObject_)
         effectObject_->gameObject()->SetActive(false);
@@ -169,6 +166,7 @@ void TapMoveHandler::OnInputFrame() {
 }
 
 void TapMoveHandler::Update() {
+    CheckArrival();
     if (!effectPlaying_ || !effectAnimator_)
         return;
     effectAnimator_->Update(eng::Time::deltaTime());
@@ -340,7 +338,7 @@ void TapMoveHandler::SelectPoint(const eng::Vector2& screen) {
         return;
     }
     destination_.z = static_cast<float>(
-        SortingLayerUtil::BaseOrderToLayer(static_cast<std::int32_t>(route.back().z)) - kFirstFloorLayer);
+        SortingLayerUtil::BaseOrderToLayer(static_cast<std::int32_t>(route.back().z)) - kTapFirstFloorLayer);
     facing_ = route.size() < 3 ? eng::Vector2{0.0f, 0.0f}
                                : eng::Vector2{route.back().x - route[route.size() - 2].x,
                                               route.back().y - route[route.size() - 2].y};
@@ -496,23 +494,17 @@ void TapMoveHandler::Walk(const std::vector<eng::Vector3>& points) {
 }
 
 void TapMoveHandler::SetArrival(std::function<void()> action) {
-    if (arrivalActor_ && arrivalListener_)
-        arrivalActor_->RemoveListener(arrivalListener_);
-    arrivalActor_ = nullptr;
     arrival_ = std::move(action);
-    if (!arrival_ || actor_ == nullptr)
+}
+
+void TapMoveHandler::CheckArrival() {
+    // The walk has ended once no step runs and none is queued (a floor change on the way may have dropped
+    // the actor's step listeners, so the handler watches for itself).
+    if (!arrival_ || actor_ == nullptr || actor_->IsMoving())
         return;
-    if (arrivalListener_ == nullptr)
-        arrivalListener_ = std::make_shared<std::function<void(FieldActor&)>>([this](FieldActor& walker) {
-            // The walk has ended once the step that ended leaves nothing queued.
-            if (walker.HasQueuedPath() || !arrival_)
-                return;
-            const std::function<void()> action = std::move(arrival_);
-            SetArrival(nullptr);
-            action();
-        });
-    arrivalActor_ = actor_;
-    actor_->AddListener(arrivalListener_);
+    const std::function<void()> action = std::move(arrival_);
+    arrival_ = nullptr;
+    action();
 }
 
 void TapMoveHandler::Interact(FieldActor& target) {

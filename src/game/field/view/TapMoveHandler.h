@@ -68,7 +68,7 @@ public:
     void OnMove(const eng::Vector2& input) override;
     // The first touch (else the mouse's left button) as press, hold and release.
     void OnInputFrame() override;
-    // The tap effect ends when its animation has played out.
+    // The arrival of a walk, and the end of the tap effect once its animation has played out.
     void Update() override;
 
     void OnPointerDown(const eng::Vector2& screen);
@@ -132,6 +132,7 @@ private:
     // Un-highlights the held target, shows it again, drops its stop listener and the arrival action.
     void LetGoTarget();
     void SetArrival(std::function<void()> action);
+    void CheckArrival();
     void ShowMarker(const eng::Vector3& position, bool arrow);
     void Walk(const std::vector<eng::Vector3>& points);
     eng::Vector3 ActorTile() const;
@@ -149,11 +150,9 @@ private:
     std::array<eng::Vector3, 4> approachDirections_ = kDirections;
     bool pointerDown_ = false;
     std::int32_t planCount_ = 0;
-    // Run once the actor's walk has ended (no step running and none queued).
+    // Run once the actor's walk has ended (no step running and none queued), checked every frame.
     std::function<void()> arrival_;
-    std::shared_ptr<std::function<void(FieldActor&)>> arrivalListener_;
     std::shared_ptr<std::function<void(FieldActor&)>> targetListener_;
-    eng::Ref<FieldActor> arrivalActor_;
 };
 
 }  // namespace game

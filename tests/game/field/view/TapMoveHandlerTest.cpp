@@ -28,7 +28,7 @@ using game::TapMoveHandler;
 // Cells that may be left up, left, right and down (no diagonals, no floor changes).
 constexpr std::int32_t kStraight = 1 | 2 | 4 | 8;
 
-class OpenGate : public game::FieldControlGate {
+class TapOpenGate : public game::FieldControlGate {
 public:
     bool IsControlAllowed() const override { return true; }
     void AddChangeListener(std::function<void()>) override {}
@@ -111,7 +111,7 @@ protected:
     std::unique_ptr<GridMap> map;
     FakeMap context;
     FakeRunner runner;
-    OpenGate gate;
+    TapOpenGate gate;
     MapTapHandler* handler = nullptr;
     FieldActor* player = nullptr;
 };
