@@ -85,7 +85,8 @@ void FieldMapView::Release() {
     tileMap.Dispose();
     layerSets = MapLayerPropertySets();
     collision.Dispose();
-    for (std::optional<MapCollisionInfo>* part : {&baseOverlay, &remap, &variable, &overlay, &floor}) {
+    for (std::optional<MapCollisionInfo>* part :
+         {&baseOverlay, &remap, &variable, &overlay, &floor, &routes}) {
         if (part->has_value())
             (*part)->Dispose();
         part->reset();

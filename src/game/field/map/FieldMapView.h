@@ -97,6 +97,9 @@ public:
     std::optional<MapCollisionInfo> overlay;
     // The damage floor layers with their cells cut to the map's area; absent for a map without floors.
     std::optional<MapCollisionInfo> floor;
+    // The route grid layers with their cells cut to the map's area; absent for a map whose routes follow its
+    // walls.
+    std::optional<MapCollisionInfo> routes;
     MapEntityInfo objects;
     std::map<std::string, MapEntityInfo> objectsByKey;
     std::map<std::int32_t, std::shared_ptr<ActorRoutine>> routinesByNumber;

@@ -413,6 +413,7 @@ void FieldMapViewLoader::StartStageTwo(const std::string& group, const MapCatalo
     request(entry.extraMap, &FieldMapViewLoader::OnExtraText);
     request(entry.overlayMap, &FieldMapViewLoader::OnOverlayText);
     request(entry.floorMap, &FieldMapViewLoader::OnFloorText);
+    request(entry.routeMap, &FieldMapViewLoader::OnRouteText);
     if (!entry.objectMap.empty()) {
         SetPartLoaded(entry.objectMap, false);
         QueueObjects(group, entry.objectMap);
@@ -511,6 +512,20 @@ void FieldMapViewLoader::OnCollisionText(const std::string& group, const std::st
                 cells = MapDecoders::DecodeCollision(*document, wrap, area);
             return [this, document, cells, assetName] {
                 mapView_->collision = MapCollisionInfo{document, cells};
+                SetPartLoaded(assetName, true);
+            };
+        };
+    });
+}
+
+void FieldMapViewLoader::OnRouteText(const std::string& group, const std::string& assetName) {
+    QueuePart(group, assetName, nullptr, [this, group, assetName]() -> PartJob {
+        return [this, text = GetText(group, assetName), assetName, wrap = wrapMode_,
+                area = mapView_->area]() -> StoreStep {
+            std::shared_ptr<MapDocument> document = ReadDocument(text, assetName);
+            MapDecoders::CellArray cells = MapDecoders::DecodeCollision(*document, wrap, area);
+            return [this, document, cells, assetName] {
+                mapView_->routes = MapCollisionInfo{document, cells};
                 SetPartLoaded(assetName, true);
             };
         };

@@ -144,6 +144,8 @@ private:
     void OnExtraText(const std::string& group, const std::string& assetName);
     void OnOverlayText(const std::string& group, const std::string& assetName);
     void OnFloorText(const std::string& group, const std::string& assetName);
+    // The route grid layers, read as the damage floors are.
+    void OnRouteText(const std::string& group, const std::string& assetName);
     void OnRoutineText(const std::string& group, const std::string& assetName);
     void OnLazyText(const std::string& group, const std::string& assetName);
     void QueueTileMesh(const std::string& group, const std::string& assetName);

@@ -22,6 +22,9 @@ struct MapCatalogEntry {
     std::string objectMap;
     // The damage floors: a layered part whose tile layers, named after the map layers, hold floor effect ids.
     std::string floorMap;
+    // The route grids: a layered part whose tile layers, named after the map layers, hold each floor's route
+    // cell bits (RouteGrid); without it the routes follow the walls on every floor.
+    std::string routeMap;
     std::vector<MapPartRef> subObjectMaps;
     std::vector<MapPartRef> lazyParts;
     std::vector<MapPartRef> recordParts;
@@ -40,6 +43,6 @@ struct MapCatalogEntry {
 };
 
 FIELDS(MapCatalogEntry, name, tileMap, collisionMap, remapMap, variableMap, mapRecord, extraMap, overlayMap,
-       baseOverlayMap, objectMap, floorMap, subObjectMaps, lazyParts, recordParts, routineParts);
+       baseOverlayMap, objectMap, floorMap, routeMap, subObjectMaps, lazyParts, recordParts, routineParts);
 
 }  // namespace game

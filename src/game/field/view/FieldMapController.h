@@ -242,6 +242,14 @@ public:
     // when the diagonal cell and both straight cells beside it are open (no corner is cut). The walls are the
     // map's single collision part, so every floor has the same grid and no floor change is offered.
     std::vector<RouteGrid> GetFlagGrids() const;
+    // The walk grid of each floor of the current map (index layer - 9), W x H cells with the map's own
+    // copy of a looping axis: the combined cell flags, else GetFlagGrids. The tile names the place asked
+    // about; every floor's whole grid is given. Empty without a map.
+    std::vector<RouteGrid> GetFloorGrids(const eng::Vector3& tile) const;
+    // The current map's own route grids, from its route part (one layer per floor, named after the map
+    // layer; a floor without a layer has no floor), repeated as GetFlagGrids repeats; none for a map without
+    // a route part.
+    std::optional<std::vector<RouteGrid>> GetRoutePartGrids() const;
     // GetFlagGrids for a walk to the goal (tiles; wrapped into the map on a looping axis and written back):
     // when the goal's zone is one the current transport uses and the area rules name it (AreaRules::
     // BlocksGoal), the goal's cell on the player's floor gets all eight direction bits (255) in every copy.
@@ -982,10 +990,17 @@ public:
     const std::vector<eng::Ref<FieldMapMarker>>& GetMapMarkers() const { return mapMarkers_; }
 
     // --- steps, encounters and control (FieldMapControllerSteps.cpp) ---
-    // The control handler slots: pad walking, pointer walking, tapping (the base behaviour until its handler
-    // comes), the paired choice and the four steering handlers of the tilted view (pad with and without
-    // tilt, touch with and without tilt), which the steering provider chooses among.
+    // The control handler slots: pad walking, pointer walking, tap-to-move, the paired choice and the four
+    // steering handlers of the tilted view (pad with and without tilt, touch with and without tilt), which the
+    // steering provider chooses among.
     static constexpr std::int32_t kControlHandlerCount = 8;
+    static constexpr std::int32_t kTapMoveSlot = 2;
+    // Whether a touch device walks by tapping a destination rather than by drags (off: drags). Read when
+    // the field picks its walking handler.
+    static void SetTapToMove(bool on);
+    static bool IsTapToMove();
+    // The walking slot for the device: the pad's without touch, else the tap or the touch walking slot.
+    static std::int32_t GetPointerWalkSlot();
     // The slot of the paired-object handler (the choice between an area's two actions).
     static constexpr std::int32_t kPairedHandlerSlot = 3;
     static constexpr std::int32_t kPadSteerTiltSlot = 4;

@@ -171,8 +171,10 @@ void FieldMapController::CombineCellFlags() {
     FieldEntity* map = GetCurrentMap();
     if (map == nullptr)
         return;
-    if (map->cellFlagGrids.empty())
-        map->cellFlagGrids = GetFlagGrids();
+    if (map->cellFlagGrids.empty()) {
+        std::optional<std::vector<RouteGrid>> own = GetRoutePartGrids();
+        map->cellFlagGrids = own.has_value() ? std::move(*own) : GetFlagGrids();
+    }
     map->combinedCellFlagGrids = CombinedListsOf(*map);
 }
 

@@ -14,6 +14,7 @@
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapView.h"
+#include "game/field/map/MapCellLayer.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapRoute.h"
 #include "game/field/movement/FieldMoveManager.h"
@@ -89,6 +90,51 @@ std::vector<RouteGrid> FieldMapController::GetFlagGrids() const {
     }
     return CellFlagUtil::RepeatGrids(std::vector<RouteGrid>(kFieldMapControllerRoutesFloorCount, grid),
                                      loopX ? 3 : 1, loopY ? 3 : 1);
+}
+
+std::optional<std::vector<RouteGrid>> FieldMapController::GetRoutePartGrids() const {
+    const FieldEntity* map = GetCurrentMap();
+    const FieldMapView* view = map != nullptr ? map->GetMapView().get() : nullptr;
+    if (view == nullptr || !view->routes.has_value() || view->routes->Cells == nullptr)
+        return std::nullopt;
+    const eng::Vector2Int size = GetMapSize();
+    std::vector<RouteGrid> grids(kFieldMapControllerRoutesFloorCount, RouteGrid(size.x, size.y));
+    for (const std::shared_ptr<DecodedMapCell>& cell : *view->routes->Cells) {
+        auto layer = std::dynamic_pointer_cast<MapCellLayer>(cell);
+        if (layer == nullptr)
+            continue;
+        const std::int32_t floor = SortingLayerUtil::NameToLayer(layer->name.c_str()) - 9;
+        if (floor < 0 || static_cast<std::size_t>(floor) >= kFieldMapControllerRoutesFloorCount)
+            continue;
+        RouteGrid& grid = grids[static_cast<std::size_t>(floor)];
+        for (std::int32_t y = 0; y < size.y; ++y)
+            for (std::int32_t x = 0; x < size.x; ++x)
+                grid.Set(x, y, layer->At(x, y));
+    }
+    const eng::Rect loop = GetLoopRect();
+    return CellFlagUtil::RepeatGrids(grids, loop.width > 0.0f ? 3 : 1, loop.height > 0.0f ? 3 : 1);
+}
+
+std::vector<RouteGrid> FieldMapController::GetFloorGrids(const eng::Vector3& /*tile*/) const {
+    if (GetCurrentMap() == nullptr)
+        return {};
+    const eng::Vector2Int size = GetMapSize();
+    const std::vector<RouteGrid>* combined = GetCombinedCellFlags();
+    std::vector<RouteGrid> grids = combined != nullptr ? *combined : GetFlagGrids();
+    // A looping axis holds the map three times, its own copy in the middle third.
+    for (RouteGrid& grid : grids) {
+        if (grid.width == size.x && grid.height == size.y)
+            continue;
+        const std::int32_t offsetX = grid.width > size.x ? size.x : 0;
+        const std::int32_t offsetY = grid.height > size.y ? size.y : 0;
+        RouteGrid own(size.x, size.y);
+        for (std::int32_t y = 0; y < size.y; ++y)
+            for (std::int32_t x = 0; x < size.x; ++x)
+                if (grid.Contains(x + offsetX, y + offsetY))
+                    own.Set(x, y, grid.At(x + offsetX, y + offsetY));
+        grid = std::move(own);
+    }
+    return grids;
 }
 
 std::vector<RouteGrid> FieldMapController::BuildBlockGrids(eng::Vector3& goal) const {

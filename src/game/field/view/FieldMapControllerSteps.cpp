@@ -20,6 +20,7 @@
 #include "game/field/view/FieldTouchInteractController.h"
 #include "game/field/view/PairedObjectHandler.h"
 #include "game/field/view/SteeringHandlers.h"
+#include "game/field/view/TapMoveHandler.h"
 #include "game/field/view/TouchDragIndicator.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/system/input/PointerInput.h"
@@ -35,7 +36,24 @@ constexpr const char* kHandlerNames[FieldMapController::kControlHandlerCount] = 
 
 constexpr std::int32_t kTouchWalkSlot = 1;
 
+// How a touch device walks: by drags (the touch walking) or by tapping a destination.
+bool tapToMove = false;
+
 }  // namespace
+
+void FieldMapController::SetTapToMove(bool on) {
+    tapToMove = on;
+}
+
+bool FieldMapController::IsTapToMove() {
+    return tapToMove;
+}
+
+std::int32_t FieldMapController::GetPointerWalkSlot() {
+    if (!PointerInput::TouchModeNow())
+        return 0;
+    return tapToMove ? kTapMoveSlot : kTouchWalkSlot;
+}
 
 FieldControlHandler* FieldMapController::GetControlHandler(std::int32_t slot) const {
     if (slot < 0 || static_cast<std::size_t>(slot) >= controlHandlers_.size())
@@ -193,6 +211,10 @@ void FieldMapController::CreateControlHandlers() {
                 return actor.gameObject()->GetComponent<IFieldObject>();
             };
             handler = touch;
+        } else if (slot == kTapMoveSlot) {
+            auto* tap = object->AddComponent<TapMoveHandler>();
+            tap->Setup(TapMoveParts::Build(object->transform()));
+            handler = tap;
         } else if (slot == kPairedHandlerSlot)
             handler = object->AddComponent<PairedObjectHandler>();
         else if (slot == kPadSteerTiltSlot)
@@ -213,8 +235,11 @@ void FieldMapController::CreateControlHandlers() {
         handler->SetServices(this, host_, this, this);
         controlHandlers_.emplace_back(handler);
     }
-    // On a touch device the field starts with the touch walking, elsewhere with the pad.
-    SwitchControlHandler(PointerInput::TouchModeNow() ? kTouchWalkSlot : 0);
+    if (auto* tap = dynamic_cast<TapMoveHandler*>(controlHandlers_[kTapMoveSlot].get()))
+        tap->WatchControlGate();
+    // On a touch device the field starts with its pointer walking (drags, or taps when chosen), elsewhere
+    // with the pad.
+    SwitchControlHandler(GetPointerWalkSlot());
 }
 
 void FieldMapController::ReleaseSteps() {

@@ -23,15 +23,12 @@
 #include "game/field/view/MapViewLayer.h"
 #include "game/system/input/GroupMember.h"
 #include "game/system/input/ObjectGroupRegistry.h"
-#include "game/system/input/PointerInput.h"
 
 namespace game {
 
 namespace {
 
 constexpr std::int32_t kPadWalkSlot = 0;
-// The touch walking, the flat view's standard handler on a touch device.
-constexpr std::int32_t kTouchDeviceWalkSlot = 1;
 constexpr std::int32_t kFlatLayer = 1;
 // 64:27, the widest view shown.
 constexpr float kWidestScaledAspect = 2.3703704f;
@@ -210,7 +207,7 @@ void FieldMapController::LeavePerspective() {
         layerTargets_->SetViewMode(viewMode_);
     if (MapCameraRig* rig = cameraFollow_.get())
         rig->set_enabled(true);
-    EnableAuxComponent(PointerInput::TouchModeNow() ? kTouchDeviceWalkSlot : kPadWalkSlot);
+    EnableAuxComponent(GetPointerWalkSlot());
     RebuildViewObjects();
 }
 
