@@ -41,7 +41,7 @@ std::int32_t PixelsOf(float size) {
 
 // Renders the camera once into a new texture of the size; the camera's target texture and the active render
 // texture are put back.
-eng::RenderTexture* RenderOnce(eng::Camera& camera, std::int32_t width, std::int32_t height) {
+eng::RenderTexture* RenderCaptureOnce(eng::Camera& camera, std::int32_t width, std::int32_t height) {
     eng::RenderTexture* texture = eng::RenderTexture::Create(width, height, "MapCapture");
     texture->depthBits = 32;
     texture->graphicsFormat = 0;
@@ -137,7 +137,7 @@ eng::RenderTexture* FieldMapController::CaptureFlatMap(float scale, std::int32_t
     const eng::Vector2 shift = CaptureShift(pixelsWide, pixelsHigh, centreOffset);
     placed->set_position({shift.x, shift.y, position.z});
 
-    eng::RenderTexture* texture = RenderOnce(capture, pixelsWide, pixelsHigh);
+    eng::RenderTexture* texture = RenderCaptureOnce(capture, pixelsWide, pixelsHigh);
     capture.cullingMask = mask;
 
     placed->set_position(position);
@@ -169,7 +169,8 @@ eng::RenderTexture* FieldMapController::CapturePerspectiveMap(float scale,
     main.orthographicSize = baseSize * scale;
     if (perspective != nullptr)
         perspective->SetCaptureScale(scale);
-    eng::RenderTexture* texture = RenderOnce(capture, PixelsOf(width * scale), PixelsOf(height * scale));
+    eng::RenderTexture* texture =
+        RenderCaptureOnce(capture, PixelsOf(width * scale), PixelsOf(height * scale));
     sized.orthographicSize = baseSize;
     main.orthographicSize = mainSize;
     if (perspective != nullptr)
