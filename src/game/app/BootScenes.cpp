@@ -33,6 +33,7 @@
 #include "game/core/ScreenEffect.h"
 #include "game/core/ScreenTintOverlay.h"
 #include "game/data/master/MasterData.h"
+#include "game/data/rules/ShakeController.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
@@ -375,10 +376,8 @@ void BootScenes::BuildFirstScene() {
     managers->AddComponent<MessageTable>();
     managers->AddComponent<FontManager>();
     managers->AddComponent<EventManager>();
-    // The screen tint the event scripts fade, under the event manager's object; hidden until one shows it.
-    eng::GameObject* tint = CreateChild(managers, "ScreenTint", false);
-    tint->AddComponent<ScreenTintOverlay>();
-    tint->SetActive(false);
+    // The field popup the event commands open.
+    managers->AddComponent<ShakeController>()->Initialize();
     managers->AddComponent<InputManager>();
     managers->AddComponent<PointerInput>();
     // The UI's pointer events (down, up, click) from the mouse and the touches.

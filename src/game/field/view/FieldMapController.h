@@ -39,6 +39,7 @@
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldMapQueries.h"
 #include "game/field/view/FieldObjectView.h"
+#include "game/field/view/FieldScriptRequests.h"
 #include "game/field/view/MapLinkSource.h"
 #include "game/field/view/MapObjectDirectory.h"
 #include "game/field/view/PerspectiveState.h"
@@ -448,6 +449,8 @@ public:
     // The default easing of a scroll: linear.
     static eng::Vector2 LinearScrollCurve(float t) { return eng::Vector2{t, t}; }
 
+    // The screen layer the tilted view draws into (by camera 11).
+    static constexpr std::int32_t kTiltedScreenLayer = 4;
     // --- the tilted view's camera (nothing, or 0, without it unless said) ---
     // Tracked targets of the perspective camera; a dead actor is an ArgumentException.
     void AddCameraTarget(FieldActor* actor);
@@ -691,6 +694,53 @@ public:
                                    bool flag) override;
     void RequestTransferToLocation(const LocationRecord& record, bool flagA, std::int32_t value,
                                    std::int32_t extra, bool flagB) override;
+    // --- the popup, object-script, timed-effect, field-object and camera-step commands
+    // (FieldMapControllerScriptRequests.cpp) ---
+    // The event commands' default object is the player's actor. An object is placed on a cell at the
+    // cell's world position on the layer it stands on; a world position's cell is its tile. What the field
+    // has no feature of its own for yet is kept as asked (GetScriptRequests); the camera steps queue there
+    // and, once run, play the camera scripts registered for their quantity (0 to 2).
+    eng::Vector3 ConvertScriptTile(const eng::Vector3& world) override { return WorldToTile(world); }
+    void PlaceObjectAtCell(eng::GameObject& object, std::int32_t x, std::int32_t y) override;
+    void StartNamedOperation(const std::string& name) override;
+    void SetPopupOffset(float x, float y) override;
+    void SetFieldControl(bool enabled) override;
+    void SetControlA(bool enabled) override;
+    void SetControlB(bool enabled) override;
+    void SetObjectValue(std::int32_t id, std::int32_t key, bool flag) override;
+    void SetTargetSingle(std::int32_t value) override;
+    void SetTargetPair(std::int32_t value, std::int32_t mode) override;
+    void ApplyFieldSetting(std::int32_t setting) override;
+    void ClearFieldSetting() override;
+    void FieldActionA() override;
+    void FieldActionB() override;
+    void EnableFieldFeature(std::int32_t feature, bool enabled) override;
+    void SetFieldFeatureFlag(bool flag) override;
+    void ShowTextPanel(float seconds, const std::vector<std::int32_t>& codes,
+                       const std::vector<std::string>& texts, bool flag) override;
+    void SetPicture(std::int32_t id, bool shown, std::int32_t kind, std::optional<eng::Vector2> position,
+                    std::optional<std::int32_t> layer, std::optional<std::int32_t> value) override;
+    void StartFieldFade(bool fadeIn, bool followSound, float rate) override;
+    void SetLayerTarget(eng::RenderTexture* target, float zoom) override;
+    void SetLayerSecondValue(float value) override;
+    void AnimateParameters(const std::string& target, std::optional<std::int32_t> index,
+                           const std::map<std::string, Keyframes>& parameters) override;
+    void ToMapCell(std::int32_t& x, std::int32_t& y) override;
+    void ChangeObjectState(eng::GameObject& target, std::int32_t from, std::int32_t to,
+                           float seconds) override;
+    void ChangeObjectStateWith(eng::GameObject& target, std::int32_t from, std::int32_t to, float seconds,
+                               eng::GameObject& extra) override;
+    void CompleteObjectStates() override;
+    void ApplySetValue(std::int32_t value) override;
+    void RunCameraSteps() override;
+    void QueueStepA(float time, float end) override;
+    void QueueStepAFrom(float time, float start, float end) override;
+    void QueueStepB(float time, float end) override;
+    void QueueStepBFrom(float time, float start, float end) override;
+    void QueueStepC(float time, float end) override;
+    void QueueStepCFrom(float time, float start, float end) override;
+    void QueueShift(float time, const eng::Vector2& point, std::int32_t mode) override;
+    const FieldScriptRequests& GetScriptRequests() const { return scriptRequests_; }
 
     // --- party and actor graphics (FieldMapControllerGraphics.cpp) ---
     // Graphics come from three tables: the field graphics (table68: text 0 the asset name, int 2 the variant;
@@ -1668,6 +1718,7 @@ private:
     bool enteredAtSavedPlace_ = false;
     bool inputLocked_ = false;
     bool stepLocked_ = false;
+    FieldScriptRequests scriptRequests_;
     bool firstMapPending_ = true;
     // Run and dropped after the next area change (RefreshAreaActions).
     std::function<void()> pendingHandle_;
