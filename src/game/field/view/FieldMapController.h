@@ -62,6 +62,7 @@ namespace game {
 
 class BackgroundColorController;
 class CameraScript;
+class FieldFilter;
 class FieldFilterManager;
 class LiftTravelSequencer;
 class PerspectiveFieldCamera;
@@ -1354,6 +1355,10 @@ public:
     const std::function<bool()>& GetOnSceneH() const { return onSceneH; }
     void SetOnSceneH(std::function<bool()> callback) { onSceneH = std::move(callback); }
     bool AskSceneH() const { return onSceneH ? onSceneH() : false; }
+    // The handed-out layer filter of list 1 to 3 whose entity record has the id 10000 + id. None (a list
+    // outside 1 to 3 has none, and so has a controller without its layer targets) is a KeyNotFoundException
+    // naming the list and the id.
+    FieldFilter* GetLayerObject(std::int32_t list, std::int32_t id) const;
     // The suffix joined to a perspective map's view name for the camera's follow target, and the key of the
     // value set to 0 on entry.
     static constexpr const char* kPerspectiveTargetSuffix = "_tilt";
