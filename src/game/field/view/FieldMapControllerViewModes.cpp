@@ -51,7 +51,7 @@ void ScaleTiltedLayer(float scale) {
     CameraManager* cameras = Cameras();
     eng::Camera* tilted = cameras != nullptr ? cameras->GetCamera11().get() : nullptr;
     if (tilted != nullptr && tilted->targetTexture() != nullptr)
-        ScreenManager::Instance().SetLayerScale(kTiltedScreenLayer, tilted, scale);
+        ScreenManager::Instance().SetLayerScale(FieldMapController::kTiltedScreenLayer, tilted, scale);
 }
 
 // The screen's display mode; nothing before the screen has its composite material (a headless start-up).
