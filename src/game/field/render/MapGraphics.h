@@ -19,6 +19,8 @@
 
 namespace game {
 
+class NoticePanel;
+
 // The field's on-screen display manager: the minimap, the map window, the area panel and the status
 // windows. So far its loading (the routines that load its two asset lists and finish its set-up), its
 // visibility, its refresh, the area panel's record and mode, what it tracks, its part of the saved location,
@@ -168,6 +170,8 @@ public:
     std::function<void()> notifyB;
     // The idle indicator's object, from the display's prefab; none until it is made.
     eng::Ref<eng::GameObject> idleIndicator;
+    // The notice the display's switches show (MapGraphicsSwitches); none until the display makes it.
+    eng::Ref<NoticePanel> noticePanel;
 
 private:
     std::int32_t panelId_ = 0;

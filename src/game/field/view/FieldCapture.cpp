@@ -14,21 +14,21 @@ FieldCapture& FieldCapture::Instance() {
     return eng::Engine::Current().Service<FieldCapture>();
 }
 
-eng::Texture2D* FieldCapture::Capture(float scale, std::int32_t cullingMask, std::int32_t a,
-                                      eng::Object* extra) {
-    return Copy(nullptr, scale, cullingMask, a, 0, extra);
+eng::Texture2D* FieldCapture::Capture(float scale, std::int32_t cullingMask, std::int32_t loopKind,
+                                      const SizeAdjuster& adjuster) {
+    return Copy(nullptr, scale, cullingMask, loopKind, false, adjuster);
 }
 
 eng::Texture2D* FieldCapture::CaptureRect(const eng::Rect& area, float scale, std::int32_t cullingMask,
-                                          std::int32_t a, std::int32_t b) {
-    return Copy(&area, scale, cullingMask, a, b, nullptr);
+                                          std::int32_t loopKind, std::int32_t centred) {
+    return Copy(&area, scale, cullingMask, loopKind, centred != 0, nullptr);
 }
 
 eng::Texture2D* FieldCapture::Copy(const eng::Rect* area, float scale, std::int32_t cullingMask,
-                                   std::int32_t a, std::int32_t b, eng::Object* extra) {
+                                   std::int32_t loopKind, bool centred, const SizeAdjuster& adjuster) {
     if (controller_ == nullptr)
         throw eng::NullReferenceException("The field capture has no map view to render");
-    eng::RenderTexture* rendering = controller_->RenderToTexture(scale, cullingMask, a, b, extra);
+    eng::RenderTexture* rendering = controller_->CaptureMap(scale, cullingMask, loopKind, centred, adjuster);
     if (rendering == nullptr)
         throw eng::NullReferenceException("The field's map view gave no rendering to capture");
     DestroyTexture();
@@ -37,7 +37,7 @@ eng::Texture2D* FieldCapture::Copy(const eng::Rect* area, float scale, std::int3
     const eng::Rect source = area != nullptr ? *area : full;
     if (source.x < 0.0f || source.x + source.width > full.width || source.y < 0.0f ||
         source.y + source.height > full.height || source.width < 1.0f || source.height < 1.0f) {
-        eng::RenderTexture::ReleaseTemporary(rendering);
+        eng::Object::Destroy(rendering);
         throw eng::ArgumentOutOfRangeException(fmt::format(
             "The capture rectangle ({}, {}, {}, {}) lies outside the rendering of {} x {}", source.x,
             source.y, source.width, source.height, rendering->width(), rendering->height()));
@@ -50,7 +50,7 @@ eng::Texture2D* FieldCapture::Copy(const eng::Rect* area, float scale, std::int3
     texture->filterMode = eng::FilterMode::Point;
     texture->Apply();
     eng::RenderTexture::set_active(previous);
-    eng::RenderTexture::ReleaseTemporary(rendering);
+    eng::Object::Destroy(rendering);
     texture_ = texture;
     return texture;
 }

@@ -50,6 +50,10 @@
 #include "game/system/tasks/ITask.h"
 #include "game/system/tasks/TaskRunner.h"
 
+namespace eng {
+class Texture2D;
+}  // namespace eng
+
 namespace game::actors {
 class FieldTrigger;
 }
@@ -58,6 +62,7 @@ namespace game {
 
 class BackgroundColorController;
 class CameraScript;
+class FieldFilter;
 class FieldFilterManager;
 class LiftTravelSequencer;
 class PerspectiveFieldCamera;
@@ -370,12 +375,43 @@ public:
     virtual TaskPtr TransitionRoutine(std::shared_ptr<TaskRunner> runner,
                                       std::optional<std::string> scriptName);
 
-    // --- capture ---
-    // Renders the map view at the scale into a temporary render texture, which the caller releases: layer
-    // camera 13 with the culling mask, its view the height of layer camera 12's times the scale, at the
-    // screen's aspect. Null without the cameras.
-    virtual eng::RenderTexture* RenderToTexture(float scale, std::int32_t cullingMask, std::int32_t a,
-                                                std::int32_t b, eng::Object* extra);
+    // --- capture (FieldMapControllerCapture.cpp) ---
+    // May change the view width, the view height and the orthographic size of a capture; it is given the
+    // base view height and the clamped aspect first.
+    using CaptureSizeAdjuster = std::function<void(float baseHeight, float aspect, float& width,
+                                                   float& height, float& orthographicSize)>;
+    // The widest aspect a capture uses (64:27).
+    static constexpr float kWidestCaptureAspect = 2.3703704f;
+    // The selected screen layout's aspect, at most the widest capture aspect.
+    static float GetCaptureAspect();
+    // The visible map rendered once into a new render texture the caller owns (destroy it when done), at
+    // the scale: the flat view through capture camera 12 (view mode 0), the perspective views through
+    // camera 10 (modes 1 and 2); none in any other view mode.
+    virtual eng::RenderTexture* CaptureMap(float scale, std::int32_t cullingMask, std::int32_t loopKind,
+                                           bool keepCentre, const CaptureSizeAdjuster& adjuster = nullptr);
+    // The flat view: the view of camera 00 (twice its orthographic size high, the clamped aspect wide, as
+    // the adjuster leaves them) widened by the scale around the follow target plus the scroll offset. A mask
+    // above 0 replaces camera 12's culling mask for the rendering; a loop kind of 0 or more the flat view's
+    // loop flags. An odd pixel width moves camera 12 by +0.5 in x and an odd height by -0.5 in y; without
+    // keepCentre its x also moves by the view's horizontal offset (the screen manager's share of the view
+    // width). Every camera setting, the active render texture, the view's area and its loop flags (the
+    // current map's) are put back. Without camera 12 or camera 00 a NullReferenceException naming it.
+    eng::RenderTexture* CaptureFlatMap(float scale, std::int32_t cullingMask, std::int32_t loopKind,
+                                       bool keepCentre, const CaptureSizeAdjuster& adjuster = nullptr);
+    // Where the flat capture camera stands while it renders a texture of the size: +0.5 in x for an odd
+    // width, -0.5 in y for an odd height, moved on in x by the centre offset (0 for a centred capture).
+    static eng::Vector2 CaptureShift(std::int32_t pixelsWide, std::int32_t pixelsHigh, float centreOffset);
+    // The perspective views: camera 11's view widened by the scale, rendered by camera 10; the adjuster is
+    // not used. Without camera 10 or 11 a NullReferenceException naming it.
+    eng::RenderTexture* CapturePerspectiveMap(float scale, const CaptureSizeAdjuster& adjuster = nullptr);
+    // The field's still image: CaptureMap (no mask, loop flags kept, not centred) copied into the image the
+    // field capture keeps, with the two capture overlays hidden meanwhile when asked; none while the field
+    // capture holds another controller or the view mode renders nothing.
+    eng::Texture2D* CaptureFieldImage(float scale, bool hideOverlays,
+                                      const CaptureSizeAdjuster& adjuster = nullptr);
+    // The two overlay objects a still image leaves out when asked (the tap's destination marker and route
+    // line); empty until something places them.
+    std::array<eng::Ref<eng::GameObject>, 2> captureOverlays;
 
     // --- held references ---
     const std::shared_ptr<MapLoadRequest>& GetLoadRequest() const { return loadRequest_; }
@@ -580,7 +616,8 @@ public:
     // nothing, while the player is not stepping.
     bool DeferUntilStepEnd(std::function<void()> callback) override;
     std::int32_t GetDefaultTransitionId() const override { return kDefaultTransitionId; }
-    // The map rendered into a texture (RenderToTexture at scale 1, all layers); the callback runs after it.
+    // The map rendered into a texture (CaptureMap at scale 1, the capture camera's own mask); the callback
+    // runs after it.
     eng::Texture* CaptureTransitionTexture(float duration, bool entryFlag,
                                            std::function<void()> onCaptured) override;
 
@@ -1344,6 +1381,10 @@ public:
     const std::function<bool()>& GetOnSceneH() const { return onSceneH; }
     void SetOnSceneH(std::function<bool()> callback) { onSceneH = std::move(callback); }
     bool AskSceneH() const { return onSceneH ? onSceneH() : false; }
+    // The handed-out layer filter of list 1 to 3 whose entity record has the id 10000 + id. None (a list
+    // outside 1 to 3 has none, and so has a controller without its layer targets) is a KeyNotFoundException
+    // naming the list and the id.
+    FieldFilter* GetLayerObject(std::int32_t list, std::int32_t id) const;
     // The suffix joined to a perspective map's view name for the camera's follow target, and the key of the
     // value set to 0 on entry.
     static constexpr const char* kPerspectiveTargetSuffix = "_tilt";
@@ -1419,8 +1460,8 @@ public:
     void CancelWalkGuide();
     // The current area's settings applied again (EnterArea of the current one, at once).
     void ReapplyArea();
-    // The map view rendered for the target at the scale (RenderToTexture, every layer); the caller
-    // releases the texture.
+    // The map view rendered for the target at the scale (CaptureMap with the capture camera's own mask, the
+    // loop flags kept); the caller destroys the texture.
     eng::RenderTexture* RenderView(eng::Object* target, float scale);
     eng::RenderTexture* RenderViewReduced(eng::Object* target) {
         return RenderView(target, kReducedViewScale);

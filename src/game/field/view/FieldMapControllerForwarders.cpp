@@ -1,6 +1,9 @@
 // The field camera's rendering forwarders: the two halves of the map view's layers and materials, shader
 // values on map and object materials, the view texture's captures, the map panel's modes and the map's
-// switchable objects.
+// switchable objects, and the layer objects by list.
+
+#include <fmt/format.h>
+
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -10,6 +13,7 @@
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
+#include "game/field/view/FieldFilterManager.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/ShaderColourRequest.h"
 #include "game/field/view/ShaderFloatRequest.h"
@@ -213,6 +217,13 @@ void FieldMapController::ShowCellAllowedState() {
         throw eng::NullReferenceException("FieldMapController: the field has no area state");
     RequireCamera(GetPerspectiveCamera())
         .BeginZoomChange(IsCellAllowedForArea(areaState_->GetCurrentId()), 1.0f);
+}
+
+FieldFilter* FieldMapController::GetLayerObject(std::int32_t list, std::int32_t id) const {
+    FieldFilter* found = layerTargets_ != nullptr ? layerTargets_->FindFilter(list, id) : nullptr;
+    if (found == nullptr)
+        throw eng::KeyNotFoundException(fmt::format("The field has no layer object {} in list {}", id, list));
+    return found;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
 #include "engine/render/RenderTexture.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/FormationEntry.h"
@@ -256,7 +257,13 @@ void FieldMapController::RunDeferredRequest(FieldActor& player) {
 
 eng::Texture* FieldMapController::CaptureTransitionTexture(float /*duration*/, bool /*entryFlag*/,
                                                            std::function<void()> onCaptured) {
-    eng::Texture* texture = RenderToTexture(1.0f, -1, 0, 0, nullptr);
+    eng::Texture* texture = nullptr;
+    try {
+        texture = CaptureMap(1.0f, -1, 0, false);
+    } catch (const eng::NullReferenceException& error) {
+        // The transition plays without the map's picture.
+        eng::Debug::LogWarning(fmt::format("The transition has no picture of the map: {}", error.what()));
+    }
     if (onCaptured)
         onCaptured();
     return texture;

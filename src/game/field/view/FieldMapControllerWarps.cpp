@@ -263,8 +263,8 @@ void FieldMapController::ReapplyArea() {
     EnterArea(-1, true, true, 0);
 }
 
-eng::RenderTexture* FieldMapController::RenderView(eng::Object* target, float scale) {
-    return RenderToTexture(scale, -1, 0, 0, target);
+eng::RenderTexture* FieldMapController::RenderView(eng::Object* /*target*/, float scale) {
+    return CaptureMap(scale, -1, 0, false);
 }
 
 bool FieldMapController::ApplyActorLayerMaterials(FieldActor& actor, std::int32_t a, std::int32_t b) {

@@ -286,10 +286,10 @@ void FieldSceneController::OpenMapOverview() {
     if (map != nullptr && sizeCamera != nullptr && camera0 != nullptr && camera13 != nullptr &&
         eng::Screen::height() > 0) {
         const eng::Vector2Int size = map->GetGridSize();
-        const float aspect =
-            static_cast<float>(eng::Screen::width()) / static_cast<float>(eng::Screen::height());
-        const OverviewCapture capture =
-            ComputeOverviewCapture(size.x, size.y, aspect, sizeCamera->orthographicSize);
+        // Measured as the map capture measures its view (camera 00's height at the capture's aspect; camera
+        // 00 keeps camera 12's size on the field), so that the map's rectangle lies inside the rendering.
+        const OverviewCapture capture = ComputeOverviewCapture(
+            size.x, size.y, FieldMapController::GetCaptureAspect(), camera0->orthographicSize);
         const eng::Vector3 position0 = camera0->transform()->position();
         const eng::Vector3 position13 = camera13->transform()->position();
         camera0->transform()->set_position({0.0f, 0.0f, position0.z});

@@ -80,6 +80,20 @@ public:
         viewCentre_ = centre;
         viewOffset_ = offset;
     }
+    // The area the view draws: its size in world units around the centre (a capture widens it for its scale).
+    virtual void UpdateViewArea(const eng::Vector2& size, const eng::Vector3& centre) {
+        areaSize_ = size;
+        areaCentre_ = centre;
+    }
+    const eng::Vector2& GetAreaSize() const { return areaSize_; }
+    const eng::Vector3& GetAreaCentre() const { return areaCentre_; }
+    // The axes on which the view repeats the map.
+    virtual void SetLoopFlags(bool x, bool y) {
+        loopX_ = x;
+        loopY_ = y;
+    }
+    bool GetLoopX() const { return loopX_; }
+    bool GetLoopY() const { return loopY_; }
     const eng::Vector2& GetViewSize() const { return viewSize_; }
     const eng::Vector3& GetViewCentre() const { return viewCentre_; }
     const eng::Vector2& GetViewOffset() const { return viewOffset_; }
@@ -112,6 +126,10 @@ private:
     eng::Vector3 viewCentre_;
     eng::Vector2 viewOffset_;
     std::int32_t takeOverCount_ = 0;
+    eng::Vector2 areaSize_;
+    eng::Vector3 areaCentre_;
+    bool loopX_ = false;
+    bool loopY_ = false;
 };
 
 // The view of the flat view mode.

@@ -17,6 +17,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "game/app/SampleGameRules.h"
 #include "game/core/ScreenEffect.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -171,7 +172,12 @@ TEST_F(FieldBattleStartPlayTest, TheRoadsCommittedEncounterStartsItsBattleThroug
     ASSERT_GE(scene->states.size(), 2u);
     EXPECT_EQ(scene->states[scene->states.size() - 2], 12);
     ASSERT_NE(director->GetPlayer()->GetEffect(), nullptr);
-    EXPECT_NE(director->GetPlayer()->GetEffect()->GetTexture(), nullptr) << "the captured map";
+    const auto* captured =
+        dynamic_cast<const eng::RenderTexture*>(director->GetPlayer()->GetEffect()->GetTexture());
+    ASSERT_NE(captured, nullptr) << "the captured map";
+    // The flat view at scale 1: camera 00's 180 units of height (camera 12's size 90) on the 16:9 layout.
+    EXPECT_EQ(captured->width(), 320);
+    EXPECT_EQ(captured->height(), 180);
     EXPECT_FALSE(director->IsIdle());
     ASSERT_NE(scene->lastParameters, nullptr);
     const std::int32_t formation = scene->lastParameters->GetInt(game::BattleParameters::kFormationId, 0);

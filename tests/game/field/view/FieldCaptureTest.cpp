@@ -17,11 +17,11 @@ using game::FieldCapture;
 // A map view whose rendering is 20 x 10 pixels, each pixel's red its x and its green its y (in 1/255).
 class RenderingMap : public game::FieldMapController {
 public:
-    eng::RenderTexture* RenderToTexture(float scale, std::int32_t mask, std::int32_t, std::int32_t,
-                                        eng::Object*) override {
+    eng::RenderTexture* CaptureMap(float scale, std::int32_t mask, std::int32_t, bool,
+                                   const CaptureSizeAdjuster&) override {
         lastScale = scale;
         lastMask = mask;
-        eng::RenderTexture* rendering = eng::RenderTexture::GetTemporary(20, 10);
+        eng::RenderTexture* rendering = eng::RenderTexture::Create(20, 10);
         for (int y = 0; y < 10; ++y)
             for (int x = 0; x < 20; ++x)
                 rendering->SetPixel(

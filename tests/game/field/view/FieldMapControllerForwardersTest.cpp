@@ -157,3 +157,24 @@ TEST_F(FieldMapControllerForwardersTest, ThePerspectiveModeZeroCollectsTheStates
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FieldMapControllerForwardersTest, AMissingLayerObjectIsAnErrorNamingItsListAndId) {
+    struct Case {
+        std::int32_t list, id;
+    };
+    // Lists 0 and 4 hold nothing; list 2 holds no object 7 (and there are no layer targets at all).
+    for (const Case& c : {Case{0, 1}, Case{4, 1}, Case{2, 7}}) {
+        try {
+            controller.GetLayerObject(c.list, c.id);
+            ADD_FAILURE() << "list " << c.list << " gave object " << c.id;
+        } catch (const eng::KeyNotFoundException& error) {
+            const std::string text = error.what();
+            EXPECT_NE(text.find("object " + std::to_string(c.id)), std::string::npos) << text;
+            EXPECT_NE(text.find("list " + std::to_string(c.list)), std::string::npos) << text;
+        }
+    }
+}
+
+}  // namespace
