@@ -110,6 +110,9 @@ void EventManager::Awake() {
         if (self)
             self->AddTimer(seconds, std::move(action));
     };
+    commands.battleHost = [self = eng::Ref<EventManager>(this)]() -> IBattleScriptHost* {
+        return self ? self->GetBattleScriptHost() : nullptr;
+    };
     commands.leaderObjectId = [self = eng::Ref<EventManager>(this)] {
         if (!self)
             return kFirstPartyObjectId;
