@@ -28,6 +28,7 @@
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/effects/BattleUnitAssembly.h"
 #include "game/battle/script/BattleScriptCommands.h"
+#include "game/battle/script/SlotCommandTable.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/BattleTimeSystemA.h"
@@ -230,6 +231,7 @@ void BootController::Awake() {
     BattleTimeSystemA::Register();
     BattleUnitAssembly::Register();
     BattleScriptCommands::Register();
+    SlotCommandTable::Register();
     BattleModeAdapter::InstallMenuHostLinks();
     BattleObjectSpawner::InstallEncounterSeams();
     InstallBehaviourMenuLinks();
