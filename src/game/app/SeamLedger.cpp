@@ -151,8 +151,6 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(BattleStageSeams, openChoicePanel),
         KESTREL_SEAM_MEMBER(BattleStageSeams, spawnEnemy),
         KESTREL_SEAM_MEMBER(BattleStageSeams, spawnPartyMember),
-        KESTREL_SEAM_MEMBER(BehaviourSeams, battleHostQuestion),
-        KESTREL_SEAM_MEMBER(BehaviourSeams, battleHostValue),
         KESTREL_SEAM_MEMBER(BehaviourSeams, closeMenu),
         KESTREL_SEAM_MEMBER(BehaviourSeams, counterArmedFlag),
         KESTREL_SEAM_MEMBER(BehaviourSeams, menuCurrentView),

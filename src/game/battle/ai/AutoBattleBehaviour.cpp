@@ -13,6 +13,7 @@
 #include "game/battle/core/ActionTaskProvider.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/EffectHandler.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/AbilityRecord.h"
@@ -185,7 +186,7 @@ void AutoBattleBehaviour::Act() {
     for (const BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
         if (unit != nullptr && unit->GetParameters() != nullptr)
             foes.push_back(unit->GetParameters());
-    if (ConditionRules::AreAllDisabled(foes) && BehaviourSeams::BattleHostQuestion())
+    if (ConditionRules::AreAllDisabled(foes) && BattleScriptBridge::HostHasNoPendingAction())
         return;
     PlanAndSubmit();
 }

@@ -27,16 +27,6 @@ void BehaviourSeams::RequestCommand(BattleUnit& unit, CommandHandler handler, st
         seam(unit, std::move(handler), formationKind);
 }
 
-bool BehaviourSeams::BattleHostQuestion() {
-    const auto& seam = Current().battleHostQuestion;
-    return seam && seam();
-}
-
-std::int32_t BehaviourSeams::BattleHostValue(const BattleUnit& unit) {
-    const auto& seam = Current().battleHostValue;
-    return seam ? seam(unit) : 0;
-}
-
 bool* BehaviourSeams::CounterArmedFlag(BattleUnit& unit) {
     const auto& seam = Current().counterArmedFlag;
     return seam ? seam(unit) : nullptr;

@@ -17,8 +17,6 @@ class BattleUnit;
 //   player's hide switch, which is also the automatic-battle switch), the unit its command window shows,
 //   closing the window and opening it for a unit; without a host there is none, it is not open, shows no
 //   unit, and a request is dropped as the host drops one while it is inactive;
-// - the event manager's battle host (the battle script bridge): its yes/no question (whether it has no
-//   action pending) and its value for a unit; without one, no and 0;
 // - the armed flag of a unit's counter condition behaviour (condition 618); without the condition
 //   behaviours no unit has one.
 // The owners install their functions when they start; tests install recording ones. Main thread only.
@@ -33,9 +31,6 @@ struct BehaviourSeams : Seam<BehaviourSeams> {
     std::function<void()> closeMenu;
     std::function<void(BattleUnit& unit, CommandHandler handler, std::int32_t formationKind)> requestCommand;
 
-    std::function<bool()> battleHostQuestion;
-    std::function<std::int32_t(const BattleUnit& unit)> battleHostValue;
-
     // The armed flag of the unit's condition-618 behaviour, which the counter roll reads and clears; null
     // when the unit has none.
     std::function<bool*(BattleUnit& unit)> counterArmedFlag;
@@ -46,8 +41,6 @@ struct BehaviourSeams : Seam<BehaviourSeams> {
     static BattleUnit* MenuCurrentView();
     static void CloseMenu();
     static void RequestCommand(BattleUnit& unit, CommandHandler handler, std::int32_t formationKind);
-    static bool BattleHostQuestion();
-    static std::int32_t BattleHostValue(const BattleUnit& unit);
     static bool* CounterArmedFlag(BattleUnit& unit);
 };
 

@@ -1,27 +1,31 @@
 #include "game/battle/ai/EnemyBehaviour.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
 #include "game/battle/ai/AiRecords.h"
-#include "game/battle/ai/BehaviourSeams.h"
 #include "game/battle/ai/EnemyAiController.h"
 #include "game/battle/ai/PatternBehaviour.h"
 #include "game/battle/ai/PatternChoice.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleScriptBridge.h"
 #include "game/core/RandomUtil.h"
 #include "game/core/WrapMath.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
+#include "game/event/interpreter/SlotScriptContext.h"
+#include "game/event/manager/EventManager.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/script/ScriptException.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/SharedContext.h"
 
@@ -105,13 +109,13 @@ bool EnemyBehaviour::Synchronise(std::int32_t value) {
 }
 
 bool EnemyBehaviour::SyncScore() {
-    Synchronise(BehaviourSeams::BattleHostValue(RequireOwner("EnemyBehaviour::SyncScore")));
+    Synchronise(BattleScriptBridge::HostValueFor(RequireOwner("EnemyBehaviour::SyncScore")));
     return flagG_;
 }
 
 std::int32_t EnemyBehaviour::SyncScoreValue() {
     const std::int32_t value =
-        BehaviourSeams::BattleHostValue(RequireOwner("EnemyBehaviour::SyncScoreValue"));
+        BattleScriptBridge::HostValueFor(RequireOwner("EnemyBehaviour::SyncScoreValue"));
     return Synchronise(value) ? score_ : value;
 }
 
@@ -135,6 +139,16 @@ void EnemyBehaviour::AddScore(std::int32_t amount, const BattleUnit* other) {
 }
 
 void EnemyBehaviour::Act() {
+    if (IsScripted()) {
+        // Called every frame while the foe may act and nothing of it is queued: one turn until it is served.
+        if (!turnOpen_) {
+            turnOpen_ = true;
+            turnNumber_ = WrapMath::Add(turnNumber_, 1);
+        }
+        turnPending_ = true;
+        choicePending_ = true;
+        return;
+    }
     BattleUnit* owner = GetOwner();
     const MasterRecord* monster = owner == nullptr ? nullptr : owner->GetUnitRecord();
     if (monster == nullptr || monster->GetInt(PatternBehaviour::kPatternGroupColumn) == 0)
@@ -211,21 +225,155 @@ const AbilityRecord* EnemyBehaviour::ChooseConfusedAbility() {
     return AiRecords::Ability(drawn->GetAbilityId());
 }
 
-void EnemyBehaviour::UseCommandOn(std::int32_t commandId, const UnitList* /*targets*/,
-                                  const std::vector<std::int32_t>* /*extra*/) {
-    WarnUnscripted("UseCommandOn", commandId);
+bool EnemyBehaviour::IsScripted() const {
+    const BattleUnit* owner = GetOwner();
+    if (owner == nullptr || !EventManager::HasInstance())
+        return false;
+    const std::int32_t slot = owner->GetSlotIndex();
+    if (slot < 1 || slot > EventManager::kSlotCount)
+        return false;
+    const SlotScriptContext& context = EventManager::Instance()->GetSlotContext(slot);
+    return !context.IsIdle() && !context.IsEnded();
 }
 
-void EnemyBehaviour::ChooseCommand(std::int32_t commandId, const UnitList* /*targets*/) {
-    WarnUnscripted("ChooseCommand", commandId);
+bool EnemyBehaviour::React(bool due) {
+    if (due && IsScripted())
+        counterPending_ = true;
+    return false;
 }
 
-void EnemyBehaviour::ChooseTriggerCommand(std::int32_t commandId, const UnitList* /*targets*/) {
-    WarnUnscripted("ChooseTriggerCommand", commandId);
+void EnemyBehaviour::OnHitA(const UnitList&, BattleUnit*, const MasterRecord*, const MasterRecord*) {
+    RaiseTriggerIfDown();
+}
+
+void EnemyBehaviour::OnHitB(const UnitList&, BattleUnit*, const MasterRecord*, const MasterRecord*) {
+    RaiseTriggerIfDown();
+}
+
+void EnemyBehaviour::RaiseTriggerIfDown() {
+    const BattleUnit* owner = GetOwner();
+    const BattleUnitStatus* status = owner == nullptr ? nullptr : owner->GetParameters();
+    if (status != nullptr && (status->IsDisabled() || status->GetCurrentHp() <= 0) && IsScripted())
+        triggerPending_ = true;
+}
+
+void EnemyBehaviour::ClearTriggers() {
+    turnPending_ = false;
+    counterPending_ = false;
+    triggerPending_ = false;
+    pendingD_ = false;
+    pendingE_ = false;
+    pendingF_ = false;
+    choicePending_ = false;
+}
+
+void EnemyBehaviour::FollowSubmitted() {
+    const std::shared_ptr<BattleAction> action = submitted_.lock();
+    if (action == nullptr && !submittedSeen_)
+        return;
+    const BattleAction* current = BattleManager::Instance().GetActionQueue().GetCurrentAction();
+    if (!submittedSeen_) {
+        if (current == action.get()) {
+            submittedSeen_ = true;
+            actionStarted_ = true;
+        }
+        return;
+    }
+    if (action == nullptr || current != action.get()) {
+        submitted_.reset();
+        submittedSeen_ = false;
+        actionFinished_ = true;
+    }
+}
+
+bool EnemyBehaviour::HasActionStarted() {
+    FollowSubmitted();
+    return actionStarted_;
+}
+
+bool EnemyBehaviour::HasActionFinished() {
+    FollowSubmitted();
+    return actionFinished_;
+}
+
+bool EnemyBehaviour::SubmitChoice(std::int32_t commandId, const UnitList* targets, std::int32_t kind,
+                                  bool counter, std::shared_ptr<void> object) {
+    if (commandId <= 0)
+        return false;
+    if (AiRecords::Ability(commandId) == nullptr)
+        throw ScriptException(
+            fmt::format("The foe in slot {} chose the battle command {}, which has no record",
+                        GetOwner() == nullptr ? -1 : GetOwner()->GetSlotIndex(), commandId));
+    UnitList kept;
+    if (targets != nullptr)
+        std::copy_if(targets->begin(), targets->end(), std::back_inserter(kept),
+                     [](const BattleUnit* unit) { return unit != nullptr; });
+    ActionPtr action = BuildAction(commandId, kept.empty() ? nullptr : &kept, kind);
+    if (action == nullptr)
+        return false;
+    action->counter = counter;
+    if (object != nullptr)
+        action->attachedObject = std::move(object);
+    submitted_ = action;
+    submittedSeen_ = false;
+    SubmitAction(std::move(action));
+    return true;
+}
+
+void EnemyBehaviour::EndTurn() {
+    turnPending_ = false;
+    turnOpen_ = false;
+    choicePending_ = false;
+    pendingF_ = false;
+}
+
+void EnemyBehaviour::UseCommandOn(std::int32_t commandId, const UnitList* targets,
+                                  const std::vector<std::int32_t>* extra) {
+    std::shared_ptr<void> data =
+        extra == nullptr ? nullptr : std::make_shared<std::vector<std::int32_t>>(*extra);
+    if (SubmitChoice(commandId, targets, kTurnActionKind, false, std::move(data)))
+        EndTurn();
+}
+
+void EnemyBehaviour::ChooseCommand(std::int32_t commandId, const UnitList* targets) {
+    if (counterPending_) {
+        if (SubmitChoice(commandId, targets, kReactionActionKind, true))
+            counterPending_ = false;
+        return;
+    }
+    if (SubmitChoice(commandId, targets, kTurnActionKind, false))
+        EndTurn();
+}
+
+void EnemyBehaviour::ChooseTriggerCommand(std::int32_t commandId, const UnitList* targets) {
+    if (SubmitChoice(commandId, targets, kReactionActionKind, false))
+        triggerPending_ = false;
+}
+
+void EnemyBehaviour::ChooseCommandD(std::int32_t commandId, const UnitList* targets) {
+    SubmitChoice(commandId, targets, kTurnActionKind, false);
+}
+
+void EnemyBehaviour::ChooseTimedCommand(std::int32_t commandId) {
+    if (SubmitChoice(commandId, nullptr, kTurnActionKind, false))
+        EndTurn();
+}
+
+void EnemyBehaviour::AddCommand(std::int32_t commandId) {
+    if (commandId > 0)
+        addedCommands_.push_back(commandId);
 }
 
 void EnemyBehaviour::StartCommands(std::int32_t count, BattleUnit* /*unit*/) {
-    WarnUnscripted("StartCommands", count);
+    std::vector<std::int32_t> commands;
+    commands.swap(addedCommands_);
+    pendingE_ = false;
+    const std::size_t wanted = count <= 0 ? 0 : static_cast<std::size_t>(count);
+    bool submitted = false;
+    for (std::size_t i = 0; i < commands.size() && i < wanted; ++i)
+        submitted = SubmitChoice(commands[i], nullptr, kTurnActionKind, false) || submitted;
+    if (submitted)
+        EndTurn();
 }
 
 BattleUnit* EnemyBehaviour::GetDefaultTarget() {
@@ -261,15 +409,6 @@ std::vector<std::int32_t> EnemyBehaviour::GetReactionIdList() {
 EnemyAiController* EnemyBehaviour::Controller() const {
     const BattleUnit* owner = GetOwner();
     return owner == nullptr ? nullptr : dynamic_cast<EnemyAiController*>(owner->GetController());
-}
-
-void EnemyBehaviour::WarnUnscripted(const char* operation, std::int32_t commandId) const {
-    if (commandId <= 0)
-        return;
-    eng::Debug::LogWarning(
-        fmt::format("EnemyBehaviour::{}: command {} is not queued: the foe in slot {} has no "
-                    "battle script to carry it out",
-                    operation, commandId, GetOwner() == nullptr ? -1 : GetOwner()->GetSlotIndex()));
 }
 
 }  // namespace game

@@ -29,6 +29,8 @@ public:
     static constexpr std::int32_t kDoubleScoreRecord = 275;
     // The action kind of a foe's own turn choice.
     static constexpr std::int32_t kTurnActionKind = 0;
+    // The action kind of a scripted counter or trigger answer (served in the priority line).
+    static constexpr std::int32_t kReactionActionKind = 1;
 
     // Flag E and the score toggle start set.
     EnemyBehaviour();
@@ -38,13 +40,18 @@ public:
     // group (int 65) rolls, on the targets the ability's target kind picks (PatternBehaviour's rules), built
     // as BuildAction builds (so a confused foe picks again) and submitted as an ordinary turn action (kind
     // 0). A foe of group 0, or whose roll or targets give nothing, leaves its turn to its battle script.
+    // A foe whose slot script runs leaves every turn to it (the turn is pending until the script chooses).
     void Act() override;
     void ActAlt() override {}
-    void OnHitA(const UnitList&, BattleUnit*, const MasterRecord*, const MasterRecord*) override {}
-    void OnHitB(const UnitList&, BattleUnit*, const MasterRecord*, const MasterRecord*) override {}
+    // A hit that leaves a scripted foe disabled or without HP raises the trigger.
+    void OnHitA(const UnitList&, BattleUnit*, const MasterRecord*, const MasterRecord*) override;
+    void OnHitB(const UnitList&, BattleUnit*, const MasterRecord*, const MasterRecord*) override;
     void OnResult(const UnitList&, BattleUnit*, const MasterRecord*, const MasterRecord*) override {}
     void OnOutcome(const UnitList&, const MasterRecord*, const MasterRecord*) override {}
     void OnNotice() override {}
+    // A due reaction of a scripted foe raises the counter for its script to answer; nothing is submitted
+    // here, so the answer is false.
+    bool React(bool due) override;
 
     // --- turn state -------------------------------------------------------------------------------------
     void SetFlagA() { flagA_ = true; }
@@ -105,26 +112,54 @@ public:
     const AbilityRecord* ChooseConfusedAbility();
 
     // --- the slot-script interface ----------------------------------------------------------------------
-    // Nothing is pending: a foe without a script has no choice waiting.
-    bool IsTurnPending() override { return false; }
-    bool IsCounterPending() override { return false; }
-    bool IsTriggerPending() override { return false; }
-    // The battle scripts queue commands through these; until they come each writes a warning naming the
-    // command and queues nothing.
+    // The controller's notices raise the pending flags while a slot script runs for the foe: its turn (Act)
+    // raises the turn and the plain choice (a new turn counts one more turn number), a due reaction raises
+    // the counter, a hit that leaves the foe disabled or without HP raises the trigger. A choice lowers what
+    // it answers: a turn choice (UseCommandOn, a plain ChooseCommand, ChooseTimedCommand, StartCommands with
+    // a command) ends the turn, a counter ChooseCommand the counter, ChooseTriggerCommand the trigger.
+    // Nothing raises D (but SetPendingD), E and F in this game.
+    bool IsTurnPending() override { return turnPending_; }
+    bool IsCounterPending() override { return counterPending_; }
+    bool IsTriggerPending() override { return triggerPending_; }
+    bool IsPendingD() override { return pendingD_; }
+    bool IsPendingE() override { return pendingE_; }
+    bool IsPendingF() override { return pendingF_; }
+    bool IsChoicePending() override { return choicePending_; }
+    void SetPendingD(bool pending) override { pendingD_ = pending; }
+    void ClearTriggers() override;
+    bool IsChoiceLocked() override { return false; }
+    // Follow the action submitted last: started once it is the queue's current action, finished once it
+    // has left the queue after that.
+    bool HasActionStarted() override;
+    bool HasActionFinished() override;
+    void SetActionStarted(bool started) override { actionStarted_ = started; }
+    void SetActionFinished(bool finished) override { actionFinished_ = finished; }
+    // Each builds the action as BuildAction builds it (null entries of the targets dropped; none left: the
+    // behaviour's choice) and submits it: turn and D choices as turn actions (kind 0), counters as counter
+    // actions (kind 1, counter flag), triggers as kind 1. A command id of 0 or less is ignored; one without
+    // a command record is a ScriptException naming it (the slot script that asked stops).
     void UseCommandOn(std::int32_t commandId, const UnitList* targets,
                       const std::vector<std::int32_t>* extra) override;
     void ChooseCommand(std::int32_t commandId, const UnitList* targets) override;
     void ChooseTriggerCommand(std::int32_t commandId, const UnitList* targets) override;
+    void ChooseCommandD(std::int32_t commandId, const UnitList* targets) override;
+    void ChooseTimedCommand(std::int32_t commandId) override;
+    void AddCommand(std::int32_t commandId) override;
     void StartCommands(std::int32_t count, BattleUnit* unit) override;
+    std::int32_t GetTurnNumber() override { return turnNumber_; }
+    void ResetPhase(std::int32_t turnNumber) override { turnNumber_ = turnNumber; }
     // The default target is the foe's most recent attacker; there is no second one.
     BattleUnit* GetDefaultTarget() override;
     BattleUnit* GetSecondTarget() override { return nullptr; }
+    bool IsCounterSpecial() override { return false; }
     // The enemy controller's recent ability id, side and kind, its reaction code and attack attributes.
     std::int32_t GetReactionValueA() override;
     std::int32_t GetReactionValueB() override;
     std::int32_t GetReactionValueC() override;
     std::int32_t GetReactionCode() override;
     std::vector<std::int32_t> GetReactionIdList() override;
+    // Whether the event manager runs a slot script for the foe's slot (it then chooses the foe's turns).
+    bool IsScripted() const;
 
     // --- IAiBehaviourHooks ------------------------------------------------------------------------------
     bool HeldA() override { return IsHeldA(); }
@@ -155,7 +190,13 @@ public:
 
 private:
     EnemyAiController* Controller() const;
-    void WarnUnscripted(const char* operation, std::int32_t commandId) const;
+    // Builds and submits a chosen command (see UseCommandOn); answers whether an action went out.
+    bool SubmitChoice(std::int32_t commandId, const UnitList* targets, std::int32_t kind, bool counter,
+                      std::shared_ptr<void> object = nullptr);
+    void EndTurn();
+    void RaiseTriggerIfDown();
+    // Moves the follow of the submitted action on (see HasActionStarted).
+    void FollowSubmitted();
     // The score synchronisation; answers whether the score was raised.
     bool Synchronise(std::int32_t value);
 
@@ -170,6 +211,21 @@ private:
     std::int32_t score_ = 0;
     std::shared_ptr<void> heldObject_;
     bool scoreToggle_ = true;
+
+    bool turnPending_ = false;
+    bool turnOpen_ = false;
+    bool counterPending_ = false;
+    bool triggerPending_ = false;
+    bool pendingD_ = false;
+    bool pendingE_ = false;
+    bool pendingF_ = false;
+    bool choicePending_ = false;
+    std::int32_t turnNumber_ = 0;
+    std::vector<std::int32_t> addedCommands_;
+    std::weak_ptr<BattleAction> submitted_;
+    bool submittedSeen_ = false;
+    bool actionStarted_ = false;
+    bool actionFinished_ = false;
 };
 
 }  // namespace game

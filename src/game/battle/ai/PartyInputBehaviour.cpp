@@ -8,6 +8,7 @@
 #include "game/battle/ai/PartyAutoBehaviour.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
@@ -82,7 +83,7 @@ bool PartyInputBehaviour::CanTakeInput() {
     for (const BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
         if (unit != nullptr && unit->GetParameters() != nullptr)
             foes.push_back(unit->GetParameters());
-    const bool settled = ConditionRules::AreAllDisabled(foes) && BehaviourSeams::BattleHostQuestion();
+    const bool settled = ConditionRules::AreAllDisabled(foes) && BattleScriptBridge::HostHasNoPendingAction();
     if (owner.GetStateValue() < kBusyState && !settled && owner.GetParameters() != nullptr) {
         const std::vector<std::int32_t> held = BattleUtility::GetHolderConditionIds(*owner.GetParameters());
         if (std::find(held.begin(), held.end(), kInputCondition) != held.end())

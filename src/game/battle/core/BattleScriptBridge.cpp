@@ -78,6 +78,22 @@ BattleScriptBridge::~BattleScriptBridge() {
     events.ClearBattleScriptHost(this);
 }
 
+BattleScriptBridge* BattleScriptBridge::Current() {
+    if (!EventManager::HasInstance())
+        return nullptr;
+    return dynamic_cast<BattleScriptBridge*>(EventManager::Instance()->GetBattleScriptHost());
+}
+
+bool BattleScriptBridge::HostHasNoPendingAction() {
+    const BattleScriptBridge* bridge = Current();
+    return bridge != nullptr && bridge->HasNoPendingAction();
+}
+
+std::int32_t BattleScriptBridge::HostValueFor(const BattleUnit& unit) {
+    const BattleUnitStatus* status = unit.GetParameters();
+    return Current() == nullptr || status == nullptr ? 0 : status->GetStatusValueC();
+}
+
 // --- life cycle and the frame ---------------------------------------------------------------------------
 
 void BattleScriptBridge::StartBattleEvent() {

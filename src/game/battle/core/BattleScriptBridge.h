@@ -71,6 +71,14 @@ public:
     // The three flags (party hold, enemy hold, script flag) back to false; nothing else changes.
     void ResetFlags();
     bool HasNoPendingAction() const { return deferred_.empty(); }
+    // The bridge of the running battle: the one registered as the event manager's battle host when the
+    // battle started; null outside a battle (or without an event manager).
+    static BattleScriptBridge* Current();
+    // The behaviours' questions to the running battle's host: whether it has no action pending (no without
+    // a battle), and its value for a unit, the script value the slot commands keep on the unit's status (0
+    // without a battle or a status).
+    static bool HostHasNoPendingAction();
+    static std::int32_t HostValueFor(const BattleUnit& unit);
     std::size_t GetPendingActionCount() const { return deferred_.size(); }
     // Adds a deferred step at the end of the line.
     void AddDeferredStep(DeferredStep step) { deferred_.push_back(std::move(step)); }

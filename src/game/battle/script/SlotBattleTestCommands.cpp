@@ -51,8 +51,6 @@ struct SlotBattleTests {
         return context.GetInstructionOperands();
     }
 
-    // The behaviour's special-counter flag: no counter of this game is a special one.
-    static bool IsCounterSpecial(EnemyBehaviourBase& /*behaviour*/) { return false; }
     // The fourth reaction value: the id of the item that hit the foe most recently (0 for none).
     static std::int32_t ReactionValueD(ScriptContext& context) {
         const BattleUnit* unit = S::GetBoundUnit(context);
@@ -165,7 +163,7 @@ struct SlotBattleTests {
     }
     static std::int32_t JumpIfCounterSpecial(ScriptContext& context) {
         EnemyBehaviourBase& behaviour = S::GetBoundBehaviour(context);
-        if (!behaviour.IsCounterPending() || !IsCounterSpecial(behaviour))
+        if (!behaviour.IsCounterPending() || !behaviour.IsCounterSpecial())
             return 0;
         return JumpTo(context, Operands(context).Int(0));
     }

@@ -3,6 +3,7 @@
 #include "game/battle/script/SlotBookkeepingCommands.h"
 
 #include <algorithm>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -46,6 +47,28 @@ struct SlotBookkeeping {
         const std::int32_t amount = operands.Int(1);
         BattleUtility::AddToParameterByRecord(&S::RequireBoundObject(context, "AddToOwnParameter"), recordId,
                                               amount);
+        return 0;
+    }
+    // The reaction messages of the command being executed: before the action while it has started, after it
+    // once it has finished.
+    static std::int32_t ShowPendingReactionMessages(ScriptContext& context) {
+        EnemyBehaviourBase& behaviour = S::GetBoundBehaviour(context);
+        if (behaviour.HasActionStarted())
+            return S::ShowReactionMessages(context, false);
+        if (behaviour.HasActionFinished())
+            return S::ShowReactionMessages(context, true);
+        return 0;
+    }
+    // Texts 0 selects one of the repeat effect's steps or the hit count; another text does nothing. The
+    // push step's wait (1) is passed on, so that the loop runs once a frame.
+    static std::int32_t RunNamedCommand(ScriptContext& context) {
+        const std::string& selector = context.GetInstructionOperands().Text(0);
+        if (selector == R::kRepeatIfAfflicted)
+            R::RepeatIfAfflicted(context);
+        else if (selector == R::kPushAfflictedAway)
+            return R::PushAfflictedAway(context);
+        else if (selector == R::kCountActionCommand)
+            R::CountActionCommand(context);
         return 0;
     }
     static std::int32_t HostSignalA(ScriptContext& /*context*/) {
@@ -138,6 +161,8 @@ void AddSlotBookkeepingCommands(EventScriptCommands::CommandTable& table) {
     AddSlotCommand(table, "SetAfterActionKeys", &K::SetAfterActionKeys);
     AddSlotCommand(table, "ClearReactionKeys", &K::ClearReactionKeys);
     AddSlotCommand(table, "AddToOwnParameter", &K::AddToOwnParameter);
+    AddSlotCommand(table, "ShowPendingReactionMessages", &K::ShowPendingReactionMessages);
+    AddSlotCommand(table, "RunNamedCommand", &K::RunNamedCommand);
     AddSlotCommand(table, "HostSignalA", &K::HostSignalA);
     AddSlotCommand(table, "HostSignalB", &K::HostSignalB);
 }

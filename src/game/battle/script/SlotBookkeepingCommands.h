@@ -7,12 +7,12 @@ namespace game {
 
 class ScriptContext;
 
-// The three steps of the slot scripts' repeat effect and the foe's count of the commands that hit it, which
-// the slot table's named-command dispatcher runs by their selector texts (Texts 0). The repeat effect is a
-// RepeatIfAfflicted instruction (arming the repeat counter, or leaving the loop for Ints 1) followed by a
-// PushAfflictedAway instruction whose Ints 2 points one past the instruction to repeat and whose Ints 1 names
-// the exit: every frame each afflicted party member moves Ints 0 to the left until the counter runs out, and
-// a member pushed past x = -100 is knocked out.
+// The two steps of the slot scripts' repeat effect and the foe's count of the commands that hit it, which
+// the slot table's named-command dispatcher (RunNamedCommand) runs by their selector texts (Texts 0). The
+// repeat effect is a RepeatIfAfflicted instruction (arming the repeat counter, or leaving the loop for Ints
+// 1) followed by a PushAfflictedAway instruction whose Ints 2 points one past the instruction to repeat and
+// whose Ints 1 names the exit: every frame each afflicted party member moves Ints 0 to the left until the
+// counter runs out, and a member pushed past x = -100 is knocked out.
 class SlotRepeatOperations {
 public:
     static constexpr std::string_view kRepeatIfAfflicted = "RepeatIfAfflicted";

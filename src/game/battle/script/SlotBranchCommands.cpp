@@ -46,11 +46,6 @@ struct SlotBranchCommands {
         return context.GetInstructionOperands();
     }
 
-    // The behaviour's plain-choice and F-choice flags, which the enemy behaviour's slot interface does not
-    // declare yet: its foes wait for neither.
-    static bool IsChoicePending(EnemyBehaviourBase& /*behaviour*/) { return false; }
-    static bool IsPendingF(EnemyBehaviourBase& /*behaviour*/) { return false; }
-
     // Whether the holder's own condition list holds a record of the condition id (int 0).
     static bool HoldsRecord(const CharacterParameter& holder, std::int32_t conditionId) {
         const auto& list = holder.Conditions();
@@ -109,7 +104,7 @@ struct SlotBranchCommands {
         return JumpWhen(context, holds, operands.Int(1));
     }
     static std::int32_t JumpIfRequestF(ScriptContext& context) {
-        return JumpWhen(context, IsPendingF(S::GetBoundBehaviour(context)), Operands(context).Int(0));
+        return JumpWhen(context, S::IsPendingF(context), Operands(context).Int(0));
     }
     // The reaction code test after an optional request gate; the foe must have HP left.
     static std::int32_t JumpOnCode(ScriptContext& context, bool gate) {
@@ -119,7 +114,7 @@ struct SlotBranchCommands {
         return JumpWhen(context, holds, operands.Int(1));
     }
     static std::int32_t JumpIfCodeOnRequestG(ScriptContext& context) {
-        return JumpOnCode(context, IsChoicePending(S::GetBoundBehaviour(context)));
+        return JumpOnCode(context, S::GetBoundBehaviour(context).IsChoicePending());
     }
     static std::int32_t JumpIfCode(ScriptContext& context) { return JumpOnCode(context, true); }
     static std::int32_t JumpIfCodeOnRequestB(ScriptContext& context) {

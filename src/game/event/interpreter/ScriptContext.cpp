@@ -167,6 +167,8 @@ const std::string& ScriptContext::GetNextInstructionName() const {
 }
 
 const ScriptOperands& ScriptContext::GetInstructionOperands() const {
+    if (operandOverride_ != nullptr)
+        return *operandOverride_;
     if (Current == nullptr)
         throw eng::NullReferenceException(fmt::format("{} has no current instruction", ClassName()));
     return Current->Operands;

@@ -75,6 +75,10 @@ public:
     bool IsFirstFrame() const { return Cursor.Frame == 1; }
     // The current instruction's operands; NullReferenceException when none is fetched.
     const ScriptOperands& GetInstructionOperands() const;
+    // While set (not null), the operands GetInstructionOperands answers instead of the instruction's: a
+    // command that runs another command's handler with operands of its own hands them over this way, as
+    // programs never change. The caller clears it before its operands go.
+    void SetOperandOverride(const ScriptOperands* operands) { operandOverride_ = operands; }
     const ScriptInstruction* GetCurrent() const { return Current; }
     const std::shared_ptr<const ScriptInstructionList>& GetProgram() const { return Program; }
 
@@ -125,6 +129,7 @@ private:
     [[noreturn]] void ThrowNoHandler() const;
 
     std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
+    const ScriptOperands* operandOverride_ = nullptr;
 };
 
 // The context of the spare sort: only the base commands, and two numbers for its owner.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "game/battle/ai/AiTestSupport.h"
 #include "game/battle/ai/AutoBattleBehaviour.h"
 #include "game/battle/ai/EnemyAiController.h"
@@ -11,10 +12,13 @@
 #include "game/battle/ai/IdleBehaviour.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
 #include "game/battle/ai/PartyUnitController.h"
+#include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/time/CommandRecordUtil.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/rules/RecordGroups.h"
+#include "game/event/manager/EventManager.h"
+#include "game/state/owned/BattleUnitStatus.h"
 #include "game/system/debug/SharedContext.h"
 
 namespace {
@@ -248,18 +252,20 @@ TEST_F(AiControllerTest, TheScoreFollowsTheBattleHostsValueAndDoublesOnceForReco
     game::EnemyBattleUnit& rat = Foe(1, 50, Monster(1));
     game::EnemyBattleUnit& special = Foe(2, 50, Monster(275));
     EnemyBehaviour& behaviour = Default(rat);
-    std::int32_t hostValue = 4;
-    game::BehaviourSeams::Current().battleHostValue = [&hostValue](const game::BattleUnit&) {
-        return hostValue;
-    };
+    // The running battle's host value is the script value the slot commands keep on the foe's status.
+    auto* events = eng::GameObject::Create("Events")->AddComponent<game::EventManager>();
+    game::BattleScriptBridge bridge;
+    events->SetBattleScriptHost(&bridge);
+    game::BattleUnitStatus& status = *rat.GetParameters();
+    status.SetStatusValueC(4);
     behaviour.SetScore(3);
     EXPECT_TRUE(behaviour.SyncScore());
     EXPECT_TRUE(behaviour.GetFlagG());
     EXPECT_EQ(behaviour.GetScore(), 3) << "behind by one: kept";
-    hostValue = 6;
+    status.SetStatusValueC(6);
     EXPECT_EQ(behaviour.SyncScoreValue(), 5);
     EXPECT_EQ(behaviour.GetScore(), 5);
-    hostValue = 2;
+    status.SetStatusValueC(2);
     EXPECT_FALSE(behaviour.SyncScore());
     EXPECT_EQ(behaviour.SyncScoreValue(), 2) << "not raised: the value";
 
