@@ -137,7 +137,9 @@ public:
     bool HasPendingMatch() const { return !auxiliaryList_.empty(); }
     void SetSuspended(bool suspended) { suspended_ = suspended; }
     void SetNormalQueueEnabled(bool enabled) { normalQueueEnabled_ = enabled; }
+    // Set while a slot script shows the reaction messages of the current action: the queue waits.
     void SetHoldFlag(bool hold) { holdFlag_ = hold; }
+    bool IsHeldByScript() const { return holdFlag_; }
     void SetIdleHold(std::int32_t hold) { idleHold_ = hold; }
     void SetUnitFinishedCallback(std::function<void(BattleUnit&)> callback) {
         unitFinishedCallback_ = std::move(callback);
