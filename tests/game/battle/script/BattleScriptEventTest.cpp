@@ -216,4 +216,32 @@ TEST_F(BattleScriptEventTest, TheBattleEventCommandsStageTheBattleThroughTheBrid
     Battle().GetRoster().Clear();
 }
 
+TEST_F(BattleScriptEventTest, TheBridgeAddressesMembersByPartySlotAndSettlesOnceNothingWaits) {
+    PutRecord<game::AbilityRecord>({{0, 140}, {4, 1}});
+    // The battle's action requests go to the queue, as the command flow hands them on.
+    std::vector<game::BattleUnit*> targets;
+    Battle().GetRoster().SetActionHandler([&](std::shared_ptr<game::BattleAction> action) {
+        targets = action->targets;
+        Battle().GetActionQueue().Enqueue(std::move(action));
+    });
+    game::BattleScriptBridge& bridge = Battle().GetScriptBridge();
+    ASSERT_GE(party.size(), 2u);
+    EXPECT_EQ(bridge.GetPartyParameters(2), party[1]->GetParameters());
+    EXPECT_EQ(bridge.GetPartyParameters(99), nullptr);
+    const int foeSlot = foes.front()->GetSlotIndex();
+    EXPECT_TRUE(bridge.IsSettled());
+    // Nobody stands on party slot 99: nothing is ordered.
+    bridge.OrderEnemyOnParty(foeSlot, 99, 140);
+    EXPECT_TRUE(bridge.IsActionQueueIdle());
+    bridge.OrderEnemyOnParty(foeSlot, 2, 140);
+    EXPECT_FALSE(bridge.IsHostIdle()) << "the ordered action waits in the queue";
+    EXPECT_EQ(targets, std::vector<game::BattleUnit*>{party[1].get()}) << "party slot 2";
+    RunQueue();
+    EXPECT_EQ(played, std::vector<int>{140});
+    EXPECT_TRUE(bridge.IsSettled());
+    bridge.AddDeferredStep([] { return false; });
+    EXPECT_FALSE(bridge.IsHostReady()) << "a deferred step still waits";
+    Battle().GetRoster().Clear();
+}
+
 }  // namespace
