@@ -250,6 +250,14 @@ void EnemyBehaviour::OnHitB(const UnitList&, BattleUnit*, const MasterRecord*, c
     RaiseTriggerIfDown();
 }
 
+void EnemyBehaviour::OnResult(const UnitList&, BattleUnit*, const MasterRecord*, const MasterRecord*) {
+    RaiseTriggerIfDown();
+}
+
+void EnemyBehaviour::OnOutcome(const UnitList&, const MasterRecord*, const MasterRecord*) {
+    RaiseTriggerIfDown();
+}
+
 void EnemyBehaviour::RaiseTriggerIfDown() {
     const BattleUnit* owner = GetOwner();
     const BattleUnitStatus* status = owner == nullptr ? nullptr : owner->GetParameters();

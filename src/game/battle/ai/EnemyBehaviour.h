@@ -43,11 +43,11 @@ public:
     // A foe whose slot script runs leaves every turn to it (the turn is pending until the script chooses).
     void Act() override;
     void ActAlt() override {}
-    // A hit that leaves a scripted foe disabled or without HP raises the trigger.
+    // A hit, result or outcome that leaves a scripted foe disabled or without HP raises the trigger.
     void OnHitA(const UnitList&, BattleUnit*, const MasterRecord*, const MasterRecord*) override;
     void OnHitB(const UnitList&, BattleUnit*, const MasterRecord*, const MasterRecord*) override;
-    void OnResult(const UnitList&, BattleUnit*, const MasterRecord*, const MasterRecord*) override {}
-    void OnOutcome(const UnitList&, const MasterRecord*, const MasterRecord*) override {}
+    void OnResult(const UnitList&, BattleUnit*, const MasterRecord*, const MasterRecord*) override;
+    void OnOutcome(const UnitList&, const MasterRecord*, const MasterRecord*) override;
     void OnNotice() override {}
     // A due reaction of a scripted foe raises the counter for its script to answer; nothing is submitted
     // here, so the answer is false.

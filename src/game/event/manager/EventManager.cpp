@@ -510,6 +510,12 @@ bool EventManager::HandleScriptError(ScriptContext& context, const ScriptExcepti
     return running_;
 }
 
+void EventManager::StopSlotScriptOnError(ScriptContext& context, const std::string& text) {
+    eng::Debug::LogError(fmt::format("{} -- the slot script of slot {} is stopped; the battle goes on", text,
+                                     context.Index + 1));
+    context.Clear(true);
+}
+
 void EventManager::RunContexts() {
     bool errorReported = false;
     if (mainContext_->IsRunnable()) {
@@ -528,14 +534,22 @@ void EventManager::RunContexts() {
                     context->Clear(false);
             } catch (const ScriptException& error) {
                 const bool isWarning = dynamic_cast<const ScriptWarningException*>(&error) != nullptr;
+                if (!isWarning && context->Kind == ScriptContext::kSlotKind) {
+                    StopSlotScriptOnError(*context, error.what());
+                    continue;
+                }
                 if (!HandleScriptError(*context, error))
                     return;
                 errorReported = errorReported || !isWarning;
             } catch (const std::exception& error) {
+                const std::string text = fmt::format("{} ({})", error.what(), ExceptionKindOf(error));
+                if (context->Kind == ScriptContext::kSlotKind) {
+                    StopSlotScriptOnError(*context, text);
+                    continue;
+                }
                 // Not a script error: it stops the event like a stopping script error instead of leaving its
                 // context frozen.
-                const ScriptException wrapped(fmt::format("{} ({})", error.what(), ExceptionKindOf(error)));
-                HandleScriptError(*context, wrapped);
+                HandleScriptError(*context, ScriptException(text));
                 return;
             }
         }

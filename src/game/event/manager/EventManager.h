@@ -272,6 +272,9 @@ private:
     void RunContexts();
     // Handles what one context threw; false when the event was stopped.
     bool HandleScriptError(ScriptContext& context, const ScriptException& error);
+    // A foe's slot script that fails stops alone (logged with its slot): the event and the other scripts of
+    // the battle go on.
+    void StopSlotScriptOnError(ScriptContext& context, const std::string& text);
     void EndFrame(bool errorReported);
     void TickTimers();
     void HandOverStart();

@@ -26,6 +26,7 @@
 #include "game/event/interpreter/ScriptProgram.h"
 #include "game/event/interpreter/SlotScriptContext.h"
 #include "game/event/manager/EventManager.h"
+#include "game/field/events/IEventListener.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/script/ScriptException.h"
@@ -636,7 +637,55 @@ TEST_F(SlotCommandsTest, TheEnemyBehaviourTakesItsTurnFromItsSlotScript) {
     EXPECT_THROW(behaviour->ChooseTimedCommand(999), game::ScriptException);
     controller->Act();
     EXPECT_EQ(behaviour->GetTurnNumber(), 2) << "the next turn";
+
+    // A blow that leaves the foe without HP raises the trigger its script answers a defeat on.
+    foe->GetParameters()->SetCurrentHp(0);
+    behaviour->OnOutcome({}, nullptr, nullptr);
+    EXPECT_TRUE(behaviour->IsTriggerPending());
+    behaviour->ChooseTriggerCommand(30, nullptr);
+    EXPECT_FALSE(behaviour->IsTriggerPending());
+    ASSERT_EQ(posted.size(), 3u);
+    EXPECT_EQ(posted[2]->kind, game::EnemyBehaviour::kReactionActionKind);
     slot.Clear(false);
+}
+
+TEST_F(SlotCommandsTest, InTheRunningEventAFoeActsByItsScriptAndABrokenScriptStopsAlone) {
+    ASSERT_GE(foes.size(), 2u);
+    Bind(*foe, nullptr);
+    game::BattleUnit& other = *foes[1];
+    Bind(other, nullptr);
+    std::vector<std::shared_ptr<game::BattleAction>> posted;
+    Battle().GetRoster().SetActionHandler(
+        [&posted](std::shared_ptr<game::BattleAction> action) { posted.push_back(std::move(action)); });
+    events->SetCommandTable();
+    const std::string watch = R"({"Title": "watch", "Instructions": [
+        {"Label": "", "Command": "Nop", "ContextKind": 1},
+        {"Label": "", "Command": "WaitOneFrame", "ContextKind": 1},
+        {"Label": "", "Command": "Goto", "ContextKind": 1, "Operands": {"Ints": [0]}}]})";
+    game::NullEventListener listener;
+    ASSERT_TRUE(events->StartEvent(watch, &listener, false));
+    const auto start = [this](const game::BattleUnit& unit, const std::vector<std::string>& instructions) {
+        std::string text = R"({"Title": "slot", "Instructions": [)";
+        for (const std::string& instruction : instructions)
+            text += instruction + ",";
+        game::SlotScriptContext& slot = events->GetSlotContext(unit.GetSlotIndex());
+        slot.Load(game::ScriptProgram::Parse(text + I("End") + "]}", "slot").Instructions);
+        slot.Resume();
+    };
+    start(*foe, {I("WaitForTrigger"), I("ChooseCommandAtRandom", "10"), I("WaitForTrigger")});
+    start(other, {I("WaitOneFrame"), I("ActOnUnitOrSide", "7, 0, 10")});
+    Frames(2);
+    EXPECT_TRUE(events->GetSlotContext(other.GetSlotIndex()).IsIdle()) << "the broken script stopped";
+    EXPECT_TRUE(events->IsRunning()) << "the battle's event goes on";
+    EXPECT_TRUE(events->GetSlotContext(foe->GetSlotIndex()).IsRunnable()) << "and the other foe's script";
+    EXPECT_TRUE(posted.empty());
+
+    foe->GetController()->OnTurnFree();
+    Frames(2);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0]->GetFirstCommand()->GetId(), 10);
+    EXPECT_EQ(posted[0]->actor, foe);
+    events->StopAll();
 }
 
 }  // namespace
