@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -19,6 +20,7 @@
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
@@ -26,6 +28,7 @@
 #include "game/event/interpreter/ScriptProgram.h"
 #include "game/event/interpreter/SlotScriptContext.h"
 #include "game/event/manager/EventManager.h"
+#include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/script/ScriptException.h"
 
@@ -314,6 +317,19 @@ TEST_F(SlotBranchCommandsTest, TheSlotAndPartyTestsReadTheBattle) {
 TEST_F(SlotBranchCommandsTest, OthersStandByWhenNoOtherFoeCanStillAct) {
     // The other rat stands and has nothing queued: it may still act.
     EXPECT_EQ(Outcome(Op("JumpIfOthersStandBy", "2")), kFellThrough);
+    // With an action queued whose effect set begins with effect 16 it stands by; another action keeps it in.
+    PutRecord<game::EffectSetRecord>({{0, 71}, {1, 16}});
+    PutRecord<game::EffectSetRecord>({{0, 72}, {1, 7}});
+    PutRecord<game::AbilityRecord>({{0, 171}, {29, 71}});
+    PutRecord<game::AbilityRecord>({{0, 172}, {29, 72}});
+    for (const auto& [command, ended] : {std::pair{171, kJumped}, std::pair{172, kFellThrough}}) {
+        const game::BattleAction::CommandList commands{
+            game::RecordLookup::Find<game::AbilityRecord>(command)};
+        Battle().GetActionQueue().Enqueue(std::make_shared<game::BattleAction>(
+            other, game::BattleAction::UnitList{}, nullptr, &commands, 0, 0, 0, 0, 1, false));
+        EXPECT_EQ(Outcome(Op("JumpIfOthersStandBy", "2")), ended) << command;
+        Battle().GetActionQueue().CancelActionsOf(other, false);
+    }
     // Knocked out, it cannot.
     other->GetParameters()->Conditions().push_back(game::RecordLookup::Find<game::ConditionRecord>(1));
     EXPECT_EQ(Outcome(Op("JumpIfOthersStandBy", "2")), kJumped);
