@@ -263,6 +263,10 @@ void SeedSampleData(const fs::path& sample) {
     // The sample's area map settings and start-up notice description.
     Seed("SampleAreaMapSettingsFuzz", "area-map", ReadFile(sample / "ui" / "area_map.json"));
     Seed("SampleNoticePrefabFuzz", "startup-notice", ReadFile(sample / "ui" / "startup_notice.json"));
+    // The cut-scene stages.
+    for (const auto& entry : fs::directory_iterator(sample / "cutscene"))
+        if (entry.path().string().ends_with(".stage.txt"))
+            Seed("CutsceneStageFileFuzz", entry.path().filename().string(), ReadFile(entry.path()));
     // The battle's effect rules.
     Seed("EffectRuleTableFuzz", "effect-rules", ReadFile(sample / "field" / "entry" / "effect_rules.json"));
     // The enciphered font bundles as they are stored.

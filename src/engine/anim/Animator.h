@@ -68,6 +68,12 @@ public:
     void SetBool(int id, bool value) { bools_[id] = value; }
     bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
     bool GetBool(int id) const;
+    // Float parameters by name or id; an unset parameter reads 0.
+    void SetFloat(std::string_view name, float value) { floats_[StringToHash(name)] = value; }
+    float GetFloat(std::string_view name) const {
+        const auto found = floats_.find(StringToHash(name));
+        return found != floats_.end() ? found->second : 0.0f;
+    }
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
     void SetTrigger(int id);
     // Adds a transition: the trigger leads from the state `from` (empty: from any state) to the state `to`
@@ -130,6 +136,7 @@ private:
     std::unordered_map<int, bool> loops_;
     std::unordered_map<int, float> lengths_;
     std::unordered_map<int, bool> bools_;
+    std::unordered_map<int, float> floats_;
     std::unordered_set<int> triggers_;
     int playCount_ = 0;
     int updateCount_ = 0;

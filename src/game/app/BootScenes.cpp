@@ -31,7 +31,9 @@
 #include "game/battle/core/BattleDebugLog.h"
 #include "game/battle/script/ScriptBattleStarter.h"
 #include "game/core/ScreenEffect.h"
+#include "game/core/ScreenTintOverlay.h"
 #include "game/data/master/MasterData.h"
+#include "game/data/rules/ShakeController.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
@@ -329,9 +331,13 @@ void BootScenes::RegisterAll() {
 
 void BootScenes::RegisterDebugScenes() {
     SampleScenes::RegisterDeveloperScenes([](const SampleScenes::Entry& scene, eng::GameObject* root) {
-        if (scene.name != MainSceneSetController::kDebugSceneName)
+        DebugSceneRootBase* debug = nullptr;
+        if (scene.name == MainSceneSetController::kDebugSceneName)
+            debug = root->AddComponent<DebugSceneRootA>();
+        else if (scene.name == MainSceneSetController::kDebugModesSceneName)
+            debug = root->AddComponent<DebugSceneRootB>();
+        else
             return;
-        auto* debug = root->AddComponent<DebugSceneRootA>();
         eng::GameObject* canvas = CreateChild(root, "DebugCanvas", true);
         debug->canvas = canvas->AddComponent<eng::Canvas>();
         debug->button = CreateChild(canvas, "DebugButton", true)->AddComponent<eng::Button>();
@@ -370,6 +376,8 @@ void BootScenes::BuildFirstScene() {
     managers->AddComponent<MessageTable>();
     managers->AddComponent<FontManager>();
     managers->AddComponent<EventManager>();
+    // The field popup the event commands open.
+    managers->AddComponent<ShakeController>()->Initialize();
     managers->AddComponent<InputManager>();
     managers->AddComponent<PointerInput>();
     // The UI's pointer events (down, up, click) from the mouse and the touches.

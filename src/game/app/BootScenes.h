@@ -36,8 +36,9 @@ public:
     // battle log view under its panel, with the toggle of its gestures. The boot adds it only while the
     // developer tools are on.
     static eng::GameObject* AddDebugOverlay();
-    // Registers the developer's scenes: the main set's debug scene, whose root (DebugSceneRootA) holds its
-    // canvas, its action button and its hint. The boot registers them only while the developer tools are on.
+    // Registers the developer's scenes: the main set's two debug scenes, whose roots (DebugSceneRootA, and
+    // DebugSceneRootB with the overlay's mode hooks) hold their canvas, action button and hint. The boot
+    // registers them only while the developer tools are on.
     static void RegisterDebugScenes();
     // The field scene's root (the main set's first scene): the field scene controller, its input gate, its
     // view parent and its view pool.

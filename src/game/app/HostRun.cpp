@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/SystemClock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/BootProgress.h"
 #include "game/app/BootScenes.h"
@@ -379,23 +380,32 @@ void HostRun::ReportDebugScene() {
     const auto main = SceneRegistry::Instance().GetCurrentControllerAs<MainSceneSetController>();
     if (main == nullptr)
         return;
-    const std::string name = MainSceneSetController::kDebugSceneName;
-    const SceneSetController::EntryPtr entry = main->FindEntry(name);
-    const auto* root =
-        entry != nullptr && entry->loaded ? dynamic_cast<DebugSceneRootA*>(entry->root.get()) : nullptr;
-    if (root == nullptr) {
-        Out(fmt::format("kestrel: developer scene \"{}\": not loaded", name));
-        return;
+    for (const std::string name :
+         {MainSceneSetController::kDebugSceneName, MainSceneSetController::kDebugModesSceneName}) {
+        const SceneSetController::EntryPtr entry = main->FindEntry(name);
+        const auto* root = entry != nullptr && entry->loaded
+                               ? dynamic_cast<DebugSceneRootBase*>(entry->root.get())
+                               : nullptr;
+        if (root == nullptr) {
+            Out(fmt::format("kestrel: developer scene \"{}\": not loaded", name));
+            continue;
+        }
+        const auto* owner = dynamic_cast<const MainSceneRoot*>(root->FindMainOwner());
+        std::uint32_t mask = 0;
+        if (owner != nullptr)
+            main->SetSceneFlag(mask, name, true);
+        // The first scene's canvas comes to the UI layer once marked; the second's button shows only in
+        // main state 6.
+        const std::string shown =
+            dynamic_cast<const DebugSceneRootB*>(root) != nullptr
+                ? fmt::format("button {}",
+                              root->button && root->button->isActiveAndEnabled() ? "shown" : "hidden")
+                : fmt::format("canvas on layer {}", root->canvas ? root->canvas->gameObject()->layer() : -1);
+        Out(fmt::format("kestrel: developer scene \"{}\": loaded, {}, {}", name, shown,
+                        owner == nullptr                 ? "no main root"
+                        : (owner->sceneMask & mask) != 0 ? "marked at the main root"
+                                                         : "not marked at the main root"));
     }
-    const auto* owner = dynamic_cast<const MainSceneRoot*>(root->FindMainOwner());
-    std::uint32_t mask = 0;
-    if (owner != nullptr)
-        main->SetSceneFlag(mask, name, true);
-    Out(fmt::format("kestrel: developer scene \"{}\": loaded, canvas on layer {}, {}", name,
-                    root->canvas ? root->canvas->gameObject()->layer() : -1,
-                    owner == nullptr                 ? "no main root"
-                    : (owner->sceneMask & mask) != 0 ? "marked at the main root"
-                                                     : "not marked at the main root"));
 }
 
 void HostRun::ReportDeveloperOverlay() {

@@ -41,6 +41,7 @@
 #include "game/system/tasks/TaskRunner.h"
 #include "game/system/text/PromptLabel.h"
 #include "game/system/timers/TimerManager.h"
+#include "game/ui/debug/DebugSceneRoots.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/MenuOverlayController.h"
 
@@ -280,8 +281,20 @@ int MainSceneRoot::GetMainSceneStateTyped() const {
 void MainSceneRoot::ChangeMainSceneState(int state, std::shared_ptr<ParameterSet> parameter) {
     stateParameter = std::move(parameter);
     MainController().ChangeState(state);
+    NotifyDebugModes(state);
     if (state == kReturnToTitleState)
         LeaveMainScene();
+}
+
+void MainSceneRoot::NotifyDebugModes(int state) {
+    const SceneSetController::EntryPtr entry =
+        MainController().FindEntry(MainSceneSetController::kDebugModesSceneName);
+    auto* root =
+        entry != nullptr && entry->loaded ? dynamic_cast<DebugSceneRootB*>(entry->root.get()) : nullptr;
+    if (root == nullptr)
+        return;
+    root->OnModeChanged(state);
+    root->ApplyOverlayForMode(state);
 }
 
 bool MainSceneRoot::RequestScene(const std::string& sceneName) {

@@ -66,6 +66,9 @@ public:
 
     void Initialize();
     void Shutdown();
+    // Changes the main set's state; with the developer tools on, the debug modes scene's root then shows or
+    // hides the debug overlay for the new state (OnModeChanged, then ApplyOverlayForMode: the panel stays in
+    // the field, the battle and state 6, the button only in state 6).
     void ChangeMainSceneState(int state, std::shared_ptr<ParameterSet> parameter = nullptr) override;
     // The same with a state of the main scene set's state enumeration.
     template <class State>
@@ -114,6 +117,7 @@ public:
 
 private:
     static MainSceneSetController& MainController();
+    static void NotifyDebugModes(int state);
     eng::Routine StartupTask1();
     eng::Routine StartupTask2();
     eng::Routine StartupTask3();

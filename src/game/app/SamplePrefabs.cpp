@@ -3,6 +3,8 @@
 #include "game/app/GallerySetScenes.h"
 #include "game/app/SampleAreaMapPrefabs.h"
 #include "game/app/SampleAreaMapSettings.h"
+#include "game/app/SampleCataloguePrefabs.h"
+#include "game/app/SampleCutscenePrefabs.h"
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/app/SampleNoticePrefab.h"
 #include "game/app/SampleTimeLimitPrefabs.h"
@@ -63,6 +65,7 @@
 #include "game/menu/title/TitleMenu.h"
 #include "game/menu/title/TitlePanels.h"
 #include "game/menu/title/TitlePrefabCopies.h"
+#include "game/system/assets/AssetNameListTableB.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -434,9 +437,27 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
     }
 }
 
+namespace {
+// The viewer screens' prefabs (the viewer asset table's lists): plain roots until those screens come.
+void RegisterViewerPrefabs(const ObjectRegistry& registry, const eng::AssetStore& store) {
+    for (const auto& [group, names] : AssetNameListTableB::Instance().PrefabLists().groups())
+        for (const std::string& name : names) {
+            if (!registry.Contains(group, name))
+                continue;
+            const std::string address = registry.GetAddress(group, name);
+            if (address.empty() || eng::PrefabCatalog::Contains(address) || store.Exists(address) ||
+                store.Exists(address + ".json"))
+                continue;
+            eng::PrefabCatalog::Register(address, [](eng::GameObject*) {});
+        }
+}
+}  // namespace
+
 void SamplePrefabs::RegisterParts() {
     SampleNoticePrefab::Register();
+    SampleCutscenePrefabs::Register();
     GallerySetScenes::RegisterPrefabs();
+    SampleCataloguePrefabs::Register();
     SmallSceneRoots::RegisterPrefabs();
     SampleAreaMapSettings::Apply();
     RegisterAreaMapPrefabCopiers();
@@ -447,6 +468,7 @@ void SamplePrefabs::RegisterParts() {
         return;
     const eng::AssetStore& store = eng::Engine::Current().assets();
     RegisterCaptionPanel(registry, store);
+    RegisterViewerPrefabs(registry, store);
     // The popup managers' prefabs, every name of their registry group.
     owned::RegisterOwnedPrefabCopiers();
     RegisterMenuFramePrefabCopiers();

@@ -11,6 +11,7 @@
 #include "game/core/mapfile/MapObjectMasterSeams.h"
 #include "game/core/sprites/ScriptClipSeams.h"
 #include "game/event/interpreter/EventCommandSeams.h"
+#include "game/event/interpreter/ScriptRunSeams.h"
 #include "game/field/actors/EncounterObjectLoader.h"
 #include "game/field/events/IFieldEventManager.h"
 #include "game/field/map/FieldMapSeams.h"
@@ -168,12 +169,15 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(EventCommandSeams, battleHost),
         KESTREL_SEAM_MEMBER(EventCommandSeams, callEvent),
         KESTREL_SEAM_MEMBER(EventCommandSeams, fieldHost),
+        KESTREL_SEAM_MEMBER(EventCommandSeams, isMapReady),
         KESTREL_SEAM_MEMBER(EventCommandSeams, isMessageReady),
         KESTREL_SEAM_MEMBER(EventCommandSeams, isPartyManaged),
         KESTREL_SEAM_MEMBER(EventCommandSeams, leaderObjectId),
         KESTREL_SEAM_MEMBER(EventCommandSeams, loaderHost),
+        KESTREL_SEAM_MEMBER(EventCommandSeams, mapTransferHandler),
         KESTREL_SEAM_MEMBER(EventCommandSeams, objectProvider),
         KESTREL_SEAM_MEMBER(EventCommandSeams, placeObjectScripts),
+        KESTREL_SEAM_MEMBER(EventCommandSeams, screenRoot),
         KESTREL_SEAM_MEMBER(EventCommandSeams, scriptProvider),
         KESTREL_SEAM_MEMBER(EventCommandSeams, setEndKind),
         KESTREL_SEAM_MEMBER(FieldEventSeams, manager),
@@ -215,6 +219,14 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(SceneSetBSeams, buildChart),
         KESTREL_SEAM_MEMBER(SceneSetBSeams, releaseChart),
         KESTREL_SEAM_MEMBER(ScriptClipSeams, findClip),
+        KESTREL_SEAM_MEMBER(ScriptRunSeams, areSlotScriptsBusy),
+        KESTREL_SEAM_MEMBER(ScriptRunSeams, hasSlotScriptAssets),
+        KESTREL_SEAM_MEMBER(ScriptRunSeams, isAnyObjectScriptRunnable),
+        KESTREL_SEAM_MEMBER(ScriptRunSeams, isPrefixedEventActive),
+        KESTREL_SEAM_MEMBER(ScriptRunSeams, loadObjectScript),
+        KESTREL_SEAM_MEMBER(ScriptRunSeams, loadSlotScripts),
+        KESTREL_SEAM_MEMBER(ScriptRunSeams, startLoadedObjectScripts),
+        KESTREL_SEAM_MEMBER(ScriptRunSeams, startLoadedSlotScripts),
         KESTREL_SEAM_MEMBER(TitleLoadSeams, setTitlePartsVisible),
         KESTREL_SEAM_MEMBER(TitleLoadSeams, titleStartRoutine),
         KESTREL_SEAM_MEMBER(UserDataHooks, resetCharacter),

@@ -8,6 +8,7 @@
 #include "game/ui/widgets/IconRow.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +38,7 @@
 #include "game/app/BootTestSupport.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/core/ScreenEffect.h"
+#include "game/core/ScreenTintOverlay.h"
 #include "game/core/SeededGenerator.h"
 #include "game/data/hooks/HubSlot.h"
 #include "game/data/hooks/PlayModeHook.h"
@@ -51,6 +53,7 @@
 #include "game/field/actors/FieldEffect.h"
 #include "game/field/actors/FieldEffectDirector.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/field/events/IEventListener.h"
 #include "game/field/map/MapObjectHost.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/ParameterKind.h"
@@ -59,6 +62,7 @@
 #include "game/state/save/OptionsFile.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/SystemDataStore.h"
+#include "game/state/script/ScriptException.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetPreloader.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -83,6 +87,8 @@
 #include "game/system/timers/TimerManager.h"
 #include "game/system/web/NoticeRequest.h"
 #include "game/system/web/PrefsStore.h"
+#include "game/ui/debug/DebugOverlay.h"
+#include "game/ui/debug/DebugSceneRoots.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/managers/UiSceneRoot.h"
@@ -358,6 +364,48 @@ TEST_F(BootChainTest, TheUiSceneComesUpUnderTheFirstSetsHostAndReportsReady) {
     EXPECT_FALSE(window.IsOpen());
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Warning), 0u);
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+// The tint overlay the screen fades drive hangs under the event manager's object, hidden until a script
+// shows it: an event tints the screen, then fades the tint out and leaves it hidden again.
+TEST_F(BootChainTest, AnEventTintsTheScreenThroughTheOverlayUnderTheEventManager) {
+    class TintListener : public game::IEventListener {
+    public:
+        void OnEnded(std::int32_t, std::int64_t, std::int64_t) override { ended = true; }
+        void OnError(const game::ScriptException& error) override { errors.push_back(error.what()); }
+        void OnWarning(const game::ScriptWarningException& warning) override {
+            errors.push_back(warning.what());
+        }
+        bool ended = false;
+        std::vector<std::string> errors;
+    } listener;
+    Boot();
+    ASSERT_TRUE(host.RunUntil([this] { return LogHas("UI scene: ready"); }, 300));
+    game::EventManager& events = *game::EventManager::Instance();
+    auto* overlay = events.gameObject()->GetComponentInChildren<game::ScreenTintOverlay>(true);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->gameObject()->activeSelf());
+    ASSERT_TRUE(events.StartEvent(
+        R"({"Instructions": [
+            {"Command": "TintScreen", "ContextKind": 1, "Operands": {"Ints": [40, 0, 80, 128], "Floats": [0]}},
+            {"Command": "WaitOneFrame", "ContextKind": 1},
+            {"Command": "End", "ContextKind": 1}]})",
+        &listener, false));
+    ASSERT_TRUE(host.RunUntil([&] { return listener.ended; }, 10));
+    EXPECT_TRUE(listener.errors.empty());
+    EXPECT_TRUE(overlay->gameObject()->activeSelf());
+    EXPECT_EQ(overlay->GetColor(), eng::Color(40 / 255.0f, 0.0f, 80 / 255.0f, 128 / 255.0f));
+    EXPECT_TRUE(LogHas("Screen fade: TintScreen over 0 s (colour 40, 0, 80, 128)"));
+
+    listener = TintListener{};
+    ASSERT_TRUE(events.StartEvent(
+        R"({"Instructions": [
+            {"Command": "TintScreen", "ContextKind": 1, "Operands": {"Ints": [0, 0, 0, 0], "Floats": [0.2]}},
+            {"Command": "End", "ContextKind": 1}]})",
+        &listener, false));
+    ASSERT_TRUE(host.RunUntil([&] { return listener.ended; }, 60));
+    EXPECT_TRUE(listener.errors.empty());
+    EXPECT_FALSE(overlay->gameObject()->activeSelf()) << "faded to clear: released";
 }
 
 TEST_F(BootChainTest, StartUiSwitchesTheFirstCamerasAndLeavesTheOthersAlone) {
@@ -639,7 +687,8 @@ TEST_F(MainSceneRootTest, RunsTheFiveStartUpTasksInOrderAndWaitsForThePreloadFla
     EXPECT_EQ(root->GetStateParameters(), parameters);
     for (const std::string& name : game::MainSceneSetController::Data().sceneNames) {
         const auto entry = main->FindEntry(name);
-        if (name == game::MainSceneSetController::kDebugSceneName) {
+        if (name == game::MainSceneSetController::kDebugSceneName ||
+            name == game::MainSceneSetController::kDebugModesSceneName) {
             EXPECT_EQ(entry, nullptr) << "the developer switch is off: no debug scene";
             continue;
         }
@@ -647,6 +696,48 @@ TEST_F(MainSceneRootTest, RunsTheFiveStartUpTasksInOrderAndWaitsForThePreloadFla
         EXPECT_TRUE(entry->loaded) << name;
     }
     EXPECT_TRUE(LogHas("Main scene: ready"));
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+// With the developer tools on, the main set's second debug scene comes with its first list and its root
+// follows the main state: the overlay's panel stays in the field and the battle, goes in the menu and the
+// other states, and the scene's button shows only in state 6.
+TEST_F(MainSceneRootTest, TheDebugModesSceneShowsTheOverlayByMainState) {
+    ::setenv(game::DeveloperSettings::kEnvironmentVariable, "1", 1);
+    game::MainSceneRoot* root = BringUpMainSet();
+    ::unsetenv(game::DeveloperSettings::kEnvironmentVariable);
+    ASSERT_NE(root, nullptr);
+    root->preloadEnabled = true;
+    ASSERT_TRUE(host.RunUntil([&] { return root->ready; }, 300));
+    ASSERT_TRUE(game::DebugOverlay::HasInstance());
+    game::DebugOverlay& overlay = *game::DebugOverlay::Instance();
+    auto main = game::SceneRegistry::Instance().GetCurrentControllerAs<game::MainSceneSetController>();
+    const auto entry = main->FindEntry(game::MainSceneSetController::kDebugModesSceneName);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->loaded);
+    auto* modes = dynamic_cast<game::DebugSceneRootB*>(entry->root.get());
+    ASSERT_NE(modes, nullptr);
+    host.RunFrames(3);
+    EXPECT_FALSE(modes->button->isActiveAndEnabled()) << "the first step hides the button";
+    std::uint32_t mask = 0;
+    main->SetSceneFlag(mask, game::MainSceneSetController::kDebugModesSceneName, true);
+    EXPECT_NE(root->sceneMask & mask, 0u) << "the second step marked the scene at the main root";
+
+    struct Case {
+        int state;
+        bool panel;
+        bool button;
+    };
+    for (const Case& c : {Case{3, true, false}, Case{5, false, false}, Case{13, true, false},
+                          Case{6, true, true}, Case{7, false, false}, Case{3, true, false}}) {
+        root->ChangeMainSceneState(c.state);
+        EXPECT_EQ(overlay.IsRootVisible(), c.panel) << "state " << c.state;
+        EXPECT_EQ(modes->button->isActiveAndEnabled(), c.button) << "state " << c.state;
+    }
+    // A disabled overlay stays hidden in the field.
+    overlay.rootEnabled = false;
+    root->ChangeMainSceneState(3);
+    EXPECT_FALSE(overlay.IsRootVisible());
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
 

@@ -75,6 +75,13 @@ TEST(DeveloperToolsPlayTest, TheChordOpensTheOverlayWithItsReadOutAndTheRoadBatt
                            "main root"),
               std::string::npos)
         << printed;
+    // The second debug scene's root follows the main state: in the battle the panel stays and its button,
+    // shown only in state 6, is hidden.
+    EXPECT_NE(
+        printed.find("kestrel: developer scene \"MainDebugModes\": loaded, button hidden, marked at the "
+                     "main root"),
+        std::string::npos)
+        << printed;
     EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Rules\" (3 of 3), target frame rate 60, "
                            "command rule on"),
               std::string::npos)

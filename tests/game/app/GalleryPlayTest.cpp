@@ -85,7 +85,7 @@ TEST_F(GalleryPlayTest, TheBootedSampleWalksTheGalleryFromTheGridToEachPictureAn
     // The road's picture full size, then paging round from the last to the first.
     game::GalleryDetailScreen* screen = detail->Screen();
     ASSERT_TRUE(host.RunUntil([&] { return screen->Shown() != nullptr; }, 120));
-    EXPECT_EQ(screen->Shown(), RecentAssetCache::Instance().CurrentPicture());
+    EXPECT_EQ(screen->Shown(), RecentAssetCache::Instance().LoadedSprite(2));
     ASSERT_TRUE(host.RunUntil([] { return game::UiFader::Instance()->IsTransparent(); }, 120));
     Tap(eng::KeyCode::RightArrow);
     Tap(eng::KeyCode::RightArrow);

@@ -52,6 +52,8 @@ TEST_F(OpeningScenePlayTest, ANewGamePlaysTheOpeningOnArrivalAndAContinuedGameDo
     const std::vector<std::string> inOrder{
         "[General] New game: set up (1 characters, money 200); start map 1 requested",
         "[General] Event 'opening' started",
+        "[General] Event music: music 70 on channel 0",
+        "[General] Screen fade: FadeToClear over 1 s",
         "[General] Message story.opening: The lantern of Emberford has gone dark.",
         "[General] Party: Brann (character 2) joins at place 1, row 1, level 1",
         "[General] Party: Cela (character 3) joins at place 2, row 2, level 1",
@@ -74,6 +76,8 @@ TEST_F(OpeningScenePlayTest, ANewGamePlaysTheOpeningOnArrivalAndAContinuedGameDo
     EXPECT_EQ(Lines("[General] Load: slot 1 loaded; map 1 requested"), 1u) << out.str();
     EXPECT_EQ(Lines("[General] Event 'opening' ended: end kind 0"), 1u) << out.str();
     EXPECT_EQ(Lines("[General] Message story."), 0u) << out.str();
+    EXPECT_EQ(Lines("[General] Screen fade: "), 0u) << out.str();
+    EXPECT_EQ(Lines("[General] Event music: "), 0u) << out.str();
     EXPECT_EQ(Lines("[General] Party: "), 0u) << out.str();
     EXPECT_EQ(Lines("kestrel: save demo: loaded slot 1 back: 4 characters"), 1u) << out.str();
     EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();

@@ -174,8 +174,13 @@ void BattleController::WireServices() {
     battle.GetRoster().SetActionHandler(
         [flow](std::shared_ptr<BattleAction> action) { flow->SubmitAction(std::move(action)); });
     battle.GetActionQueue().SetAfterActionCallback([flow] { flow->TickUnitManager(); });
+    // The shake outlives a battle that is left without its end (a scene change): the receiver holds the
+    // controller as an engine reference and does nothing once it is gone.
     if (ShakeController::HasInstance())
-        ShakeController::Instance()->SetReceiver([this](float x, float y) { SetCameraOffset(x, y); });
+        ShakeController::Instance()->SetReceiver([self = eng::Ref<BattleController>(this)](float x, float y) {
+            if (self)
+                self->SetCameraOffset(x, y);
+        });
 }
 
 void BattleController::ReloadBackground() {

@@ -24,6 +24,7 @@ EventCommands::CommandTable& EventCommands::BuiltTable() {
         RegisterSceneCommands(built);
         RegisterScrollPanelCommands(built);
         RegisterPerformanceCommands(built);
+        RegisterSequenceCommands(built);
         return built;
     }();
     return table;

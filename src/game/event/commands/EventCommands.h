@@ -98,6 +98,8 @@ struct EventCommandState {
     // The flight path movers; empty until the flights are built.
     std::any ActiveFlightPath, ActiveFlightPathB;
     std::any FlightPathSlot1, FlightPathSlot2, FlightPathSlot3, FlightPathSlot4, FlightPathSlot5;
+    // The open cut-scene host (an eng::Ref<CutsceneHost>); empty while no sequence view is open.
+    std::any SequencePlayer;
 };
 
 // The large table of the event script commands, by name, and the commands themselves: one class whose
@@ -127,6 +129,7 @@ public:
     static void RegisterSceneCommands(CommandTable& table);
     static void RegisterScrollPanelCommands(CommandTable& table);
     static void RegisterPerformanceCommands(CommandTable& table);
+    static void RegisterSequenceCommands(CommandTable& table);
     // A family of a higher area (the battle's script commands) adds its registrations to the table; a family
     // added before is not added again. A name already present is an ArgumentException naming it.
     using FamilyRegistrar = void (*)(CommandTable& table);
@@ -492,6 +495,18 @@ public:
     // also ends once no music plays on channel 0.
     static std::int32_t WaitSceneUiSignal(ScriptContext& context);
     static std::int32_t WaitSceneUiSignalOrMusic(ScriptContext& context);
+
+    // --- the sequence view (the cut-scene host) -----------------------------------------------------------
+    // The story variable (kind 10, index 7) names the sequence and takes its outcome.
+    static constexpr std::int32_t kStoryVariableIndex = 7;
+    // Opens the cut-scene host (one at a time: a second open keeps the first); closes it and drops it.
+    static std::int32_t OpenSequenceView(ScriptContext& context);
+    static std::int32_t CloseSequenceView(ScriptContext& context);
+    // Starts the story variable's sequence; ScriptException while no view is open.
+    static std::int32_t StartSequenceFromVariable(ScriptContext& context);
+    // Starts the story variable's sequence on the first frame, 1 while it runs, then the story variable is
+    // 0 when it reached its normal end, else 1; ScriptException while no view is open.
+    static std::int32_t PlayFixedSequenceAndWait(ScriptContext& context);
     // The slot screen (the continue screen) opens and the event ends with end kind 5.
     static std::int32_t OpenSlotScreenAndEnd(ScriptContext& context);
     // The record panel (RecordTextWindow): shown, then 1 until ready; record 277 once ready; closed.

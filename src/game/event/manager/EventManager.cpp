@@ -10,12 +10,14 @@
 #include "game/core/log/Log.h"
 #include "game/core/sprites/ScriptClipSeams.h"
 #include "game/event/commands/EventCommands.h"
+#include "game/event/commands/FieldObjectCommands.h"
 #include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/EventScriptCommands.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/event/interpreter/ObjectScriptContext.h"
 #include "game/event/interpreter/ScriptClipList.h"
 #include "game/event/interpreter/ScriptProgram.h"
+#include "game/event/interpreter/ScriptRunSeams.h"
 #include "game/event/interpreter/SlotScriptContext.h"
 #include "game/event/manager/DebugEventRunner.h"
 #include "game/event/manager/ScriptContextSnapshot.h"
@@ -113,11 +115,51 @@ void EventManager::Awake() {
     commands.battleHost = [self = eng::Ref<EventManager>(this)]() -> IBattleScriptHost* {
         return self ? self->GetBattleScriptHost() : nullptr;
     };
+    commands.screenRoot = [self = eng::Ref<EventManager>(this)]() -> eng::GameObject* {
+        return self ? self->gameObject() : nullptr;
+    };
+    // The map transfer and field object event commands.
+    commands.isMapReady = [self = eng::Ref<EventManager>(this)] { return self && self->MapReady; };
+    commands.mapTransferHandler = [self = eng::Ref<EventManager>(this)]() -> MapTransferHandler* {
+        return self ? self->GetMapTransferHandler() : nullptr;
+    };
     commands.leaderObjectId = [self = eng::Ref<EventManager>(this)] {
         if (!self)
             return kFirstPartyObjectId;
         return self->OptionFlag2() ? kPlayerObjectId : self->FindLeaderObjectId();
     };
+    // The object and slot contexts, as the object-script and slot-script reload commands start them.
+    ScriptRunSeams& runs = ScriptRunSeams::Current();
+    runs.loadObjectScript = [self = eng::Ref<EventManager>(this)](std::int32_t slot, std::int32_t id,
+                                                                  std::int32_t start) {
+        if (!self)
+            throw ScriptException("The event manager is gone: no object script can be loaded");
+        self->LoadObjectScript(slot, id, start);
+    };
+    runs.startLoadedObjectScripts = [self = eng::Ref<EventManager>(this)] {
+        if (!self)
+            throw ScriptWarningException("No object script was loaded to start");
+        self->StartLoadedObjectScripts();
+    };
+    runs.isAnyObjectScriptRunnable = [self = eng::Ref<EventManager>(this)] {
+        return self && self->IsAnyObjectScriptRunnable();
+    };
+    runs.isPrefixedEventActive = [self = eng::Ref<EventManager>(this)] {
+        return self && self->IsPrefixedEventActive();
+    };
+    runs.hasSlotScriptAssets = [self = eng::Ref<EventManager>(this)] {
+        return self && self->GetSlotScriptAssets() != nullptr;
+    };
+    runs.loadSlotScripts = [self = eng::Ref<EventManager>(this)] {
+        if (self)
+            self->LoadSlotScripts();
+    };
+    runs.startLoadedSlotScripts = [self = eng::Ref<EventManager>(this)]() -> std::int32_t {
+        if (!self)
+            throw ScriptWarningException("No slot script was loaded to start");
+        return self->StartLoadedSlotScripts();
+    };
+    runs.areSlotScriptsBusy = [self = eng::Ref<EventManager>(this)] { return self && self->PollSlotHosts(); };
     // Sprite animators fall back on the running event's own clips.
     ScriptClipSeams::Current().findClip = [self = eng::Ref<EventManager>(this)](const std::string& name) {
         const SpriteClip* none = nullptr;
@@ -134,6 +176,8 @@ void EventManager::OnDestroy() {
         FieldEventSeams::Current().manager = nullptr;
     if (HasInstance() && Instance() == this)
         EventCommandSeams::Current() = EventCommandSeams{};
+    if (HasInstance() && Instance() == this)
+        ScriptRunSeams::Current() = ScriptRunSeams{};
     ClearInstance();
 }
 
@@ -472,6 +516,11 @@ void EventManager::TickTimers() {
             kept.push_back(std::move(timers_[i]));
     }
     timers_ = std::move(kept);
+}
+
+void EventManager::OnMapUnloading() {
+    timers_.clear();
+    FieldObjectCommands::ForgetHiddenObjects();
 }
 
 void EventManager::AddTimer(double seconds, std::function<void()> callback) {

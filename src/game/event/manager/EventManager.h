@@ -91,6 +91,9 @@ public:
     // Set by the field when the current map is ready; a map change request clears it.
     bool MapReady = false;
     void SetMapReady(bool ready) override { MapReady = ready; }
+    // The event timers and the field object commands' faded-out objects are dropped: they act on the
+    // actors of the map that goes.
+    void OnMapUnloading() override;
 
     // --- event start and end ---
     // Starts an event from its script text, or with no text the pending event by name from the script

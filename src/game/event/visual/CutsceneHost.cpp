@@ -18,19 +18,27 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "game/core/log/Log.h"
 #include "game/event/visual/CutsceneScreen.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/input/InputAction.h"
+#include "game/system/input/MessageRequest.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundKind.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/message/ChoiceListPresenter.h"
 #include "game/ui/message/MessageWindowFacade.h"
+#include "game/ui/widgets/KeyGuideEntry.h"
 
 namespace game {
 
@@ -72,7 +80,7 @@ std::int32_t MusicByLanguage(const std::array<std::int32_t, 7>& table) {
 }  // namespace
 
 CutsceneHost::CutsceneHost()
-    : groupNames{"cutscene_1", "cutscene_2", "cutscene_3"},
+    : groupNames{kGroupNames[0], kGroupNames[1], kGroupNames[2]},
       group1Names{"stage_100", "stage_101", "stage_102", "stage_103"},
       group2Names{"stage_200", "stage_201", "stage_202", "stage_203", "stage_204", "stage_205", "stage_206"},
       group3Names{"stage_300", "stage_301", "stage_302"},
@@ -141,6 +149,8 @@ void CutsceneHost::Play(std::int32_t id) {
         StartCoroutine(PlaySequence101());
     else if (id == 301)
         StartCoroutine(PlaySequence301());
+    else if (id == 200)
+        sequenceRoutine = StartCoroutine(PlaySequence200());
 }
 
 bool CutsceneHost::StageCanCome(std::int32_t id) const {
@@ -148,7 +158,7 @@ bool CutsceneHost::StageCanCome(std::int32_t id) const {
 }
 
 eng::Routine CutsceneHost::OpenSequence(std::int32_t firstStage, std::vector<std::int32_t> music, bool offset,
-                                        bool* ok) {
+                                        bool* ok, bool prompts) {
     *ok = false;
     busy = true;
     finished = false;
@@ -167,9 +177,13 @@ eng::Routine CutsceneHost::OpenSequence(std::int32_t firstStage, std::vector<std
                 return false;
         return true;
     };
-    while (!IsReady() || !musicReady()) {
+    while (!IsReady() || !musicReady() || (prompts && !spritesReady)) {
         if (screenFailed_) {
             FailSequence("the cut-scene screen did not load");
+            co_return;
+        }
+        if (prompts && guideFailed_) {
+            FailSequence("the button guide or its prompt sprites did not load");
             co_return;
         }
         co_yield nullptr;
@@ -504,9 +518,19 @@ bool CutsceneHost::DestroyObject(std::int32_t id) {
 void CutsceneHost::Terminate() {
     if (!timer)
         return;
+    director = nullptr;
+    animator = nullptr;
     timerCallback = nullptr;
     timer->Clear();
     timer.reset();
+    guideObject = nullptr;
+    promptSpriteA = nullptr;
+    promptSpriteB = nullptr;
+    promptSpriteC = nullptr;
+    capturedSprite = nullptr;
+    sequenceRoutine = eng::Coroutine();
+    guideAnimator = nullptr;
+    guideGroup = nullptr;
     AssetLoader* loader = AssetLoader::HasInstance() ? AssetLoader::Instance().get() : nullptr;
     for (auto& [id, object] : stageObjects) {
         if (loader != nullptr)
@@ -523,8 +547,16 @@ void CutsceneHost::Terminate() {
         }
         eng::Object::Destroy(shown->gameObject());
         screen = nullptr;
+        // The five fixed assets; one the registry does not name was never loaded.
+        const std::pair<std::string, const char*> fixed[] = {{groupNames[1], kGuideName},
+                                                             {groupNames[1], kScreenName},
+                                                             {groupNames[1], kPromptSpriteA},
+                                                             {kPromptGroupB, kPromptSpriteB},
+                                                             {groupNames[1], kPromptSpriteC}};
         if (loader != nullptr)
-            loader->UnloadByName(groupNames[1], kScreenName);
+            for (const auto& [group, name] : fixed)
+                if (ObjectRegistry::Instance().Contains(group, name))
+                    loader->UnloadByName(group, name);
     }
     MessageWindowFacade::Instance().DestroyExtraObject();
     ChoiceListPresenter::Instance().DestroyWindowList();
@@ -610,6 +642,8 @@ void CutsceneHost::PlayMusicZero() {
 }
 
 void CutsceneHost::Update() {
+    if (animator && animator->isActiveAndEnabled())
+        animator->Update(eng::Time::deltaTime());
     if (!timer || !timer->IsSet() || !timer->IsFinished())
         return;
     timerElapsed = true;
@@ -643,13 +677,16 @@ eng::Camera* CutsceneHost::FindStageCamera(eng::GameObject* stage) {
     return nullptr;
 }
 
-eng::Routine CutsceneHost::WaitForAsset(std::string group, std::string name, std::string what, bool* loaded) {
+eng::Routine CutsceneHost::WaitForAsset(std::string group, std::string name, std::string what, bool* loaded,
+                                        bool sprite) {
     *loaded = false;
     if (!AssetLoader::HasInstance() || !AssetLoader::Instance()) {
         Warn(fmt::format("CutsceneHost: no asset loader to load {}", what));
         co_return;
     }
-    if (!AssetLoader::Instance()->TryLoadByName<eng::GameObject>(group, name, false)) {
+    const bool known = sprite ? AssetLoader::Instance()->TryLoadByName<eng::Sprite>(group, name, false)
+                              : AssetLoader::Instance()->TryLoadByName<eng::GameObject>(group, name, false);
+    if (!known) {
         Warn(fmt::format("CutsceneHost: {} ('{}' / '{}') is not in the registry", what, group, name));
         co_return;
     }
@@ -776,6 +813,132 @@ eng::Routine CutsceneHost::CaptionAlphaRoutine(float from, float to, float secon
         t += eng::Time::deltaTime();
     }
     caption.SetWindowValue(to);
+}
+
+void CutsceneHost::Start() {
+    StartCoroutine(SetUpGuideRoutine());
+}
+
+eng::Routine CutsceneHost::SetUpGuideRoutine() {
+    bool loaded = false;
+    co_yield WaitForAsset(groupNames[1], kGuideName, "the button guide", &loaded);
+    if (!loaded || !SetUpGuide())
+        guideFailed_ = true;
+}
+
+bool CutsceneHost::SetUpGuide() {
+    if (guideObject)
+        return true;
+    eng::GameObject* prefab = AssetLoader::Instance()->GetByName<eng::GameObject>(groupNames[1], kGuideName);
+    eng::GameObject* made = prefab != nullptr ? eng::Instantiate(prefab, transform()) : nullptr;
+    eng::Transform* holder = made != nullptr ? made->transform()->Find(kGuideHolderName) : nullptr;
+    eng::Transform* icon = made != nullptr ? made->transform()->Find(kGuideIconName) : nullptr;
+    KeyGuideEntry* entry = holder != nullptr ? holder->gameObject()->GetComponent<KeyGuideEntry>() : nullptr;
+    if (entry == nullptr || icon == nullptr || icon->gameObject()->GetComponent<eng::Image>() == nullptr) {
+        Warn(fmt::format("CutsceneHost: the button guide ('{}' / '{}') lacks its entry or its icon",
+                         groupNames[1], kGuideName));
+        if (made != nullptr)
+            eng::Object::Destroy(made);
+        return false;
+    }
+    guideObject = made;
+    entry->Hide(true);
+    entry->Show(MessageRequest("", 0, std::vector<const InputAction*>(1, &InputAction::Decide)), false);
+    guideGroup = holder->gameObject()->GetComponent<eng::CanvasGroup>();
+    guideAnimator = holder->gameObject()->GetComponent<eng::Animator>();
+    made->SetActive(false);
+    guideIcon = icon->gameObject()->GetComponent<eng::Image>();
+    if (guideGroup) {
+        guideGroup->set_interactable(true);
+        guideGroup->set_blocksRaycasts(true);
+    }
+    return true;
+}
+
+void CutsceneHost::AcknowledgePrompt() {
+    promptAcknowledged = true;
+    if (guideAnimator)
+        StartCoroutine(HideGuideRoutine());
+}
+
+void CutsceneHost::LayoutGuide() {
+    if (!guideObject || !guideIcon)
+        return;
+    eng::Transform* root = guideObject->transform();
+    if (eng::Transform* marker = root->Find(kGuideMarkerName);
+        marker != nullptr && marker->gameObject()->activeSelf())
+        return;
+    eng::Transform* holder = root->Find(kGuideHolderName);
+    if (holder == nullptr || holder->childCount() < 2)
+        return;
+    eng::Transform* text = holder->GetChild(1)->Find(kGuideTextName);
+    auto* textRect = text != nullptr ? text->gameObject()->GetComponent<eng::RectTransform>() : nullptr;
+    eng::Transform* iconParent = guideIcon->transform()->parent();
+    auto* iconRect =
+        iconParent != nullptr ? iconParent->gameObject()->GetComponent<eng::RectTransform>() : nullptr;
+    if (textRect == nullptr || iconRect == nullptr)
+        return;
+    const float width = textRect->sizeDelta().x;
+    if (width > 0.0f)
+        iconRect->set_anchoredPosition({width * 0.5f, iconRect->anchoredPosition().y});
+}
+
+void CutsceneHost::ShowPrompt(eng::Sprite* sprite, float waitSeconds) {
+    if (!guideObject || !guideIcon)
+        return;
+    guideIcon->set_sprite(sprite);
+    if (sprite != nullptr)
+        if (auto* rect = guideIcon->gameObject()->GetComponent<eng::RectTransform>())
+            rect->set_sizeDelta({sprite->rect().width * 4.0f, sprite->rect().height * 4.0f});
+    LayoutGuide();
+    guideObject->SetActive(true);
+    StartCoroutine(GuideSpeedRoutine(0.75f, waitSeconds, 1.2f));
+    promptAcknowledged = false;
+}
+
+eng::Routine CutsceneHost::LoadPromptSpritesRoutine() {
+    bool loaded = false;
+    co_yield WaitForAsset(groupNames[1], kGuideName, "the button guide", &loaded);
+    if (!loaded) {
+        guideFailed_ = true;
+        co_return;
+    }
+    bool a = false, b = false, c = false;
+    co_yield WaitForAsset(groupNames[1], kPromptSpriteA, "prompt sprite A", &a, true);
+    co_yield WaitForAsset(kPromptGroupB, kPromptSpriteB, "prompt sprite B", &b, true);
+    co_yield WaitForAsset(groupNames[1], kPromptSpriteC, "prompt sprite C", &c, true);
+    if (!a || !b || !c) {
+        guideFailed_ = true;
+        co_return;
+    }
+    AssetLoader* loader = AssetLoader::Instance().get();
+    promptSpriteA = loader->GetByName<eng::Sprite>(groupNames[1], kPromptSpriteA);
+    promptSpriteB = loader->GetByName<eng::Sprite>(kPromptGroupB, kPromptSpriteB);
+    // Sprite C is loaded and released with the others; its prompt shows sprite B.
+    promptSpriteC = promptSpriteB;
+    spritesReady = true;
+}
+
+eng::Routine CutsceneHost::GuideSpeedRoutine(float first, float waitSeconds, float second) {
+    if (guideAnimator)
+        guideAnimator->SetFloat(kGuideSpeedParameter, first);
+    co_yield eng::WaitForSeconds{waitSeconds};
+    if (guideObject && guideObject->activeSelf() && guideAnimator)
+        guideAnimator->SetFloat(kGuideSpeedParameter, second);
+}
+
+eng::Routine CutsceneHost::HideGuideRoutine() {
+    if (guideAnimator)
+        guideAnimator->Play(kGuideLeaveState);
+    co_yield eng::WaitForSeconds{0.4f};
+    if (guideGroup)
+        guideGroup->set_alpha(1.0f);
+    if (guideAnimator) {
+        guideAnimator->Play(kGuideIdleState);
+        guideAnimator->SetFloat(kGuideSpeedParameter, 0.75f);
+    }
+    if (guideObject)
+        guideObject->SetActive(false);
 }
 
 }  // namespace game

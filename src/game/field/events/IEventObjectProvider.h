@@ -55,6 +55,16 @@ public:
     virtual void RefreshActorB(eng::GameObject& /*actor*/) {}
     // The character number the field has selected (a group's leader picked on the map); 0 for none.
     virtual std::int32_t GetSelectedCharacterNumber() { return 0; }
+
+    // --- the object-script and field provider commands ---------------------------------------------------
+    // The two control switches an event's object scripts turn off while they run; a value set on an object
+    // (id, key, flag); the target by one value or by a pair. Kept as the last value until the field's
+    // own feature takes them up.
+    virtual void SetControlA(bool /*enabled*/) {}
+    virtual void SetControlB(bool /*enabled*/) {}
+    virtual void SetObjectValue(std::int32_t /*id*/, std::int32_t /*key*/, bool /*flag*/) {}
+    virtual void SetTargetSingle(std::int32_t /*value*/) {}
+    virtual void SetTargetPair(std::int32_t /*value*/, std::int32_t /*mode*/) {}
 };
 
 }  // namespace game

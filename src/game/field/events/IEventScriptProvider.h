@@ -2,14 +2,23 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/math/Vector.h"
 
 namespace eng {
 class GameObject;
-}
+class RenderTexture;
+}  // namespace eng
 
 namespace game {
+
+struct CurrentFieldLocation;
+class StoredLocationList;
 
 // The field as the event manager asks it for scripts: the script text of an event by name, and the flag
 // that, together with the running event's name prefix, marks a prefixed event as active. The field map
@@ -55,6 +64,69 @@ public:
     virtual void RunViewActionA() {}
     virtual void RunViewActionB() {}
     virtual void RunViewActionC() {}
+
+    // --- the map transfer commands -------------------------------------------------------------------------
+    // The stored locations the scripts send the player back to; null (the commands refuse) until the field
+    // answers it.
+    virtual StoredLocationList* GetStoredLocations() { return nullptr; }
+    // A script's tile pair turned into the map's cell, in place; unchanged until the field answers it.
+    virtual void ToMapCell(std::int32_t& /*x*/, std::int32_t& /*y*/) {}
+    // Where the player is now; map 0 until the field answers it.
+    virtual CurrentFieldLocation GetCurrentLocation();
+    // The field's mode (0 or 2); nothing until the field answers it.
+    virtual void SetFieldMode(std::int32_t /*mode*/) {}
+    // --- the popup, object-script, timed-effect, field-object and camera-step commands -------------------
+    // Each is kept by the field as the last value asked for until the field's own feature takes it up.
+    // The field popup's offset, handed over every frame while the popup shakes.
+    virtual void SetPopupOffset(float /*x*/, float /*y*/) {}
+    // The player's control of the field, off while the object scripts an event started run.
+    virtual void SetFieldControl(bool /*enabled*/) {}
+    virtual void ApplyFieldSetting(std::int32_t /*setting*/) {}
+    virtual void ClearFieldSetting() {}
+    virtual void FieldActionA() {}
+    virtual void FieldActionB() {}
+    virtual void EnableFieldFeature(std::int32_t /*feature*/, bool /*enabled*/) {}
+    virtual void SetFieldFeatureFlag(bool /*flag*/) {}
+    // The text panel: the texts shown for the seconds with the display codes.
+    virtual void ShowTextPanel(float /*seconds*/, const std::vector<std::int32_t>& /*codes*/,
+                               const std::vector<std::string>& /*texts*/, bool /*flag*/) {}
+    // A picture by id shown (kind, position, layer, value) or hidden (shown false, the rest none).
+    virtual void SetPicture(std::int32_t /*id*/, bool /*shown*/, std::int32_t /*kind*/,
+                            std::optional<eng::Vector2> /*position*/, std::optional<std::int32_t> /*layer*/,
+                            std::optional<std::int32_t> /*value*/) {}
+    // The field fade (in or out, the sound following it or not) at the rate per second; progress 0 to 1.
+    virtual void StartFieldFade(bool /*fadeIn*/, bool /*followSound*/, float /*rate*/) {}
+    virtual bool IsFieldFading() const { return false; }
+    virtual float GetFieldFadeProgress() const { return 1.0f; }
+    // A zoomed screen layer's render target and zoom, and its second value.
+    virtual void SetLayerTarget(eng::RenderTexture* /*target*/, float /*zoom*/) {}
+    virtual void SetLayerSecondValue(float /*value*/) {}
+    // Parameters animated by name over keyframes (time, value); no keyframes (none) stops the animation.
+    using Keyframes = std::optional<std::vector<std::pair<double, double>>>;
+    virtual void AnimateParameters(const std::string& /*target*/, std::optional<std::int32_t> /*index*/,
+                                   const std::map<std::string, Keyframes>& /*parameters*/) {}
+    // The map object sets (a script's cell made a map cell by ToMapCell above): an object's state changed
+    // from one value to another over the seconds (with an extra object), the changes completed, the set's
+    // final value.
+    virtual void ChangeObjectState(eng::GameObject& /*target*/, std::int32_t /*from*/, std::int32_t /*to*/,
+                                   float /*seconds*/) {}
+    virtual void ChangeObjectStateWith(eng::GameObject& /*target*/, std::int32_t /*from*/,
+                                       std::int32_t /*to*/, float /*seconds*/, eng::GameObject& /*extra*/) {}
+    virtual void CompleteObjectStates() {}
+    virtual void ApplySetValue(std::int32_t /*value*/) {}
+    // The map cell under a world position (x, y; z untouched).
+    virtual eng::Vector3 ConvertScriptTile(const eng::Vector3& world) { return world; }
+    virtual void PlaceObjectAtCell(eng::GameObject& /*object*/, std::int32_t /*x*/, std::int32_t /*y*/) {}
+    virtual void StartNamedOperation(const std::string& /*name*/) {}
+    // The camera host's queue of timed steps (quantities A, B, C and a shift), run in order once started.
+    virtual void RunCameraSteps() {}
+    virtual void QueueStepA(float /*time*/, float /*end*/) {}
+    virtual void QueueStepAFrom(float /*time*/, float /*start*/, float /*end*/) {}
+    virtual void QueueStepB(float /*time*/, float /*end*/) {}
+    virtual void QueueStepBFrom(float /*time*/, float /*start*/, float /*end*/) {}
+    virtual void QueueStepC(float /*time*/, float /*end*/) {}
+    virtual void QueueStepCFrom(float /*time*/, float /*start*/, float /*end*/) {}
+    virtual void QueueShift(float /*time*/, const eng::Vector2& /*point*/, std::int32_t /*mode*/) {}
 };
 
 }  // namespace game

@@ -37,6 +37,9 @@ public:
     virtual void ClearPendingEvent() = 0;
     virtual bool HasPendingEvent() const = 0;
     virtual void SetMapReady(bool ready) = 0;
+    // The map is about to go: what the event commands hold of its actors (the event timers, the objects
+    // faded out by the field object commands) is dropped. Nothing by default.
+    virtual void OnMapUnloading() {}
 
     // Each role is held until its owner clears it (a clear by anything but the held one changes nothing).
     virtual void SetScriptProvider(IEventScriptProvider* provider) = 0;

@@ -7,7 +7,10 @@
 namespace game {
 
 eng::Vector3 FieldMapServices::TileToWorld(const eng::Vector3& tile) const {
-    const eng::Vector2Int size = GetMapSize();
+    return TileToWorldOnMap(tile, GetMapSize());
+}
+
+eng::Vector3 FieldMapServices::TileToWorldOnMap(const eng::Vector3& tile, const eng::Vector2Int& size) {
     const float w = static_cast<float>(size.x) * 0.5f;
     const float h = static_cast<float>(size.y) * 0.5f;
     const int floor = static_cast<int>(tile.z);
@@ -17,7 +20,10 @@ eng::Vector3 FieldMapServices::TileToWorld(const eng::Vector3& tile) const {
 }
 
 eng::Vector3 FieldMapServices::WorldToTile(const eng::Vector3& world) const {
-    const eng::Vector2Int size = GetMapSize();
+    return WorldToTileOnMap(world, GetMapSize());
+}
+
+eng::Vector3 FieldMapServices::WorldToTileOnMap(const eng::Vector3& world, const eng::Vector2Int& size) {
     const float x = std::floor(static_cast<float>(size.x) * 0.5f + world.x * 0.0625f);
     const float y = std::floor(static_cast<float>(size.y) * 0.5f - world.y * 0.0625f);
     return eng::Vector3{x, y, 0.0f};

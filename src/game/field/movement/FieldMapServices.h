@@ -27,6 +27,9 @@ public:
     // x = (tile x − W/2) × 16 + 8, y = (H/2 − 1 − tile y) × 16 + 8, z = the drawing order of floor 0, 1 or 2
     // (layers 9 to 11), 0 for any other floor.
     virtual eng::Vector3 TileToWorld(const eng::Vector3& tile) const;
+    // The same on a map of the size given (tiles).
+    static eng::Vector3 TileToWorldOnMap(const eng::Vector3& tile, const eng::Vector2Int& size);
+    static eng::Vector3 WorldToTileOnMap(const eng::Vector3& world, const eng::Vector2Int& size);
     // (floor(W/2 + x/16), floor(H/2 − y/16), 0): the tile under the position, floor 0.
     virtual eng::Vector3 WorldToTile(const eng::Vector3& world) const;
     // Wraps the tile into the map on the axes that loop.

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include <fmt/format.h>
 
+#include "engine/core/Component.h"
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/core/log/Log.h"
 #include "game/field/movement/RouteNode.h"
 #include "game/field/movement/RouteSearchException.h"
@@ -43,7 +47,14 @@ public:
     bool Inside(int l, int x, int y) const {
         return l >= 0 && l < floors_ && x >= 0 && x < w_ && y >= 0 && y < h_;
     }
-    std::int32_t& At(int l, int x, int y) { return cells_[static_cast<std::size_t>((l * w_ + x) * h_ + y)]; }
+    std::int32_t& At(int l, int x, int y) { return cells_[static_cast<std::size_t>(Index(l, x, y))]; }
+    // The cell's index, which grows in scan order: floor, then x, then y.
+    std::int32_t Index(int l, int x, int y) const { return (l * w_ + x) * h_ + y; }
+    void Decode(std::int32_t index, int& l, int& x, int& y) const {
+        y = index % h_;
+        x = (index / h_) % w_;
+        l = index / (h_ * w_);
+    }
 
 private:
     int floors_, w_, h_;
@@ -105,50 +116,50 @@ std::vector<eng::Vector3> TileRouteBuilder::BuildRoute(const FieldMapServices& m
     const int gx = static_cast<int>(shiftedGoal.x) - ox;
     const int gy = static_cast<int>(shiftedGoal.y) - oy;
     const int gl = static_cast<int>(shiftedGoal.z);
+    // A goal beyond the window around the start cannot be reached from here: no route.
     if (!wave.Inside(gl, gx, gy))
-        throw eng::IndexOutOfRangeException("TileRouteBuilder: the goal " + Text(goal) +
-                                            " lies outside the search window around " + Text(start));
+        return output;
     wave.At(gl, gx, gy) = 1;
 
     const int wsx = sx - ox;
     const int wsy = sy - oy;
-    std::int64_t marked = 0;
+    // Each pass expands the cells of the current wave in scan order (floor, then x, then y), which is the
+    // order of their indices: keeping them in a sorted list finds the same cells as scanning the whole window
+    // for them, pass after pass.
+    std::vector<std::int32_t> current{wave.Index(gl, gx, gy)};
+    std::vector<std::int32_t> following;
     bool found = false;
     for (int value = 1; !found; ++value) {
-        const std::int64_t before = marked;
-        for (int l = 0; l < floors && !found; ++l) {
-            for (int x = 0; x < w && !found; ++x) {
-                for (int y = 0; y < h && !found; ++y) {
-                    if (wave.At(l, x, y) != value)
+        following.clear();
+        for (std::size_t c = 0; c < current.size() && !found; ++c) {
+            int l = 0, x = 0, y = 0;
+            wave.Decode(current[c], l, x, y);
+            for (std::size_t i = 0; i < kDirections.size() && !found; ++i) {
+                const Direction& d = kDirections[i];
+                const std::int32_t bit = 1 << i;
+                if (useGrid) {
+                    const RouteGrid& grid = grids[static_cast<std::size_t>(l)];
+                    const int ax = ox + x + d.dx;
+                    const int ay = oy + y + d.dy;
+                    if (!grid.Contains(ax, ay))
                         continue;
-                    for (std::size_t i = 0; i < kDirections.size() && !found; ++i) {
-                        const Direction& d = kDirections[i];
-                        const std::int32_t bit = 1 << i;
-                        if (useGrid) {
-                            const RouteGrid& grid = grids[static_cast<std::size_t>(l)];
-                            const int ax = ox + x + d.dx;
-                            const int ay = oy + y + d.dy;
-                            if (!grid.Contains(ax, ay))
-                                continue;
-                            if ((grid.At(ox + x, oy + y) & bit) == 0)
-                                continue;
-                            if (i < kOpposite.size() && (grid.At(ax, ay) & (1 << kOpposite[i])) == 0)
-                                continue;
-                        }
-                        const int nx = x + d.dx;
-                        const int ny = y + d.dy;
-                        const int nl = l + d.dl;
-                        if (!wave.Inside(nl, nx, ny) || wave.At(nl, nx, ny) != 0)
-                            continue;
-                        wave.At(nl, nx, ny) = value + 1;
-                        ++marked;
-                        if (nx == wsx && ny == wsy && nl == sl)
-                            found = true;
-                    }
+                    if ((grid.At(ox + x, oy + y) & bit) == 0)
+                        continue;
+                    if (i < kOpposite.size() && (grid.At(ax, ay) & (1 << kOpposite[i])) == 0)
+                        continue;
                 }
+                const int nx = x + d.dx;
+                const int ny = y + d.dy;
+                const int nl = l + d.dl;
+                if (!wave.Inside(nl, nx, ny) || wave.At(nl, nx, ny) != 0)
+                    continue;
+                wave.At(nl, nx, ny) = value + 1;
+                following.push_back(wave.Index(nl, nx, ny));
+                if (nx == wsx && ny == wsy && nl == sl)
+                    found = true;
             }
         }
-        if (!found && marked == before) {
+        if (!found && following.empty()) {
             // No way to the goal's floor: try the floors below it where the goal's cell has floor.
             for (int level = static_cast<int>(goal.z) - 1; level >= 0; --level) {
                 const RouteGrid& grid = grids[static_cast<std::size_t>(level)];
@@ -160,6 +171,8 @@ std::vector<eng::Vector3> TileRouteBuilder::BuildRoute(const FieldMapServices& m
             }
             return output;
         }
+        std::sort(following.begin(), following.end());
+        current.swap(following);
     }
 
     // Read back from the start, always one wave nearer the goal; the first branch to reach it wins.
@@ -218,6 +231,67 @@ std::vector<eng::Vector3> TileRouteBuilder::BuildRoute(const FieldMapServices& m
         output.push_back(world);
     }
     return output;
+}
+
+namespace {
+
+// The goal's coordinate on one axis, or its copy one loop span to the left or right (up or down) when that
+// copy is strictly nearer the start.
+float NearestCopy(float start, float goal, float span) {
+    float best = goal;
+    if (span <= 0.0f)
+        return best;
+    for (const float copy : {goal - span, goal + span})
+        if (std::fabs(copy - start) < std::fabs(best - start))
+            best = copy;
+    return best;
+}
+
+}  // namespace
+
+std::vector<eng::Vector3> TileRouteBuilder::BuildRouteFrom(const FieldMapServices& map,
+                                                           const eng::Vector3& start,
+                                                           const eng::Vector3& goal) {
+    std::vector<eng::Vector3> output;
+    if (start == goal)
+        return output;
+    const eng::Rect loop = map.GetLoopRect();
+    const auto loopW = static_cast<float>(static_cast<int>(loop.width / 16.0f));
+    const auto loopH = static_cast<float>(static_cast<int>(loop.height / 16.0f));
+    const float gx = NearestCopy(start.x, goal.x, loopW);
+    const float gy = NearestCopy(start.y, goal.y, loopH);
+    const float sx = gx - start.x >= 0.0f ? 1.0f : -1.0f;
+    const float sy = gy - start.y >= 0.0f ? 1.0f : -1.0f;
+    const auto nx = static_cast<int>(std::fabs(gx - start.x));
+    const auto ny = static_cast<int>(std::fabs(gy - start.y));
+    float x = start.x;
+    for (int i = 1; i <= nx; ++i) {
+        x = start.x + static_cast<float>(i) * sx;
+        output.push_back(map.TileToWorld(eng::Vector3{x, start.y, start.z}));
+    }
+    for (int j = 1; j <= ny; ++j)
+        output.push_back(map.TileToWorld(eng::Vector3{x, start.y + static_cast<float>(j) * sy, start.z}));
+    return output;
+}
+
+eng::Vector3 TileRouteBuilder::GetTilePosition(const FieldMapServices& map, const eng::Component& component) {
+    eng::Vector3 tile = map.WorldToTile(component.transform()->position());
+    tile.z = static_cast<float>(component.gameObject()->layer() - 9);
+    return tile;
+}
+
+std::vector<eng::Vector3> TileRouteBuilder::BuildRouteByOffset(const FieldMapServices& map,
+                                                               const eng::Component& component,
+                                                               const eng::Vector3& offset) {
+    const eng::Vector3 start = GetTilePosition(map, component);
+    return BuildRoute(map, start, eng::Vector3{start.x + offset.x, start.y + offset.y, start.z}, false);
+}
+
+std::vector<eng::Vector3> TileRouteBuilder::BuildRouteToTile(const FieldMapServices& map,
+                                                             const eng::Component& component,
+                                                             const eng::Vector3& goal) {
+    const eng::Vector3 start = GetTilePosition(map, component);
+    return BuildRoute(map, start, eng::Vector3{goal.x, goal.y, start.z}, false);
 }
 
 }  // namespace game

@@ -54,18 +54,13 @@ namespace {
 // The widest flat view: 64:27 of its height.
 constexpr float kWidestViewAspect = 2.3703704f;
 
-// The default easing of a scroll: linear.
-eng::Vector2 LinearCurve(float t) {
-    return eng::Vector2{t, t};
-}
-
 }  // namespace
 
 FieldMapController::FieldMapController()
     : moveController_(std::make_unique<FieldMoveManager>()),
       directionMover_(std::make_unique<TalkTargetTracker>()),
       tileMarkers_(std::make_unique<AreaAnimationMap>()),
-      scrollCurve_(LinearCurve) {
+      scrollCurve_(LinearScrollCurve) {
     moveController_->SetServices(this, this);
 }
 

@@ -22,6 +22,7 @@
 #include "game/field/events/IEventScriptProvider.h"
 #include "game/field/events/MapLayerCues.h"
 #include "game/field/events/MapTransferHandler.h"
+#include "game/field/events/StoredLocationList.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/movement/FieldMapServices.h"
@@ -38,6 +39,7 @@
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldMapQueries.h"
 #include "game/field/view/FieldObjectView.h"
+#include "game/field/view/FieldScriptRequests.h"
 #include "game/field/view/MapLinkSource.h"
 #include "game/field/view/MapObjectDirectory.h"
 #include "game/field/view/PerspectiveState.h"
@@ -394,9 +396,62 @@ public:
     std::int32_t GetEntranceKind() const { return entranceKind_; }
     std::int32_t GetViewMode() const { return viewMode_; }
     const eng::Vector2& GetScrollPosition() const { return scrollPosition_; }
-    // Scrolls the view offset from its current place to the target over the duration along the curve (the
-    // first component of its value is the interpolation factor).
-    void StartScroll(const eng::Vector2& target, float duration, std::function<eng::Vector2(float)> curve);
+    // The view's scroll offset. With a duration above 0 a scroll starts from the current offset towards
+    // the offset plus the given one (ScrollBy) or the target (ScrollTo), wrapped into a looping map, along
+    // the curve (the first component of its value is the interpolation factor; linear when none), and the
+    // frame's UpdateView moves the offset; otherwise the offset moves there at once and a running scroll
+    // keeps its values.
+    void ScrollBy(const eng::Vector2& offset, float duration,
+                  std::function<eng::Vector2(float)> curve = nullptr);
+    void ScrollTo(const eng::Vector2& target, float duration,
+                  std::function<eng::Vector2(float)> curve = nullptr);
+    // The offset back to (0, 0); a running scroll goes on and overwrites it on its next step.
+    void ResetScroll() { scrollPosition_ = eng::Vector2{}; }
+    // The scroll's step of the frame alone: the new x of the offset, or 0 when no scroll runs.
+    float StepScroll();
+    // The camera rig follows its target plus the offset at once.
+    void ApplyScrollToCamera();
+    // The default easing of a scroll: linear.
+    static eng::Vector2 LinearScrollCurve(float t) { return eng::Vector2{t, t}; }
+
+    // --- the tilted view's camera (nothing, or 0, without it unless said) ---
+    // Tracked targets of the perspective camera; a dead actor is an ArgumentException.
+    void AddCameraTarget(FieldActor* actor);
+    void RemoveCameraTarget(FieldActor* actor);
+    // The two ends between which the tilt interpolates, and the tilt (0 flat to 1 full: the pitch and the
+    // field of view, 35 to 60 degrees, follow it).
+    void SetTiltRange(float low, float high);
+    void SetTilt(float t);
+    // (field of view - 35) / 25; with clamp the field of view is first held within 35 to 60.
+    float GetTilt(bool clamp) const;
+    // The pivot's height for the zoom, and the tilted layer (4, camera 11) scaled for it (1 without the
+    // camera); the view is clamped once the layer has its texture.
+    void ApplyZoom(float x);
+    float GetPivotHeight() const;
+    // The sway and the roll need the camera: without it a NullReferenceException naming the operation.
+    void SetPitchSway(float x);
+    void SetPerspectiveRoll(float angle);
+    // Camera 11 placed around the scroll offset turned by the angle.
+    void SetBankSway(float angle);
+    void SelectTiltFrame(std::int32_t value);
+    // The angle the tilt set-up gives (the main billboard's altitude).
+    float GetCameraAngle() const;
+    // The z Euler angle of camera 11's local rotation in degrees, in every view mode.
+    float GetCamera11Roll() const;
+
+    // --- the tilted view's timed motions (without the rig a NullReferenceException naming the operation) ---
+    void StartCameraTweens();
+    // The climb to a value over the seconds, or from one value to another.
+    void QueueCameraTweenA(float seconds, float to);
+    void QueueCameraTweenB(float seconds, float from, float to);
+    // The heading turned by a delta, or from a value by a delta.
+    void QueueCameraTweenC(float seconds, float delta);
+    void QueueCameraTweenD(float seconds, float from, float delta);
+    // A timed step of the followed actor in a direction turned by the heading.
+    void QueueCameraWait(float seconds, const eng::Vector2& direction, std::int32_t speedKind);
+    // The third view value to a value, or from one value to another.
+    void QueueCameraTweenE(float seconds, float to);
+    void QueueCameraTweenF(float seconds, float from, float to);
     // Objects called with the player every frame, after the camera rig.
     std::vector<std::function<void(FieldActor*)>>& StepListeners() { return stepListeners_; }
     const std::vector<Request>& GetActiveRequests() const { return activeRequests_; }
@@ -575,6 +630,79 @@ public:
     std::int32_t GetSelectedCharacterNumber() override { return selectedCharacterNumber_; }
     void SetSelectedCharacterNumber(std::int32_t number) { selectedCharacterNumber_ = number; }
     const std::optional<eng::Vector3>& GetSnappedView() const { return snappedView_; }
+
+    // --- the party, the map transfer and the field object event commands (FieldMapControllerTransfers.cpp)
+    // The party changed: the party's actors (and the player, vehicle and extra actors) show it again.
+    void RefreshParty(bool force) override;
+    std::int32_t GetPartyRefreshCount() const { return partyRefreshCount_; }
+    // The player's actor.
+    eng::GameObject* GetDefaultObject() override { return GetPlayerObject(); }
+    // The stored locations: kept for the scripts; nothing on the field fills them yet.
+    StoredLocationList* GetStoredLocations() override { return &storedLocations_; }
+    // The current map (its key) with the load request's entrance; no arrival value.
+    CurrentFieldLocation GetCurrentLocation() override;
+    // The mode is kept as set (0 or 2); nothing on the field reads it yet.
+    void SetFieldMode(std::int32_t mode) override { fieldMode_ = mode; }
+    std::int32_t GetFieldMode() const { return fieldMode_; }
+    // The object is kept as the one whose event a script began; no object event runs, so it is never
+    // active.
+    void BeginObjectEvent(eng::GameObject* object, bool flagA, bool flagB) override;
+    eng::GameObject* GetObjectEventTarget() const { return objectEventTarget_.get(); }
+    // The transfers become the field event host's map change (the map is not ready again until the next one
+    // is entered): by the request as made; to a map record at a cell (the position's tile, facing 8); to a
+    // map record at the arrival value's entrance. Without a host, a log line and no change.
+    void RequestTransfer(const MapLoadRequest& request, bool flagA, bool flagB) override;
+    void RequestTransferToPosition(const LocationRecord& record, const eng::Vector2& cell,
+                                   bool flag) override;
+    void RequestTransferToLocation(const LocationRecord& record, bool flagA, std::int32_t value,
+                                   std::int32_t extra, bool flagB) override;
+    // --- the popup, object-script, timed-effect, field-object and camera-step commands
+    // (FieldMapControllerScriptRequests.cpp) ---
+    // The event commands' default object is the player's actor. An object is placed on a cell at the
+    // cell's world position on the layer it stands on; a world position's cell is its tile. What the field
+    // has no feature of its own for yet is kept as asked (GetScriptRequests); the camera steps queue there
+    // and, once run, play the camera scripts registered for their quantity (0 to 2).
+    eng::Vector3 ConvertScriptTile(const eng::Vector3& world) override { return WorldToTile(world); }
+    void PlaceObjectAtCell(eng::GameObject& object, std::int32_t x, std::int32_t y) override;
+    void StartNamedOperation(const std::string& name) override;
+    void SetPopupOffset(float x, float y) override;
+    void SetFieldControl(bool enabled) override;
+    void SetControlA(bool enabled) override;
+    void SetControlB(bool enabled) override;
+    void SetObjectValue(std::int32_t id, std::int32_t key, bool flag) override;
+    void SetTargetSingle(std::int32_t value) override;
+    void SetTargetPair(std::int32_t value, std::int32_t mode) override;
+    void ApplyFieldSetting(std::int32_t setting) override;
+    void ClearFieldSetting() override;
+    void FieldActionA() override;
+    void FieldActionB() override;
+    void EnableFieldFeature(std::int32_t feature, bool enabled) override;
+    void SetFieldFeatureFlag(bool flag) override;
+    void ShowTextPanel(float seconds, const std::vector<std::int32_t>& codes,
+                       const std::vector<std::string>& texts, bool flag) override;
+    void SetPicture(std::int32_t id, bool shown, std::int32_t kind, std::optional<eng::Vector2> position,
+                    std::optional<std::int32_t> layer, std::optional<std::int32_t> value) override;
+    void StartFieldFade(bool fadeIn, bool followSound, float rate) override;
+    void SetLayerTarget(eng::RenderTexture* target, float zoom) override;
+    void SetLayerSecondValue(float value) override;
+    void AnimateParameters(const std::string& target, std::optional<std::int32_t> index,
+                           const std::map<std::string, Keyframes>& parameters) override;
+    void ToMapCell(std::int32_t& x, std::int32_t& y) override;
+    void ChangeObjectState(eng::GameObject& target, std::int32_t from, std::int32_t to,
+                           float seconds) override;
+    void ChangeObjectStateWith(eng::GameObject& target, std::int32_t from, std::int32_t to, float seconds,
+                               eng::GameObject& extra) override;
+    void CompleteObjectStates() override;
+    void ApplySetValue(std::int32_t value) override;
+    void RunCameraSteps() override;
+    void QueueStepA(float time, float end) override;
+    void QueueStepAFrom(float time, float start, float end) override;
+    void QueueStepB(float time, float end) override;
+    void QueueStepBFrom(float time, float start, float end) override;
+    void QueueStepC(float time, float end) override;
+    void QueueStepCFrom(float time, float start, float end) override;
+    void QueueShift(float time, const eng::Vector2& point, std::int32_t mode) override;
+    const FieldScriptRequests& GetScriptRequests() const { return scriptRequests_; }
 
     // --- party and actor graphics (FieldMapControllerGraphics.cpp) ---
     // Graphics come from three tables: the field graphics (table68: text 0 the asset name, int 2 the variant;
@@ -1168,6 +1296,7 @@ public:
     PerspectiveFieldCamera* GetPerspectiveCamera() const;
     // The tilted view's timed motions (climb, heading, view value, steps of the followed actor).
     ViewMotionTasks* GetPerspectiveRig() const { return perspectiveRig_.get(); }
+    ViewMotionTasks& RequiredRig(const char* operation) const;
     // The layer targets: the filter objects of each map and the perspective camera's render target.
     FieldFilterManager* GetLayerTargets() const { return layerTargets_.get(); }
     CameraScript* GetCameraScript() const { return cameraScript_.get(); }
@@ -1551,6 +1680,7 @@ private:
     bool enteredAtSavedPlace_ = false;
     bool inputLocked_ = false;
     bool stepLocked_ = false;
+    FieldScriptRequests scriptRequests_;
     bool firstMapPending_ = true;
     // Run and dropped after the next area change (RefreshAreaActions).
     std::function<void()> pendingHandle_;
@@ -1570,6 +1700,11 @@ private:
     char lastViewAction_ = 0;
     std::string namedState_;
     std::int32_t loaderCharacterId_ = 0;
+    // What the party, map transfer and field object event commands set (FieldMapControllerTransfers.cpp).
+    std::int32_t partyRefreshCount_ = 0;
+    StoredLocationList storedLocations_;
+    std::int32_t fieldMode_ = 0;
+    eng::Ref<eng::GameObject> objectEventTarget_;
     std::optional<std::int32_t> eventValue_;
     std::function<void()> deferredRequest_;
     std::shared_ptr<FieldActor::Listener> deferListener_;

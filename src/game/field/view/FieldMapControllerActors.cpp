@@ -15,10 +15,12 @@
 #include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/actors/SpriteSetting.h"
+#include "game/field/events/IFieldEventManager.h"
 #include "game/field/map/AreaAnimationMap.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapObjectSetTable.h"
 #include "game/field/map/MapPartRecord.h"
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/render/FieldRegisteredObjects.h"
@@ -208,6 +210,10 @@ bool FieldMapController::ResetForMapChange() {
     if (steppingPlayer_ && stepEndListener_ != nullptr)
         steppingPlayer_->RemoveListener(stepEndListener_);
     ObjectGroupRegistry::Instance().Clear();
+    // What the event commands hold of the old map's actors goes with them.
+    if (IFieldEventManager* manager = FieldEventSeams::Current().manager)
+        manager->OnMapUnloading();
+    MapObjectSetTable::Clear();
     mapObjects_.clear();
     // The markers are the old map's objects: none may be refreshed once they are gone.
     mapMarkers_.clear();

@@ -25,14 +25,42 @@
 
 namespace game {
 
-void FieldMapController::StartScroll(const eng::Vector2& target, float duration,
-                                     std::function<eng::Vector2(float)> curve) {
+void FieldMapController::ScrollBy(const eng::Vector2& offset, float duration,
+                                  std::function<eng::Vector2(float)> curve) {
+    ScrollTo(scrollPosition_ + offset, duration, std::move(curve));
+}
+
+void FieldMapController::ScrollTo(const eng::Vector2& target, float duration,
+                                  std::function<eng::Vector2(float)> curve) {
+    const eng::Vector2 wrapped = LoopMapUtil::WrappedPosition(GetLoopRect(), target);
+    if (duration <= 0.0f) {
+        scrollPosition_ = wrapped;
+        return;
+    }
     scrollFrom_ = scrollPosition_;
-    scrollTo_ = target;
+    scrollTo_ = wrapped;
     scrollElapsed_ = 0.0f;
     scrollDuration_ = duration;
-    if (curve)
-        scrollCurve_ = std::move(curve);
+    scrollCurve_ = curve ? std::move(curve) : std::function<eng::Vector2(float)>(LinearScrollCurve);
+}
+
+float FieldMapController::StepScroll() {
+    if (scrollDuration_ <= 0.0f)
+        return 0.0f;
+    scrollElapsed_ += eng::Time::deltaTime();
+    const float t = scrollCurve_(scrollElapsed_ / scrollDuration_).x;
+    scrollPosition_ = eng::Vector2::Lerp(scrollFrom_, scrollTo_, t);
+    scrollPosition_ = LoopMapUtil::WrappedPosition(GetLoopRect(), scrollPosition_);
+    if (t >= 1.0f) {
+        scrollDuration_ = 0.0f;
+        scrollElapsed_ = 0.0f;
+    }
+    return scrollPosition_.x;
+}
+
+void FieldMapController::ApplyScrollToCamera() {
+    if (MapCameraRig* rig = cameraFollow_.get())
+        rig->Follow(eng::Vector3{scrollPosition_.x, scrollPosition_.y, 0.0f});
 }
 
 void FieldMapController::UpdateView() {
@@ -40,16 +68,7 @@ void FieldMapController::UpdateView() {
         liftTravel_->Update();
     if (backgroundColor_ != nullptr)
         backgroundColor_->Update();
-    if (scrollDuration_ > 0.0f) {
-        scrollElapsed_ += eng::Time::deltaTime();
-        const float t = scrollCurve_(scrollElapsed_ / scrollDuration_).x;
-        scrollPosition_ = eng::Vector2::Lerp(scrollFrom_, scrollTo_, t);
-        scrollPosition_ = LoopMapUtil::WrappedPosition(GetLoopRect(), scrollPosition_);
-        if (t >= 1.0f) {
-            scrollDuration_ = 0.0f;
-            scrollElapsed_ = 0.0f;
-        }
-    }
+    StepScroll();
     FollowScroll();
     if (perspectiveRig_ != nullptr)
         perspectiveRig_->Update();
@@ -179,16 +198,7 @@ bool FieldMapController::IsAreaEffectActive() const {
 }
 
 float FieldMapController::GetPerspectiveRoll() const {
-    if (viewMode_ == 0 || !CameraManager::HasInstance() || !CameraManager::Instance())
-        return 0.0f;
-    const eng::Camera* tilted = CameraManager::Instance()->GetCamera11().get();
-    if (tilted == nullptr)
-        return 0.0f;
-    // The z angle of a rotation applied z, then x, then y.
-    const eng::Quaternion& q = tilted->transform()->localRotation();
-    const float roll = std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) *
-                       eng::Mathf::Rad2Deg;
-    return roll < 0.0f ? roll + 360.0f : roll;
+    return viewMode_ == 0 ? 0.0f : GetCamera11Roll();
 }
 
 }  // namespace game

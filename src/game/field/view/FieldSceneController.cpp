@@ -1,4 +1,7 @@
 #include "game/field/view/FieldSceneController.h"
+
+#include "game/data/rules/ShakeController.h"
+#include "game/data/rules/ShakeRequests.h"
 #include "game/field/map/FieldMoveContext.h"
 #include "game/field/view/MapGraphicsInputListener.h"
 #include "game/system/messages/TimedGate.h"
@@ -240,6 +243,9 @@ bool FieldSceneController::SetUpMapView() {
         // Scripts may move the player from now on, until the next map change request.
         if (IFieldEventManager* manager = FieldEventSeams::Current().manager)
             manager->SetMapReady(true);
+        // A popup an event asked to keep shakes the field again (a battle in between stopped it).
+        if (ShakeController::HasInstance())
+            ShakeRequests::Instance().Apply();
     };
 
     FieldCapture::Instance().SetMapController(fieldCamera_.get());

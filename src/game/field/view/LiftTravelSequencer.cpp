@@ -18,7 +18,6 @@
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/actors/SpriteSetting.h"
 #include "game/field/map/FieldMapBuilder.h"
-#include "game/field/movement/RouteSearchException.h"
 #include "game/field/movement/TileRouteBuilder.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/system/input/GroupMember.h"
@@ -93,15 +92,11 @@ void LiftTravelSequencer::Start(FieldActor* traveller, const eng::Vector3& desti
     }
     route_.clear();
     if (controller != nullptr) {
+        // The lifted traveller flies straight over whatever lies between, on the destination's floor.
         const auto floor = static_cast<float>(layer - 9);
-        try {
-            route_ = TileRouteBuilder::BuildRoute(
-                *controller, eng::Vector3{static_cast<float>(start.x), static_cast<float>(start.y), floor},
-                eng::Vector3{destination.x, destination.y, floor}, true);
-        } catch (const RouteSearchException& error) {
-            eng::Debug::LogWarning(fmt::format("LiftTravelSequencer: no route to ({}, {}): {}", destination.x,
-                                               destination.y, error.what()));
-        }
+        route_ = TileRouteBuilder::BuildRouteFrom(
+            *controller, eng::Vector3{static_cast<float>(start.x), static_cast<float>(start.y), floor},
+            eng::Vector3{destination.x, destination.y, floor});
     }
     ChangeState(1);
 }

@@ -15,10 +15,11 @@ class FieldMapBuilder;
 class FieldMapController;
 
 // One scripted relocation of a field actor (the traveller): lifted 40 pixels over 0.8 seconds, moved along a
-// route planned over the map's route grids, lowered 40 pixels over 0.8 seconds, placed on its destination
-// tile with its look back; a companion actor of its own plays the lift and landing effects where the
-// traveller is. States: 0 idle, 1 ready (after Start), 2 lifting (after Go), 3 travelling, 4 lowering; the
-// end (or Abort) finishes the sequence and calls its callback once. Main thread only.
+// straight route (every horizontal step, then every vertical one, walls ignored), lowered 40 pixels over 0.8
+// seconds, placed on its destination tile with its look back; a companion actor of its own plays the lift and
+// landing effects where the traveller is. States: 0 idle, 1 ready (after Start), 2 lifting (after Go), 3
+// travelling, 4 lowering; the end (or Abort) finishes the sequence and calls its callback once. Main thread
+// only.
 class LiftTravelSequencer {
 public:
     static constexpr float kLiftSeconds = 0.8f;
@@ -34,7 +35,7 @@ public:
     // The companion from the builder's actor prefab, hidden (none without the prefab).
     void Setup(FieldMapBuilder& builder);
     // Ready to lift the traveller from the start tile to the destination (tile x, y and base order z); the
-    // route is planned now (an unroutable destination is logged and gives an empty route).
+    // route is planned now.
     void Start(FieldActor* traveller, const eng::Vector3& destination, const eng::Vector2Int& start,
                FieldMapController* controller, std::function<void()> onFinished);
     // In the ready state: the traveller's renderers off.

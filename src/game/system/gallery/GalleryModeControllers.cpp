@@ -26,9 +26,13 @@ eng::Routine FadeOutToState(eng::Ref<ModeController> controller, SceneSetHostA* 
 // prefab is not there or has no such screen.
 template <class Screen>
 Screen* BuildScreen(const char* prefabName, const char* screenName, eng::Transform* parent) {
-    const eng::GameObject* prefab = RecentAssetCache::Instance().GetScreenPrefab(prefabName);
-    if (prefab == nullptr)
+    const eng::GameObject* prefab = RecentAssetCache::Instance().GetFixedAsset<eng::GameObject>(
+        RecentAssetCache::kScreenGroup, prefabName);
+    if (prefab == nullptr) {
+        eng::Debug::LogError(fmt::format("Gallery: the screen prefab '{}' / '{}' is not loaded",
+                                         RecentAssetCache::kScreenGroup, prefabName));
         return nullptr;
+    }
     eng::GameObject* instance = eng::Instantiate(prefab, parent);
     auto* screen = instance->GetComponent<Screen>();
     if (screen == nullptr) {
@@ -38,6 +42,19 @@ Screen* BuildScreen(const char* prefabName, const char* screenName, eng::Transfo
     }
     screen->Initialize();
     return screen;
+}
+
+// Waits until the screen prefabs have loaded, or one of them cannot (named by one error; the screen that
+// needs it is then not built).
+eng::Routine WaitForScreenPrefabs() {
+    const RecentAssetCache& cache = RecentAssetCache::Instance();
+    while (!cache.AreFixedAssetsLoaded()) {
+        if (const std::string failed = cache.FailedFixedAsset(); !failed.empty()) {
+            eng::Debug::LogError(fmt::format("Gallery: the screen prefab '{}' did not load", failed));
+            co_return;
+        }
+        co_yield nullptr;
+    }
 }
 }  // namespace
 
@@ -51,8 +68,7 @@ void GalleryGridModeController::CreateView() {
 
 eng::Routine GalleryGridModeController::LoadRoutine() {
     const eng::Ref<GalleryGridModeController> self(this);
-    while (self && !RecentAssetCache::Instance().IsLoaded())
-        co_yield nullptr;
+    co_yield WaitForScreenPrefabs();
     if (!self)
         co_return;
     screen_ = BuildScreen<GalleryGridScreen>(RecentAssetCache::kGridScreenName, "GalleryGridScreen",
@@ -114,9 +130,8 @@ eng::Routine GalleryDetailModeController::LoadRoutine() {
     RecentAssetCache& cache = RecentAssetCache::Instance();
     cache.maxIndex = HighestIndex();
     co_yield nullptr;
-    cache.StartLoading();
-    while (self && !cache.IsLoaded())
-        co_yield nullptr;
+    cache.LoadFixedAssets();
+    co_yield WaitForScreenPrefabs();
     if (!self)
         co_return;
     screen_ = BuildScreen<GalleryDetailScreen>(RecentAssetCache::kDetailScreenName, "GalleryDetailScreen",
@@ -138,7 +153,8 @@ void GalleryDetailModeController::EnterOwnState() {
 }
 
 eng::Routine GalleryDetailModeController::WaitThenFadeIn() {
-    while (!RecentAssetCache::Instance().IsReady())
+    const RecentAssetCache& cache = RecentAssetCache::Instance();
+    while (!cache.IsCurrentLoaded() && !cache.IsCurrentFailed())
         co_yield nullptr;
     co_yield RevealRoutine(kFadeInSeconds);
 }

@@ -109,7 +109,6 @@ void GalleryGridScreen::Tick() {
 
 void GalleryDetailScreen::Initialize() {
     open_ = false;
-    pending_ = false;
 }
 
 void GalleryDetailScreen::Open() {
@@ -130,18 +129,22 @@ void GalleryDetailScreen::ShowCurrent() {
         picture->set_sprite(nullptr);
     if (caption)
         caption->set_text(PictureLabel(cache.CurrentRecord()));
-    pending_ = true;
+    if (showing_ && !showing_.IsFinished())
+        StopCoroutine(showing_);
+    showing_ = StartCoroutine(ShowWhenLoaded(cache.currentIndex + 1));
+}
+
+eng::Routine GalleryDetailScreen::ShowWhenLoaded(std::int32_t key) {
+    const eng::Ref<GalleryDetailScreen> self(this);
+    co_yield RecentAssetCache::Instance().WaitCurrentLoaded();
+    if (self && self->open_ && self->picture)
+        self->picture->set_sprite(RecentAssetCache::Instance().LoadedSprite(key));
 }
 
 void GalleryDetailScreen::Tick() {
     if (!open_)
         return;
     RecentAssetCache& cache = RecentAssetCache::Instance();
-    if (pending_ && cache.IsReady()) {
-        pending_ = false;
-        if (picture)
-            picture->set_sprite(cache.CurrentPicture());
-    }
     if (!InputManager::HasInstance())
         return;
     InputManager& input = *InputManager::Instance();

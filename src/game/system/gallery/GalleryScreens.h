@@ -69,9 +69,11 @@ public:
 
 private:
     void ShowCurrent();
+    // Shows the picture of the record id once the cache holds it.
+    eng::Routine ShowWhenLoaded(std::int32_t key);
 
     bool open_ = false;
-    bool pending_ = false;
+    eng::Coroutine showing_;
 };
 
 }  // namespace game

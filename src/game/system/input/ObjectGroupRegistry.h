@@ -51,6 +51,10 @@ public:
     void Signal1();
     void Signal2();
     void Signal3();
+    // The three signals by the names the map scenes call them by: the first, second and third signal.
+    void NotifyActiveA() { Signal1(); }
+    void NotifyActiveB() { Signal2(); }
+    void NotifyActiveC() { Signal3(); }
     // Hands the action to every active member, active or not in the scene; members must not register or
     // unregister from inside it.
     void Broadcast(const GroupMember::Action& action);

@@ -21,7 +21,8 @@ const SceneSetTable& MainSceneSetController::Data() {
     static const SceneSetTable table{
         kGroup,
         "Main",
-        {"Main0", "Main1", "Main2", "Main3", "Main4", "Main5", "Main6", "Main7", kDebugSceneName},
+        {"Main0", "Main1", "Main2", "Main3", "Main4", "Main5", "Main6", "Main7", kDebugSceneName,
+         kDebugModesSceneName},
         {{"scene:Main0", "scene:Main1", "scene:Main2", "scene:Main3", "scene:Main4", "scene:Main5",
           "scene:Main6", "scene:MainX"},
          {"scene:Main0", "scene:Main2", "scene:Main6"},
@@ -54,7 +55,7 @@ const SceneSetTable& MainSceneSetController::Data() {
 }
 
 const SceneSetController::KeyList& MainSceneSetController::DeveloperKeys() {
-    static const KeyList keys{kDebugSceneKey};
+    static const KeyList keys{kDebugSceneKey, kDebugModesSceneKey};
     return keys;
 }
 

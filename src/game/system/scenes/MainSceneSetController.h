@@ -13,16 +13,19 @@
 namespace game {
 
 // The scene set of the main game (field, events, menus, battles): 17 states over eight named sub-scenes, one
-// further scene that has a key but no ready bit, and the developer's debug scene, named with the others but
-// loaded (with the last list) only while the developer switch is on. It registers its states without entering
-// one; the main scene's root changes the state. Disposing it also clears the timers, which belong to this
-// mode.
+// further scene that has a key but no ready bit, and the developer's two debug scenes, named with the others
+// but loaded (with the last list) only while the developer switch is on. It registers its states without
+// entering one; the main scene's root changes the state. Disposing it also clears the timers, which belong to
+// this mode.
 class MainSceneSetController final : public StatefulSceneSet<MainSceneSetRoot> {
 public:
     static constexpr int kStateCount = 17;
     // The debug scene's name (its ready bit follows the other scenes') and its key.
     static constexpr const char* kDebugSceneName = "MainDebug";
     static constexpr const char* kDebugSceneKey = "scene:MainDebug";
+    // The developer's second scene, whose root shows or hides the debug overlay as the main state changes.
+    static constexpr const char* kDebugModesSceneName = "MainDebugModes";
+    static constexpr const char* kDebugModesSceneKey = "scene:MainDebugModes";
 
     MainSceneSetController();
 

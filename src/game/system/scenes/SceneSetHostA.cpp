@@ -15,7 +15,7 @@ namespace game {
 void SceneSetHostA::Start() {
     ClearReadyMask();
     SetUpStageCameras();
-    RecentAssetCache::Instance().StartLoading();
+    RecentAssetCache::Instance().LoadFixedAssets();
     const auto gallery = [] {
         const auto set = SceneRegistry::Instance().GetCurrentControllerAs<SceneSetControllerA>();
         if (set == nullptr)
@@ -50,7 +50,7 @@ void SceneSetHostA::Update() {
 
 void SceneSetHostA::OnDestroy() {
     SceneSetHost::OnDestroy();
-    RecentAssetCache::Instance().Release();
+    RecentAssetCache::Instance().ReleaseAll();
 }
 
 void SceneSetHostA::ChangeSetState(int state, std::shared_ptr<ParameterSet> parameters) {

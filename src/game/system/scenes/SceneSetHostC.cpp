@@ -15,7 +15,7 @@ namespace game {
 void SceneSetHostC::Start() {
     ClearReadyMask();
     SetUpStageCameras();
-    AssetNameListTableB::Instance().StartLoads();
+    AssetNameListTableB::Instance().LoadAll();
     auto bringUp = std::make_shared<TaskRunner>(TaskRunner::kSequential);
     bringUp->Add(CoroutineTask::Create(SetStateRoutine()));
     bringUp->Add(CoroutineTask::Create(TransitionRoutines::PreloadThenAdvance(*this)));
@@ -38,7 +38,7 @@ void SceneSetHostC::Update() {
 
 void SceneSetHostC::OnDestroy() {
     SceneSetHost::OnDestroy();
-    AssetNameListTableB::Instance().Release();
+    AssetNameListTableB::Instance().UnloadAll();
 }
 
 void SceneSetHostC::ChangeSetState(int state, std::shared_ptr<ParameterSet> parameters) {

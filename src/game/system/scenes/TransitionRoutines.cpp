@@ -167,10 +167,15 @@ eng::Routine TransitionRoutines::WaitForPreloadListA() {
 }
 
 eng::Routine TransitionRoutines::WaitForNameListB() {
-    const AssetNameListTableB& list = AssetNameListTableB::Instance();
+    AssetNameListTableB& list = AssetNameListTableB::Instance();
     co_yield nullptr;
-    while (!list.IsLoaded())
+    while (!list.IsReady()) {
+        if (const std::string failed = list.FailedAsset(); !failed.empty()) {
+            eng::Debug::LogError(fmt::format("Viewer assets: the asset '{}' did not load", failed));
+            co_return;
+        }
         co_yield nullptr;
+    }
 }
 
 eng::Routine TransitionRoutines::AnnounceAndRequestScene(SceneRootBase& owner, Announcement announcement) {

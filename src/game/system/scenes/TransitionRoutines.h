@@ -64,7 +64,8 @@ public:
 
     // Waits until the grouped preload list has loaded (an entry that cannot arrive ends it with its error).
     static eng::Routine WaitForPreloadListA();
-    // Waits until the viewer screens' asset-name lists have loaded.
+    // Waits until the viewer screens' asset table is ready (IsReady polled once a frame); an asset it waits
+    // for that cannot arrive ends the wait with one error naming it.
     static eng::Routine WaitForNameListB();
 
     // What AnnounceAndRequestScene needs of its owner beside the scene root: the message it shows (in the

@@ -15,6 +15,7 @@
 #include "engine/math/Random.h"
 #include "game/core/log/Log.h"
 #include "game/event/commands/EventCommands.h"
+#include "game/event/commands/ScreenAndSoundStage.h"
 #include "game/event/interpreter/EventScriptCommands.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/event/manager/EventManager.h"
@@ -109,7 +110,10 @@ protected:
         messages.AddIfAbsent("test.one", "Only one page.");
         choiceCalls = 0;
     }
-    ~MessageScriptCommandsTest() override { game::EventScriptCommands::Table().erase("OpenChoiceWindow"); }
+    // A test that stands a handler in for the choice command gives the table its own one back.
+    ~MessageScriptCommandsTest() override {
+        game::EventScriptCommands::Table()["OpenChoiceWindow"] = realChoice;
+    }
 
     void Start(const std::vector<std::string>& ops) {
         ASSERT_TRUE(manager->StartEvent(MessageScriptCommandsScript(ops), &listener, false));
@@ -134,6 +138,7 @@ protected:
 
     MessageWindowPresenter& presenter = MessageWindowPresenter::Instance();
     EventManager* manager = nullptr;
+    game::EventCommandFunc realChoice = game::EventScriptCommands::Table().at("OpenChoiceWindow");
     MapMember* member = nullptr;
     MessageScriptCommandsListener listener;
 };
@@ -367,9 +372,12 @@ TEST_F(MessageScriptCommandsTest, TheOpeningSceneRunsByItself) {
                                                          {"JoinMember03", &JoinStandIn<3>},
                                                          {"JoinMember04", &JoinStandIn<4>}};
     game::EventScriptCommands::SetSharedTable(&shared);
+    screen_sound_test::AddScreenFaderAndSound(engine());
     ASSERT_TRUE(manager->StartEvent(ReadSampleScript("opening.json"), &listener, false));
     Frames(1);
-    EXPECT_EQ(presenter.GetCurrentKey(), "story.opening");
+    EXPECT_EQ(game::SoundManager::Instance()->GetMusicChannelSoundId(0), 70) << "the town music";
+    EXPECT_TRUE(game::UiFader::Instance()->IsFading()) << "the town comes out of the dark";
+    EXPECT_TRUE(RunUntil([this] { return presenter.GetCurrentKey() == "story.opening"; }, 120));
     ASSERT_TRUE(RunUntilEnded(900)) << "no press is needed";
     EXPECT_TRUE(listener.errors.empty());
     EXPECT_FALSE(presenter.IsOpen());

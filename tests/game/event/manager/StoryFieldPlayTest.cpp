@@ -23,6 +23,7 @@
 #include "game/app/SampleChoicePrefabs.h"
 #include "game/core/ScreenEffect.h"
 #include "game/event/commands/EventCommands.h"
+#include "game/event/commands/ScreenAndSoundStage.h"
 #include "game/event/interpreter/CharacterScriptHelper.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
@@ -259,6 +260,7 @@ TEST_F(StoryFieldPlayTest, TheNewGamesArrivalPlaysTheOpeningOnceAndTheFieldWalks
     game::UserDataManager::Instance().Clear();
     game::NewGameSetup::ResetAll();
     events->SetCommandTable();
+    screen_sound_test::AddScreenFaderAndSound(engine());
     ASSERT_EQ(PresentMembers(), 1) << "Ada alone";
     auto request = std::make_shared<game::MapLoadRequest>();
     request->SetFromLocationState();

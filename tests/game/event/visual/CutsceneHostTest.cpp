@@ -69,6 +69,8 @@ protected:
         // address nothing can load.
         auto store = std::make_unique<game::RegistryStore>();
         for (const std::string& group : game::ObjectRegistry::Instance().GetGroupNames()) {
+            if (group.starts_with("cutscene_"))
+                continue;  // the sample's stages give way to the ones made here
             game::RegistryGroup& copy = store->AddGroup(group);
             for (const auto& [name, address] : game::ObjectRegistry::Instance().GetGroup(group)->entries())
                 copy.Add(name, address);

@@ -54,6 +54,8 @@ protected:
             cameras->cameras.emplace_back(eng::GameObject::Create("Camera")->AddComponent<eng::Camera>());
         auto store = std::make_unique<game::RegistryStore>();
         for (const std::string& group : game::ObjectRegistry::Instance().GetGroupNames()) {
+            if (group.starts_with("cutscene_"))
+                continue;  // the sample's stages give way to the ones made here
             game::RegistryGroup& copy = store->AddGroup(group);
             for (const auto& [name, address] : game::ObjectRegistry::Instance().GetGroup(group)->entries())
                 copy.Add(name, address);

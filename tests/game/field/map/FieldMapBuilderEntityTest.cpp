@@ -280,8 +280,8 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 9u)
-        << "the elder, two villagers, the chest, the entrance, the exit, a wander area, a route "
+    EXPECT_EQ(town->GetChildren()->size(), 10u)
+        << "the elder, two villagers, the two chests, the entrance, the exit, a wander area, a route "
            "and the elder's house; the map's area object builds nothing";
     const auto villager = std::find_if(town->GetChildren()->begin(), town->GetChildren()->end(),
                                        [](const auto& component) { return component->dataType == 6; });

@@ -196,8 +196,10 @@ protected:
     std::vector<game::FieldProxyActor*> Villagers() const {
         std::vector<game::FieldProxyActor*> found;
         for (const auto& child : *town->GetChildren())
+            // The townspeople, not the two chests (the pickup and the corner chest's talk script).
             if (child->dataType == 6 && child->record != nullptr &&
-                child->record->triggerKind != game::FieldConstants::kTriggerPickup)
+                child->record->triggerKind != game::FieldConstants::kTriggerPickup &&
+                child->record->scriptName != "emberford_chest")
                 found.push_back(child->GetComponent<game::FieldProxyActor>());
         return found;
     }

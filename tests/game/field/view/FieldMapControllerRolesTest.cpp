@@ -34,6 +34,7 @@
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapObjectSetTable.h"
 #include "game/field/map/MapPlacement.h"
 #include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/MapHistoryStack.h"
@@ -85,8 +86,10 @@ public:
             loader = nullptr;
     }
     std::int32_t GetLeaderObjectId() const override { return leaderObjectId; }
+    void OnMapUnloading() override { ++unloads; }
 
     std::int32_t leaderObjectId = -1010;
+    int unloads = 0;
     game::IEventScriptProvider* scripts = nullptr;
     game::IEventObjectProvider* objects = nullptr;
     game::MapTransferHandler* transfers = nullptr;
@@ -208,6 +211,18 @@ TEST_F(FieldMapControllerRolesTest, InitializeHandsTheControllerToTheHostAndTheE
     EXPECT_EQ(events.objects, nullptr);
     EXPECT_EQ(events.transfers, nullptr);
     EXPECT_EQ(events.loader, nullptr);
+}
+
+TEST_F(FieldMapControllerRolesTest, TheDefaultObjectIsThePlayerAndAMapChangeDropsWhatTheEventsHeld) {
+    game::IEventObjectProvider& objects = controller;
+    ASSERT_NE(controller.GetPlayer(), nullptr);
+    EXPECT_EQ(objects.GetDefaultObject(), controller.GetPlayer()->gameObject());
+    game::MapObjectSetEntry set;
+    set.items.push_back({eng::Ref<eng::GameObject>(controller.GetPlayer()->gameObject()), 1, 2, {}});
+    game::MapObjectSetTable::Set(1, set);
+    controller.ResetForMapChange();
+    EXPECT_EQ(events.unloads, 1) << "the event manager drops its timers and faded-out objects";
+    EXPECT_TRUE(game::MapObjectSetTable::Entry(1).items.empty());
 }
 
 TEST_F(FieldMapControllerRolesTest, ScriptIdsNameTheLeaderPlayerVehiclesExtraPartyKeyedAndPlacedActors) {
@@ -468,6 +483,7 @@ TEST_F(FieldMapControllerRolesTest, ThePerspectiveRollIsTheTiltedCamerasZAngleOu
     TiltableController tilted;
     manager->cameras[11]->transform()->set_localRotation(eng::Quaternion::Euler(20.0f, 0.0f, 30.0f));
     EXPECT_EQ(tilted.GetPerspectiveRoll(), 0.0f) << "flat view";
+    EXPECT_NEAR(tilted.GetCamera11Roll(), 30.0f, 1e-3f) << "camera 11's roll in every view mode";
     for (const auto& [mode, angle, roll] : {std::tuple{1, 30.0f, 30.0f}, std::tuple{2, -45.0f, 315.0f}}) {
         SCOPED_TRACE(mode);
         tilted.SetMode(mode);

@@ -163,7 +163,7 @@ TEST_F(FieldMapControllerRoutesTest, AQueuedPathThroughAWallCrossesAClosedCellAn
     EXPECT_THROW(controller.PathCrossesOpenCell(*actor), eng::IndexOutOfRangeException);
 }
 
-TEST_F(FieldMapControllerRoutesTest, ALiftTravelLiftsTravelsRoundTheWallsAndLowersOntoItsTile) {
+TEST_F(FieldMapControllerRoutesTest, ALiftTravelLiftsFliesStraightOverTheWallAndLowersOntoItsTile) {
     Enter(1, {"..#..",  //
               "..#..",  //
               "....."});
@@ -179,7 +179,9 @@ TEST_F(FieldMapControllerRoutesTest, ALiftTravelLiftsTravelsRoundTheWallsAndLowe
     const float baseOrder = static_cast<float>(game::SortingLayerUtil::LayerToBaseOrder(9));
     lift.Start(traveller, {4.0f, 0.0f, baseOrder}, {0, 0}, &controller, [&finished] { ++finished; });
     EXPECT_TRUE(lift.IsReady());
-    ASSERT_FALSE(lift.GetRoute().empty()) << "planned round the wall";
+    ASSERT_EQ(lift.GetRoute().size(), 4u) << "straight over the wall, the start tile left out";
+    EXPECT_EQ(controller.WorldToTile(lift.GetRoute()[1]), (eng::Vector3{2.0f, 0.0f, 0.0f}))
+        << "the wall's tile";
     Frames(1);  // the frame time is known from here on
     lift.Go();
     EXPECT_EQ(lift.GetState(), 2);

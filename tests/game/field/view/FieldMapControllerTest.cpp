@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/assets/PrefabCatalog.h"
@@ -257,7 +258,7 @@ TEST_F(FieldMapControllerTest, FieldRequestsStartOnePerFrameAndEndInTheFrameThey
 TEST_F(FieldMapControllerTest, AMapLoopingOnlyAcrossWrapsItsScrollAcrossOnly) {
     Activate(MakeMap(5, 20, 15));
     EXPECT_EQ(controller.GetLoopRect(), (eng::Rect{-160.0f, 0.0f, 320.0f, 0.0f}));
-    controller.StartScroll({200.0f, 500.0f}, 0.5f, [](float) { return eng::Vector2{1.0f, 0.0f}; });
+    controller.ScrollTo({200.0f, 500.0f}, 0.5f, [](float) { return eng::Vector2{1.0f, 0.0f}; });
     host.RunFrames(1);
     controller.UpdateView();
     EXPECT_EQ(controller.GetScrollPosition(), (eng::Vector2{-120.0f, 500.0f}));
@@ -265,14 +266,36 @@ TEST_F(FieldMapControllerTest, AMapLoopingOnlyAcrossWrapsItsScrollAcrossOnly) {
 
 TEST_F(FieldMapControllerTest, AScrollWhoseCurveIsDoneAtOnceEndsAtItsTarget) {
     Activate(MakeMap(1, 20, 15));
-    controller.StartScroll({32.0f, -16.0f}, 1.0f, [](float) { return eng::Vector2{1.5f, 0.0f}; });
+    controller.ScrollTo({32.0f, -16.0f}, 1.0f, [](float) { return eng::Vector2{1.5f, 0.0f}; });
     host.RunFrames(1);
     controller.UpdateView();
     EXPECT_EQ(controller.GetScrollPosition(), (eng::Vector2{32.0f, -16.0f}));
-    controller.StartScroll({0.0f, 0.0f}, 1.0f, [](float t) { return eng::Vector2{t, 0.0f}; });
+    controller.ScrollTo({0.0f, 0.0f}, 1.0f, [](float t) { return eng::Vector2{t, 0.0f}; });
     host.RunFrames(1);
     controller.UpdateView();
     EXPECT_GT(controller.GetScrollPosition().x, 0.0f) << "a linear scroll is under way after one frame";
+}
+
+// A scroll of no duration moves the offset at once and leaves a running scroll as it was; a reset during a
+// scroll is overwritten by the scroll's next step; without a scroll the step answers 0.
+TEST_F(FieldMapControllerTest, AnInstantScrollMovesAtOnceAndARunningScrollOverwritesAReset) {
+    Activate(MakeMap(1, 20, 15));
+    EXPECT_EQ(controller.StepScroll(), 0.0f);
+    controller.ScrollBy({16.0f, 8.0f}, 0.0f);
+    EXPECT_EQ(controller.GetScrollPosition(), (eng::Vector2{16.0f, 8.0f}));
+    controller.ScrollBy({16.0f, 0.0f}, 1.0f);  // linear, towards (32, 8)
+    controller.ScrollBy({0.0f, 8.0f}, 0.0f);
+    EXPECT_EQ(controller.GetScrollPosition(), (eng::Vector2{16.0f, 16.0f})) << "moved at once";
+    host.SetFrameDuration(0.25);
+    host.RunFrames(1);
+    EXPECT_FLOAT_EQ(controller.StepScroll(), 20.0f) << "the running scroll kept its start and target";
+    EXPECT_EQ(controller.GetScrollPosition(), (eng::Vector2{20.0f, 8.0f}));
+    controller.ResetScroll();
+    EXPECT_EQ(controller.GetScrollPosition(), (eng::Vector2{}));
+    EXPECT_FLOAT_EQ(controller.StepScroll(), 24.0f) << "the scroll's next step overwrote the reset";
+    controller.StepScroll();
+    EXPECT_FLOAT_EQ(controller.StepScroll(), 32.0f);
+    EXPECT_EQ(controller.StepScroll(), 0.0f) << "ended";
 }
 
 TEST_F(FieldMapControllerTest, EnteringMapsKeepsTheGroupHistoryAndResetsTheScriptScopes) {
@@ -730,6 +753,36 @@ TEST_F(FieldMapControllerTest, TheTiltedViewsSettingsReachTheCameraAndItsRig) {
               controller.IsCellAllowedForArea(controller.GetAreaState()->GetCurrentId())
                   ? game::PerspectiveFieldCamera::kTransitionBlendOut
                   : game::PerspectiveFieldCamera::kTransitionZoomBack);
+    camera->Reset();
+}
+
+// The tilt in field-of-view terms, the camera's tracked targets and the rig's timed motions, reached
+// through the controller's forwarders.
+TEST_F(FieldMapControllerTest, TheTiltReadsTheFieldOfViewAndTheMotionsQueueOnTheRig) {
+    game::PerspectiveFieldCamera* camera = controller.GetPerspectiveCamera();
+    ASSERT_NE(camera, nullptr);
+    for (const auto& [fieldOfView, clamped, unclamped] :
+         {std::tuple{35.0f, 0.0f, 0.0f}, std::tuple{60.0f, 1.0f, 1.0f}, std::tuple{70.0f, 1.0f, 1.4f}}) {
+        camera->SetFieldOfViewRaw(fieldOfView);
+        EXPECT_NEAR(controller.GetTilt(true), clamped, 1e-5f) << fieldOfView;
+        EXPECT_NEAR(controller.GetTilt(false), unclamped, 1e-5f) << fieldOfView;
+    }
+    class Tracked final : public game::FieldActor {};
+    auto* actor = eng::GameObject::Create("Tracked")->AddComponent<Tracked>();
+    controller.AddCameraTarget(actor);
+    controller.AddCameraTarget(actor);
+    EXPECT_TRUE(camera->HasTarget(actor));
+    controller.RemoveCameraTarget(actor);
+    EXPECT_FALSE(camera->HasTarget(actor));
+    EXPECT_THROW(controller.AddCameraTarget(nullptr), eng::ArgumentException);
+
+    game::ViewMotionTasks* rig = controller.GetPerspectiveRig();
+    ASSERT_NE(rig, nullptr);
+    controller.QueueCameraTweenA(1.0f, 2.0f);
+    controller.QueueCameraTweenD(1.0f, 0.0f, 90.0f);
+    controller.QueueCameraWait(0.5f, {1.0f, 0.0f}, 0);
+    controller.StartCameraTweens();
+    EXPECT_EQ(rig->GetActiveCount(), 3u);
     camera->Reset();
 }
 

@@ -16,6 +16,8 @@
 #include "engine/native/disk/DiskUtilsNative.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "game/data/rules/ShakeController.h"
+#include "game/data/rules/ShakeRequests.h"
 #include "game/field/events/IFieldEventManager.h"
 #include "game/field/map/FieldMapLoader.h"
 #include "game/field/map/MapLoadRequest.h"
@@ -134,6 +136,23 @@ TEST_F(FieldSceneTest, TheMapReadyFlagFollowsTheMapsReadinessAndAMapChangeReques
     scene->GetMapController()->onMapReady();
     EXPECT_TRUE(events.mapReady);
     game::FieldEventSeams::Current().manager = nullptr;
+}
+
+// A popup kept by an event (parked in ShakeRequests) shakes again once the entered map is ready.
+TEST_F(FieldSceneTest, AKeptPopupShakesAgainOnceTheMapIsReady) {
+    auto* popup = eng::GameObject::Create("Popup")->AddComponent<game::ShakeController>();
+    popup->Initialize();
+    float moved = 0.0f;
+    game::ShakeRequests::Instance().Set([&moved](float x, float y) { moved += x * x + y * y; }, 5,
+                                        1.0f / 30.0f);
+    game::FieldLocationState::Instance().StartNewGame(1, 0, 0, 1);
+    SetUpScene();
+    EXPECT_EQ(popup->CurrentState(), game::ShakeController::kStill);
+    scene->GetMapController()->onMapReady();
+    EXPECT_EQ(popup->CurrentState(), game::ShakeController::kShaking);
+    EXPECT_EQ(popup->patternKey, 5);
+    Frames(3);
+    EXPECT_GT(moved, 0.0f) << "the kept receiver takes the offset";
 }
 
 // The set-up's request makes its arrival script the pending event, replacing one that waited.

@@ -107,11 +107,11 @@ TEST_F(SceneSetControllerTest, ReadyMasksCountOnlyTheSetsOwnSceneNames) {
     EXPECT_EQ(mask, 2u);
 
     MainSceneSetController main;
-    // Nine scenes with a bit each, state 15's hosted content the eighth and the developer's debug scene the
-    // ninth.
-    EXPECT_FALSE(main.IsMaskComplete(0xFFu));
-    EXPECT_TRUE(main.IsMaskComplete(0x1FFu));
-    EXPECT_EQ(main.TestSceneFlag(0x1FFu, "MainX"), 0u) << "the further main scene has no bit";
+    // Ten scenes with a bit each, state 15's hosted content the eighth and the developer's two debug scenes
+    // the ninth and the tenth.
+    EXPECT_FALSE(main.IsMaskComplete(0x1FFu));
+    EXPECT_TRUE(main.IsMaskComplete(0x3FFu));
+    EXPECT_EQ(main.TestSceneFlag(0x3FFu, "MainX"), 0u) << "the further main scene has no bit";
     EXPECT_TRUE(MainSceneSetController::IsBaseReady(0x1u));
     EXPECT_FALSE(MainSceneSetController::IsBaseReady(0x7Eu));
 }

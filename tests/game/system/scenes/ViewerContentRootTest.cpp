@@ -11,6 +11,7 @@
 
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Console.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/system/assets/AssetNameListTableB.h"
@@ -48,8 +49,9 @@ protected:
             return false;
         };
     }
-    // The scenes' registry, with the viewer's content prefab when `withContent`.
-    void Registry(bool withContent) {
+    // The scenes' registry, with the viewer's content prefab when `withContent` and the viewer asset table's
+    // fixed assets (its prefabs, the sample's layout text, backdrop and common text) when `withViewerAssets`.
+    void Registry(bool withContent, bool withViewerAssets = false) {
         auto store = std::make_unique<game::RegistryStore>();
         std::map<std::string, std::vector<game::SampleScenes::Entry>> groups;
         for (const game::SampleScenes::Entry& e : game::SampleScenes::RegistryEntries())
@@ -65,6 +67,21 @@ protected:
             });
             store->AddGroup(ViewerContentRoot::kContentGroup)
                 .Add(ViewerContentRoot::kContentName, "test/viewer_content");
+        }
+        if (withViewerAssets) {
+            for (const auto& [name, names] : game::AssetNameListTableB::Instance().PrefabLists().groups()) {
+                game::RegistryGroup& group = store->AddGroup(name);
+                for (const std::string& prefab : names) {
+                    const std::string address = "test/viewer/" + prefab;
+                    if (!eng::PrefabCatalog::Contains(address))
+                        eng::PrefabCatalog::Register(address, [](eng::GameObject*) {});
+                    group.Add(prefab, address);
+                }
+            }
+            game::RegistryGroup& layout = store->AddGroup(game::AssetNameListTableB::kLayoutGroup);
+            layout.Add(game::AssetNameListTableB::kLayoutName, "ui/viewer/layout");
+            layout.Add(game::AssetNameListTableB::kBackdropName, "ui/viewer/backdrop");
+            store->AddGroup(game::AssetNameListTableB::kCommonGroup).Add("labels", "ui/viewer/labels");
         }
         game::ObjectRegistry::Instance().SetStore(std::move(store));
     }
@@ -90,6 +107,34 @@ TEST_F(ViewerContentRootTest, TheContentComesUnderItsAnchorOnceTheNameListsLoadA
     ASSERT_NE(content, nullptr);
     ASSERT_NE(content->Content(), nullptr);
     EXPECT_EQ(content->Content()->transform()->parent(), content->contentAnchor->transform());
+}
+
+TEST_F(ViewerContentRootTest, TheContentWaitsForTheViewerAssetTableAndComesOnceItIsReady) {
+    Registry(true, true);
+    const auto set = ChangeTo<SceneSetControllerC>();
+    ASSERT_NE(set, nullptr);
+    game::AssetNameListTableB& table = game::AssetNameListTableB::Instance();
+    ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 1; }, 120));
+    ASSERT_NE(Content(set)->Content(), nullptr);
+    EXPECT_TRUE(table.IsLayoutRead()) << "the content came after the table's fixed assets";
+    EXPECT_TRUE(table.IsReady());
+    EXPECT_FALSE(LogHas("Viewer assets"));
+
+    // Leaving the set releases the table's assets.
+    auto* root = eng::FindObjectOfType<game::SceneSetHostC>();
+    ASSERT_NE(root, nullptr);
+    eng::Object::DestroyImmediate(root->gameObject());
+    EXPECT_FALSE(table.IsLayoutRead());
+    EXPECT_FALSE(table.ArePrefabsLoaded());
+}
+
+TEST_F(ViewerContentRootTest, AViewerAssetThatCannotLoadIsNamedAndTheContentStillComes) {
+    Registry(true);
+    const auto set = ChangeTo<SceneSetControllerC>();
+    ASSERT_NE(set, nullptr);
+    ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 1; }, 120));
+    EXPECT_TRUE(LogHas("Viewer assets: the asset 'viewer_screen_a/ViewerMain' did not load"));
+    ASSERT_NE(Content(set)->Content(), nullptr);
 }
 
 TEST_F(ViewerContentRootTest, AMissingContentIsNamedAndTheSetStillComesUp) {

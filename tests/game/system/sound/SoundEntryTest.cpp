@@ -64,7 +64,7 @@ TEST_F(SoundEntryTest, EntriesComeFromTheMasterDataOncePerKindAndId) {
     EXPECT_EQ(game::SoundSourceRecord::GetAllSeIds(),
               (std::vector<std::int32_t>{2, 4, 7, 14, 103, 902, 905, 200, 201}));
     EXPECT_EQ(game::SoundSourceRecord::GetSeCount(), 9);
-    EXPECT_EQ(game::SoundSourceRecord::GetMusicCount(), 6);
+    EXPECT_EQ(game::SoundSourceRecord::GetMusicCount(), 7);
     EXPECT_TRUE(game::SoundSourceRecord::IsSeResident(4));
 }
 
