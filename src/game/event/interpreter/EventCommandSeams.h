@@ -26,9 +26,9 @@ class MapTransferHandler;
 // call of another event, the end kind, the object id a save aligns the player with, the placing of the
 // loaded object contexts, the field's event host, its one-shot timers, its screen root and the battle host it
 // holds. The event manager fills every member while it lives; without it messages are not ready, no event
-// manages the party, there are no providers, no field host and no battle host, no event can be called, and the
-// end kind, the placing and the timers go nowhere. The map-ready flag and the map transfer handler: without the
-// manager the map is not ready and no handler takes a transfer.
+// manages the party, there are no providers, no field host and no battle host, no event can be called, and
+// the end kind, the placing and the timers go nowhere. The map-ready flag and the map transfer handler:
+// without the manager the map is not ready and no handler takes a transfer.
 struct EventCommandSeams : Seam<EventCommandSeams> {
     std::function<bool()> isMessageReady;
     std::function<bool()> isPartyManaged;
