@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kSize = 64;
+constexpr int kMazeSize = 64;
 constexpr std::int32_t kPlanar = 0xFF;
 constexpr std::int32_t kUp = 256;
 constexpr std::int32_t kDown = 512;
@@ -22,11 +22,11 @@ class MazeMap final : public game::FieldMapServices {
 public:
     MazeMap() {
         for (int floor = 0; floor < 3; ++floor) {
-            game::RouteGrid grid(kSize, kSize, kPlanar);
+            game::RouteGrid grid(kMazeSize, kMazeSize, kPlanar);
             // A wall in every odd column but the last, open at the bottom or the top by turns: a serpentine.
-            for (int x = 1; x < kSize - 1; x += 2) {
-                const int gap = (x / 2) % 2 == 0 ? kSize - 1 : 0;
-                for (int y = 0; y < kSize; ++y)
+            for (int x = 1; x < kMazeSize - 1; x += 2) {
+                const int gap = (x / 2) % 2 == 0 ? kMazeSize - 1 : 0;
+                for (int y = 0; y < kMazeSize; ++y)
                     if (y != gap)
                         grid.Set(x, y, 0);
             }
@@ -34,12 +34,12 @@ public:
         }
         // Floor 0 ends in the far corner, where the stairs lead up; floor 1 leads back to the near corner and
         // up again.
-        grids_[0].Set(kSize - 1, kSize - 1, kPlanar | kUp);
-        grids_[1].Set(kSize - 1, kSize - 1, kPlanar | kDown);
+        grids_[0].Set(kMazeSize - 1, kMazeSize - 1, kPlanar | kUp);
+        grids_[1].Set(kMazeSize - 1, kMazeSize - 1, kPlanar | kDown);
         grids_[1].Set(0, 0, kPlanar | kUp);
         grids_[2].Set(0, 0, kPlanar | kDown);
     }
-    eng::Vector2Int GetMapSize() const override { return {kSize, kSize}; }
+    eng::Vector2Int GetMapSize() const override { return {kMazeSize, kMazeSize}; }
     std::vector<game::RouteGrid> GetRouteGrids(const eng::Vector3&, const eng::Vector3&) const override {
         return grids_;
     }
@@ -52,7 +52,7 @@ void BM_TileRouteThreeFloorMaze(benchmark::State& state) {
     eng::EngineHost host;
     const MazeMap map;
     const eng::Vector3 start{0.0f, 0.0f, 0.0f};
-    const eng::Vector3 goal{kSize - 1, kSize - 1, 2.0f};
+    const eng::Vector3 goal{kMazeSize - 1, kMazeSize - 1, 2.0f};
     std::size_t points = 0;
     for (auto _ : state) {
         const std::vector<eng::Vector3> route = game::TileRouteBuilder::BuildRoute(map, start, goal, true);

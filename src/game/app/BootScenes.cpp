@@ -376,6 +376,10 @@ void BootScenes::BuildFirstScene() {
     managers->AddComponent<MessageTable>();
     managers->AddComponent<FontManager>();
     managers->AddComponent<EventManager>();
+    // The screen tint the event scripts fade, under the event manager's object; hidden until one shows it.
+    eng::GameObject* tint = CreateChild(managers, "ScreenTint", false);
+    tint->AddComponent<ScreenTintOverlay>();
+    tint->SetActive(false);
     // The field popup the event commands open.
     managers->AddComponent<ShakeController>()->Initialize();
     managers->AddComponent<InputManager>();

@@ -76,6 +76,7 @@ void AddObjectScriptCommands(EventScriptCommands::CommandTable& table) {
     Add(table, O::kRunObjectScripts, &O::RunObjectScripts);
     Add(table, O::kWaitObjectScripts, &O::WaitObjectScripts);
     Add(table, O::kStartObjectScript, &O::StartObjectScript);
+    Add(table, O::kRunUiRoutine, &O::RunUiRoutine);
 }
 
 // The slot-script reload and slot-check commands.

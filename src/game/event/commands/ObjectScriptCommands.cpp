@@ -18,6 +18,7 @@
 #include "game/field/events/IEventObjectProvider.h"
 #include "game/field/events/IEventScriptProvider.h"
 #include "game/state/script/ScriptException.h"
+#include "game/ui/facades/UiRoutineFacade.h"
 
 namespace game {
 
@@ -136,6 +137,15 @@ std::int32_t ObjectScriptCommands::StartObjectScript(ScriptContext& context) {
         const ScriptOperands& ops = context.GetInstructionOperands();
         ScriptRunSeams::Current().LoadObjectScript(ops.Int(0), ops.Int(1), ops.Int(2));
         return 0;
+    });
+}
+
+std::int32_t ObjectScriptCommands::RunUiRoutine(ScriptContext& context) {
+    if (!context.IsFirstFrame())
+        return UiRoutineFacade::Instance().IsRunning() ? 1 : 0;
+    return GuardScriptCommand(context, "RunUiRoutine", [&] {
+        UiRoutineFacade::Instance().Start(context.GetInstructionOperands().Int(0) == 0);
+        return 1;
     });
 }
 

@@ -19,6 +19,7 @@ public:
     static constexpr std::string_view kRunObjectScripts = "RunObjectScripts";
     static constexpr std::string_view kWaitObjectScripts = "WaitObjectScripts";
     static constexpr std::string_view kStartObjectScript = "StartObjectScript";
+    static constexpr std::string_view kRunUiRoutine = "RunUiRoutine";
     static constexpr std::string_view kSetObjectValue = "SetObjectValue";
     static constexpr std::string_view kSetObjectTarget = "SetObjectTarget";
     static constexpr std::string_view kApplyFieldSetting = "ApplyFieldSetting";
@@ -49,6 +50,9 @@ public:
     static std::int32_t WaitObjectScripts(ScriptContext& context);
     // Ints 0 the object context's slot number, 1 the object id, 2 the start position.
     static std::int32_t StartObjectScript(ScriptContext& context);
+    // First frame: the UI component's routine starts (mode on for ints 0 = 0), 1; then 1 while it runs, 0
+    // once it has ended or when no component is there.
+    static std::int32_t RunUiRoutine(ScriptContext& context);
     static std::int32_t SetObjectValue(ScriptContext& context);
     // Ints 0 = 1: the single target ints 1; else the pair (ints 1, ints 0).
     static std::int32_t SetObjectTarget(ScriptContext& context);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "game/core/StringUtil.h"
@@ -34,27 +35,16 @@ const MasterRecord& GraphicOf(const setup::OverrideFlags& entry) {
 
 // Unloads the pair when the registry knows it; the table's names may be missing from a data folder.
 void UnloadPair(const std::string& group, const std::string& name) {
-    if (!AssetLoader::HasInstance() || !ObjectRegistry::Instance().HasStore() ||
-        !ObjectRegistry::Instance().Contains(group, name))
-        return;
-    AssetLoader::Instance()->UnloadByName(group, name);
-}
-
-void UnloadCatalogue(const AssetNameCatalogue& catalogue) {
-    for (const auto& [group, names] : catalogue.groups())
-        for (const std::string& name : names)
-            UnloadPair(group, name);
+    if (AssetLoader::HasInstance() && AssetListTable::IsRegistered(group, name))
+        AssetLoader::Instance()->UnloadByName(group, name);
 }
 
 }  // namespace
 
-MenuAssetTable::MenuAssetTable() {
-    firstCatalogue_ = std::make_unique<AssetNameCatalogue>();
-    firstCatalogue_->Add(kMenuGroup,
-                         {"catalogue_list", "catalogue_detail", "catalogue_pages", "catalogue_map",
-                          "catalogue_sprites", "catalogue_result", "catalogue_notice"});
-    secondCatalogue_ = std::make_unique<AssetNameCatalogue>();
-    secondCatalogue_->Add(kMarkerGroup, {"marker_a", "marker_b"});
+MenuAssetTable::MenuAssetTable() : AssetListTable("MenuAssetTable: ") {
+    prefabLists_.Add(kMenuGroup, {"catalogue_list", "catalogue_detail", "catalogue_pages", "catalogue_map",
+                                  "catalogue_sprites", "catalogue_result", "catalogue_notice"});
+    markerLists_.Add(kMarkerGroup, {"marker_a", "marker_b"});
 }
 
 MenuAssetTable::~MenuAssetTable() = default;
@@ -64,20 +54,25 @@ MenuAssetTable& MenuAssetTable::Instance() {
 }
 
 const std::vector<std::string>& MenuAssetTable::ScreenPrefabNames() const {
-    return *firstCatalogue_->Find(kMenuGroup);
+    return *prefabLists_.Find(kMenuGroup);
 }
 
 const std::vector<std::string>& MenuAssetTable::MarkerNames() const {
-    return *secondCatalogue_->Find(kMarkerGroup);
+    return *markerLists_.Find(kMarkerGroup);
 }
 
-bool MenuAssetTable::AreScreenPrefabsLoaded() const {
-    const eng::Ref<AssetLoader>& loader = AssetLoader::Instance();
-    for (const auto& [group, names] : firstCatalogue_->groups())
-        for (const std::string& name : names)
-            if (!loader->IsLoadedByName(group, name))
-                return false;
-    return true;
+void MenuAssetTable::LoadAll() const {
+    LoadPrefabs();
+    LoadLists<eng::Sprite>(markerLists_);
+}
+
+bool MenuAssetTable::IsListedQuietly(const Lists& lists, const std::string& group, const std::string& name) {
+    const std::vector<std::string>* names = lists.Find(group);
+    return names != nullptr && std::find(names->begin(), names->end(), name) != names->end();
+}
+
+void MenuAssetTable::LogNotLoaded(const std::string& group, const std::string& name) const {
+    eng::Debug::LogError(prefix_ + group + "/" + name + " is not loaded");
 }
 
 std::pair<std::string, std::string> MenuAssetTable::GetEntrySpriteName(const setup::OverrideFlags& entry) {
@@ -208,8 +203,8 @@ void MenuAssetTable::CopyRecordSprites(std::map<std::int32_t, eng::Sprite*>& spr
 }
 
 void MenuAssetTable::UnloadAll() {
-    UnloadCatalogue(*firstCatalogue_);
-    UnloadCatalogue(*secondCatalogue_);
+    UnloadPrefabs();
+    UnloadLists(markerLists_);
     recordsById.clear();
     for (const auto& [id, request] : entrySpriteRequests)
         UnloadPair(request->group, request->name);

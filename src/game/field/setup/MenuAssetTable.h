@@ -5,12 +5,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
-#include "game/system/assets/AssetNameList.h"
+#include "game/system/assets/AssetListTable.h"
 
 namespace game {
 
@@ -33,8 +35,9 @@ struct CatalogueItem {
 // entries and items those screens show, one request per entry (by its graphic record's id), per asset group
 // (the group's common sprite) and per item, so that a screen asks per entry whether its sprite is ready. The
 // mode controller calls LoadAll when a mode opens and UnloadAll when it ends. One per engine; main thread
-// only.
-class MenuAssetTable : public AssetNameList<eng::GameObject, eng::Sprite> {
+// only. The screen prefabs are the shared prefab lists of the screen asset tables; the marker graphics a
+// second list of sprites.
+class MenuAssetTable : public AssetListTable {
 public:
     static constexpr const char* kMenuGroup = "catalogue_screens";
     static constexpr const char* kMarkerGroup = "catalogue_markers";
@@ -57,9 +60,28 @@ public:
     const std::vector<std::string>& MarkerNames() const;
 
     // Starts loading every prefab (as game objects) and both marker graphics (as sprites).
-    void LoadAll() const { AssetNameList::LoadAll(); }
+    void LoadAll() const;
     // Every prefab is loaded; the marker graphics are not asked about.
-    bool AreScreenPrefabsLoaded() const;
+    bool AreScreenPrefabsLoaded() const { return ArePrefabsLoaded(); }
+
+    // A listed prefab (GameObject) or marker graphic (Sprite). A type the table does not serve, a group or a
+    // name outside its lists, or a listed asset that is not loaded is one error line and null.
+    template <class T>
+    T* Get(const std::string& group, const std::string& name) const {
+        T* asset = nullptr;
+        if constexpr (std::is_same_v<T, eng::GameObject>) {
+            asset = GetFromLists<T>(prefabLists_, group, name, prefix_);
+            if (asset == nullptr && IsListedQuietly(prefabLists_, group, name))
+                LogNotLoaded(group, name);
+        } else if constexpr (std::is_same_v<T, eng::Sprite>) {
+            asset = GetFromLists<T>(markerLists_, group, name, prefix_);
+            if (asset == nullptr && IsListedQuietly(markerLists_, group, name))
+                LogNotLoaded(group, name);
+        } else {
+            LogWrongType(typeid(T));
+        }
+        return asset;
+    }
 
     static std::pair<std::string, std::string> GetEntrySpriteName(const setup::OverrideFlags& entry);
     static std::pair<std::string, std::string> GetEntrySpriteNameById(std::int32_t graphicId);
@@ -97,9 +119,13 @@ public:
     std::map<std::int32_t, std::shared_ptr<AssetLoadRequest>> itemSpriteRequests;
 
 private:
+    static bool IsListedQuietly(const Lists& lists, const std::string& group, const std::string& name);
+    void LogNotLoaded(const std::string& group, const std::string& name) const;
     static std::shared_ptr<AssetLoadRequest> StartSpriteRequest(const std::string& group,
                                                                 const std::string& name);
     static eng::Sprite* SpriteOf(const std::shared_ptr<AssetLoadRequest>& request);
+
+    Lists markerLists_;
 };
 
 }  // namespace game

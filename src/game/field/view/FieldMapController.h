@@ -414,6 +414,8 @@ public:
     // The default easing of a scroll: linear.
     static eng::Vector2 LinearScrollCurve(float t) { return eng::Vector2{t, t}; }
 
+    // The screen layer the tilted view draws into (by camera 11).
+    static constexpr std::int32_t kTiltedScreenLayer = 4;
     // --- the tilted view's camera (nothing, or 0, without it unless said) ---
     // Tracked targets of the perspective camera; a dead actor is an ArgumentException.
     void AddCameraTarget(FieldActor* actor);

@@ -18,7 +18,6 @@ namespace {
 
 constexpr float kFlatFieldOfView = 35.0f;
 constexpr float kFullFieldOfView = 60.0f;
-constexpr std::int32_t kTiltedLayer = 4;
 
 PerspectiveFieldCamera& Required(const eng::Ref<PerspectiveFieldCamera>& camera, const char* operation) {
     if (PerspectiveFieldCamera* live = camera.get())
@@ -68,7 +67,7 @@ void FieldMapController::ApplyZoom(float x) {
     eng::Camera* tilted = CameraManager::Instance()->GetCamera11().get();
     if (tilted == nullptr)
         return;
-    ScreenManager::Instance().SetLayerScale(kTiltedLayer, tilted, scale,
+    ScreenManager::Instance().SetLayerScale(kTiltedScreenLayer, tilted, scale,
                                             [this](eng::RenderTexture*) { ClampToMap(); });
 }
 

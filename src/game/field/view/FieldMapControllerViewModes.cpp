@@ -32,7 +32,6 @@ namespace {
 constexpr std::int32_t kPadWalkSlot = 0;
 // The touch walking, the flat view's standard handler on a touch device.
 constexpr std::int32_t kTouchDeviceWalkSlot = 1;
-constexpr std::int32_t kTiltedLayer = 4;
 constexpr std::int32_t kFlatLayer = 1;
 // 64:27, the widest view shown.
 constexpr float kWidestScaledAspect = 2.3703704f;
@@ -52,7 +51,7 @@ void ScaleTiltedLayer(float scale) {
     CameraManager* cameras = Cameras();
     eng::Camera* tilted = cameras != nullptr ? cameras->GetCamera11().get() : nullptr;
     if (tilted != nullptr && tilted->targetTexture() != nullptr)
-        ScreenManager::Instance().SetLayerScale(kTiltedLayer, tilted, scale);
+        ScreenManager::Instance().SetLayerScale(FieldMapController::kTiltedScreenLayer, tilted, scale);
 }
 
 // The screen's display mode; nothing before the screen has its composite material (a headless start-up).
@@ -126,7 +125,7 @@ bool FieldMapController::IsPerspectiveViewMap() const {
 }
 
 void FieldMapController::EnterPerspective() {
-    SizeMainCamera(kTiltedLayer);
+    SizeMainCamera(kTiltedScreenLayer);
     SwapViews(flatMapView_.get(), tiltMapView_.get(), cameraFollow_.get());
     SetDisplayMode(true);
     // The player moves as the current area sets it up (nothing without an area).

@@ -82,6 +82,27 @@ struct RunContext {
         std::int32_t secondId = 0;
     };
     std::vector<IdLink> idLinks;
+    // How the catalogue's picture host composes an entry's picture (by the id of the entry's linked record):
+    // its two scales, a display value, whether it is fitted to its anchor, two option bytes and its parts.
+    struct PictureLayout {
+        struct Part {
+            std::int32_t graphicId = 0;
+            float offsetX = 0.0f;
+            float offsetY = 0.0f;
+            bool front = false;
+            bool optionA = false;
+            bool optionB = false;
+        };
+        std::int32_t entryId = 0;
+        float scaleX = 1.0f;
+        float scaleY = 1.0f;
+        std::int32_t display = 0;
+        bool fit = false;
+        std::uint8_t optionA = 0;
+        std::uint8_t optionB = 0;
+        std::vector<Part> parts;
+    };
+    std::vector<PictureLayout> pictureLayouts;
     // The field's per-area settings: the value an area's movement set-up takes (by the area's id).
     struct AreaSetting {
         std::int32_t areaId = 0;

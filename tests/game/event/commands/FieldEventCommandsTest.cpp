@@ -35,6 +35,7 @@
 #include "game/system/sound/SoundBankRegistry.h"
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/facades/UiRoutineFacade.h"
 
 namespace membership_test {
 namespace {
@@ -294,6 +295,29 @@ TEST_F(FieldEventCommandsTest, RunningObjectScriptsTurnsTheFieldControlOffUntilT
     EXPECT_EQ(Error(), "");
     EXPECT_TRUE(view.calls.empty());
     game::EventHookHolder::Current().PendingAction = nullptr;
+}
+
+// The UI routine: started with its mode on the first frame and waited on while it runs; with no component
+// registered the command ends on its second frame.
+TEST_F(FieldEventCommandsTest, TheUiRoutineStartsWithItsModeAndIsWaitedOn) {
+    class Routine final : public game::UiRoutineFacade::Owner {
+    public:
+        void StartRoutine(bool modeOn) override {
+            modes.push_back(modeOn);
+            framesLeft = 3;
+        }
+        bool IsRoutineRunning() const override { return framesLeft-- > 0; }
+        std::vector<bool> modes;
+        mutable int framesLeft = 0;
+    };
+    EXPECT_EQ(Run({FieldOp("RunUiRoutine", {0})}), 2) << "no component: 1, then 0";
+    Routine routine;
+    game::UiRoutineFacade::Instance().SetOwner(&routine);
+    EXPECT_EQ(Run({FieldOp("RunUiRoutine", {0})}), 5) << "three frames running, then it ends";
+    EXPECT_EQ(Run({FieldOp("RunUiRoutine", {1})}), 5);
+    EXPECT_EQ(routine.modes, (std::vector<bool>{true, false}));
+    game::UiRoutineFacade::Instance().ClearOwner(&routine);
+    EXPECT_EQ(game::UiRoutineFacade::Instance().GetOwner(), nullptr);
 }
 
 TEST_F(FieldEventCommandsTest, ALoadedObjectScriptRunsAndTheWaitEndsWithIt) {

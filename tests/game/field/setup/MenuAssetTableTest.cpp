@@ -149,15 +149,19 @@ TEST_F(MenuAssetTableTest, SyncItemSpritesKeepsListedItemsAndForgetsTheOthers) {
 }
 
 TEST_F(MenuAssetTableTest, GettersOutsideTheListsLogAndAnswerNull) {
-    // A listed prefab the data folder lacks: the loader's warning.
+    // A listed prefab the data folder lacks: one error naming it.
     console().Clear();
     EXPECT_EQ(table.Get<eng::GameObject>(MenuAssetTable::kMenuGroup, "catalogue_list"), nullptr);
-    EXPECT_EQ(console().Count(eng::LogType::Warning), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "catalogue_screens/catalogue_list is not loaded"), 1u);
     console().Clear();
     EXPECT_EQ(table.Get<eng::GameObject>(MenuAssetTable::kMenuGroup, "elsewhere"), nullptr);
-    EXPECT_EQ(console().Count(eng::LogType::Warning, "does not list elsewhere"), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "does not list elsewhere"), 1u);
+    // A marker graphic asked for as a prefab: the prefab list does not hold its group.
+    EXPECT_EQ(table.Get<eng::GameObject>(MenuAssetTable::kMarkerGroup, "marker_a"), nullptr);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "no list for the group catalogue_markers"), 1u);
     EXPECT_EQ(table.Get<eng::Object>(MenuAssetTable::kMarkerGroup, "marker_a"), nullptr);
-    EXPECT_EQ(console().Count(eng::LogType::Warning, "no assets of type Object"), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "no assets of type Object"), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Error), 3u);  // one line per request
 }
 
 }  // namespace
