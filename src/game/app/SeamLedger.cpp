@@ -166,6 +166,7 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(ConditionEffectSeams, remove),
         KESTREL_SEAM_MEMBER(EncounterObjectSeams, createLoader),
         KESTREL_SEAM_MEMBER(EventCommandSeams, addTimer),
+        KESTREL_SEAM_MEMBER(EventCommandSeams, battleHost),
         KESTREL_SEAM_MEMBER(EventCommandSeams, callEvent),
         KESTREL_SEAM_MEMBER(EventCommandSeams, fieldHost),
         KESTREL_SEAM_MEMBER(EventCommandSeams, isMapReady),

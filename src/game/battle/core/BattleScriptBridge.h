@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -15,6 +16,7 @@ namespace game {
 
 class BattleUnit;
 class BattleUnitStatus;
+class CharacterParameter;
 class EffectPlayTask;
 class MasterRecord;
 class OwnedCharacter;
@@ -167,7 +169,7 @@ public:
     std::int32_t GetRecordedOutcome() const { return recordedOutcome_; }
     void SetRecordedOutcome(std::int32_t outcome) { recordedOutcome_ = outcome; }
     bool IsActionQueueIdle() const;
-    bool IsActionQueueBusy() const;
+    bool IsActionQueueBusy() const override;
     bool NoUnitInState22() const;
     bool NoUnitInState2Or3() const;
     bool IsKind6CommandForColumn11(std::int32_t commandId) const;
@@ -179,8 +181,8 @@ public:
     // The marker of the record id is asked for: the battle's marker set loads its sprite and places it.
     void RequestCommandFlowLoad(std::int32_t recordId);
     // Answers the old flag; the side's units rebuild their behaviour choice (a held side chooses nothing).
-    bool SetPartyHold(bool hold);
-    bool SetEnemyHold(bool hold);
+    bool SetPartyHold(bool hold) override;
+    bool SetEnemyHold(bool hold) override;
     bool GetPartyHold() const { return partyHold_; }
     bool GetEnemyHold() const { return enemyHold_; }
     // Pose 1 readies the member's action motion; any other is the motion of that id.
@@ -206,7 +208,66 @@ public:
     void StartEffectTask(std::int32_t effectId, const UnitList& units);
     const std::vector<std::shared_ptr<EffectPlayTask>>& GetEffectTasks() const { return effectTasks_; }
 
+    // --- the battle host of the event commands, by party slot and foe slot (BattleScriptBridgeEvents.cpp)
+    // --- The party unit whose party slot is the number; null when none.
+    BattleUnit* FindPartyUnitOnSlot(std::int32_t partySlot) const;
+    CharacterParameter* GetPartyParameters(std::int32_t partySlot) override;
+    BattleUnitStatus* GetEnemyStatus(std::int32_t slot) override;
+    // The party side's slots become character ids (a slot of 0 or less every member, id 0); a slot nobody
+    // stands on is logged and nothing is ordered.
+    void OrderEnemyOnParty(std::int32_t actorSlot, std::int32_t targetPartySlot,
+                           std::int32_t commandId) override;
+    void OrderEnemyOnEnemies(std::int32_t actorSlot, std::int32_t targetSlot,
+                             std::int32_t commandId) override;
+    void OrderPartyOnEnemies(std::int32_t actorPartySlot, std::int32_t targetSlot,
+                             std::int32_t commandId) override;
+    void OrderPartyOnParty(std::int32_t actorPartySlot, std::int32_t targetPartySlot,
+                           std::int32_t commandId) override;
+    // The roster takes the foe on the slot off the field.
+    void RemoveEnemyOnSlot(std::int32_t slot) override;
+    // The removal show and the staged sequence are recorded (nothing plays them yet); the waits on them, on
+    // the host's idleness and its readiness end once the battle has settled.
+    void ShowEnemyRemoval(std::int32_t style, std::int32_t slot) override;
+    void StartSequence(std::int32_t sequenceId) override;
+    const std::vector<std::pair<std::int32_t, std::int32_t>>& GetRemovalRequests() const { return removals_; }
+    const std::vector<std::int32_t>& GetSequenceRequests() const { return sequences_; }
+    // No deferred step waits, no effect task runs and the action queue is idle.
+    bool IsSettled() const;
+    bool IsHostIdle() override { return IsSettled(); }
+    bool IsSequenceDone() override { return IsSettled(); }
+    bool IsRemovalDone() override { return IsSettled(); }
+    bool IsHostReady() override { return IsSettled(); }
+    // 1 holds: the battle stops running.
+    void SetActionHold(std::int32_t hold) override { SetBattleRunning(hold == 0); }
+    void SetPartyMotion(std::int32_t partySlot, std::int32_t motion) override;
+    void PlayPartyEffect(const std::vector<std::int32_t>& partySlots, std::int32_t effectId) override;
+    void PlayEnemyEffect(const std::vector<std::int32_t>& slots, std::int32_t effectId) override {
+        PlayEffectOnEnemies(slots, effectId);
+    }
+    bool AreEffectsFinished() override { return HasNoEffectTasks(); }
+    void SetJudgeEnabled(bool enabled) override { SetOutcomeJudgingEnabled(enabled); }
+    void ForceOutcome4() override { RequestOutcome4(); }
+    void ForceOutcome6() override { RequestOutcome6(); }
+    void SetPartyGauge(std::int32_t partySlot, float value) override;
+    float GetPartyGauge(std::int32_t partySlot) override;
+    void AddPartyCondition(std::int32_t partySlot, std::int32_t conditionId) override;
+    void AddEnemyCondition(std::int32_t slot, std::int32_t conditionId) override {
+        AddConditionToEnemies(slot, conditionId);
+    }
+    void RemovePartyCondition(std::int32_t partySlot, std::int32_t conditionId) override;
+    void RemoveEnemyCondition(std::int32_t slot, std::int32_t conditionId) override {
+        RemoveConditionFromEnemies(slot, conditionId);
+    }
+    // Counted; nothing else answers them yet.
+    void SignalA() override { ++signalsA_; }
+    void SignalB() override { ++signalsB_; }
+    std::int32_t GetSignalACount() const { return signalsA_; }
+    std::int32_t GetSignalBCount() const { return signalsB_; }
+
 private:
+    // The character id the party side's operations take for a party slot: 0 for every member (slot 0 or
+    // less), the id of the unit on the slot, or none (logged) when nobody stands there.
+    std::optional<std::int32_t> CharacterIdOnSlot(const char* operation, std::int32_t partySlot) const;
     static void LogNoMatch(const char* operation, const char* what, std::int32_t id);
     // Runs the forced action's shared steps: actor (or the default actor for a negative id), then targets.
     void ForceAction(BattleUnit* actor, std::int32_t actorId, bool actorIsEnemy, const UnitList& targets,
@@ -228,6 +289,10 @@ private:
     BattleUnitStatus* defaultActor_ = nullptr;
     std::map<std::int32_t, std::int32_t> slotSignals_;
     std::vector<std::shared_ptr<EffectPlayTask>> effectTasks_;
+    std::vector<std::pair<std::int32_t, std::int32_t>> removals_;
+    std::vector<std::int32_t> sequences_;
+    std::int32_t signalsA_ = 0;
+    std::int32_t signalsB_ = 0;
 };
 
 }  // namespace game

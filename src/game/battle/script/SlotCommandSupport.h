@@ -81,8 +81,11 @@ public:
 // The slot table's families, each in its own file, registered in this order by SlotCommandTable.
 void AddSlotBindingCommands(EventScriptCommands::CommandTable& table);
 void AddSlotActionChoiceCommands(EventScriptCommands::CommandTable& table);
+void AddSlotBranchCommands(EventScriptCommands::CommandTable& table);
+void AddSlotBattleTestCommands(EventScriptCommands::CommandTable& table);
 void AddSlotEnemyActionCommands(EventScriptCommands::CommandTable& table);
 void AddSlotTurnFlowCommands(EventScriptCommands::CommandTable& table);
+void AddSlotBookkeepingCommands(EventScriptCommands::CommandTable& table);
 
 // Adds one slot command; a name registered twice is an InvalidOperationException.
 void AddSlotCommand(EventScriptCommands::CommandTable& table, std::string_view name,

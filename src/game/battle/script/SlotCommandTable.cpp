@@ -22,8 +22,11 @@ void SlotCommandTable::Register() {
     // flow and reaction messages, and bookkeeping, status and repeat commands.
     AddSlotBindingCommands(table);
     AddSlotActionChoiceCommands(table);
+    AddSlotBranchCommands(table);
+    AddSlotBattleTestCommands(table);
     AddSlotEnemyActionCommands(table);
     AddSlotTurnFlowCommands(table);
+    AddSlotBookkeepingCommands(table);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
+#include "game/event/commands/BattleEventCommands.h"
 #include "game/event/commands/CameraScriptCommands.h"
 #include "game/event/commands/EventChainCommands.h"
 #include "game/event/commands/FieldObjectCommands.h"
@@ -93,6 +94,28 @@ void AddMessageCommands(EventScriptCommands::CommandTable& table) {
     Add(table, M::kWaitMessageCallbackCommand, &M::WaitMessageCallback);
     Add(table, M::kWaitMessageFinishedCommand, &M::WaitMessageFinished);
     Add(table, M::kShowMessageWithJingleCommand, &M::ShowMessageWithJingle);
+}
+
+// The battle event family: the battle's staging by its event script.
+void AddBattleEventCommands(EventScriptCommands::CommandTable& table) {
+    using E = BattleEventCommands;
+    Add(table, E::kFillPartyGauge, &E::FillPartyGauge);
+    Add(table, E::kOrderUnitAction, &E::OrderUnitAction);
+    Add(table, E::kRemoveEnemy, &E::RemoveEnemy);
+    Add(table, E::kStartBattleSequence, &E::StartBattleSequence);
+    Add(table, E::kSetPartyMotion, &E::SetPartyMotion);
+    Add(table, E::kSetJudgeEnabled, &E::SetJudgeEnabled);
+    Add(table, E::kChangeUnitCondition, &E::ChangeUnitCondition);
+    Add(table, E::kForceOutcome6, &E::ForceOutcome6);
+    Add(table, E::kForceOutcome4, &E::ForceOutcome4);
+    Add(table, E::kCopyEnemyValueToLocal, &E::CopyEnemyValueToLocal);
+    Add(table, E::kSetPartyActing, &E::SetPartyActing);
+    Add(table, E::kSetBattleRunning, &E::SetBattleRunning);
+    Add(table, E::kPlayUnitEffect, &E::PlayUnitEffect);
+    Add(table, E::kSetEnemiesHeld, &E::SetEnemiesHeld);
+    Add(table, E::kWaitWhileActionsRun, &E::WaitWhileActionsRun);
+    Add(table, E::kWaitForEffects, &E::WaitForEffects);
+    Add(table, E::kWaitForHostReady, &E::WaitForHostReady);
 }
 
 // The choice window.
@@ -236,6 +259,7 @@ EventScriptCommands::CommandTable Build() {
     AddMessageCommands(table);
     AddChoiceWindowCommands(table);
     AddItemCommands(table);
+    AddBattleEventCommands(table);
     AddFormationCommands(table);
     AddStoredLocationCommands(table);
     AddFieldProviderCommands(table);

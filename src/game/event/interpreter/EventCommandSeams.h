@@ -16,6 +16,7 @@ namespace game {
 
 class FieldEventHost;
 class FieldLoaderHost;
+class IBattleScriptHost;
 class IEventObjectProvider;
 class IEventScriptProvider;
 class MapTransferHandler;
@@ -23,11 +24,11 @@ class MapTransferHandler;
 // What the commands read and ask of the event manager, which sits above them: whether the message window
 // may be used, whether the running event manages the party, the field's script and object providers, the
 // call of another event, the end kind, the object id a save aligns the player with, the placing of the
-// loaded object contexts, the field's event host, its one-shot timers and its screen root. The event manager
-// fills every member while it lives; without it messages are not ready, no event manages the party, there are
-// no providers and no field host, no event can be called, and the end kind, the placing and the timers go
-// nowhere. The map-ready flag and the map transfer handler: without the manager the map is not ready and
-// no handler takes a transfer.
+// loaded object contexts, the field's event host, its one-shot timers, its screen root and the battle host it
+// holds. The event manager fills every member while it lives; without it messages are not ready, no event
+// manages the party, there are no providers, no field host and no battle host, no event can be called, and
+// the end kind, the placing and the timers go nowhere. The map-ready flag and the map transfer handler:
+// without the manager the map is not ready and no handler takes a transfer.
 struct EventCommandSeams : Seam<EventCommandSeams> {
     std::function<bool()> isMessageReady;
     std::function<bool()> isPartyManaged;
@@ -46,6 +47,8 @@ struct EventCommandSeams : Seam<EventCommandSeams> {
     std::function<FieldLoaderHost*()> loaderHost;
     // EventManager::AddTimer: the action runs once after the seconds, whether the script still runs or not.
     std::function<void(double, std::function<void()>)> addTimer;
+    // The battle host the manager holds while a battle runs; null outside a battle.
+    std::function<IBattleScriptHost*()> battleHost;
     // The event manager's own object: the screen fades find their tint overlay under it (inactive children
     // too). Null without a manager.
     std::function<eng::GameObject*()> screenRoot;
@@ -76,6 +79,7 @@ struct EventCommandSeams : Seam<EventCommandSeams> {
     }
     FieldEventHost* FieldHost() const { return fieldHost ? fieldHost() : nullptr; }
     FieldLoaderHost* LoaderHost() const { return loaderHost ? loaderHost() : nullptr; }
+    IBattleScriptHost* BattleHost() const { return battleHost ? battleHost() : nullptr; }
     eng::GameObject* ScreenRoot() const { return screenRoot ? screenRoot() : nullptr; }
     bool MapReady() const { return isMapReady && isMapReady(); }
     MapTransferHandler* TransferHandler() const {

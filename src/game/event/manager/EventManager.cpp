@@ -117,6 +117,9 @@ void EventManager::Awake() {
         if (self)
             self->AddTimer(seconds, std::move(action));
     };
+    commands.battleHost = [self = eng::Ref<EventManager>(this)]() -> IBattleScriptHost* {
+        return self ? self->GetBattleScriptHost() : nullptr;
+    };
     commands.screenRoot = [self = eng::Ref<EventManager>(this)]() -> eng::GameObject* {
         return self ? self->gameObject() : nullptr;
     };

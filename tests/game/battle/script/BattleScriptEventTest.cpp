@@ -1,19 +1,24 @@
 // The battle script bridge and the battle's script commands together, through the event manager.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleScriptBridge.h"
+#include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/core/BattleTaskBase.h"
 #include "game/battle/script/BattleScriptCommands.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/data/master/AbilityRecord.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
@@ -169,6 +174,73 @@ TEST_F(BattleScriptEventTest, AMissingCommandRecordStopsTheBattleEventNamingTheI
     EXPECT_NE(listener.problem.find("1056"), std::string::npos) << listener.problem;
     EXPECT_TRUE(Battle().GetActionQueue().IsEmpty());
     EXPECT_FALSE(events->IsRunning());
+    Battle().GetRoster().Clear();
+}
+
+TEST_F(BattleScriptEventTest, TheBattleEventCommandsStageTheBattleThroughTheBridge) {
+    PutRecord<game::ConditionRecord>({{0, 907}});
+    game::BattleScriptBridge& bridge = Battle().GetScriptBridge();
+    events->SetBattleScriptHost(&bridge);
+    ASSERT_GE(party.size(), 2u);
+    ASSERT_GE(foes.size(), 1u);
+    game::EnemyBattleUnit& foe = *foes.front();
+    const int foeSlot = foe.GetSlotIndex();
+    // Party slot 2 is the second member; the condition goes to it and to the first foe, which then leaves.
+    const std::string script = fmt::format(R"({{"Instructions": [
+        {{"Command": "SetPartyActing", "ContextKind": 1, "Operands": {{"Ints": [0]}}}},
+        {{"Command": "ChangeUnitCondition", "ContextKind": 1, "Operands": {{"Ints": [1, 2, 907, 1]}}}},
+        {{"Command": "ChangeUnitCondition", "ContextKind": 1, "Operands": {{"Ints": [2, {0}, 907, 1]}}}},
+        {{"Command": "RemoveEnemy", "ContextKind": 1, "Operands": {{"Ints": [1, {0}]}}}},
+        {{"Command": "SetBattleRunning", "ContextKind": 1, "Operands": {{"Ints": [0]}}}},
+        {{"Command": "End", "ContextKind": 1}}]}})",
+                                           foeSlot);
+    game::NullEventListener listener;
+    ASSERT_TRUE(events->StartEvent(script, &listener, false));
+    Frames(3);
+    EXPECT_FALSE(events->IsRunning()) << "the removal's wait ends once the battle has settled";
+    EXPECT_TRUE(bridge.GetPartyHold());
+    EXPECT_FALSE(bridge.GetEnemyHold()) << "the removal's hold is put back";
+    auto holds = [](const game::BattleUnit& unit) {
+        const auto& list = unit.GetParameters()->Conditions();
+        return std::any_of(list.begin(), list.end(),
+                           [](const auto* r) { return r != nullptr && r->GetInt(0) == 907; });
+    };
+    EXPECT_FALSE(holds(*party[0]));
+    EXPECT_TRUE(holds(*party[1]));
+    EXPECT_TRUE(holds(foe));
+    EXPECT_TRUE(foe.IsRemoved());
+    EXPECT_EQ(bridge.GetRemovalRequests(),
+              (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, foeSlot}}));
+    ASSERT_NE(Battle().GetBattleSystem(), nullptr);
+    EXPECT_FALSE(Battle().GetBattleSystem()->IsRunning()) << "the battle's actions are held";
+    Battle().GetRoster().Clear();
+}
+
+TEST_F(BattleScriptEventTest, TheBridgeAddressesMembersByPartySlotAndSettlesOnceNothingWaits) {
+    PutRecord<game::AbilityRecord>({{0, 140}, {4, 1}});
+    // The battle's action requests go to the queue, as the command flow hands them on.
+    std::vector<game::BattleUnit*> targets;
+    Battle().GetRoster().SetActionHandler([&](std::shared_ptr<game::BattleAction> action) {
+        targets = action->targets;
+        Battle().GetActionQueue().Enqueue(std::move(action));
+    });
+    game::BattleScriptBridge& bridge = Battle().GetScriptBridge();
+    ASSERT_GE(party.size(), 2u);
+    EXPECT_EQ(bridge.GetPartyParameters(2), party[1]->GetParameters());
+    EXPECT_EQ(bridge.GetPartyParameters(99), nullptr);
+    const int foeSlot = foes.front()->GetSlotIndex();
+    EXPECT_TRUE(bridge.IsSettled());
+    // Nobody stands on party slot 99: nothing is ordered.
+    bridge.OrderEnemyOnParty(foeSlot, 99, 140);
+    EXPECT_TRUE(bridge.IsActionQueueIdle());
+    bridge.OrderEnemyOnParty(foeSlot, 2, 140);
+    EXPECT_FALSE(bridge.IsHostIdle()) << "the ordered action waits in the queue";
+    EXPECT_EQ(targets, std::vector<game::BattleUnit*>{party[1].get()}) << "party slot 2";
+    RunQueue();
+    EXPECT_EQ(played, std::vector<int>{140});
+    EXPECT_TRUE(bridge.IsSettled());
+    bridge.AddDeferredStep([] { return false; });
+    EXPECT_FALSE(bridge.IsHostReady()) << "a deferred step still waits";
     Battle().GetRoster().Clear();
 }
 
