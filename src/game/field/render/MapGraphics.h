@@ -189,6 +189,8 @@ public:
     // Windows 1 to 15 in the placing order of ApplyLayout (entry 0 unused); the scene's HUD gives them.
     std::array<eng::Ref<HudWindow>, kWindowCount + 1> windows;
     eng::Ref<MapMarkerOverlay> minimapWindow;
+    // The screen-space holder the minimap is made in; the layout places it (the minimap itself without one).
+    eng::Transform* GetMinimapHolder() const { return minimapHolder_.get(); }
     eng::Ref<MiniMapView> mapWindow;
     eng::Ref<HudWindow> areaPanel;
     eng::Ref<HudWindow> thirdWindow;
@@ -346,6 +348,7 @@ private:
     std::int32_t mapWidth_ = 0;
     std::int32_t mapHeight_ = 0;
     std::int32_t mapGroupId_ = 0;
+    eng::Ref<eng::Transform> minimapHolder_;
     eng::Ref<eng::RenderTexture> mapCameraTexture_;
     eng::Ref<eng::RenderTexture> ownMapTexture_;
     std::array<bool, kButtonCount> buttonFlags_{};

@@ -1,7 +1,9 @@
 // The field HUD's windows, layout, modes, icons, buttons and flags.
 #include <fmt/format.h>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -89,18 +91,12 @@ void MapGraphics::Setup() {
 
 void MapGraphics::Initialize() {
     // 1. The icon set, from the registry's icon-set prefab.
-    if (!iconSet) {
-        const NameList iconList{{kIconSetGroup, kIconSetName}};
-        if (AssetLoader::HasInstance() && ObjectRegistry::Instance().HasStore() &&
-            ObjectRegistry::Instance().HasGroup(kIconSetGroup)) {
-            try {
-                if (eng::GameObject* prefab =
-                        AssetLoader::Instance()->GetByName<eng::GameObject>(kIconSetGroup, kIconSetName))
-                    iconSet = eng::Instantiate(prefab, transform(), false)->GetComponent<SpriteIconSet>();
-            } catch (const eng::Exception&) {
-                iconSet = nullptr;
-            }
-        }
+    if (!iconSet && ObjectRegistry::Instance().HasStore()) {
+        const RegistryGroup* group = ObjectRegistry::Instance().GetGroup(kIconSetGroup);
+        const std::string* address = group != nullptr ? group->Find(kIconSetName) : nullptr;
+        if (address != nullptr)
+            if (eng::GameObject* prefab = eng::Engine::Current().assets().LoadPrefab(*address))
+                iconSet = eng::Instantiate(prefab, transform(), false)->GetComponent<SpriteIconSet>();
     }
     if (iconSet) {
         iconSet->Build();
@@ -111,8 +107,13 @@ void MapGraphics::Initialize() {
     }
     FieldHudLayout* layout = layoutRoot.get();
     // 2. The minimap window.
-    if (MapMarkerOverlay* minimap = BuildHudWindow<MapMarkerOverlay>(
-            prefabList, 4, layout != nullptr ? layout->minimapParent.get() : transform())) {
+    // It is made inside a screen-space holder of its own, which the layout places (a prefab's root need
+    // not be a rect transform).
+    eng::GameObject* holder = eng::GameObject::CreateUI("MinimapWindow");
+    holder->transform()->SetParent(
+        layout != nullptr && layout->minimapParent ? layout->minimapParent.get() : transform(), false);
+    minimapHolder_ = holder->transform();
+    if (MapMarkerOverlay* minimap = BuildHudWindow<MapMarkerOverlay>(prefabList, 4, holder->transform())) {
         minimapWindow = minimap;
         minimapWindow->Setup(iconSet.get());
     }
@@ -176,17 +177,23 @@ void MapGraphics::ApplyLayout() {
         return;
     const bool first = LayoutOption();
     for (std::size_t i = 0; i <= kWindowCount; ++i) {
-        eng::Component* window =
-            i == 0 ? static_cast<eng::Component*>(minimapWindow.get()) : windows[i].get();
+        eng::Transform* window = nullptr;
+        if (i == 0)
+            window = minimapHolder_ ? minimapHolder_.get()
+                                    : (minimapWindow ? minimapWindow->transform() : nullptr);
+        else if (windows[i])
+            window = windows[i]->transform();
         const auto& pair = layoutRoot->anchors[i];
         eng::Transform* anchor = first ? pair.first.get() : pair.second.get();
         if (window == nullptr || anchor == nullptr)
             continue;
-        window->transform()->SetParent(anchor, false);
-        CopyAnchors(window->transform(), anchor);
-        if (i == 0)
-            if (auto* rect = dynamic_cast<eng::RectTransform*>(anchor))
-                minimapWindow->ApplyAnchorLayout(*rect);
+        window->SetParent(anchor, false);
+        CopyAnchors(window, anchor);
+        // The minimap is told its new anchor when it is a screen-space window itself.
+        auto* anchorRect = dynamic_cast<eng::RectTransform*>(anchor);
+        if (i == 0 && minimapWindow && anchorRect != nullptr &&
+            dynamic_cast<eng::RectTransform*>(minimapWindow->transform()) != nullptr)
+            minimapWindow->ApplyAnchorLayout(*anchorRect);
     }
 }
 
