@@ -327,7 +327,7 @@ std::string Playthrough::DescribeHud() {
     const MapGraphics& hud = *MapGraphics::Instance();
     if (!hud.IsReady())
         return "field HUD loading";
-    return fmt::format("field HUD mode {}", hud.GetHudMode());
+    return fmt::format("field HUD mode {}, {} minimap markers", hud.GetHudMode(), hud.GetMarkerCount());
 }
 
 std::optional<std::string> Playthrough::JourneyFlagSet() {

@@ -46,6 +46,8 @@ TEST_F(FieldHudPlayTest, TheFieldComesUpWithItsHudInModeZeroOverItsOwnMapTexture
     Frames(5);
     const game::MapGraphics& hud = *game::MapGraphics::Instance();
     EXPECT_EQ(hud.GetHudMode(), 0);
+    EXPECT_EQ(hud.GetMarkerCount(), 3u) << "Emberford's three points";
+    EXPECT_EQ(hud.minimapWindow->targets.size(), 3u);
     ASSERT_TRUE(hud.minimapWindow) << "the minimap prefab made its window";
     ASSERT_TRUE(hud.mapWindow) << "the map window prefab made its window";
     ASSERT_TRUE(hud.areaPanel && hud.thirdWindow && hud.fourthWindow);

@@ -294,6 +294,13 @@ public:
     // The settings the HUD was made with (mode table, confirm sound, icon names).
     FieldHudSettings settings = FieldHudSettings::Current();
 
+    // The minimap's markers for the map state's group (its map id without a group, 1 without either): the
+    // rows of the area map's point table of that group marked shown (int 7 = 1), each set up with the
+    // location and map tables and flagged by the script flag of its int 6, linked among themselves and handed
+    // to the minimap. Answers their count (0 without a minimap or the tables).
+    std::size_t BuildMarkers();
+    std::size_t GetMarkerCount() const { return markerCount_; }
+
     // The HUD's part after a step: the area the player stands in now, the fourth window and the icons.
     void RefreshAfterStep(std::int32_t areaId);
 
@@ -353,6 +360,7 @@ private:
     eng::Ref<eng::RenderTexture> ownMapTexture_;
     std::array<bool, kButtonCount> buttonFlags_{};
     bool menuOpen_ = false;
+    std::size_t markerCount_ = 0;
     std::int32_t hudMode_ = -1;
     eng::Ref<eng::SpriteRenderer> iconTarget1_;
     eng::Ref<eng::SpriteRenderer> iconTarget2_;

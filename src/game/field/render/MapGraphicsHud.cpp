@@ -10,6 +10,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/data/master/LocationRecord.h"
+#include "game/data/master/MapRecord.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/state/script/ScriptVariables.h"
@@ -17,6 +21,7 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/MapPointData.h"
 
 namespace game {
 
@@ -511,6 +516,39 @@ void MapGraphics::RequestMenu() {
     if (flagAction)
         flagAction(true);
     menuOpen_ = true;
+}
+
+std::size_t MapGraphics::BuildMarkers() {
+    markerCount_ = 0;
+    if (!minimapWindow)
+        return 0;
+    const auto* table = RecordLookup::All<Table34Record>();
+    const auto* locations = RecordLookup::All<LocationRecord>();
+    const auto* maps = RecordLookup::All<MapRecord>();
+    if (table == nullptr || locations == nullptr || maps == nullptr) {
+        minimapWindow->ClearTargets();
+        return 0;
+    }
+    const std::int32_t group = mapGroupId_ > 0 ? mapGroupId_ : (mapId_ > 0 ? mapId_ : 1);
+    std::vector<const MasterRecord*> members;
+    for (const LocationRecord& location : *locations)
+        members.push_back(&location);
+    std::vector<std::unique_ptr<MapPointData>> points;
+    for (const Table34Record& record : *table) {
+        // Only rows marked shown are ever taken.
+        if (record.GetInt(1) != group || record.GetInt(7) != 1)
+            continue;
+        points.push_back(std::make_unique<MapPointData>(record));
+        points.back()->Setup(members, *maps, IsFlagSetA(record.GetInt(6)));
+    }
+    std::vector<MapPointData*> all;
+    for (const auto& point : points)
+        all.push_back(point.get());
+    for (MapPointData* point : all)
+        point->CollectLinks(all);
+    markerCount_ = points.size();
+    minimapWindow->SetTargets(std::move(points), minimapRule && minimapRule());
+    return markerCount_;
 }
 
 void MapGraphics::RefreshAfterStep(std::int32_t areaId) {

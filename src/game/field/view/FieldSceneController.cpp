@@ -904,6 +904,7 @@ eng::Routine FieldSceneController::SetUpRoutine() {
         graphics.ApplyLayout();
         graphics.SetHudMode(0);
         graphics.ShowDefaultHud();
+        graphics.BuildMarkers();
         graphics.notifyA = [this] { NotifyActiveObjectsA(); };
         graphics.notifyB = [this] { NotifyActiveObjectsB(); };
         if (fieldCamera_ != nullptr) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/render/FieldHudLayout.h"
 #include "game/field/render/FieldHudSettings.h"
@@ -275,6 +276,39 @@ TEST(FieldHudSettingsTest, TheSettingsReadTheirTablesAndRefuseADamagedOneNamingT
             EXPECT_NE(std::string(e.what()).find("ui/field_hud"), std::string::npos) << e.what();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The minimap's markers over a copy of the sample's master data whose point table gains two Emberford rows.
+class MapGraphicsMarkerTest : public CopiedDataTest {};
+
+TEST_F(MapGraphicsMarkerTest, OnlyShownRowsOfTheMapsGroupBecomeMarkersFlaggedByTheirScriptFlag) {
+    // 104 is not marked shown (int 7 = 2) and is never taken; 105 is, flagged by FlagA0 7.
+    Append("table34", "104,1,1,300,300,10,0,2\n105,1,1,320,300,10,7,1\n");
+    ASSERT_TRUE(LoadAll());
+    game::ScriptVariables::Instance().Set(game::ScriptVariableKind::VFlagA0, 7, 1);
+    auto* hud = eng::GameObject::Create("Hud")->AddComponent<MapGraphics>();
+    EXPECT_EQ(hud->BuildMarkers(), 0u) << "no minimap";
+    hud->minimapWindow = eng::GameObject::CreateUI("Minimap")->AddComponent<game::MapMarkerOverlay>();
+    eng::GameObject* slot = eng::GameObject::CreateUI("Slot");
+    slot->AddComponent<game::SpriteWidget>()->image = slot->AddComponent<eng::Image>();
+    hud->minimapWindow->slotPrefab = slot;
+    hud->minimapWindow->slotParent = hud->minimapWindow->transform();
+
+    hud->SetMapState(1, 30, 20, 0);
+    ASSERT_EQ(hud->BuildMarkers(), 4u) << "Emberford's three and 105";
+    std::vector<std::int32_t> ids;
+    for (const auto& point : hud->minimapWindow->targets)
+        ids.push_back(point->id);
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{101, 102, 103, 105}));
+    EXPECT_TRUE(hud->minimapWindow->targets.back()->GetFlagA()) << "its flag is set";
+    EXPECT_FALSE(hud->minimapWindow->targets.front()->GetFlagA());
+
+    hud->SetMapState(2, 40, 12, 0);
+    EXPECT_EQ(hud->BuildMarkers(), 2u) << "Mistwood Road's";
 }
 
 }  // namespace
