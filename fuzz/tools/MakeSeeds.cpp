@@ -262,6 +262,7 @@ void SeedSampleData(const fs::path& sample) {
         Seed("OpeningFuzz", entry.path().stem().string(), ReadFile(entry.path()));
     // The sample's area map settings and start-up notice description.
     Seed("SampleAreaMapSettingsFuzz", "area-map", ReadFile(sample / "ui" / "area_map.json"));
+    Seed("FieldHudSettingsFuzz", "field-hud", ReadFile(sample / "ui" / "field_hud.json"));
     Seed("SampleNoticePrefabFuzz", "startup-notice", ReadFile(sample / "ui" / "startup_notice.json"));
     // The cut-scene stages.
     for (const auto& entry : fs::directory_iterator(sample / "cutscene"))

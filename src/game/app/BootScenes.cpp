@@ -26,6 +26,7 @@
 #include "game/app/GallerySetScenes.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SampleChoicePrefabs.h"
+#include "game/app/SampleHudPrefabs.h"
 #include "game/app/SmallSceneRoots.h"
 #include "game/app/StandaloneBoot.h"
 #include "game/battle/core/BattleDebugLog.h"
@@ -38,6 +39,7 @@
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/actors/ScreenOverlay.h"
+#include "game/field/render/MapGraphics.h"
 #include "game/field/view/FieldInputRelay.h"
 #include "game/field/view/FieldSceneController.h"
 #include "game/field/view/FieldThumbnail.h"
@@ -297,6 +299,10 @@ void BootScenes::BuildFieldScene(eng::GameObject* root) {
     field->fieldInput = root->AddComponent<FieldInputRelay>();
     field->viewRoot = CreateChild(root, "FieldViews", false)->transform();
     field->builderSetting = CreateChild(root, "FieldViewPool", false)->transform();
+    // The field's on-screen display and its layout.
+    eng::GameObject* hud = eng::GameObject::CreateUI("FieldHud");
+    hud->transform()->SetParent(root->transform(), false);
+    SampleHudPrefabs::BuildLayout(hud, *hud->AddComponent<MapGraphics>());
 }
 
 void BootScenes::RegisterAll() {

@@ -20,6 +20,7 @@
 #include "game/field/events/MapFlagUtil.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/MapPlaneSet.h"
+#include "game/field/render/MapGraphics.h"
 #include "game/field/view/FieldCapture.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/ItemPickupTrigger.h"
@@ -317,7 +318,16 @@ std::optional<std::string> Playthrough::OpeningPartyFormed() {
     const bool idle = !EventManager::HasInstance() || !EventManager::Instance()->IsRunning();
     if (party.size() < 4 || !idle)
         return std::nullopt;
-    return DescribeParty(party);
+    return fmt::format("{}; {}", DescribeParty(party), DescribeHud());
+}
+
+std::string Playthrough::DescribeHud() {
+    if (!MapGraphics::HasInstance() || MapGraphics::Instance() == nullptr)
+        return "no field HUD";
+    const MapGraphics& hud = *MapGraphics::Instance();
+    if (!hud.IsReady())
+        return "field HUD loading";
+    return fmt::format("field HUD mode {}, {} minimap markers", hud.GetHudMode(), hud.GetMarkerCount());
 }
 
 std::optional<std::string> Playthrough::JourneyFlagSet() {
@@ -354,7 +364,8 @@ std::optional<std::string> Playthrough::RoadEntered() {
                                     : nullptr;
     const std::string planeText =
         planes != nullptr && !planes->Planes().empty() ? planes->Describe() : "none";
-    return fmt::format("{}; picture planes: {}; {}", Describe(spot), planeText, DescribeParty(Party()));
+    return fmt::format("{}; picture planes: {}; {}; {}", Describe(spot), planeText, DescribeParty(Party()),
+                       DescribeHud());
 }
 
 std::optional<std::string> Playthrough::BattleWon() {

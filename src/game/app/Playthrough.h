@@ -102,6 +102,8 @@ private:
     static std::map<std::int32_t, Item> Items();
     static std::string DescribeItems(const std::map<std::int32_t, Item>& items);
     // The chest's map flag and, against the items at the stage's start, what it gave.
+    // The field HUD's state: its mode once it is ready.
+    static std::string DescribeHud();
     std::string DescribeChest() const;
     // The user record's treasure count (its rule count, the flag counter's kind-1 count).
     static std::string DescribeTreasures(std::int32_t count);

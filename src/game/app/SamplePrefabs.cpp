@@ -5,10 +5,12 @@
 #include "game/app/SampleAreaMapSettings.h"
 #include "game/app/SampleCataloguePrefabs.h"
 #include "game/app/SampleCutscenePrefabs.h"
+#include "game/app/SampleHudPrefabs.h"
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/app/SampleNoticePrefab.h"
 #include "game/app/SampleTimeLimitPrefabs.h"
 #include "game/app/SmallSceneRoots.h"
+#include "game/field/render/FieldHudSettings.h"
 
 #include <string>
 #include <utility>
@@ -462,6 +464,8 @@ void SamplePrefabs::RegisterParts() {
     SampleAreaMapSettings::Apply();
     RegisterAreaMapPrefabCopiers();
     SampleAreaMapPrefabs::Register();
+    FieldHudSettings::Apply();
+    SampleHudPrefabs::Register();
     SampleTimeLimitPrefabs::Register();
     const ObjectRegistry& registry = ObjectRegistry::Instance();
     if (!registry.HasStore())

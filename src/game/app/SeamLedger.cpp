@@ -195,7 +195,6 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(FieldSceneSeams, notifyFieldOverlay),
         KESTREL_SEAM_MEMBER(FieldStepSeams, floorEffect),
         KESTREL_SEAM_MEMBER(FieldTriggerSeams, applyLayerMaterials),
-        KESTREL_SEAM_MEMBER(FieldTriggerSeams, refreshAreaHud),
         KESTREL_SEAM_MEMBER(InputServiceHooks, controllerFamily),
         KESTREL_SEAM_MEMBER(InputServiceHooks, messageText),
         KESTREL_SEAM_MEMBER(InputServiceHooks, saveOptions),

@@ -30,14 +30,14 @@ TEST_F(SeamLedgerTest, AMemberFilledOnceCountsAsFilledEvenAfterItsDefaultComesBa
     ledger.Sample();
     const std::vector<std::string> before = ledger.OpenMembers();
     EXPECT_TRUE(std::is_sorted(before.begin(), before.end()));
-    ASSERT_TRUE(Lists(before, "FieldTriggerSeams::refreshAreaHud"));
+    ASSERT_TRUE(Lists(before, "FieldTriggerSeams::applyLayerMaterials"));
     ASSERT_TRUE(Lists(before, "FieldObjectSeams::appearanceName"));
     EXPECT_FALSE(Lists(before, "BattleSeams::battleObject"))
         << "its unset path is the variant selector's answer";
     EXPECT_LT(before.size(), game::SeamLedger::MemberCount());
 
     // An unset member filled, and a member with a default of its own replaced and then reset.
-    game::FieldTriggerSeams::Current().refreshAreaHud = [](game::FieldMapController&) {};
+    game::FieldTriggerSeams::Current().applyLayerMaterials = [](eng::Component&) {};
     ledger.Sample();
     game::FieldTriggerSeams::Current() = game::FieldTriggerSeams{};
     game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
@@ -47,7 +47,7 @@ TEST_F(SeamLedgerTest, AMemberFilledOnceCountsAsFilledEvenAfterItsDefaultComesBa
     ledger.Sample();
 
     const std::vector<std::string> after = ledger.OpenMembers();
-    EXPECT_FALSE(Lists(after, "FieldTriggerSeams::refreshAreaHud")) << "filled in one sample is enough";
+    EXPECT_FALSE(Lists(after, "FieldTriggerSeams::applyLayerMaterials")) << "filled in one sample is enough";
     EXPECT_TRUE(Lists(after, "FieldObjectSeams::appearanceName"))
         << "filled and reset between samples: never seen";
     EXPECT_EQ(after.size(), before.size() - 1);

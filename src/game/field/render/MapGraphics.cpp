@@ -18,6 +18,8 @@ const MapGraphics::NameList& MapGraphics::DefaultPrefabList() {
 }
 
 void MapGraphics::AddLoadRequest(const std::shared_ptr<AssetLoadRequest>& request) {
+    if (!request)
+        return;
     AssetLoader::Instance()->EnqueueInit(request);
     loadRequests_.push_back(request);
 }
@@ -62,13 +64,8 @@ eng::Routine MapGraphics::PreparationRoutine() {
     co_return;
 }
 
-void MapGraphics::Teardown() {
-    present_ = false;
-    loadRequests_.clear();
-    ready_ = false;
-}
-
 void MapGraphics::FinishLoading() {
+    Initialize();
     setUp_ = true;
 }
 

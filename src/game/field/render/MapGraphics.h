@@ -12,20 +12,31 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/MonoSingleton.h"
+#include "game/field/render/FieldHudLayout.h"
+#include "game/field/render/FieldHudSettings.h"
 #include "game/field/render/MapTrackedEntry.h"
 #include "game/state/field/FieldLocationState.h"
+#include "game/state/script/ScriptVariableKind.h"
 #include "game/system/assets/AssetLoadRequest.h"
+#include "game/ui/managers/HudWindow.h"
+#include "game/ui/managers/MapMarkerOverlay.h"
+#include "game/ui/managers/MiniMapView.h"
+#include "game/ui/managers/SpriteIconSet.h"
 
 namespace game {
 
 class NoticePanel;
 
-// The field's on-screen display manager: the minimap, the map window, the area panel and the status
-// windows. So far its loading (the routines that load its two asset lists and finish its set-up), its
-// visibility, its refresh, the area panel's record and mode, what it tracks, its part of the saved location,
-// its input listener and the callback slots the field scene fills; its windows, markers and layouts come
-// with the field's display.
+// The field's on-screen display manager: the minimap (a MapMarkerOverlay: markers by id, zoom steps, the
+// area picture), the map window (a MiniMapView over the map camera's picture), the area panel, the status
+// windows, the on-screen buttons and their flags, and the anchors that place them for either screen layout.
+// Its loading (the routines that load its two asset lists and build its windows), its visibility and modes,
+// the area panel's record and mode, what it tracks, its part of the saved location, its input listener and
+// the callback slots the field scene fills. The operations that use a window are called after the windows
+// are built; a window the prefabs did not give is skipped. Main thread only.
 class MapGraphics : public MonoSingleton<MapGraphics>, public FieldGraphicsSource {
 public:
     using NameList = std::vector<std::pair<std::string, std::string>>;
@@ -43,11 +54,12 @@ public:
     // Refreshes with the argument on its first step, yields once and ends on its second.
     eng::Routine RefreshRoutine(std::int32_t argument);
 
-    // The scene root's set-up and teardown of the display, and its per-frame step: so far the display is
-    // marked present, then absent with its pending loads and ready flag dropped; its step (UpdateDisplay: not
-    // the engine's frame update, which the display does not use) is counted (the
-    // windows it will step come with the field's display).
-    void Setup() { present_ = true; }
+    // The scene root's set-up and teardown of the display, and its per-frame step. Setup keeps camera 13's
+    // own texture, hides the second HUD object and the minimap and closes the menu; Teardown gives camera 13
+    // its texture back, destroys the HUD's copy, drops the trackers, callbacks, icon set and icon table and
+    // unloads the prefabs. The step (UpdateDisplay: not the engine's frame update, which the display does not
+    // use) is counted.
+    void Setup();
     void Teardown();
     void UpdateDisplay() { ++updateCount_; }
     bool IsPresent() const { return present_; }
@@ -60,7 +72,8 @@ public:
     // The loading sequence's preparation of the display for the entered map.
     eng::Routine PreparationRoutine();
     void Refresh(std::int32_t argument);
-    void SetVisible(bool visible) { visible_ = visible; }
+    // The map window container shows while the minimap does not.
+    void SetVisible(bool visible);
     // Activate or deactivate the idle indicator object (shown after the player has stood still a while);
     // each answers whether it changed anything (false without an indicator).
     bool ShowIdleIndicator();
@@ -78,8 +91,8 @@ public:
     int GetPanelOperationCountB() const { return panelOperationsB_; }
     // The area panel: whether it is on, and the area whose information it was last asked to show (0 none;
     // no area list gives it a text yet).
-    void ShowAreaPanel(bool on) { areaPanelActive_ = on; }
-    void HideAreaPanel() { areaPanelActive_ = false; }
+    void ShowAreaPanel(bool on);
+    void HideAreaPanel() { ShowAreaPanel(false); }
     bool IsAreaPanelActive() const { return areaPanelActive_; }
     void ShowAreaInfo(std::int32_t areaId) { areaInfoId_ = areaId; }
     std::int32_t GetAreaInfoId() const { return areaInfoId_; }
@@ -87,6 +100,8 @@ public:
     void ShowPanelText(const std::string& messageKey, std::int32_t argument) {
         panelTextKey_ = messageKey;
         panelTextArgument_ = argument;
+        if (areaPanel)
+            areaPanel->ShowText(messageKey, argument);
     }
     const std::string& GetPanelTextKey() const { return panelTextKey_; }
     std::int32_t GetPanelTextArgument() const { return panelTextArgument_; }
@@ -154,6 +169,143 @@ public:
     // the display does not call them yet.
     std::array<std::function<void()>, 4> fieldCallbacks;
 
+    // --- windows, layout and teardown ---
+    static constexpr std::size_t kWindowCount = 15;
+    static constexpr std::int32_t kMapCameraIndex = 13;
+    static constexpr const char* kMapTextureSuffix = " (field HUD)";
+    static constexpr const char* kIconSetGroup = "ui_area_map";
+    static constexpr const char* kIconSetName = "icon_set";
+    // Builds the windows from the loaded prefabs under the layout root's parents (the icon set, the minimap,
+    // the map window with its own copy of camera 13's texture, the area panel, the third and fourth windows).
+    // A prefab that did not load or lacks its window component is logged naming it and skipped.
+    void Initialize();
+    // Moves the minimap and windows 1 to 15 to the first anchor of their pair when the layout option is set,
+    // else the second, and copies that anchor's anchors and pivot.
+    void ApplyLayout();
+    // InvalidOperationException naming the window when its transform is no rect transform.
+    static void CopyAnchors(eng::Transform* window, eng::Transform* anchor);
+    // The layout option: the configuration's screen layout switch.
+    static bool LayoutOption();
+
+    eng::Ref<FieldHudLayout> layoutRoot;
+    // Windows 1 to 15 in the placing order of ApplyLayout (entry 0 unused); the scene's HUD gives them.
+    std::array<eng::Ref<HudWindow>, kWindowCount + 1> windows;
+    eng::Ref<MapMarkerOverlay> minimapWindow;
+    // The screen-space holder the minimap is made in; the layout places it (the minimap itself without one).
+    eng::Transform* GetMinimapHolder() const { return minimapHolder_.get(); }
+    eng::Ref<MiniMapView> mapWindow;
+    eng::Ref<HudWindow> areaPanel;
+    eng::Ref<HudWindow> thirdWindow;
+    eng::Ref<HudWindow> fourthWindow;
+    eng::Ref<HudWindow> extraComponent;
+    eng::Ref<SpriteIconSet> iconSet;
+    eng::Ref<eng::GameObject> hudObject1;
+    eng::Ref<eng::GameObject> hudObject2;
+    eng::Ref<eng::RenderTexture> GetMapCameraTexture() const { return mapCameraTexture_; }
+    eng::RenderTexture* GetOwnMapTexture() const { return ownMapTexture_.get(); }
+
+    // --- flags ---
+    // slot = offset + id / 256 (truncated), index = id % 256; the slot picks a script-variable kind in
+    // ascending order. A negative id reads as not set.
+    static bool TryDecodeFlag(std::int32_t id, std::int32_t offset, ScriptVariableKind& kind,
+                              std::int32_t& index);
+    // ArgumentException naming the id when its slot is no kind.
+    static bool IsFlagSet(std::int32_t id, std::int32_t offset);
+    static bool IsFlagSetA(std::int32_t id) { return IsFlagSet(id, 0); }
+    static bool IsFlagSetB(std::int32_t id) { return IsFlagSet(id, 4); }
+
+    // --- visibility and modes ---
+    void SetMinimapShown(bool on);
+    void SetMapContainerActive(bool on);
+    void ToggleMapContainer();
+    // Mode 0 to 2 (callers keep to it).
+    void ApplyModeVisibility(std::int32_t mode);
+    // Types 0 to 2 switch the window groups; any other changes nothing. Answers the HUD rule's answer.
+    bool SetHudMode(std::int32_t type);
+    std::int32_t GetHudMode() const { return hudMode_; }
+    void ShowDefaultHud();
+    void HideDefaultHud();
+    void BringMinimapToFront();
+    void CycleMinimapZoom();
+
+    // --- windows ---
+    void ShowWindow(std::size_t window, bool on);
+    void ShowWindow14() { ShowWindow(14, true); }
+    void HideWindow14() { ShowWindow(14, false); }
+    void ShowWindow15() { ShowWindow(15, true); }
+    void HideWindow15() { ShowWindow(15, false); }
+    void ShowThirdWindow();
+    void HideThirdWindow();
+    // The fourth window shows exactly when the fourth-window rule says yes (no rule: no).
+    void RefreshFourthWindow();
+    void SetAreaPanelActive(bool on) { ShowAreaPanel(on); }
+    // Windows 4, 5, 13 and 15 keep a value; other windows are an ArgumentException.
+    void SetWindowValue(std::size_t window, std::int32_t value);
+    // Adds a callback to the callback list of window 4 or 12 (other windows: ArgumentException); it hears
+    // the window's state each time the window is set.
+    void SetWindowCallback(std::size_t window, std::function<void(bool)> callback);
+    void SetWindowSprite(eng::Sprite* sprite);
+    void InvokeWindow(std::size_t window, std::int32_t a, std::int32_t b);
+    void SetWindow13Active(bool on) { ShowWindow(13, on); }
+    void SetWindow8Active(bool on) { ShowWindow(8, on); }
+    bool IsWindow8Enabled() const;
+    void SetWindow8State(bool on);
+    bool IsWindow6Enabled() const;
+    void SetWindow6State(bool on);
+    bool IsWindow4Idle() const;
+    void ShowExtraComponent(std::int32_t value);
+    void HideExtraComponent();
+    void SetObject1Active(bool on);
+    void SetObject2Active(bool on);
+    HudWindow* GetWindow(std::size_t window) const;
+
+    // --- icons ---
+    void SetIconTarget(eng::SpriteRenderer* target);
+    void SetIconTarget2(eng::SpriteRenderer* target) { iconTarget2_ = target; }
+    void RefreshIcons();
+    // The icon table: a target's sprite name to the icon shown for it.
+    std::map<std::string, eng::Ref<eng::Sprite>> iconTable;
+    eng::Ref<eng::Image> iconImage1;
+    eng::Ref<eng::Image> iconImage2;
+
+    // --- buttons ---
+    static constexpr std::size_t kButtonCount = 11;
+    void PressButton(std::size_t button);
+    void ReleaseButton(std::size_t button);
+    bool GetButtonFlag(std::size_t button) const { return buttonFlags_.at(button); }
+    void SetButtonFlag(std::size_t button, bool on) { buttonFlags_.at(button) = on; }
+    void ClearButtonFlags();
+    bool IsHudEnabled() const { return enableQuery && enableQuery(); }
+    void OnMenuButton();
+    void RequestMenu();
+    bool IsMenuOpen() const { return menuOpen_; }
+
+    // The field driver's callbacks: the three release actions of buttons 0 to 2, the enable query (minimap
+    // mode), the heading query, the action with a flag and the plain action.
+    std::array<std::function<void()>, 3> buttonActions;
+    std::function<bool()> enableQuery;
+    std::function<float()> headingQuery;
+    std::function<void(bool)> flagAction;
+    std::function<void()> plainAction;
+    // The rule hooks: the HUD rule (true without it), the fourth-window rule, the minimap rule and the menu
+    // rule (false without them).
+    std::function<bool()> hudRule;
+    std::function<bool()> fourthWindowRule;
+    std::function<bool()> minimapRule;
+    std::function<bool()> menuRule;
+    // The settings the HUD was made with (mode table, confirm sound, icon names).
+    FieldHudSettings settings = FieldHudSettings::Current();
+
+    // The minimap's markers for the map state's group (its map id without a group, 1 without either): the
+    // rows of the area map's point table of that group marked shown (int 7 = 1), each set up with the
+    // location and map tables and flagged by the script flag of its int 6, linked among themselves and handed
+    // to the minimap. Answers their count (0 without a minimap or the tables).
+    std::size_t BuildMarkers();
+    std::size_t GetMarkerCount() const { return markerCount_; }
+
+    // The HUD's part after a step: the area the player stands in now, the fourth window and the icons.
+    void RefreshAfterStep(std::int32_t areaId);
+
     bool IsReady() const { return ready_; }
     bool IsVisible() const { return visible_; }
     bool IsSetUp() const { return setUp_; }
@@ -207,6 +359,15 @@ private:
     std::int32_t mapWidth_ = 0;
     std::int32_t mapHeight_ = 0;
     std::int32_t mapGroupId_ = 0;
+    eng::Ref<eng::Transform> minimapHolder_;
+    eng::Ref<eng::RenderTexture> mapCameraTexture_;
+    eng::Ref<eng::RenderTexture> ownMapTexture_;
+    std::array<bool, kButtonCount> buttonFlags_{};
+    bool menuOpen_ = false;
+    std::size_t markerCount_ = 0;
+    std::int32_t hudMode_ = -1;
+    eng::Ref<eng::SpriteRenderer> iconTarget1_;
+    eng::Ref<eng::SpriteRenderer> iconTarget2_;
 };
 
 }  // namespace game

@@ -132,8 +132,10 @@ std::int32_t FieldMapController::FinishMapEntry() {
     RebuildViewObjects();
     // The map window learns which map it shows.
     if (MapGraphics::HasInstance())
-        if (const FieldEntity* map = GetCurrentMap())
+        if (const FieldEntity* map = GetCurrentMap()) {
             MapGraphics::Instance()->SetMapState(map->GetId(), GetMapWidth(), GetMapHeight(), 0);
+            MapGraphics::Instance()->BuildMarkers();
+        }
     return 0;
 }
 

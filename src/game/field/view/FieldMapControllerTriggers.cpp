@@ -19,6 +19,7 @@
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/render/FieldNpcActor.h"
 #include "game/field/render/FieldRegisteredObjects.h"
+#include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/FieldEventHost.h"
@@ -222,8 +223,9 @@ void FieldMapController::EndStepLock(bool flag) {
             tileMarkers_->LeaveOtherAreas(static_cast<std::int32_t>(tile.x),
                                           static_cast<std::int32_t>(tile.y), player->gameObject()->layer());
     }
-    if (const auto& refresh = FieldTriggerSeams::Current().refreshAreaHud)
-        refresh(*this);
+    // The HUD follows the area the step ended in.
+    if (MapGraphics::HasInstance() && MapGraphics::Instance() != nullptr)
+        MapGraphics::Instance()->RefreshAfterStep(GetCurrentAreaIdOrOne());
     stepLocked_ = false;
 }
 

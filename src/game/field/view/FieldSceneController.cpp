@@ -168,6 +168,13 @@ void FieldSceneController::Initialize() {
     mapBuilder_->poolParent = builderSetting;
     mapBuilder_->LoadResources(FieldSpriteEffectManager::Instance());
 
+    // The on-screen display loads its windows while the field sets up.
+    if (MapGraphics::HasInstance() && MapGraphics::Instance() != nullptr) {
+        MapGraphics& graphics = *MapGraphics::Instance();
+        graphics.Setup();
+        graphics.StartCoroutine(graphics.LoadRoutine());
+    }
+
     auto setUp = Runner(TaskRunner::kSequential,
                         {ActionTask::Create([this] { return SetUpMapView(); }),
                          RunnerOf(TaskRunner::kParallel, {CoroutineTask::Create(SetUpRoutine()),
@@ -277,8 +284,10 @@ void FieldSceneController::Release() {
     if (touchMove_)
         eng::Object::Destroy(touchMove_->gameObject());
     touchMove_ = nullptr;
-    if (MapGraphics::HasInstance())
+    if (MapGraphics::HasInstance() && MapGraphics::Instance() != nullptr) {
         MapGraphics::Instance()->cameraQuery = nullptr;
+        MapGraphics::Instance()->Teardown();
+    }
     FieldCapture::Instance().Release();
     // The hub's field provider would forget the field here: no provider of it is described.
     if (pendingRequest_ != nullptr)
@@ -898,6 +907,10 @@ eng::Routine FieldSceneController::SetUpRoutine() {
         MapGraphics& graphics = *MapGraphics::Instance();
         while (!graphics.IsReady())
             co_yield nullptr;
+        graphics.ApplyLayout();
+        graphics.SetHudMode(0);
+        graphics.ShowDefaultHud();
+        graphics.BuildMarkers();
         graphics.notifyA = [this] { NotifyActiveObjectsA(); };
         graphics.notifyB = [this] { NotifyActiveObjectsB(); };
         if (fieldCamera_ != nullptr) {

@@ -43,6 +43,7 @@
 #include "game/field/render/FieldMapMarker.h"
 #include "game/field/render/FieldNpcActor.h"
 #include "game/field/render/FieldRegisteredObjects.h"
+#include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/util/FieldConstants.h"
@@ -538,11 +539,18 @@ TEST_F(FieldMapControllerStepTest, EndStepLockRunsTheAfterStepActionOnlyWhenNoSc
     }
 }
 
-// The scene host's step event ends at once with its flag; the area rules hear of the lock first.
+// The scene host's step event ends at once with its flag; the area rules hear of the lock first, and the
+// HUD follows the area the step ended in (its fourth window asks its rule again).
 TEST_F(FieldMapControllerStepTest, AStepLockTellsTheAreaRulesAndEndsWithTheStepEventsFlag) {
+    auto* hud = eng::GameObject::Create("Hud")->AddComponent<game::MapGraphics>();
+    hud->fourthWindow = eng::GameObject::CreateUI("Fourth")->AddComponent<game::HudWindow>();
+    hud->fourthWindow->gameObject()->SetActive(false);
+    hud->fourthWindowRule = [] { return true; };
     bool actionRan = false;
     controller.afterStepAction = [&actionRan] { actionRan = true; };
     controller.BeginStepLock(true);
+    EXPECT_EQ(hud->GetAreaId(), 1);
+    EXPECT_TRUE(hud->fourthWindow->IsShown());
     // No current area counts as area 1; the zone is the player's tile's.
     EXPECT_EQ(areaRules->locks, (std::vector<std::pair<int, int>>{{1, 710}}));
     EXPECT_FALSE(controller.IsStepLocked());

@@ -1,0 +1,96 @@
+#include "game/app/SampleHudPrefabs.h"
+
+#include <string>
+
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/app/SampleAreaMapPrefabs.h"
+#include "game/field/render/FieldHudLayout.h"
+#include "game/field/render/MapGraphics.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/ui/managers/HudWindow.h"
+
+namespace game {
+
+namespace {
+
+std::string HudAddress(const char* name) {
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    if (!registry.HasStore())
+        return {};
+    const RegistryGroup* group = registry.GetGroup(SampleHudPrefabs::kGroup);
+    const std::string* address = group != nullptr ? group->Find(name) : nullptr;
+    return address != nullptr ? *address : std::string();
+}
+
+void RegisterHudBuilder(const char* name, eng::PrefabCatalog::Builder builder) {
+    const std::string address = HudAddress(name);
+    if (!address.empty() && !eng::PrefabCatalog::Contains(address))
+        eng::PrefabCatalog::Register(address, std::move(builder));
+}
+
+void BuildPlainHudWindow(eng::GameObject* root) {
+    root->AddComponent<HudWindow>();
+}
+
+eng::GameObject* HudChild(eng::GameObject* parent, const std::string& name) {
+    eng::GameObject* child = eng::GameObject::CreateUI(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+// The anchor of a window for one layout: the left or the right side of the screen.
+eng::Transform* HudAnchor(eng::GameObject* parent, const std::string& name, bool left, std::size_t row) {
+    eng::GameObject* anchor = HudChild(parent, name);
+    auto* rect = dynamic_cast<eng::RectTransform*>(anchor->transform());
+    const float x = left ? 0.0f : 1.0f;
+    const float y = 1.0f - static_cast<float>(row) / 16.0f;
+    rect->set_anchorMin({x, y});
+    rect->set_anchorMax({x, y});
+    rect->set_pivot({x, 1.0f});
+    return rect;
+}
+
+}  // namespace
+
+void SampleHudPrefabs::Register() {
+    RegisterHudBuilder("map_window", SampleAreaMapPrefabs::BuildMiniMap);
+    RegisterHudBuilder("minimap_window", SampleAreaMapPrefabs::BuildAreaMap);
+    RegisterHudBuilder("area_panel", BuildPlainHudWindow);
+    RegisterHudBuilder("third_window", BuildPlainHudWindow);
+    RegisterHudBuilder("fourth_window", BuildPlainHudWindow);
+}
+
+void SampleHudPrefabs::BuildLayout(eng::GameObject* root, MapGraphics& hud) {
+    eng::GameObject* layoutObject = HudChild(root, "FieldHudLayout");
+    auto* layout = layoutObject->AddComponent<FieldHudLayout>();
+    // The minimap sits on the right in the first layout, the windows on the left; the second mirrors them.
+    for (std::size_t i = 0; i < FieldHudLayout::kAnchorPairs; ++i) {
+        const bool firstLeft = i != 0;
+        layout->anchors[i] = {HudAnchor(layoutObject, "AnchorA" + std::to_string(i), firstLeft, i),
+                              HudAnchor(layoutObject, "AnchorB" + std::to_string(i), !firstLeft, i)};
+    }
+    layout->mapWindowContainer = HudChild(layoutObject, "MapWindowContainer");
+    layout->mapWindowContainer->SetActive(false);
+    layout->areaPanelParent = HudChild(layoutObject, "AreaPanelParent")->transform();
+    layout->thirdWindowParent = HudChild(layoutObject, "ThirdWindowParent")->transform();
+    layout->fourthWindowParent = HudChild(layoutObject, "FourthWindowParent")->transform();
+    layout->minimapParent = HudChild(layoutObject, "MinimapParent")->transform();
+    for (std::size_t part = 0; part < layout->modeParts.size(); ++part)
+        layout->modeParts[part] = HudChild(layoutObject, "ModePart" + std::to_string(part));
+    for (std::size_t part = 0; part < layout->defaultParts.size(); ++part)
+        layout->defaultParts[part] = HudChild(layoutObject, "DefaultPart" + std::to_string(part));
+    for (std::size_t i = 1; i <= MapGraphics::kWindowCount; ++i) {
+        eng::GameObject* window = HudChild(layoutObject, "Window" + std::to_string(i));
+        hud.windows[i] =
+            i == 4 || i == 12 ? window->AddComponent<CallbackWindow>() : window->AddComponent<HudWindow>();
+    }
+    hud.layoutRoot = layout;
+    hud.hudObject1 = HudChild(layoutObject, "HudObject1");
+    hud.hudObject2 = HudChild(layoutObject, "HudObject2");
+    hud.extraComponent = HudChild(layoutObject, "ExtraComponent")->AddComponent<HudWindow>();
+    hud.extraComponent->gameObject()->SetActive(false);
+}
+
+}  // namespace game
