@@ -1028,8 +1028,8 @@ public:
 
     // --- steps, encounters and control (FieldMapControllerSteps.cpp) ---
     // The control handler slots: pad walking, pointer walking, tap-to-move, the paired choice and the four
-    // steering handlers of the tilted view (pad with and without tilt, touch with and without tilt), which the
-    // steering provider chooses among.
+    // steering handlers of the tilted view (pad with and without tilt, touch with and without tilt), which
+    // the steering provider chooses among.
     static constexpr std::int32_t kControlHandlerCount = 8;
     static constexpr std::int32_t kTapMoveSlot = 2;
     // Whether a touch device walks by tapping a destination rather than by drags (off: drags). Read when
