@@ -33,23 +33,12 @@ namespace {
 
 using S = SlotCommandSupport;
 
-struct SlotBattleTests {
+struct SlotBattleTests : SlotCommandSupport {
     // A command whose effect set's first effect is this one makes its actor stand by.
     static constexpr std::int32_t kStandByEffect = 16;
     static constexpr std::int32_t kEffectSetColumn = 29;
     // The foe slot a missing foe's parameter test falls back on.
     static constexpr std::int32_t kFallbackSlot = 6;
-
-    static std::int32_t JumpTo(ScriptContext& context, std::int32_t target) {
-        context.Cursor.Jump(target);
-        return 0;
-    }
-    static std::int32_t JumpWhen(ScriptContext& context, bool holds, std::int32_t target) {
-        return holds ? JumpTo(context, target) : 0;
-    }
-    static const ScriptOperands& Operands(const ScriptContext& context) {
-        return context.GetInstructionOperands();
-    }
 
     // The fourth reaction value: the id of the item that hit the foe most recently (0 for none).
     static std::int32_t ReactionValueD(ScriptContext& context) {

@@ -29,22 +29,11 @@ namespace {
 
 using S = SlotCommandSupport;
 
-struct SlotBranchCommands {
+struct SlotBranchCommands : SlotCommandSupport {
     // The condition no foe may carry for JumpIfNoEnemyHas413.
     static constexpr std::int32_t kWatchedFoeCondition = 413;
     // The parameter kind JumpIfSideBelow compares.
     static constexpr std::int32_t kComparedKind = 1;
-
-    static std::int32_t JumpTo(ScriptContext& context, std::int32_t target) {
-        context.Cursor.Jump(target);
-        return 0;
-    }
-    static std::int32_t JumpWhen(ScriptContext& context, bool holds, std::int32_t target) {
-        return holds ? JumpTo(context, target) : 0;
-    }
-    static const ScriptOperands& Operands(const ScriptContext& context) {
-        return context.GetInstructionOperands();
-    }
 
     // Whether the holder's own condition list holds a record of the condition id (int 0).
     static bool HoldsRecord(const CharacterParameter& holder, std::int32_t conditionId) {

@@ -176,4 +176,13 @@ SlotCommandSupport::UnitList SlotCommandSupport::FindPartyMarkedBy(ScriptContext
     return marked;
 }
 
+std::int32_t SlotCommandSupport::JumpTo(ScriptContext& context, std::int32_t target) {
+    context.Cursor.Jump(target);
+    return 0;
+}
+
+const ScriptOperands& SlotCommandSupport::Operands(const ScriptContext& context) {
+    return context.GetInstructionOperands();
+}
+
 }  // namespace game

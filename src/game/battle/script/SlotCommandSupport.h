@@ -26,6 +26,14 @@ class SlotCommandSupport {
 public:
     using UnitList = std::vector<BattleUnit*>;
 
+    // The branch helpers: the jump to the target (0), or only when the test holds; the running instruction's
+    // operands.
+    static std::int32_t JumpTo(ScriptContext& context, std::int32_t target);
+    static std::int32_t JumpWhen(ScriptContext& context, bool holds, std::int32_t target) {
+        return holds ? JumpTo(context, target) : 0;
+    }
+    static const ScriptOperands& Operands(const ScriptContext& context);
+
     // The handler's context as a slot context; InvalidOperationException for any other context.
     static SlotScriptContext& Slot(ScriptContext& context);
     static std::int32_t GetSlotNumber(const ScriptContext& context);

@@ -48,8 +48,9 @@ public:
     // record (int 4 of the record when above 0, else int 61 of the linked record), the name key (text 0 of
     // the linked record), the option value (int 5) and the special flag (int 6 equal to 1). The area records
     // the shown areas are chosen from are the menu asset table's.
-    OverrideFlags(const MasterRecord* record, const CatalogueTables& tables);
-    explicit OverrideFlags(const MasterRecord* record) : OverrideFlags(record, CatalogueTables::Game()) {}
+    OverrideFlags(const MasterRecord* entryRecord, const CatalogueTables& tables);
+    explicit OverrideFlags(const MasterRecord* entryRecord)
+        : OverrideFlags(entryRecord, CatalogueTables::Game()) {}
 
     // The progress record's first and second flag (obtained, flag set); false without a progress record.
     bool GetFlagA() const;

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "game/field/actors/CameraManager.h"
@@ -18,6 +17,7 @@
 #include "game/field/view/FieldEventRunner.h"
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/system/input/PrimaryPointer.h"
 
 namespace game {
 
@@ -137,25 +137,12 @@ void FieldTouchInteractController::SetActive(bool value) {
 }
 
 void FieldTouchInteractController::OnInputFrame() {
-    bool down = false;
-    bool held = false;
-    bool up = false;
-    bool cancelled = false;
-    eng::Vector2 position{0.0f, 0.0f};
-    if (eng::Input::touchCount() > 0) {
-        const eng::Touch touch = eng::Input::GetTouch(0);
-        position = touch.position;
-        down = touch.phase == eng::TouchPhase::Began;
-        up = touch.phase == eng::TouchPhase::Ended || touch.phase == eng::TouchPhase::Canceled;
-        cancelled = touch.phase == eng::TouchPhase::Canceled;
-        held = !down && !up;
-    } else {
-        const eng::Vector3 mouse = eng::Input::mousePosition();
-        position = {mouse.x, mouse.y};
-        down = eng::Input::GetMouseButtonDown(0);
-        up = eng::Input::GetMouseButtonUp(0);
-        held = !down && !up && eng::Input::GetMouseButton(0);
-    }
+    const PrimaryPointer pointer = PrimaryPointer::Read();
+    const eng::Vector2 position = pointer.position;
+    const bool down = pointer.down;
+    const bool held = pointer.held;
+    const bool up = pointer.up;
+    const bool cancelled = pointer.cancelled;
     // A touch that begins on the user interface is the interface's, as the input relay's pointer press.
     if (down && !eng::EventSystem::IsPointOverGraphic(position))
         BeginTouch(position);

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/EventSystem.h"
@@ -17,6 +16,7 @@
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldTouchInteractController.h"
 #include "game/field/view/TouchDragIndicator.h"
+#include "game/system/input/PrimaryPointer.h"
 
 namespace game {
 
@@ -375,23 +375,11 @@ void TouchSteerBase::HideStick() {
 }
 
 void TouchSteerBase::OnInputFrame() {
-    bool down = false;
-    bool held = false;
-    bool up = false;
-    eng::Vector2 position{0.0f, 0.0f};
-    if (eng::Input::touchCount() > 0) {
-        const eng::Touch touch = eng::Input::GetTouch(0);
-        position = touch.position;
-        down = touch.phase == eng::TouchPhase::Began;
-        up = touch.phase == eng::TouchPhase::Ended || touch.phase == eng::TouchPhase::Canceled;
-        held = !down && !up;
-    } else {
-        const eng::Vector3 mouse = eng::Input::mousePosition();
-        position = {mouse.x, mouse.y};
-        down = eng::Input::GetMouseButtonDown(0);
-        up = eng::Input::GetMouseButtonUp(0);
-        held = !down && !up && eng::Input::GetMouseButton(0);
-    }
+    const PrimaryPointer pointer = PrimaryPointer::Read();
+    const eng::Vector2 position = pointer.position;
+    const bool down = pointer.down;
+    const bool held = pointer.held;
+    const bool up = pointer.up;
     // A touch that begins on the user interface (the display's buttons) is the interface's.
     if (down && !eng::EventSystem::IsPointOverGraphic(position))
         OnPointerDown(position);

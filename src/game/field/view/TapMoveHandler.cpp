@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -31,6 +30,7 @@
 #include "game/field/view/FieldTrigger.h"
 #include "game/system/input/GroupMember.h"
 #include "game/system/input/ObjectGroupRegistry.h"
+#include "game/system/input/PrimaryPointer.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
 
@@ -136,23 +136,11 @@ void TapMoveHandler::OnMove(const eng::Vector2& input) {
 }
 
 void TapMoveHandler::OnInputFrame() {
-    bool down = false;
-    bool held = false;
-    bool up = false;
-    eng::Vector2 position{0.0f, 0.0f};
-    if (eng::Input::touchCount() > 0) {
-        const eng::Touch touch = eng::Input::GetTouch(0);
-        position = touch.position;
-        down = touch.phase == eng::TouchPhase::Began;
-        up = touch.phase == eng::TouchPhase::Ended || touch.phase == eng::TouchPhase::Canceled;
-        held = !down && !up;
-    } else {
-        const eng::Vector3 mouse = eng::Input::mousePosition();
-        position = {mouse.x, mouse.y};
-        down = eng::Input::GetMouseButtonDown(0);
-        up = eng::Input::GetMouseButtonUp(0);
-        held = !down && !up && eng::Input::GetMouseButton(0);
-    }
+    const PrimaryPointer pointer = PrimaryPointer::Read();
+    const eng::Vector2 position = pointer.position;
+    const bool down = pointer.down;
+    const bool held = pointer.held;
+    const bool up = pointer.up;
     // A press on the user interface is the interface's.
     if (down && !eng::EventSystem::IsPointOverGraphic(position)) {
         pointerDown_ = true;
