@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,6 +29,7 @@
 #include "game/event/manager/EventManager.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -59,6 +61,16 @@ int NoteShownKey(game::ScriptContext& context) {
     const game::ScriptOperands& operands = context.GetInstructionOperands();
     shownKeys.push_back(operands.Texts.empty() ? std::string() : operands.Texts.front());
     return 0;
+}
+
+// The text of the key in one language's battle message table of the sample; empty when it has none.
+std::string BattleMessage(const std::string& language, const std::string& key) {
+    std::ifstream file(testing_support::SampleDataRoot() / "message" / language / "battle.txt");
+    std::string line;
+    while (std::getline(file, line))
+        if (line.rfind(key + "\t", 0) == 0)
+            return line.substr(key.size() + 1);
+    return {};
 }
 
 class SampleFoeScriptsTest : public time_test::TimeSystemTest {
@@ -184,6 +196,8 @@ TEST_F(HollowWardenTest, AtHalfHpHeSpeaksHisLineOnceAndFightsOnInHisSecondPhase)
     EXPECT_EQ(played.back(), kGloom) << "his first turn of the second phase is Gloom";
     EXPECT_EQ(shownKeys, std::vector<std::string>{"battle.warden.half"}) << "his line, as Gloom began";
     EXPECT_FALSE(Battle().GetActionQueue().IsHeldByScript()) << "the queue goes on after the line";
+    for (const char* language : {"english", "german"})
+        EXPECT_FALSE(BattleMessage(language, "battle.warden.half").empty()) << language;
 
     // The second phase draws among his two commands, and never speaks the line again.
     status.SetCurrentHp(200);
