@@ -45,6 +45,23 @@ constexpr std::int32_t kUnansweredSideB = 5;
 constexpr std::int32_t kOwnUnit = 0;
 constexpr std::int32_t kPartySide = 1;
 constexpr std::int32_t kEnemySide = 2;
+
+// The units `Ints[0]` names: 0 the context's own foe, 1 the party, 2 the foes; any other value is the mode
+// error of the command, showing the operand at `shownOperand`.
+std::vector<BattleUnit*> UnitsOfSide(ScriptContext& context, const char* command, std::size_t shownOperand) {
+    switch (context.GetInstructionOperands().Int(0)) {
+        case kOwnUnit:
+            return {SlotCommandSupport::GetBoundUnit(context)};
+        case kPartySide:
+            return SlotCommandSupport::Bridge().GetPartyUnits();
+        case kEnemySide:
+            return SlotCommandSupport::Bridge().GetEnemyUnits();
+        default:
+            SlotCommandSupport::ThrowMode(context, command,
+                                          context.GetInstructionOperands().Int(shownOperand));
+    }
+}
+
 // The build variant, command and mark condition of the marked answer to a defeat.
 constexpr std::int32_t kMarkingVariant = 6;
 constexpr std::int32_t kMarkAnswerCommand = 356;
@@ -110,20 +127,7 @@ int RespondOnAfflictedUnit(ScriptContext& context) {
     EnemyBehaviourBase& behaviour = S::GetBoundBehaviour(context);
     if (!Responding(context, behaviour) || !AnswersSide(behaviour))
         return 0;
-    UnitList units;
-    switch (Int(context, 0)) {
-        case kOwnUnit:
-            units = {S::GetBoundUnit(context)};
-            break;
-        case kPartySide:
-            units = S::Bridge().GetPartyUnits();
-            break;
-        case kEnemySide:
-            units = S::Bridge().GetEnemyUnits();
-            break;
-        default:
-            S::ThrowMode(context, "RespondOnAfflictedUnit", Int(context, 1));
-    }
+    const UnitList units = UnitsOfSide(context, "RespondOnAfflictedUnit", 1);
     const std::int32_t recordId = Int(context, 1);
     UnitList candidates;
     for (BattleUnit* unit : units) {
@@ -405,20 +409,7 @@ int ActOnAfflictedUnitWithData(ScriptContext& context) {
     EnemyBehaviourBase& behaviour = S::GetBoundBehaviour(context);
     if (!behaviour.IsTurnPending())
         return 0;
-    UnitList units;
-    switch (Int(context, 0)) {
-        case kOwnUnit:
-            units = {S::GetBoundUnit(context)};
-            break;
-        case kPartySide:
-            units = S::Bridge().GetPartyUnits();
-            break;
-        case kEnemySide:
-            units = S::Bridge().GetEnemyUnits();
-            break;
-        default:
-            S::ThrowMode(context, "ActOnAfflictedUnitWithData", Int(context, 0));
-    }
+    const UnitList units = UnitsOfSide(context, "ActOnAfflictedUnitWithData", 0);
     const std::int32_t conditionId = Int(context, 1);
     UnitList kept;
     std::vector<std::int32_t> data;
