@@ -83,6 +83,7 @@
 #include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/FormationWidgetHost.h"
 #include "game/ui/managers/InfoPanel.h"
+#include "game/ui/managers/KeptUiStepper.h"
 #include "game/ui/managers/LinesDisplay.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PanelOverlayHost.h"
@@ -221,6 +222,8 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<AssetScreenHost>()->parent = popups->transform();
     // The guide registry: the guides shown from here on are laid out again when the input device changes.
     managers->AddComponent<KeyGuideRegistry>();
+    // Steps the managers once the UI scene root that drives them has left with the title's scene set.
+    managers->AddComponent<KeptUiStepper>();
     roots->SetActive(true);
 }
 

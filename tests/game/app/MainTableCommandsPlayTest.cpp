@@ -101,8 +101,7 @@ TEST_F(MainTableCommandsPlayTest, TheCornerChestGivesAHerbTonicOnceAndRecordsIts
     }
 }
 
-// The choice windows are stepped by the UI scene root, which runs until the title gives way to the field: the
-// event runs there, beside the title.
+// Beside the title, where the UI scene root itself steps the choice windows.
 TEST_F(MainTableCommandsPlayTest, TheChoiceWaitsForMessagesAndTwoInARowKeepTheMessageWindowOpen) {
     boot_test::Boot(host);
     ASSERT_TRUE(host.RunUntil(
@@ -146,6 +145,42 @@ TEST_F(MainTableCommandsPlayTest, TheChoiceWaitsForMessagesAndTwoInARowKeepTheMe
     EXPECT_TRUE(listener.errors.empty()) << listener.errors.front();
     EXPECT_EQ(game::ScriptVariables::Instance().GetChoiceResult(), 0);
     EXPECT_FALSE(game::MessageWindow::Instance()->IsOpen()) << "closed after the last choice";
+}
+
+// In the field, after the title's scene set has gone with the UI scene: the confirmation opens beside the
+// message, the decide key answers it, and the script reads the answer.
+TEST_F(MainTableCommandsPlayTest, AFieldEventsChoiceOpensAndItsScriptReadsTheAnswer) {
+    EnterEmberford();
+    game::ChoicePresenter& choices = game::ChoicePresenter::Instance();
+    const game::MessageConfirmWindow& confirm = *game::MessageConfirmWindow::Instance();
+    game::ScriptVariables::Instance().SetByName("FlagB0", 30, 0);
+    listener = TableCommandListener{};
+    // The second option is preselected; answering it (1) jumps past the flag's clearing to its setting.
+    ASSERT_TRUE(game::EventManager::Instance()->StartEvent(
+        R"({"Instructions": [)"
+        R"({"Command": "ShowMessage", "ContextKind": 1, "Operands": {"Texts": ["story.elder.road"], )"
+        R"("Ints": [0, 0], "Floats": [-1.0]}},)"
+        R"({"Command": "OpenChoiceWindow", "ContextKind": 1, "Operands": {"Ints": [0, 0, 1]}},)"
+        R"({"Command": "JumpIf", "ContextKind": 1, "Operands": {"Texts": ["Choice", "==", "Value"], )"
+        R"("Ints": [0, 1, 4]}},)"
+        R"({"Command": "End", "ContextKind": 1},)"
+        R"({"Command": "Nop", "ContextKind": 1},)"
+        R"({"Command": "SetFlag", "ContextKind": 1, "Operands": {"Texts": ["FlagB0"], "Ints": [30]}},)"
+        R"({"Command": "End", "ContextKind": 1}]})",
+        &listener, false));
+    ASSERT_TRUE(host.RunUntil([&] { return confirm.CurrentState() == game::AnchoredListWindow::kOpen; }, 30))
+        << "the confirmation never opened in the field";
+    ASSERT_NE(confirm.view(), nullptr);
+    EXPECT_EQ(confirm.view()->SelectedIndex(), 1);
+    EXPECT_TRUE(game::MessageWindow::Instance()->IsOpen()) << "beside the message";
+    eng::InputScript::Current().Tap(eng::KeyCode::Return, eng::Time::frameCount() + 1);
+    ASSERT_TRUE(host.RunUntil([&] { return listener.endKind.has_value() || !listener.errors.empty(); }, 30))
+        << "the event never ended";
+    ASSERT_TRUE(listener.errors.empty()) << listener.errors.front();
+    EXPECT_FALSE(choices.IsOpen());
+    EXPECT_EQ(game::ScriptVariables::Instance().GetChoiceResult(), 1);
+    EXPECT_EQ(game::ScriptVariables::Instance().GetByName("FlagB0", 30), 1) << "the script read the answer";
+    EXPECT_FALSE(game::MessageWindow::Instance()->IsOpen()) << "closed with the choice";
 }
 
 TEST_F(MainTableCommandsPlayTest, AHealByScriptShowsThePartyAgainAndObjectZeroIsThePlayer) {

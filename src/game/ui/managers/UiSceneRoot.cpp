@@ -201,6 +201,17 @@ void Tell(const std::string& phase, const char* manager) {
 void Report(const std::string& text) {
     Log::Instance().Write(LogLevel::General, "UI scene: " + text);
 }
+
+// The root that last initialised the managers; empty before any did. It steps them while it lives.
+struct SteppingRoot {
+    eng::Ref<UiSceneRoot> root;
+    bool initialised = false;
+};
+SteppingRoot& Stepping() {
+    static SteppingRoot stepping;
+    ENG_REGISTER_STATIC_RESET([] { stepping = SteppingRoot{}; });
+    return stepping;
+}
 }  // namespace
 
 std::function<void(const std::string&, const std::string&)>& UiSceneRoot::Observer() {
@@ -238,6 +249,7 @@ void UiSceneRoot::Initialize() {
         Tell("init", step.name);
         step.run();
     }
+    Stepping() = SteppingRoot{eng::Ref<UiSceneRoot>(this), true};
     Report(fmt::format("managers initialised ({})", fmt::join(InitialiseOrder(), ", ")));
     for (const SceneLoadStep& step : LoadSteps()) {
         Tell("load", step.name);
@@ -299,6 +311,15 @@ void UiSceneRoot::Release() {
 }
 
 void UiSceneRoot::Update() {
+    StepManagers();
+}
+
+bool UiSceneRoot::ManagersNeedStepper() {
+    const SteppingRoot& stepping = Stepping();
+    return stepping.initialised && !stepping.root;
+}
+
+void UiSceneRoot::StepManagers() {
     for (const FrameStep& step : FrameSteps()) {
         if (step.check != nullptr) {
             Tell("check", step.name);

@@ -30,7 +30,8 @@ namespace game {
 //
 // Each frame the managers of the per-frame list step (the formation widget host after UiManagerC), the last
 // three only while their check answers true. The
-// message window runs itself. Main thread only.
+// message window runs itself. The managers outlive the root (the root leaves with its scene set): from then
+// on the kept UI's `KeptUiStepper` steps them in the same order. Main thread only.
 class UiSceneRoot : public SceneRootBase,
                     public SceneSetRootA,
                     public SceneSetRootB,
@@ -59,6 +60,11 @@ public:
     void OnStateUpdate(int /*state*/) override {}
     void OnStateExit(int /*state*/) override {}
     void Update() override;
+    // One frame of the managers' steps, in the per-frame order.
+    static void StepManagers();
+    // Whether a root has initialised the managers and none steps them now (the last root that initialised
+    // them is gone): the kept stepper then steps them.
+    static bool ManagersNeedStepper();
     eng::Routine LoadRoutine();
     // A new routine of the root, not started (at its first step): the root's loading routine again.
     eng::Routine CreateSecondRoutine() { return LoadRoutine(); }

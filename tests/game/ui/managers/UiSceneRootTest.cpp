@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/FormationWidgetHost.h"
+#include "game/ui/managers/KeptUiStepper.h"
 #include "game/ui/managers/LinesDisplay.h"
 #include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
@@ -200,6 +202,32 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
     Lines withM = frame;
     withM.insert(withM.end() - 3, "tick UiManagerM");
     EXPECT_EQ(calls, withM);
+}
+
+// The kept stepper takes the managers' frame over only once the root that initialised them has gone, so they
+// step exactly once a frame throughout; before any root initialised them it steps nothing.
+TEST_F(UiSceneRootTest, TheKeptStepperStepsTheManagersOnceTheRootHasLeft) {
+    managers->AddComponent<game::KeptUiStepper>();
+    auto ticks = [this] {
+        return std::count(calls.begin(), calls.end(), std::string("tick MessageConfirmWindow"));
+    };
+    root->Initialize();
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(ticks(), 1) << "the root steps them; the stepper waits";
+
+    eng::Object::DestroyImmediate(root->gameObject());
+    calls.clear();
+    Frames(2);
+    EXPECT_EQ(ticks(), 2) << "the stepper steps them once a frame";
+    EXPECT_EQ(calls.back(), "check ProviderHolderB") << "in the root's order, to its end";
+}
+
+TEST_F(UiSceneRootTest, TheKeptStepperStepsNothingBeforeARootInitialisedTheManagers) {
+    managers->AddComponent<game::KeptUiStepper>();
+    eng::Object::DestroyImmediate(root->gameObject());
+    Frames(2);
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(UiSceneRootTest, AMissingManagerStopsTheSequenceWithTheNullReferenceError) {
