@@ -73,6 +73,7 @@ class ConditionLookTable;
 class EncounterChecker;
 class EncounterMap;
 class FieldControlHandler;
+class MapGraphicsSteeringHud;
 class FieldStepController;
 class FieldObjectTouchHandler;
 class DamageFloorHandler;
@@ -1794,6 +1795,9 @@ private:
     // Starts the events of the map objects with a contact tracker the player stands next to.
     std::unique_ptr<ContactTriggerChecker> contactChecker_;
     std::vector<eng::Ref<FieldControlHandler>> controlHandlers_;
+    // The on-screen display as the steering handlers of slots 4 to 7 use it; it lives as long as the
+    // controller, its window 12 callbacks as long as the handlers.
+    std::shared_ptr<MapGraphicsSteeringHud> steeringHud_;
     std::vector<std::function<void()>> controlListeners_;
     std::shared_ptr<FieldActor::Listener> stepEndListener_;
     eng::Ref<FieldActor> steppingPlayer_;
