@@ -756,6 +756,9 @@ public:
     void QueueStepC(float time, float end) override;
     void QueueStepCFrom(float time, float start, float end) override;
     void QueueShift(float time, const eng::Vector2& point, std::int32_t mode) override;
+    // A camera step onto the motion rig's tasks (QueueCameraTweenA to F, QueueCameraWait by its quantity and
+    // whether it has a start), or into the script requests' queue while the field has no rig.
+    void QueueCameraStep(CameraStepRequest step);
     const FieldScriptRequests& GetScriptRequests() const { return scriptRequests_; }
 
     // --- party and actor graphics (FieldMapControllerGraphics.cpp) ---
