@@ -19,6 +19,7 @@
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
+#include "game/field/view/ViewMotionTasks.h"
 #include "game/state/script/ScriptException.h"
 #include "support/EngineTest.h"
 
@@ -108,16 +109,18 @@ TEST_F(FieldEventCommandsPlayTest, TheMapObjectsFadeOutAndBackAndThePopupAndCame
     EXPECT_EQ(ActiveMapObjects().size(), before.size());
 
     RunEvent(PlayOp("ShowPopup", {1, 1, 0, 0, 0}) + PlayOp("StepCameraA", {1}, {0.5, 2.0, 1.0}) +
-             PlayOp("ShiftCamera", {0}, {0.5, 16.0, 8.0}) + PlayOp("StartCameraSteps") +
+             PlayOp("ShiftCamera", {0}, {0.5, 1.0, 0.0}) + PlayOp("StartCameraSteps") +
              PlayOp("ZoomScreenLayer", {0}, {1.0, 0.01, 0.0, 0.0, 0.0}) + PlayOp("RunObjectScripts", {0}));
     ASSERT_TRUE(game::ShakeController::HasInstance()) << "start-up makes the popup";
     EXPECT_EQ(game::ShakeController::Instance()->CurrentState(), game::ShakeController::kShaking);
     Frames(3);
     const game::FieldScriptRequests& requests = map->GetScriptRequests();
     EXPECT_NE(requests.popupOffset, eng::Vector2{}) << "the shaking popup moves the field";
-    ASSERT_EQ(requests.startedCameraSteps.size(), 2u);
-    EXPECT_EQ(requests.startedCameraSteps[0].start, 1.0f);
-    EXPECT_EQ(requests.startedCameraSteps[0].end, 2.0f);
+    // The camera steps run as the field's motion rig tasks (both still running 3 frames into their 0.5 s).
+    ASSERT_NE(map->GetPerspectiveRig(), nullptr);
+    EXPECT_EQ(map->GetPerspectiveRig()->GetActiveCount(), 2u);
+    EXPECT_TRUE(requests.queuedCameraSteps.empty());
+    EXPECT_TRUE(requests.startedCameraSteps.empty());
     EXPECT_NEAR(requests.layerZoom, 0.03f, 1e-6f) << "0 s applies the end zoom at once, raised to 0.03";
     EXPECT_TRUE(requests.fieldControl) << "the object-script wait gave the control back";
     RunEvent(PlayOp("ShowPopup", {0}));

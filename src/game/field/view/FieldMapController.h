@@ -73,6 +73,7 @@ class ConditionLookTable;
 class EncounterChecker;
 class EncounterMap;
 class FieldControlHandler;
+class MapGraphicsSteeringHud;
 class FieldStepController;
 class FieldObjectTouchHandler;
 class DamageFloorHandler;
@@ -755,6 +756,9 @@ public:
     void QueueStepC(float time, float end) override;
     void QueueStepCFrom(float time, float start, float end) override;
     void QueueShift(float time, const eng::Vector2& point, std::int32_t mode) override;
+    // A camera step onto the motion rig's tasks (QueueCameraTweenA to F, QueueCameraWait by its quantity and
+    // whether it has a start), or into the script requests' queue while the field has no rig.
+    void QueueCameraStep(CameraStepRequest step);
     const FieldScriptRequests& GetScriptRequests() const { return scriptRequests_; }
 
     // --- party and actor graphics (FieldMapControllerGraphics.cpp) ---
@@ -1794,6 +1798,9 @@ private:
     // Starts the events of the map objects with a contact tracker the player stands next to.
     std::unique_ptr<ContactTriggerChecker> contactChecker_;
     std::vector<eng::Ref<FieldControlHandler>> controlHandlers_;
+    // The on-screen display as the steering handlers of slots 4 to 7 use it; it lives as long as the
+    // controller, its window 12 callbacks as long as the handlers.
+    std::shared_ptr<MapGraphicsSteeringHud> steeringHud_;
     std::vector<std::function<void()>> controlListeners_;
     std::shared_ptr<FieldActor::Listener> stepEndListener_;
     eng::Ref<FieldActor> steppingPlayer_;

@@ -151,9 +151,50 @@ void FieldMapController::ApplySetValue(std::int32_t value) {
     scriptRequests_.setValue = value;
 }
 
+// The event side's camera steps are the tilted view's timed motions when the field has its motion rig: the
+// steps of quantity 0 climb, 1 turn, 2 move the view value, and the shift is the timed step of the followed
+// actor. Without the rig they wait in the script requests, and running them runs the camera script of each
+// quantity that has one.
+void FieldMapController::QueueCameraStep(CameraStepRequest step) {
+    if (perspectiveRig_ == nullptr) {
+        scriptRequests_.queuedCameraSteps.push_back(std::move(step));
+        return;
+    }
+    switch (step.quantity) {
+        case 0:
+            if (step.start)
+                QueueCameraTweenB(step.time, *step.start, step.end);
+            else
+                QueueCameraTweenA(step.time, step.end);
+            break;
+        case 1:
+            if (step.start)
+                QueueCameraTweenD(step.time, *step.start, step.end);
+            else
+                QueueCameraTweenC(step.time, step.end);
+            break;
+        case 2:
+            if (step.start)
+                QueueCameraTweenF(step.time, *step.start, step.end);
+            else
+                QueueCameraTweenE(step.time, step.end);
+            break;
+        default:
+            QueueCameraWait(step.time, step.point, step.mode);
+            break;
+    }
+}
+
 void FieldMapController::RunCameraSteps() {
     std::vector<CameraStepRequest> steps = std::move(scriptRequests_.queuedCameraSteps);
     scriptRequests_.queuedCameraSteps.clear();
+    if (perspectiveRig_ != nullptr) {
+        // Steps queued before the rig was made go onto it first, in their order.
+        for (CameraStepRequest& step : steps)
+            QueueCameraStep(std::move(step));
+        StartCameraTweens();
+        return;
+    }
     const CameraScript* scripts = GetCameraScript();
     for (CameraStepRequest& step : steps) {
         if (scripts != nullptr && step.quantity != kShiftQuantity && scripts->Has(step.quantity))
@@ -163,32 +204,31 @@ void FieldMapController::RunCameraSteps() {
 }
 
 void FieldMapController::QueueStepA(float time, float end) {
-    scriptRequests_.queuedCameraSteps.push_back(CameraStepRequest{0, time, std::nullopt, end, {}, 0});
+    QueueCameraStep(CameraStepRequest{0, time, std::nullopt, end, {}, 0});
 }
 
 void FieldMapController::QueueStepAFrom(float time, float start, float end) {
-    scriptRequests_.queuedCameraSteps.push_back(CameraStepRequest{0, time, start, end, {}, 0});
+    QueueCameraStep(CameraStepRequest{0, time, start, end, {}, 0});
 }
 
 void FieldMapController::QueueStepB(float time, float end) {
-    scriptRequests_.queuedCameraSteps.push_back(CameraStepRequest{1, time, std::nullopt, end, {}, 0});
+    QueueCameraStep(CameraStepRequest{1, time, std::nullopt, end, {}, 0});
 }
 
 void FieldMapController::QueueStepBFrom(float time, float start, float end) {
-    scriptRequests_.queuedCameraSteps.push_back(CameraStepRequest{1, time, start, end, {}, 0});
+    QueueCameraStep(CameraStepRequest{1, time, start, end, {}, 0});
 }
 
 void FieldMapController::QueueStepC(float time, float end) {
-    scriptRequests_.queuedCameraSteps.push_back(CameraStepRequest{2, time, std::nullopt, end, {}, 0});
+    QueueCameraStep(CameraStepRequest{2, time, std::nullopt, end, {}, 0});
 }
 
 void FieldMapController::QueueStepCFrom(float time, float start, float end) {
-    scriptRequests_.queuedCameraSteps.push_back(CameraStepRequest{2, time, start, end, {}, 0});
+    QueueCameraStep(CameraStepRequest{2, time, start, end, {}, 0});
 }
 
 void FieldMapController::QueueShift(float time, const eng::Vector2& point, std::int32_t mode) {
-    scriptRequests_.queuedCameraSteps.push_back(
-        CameraStepRequest{kShiftQuantity, time, std::nullopt, 0.0f, point, mode});
+    QueueCameraStep(CameraStepRequest{kShiftQuantity, time, std::nullopt, 0.0f, point, mode});
 }
 
 }  // namespace game

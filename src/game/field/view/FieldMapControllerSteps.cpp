@@ -18,6 +18,7 @@
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldStepController.h"
 #include "game/field/view/FieldTouchInteractController.h"
+#include "game/field/view/MapGraphicsSteeringHud.h"
 #include "game/field/view/PairedObjectHandler.h"
 #include "game/field/view/SteeringHandlers.h"
 #include "game/field/view/TapMoveHandler.h"
@@ -197,6 +198,10 @@ void FieldMapController::CheckTriggersAfterStep(FieldActor& actor) {
 void FieldMapController::CreateControlHandlers() {
     if (!controlHandlers_.empty())
         return;
+    // The steering handlers read the field's on-screen display through one adapter; window 12's callback
+    // switches the touch steering's direct mode.
+    if (!steeringHud_)
+        steeringHud_ = std::make_shared<MapGraphicsSteeringHud>();
     for (std::int32_t slot = 0; slot < kControlHandlerCount; ++slot) {
         eng::GameObject* object = eng::GameObject::Create(kHandlerNames[slot]);
         if (rootTransform_)
@@ -232,6 +237,8 @@ void FieldMapController::CreateControlHandlers() {
             handler = steer;
         } else
             handler = object->AddComponent<FieldControlHandler>();
+        if (auto* steering = dynamic_cast<SteerHandlerBase*>(handler))
+            steering->SetHud(steeringHud_.get());
         handler->SetServices(this, host_, this, this);
         controlHandlers_.emplace_back(handler);
     }
@@ -267,10 +274,14 @@ void FieldMapController::ReleaseSteps() {
     encounterChecker_ = nullptr;
     for (const auto& handler : controlHandlers_)
         if (handler) {
+            if (auto* steering = dynamic_cast<SteerHandlerBase*>(handler.get()))
+                steering->SetHud(nullptr);
             handler->Release();
             eng::Object::Destroy(handler->gameObject());
         }
     controlHandlers_.clear();
+    if (steeringHud_)
+        steeringHud_->ClearWindow12Callbacks();
     controlListeners_.clear();
 }
 

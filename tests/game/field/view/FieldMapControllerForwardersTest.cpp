@@ -177,4 +177,20 @@ TEST_F(FieldMapControllerForwardersTest, AMissingLayerObjectIsAnErrorNamingItsLi
     }
 }
 
+// A field without the motion rig keeps the event side's camera steps in its script requests until they run.
+TEST_F(FieldMapControllerForwardersTest, WithoutTheRigTheCameraStepsWaitInTheScriptRequests) {
+    ASSERT_EQ(controller.GetPerspectiveRig(), nullptr);
+    controller.QueueStepAFrom(0.5f, 1.0f, 2.0f);
+    controller.QueueShift(0.5f, {16.0f, 8.0f}, 1);
+    ASSERT_EQ(controller.GetScriptRequests().queuedCameraSteps.size(), 2u);
+    controller.RunCameraSteps();
+    const auto& started = controller.GetScriptRequests().startedCameraSteps;
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[0].start, 1.0f);
+    EXPECT_EQ(started[0].end, 2.0f);
+    EXPECT_EQ(started[1].point, (eng::Vector2{16.0f, 8.0f}));
+    EXPECT_EQ(started[1].mode, 1);
+    EXPECT_TRUE(controller.GetScriptRequests().queuedCameraSteps.empty());
+}
+
 }  // namespace

@@ -54,11 +54,13 @@
 #include "game/field/view/FieldMapControllerTestSupport.h"
 #include "game/field/view/FieldTouchInteractController.h"
 #include "game/field/view/FieldTrigger.h"
+#include "game/field/view/SteeringHandlers.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/tasks/ActionTask.h"
+#include "game/ui/managers/HudWindow.h"
 
 namespace {
 
@@ -783,6 +785,55 @@ TEST_F(FieldMapControllerStepTest, TheWalkingHandlerFollowsTheInputKindInTheFlat
     controller.EnterPerspectiveZoomed();
     controller.SwitchControlHandler(true);
     EXPECT_EQ(told.back(), controller.GetControlHandler(0));
+}
+
+// The touch steering with tilt reads the field display made after the handlers: a held button 8 tilts up, 9
+// down, window 6 follows the actor standing, and window 12 switches direct mode with its state, also for the
+// handlers made again at the next map.
+TEST_F(FieldMapControllerStepTest, TheTouchSteeringReadsTheDisplaysTiltButtonsAndWindows) {
+    const auto steerHandler = [this] {
+        controller.ReleaseSteps();
+        controller.SetUpSteps();
+        auto* steer = dynamic_cast<game::TouchSteerTiltHandler*>(
+            controller.GetControlHandler(FieldMapController::kTouchSteerTiltSlot));
+        EXPECT_NE(steer, nullptr);
+        if (steer != nullptr)
+            EXPECT_NE(steer->GetHud(), nullptr);
+        controller.SwitchControlHandler(FieldMapController::kTouchSteerTiltSlot);
+        return steer;
+    };
+    game::TouchSteerTiltHandler* steer = steerHandler();
+    ASSERT_NE(steer, nullptr);
+    auto* hud = eng::GameObject::Create("Hud")->AddComponent<game::MapGraphics>();
+    for (const std::size_t i : {6u, 11u})
+        hud->windows[i] =
+            eng::GameObject::CreateUI("Window" + std::to_string(i))->AddComponent<game::HudWindow>();
+    auto* window12 = eng::GameObject::CreateUI("Window12")->AddComponent<game::CallbackWindow>();
+    hud->windows[12] = window12;
+    hud->windows[6]->set_enabled(false);
+
+    steer->OnInputFrame();
+    EXPECT_EQ(steer->GetSteerState().tiltRate, 0.0f) << "no button held";
+    EXPECT_TRUE(hud->IsWindow6Enabled()) << "the standing actor enables window 6";
+    hud->SetButtonFlag(8, true);
+    steer->OnInputFrame();
+    EXPECT_LT(steer->GetSteerState().tiltRate, 0.0f) << "button 8 tilts towards 0";
+    hud->SetButtonFlag(8, false);
+    hud->SetButtonFlag(9, true);
+    for (int frame = 0; frame < 3; ++frame)
+        steer->OnInputFrame();
+    EXPECT_GT(steer->GetSteerState().tiltRate, 0.0f) << "button 9 tilts towards 1";
+    window12->SetState(1);
+    EXPECT_TRUE(steer->IsDirectMode());
+    window12->SetState(0);
+    EXPECT_FALSE(steer->IsDirectMode());
+
+    game::TouchSteerTiltHandler* next = steerHandler();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next, steer);
+    window12->SetState(1);
+    EXPECT_TRUE(next->IsDirectMode());
+    EXPECT_EQ(window12->callbacks.size(), 1u) << "one forwarder however often the display is read";
 }
 
 TEST_F(FieldMapControllerStepTest, ThePointerSlotWalksThePlayerByADragOfTheDevicesTouch) {

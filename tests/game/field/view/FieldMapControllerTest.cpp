@@ -786,6 +786,30 @@ TEST_F(FieldMapControllerTest, TheTiltReadsTheFieldOfViewAndTheMotionsQueueOnThe
     camera->Reset();
 }
 
+// The event side's camera steps are the rig's motions by their shape: the turn from a value by a delta, the
+// view value from one value to another and the timed step run on the rig, not in the script requests.
+TEST_F(FieldMapControllerTest, TheEventSidesCameraStepsRunAsTheRigsMotions) {
+    game::PerspectiveFieldCamera* camera = controller.GetPerspectiveCamera();
+    game::ViewMotionTasks* rig = controller.GetPerspectiveRig();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(rig, nullptr);
+    controller.QueueStepBFrom(0.2f, 10.0f, 80.0f);
+    controller.QueueStepCFrom(0.2f, 0.0f, 0.5f);
+    controller.QueueShift(0.2f, {1.0f, 0.0f}, 0);
+    controller.RunCameraSteps();
+    EXPECT_EQ(rig->GetActiveCount(), 3u);
+    for (int frame = 0; frame < 60 && rig->GetActiveCount() > 0; ++frame) {
+        Frames(1);
+        rig->Update();
+    }
+    EXPECT_EQ(rig->GetActiveCount(), 0u);
+    EXPECT_NEAR(camera->GetRoll(), 90.0f, 1e-3f) << "turned from 10 by 80";
+    EXPECT_NEAR(camera->GetZoomBlend(), 0.5f, 1e-3f);
+    EXPECT_TRUE(controller.GetScriptRequests().queuedCameraSteps.empty());
+    EXPECT_TRUE(controller.GetScriptRequests().startedCameraSteps.empty());
+    camera->Reset();
+}
+
 // Switching views hands over: the shown map view carries on with the other's tile state and layer entries,
 // and the flat view shows the map's object layers again.
 TEST_F(FieldMapControllerTest, SwitchingViewsHandsTheViewsStateAndTheLayersOver) {
