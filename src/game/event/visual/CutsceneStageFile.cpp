@@ -1,7 +1,5 @@
 #include "game/event/visual/CutsceneStageFile.h"
 
-#include <filesystem>
-#include <fstream>
 #include <locale>
 #include <memory>
 #include <optional>
@@ -14,6 +12,7 @@
 #include "engine/anim/PlayableDirector.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/PrefabCatalog.h"
+#include "engine/assets/StoreFileText.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -127,15 +126,10 @@ void CutsceneStageFile::Register(const eng::AssetStore& store, const std::string
     if (eng::PrefabCatalog::Contains(address))
         return;
     const std::string fileAddress = address + kExtension;
-    const std::optional<std::filesystem::path> path = store.Resolve(fileAddress);
-    std::ifstream in;
-    if (path)
-        in.open(*path, std::ios::binary);
-    if (!path || !in)
+    const std::optional<std::string> text = eng::ReadStoreFileText(store, fileAddress);
+    if (!text)
         throw FileNotFoundException(fmt::format("no cut-scene stage file {}", fileAddress));
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto description = std::make_shared<const Description>(Parse(text.str(), fileAddress));
+    auto description = std::make_shared<const Description>(Parse(*text, fileAddress));
     eng::PrefabCatalog::Register(address,
                                  [description](eng::GameObject* root) { Build(*description, root); });
 }
