@@ -13,6 +13,7 @@
 #include "engine/input/InputScript.h"
 #include "game/app/BootTestSupport.h"
 #include "game/data/rules/ShakeController.h"
+#include "game/event/commands/MainTableTestSupport.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/events/IEventListener.h"
@@ -39,9 +40,7 @@ public:
 
 std::string PlayOp(const std::string& command, const std::vector<std::int32_t>& opInts = {},
                    const std::vector<double>& opFloats = {}) {
-    return fmt::format(
-        R"({{"Command": "{}", "ContextKind": 1, "Operands": {{"Ints": [{}], "Floats": [{}]}}}},)", command,
-        fmt::join(opInts, ","), fmt::join(opFloats, ","));
+    return main_table_test::TableOp(command, {}, opInts, opFloats) + ",";
 }
 
 class FieldEventCommandsPlayTest : public EngineTest {

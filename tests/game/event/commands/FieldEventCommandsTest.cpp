@@ -20,6 +20,7 @@
 #include "game/data/rules/ShakeRequests.h"
 #include "game/event/commands/CommandProgramSupport.h"
 #include "game/event/commands/FieldObjectCommands.h"
+#include "game/event/commands/MainTableTestSupport.h"
 #include "game/event/interpreter/BattleScriptRoles.h"
 #include "game/event/interpreter/EventHookHolder.h"
 #include "game/field/actors/FieldActor.h"
@@ -50,16 +51,7 @@ class CommandTestActor : public FieldActor {};
 std::string FieldOp(const std::string& command, const std::vector<std::int32_t>& fieldInts = {},
                     const std::vector<double>& fieldFloats = {},
                     const std::vector<std::string>& fieldTexts = {}) {
-    std::string i, f, t;
-    for (const std::int32_t value : fieldInts)
-        i += (i.empty() ? "" : ",") + std::to_string(value);
-    for (const double value : fieldFloats)
-        f += (f.empty() ? "" : ",") + fmt::format("{}", value);
-    for (const std::string& text : fieldTexts)
-        t += (t.empty() ? "\"" : ",\"") + text + "\"";
-    return fmt::format(
-        R"({{"Command": "{}", "ContextKind": 1, "Operands": {{"Ints": [{}], "Floats": [{}], "Texts": [{}]}}}})",
-        command, i, f, t);
+    return main_table_test::TableOp(command, fieldTexts, fieldInts, fieldFloats);
 }
 
 // The map view as the commands ask it: every call written down, the field fade under the test's control.

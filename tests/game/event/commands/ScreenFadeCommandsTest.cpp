@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/core/ScreenTintOverlay.h"
+#include "game/event/commands/MainTableTestSupport.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/events/IEventListener.h"
@@ -37,14 +38,7 @@ public:
 
 std::string ScreenFadeOp(const std::string& command, const std::vector<std::int32_t>& fadeInts = {},
                          const std::vector<double>& fadeFloats = {}) {
-    std::string i, f;
-    for (std::int32_t value : fadeInts)
-        i += (i.empty() ? "" : ",") + std::to_string(value);
-    for (double value : fadeFloats)
-        f += (f.empty() ? "" : ",") + fmt::format("{}", value);
-    return fmt::format(
-        R"({{"Command": "{}", "ContextKind": 1, "Operands": {{"Ints": [{}], "Floats": [{}]}}}})", command, i,
-        f);
+    return main_table_test::TableOp(command, {}, fadeInts, fadeFloats);
 }
 
 // Marks that the instruction after a fade has run: script integer 0 := 1.

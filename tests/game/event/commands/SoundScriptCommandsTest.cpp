@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/event/commands/MainTableTestSupport.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/events/IEventListener.h"
@@ -38,14 +39,7 @@ public:
 
 std::string SoundOp(const std::string& command, const std::vector<std::int32_t>& soundInts = {},
                     const std::vector<double>& soundFloats = {}) {
-    std::string i, f;
-    for (std::int32_t value : soundInts)
-        i += (i.empty() ? "" : ",") + std::to_string(value);
-    for (double value : soundFloats)
-        f += (f.empty() ? "" : ",") + fmt::format("{}", value);
-    return fmt::format(
-        R"({{"Command": "{}", "ContextKind": 1, "Operands": {{"Ints": [{}], "Floats": [{}]}}}})", command, i,
-        f);
+    return main_table_test::TableOp(command, {}, soundInts, soundFloats);
 }
 
 // The sample's sound manager as start-up brings it up, and the event manager. Every script has four locals
