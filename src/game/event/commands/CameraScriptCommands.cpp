@@ -1,6 +1,6 @@
 #include "game/event/commands/CameraScriptCommands.h"
 
-#include "game/event/commands/ObjectScriptCommands.h"
+#include "game/event/commands/ObjectScriptControlCommands.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/event/interpreter/ScriptErrorGuard.h"
 #include "game/field/events/IEventScriptProvider.h"
@@ -32,7 +32,7 @@ std::int32_t QueueCameraStep(ScriptContext& context, std::string_view command, Q
                              QueueFrom queueFrom) {
     return GuardScriptCommand(context, command.data(), [&] {
         const CameraStep step = ReadStep(context);
-        IEventScriptProvider& host = ObjectScriptCommands::Provider(command);
+        IEventScriptProvider& host = ObjectScriptControlCommands::Provider(command);
         if (step.fromStart)
             (host.*queueFrom)(step.time, step.start, step.end);
         else
@@ -44,7 +44,7 @@ std::int32_t QueueCameraStep(ScriptContext& context, std::string_view command, Q
 }  // namespace
 
 std::int32_t CameraScriptCommands::StartCameraSteps(ScriptContext& /*context*/) {
-    ObjectScriptCommands::Provider(kStartCameraSteps).RunCameraSteps();
+    ObjectScriptControlCommands::Provider(kStartCameraSteps).RunCameraSteps();
     return 0;
 }
 
@@ -69,7 +69,7 @@ std::int32_t CameraScriptCommands::ShiftCamera(ScriptContext& context) {
         const auto time = static_cast<float>(ops.Float(0));
         const eng::Vector2 point{static_cast<float>(ops.Float(1)), static_cast<float>(ops.Float(2))};
         const std::int32_t mode = ops.Int(0);
-        ObjectScriptCommands::Provider(kShiftCamera).QueueShift(time, point, mode);
+        ObjectScriptControlCommands::Provider(kShiftCamera).QueueShift(time, point, mode);
         return 0;
     });
 }

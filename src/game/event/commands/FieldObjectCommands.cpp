@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/event/commands/ObjectScriptCommands.h"
+#include "game/event/commands/ObjectScriptControlCommands.h"
 #include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/event/interpreter/ScriptErrorGuard.h"
@@ -75,7 +75,7 @@ std::int32_t FieldObjectCommands::PlaceObject(ScriptContext& context) {
         const std::int32_t x = ops.Int(1);
         const std::int32_t y = ops.Int(2);
         const bool force = ops.Int(3) != 0;
-        IEventScriptProvider& view = ObjectScriptCommands::Provider(kPlaceObject);
+        IEventScriptProvider& view = ObjectScriptControlCommands::Provider(kPlaceObject);
         if (!force) {
             const eng::Vector3 cell = view.ConvertScriptTile(object->transform()->position());
             if (static_cast<std::int32_t>(cell.x) != x || static_cast<std::int32_t>(cell.y) != y)
@@ -125,7 +125,7 @@ std::int32_t FieldObjectCommands::FadeInHiddenObjects(ScriptContext& context) {
 std::int32_t FieldObjectCommands::StartNamedFieldOperation(ScriptContext& context) {
     return GuardScriptCommand(context, "StartNamedFieldOperation", [&] {
         const std::string& name = context.GetInstructionOperands().Text(0);
-        ObjectScriptCommands::Provider(kStartNamedFieldOperation).StartNamedOperation(name);
+        ObjectScriptControlCommands::Provider(kStartNamedFieldOperation).StartNamedOperation(name);
         return 0;
     });
 }

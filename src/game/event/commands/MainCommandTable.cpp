@@ -11,7 +11,7 @@
 #include "game/event/commands/MapTransferCommands.h"
 #include "game/event/commands/MessageItemCommands.h"
 #include "game/event/commands/MessageScriptCommands.h"
-#include "game/event/commands/ObjectScriptCommands.h"
+#include "game/event/commands/ObjectScriptControlCommands.h"
 #include "game/event/commands/PartyFormationCommands.h"
 #include "game/event/commands/PartyJumpCommands.h"
 #include "game/event/commands/ScreenFadeCommands.h"
@@ -71,8 +71,8 @@ void AddMessageVariableCommands(EventScriptCommands::CommandTable& table) {
 }
 
 // The object-script control commands.
-void AddObjectScriptCommands(EventScriptCommands::CommandTable& table) {
-    using O = ObjectScriptCommands;
+void AddObjectScriptControlCommands(EventScriptCommands::CommandTable& table) {
+    using O = ObjectScriptControlCommands;
     Add(table, O::kRunObjectScripts, &O::RunObjectScripts);
     Add(table, O::kWaitObjectScripts, &O::WaitObjectScripts);
     Add(table, O::kStartObjectScript, &O::StartObjectScript);
@@ -172,7 +172,7 @@ void AddMapTransferCommands(EventScriptCommands::CommandTable& table) {
 
 // The field provider commands: the field's settings, actions and object values.
 void AddFieldProviderCommands(EventScriptCommands::CommandTable& table) {
-    using O = ObjectScriptCommands;
+    using O = ObjectScriptControlCommands;
     Add(table, O::kSetObjectValue, &O::SetObjectValue);
     Add(table, O::kSetObjectTarget, &O::SetObjectTarget);
     Add(table, O::kApplyFieldSetting, &O::ApplyFieldSetting);
@@ -183,7 +183,7 @@ void AddFieldProviderCommands(EventScriptCommands::CommandTable& table) {
 
 // The picture and field-feature commands.
 void AddPictureCommands(EventScriptCommands::CommandTable& table) {
-    using O = ObjectScriptCommands;
+    using O = ObjectScriptControlCommands;
     Add(table, O::kShowPicture, &O::ShowPicture);
     Add(table, O::kHidePicture, &O::HidePicture);
     Add(table, O::kEnableFieldFeature, &O::EnableFieldFeature);
@@ -224,7 +224,7 @@ void AddCameraStepCommands(EventScriptCommands::CommandTable& table) {
 // The general commands of the popup and the timed field effects.
 void AddPopupAndTimedEffectCommands(EventScriptCommands::CommandTable& table) {
     using T = TimedFieldEffectCommands;
-    Add(table, ObjectScriptCommands::kShowPopup, &ObjectScriptCommands::ShowPopup);
+    Add(table, ObjectScriptControlCommands::kShowPopup, &ObjectScriptControlCommands::ShowPopup);
     Add(table, T::kFieldFadeWithSound, &T::FieldFadeWithSound);
     Add(table, T::kZoomScreenLayer, &T::ZoomScreenLayer);
     Add(table, T::kAnimateParameter, &T::AnimateParameter);
@@ -253,7 +253,7 @@ EventScriptCommands::CommandTable Build() {
     // the rest of the stored-location family, field camera steps, and the general event commands.
     AddScreenFadeCommands(table);
     AddSoundCommands(table);
-    AddObjectScriptCommands(table);
+    AddObjectScriptControlCommands(table);
     AddSlotReloadCommands(table);
     AddMessageVariableCommands(table);
     AddMessageCommands(table);

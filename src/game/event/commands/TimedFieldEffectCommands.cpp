@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
-#include "game/event/commands/ObjectScriptCommands.h"
+#include "game/event/commands/ObjectScriptControlCommands.h"
 #include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/event/interpreter/ScriptErrorGuard.h"
@@ -68,7 +68,7 @@ std::int32_t StartFieldFade(ScriptContext& context) {
         rate = 1.0f / duration;
         noWait = true;
     }
-    ObjectScriptCommands::Provider(T::kFieldFadeWithSound).StartFieldFade(fadeIn, follow, rate);
+    ObjectScriptControlCommands::Provider(T::kFieldFadeWithSound).StartFieldFade(fadeIn, follow, rate);
     if (sound != 0) {
         if (fadeIn) {
             SoundManager::IfExists(
@@ -101,7 +101,7 @@ std::int32_t TimedFieldEffectCommands::FieldFadeWithSound(ScriptContext& context
         if (context.IsFirstFrame())
             return StartFieldFade(context);
         const ScriptOperands& ops = context.GetInstructionOperands();
-        IEventScriptProvider& view = ObjectScriptCommands::Provider(kFieldFadeWithSound);
+        IEventScriptProvider& view = ObjectScriptControlCommands::Provider(kFieldFadeWithSound);
         if (!view.IsFieldFading()) {
             if (ops.Int(2) != 0) {
                 if (ops.Int(0) == 1)
@@ -179,7 +179,7 @@ std::int32_t TimedFieldEffectCommands::AnimateParameter(ScriptContext& context) 
         else if (seconds > 0.0)
             keyframes = std::vector<std::pair<double, double>>{{0.0, start}, {seconds, end}};
         const std::map<std::string, IEventScriptProvider::Keyframes> parameters{{name, std::move(keyframes)}};
-        ObjectScriptCommands::Provider(kAnimateParameter)
+        ObjectScriptControlCommands::Provider(kAnimateParameter)
             .AnimateParameters(std::string(kParameterTarget), index, parameters);
         return 0;
     });
@@ -191,7 +191,7 @@ std::int32_t TimedFieldEffectCommands::SwitchMapObjectSet(ScriptContext& context
         const std::int32_t setIndex = ops.Int(0);
         const bool forward = ops.Int(1) == 0;
         const auto seconds = static_cast<float>(ops.Float(0));
-        IEventScriptProvider& view = ObjectScriptCommands::Provider(kSwitchMapObjectSet);
+        IEventScriptProvider& view = ObjectScriptControlCommands::Provider(kSwitchMapObjectSet);
         if (setIndex == MapObjectSetTable::kPositionedEntry) {
             const std::int32_t cellX = ops.Int(2);
             const std::int32_t cellY = ops.Int(3);

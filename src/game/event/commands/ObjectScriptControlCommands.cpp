@@ -1,4 +1,4 @@
-#include "game/event/commands/ObjectScriptCommands.h"
+#include "game/event/commands/ObjectScriptControlCommands.h"
 
 #include <string>
 #include <vector>
@@ -32,9 +32,9 @@ void PopupToProvider(float x, float y) {
 }
 
 std::int32_t PopupPattern(std::int32_t index) {
-    if (index < 0 || index >= static_cast<std::int32_t>(ObjectScriptCommands::kPopupTable.size()))
+    if (index < 0 || index >= static_cast<std::int32_t>(ObjectScriptControlCommands::kPopupTable.size()))
         throw eng::IndexOutOfRangeException(fmt::format("The popup table has no entry {}", index));
-    return ObjectScriptCommands::kPopupTable[static_cast<std::size_t>(index)];
+    return ObjectScriptControlCommands::kPopupTable[static_cast<std::size_t>(index)];
 }
 
 // The field's control, both providers' switches, on or off.
@@ -60,14 +60,14 @@ std::int32_t WaitForObjectScripts() {
 
 }  // namespace
 
-IEventScriptProvider& ObjectScriptCommands::Provider(std::string_view command) {
+IEventScriptProvider& ObjectScriptControlCommands::Provider(std::string_view command) {
     IEventScriptProvider* provider = EventCommandSeams::Current().ScriptProvider();
     if (provider == nullptr)
         throw ScriptException(fmt::format("{}: no map view is there to take the command", command));
     return *provider;
 }
 
-std::int32_t ObjectScriptCommands::ShowPopup(ScriptContext& context) {
+std::int32_t ObjectScriptControlCommands::ShowPopup(ScriptContext& context) {
     return GuardScriptCommand(context, "ShowPopup", [&] {
         const ScriptOperands& ops = context.GetInstructionOperands();
         if (!ShakeController::HasInstance())
@@ -104,7 +104,7 @@ std::int32_t ObjectScriptCommands::ShowPopup(ScriptContext& context) {
     });
 }
 
-std::int32_t ObjectScriptCommands::RunObjectScripts(ScriptContext& context) {
+std::int32_t ObjectScriptControlCommands::RunObjectScripts(ScriptContext& context) {
     if (!context.IsFirstFrame())
         return WaitForObjectScripts();
     return GuardScriptCommand(context, "RunObjectScripts", [&] {
@@ -128,11 +128,11 @@ std::int32_t ObjectScriptCommands::RunObjectScripts(ScriptContext& context) {
     });
 }
 
-std::int32_t ObjectScriptCommands::WaitObjectScripts(ScriptContext& /*context*/) {
+std::int32_t ObjectScriptControlCommands::WaitObjectScripts(ScriptContext& /*context*/) {
     return WaitForObjectScripts();
 }
 
-std::int32_t ObjectScriptCommands::StartObjectScript(ScriptContext& context) {
+std::int32_t ObjectScriptControlCommands::StartObjectScript(ScriptContext& context) {
     return GuardScriptCommand(context, "StartObjectScript", [&] {
         const ScriptOperands& ops = context.GetInstructionOperands();
         ScriptRunSeams::Current().LoadObjectScript(ops.Int(0), ops.Int(1), ops.Int(2));
@@ -140,7 +140,7 @@ std::int32_t ObjectScriptCommands::StartObjectScript(ScriptContext& context) {
     });
 }
 
-std::int32_t ObjectScriptCommands::RunUiRoutine(ScriptContext& context) {
+std::int32_t ObjectScriptControlCommands::RunUiRoutine(ScriptContext& context) {
     if (!context.IsFirstFrame())
         return UiRoutineFacade::Instance().IsRunning() ? 1 : 0;
     return GuardScriptCommand(context, "RunUiRoutine", [&] {
@@ -149,7 +149,7 @@ std::int32_t ObjectScriptCommands::RunUiRoutine(ScriptContext& context) {
     });
 }
 
-std::int32_t ObjectScriptCommands::SetObjectValue(ScriptContext& context) {
+std::int32_t ObjectScriptControlCommands::SetObjectValue(ScriptContext& context) {
     return GuardScriptCommand(context, "SetObjectValue", [&] {
         const ScriptOperands& ops = context.GetInstructionOperands();
         IEventObjectProvider* objects = EventCommandSeams::Current().ObjectProvider();
@@ -160,7 +160,7 @@ std::int32_t ObjectScriptCommands::SetObjectValue(ScriptContext& context) {
     });
 }
 
-std::int32_t ObjectScriptCommands::SetObjectTarget(ScriptContext& context) {
+std::int32_t ObjectScriptControlCommands::SetObjectTarget(ScriptContext& context) {
     return GuardScriptCommand(context, "SetObjectTarget", [&] {
         const ScriptOperands& ops = context.GetInstructionOperands();
         IEventObjectProvider* objects = EventCommandSeams::Current().ObjectProvider();
@@ -174,43 +174,43 @@ std::int32_t ObjectScriptCommands::SetObjectTarget(ScriptContext& context) {
     });
 }
 
-std::int32_t ObjectScriptCommands::ApplyFieldSetting(ScriptContext& context) {
+std::int32_t ObjectScriptControlCommands::ApplyFieldSetting(ScriptContext& context) {
     return GuardScriptCommand(context, "ApplyFieldSetting", [&] {
         Provider(kApplyFieldSetting).ApplyFieldSetting(context.GetInstructionOperands().Int(0));
         return 0;
     });
 }
 
-std::int32_t ObjectScriptCommands::ClearFieldSetting(ScriptContext& /*context*/) {
+std::int32_t ObjectScriptControlCommands::ClearFieldSetting(ScriptContext& /*context*/) {
     Provider(kClearFieldSetting).ClearFieldSetting();
     return 0;
 }
 
-std::int32_t ObjectScriptCommands::FieldActionA(ScriptContext& /*context*/) {
+std::int32_t ObjectScriptControlCommands::FieldActionA(ScriptContext& /*context*/) {
     Provider(kFieldActionA).FieldActionA();
     return 0;
 }
 
-std::int32_t ObjectScriptCommands::FieldActionB(ScriptContext& /*context*/) {
+std::int32_t ObjectScriptControlCommands::FieldActionB(ScriptContext& /*context*/) {
     Provider(kFieldActionB).FieldActionB();
     return 0;
 }
 
-std::int32_t ObjectScriptCommands::EnableFieldFeature(ScriptContext& context) {
+std::int32_t ObjectScriptControlCommands::EnableFieldFeature(ScriptContext& context) {
     return GuardScriptCommand(context, "EnableFieldFeature", [&] {
         Provider(kEnableFieldFeature).EnableFieldFeature(context.GetInstructionOperands().Int(0), true);
         return 0;
     });
 }
 
-std::int32_t ObjectScriptCommands::SetFieldFeatureFlag(ScriptContext& context) {
+std::int32_t ObjectScriptControlCommands::SetFieldFeatureFlag(ScriptContext& context) {
     return GuardScriptCommand(context, "SetFieldFeatureFlag", [&] {
         Provider(kSetFieldFeatureFlag).SetFieldFeatureFlag(context.GetInstructionOperands().Int(0) == 0);
         return 0;
     });
 }
 
-std::int32_t ObjectScriptCommands::ShowTextPanel(ScriptContext& context) {
+std::int32_t ObjectScriptControlCommands::ShowTextPanel(ScriptContext& context) {
     return GuardScriptCommand(context, "ShowTextPanel", [&] {
         const ScriptOperands& ops = context.GetInstructionOperands();
         // Every operand is read before the panel is asked.
@@ -237,7 +237,7 @@ std::int32_t ObjectScriptCommands::ShowTextPanel(ScriptContext& context) {
     });
 }
 
-std::int32_t ObjectScriptCommands::ShowPicture(ScriptContext& context) {
+std::int32_t ObjectScriptControlCommands::ShowPicture(ScriptContext& context) {
     return GuardScriptCommand(context, "ShowPicture", [&] {
         const ScriptOperands& ops = context.GetInstructionOperands();
         const eng::Vector2 position{static_cast<float>(ops.Int(2)), static_cast<float>(ops.Int(3))};
@@ -260,7 +260,7 @@ std::int32_t ObjectScriptCommands::ShowPicture(ScriptContext& context) {
     });
 }
 
-std::int32_t ObjectScriptCommands::HidePicture(ScriptContext& context) {
+std::int32_t ObjectScriptControlCommands::HidePicture(ScriptContext& context) {
     return GuardScriptCommand(context, "HidePicture", [&] {
         Provider(kHidePicture)
             .SetPicture(context.GetInstructionOperands().Int(0), false, -1, std::nullopt, std::nullopt,

@@ -13,7 +13,7 @@ class ScriptContext;
 // and hand their operands to the field's script and object providers: field settings and actions, field
 // features, the text panel and pictures. The popup is the shake controller: its offset goes to the script
 // provider held at the time of each frame, and a request to keep it is parked in ShakeRequests.
-class ObjectScriptCommands {
+class ObjectScriptControlCommands {
 public:
     static constexpr std::string_view kShowPopup = "ShowPopup";
     static constexpr std::string_view kRunObjectScripts = "RunObjectScripts";
