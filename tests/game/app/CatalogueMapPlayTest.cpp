@@ -187,6 +187,13 @@ TEST_F(CatalogueMapPlayTest, TheCursorNextToTheMireRatSelectsItsMarkerAndTheFiel
     EXPECT_EQ(rat->highlightAnimation, game::MarkerObject::kSelectedAnimation);
     EXPECT_EQ(thornling->highlightAnimation, game::MarkerObject::kNoAnimation);
 
+    // A camera target is announced to whoever watches it (the tilted camera), as a move of it.
+    int heard = 0;
+    cursor->positionChanged = [&heard](game::FieldActor&) { ++heard; };
+    scene.SetCameraTarget(std::nullopt);
+    EXPECT_EQ(heard, 1);
+    cursor->positionChanged = nullptr;
+
     // Released, the field's map loader still has its builder, which holds no current map and loads again.
     EXPECT_TRUE(scene.Suspend());
     scene.HideLayerGroups();

@@ -10,6 +10,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "game/core/mapfile/MapObjectDef.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/DirectionUtil.h"
@@ -21,6 +22,7 @@
 #include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/actors/SortingLayerUtil.h"
+#include "game/field/map/EntranceObjects.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapView.h"
@@ -198,6 +200,7 @@ void MapSceneSetup::SetUpLoadedMap() {
             const eng::Vector2Int at = FieldMapBuilder::GetObjectPosition(*point);
             pixel = eng::Vector2{static_cast<float>(at.x), static_cast<float>(at.y)};
             direction = FieldMapBuilder::GetObjectDirection(*point);
+            EntranceObjects::HideTarget(objects, point->record != nullptr ? point->record->linkId : 0);
         }
         RefreshViews(true);
         const float width = static_cast<float>(GetMapWidth());
@@ -213,6 +216,7 @@ void MapSceneSetup::SetUpLoadedMap() {
     if (follower != nullptr)
         follower->Reset();
     SetCameraTarget(std::nullopt);
+    EntranceObjects::NotifyStandingOn(objects, cursor->transform()->position());
     for (const eng::Ref<FieldActor>& actor : actors)
         if (actor)
             ApplyLayerMaterials(*actor);
@@ -249,6 +253,9 @@ void MapSceneSetup::SetCameraTarget(std::optional<std::int32_t> actorId) {
                 layer, DirectionUtil::ToFlags(eng::Vector2{facing.x, facing.y}));
         }
     }
+    // Whoever watches the new target (the tilted camera) hears of it as of a move.
+    if (target != nullptr && target->positionChanged)
+        target->positionChanged(*target);
     cameraRig->Follow(eng::Vector3{scrollOffset.x, scrollOffset.y, 0.0f});
 }
 

@@ -1697,8 +1697,6 @@ private:
     void PlacePlayer(const std::vector<eng::Ref<eng::Component>>& children, const std::string& previousFirst,
                      const std::string& previousSecond);
     void EnableCameraPairs(const FieldEntity& map);
-    // Hides the first of the objects that is an actor placed with the id.
-    static void HideFirstObjectWithId(const std::vector<eng::Ref<eng::Component>>& children, std::int32_t id);
     void RegisterObject(eng::Component* object);
     // Registers the three roles with the event manager and the four with the field event host; Release
     // clears them.

@@ -17,8 +17,8 @@
 #include "game/field/actors/FieldObjectData.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/SortingLayerUtil.h"
-#include "game/field/actors/StartOverlapReceiver.h"
 #include "game/field/map/AreaAnimationMap.h"
+#include "game/field/map/EntranceObjects.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapSwitchKinds.h"
 #include "game/field/map/FieldMapView.h"
@@ -50,15 +50,8 @@ namespace {
 
 // The object kind of the map's area objects.
 constexpr std::int32_t kAreaObjectKind = 29;
-// Objects of this kind are not told that the player starts on them.
-constexpr std::int32_t kStartOverlapSkippedKind = 21;
 // The camera script an arrival through an entrance runs.
 constexpr std::int32_t kArrivalCameraScript = 0;
-
-std::int32_t ObjectKindOf(const eng::Component& object) {
-    const auto* mapObject = object.gameObject()->GetComponent<MapObjectComponent>();
-    return mapObject != nullptr && mapObject->data != nullptr ? mapObject->data->kind : -1;
-}
 
 void SetVisible(FieldActor* actor, bool visible) {
     if (actor != nullptr)
@@ -324,7 +317,7 @@ void FieldMapController::SetUpMap() {
     }
     areaObjects_.clear();
     for (const auto& child : children)
-        if (ObjectKindOf(*child) == kAreaObjectKind)
+        if (EntranceObjects::KindOf(*child) == kAreaObjectKind)
             areaObjects_.push_back(child);
 
     // The talk target tracker's actors: the interactive objects that collide, then the vehicle and the extra
@@ -492,9 +485,7 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
                     break;
             }
             // The entrance's target (a door the player came through, say) is hidden.
-            const std::int32_t targetId = found->record != nullptr ? found->record->linkId : 0;
-            if (targetId > 0)
-                HideFirstObjectWithId(children, targetId);
+            EntranceObjects::HideTarget(children, found->record != nullptr ? found->record->linkId : 0);
         }
         for (const eng::Ref<MapViewLayer>& view : {flatMapView_, tiltMapView_, pointMapView_, fixedMapView_})
             if (view)
@@ -534,12 +525,7 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
 
     FieldMoveContext::Instance().Fill(map, player);
     // The objects the player starts on (but those of kind 21) are told so.
-    for (const auto& child : children) {
-        auto* receiver = child ? child->gameObject()->GetComponent<StartOverlapReceiver>() : nullptr;
-        if (receiver != nullptr && ObjectKindOf(*child) != kStartOverlapSkippedKind &&
-            child->transform()->position() == playerAt)
-            receiver->OnStartOverlap();
-    }
+    EntranceObjects::NotifyStandingOn(children, playerAt);
     BindAreaCellFlags();
     CombineCellFlags();
     if (onMapReady)
@@ -572,19 +558,6 @@ void FieldMapController::RestoreExtraActors() {
         eng::Vector3 position = entry.parsedPosition->Position;
         PlaceExtraActor(kFirstExtraActorId - static_cast<std::int32_t>(k), position,
                         entry.parsedPosition->Facing, true);
-    }
-}
-
-void FieldMapController::HideFirstObjectWithId(const std::vector<eng::Ref<eng::Component>>& children,
-                                               std::int32_t id) {
-    for (const auto& child : children) {
-        const auto* mapObject = child ? child->gameObject()->GetComponent<MapObjectComponent>() : nullptr;
-        auto* actor = child ? child->gameObject()->GetComponent<FieldActor>() : nullptr;
-        if (actor == nullptr || mapObject == nullptr || mapObject->data == nullptr ||
-            mapObject->data->id != id)
-            continue;
-        actor->gameObject()->SetActive(false);
-        return;
     }
 }
 

@@ -26,6 +26,7 @@
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActorMarker.h"
 #include "game/field/actors/FieldObjectData.h"
+#include "game/field/actors/FieldPartsActor.h"
 #include "game/field/actors/IFieldObject.h"
 #include "game/field/actors/StartOverlapReceiver.h"
 #include "game/field/events/IFieldEventManager.h"
@@ -415,10 +416,12 @@ TEST_F(FieldMapControllerRolesTest, TheTalkTargetTrackerGetsTheInteractiveObject
     EXPECT_EQ(actors[0]->GetRecord(), nullptr);
 }
 
-TEST_F(FieldMapControllerRolesTest, MapEntryHidesTheEntrancesTargetAndTellsWhatThePlayerStartsOn) {
+TEST_F(FieldMapControllerRolesTest,
+       MapEntryHidesTheEntrancesTargetResetsItsLinkedPartsAndTellsWhatThePlayerStartsOn) {
     // Entrance 3 at pixel (64, 48) of the 20 x 15 map is world (-88, 80) on layer 9 (z 349); its target is
     // the door placed with id 12. Two mats lie there, one of the skipped kind 21, and one lies elsewhere.
     std::vector<Mat*> mats;
+    std::vector<game::FieldPartsActor*> lamps;
     game::FieldProxyActor* door = nullptr;
     furnish = [&](game::FieldEntity& map) {
         auto record = std::make_shared<game::MapObjectDef>(0);
@@ -431,6 +434,16 @@ TEST_F(FieldMapControllerRolesTest, MapEntryHidesTheEntrancesTargetAndTellsWhatT
         object->record = record;
         map.GetChildren()->emplace_back(object);
         door = AddPlaced(map, 12);
+        // The door's record links to the parts actor numbered 14 (a second one, numbered 15, is not reset).
+        auto doorRecord = std::make_shared<game::MapObjectDef>(0);
+        doorRecord->linkId = 14;
+        door->gameObject()->GetComponent<game::MapObjectComponent>()->record = doorRecord;
+        for (const int id : {15, 14}) {
+            auto* lamp = AddPlaced<game::FieldPartsActor>(map, id);
+            lamp->SetParts(std::make_shared<game::FieldPartsActor::Parts>());
+            lamp->SetBusy(true);
+            lamps.push_back(lamp);
+        }
         for (const auto& [kind, at] : {std::pair{0, eng::Vector3{-88.0f, 80.0f, 349.0f}},
                                        std::pair{21, eng::Vector3{-88.0f, 80.0f, 349.0f}},
                                        std::pair{0, eng::Vector3{-72.0f, 80.0f, 349.0f}}}) {
@@ -447,6 +460,8 @@ TEST_F(FieldMapControllerRolesTest, MapEntryHidesTheEntrancesTargetAndTellsWhatT
 
     ASSERT_EQ(controller.GetPlayer()->transform()->position(), (eng::Vector3{-88.0f, 80.0f, 349.0f}));
     EXPECT_FALSE(door->gameObject()->activeSelf());
+    EXPECT_TRUE(lamps[0]->IsBusy()) << "only the linked parts actor is reset";
+    EXPECT_FALSE(lamps[1]->IsBusy());
     EXPECT_EQ(mats[0]->overlaps, 1);
     EXPECT_EQ(mats[1]->overlaps, 0) << "kind 21 is not told";
     EXPECT_EQ(mats[2]->overlaps, 0) << "elsewhere";
