@@ -12,6 +12,8 @@
 #include "game/data/master/RecordTestSupport.h"
 #include "game/field/view/MemberHookTable.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/CharacterLookup.h"
 #include "game/state/userdata/UserDataManager.h"
 
 namespace {
@@ -88,6 +90,21 @@ TEST_F(MemberHookTableTest, AClearedTableClearsItsHooksAndRunsNothingUnderAnyKey
     table.Add(0, RecordingHook("b"));
     table.Run(0);
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(MemberHookTableTest, RemovingAMemberRecordTakesEveryEntryOfItAndOnlyFromThatMember) {
+    const auto* poison = game::RecordLookup::Find<game::ConditionRecord>(2);
+    const auto* other = game::RecordLookup::Find<game::ConditionRecord>(60);
+    for (const std::int32_t id : {10, 11}) {
+        game::OwnedCharacter* member = game::CharacterLookup::Find(id);
+        ASSERT_NE(member, nullptr);
+        member->SetParameters(game::PartyMemberStatus(member, {}));
+        member->GetParameters()->Conditions() = {poison, other, poison};
+    }
+    MemberHookTable::RemoveMemberRecord(10, 2);
+    EXPECT_EQ(game::CharacterLookup::Find(10)->GetParameters()->Conditions(),
+              (std::vector<const game::ConditionRecord*>{other}));
+    EXPECT_EQ(game::CharacterLookup::Find(11)->GetParameters()->Conditions().size(), 3u);
 }
 
 }  // namespace
