@@ -45,16 +45,16 @@ bool ConditionStepHandler::Apply(PartyEffectSink& sink, FieldActor& actor) {
         return true;
     if (const Table42Record* record = RecordLookup::Find<Table42Record>(*pendingEffect_))
         sink.PlaySound(record->GetId());
-    if (flashRunner_ != nullptr && flashColour_.has_value()) {
-        flashRunner_->SetTargets(actor);
-        flashRunner_->Start(*flashColour_);
+    if (flashPlayer_ != nullptr && flash_ != nullptr) {
+        flashPlayer_->SetMaterials(ColorFlashPlayer::MaterialsOf(actor));
+        flashPlayer_->Start(flash_);
     }
     return ServiceHub::Instance().GetSideHook<FieldStepRule>().ContinuesAfterConditionDamage();
 }
 
 void ConditionStepHandler::Dispose() {
-    flashRunner_ = nullptr;
-    flashColour_.reset();
+    flashPlayer_ = nullptr;
+    flash_ = nullptr;
 }
 
 }  // namespace game

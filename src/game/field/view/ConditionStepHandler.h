@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
+#include "game/field/view/ColorFlash.h"
 #include "game/field/view/FieldStepHandler.h"
-#include "game/field/view/FlashRunner.h"
 
 namespace game {
 
@@ -18,9 +19,9 @@ public:
     static constexpr std::int32_t kStepLossColumn = 25;
     static constexpr std::int32_t kStepEffectColumn = 26;
 
-    ConditionStepHandler() : flashColour_(ColorPulse(kColourIndex)) {}
+    ConditionStepHandler() : flash_(std::make_shared<ColorFlash>(kColourIndex)) {}
 
-    void SetFlashRunner(FlashRunner* runner) override { flashRunner_ = runner; }
+    void SetFlashPlayer(ColorFlashPlayer* player) override { flashPlayer_ = player; }
     void Initialize() override { pendingEffect_.reset(); }
     std::int32_t GetKind() const override { return 1; }
     bool Check(PartyEffectSink& sink, FieldActor& actor, std::int32_t cellX, std::int32_t cellY) override;
@@ -32,8 +33,8 @@ public:
 
 private:
     std::optional<std::int32_t> pendingEffect_;
-    std::optional<ColorPulse> flashColour_;
-    FlashRunner* flashRunner_ = nullptr;
+    std::shared_ptr<ColorFlash> flash_;
+    ColorFlashPlayer* flashPlayer_ = nullptr;
 };
 
 }  // namespace game

@@ -37,7 +37,8 @@ bool IsProtected(OwnedCharacter& member) {
 
 }  // namespace
 
-DamageFloorHandler::DamageFloorHandler(std::int32_t colourIndex) : flashColour_(ColorPulse(colourIndex)) {}
+DamageFloorHandler::DamageFloorHandler(std::int32_t colourIndex)
+    : flash_(std::make_shared<ColorFlash>(colourIndex)) {}
 
 void DamageFloorHandler::Load(const std::vector<std::shared_ptr<MapCellLayer>>& layers, std::int32_t width,
                               std::int32_t height) {
@@ -48,22 +49,23 @@ void DamageFloorHandler::Load(const std::vector<std::shared_ptr<MapCellLayer>>& 
         if (index < 0 || index > 3)
             continue;
         EnsureFloorEffects(layer->cells);
-        grids_[index] = LayerGrid{layer->cells, width, height};
+        grids_[index] = view::DamageAreaGrid(layer->cells, width, height);
     }
 }
 
 void DamageFloorHandler::EnsureFloorEffects(const std::vector<std::int32_t>& cells) {
     for (const std::int32_t id : cells)
         if (!floorEffects_.contains(id))
-            floorEffects_.emplace(id, LoadFloorEffect(id));
+            floorEffects_.emplace(id, BuildInfo(id));
 }
 
-std::optional<DamageFloorHandler::FloorEffect> DamageFloorHandler::LoadFloorEffect(std::int32_t id) {
+std::optional<view::DamageInfo> DamageFloorHandler::BuildInfo(std::int32_t id) {
     const Table64Record* row = RecordLookup::Find<Table64Record>(id);
     if (row == nullptr)
         return std::nullopt;
-    return FloorEffect{id, row->GetInt01(), RecordLookup::Find<ConditionRecord>(row->GetInt02()),
-                       RecordLookup::Find<Table42Record>(row->GetInt03())};
+    return view::DamageInfo(row->GetId(), row->GetInt01(),
+                            RecordLookup::Find<ConditionRecord>(row->GetInt02()),
+                            RecordLookup::Find<Table42Record>(row->GetInt03()));
 }
 
 std::int32_t DamageFloorHandler::LayerIndexOfDepth(float z) {
@@ -76,13 +78,14 @@ std::optional<std::int32_t> DamageFloorHandler::FloorIdAt(std::int32_t layer, st
     if (grid == grids_.end())
         return std::nullopt;
     // Each axis on its own: a column past the width must not read the next row's cell.
-    const LayerGrid& cells = grid->second;
-    if (cellX < 0 || cellY < 0 || cellX >= cells.width || cellY >= cells.height)
+    const view::DamageAreaGrid& cells = grid->second;
+    if (cellX < 0 || cellY < 0 || cellX >= cells.GetWidth() || cellY >= cells.GetHeight())
         return std::nullopt;
-    const std::size_t index = static_cast<std::size_t>(cellX) + static_cast<std::size_t>(cellY) * cells.width;
-    if (index >= cells.cells.size())
+    const std::size_t index = static_cast<std::size_t>(cellX) +
+                              static_cast<std::size_t>(cellY) * static_cast<std::size_t>(cells.GetWidth());
+    if (index >= cells.GetCells().size())
         return std::nullopt;
-    return cells.cells[index];
+    return cells.GetCells()[index];
 }
 
 bool DamageFloorHandler::IsCovered(std::int32_t cellX, std::int32_t cellY) const {
@@ -111,7 +114,7 @@ bool DamageFloorHandler::Check(PartyEffectSink& sink, FieldActor& actor, std::in
     const auto found = floorEffects_.find(*id);
     if (found == floorEffects_.end() || !found->second.has_value())
         return false;
-    const FloorEffect& effect = *found->second;
+    const view::DamageInfo& effect = *found->second;
 
     const auto& party = sink.GetParty();
     protected_.clear();
@@ -127,11 +130,11 @@ bool DamageFloorHandler::Check(PartyEffectSink& sink, FieldActor& actor, std::in
     const FieldStepRule& rules = ServiceHub::Instance().GetSideHook<FieldStepRule>();
     for (const auto& member : party)
         if (member != nullptr && !isProtected(member.get()))
-            sink.ApplyMemberLoss(member->GetId(), rules.GetFloorLoss(*member, effect.floorValue));
-    if (effect.condition != nullptr)
+            sink.ApplyMemberLoss(member->GetId(), rules.GetFloorLoss(*member, effect.GetValue()));
+    if (effect.GetConditionData() != nullptr)
         for (const auto& member : party)
             if (member != nullptr && !isProtected(member.get()))
-                sink.ApplyMemberRecord(member->GetId(), effect.condition->GetId());
+                sink.ApplyMemberRecord(member->GetId(), effect.GetConditionData()->GetId());
     pending_ = effect;
     return true;
 }
@@ -139,11 +142,11 @@ bool DamageFloorHandler::Check(PartyEffectSink& sink, FieldActor& actor, std::in
 bool DamageFloorHandler::Apply(PartyEffectSink& sink, FieldActor& actor) {
     if (!pending_.has_value())
         return true;
-    if (pending_->effect != nullptr)
-        sink.PlaySound(pending_->effect->GetId());
-    if (flashRunner_ != nullptr && flashColour_.has_value()) {
-        flashRunner_->SetTargets(actor);
-        flashRunner_->Start(*flashColour_);
+    if (pending_->GetLinkedData() != nullptr)
+        sink.PlaySound(pending_->GetLinkedData()->GetId());
+    if (flashPlayer_ != nullptr && flash_ != nullptr) {
+        flashPlayer_->SetMaterials(ColorFlashPlayer::MaterialsOf(actor));
+        flashPlayer_->Start(flash_);
     }
     return ServiceHub::Instance().GetSideHook<FieldStepRule>().ContinuesAfterFloorDamage();
 }
@@ -155,10 +158,16 @@ void DamageFloorHandler::Clear() {
 }
 
 void DamageFloorHandler::Dispose() {
+    for (auto& [id, info] : floorEffects_)
+        if (info.has_value())
+            info->Clear();
+    for (auto& [layer, grid] : grids_)
+        grid.Clear();
     floorEffects_.clear();
     grids_.clear();
-    flashColour_.reset();
-    flashRunner_ = nullptr;
+    pending_.reset();
+    flash_ = nullptr;
+    flashPlayer_ = nullptr;
     protected_.clear();
     coverObjects_.clear();
 }

@@ -40,6 +40,7 @@
 #include "game/field/view/LiftTravelSequencer.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
+#include "game/field/view/MemberHookTable.h"
 #include "game/field/view/ViewMotionTasks.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/system/debug/SharedContext.h"
@@ -82,6 +83,7 @@ void FieldMapController::Initialize(eng::GameObject* root, FieldEventHost* host,
     areaEffectDriver_ = std::make_unique<AltitudeSequence>();
     areaEffectDriver_->Initialize([this](float altitude) { mainAltitude_ = altitude; });
     backgroundColor_ = std::make_unique<BackgroundColorController>();
+    memberHooks_ = std::make_unique<MemberHookTable>();
     if (moveController_ == nullptr)
         moveController_ = std::make_unique<FieldMoveManager>();
     moveController_->SetServices(this, this);
@@ -296,6 +298,9 @@ void FieldMapController::Release() {
     if (conditionLooks_ != nullptr)
         conditionLooks_->Clear();
     conditionLooks_ = nullptr;
+    if (memberHooks_ != nullptr)
+        memberHooks_->Clear();
+    memberHooks_ = nullptr;
     mapIdLists_ = nullptr;
     mapState_ = nullptr;
     currentMapKey_ = 0;
@@ -367,8 +372,6 @@ void FieldMapController::UpdateTriggers() {
         contactChecker_->Update(!stepLocked_);
     UpdateJumpAreas();
     PollTriggers();
-    if (stepController_ != nullptr)
-        stepController_->TickFlash();
     if (host_ != nullptr)
         host_->UpdateCurrentTrigger();
 }

@@ -77,6 +77,7 @@ class MapGraphicsSteeringHud;
 class FieldStepController;
 class FieldObjectTouchHandler;
 class DamageFloorHandler;
+class MemberHookTable;
 class FieldStepHandler;
 class FieldStepListener;
 class FieldMapMarker;
@@ -1057,6 +1058,8 @@ public:
     void CreateControlHandlers();
     EncounterChecker* GetEncounterChecker() const { return encounterChecker_.get(); }
     FieldStepController* GetStepController() const { return stepController_.get(); }
+    // The party-member hooks, run under keys 0 to 2 at the end of every map entry (null after Release).
+    MemberHookTable* GetMemberHooks() const { return memberHooks_.get(); }
     FieldControlHandler* GetControlHandler(std::int32_t slot) const;
     // The handlers, for the input relay's listener list.
     std::vector<IFieldInputListener*> GetControlHandlers() const;
@@ -1790,6 +1793,8 @@ private:
     std::unique_ptr<FieldStepController> stepController_;
     // The current map's damage floors (none for a map without a floor part), registered with the steps.
     std::unique_ptr<DamageFloorHandler> floorHandler_;
+    // Made by Initialize, cleared and dropped by Release.
+    std::unique_ptr<MemberHookTable> memberHooks_;
     // The current map's object touches, handed to the step controller.
     std::unique_ptr<FieldObjectTouchHandler> touchHandler_;
     void SetUpFloorHandler();

@@ -35,6 +35,7 @@
 #include "game/field/view/FieldStepController.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
+#include "game/field/view/MemberHookTable.h"
 #include "game/field/view/PairedObjectHandler.h"
 #include "game/state/field/FieldObjectState.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -130,6 +131,9 @@ std::int32_t FieldMapController::FinishMapEntry() {
     if (!IsPerspectiveKind(kind))
         SetViewMode(startMode, false, 1, 1.0f);
     RebuildViewObjects();
+    if (memberHooks_ != nullptr)
+        for (std::int32_t key = 0; key < MemberHookTable::kKeyCount; ++key)
+            memberHooks_->Run(key);
     // The map window learns which map it shows.
     if (MapGraphics::HasInstance())
         if (const FieldEntity* map = GetCurrentMap()) {

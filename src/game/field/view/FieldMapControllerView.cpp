@@ -77,7 +77,7 @@ void FieldMapController::UpdateView() {
     if (areaEffectDriver_ != nullptr)
         areaEffectDriver_->Update();
     if (stepController_ != nullptr)
-        stepController_->TickFlash();
+        stepController_->UpdateFlash();
     for (const auto& listener : std::vector<std::function<void(FieldActor*)>>(stepListeners_))
         listener(player_.get());
     // Actors an event bound to the player go where it goes.

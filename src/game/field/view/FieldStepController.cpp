@@ -43,7 +43,7 @@ FieldStepController::~FieldStepController() = default;
 void FieldStepController::AddHandler(FieldStepHandler* handler) {
     if (handler == nullptr)
         return;
-    handler->SetFlashRunner(&flashRunner_);
+    handler->SetFlashPlayer(&flashPlayer_);
     handlers_.push_back(handler);
 }
 
@@ -63,7 +63,7 @@ void FieldStepController::SetObjectTouchHandler(FieldObjectTouchHandler* handler
 }
 
 void FieldStepController::Initialize() {
-    conditionHandler_.SetFlashRunner(&flashRunner_);
+    conditionHandler_.SetFlashPlayer(&flashPlayer_);
     for (FieldStepHandler* own :
          {static_cast<FieldStepHandler*>(&conditionHandler_), static_cast<FieldStepHandler*>(&shareHandler_)})
         if (std::find(handlers_.begin(), handlers_.end(), own) == handlers_.end())
@@ -131,7 +131,7 @@ TaskPtr FieldStepController::CreateStepTask(FieldStepController* controller, Fie
             } else {
                 answer = controller->RunTouchAndEncounter(*actor, true);
                 if (!answer)
-                    controller->flashRunner_.Stop();
+                    controller->flashPlayer_.Stop();
             }
             if (controller->encounterChecker_ != nullptr)
                 controller->encounterChecker_->CheckAreaMusic(false);
@@ -286,8 +286,8 @@ void FieldStepController::ClearHandlers() {
 }
 
 void FieldStepController::Dispose() {
-    flashRunner_.Stop();
-    flashRunner_.Dispose();
+    flashPlayer_.Stop();
+    flashPlayer_.Release();
     conditionHandler_.Dispose();
     shareHandler_.Clear();
     mapKindSource_ = nullptr;

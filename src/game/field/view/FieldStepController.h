@@ -8,9 +8,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "game/field/view/ColorFlash.h"
 #include "game/field/view/ConditionStepHandler.h"
 #include "game/field/view/FieldStepHandler.h"
-#include "game/field/view/FlashRunner.h"
 #include "game/field/view/ShareStepHandler.h"
 #include "game/system/tasks/ITask.h"
 
@@ -116,7 +116,7 @@ public:
     void SetEncounterChecker(EncounterChecker* value) { encounterChecker_ = value; }
     EncounterChecker* GetEncounterChecker() const { return encounterChecker_; }
     // Handlers are borrowed; checks walk them from the last added to the first, applies the other way.
-    // AddHandler gives the handler the controller's flash runner; AddPlainHandler does not.
+    // AddHandler gives the handler the controller's flash player; AddPlainHandler does not.
     void AddHandler(FieldStepHandler* handler);
     void AddPlainHandler(FieldStepHandler* handler);
     // Takes a handler out of the list (nothing when it is not in it).
@@ -125,11 +125,11 @@ public:
     void SetObjectTouchHandler(FieldObjectTouchHandler* handler);
     FieldObjectTouchHandler* GetObjectTouchHandler() const { return touchHandler_; }
     // Appends the controller's own condition and share handlers (once; the condition handler gets the flash
-    // runner), then initializes every handler in order.
+    // player), then initializes every handler in order.
     void Initialize();
     // The kind of the current map (the map's record); unset, the current area's record kind stands for it.
     void SetMapKindSource(std::function<std::int32_t()> source) { mapKindSource_ = std::move(source); }
-    FlashRunner& GetFlashRunner() { return flashRunner_; }
+    ColorFlashPlayer& GetFlashPlayer() { return flashPlayer_; }
     ConditionStepHandler& GetConditionHandler() { return conditionHandler_; }
     ShareStepHandler& GetShareHandler() { return shareHandler_; }
     const std::vector<FieldStepHandler*>& GetHandlers() const { return handlers_; }
@@ -165,8 +165,8 @@ public:
     void OnObjectTouched(eng::Component* object);
     // The party from the user data's formation (emptied first unless the list given is empty).
     void RefreshParty(const Party& list);
-    // Advances the flash runner by one frame (the field map controller calls it every frame).
-    void TickFlash() { flashRunner_.Tick(); }
+    // Advances the flash player by one frame (the field map controller calls it once a frame).
+    void UpdateFlash() { flashPlayer_.Update(); }
     eng::Component* GetTouchedObject() const;
 
     // --- PartyEffectSink ---
@@ -199,7 +199,7 @@ private:
     Party party_;
     ConditionStepHandler conditionHandler_;
     ShareStepHandler shareHandler_;
-    FlashRunner flashRunner_;
+    ColorFlashPlayer flashPlayer_;
     std::function<std::int32_t()> mapKindSource_;
 };
 

@@ -8,7 +8,7 @@ namespace game {
 
 class FieldActor;
 class FieldEventRunner;
-class FlashRunner;
+class ColorFlashPlayer;
 class OwnedCharacter;
 
 // What the end-of-step handlers act on: the party's members (through the field map), sounds, and the event
@@ -37,8 +37,8 @@ public:
     // Plays what a fired check left pending; false stops the handlers after it for this step.
     virtual bool Apply(PartyEffectSink& /*sink*/, FieldActor& /*actor*/) { return true; }
     virtual void Clear() {}
-    // The step controller's flash runner, for handlers that flash the player (borrowed; null drops it).
-    virtual void SetFlashRunner(FlashRunner* /*runner*/) {}
+    // The step controller's flash player, for handlers that flash the player (borrowed; null drops it).
+    virtual void SetFlashPlayer(ColorFlashPlayer* /*player*/) {}
 };
 
 }  // namespace game

@@ -20,8 +20,11 @@
 #include "engine/render/Camera.h"
 #include "game/app/SampleGameRules.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/FieldTriggerActor.h"
@@ -39,6 +42,7 @@
 #include "game/field/render/TransportManager.h"
 #include "game/field/render/WalkerData.h"
 #include "game/field/util/FieldConstants.h"
+#include "game/field/view/ColorFlash.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldInputRelay.h"
@@ -47,6 +51,7 @@
 #include "game/field/view/FieldStepController.h"
 #include "game/field/view/FieldStepTestSupport.h"
 #include "game/field/view/MapCameraRig.h"
+#include "game/field/view/MemberHookTable.h"
 #include "game/field/view/SteeringHandlers.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/field/FieldObjectState.h"
@@ -739,12 +744,55 @@ TEST_F(FieldMapControllerPlayTest, TheShrinesPoisonFloorHurtsAndPoisonsThePartyA
         EXPECT_TRUE(game::BattleUtility::HasCondition(party()[i]->GetParameters()->GetConditions(), 51))
             << "the floor gives the poison";
     }
-    EXPECT_FALSE(steps->GetFlashRunner().IsDone()) << "the player flashes";
+    EXPECT_FALSE(steps->GetFlashPlayer().IsIdle()) << "the player flashes";
+    // The field's frame updates the flash once: 0.05 s at 1000 degrees a second take it from 90 to 140.
+    host.SetFrameDuration(0.05);
+    Frames(1);
+    ASSERT_NE(steps->GetFlashPlayer().GetFlash(), nullptr) << "one frame, one update";
+    EXPECT_NEAR(steps->GetFlashPlayer().GetFlash()->GetAngle(), 140.0f, 1e-3f);
+    Frames(1);
+    EXPECT_TRUE(steps->GetFlashPlayer().IsIdle());
+    host.SetFrameDuration(1.0 / 60.0);
 
     // Off the floor, the poison costs its step loss of 2.
     stepOn(4.0f, 4.0f);
     for (std::size_t i = 0; i < hp.size(); ++i)
         EXPECT_EQ(party()[i]->GetParameters()->GetCurrentHp(), hp[i] - 4);
+}
+
+TEST_F(FieldMapControllerPlayTest, EveryMapEntryRunsTheMemberHooksOfTheThreeKeysAndReleaseClearsThem) {
+    game::UserDataManager::Instance().Clear();
+    game::NewGameSetup::ResetAll();
+    game::NewGameSetup::SetUpPartyWith({1, 2, 0, 0, 0});
+    LoadAndEnterTown();
+    ASSERT_FALSE(HasFailure());
+    game::MemberHookTable* hooks = controller.GetMemberHooks();
+    ASSERT_NE(hooks, nullptr);
+    // The gate record, and one hook per key over the poison condition (column 1 = 51).
+    master_test::PutRecord<game::ConditionRecord>({{0, 90}, {1, 409}});
+    std::vector<std::string> calls;
+    std::vector<std::shared_ptr<game::MemberHook>> added;
+    for (const std::int32_t key : {2, 0, 1}) {
+        added.push_back(std::make_shared<game::MemberHook>(
+            *game::RecordLookup::All<game::ConditionRecord>(), 51,
+            [&calls, key](std::int32_t member, std::int32_t record) {
+                calls.push_back(std::to_string(key) + " " + std::to_string(member) + ":" +
+                                std::to_string(record));
+            }));
+        hooks->Add(key, added.back());
+    }
+    controller.EnterMap();
+    std::vector<std::string> expected;
+    for (const std::int32_t key : {0, 1, 2})
+        for (const auto& member : game::UserDataManager::Instance().GetCharacters(true))
+            expected.push_back(std::to_string(key) + " " + std::to_string(member->GetId()) + ":2");
+    ASSERT_GE(expected.size(), 6u);
+    EXPECT_EQ(calls, expected) << "keys 0 to 2 in order, every stored character";
+
+    controller.Release();
+    EXPECT_EQ(controller.GetMemberHooks(), nullptr);
+    for (const auto& hook : added)
+        EXPECT_TRUE(hook->GetRecordIds().empty()) << "released hooks are cleared";
 }
 
 // The town's east lookout is a trigger whose name record names its event. The field's frame polls the map's

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,15 +19,17 @@
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/map/MapCellLayer.h"
 #include "game/field/render/CoveredTilesData.h"
+#include "game/field/view/ColorFlash.h"
 #include "game/field/view/ConditionStepHandler.h"
+#include "game/field/view/DamageAreaValues.h"
 #include "game/field/view/DamageFloorHandler.h"
 #include "game/field/view/FieldStepController.h"
-#include "game/field/view/FlashRunner.h"
 #include "game/field/view/ShareStepHandler.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
@@ -119,8 +123,8 @@ TEST_F(StepEffectHandlersTest, ADamageFloorCostsTheUnprotectedMembersEvenNothing
     Member(2, {40});
     Member(3, {42});
     DamageFloorHandler floor;
-    game::FlashRunner flash;
-    floor.SetFlashRunner(&flash);
+    game::ColorFlashPlayer flash;
+    floor.SetFlashPlayer(&flash);
     LoadFloor(floor);
 
     ASSERT_TRUE(floor.Check(sink, *actor, 0, 0));
@@ -129,8 +133,8 @@ TEST_F(StepEffectHandlersTest, ADamageFloorCostsTheUnprotectedMembersEvenNothing
     sink.log.clear();
     EXPECT_TRUE(floor.Apply(sink, *actor));
     EXPECT_EQ(sink.log, (std::vector<std::string>{"sound 200"}));
-    EXPECT_FALSE(flash.IsDone()) << "the player flashes";
-    EXPECT_EQ(flash.GetTargets().size(), 1u);
+    EXPECT_FALSE(flash.IsIdle()) << "the player flashes";
+    EXPECT_EQ(flash.GetMaterials().size(), 1u);
 
     sink.log.clear();
     ASSERT_TRUE(floor.Check(sink, *actor, 1, 0));
@@ -174,12 +178,59 @@ TEST_F(StepEffectHandlersTest, NoFloorFiresOffTheGridOffTheFloorDepthsUnderACove
     sink.log.clear();
     Member(4, {40});
     Member(5, {42, 40});
-    game::FlashRunner flash;
-    floor.SetFlashRunner(&flash);
+    game::ColorFlashPlayer flash;
+    floor.SetFlashPlayer(&flash);
     EXPECT_FALSE(floor.Check(sink, *actor, 0, 0));
     EXPECT_TRUE(floor.Apply(sink, *actor));
     EXPECT_TRUE(sink.log.empty());
-    EXPECT_TRUE(flash.IsDone()) << "nothing flashed";
+    EXPECT_TRUE(flash.IsIdle()) << "nothing flashed";
+}
+
+TEST_F(StepEffectHandlersTest, AFloorIdResolvesToItsRecordsAndOnlyAnIdWithoutARowGivesNoValue) {
+    struct Case {
+        std::int32_t id;
+        bool present;
+        std::int32_t value;
+        const game::ConditionRecord* condition;
+        const game::Table42Record* effect;
+    };
+    const auto* poison = game::RecordLookup::Find<game::ConditionRecord>(2);
+    const auto* hit = game::RecordLookup::Find<game::Table42Record>(200);
+    ASSERT_NE(poison, nullptr);
+    ASSERT_NE(hit, nullptr);
+    for (const Case& c : {Case{7, true, 0, poison, hit}, Case{8, true, 5, nullptr, nullptr},
+                          Case{99, false, 0, nullptr, nullptr}}) {
+        const std::optional<game::view::DamageInfo> info = DamageFloorHandler::BuildInfo(c.id);
+        ASSERT_EQ(info.has_value(), c.present) << c.id;
+        if (!info.has_value())
+            continue;
+        EXPECT_EQ(info->GetId(), c.id);
+        EXPECT_EQ(info->GetValue(), c.value);
+        EXPECT_EQ(info->GetConditionData(), c.condition) << c.id;
+        EXPECT_EQ(info->GetLinkedData(), c.effect) << c.id;
+    }
+
+    game::view::DamageInfo info = *DamageFloorHandler::BuildInfo(7);
+    info.Clear();
+    EXPECT_EQ(info.GetId(), 7);
+    EXPECT_EQ(info.GetValue(), 0);
+    EXPECT_EQ(info.GetConditionData(), nullptr);
+    EXPECT_EQ(info.GetLinkedData(), nullptr);
+    game::view::DamageAreaGrid grid({7, 8, 0, 0, 7, 0}, 3, 2);
+    grid.Clear();
+    EXPECT_TRUE(grid.GetCells().empty());
+    EXPECT_EQ(grid.GetWidth(), 3);
+    EXPECT_EQ(grid.GetHeight(), 2);
+
+    // Released, the floors hold no grid and no data: a step on them fires nothing.
+    Member(1, {});
+    DamageFloorHandler floor;
+    LoadFloor(floor);
+    ASSERT_TRUE(floor.HasGrid(0));
+    floor.Dispose();
+    EXPECT_FALSE(floor.HasGrid(0));
+    EXPECT_FALSE(floor.Check(sink, *actor, 0, 0));
+    EXPECT_TRUE(sink.log.empty());
 }
 
 // The rules of a game whose computed condition kind costs twice its value and whose share step applies.
@@ -198,15 +249,15 @@ TEST_F(StepEffectHandlersTest, ConditionsCostTheirStepLossesAndOnlyAStepEffectMa
     Member(2, {40});
     Member(3, {42});
     ConditionStepHandler conditions;
-    game::FlashRunner flash;
-    conditions.SetFlashRunner(&flash);
+    game::ColorFlashPlayer flash;
+    conditions.SetFlashPlayer(&flash);
     ASSERT_TRUE(conditions.Check(sink, *actor, 0, 0));
     EXPECT_EQ(sink.log, (std::vector<std::string>{"loss 1:5", "loss 3:2"})) << "no loss line for a loss of 0";
     EXPECT_EQ(conditions.GetPendingEffect(), 200);
     sink.log.clear();
     EXPECT_TRUE(conditions.Apply(sink, *actor));
     EXPECT_EQ(sink.log, (std::vector<std::string>{"sound 200"}));
-    EXPECT_FALSE(flash.IsDone());
+    EXPECT_FALSE(flash.IsIdle());
 
     // Losses without any step effect: paid, but the handler reports nothing fired.
     sink.party.clear();
@@ -270,10 +321,13 @@ TEST_F(StepEffectHandlersTest, TheStepControllerKeepsItsOwnHandlersOnceAndFlashe
     Member(1, {});
     ASSERT_TRUE(floor.Check(sink, *actor, 0, 0));
     floor.Apply(sink, *actor);
-    EXPECT_FALSE(controller.GetFlashRunner().IsDone()) << "the floor flashes with the controller's runner";
-    for (int frame = 0; frame < 10; ++frame)
-        controller.GetFlashRunner().Tick(0.02f);
-    EXPECT_TRUE(controller.GetFlashRunner().IsDone()) << "90 degrees at 1000 a second end within 0.2 s";
+    EXPECT_FALSE(controller.GetFlashPlayer().IsIdle()) << "the floor flashes with the controller's player";
+    engine().time().deltaTime = 0.02;
+    for (int frame = 0; frame < 4; ++frame)
+        controller.UpdateFlash();
+    EXPECT_FALSE(controller.GetFlashPlayer().IsIdle()) << "80 of the 90 degrees";
+    controller.UpdateFlash();
+    EXPECT_TRUE(controller.GetFlashPlayer().IsIdle()) << "90 degrees at 1000 a second end in 0.09 s";
     controller.RemoveHandler(&floor);
     EXPECT_EQ(controller.GetHandlers().size(), 2u);
 }
