@@ -1,6 +1,8 @@
 #include "game/battle/ai/AiBehaviourBase.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -11,6 +13,10 @@
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/time/BattleTimeSystem.h"
 #include "game/core/RandomUtil.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/EffectKindRecord.h"
+#include "game/data/master/EffectSetRecord.h"
+#include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/rules/RuleDataTables.h"
 #include "game/state/owned/BattleAction.h"
@@ -30,6 +36,11 @@ constexpr std::int32_t kVariantWithExtraRules = 6;
 constexpr std::int32_t kTargetlessWhenConfused = 331;
 constexpr std::int32_t kReachesTheFallen = 303;
 constexpr std::int32_t kFallenCondition = 5;
+// A command's effect set (its int 29) and the effect codes that add the condition record of parameter A:
+// the condition, and the condition or damage.
+constexpr int kEffectSetColumn = 29;
+constexpr std::int32_t kConditionEffectCode = 7;
+constexpr std::int32_t kConditionOrDamageEffectCode = 23;
 // The positions a weighted pick can draw from (BattleUtility has five position weights).
 constexpr std::size_t kWeightedPositions = 5;
 
@@ -64,6 +75,39 @@ AiBehaviourBase::UnitList ByPosition(const AiBehaviourBase::UnitList& candidates
         return {};
     const auto positions = static_cast<std::int32_t>(std::min(candidates.size(), kWeightedPositions));
     return {candidates[static_cast<std::size_t>(BattleUtility::PickWeightedIndex(positions))]};
+}
+
+// The condition ids (int 1 of the condition record their parameter A names) the command's effect set adds
+// through its condition effects. None for a command without a set, and for a set, effect kind or condition
+// record the tables lack (the action's result reports those).
+std::vector<std::int32_t> AddedConditionIds(const MasterRecord& command) {
+    const std::int32_t setId = command.GetInt(kEffectSetColumn);
+    if (setId <= 0 || !MasterData::HasInstance())
+        return {};
+    const eng::Ref<MasterData>& data = MasterData::Instance();
+    const EffectSetRecord* set = data->Get<EffectSetRecord>(setId);
+    if (set == nullptr)
+        return {};
+    std::vector<std::int32_t> ids;
+    for (int effect = 0; effect < EffectSetRecord::kMaxEffects; ++effect) {
+        if (!set->HasEffect(effect))
+            continue;
+        const EffectKindRecord* kind = data->Get<EffectKindRecord>(set->GetEffectKindId(effect));
+        if (kind == nullptr || (kind->GetEffectCode() != kConditionEffectCode &&
+                                kind->GetEffectCode() != kConditionOrDamageEffectCode))
+            continue;
+        if (const ConditionRecord* condition = data->Get<ConditionRecord>(set->GetEffectParameter(effect, 0)))
+            ids.push_back(condition->GetConditionId());
+    }
+    return ids;
+}
+
+// Whether the unit's conditions lack one of the condition ids.
+bool LacksOneOf(const BattleUnit* unit, const std::vector<std::int32_t>& ids) {
+    const BattleUnitStatus* status = unit == nullptr ? nullptr : unit->GetParameters();
+    return status != nullptr && std::any_of(ids.begin(), ids.end(), [status](std::int32_t id) {
+               return !BattleUtility::HasCondition(status->Conditions(), id);
+           });
 }
 
 AiBehaviourBase::UnitList Joined(AiBehaviourBase::UnitList first, const AiBehaviourBase::UnitList& second) {
@@ -201,6 +245,15 @@ AiBehaviourBase::UnitList AiBehaviourBase::FoeCandidates(const MasterRecord* com
                 fallen.push_back(unit);
         }
         result.insert(result.end(), fallen.begin(), fallen.end());
+    }
+    // A command that adds conditions spares the members who hold them all already, while another is left.
+    const std::vector<std::int32_t> added = AddedConditionIds(record);
+    if (!added.empty()) {
+        UnitList lacking;
+        std::copy_if(result.begin(), result.end(), std::back_inserter(lacking),
+                     [&added](const BattleUnit* unit) { return LacksOneOf(unit, added); });
+        if (!lacking.empty())
+            result = std::move(lacking);
     }
     return result;
 }

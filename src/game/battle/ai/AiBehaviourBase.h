@@ -82,7 +82,9 @@ public:
     // The same for a confused foe (the sides swapped).
     UnitList TargetsForCommandConfused(const MasterRecord* command);
     // The party members a foe may pick one target from: those able to act; in build variant 6 command 303
-    // adds, after them, the party members holding condition 5.
+    // adds, after them, the party members holding condition 5. A command whose effect set adds conditions
+    // (effect codes 7 and 23, the condition record their parameter A names) keeps only the members lacking
+    // one of them while there is such a member, so a poisoning strike goes to a member not yet poisoned.
     UnitList FoeCandidates(const MasterRecord* command);
     // Targets for an action by its source: a command action by its first command's side and scope, an item
     // action by its item, anything else none (AiTargetRules). A null action is a NullReferenceException.

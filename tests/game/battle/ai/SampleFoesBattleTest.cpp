@@ -21,6 +21,7 @@
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/party/PartyTestSupport.h"
 
 namespace {
@@ -153,5 +154,47 @@ TEST_P(SampleFoesBattleTest, AFoeLeavesItsTurnWithoutAPatternGroupOrAMemberAbleT
 }
 
 INSTANTIATE_TEST_SUITE_P(Formations, SampleFoesBattleTest, ::testing::Values(1, 2, 3, 4, 5, 6));
+
+// The Thornling's Venom Thorn, as its slot script queues it (no targets given: the command's own targeting).
+using VenomThornTest = SampleFoesBattleTest;
+
+constexpr int kVenomThorn = 17;
+constexpr int kPoison = 51;
+
+bool IsPoisoned(const game::BattleUnit& unit) {
+    return game::BattleUtility::HasCondition(unit.GetParameters()->Conditions(), kPoison);
+}
+
+TEST_P(VenomThornTest, ItPoisonsAMemberNotPoisonedYetUntilEveryoneIs) {
+    game::BattleUnit* thornling = nullptr;
+    for (auto& foe : foes)
+        if (foe->GetUnitRecord()->GetId() == 2)
+            thornling = foe.get();
+    ASSERT_NE(thornling, nullptr);
+    auto& controller = dynamic_cast<game::EnemyAiController&>(*thornling->GetController());
+    auto& behaviour = dynamic_cast<game::EnemyBehaviour&>(*controller.GetBehaviour());
+    eng::Random::InitState(7);
+    std::set<game::BattleUnit*> poisoned;
+    for (std::size_t turn = 0; turn < party.size(); ++turn) {
+        const ActionPtr action = behaviour.BuildAction(kVenomThorn, nullptr, 0);
+        ASSERT_NE(action, nullptr);
+        ASSERT_EQ(action->targets.size(), 1u);
+        game::BattleUnit* target = action->targets.front();
+        ASSERT_FALSE(game::BattleUtility::IsNotPartyUnit(target)) << "a party member";
+        EXPECT_FALSE(IsPoisoned(*target)) << "turn " << turn << ": the target was poisoned already";
+        game::ActionEffectPlayer::ApplyNow(*action);
+        EXPECT_TRUE(IsPoisoned(*target)) << "turn " << turn << ": the poison landed";
+        poisoned.insert(target);
+    }
+    EXPECT_EQ(poisoned.size(), party.size());
+
+    // Everyone poisoned: it still aims at a member able to act.
+    const ActionPtr again = behaviour.BuildAction(kVenomThorn, nullptr, 0);
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->targets.size(), 1u);
+    EXPECT_FALSE(game::BattleUtility::IsNotPartyUnit(again->targets.front()));
+}
+
+INSTANTIATE_TEST_SUITE_P(ThornlingFormations, VenomThornTest, ::testing::Values(2, 4));
 
 }  // namespace

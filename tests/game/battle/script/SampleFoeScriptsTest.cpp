@@ -23,12 +23,14 @@
 #include "game/battle/script/BattleScriptCommands.h"
 #include "game/battle/script/SlotCommandTable.h"
 #include "game/battle/time/TimeTestSupport.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/event/interpreter/ScriptCommandTables.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/event/interpreter/SlotScriptContext.h"
 #include "game/event/manager/EventManager.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -84,6 +86,7 @@ protected:
         events->SetCommandTable();
         game::BattleLoopSeams::Current().createTask = [this](game::BattleAction& action) {
             const int command = action.commands->empty() ? 0 : action.commands->front()->GetInt(0);
+            struck.push_back(action.targets);
             return std::make_unique<LastingTask>(played, command);
         };
         Battle().GetActionQueue().SetAfterActionCallback([] {});
@@ -152,6 +155,8 @@ protected:
     game::EventManager* events = nullptr;
     game::EventCommandFunc shownMessage = nullptr;
     std::vector<int> played;
+    // The targets of each action the queue played, in order.
+    std::vector<std::vector<game::BattleUnit*>> struck;
 };
 
 class HollowWardenTest : public SampleFoeScriptsTest {
@@ -212,11 +217,69 @@ TEST_F(HollowWardenTest, AtHalfHpHeSpeaksHisLineOnceAndFightsOnInHisSecondPhase)
                             [](int command) { return command == kGloom || command == kHollowStrike; }));
     EXPECT_EQ(shownKeys.size(), 1u) << "the line is spoken once";
     EXPECT_EQ(script.Phase, 2);
+    ASSERT_EQ(struck.size(), played.size());
+    for (const auto& targets : struck) {
+        ASSERT_EQ(targets.size(), 1u);
+        EXPECT_FALSE(game::BattleUtility::IsNotPartyUnit(targets.front())) << "he strikes a party member";
+    }
 
     // His battle event kept watch the whole battle, and with it his script.
     EXPECT_TRUE(events->IsRunning());
     EXPECT_EQ(events->GetCurrentEventName(), game::BattleObjectSpawner::BattleEventAddress(6));
     EXPECT_TRUE(script.IsRunnable());
+}
+
+class ThornlingTest : public SampleFoeScriptsTest {
+protected:
+    // Formation 2: the Thornling on slot 1 beside a Mire Rat, who has no script.
+    ThornlingTest() { formationId = 2; }
+
+    bool IsPoisoned(const game::BattleUnit& member) const {
+        return game::BattleUtility::HasCondition(member.GetParameters()->Conditions(), kPoison);
+    }
+
+    static constexpr int kPoison = 51;
+};
+
+// The Thornling's commands in the sample: Thorn Sting, and Venom Thorn, which poisons.
+constexpr int kThornSting = 11;
+constexpr int kVenomThorn = 17;
+
+TEST_F(ThornlingTest, ItPoisonsOnlyMembersNotYetPoisonedThenStingsOnceAllAre) {
+    ASSERT_EQ(party.size(), 4u);
+    game::BattleUnit& thornling = *foes.front();
+    ASSERT_EQ(thornling.GetUnitRecord()->GetId(), 2);
+    StartBattle();
+    Frames(2);
+    ASSERT_TRUE(events->GetSlotContext(thornling.GetSlotIndex()).IsRunnable())
+        << "the formation's battle event started its slot script";
+    EXPECT_FALSE(events->GetSlotContext(foes.back()->GetSlotIndex()).IsRunnable()) << "the rat has none";
+
+    // One member poisoned before its first turn; a poisoning lands as its effect would land it.
+    const game::ConditionRecord* poison = data->Get<game::ConditionRecord>(2);
+    ASSERT_EQ(poison->GetConditionId(), kPoison);
+    party[2]->GetParameters()->Conditions().push_back(poison);
+    std::vector<game::BattleUnit*> poisoned;
+    for (int turn = 0; turn < 3; ++turn) {
+        PlayTurn(thornling);
+        ASSERT_EQ(played.back(), kVenomThorn) << "turn " << turn;
+        ASSERT_EQ(struck.back().size(), 1u);
+        game::BattleUnit* target = struck.back().front();
+        ASSERT_FALSE(game::BattleUtility::IsNotPartyUnit(target)) << "a party member";
+        EXPECT_FALSE(IsPoisoned(*target)) << "turn " << turn << ": a poisoned member was chosen";
+        target->GetParameters()->Conditions().push_back(poison);
+        poisoned.push_back(target);
+    }
+    std::sort(poisoned.begin(), poisoned.end());
+    EXPECT_EQ(std::unique(poisoned.begin(), poisoned.end()), poisoned.end()) << "three different members";
+
+    // Everybody poisoned: Thorn Sting from then on.
+    for (int turn = 0; turn < 3; ++turn) {
+        PlayTurn(thornling);
+        EXPECT_EQ(played.back(), kThornSting);
+        EXPECT_FALSE(game::BattleUtility::IsNotPartyUnit(struck.back().front())) << "a party member";
+    }
+    EXPECT_TRUE(events->IsRunning()) << "the battle event keeps watch";
 }
 
 }  // namespace
