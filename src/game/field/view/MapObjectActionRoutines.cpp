@@ -411,14 +411,15 @@ eng::Routine MapObjectActionRoutines::TreasureOpen(TreasureOpenHost& host, bool 
     }
     if (opened)
         co_return;
-    host.AddItem(treasure->itemId, treasure->itemCount);
+    const bool given = host.AddItem(treasure->itemId, treasure->itemCount);
     if (firstFlag) {
         const TaskPtr message = host.StartGotItemMessage(secondFlag);
         for (int frames = 0; message != nullptr && !message->IsDone(); co_yield nullptr)
             if (GiveUp(frames, "the item message's end"))
                 break;
     }
-    MapFlagUtil::SetFlag(0, treasure->flagId, 1);
+    if (given)
+        MapFlagUtil::SetFlag(0, treasure->flagId, 1);
     co_yield nullptr;
 }
 

@@ -135,7 +135,8 @@ public:
     virtual bool HasEventHost() = 0;
     virtual TaskPtr CreateHandlerTask() = 0;
     virtual void RunOnEventHost(TaskPtr task) = 0;
-    virtual void AddItem(std::int32_t itemId, std::int32_t count) = 0;
+    // Whether the item was given; one that cannot be given keeps the treasure closed.
+    virtual bool AddItem(std::int32_t itemId, std::int32_t count) = 0;
     virtual TaskPtr StartGotItemMessage(bool secondFlag) = 0;
     // The open sound's handle (0 when it could not play), and its load.
     virtual std::int32_t PlaySound(std::int32_t id);
@@ -178,7 +179,8 @@ public:
     static eng::Routine GroupMove(MapActionContext context, eng::Vector3 position, std::int32_t index,
                                   bool flag, eng::Ref<FieldActor> moved);
     // A treasure's opening: its sound (loaded first when it is not), the object marked used, then the
-    // opened message, the handler, or the item with its message and the map flag.
+    // opened message, the handler, or the item with its message and the map flag (set only when the item
+    // was given).
     static eng::Routine TreasureOpen(TreasureOpenHost& host, bool firstFlag, bool secondFlag);
 
     // The event check of a leave and a delayed event: the linked object's data has an event B that is due

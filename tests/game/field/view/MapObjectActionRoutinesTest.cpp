@@ -353,7 +353,10 @@ public:
     bool HasEventHost() override { return true; }
     game::TaskPtr CreateHandlerTask() override { return nullptr; }
     void RunOnEventHost(game::TaskPtr) override {}
-    void AddItem(std::int32_t id, std::int32_t count) override { items.push_back({id, count}); }
+    bool AddItem(std::int32_t id, std::int32_t count) override {
+        items.push_back({id, count});
+        return given;
+    }
     game::TaskPtr StartGotItemMessage(bool) override {
         ++gotMessages;
         return nullptr;
@@ -369,6 +372,7 @@ public:
 
     game::TreasureSettings settings{5, 2, 21, 0, 0};
     bool loaded = false;
+    bool given = true;
     std::shared_ptr<Request> request;
     std::vector<bool> plays;
     std::vector<std::pair<std::int32_t, std::int32_t>> items;
