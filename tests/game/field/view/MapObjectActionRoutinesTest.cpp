@@ -265,6 +265,32 @@ TEST_F(MapObjectActionRoutinesTest, ADoorLeaveHandsADueEventToTheFinishCallback)
     }
 }
 
+// After its delay a delayed event hands a due event to the finish callback; otherwise it starts the object's
+// event and puts the target where the source stands, facing its way.
+TEST_F(MapObjectActionRoutinesTest, ADelayedEventWaitsItsDelayThenFinishesOrStartsTheObjectEvent) {
+    auto* source = field_step_test::MakeActor({40.0f, 24.0f, 0.0f});
+    source->SetFacing({-1.0f, 0.0f}, true);
+    host.source = source;
+    host.entry = game::MapActionObjectEntry{0.1f, {}, 0};
+    for (const bool due : {true, false}) {
+        SCOPED_TRACE(due);
+        field.started.clear();
+        auto* target = field_step_test::MakeActor({8.0f, 8.0f, 0.0f});
+        host.target = target;
+        host.linked = LinkedObject(0, due ? 7 : 0, 0);
+        std::vector<std::int32_t> finished;
+        context.finish = [&](const MapActionEventData&, std::int32_t id) { finished.push_back(id); };
+        eng::Routine routine = Routines::DelayedEvent(context, 3);
+        const int steps = RunToEnd(routine);
+        EXPECT_GE(steps, 6) << "0.1 s of frames first";
+        EXPECT_EQ(finished.empty(), !due);
+        EXPECT_EQ(field.started.empty(), due);
+        EXPECT_EQ(field.refreshes, due ? 0 : 1);
+        EXPECT_EQ(target->transform()->position() == source->transform()->position(), !due);
+        EXPECT_EQ(target->GetFacing() == source->GetFacing(), !due);
+    }
+}
+
 TEST_F(MapObjectActionRoutinesTest, APathMoveWalksTheActorAndLeavesTheTriggerBusy) {
     auto* actor = field_step_test::MakeActor({8.0f, 8.0f, 0.0f});
     auto data = std::make_shared<MapActionEventData>();
