@@ -18,6 +18,7 @@
 #include "game/system/input/UiFader.h"
 #include "game/system/sound/AssetRequestBatch.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/system/tasks/CoroutineTask.h"
 
 namespace game {
 
@@ -295,9 +296,8 @@ eng::Routine MapObjectActionRoutines::JumpMove(MapActionContext context, std::in
     field.StartObjectEvent(index, 1, 0, 0);
     for (float waited = 0.0f; waited < delay; co_yield nullptr)
         waited += eng::Time::deltaTime();
-    for (int frames = 0; field.IsEventRunning(); co_yield nullptr)
-        if (GiveUp(frames, "the object event's end"))
-            co_return;
+    while (field.IsEventRunning())
+        co_yield nullptr;
 }
 
 eng::Routine MapObjectActionRoutines::DelayedEvent(MapActionContext context, std::int32_t index) {
@@ -307,9 +307,8 @@ eng::Routine MapObjectActionRoutines::DelayedEvent(MapActionContext context, std
     const float delay = entry != nullptr ? entry->delay : 0.0f;
     for (float waited = 0.0f; waited < delay; co_yield nullptr)
         waited += eng::Time::deltaTime();
-    for (int frames = 0; field.IsEventRunning(); co_yield nullptr)
-        if (GiveUp(frames, "the running event's end"))
-            co_return;
+    while (field.IsEventRunning())
+        co_yield nullptr;
     if (RunDueEvent(context))
         co_return;
     field.StartObjectEvent(index, 1, 0, 0);
@@ -396,9 +395,8 @@ eng::Routine MapObjectActionRoutines::TreasureOpen(TreasureOpenHost& host, bool 
     host.MarkUsed();
     if (firstFlag && opened) {
         const TaskPtr message = host.StartOpenedMessage();
-        for (int frames = 0; message != nullptr && !message->IsDone(); co_yield nullptr)
-            if (GiveUp(frames, "the opened message's end"))
-                co_return;
+        while (message != nullptr && !message->IsDone())
+            co_yield nullptr;
         co_return;
     }
     if (!secondFlag && treasure->handlerEventValue > 0) {
@@ -414,13 +412,50 @@ eng::Routine MapObjectActionRoutines::TreasureOpen(TreasureOpenHost& host, bool 
     const bool given = host.AddItem(treasure->itemId, treasure->itemCount);
     if (firstFlag) {
         const TaskPtr message = host.StartGotItemMessage(secondFlag);
-        for (int frames = 0; message != nullptr && !message->IsDone(); co_yield nullptr)
-            if (GiveUp(frames, "the item message's end"))
-                break;
+        while (message != nullptr && !message->IsDone())
+            co_yield nullptr;
     }
     if (given)
         MapFlagUtil::SetFlag(0, treasure->flagId, 1);
     co_yield nullptr;
+}
+
+eng::Routine MapObjectActionRoutines::MapObjectEvent(MapObjectEventBinding& binding) {
+    Require(binding.GetField(), "field").PrepareObjectEvent();
+    const std::shared_ptr<TreasureOpenHost> runner = binding.CreateEventRunner();
+    if (runner == nullptr)
+        throw eng::NullReferenceException("MapObjectActionRoutines: the map object's event has no runner");
+    const TaskPtr task = CoroutineTask::Create(TreasureOpen(*runner, true, false));
+    binding.RunOnEventHost(task);
+    while (!task->IsDone())
+        co_yield nullptr;
+    binding.FinishEventRunner(*runner);
+}
+
+eng::Routine MapObjectActionRoutines::MapObjectScript(MapObjectEventBinding& binding) {
+    MapActionField& field = Require(binding.GetField(), "field");
+    field.PrepareObjectEvent();
+    field.SetEventFlag(false);
+    for (int frames = 0; field.IsBusy(); co_yield nullptr)
+        if (GiveUp(frames, "the field's free state"))
+            co_return;
+    const bool triggerFlag = binding.GetObjectTriggerFlag();
+    binding.SetTriggerFlag(triggerFlag);
+    const std::int32_t eventId = binding.GetPendingEventId().value_or(binding.GetDefaultEventId());
+    const std::optional<std::string> script = binding.FindScriptName(eventId);
+    if (script.has_value())
+        binding.SetScriptName(*script);
+    if (!script.has_value() || !binding.StartScript()) {
+        binding.ClearPendingEvent();
+        co_yield 0;
+        co_return;
+    }
+    field.OnEventScriptStarted(0);
+    Require(binding.GetObjectTrigger(), "trigger").SetMode(triggerFlag ? 11 : 12, nullptr);
+    while (!binding.IsScriptDone())
+        co_yield 0;
+    binding.ClearPendingEvent();
+    co_yield 0;
 }
 
 }  // namespace game

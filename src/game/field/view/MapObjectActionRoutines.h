@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -82,6 +83,12 @@ public:
 class MapActionField {
 public:
     virtual ~MapActionField() = default;
+    // The map objects' event routines: the preparation, the event flag, the busy wait and the started
+    // script's notice.
+    virtual void PrepareObjectEvent() = 0;
+    virtual void SetEventFlag(bool value) = 0;
+    virtual bool IsBusy() const = 0;
+    virtual void OnEventScriptStarted(std::optional<std::int32_t> value) = 0;
     virtual void StartObjectEvent(std::int32_t index, std::int32_t value, std::optional<std::int32_t> first,
                                   std::optional<std::int32_t> second) = 0;
     virtual void UpdateObject(std::int32_t objectId) = 0;
@@ -143,6 +150,33 @@ public:
     virtual std::shared_ptr<IPreparable> RequestSound(std::int32_t id);
 };
 
+// A map object's event binding: its field, the object's trigger and flags, the pending event, the script
+// provider and the event host the object's event runs on.
+class MapObjectEventBinding {
+public:
+    virtual ~MapObjectEventBinding() = default;
+    virtual MapActionField* GetField() = 0;
+    virtual MapTrigger* GetObjectTrigger() = 0;
+    // The object's trigger flag, copied into the binding's.
+    virtual bool GetObjectTriggerFlag() = 0;
+    virtual void SetTriggerFlag(bool value) = 0;
+    virtual std::optional<std::int32_t> GetPendingEventId() = 0;
+    virtual std::int32_t GetDefaultEventId() = 0;
+    virtual void ClearPendingEvent() = 0;
+    // The script name of the event's record; none without a record.
+    virtual std::optional<std::string> FindScriptName(std::int32_t eventId) = 0;
+    // Stores the script name and marks it set.
+    virtual void SetScriptName(const std::string& name) = 0;
+    // The script provider starts the binding's script; false when it refuses.
+    virtual bool StartScript() = 0;
+    virtual bool IsScriptDone() = 0;
+    // The object's event runner (its open sound copied from the object's treasure), the hand-over of a task
+    // to the event host and the runner's finish.
+    virtual std::shared_ptr<TreasureOpenHost> CreateEventRunner() = 0;
+    virtual void RunOnEventHost(TaskPtr task) = 0;
+    virtual void FinishEventRunner(TreasureOpenHost& runner) = 0;
+};
+
 // The coroutines of map objects' actions. Each advances one step per frame (the engine's runner or a
 // CoroutineTask) and ends when it returns false; Reset is not supported. The fades are the UI fader's with
 // opaque black. "Wait until" yields null each frame while the condition is false; the frame that finds it
@@ -158,8 +192,9 @@ public:
     // Kind 5 outside the jump kinds hides over this long and waits as long.
     static constexpr std::int32_t kFadingJumpKind = 5;
     static constexpr float kFadingJumpSeconds = 0.1f;
-    // A wait for something outside the routine that has not come after this many frames ends the routine
-    // with an error line naming it.
+    // A wait on a fade, a transition, a trigger's state, an actor or a sound's load that has not ended after
+    // this many frames is given up with an error line naming it. The waits on messages and event scripts are
+    // the player's and the event manager's (which ends a failing script) and are not bounded here.
     static constexpr int kMaxWaitFrames = 1800;
 
     // The object kinds a jump move carries over (left to the field's constants: the two jump-link kinds).
@@ -182,6 +217,14 @@ public:
     // opened message, the handler, or the item with its message and the map flag (set only when the item
     // was given).
     static eng::Routine TreasureOpen(TreasureOpenHost& host, bool firstFlag, bool secondFlag);
+
+    // A map object's event: its runner opens the object as a treasure (first flag set, second clear) on the
+    // event host, waited for; then the runner finishes.
+    static eng::Routine MapObjectEvent(MapObjectEventBinding& binding);
+    // A map object's event script: started once the field is not busy, the object's trigger in mode 11 (its
+    // trigger flag set) or 12 while it runs; a missing record or a refused start ends it. The script's own
+    // end (an error ends it too, in the event manager) is what it waits for.
+    static eng::Routine MapObjectScript(MapObjectEventBinding& binding);
 
     // The event check of a leave and a delayed event: the linked object's data has an event B that is due
     // (condition 0 or the field's condition value); the finish callback is called. True when it matched.

@@ -73,6 +73,10 @@ public:
 
 class FakeField : public game::MapActionField {
 public:
+    void PrepareObjectEvent() override { ++prepared; }
+    void SetEventFlag(bool value) override { eventFlags.push_back(value); }
+    bool IsBusy() const override { return busyFrames-- > 0; }
+    void OnEventScriptStarted(std::optional<std::int32_t> value) override { startedNotices.push_back(value); }
     void StartObjectEvent(std::int32_t index, std::int32_t value, std::optional<std::int32_t>,
                           std::optional<std::int32_t>) override {
         started.push_back({index, value});
@@ -87,6 +91,10 @@ public:
     std::vector<std::int32_t> updated;
     std::vector<bool> activeCalls;
     int refreshes = 0;
+    int prepared = 0;
+    mutable int busyFrames = 0;
+    std::vector<bool> eventFlags;
+    std::vector<std::optional<std::int32_t>> startedNotices;
     bool running = false;
     std::optional<std::int32_t> condition;
 };
@@ -461,6 +469,114 @@ TEST_F(MapObjectActionRoutinesTest, ARoutineCannotBeResetAndOneWithoutItsPartsSt
     MapActionContext empty;
     eng::Routine exit = Routines::DoorExit(empty);
     EXPECT_THROW(exit.MoveNext(), eng::NullReferenceException);
+}
+
+class FakeBinding : public game::MapObjectEventBinding {
+public:
+    explicit FakeBinding(FakeField& field, FakeTrigger& trigger) : field_(field), trigger_(trigger) {}
+
+    game::MapActionField* GetField() override { return &field_; }
+    game::MapTrigger* GetObjectTrigger() override { return &trigger_; }
+    bool GetObjectTriggerFlag() override { return objectFlag; }
+    void SetTriggerFlag(bool value) override { flag = value; }
+    std::optional<std::int32_t> GetPendingEventId() override { return pending; }
+    std::int32_t GetDefaultEventId() override { return 8; }
+    void ClearPendingEvent() override {
+        pending.reset();
+        ++cleared;
+    }
+    std::optional<std::string> FindScriptName(std::int32_t eventId) override {
+        askedEvent = eventId;
+        return hasRecord ? std::optional<std::string>("chest_script") : std::nullopt;
+    }
+    void SetScriptName(const std::string& name) override { scriptName = name; }
+    bool StartScript() override { return accepts; }
+    bool IsScriptDone() override { return --framesToDone <= 0; }
+    std::shared_ptr<game::TreasureOpenHost> CreateEventRunner() override { return runner; }
+    void RunOnEventHost(game::TaskPtr task) override { hosted = std::move(task); }
+    void FinishEventRunner(game::TreasureOpenHost&) override { ++finished; }
+
+    bool objectFlag = false;
+    bool flag = false;
+    std::optional<std::int32_t> pending;
+    int cleared = 0;
+    std::int32_t askedEvent = 0;
+    bool hasRecord = true;
+    bool accepts = true;
+    int framesToDone = 3;
+    std::string scriptName;
+    std::shared_ptr<game::TreasureOpenHost> runner;
+    game::TaskPtr hosted;
+    int finished = 0;
+
+private:
+    FakeField& field_;
+    FakeTrigger& trigger_;
+};
+
+// The object's script starts once the field is free, with the trigger in mode 11 or 12 by the object's flag;
+// a missing record or a refused start clears the pending event and ends.
+TEST_F(MapObjectActionRoutinesTest, AMapObjectScriptStartsOnceTheFieldIsFreeAndWaitsForItsEnd) {
+    struct Case {
+        const char* name;
+        bool objectFlag;
+        std::optional<std::int32_t> pending;
+        bool hasRecord;
+        bool accepts;
+        std::vector<std::int32_t> modes;
+        std::int32_t event;
+    };
+    const std::vector<Case> cases{
+        {"flag set", true, std::nullopt, true, true, {11}, 8},
+        {"flag clear, pending", false, 5, true, true, {12}, 5},
+        {"no record", false, std::nullopt, false, true, {}, 8},
+        {"refused", true, std::nullopt, true, false, {}, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        trigger.modes.clear();
+        field.startedNotices.clear();
+        field.eventFlags.clear();
+        field.busyFrames = 2;
+        FakeBinding binding(field, trigger);
+        binding.objectFlag = c.objectFlag;
+        binding.pending = c.pending;
+        binding.hasRecord = c.hasRecord;
+        binding.accepts = c.accepts;
+        eng::Routine routine = Routines::MapObjectScript(binding);
+        const int steps = RunToEnd(routine);
+        const bool started = c.hasRecord && c.accepts;
+        EXPECT_EQ(field.eventFlags, std::vector<bool>{false});
+        EXPECT_EQ(binding.flag, c.objectFlag);
+        EXPECT_EQ(binding.askedEvent, c.event);
+        EXPECT_EQ(binding.scriptName, c.hasRecord ? "chest_script" : "");
+        EXPECT_EQ(trigger.modes, c.modes);
+        EXPECT_EQ(field.startedNotices.size(), started ? 1u : 0u);
+        EXPECT_EQ(binding.cleared, 1);
+        EXPECT_FALSE(binding.pending.has_value());
+        EXPECT_GE(steps, started ? 4 : 2) << "busy frames, then the script's frames";
+    }
+}
+
+TEST_F(MapObjectActionRoutinesTest, AMapObjectEventOpensTheObjectOnTheEventHostAndFinishesItsRunner) {
+    FakeBinding binding(field, trigger);
+    auto treasure = std::make_shared<FakeTreasure>();
+    treasure->loaded = true;
+    binding.runner = treasure;
+    eng::Routine routine = Routines::MapObjectEvent(binding);
+    ASSERT_TRUE(routine.MoveNext());
+    ASSERT_NE(binding.hosted, nullptr);
+    EXPECT_EQ(field.prepared, 1);
+    binding.hosted->Start();
+    for (int frame = 0; frame < 10 && !binding.hosted->IsDone(); ++frame) {
+        binding.hosted->Update();
+        EXPECT_EQ(binding.finished, 0);
+        routine.MoveNext();
+    }
+    EXPECT_FALSE(routine.MoveNext());
+    EXPECT_EQ(binding.finished, 1);
+    EXPECT_EQ(treasure->items, (std::vector<std::pair<std::int32_t, std::int32_t>>{{5, 2}}));
+    EXPECT_EQ(treasure->gotMessages, 1) << "the first flag is set";
 }
 
 }  // namespace map_action_routines_test
