@@ -13,11 +13,13 @@
 #include "game/field/events/MapFlagUtil.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldSceneOwner.h"
+#include "game/field/view/MapObjectActionRoutines.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/system/sound/SoundManager.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/CoroutineTask.h"
 #include "game/system/tasks/RunnerTask.h"
@@ -53,10 +55,50 @@ eng::Vector3 PositionOf(FieldActor* actor) {
     return actor != nullptr ? actor->transform()->position() : eng::Vector3{};
 }
 
-// Waits for a task the scene host runs.
-bool Running(const TaskPtr& task) {
-    return task != nullptr && !task->IsDone();
-}
+// The pickup as a treasure's opening: the object's data is the treasure (no handler event), its sound the
+// game's open effect. A gain past a cap is not given, so the object stays closed and the limit script
+// follows the object's script.
+class PickupTreasure : public TreasureOpenHost {
+public:
+    PickupTreasure(ItemPickupTrigger* trigger, FieldActor* actor, std::shared_ptr<FieldObjectData> data,
+                   bool skipStateChange)
+        : trigger_(trigger), actor_(actor), data_(std::move(data)), skipStateChange_(skipStateChange) {
+        settings_.itemId = data_->pickupRecordId;
+        settings_.itemCount = data_->pickupAmount;
+        settings_.flagId = data_->mapFlagId;
+    }
+
+    const TreasureSettings* GetTreasure() override { return &settings_; }
+    // None without a sound manager.
+    std::int32_t GetOpenSoundId() override {
+        return SoundManager::HasInstance() ? ItemPickupTrigger::kOpenSoundId : 0;
+    }
+    // A pickup's actor stays as it is: it shows it is open through its script.
+    void MarkUsed() override {}
+    TaskPtr StartOpenedMessage() override { return trigger_->BuildOpenSequence(actor_.get()); }
+    bool HasEventHost() override { return false; }
+    TaskPtr CreateHandlerTask() override { return nullptr; }
+    void RunOnEventHost(TaskPtr /*task*/) override {}
+    bool AddItem(std::int32_t itemId, std::int32_t count) override {
+        exceeds_ = ItemPickupTrigger::WouldExceedLimit(*data_);
+        // A gain past a cap is not given and the object stays closed: nothing the party could have had is
+        // lost.
+        if (!exceeds_)
+            PartyRules::AddItemById(itemId, count);
+        return !exceeds_;
+    }
+    TaskPtr StartGotItemMessage(bool /*secondFlag*/) override {
+        return trigger_->BuildMessageSequence(actor_.get(), *data_, skipStateChange_, exceeds_);
+    }
+
+private:
+    ItemPickupTrigger* trigger_;
+    eng::Ref<FieldActor> actor_;
+    std::shared_ptr<FieldObjectData> data_;
+    bool skipStateChange_;
+    bool exceeds_ = false;
+    TreasureSettings settings_;
+};
 
 eng::Routine PickupRoutine(ItemPickupTrigger* trigger, eng::Ref<FieldActor> actor, bool skipStateChange) {
     FieldActor* target = actor.get();
@@ -66,25 +108,14 @@ eng::Routine PickupRoutine(ItemPickupTrigger* trigger, eng::Ref<FieldActor> acto
         trigger->ReturnToWalk();
         co_return;
     }
-    if (MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, data->mapFlagId)) {
-        TaskPtr open = trigger->BuildOpenSequence(target);
-        while (Running(open))
-            co_yield nullptr;
-        co_return;
-    }
-    const ContentRecord* record = PickupRecord(*data);
-    if (record == nullptr) {
+    if (!MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, data->mapFlagId) &&
+        PickupRecord(*data) == nullptr) {
         trigger->ReturnToWalk();
         co_return;
     }
-    const bool exceeds = ItemPickupTrigger::WouldExceedLimit(*data);
-    // A gain past a cap is not given and the object stays closed: nothing the party could have had is lost.
-    if (!exceeds)
-        PartyRules::AddItemById(data->pickupRecordId, data->pickupAmount);
-    TaskPtr message = trigger->BuildMessageSequence(target, *data, skipStateChange, exceeds);
-    if (!exceeds)
-        MapFlagUtil::SetFlag(ItemPickupTrigger::kFlagKind, data->mapFlagId, 1);
-    while (Running(message))
+    PickupTreasure treasure(trigger, target, std::move(data), skipStateChange);
+    eng::Routine open = MapObjectActionRoutines::TreasureOpen(treasure, true, false);
+    while (open.MoveNext())
         co_yield nullptr;
 }
 

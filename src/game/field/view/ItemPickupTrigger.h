@@ -10,10 +10,12 @@ namespace game {
 class FieldObjectData;
 
 // The trigger of a map object that holds an item or money (a chest, a pouch). Its task is the pickup
-// routine: an object whose map flag is on plays the opened script only; otherwise the gain is checked
-// against the party's caps, handed to the party data, announced with the object's script and the object's
-// map flag is set. A gain that would pass a cap is not given and the flag stays off, so the object can be
-// opened again once the party has room; the limit script follows the object's script instead.
+// routine, a treasure's opening (MapObjectActionRoutines::TreasureOpen): an object whose map flag is on
+// plays the opened script only; otherwise the open sound plays (loaded first when it is not), the gain is
+// checked against the party's caps, handed to the party data, announced with the object's script and the
+// object's map flag is set once the announcement is over. A gain that would pass a cap is not given and the
+// flag stays off, so the object can be opened again once the party has room; the limit script follows the
+// object's script instead.
 //
 // The object data carries the pickup: the catalogue record (ContentRecord: text 0 the name's message key,
 // int 2 the kind, 1-3 an item, 4 an item named twice, 5 money), the amount and the map flag id (flag
@@ -32,6 +34,8 @@ public:
     static constexpr std::int32_t kFlagKind = 0;
     static constexpr std::int32_t kMoneyKind = 5;
     static constexpr std::int32_t kDoubleNameKind = 4;
+    // The sound effect an opening plays (the game's fixed open effect).
+    static constexpr std::int32_t kOpenSoundId = 14;
 
     // Reads the two script names from master data (empty when no row names them).
     ItemPickupTrigger(FieldSceneOwner* sceneHost, FieldEventHost* eventRunner, FieldMapQueries* mapQueries);

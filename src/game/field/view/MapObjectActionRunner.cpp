@@ -20,6 +20,7 @@
 #include "game/field/render/MoveRecordData.h"
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldSceneOwner.h"
+#include "game/field/view/MapObjectActionRoutines.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/CoroutineTask.h"
 #include "game/system/tasks/RunnerTask.h"
@@ -50,29 +51,76 @@ std::vector<eng::Vector3> RouteTo(const FieldMapServices* map, const FieldActor&
     }
 }
 
-// The actor walks the route to the place (one step of its own when there is no route), waited for; a walk
-// that has not arrived after kMaxMoveFrames frames a route point ends with the actor put there, so a move
-// cannot hold the field for ever.
-eng::Routine MoveRoutine(eng::Ref<FieldActor> actor, eng::Vector3 position, const FieldMapServices* map) {
+// The runner as the path move's owner and trigger: the moved actor is the action's source, and the trigger's
+// state and mode are the scene owner's main state (a mode it is in already is not entered again). Once the
+// runner is disposed it answers state 0 and changes nothing.
+class RunnerMoveParts : public MapActionHost, public MapTrigger {
+public:
+    RunnerMoveParts(FieldSceneOwner* target, std::weak_ptr<bool> alive, FieldActor* actor)
+        : target_(target), alive_(std::move(alive)), actor_(actor) {}
+
+    FieldActor* GetSourceActor() override { return actor_.get(); }
+    FieldActor* GetTargetActor() override { return nullptr; }
+    // The runner's finishing step ends the move.
+    void OnActionDone(bool /*done*/) override {}
+    const MapActionObjectEntry* GetObjectEntry(std::int32_t /*index*/) override { return nullptr; }
+    eng::GameObject* GetLinkedObject() override { return nullptr; }
+
+    std::int32_t GetState() const override {
+        return Target() != nullptr ? Target()->GetMainSceneStateTyped() : 0;
+    }
+    void SetMode(std::int32_t mode, eng::Object* /*argument*/) override {
+        if (FieldSceneOwner* target = Target(); target != nullptr && target->GetMainSceneStateTyped() != mode)
+            target->ChangeMainSceneState(mode, nullptr);
+    }
+
+private:
+    FieldSceneOwner* Target() const { return alive_.expired() ? nullptr : target_; }
+
+    FieldSceneOwner* target_;
+    std::weak_ptr<bool> alive_;
+    eng::Ref<FieldActor> actor_;
+};
+
+// The actor walks the route to the place as a path move (one step of its own when there is no route),
+// waited for; a walk that has not arrived after kMaxMoveFrames frames a route point ends with the actor put
+// there, so a move cannot hold the field for ever.
+eng::Routine MoveRoutine(eng::Ref<FieldActor> actor, eng::Vector3 position, const FieldMapServices* map,
+                         FieldSceneOwner* target, std::weak_ptr<bool> alive) {
     if (actor == nullptr)
         co_return;
     auto route = std::make_shared<FieldActor::Path>(RouteTo(map, *actor, position));
     const auto points = static_cast<int>(route->size());
-    if (route->empty()) {
-        eng::Vector3 target = position;
-        actor->MoveTo(target, std::nullopt, std::string(), false, std::nullopt, 0.0f);
-    } else {
-        actor->MoveAlongPath(route, std::nullopt, FieldActor::GetDefaultMotionName(), false);
-    }
     const int limit = MapObjectActionRunner::kMaxMoveFrames * std::max(1, points);
-    for (int frame = 0; actor != nullptr && actor->IsMoving(); ++frame) {
+    const auto putThere = [&actor, &position, limit] {
+        eng::Debug::LogError(
+            fmt::format("MapObjectActionRunner: the move to ({}, {}) did not arrive within "
+                        "{} frames; the actor is put there",
+                        position.x, position.y, limit));
+        actor->ClearPath(true);
+        actor->transform()->set_position(position);
+    };
+    if (route->empty()) {
+        eng::Vector3 to = position;
+        actor->MoveTo(to, std::nullopt, std::string(), false, std::nullopt, 0.0f);
+        for (int frame = 0; actor != nullptr && actor->IsMoving(); ++frame) {
+            if (frame >= limit) {
+                putThere();
+                co_return;
+            }
+            co_yield nullptr;
+        }
+        co_return;
+    }
+    RunnerMoveParts parts(target, std::move(alive), actor.get());
+    MapActionContext context;
+    context.host = &parts;
+    context.trigger = &parts;
+    eng::Routine walk = MapObjectActionRoutines::PathMove(context, actor, route);
+    for (int frame = 0; walk.MoveNext(); ++frame) {
         if (frame >= limit) {
-            eng::Debug::LogError(
-                fmt::format("MapObjectActionRunner: the move to ({}, {}) did not arrive within "
-                            "{} frames; the actor is put there",
-                            position.x, position.y, limit));
-            actor->ClearPath(true);
-            actor->transform()->set_position(position);
+            if (actor != nullptr)
+                putThere();
             co_return;
         }
         co_yield nullptr;
@@ -116,8 +164,8 @@ TaskPtr MapObjectActionRunner::Finish() {
 }
 
 TaskPtr MapObjectActionRunner::MoveActorTask(FieldActor* actor, const eng::Vector3& position) {
-    return CoroutineTask::Create(
-        MoveRoutine(eng::Ref<FieldActor>(actor), position, dynamic_cast<const FieldMapServices*>(view_)));
+    return CoroutineTask::Create(MoveRoutine(eng::Ref<FieldActor>(actor), position,
+                                             dynamic_cast<const FieldMapServices*>(view_), target_, alive_));
 }
 
 void MapObjectActionRunner::Run(std::shared_ptr<TaskRunner> runner) {

@@ -21,11 +21,11 @@ class TaskRunner;
 // point, an actor brought to a place, the player brought to a map object, a move with an object) as a
 // sequential task runner handed to the target (the scene owner's queue). The target's main state is 4
 // while a move runs and 3 (walking) at its end; the moves that check the state refuse to start while it is
-// 4. An actor brought to a place walks the tile route there over the field view's route grids (one step of
-// its own when the view has no grids or no route is found; a refused step leaves it where it is); the wait
-// ends after a bounded number of frames a route point. The map action and the approach end at once. Acting
-// on a field object hides its marker. The value the map controller stores is called at the end of every move.
-// Main thread only.
+// 4. An actor brought to a place walks the tile route there over the field view's route grids as a path
+// move (one step of its own when the view has no grids or no route is found; a refused step leaves it where
+// it is); the wait ends after a bounded number of frames a route point. The map action and the approach end
+// at once. Acting on a field object hides its marker. The value the map controller stores is called at the
+// end of every move. Main thread only.
 class MapObjectActionRunner : public FieldMoveSequencer {
 public:
     static constexpr int kBusyState = 4;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "game/app/BootScenes.h"
 #include "game/field/actors/FieldObjectData.h"
 #include "game/field/events/MapFlagUtil.h"
 #include "game/field/util/FieldConstants.h"
@@ -20,6 +21,8 @@
 #include "game/state/party/PartyTestSupport.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/system/sound/ISoundPlayback.h"
+#include "game/system/sound/SoundManager.h"
 #include "game/system/tasks/ActionTask.h"
 
 namespace {
@@ -189,6 +192,27 @@ TEST_F(ItemPickupTriggerTest, AChestGivesItsItemOnceAndThenOnlyShowsItIsOpen) {
     EXPECT_EQ(Owned(kTonic), 2) << "an opened chest gives nothing again";
     EXPECT_EQ(scripts, (std::vector<ScriptRun>{{"chest_opened", 1}}));
     EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+}
+
+// With the sound up, the opening plays the open effect; a chest already open plays nothing.
+TEST_F(ItemPickupTriggerTest, AChestPlaysTheOpenSoundOnlyWhileItIsClosed) {
+    game::BootScenes::AddSound(engine().assets().LoadText(game::BootScenes::kSoundConfiguration));
+    game::SoundManager& sound = *game::SoundManager::Instance();
+    sound.Initialize();
+    const auto playedIds = [&sound] {
+        std::vector<std::int32_t> ids;
+        sound.playbacks.ForEach([&ids](game::ISoundPlayback& playback) {
+            ids.push_back(game::SoundManager::GetSoundId(&playback));
+            return true;
+        });
+        return ids;
+    };
+    game::FieldActor* chest = Chest(kTonic, 1);
+    Open(chest);
+    EXPECT_EQ(playedIds(), std::vector<std::int32_t>{ItemPickupTrigger::kOpenSoundId});
+    EXPECT_EQ(Owned(kTonic), 1);
+    Open(chest);
+    EXPECT_EQ(playedIds().size(), 1u);
 }
 
 TEST_F(ItemPickupTriggerTest, AGainPastTheCapIsNotGivenAndTheObjectStaysClosed) {

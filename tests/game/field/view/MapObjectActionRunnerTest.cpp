@@ -85,6 +85,9 @@ TEST_F(MapObjectActionRunnerTest, AnActorBroughtToAPlaceWalksTheRouteAroundAWall
     EXPECT_FLOAT_EQ(map.player->transform()->position().x, place.x);
     EXPECT_FLOAT_EQ(map.player->transform()->position().y, place.y);
     EXPECT_EQ(owner.state, MapObjectActionRunner::kDoneState);
+    // The route is walked as a path move: it keeps the busy state without entering it again.
+    EXPECT_EQ(owner.states,
+              (std::vector<int>{MapObjectActionRunner::kBusyState, MapObjectActionRunner::kDoneState}));
 }
 
 TEST_F(MapObjectActionRunnerTest, ActingOnAMapObjectHidesItsMarker) {
