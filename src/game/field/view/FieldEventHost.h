@@ -127,6 +127,15 @@ public:
     // fader alone. Off unless a caller turns it on.
     bool AreFadesSkipped() const { return fadesSkipped_; }
     void SetFadesSkipped(bool value) { fadesSkipped_ = value; }
+    // The field's main countdown was stopped by the field: the scene's callback hears it (nothing while it
+    // is unset); the stops are counted.
+    std::function<void()> onTimerStopped;
+    void NotifyTimerStopped() {
+        ++timerStopCount_;
+        if (onTimerStopped)
+            onTimerStopped();
+    }
+    std::int32_t GetTimerStopCount() const { return timerStopCount_; }
     // The four collaborators the field map controller gives it (all four are the controller); each is held
     // until Dispose and may be null.
     void SetMapQueries(FieldMapQueries* queries) { mapQueries_ = queries; }
@@ -259,6 +268,7 @@ private:
     bool secondFlag_ = false;
     bool busy_ = false;
     bool hostFlag_ = false;
+    std::int32_t timerStopCount_ = 0;
     bool fadesSkipped_ = false;
     FieldMapQueries* mapQueries_ = nullptr;
     FieldMapContext* mapContext_ = nullptr;

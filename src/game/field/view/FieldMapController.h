@@ -91,6 +91,7 @@ class FormationEntry;
 struct FieldGraphic;
 class FieldLocationState;
 class OwnedCharacter;
+class TimerManager;
 class MasterRecord;
 class FieldMoveManager;
 class MapCameraRig;
@@ -506,6 +507,63 @@ public:
     // The third view value to a value, or from one value to another.
     void QueueCameraTweenE(float seconds, float to);
     void QueueCameraTweenF(float seconds, float from, float to);
+    // The followed actor plays the motion at (column + 1, row + 1) of the rig's direction motion table when
+    // its visual has that motion; false when it has not or outside the table (the rig is required).
+    bool PlayCameraMotion(float column, float row);
+
+    // --- the map views (FieldMapControllerMapViews.cpp): the flat, tilted and fixed views that exist ---
+    // Entry `index` of each view's entry list gets the two values, or the position (x, y, 0).
+    void SetMapEntryValues(std::int32_t index, std::int32_t a, std::int32_t b);
+    void SetMapEntryOffset(std::int32_t index, std::int32_t x, std::int32_t y);
+    void PassToMapViews(const eng::Vector2& vector, float value);
+    // The shown view's (tilted when the view mode is not 0, else flat) width and height limits; 0 without it.
+    std::int32_t GetShownViewWidthLimit() const;
+    std::int32_t GetShownViewHeightLimit() const;
+    // The view object with the id on the flat and then the tilted view gets the values; a view without
+    // that object is an InvalidOperationException naming the view and the id (the flat view's values are
+    // set by then).
+    void SetViewObjectValueA(std::int32_t id, std::int32_t value, float amount);
+    void SetViewObjectValueB(std::int32_t id, std::int32_t value, float amount);
+    // The state's three integers are a, b and the flag (1 or 0).
+    void SetViewObjectState(std::int32_t id, std::int32_t a, std::int32_t b, bool flag);
+    // The motion's callback runs on each view once its motion ends (the least views end it at once); the
+    // plain motion's value is 0.
+    void SetViewObjectMotion(std::int32_t id, float x, float y, const std::function<void()>& done);
+    void SetViewObjectMotionEx(std::int32_t id, float x, float y, std::int32_t value,
+                               const std::function<void()>& done);
+
+    // --- the field timer, the scripts' character data and small accessors
+    //     (FieldMapControllerScriptAccessors.cpp) ---
+    // The timer manager's one main countdown replaced (the previous one goes), with its elapsed seconds set
+    // (StartFieldTimerAt); restarted from 0; stopped, the field event host told.
+    void StartFieldTimer(float seconds, std::vector<std::int32_t> contexts,
+                         std::optional<std::vector<std::string>> texts, std::int32_t value);
+    void StartFieldTimerAt(float seconds, float elapsed, std::vector<std::int32_t> contexts,
+                           std::optional<std::vector<std::string>> texts, std::int32_t value);
+    TimerManager& RestartFieldTimer();
+    void StopFieldTimer();
+    // The condition row of the id given to the first owned character with the character id unless it has
+    // it; null when the condition table has no such row or there is no such character.
+    OwnedCharacter* AddCharacterCondition(std::int32_t characterId, std::int32_t conditionId);
+    // The character's current hit points changed by the amount: raised for an amount of 0 or more, else
+    // lowered, to 1 at least unless mayKnockOut (the checked form) lets it reach 0.
+    OwnedCharacter* ChangeCharacterHp(std::int32_t characterId, std::int32_t amount);
+    OwnedCharacter* ChangeCharacterHpChecked(std::int32_t characterId, std::int32_t amount, bool mayKnockOut);
+    // The scene controller's sixth callback with the object, when it is set.
+    std::function<void(eng::Object*)> onSceneF;
+    void NotifySceneF(eng::Object* object) const {
+        if (onSceneF)
+            onSceneF(object);
+    }
+    // Whether the vehicle the location state says the party rides is moving; false without a ride or a
+    // vehicle.
+    bool IsVehicleMoving() const;
+    // The current map's first-channel sound id; 0 without a map or an id.
+    std::int32_t GetMapFirstChannelSoundId() const;
+    // The field HUD's fourth window refreshed; false without the HUD.
+    bool RefreshHudWindow();
+    // The area object of the area state's current area (none without a current area).
+    FieldActor* GetCurrentAreaObject() const;
     // Objects called with the player every frame, after the camera rig.
     std::vector<std::function<void(FieldActor*)>>& StepListeners() { return stepListeners_; }
     const std::vector<Request>& GetActiveRequests() const { return activeRequests_; }

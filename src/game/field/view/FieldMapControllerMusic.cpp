@@ -85,7 +85,7 @@ bool FieldMapController::PlayMapSound(bool /*flag*/) {
         return true;
     }
     StopFirstChannel1();
-    const std::int32_t first = RemapFirstChannelSound(map != nullptr ? map->GetInt4() : 0);
+    const std::int32_t first = RemapFirstChannelSound(GetMapFirstChannelSoundId());
     if (first > 0)
         PlayFirstChannel0(first);
     return true;

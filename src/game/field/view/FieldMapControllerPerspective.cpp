@@ -99,6 +99,7 @@ void FieldMapController::ReleasePerspective() {
         liftTravel_->Release();
     liftTravel_ = nullptr;
     onSceneH = nullptr;
+    onSceneF = nullptr;
     turnRate_ = 0.0f;
     climbRate_ = 0.0f;
 }

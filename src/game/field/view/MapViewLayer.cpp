@@ -1,5 +1,7 @@
 #include "game/field/view/MapViewLayer.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 
 namespace game {
@@ -31,6 +33,14 @@ void MapViewLayer::TakeOver(const MapViewLayer& other) {
     displayPoint_ = other.displayPoint_;
     markersActive_ = other.markersActive_;
     ++takeOverCount_;
+}
+
+std::int32_t MapViewLayer::GetWidthLimit() const {
+    return static_cast<std::int32_t>(std::min(size_.x, viewSize_.x));
+}
+
+std::int32_t MapViewLayer::GetHeightLimit() const {
+    return static_cast<std::int32_t>(std::min(size_.y, viewSize_.y));
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -28,6 +30,26 @@ struct MapViewTileState {
     bool flag = false;
     std::int32_t second = 0;
     std::int32_t third = 0;
+};
+
+// One entry of a view's entry list: its two values and its position (each new position lays it out again).
+struct MapViewEntry {
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    eng::Vector3 position;
+    std::int32_t layoutCount = 0;
+};
+
+// One of a view's objects as the field sets it by id: two value pairs, a state of three integers, a motion
+// of two values (and one more) with the callback its end runs.
+struct MapViewObject {
+    std::int32_t valueA = 0;
+    float amountA = 0.0f;
+    std::int32_t valueB = 0;
+    float amountB = 0.0f;
+    std::array<std::int32_t, 3> state{};
+    eng::Vector2 motion;
+    std::int32_t motionValue = 0;
 };
 
 // One of the four views of the field map the field map controller owns (flat, tilted, by point, fixed), in
@@ -99,6 +121,50 @@ public:
     const eng::Vector2& GetViewOffset() const { return viewOffset_; }
     std::int32_t GetTakeOverCount() const { return takeOverCount_; }
 
+    // The entry list: entry `index` takes two values, or a position and is laid out again. Entries are made
+    // as the field first names them.
+    virtual void SetEntryValues(std::int32_t index, std::int32_t a, std::int32_t b) {
+        MapViewEntry& entry = entries_[index];
+        entry.a = a;
+        entry.b = b;
+    }
+    virtual void SetEntryOffset(std::int32_t index, const eng::Vector3& position) {
+        MapViewEntry& entry = entries_[index];
+        entry.position = position;
+        ++entry.layoutCount;
+    }
+    // The entry of the index; null when the field never named it.
+    const MapViewEntry* GetEntry(std::int32_t index) const {
+        const auto found = entries_.find(index);
+        return found != entries_.end() ? &found->second : nullptr;
+    }
+    // The vector the field passes to every view with a value; the least view keeps the last one.
+    virtual void PassVector(const eng::Vector2& vector, float value) {
+        passedVector_ = vector;
+        passedValue_ = value;
+    }
+    const eng::Vector2& GetPassedVector() const { return passedVector_; }
+    float GetPassedValue() const { return passedValue_; }
+    // The width and height the view can show: the smaller of its size and its window (the view's SetView),
+    // in whole pixels.
+    std::int32_t GetWidthLimit() const;
+    std::int32_t GetHeightLimit() const;
+    // The view's objects by id: added by the view's set-up; null for an id the view has none of.
+    MapViewObject& AddViewObject(std::int32_t id) { return viewObjects_[id]; }
+    MapViewObject* FindViewObject(std::int32_t id) {
+        const auto found = viewObjects_.find(id);
+        return found != viewObjects_.end() ? &found->second : nullptr;
+    }
+    // The object's motion to (x, y) with its value; the least view draws nothing, so the motion is over at
+    // once and the callback runs now.
+    virtual void MoveViewObject(MapViewObject& object, const eng::Vector2& motion, std::int32_t value,
+                                const std::function<void()>& done) {
+        object.motion = motion;
+        object.motionValue = value;
+        if (done)
+            done();
+    }
+
     FieldEntity* GetMap() const { return map_; }
     const std::shared_ptr<MapViewData>& GetData() const { return data_; }
     bool IsReady() const { return ready_; }
@@ -130,6 +196,10 @@ private:
     eng::Vector3 areaCentre_;
     bool loopX_ = false;
     bool loopY_ = false;
+    std::map<std::int32_t, MapViewEntry> entries_;
+    eng::Vector2 passedVector_;
+    float passedValue_ = 0.0f;
+    std::map<std::int32_t, MapViewObject> viewObjects_;
 };
 
 // The view of the flat view mode.

@@ -10,6 +10,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldActorMarker.h"
@@ -376,11 +378,15 @@ void TapMoveHandler::SelectTarget(FieldActor& target, const eng::Vector2& pointe
         const std::vector<RouteGrid> grids =
             map != nullptr ? map->GetRouteGrids(start, destination_) : std::vector<RouteGrid>{};
         const auto targetFloor = static_cast<std::size_t>(std::max(0, FloorOf(target)));
+        const IFieldObject* object = target.gameObject()->GetComponent<IFieldObject>();
+        const bool exact = object != nullptr && object->IsExactApproach();
         std::vector<eng::Vector3> best;
         bool haveBest = false;
         for (const eng::Vector3& d : approachDirections_) {
             // The direction is taken as a tile offset (tile y grows downwards): the approach tile lies
             // (d.x, -d.y) from the object in the world, and that direction's reach counts.
+            if (object != nullptr && !object->AcceptsApproachFrom({d.x, -d.y}))
+                continue;
             std::int32_t n = 1;
             for (std::size_t k = 0; k < kDirections.size(); ++k)
                 if (kDirections[k].x == d.x && kDirections[k].y == -d.y)
@@ -390,20 +396,17 @@ void TapMoveHandler::SelectTarget(FieldActor& target, const eng::Vector2& pointe
             for (std::int32_t j = 1; j <= n; ++j) {
                 const eng::Vector3 c{destination_.x + d.x * static_cast<float>(j),
                                      destination_.y + d.y * static_cast<float>(j), destination_.z};
-                if (c.z == start.z && SameTile(c, start)) {
+                if ((c.z == start.z || exact) && SameTile(c, start)) {
                     // The actor already stands where it would walk to.
                     best.clear();
                     haveBest = true;
                     facing_ = {0.0f, 0.0f};
                     break;
                 }
-                const auto cx = static_cast<std::int32_t>(c.x);
-                const auto cy = static_cast<std::int32_t>(c.y);
-                if (targetFloor >= grids.size() || !grids[targetFloor].Contains(cx, cy) ||
-                    grids[targetFloor].At(cx, cy) == 0)
+                if (!IsApproachCellOpen(grids, targetFloor, c, exact))
                     continue;
                 std::vector<eng::Vector3> candidate = PlanRoute(start, c);
-                if (candidate.empty() || candidate.back().z != p.z)
+                if (candidate.empty() || (!exact && candidate.back().z != p.z))
                     continue;
                 if (!haveBest || candidate.size() < best.size()) {
                     best = std::move(candidate);
@@ -437,8 +440,38 @@ void TapMoveHandler::SelectTarget(FieldActor& target, const eng::Vector2& pointe
         LetGoTarget();
     target_ = &target;
     SetHighlighted(target, true);
+    if (IsReachedFromAbove(target)) {
+        // Walked to from the floor above: the object is not drawn over the walker, and the marker shows its
+        // tile with the arrow.
+        target.SetRendererEnabled(false);
+        if (const FieldMapServices* map = MapServices())
+            ShowMarker(map->TileToWorld(destination_), true);
+    }
     if (fromPress && route_.size() <= 1)
         StartRouteTo(target);
+}
+
+bool TapMoveHandler::IsApproachCellOpen(const std::vector<RouteGrid>& grids, std::size_t floor,
+                                        const eng::Vector3& cell, bool exact) {
+    const auto x = static_cast<std::int32_t>(cell.x);
+    const auto y = static_cast<std::int32_t>(cell.y);
+    if (floor >= grids.size() || !grids[floor].Contains(x, y))
+        return false;
+    if (grids[floor].At(x, y) != 0)
+        return true;
+    if (!exact)
+        return false;
+    // An exact-approach object's closed cell counts when a floor below opens it.
+    for (std::size_t lower = 0; lower < floor; ++lower)
+        if (grids[lower].Contains(x, y) && grids[lower].At(x, y) > 0)
+            return true;
+    return false;
+}
+
+bool TapMoveHandler::IsReachedFromAbove(const FieldActor& target) const {
+    return ServiceHub::Instance().GetVariantRules().VariantId() == kFromAboveRuleMode && actor_ != nullptr &&
+           actor_->gameObject()->layer() == kUpperFloorLayer &&
+           target.gameObject()->layer() == kTapFirstFloorLayer;
 }
 
 void TapMoveHandler::SetRoute(const std::vector<eng::Vector3>& points) {
@@ -467,7 +500,10 @@ void TapMoveHandler::StartRouteTo(FieldActor& target) {
             destMarker_->Dismiss();
         if (routeLine_)
             routeLine_->ClearMeshes();
-        SetArrival([this] { OnArrived(); });
+        if (IsReachedFromAbove(target))
+            SetArrival([this] { InteractCurrent(); });
+        else
+            SetArrival([this] { OnArrived(); });
         Walk(route_);
     } else {
         Interact(target);

@@ -56,6 +56,9 @@ public:
     static constexpr const char* kAcceptMotion = "tap_accept";
     static constexpr const char* kRejectMotion = "tap_reject";
     static constexpr float kNone = std::numeric_limits<float>::infinity();
+    // The rule mode under which an object below is walked to from above, and the top floor's layer.
+    static constexpr std::int32_t kFromAboveRuleMode = 1;
+    static constexpr std::int32_t kUpperFloorLayer = 11;
 
     // TouchHandlerBase: the set-up object is a TapMoveParts (anything else leaves the parts unset).
     void Setup(eng::Object* configuration) override;
@@ -129,6 +132,14 @@ private:
     // The press's search: the object under the pointer on the current level, else the tile.
     void Search(const eng::Vector2& screen, bool fromPress);
     bool OnCurrentLevel(FieldActor& candidate) const;
+    // The approach cell's test on the grid of the object's floor: open there, or, for an exact-approach
+    // object, closed there but open on a lower floor.
+    static bool IsApproachCellOpen(const std::vector<RouteGrid>& grids, std::size_t floor,
+                                   const eng::Vector3& cell, bool exact);
+    // Under the rules of mode 1 (the hub's variant rules answer it) an object on the first floor (layer 9)
+    // tapped by a walker on the top floor (layer 11) is reached from above: hidden while selected (the marker
+    // shows its tile), and the walk's arrival starts the held object's event (InteractCurrent).
+    bool IsReachedFromAbove(const FieldActor& target) const;
     // Un-highlights the held target, shows it again, drops its stop listener and the arrival action.
     void LetGoTarget();
     void SetArrival(std::function<void()> action);

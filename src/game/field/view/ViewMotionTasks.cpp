@@ -206,6 +206,21 @@ void ViewMotionTasks::ShowDirectionMotion(float x, float y) {
     PlayOnFollowed(DirectionMotionTable()[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
 }
 
+bool ViewMotionTasks::PlayDirectionMotion(float column, float row) {
+    const auto x = static_cast<std::int32_t>(column) + 1;
+    const auto y = static_cast<std::int32_t>(row) + 1;
+    if (x < 0 || x > 2 || y < 0 || y > 2)
+        return false;
+    MapCameraRig* follow = follow_.get();
+    auto* visual =
+        follow != nullptr && follow->target ? dynamic_cast<FieldActorVisual*>(follow->target.get()) : nullptr;
+    const std::string name = DirectionMotionTable()[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+    if (visual == nullptr || !visual->HasMotion(name))
+        return false;
+    visual->PlayMotion(name, std::optional<bool>(true), std::nullopt);
+    return true;
+}
+
 void ViewMotionTasks::PlayOnFollowed(const std::string& name) {
     MapCameraRig* follow = follow_.get();
     auto* visual =

@@ -61,6 +61,10 @@ public:
     // horizontal, y vertical, each truncated to -1, 0 or 1) unless it already shows it. A direction outside
     // -1..1 is an eng::IndexOutOfRangeException.
     void ShowDirectionMotion(float x, float y);
+    // The followed actor's visual plays the table's motion at (column + 1, row + 1), even when it shows it
+    // already, when it has that motion; false when it has not, for a cell outside the table and without an
+    // actor visual.
+    bool PlayDirectionMotion(float column, float row);
     // One 16-pixel step of the followed actor in the direction turned by the heading.
     void StepActor(const eng::Vector2& direction, std::int32_t speedKind);
 

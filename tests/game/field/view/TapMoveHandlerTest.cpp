@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/field/actors/FieldObjectData.h"
+#include "game/field/actors/IFieldObject.h"
 #include "game/field/movement/FieldTestMap.h"
 #include "game/field/view/CellFlagUtil.h"
 #include "game/field/view/FieldControlGate.h"
@@ -65,6 +70,34 @@ protected:
     const game::FieldMapServices* MapServices() const override { return map; }
     std::vector<RouteGrid> FloorGrids(const eng::Vector3&) const override { return floors; }
     eng::Rect LoopRect() const override { return map->GetLoopRect(); }
+};
+
+// An interactive object's approach rules: the sides it refuses (the world directions it is told) and whether
+// it is approached exactly.
+class ApproachRules : public eng::MonoBehaviour, public game::IFieldObject {
+public:
+    FieldActor* GetActor() override { return gameObject()->GetComponent<FieldActor>(); }
+    game::FieldActorMarker* GetMarker() override { return nullptr; }
+    bool IsMarkerHighlightRequested() const override { return false; }
+    bool AcceptsApproachFrom(const eng::Vector2& direction) const override {
+        asked.push_back(direction);
+        return std::find(refused.begin(), refused.end(), direction) == refused.end();
+    }
+    bool IsExactApproach() const override { return exact; }
+
+    std::vector<eng::Vector2> refused;
+    bool exact = false;
+    mutable std::vector<eng::Vector2> asked;
+};
+
+// Variant rules answering the rule mode of their id.
+class ModeRules final : public game::VariantRules {
+public:
+    explicit ModeRules(std::int32_t mode) : mode_(mode) {}
+    std::int32_t VariantId() const override { return mode_; }
+
+private:
+    std::int32_t mode_;
 };
 
 class TapMoveHandlerTest : public EngineTest {
@@ -281,6 +314,88 @@ TEST_F(TapMoveHandlerTest, AHeldPointerReplansAtMostEveryTenthOfASecondAndOnlyOn
     engine().RunFrame(0.2);
     handler->OnPointerHeld(At(3, 3));
     EXPECT_EQ(handler->GetPlanCount(), 3);
+}
+
+// Sides the object refuses are skipped in the search order; the first side it accepts wins a tie.
+TEST_F(TapMoveHandlerTest, AnObjectIsNeverWalkedUpToFromASideItRefuses) {
+    SetUpMap(12, 12);
+    Put(*player, 7, 7);
+    FieldActor* object = Object(5, 5, 6);
+    auto* rules = object->gameObject()->AddComponent<ApproachRules>();
+    rules->refused = {{0, -1}};  // the side below it
+    handler->OnPointerDown(At(5, 5));
+    const std::vector<eng::Vector3>& route = handler->GetRoute();
+    ASSERT_EQ(route.size(), 5u);
+    EXPECT_EQ(Tile(route[route.size() - 2]), (eng::Vector3{6, 5, 0})) << "from the right, equally near";
+    EXPECT_EQ(rules->asked, (std::vector<eng::Vector2>{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}))
+        << "asked as world directions, in the search order: below, right, above, left";
+
+    rules->refused = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    handler->Cancel();
+    handler->OnPointerDown(At(5, 5));
+    EXPECT_TRUE(handler->GetRoute().empty());
+    EXPECT_EQ(handler->GetTarget(), nullptr) << "no side: rejected";
+}
+
+// An exact-approach object on the floor above counts the walker as standing at it already, and a cell its
+// floor closes is open when the floor below opens it; an ordinary object on another floor is reached neither
+// way.
+TEST_F(TapMoveHandlerTest, AnExactApproachObjectIsReachedAcrossFloors) {
+    for (const bool exact : {false, true}) {
+        for (const int startX : {5, 7}) {
+            SetUpMap(12, 8);
+            runner.started.clear();
+            Put(*player, startX, startX == 5 ? 6 : 5);
+            FieldActor* object = Object(5, 5, 6);
+            object->gameObject()->set_layer(10);
+            object->gameObject()->AddComponent<ApproachRules>()->exact = exact;
+            for (int x = 0; x < 12; ++x)
+                for (int y = 0; y < 8; ++y)
+                    map->Wall(x, y, 1);  // the object's floor closes every cell; floor 0 is open
+            handler->OnPointerDown(At(5, 5));
+            const std::string label =
+                std::string(exact ? "exact" : "ordinary") + " from x " + std::to_string(startX);
+            if (startX == 5) {
+                // Right under it on floor 0: the event at once, or nothing.
+                EXPECT_EQ(runner.started,
+                          exact ? std::vector<FieldActor*>{object} : std::vector<FieldActor*>{})
+                    << label;
+            } else {
+                // Two tiles off: walked to over floor 0's cell, or rejected.
+                EXPECT_EQ(handler->GetTarget(), exact ? object : nullptr) << label;
+                EXPECT_EQ(handler->GetRoute().empty(), !exact) << label;
+            }
+            eng::Object::Destroy(object->gameObject());
+            engine().RunFrame(0.0);
+        }
+    }
+}
+
+// Under rule mode 1 an object on the first floor tapped from the top floor is hidden while it is selected
+// and its event starts once the walk arrives; under another mode it stays drawn.
+TEST_F(TapMoveHandlerTest, UnderModeOneAnObjectBelowTappedFromTheTopFloorIsHiddenUntilItsEventStarts) {
+    for (const std::int32_t mode : {6, 1}) {
+        game::ServiceHub::Instance().SetVariantRules(std::make_shared<ModeRules>(mode));
+        SetUpMap(12, 8, 3);
+        for (RouteGrid& grid : map->grids)
+            grid = RouteGrid(12, 8, field_test::TestMap::kOpen);  // a walker may change floors anywhere
+        runner.started.clear();
+        Put(*player, 8, 5);
+        player->gameObject()->set_layer(11);
+        FieldActor* object = Object(5, 5, 6);
+        object->gameObject()->AddComponent<ApproachRules>()->exact = true;
+        auto* drawn = object->gameObject()->AddComponent<eng::SpriteRenderer>();
+        handler->OnPointerDown(At(5, 5));
+        ASSERT_EQ(handler->GetTarget(), object) << "mode " << mode;
+        EXPECT_EQ(drawn->enabled(), mode != 1) << "mode " << mode;
+        handler->OnPointerUp();
+        Frames(80);
+        EXPECT_EQ(runner.started, (std::vector<FieldActor*>{object})) << "mode " << mode;
+        EXPECT_TRUE(drawn->enabled()) << "shown again once let go";
+        eng::Object::Destroy(object->gameObject());
+        engine().RunFrame(0.0);
+    }
+    game::ServiceHub::Instance().SetVariantRules(nullptr);
 }
 
 }  // namespace

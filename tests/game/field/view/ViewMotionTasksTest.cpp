@@ -95,6 +95,22 @@ TEST_F(ViewMotionTasksTest, TheDirectionMotionIsShownOnTheFollowedActorAndADirec
     EXPECT_EQ(rider->GetCurrentMotionName(), "down") << "a refused direction plays nothing";
 }
 
+// The motion played by cell answers whether it played: a cell off the table and a followed actor without
+// an actor visual play nothing; a motion already shown is played again (its clip starts over).
+TEST_F(ViewMotionTasksTest, ADirectionMotionByCellAnswersWhetherTheFollowedVisualPlayedIt) {
+    class Walker final : public game::FieldActor {};
+    follow->SetTarget(eng::GameObject::Create("Plain")->AddComponent<Walker>());
+    EXPECT_FALSE(tasks.PlayDirectionMotion(0.0f, 1.0f)) << "no actor visual";
+    game::FieldCharacter* rider = field_test::MakeCharacter("Rider", 0, 0);
+    follow->SetTarget(rider);
+    EXPECT_TRUE(tasks.PlayDirectionMotion(0.0f, 1.0f));
+    EXPECT_EQ(rider->GetCurrentMotionName(), "up");
+    EXPECT_TRUE(tasks.PlayDirectionMotion(0.0f, 1.0f)) << "shown already, played again";
+    EXPECT_FALSE(tasks.PlayDirectionMotion(2.0f, 0.0f));
+    EXPECT_FALSE(tasks.PlayDirectionMotion(0.0f, -2.0f));
+    EXPECT_EQ(rider->GetCurrentMotionName(), "up");
+}
+
 TEST_F(ViewMotionTasksTest, TheLayerTargetsNeedAHolderAndTheCameraScriptWarns) {
     // The filters themselves: FieldFilterManagerTest.
     auto builder = std::make_shared<game::FieldMapBuilder>();
