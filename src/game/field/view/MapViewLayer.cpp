@@ -128,11 +128,7 @@ void FlatMapView::SetUp(FieldEntity* map, FieldMapBuilder* layerSource, std::sha
     // A new map: handlers and animators of the last one stop.
     token_ = std::make_shared<const int>(0);
     registeredMembers_ = 0;
-    animators_.clear();
-    for (const eng::Ref<eng::Material>& material : slotMaterials_)
-        if (material)
-            eng::Object::Destroy(material.get());
-    slotMaterials_.clear();
+    ReleaseSlots();
     layerSettings_.reset();
     const TileMapDocument* document =
         map != nullptr && map->GetMapView() != nullptr ? map->GetMapView()->GetMapData() : nullptr;
@@ -190,9 +186,17 @@ void FlatMapView::OnMemberRegistered(GroupMember& /*member*/) {
     ++registeredMembers_;
 }
 
+void FlatMapView::ReleaseSlots() {
+    animators_.clear();
+    for (const eng::Ref<eng::Material>& material : slotMaterials_)
+        if (material)
+            eng::Object::Destroy(material.get());
+    slotMaterials_.clear();
+}
+
 void FlatMapView::OnDestroy() {
     token_.reset();
-    animators_.clear();
+    ReleaseSlots();
 }
 
 }  // namespace game

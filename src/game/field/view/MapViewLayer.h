@@ -177,6 +177,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // The animators stop and the slot materials are destroyed.
+    void ReleaseSlots();
+
     std::unique_ptr<render::MapLayerSettings> layerSettings_;
     std::vector<std::shared_ptr<MaterialPropertyAnimator>> animators_;
     std::vector<eng::Ref<eng::Material>> slotMaterials_;
