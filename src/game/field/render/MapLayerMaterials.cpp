@@ -14,8 +14,10 @@
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/SharedLayerTextures.h"
 #include "game/field/render/MapLayerSettings.h"
+#include "game/field/render/MaterialPropertyAnimator.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/FileNotFoundException.h"
+#include "game/system/input/ObjectGroupRegistry.h"
 
 namespace game {
 
@@ -156,6 +158,22 @@ const std::vector<std::string>& MapLayerMaterials::ObjectTextureNames() {
     return names;
 }
 
+const std::vector<std::string>& MapLayerMaterials::TileTextureNames() {
+    static const std::vector<std::string> names{"_TileTexA", "_TileTexB", "_TileTexC", "_TileTexD",
+                                                "_TileTexE"};
+    return names;
+}
+
+const std::vector<std::pair<std::string, std::string>>& MapLayerMaterials::SlotBlendPairs() {
+    static const std::vector<std::pair<std::string, std::string>> pairs{
+        {"_LayerTint", "tint"},
+        {"_LayerBrightness", "brightness"},
+        {"_LayerContrast", "contrast"},
+        {"_LayerSaturation", "saturation"},
+    };
+    return pairs;
+}
+
 eng::Texture* MapLayerMaterials::DefaultTexture(const std::string& name) {
     const std::vector<std::string>& names = SlotTextureNames();
     if (name == names[0])
@@ -210,7 +228,13 @@ void MapLayerMaterials::ApplySlot(eng::Material* material, std::int32_t slotInde
     MaterialBinder::Apply(material, parameters, ParameterBindings());
     eng::Texture* source = FallbackSource();
     if (entry->useCamera == 1) {
+        if (!CameraManager::HasInstance() || CameraManager::Instance() == nullptr)
+            throw eng::NullReferenceException(fmt::format(
+                "map layer slot {}: no camera manager gives field camera {}", slotIndex, slotIndex / 2));
         const eng::Ref<eng::Camera>& camera = CameraManager::Instance()->GetLayerCamera(slotIndex / 2);
+        if (!camera)
+            throw eng::NullReferenceException(
+                fmt::format("map layer slot {}: field camera {} is gone", slotIndex, slotIndex / 2));
         source = camera->targetTexture();
     }
     material->SetTexture(kLayerSourceProperty, source);
@@ -239,6 +263,68 @@ void MapLayerMaterials::Apply(MapMeshObject* mapObject, const render::MapLayerSe
         for (eng::Material* material : drawn.materials)
             ApplySlot(material, slot, settings, ObjectTextureNames(), true);
     }
+}
+
+namespace {
+std::optional<PropertyValue> ReadLayerMember(const LayerParameterSet* set, const std::string& member) {
+    if (set == nullptr)
+        return std::nullopt;
+    const auto* reader = LayerParameterSet::Properties().FindReader(member);
+    return reader != nullptr ? (*reader)(*set) : std::nullopt;
+}
+}  // namespace
+
+void MapLayerMaterials::SetupSlot(MapLayerSlotOwner& owner, eng::Material* material, std::int32_t slotIndex) {
+    EnsureBindingTable();
+    const std::size_t slot = CheckSlot(slotIndex);
+    if (slotIndex % 2 != 0)
+        return;
+    render::MapLayerSettings* settings = owner.GetLayerSettings();
+    if (settings == nullptr)
+        throw eng::NullReferenceException(
+            fmt::format("map layer slot {}: the owner holds no layer settings", slotIndex));
+    const std::shared_ptr<render::MapLayerSlot>& entry = settings->slots[slot];
+    if (entry == nullptr)
+        return;
+    if (material == nullptr)
+        throw eng::NullReferenceException(fmt::format("map layer slot {}: the material is null", slotIndex));
+    entry->useCamera = 1;
+
+    const LayerParameterSet fresh;
+    const LayerParameterSet* defaults =
+        settings->defaultParameters != nullptr ? settings->defaultParameters.get() : &fresh;
+    auto blend = std::make_shared<render::LayerBlend>();
+    for (const auto& [property, member] : SlotBlendPairs())
+        blend->entries.push_back({property, member, ReadLayerMember(defaults, member),
+                                  ReadLayerMember(entry->parameters.get(), member)});
+    entry->blend = std::move(blend);
+
+    const std::weak_ptr<const void> token = owner.GetLifetimeToken();
+    MapLayerSlotOwner* held = &owner;
+    auto animator = std::make_shared<MaterialPropertyAnimator>(
+        material, slotIndex,
+        [token, held](std::int32_t s, const std::string& name, float value) {
+            if (!token.expired())
+                held->OnSlotFloat(s, name, value);
+        },
+        [token, held](std::int32_t s, const std::string& name, const eng::Color& colour) {
+            if (!token.expired())
+                held->OnSlotColor(s, name, colour);
+        });
+    std::vector<MaterialPropertyAnimator::TweenPair> pairs;
+    for (const render::LayerAnimation& animation : entry->animations)
+        pairs.push_back({animation.key, {animation.from, animation.to, animation.seconds, true}});
+    animator->Start(pairs);
+    owner.RegisterAnimator(std::move(animator));
+
+    ApplySlot(material, slotIndex, settings, SlotTextureNames(), true);
+
+    ObjectGroupRegistry::Instance().SetHandler(
+        [token, held](GroupMember& member, void*) {
+            if (!token.expired())
+                held->OnMemberRegistered(member);
+        },
+        nullptr);
 }
 
 std::string MapLayerMaterials::FinalSegment(const std::string& path) {

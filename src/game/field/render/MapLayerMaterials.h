@@ -7,23 +7,45 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/RenderTexture.h"
 
 namespace eng {
+class Component;
 class Material;
 class Renderer;
 }  // namespace eng
 
 namespace game {
 
+class GroupMember;
+class MaterialPropertyAnimator;
 struct MaterialBinding;
 namespace render {
 struct MapLayerSettings;
 }  // namespace render
+
+// What holds a map's layer settings while its slots are set up (the flat map view): it keeps the animators
+// the set-up registers and runs them each frame, takes their values back into its parameter sets and is
+// told of each object the field registers while its slots are set up. Its lifetime token expires when it
+// goes, so a handler left behind does nothing.
+class MapLayerSlotOwner {
+public:
+    virtual ~MapLayerSlotOwner() = default;
+    virtual render::MapLayerSettings* GetLayerSettings() = 0;
+    virtual void RegisterAnimator(std::shared_ptr<MaterialPropertyAnimator> animator) = 0;
+    // An animated float or colour of a slot.
+    virtual void OnSlotFloat(std::int32_t slot, const std::string& name, float value) = 0;
+    virtual void OnSlotColor(std::int32_t slot, const std::string& name, const eng::Color& colour) = 0;
+    // An object registered with the field's object groups.
+    virtual void OnMemberRegistered(GroupMember& member) = 0;
+    virtual std::weak_ptr<const void> GetLifetimeToken() const = 0;
+};
 
 // The mesh object of a map layer, as the texture binding needs it: it replaces its material by a new one
 // made from a given material (and answers the new one), keeps a callback with it and refreshes. An object
@@ -122,6 +144,10 @@ public:
     // The four lookup texture names a slot gets (A-D) and the two a map object gets (A and D).
     static const std::vector<std::string>& SlotTextureNames();
     static const std::vector<std::string>& ObjectTextureNames();
+    // The five texture names a tile material takes its tile set's textures under, in order.
+    static const std::vector<std::string>& TileTextureNames();
+    // The four (property, parameter member) pairs a slot's blend is made from.
+    static const std::vector<std::pair<std::string, std::string>>& SlotBlendPairs();
     // The default texture of a lookup name (A white, B and C transparent, D the flat normal); null for
     // another name.
     static eng::Texture* DefaultTexture(const std::string& name);
@@ -147,6 +173,21 @@ public:
     // no object or no settings; a layer outside the floor layers or with an empty slot is skipped. A
     // missing material of a written layer is a NullReferenceException.
     static void Apply(MapMeshObject* mapObject, const render::MapLayerSettings* settings);
+
+    // Sets up a main (even) slot of the owner's settings for the material: the slot takes its field camera,
+    // its blend is made from the blend pairs (each member read from the map's default set, a new set
+    // without one, and from the slot's own set), an animator for the material and slot (its values told to
+    // the owner) starts the slot's animations and is registered with the owner, the material is written as
+    // ApplySlot does with the slot texture names and the overrides, and the owner is told of every object
+    // the field registers from then on. An odd slot, or one the settings leave empty, is not set up;
+    // IndexOutOfRangeException outside the eight slots; NullReferenceException for no material or an
+    // owner without settings.
+    // Apply for a component of the field: a map mesh object as it is, a field actor with each material it
+    // draws with on the layer it is drawn on (ForEachMaterial; null materials skipped); a dead or other
+    // component: nothing.
+    static void ApplyToObject(eng::Component* object, const render::MapLayerSettings* settings);
+
+    static void SetupSlot(MapLayerSlotOwner& owner, eng::Material* material, std::int32_t slotIndex);
 
     // A material drawn on a slot: when its shader is the layer shader, ApplySlot with the slot textures
     // first; then BindLayerTexture with the slot's strength (1 without settings).

@@ -25,7 +25,7 @@
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldStepController.h"
-#include "game/field/view/FieldTriggerSeams.h"
+#include "game/field/view/MapViewLayer.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 
 namespace game {
@@ -273,8 +273,8 @@ void FieldMapController::ApplyLayerTextures(eng::Component* object) {
 void FieldMapController::ApplyLayerMaterials(eng::Component* object) {
     if (object == nullptr)
         return;
-    if (const auto& apply = FieldTriggerSeams::Current().applyLayerMaterials)
-        apply(*object);
+    if (auto* flat = dynamic_cast<FlatMapView*>(flatMapView_.get()))
+        MapLayerMaterials::ApplyToObject(object, flat->GetLayerSettings());
 }
 
 void FieldMapController::ApplyTileShading(eng::Component* object) {

@@ -20,6 +20,7 @@
 #include "game/field/view/FieldStepController.h"
 #include "game/field/view/LiftTravelSequencer.h"
 #include "game/field/view/MapCameraRig.h"
+#include "game/field/view/MapViewLayer.h"
 #include "game/field/view/ViewMotionTasks.h"
 #include "game/system/tasks/TaskQueue.h"
 
@@ -76,6 +77,8 @@ void FieldMapController::UpdateView() {
         camera->Tick();
     if (areaEffectDriver_ != nullptr)
         areaEffectDriver_->Update();
+    if (auto* flat = dynamic_cast<FlatMapView*>(flatMapView_.get()))
+        flat->UpdateLayerAnimators();
     if (stepController_ != nullptr)
         stepController_->UpdateFlash();
     for (const auto& listener : std::vector<std::function<void(FieldActor*)>>(stepListeners_))

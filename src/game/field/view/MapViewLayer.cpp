@@ -1,8 +1,20 @@
 #include "game/field/view/MapViewLayer.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <variant>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "game/core/mapfile/PropertyApplier.h"
+#include "game/core/mapfile/TileMapDocument.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapView.h"
+#include "game/field/render/MapLayerSettings.h"
+#include "game/field/render/MaterialPropertyAnimator.h"
 
 namespace game {
 
@@ -41,6 +53,159 @@ std::int32_t MapViewLayer::GetWidthLimit() const {
 
 std::int32_t MapViewLayer::GetHeightLimit() const {
     return static_cast<std::int32_t>(std::min(size_.y, viewSize_.y));
+}
+
+}  // namespace game
+
+namespace game {
+
+FlatMapView::FlatMapView() = default;
+FlatMapView::~FlatMapView() = default;
+
+namespace {
+bool StartsWithText(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// "from,to,seconds" as three floats; none when it does not read or the seconds are not above 0.
+std::optional<render::LayerAnimation> ReadLayerAnimation(const std::string& key, const std::string& text) {
+    std::array<float, 3> values{};
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::size_t comma = text.find(',', start);
+        if ((i < 2) == (comma == std::string::npos))
+            return std::nullopt;
+        const std::string part =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        MapProperty number{"", "float", part};
+        const std::optional<PropertyValue> value = PropertyApplier::Convert(number);
+        if (!value.has_value() || !std::holds_alternative<float>(*value))
+            return std::nullopt;
+        values[i] = std::get<float>(*value);
+        start = comma + 1;
+    }
+    if (!(values[2] > 0.0f))
+        return std::nullopt;
+    return render::LayerAnimation{key, values[0], values[1], values[2]};
+}
+}  // namespace
+
+std::unique_ptr<render::MapLayerSettings> FlatMapView::ReadLayerSettings(const TileMapDocument& map) {
+    auto settings = std::make_unique<render::MapLayerSettings>();
+    settings->mapWidth = static_cast<float>(map.width);
+    settings->mapHeight = static_cast<float>(map.height);
+    settings->defaultParameters = std::make_shared<LayerParameterSet>();
+    PropertyApplier::Apply(*settings->defaultParameters, map.properties, "layer.%");
+    for (std::int32_t layer = 9; layer <= 12; ++layer) {
+        auto slot = std::make_shared<render::MapLayerSlot>();
+        const std::string prefix = "layer" + std::to_string(layer) + ".";
+        const std::string animatePrefix = prefix + "animate.";
+        bool ownParameters = false;
+        for (const MapProperty& property : map.properties) {
+            if (!StartsWithText(property.name, prefix))
+                continue;
+            const std::string name = property.name.substr(prefix.size());
+            if (name == "intensity") {
+                const std::optional<PropertyValue> value = PropertyApplier::Convert(property);
+                if (value.has_value() && std::holds_alternative<float>(*value)) {
+                    slot->settings = std::make_shared<MapLayerMaterials::LayerSettings>();
+                    slot->settings->strength = std::get<float>(*value);
+                }
+            } else if (StartsWithText(property.name, animatePrefix)) {
+                const std::string key = property.name.substr(animatePrefix.size());
+                if (std::optional<render::LayerAnimation> animation = ReadLayerAnimation(key, property.value))
+                    slot->animations.push_back(*animation);
+                else
+                    eng::Debug::LogErrorFormat("map layer property '{}': '{}' is not \"from,to,seconds\"",
+                                               property.name, property.value);
+            } else if (LayerParameterSet::Properties().Find(name) != nullptr) {
+                ownParameters = true;
+            }
+        }
+        // An animated slot keeps its values to itself: it has its own set.
+        if (ownParameters || !slot->animations.empty()) {
+            slot->parameters = std::make_shared<LayerParameterSet>(*settings->defaultParameters);
+            PropertyApplier::Apply(*slot->parameters, map.properties, prefix + "%");
+        }
+        settings->slots[static_cast<std::size_t>(MapLayerMaterials::LayerToIndex(layer))] = std::move(slot);
+    }
+    return settings;
+}
+
+void FlatMapView::SetUp(FieldEntity* map, FieldMapBuilder* layerSource, std::shared_ptr<MapViewData> data) {
+    MapViewLayer::SetUp(map, layerSource, std::move(data));
+    // A new map: handlers and animators of the last one stop.
+    token_ = std::make_shared<const int>(0);
+    registeredMembers_ = 0;
+    ReleaseSlots();
+    layerSettings_.reset();
+    const TileMapDocument* document =
+        map != nullptr && map->GetMapView() != nullptr ? map->GetMapView()->GetMapData() : nullptr;
+    if (document == nullptr)
+        return;
+    layerSettings_ = ReadLayerSettings(*document);
+    if (CameraManager::HasInstance() && CameraManager::Instance() != nullptr)
+        SetUpSlots();
+}
+
+void FlatMapView::SetUpSlots() {
+    if (layerSettings_ == nullptr)
+        return;
+    slotMaterials_.assign(MapLayerMaterials::kSlotCount, eng::Ref<eng::Material>());
+    for (std::int32_t slot = 0; slot < static_cast<std::int32_t>(MapLayerMaterials::kSlotCount); ++slot) {
+        if (slot % 2 != 0 || layerSettings_->slots[static_cast<std::size_t>(slot)] == nullptr)
+            continue;
+        eng::Material* material =
+            eng::Material::Create(kLayerMaterialShader, "FlatMapViewSlot" + std::to_string(slot));
+        slotMaterials_[static_cast<std::size_t>(slot)] = material;
+        MapLayerMaterials::SetupSlot(*this, material, slot);
+    }
+}
+
+void FlatMapView::UpdateLayerAnimators() {
+    // A copy: an animator's callback may set the slots up again.
+    for (const std::shared_ptr<MaterialPropertyAnimator>& animator :
+         std::vector<std::shared_ptr<MaterialPropertyAnimator>>(animators_))
+        animator->Update();
+}
+
+eng::Material* FlatMapView::GetSlotMaterial(std::int32_t slot) const {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= slotMaterials_.size())
+        return nullptr;
+    return slotMaterials_[static_cast<std::size_t>(slot)].get();
+}
+
+void FlatMapView::RegisterAnimator(std::shared_ptr<MaterialPropertyAnimator> animator) {
+    if (animator != nullptr)
+        animators_.push_back(std::move(animator));
+}
+
+void FlatMapView::OnSlotFloat(std::int32_t slot, const std::string& name, float value) {
+    MaterialPropertyAnimator::SetFloatByName(layerSettings_.get(), slot, name, value);
+}
+
+void FlatMapView::OnSlotColor(std::int32_t slot, const std::string& name, const eng::Color& colour) {
+    MaterialPropertyAnimator::SetVectorByName(layerSettings_.get(), slot, name,
+                                              eng::Vector4{colour.r, colour.g, colour.b, colour.a});
+}
+
+void FlatMapView::OnMemberRegistered(GroupMember& /*member*/) {
+    // A member is registered before its look is complete (its renderers come later), so it takes the
+    // layer materials when it changes layer, from the map controller; here it is only counted.
+    ++registeredMembers_;
+}
+
+void FlatMapView::ReleaseSlots() {
+    animators_.clear();
+    for (const eng::Ref<eng::Material>& material : slotMaterials_)
+        if (material)
+            eng::Object::Destroy(material.get());
+    slotMaterials_.clear();
+}
+
+void FlatMapView::OnDestroy() {
+    token_.reset();
+    ReleaseSlots();
 }
 
 }  // namespace game

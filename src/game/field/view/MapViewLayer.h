@@ -6,14 +6,21 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Vector.h"
+#include "game/field/render/MapLayerMaterials.h"
 
 namespace game {
 
 class FieldEntity;
 class FieldMapBuilder;
+class MaterialPropertyAnimator;
+struct TileMapDocument;
+namespace render {
+struct MapLayerSettings;
+}  // namespace render
 
 // Per-map drawing data a map view is set up with.
 struct MapViewData {
@@ -202,10 +209,52 @@ private:
     std::map<std::int32_t, MapViewObject> viewObjects_;
 };
 
-// The view of the flat view mode.
-class FlatMapView : public MapViewLayer {
+// The view of the flat view mode. It holds the map's layer settings, read from the map's properties when it
+// is set up: "layer.<member>" the default parameters, "layer<L>.<member>" the own parameters of floor layer
+// L (9 to 12, starting from the defaults), "layer<L>.intensity" its intensity and "layer<L>.animate.<key>"
+// (text "from,to,seconds") a property its slot animates back and forth (an animated slot has its own
+// parameters, which take the animated values). Every floor layer has its main slot; each is set up on a layer
+// material of the view (when the field's camera manager is there) and its animator runs every frame of the
+// view.
+class FlatMapView : public MapViewLayer, public MapLayerSlotOwner {
 public:
+    static constexpr const char* kLayerMaterialShader = "Field/FieldLayer";
+
+    FlatMapView();
+    ~FlatMapView() override;
     std::string TypeName() const override { return "FlatMapView"; }
+
+    void SetUp(FieldEntity* map, FieldMapBuilder* layerSource, std::shared_ptr<MapViewData> data) override;
+    // The settings from a map document (its size and properties); a bad animation text is logged naming the
+    // property and left out.
+    static std::unique_ptr<render::MapLayerSettings> ReadLayerSettings(const TileMapDocument& map);
+    // Every slot of the settings set up on a layer material of its own (none before for the odd slots).
+    void SetUpSlots();
+    // Each animator steps once; run by the field map controller's view update.
+    void UpdateLayerAnimators();
+    // The layer material of a main slot (null for another slot or before the slots were set up).
+    eng::Material* GetSlotMaterial(std::int32_t slot) const;
+    const std::vector<std::shared_ptr<MaterialPropertyAnimator>>& GetAnimators() const { return animators_; }
+
+    render::MapLayerSettings* GetLayerSettings() override { return layerSettings_.get(); }
+    void RegisterAnimator(std::shared_ptr<MaterialPropertyAnimator> animator) override;
+    void OnSlotFloat(std::int32_t slot, const std::string& name, float value) override;
+    void OnSlotColor(std::int32_t slot, const std::string& name, const eng::Color& colour) override;
+    // Counted (GetRegisteredMemberCount) while the map's slots are set up.
+    void OnMemberRegistered(GroupMember& member) override;
+    std::int32_t GetRegisteredMemberCount() const { return registeredMembers_; }
+    std::weak_ptr<const void> GetLifetimeToken() const override { return token_; }
+    void OnDestroy() override;
+
+private:
+    // The animators stop and the slot materials are destroyed.
+    void ReleaseSlots();
+
+    std::unique_ptr<render::MapLayerSettings> layerSettings_;
+    std::vector<std::shared_ptr<MaterialPropertyAnimator>> animators_;
+    std::vector<eng::Ref<eng::Material>> slotMaterials_;
+    std::shared_ptr<const int> token_ = std::make_shared<const int>(0);
+    std::int32_t registeredMembers_ = 0;
 };
 // The view of the two perspective view modes.
 class TiltMapView : public MapViewLayer {

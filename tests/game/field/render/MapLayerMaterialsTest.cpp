@@ -12,10 +12,13 @@
 #include "game/core/DefaultColourTextures.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/render/MapLayerSettings.h"
+#include "game/field/render/MaterialPropertyAnimator.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
+#include "game/system/input/GroupMember.h"
+#include "game/system/input/ObjectGroupRegistry.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -232,6 +235,118 @@ TEST_F(MapLayerMaterialsTest, SolidTexturesArePointFilteredSquaresOfTheirColour)
     eng::Sprite* sprite = DefaultColourTextures::CreateSprite(DefaultColourTextures::kTransparent);
     EXPECT_EQ(sprite->texture(), DefaultColourTextures::Get(DefaultColourTextures::kTransparent));
     EXPECT_EQ(sprite->rect(), (eng::Rect{0.0f, 0.0f, 32.0f, 32.0f}));
+}
+
+// An owner that keeps what the slot set-up hands it.
+class RecordingSlotOwner final : public game::MapLayerSlotOwner {
+public:
+    explicit RecordingSlotOwner(MapLayerSettings& value) : settings(value) {}
+    MapLayerSettings* GetLayerSettings() override { return &settings; }
+    void RegisterAnimator(std::shared_ptr<game::MaterialPropertyAnimator> animator) override {
+        animators.push_back(std::move(animator));
+    }
+    void OnSlotFloat(std::int32_t slot, const std::string& name, float value) override {
+        told.push_back(std::to_string(slot) + " " + name + " " + std::to_string(value));
+    }
+    void OnSlotColor(std::int32_t slot, const std::string& name, const eng::Color&) override {
+        told.push_back(std::to_string(slot) + " " + name);
+    }
+    void OnMemberRegistered(game::GroupMember& member) override { members.push_back(&member); }
+    std::weak_ptr<const void> GetLifetimeToken() const override { return token; }
+
+    MapLayerSettings& settings;
+    std::vector<std::shared_ptr<game::MaterialPropertyAnimator>> animators;
+    std::vector<std::string> told;
+    std::vector<game::GroupMember*> members;
+    std::shared_ptr<const int> token = std::make_shared<const int>(0);
+};
+
+class CountedMember final : public game::GroupMember {
+public:
+    std::int32_t GetCategoryMask() const override { return 1; }
+};
+
+TEST_F(MapLayerMaterialsTest, AnOddSlotIsNotSetUp) {
+    settings.slots[3] = std::make_shared<MapLayerSlot>();
+    RecordingSlotOwner owner(settings);
+    eng::Material* material = eng::Material::Create("Field/FieldLayer");
+    MapLayerMaterials::SetupSlot(owner, material, 3);
+    EXPECT_EQ(settings.slots[3]->useCamera, 0);
+    EXPECT_EQ(settings.slots[3]->blend, nullptr);
+    EXPECT_TRUE(owner.animators.empty());
+    EXPECT_FALSE(material->HasProperty(MapLayerMaterials::kMapWidthProperty));
+    EXPECT_THROW(MapLayerMaterials::SetupSlot(owner, material, 8), eng::IndexOutOfRangeException);
+    EXPECT_NO_THROW(MapLayerMaterials::SetupSlot(owner, material, 6)) << "an empty slot is not set up";
+    EXPECT_TRUE(owner.animators.empty());
+}
+
+TEST_F(MapLayerMaterialsTest, ASlotSetUpTakesItsCameraBlendsFourPairsAndRegistersOneAnimator) {
+    eng::RenderTexture* thirdTarget = eng::RenderTexture::Create(64, 64);
+    game::CameraManager::Instance()->GetLayerCamera(2)->set_targetTexture(thirdTarget);
+    auto slot = std::make_shared<MapLayerSlot>();
+    slot->parameters = std::make_shared<game::LayerParameterSet>();
+    slot->parameters->contrast = 1.5f;
+    eng::Texture2D* lookupC = eng::Texture2D::Create(2, 2, "LookupC");
+    slot->textureOverrides.emplace();
+    (*slot->textureOverrides)["_LookupC"] = lookupC;
+    slot->animations.push_back({"_LayerBrightness", 1.0f, 0.5f, 2.0f});
+    settings.slots[4] = slot;
+    RecordingSlotOwner owner(settings);
+    eng::Material* material = eng::Material::Create("Field/FieldLayer");
+
+    MapLayerMaterials::SetupSlot(owner, material, 4);
+    EXPECT_EQ(slot->useCamera, 1);
+    ASSERT_NE(slot->blend, nullptr);
+    ASSERT_EQ(slot->blend->entries.size(), 4u);
+    const auto& pairs = MapLayerMaterials::SlotBlendPairs();
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        EXPECT_EQ(slot->blend->entries[i].property, pairs[i].first);
+        EXPECT_EQ(slot->blend->entries[i].member, pairs[i].second);
+    }
+    const auto& contrast = slot->blend->entries[2];
+    ASSERT_EQ(contrast.member, "contrast");
+    EXPECT_EQ(contrast.defaultValue, std::optional<game::PropertyValue>(1.0f)) << "the map's default set";
+    EXPECT_EQ(contrast.slotValue, std::optional<game::PropertyValue>(1.5f)) << "the slot's own set";
+    EXPECT_EQ(slot->blend->entries[1].defaultValue, std::optional<game::PropertyValue>(0.75f));
+
+    ASSERT_EQ(owner.animators.size(), 1u);
+    EXPECT_EQ(owner.animators[0]->GetMaterial(), material);
+    EXPECT_EQ(owner.animators[0]->GetSlot(), 4);
+    EXPECT_TRUE(owner.animators[0]->IsAnimating()) << "the slot's animation started";
+    EXPECT_EQ(material->GetTexture(MapLayerMaterials::kLayerSourceProperty), thirdTarget)
+        << "slot 4 takes field camera 2 now that it uses its camera";
+    EXPECT_EQ(material->GetTexture("_LookupC"), lookupC) << "the slot textures with the overrides";
+    EXPECT_EQ(material->GetTexture("_LookupB"), MapLayerMaterials::DefaultTexture("_LookupB"));
+    EXPECT_FLOAT_EQ(material->GetFloat("_LayerContrast"), 1.5f);
+
+    // The animator's values reach the owner; the field's next registered object is handed over, until the
+    // owner goes.
+    host.SetFrameDuration(0.25);
+    Frames(1);
+    owner.animators[0]->Update();
+    EXPECT_EQ(owner.told, std::vector<std::string>{"4 _LayerBrightness 0.937500"});
+    auto* member = eng::GameObject::Create("Member")->AddComponent<CountedMember>();
+    game::ObjectGroupRegistry::Instance().Register(member);
+    EXPECT_EQ(owner.members, std::vector<game::GroupMember*>{member});
+    owner.token.reset();
+    game::ObjectGroupRegistry::Instance().Register(
+        eng::GameObject::Create("Later")->AddComponent<CountedMember>());
+    owner.animators[0]->Update();
+    EXPECT_EQ(owner.members.size(), 1u);
+    EXPECT_EQ(owner.told.size(), 1u);
+
+    EXPECT_THROW(MapLayerMaterials::SetupSlot(owner, nullptr, 4), eng::NullReferenceException);
+}
+
+TEST_F(MapLayerMaterialsTest, ASlotUsingItsCameraWithoutTheCameraManagerIsAClearError) {
+    auto slot = std::make_shared<MapLayerSlot>();
+    slot->useCamera = 1;
+    settings.slots[0] = slot;
+    eng::Object::DestroyImmediate(game::CameraManager::Instance()->gameObject());
+    eng::Material* material = eng::Material::Create("Field/FieldLayer");
+    EXPECT_THROW(
+        MapLayerMaterials::ApplySlot(material, 0, &settings, MapLayerMaterials::SlotTextureNames(), true),
+        eng::NullReferenceException);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/ScreenEffect.h"
 #include "game/core/mapfile/MapObjectDef.h"
 #include "game/core/mapfile/TileMapDocument.h"
@@ -26,6 +27,7 @@
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldCharacter.h"
 #include "game/field/actors/FieldFilter.h"
 #include "game/field/actors/FieldFilterPrefabs.h"
 #include "game/field/actors/FieldObjectData.h"
@@ -38,6 +40,9 @@
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLayerRoots.h"
 #include "game/field/render/MapGraphics.h"
+#include "game/field/render/MapLayerMaterials.h"
+#include "game/field/render/MapLayerSettings.h"
+#include "game/field/render/MaterialPropertyAnimator.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/CameraScript.h"
 #include "game/field/view/FieldFilterManager.h"
@@ -940,6 +945,57 @@ TEST_F(FieldMapControllerTest, TheRouteGridsCloseTheCellsOfTheMapsDoorsAndItsWal
     EXPECT_NE(grids[0].At(6, 3), 0);
     const auto toTheDoor = controller.BuildPathGrid({1.0f, 1.0f, 0.0f}, {5.0f, 3.0f, 0.0f});
     EXPECT_NE(toTheDoor[0].At(5, 3), 0) << "a walk to the door itself finds it open";
+}
+
+// The flat map view reads the map's layer properties when the map is entered and sets up its slots; an
+// actor moved onto a floor layer takes that layer's slot, and the slot's animation runs with the view.
+TEST_F(FieldMapControllerTest, AnActorMovedOntoLayer11TakesSlot4AndItsAnimatedParameters) {
+    eng::RenderTexture* thirdLayer = eng::RenderTexture::Create(64, 64);
+    cameras->GetLayerCamera(2)->set_targetTexture(thirdLayer);
+    game::FieldEntity* map = MakeMap(1, 20, 15);
+    map->GetMapView()->tileMap.TileMap->properties = {
+        {"layer.saturation", "float", "0.5"},
+        {"layer11.contrast", "float", "1.5"},
+        {"layer11.intensity", "float", "0.25"},
+        {"layer11.animate._LayerBrightness", "string", "1,0.5,2"},
+        {"layer12.animate._LayerGlow", "string", "1,0.5"},
+    };
+    Activate(map);
+    Request(1, 0);
+    controller.EnterMap();
+    EXPECT_EQ(console().Count(eng::LogType::Error, "layer12.animate._LayerGlow"), 1u)
+        << "an animation text that does not read is named and left out";
+    auto* flat = dynamic_cast<game::FlatMapView*>(controller.GetFlatMapView());
+    ASSERT_NE(flat, nullptr);
+    ASSERT_NE(flat->GetLayerSettings(), nullptr);
+    EXPECT_EQ(flat->GetAnimators().size(), 4u) << "one per floor layer's main slot";
+    EXPECT_NE(flat->GetSlotMaterial(4), nullptr);
+    EXPECT_EQ(flat->GetSlotMaterial(5), nullptr);
+
+    auto* walker = eng::GameObject::Create("Walker")->AddComponent<game::FieldCharacter>();
+    walker->renderer = walker->gameObject()->AddComponent<eng::SpriteRenderer>();
+    const eng::Material* material = walker->renderer->material();
+    walker->gameObject()->set_layer(13);
+    controller.ApplyActorLayer(4, walker);
+    EXPECT_FALSE(material->HasProperty(game::MapLayerMaterials::kMapWidthProperty)) << "no floor layer";
+
+    walker->gameObject()->set_layer(11);
+    controller.ApplyActorLayer(2, walker);
+    EXPECT_FLOAT_EQ(material->GetFloat(game::MapLayerMaterials::kMapWidthProperty), 320.0f);
+    EXPECT_FLOAT_EQ(material->GetFloat("_LayerContrast"), 1.5f) << "slot 4's own parameters";
+    EXPECT_FLOAT_EQ(material->GetFloat("_LayerSaturation"), 0.5f) << "on the map's defaults";
+    EXPECT_FLOAT_EQ(material->GetFloat(game::MapLayerMaterials::kIntensityProperty), 0.25f);
+    EXPECT_EQ(material->GetTexture(game::MapLayerMaterials::kLayerSourceProperty), thirdLayer)
+        << "the set-up slot takes field camera 2";
+
+    host.SetFrameDuration(0.25);
+    Frames(1);
+    controller.UpdateView();
+    EXPECT_FLOAT_EQ(flat->GetSlotMaterial(4)->GetFloat("_LayerBrightness"), 0.9375f);
+    controller.ApplyActorLayer(2, walker);
+    EXPECT_FLOAT_EQ(material->GetFloat("_LayerBrightness"), 0.9375f)
+        << "the animated value is the slot's now";
+    EXPECT_FLOAT_EQ(flat->GetLayerSettings()->defaultParameters->brightness, 1.0f) << "only slot 4's";
 }
 
 }  // namespace
