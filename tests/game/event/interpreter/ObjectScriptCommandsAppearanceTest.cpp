@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/Console.h"
 #include "engine/render/Material.h"
 #include "game/data/hooks/ActorParameterRule.h"
@@ -260,26 +262,43 @@ TEST_F(ObjectAppearanceTest, MotionPosesAndTheCallbacksForJumpsAndPlacements) {
     EXPECT_EQ(field.TileOf(*actor->gameObject()), (eng::Vector3{7, 8, 1}));
 }
 
-// A booted event: the main script starts an object script through the real tables, which turns object 40.
-TEST_F(ObjectAppearanceTest, AnEventsObjectScriptRunsTheObjectCommands) {
-    auto* manager = eng::GameObject::Create("Events")->AddComponent<game::EventManager>();
-    manager->SetScriptProvider(&field);
-    manager->SetObjectProvider(&field);
-    actor->SetFacing({1, 0}, true);
-    const std::string script = R"({"Instructions": [
-        {"Command": "StartObjectScript", "ContextKind": 1, "Operands": {"Ints": [0, 40, 3]}},
-        {"Command": "RunObjectScripts", "ContextKind": 1, "Operands": {"Ints": [0]}},
-        {"Command": "End", "ContextKind": 1},
-        {"Command": "FaceDirection", "ContextKind": 2, "Operands": {"Ints": [2]}},
-        {"Command": "ObjectNop", "ContextKind": 2},
-        {"Command": "End", "ContextKind": 2}]})";
-    object_commands_test::EndListener listener;
-    ASSERT_TRUE(manager->StartEvent(script, &listener, false));
-    for (int i = 0; i < 10 && manager->IsRunning(); ++i)
-        Frames(1);
-    EXPECT_FALSE(manager->IsRunning());
-    EXPECT_TRUE(listener.errors.empty()) << listener.errors.front();
-    EXPECT_EQ(actor->GetFacing(), (eng::Vector3{0, -1, 0}));
+// A booted event: the main script starts an object script through the real tables, which turns object 40; a
+// bad direction or an unknown object freezes only that object script with a warning, and the event ends.
+TEST_F(ObjectAppearanceTest, AnEventsObjectScriptRunsTheObjectCommandsAndABadOneOnlyWarns) {
+    struct Case {
+        std::string command;
+        std::int32_t operand;
+        eng::Vector3 facing;
+        std::size_t warnings;
+    };
+    field.Add(12, 3, 2);
+    for (const Case& c : std::vector<Case>{{"FaceDirection", 2, {0, -1, 0}, 0},
+                                           {"FaceObject", 12, {0, 1, 0}, 0},
+                                           {"FaceDirection", 9, {1, 0, 0}, 1},
+                                           {"FaceObject", 99, {1, 0, 0}, 1}}) {
+        SCOPED_TRACE(c.command + " " + std::to_string(c.operand));
+        auto* manager = eng::GameObject::Create("Events")->AddComponent<game::EventManager>();
+        manager->SetScriptProvider(&field);
+        manager->SetObjectProvider(&field);
+        actor->SetFacing({1, 0}, true);
+        const std::string script = fmt::format(R"({{"Instructions": [
+            {{"Command": "StartObjectScript", "ContextKind": 1, "Operands": {{"Ints": [0, 40, 3]}}}},
+            {{"Command": "RunObjectScripts", "ContextKind": 1, "Operands": {{"Ints": [0]}}}},
+            {{"Command": "End", "ContextKind": 1}},
+            {{"Command": "{}", "ContextKind": 2, "Operands": {{"Ints": [{}]}}}},
+            {{"Command": "ObjectNop", "ContextKind": 2}},
+            {{"Command": "End", "ContextKind": 2}}]}})",
+                                               c.command, c.operand);
+        object_commands_test::EndListener listener;
+        ASSERT_TRUE(manager->StartEvent(script, &listener, false));
+        for (int i = 0; i < 10 && manager->IsRunning(); ++i)
+            Frames(1);
+        EXPECT_FALSE(manager->IsRunning());
+        EXPECT_TRUE(listener.ended);
+        EXPECT_EQ(listener.errors.size(), c.warnings);
+        EXPECT_EQ(actor->GetFacing(), c.facing);
+        eng::Object::DestroyImmediate(manager->gameObject());
+    }
 }
 
 }  // namespace
