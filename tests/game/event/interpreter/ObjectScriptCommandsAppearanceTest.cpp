@@ -107,7 +107,7 @@ TEST_F(ObjectAppearanceTest, ADelayedMotionCompletesAtOnceAndStartsWhenItsTimerF
     FireTimers();
 }
 
-TEST_F(ObjectAppearanceTest, ThePeriodSetsThePlaybackSpeedAndANegativeOneIsLoggedOnce) {
+TEST_F(ObjectAppearanceTest, ThePeriodSetsTheSpeedANegativeOneIsLoggedOnceAndTheFlagMirrors) {
     ASSERT_EQ(Call(&O::PlayMotion, Motion(1, 0, 0, 0.5)), 1);
     EXPECT_FLOAT_EQ(Player().duration, 0.25f) << "speed 2: half the clip's 0.5 s";
 
@@ -119,6 +119,15 @@ TEST_F(ObjectAppearanceTest, ThePeriodSetsThePlaybackSpeedAndANegativeOneIsLogge
     EXPECT_EQ(console().Count(eng::LogType::Error, "negative period"), 1u);
     for (const char* part : {"slot 5", "object 40"})
         EXPECT_TRUE(console().Contains(part)) << part;
+
+    // The flag operand mirrors the motion (1), keeps it unmirrored (2) or leaves the clip's own (0).
+    Call(&O::PlayMotion, Motion(1, 0, 0, 0, 1));
+    EXPECT_TRUE(Player().flip);
+    Call(&O::PlayMotion, Motion(1, 0, 0, 0, 2));
+    EXPECT_FALSE(Player().flip);
+    Player().flip = true;
+    Call(&O::PlayMotion, Motion(1, 0, 0, 0, 0));
+    EXPECT_FALSE(Player().flip) << "the clip's own";
 }
 
 TEST_F(ObjectAppearanceTest, MotionErrorsWarnOrStopWithTheContextNamed) {
