@@ -174,8 +174,11 @@ ObjectScriptContext& ObjectScriptCommands::ObjectContext(ScriptContext& context)
 }
 
 FieldActor& ObjectScriptCommands::BoundActor(const ObjectScriptContext& context) {
-    auto* object = dynamic_cast<eng::GameObject*>(context.GetBoundObject().get());
-    FieldActor* actor = object != nullptr ? object->GetComponent<FieldActor>() : nullptr;
+    eng::Object* bound = context.GetBoundObject().get();
+    auto* actor = dynamic_cast<FieldActor*>(bound);
+    if (actor == nullptr)
+        if (auto* object = dynamic_cast<eng::GameObject*>(bound))
+            actor = object->GetComponent<FieldActor>();
     if (actor == nullptr)
         throw eng::NullReferenceException(
             fmt::format("object {} has no field actor bound", context.GetObjectId()));

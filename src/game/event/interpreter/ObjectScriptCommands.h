@@ -141,8 +141,8 @@ public:
     // --- the field the commands work on ---
     // The context as an object context; a stopping ScriptException for another kind.
     static ObjectScriptContext& ObjectContext(ScriptContext& context);
-    // The field actor of the context's bound object; NullReferenceException when none is bound (or it has
-    // no field actor).
+    // The field actor the context's bound object is (or that its game object holds); NullReferenceException
+    // when none is bound (or it has no field actor).
     static FieldActor& BoundActor(const ObjectScriptContext& context);
     // The current map (the script provider's); NullReferenceException without one.
     static const FieldMapServices& Map();
