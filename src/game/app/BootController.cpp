@@ -41,6 +41,7 @@
 #include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterData.h"
+#include "game/event/commands/ObjectCommandTable.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldEffectDirector.h"
@@ -232,6 +233,7 @@ void BootController::Awake() {
     BattleUnitAssembly::Register();
     BattleScriptCommands::Register();
     SlotCommandTable::Register();
+    ObjectCommandTable::Register();
     BattleModeAdapter::InstallMenuHostLinks();
     BattleObjectSpawner::InstallEncounterSeams();
     InstallBehaviourMenuLinks();

@@ -11,6 +11,7 @@
 #include "game/event/commands/MapTransferCommands.h"
 #include "game/event/commands/MessageItemCommands.h"
 #include "game/event/commands/MessageScriptCommands.h"
+#include "game/event/commands/ObjectCommandTable.h"
 #include "game/event/commands/ObjectScriptControlCommands.h"
 #include "game/event/commands/PartyFormationCommands.h"
 #include "game/event/commands/PartyJumpCommands.h"
@@ -271,6 +272,8 @@ EventScriptCommands::CommandTable Build() {
     AddCameraStepCommands(table);
     AddPopupAndTimedEffectCommands(table);
     AddGeneralCommands(table);
+    // The object contexts' table shares the sound and music handlers: it is filled with this one.
+    ObjectCommandTable::Register();
     return table;
 }
 

@@ -1,6 +1,7 @@
 #include "game/event/interpreter/ObjectScriptContext.h"
 
-#include "game/event/interpreter/ScriptCommandTables.h"
+#include "game/event/interpreter/BaseScriptCommands.h"
+#include "game/event/interpreter/ObjectScriptCommands.h"
 
 namespace game {
 

@@ -2,11 +2,6 @@
 
 namespace game {
 
-EventScriptCommands::CommandTable& ObjectScriptCommands::Table() {
-    static EventScriptCommands::CommandTable table;
-    return table;
-}
-
 EventScriptCommands::CommandTable& SlotScriptCommands::Table() {
     static EventScriptCommands::CommandTable table;
     return table;

@@ -8,15 +8,9 @@
 
 namespace game {
 
-// The dispatch tables of the contexts besides the main table (EventScriptCommands::Table): the base and flow
-// tables (their own headers) and the object and slot tables, each filled once by its command family; a
-// context looks a command up in its tables in a fixed order and the first table holding the name wins.
-
-// The commands of object contexts.
-class ObjectScriptCommands {
-public:
-    static EventScriptCommands::CommandTable& Table();
-};
+// The dispatch tables of the contexts besides the main table (EventScriptCommands::Table): the base, flow and
+// object tables (their own headers) and the slot table, each filled once by its command family; a context
+// looks a command up in its tables in a fixed order and the first table holding the name wins.
 
 // The commands of battle slot contexts.
 class SlotScriptCommands {

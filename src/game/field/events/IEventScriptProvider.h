@@ -18,6 +18,7 @@ class RenderTexture;
 namespace game {
 
 struct CurrentFieldLocation;
+class FieldMapServices;
 class StoredLocationList;
 
 // The field as the event manager asks it for scripts: the script text of an event by name, and the flag
@@ -38,6 +39,9 @@ public:
     // The event record id placed at the player's tile; false (id untouched) when none is, and until the
     // field answers it.
     virtual bool TryGetEventIdAtPlayer(std::int32_t& /*id*/) { return false; }
+    // The current map as the object scripts place and walk their actors on it (its tile conversions and
+    // route grids); null until the field answers it.
+    virtual const FieldMapServices* GetMapServices() const { return nullptr; }
     // The map view takes a named state (the group toggles' two states); nothing until the field answers it.
     virtual void SetNamedState(const std::string& /*name*/) {}
 

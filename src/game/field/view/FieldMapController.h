@@ -672,6 +672,8 @@ public:
     void OnEventResult(bool /*success*/, std::int32_t /*resultType*/) override {}
     void OnPositionAction() override {}
     std::optional<std::string> GetScriptText(const std::string& eventName) override;
+    // The object scripts place and walk their actors on this map.
+    const FieldMapServices* GetMapServices() const override { return this; }
     // Parks the callback until the player's step ends (the latest replaces an earlier one); false, running
     // nothing, while the player is not stepping.
     bool DeferUntilStepEnd(std::function<void()> callback) override;
