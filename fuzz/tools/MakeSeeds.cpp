@@ -30,6 +30,7 @@
 #include "game/event/interpreter/BaseScriptCommands.h"
 #include "game/event/interpreter/EventScriptCommands.h"
 #include "game/event/interpreter/FlowScriptCommands.h"
+#include "game/event/interpreter/ObjectScriptCommands.h"
 #include "game/event/interpreter/ScriptCommandTables.h"
 #include "game/field/map/MapCatalog.h"
 #include "game/state/owned/OwnedCharacter.h"
