@@ -95,6 +95,7 @@ public:
     bool IsOverlayShown() const { return overlay && overlay->IsShown(); }
     void SetOverlayOnly() { overlayOnly_ = true; }
     void ClearOverlayOnly() { overlayOnly_ = false; }
+    bool IsOverlayOnly() const { return overlayOnly_; }
     void SetRuleScale(float value, bool refresh);
     float GetRuleScale() const { return ruleScale_; }
     float GetAuxValue() const { return auxValue_; }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -14,17 +15,34 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/sprites/SpriteClip.h"
+#include "game/core/sprites/SpriteClipAnimator.h"
 #include "game/event/commands/ObjectCommandTable.h"
 #include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/ObjectScriptCommands.h"
 #include "game/event/interpreter/ObjectScriptContext.h"
+#include "game/event/manager/EventManager.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldCharacter.h"
+#include "game/field/events/IEventListener.h"
 #include "game/field/events/IEventObjectProvider.h"
 #include "game/field/events/IEventScriptProvider.h"
 #include "game/field/movement/FieldMapServices.h"
+#include "game/state/script/ScriptException.h"
 #include "support/EngineTest.h"
 
 namespace object_commands_test {
+
+// What an event reported: its end, and its errors and warnings.
+class EndListener : public game::IEventListener {
+public:
+    void OnEnded(std::int32_t, std::int64_t, std::int64_t) override { ended = true; }
+    void OnError(const game::ScriptException& error) override { errors.push_back(error.what()); }
+    void OnWarning(const game::ScriptWarningException& warning) override { errors.push_back(warning.what()); }
+    bool ended = false;
+    std::vector<std::string> errors;
+};
 
 // A field actor of the base class alone.
 class PlainActor : public game::FieldActor {};
@@ -76,6 +94,30 @@ public:
         object->transform()->set_localPosition(TileToWorld({x, y, static_cast<float>(floor)}));
         objects[id] = object;
         return object->AddComponent<Actor>();
+    }
+    // A character with a body renderer and its motions of 0.5 s a pass: "wave" (once), "idle" and the four
+    // facings' (looping).
+    game::FieldCharacter* AddCharacter(std::int32_t id, float x, float y, std::int32_t floor = 0) {
+        auto* character = Add<game::FieldCharacter>(id, x, y, floor);
+        eng::GameObject* body = eng::GameObject::Create(fmt::format("body {}", id));
+        body->transform()->SetParent(character->transform(), false);
+        character->renderer = body->AddComponent<eng::SpriteRenderer>();
+        auto clips = std::make_shared<game::SpriteClipTable>();
+        for (const auto& [name, mode] : {std::pair<const char*, std::int32_t>{"wave", 0},
+                                         {"idle", 1},
+                                         {"up", 1},
+                                         {"down", 1},
+                                         {"left", 1},
+                                         {"right", 1}}) {
+            game::SpriteClip clip;
+            clip.name = name;
+            clip.duration = 0.5f;
+            clip.mode = mode;
+            clip.frames.emplace_back();
+            clips->clips.push_back(std::move(clip));
+        }
+        character->LoadMotionSet(std::move(clips), nullptr);
+        return character;
     }
     // The tile (x, y, floor) the object's position is on.
     eng::Vector3 TileOf(const eng::GameObject& object) const {
