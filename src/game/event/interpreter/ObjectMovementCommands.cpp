@@ -3,7 +3,9 @@
 // frame and then polled: the command completes once the actor has stopped moving, and only then does the
 // actor turn to the walk's final facing, so an object script reads as a sequence of moves.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,17 +14,19 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "game/event/interpreter/ObjectCommandCallbacks.h"
 #include "game/event/interpreter/ObjectScriptCommands.h"
 #include "game/event/interpreter/ObjectScriptContext.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldActorVisual.h"
 #include "game/field/actors/SortingLayerUtil.h"
+#include "game/field/movement/FieldMapServices.h"
+#include "game/field/movement/RouteGrid.h"
 #include "game/field/movement/TileRouteBuilder.h"
 #include "game/state/script/ScriptException.h"
 
@@ -76,6 +80,53 @@ std::int32_t PollRouteWalk(ScriptContext& context, FieldActor& actor) {
     return 0;
 }
 
+// The current map as a walker's route search sees it: the cell the walker stands on, which the map closes
+// while a standing character is on it, may be left towards its open neighbours (diagonally only past two
+// open straight ones, as the map's own cells), so a map character can walk away from its own tile.
+class WalkerRouteMap final : public FieldMapServices {
+public:
+    WalkerRouteMap(const FieldMapServices& map, const eng::Vector3& start) : map_(map), start_(start) {}
+
+    eng::Vector2Int GetMapSize() const override { return map_.GetMapSize(); }
+    eng::Rect GetLoopRect() const override { return map_.GetLoopRect(); }
+    std::vector<RouteGrid> GetRouteGrids(const eng::Vector3& start, const eng::Vector3& goal) const override {
+        std::vector<RouteGrid> grids = map_.GetRouteGrids(start, goal);
+        // On a looping axis the grids hold the map three times and the walk starts in the middle copy.
+        const eng::Rect loop = map_.GetLoopRect();
+        const auto x = static_cast<std::int32_t>(start_.x) + static_cast<std::int32_t>(loop.width / 16.0f);
+        const auto y = static_cast<std::int32_t>(start_.y) + static_cast<std::int32_t>(loop.height / 16.0f);
+        const auto floor = static_cast<std::int32_t>(start_.z);
+        if (floor < 0 || static_cast<std::size_t>(floor) >= grids.size())
+            return grids;
+        RouteGrid& grid = grids[static_cast<std::size_t>(floor)];
+        if (!grid.Contains(x, y) || grid.At(x, y) != 0)
+            return grids;
+        const auto open = [&](std::int32_t dx, std::int32_t dy) {
+            return grid.Contains(x + dx, y + dy) && grid.At(x + dx, y + dy) != 0;
+        };
+        // The grids' planar bits: up, left, right, down, up-left, up-right, down-left, down-right.
+        constexpr std::array<std::array<std::int32_t, 2>, 8> kSteps{
+            {{0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
+        std::int32_t flags = 0;
+        for (std::size_t i = 0; i < kSteps.size(); ++i) {
+            const auto [dx, dy] = kSteps[i];
+            if (open(dx, dy) && (i < 4 || (open(dx, 0) && open(0, dy))))
+                flags |= 1 << i;
+        }
+        grid.Set(x, y, flags);
+        return grids;
+    }
+    eng::Vector3 TileToWorld(const eng::Vector3& tile) const override { return map_.TileToWorld(tile); }
+    eng::Vector3 WorldToTile(const eng::Vector3& world) const override { return map_.WorldToTile(world); }
+    void NormalizeTile(std::int32_t& tileX, std::int32_t& tileY) const override {
+        map_.NormalizeTile(tileX, tileY);
+    }
+
+private:
+    const FieldMapServices& map_;
+    eng::Vector3 start_;
+};
+
 [[noreturn]] void ThrowStillMoving(const ObjectScriptContext& context, const char* command) {
     throw ScriptWarningException(
         fmt::format("Object {} is still moving: {} cannot start a new walk until it stops",
@@ -96,16 +147,6 @@ void SetActorMoveSpeed(FieldActor& actor, double speed) {
     if (actor.IsPaused())
         actor.Resume();
     actor.SetSpeedScale(static_cast<float>(speed / kActorPaceSpeed));
-}
-
-// Switches the actor to the named motion; a negative time is no time: the motion plays from its start, else
-// a character shows it stopped at that normalised time.
-void SwitchActorMotion(FieldActor& actor, const std::string& name, float time) {
-    auto* visual = dynamic_cast<FieldActorVisual*>(&actor);
-    if (time >= 0.0f && visual != nullptr)
-        visual->ShowMotionPose(name, time);
-    else
-        actor.PlayMotion(name, std::nullopt, std::nullopt);
 }
 
 }  // namespace
@@ -232,7 +273,8 @@ std::int32_t ObjectScriptCommands::WalkToTile(ScriptContext& base) {
     const eng::Vector3 from = WalkStartTile(actor);
     if (target == from)
         return 0;
-    std::vector<eng::Vector3> route = TileRouteBuilder::BuildRoute(Map(), from, target, true);
+    const WalkerRouteMap map(Map(), from);
+    std::vector<eng::Vector3> route = TileRouteBuilder::BuildRoute(map, from, target, true);
     if (route.empty())
         throw ScriptWarningException(
             fmt::format("WalkToTile: object {} finds no route from tile ({}, {}) to ({}, {})",
@@ -269,12 +311,10 @@ std::int32_t ObjectScriptCommands::JumpToTile(ScriptContext& base) {
                                       static_cast<std::int32_t>(std::trunc(transform.localPosition().z))));
             }
             context.SetFloat(2, eng::Time::time());
-            if (seconds > 0.0) {
-                if (!operands.Texts.empty() && !operands.Texts[0].empty())
-                    actor.PlayMotion(operands.Texts[0], false, std::nullopt);
-            } else if (seconds == 0.0 && !operands.Texts.empty()) {
-                SwitchActorMotion(actor, operands.Texts[0], -1.0f);
-            }
+            if (seconds > 0.0 && !operands.Texts.empty())
+                ObjectCommandCallbacks::PlayMotionOnce(actor, operands.Texts[0]);
+            else if (seconds == 0.0 && !operands.Texts.empty())
+                ObjectCommandCallbacks::PlayDefaultMotion(actor, operands.Texts[0]);
         }
         // A time of 0 lands at once; so does a negative one, whose progress would never reach the landing.
         const float t =
@@ -302,10 +342,8 @@ std::int32_t ObjectScriptCommands::JumpToTile(ScriptContext& base) {
         position.z += 5.0f;
         transform.set_localPosition(position);
         // Down onto a lower-numbered layer: the actor changes layer once it has landed.
-        if (context.GetInt(1) < context.GetInt(0)) {
-            eng::Vector3 tile = WorldToTile(position);
-            PlaceOnTile(actor, tile, context.GetInt(2));
-        }
+        if (context.GetInt(1) < context.GetInt(0))
+            ObjectCommandCallbacks::SnapToTile(context, position);
         return 0;
     });
 }
@@ -334,15 +372,11 @@ std::int32_t ObjectScriptCommands::PlaceAtTile(ScriptContext& base) {
                     o.z};
         }
         PlaceOnTile(actor, tile, operands.Int(2));
+        // The text operand must be there; an empty one plays nothing, and an actor that cannot show the
+        // motion is placed all the same (a warning line).
         const std::string& motion = operands.Text(0);
-        if (!motion.empty()) {
-            try {
-                SwitchActorMotion(actor, motion, -1.0f);
-            } catch (const eng::NullReferenceException& error) {
-                eng::Debug::LogError(
-                    fmt::format("PlaceAtTile: the actor cannot show its motion: {}", error.what()));
-            }
-        }
+        if (!motion.empty())
+            ObjectCommandCallbacks::PlayGuardedDefaultMotion(context, motion);
         return 0;
     });
 }

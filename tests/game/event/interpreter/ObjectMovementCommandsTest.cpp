@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -32,11 +33,17 @@ using object_commands_test::Operands;
 using O = game::ObjectScriptCommands;
 
 // The object field with route grids open in every direction on its three floors.
+// The object field with route grids open in every direction on its three floors, but for the cells the test
+// closes on floor 0 (as the map closes the cell of a standing character).
 class OpenField : public ObjectField {
 public:
     std::vector<game::RouteGrid> GetRouteGrids(const eng::Vector3&, const eng::Vector3&) const override {
-        return std::vector<game::RouteGrid>(3, game::RouteGrid(20, 20, 0x3FF));
+        std::vector<game::RouteGrid> grids(3, game::RouteGrid(20, 20, 0x3FF));
+        for (const auto& [x, y] : closed)
+            grids[0].Set(x, y, 0);
+        return grids;
     }
+    std::vector<std::pair<std::int32_t, std::int32_t>> closed;
 };
 
 // What the call threw: "warning", "stop" (a stopping script error), "other", or "none".
@@ -71,11 +78,11 @@ protected:
     }
     eng::Vector3 TileOf(const FieldActor& actor) const { return open.TileOf(*actor.gameObject()); }
     // Calls the handler on its first frame, then once a frame (the actors step in between) until it
-    // completes; the number of frames after the first, or -1 when it was still waiting after 60.
+    // completes; the number of frames after the first, or -1 when it was still waiting after 200.
     int RunToEnd(game::EventCommandFunc handler, const game::ScriptOperands& operands) {
         if (Call(handler, operands, true) == 0)
             return 0;
-        for (int frame = 1; frame <= 60; ++frame) {
+        for (int frame = 1; frame <= 200; ++frame) {
             Frames(1);
             if (Call(handler, operands, false) == 0)
                 return frame;
@@ -171,6 +178,18 @@ TEST_F(ObjectMovementCommandsTest, BadWalkOperandsWarnOrStopTheScript) {
     EXPECT_EQ(Outcome([&] { Call(&O::StepInDirection, Operands({1, 1})); }), "stop");
     EXPECT_FALSE(actor->IsMoving()) << "no failed command set the actor walking";
     EXPECT_EQ(TileOf(*actor), (eng::Vector3{3, 5, 0}));
+}
+
+// A map character's own cell is closed in the map's route grids while it stands there; its walk to a tile
+// leaves it all the same, but goes round another closed cell, and a goal that is closed has no route.
+TEST_F(ObjectMovementCommandsTest, AWalkToATileLeavesTheWalkersOwnClosedCell) {
+    open.closed = {{3, 5}, {3, 4}};
+    FieldActor* actor = Walker(3, 5);
+    EXPECT_GT(RunToEnd(&O::WalkToTile, Operands({3, 2, 0, -1})), 0);
+    EXPECT_EQ(TileOf(*actor), (eng::Vector3{3, 2, 0}));
+    open.closed = {{3, 2}, {3, 6}};
+    EXPECT_EQ(Outcome([&] { Call(&O::WalkToTile, Operands({3, 6, 0, -1})); }), "warning");
+    EXPECT_FALSE(actor->IsMoving());
 }
 
 // --- the speed change --------------------------------------------------------------------------------------
@@ -321,13 +340,13 @@ TEST_F(ObjectMovementCommandsTest, PlacingPutsTheActorOnATileAtOnce) {
         actor->gameObject()->SetActive(false);
     }
 
-    // An actor that cannot show the motion yet is placed all the same, with an error line; a missing text
+    // An actor that cannot show the motion yet is placed all the same, with a warning line; a missing text
     // operand stops the script; an object that is not there warns.
     auto* visual = Walker<game::FieldActorVisual>(3, 5, 1);
     console().Clear();
     EXPECT_EQ(Call(&O::PlaceAtTile, Operands({8, 8, 0, 0, 0}, {}, {"wave"})), 0);
     EXPECT_EQ(TileOf(*visual), (eng::Vector3{8, 8, 1}));
-    EXPECT_EQ(console().Count(eng::LogType::Error, "PlaceAtTile"), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "wave"), 1u);
     EXPECT_EQ(Outcome([&] { Call(&O::PlaceAtTile, Operands({1, 1, 0, 0, 0})); }), "stop");
     EXPECT_EQ(Outcome([&] { Call(&O::PlaceAtTile, Operands({1, 1, 0, 1, 77}, {}, {""})); }), "warning");
 }
