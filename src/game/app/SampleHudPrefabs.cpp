@@ -4,9 +4,11 @@
 
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/SampleAreaMapPrefabs.h"
 #include "game/field/render/FieldHudLayout.h"
+#include "game/field/render/GraphicToggle.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/ui/managers/HudWindow.h"
@@ -83,9 +85,20 @@ void SampleHudPrefabs::BuildLayout(eng::GameObject* root, MapGraphics& hud) {
         layout->defaultParts[part] = HudChild(layoutObject, "DefaultPart" + std::to_string(part));
     for (std::size_t i = 1; i <= MapGraphics::kWindowCount; ++i) {
         eng::GameObject* window = HudChild(layoutObject, "Window" + std::to_string(i));
-        hud.windows[i] =
-            i == 4 || i == 12 ? window->AddComponent<CallbackWindow>() : window->AddComponent<HudWindow>();
+        if (i == 4 || i == 12)
+            hud.windows[i] = window->AddComponent<CallbackWindow>();
+        else if (i == 5)
+            hud.windows[i] = window->AddComponent<ModeWindow>();
+        else
+            hud.windows[i] = window->AddComponent<HudWindow>();
     }
+    // Window 5 mirrors the player's look in its image; window 6 is a button whose look its tint switches.
+    hud.windows[5]->image = HudChild(hud.windows[5]->gameObject(), "Image")->AddComponent<eng::Image>();
+    hud.windows[6]->image = HudChild(hud.windows[6]->gameObject(), "Image")->AddComponent<eng::Image>();
+    auto* tint = hud.windows[6]->gameObject()->AddComponent<GraphicToggle>();
+    tint->behaviour = hud.windows[6].get();
+    tint->firstGraphic = hud.windows[6]->image.get();
+    hud.window6Tint = tint;
     hud.layoutRoot = layout;
     hud.hudObject1 = HudChild(layoutObject, "HudObject1");
     hud.hudObject2 = HudChild(layoutObject, "HudObject2");

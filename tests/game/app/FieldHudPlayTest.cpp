@@ -12,12 +12,16 @@
 #include "engine/core/Find.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/BootTestSupport.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/actors/FieldActor.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
+#include "game/system/assets/AssetLoadRequest.h"
+#include "game/ui/managers/MapTracker.h"
 #include "support/EngineTest.h"
 #include "support/SourceRoot.h"
 
@@ -48,6 +52,34 @@ TEST_F(FieldHudPlayTest, TheFieldComesUpWithItsHudInModeZeroOverItsOwnMapTexture
     EXPECT_EQ(hud.GetHudMode(), 0);
     EXPECT_EQ(hud.GetMarkerCount(), 3u) << "Emberford's three points";
     EXPECT_EQ(hud.minimapWindow->targets.size(), 3u);
+    // The markers came from Emberford's map row and range, with its picture requested.
+    ASSERT_NE(hud.GetMarkerSet(), nullptr);
+    EXPECT_TRUE(hud.GetMarkerSet()->finished);
+    ASSERT_TRUE(hud.GetMarkerSet()->pictureRequest);
+    EXPECT_EQ(hud.GetMarkerSet()->pictureRequest->name, "emberford");
+    EXPECT_EQ(hud.GetMapGroupId(), 1);
+    EXPECT_EQ(hud.minimapWindow->backgroundName, "emberford") << "the picture came in";
+    EXPECT_NE(hud.minimapWindow->backgroundSprite.get(), nullptr);
+    // The minimap's player marker stands on the player's tile of the area drawing once the field runs.
+    auto* scene = eng::FindObjectOfType<game::FieldSceneController>();
+    ASSERT_TRUE(host.RunUntil([scene] { return scene->IsSceneState(3); }, 600));
+    Frames(2);
+    const game::FieldMapController* map = scene->GetMapController();
+    const game::FieldActor* player = map->GetPlayer();
+    ASSERT_NE(player, nullptr);
+    const eng::Vector3 tile = map->WorldToTile(player->transform()->position());
+    eng::Vector3 drawn;
+    game::MapTracker::TileToMapPosition(drawn, tile.x, tile.y, static_cast<float>(map->GetMapWidth()),
+                                        static_cast<float>(map->GetMapHeight()));
+    ASSERT_TRUE(hud.minimapWindow->playerPoint);
+    EXPECT_FLOAT_EQ(hud.minimapWindow->playerPoint->position.x, drawn.x);
+    EXPECT_FLOAT_EQ(hud.minimapWindow->playerPoint->position.y, drawn.y);
+    // Window 5 mirrors the player's look.
+    const auto* window5 = dynamic_cast<const game::ModeWindow*>(hud.windows[5].get());
+    ASSERT_NE(window5, nullptr);
+    const auto* look = player->GetComponentInChildren<eng::SpriteRenderer>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(window5->sprite.get(), look->sprite());
     ASSERT_TRUE(hud.minimapWindow) << "the minimap prefab made its window";
     ASSERT_TRUE(hud.mapWindow) << "the map window prefab made its window";
     ASSERT_TRUE(hud.areaPanel && hud.thirdWindow && hud.fourthWindow);

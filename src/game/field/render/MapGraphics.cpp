@@ -4,7 +4,9 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/ui/managers/SpriteRendererEvents.h"
 
 namespace game {
 
@@ -101,21 +103,35 @@ void MapGraphics::SetPlayerTracker(void* controller, void* areaState, eng::Compo
     trackedController_ = controller;
     trackedAreaState_ = areaState;
     trackedPlayer_ = player;
+    playerTracker_.Set(fieldMapSource_.get(), player, nullptr);
+    // Window 5 mirrors the player's look, through one relay on the player's object.
+    if (player != nullptr && dynamic_cast<ModeWindow*>(GetWindow(5)) != nullptr &&
+        player->gameObject()->GetComponent<SpriteRendererEvents>() == nullptr) {
+        auto* events = player->gameObject()->AddComponent<SpriteRendererEvents>();
+        events->Watch(player->GetComponentInChildren<eng::SpriteRenderer>());
+        RegisterWindow5Events(*events);
+    }
 }
 
 void MapGraphics::ResetTrackers() {
     trackedController_ = nullptr;
     trackedAreaState_ = nullptr;
     trackedPlayer_ = nullptr;
+    playerTracker_.Clear();
+    playerTrackedId = 0;
     tracked_.clear();
 }
 
 void MapGraphics::AddTracked(std::int32_t id, std::int32_t kind, eng::Object* object) {
+    if (trackedRule && trackedRule(id))
+        return;
     MapTrackedEntry entry;
     entry.id = id;
     entry.kind = kind;
     entry.object = object;
     tracked_.push_back(std::move(entry));
+    if (minimapWindow)
+        minimapWindow->AddMarker(id);
 }
 
 void MapGraphics::BindTracked(const void* controller, std::int32_t id, std::int32_t value) {

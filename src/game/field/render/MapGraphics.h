@@ -22,13 +22,26 @@
 #include "game/state/script/ScriptVariableKind.h"
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/ui/managers/HudWindow.h"
+#include "game/ui/managers/IFieldMapInfo.h"
+#include "game/ui/managers/IFieldMapSource.h"
+#include "game/ui/managers/MapEntityTracker.h"
 #include "game/ui/managers/MapMarkerOverlay.h"
+#include "game/ui/managers/MapMarkerSet.h"
 #include "game/ui/managers/MiniMapView.h"
 #include "game/ui/managers/SpriteIconSet.h"
 
 namespace game {
 
+class GraphicToggle;
+class IHudEventSource;
+class LocationRecord;
+class MasterRecord;
 class NoticePanel;
+class Table33Record;
+class Table34Record;
+class Table57Record;
+class Table66Record;
+class Table69Record;
 
 // The field's on-screen display manager: the minimap (a MapMarkerOverlay: markers by id, zoom steps, the
 // area picture), the map window (a MiniMapView over the map camera's picture), the area panel, the status
@@ -105,18 +118,42 @@ public:
     }
     const std::string& GetPanelTextKey() const { return panelTextKey_; }
     std::int32_t GetPanelTextArgument() const { return panelTextArgument_; }
-    // The map the map window shows: its id and size in tiles, and its group (kept only when above 0).
+    // --- the map state: the map the minimap and the map window show ---
+    // Its source record (the map's location record), id, value (the location's int 13), marker group (1
+    // until a map names one) and size in tiles.
+    struct MapState {
+        const MasterRecord* source = nullptr;
+        std::int32_t mapId = 0;
+        std::int32_t mapValue = 0;
+        std::int32_t groupId = 1;
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+    };
+    // What the map state reads of the field map controller.
+    struct MapStateView {
+        bool runBlocked = false;
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+    };
+    // The map's id and size, and its group (kept only when above 0).
     void SetMapState(std::int32_t mapId, std::int32_t width, std::int32_t height, std::int32_t groupId) {
-        mapId_ = mapId;
-        mapWidth_ = width;
-        mapHeight_ = height;
+        mapState_.mapId = mapId;
+        mapState_.width = width;
+        mapState_.height = height;
         if (groupId > 0)
-            mapGroupId_ = groupId;
+            mapState_.groupId = groupId;
     }
-    std::int32_t GetMapId() const { return mapId_; }
-    std::int32_t GetMapWidth() const { return mapWidth_; }
-    std::int32_t GetMapHeight() const { return mapHeight_; }
-    std::int32_t GetMapGroupId() const { return mapGroupId_; }
+    // Id, size, group (when above 0), value and source record of another map state.
+    void SetMapStateFrom(const MapState& other);
+    // The entered map: while the controller blocks running, its id and the controller's size; in every case
+    // the value (int 13 of the location record, 0 without one) and the group (the location's map, when it
+    // names one above 0).
+    void SetMapStateFromMap(const MapStateView& controller, std::int32_t mapId, const LocationRecord* record);
+    const MapState& GetMapState() const { return mapState_; }
+    std::int32_t GetMapId() const { return mapState_.mapId; }
+    std::int32_t GetMapWidth() const { return mapState_.width; }
+    std::int32_t GetMapHeight() const { return mapState_.height; }
+    std::int32_t GetMapGroupId() const { return mapState_.groupId; }
 
     // --- the area panel ---
     // The panel's record values (a, b, c) of the panel table; the current panel id becomes the id when it is
@@ -140,7 +177,17 @@ public:
     // empties the tracked objects.
     void SetPlayerTracker(void* controller, void* areaState, eng::Component* player);
     void ResetTrackers();
-    // The objects the minimap follows beside the player: AddTracked appends an unbound entry at the origin;
+    // The field map the trackers place their objects on (the field driver gives it while the field runs):
+    // world positions to tiles for the player tracker and the tracked objects, and the map the map window
+    // draws. None: the trackers stay at the origin.
+    void SetFieldMap(std::shared_ptr<IFieldMapSource> source, std::shared_ptr<IFieldMapInfo> info);
+    IFieldMapInfo* GetFieldMapInfo() const { return fieldMapInfo_.get(); }
+    // The player's position source: its tile on the area drawing, its heading (the icon value) and the id
+    // of the tracked object the player is on (0 none).
+    MapEntityTracker& GetPlayerTracker() { return playerTracker_; }
+    std::int32_t playerTrackedId = 0;
+    // The objects the minimap follows beside the player: AddTracked appends an unbound entry at the origin
+    // and gives the minimap a marker of the id (nothing when the tracked-object rule takes the id);
     // BindTracked binds every entry of the id to the controller and the value, ResetTracked drops the
     // binding of every entry of the id. An id without entries changes nothing.
     void AddTracked(std::int32_t id, std::int32_t kind, eng::Object* object);
@@ -258,6 +305,21 @@ public:
     void SetObject1Active(bool on);
     void SetObject2Active(bool on);
     HudWindow* GetWindow(std::size_t window) const;
+    // Window 5 (a ModeWindow) hears the source's five events and takes the sprite and flip of the renderer
+    // the source reports. Without window 5 nothing is registered.
+    void RegisterWindow5Events(IHudEventSource& source);
+    // The map window takes the map's size in tiles and the map as its picture source; the list form takes
+    // its first map (an empty list is an ArgumentException) and then hides the map window container.
+    bool ShowMapFor(IFieldMapInfo& map);
+    bool ShowMapForList(const std::vector<IFieldMapInfo*>& maps);
+    // The map window's picture source.
+    void SetMapWindowContent(IFieldMapInfo* map);
+    // The minimap shows the picture of the request once it is loaded.
+    void SetMinimapLoadRequest(AssetLoadRequest* request);
+    // Window 6's look: switched through it when window 6 changes its enabled state; its dimmed flag is
+    // window 6's value (false without it).
+    eng::Ref<GraphicToggle> window6Tint;
+    bool GetWindow6Value() const;
 
     // --- icons ---
     void SetIconTarget(eng::SpriteRenderer* target);
@@ -296,12 +358,59 @@ public:
     // The settings the HUD was made with (mode table, confirm sound, icon names).
     FieldHudSettings settings = FieldHudSettings::Current();
 
-    // The minimap's markers for the map state's group (its map id without a group, 1 without either): the
-    // rows of the area map's point table of that group marked shown (int 7 = 1), each set up with the
-    // location and map tables and flagged by the script flag of its int 6, linked among themselves and handed
-    // to the minimap. Answers their count (0 without a minimap or the tables).
-    std::size_t BuildMarkers();
+    // --- markers ---
+    // The tables the markers come from: the map table (by marker group: int 2 its marker range, texts 0 to
+    // 2 the asset group, the minimap picture and its second asset), the marker ranges (int 1 how many
+    // markers, int 2 the first id), the markers (the area map's points), the markers' cells (int 1 the
+    // marker) and the progress rows (int 1 the flag that marks one done, int 2 the marker, int 3 the category
+    // 1 or 2, int 4 1: counted).
+    using MapTableRecord = Table57Record;
+    using MarkerRangeRecord = Table33Record;
+    using MarkerRecord = Table34Record;
+    using MarkerCellRecord = Table66Record;
+    using ProgressRecord = Table69Record;
+    using MarkerSetCallback = std::function<void(MapMarkerSet*)>;
+    // Runs BuildMarkers on its first step and ends on its next.
+    eng::Routine BuildMarkersRoutine(MarkerSetCallback callback);
+    // The minimap's markers for the map state's group: the range's markers marked shown (int 7 = 1) that
+    // the run's override list lets through, set up with the location and map tables and flagged by the
+    // script flag of their int 6, linked to each other, handed to the minimap with the map's picture
+    // requests, given their cells, counts and the party's markers. The callback hears the finished set,
+    // or nothing when the group has no map row (the minimap then shows no markers). The minimap is hidden
+    // at the end.
+    void BuildMarkers(const MarkerSetCallback& callback);
+    // The minimap shows the markers (forced or not), the player at the origin with icon 0 and heading 0,
+    // visible while the HUD is enabled.
+    void SetMarkers(std::vector<std::unique_ptr<MapPointData>> markers, bool force);
+    // Each marker takes the cells of its id, then the list is dropped.
+    static void ClearMarkerExtras(const std::vector<MapPointData*>& markers);
+    // Counts the progress rows per marker and category and gives every marker its two labels.
+    static void ApplyProgressCounts(const std::vector<MapPointData*>& markers);
+    using ItemSetup = MapPointData& (*)(MapPointData&, std::int32_t, std::int32_t);
+    static void ApplyCounts(const std::vector<MapPointData*>& markers,
+                            const std::map<std::int32_t, std::int32_t>& totals,
+                            const std::map<std::int32_t, std::int32_t>& done, ItemSetup setup);
+    // The two item set-ups the counts use: the first (or second) item key with the two counts as the
+    // marker's first (or second) label; answer the marker.
+    static MapPointData& FirstItemSetup(MapPointData& marker, std::int32_t total, std::int32_t done);
+    static MapPointData& SecondItemSetup(MapPointData& marker, std::int32_t total, std::int32_t done);
+    // The player's marker and the markers of the bound tracked objects, into the set.
+    void BuildPartyMarkers(MapMarkerSet& set);
+    // A marker at the tracker's place on the drawing with its icon value and the kind; visible, or (the
+    // second) visible while the tracked entry is bound on the map state's map.
+    std::unique_ptr<MapPointData> CreateMarkerRecord(MapTracker* tracker, std::int32_t kind);
+    std::unique_ptr<MapPointData> CreateMarkerRecordWithVisibility(const MapTrackedEntry* entry,
+                                                                   std::int32_t kind);
+    // Each frame: in minimap mode (the enable query says so) the player's marker and the tracked objects'
+    // markers move, the marker of the object the player is on is hidden; otherwise the map window shows the
+    // player.
+    void UpdateMarkers();
     std::size_t GetMarkerCount() const { return markerCount_; }
+    const MapMarkerSet* GetMarkerSet() const { return markerSet_.get(); }
+    // Drops the last build's set; its picture requests no longer show anything.
+    void DropMarkerSet();
+    // The tracked-object rule: true takes the id away from the tracked objects (none: every id is kept).
+    std::function<bool(std::int32_t)> trackedRule;
 
     // The HUD's part after a step: the area the player stands in now, the fourth window and the icons.
     void RefreshAfterStep(std::int32_t areaId);
@@ -355,10 +464,11 @@ private:
     std::int32_t areaInfoId_ = 0;
     std::string panelTextKey_;
     std::int32_t panelTextArgument_ = 0;
-    std::int32_t mapId_ = 0;
-    std::int32_t mapWidth_ = 0;
-    std::int32_t mapHeight_ = 0;
-    std::int32_t mapGroupId_ = 0;
+    MapState mapState_;
+    std::shared_ptr<IFieldMapSource> fieldMapSource_;
+    std::shared_ptr<IFieldMapInfo> fieldMapInfo_;
+    MapEntityTracker playerTracker_;
+    std::unique_ptr<MapMarkerSet> markerSet_;
     eng::Ref<eng::Transform> minimapHolder_;
     eng::Ref<eng::RenderTexture> mapCameraTexture_;
     eng::Ref<eng::RenderTexture> ownMapTexture_;

@@ -10,18 +10,15 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "game/data/master/LocationRecord.h"
-#include "game/data/master/MapRecord.h"
-#include "game/data/master/RecordLookup.h"
-#include "game/data/master/TableRecords.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/render/GraphicToggle.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/sound/SoundManager.h"
-#include "game/ui/managers/MapPointData.h"
+#include "game/ui/managers/IHudEventSource.h"
 
 namespace game {
 
@@ -91,6 +88,8 @@ void MapGraphics::Setup() {
     if (minimapWindow)
         minimapWindow->Hide();
     ResetTrackers();
+    mapState_ = MapState{};
+    DropMarkerSet();
     menuOpen_ = false;
 }
 
@@ -225,7 +224,9 @@ void MapGraphics::Teardown() {
         iconSet->Release();
     iconSet = nullptr;
     iconTable.clear();
-    mapId_ = mapWidth_ = mapHeight_ = mapGroupId_ = 0;
+    mapState_ = MapState{};
+    DropMarkerSet();
+    markerCount_ = 0;
     // 4. The prefabs go.
     if (AssetLoader::HasInstance() && AssetLoader::Instance() != nullptr &&
         ObjectRegistry::Instance().HasStore())
@@ -414,8 +415,17 @@ bool MapGraphics::IsWindow6Enabled() const {
 
 void MapGraphics::SetWindow6State(bool on) {
     HudWindow* window6 = GetWindow(6);
-    if (window6 != nullptr && window6->enabled() != on)
+    if (window6 == nullptr || window6->enabled() == on)
+        return;
+    // The tint switches the window with its look; without one the window alone.
+    if (window6Tint)
+        window6Tint->SetEnabled(on);
+    else
         window6->set_enabled(on);
+}
+
+bool MapGraphics::GetWindow6Value() const {
+    return window6Tint && window6Tint->IsDimmed();
 }
 
 bool MapGraphics::IsWindow4Idle() const {
@@ -444,6 +454,42 @@ void MapGraphics::SetObject1Active(bool on) {
 void MapGraphics::SetObject2Active(bool on) {
     if (hudObject2)
         hudObject2->SetActive(on);
+}
+
+void MapGraphics::RegisterWindow5Events(IHudEventSource& source) {
+    auto* window5 = dynamic_cast<ModeWindow*>(GetWindow(5));
+    if (window5 == nullptr)
+        return;
+    window5->Register(source);
+    const eng::SpriteRenderer* renderer = source.GetReportedRenderer();
+    window5->SetSprite(renderer != nullptr ? renderer->sprite() : nullptr,
+                       renderer != nullptr && renderer->flipX);
+}
+
+bool MapGraphics::ShowMapFor(IFieldMapInfo& map) {
+    if (mapWindow) {
+        mapWindow->SetMapSize(map.GetWidth(), map.GetHeight());
+        SetMapWindowContent(&map);
+    }
+    return true;
+}
+
+bool MapGraphics::ShowMapForList(const std::vector<IFieldMapInfo*>& maps) {
+    if (maps.empty() || maps.front() == nullptr)
+        throw eng::ArgumentException("MapGraphics: the map window was given no map to show");
+    ShowMapFor(*maps.front());
+    SetMapContainerActive(false);
+    return true;
+}
+
+void MapGraphics::SetMapWindowContent(IFieldMapInfo* map) {
+    if (mapWindow)
+        mapWindow->iconSource = map;
+}
+
+void MapGraphics::SetMinimapLoadRequest(AssetLoadRequest* request) {
+    if (minimapWindow)
+        minimapWindow->RequestBackground(request);
 }
 
 // --- icons ---
@@ -516,39 +562,6 @@ void MapGraphics::RequestMenu() {
     if (flagAction)
         flagAction(true);
     menuOpen_ = true;
-}
-
-std::size_t MapGraphics::BuildMarkers() {
-    markerCount_ = 0;
-    if (!minimapWindow)
-        return 0;
-    const auto* table = RecordLookup::All<Table34Record>();
-    const auto* locations = RecordLookup::All<LocationRecord>();
-    const auto* maps = RecordLookup::All<MapRecord>();
-    if (table == nullptr || locations == nullptr || maps == nullptr) {
-        minimapWindow->ClearTargets();
-        return 0;
-    }
-    const std::int32_t group = mapGroupId_ > 0 ? mapGroupId_ : (mapId_ > 0 ? mapId_ : 1);
-    std::vector<const MasterRecord*> members;
-    for (const LocationRecord& location : *locations)
-        members.push_back(&location);
-    std::vector<std::unique_ptr<MapPointData>> points;
-    for (const Table34Record& record : *table) {
-        // Only rows marked shown are ever taken.
-        if (record.GetInt(1) != group || record.GetInt(7) != 1)
-            continue;
-        points.push_back(std::make_unique<MapPointData>(record));
-        points.back()->Setup(members, *maps, IsFlagSetA(record.GetInt(6)));
-    }
-    std::vector<MapPointData*> all;
-    for (const auto& point : points)
-        all.push_back(point.get());
-    for (MapPointData* point : all)
-        point->CollectLinks(all);
-    markerCount_ = points.size();
-    minimapWindow->SetTargets(std::move(points), minimapRule && minimapRule());
-    return markerCount_;
 }
 
 void MapGraphics::RefreshAfterStep(std::int32_t areaId) {

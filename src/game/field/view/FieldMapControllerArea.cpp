@@ -137,8 +137,16 @@ std::int32_t FieldMapController::FinishMapEntry() {
     // The map window learns which map it shows.
     if (MapGraphics::HasInstance())
         if (const FieldEntity* map = GetCurrentMap()) {
-            MapGraphics::Instance()->SetMapState(map->GetId(), GetMapWidth(), GetMapHeight(), 0);
-            MapGraphics::Instance()->BuildMarkers();
+            MapGraphics& graphics = *MapGraphics::Instance();
+            graphics.SetMapState(map->GetId(), GetMapWidth(), GetMapHeight(), 0);
+            graphics.SetMapStateFromMap({IsRunBlocked(), GetMapWidth(), GetMapHeight()}, map->GetId(),
+                                        map->GetRecord());
+            if (IFieldMapInfo* shown = graphics.GetFieldMapInfo())
+                graphics.ShowMapFor(*shown);
+            // The minimap follows the player on the entered map.
+            if (FieldActor* player = GetPlayer())
+                graphics.SetPlayerTracker(this, areaState_.get(), player);
+            graphics.BuildMarkers(nullptr);
         }
     return 0;
 }

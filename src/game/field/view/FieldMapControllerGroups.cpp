@@ -81,7 +81,8 @@ void FieldMapController::ShowObjectGroup(const std::string& name) {
 
     // The map window shows the map with its new objects.
     if (MapGraphics::HasInstance() && MapGraphics::Instance())
-        MapGraphics::Instance()->SetMapState(map->GetId(), GetMapWidth(), GetMapHeight(), 0);
+        if (IFieldMapInfo* shown = MapGraphics::Instance()->GetFieldMapInfo())
+            MapGraphics::Instance()->ShowMapFor(*shown);
 
     if (layerTargets_ != nullptr)
         for (const eng::Ref<FieldFilter>& filter : layerTargets_->TakeCreated())

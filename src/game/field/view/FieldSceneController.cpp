@@ -3,6 +3,7 @@
 #include "game/data/rules/ShakeController.h"
 #include "game/data/rules/ShakeRequests.h"
 #include "game/field/map/FieldMoveContext.h"
+#include "game/field/view/FieldMapInfo.h"
 #include "game/field/view/MapGraphicsInputListener.h"
 #include "game/system/messages/TimedGate.h"
 
@@ -376,6 +377,10 @@ void FieldSceneController::OnSceneStateUpdate(int state) {
             FieldSceneOwner* owner = GetSceneOwner();
             if (owner == nullptr || owner->IsSceneOwnerActive())
                 fieldStates_->Update();
+            // The minimap's markers follow the player and the tracked objects every frame of the field.
+            if (MapGraphics::HasInstance() && MapGraphics::Instance() != nullptr &&
+                MapGraphics::Instance()->IsReady())
+                MapGraphics::Instance()->UpdateMarkers();
             break;
         }
         case 4:
@@ -910,7 +915,7 @@ eng::Routine FieldSceneController::SetUpRoutine() {
         graphics.ApplyLayout();
         graphics.SetHudMode(0);
         graphics.ShowDefaultHud();
-        graphics.BuildMarkers();
+        graphics.BuildMarkers(nullptr);
         graphics.notifyA = [this] { NotifyActiveObjectsA(); };
         graphics.notifyB = [this] { NotifyActiveObjectsB(); };
         if (fieldCamera_ != nullptr) {
@@ -924,6 +929,12 @@ eng::Routine FieldSceneController::SetUpRoutine() {
                 fieldInput->AddListeners(listeners);
             }
             FieldMapController* camera = fieldCamera_.get();
+            // The trackers place the player and the tracked objects on this controller's map; the minimap
+            // follows them while the display shows it.
+            auto fieldMap = std::make_shared<FieldMapInfo>(camera, 0);
+            graphics.SetFieldMap(fieldMap, fieldMap);
+            eng::Ref<MapGraphics> self = &graphics;
+            graphics.enableQuery = [self] { return self.get() != nullptr && self->IsVisible(); };
             graphics.fieldCallbacks = {
                 [camera] { camera->ReapplyArea(); }, [camera] { camera->RefreshMapPanel(); },
                 [this] { NotifyActiveObjectsA(); }, [this] { NotifyActiveObjectsB(); }};

@@ -118,6 +118,14 @@ struct RunContext {
         std::int32_t excludedFlag = 0;
     };
     std::vector<ActorPlacement> actorPlacements;
+    // The minimap's marker overrides: a marker of the id is taken only while its masks match (a required flag
+    // set, an excluded flag not set; 0 reads nothing). No list: every marker the map table names is taken.
+    struct MarkerOverride {
+        std::int32_t markerId = 0;
+        std::int32_t requiredMask = 0;
+        std::int32_t excludedMask = 0;
+    };
+    std::optional<std::vector<MarkerOverride>> markerOverrides;
     // The face list: per character record the sprite names of its face (the equipment detail's member
     // cards show the first). Empty by default.
     struct CharacterFace {

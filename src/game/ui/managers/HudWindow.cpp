@@ -1,6 +1,11 @@
 #include "game/ui/managers/HudWindow.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Sprite.h"
+#include "game/ui/managers/IHudEventSource.h"
 
 namespace game {
 
@@ -21,6 +26,41 @@ void CallbackWindow::SetState(std::int32_t newState) {
     for (std::size_t i = 0; i < callbacks.size(); ++i)
         if (callbacks[i])
             callbacks[i](state);
+}
+
+void ModeWindow::SetSprite(eng::Sprite* newSprite, bool flip) {
+    sprite = newSprite;
+    flipped = flip;
+    if (!image)
+        return;
+    image->set_sprite(newSprite);
+    eng::Vector3 scale = image->transform()->localScale();
+    scale.x = flip ? -std::abs(scale.x) : std::abs(scale.x);
+    image->transform()->set_localScale(scale);
+}
+
+void ModeWindow::Register(IHudEventSource& source) {
+    eng::Ref<ModeWindow> self = this;
+    source.AddSpriteChangedHandler([self](eng::Sprite* changed) {
+        if (self)
+            self->SetSprite(changed, self->flipped);
+    });
+    source.AddFlipChangedHandler([self](bool flip) {
+        if (self)
+            self->SetSprite(self->sprite.get(), flip);
+    });
+    source.AddShownHandler([self] {
+        if (self)
+            self->SetShown(true);
+    });
+    source.AddHiddenHandler([self] {
+        if (self)
+            self->SetShown(false);
+    });
+    source.AddReleasedHandler([self] {
+        if (self)
+            self->SetSprite(nullptr, false);
+    });
 }
 
 }  // namespace game

@@ -12,6 +12,10 @@
 
 namespace eng {
 class Sprite;
+}  // namespace eng
+
+namespace game {
+class IHudEventSource;
 }
 
 namespace game {
@@ -70,6 +74,21 @@ public:
 
 private:
     bool state = false;
+};
+
+// A window in one of two modes whose image mirrors an object's look: the sprite, and the horizontal flip as a
+// mirrored x scale. Registered on an event source it follows the object's sprite and flip, shows and hides
+// with it and clears its sprite when the object's renderer goes away. Main thread only.
+class ModeWindow : public HudWindow {
+public:
+    void SetSprite(eng::Sprite* sprite, bool flip);
+    // Adds its five handlers to the source.
+    void Register(IHudEventSource& source);
+
+    std::string TypeName() const override { return "ModeWindow"; }
+
+    eng::Ref<eng::Sprite> sprite;
+    bool flipped = false;
 };
 
 }  // namespace game

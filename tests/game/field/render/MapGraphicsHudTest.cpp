@@ -16,12 +16,14 @@
 #include "game/field/actors/CameraManager.h"
 #include "game/field/render/FieldHudLayout.h"
 #include "game/field/render/FieldHudSettings.h"
+#include "game/field/render/GraphicToggle.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/ui/managers/SpriteRendererEvents.h"
 #include "game/ui/managers/SpriteWidget.h"
 #include "support/EngineTest.h"
 
@@ -207,6 +209,83 @@ TEST_F(MapGraphicsHudTest, TheIconShowsTheTablesSpriteForTheTargetsSpriteName) {
     EXPECT_FALSE(hud->iconImage1->gameObject()->activeSelf());
 }
 
+// A map of 30 x 18 tiles as the map window reads it.
+class WindowMap final : public game::IFieldMapInfo {
+public:
+    std::int32_t GetMapId() const override { return 2; }
+    std::int32_t GetWidth() const override { return 30; }
+    std::int32_t GetHeight() const override { return 18; }
+    std::int32_t GetLoop(std::int32_t) const override { return 0; }
+    eng::Vector2 GetOriginOffset() const override { return {0.0f, 0.0f}; }
+    eng::Sprite* GetMarkerSprite(std::int32_t) const override { return nullptr; }
+};
+
+TEST_F(MapGraphicsHudTest, TheMapWindowShowsTheGivenMapAndTheListFormHidesItsContainer) {
+    hud->mapWindow = eng::GameObject::CreateUI("MapWindow")->AddComponent<game::MiniMapView>();
+    layout->mapWindowContainer = eng::GameObject::CreateUI("Container");
+    WindowMap first;
+    WindowMap second;
+    EXPECT_TRUE(hud->ShowMapFor(first));
+    EXPECT_EQ(hud->mapWindow->iconSource, &first);
+    EXPECT_TRUE(layout->mapWindowContainer->activeSelf());
+    EXPECT_TRUE(hud->ShowMapForList({&second, &first}));
+    EXPECT_EQ(hud->mapWindow->iconSource, &second) << "the list's first map";
+    EXPECT_FALSE(layout->mapWindowContainer->activeSelf());
+    EXPECT_THROW(hud->ShowMapForList({}), eng::ArgumentException);
+    hud->SetMapWindowContent(nullptr);
+    EXPECT_EQ(hud->mapWindow->iconSource, nullptr);
+}
+
+TEST_F(MapGraphicsHudTest, WindowFiveMirrorsTheSourcesRendererAndFollowsItsEvents) {
+    eng::GameObject* object = eng::GameObject::CreateUI("Window5");
+    auto* window5 = object->AddComponent<game::ModeWindow>();
+    window5->image = object->AddComponent<eng::Image>();
+    hud->windows[5] = window5;
+    eng::GameObject* player = eng::GameObject::Create("Player");
+    auto* renderer = player->AddComponent<eng::SpriteRenderer>();
+    eng::Sprite* standing = eng::Sprite::Create("standing");
+    eng::Sprite* walking = eng::Sprite::Create("walking");
+    renderer->set_sprite(standing);
+    renderer->flipX = true;
+    auto* events = player->AddComponent<game::SpriteRendererEvents>();
+    events->Watch(renderer);
+    hud->RegisterWindow5Events(*events);
+    EXPECT_EQ(window5->image->sprite(), standing) << "the renderer's look at once";
+    EXPECT_LT(window5->image->transform()->localScale().x, 0.0f);
+
+    renderer->set_sprite(walking);
+    renderer->flipX = false;
+    events->Poll();
+    EXPECT_EQ(window5->image->sprite(), walking);
+    EXPECT_GT(window5->image->transform()->localScale().x, 0.0f);
+    renderer->set_enabled(false);
+    events->Poll();
+    EXPECT_FALSE(window5->IsShown()) << "hidden with the renderer";
+    renderer->set_enabled(true);
+    events->Poll();
+    EXPECT_TRUE(window5->IsShown());
+    eng::Object::DestroyImmediate(renderer);
+    events->Poll();
+    EXPECT_EQ(window5->image->sprite(), nullptr) << "the renderer went";
+}
+
+TEST_F(MapGraphicsHudTest, WindowSixSwitchesThroughItsTintWhoseDimmedFlagIsItsValue) {
+    HudWindow* window6 = hud->windows[6].get();
+    auto* tint = window6->gameObject()->AddComponent<game::GraphicToggle>();
+    tint->behaviour = window6;
+    tint->firstGraphic = window6->gameObject()->AddComponent<eng::Image>();
+    hud->window6Tint = tint;
+    EXPECT_FALSE(hud->GetWindow6Value());
+    hud->SetWindow6State(false);
+    EXPECT_FALSE(hud->IsWindow6Enabled());
+    EXPECT_TRUE(hud->GetWindow6Value()) << "a disabled button is dimmed";
+    EXPECT_EQ(tint->firstGraphic->color(), game::GraphicToggle::DimmedColor());
+    hud->SetWindow6State(true);
+    EXPECT_TRUE(hud->IsWindow6Enabled());
+    EXPECT_FALSE(hud->GetWindow6Value());
+    EXPECT_EQ(tint->firstGraphic->color(), game::GraphicToggle::EnabledColor());
+}
+
 // Set-up, loading and teardown over one map window prefab and an area panel prefab that lacks its window.
 class MapGraphicsLoadTest : public EngineTest {
 protected:
@@ -276,39 +355,6 @@ TEST(FieldHudSettingsTest, TheSettingsReadTheirTablesAndRefuseADamagedOneNamingT
             EXPECT_NE(std::string(e.what()).find("ui/field_hud"), std::string::npos) << e.what();
         }
     }
-}
-
-}  // namespace
-
-namespace {
-
-// The minimap's markers over a copy of the sample's master data whose point table gains two Emberford rows.
-class MapGraphicsMarkerTest : public CopiedDataTest {};
-
-TEST_F(MapGraphicsMarkerTest, OnlyShownRowsOfTheMapsGroupBecomeMarkersFlaggedByTheirScriptFlag) {
-    // 104 is not marked shown (int 7 = 2) and is never taken; 105 is, flagged by FlagA0 7.
-    Append("table34", "104,1,1,300,300,10,0,2\n105,1,1,320,300,10,7,1\n");
-    ASSERT_TRUE(LoadAll());
-    game::ScriptVariables::Instance().Set(game::ScriptVariableKind::VFlagA0, 7, 1);
-    auto* hud = eng::GameObject::Create("Hud")->AddComponent<MapGraphics>();
-    EXPECT_EQ(hud->BuildMarkers(), 0u) << "no minimap";
-    hud->minimapWindow = eng::GameObject::CreateUI("Minimap")->AddComponent<game::MapMarkerOverlay>();
-    eng::GameObject* slot = eng::GameObject::CreateUI("Slot");
-    slot->AddComponent<game::SpriteWidget>()->image = slot->AddComponent<eng::Image>();
-    hud->minimapWindow->slotPrefab = slot;
-    hud->minimapWindow->slotParent = hud->minimapWindow->transform();
-
-    hud->SetMapState(1, 30, 20, 0);
-    ASSERT_EQ(hud->BuildMarkers(), 4u) << "Emberford's three and 105";
-    std::vector<std::int32_t> ids;
-    for (const auto& point : hud->minimapWindow->targets)
-        ids.push_back(point->id);
-    EXPECT_EQ(ids, (std::vector<std::int32_t>{101, 102, 103, 105}));
-    EXPECT_TRUE(hud->minimapWindow->targets.back()->GetFlagA()) << "its flag is set";
-    EXPECT_FALSE(hud->minimapWindow->targets.front()->GetFlagA());
-
-    hud->SetMapState(2, 40, 12, 0);
-    EXPECT_EQ(hud->BuildMarkers(), 2u) << "Mistwood Road's";
 }
 
 }  // namespace
