@@ -77,6 +77,7 @@ void SampleAreaMapPrefabs::Register() {
 void SampleAreaMapPrefabs::BuildIconSet(eng::GameObject* root) {
     auto* icons = root->AddComponent<SpriteIconSet>();
     const std::string atlas = AreaMapAddress(kAtlasName);
+    icons->atlasAddress = atlas;
     if (!atlas.empty())
         icons->atlas = eng::Engine::Current().assets().LoadAtlas(atlas);
     icons->kindNames = {"map_player", "map_exit", "", "", "", "map_party", "map_marker", "map_point"};

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
@@ -146,6 +147,16 @@ TEST_F(SampleAreaMapPlayTest, TheIconSetAnswersTheFixedIdsTheSampleTableAndWarns
     EXPECT_EQ(icons->GetSpriteById(99), nullptr);
     ASSERT_EQ(console().entries().size(), before + 1);
     EXPECT_NE(console().entries().back().text.find("99"), std::string::npos);
+
+    // The game's unload of unused assets (a map change, the return from a battle) frees the atlas read from
+    // the store: the next lookup reads it again, without a warning.
+    const std::shared_ptr<eng::AsyncOperation> unload = eng::Resources::UnloadUnusedAssets();
+    ASSERT_TRUE(host.RunUntil([&unload] { return unload->isDone(); }, 10));
+    EXPECT_FALSE(icons->atlas) << "the store's atlas was freed";
+    EXPECT_EQ(name(0), "map_player");
+    EXPECT_EQ(name(10), "map_inn");
+    EXPECT_TRUE(icons->atlas);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "no atlas"), 0u);
     icons->Release();
 }
 

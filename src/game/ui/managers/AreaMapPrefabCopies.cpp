@@ -15,6 +15,7 @@ void RegisterAreaMapPrefabCopiers() {
     // The icon set's atlas is an asset the copies share; its sprites are fetched by each copy's Build.
     ComponentCopiers::RegisterParts<SpriteIconSet>(
         [](const SpriteIconSet& original, SpriteIconSet& copy) {
+            copy.atlasAddress = original.atlasAddress;
             copy.kindNames = original.kindNames;
             copy.indexNames = original.indexNames;
         },

@@ -5,7 +5,9 @@
 #include <array>
 #include <utility>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/hooks/IconIndexHook.h"
@@ -60,13 +62,23 @@ eng::Sprite* SpriteIconSet::LookUp(const std::vector<std::string>& names, std::i
     return it != held.end() ? it->second.get() : nullptr;
 }
 
+void SpriteIconSet::RestoreAtlas() {
+    if (atlas || atlasAddress.empty())
+        return;
+    atlas = eng::Engine::Current().assets().LoadAtlas(atlasAddress);
+    if (atlas && sprites)
+        Build();
+}
+
 eng::Sprite* SpriteIconSet::GetSpriteByKind(IconKind kind) {
+    RestoreAtlas();
     if (!atlas)
         eng::Debug::LogWarning("SpriteIconSet: no atlas is set");
     return LookUp(kindNames, static_cast<std::int32_t>(kind), "icon kind");
 }
 
 eng::Sprite* SpriteIconSet::GetSpriteByIndex(std::int32_t index) {
+    RestoreAtlas();
     return LookUp(indexNames, index, "sprite index");
 }
 
