@@ -35,6 +35,7 @@
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/storage/SaveFileCodec.h"
 #include "game/system/storage/StoredFileSecrets.h"
+#include "game/ui/managers/MapEntityTracker.h"
 
 namespace game {
 
@@ -324,10 +325,14 @@ std::optional<std::string> Playthrough::OpeningPartyFormed() {
 std::string Playthrough::DescribeHud() {
     if (!MapGraphics::HasInstance() || MapGraphics::Instance() == nullptr)
         return "no field HUD";
-    const MapGraphics& hud = *MapGraphics::Instance();
+    MapGraphics& hud = *MapGraphics::Instance();
     if (!hud.IsReady())
         return "field HUD loading";
-    return fmt::format("field HUD mode {}, {} minimap markers", hud.GetHudMode(), hud.GetMarkerCount());
+    // Where the minimap puts the player's marker: the tracker's map position of the player as it stands now
+    // (the minimap itself moves the marker there on the field's next frame).
+    const eng::Vector3 marker = hud.GetPlayerTracker().GetMapPosition();
+    return fmt::format("field HUD mode {}, {} minimap markers, the player's marker at ({:.1f}, {:.1f})",
+                       hud.GetHudMode(), hud.GetMarkerCount(), marker.x, marker.y);
 }
 
 std::optional<std::string> Playthrough::JourneyFlagSet() {

@@ -124,7 +124,8 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
             R"(party: Ada (\d+)/\1 HP(, \w+ \d+/\d+ HP)*; items: Herb Tonic x5; money 200)"),
         std::regex(
             R"(kestrel: stage 4 of 12, opening scene: frame \d+: party: Ada \d+/\d+ HP, Brann \d+/\d+ HP, )"
-            R"(Cela \d+/\d+ HP, Dorn \d+/\d+ HP; field HUD mode 0, 3 minimap markers)"),
+            R"(Cela \d+/\d+ HP, Dorn \d+/\d+ HP; field HUD mode 0, 3 minimap markers, )"
+            R"(the player's marker at \(454\.5, 725\.0\))"),
         // Decide facing the chest on the way gives its Herb Tonic and sets its map flag; decide facing the
         // elder (she needs a box the confirm check finds) sets the journey's flag.
         std::regex(
@@ -135,7 +136,8 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         std::regex(
             R"(kestrel: stage 6 of 12, Mistwood Road: frame \d+: map 2 \(mistwood_road\) at tile \(3, 4\) )"
             R"(facing 2; picture planes: mist \(picture 320x192, scrolls x, repeat 4/0, offset u -?\d\.\d{3}\); )"
-            R"(party: Ada 120/120 HP, Brann 95/95 HP, Cela 85/85 HP, Dorn 80/80 HP; field HUD mode 0, 2 minimap markers)"),
+            R"(party: Ada 120/120 HP, Brann 95/95 HP, Cela 85/85 HP, Dorn 80/80 HP; field HUD mode 0, 2 minimap markers, )"
+            R"(the player's marker at \(70\.0, 300\.0\))"),
         // The road's encounter, fought by keys: its line on the battle menu's message line (below), and
         // the foes' blows stay on the party.
         // The battle's preparation chain ran before it started: the preload loaded each of the four looks'
