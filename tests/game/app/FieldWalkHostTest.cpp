@@ -23,6 +23,7 @@
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/input/UiFader.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -53,6 +54,10 @@ struct Seen {
     Tile tile;
     std::int32_t facing = 0;
     std::int32_t steps = 0;
+    std::int32_t mapId = 0;
+    // The screen's fader: fading, and fully covered.
+    bool fading = false;
+    bool covered = false;
 };
 
 class FieldWalkHostTest : public EngineTest {
@@ -76,10 +81,14 @@ protected:
                 continue;
             const eng::Vector3 tile = map->WorldToTile(player->transform()->position());
             const eng::Vector3 facing = player->GetFacing();
+            const game::UiFader* fader = game::UiFader::HasInstance() ? game::UiFader::Instance().get() : nullptr;
             seen.push_back({eng::Time::frameCount(),
                             {static_cast<int>(tile.x), static_cast<int>(tile.y)},
                             game::DirectionUtil::ToFlags({facing.x, facing.y}),
-                            game::UserDataManager::Instance().GetCappedCounter()});
+                            game::UserDataManager::Instance().GetCappedCounter(),
+                            map->GetCurrentMap()->GetId(),
+                            fader != nullptr && fader->IsFading(),
+                            fader != nullptr && fader->IsAtTarget() && !fader->IsTransparent()});
         }
         return seen;
     }
@@ -170,6 +179,48 @@ TEST_F(FieldWalkHostTest, TheTownsSouthExitTakesThePartyToMistwoodRoadWithItsMus
     EXPECT_EQ(seen.back().tile, (Tile{3, 4}));
     EXPECT_EQ(seen.back().facing, kRight);
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+// Mistwood Road's west link is a door: walking into it plays the door's routine, whose fade covers the
+// screen over 0.4 s while the road is still the map; only then does the map change, and the load (finding
+// the screen covered) reveals Emberford at its entrance.
+TEST_F(FieldWalkHostTest, TheRoadsWestDoorFadesToBlackBeforeTheTownComesBack) {
+    const std::vector<Seen> seen = Play("walk_mistwood_door.txt", 1700);
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->GetCurrentMap(), nullptr);
+    EXPECT_EQ(map->GetCurrentMap()->GetId(), 1) << "back in Emberford";
+
+    // The frames on the road after its arrival's own fade-in: the door's fade is the one that starts there.
+    std::size_t i = 0;
+    while (i < seen.size() && seen[i].mapId != 2)
+        ++i;
+    while (i < seen.size() && seen[i].mapId == 2 && (seen[i].fading || seen[i].covered))
+        ++i;
+    ASSERT_LT(i, seen.size()) << "the road never walked";
+    int fadingOnRoad = 0;
+    bool coveredOnRoad = false;
+    for (; i < seen.size() && seen[i].mapId == 2; ++i) {
+        fadingOnRoad += seen[i].fading ? 1 : 0;
+        coveredOnRoad = coveredOnRoad || seen[i].covered;
+    }
+    ASSERT_LT(i, seen.size()) << "the door never changed the map";
+    EXPECT_GE(fadingOnRoad, 20) << "the door's fade takes 0.4 s on the road";
+    EXPECT_TRUE(coveredOnRoad) << "the screen is black before the town is entered";
+    EXPECT_FALSE(seen.back().fading || seen.back().covered) << "the town is revealed";
+
+    std::size_t plays = 0;
+    std::size_t covers = 0;
+    std::size_t entered = 0;
+    for (const eng::LogEntry& entry : console().entries()) {
+        plays += entry.text.find("MapLinkAction: the door to map 1 plays") != std::string::npos;
+        covers += entry.text.find("MapLinkAction: the door to map 1 has covered the screen") != std::string::npos;
+        entered += entry.text.find("Field: entered map 1 (emberford)") != std::string::npos;
+    }
+    EXPECT_EQ(plays, 1u);
+    EXPECT_EQ(covers, 1u);
+    EXPECT_EQ(entered, 2u) << "the new game's arrival and the door's";
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+    EXPECT_EQ(console().Count(eng::LogType::Error), 0u);
 }
 
 }  // namespace
