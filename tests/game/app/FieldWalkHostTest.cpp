@@ -81,7 +81,8 @@ protected:
                 continue;
             const eng::Vector3 tile = map->WorldToTile(player->transform()->position());
             const eng::Vector3 facing = player->GetFacing();
-            const game::UiFader* fader = game::UiFader::HasInstance() ? game::UiFader::Instance().get() : nullptr;
+            const game::UiFader* fader =
+                game::UiFader::HasInstance() ? game::UiFader::Instance().get() : nullptr;
             seen.push_back({eng::Time::frameCount(),
                             {static_cast<int>(tile.x), static_cast<int>(tile.y)},
                             game::DirectionUtil::ToFlags({facing.x, facing.y}),
@@ -213,7 +214,8 @@ TEST_F(FieldWalkHostTest, TheRoadsWestDoorFadesToBlackBeforeTheTownComesBack) {
     std::size_t entered = 0;
     for (const eng::LogEntry& entry : console().entries()) {
         plays += entry.text.find("MapLinkAction: the door to map 1 plays") != std::string::npos;
-        covers += entry.text.find("MapLinkAction: the door to map 1 has covered the screen") != std::string::npos;
+        covers +=
+            entry.text.find("MapLinkAction: the door to map 1 has covered the screen") != std::string::npos;
         entered += entry.text.find("Field: entered map 1 (emberford)") != std::string::npos;
     }
     EXPECT_EQ(plays, 1u);

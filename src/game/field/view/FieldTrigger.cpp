@@ -116,13 +116,15 @@ void FieldTrigger::Setup(FieldTrigger& trigger, FieldActor* actor, const std::st
             task = MapLinkAction::CreateTask(*host, exit);
         else
             task = TriggerArgsTask(
-            [host](Args& args) {
-                if (args.empty())
-                    throw eng::ArgumentException("FieldTrigger: the map change action needs its exit data");
-                return host == nullptr ||
-                       ChangeMapAction(*host, *std::any_cast<const std::shared_ptr<MapLinkData>&>(args[0]));
-            },
-            {std::move(exit), eng::Ref<eng::GameObject>(extra)});
+                [host](Args& args) {
+                    if (args.empty())
+                        throw eng::ArgumentException(
+                            "FieldTrigger: the map change action needs its exit data");
+                    return host == nullptr ||
+                           ChangeMapAction(*host,
+                                           *std::any_cast<const std::shared_ptr<MapLinkData>&>(args[0]));
+                },
+                {std::move(exit), eng::Ref<eng::GameObject>(extra)});
     } else if (kind == C::kTriggerLayer) {
         // Acts at once; the trigger keeps no task.
         auto layer = RequireTriggerData<FieldObjectData>(data, kind, "layer data");

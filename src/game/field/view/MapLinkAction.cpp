@@ -54,17 +54,37 @@ bool IsKnownAndPlayable(const std::string& action, const FieldEventHost& host) {
     return UiFader::HasInstance() && !host.AreFadesSkipped();
 }
 
+// The host's busy flag as it was before the action, given back when the routine changes the map or is
+// dropped before it could (the field torn down meanwhile).
+struct BusyRestore {
+    FieldEventHost* host = nullptr;
+    bool wasBusy = false;
+    bool held = false;
+    void Hold() {
+        held = true;
+        host->SetBusy(true);
+    }
+    void Release() {
+        if (held)
+            host->SetBusy(wasBusy);
+        held = false;
+    }
+    ~BusyRestore() { Release(); }
+};
+
 eng::Routine LinkRoutine(FieldEventHost* host, std::shared_ptr<const MapLinkData> link) {
     bool changed = false;
-    const bool wasBusy = host->IsBusy();
-    const auto change = [&changed, host, &link, wasBusy] {
+    BusyRestore busy{host, host->IsBusy()};
+    const auto change = [&changed, host, &link, &busy] {
         if (changed)
             return;
         changed = true;
-        host->SetBusy(wasBusy);
-        if (UiFader::HasInstance() && UiFader::Instance()->IsAtTarget() && !UiFader::Instance()->IsTransparent())
-            eng::Debug::Log(fmt::format("MapLinkAction: the {} to map {} has covered the screen; the map changes",
-                                        link->action, link->targetMapId));
+        busy.Release();
+        if (UiFader::HasInstance() && UiFader::Instance()->IsAtTarget() &&
+            !UiFader::Instance()->IsTransparent())
+            eng::Debug::Log(
+                fmt::format("MapLinkAction: the {} to map {} has covered the screen; the map changes",
+                            link->action, link->targetMapId));
         FieldTrigger::ChangeMapAction(*host, *link);
     };
     const bool play = IsKnownAndPlayable(link->action, *host);
@@ -77,8 +97,9 @@ eng::Routine LinkRoutine(FieldEventHost* host, std::shared_ptr<const MapLinkData
         context.trigger = &parts;
         context.transition = &transition;
         context.completion = [&change](std::int32_t /*value*/) { change(); };
-        host->SetBusy(true);
-        eng::Debug::Log(fmt::format("MapLinkAction: the {} to map {} plays", link->action, link->targetMapId));
+        busy.Hold();
+        eng::Debug::Log(
+            fmt::format("MapLinkAction: the {} to map {} plays", link->action, link->targetMapId));
         try {
             eng::Routine routine = CreateLinkActionRoutine(link->action, context);
             for (;;) {
