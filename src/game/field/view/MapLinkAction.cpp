@@ -113,6 +113,10 @@ eng::Routine LinkRoutine(FieldEventHost* host, std::shared_ptr<const MapLinkData
                                              link->action, link->targetMapId, error.what()));
         }
         transition.Clear();
+        // The warp's completion changed the map inside the step that went on to uncover the screen: the
+        // cover comes back in the same frame, so the old map never shows again before the load.
+        if (changed && UiFader::HasInstance())
+            UiFader::Instance()->SetColorAndFade(0.0f, eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
     }
     change();
 }

@@ -8,19 +8,21 @@
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/render/MapLinkData.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/system/input/UiFader.h"
-#include "support/EngineTest.h"
 
 namespace {
 
 using game::MapLinkAction;
 
-class MapLinkActionTest : public EngineTest {
+// The sample's master data: the link's target is the Lantern Shrine's first floor (location 3).
+class MapLinkActionTest : public MasterDataTestBase {
 protected:
     MapLinkActionTest() {
+        EXPECT_TRUE(LoadAll());
         eng::GameObject* overlay = eng::GameObject::CreateUI("Fader");
         auto* image = overlay->AddComponent<eng::Image>();
         fader = overlay->AddComponent<game::UiFader>();
@@ -105,6 +107,8 @@ TEST_F(MapLinkActionTest, EachActionCoversTheScreenBeforeTheLinksMapChange) {
 TEST_F(MapLinkActionTest, SkippedFadesAndUnknownActionsChangeTheMapAtOnce) {
     for (const bool skipped : {true, false}) {
         SCOPED_TRACE(skipped);
+        fader->SetColorAndFadeAlpha(0.0f, eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
+        Frames(2);
         host = std::make_unique<game::FieldEventHost>();
         host->SetFadesSkipped(skipped);
         const Played played = Play(skipped ? "door" : "trapdoor");
