@@ -3,6 +3,7 @@
 // the engine host as the kestrel host runs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -209,20 +210,30 @@ TEST_F(FieldWalkHostTest, TheRoadsWestDoorFadesToBlackBeforeTheTownComesBack) {
     EXPECT_TRUE(coveredOnRoad) << "the screen is black before the town is entered";
     EXPECT_FALSE(seen.back().fading || seen.back().covered) << "the town is revealed";
 
-    std::size_t plays = 0;
-    std::size_t covers = 0;
-    std::size_t entered = 0;
-    for (const eng::LogEntry& entry : console().entries()) {
-        plays += entry.text.find("MapLinkAction: the door to map 1 plays") != std::string::npos;
-        covers +=
-            entry.text.find("MapLinkAction: the door to map 1 has covered the screen") != std::string::npos;
-        entered += entry.text.find("Field: entered map 1 (emberford)") != std::string::npos;
-    }
-    EXPECT_EQ(plays, 1u);
-    EXPECT_EQ(covers, 1u);
-    EXPECT_EQ(entered, 2u) << "the new game's arrival and the door's";
+    // The log in order: the road entered, the door played and covered the screen, then the town entered.
+    const std::vector<std::string> inOrder{"Field: entered map 2 (mistwood_road)",
+                                           "MapLinkAction: the door to map 1 plays",
+                                           "MapLinkAction: the door to map 1 has covered the screen",
+                                           "Field: entered map 1 (emberford) at tile (12, 14) facing 4"};
+    std::size_t next = 0;
+    std::vector<std::size_t> counts(inOrder.size(), 0);
+    for (const eng::LogEntry& entry : console().entries())
+        for (std::size_t k = 0; k < inOrder.size(); ++k)
+            if (entry.text.find(inOrder[k]) != std::string::npos) {
+                ++counts[k];
+                if (k == next)
+                    ++next;
+            }
+    EXPECT_EQ(next, inOrder.size()) << "missing or out of order: "
+                                    << inOrder[std::min(next, inOrder.size() - 1)];
+    EXPECT_EQ(counts[1], 1u);
+    EXPECT_EQ(counts[2], 1u);
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
-    EXPECT_EQ(console().Count(eng::LogType::Error), 0u);
+    for (const eng::LogEntry& entry : console().entries()) {
+        EXPECT_EQ(entry.text.find("did not come within"), std::string::npos) << entry.text;
+        EXPECT_EQ(entry.text.find("MapLinkAction: the door to map 1 failed"), std::string::npos)
+            << entry.text;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
+#include "game/core/log/Log.h"
 #include "game/field/render/AltitudeSequence.h"
 #include "game/field/render/MapLinkData.h"
 #include "game/field/view/FieldEventHost.h"
@@ -82,7 +83,8 @@ eng::Routine LinkRoutine(FieldEventHost* host, std::shared_ptr<const MapLinkData
         busy.Release();
         if (UiFader::HasInstance() && UiFader::Instance()->IsAtTarget() &&
             !UiFader::Instance()->IsTransparent())
-            eng::Debug::Log(
+            Log::Instance().Write(
+                LogLevel::General,
                 fmt::format("MapLinkAction: the {} to map {} has covered the screen; the map changes",
                             link->action, link->targetMapId));
         FieldTrigger::ChangeMapAction(*host, *link);
@@ -98,8 +100,8 @@ eng::Routine LinkRoutine(FieldEventHost* host, std::shared_ptr<const MapLinkData
         context.transition = &transition;
         context.completion = [&change](std::int32_t /*value*/) { change(); };
         busy.Hold();
-        eng::Debug::Log(
-            fmt::format("MapLinkAction: the {} to map {} plays", link->action, link->targetMapId));
+        Log::Instance().Write(LogLevel::General, fmt::format("MapLinkAction: the {} to map {} plays",
+                                                             link->action, link->targetMapId));
         try {
             eng::Routine routine = CreateLinkActionRoutine(link->action, context);
             for (;;) {
