@@ -75,8 +75,11 @@ struct BusyRestore {
 
 eng::Routine LinkRoutine(FieldEventHost* host, std::shared_ptr<const MapLinkData> link) {
     bool changed = false;
+    bool refused = false;
     BusyRestore busy{host, host->IsBusy()};
-    const auto change = [&changed, host, &link, &busy] {
+    // The map change, once. A link whose map cannot be asked for (no record of it) changes nothing: one
+    // error line naming the link's map.
+    const auto change = [&changed, &refused, host, &link, &busy] {
         if (changed)
             return;
         changed = true;
@@ -87,40 +90,53 @@ eng::Routine LinkRoutine(FieldEventHost* host, std::shared_ptr<const MapLinkData
                 LogLevel::General,
                 fmt::format("MapLinkAction: the {} to map {} has covered the screen; the map changes",
                             link->action, link->targetMapId));
-        FieldTrigger::ChangeMapAction(*host, *link);
-    };
-    const bool play = IsKnownAndPlayable(link->action, *host);
-    if (play) {
-        LinkActionParts parts;
-        AltitudeSequence transition;
-        transition.Initialize(nullptr);
-        MapActionContext context;
-        context.host = &parts;
-        context.trigger = &parts;
-        context.transition = &transition;
-        context.completion = [&change](std::int32_t /*value*/) { change(); };
-        busy.Hold();
-        Log::Instance().Write(LogLevel::General, fmt::format("MapLinkAction: the {} to map {} plays",
-                                                             link->action, link->targetMapId));
         try {
-            eng::Routine routine = CreateLinkActionRoutine(link->action, context);
-            for (;;) {
-                transition.Update();
-                if (!routine.MoveNext() || changed)
-                    break;
-                co_yield nullptr;
-            }
+            FieldTrigger::ChangeMapAction(*host, *link);
         } catch (const eng::Exception& error) {
-            eng::Debug::LogError(fmt::format("MapLinkAction: the {} to map {} failed ({}); the map changes",
+            refused = true;
+            eng::Debug::LogError(fmt::format("MapLinkAction: the {} cannot change to map {} ({})",
                                              link->action, link->targetMapId, error.what()));
         }
-        transition.Clear();
+    };
+    const bool play = IsKnownAndPlayable(link->action, *host);
+    if (!play) {
+        change();
+        co_return;
+    }
+    LinkActionParts parts;
+    AltitudeSequence transition;
+    transition.Initialize(nullptr);
+    MapActionContext context;
+    context.host = &parts;
+    context.trigger = &parts;
+    context.transition = &transition;
+    context.completion = [&change](std::int32_t /*value*/) { change(); };
+    busy.Hold();
+    Log::Instance().Write(LogLevel::General, fmt::format("MapLinkAction: the {} to map {} plays",
+                                                         link->action, link->targetMapId));
+    try {
+        eng::Routine routine = CreateLinkActionRoutine(link->action, context);
+        for (;;) {
+            transition.Update();
+            if (!routine.MoveNext() || changed)
+                break;
+            co_yield nullptr;
+        }
+    } catch (const eng::Exception& error) {
+        eng::Debug::LogError(fmt::format("MapLinkAction: the {} to map {} failed ({}); the map changes",
+                                         link->action, link->targetMapId, error.what()));
+    }
+    transition.Clear();
+    change();
+    UiFader& fader = *UiFader::Instance();
+    if (refused) {
+        // No map comes to uncover the screen: the action's own cover is taken away again.
+        fader.SetColorAndFadeAlpha(MapObjectActionRoutines::kFadeSeconds, eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    } else {
         // The warp's completion changed the map inside the step that went on to uncover the screen: the
         // cover comes back in the same frame, so the old map never shows again before the load.
-        if (changed && UiFader::HasInstance())
-            UiFader::Instance()->SetColorAndFade(0.0f, eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
+        fader.SetColorAndFade(0.0f, eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
     }
-    change();
 }
 
 }  // namespace

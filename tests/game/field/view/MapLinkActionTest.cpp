@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
@@ -63,6 +64,15 @@ protected:
         return played;
     }
 
+    // The error lines; the game log's general lines (which the console also files as errors) left out.
+    std::vector<std::string> Errors() {
+        std::vector<std::string> errors;
+        for (const eng::LogEntry& entry : console().entries())
+            if (entry.type == eng::LogType::Error && entry.text.rfind("[General]", 0) != 0)
+                errors.push_back(entry.text);
+        return errors;
+    }
+
     game::UiFader* fader = nullptr;
     // A new host per played link: its map change request is the link's.
     std::unique_ptr<game::FieldEventHost> host = std::make_unique<game::FieldEventHost>();
@@ -99,7 +109,7 @@ TEST_F(MapLinkActionTest, EachActionCoversTheScreenBeforeTheLinksMapChange) {
         EXPECT_FALSE(played.busyAfter);
         EXPECT_TRUE(played.done);
     }
-    EXPECT_EQ(console().Count(eng::LogType::Error), 0u);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 // Without fades (the host skips them) and for an action the game does not know (one warning), the map
@@ -119,6 +129,24 @@ TEST_F(MapLinkActionTest, SkippedFadesAndUnknownActionsChangeTheMapAtOnce) {
         EXPECT_TRUE(played.done);
     }
     EXPECT_EQ(console().Count(eng::LogType::Warning), 1u);
+}
+
+// A link to a map without a record changes nothing: one error line naming the map, the host no longer busy
+// and the screen the action covered uncovered again, so the player is not left on black.
+TEST_F(MapLinkActionTest, ALinkToAMapWithoutARecordUncoversTheScreenAgain) {
+    fader->SetColorAndFadeAlpha(0.0f, eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    Frames(2);
+    link->targetMapId = 999;
+    const Played played = Play("warp", 120);
+    EXPECT_EQ(host->GetMapChangeRequest(), nullptr);
+    EXPECT_TRUE(played.done);
+    EXPECT_FALSE(played.busyAfter);
+    for (int i = 0; i < 60 && !fader->IsTransparent(); ++i)
+        Frames(1);
+    EXPECT_TRUE(fader->IsTransparent());
+    const std::vector<std::string> errors = Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("cannot change to map 999"), std::string::npos) << errors.front();
 }
 
 }  // namespace
