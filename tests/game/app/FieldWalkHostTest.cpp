@@ -3,6 +3,7 @@
 // the engine host as the kestrel host runs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/input/UiFader.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -53,6 +55,10 @@ struct Seen {
     Tile tile;
     std::int32_t facing = 0;
     std::int32_t steps = 0;
+    std::int32_t mapId = 0;
+    // The screen's fader: fading, and fully covered.
+    bool fading = false;
+    bool covered = false;
 };
 
 class FieldWalkHostTest : public EngineTest {
@@ -76,10 +82,15 @@ protected:
                 continue;
             const eng::Vector3 tile = map->WorldToTile(player->transform()->position());
             const eng::Vector3 facing = player->GetFacing();
+            const game::UiFader* fader =
+                game::UiFader::HasInstance() ? game::UiFader::Instance().get() : nullptr;
             seen.push_back({eng::Time::frameCount(),
                             {static_cast<int>(tile.x), static_cast<int>(tile.y)},
                             game::DirectionUtil::ToFlags({facing.x, facing.y}),
-                            game::UserDataManager::Instance().GetCappedCounter()});
+                            game::UserDataManager::Instance().GetCappedCounter(),
+                            map->GetCurrentMap()->GetId(),
+                            fader != nullptr && fader->IsFading(),
+                            fader != nullptr && fader->IsAtTarget() && !fader->IsTransparent()});
         }
         return seen;
     }
@@ -170,6 +181,59 @@ TEST_F(FieldWalkHostTest, TheTownsSouthExitTakesThePartyToMistwoodRoadWithItsMus
     EXPECT_EQ(seen.back().tile, (Tile{3, 4}));
     EXPECT_EQ(seen.back().facing, kRight);
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+// Mistwood Road's west link is a door: walking into it plays the door's routine, whose fade covers the
+// screen over 0.4 s while the road is still the map; only then does the map change, and the load (finding
+// the screen covered) reveals Emberford at its entrance.
+TEST_F(FieldWalkHostTest, TheRoadsWestDoorFadesToBlackBeforeTheTownComesBack) {
+    const std::vector<Seen> seen = Play("walk_mistwood_door.txt", 1700);
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->GetCurrentMap(), nullptr);
+    EXPECT_EQ(map->GetCurrentMap()->GetId(), 1) << "back in Emberford";
+
+    // The frames on the road after its arrival's own fade-in: the door's fade is the one that starts there.
+    std::size_t i = 0;
+    while (i < seen.size() && seen[i].mapId != 2)
+        ++i;
+    while (i < seen.size() && seen[i].mapId == 2 && (seen[i].fading || seen[i].covered))
+        ++i;
+    ASSERT_LT(i, seen.size()) << "the road never walked";
+    int fadingOnRoad = 0;
+    bool coveredOnRoad = false;
+    for (; i < seen.size() && seen[i].mapId == 2; ++i) {
+        fadingOnRoad += seen[i].fading ? 1 : 0;
+        coveredOnRoad = coveredOnRoad || seen[i].covered;
+    }
+    ASSERT_LT(i, seen.size()) << "the door never changed the map";
+    EXPECT_GE(fadingOnRoad, 20) << "the door's fade takes 0.4 s on the road";
+    EXPECT_TRUE(coveredOnRoad) << "the screen is black before the town is entered";
+    EXPECT_FALSE(seen.back().fading || seen.back().covered) << "the town is revealed";
+
+    // The log in order: the road entered, the door played and covered the screen, then the town entered.
+    const std::vector<std::string> inOrder{"Field: entered map 2 (mistwood_road)",
+                                           "MapLinkAction: the door to map 1 plays",
+                                           "MapLinkAction: the door to map 1 has covered the screen",
+                                           "Field: entered map 1 (emberford) at tile (12, 14) facing 4"};
+    std::size_t next = 0;
+    std::vector<std::size_t> counts(inOrder.size(), 0);
+    for (const eng::LogEntry& entry : console().entries())
+        for (std::size_t k = 0; k < inOrder.size(); ++k)
+            if (entry.text.find(inOrder[k]) != std::string::npos) {
+                ++counts[k];
+                if (k == next)
+                    ++next;
+            }
+    EXPECT_EQ(next, inOrder.size()) << "missing or out of order: "
+                                    << inOrder[std::min(next, inOrder.size() - 1)];
+    EXPECT_EQ(counts[1], 1u);
+    EXPECT_EQ(counts[2], 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+    for (const eng::LogEntry& entry : console().entries()) {
+        EXPECT_EQ(entry.text.find("did not come within"), std::string::npos) << entry.text;
+        EXPECT_EQ(entry.text.find("MapLinkAction: the door to map 1 failed"), std::string::npos)
+            << entry.text;
+    }
 }
 
 }  // namespace

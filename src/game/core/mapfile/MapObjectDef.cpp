@@ -33,7 +33,10 @@ const PropertyTable<MapObjectDef>& MapObjectDef::Properties() {
         t.Add("givesWay", &D::givesWay).Add("randomStart", &D::randomStart);
         t.Add("countValue", &D::countValue).Add("valueA", &D::valueA).Add("valueB", &D::valueB);
         t.Add("valueC", &D::valueC).Add("valueD", &D::valueD).Add("targetMapId", &D::targetMapId);
-        t.Add("entryPoint", &D::entryPoint).Add("modeValue", &D::modeValue).Add("activeFlag", &D::activeFlag);
+        t.Add("entryPoint", &D::entryPoint)
+            .Add("linkAction", &D::linkAction)
+            .Add("modeValue", &D::modeValue)
+            .Add("activeFlag", &D::activeFlag);
         t.Add("turnFlag", &D::turnFlag).Add("visibleFlag", &D::visibleFlag).Add("fixedFlag", &D::fixedFlag);
         t.Add("talkFlag", &D::talkFlag).Add("lockFlag", &D::lockFlag).Add("variantFlag", &D::variantFlag);
         t.Add("drawFlag", &D::drawFlag).Add("markFlag", &D::markFlag).Add("eventFlag", &D::eventFlag);

@@ -98,6 +98,8 @@ struct MapObjectDef {
     std::int32_t valueD = 0;
     std::int32_t targetMapId = 0;
     std::int32_t entryPoint = 0;
+    // What a map link plays before its map change: "door", "stairs" or "warp" (empty: the change at once).
+    std::string linkAction;
     // Below 0: the object's own mode (2 while active).
     std::int32_t modeValue = -1;
     std::optional<bool> activeFlag;

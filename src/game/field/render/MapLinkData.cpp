@@ -11,6 +11,7 @@ void MapLinkData::Setup(const MapObjectDef& settings) {
     targetMapName = texts ? std::optional<std::string>((*texts)[1]) : std::nullopt;
     targetMapKey = texts ? std::optional<std::string>((*texts)[0]) : std::nullopt;
     entryPoint = settings.entryPoint;
+    action = settings.linkAction;
 }
 
 }  // namespace game

@@ -18,6 +18,8 @@ public:
     std::optional<std::string> targetMapName;
     std::optional<std::string> targetMapKey;
     std::int32_t entryPoint = 0;
+    // The action the link plays before the change (a door, stairs or a warp); empty for none.
+    std::string action;
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapQueries.h"
 #include "game/field/view/FieldSceneOwner.h"
+#include "game/field/view/MapLinkAction.h"
 #include "game/state/script/ScriptException.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/ActionTaskWithArgs.h"
@@ -110,14 +111,20 @@ void FieldTrigger::Setup(FieldTrigger& trigger, FieldActor* actor, const std::st
         }
     } else if (kind == C::kTriggerExit) {
         auto exit = RequireTriggerData<MapLinkData>(data, kind, "map link data");
-        task = TriggerArgsTask(
-            [host](Args& args) {
-                if (args.empty())
-                    throw eng::ArgumentException("FieldTrigger: the map change action needs its exit data");
-                return host == nullptr ||
-                       ChangeMapAction(*host, *std::any_cast<const std::shared_ptr<MapLinkData>&>(args[0]));
-            },
-            {std::move(exit), eng::Ref<eng::GameObject>(extra)});
+        // A link with an action (a door, stairs, a warp) plays it first; the action changes the map.
+        if (!exit->action.empty() && host != nullptr)
+            task = MapLinkAction::CreateTask(*host, exit);
+        else
+            task = TriggerArgsTask(
+                [host](Args& args) {
+                    if (args.empty())
+                        throw eng::ArgumentException(
+                            "FieldTrigger: the map change action needs its exit data");
+                    return host == nullptr ||
+                           ChangeMapAction(*host,
+                                           *std::any_cast<const std::shared_ptr<MapLinkData>&>(args[0]));
+                },
+                {std::move(exit), eng::Ref<eng::GameObject>(extra)});
     } else if (kind == C::kTriggerLayer) {
         // Acts at once; the trigger keeps no task.
         auto layer = RequireTriggerData<FieldObjectData>(data, kind, "layer data");

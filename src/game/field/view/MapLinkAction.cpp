@@ -1,0 +1,154 @@
+#include "game/field/view/MapLinkAction.h"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
+#include "game/core/log/Log.h"
+#include "game/field/render/AltitudeSequence.h"
+#include "game/field/render/MapLinkData.h"
+#include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldTrigger.h"
+#include "game/field/view/MapObjectActionRoutines.h"
+#include "game/system/input/UiFader.h"
+#include "game/system/tasks/CoroutineTask.h"
+
+namespace game {
+
+namespace {
+
+// The link as its action's owner and trigger: no actors, no object list, no linked object; always ready
+// (state 3), the mode only kept.
+class LinkActionParts : public MapActionHost, public MapTrigger {
+public:
+    FieldActor* GetSourceActor() override { return nullptr; }
+    FieldActor* GetTargetActor() override { return nullptr; }
+    void OnActionDone(bool /*done*/) override {}
+    const MapActionObjectEntry* GetObjectEntry(std::int32_t /*index*/) override { return nullptr; }
+    eng::GameObject* GetLinkedObject() override { return nullptr; }
+
+    std::int32_t GetState() const override { return 3; }
+    void SetMode(std::int32_t mode, eng::Object* /*argument*/) override { mode_ = mode; }
+
+private:
+    std::int32_t mode_ = 3;
+};
+
+eng::Routine CreateLinkActionRoutine(const std::string& action, const MapActionContext& context) {
+    if (action == MapLinkAction::kDoor)
+        return MapObjectActionRoutines::DoorEnter(context);
+    if (action == MapLinkAction::kStairs)
+        return MapObjectActionRoutines::Stairs(context);
+    return MapObjectActionRoutines::FadeWarp(context);
+}
+
+// A known action plays when the fader is there and the host does not skip fades.
+bool IsKnownAndPlayable(const std::string& action, const FieldEventHost& host) {
+    if (!MapLinkAction::IsKnown(action)) {
+        eng::Debug::LogWarning(
+            fmt::format("MapLinkAction: a map link has no action \"{}\"; the map changes at once", action));
+        return false;
+    }
+    return UiFader::HasInstance() && !host.AreFadesSkipped();
+}
+
+// The host's busy flag as it was before the action, given back when the routine changes the map or is
+// dropped before it could (the field torn down meanwhile).
+struct BusyRestore {
+    FieldEventHost* host = nullptr;
+    bool wasBusy = false;
+    bool held = false;
+    void Hold() {
+        held = true;
+        host->SetBusy(true);
+    }
+    void Release() {
+        if (held)
+            host->SetBusy(wasBusy);
+        held = false;
+    }
+    ~BusyRestore() { Release(); }
+};
+
+eng::Routine LinkRoutine(FieldEventHost* host, std::shared_ptr<const MapLinkData> link) {
+    bool changed = false;
+    bool refused = false;
+    BusyRestore busy{host, host->IsBusy()};
+    // The map change, once. A link whose map cannot be asked for (no record of it) changes nothing: one
+    // error line naming the link's map.
+    const auto change = [&changed, &refused, host, &link, &busy] {
+        if (changed)
+            return;
+        changed = true;
+        busy.Release();
+        if (UiFader::HasInstance() && UiFader::Instance()->IsAtTarget() &&
+            !UiFader::Instance()->IsTransparent())
+            Log::Instance().Write(
+                LogLevel::General,
+                fmt::format("MapLinkAction: the {} to map {} has covered the screen; the map changes",
+                            link->action, link->targetMapId));
+        try {
+            FieldTrigger::ChangeMapAction(*host, *link);
+        } catch (const eng::Exception& error) {
+            refused = true;
+            eng::Debug::LogError(fmt::format("MapLinkAction: the {} cannot change to map {} ({})",
+                                             link->action, link->targetMapId, error.what()));
+        }
+    };
+    const bool play = IsKnownAndPlayable(link->action, *host);
+    if (!play) {
+        change();
+        co_return;
+    }
+    LinkActionParts parts;
+    AltitudeSequence transition;
+    transition.Initialize(nullptr);
+    MapActionContext context;
+    context.host = &parts;
+    context.trigger = &parts;
+    context.transition = &transition;
+    context.completion = [&change](std::int32_t /*value*/) { change(); };
+    busy.Hold();
+    Log::Instance().Write(LogLevel::General, fmt::format("MapLinkAction: the {} to map {} plays",
+                                                         link->action, link->targetMapId));
+    try {
+        eng::Routine routine = CreateLinkActionRoutine(link->action, context);
+        for (;;) {
+            transition.Update();
+            if (!routine.MoveNext() || changed)
+                break;
+            co_yield nullptr;
+        }
+    } catch (const eng::Exception& error) {
+        eng::Debug::LogError(fmt::format("MapLinkAction: the {} to map {} failed ({}); the map changes",
+                                         link->action, link->targetMapId, error.what()));
+    }
+    transition.Clear();
+    change();
+    UiFader& fader = *UiFader::Instance();
+    if (refused) {
+        // No map comes to uncover the screen: the action's own cover is taken away again.
+        fader.SetColorAndFadeAlpha(MapObjectActionRoutines::kFadeSeconds, eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    } else {
+        // The warp's completion changed the map inside the step that went on to uncover the screen: the
+        // cover comes back in the same frame, so the old map never shows again before the load.
+        fader.SetColorAndFade(0.0f, eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    }
+}
+
+}  // namespace
+
+bool MapLinkAction::IsKnown(const std::string& action) {
+    return action == kDoor || action == kStairs || action == kWarp;
+}
+
+TaskPtr MapLinkAction::CreateTask(FieldEventHost& host, std::shared_ptr<const MapLinkData> link) {
+    if (link == nullptr)
+        throw eng::ArgumentException("MapLinkAction: no map link");
+    return CoroutineTask::Create(LinkRoutine(&host, std::move(link)));
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/system/tasks/ITask.h"
+
+namespace game {
+
+class FieldEventHost;
+class MapLinkData;
+
+// The action a map link plays before its map change: a door opens and the screen fades to black
+// (`MapObjectActionRoutines::DoorEnter`), stairs climb and fade over a second (`Stairs`), a warp fades to
+// black and changes the map at full black (`FadeWarp`'s completion). Door and stairs change the map when
+// their routine ends; from the change on the map load holds the cover (it finds the screen black already)
+// and reveals the new map with its own fade. Each action has its own transition, updated before each step
+// of its routine, and no actor (nobody turns or plays a motion). The field host is busy while the routine
+// runs, so the player's input waits. Without the UI fader, or when the host skips fades, the map changes
+// at once; a routine that fails is one error line and the map still changes, so the player is never left
+// on a covered screen. Main thread only.
+class MapLinkAction {
+public:
+    static constexpr const char* kDoor = "door";
+    static constexpr const char* kStairs = "stairs";
+    static constexpr const char* kWarp = "warp";
+
+    static bool IsKnown(const std::string& action);
+    // The link's task: its action's routine, then the map change. An unknown action is one warning and
+    // the map changes at once.
+    static TaskPtr CreateTask(FieldEventHost& host, std::shared_ptr<const MapLinkData> link);
+};
+
+}  // namespace game

@@ -1,0 +1,152 @@
+#include "game/field/view/MapLinkAction.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/map/MapLoadRequest.h"
+#include "game/field/render/MapLinkData.h"
+#include "game/field/view/FieldEventHost.h"
+#include "game/system/input/UiFader.h"
+
+namespace {
+
+using game::MapLinkAction;
+
+// The sample's master data: the link's target is the Lantern Shrine's first floor (location 3).
+class MapLinkActionTest : public MasterDataTestBase {
+protected:
+    MapLinkActionTest() {
+        EXPECT_TRUE(LoadAll());
+        eng::GameObject* overlay = eng::GameObject::CreateUI("Fader");
+        auto* image = overlay->AddComponent<eng::Image>();
+        fader = overlay->AddComponent<game::UiFader>();
+        fader->graphic = image;
+        fader->Init();
+        link->targetMapId = 3;
+        link->entryPoint = 1;
+    }
+
+    // Runs the link's task a frame at a time until the host has a map change; what each frame saw.
+    struct Played {
+        int frames = 0;
+        // Frames on which the fader was covering but not yet covered.
+        int fadingFrames = 0;
+        bool coveredAtChange = false;
+        bool busyWhilePlaying = false;
+        bool busyAfter = true;
+        bool done = false;
+    };
+    Played Play(const std::string& action, int cap = 600) {
+        link->action = action;
+        game::TaskPtr task = MapLinkAction::CreateTask(*host, link);
+        task->Start();
+        Played played;
+        while (played.frames < cap && host->GetMapChangeRequest() == nullptr) {
+            task->Update();
+            ++played.frames;
+            played.fadingFrames += fader->IsFading() ? 1 : 0;
+            played.busyWhilePlaying = played.busyWhilePlaying || host->IsBusy();
+            if (host->GetMapChangeRequest() != nullptr)
+                played.coveredAtChange = fader->IsAtTarget() && !fader->IsTransparent();
+            Frames(1);
+        }
+        for (int i = 0; i < 5 && !task->IsDone(); ++i)
+            task->Update();
+        played.done = task->IsDone();
+        played.busyAfter = host->IsBusy();
+        return played;
+    }
+
+    // The error lines; the game log's general lines (which the console also files as errors) left out.
+    std::vector<std::string> Errors() {
+        std::vector<std::string> errors;
+        for (const eng::LogEntry& entry : console().entries())
+            if (entry.type == eng::LogType::Error && entry.text.rfind("[General]", 0) != 0)
+                errors.push_back(entry.text);
+        return errors;
+    }
+
+    game::UiFader* fader = nullptr;
+    // A new host per played link: its map change request is the link's.
+    std::unique_ptr<game::FieldEventHost> host = std::make_unique<game::FieldEventHost>();
+    std::shared_ptr<game::MapLinkData> link = std::make_shared<game::MapLinkData>();
+};
+
+// Each action covers the screen before the map changes, over its own time, and the change is the link's:
+// the door's 0.4 s fade once its transition has opened, the stairs' 1 s fade once the climb is two fifths
+// done (the change when the three-second climb ends), the warp's 0.4 s fade with the change at full black.
+TEST_F(MapLinkActionTest, EachActionCoversTheScreenBeforeTheLinksMapChange) {
+    struct Case {
+        const char* action;
+        int minFadingFrames;
+        int maxFadingFrames;
+        int minFrames;
+    };
+    // At 60 frames a second: 0.4 s is 24 frames, 1 s 60; the stairs' climb takes 3 s (180 frames).
+    for (const Case& c : {Case{"door", 20, 28, 20}, Case{"stairs", 55, 65, 175}, Case{"warp", 20, 28, 20}}) {
+        SCOPED_TRACE(c.action);
+        fader->SetColorAndFadeAlpha(0.0f, eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
+        Frames(2);
+        ASSERT_TRUE(fader->IsTransparent());
+        host = std::make_unique<game::FieldEventHost>();
+        const Played played = Play(c.action);
+        const std::shared_ptr<game::MapLoadRequest>& request = host->GetMapChangeRequest();
+        ASSERT_NE(request, nullptr) << "the map never changed";
+        EXPECT_EQ(request->GetMapId(), 3);
+        EXPECT_EQ(request->GetEntrance(), 1);
+        EXPECT_TRUE(played.coveredAtChange);
+        EXPECT_GE(played.fadingFrames, c.minFadingFrames);
+        EXPECT_LE(played.fadingFrames, c.maxFadingFrames);
+        EXPECT_GE(played.frames, c.minFrames);
+        EXPECT_TRUE(played.busyWhilePlaying) << "the player's input waits";
+        EXPECT_FALSE(played.busyAfter);
+        EXPECT_TRUE(played.done);
+    }
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// Without fades (the host skips them) and for an action the game does not know (one warning), the map
+// changes in the first frame, the screen untouched.
+TEST_F(MapLinkActionTest, SkippedFadesAndUnknownActionsChangeTheMapAtOnce) {
+    for (const bool skipped : {true, false}) {
+        SCOPED_TRACE(skipped);
+        fader->SetColorAndFadeAlpha(0.0f, eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
+        Frames(2);
+        host = std::make_unique<game::FieldEventHost>();
+        host->SetFadesSkipped(skipped);
+        const Played played = Play(skipped ? "door" : "trapdoor");
+        ASSERT_NE(host->GetMapChangeRequest(), nullptr);
+        EXPECT_EQ(played.frames, 1);
+        EXPECT_EQ(played.fadingFrames, 0);
+        EXPECT_TRUE(fader->IsTransparent());
+        EXPECT_TRUE(played.done);
+    }
+    EXPECT_EQ(console().Count(eng::LogType::Warning), 1u);
+}
+
+// A link to a map without a record changes nothing: one error line naming the map, the host no longer busy
+// and the screen the action covered uncovered again, so the player is not left on black.
+TEST_F(MapLinkActionTest, ALinkToAMapWithoutARecordUncoversTheScreenAgain) {
+    fader->SetColorAndFadeAlpha(0.0f, eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    Frames(2);
+    link->targetMapId = 999;
+    const Played played = Play("warp", 120);
+    EXPECT_EQ(host->GetMapChangeRequest(), nullptr);
+    EXPECT_TRUE(played.done);
+    EXPECT_FALSE(played.busyAfter);
+    for (int i = 0; i < 60 && !fader->IsTransparent(); ++i)
+        Frames(1);
+    EXPECT_TRUE(fader->IsTransparent());
+    const std::vector<std::string> errors = Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("cannot change to map 999"), std::string::npos) << errors.front();
+}
+
+}  // namespace
