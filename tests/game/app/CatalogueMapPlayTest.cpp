@@ -31,6 +31,7 @@
 #include "game/field/map/FieldSpriteEffectManager.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/render/MapLayerMaterials.h"
 #include "game/field/setup/MapCursorMover.h"
 #include "game/field/setup/MapSceneSetup.h"
 #include "game/field/setup/MarkerLayer.h"
@@ -167,6 +168,19 @@ TEST_F(CatalogueMapPlayTest, TheCursorNextToTheMireRatSelectsItsMarkerAndTheFiel
     EXPECT_EQ(rat->transform()->position().x, -120.0f);
     EXPECT_EQ(rat->transform()->position().y, 8.0f);
     EXPECT_NE(rat->mapObject->character, nullptr);  // its marker graphic
+
+    // The arrival gave the map's actors their floor layer's slot with the road's settings (40 tiles wide).
+    std::size_t written = 0;
+    for (const eng::Ref<game::FieldActor>& actor : scene.actors)
+        if (actor)
+            actor->ForEachMaterial([&](eng::Material* material, std::int32_t layer) {
+                if (material == nullptr || layer < 9 || layer > 12)
+                    return;
+                ++written;
+                EXPECT_FLOAT_EQ(material->GetFloat(game::MapLayerMaterials::kMapWidthProperty), 640.0f)
+                    << actor->gameObject()->name() << " on layer " << layer;
+            });
+    EXPECT_GT(written, 0u) << "the road's actors draw on the floor layers";
 
     // The cursor starts two tiles from the Thornling, whom the player has not met: nothing is selected.
     SceneFrame();

@@ -1,5 +1,6 @@
 // The map layer slots in the running game: entering a map sets up the flat map view's four floor-layer
-// slots, and the Lantern Shrine's second floor (layer 10) animates its brightness while the field runs.
+// slots, and the Lantern Shrine's second floor (layer 10) animates its brightness while the field runs;
+// the map's tiles get their material and every actor of the map its layer's slot as the map is entered.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,14 +11,18 @@
 #include <vector>
 
 #include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "game/app/BootTestSupport.h"
 #include "game/event/manager/EventManager.h"
+#include "game/field/actors/FieldActor.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/render/MapLayerMaterials.h"
 #include "game/field/render/MapLayerSettings.h"
+#include "game/field/render/MapTileMaterials.h"
 #include "game/field/render/MaterialPropertyAnimator.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
@@ -29,6 +34,16 @@ namespace {
 
 class MapLayerAnimationPlayTest : public EngineTest {
 protected:
+    // Boots the game with the input that starts a new game and walks it into the town.
+    void BootIntoTown() {
+        const std::filesystem::path path =
+            testing_support::SourceRoot() / "apps/kestrel/input/walk_emberford.txt";
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::string> warnings;
+        eng::InputScript::Current().Merge(eng::InputScript::Parse(text, 960, warnings));
+        boot_test::Boot(host);
+    }
     // The field's map controller once its current map is the one named (any map with -1).
     game::FieldMapController* WaitForMap(std::int32_t mapId) {
         game::FieldMapController* map = nullptr;
@@ -46,13 +61,7 @@ protected:
 };
 
 TEST_F(MapLayerAnimationPlayTest, TheShrinesSecondFloorSlotAnimatesItsBrightnessWhileTheFieldRuns) {
-    const std::filesystem::path path =
-        testing_support::SourceRoot() / "apps/kestrel/input/walk_emberford.txt";
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::string> warnings;
-    eng::InputScript::Current().Merge(eng::InputScript::Parse(text, 960, warnings));
-    boot_test::Boot(host);
+    BootIntoTown();
     game::FieldMapController* map = WaitForMap(-1);
     ASSERT_NE(map, nullptr) << "the new game never entered the field";
     auto* flat = dynamic_cast<game::FlatMapView*>(map->GetFlatMapView());
@@ -90,6 +99,70 @@ TEST_F(MapLayerAnimationPlayTest, TheShrinesSecondFloorSlotAnimatesItsBrightness
     EXPECT_FLOAT_EQ(floor2.parameters->brightness, later);
     EXPECT_FLOAT_EQ(flat->GetLayerSettings()->defaultParameters->brightness, 1.0f)
         << "the other layers keep theirs";
+}
+
+TEST_F(MapLayerAnimationPlayTest, TheTownsTilesAndActorsTakeTheirLayerMaterialsAsTheMapIsEntered) {
+    BootIntoTown();
+    game::FieldMapController* map = WaitForMap(-1);
+    ASSERT_NE(map, nullptr) << "the new game never entered the field";
+    auto* flat = dynamic_cast<game::FlatMapView*>(map->GetFlatMapView());
+    ASSERT_NE(flat, nullptr);
+    const game::render::MapLayerSettings* settings = flat->GetLayerSettings();
+    ASSERT_NE(settings, nullptr);
+    const float width = settings->mapWidth * 16.0f;
+
+    // The town's tile set names two of the field's tile textures and a glow in its properties.
+    eng::Material* tiles = flat->GetTileMaterial();
+    ASSERT_NE(tiles, nullptr) << "the town's tile material";
+    EXPECT_FLOAT_EQ(tiles->GetFloat(game::MapLayerMaterials::kMapWidthProperty), width);
+    EXPECT_FLOAT_EQ(tiles->GetFloat(game::MapLayerMaterials::kMapHeightProperty),
+                    settings->mapHeight * 16.0f);
+    const std::vector<std::string>& names = game::MapLayerMaterials::TileTextureNames();
+    ASSERT_NE(tiles->GetTexture(names[0]), nullptr);
+    EXPECT_EQ(tiles->GetTexture(names[0])->name(), "tile_texture_1");
+    ASSERT_NE(tiles->GetTexture(names[1]), nullptr);
+    EXPECT_EQ(tiles->GetTexture(names[1])->name(), "tile_texture_2");
+    EXPECT_EQ(tiles->GetTexture(names[2]), nullptr) << "two names, two textures";
+    EXPECT_FLOAT_EQ(tiles->GetFloat("_TileGlow"), 0.25f);
+    const game::TileMapMaterialTarget* target = flat->GetTileTarget();
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(target->materials.size(), 1u);
+    EXPECT_FLOAT_EQ(target->materials[0]->GetFloat(game::MapLayerMaterials::kMapWidthProperty), width);
+    EXPECT_FALSE(static_cast<bool>(target->animation)) << "the tile set has animated tiles: no still one";
+    ASSERT_NE(game::MapTileMaterials::CurrentLayout(), nullptr) << "the town's tile layout";
+    tiles->SetFloat(game::MapTileMaterials::kTileXProperty, -1.0f);
+    game::MapTileMaterials::ApplySize(tiles, "water");
+    EXPECT_FLOAT_EQ(tiles->GetFloat(game::MapTileMaterials::kTileXProperty), 32.0f);
+
+    // Every actor of the map drawn on a floor layer took its slot on entry, without changing layer.
+    std::size_t written = 0;
+    for (const eng::Ref<eng::Component>& object : map->GetMapObjects()) {
+        auto* actor = object ? object->gameObject()->GetComponent<game::FieldActor>() : nullptr;
+        if (actor == nullptr)
+            continue;
+        actor->ForEachMaterial([&](eng::Material* material, std::int32_t layer) {
+            if (material == nullptr || layer < 9 || layer > 12)
+                return;
+            ++written;
+            EXPECT_FLOAT_EQ(material->GetFloat(game::MapLayerMaterials::kMapWidthProperty), width)
+                << actor->gameObject()->name() << " on layer " << layer;
+            EXPECT_FLOAT_EQ(material->GetFloat(game::MapLayerMaterials::kIntensityProperty), 1.0f);
+        });
+    }
+    EXPECT_GT(written, 0u) << "the town's villagers draw on the floor layers";
+
+    // The next map's tiles: the shrine's tile set names no textures, so its material has none.
+    auto request = std::make_shared<game::MapLoadRequest>();
+    request->SetDestination(3, 0, 0);
+    map->GetHost()->RequestMapChangeDefault(request);
+    map = WaitForMap(3);
+    ASSERT_NE(map, nullptr) << "the party never reached the shrine";
+    flat = dynamic_cast<game::FlatMapView*>(map->GetFlatMapView());
+    ASSERT_NE(flat, nullptr);
+    ASSERT_NE(flat->GetTileMaterial(), nullptr);
+    EXPECT_EQ(flat->GetTileMaterial()->GetTexture(names[0]), nullptr);
+    EXPECT_FLOAT_EQ(flat->GetTileMaterial()->GetFloat(game::MapLayerMaterials::kMapWidthProperty),
+                    flat->GetLayerSettings()->mapWidth * 16.0f);
 }
 
 }  // namespace

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "engine/json/JsonMapping.h"
+#include "game/core/mapfile/MapProperty.h"
 #include "game/core/mapfile/MapTilesetTile.h"
 
 namespace game {
 
-// A tileset embedded in a map file: the global id of its first tile, its image and the tile size. The member
-// names are the map file's keys.
+// A tileset embedded in a map file: the global id of its first tile, its image, the tile size and its own
+// properties (what its tile material takes). The member names are the map file's keys.
 struct MapTileset {
     std::int32_t firstgid = 0;
     std::string name;
@@ -24,6 +25,7 @@ struct MapTileset {
     std::int32_t tilecount = 0;
     std::int32_t columns = 0;
     std::vector<MapTilesetTile> tiles;
+    std::vector<MapProperty> properties;
     // Frames already turned into global ids, by local tile id; not part of the file.
     std::shared_ptr<std::map<std::int32_t, std::shared_ptr<std::vector<TileFrame>>>> animationCache =
         std::make_shared<std::map<std::int32_t, std::shared_ptr<std::vector<TileFrame>>>>();
@@ -62,6 +64,6 @@ struct MapTileset {
 };
 
 FIELDS(MapTileset, firstgid, name, image, imagewidth, imageheight, tilewidth, tileheight, tilecount, columns,
-       tiles);
+       tiles, properties);
 
 }  // namespace game

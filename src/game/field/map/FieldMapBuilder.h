@@ -56,6 +56,7 @@ class MapLoadRequest;
 class MapObjectFactory;
 class MapRenderEffect;
 struct MapTileInfo;
+struct MapTileset;
 class DecodedMapObject;
 class EncounterGrid;
 class EncounterGroup;
@@ -364,6 +365,10 @@ public:
     // The tile mesh takes the texture of the tileset whose first id is the highest tileset number its tiles
     // use, from the map's asset group; a map whose group lacks that texture keeps none (a warning names it).
     static void AssignTilesetTexture(const std::string& groupName, const MapTileInfo& tileMap);
+    // That tileset's number (none when the map has no tile mesh, no tilesets or no tile), and the tileset
+    // itself when it has a picture (the last such one of that number; null otherwise).
+    static std::optional<std::int32_t> DrawnTilesetNumber(const MapTileInfo& tileMap);
+    static const MapTileset* DrawnTileset(const MapTileInfo& tileMap);
     // Registers the map's image layers with the material registry: an animated layer shows its actor view's
     // output, another its picture; mode 1 sets the map's own textures of the layer, and a paired asset is
     // added. InvalidOperationException naming the layer when its entry or settings are missing.

@@ -120,9 +120,9 @@ void FieldMapBuilder::QueueMapExtraAssetsOf(const FieldMapView& view) {
     }
 }
 
-void FieldMapBuilder::AssignTilesetTexture(const std::string& groupName, const MapTileInfo& tileMap) {
+std::optional<std::int32_t> FieldMapBuilder::DrawnTilesetNumber(const MapTileInfo& tileMap) {
     if (tileMap.TileMesh == nullptr || tileMap.Tilesets == nullptr)
-        return;
+        return std::nullopt;
     // The highest tileset number the tiles use: the first id of the tileset each tile comes from.
     std::optional<std::int32_t> highest;
     for (const MapLayer& layer : tileMap.TileMesh->layers)
@@ -136,6 +136,22 @@ void FieldMapBuilder::AssignTilesetTexture(const std::string& groupName, const M
             if (number && (!highest || *number > *highest))
                 highest = number;
         }
+    return highest;
+}
+
+const MapTileset* FieldMapBuilder::DrawnTileset(const MapTileInfo& tileMap) {
+    const std::optional<std::int32_t> highest = DrawnTilesetNumber(tileMap);
+    if (!highest.has_value())
+        return nullptr;
+    const MapTileset* drawn = nullptr;
+    for (const MapTileset& tileset : *tileMap.Tilesets)
+        if (tileset.firstgid == *highest && !tileset.image.empty())
+            drawn = &tileset;
+    return drawn;
+}
+
+void FieldMapBuilder::AssignTilesetTexture(const std::string& groupName, const MapTileInfo& tileMap) {
+    const std::optional<std::int32_t> highest = DrawnTilesetNumber(tileMap);
     if (!highest.has_value())
         return;
     for (const MapTileset& tileset : *tileMap.Tilesets) {

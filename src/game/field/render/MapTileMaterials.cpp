@@ -5,6 +5,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/mapfile/MaterialBinder.h"
 #include "game/field/render/MapLayerMaterials.h"
@@ -115,14 +116,18 @@ void MapTileMaterials::Apply(const render::MapLayerSettings* settings, TileMapMa
                 throw eng::IndexOutOfRangeException(
                     fmt::format("tile textures '{}': '{}' is past the {} tile textures", tileSet.textureNames,
                                 name, names.size()));
-            eng::Sprite* sprite = AssetLoader::HasInstance()
-                                      ? AssetLoader::Instance()->GetByName<eng::Sprite>(tileSet.folder, name)
-                                      : nullptr;
-            if (sprite == nullptr || sprite->texture() == nullptr)
+            // A sprite gives the texture it is cut from; a loaded texture is taken as it is.
+            eng::Object* asset = AssetLoader::HasInstance()
+                                     ? AssetLoader::Instance()->GetByName<eng::Object>(tileSet.folder, name)
+                                     : nullptr;
+            auto* sprite = dynamic_cast<eng::Sprite*>(asset);
+            eng::Texture* texture =
+                sprite != nullptr ? sprite->texture() : dynamic_cast<eng::Texture*>(asset);
+            if (texture == nullptr)
                 throw FileNotFoundException(
                     fmt::format("tile textures: the sprite '{}' of '{}' {}", name, tileSet.folder,
-                                sprite == nullptr ? "is not loaded" : "has no texture"));
-            material->SetTexture(names[written++], sprite->texture());
+                                sprite != nullptr ? "has no texture" : "is not loaded"));
+            material->SetTexture(names[written++], texture);
         }
         if (comma == std::string::npos)
             break;

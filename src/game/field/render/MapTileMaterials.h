@@ -58,8 +58,9 @@ struct TileSetParameters {
     static const PropertyTable<TileSetParameters>& Properties();
 };
 
-// What a tile set gives its material: a comma-separated list of sprite names and the folder they load
-// from, its parameters, whether it has animation data and its flag word (bit 0 mirrors across, bit 1 up).
+// What a tile set gives its material: a comma-separated list of sprite (or texture) names and the folder
+// (asset group) they load from, its parameters, whether it has animation data and its flag word (bit 0
+// mirrors across, bit 1 up).
 struct TileSetMaterialSource {
     std::string textureNames;
     std::string folder;
@@ -98,8 +99,9 @@ public:
     // The map's size in pixels, the tile set's textures under the tile texture names (empty names
     // skipped), its parameters, the tile map's material set (a copy of the material with the map's size,
     // shared texture and fallback source) and, without animation data, a still animation; then a new
-    // layout from the map's size and the tile set's flags becomes the current one. A sprite that is not
-    // loaded or has no texture is a FileNotFoundException naming it, a sixth name an
+    // layout from the map's size and the tile set's flags becomes the current one. A name is a sprite's
+    // texture or a loaded texture itself; one that is not loaded, or a sprite without a texture, is a
+    // FileNotFoundException naming it, a sixth name an
     // IndexOutOfRangeException; NullReferenceException for no settings or no material.
     static void Apply(const render::MapLayerSettings* settings, TileMapMaterialTarget& tileMap,
                       eng::Material* material, const TileSetMaterialSource& tileSet);

@@ -362,10 +362,11 @@ void MapSceneSetup::RefreshViews(bool refresh) {
 }
 
 void MapSceneSetup::ApplyLayerMaterials(FieldActor& actor) {
-    // The flat view's material set takes only the layers it holds; applying a set's materials to an actor
-    // is not in the field's layer materials yet, so a held layer changes nothing so far.
-    if (modeZeroMaterials == nullptr || !modeZeroMaterials->HasLayerTarget(actor.gameObject()->layer()))
+    // Mode zero's layer materials, with the map's layer settings its flat view read, as the field does.
+    if (modeZeroMaterials == nullptr)
         return;
+    if (auto* flat = dynamic_cast<FlatMapView*>(modeZeroView.get()))
+        MapLayerMaterials::ApplyToObject(&actor, flat->GetLayerSettings());
 }
 
 void MapSceneSetup::SetLayerGroupsActive(bool active) {

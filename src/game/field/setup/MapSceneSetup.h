@@ -111,6 +111,7 @@ public:
     void ReleaseMaterials();
     static void NotifyActiveObjects();
     void RefreshViews(bool refresh);
+    // The actor takes its floor layer's slot of mode zero's layer materials (the flat view's settings).
     void ApplyLayerMaterials(FieldActor& actor);
     void SetLayerGroupsActive(bool active);
     void HideLayerGroups();

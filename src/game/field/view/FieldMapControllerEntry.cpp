@@ -131,6 +131,11 @@ bool FieldMapController::EnterMap() {
     } catch (const eng::InvalidOperationException& error) {
         eng::Debug::LogError(error.what());
     }
+    // Every actor of the map takes its floor layer's slot once its renderers exist (and again whenever it
+    // changes layer).
+    for (const eng::Ref<eng::Component>& actor : GetRegisteredFieldActors())
+        ApplyLayerMaterials(actor.get());
+    ApplyLayerMaterials(player_.get());
     PlayMapSound(false);
     return true;
 }

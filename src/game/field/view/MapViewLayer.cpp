@@ -6,14 +6,18 @@
 #include <variant>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "game/core/mapfile/PropertyApplier.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/render/MapLayerSettings.h"
+#include "game/field/render/MapTileMaterials.h"
 #include "game/field/render/MaterialPropertyAnimator.h"
 
 namespace game {
@@ -146,6 +150,56 @@ void FlatMapView::SetUp(FieldEntity* map, FieldMapBuilder* layerSource, std::sha
     layerSettings_ = ReadLayerSettings(*document);
     if (CameraManager::HasInstance() && CameraManager::Instance() != nullptr)
         SetUpSlots();
+    SetUpTileMaterial(*map);
+}
+
+std::optional<TileSetMaterialSource> FlatMapView::ReadTileSetSource(const MapTileInfo& tileMap) {
+    const MapTileset* tileset = FieldMapBuilder::DrawnTileset(tileMap);
+    if (tileset == nullptr)
+        return std::nullopt;
+    TileSetMaterialSource source;
+    source.folder = FieldMapBuilder::kTileTextureGroup;
+    PropertyApplier::Apply(source.parameters, tileset->properties, "tile.%");
+    for (const MapProperty& property : tileset->properties) {
+        if (property.name == "tile.textures") {
+            source.textureNames = property.value;
+        } else if (property.name == "tile.folder") {
+            source.folder = property.value;
+        } else if (property.name == "tile.flags") {
+            const std::optional<PropertyValue> value = PropertyApplier::Convert(property);
+            if (value.has_value() && std::holds_alternative<std::int32_t>(*value))
+                source.flags = std::get<std::int32_t>(*value);
+            else
+                eng::Debug::LogErrorFormat("tile set property '{}': '{}' is not an integer", property.name,
+                                           property.value);
+        }
+    }
+    source.animated = std::any_of(tileset->tiles.begin(), tileset->tiles.end(),
+                                  [](const MapTilesetTile& tile) { return !tile.animation.empty(); });
+    return source;
+}
+
+void FlatMapView::SetUpTileMaterial(const FieldEntity& map) {
+    const FieldMapView* view = map.GetMapView().get();
+    if (layerSettings_ == nullptr || view == nullptr)
+        return;
+    const std::optional<TileSetMaterialSource> source = ReadTileSetSource(view->tileMap);
+    if (!source.has_value())
+        return;
+    eng::Material* material = eng::Material::Create(kTileMaterialShader, "FlatMapViewTiles");
+    tileMaterial_ = material;
+    if (view->tileMap.TileMesh != nullptr)
+        material->SetTexture(MapLayerMaterials::kMainTextureProperty,
+                             dynamic_cast<eng::Texture*>(view->tileMap.TileMesh->texture.get()));
+    auto target = std::make_unique<TileMapMaterialTarget>();
+    try {
+        MapTileMaterials::Apply(layerSettings_.get(), *target, material, *source);
+    } catch (const std::exception& error) {
+        // The map is still entered; its tiles draw with what the material holds so far.
+        eng::Debug::LogErrorFormat("map '{}': the tile material is not complete: {}", view->name,
+                                   error.what());
+    }
+    tileTarget_ = std::move(target);
 }
 
 void FlatMapView::SetUpSlots() {
@@ -191,7 +245,8 @@ void FlatMapView::OnSlotColor(std::int32_t slot, const std::string& name, const 
 
 void FlatMapView::OnMemberRegistered(GroupMember& /*member*/) {
     // A member is registered before its look is complete (its renderers come later), so it takes the
-    // layer materials when it changes layer, from the map controller; here it is only counted.
+    // layer materials from the map controller, at the end of the map's entry and whenever it changes
+    // layer; here it is only counted.
     ++registeredMembers_;
 }
 
@@ -201,6 +256,14 @@ void FlatMapView::ReleaseSlots() {
         if (material)
             eng::Object::Destroy(material.get());
     slotMaterials_.clear();
+    if (tileTarget_ != nullptr)
+        for (const eng::Ref<eng::Material>& material : tileTarget_->materials)
+            if (material)
+                eng::Object::Destroy(material.get());
+    tileTarget_.reset();
+    if (tileMaterial_)
+        eng::Object::Destroy(tileMaterial_.get());
+    tileMaterial_ = nullptr;
 }
 
 void FlatMapView::OnDestroy() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@ namespace game {
 class FieldEntity;
 class FieldMapBuilder;
 class MaterialPropertyAnimator;
+struct MapTileInfo;
 struct TileMapDocument;
+struct TileMapMaterialTarget;
+struct TileSetMaterialSource;
 namespace render {
 struct MapLayerSettings;
 }  // namespace render
@@ -215,10 +219,15 @@ private:
 // (text "from,to,seconds") a property its slot animates back and forth (an animated slot has its own
 // parameters, which take the animated values). Every floor layer has its main slot; each is set up on a layer
 // material of the view (when the field's camera manager is there) and its animator runs every frame of the
-// view.
+// view. With the settings it also gives the map's tiles their material: the tile set the tile mesh draws
+// from names its textures and parameters in its own properties ("tile.textures", a comma-separated list of
+// sprite or texture names; "tile.folder", their asset group, the field's tile textures without it;
+// "tile.flags", the layout's mirror bits; "tile.<parameter>"), and the tile material, with the tile set's
+// texture as its main texture, takes the map's size, those textures and the current tile layout.
 class FlatMapView : public MapViewLayer, public MapLayerSlotOwner {
 public:
     static constexpr const char* kLayerMaterialShader = "Field/FieldLayer";
+    static constexpr const char* kTileMaterialShader = "Field/FieldTiles";
 
     FlatMapView();
     ~FlatMapView() override;
@@ -235,6 +244,11 @@ public:
     // The layer material of a main slot (null for another slot or before the slots were set up).
     eng::Material* GetSlotMaterial(std::int32_t slot) const;
     const std::vector<std::shared_ptr<MaterialPropertyAnimator>>& GetAnimators() const { return animators_; }
+    // What the drawn tile set of a map gives its tile material (none for a map without one).
+    static std::optional<TileSetMaterialSource> ReadTileSetSource(const MapTileInfo& tileMap);
+    // The map's tile material and what the tiles draw with (null before a map with a drawn tile set).
+    eng::Material* GetTileMaterial() const { return tileMaterial_.get(); }
+    const TileMapMaterialTarget* GetTileTarget() const { return tileTarget_.get(); }
 
     render::MapLayerSettings* GetLayerSettings() override { return layerSettings_.get(); }
     void RegisterAnimator(std::shared_ptr<MaterialPropertyAnimator> animator) override;
@@ -249,10 +263,14 @@ public:
 private:
     // The animators stop and the slot materials are destroyed.
     void ReleaseSlots();
+    // The tile material of the map (a tile set that does not give it one is logged, naming the map).
+    void SetUpTileMaterial(const FieldEntity& map);
 
     std::unique_ptr<render::MapLayerSettings> layerSettings_;
     std::vector<std::shared_ptr<MaterialPropertyAnimator>> animators_;
     std::vector<eng::Ref<eng::Material>> slotMaterials_;
+    eng::Ref<eng::Material> tileMaterial_;
+    std::unique_ptr<TileMapMaterialTarget> tileTarget_;
     std::shared_ptr<const int> token_ = std::make_shared<const int>(0);
     std::int32_t registeredMembers_ = 0;
 };
