@@ -97,6 +97,11 @@ TEST_F(TouchPointerPlayTest, OnATouchDeviceAHeldFingerShowsThePointerWithItsArro
     ASSERT_TRUE(pointer->arrowRoot);
     EXPECT_TRUE(pointer->arrowRoot->activeSelf());
     ASSERT_EQ(pointer->arrows.size(), 5u);
+    // The copy's own parts, not the loaded prefab's.
+    EXPECT_TRUE(pointer->arrowRoot->transform()->IsChildOf(pointer->transform()));
+    EXPECT_TRUE(pointer->fader->gameObject() == pointer->gameObject());
+    for (const auto& arrow : pointer->arrows)
+        EXPECT_TRUE(arrow->IsChildOf(pointer->arrowRoot->transform()));
     const float heading = DegreesOf(pointer->arrows[0]->localPosition());
     const float offsets[] = {0.0f, -22.5f, 22.5f, -45.0f, 45.0f};
     for (std::size_t i = 0; i < 5; ++i) {
