@@ -27,6 +27,7 @@
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SampleChoicePrefabs.h"
 #include "game/app/SampleHudPrefabs.h"
+#include "game/app/SampleTouchPointerPrefab.h"
 #include "game/app/SmallSceneRoots.h"
 #include "game/app/StandaloneBoot.h"
 #include "game/battle/core/BattleDebugLog.h"
@@ -105,6 +106,7 @@
 #include "game/ui/managers/TextSequenceOverlay.h"
 #include "game/ui/managers/TimeLimitDisplay.h"
 #include "game/ui/managers/TimeLimitHud.h"
+#include "game/ui/managers/TouchPointer.h"
 #include "game/ui/managers/UiManagerB.h"
 #include "game/ui/managers/UiManagerC.h"
 #include "game/ui/managers/UiManagerK.h"
@@ -306,6 +308,8 @@ void BootScenes::BuildFieldScene(eng::GameObject* root) {
     eng::GameObject* hud = eng::GameObject::CreateUI("FieldHud");
     hud->transform()->SetParent(root->transform(), false);
     SampleHudPrefabs::BuildLayout(hud, *hud->AddComponent<MapGraphics>());
+    // The on-screen pointer of the field's touch movement, over the HUD; a touch device starts it.
+    field->touchPointer = SampleTouchPointerPrefab::CreateUnder(hud->transform());
 }
 
 void BootScenes::RegisterAll() {

@@ -9,6 +9,7 @@
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/app/SampleNoticePrefab.h"
 #include "game/app/SampleTimeLimitPrefabs.h"
+#include "game/app/SampleTouchPointerPrefab.h"
 #include "game/app/SmallSceneRoots.h"
 #include "game/field/render/FieldHudSettings.h"
 
@@ -466,6 +467,7 @@ void SamplePrefabs::RegisterParts() {
     SampleAreaMapPrefabs::Register();
     FieldHudSettings::Apply();
     SampleHudPrefabs::Register();
+    SampleTouchPointerPrefab::Register();
     SampleTimeLimitPrefabs::Register();
     const ObjectRegistry& registry = ObjectRegistry::Instance();
     if (!registry.HasStore())

@@ -235,6 +235,7 @@ bool FieldSceneController::SetUpMapView() {
         touchObject->transform()->SetParent(transform(), false);
         touchMove_ = touchObject->AddComponent<TouchMoveController>();
         touchMove_->pointer = touchPointer;
+        touchMove_->input = fieldInput;
     }
 
     fieldCamera_->onMenuRequest = [this] { QueueSceneState5(); };
