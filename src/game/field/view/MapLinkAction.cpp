@@ -169,6 +169,8 @@ eng::Routine ArrivalRoutine(std::string action, std::int32_t mapId) {
             fmt::format("MapLinkAction: the {} onto map {} failed ({})", action, mapId, error.what()));
     }
     transition.Clear();
+    if (!UiFader::HasInstance())
+        co_return;
     UiFader& fader = *UiFader::Instance();
     if (!fader.IsTransparent() && !fader.IsFading())
         fader.SetColorAndFadeAlpha(MapObjectActionRoutines::kFadeSeconds, eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
