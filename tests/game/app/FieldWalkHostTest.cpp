@@ -59,6 +59,9 @@ struct Seen {
     // The screen's fader: fading, and fully covered.
     bool fading = false;
     bool covered = false;
+    // The game clock and the console's entry count after the frame.
+    float time = 0.0f;
+    std::size_t logs = 0;
 };
 
 class FieldWalkHostTest : public EngineTest {
@@ -90,7 +93,9 @@ protected:
                             game::UserDataManager::Instance().GetCappedCounter(),
                             map->GetCurrentMap()->GetId(),
                             fader != nullptr && fader->IsFading(),
-                            fader != nullptr && fader->IsAtTarget() && !fader->IsTransparent()});
+                            fader != nullptr && fader->IsAtTarget() && !fader->IsTransparent(),
+                            eng::Time::time(),
+                            console().entries().size()});
         }
         return seen;
     }
@@ -184,9 +189,11 @@ TEST_F(FieldWalkHostTest, TheTownsSouthExitTakesThePartyToMistwoodRoadWithItsMus
 }
 
 // Mistwood Road's west link is a door: walking into it plays the door's routine, whose fade covers the
-// screen over 0.4 s while the road is still the map; only then does the map change, and the load (finding
-// the screen covered) reveals Emberford at its entrance.
-TEST_F(FieldWalkHostTest, TheRoadsWestDoorFadesToBlackBeforeTheTownComesBack) {
+// screen over 0.4 s while the road is still the map; only then does the map change. The town is the door's
+// arriving side: under the load's cover the door opens onto it, the screen stays black until the door's
+// transition is a fifth through (0.6 s of its 3 s), fades in over 0.4 s, and the town is entered (the
+// field walks) once the transition has ended.
+TEST_F(FieldWalkHostTest, TheRoadsWestDoorPlaysBothSidesFadingOutOnTheRoadAndInOnTheTown) {
     const std::vector<Seen> seen = Play("walk_mistwood_door.txt", 1700);
     ASSERT_NE(map, nullptr);
     ASSERT_NE(map->GetCurrentMap(), nullptr);
@@ -210,11 +217,49 @@ TEST_F(FieldWalkHostTest, TheRoadsWestDoorFadesToBlackBeforeTheTownComesBack) {
     EXPECT_TRUE(coveredOnRoad) << "the screen is black before the town is entered";
     EXPECT_FALSE(seen.back().fading || seen.back().covered) << "the town is revealed";
 
-    // The log in order: the road entered, the door played and covered the screen, then the town entered.
-    const std::vector<std::string> inOrder{"Field: entered map 2 (mistwood_road)",
-                                           "MapLinkAction: the door to map 1 plays",
-                                           "MapLinkAction: the door to map 1 has covered the screen",
-                                           "Field: entered map 1 (emberford) at tile (12, 14) facing 4"};
+    // The town's side, timed from the frame that logged the door's opening onto it (the last entry of a
+    // text: the new game entered the town before).
+    const auto loggedAt = [this, &seen](const std::string& text) -> const Seen* {
+        const auto& entries = console().entries();
+        std::size_t k = entries.size();
+        while (k > 0 && entries[k - 1].text.find(text) == std::string::npos)
+            --k;
+        if (k == 0)
+            return nullptr;
+        for (const Seen& s : seen)
+            if (s.logs >= k)
+                return &s;
+        return nullptr;
+    };
+    const Seen* opens = loggedAt("MapLinkAction: the door opens onto map 1");
+    const Seen* entered = loggedAt("Field: entered map 1 (emberford)");
+    ASSERT_NE(opens, nullptr) << "the door's arriving side never played on the town";
+    ASSERT_NE(entered, nullptr);
+    EXPECT_TRUE(opens->covered) << "the door opens under the load's cover";
+    float revealStart = -1.0f;
+    float revealEnd = -1.0f;
+    for (const Seen& s : seen) {
+        if (s.frame <= opens->frame)
+            continue;
+        if (revealStart < 0.0f && !s.covered)
+            revealStart = s.time;
+        if (revealEnd < 0.0f && !s.covered && !s.fading)
+            revealEnd = s.time;
+    }
+    ASSERT_GE(revealStart, 0.0f) << "the town was never uncovered";
+    ASSERT_GE(revealEnd, 0.0f);
+    EXPECT_GE(revealStart - opens->time, 0.55f) << "black until the transition is a fifth through";
+    EXPECT_LE(revealStart - opens->time, 0.75f);
+    EXPECT_NEAR(revealEnd - revealStart, 0.4f, 0.1f) << "the door's own 0.4 s fade-in";
+    EXPECT_GE(entered->time - opens->time, 2.9f) << "the town is entered once the door's transition ends";
+    EXPECT_GT(entered->time, revealEnd);
+
+    // The log in order: the road entered, the door played and covered the screen, the door opened onto the
+    // town, then the town entered.
+    const std::vector<std::string> inOrder{
+        "Field: entered map 2 (mistwood_road)", "MapLinkAction: the door to map 1 plays",
+        "MapLinkAction: the door to map 1 has covered the screen", "MapLinkAction: the door opens onto map 1",
+        "Field: entered map 1 (emberford) at tile (12, 14) facing 4"};
     std::size_t next = 0;
     std::vector<std::size_t> counts(inOrder.size(), 0);
     for (const eng::LogEntry& entry : console().entries())
@@ -228,10 +273,13 @@ TEST_F(FieldWalkHostTest, TheRoadsWestDoorFadesToBlackBeforeTheTownComesBack) {
                                     << inOrder[std::min(next, inOrder.size() - 1)];
     EXPECT_EQ(counts[1], 1u);
     EXPECT_EQ(counts[2], 1u);
+    EXPECT_EQ(counts[3], 1u);
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
     for (const eng::LogEntry& entry : console().entries()) {
         EXPECT_EQ(entry.text.find("did not come within"), std::string::npos) << entry.text;
         EXPECT_EQ(entry.text.find("MapLinkAction: the door to map 1 failed"), std::string::npos)
+            << entry.text;
+        EXPECT_EQ(entry.text.find("MapLinkAction: the door onto map 1 failed"), std::string::npos)
             << entry.text;
     }
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/math/Vector.h"
 #include "game/field/map/MapPlacement.h"
@@ -67,6 +68,10 @@ public:
     // The music keeps playing across this map change (the first channel group's stop still applies).
     bool GetKeepSound() const { return keepSound_; }
     void SetKeepSound(bool value) { keepSound_ = value; }
+    // The action of the map link the player left by ("door", "stairs", "warp"; empty for none): the map
+    // entered through a door plays the door's arriving side instead of the load's own fade-in.
+    const std::string& GetLinkAction() const { return linkAction_; }
+    void SetLinkAction(std::string action) { linkAction_ = std::move(action); }
 
     std::int32_t GetMapId() const { return mapId_; }
     const std::optional<std::string>& GetArrivalScriptName() const { return arrivalScriptName_; }
@@ -110,6 +115,7 @@ private:
     bool flagA_ = false;
     bool userFlag_ = false;
     bool keepSound_ = false;
+    std::string linkAction_;
 };
 
 }  // namespace game

@@ -35,6 +35,7 @@
 #include "game/field/view/FieldCapture.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldSceneSeams.h"
+#include "game/field/view/MapLinkAction.h"
 #include "game/field/view/PendingHandOver.h"
 #include "game/field/view/TouchMoveController.h"
 #include "game/state/field/FieldLocationState.h"
@@ -468,11 +469,15 @@ void FieldSceneController::StartLoading() {
     if (MapGraphics::HasInstance())
         loading->Add(CoroutineTask::Create(MapGraphics::Instance()->PreparationRoutine()));
     loading->Add(CoroutineTask::Create(LoadingStepRoutineA()));
+    // A map entered through a door reveals itself with the door's arriving side instead of the plain fade.
+    TaskPtr reveal = !noRequest && MapLinkAction::HasArrival(request->GetLinkAction())
+                         ? MapLinkAction::CreateArrivalTask(request->GetLinkAction(), request->GetMapId(),
+                                                            AreFadesSkipped())
+                         : CoroutineTask::Create(FadeRoutine(0.5f, noRequest));
     loading->Add(camera.FadeInRoutine(
-        Runner(TaskRunner::kSequential,
-               {camera.MapShowStep(), CoroutineTask::Create(LoadingStepRoutineB()),
-                camera.ActorShowRoutine(noRequest), CoroutineTask::Create(FadeRoutine(0.5f, noRequest)),
-                ActionTask::Create([this] { return FinishLoading(); })})));
+        Runner(TaskRunner::kSequential, {camera.MapShowStep(), CoroutineTask::Create(LoadingStepRoutineB()),
+                                         camera.ActorShowRoutine(noRequest), reveal,
+                                         ActionTask::Create([this] { return FinishLoading(); })})));
     loading->Add(CoroutineTask::Create(LoadingStepRoutineC()));
     QueueOnOwner(RunnerTask::Create(loading));
 }

@@ -203,6 +203,8 @@ bool FieldTrigger::ChangeMapAction(FieldEventHost& host, const MapLinkData& exit
     destination.entrance = exit.entryPoint;
     auto request = std::make_shared<MapLoadRequest>();
     request->SetFromTrigger(destination, 0);
+    // The next map's load plays the link's arriving side (a door's exit) where it has one.
+    request->SetLinkAction(exit.action);
     host.RequestMapChange(std::move(request), false, 0);
     return true;
 }

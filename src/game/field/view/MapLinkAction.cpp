@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Debug.h"
@@ -139,7 +140,53 @@ eng::Routine LinkRoutine(FieldEventHost* host, std::shared_ptr<const MapLinkData
     }
 }
 
+eng::Routine NoArrival() {
+    co_return;
+}
+
+// The door's arriving side: its exit routine, the transition updated before each step. The screen is never
+// left covered: a routine that ends early or fails has its cover taken away.
+eng::Routine ArrivalRoutine(std::string action, std::int32_t mapId) {
+    LinkActionParts parts;
+    AltitudeSequence transition;
+    transition.Initialize(nullptr);
+    MapActionContext context;
+    context.host = &parts;
+    context.trigger = &parts;
+    context.transition = &transition;
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("MapLinkAction: the {} opens onto map {}", action, mapId));
+    try {
+        eng::Routine routine = MapObjectActionRoutines::DoorExit(context);
+        for (;;) {
+            transition.Update();
+            if (!routine.MoveNext())
+                break;
+            co_yield nullptr;
+        }
+    } catch (const eng::Exception& error) {
+        eng::Debug::LogError(
+            fmt::format("MapLinkAction: the {} onto map {} failed ({})", action, mapId, error.what()));
+    }
+    transition.Clear();
+    if (!UiFader::HasInstance())
+        co_return;
+    UiFader& fader = *UiFader::Instance();
+    if (!fader.IsTransparent() && !fader.IsFading())
+        fader.SetColorAndFadeAlpha(MapObjectActionRoutines::kFadeSeconds, eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
+}
+
 }  // namespace
+
+bool MapLinkAction::HasArrival(const std::string& action) {
+    return action == kDoor;
+}
+
+TaskPtr MapLinkAction::CreateArrivalTask(const std::string& action, std::int32_t mapId, bool fadesSkipped) {
+    if (!HasArrival(action) || !UiFader::HasInstance() || fadesSkipped)
+        return CoroutineTask::Create(NoArrival());
+    return CoroutineTask::Create(ArrivalRoutine(action, mapId));
+}
 
 bool MapLinkAction::IsKnown(const std::string& action) {
     return action == kDoor || action == kStairs || action == kWarp;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,15 @@ public:
     // The link's task: its action's routine, then the map change. An unknown action is one warning and
     // the map changes at once.
     static TaskPtr CreateTask(FieldEventHost& host, std::shared_ptr<const MapLinkData> link);
+
+    // Whether the map entered through a link of this action has an arriving side: the door's.
+    static bool HasArrival(const std::string& action);
+    // The arriving side on the entered map, in place of the load's own fade-in: the door's exit
+    // (`MapObjectActionRoutines::DoorExit`) over a transition of its own and the link's trigger, which
+    // uncovers the screen once the transition is a fifth through and ends with the transition. Without the
+    // fader or with fades skipped it ends at once; a routine that fails is one error line and the screen
+    // is uncovered all the same.
+    static TaskPtr CreateArrivalTask(const std::string& action, std::int32_t mapId, bool fadesSkipped);
 };
 
 }  // namespace game

@@ -105,6 +105,7 @@ TEST_F(MapLinkActionTest, EachActionCoversTheScreenBeforeTheLinksMapChange) {
         EXPECT_GE(played.fadingFrames, c.minFadingFrames);
         EXPECT_LE(played.fadingFrames, c.maxFadingFrames);
         EXPECT_GE(played.frames, c.minFrames);
+        EXPECT_EQ(request->GetLinkAction(), c.action) << "the next map's load knows the way it was entered";
         EXPECT_TRUE(played.busyWhilePlaying) << "the player's input waits";
         EXPECT_FALSE(played.busyAfter);
         EXPECT_TRUE(played.done);
@@ -147,6 +148,50 @@ TEST_F(MapLinkActionTest, ALinkToAMapWithoutARecordUncoversTheScreenAgain) {
     const std::vector<std::string> errors = Errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors.front().find("cannot change to map 999"), std::string::npos) << errors.front();
+}
+
+// The arriving side: a map entered through a door stays covered until the door's transition is a fifth
+// through (0.6 s of 3 s), fades in over 0.4 s and ends with the transition; the other actions, and a door
+// with fades skipped, have none and leave the load's cover as it is.
+TEST_F(MapLinkActionTest, OnlyADoorHasAnArrivingSideThatUncoversTheScreenOnceItsTransitionHasBegun) {
+    struct Case {
+        const char* action;
+        bool skipped;
+        bool plays;
+    };
+    for (const Case& c : {Case{"door", false, true}, Case{"door", true, false}, Case{"stairs", false, false},
+                          Case{"warp", false, false}, Case{"", false, false}}) {
+        SCOPED_TRACE(std::string(c.action) + (c.skipped ? " skipped" : ""));
+        EXPECT_EQ(MapLinkAction::HasArrival(c.action), std::string(c.action) == "door");
+        fader->SetColorAndFade(0.0f, eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
+        Frames(2);
+        ASSERT_TRUE(fader->IsAtTarget() && !fader->IsTransparent());
+        game::TaskPtr task = MapLinkAction::CreateArrivalTask(c.action, 1, c.skipped);
+        task->Start();
+        int frames = 0;
+        int coveredFrames = 0;
+        int fadingFrames = 0;
+        for (; frames < 400 && !task->IsDone(); ++frames) {
+            task->Update();
+            coveredFrames += fader->IsAtTarget() && !fader->IsTransparent() ? 1 : 0;
+            fadingFrames += fader->IsFading() ? 1 : 0;
+            Frames(1);
+        }
+        EXPECT_TRUE(task->IsDone());
+        if (!c.plays) {
+            EXPECT_LE(frames, 1);
+            EXPECT_FALSE(fader->IsTransparent()) << "the load's cover is left to the load";
+            continue;
+        }
+        // At 60 frames a second: black for 36 frames, 24 fading, the rest of the 180 shown.
+        EXPECT_GE(coveredFrames, 33);
+        EXPECT_LE(coveredFrames, 39);
+        EXPECT_GE(fadingFrames, 20);
+        EXPECT_LE(fadingFrames, 28);
+        EXPECT_GE(frames, 175);
+        EXPECT_TRUE(fader->IsTransparent());
+    }
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 }  // namespace
