@@ -114,6 +114,25 @@ void RespondAimed(ScriptContext& context, EnemyBehaviourBase& behaviour, std::in
     Respond(context, behaviour, command, &targets);
 }
 
+// The shape most reaction commands share: while a counter is due and the test holds for the behaviour, the
+// command of operand `at` answers.
+template <class Test>
+int RespondWhen(ScriptContext& context, Test test, std::size_t at) {
+    EnemyBehaviourBase& behaviour = S::GetBoundBehaviour(context);
+    if (Responding(context, behaviour) && test(behaviour))
+        Respond(context, behaviour, Int(context, at), nullptr);
+    return 0;
+}
+
+// The same with the command picked from operand `first` on.
+template <class Test>
+int RespondPickedWhen(ScriptContext& context, Test test, std::int32_t first) {
+    EnemyBehaviourBase& behaviour = S::GetBoundBehaviour(context);
+    if (Responding(context, behaviour) && test(behaviour))
+        RespondPicked(context, behaviour, first);
+    return 0;
+}
+
 int RespondPick(ScriptContext& context) {
     EnemyBehaviourBase& behaviour = S::GetBoundBehaviour(context);
     if (!Responding(context, behaviour))
@@ -145,39 +164,32 @@ int RespondOnAfflictedUnit(ScriptContext& context) {
 }
 
 int RespondOnTagAndCode(ScriptContext& context) {
-    EnemyBehaviourBase& behaviour = S::GetBoundBehaviour(context);
-    if (Responding(context, behaviour) && HasTag(behaviour, Int(context, 0)) &&
-        behaviour.GetReactionCode() == Int(context, 1))
-        Respond(context, behaviour, Int(context, 2), nullptr);
-    return 0;
+    return RespondWhen(
+        context,
+        [&context](EnemyBehaviourBase& b) {
+            return HasTag(b, Int(context, 0)) && b.GetReactionCode() == Int(context, 1);
+        },
+        2);
 }
 
 int RespondOnTagPick(ScriptContext& context) {
-    EnemyBehaviourBase& behaviour = S::GetBoundBehaviour(context);
-    if (Responding(context, behaviour) && HasTag(behaviour, Int(context, 0)))
-        RespondPicked(context, behaviour, 1);
-    return 0;
+    return RespondPickedWhen(
+        context, [&context](EnemyBehaviourBase& b) { return HasTag(b, Int(context, 0)); }, 1);
 }
 
 int RespondOnTag(ScriptContext& context) {
-    EnemyBehaviourBase& behaviour = S::GetBoundBehaviour(context);
-    if (Responding(context, behaviour) && HasTag(behaviour, Int(context, 0)))
-        Respond(context, behaviour, Int(context, 1), nullptr);
-    return 0;
+    return RespondWhen(
+        context, [&context](EnemyBehaviourBase& b) { return HasTag(b, Int(context, 0)); }, 1);
 }
 
 int RespondOnCommand(ScriptContext& context) {
-    EnemyBehaviourBase& behaviour = S::GetBoundBehaviour(context);
-    if (Responding(context, behaviour) && behaviour.GetReactionValueA() == Int(context, 0))
-        Respond(context, behaviour, Int(context, 1), nullptr);
-    return 0;
+    return RespondWhen(
+        context, [&context](EnemyBehaviourBase& b) { return b.GetReactionValueA() == Int(context, 0); }, 1);
 }
 
 int RespondOnCommandPick(ScriptContext& context) {
-    EnemyBehaviourBase& behaviour = S::GetBoundBehaviour(context);
-    if (Responding(context, behaviour) && behaviour.GetReactionValueA() == Int(context, 0))
-        RespondPicked(context, behaviour, 1);
-    return 0;
+    return RespondPickedWhen(
+        context, [&context](EnemyBehaviourBase& b) { return b.GetReactionValueA() == Int(context, 0); }, 1);
 }
 
 int RespondOnCodeCompare(ScriptContext& context) {
@@ -193,31 +205,22 @@ int RespondOnCodeCompare(ScriptContext& context) {
 }
 
 int RespondOnCode(ScriptContext& context) {
-    EnemyBehaviourBase& behaviour = S::GetBoundBehaviour(context);
-    if (Responding(context, behaviour) && behaviour.GetReactionCode() == Int(context, 0))
-        Respond(context, behaviour, Int(context, 1), nullptr);
-    return 0;
+    return RespondWhen(
+        context, [&context](EnemyBehaviourBase& b) { return b.GetReactionCode() == Int(context, 0); }, 1);
 }
 
 int RespondOnFlagPick(ScriptContext& context) {
-    EnemyBehaviourBase& behaviour = S::GetBoundBehaviour(context);
-    if (Responding(context, behaviour) && behaviour.IsCounterSpecial())
-        RespondPicked(context, behaviour, 0);
-    return 0;
+    return RespondPickedWhen(
+        context, [](EnemyBehaviourBase& b) { return b.IsCounterSpecial(); }, 0);
 }
 
 int RespondUnlessKindPick(ScriptContext& context) {
-    EnemyBehaviourBase& behaviour = S::GetBoundBehaviour(context);
-    if (Responding(context, behaviour) && AnswersSide(behaviour))
-        RespondPicked(context, behaviour, 0);
-    return 0;
+    return RespondPickedWhen(context, AnswersSide, 0);
 }
 
 int RespondOnValuePick(ScriptContext& context) {
-    EnemyBehaviourBase& behaviour = S::GetBoundBehaviour(context);
-    if (Responding(context, behaviour) && behaviour.GetReactionValueC() == Int(context, 0))
-        RespondPicked(context, behaviour, 1);
-    return 0;
+    return RespondPickedWhen(
+        context, [&context](EnemyBehaviourBase& b) { return b.GetReactionValueC() == Int(context, 0); }, 1);
 }
 
 int RespondUnlessKindOnTarget(ScriptContext& context) {
