@@ -13,6 +13,7 @@
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/time/BattleTimeSystem.h"
 #include "game/core/RandomUtil.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EffectKindRecord.h"
 #include "game/data/master/EffectSetRecord.h"
@@ -36,9 +37,7 @@ constexpr std::int32_t kVariantWithExtraRules = 6;
 constexpr std::int32_t kTargetlessWhenConfused = 331;
 constexpr std::int32_t kReachesTheFallen = 303;
 constexpr std::int32_t kFallenCondition = 5;
-// A command's effect set (its int 29) and the effect codes that add the condition record of parameter A:
-// the condition, and the condition or damage.
-constexpr int kEffectSetColumn = 29;
+// The effect codes that add the condition record of parameter A: the condition, and the condition or damage.
 constexpr std::int32_t kConditionEffectCode = 7;
 constexpr std::int32_t kConditionOrDamageEffectCode = 23;
 // The positions a weighted pick can draw from (BattleUtility has five position weights).
@@ -81,7 +80,7 @@ AiBehaviourBase::UnitList ByPosition(const AiBehaviourBase::UnitList& candidates
 // through its condition effects. None for a command without a set, and for a set, effect kind or condition
 // record the tables lack (the action's result reports those).
 std::vector<std::int32_t> AddedConditionIds(const MasterRecord& command) {
-    const std::int32_t setId = command.GetInt(kEffectSetColumn);
+    const std::int32_t setId = command.GetInt(AbilityRecord::kEffectSetColumn);
     if (setId <= 0 || !MasterData::HasInstance())
         return {};
     const eng::Ref<MasterData>& data = MasterData::Instance();

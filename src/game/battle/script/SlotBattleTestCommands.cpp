@@ -16,6 +16,7 @@
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/script/SlotCommandSupport.h"
 #include "game/battle/time/BattleTimeSystem.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/event/interpreter/FlowScriptCommands.h"
@@ -36,7 +37,6 @@ using S = SlotCommandSupport;
 struct SlotBattleTests : SlotCommandSupport {
     // A command whose effect set's first effect is this one makes its actor stand by.
     static constexpr std::int32_t kStandByEffect = 16;
-    static constexpr std::int32_t kEffectSetColumn = 29;
     // The foe slot a missing foe's parameter test falls back on.
     static constexpr std::int32_t kFallbackSlot = 6;
 
@@ -69,7 +69,8 @@ struct SlotBattleTests : SlotCommandSupport {
     static bool IsStandByCommand(const MasterRecord* command) {
         if (command == nullptr)
             return false;
-        const EffectSetRecord* set = RecordLookup::Find<EffectSetRecord>(command->GetInt(kEffectSetColumn));
+        const EffectSetRecord* set =
+            RecordLookup::Find<EffectSetRecord>(command->GetInt(AbilityRecord::kEffectSetColumn));
         return set != nullptr && set->GetInt(1) == kStandByEffect;
     }
     // The action the unit has coming: the current one, its first in the normal line, or (with the gauge time

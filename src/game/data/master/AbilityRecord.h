@@ -19,6 +19,9 @@ public:
                                           "int 2 costPool, int 4 actionKind, int 7 targetSide, int 8 cost, "
                                           "int 18 targetScope, int 25 effectId, int 30 price"};
 
+    // The column of the ability's effect set (the effect set table's id), read as a command record's too.
+    static constexpr int kEffectSetColumn = 29;
+
     std::int32_t GetCostPool() const { return GetInt02(); }
     std::int32_t GetActionKind() const { return GetInt04(); }
     std::int32_t GetTargetSide() const { return GetInt07(); }
