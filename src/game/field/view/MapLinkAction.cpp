@@ -38,6 +38,23 @@ private:
     std::int32_t mode_ = 3;
 };
 
+// What a link action's routine plays with: the always-ready parts, a transition of its own (no actor) and
+// the context pointing at both. Stays where it was made (the context holds its members' addresses).
+struct LinkActionStage {
+    LinkActionStage() {
+        transition.Initialize(nullptr);
+        context.host = &parts;
+        context.trigger = &parts;
+        context.transition = &transition;
+    }
+    LinkActionStage(const LinkActionStage&) = delete;
+    LinkActionStage& operator=(const LinkActionStage&) = delete;
+
+    LinkActionParts parts;
+    AltitudeSequence transition;
+    MapActionContext context;
+};
+
 eng::Routine CreateLinkActionRoutine(const std::string& action, const MapActionContext& context) {
     if (action == MapLinkAction::kDoor)
         return MapObjectActionRoutines::DoorEnter(context);
@@ -104,13 +121,9 @@ eng::Routine LinkRoutine(FieldEventHost* host, std::shared_ptr<const MapLinkData
         change();
         co_return;
     }
-    LinkActionParts parts;
-    AltitudeSequence transition;
-    transition.Initialize(nullptr);
-    MapActionContext context;
-    context.host = &parts;
-    context.trigger = &parts;
-    context.transition = &transition;
+    LinkActionStage stage;
+    AltitudeSequence& transition = stage.transition;
+    MapActionContext& context = stage.context;
     context.completion = [&change](std::int32_t /*value*/) { change(); };
     busy.Hold();
     Log::Instance().Write(LogLevel::General, fmt::format("MapLinkAction: the {} to map {} plays",
@@ -147,13 +160,9 @@ eng::Routine NoArrival() {
 // The door's arriving side: its exit routine, the transition updated before each step. The screen is never
 // left covered: a routine that ends early or fails has its cover taken away.
 eng::Routine ArrivalRoutine(std::string action, std::int32_t mapId) {
-    LinkActionParts parts;
-    AltitudeSequence transition;
-    transition.Initialize(nullptr);
-    MapActionContext context;
-    context.host = &parts;
-    context.trigger = &parts;
-    context.transition = &transition;
+    LinkActionStage stage;
+    AltitudeSequence& transition = stage.transition;
+    MapActionContext& context = stage.context;
     Log::Instance().Write(LogLevel::General,
                           fmt::format("MapLinkAction: the {} opens onto map {}", action, mapId));
     try {
