@@ -34,6 +34,7 @@
 #include "game/field/map/MapPlane.h"
 #include "game/field/map/MapPlaneSet.h"
 #include "game/field/map/MapRootComponent.h"
+#include "game/field/map/OverlayMapPlane.h"
 #include "game/field/render/FieldObjectSeams.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapObjectActor.h"
@@ -151,6 +152,11 @@ TEST_F(FieldMapPlayTest, TheRoadsMistLayerIsAPlaneThatScrollsAndFollowsTheCamera
     ASSERT_NE(mist, nullptr);
     EXPECT_EQ(planes->FindByLayer(2), nullptr);
     EXPECT_EQ(mist->gameObject()->name(), "mist");
+    auto* veiled = dynamic_cast<game::OverlayMapPlane*>(mist);
+    ASSERT_NE(veiled, nullptr) << "the mist's form is an overlay";
+    ASSERT_NE(veiled->overlaySprite.get(), nullptr);
+    EXPECT_EQ(veiled->overlaySprite->rect().width, 160.0f) << "the veil's picture";
+    EXPECT_FLOAT_EQ(veiled->centre->GetMaterial()->GetFloat(game::OverlayMapPlane::kWidthRatio), 2.0f);
     EXPECT_TRUE(mist->transform()->IsChildOf(road->GetRootObject()->transform()));
     ASSERT_NE(mist->texture.get(), nullptr);
     EXPECT_EQ(mist->texture->width(), 320);

@@ -135,7 +135,7 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         // of 0.4 over the 640-pixel road is back in phase after 4 wraps.
         std::regex(
             R"(kestrel: stage 6 of 12, Mistwood Road: frame \d+: map 2 \(mistwood_road\) at tile \(3, 4\) )"
-            R"(facing 2; picture planes: mist \(picture 320x192, scrolls x, repeat 4/0, offset u -?\d\.\d{3}\); )"
+            R"(facing 2; picture planes: mist \(overlay at scale 1\.00, picture 320x192, scrolls x, repeat 4/0, offset u -?\d\.\d{3}\); )"
             R"(party: Ada 120/120 HP, Brann 95/95 HP, Cela 85/85 HP, Dorn 80/80 HP; field HUD mode 0, 2 minimap markers, )"
             R"(the player's marker at \(70\.0, 300\.0\))"),
         // The road's encounter, fought by keys: its line on the battle menu's message line (below), and

@@ -8,6 +8,7 @@
 #include "game/event/commands/CameraScriptCommands.h"
 #include "game/event/commands/EventChainCommands.h"
 #include "game/event/commands/FieldObjectCommands.h"
+#include "game/event/commands/MapPlaneCommands.h"
 #include "game/event/commands/MapTransferCommands.h"
 #include "game/event/commands/MessageItemCommands.h"
 #include "game/event/commands/MessageScriptCommands.h"
@@ -190,6 +191,7 @@ void AddPictureCommands(EventScriptCommands::CommandTable& table) {
     Add(table, O::kEnableFieldFeature, &O::EnableFieldFeature);
     Add(table, O::kSetFieldFeatureFlag, &O::SetFieldFeatureFlag);
     Add(table, O::kShowTextPanel, &O::ShowTextPanel);
+    Add(table, MapPlaneCommands::kTweenMapPlaneScale, &MapPlaneCommands::TweenMapPlaneScale);
 }
 
 // The field object commands.

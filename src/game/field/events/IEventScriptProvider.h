@@ -58,6 +58,12 @@ public:
                               const std::function<void()>& /*done*/) {}
     virtual void SetLayerTextureScroll(std::int32_t /*number*/, std::int32_t /*kind*/, bool /*enabled*/,
                                        float /*speedX*/, float /*speedY*/) {}
+    // The scale tween of the current map's overlay picture plane of layer index `layerIndex`, from its scale
+    // (or `from`) to `to` over the seconds; false when the map has no such plane.
+    virtual bool TweenPlaneScale(std::int32_t /*layerIndex*/, std::optional<float> /*from*/, float /*to*/,
+                                 float /*seconds*/) {
+        return false;
+    }
     // One step of a field effect preset, and a preset's closing value.
     virtual void ApplyEffectStep(const std::string& /*step*/, float /*first*/, float /*second*/,
                                  float /*fadeSeconds*/, const std::function<void()>& /*done*/) {}

@@ -248,6 +248,8 @@ public:
                                            const std::shared_ptr<MapObjectDef>& record,
                                            eng::GameObject* parent, const MapObjectLayer* layer);
     static eng::Sprite* ResolveMapObjectSprite(const FieldEntity* map, const MovingActorData& data);
+    // A new sprite named `name` over the whole of the picture, one unit a pixel, pivot at its centre.
+    static eng::Sprite* WholePictureSprite(const std::string& name, eng::Texture2D* texture);
     // The trigger, layer gate and tile area kinds by their object type (FieldMapBuilderAreas.cpp).
     static constexpr std::int32_t kChanceTriggerType = 40;
     static constexpr std::int32_t kContactTriggerType = 41;

@@ -72,8 +72,12 @@ eng::Sprite* FieldMapBuilder::ResolveMapObjectSprite(const FieldEntity* map, con
         throw eng::InvalidOperationException(
             fmt::format("FieldMapBuilder: the picture '{}' of map object {} is not loaded in group '{}'",
                         data.appearanceName, data.id, group));
+    return WholePictureSprite(data.appearanceName, texture);
+}
+
+eng::Sprite* FieldMapBuilder::WholePictureSprite(const std::string& name, eng::Texture2D* texture) {
     eng::Sprite* sprite = eng::Sprite::Create(
-        data.appearanceName,
+        name,
         eng::Rect(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
         eng::Vector2(0.5f, 0.5f), 1.0f);
     sprite->set_texture(texture);

@@ -93,8 +93,11 @@ void FieldMapBuilder::QueueMapObjectAssetsOf(const FieldMapView& view) {
             }
         } else if (MapPlaneSet::IsPlaneLayer(layer)) {
             // A plane draws its picture as a texture of its own parts.
-            if (!layer.image.empty()) {
-                const std::string name = ImageAssetName(layer.image);
+            // An overlay plane's second picture is a texture of the same group.
+            for (const std::string& image : {layer.image, MapPlaneSet::OverlayNameOf(layer)}) {
+                if (image.empty())
+                    continue;
+                const std::string name = ImageAssetName(image);
                 QueueInit(MakeRequest<eng::Texture2D>(settings.group, name, false));
                 RecordGetRegistryAsset(settings.group, name);
             }
@@ -226,6 +229,19 @@ void FieldMapBuilder::CreatePicturePlanes(const FieldEntity& map) {
                 fmt::format("FieldMapBuilder: the picture plane '{}' of map '{}' names no picture",
                             layer.name, view->name));
         auto* picture = RequireAsset<eng::Texture2D>(settings.group, ImageAssetName(layer.image), "picture");
+        MapPlaneSet::Form form = MapPlaneSet::Form::Plain;
+        try {
+            form = MapPlaneSet::FormOf(layer);
+        } catch (const std::exception& error) {
+            throw eng::InvalidOperationException(
+                fmt::format("FieldMapBuilder: map '{}': {}", view->name, error.what()));
+        }
+        eng::Sprite* overlay = nullptr;
+        if (const std::string overlayName = MapPlaneSet::OverlayNameOf(layer);
+            form == MapPlaneSet::Form::Overlay && !overlayName.empty())
+            overlay = WholePictureSprite(
+                overlayName,
+                RequireAsset<eng::Texture2D>(settings.group, ImageAssetName(overlayName), "overlay picture"));
         if (planes == nullptr) {
             planes = map.GetRootObject()->GetComponent<MapPlaneSet>();
             if (planes == nullptr)
@@ -234,7 +250,7 @@ void FieldMapBuilder::CreatePicturePlanes(const FieldEntity& map) {
         try {
             planes->Add(layer.name, picture,
                         MapPlaneSet::PlaneLayerOf(layer, view->area.width, view->area.height), entry.layer,
-                        nullptr);
+                        nullptr, form, overlay);
         } catch (const std::exception& error) {
             throw eng::InvalidOperationException(
                 fmt::format("FieldMapBuilder: the picture plane '{}' of map '{}' does not set up: {}",

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
 
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -15,6 +17,8 @@
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/map/MapPlane.h"
 #include "game/field/map/MapPlaneLayer.h"
+#include "game/field/map/OverlayMapPlane.h"
+#include "game/field/map/TwinMapPlane.h"
 
 namespace game {
 
@@ -33,21 +37,76 @@ MapPlaneLayer MapPlaneSet::PlaneLayerOf(const MapLayerRecord& layer, std::int32_
     return plane;
 }
 
+namespace {
+
+const MapProperty* FindProperty(const MapLayerRecord& layer, std::string_view name) {
+    const auto found = std::find_if(layer.properties.begin(), layer.properties.end(),
+                                    [&](const MapProperty& property) { return property.name == name; });
+    return found != layer.properties.end() ? &*found : nullptr;
+}
+
+}  // namespace
+
+MapPlaneSet::Form MapPlaneSet::FormOf(const MapLayerRecord& layer) {
+    const MapProperty* form = FindProperty(layer, kFormProperty);
+    if (form == nullptr || form->value.empty())
+        return Form::Plain;
+    if (form->value == "twin")
+        return Form::Twin;
+    if (form->value == "overlay")
+        return Form::Overlay;
+    throw eng::FormatException(fmt::format(
+        "the picture plane '{}' has the unknown form '{}' (twin or overlay)", layer.name, form->value));
+}
+
+std::string MapPlaneSet::OverlayNameOf(const MapLayerRecord& layer) {
+    const MapProperty* overlay = FindProperty(layer, kOverlayProperty);
+    return overlay != nullptr ? overlay->value : std::string();
+}
+
 MapPlane* MapPlaneSet::Add(const std::string& name, eng::Texture2D* picture, const MapPlaneLayer& layer,
-                           std::int32_t engineLayer, const eng::Material* material) {
+                           std::int32_t engineLayer, const eng::Material* material, Form form,
+                           eng::Sprite* overlay) {
     eng::GameObject* object = eng::GameObject::Create(name);
     object->transform()->SetParent(transform(), false);
-    auto* plane = object->AddComponent<MapPlane>();
-    MapPlane::CreateParts(*plane);
+    MapPlane* plane = nullptr;
     try {
-        plane->Setup(picture, layer, layer.value, layer.settings.id,
-                     ScreenManager::Instance().GetLayerSize(1), engineLayer, 0, material);
+        const eng::Vector2 size = ScreenManager::Instance().GetLayerSize(1);
+        if (form == Form::Plain) {
+            plane = object->AddComponent<MapPlane>();
+            MapPlane::CreateParts(*plane);
+            plane->Setup(picture, layer, layer.value, layer.settings.id, size, engineLayer, 0, material);
+        } else {
+            auto* twin = form == Form::Overlay ? object->AddComponent<OverlayMapPlane>()
+                                               : object->AddComponent<TwinMapPlane>();
+            plane = twin;
+            MapPlane::CreateParts(*twin);
+            TwinMapPlane::CreateSecondParts(*twin);
+            if (auto* overlaid = dynamic_cast<OverlayMapPlane*>(twin))
+                overlaid->Setup(picture, layer, layer.value, layer.settings.id, size, engineLayer, 0,
+                                material, material, overlay);
+            else
+                twin->Setup(picture, layer, layer.value, layer.settings.id, size, engineLayer, 0, material,
+                            material);
+        }
     } catch (...) {
         eng::Object::Destroy(object);
         throw;
     }
     planes_.emplace_back(plane);
     return plane;
+}
+
+bool MapPlaneSet::TweenOverlayScale(std::int32_t layerIndex, std::optional<float> from, float to,
+                                    float seconds) {
+    auto* overlay = dynamic_cast<OverlayMapPlane*>(FindByLayer(layerIndex));
+    if (overlay == nullptr)
+        return false;
+    if (from)
+        overlay->TweenScale(*from, to, seconds);
+    else
+        overlay->TweenScaleTo(to, seconds);
+    return true;
 }
 
 MapPlane* MapPlaneSet::FindByLayer(std::int32_t layerIndex) const {
@@ -66,8 +125,13 @@ std::string MapPlaneSet::Describe() const {
             plane->scrollsX ? (plane->scrollsY ? "x and y" : "x") : (plane->scrollsY ? "y" : "-");
         if (!text.empty())
             text += ", ";
-        text += fmt::format("{} (picture {}x{}, scrolls {}, repeat {}/{}, offset u {:.3f})",
-                            plane->gameObject()->name(), plane->texture ? plane->texture->width() : 0,
+        std::string form;
+        if (const auto* overlay = dynamic_cast<const OverlayMapPlane*>(plane.get()))
+            form = fmt::format("overlay at scale {:.2f}, ", overlay->scale);
+        else if (dynamic_cast<const TwinMapPlane*>(plane.get()) != nullptr)
+            form = "twin, ";
+        text += fmt::format("{} ({}picture {}x{}, scrolls {}, repeat {}/{}, offset u {:.3f})",
+                            plane->gameObject()->name(), form, plane->texture ? plane->texture->width() : 0,
                             plane->texture ? plane->texture->height() : 0, axes, plane->repeatX,
                             plane->repeatY, plane->scroll.x);
     }

@@ -705,6 +705,8 @@ public:
                       const std::function<void()>& done) override;
     void SetLayerTextureScroll(std::int32_t number, std::int32_t kind, bool enabled, float speedX,
                                float speedY) override;
+    bool TweenPlaneScale(std::int32_t layerIndex, std::optional<float> from, float to,
+                         float seconds) override;
     void ApplyEffectStep(const std::string& step, float first, float second, float fadeSeconds,
                          const std::function<void()>& done) override;
     void SetEffectValue(float value) override;

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/MapPlaneSet.h"
 #include "game/field/view/FieldMapController.h"
 
 namespace game {
@@ -54,6 +57,15 @@ void FieldMapController::SetLayerTextureScroll(std::int32_t number, std::int32_t
     layer.drifting = enabled;
     layer.driftX = speedX;
     layer.driftY = speedY;
+}
+
+bool FieldMapController::TweenPlaneScale(std::int32_t layerIndex, std::optional<float> from, float to,
+                                         float seconds) {
+    const FieldEntity* map = GetCurrentMap();
+    auto* planes = map != nullptr && map->GetRootObject() != nullptr
+                       ? map->GetRootObject()->GetComponent<MapPlaneSet>()
+                       : nullptr;
+    return planes != nullptr && planes->TweenOverlayScale(layerIndex, from, to, seconds);
 }
 
 void FieldMapController::ApplyEffectStep(const std::string& step, float /*first*/, float /*second*/,

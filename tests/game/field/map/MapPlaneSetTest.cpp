@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,17 +12,21 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Sprite.h"
 #include "game/core/ScreenEffect.h"
 #include "game/core/mapfile/MapLayerRecord.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/map/MapPlane.h"
 #include "game/field/map/MapPlaneLayer.h"
+#include "game/field/map/OverlayMapPlane.h"
+#include "game/field/map/TwinMapPlane.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 using game::MapLayerRecord;
 using game::MapPlaneSet;
+using game::OverlayMapPlane;
 
 MapLayerRecord PictureLayer(std::vector<game::MapProperty> properties) {
     MapLayerRecord layer;
@@ -61,6 +66,29 @@ TEST(MapPlaneSetLayerTest, APictureLayerWithPlanePropertiesGivesItsSettings) {
     EXPECT_EQ(plane.settings.left, 0) << "a text value does not fit an integer field";
     EXPECT_EQ(plane.widthTiles, 40);
     EXPECT_EQ(plane.heightTiles, 12);
+}
+
+// "plane.form" chooses the plane; no form (or an empty one) is the plain plane, and a form the set does not
+// know is an error naming the layer and the form. "plane.overlay" names the overlay's picture.
+TEST(MapPlaneSetLayerTest, TheLayersFormChoosesThePlane) {
+    using Form = MapPlaneSet::Form;
+    const struct {
+        const char* value;
+        Form form;
+    } cases[] = {{"", Form::Plain}, {"twin", Form::Twin}, {"overlay", Form::Overlay}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MapPlaneSet::FormOf(PictureLayer({{"plane.form", "string", c.value}})), c.form) << c.value;
+    EXPECT_EQ(MapPlaneSet::FormOf(PictureLayer({{"plane.id", "int", "1"}})), Form::Plain);
+    try {
+        MapPlaneSet::FormOf(PictureLayer({{"plane.form", "string", "Overlay"}}));
+        FAIL() << "the forms are matched exactly";
+    } catch (const eng::FormatException& error) {
+        EXPECT_NE(std::string(error.what()).find("'mist'"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("'Overlay'"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(MapPlaneSet::OverlayNameOf(PictureLayer({{"plane.overlay", "string", "veil.png"}})),
+              "veil.png");
+    EXPECT_EQ(MapPlaneSet::OverlayNameOf(PictureLayer({})), "");
 }
 
 class MapPlaneSetTest : public EngineTest {
@@ -104,6 +132,51 @@ TEST_F(MapPlaneSetTest, APlaneThatDoesNotSetUpIsNotKept) {
     EXPECT_EQ(set->FindByLayer(1), set->Planes()[0].get());
     EXPECT_EQ(set->FindByLayer(2), nullptr);
     EXPECT_EQ(set->transform()->childCount(), 1);
+}
+
+// Each form is made as its class, both sets of a twin set up; an overlay plane without its picture is not
+// kept. Only an overlay plane takes a scale tween: from its scale, or from a given start, over frame time.
+TEST_F(MapPlaneSetTest, EachFormIsMadeAndOnlyAnOverlayTakesAScaleTween) {
+    game::MapPlaneLayer layer;
+    layer.widthTiles = 40;
+    layer.heightTiles = 12;
+    layer.settings.id = 1;
+    game::MapPlane* plain = set->Add("mist", eng::Texture2D::Create(320, 192, "mist"), layer, 9, nullptr);
+    layer.settings.id = 2;
+    game::MapPlane* twin = set->Add("haze", eng::Texture2D::Create(320, 192, "haze"), layer, 9, nullptr,
+                                    MapPlaneSet::Form::Twin);
+    layer.settings.id = 3;
+    eng::Sprite* veil = eng::Sprite::Create("veil", eng::Rect(0, 0, 160, 96));
+    veil->set_texture(eng::Texture2D::Create(160, 96, "veil"));
+    game::MapPlane* overlay = set->Add("fog", eng::Texture2D::Create(320, 192, "fog"), layer, 9, nullptr,
+                                       MapPlaneSet::Form::Overlay, veil);
+    layer.settings.id = 4;
+    EXPECT_THROW(set->Add("smoke", eng::Texture2D::Create(320, 192, "smoke"), layer, 9, nullptr,
+                          MapPlaneSet::Form::Overlay, nullptr),
+                 eng::ArgumentNullException);
+
+    EXPECT_EQ(plain->TypeName(), "MapPlane");
+    ASSERT_NE(dynamic_cast<game::TwinMapPlane*>(twin), nullptr);
+    EXPECT_NE(static_cast<game::TwinMapPlane*>(twin)->secondCentre.get(), nullptr);
+    auto* fog = dynamic_cast<OverlayMapPlane*>(overlay);
+    ASSERT_NE(fog, nullptr);
+    EXPECT_EQ(fog->overlaySprite.get(), veil);
+    ASSERT_EQ(set->Planes().size(), 3u);
+    EXPECT_EQ(set->FindByLayer(4), nullptr);
+
+    EXPECT_FALSE(set->TweenOverlayScale(1, std::nullopt, 2.0f, 1.0f)) << "a plain plane has no overlay";
+    EXPECT_FALSE(set->TweenOverlayScale(2, std::nullopt, 2.0f, 1.0f)) << "nor a twin";
+    EXPECT_FALSE(set->TweenOverlayScale(9, std::nullopt, 2.0f, 1.0f));
+    ASSERT_TRUE(set->TweenOverlayScale(3, std::nullopt, 2.0f, 1.0f));
+    EXPECT_FLOAT_EQ(fog->scaleFrom, 1.0f);
+    EXPECT_FLOAT_EQ(fog->scaleTo, 2.0f);
+    ASSERT_TRUE(set->TweenOverlayScale(3, 0.5f, 3.0f, 0.0f));
+    EXPECT_FLOAT_EQ(fog->scale, 3.0f) << "no seconds: at once";
+    EXPECT_FLOAT_EQ(fog->scaleDuration, 0.0f);
+    EXPECT_NE(set->Describe().find("fog (overlay at scale 3.00, picture 320x192"), std::string::npos)
+        << set->Describe();
+    EXPECT_NE(set->Describe().find("haze (twin, picture"), std::string::npos) << set->Describe();
+    EXPECT_NE(set->Describe().find("mist (picture"), std::string::npos) << set->Describe();
 }
 
 }  // namespace
