@@ -110,6 +110,21 @@ TEST_F(CatalogueScreensPlayTest, ThePictureHostPagesTheSamplesFoesOnItsScreenAnd
     pictures.Commit();
     EXPECT_EQ(screen->committed, list[0]);
 
+    // A screen that outlives its host (gone without Clear) pages nothing.
+    auto gone = std::make_unique<game::setup::ScreenHost4>(parent);
+    gone->Setup(
+        table, [&changed](OverrideFlags& entry) { changed.push_back(&entry); }, {}, nullptr);
+    auto* orphan = dynamic_cast<CataloguePictureForm*>(gone->screen());
+    ASSERT_NE(orphan, nullptr);
+    gone->SetList(list[0], &list);
+    const std::size_t heard = changed.size();
+    gone.reset();
+    orphan->PageTo(*list[1]);
+    EXPECT_EQ(changed.size(), heard);
+    EXPECT_EQ(orphan->entry, list[0]);
+    orphan->Release();
+    Frames(1);
+
     // Cleared, the host holds no screen and the screen is gone.
     const eng::Ref<eng::GameObject> shown = screen->gameObject();
     pictures.Clear();
