@@ -3,6 +3,7 @@
 // scene released again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "game/field/map/FieldSpriteEffectManager.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapLayerMaterials.h"
 #include "game/field/setup/MapCursorMover.h"
 #include "game/field/setup/MapSceneSetup.h"
@@ -41,6 +43,7 @@
 #include "game/field/setup/OverrideTargetSet.h"
 #include "game/field/setup/SmoothFollower.h"
 #include "game/state/save/CollectionEntry.h"
+#include "game/system/input/GroupMember.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/sound/SoundManager.h"
 
@@ -367,6 +370,61 @@ TEST_F(CatalogueMapPlayTest, TheShrineShowsTheLanternShadeAndPlaysNoMusic) {
     eng::Routine music = scene.PlayMapMusicRoutine();
     EXPECT_FALSE(music.MoveNext());
     EXPECT_FALSE(game::SoundManager::HasInstance());
+    scene.Dispose();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CatalogueMapPlayTest, TheRoadsObjectsActorsAndShownMarkersAreRegistryMembersUntilTheSceneIsSuspended) {
+    OpenCatalogue();
+    ASSERT_TRUE(EnterMap(kRoadMap, kRoadArea, -1, true));
+    game::ObjectGroupRegistry& registry = game::ObjectGroupRegistry::Instance();
+    const auto registered = [&registry](eng::Component* object) {
+        game::GroupMember* member = object->gameObject()->GetComponent<game::GroupMember>();
+        return member != nullptr && registry.IsRegistered(member);
+    };
+
+    // Every actor among the road's objects takes part through its member, as on the field.
+    std::vector<game::FieldActor*> mapActors;
+    for (const auto& child : *builder->GetCurrentMap()->GetChildren())
+        if (auto* actor = child->gameObject()->GetComponent<game::FieldActor>())
+            mapActors.push_back(actor);
+    ASSERT_FALSE(mapActors.empty());
+    for (game::FieldActor* actor : mapActors)
+        EXPECT_TRUE(registered(actor)) << actor->gameObject()->name();
+    EXPECT_TRUE(registered(scene.GetProxy()));
+    // The shown area's markers are members, the shrine's are not.
+    for (const eng::Ref<game::MarkerObject>& marker : scene.GetMarkerSets().at(kRoadArea)->first)
+        EXPECT_TRUE(registry.IsRegistered(marker.get()));
+    for (const eng::Ref<game::MarkerObject>& marker : scene.GetMarkerSets().at(3)->first)
+        EXPECT_FALSE(registry.IsRegistered(marker.get()));
+
+    // The cursor is given the field's member; registering it again lists it once.
+    EXPECT_FALSE(registered(scene.GetCursor()));
+    scene.RegisterCursor();
+    ASSERT_TRUE(registered(scene.GetCursor()));
+    const std::size_t count = registry.GetAll().size();
+    scene.RegisterCursor();
+    EXPECT_EQ(registry.GetAll().size(), count);
+
+    // The wrap display takes the registered actors.
+    scene.CollectWrapObjects();
+    const auto wrapped = [this](game::FieldActor* actor) {
+        return std::any_of(scene.wrapObjects.begin(), scene.wrapObjects.end(),
+                           [actor](const eng::Ref<game::FieldActor>& held) { return held.get() == actor; });
+    };
+    for (game::FieldActor* actor : mapActors)
+        EXPECT_TRUE(wrapped(actor)) << actor->gameObject()->name();
+    EXPECT_TRUE(wrapped(scene.GetProxy()));
+
+    // Suspended, the scene leaves none of them in the registry.
+    EXPECT_TRUE(scene.Suspend());
+    for (game::FieldActor* actor : mapActors)
+        EXPECT_FALSE(registered(actor));
+    EXPECT_FALSE(registered(scene.GetCursor()));
+    EXPECT_TRUE(registry.GetAll().empty());
     scene.Dispose();
 }
 

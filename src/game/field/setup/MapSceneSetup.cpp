@@ -22,6 +22,7 @@
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapLayerMaterials.h"
 #include "game/field/setup/MarkerLayer.h"
 #include "game/field/setup/MarkerObject.h"
@@ -396,11 +397,32 @@ bool MapSceneSetup::TryPlayMusic(std::int32_t id) {
     return SoundManager::Instance()->PlayMusic(id, 0) > 0;
 }
 
+GroupMember* MapSceneSetup::MemberOf(eng::Component& object) {
+    if (auto* member = dynamic_cast<GroupMember*>(&object))
+        return member;
+    if (auto* member = object.gameObject()->GetComponent<GroupMember>())
+        return member;
+    if (auto* actor = object.gameObject()->GetComponent<FieldActor>())
+        return FieldObjectMember::Ensure(*actor);
+    return nullptr;
+}
+
+void MapSceneSetup::RegisterObjects(const std::vector<eng::Component*>& objects) {
+    ObjectGroupRegistry& registry = ObjectGroupRegistry::Instance();
+    std::vector<GroupMember*> members;
+    for (eng::Component* object : objects) {
+        GroupMember* member = object != nullptr ? MemberOf(*object) : nullptr;
+        if (member != nullptr && !registry.IsRegistered(member) &&
+            std::find(members.begin(), members.end(), member) == members.end())
+            members.push_back(member);
+    }
+    registry.RegisterAll(members);
+}
+
 void MapSceneSetup::RegisterCursor() {
     if (!cursor)
         throw eng::NullReferenceException("MapSceneSetup: no cursor to register");
-    if (auto* member = dynamic_cast<GroupMember*>(cursor.get()))
-        ObjectGroupRegistry::Instance().Register(member);
+    RegisterObjects({cursor.get()});
     actors.emplace_back(cursor.get());
     cursor->stepPermission = nullptr;
     cursor->positionChanged = nullptr;

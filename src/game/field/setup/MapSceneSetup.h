@@ -20,6 +20,7 @@ namespace game {
 class FieldActor;
 class FieldEntity;
 class FieldMapBuilder;
+class GroupMember;
 class MapCameraRig;
 class MapLayerMaterials;
 class MapLoadRequest;
@@ -119,6 +120,13 @@ public:
     bool FadeOutMusic();
     bool TryPlayMusic(std::int32_t id);
     void RegisterCursor();
+    // The object group registry's member standing for a scene object: the object itself when it is one,
+    // else the member on its game object; a field actor without one is given the field's member, as the map
+    // builder gives its own actors. Null for an object that takes no part (no member, no actor).
+    static GroupMember* MemberOf(eng::Component& object);
+    // Registers the members of the objects in order, each once: one the registry holds already, or one
+    // listed twice, is not listed again.
+    static void RegisterObjects(const std::vector<eng::Component*>& objects);
     bool Suspend();
     void Dispose();
 

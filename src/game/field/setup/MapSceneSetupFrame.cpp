@@ -51,27 +51,13 @@ namespace {
 // The map scene's point when an entrance has no point on the map, in map pixels (y downwards).
 constexpr eng::Vector2 kDefaultEntrancePixel{512.0f, 688.0f};
 
-// Registers the component when its class takes part in the registry's group switching.
-void RegisterMember(eng::Component* component) {
-    if (auto* member = dynamic_cast<GroupMember*>(component))
-        ObjectGroupRegistry::Instance().Register(member);
-}
-
-void RegisterAllMembers(const std::vector<eng::Component*>& components) {
-    std::vector<GroupMember*> members;
-    for (eng::Component* component : components)
-        if (auto* member = dynamic_cast<GroupMember*>(component))
-            members.push_back(member);
-    ObjectGroupRegistry::Instance().RegisterAll(members);
-}
-
 template <class List>
 void RegisterMarkerObjects(const List& objects) {
     std::vector<eng::Component*> components;
     for (const auto& object : objects)
         if (object)
             components.push_back(object.get());
-    RegisterAllMembers(components);
+    MapSceneSetup::RegisterObjects(components);
 }
 
 // Nearest integer, halves to even.
@@ -162,7 +148,7 @@ void MapSceneSetup::SetUpLoadedMap() {
     for (const eng::Ref<MapObjectComponent>& object : objects)
         if (object)
             components.push_back(object.get());
-    RegisterAllMembers(components);
+    RegisterObjects(components);
 
     if (const auto it = markerSets.find(currentArea); it != markerSets.end()) {
         PlaceMarkers(map, currentArea);
@@ -182,7 +168,8 @@ void MapSceneSetup::SetUpLoadedMap() {
         if (auto* actor = component->gameObject()->GetComponent<FieldActor>())
             actors.emplace_back(actor);
     RefreshViews(true);
-    RegisterMember(proxyActor.get());
+    if (proxyActor)
+        RegisterObjects({proxyActor.get()});
     if (proxyActor)
         actors.push_back(proxyActor);
     if (builder != nullptr)

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "game/system/input/GroupMember.h"
 
 namespace game {
 
@@ -17,8 +17,11 @@ class MapMarker;
 // What the catalogue's map scene adds to a marker object the map builder made: the marker it stands for, its
 // tile, its value (0.7 for entry markers, 1.0 for group markers, 1.0 again once released) and its tile
 // distance from the cursor, and the state of its highlight (reset every frame, animation 5 while selected).
-class MarkerObject : public eng::MonoBehaviour {
+// It is the marker object's member of the object group registry (the map scene registers the shown area's
+// markers with the map's objects); it reacts to no signal.
+class MarkerObject : public GroupMember {
 public:
+    std::int32_t GetCategoryMask() const override { return 1; }
     static constexpr float kEntryValue = 0.7f;
     static constexpr float kGroupValue = 1.0f;
     static constexpr std::int32_t kNoAnimation = -1;

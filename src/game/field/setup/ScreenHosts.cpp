@@ -190,7 +190,11 @@ void ScreenHost4::Setup(MenuAssetTable& table, EntryChanged onEntryChanged, cons
                         eng::Component* anchorObject) {
     onEntryChanged_ = std::move(onEntryChanged);
     if (ICataloguePictureScreen* made = MakeScreen(table, kPrefab4, "ScreenHost4"))
-        made->Init(table, arguments, [this](OverrideFlags& entry) { SelectEntry(entry); });
+        // The screen outlives a host that is gone without Clear: its handler then does nothing.
+        made->Init(table, arguments, [this, alive = std::weak_ptr<void>(alive_)](OverrideFlags& entry) {
+            if (!alive.expired())
+                SelectEntry(entry);
+        });
     anchor_ = anchorObject;
 }
 

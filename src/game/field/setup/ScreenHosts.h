@@ -154,6 +154,8 @@ private:
     EntryChanged onEntryChanged_;
     eng::Ref<eng::Component> anchor_;
     eng::Vector3 anchorBase_{};
+    // Lives as long as the host; the handler given to the screen checks it.
+    std::shared_ptr<void> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace setup
