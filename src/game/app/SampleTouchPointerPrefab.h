@@ -12,11 +12,11 @@ class TouchPointer;
 }
 
 // The sample game's touch pointer prefab, built by code under the registry name `field_hud`/`touch_pointer`:
-// a TouchPointer over its canvas group (starting clear, so only a press fades it in), its animator (the appear
-// and disappear states, each played once over `kAnimationSeconds`), its sprite rig, a body
-// image painted from the map icon atlas (frame 0 the marker, frame 1 the party icon), a tap-marker extra and
-// five direction arrows under their root. None of its images takes pointer hits, so a touch on it is still a
-// touch on the field.
+// a TouchPointer over its canvas group (starting clear, so only a press fades it in), its animator (the
+// appear and disappear states, each played once over `kAnimationSeconds`), its sprite rig, a body image
+// painted from the map icon atlas (frame 0 the marker, frame 1 the party icon), a tap-marker extra and five
+// direction arrows under their root. None of its images takes pointer hits, so a touch on it is still a touch
+// on the field.
 class SampleTouchPointerPrefab {
 public:
     static constexpr const char* kGroup = "field_hud";
