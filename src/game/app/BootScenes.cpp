@@ -77,6 +77,8 @@
 #include "game/ui/hosts/ViewerScreenHost.h"
 #include "game/ui/managers/ActorWindowHost.h"
 #include "game/ui/managers/AnyInputWaiter.h"
+#include "game/ui/managers/CanvasScreenSize.h"
+#include "game/ui/managers/CanvasWidthFitter.h"
 #include "game/ui/managers/CharacterPicker.h"
 #include "game/ui/managers/ConfirmScreenManager.h"
 #include "game/ui/managers/CountdownOverlayHost.h"
@@ -266,11 +268,25 @@ void AddGameScreen(eng::GameObject* canvas) {
     screen->SetActive(true);
 }
 
+// A canvas of the UI scene sized to the screen at the 1080-unit reference height, its scaler's reference
+// width widened past 21:9 by its fitter.
+eng::Canvas* AddScreenCanvas(eng::GameObject* root, const char* name) {
+    eng::GameObject* object = CreateChild(root, name, true);
+    auto* canvas = object->AddComponent<eng::Canvas>();
+    object->AddComponent<CanvasScreenSize>();
+    auto* scaler = object->AddComponent<eng::CanvasScaler>();
+    scaler->referenceResolution = {1920.0f, 1080.0f};
+    auto* fitter = object->AddComponent<CanvasWidthFitter>();
+    fitter->rootRect = object->GetComponent<eng::RectTransform>();
+    fitter->scaler = scaler;
+    return canvas;
+}
+
 void BuildUiScene(eng::GameObject* root) {
     RegisterChoicePanels();
     auto* scene = root->AddComponent<UiSceneRoot>();
-    scene->canvasA = CreateChild(root, "UiCanvasA", true)->AddComponent<eng::Canvas>();
-    scene->canvasB = CreateChild(root, "UiCanvasB", true)->AddComponent<eng::Canvas>();
+    scene->canvasA = AddScreenCanvas(root, "UiCanvasA");
+    scene->canvasB = AddScreenCanvas(root, "UiCanvasB");
     scene->placeholder = CreateChild(root, "ManagersPlaceholder", false)->transform();
     AddGameScreen(scene->canvasA->gameObject());
 }

@@ -4,6 +4,9 @@
 
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/SampleAreaMapPrefabs.h"
@@ -12,6 +15,7 @@
 #include "game/field/render/MapGraphics.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/ui/managers/HudWindow.h"
+#include "game/ui/managers/PressTint.h"
 
 namespace game {
 
@@ -52,6 +56,40 @@ eng::Transform* HudAnchor(eng::GameObject* parent, const std::string& name, bool
     rect->set_anchorMax({x, y});
     rect->set_pivot({x, 1.0f});
     return rect;
+}
+
+// HUD button 0: its frame takes the touches (the icon does not), the tint greys both while the button is held
+// or cannot be used (its button component off), and the press and release are the HUD's button 0.
+void AddTouchButton(eng::GameObject* parent, MapGraphics& hud) {
+    eng::GameObject* object = HudChild(parent, SampleHudPrefabs::kButtonName);
+    auto* rect = dynamic_cast<eng::RectTransform*>(object->transform());
+    rect->set_sizeDelta({SampleHudPrefabs::kButtonSize, SampleHudPrefabs::kButtonSize});
+    rect->set_localPosition({SampleHudPrefabs::kButtonX, SampleHudPrefabs::kButtonY, 0.0f});
+    auto* frame = object->AddComponent<eng::Image>();
+    eng::GameObject* iconObject = HudChild(object, "Icon");
+    auto* icon = iconObject->AddComponent<eng::Image>();
+    icon->set_raycastTarget(false);
+    auto* tint = object->AddComponent<PressTint>();
+    tint->trigger = object->AddComponent<eng::EventTrigger>();
+    tint->selectable = object->AddComponent<eng::Button>();
+    tint->tintA = frame;
+    tint->tintB = icon;
+    eng::Ref<PressTint> shown = tint;
+    eng::Ref<MapGraphics> display = &hud;
+    tint->AddPressHandlers(
+        [shown, display] {
+            if (shown)
+                shown->ShowPressed(true);
+            if (display)
+                display->PressButton(0);
+        },
+        [shown, display] {
+            if (shown)
+                shown->ShowPressed(false);
+            if (display)
+                display->ReleaseButton(0);
+        });
+    tint->SetUsable(true);
 }
 
 }  // namespace
@@ -104,6 +142,7 @@ void SampleHudPrefabs::BuildLayout(eng::GameObject* root, MapGraphics& hud) {
     hud.hudObject2 = HudChild(layoutObject, "HudObject2");
     hud.extraComponent = HudChild(layoutObject, "ExtraComponent")->AddComponent<HudWindow>();
     hud.extraComponent->gameObject()->SetActive(false);
+    AddTouchButton(layoutObject, hud);
 }
 
 }  // namespace game

@@ -1,9 +1,13 @@
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/app/SamplePrefabs.h"
 
+#include <cstdint>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -52,6 +56,10 @@
 #include "game/ui/managers/OptionListPanel.h"
 #include "game/ui/managers/OptionRow.h"
 #include "game/ui/managers/PickListManager.h"
+#include "game/ui/managers/PlayRecordLabels.h"
+#include "game/ui/managers/PlayRecordPage.h"
+#include "game/ui/managers/PlayRecordRow.h"
+#include "game/ui/managers/ReferenceHeightFitter.h"
 #include "game/ui/managers/SelectionLauncher.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/IconRow.h"
@@ -85,6 +93,42 @@ void RegisterDetailEntryParts() {
 
 eng::Text* TextChild(eng::GameObject* parent, const char* name) {
     return Child(parent, name)->AddComponent<eng::Text>();
+}
+
+// The top panel with its play-record page, which the status page shows: a row per record type (1 to 7), each
+// a title, a value, a separator, a total and a unit, in a frame whose rows keep the frame's height, or the
+// 1080-unit reference on screens narrower than 4:3 (its height fitter).
+constexpr float kRecordPageWidth = 1200.0f;
+constexpr float kRecordPageHeight = 840.0f;
+constexpr std::int32_t kRecordRowTypes = 7;
+
+void BuildTopPanel(eng::GameObject* root) {
+    auto* panel = root->AddComponent<MenuTopPanel>();
+    eng::GameObject* pageObject = Child(root, "PlayRecord");
+    auto* page = pageObject->AddComponent<PlayRecordPage>();
+    page->root = pageObject;
+    auto* frame = dynamic_cast<eng::RectTransform*>(pageObject->transform());
+    frame->set_sizeDelta({kRecordPageWidth, kRecordPageHeight});
+    eng::GameObject* rows = Child(pageObject, "Rows");
+    auto* fitter = pageObject->AddComponent<ReferenceHeightFitter>();
+    fitter->source = frame;
+    fitter->guard = rows;
+    fitter->layout = rows->AddComponent<eng::LayoutElement>();
+    for (std::int32_t type = 1; type <= kRecordRowTypes; ++type) {
+        eng::GameObject* rowObject = Child(rows, ("Row" + std::to_string(type)).c_str());
+        auto* row = rowObject->AddComponent<PlayRecordRow>();
+        row->type = type;
+        auto* labels = rowObject->AddComponent<PlayRecordLabels>();
+        labels->titleText = TextChild(rowObject, "Title");
+        labels->valueText = TextChild(rowObject, "Value");
+        labels->separatorText = TextChild(rowObject, "Separator");
+        labels->totalText = TextChild(rowObject, "Total");
+        labels->unitText = TextChild(rowObject, "Unit");
+        row->labels = labels;
+        page->rows.emplace_back(row);
+    }
+    pageObject->SetActive(false);
+    panel->recordPage = page;
 }
 
 // The frame: the host and its layout with the places of its parts and its three texts.
@@ -499,7 +543,7 @@ eng::PrefabCatalog::Builder FieldMenuBuilderOf(const std::string& group, const s
     if (key == GuideHost::kCommandListKey)
         return BuildCommandList;
     if (key == GuideHost::kTopPanelKey)
-        return [](eng::GameObject* root) { root->AddComponent<MenuTopPanel>(); };
+        return BuildTopPanel;
     if (key == GuideHost::kStatusPanelKey)
         return BuildStatusPanel;
     if (key == GuideHost::kKeyGuideKey)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Engine.h"
@@ -99,6 +100,12 @@ void SampleTouchPointerPrefab::Build(eng::GameObject* root) {
     pointer->fader->set_blocksRaycasts(false);
     pointer->fader->set_interactable(false);
     pointer->spriteRig = root->AddComponent<TouchPointerRig>();
+    // The appear and disappear states play once each; the pointer switches its animator on for them.
+    auto* animator = root->AddComponent<eng::Animator>();
+    animator->DefineState(TouchPointer::kAppearState, false, kAnimationSeconds);
+    animator->DefineState(TouchPointer::kDisappearState, false, kAnimationSeconds);
+    animator->set_enabled(false);
+    pointer->animator = animator;
 
     // The map icon atlas lends the pointer its sprites; without it the images show no sprite.
     eng::SpriteAtlas* atlas = nullptr;

@@ -68,6 +68,9 @@
 #include "game/ui/managers/FadeTextBanner.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PanelPrefabCopies.h"
+#include "game/ui/managers/PlayRecordLabels.h"
+#include "game/ui/managers/PlayRecordPage.h"
+#include "game/ui/managers/ReferenceHeightFitter.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/IconRow.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
@@ -280,6 +283,26 @@ void CheckBattleMenu(eng::GameObject* copy) {
     EXPECT_TRUE(root->commandMenuMaker && root->captionMaker && root->markerMaker);
 }
 
+// The top panel's play-record page: its rows, their labels and the rows' height fitter are the copy's own.
+void CheckTopPanel(eng::GameObject* copy) {
+    auto* panel = copy->GetComponent<game::MenuTopPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Within(panel->recordPage, copy));
+    game::PlayRecordPage& page = *panel->recordPage;
+    EXPECT_TRUE(Within(page.root, copy));
+    ASSERT_EQ(page.rows.size(), 7u);
+    for (const auto& row : page.rows) {
+        ASSERT_TRUE(Within(row, copy));
+        ASSERT_TRUE(Within(row->labels, copy));
+        EXPECT_TRUE(Within(row->labels->unitText, copy));
+    }
+    EXPECT_EQ(page.rows[6]->type, 7);
+    EXPECT_EQ(page.rows[0]->labels->titleText->text(), "Changed");
+    auto* fitter = page.GetComponent<game::ReferenceHeightFitter>();
+    ASSERT_NE(fitter, nullptr);
+    EXPECT_TRUE(Within(fitter->source, copy) && Within(fitter->guard, copy) && Within(fitter->layout, copy));
+}
+
 void ChangeText(eng::Text* text) {
     ASSERT_NE(text, nullptr);
     text->set_text("Changed");
@@ -292,10 +315,12 @@ std::vector<PrefabCase> Cases() {
              ChangeText(prefab->GetComponent<game::GuideHostLayout>()->locationCaption.get());
          },
          CheckFrame},
-        {"top_panel",
-         MenuBuilder(GuideHost::kTopPanelKey),
-         {},
-         [](eng::GameObject* copy) { EXPECT_NE(copy->GetComponent<game::MenuTopPanel>(), nullptr); }},
+        {"top_panel", MenuBuilder(GuideHost::kTopPanelKey),
+         [](eng::GameObject* prefab) {
+             ChangeText(
+                 prefab->GetComponent<game::MenuTopPanel>()->recordPage->rows[0]->labels->titleText.get());
+         },
+         CheckTopPanel},
         {"status_panel", MenuBuilder(GuideHost::kStatusPanelKey), {}, CheckStatusPanel},
         {"icon_row",
          MenuBuilder(game::StatusSummaryPanel::kIconRowKey),

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Console.h"
 #include "engine/core/Find.h"
 #include "engine/core/Time.h"
@@ -123,6 +124,58 @@ TEST_F(TouchPointerPlayTest, OnATouchDeviceAHeldFingerShowsThePointerWithItsArro
         host.RunFrame();
     EXPECT_EQ(pointer->CurrentState(), 0);
     EXPECT_EQ(pointer->fader->alpha(), 0.0f) << "hidden again";
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+// The sample's pointer plays its appear state through its own animator when a touch device starts it, and
+// its disappear state when it is closed: each runs out over the prefab's time, then the animator is off (and
+// the closed pointer hidden).
+TEST_F(TouchPointerPlayTest, ThePointersAnimatorPlaysItsAppearAndDisappearStatesOutInTheRunningGame) {
+    eng::Application::set_platform(eng::RuntimePlatform::Android);
+    game::FieldSceneController* scene = BootToTown();
+    ASSERT_NE(scene, nullptr) << "the new game never entered the field";
+    TouchPointer* pointer = scene->touchPointer.get();
+    ASSERT_NE(pointer, nullptr);
+    ASSERT_TRUE(pointer->animator) << "the prefab gives the pointer its animator";
+    eng::Animator* animator = pointer->animator.get();
+    EXPECT_EQ(animator->gameObject(), pointer->gameObject()) << "the copy's own animator";
+    EXPECT_EQ(pointer->CurrentState(), 0);
+    EXPECT_FALSE(animator->enabled()) << "off once the appear state has played";
+    const eng::AnimatorStateInfo appeared = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_EQ(appeared.shortNameHash, eng::Animator::StringToHash(TouchPointer::kAppearState));
+    EXPECT_EQ(appeared.normalizedTime, 1.0f) << "left at its end";
+
+    // Closed: the disappear state plays out over about a quarter of a second, frame by frame.
+    pointer->Close(true);
+    EXPECT_EQ(pointer->CurrentState(), 4);
+    EXPECT_TRUE(animator->enabled());
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash,
+              eng::Animator::StringToHash(TouchPointer::kDisappearState));
+    host.RunFrame();
+    const float first = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    EXPECT_GT(first, 0.0f);
+    EXPECT_LT(first, 1.0f) << "still disappearing after one frame";
+    EXPECT_EQ(pointer->CurrentState(), 4);
+    int frames = 1;
+    while (pointer->CurrentState() == 4 && frames < 120) {
+        host.RunFrame();
+        ++frames;
+    }
+    EXPECT_EQ(pointer->CurrentState(), 0);
+    EXPECT_GE(frames, 2);
+    EXPECT_FALSE(animator->enabled());
+    EXPECT_FALSE(pointer->gameObject()->activeSelf()) << "the disappear state's end hides it";
+
+    // Opened again: it shows and its appear state plays out the same way.
+    pointer->Open(true);
+    EXPECT_EQ(pointer->CurrentState(), 1);
+    EXPECT_TRUE(pointer->gameObject()->activeSelf());
+    host.RunFrame();
+    EXPECT_EQ(pointer->CurrentState(), 1) << "the appear state takes more than a frame";
+    for (int i = 0; i < 120 && pointer->CurrentState() == 1; ++i)
+        host.RunFrame();
+    EXPECT_EQ(pointer->CurrentState(), 0);
+    EXPECT_FALSE(animator->enabled());
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 

@@ -17,8 +17,9 @@ void RegisterMenuFramePrefabCopiers() {
         owned::RegisterOwnedPrefabCopiers();
         // The frame's layout is its prefab's; its panels, pages and entry set are made when it is set up.
         eng::ComponentCopiers::RegisterParts<GuideHost>({}, &GuideHost::layout);
-        // The top panel's host, mode and page are given at run time.
-        eng::ComponentCopiers::RegisterPlain<MenuTopPanel>();
+        // The top panel's host, mode and page are given at run time; its play-record page is its prefab's.
+        PlayRecordPage::RegisterPrefabCopiers();
+        eng::ComponentCopiers::RegisterParts<MenuTopPanel>({}, &MenuTopPanel::recordPage);
         // The item-use prompt's entries, cursors and choice are made when it opens.
         eng::ComponentCopiers::RegisterParts<ItemUsePromptScreen>(
             {}, &ItemUsePromptScreen::root, &ItemUsePromptScreen::entryLabel,

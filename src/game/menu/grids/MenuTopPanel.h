@@ -5,16 +5,19 @@
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
 #include "game/menu/owned/IFocusPanel.h"
+#include "game/ui/managers/PlayRecordPage.h"
 
 namespace game {
 
 class GuideHost;
 
 // The field menu's top panel: the panel of page 0 beside the command column, which also heads the pages of
-// the top panel's own modes (5, 8). So far its least form: it keeps its mode and its host, and in a mode
-// page Cancel hands the focus back to the command column (its action, with the cancel sound). Main thread
-// only.
+// the top panel's own modes (5, 8). It keeps its mode and its host, and in a mode page Cancel hands the focus
+// back to the command column (its action, with the cancel sound). On the status page (5) it shows its
+// play-record page (when its prefab gives it one), filled again each time the page is shown, and hides it on
+// every other page. Main thread only.
 class MenuTopPanel : public eng::MonoBehaviour, public IFocusPanel {
 public:
     static constexpr std::int32_t kCancelSound = 902;
@@ -27,11 +30,11 @@ public:
     void SetAction(std::function<void()> action) override { action_ = std::move(action); }
     void SetRequests(Request, Request) override {}
     bool IsReady() const override { return true; }
-    void SetActive(bool active) override { active_ = active; }
+    void SetActive(bool active) override;
     void OnFocused() override {}
     std::int32_t GetValue() const override { return mode_; }
-    void Reset() override { active_ = false; }
-    void SetPage(std::int32_t page) override { page_ = page; }
+    void Reset() override;
+    void SetPage(std::int32_t page) override;
     void Enter(const EquipMemberArgs&) override {}
     void OnFocusedAfter() override {}
     std::int32_t Step() override;
@@ -41,10 +44,17 @@ public:
 
     std::string TypeName() const override { return "MenuTopPanel"; }
 
+    // The page that shows the play record; the prefab's part.
+    static constexpr std::int32_t kRecordPage = 5;
+    eng::Ref<PlayRecordPage> recordPage;
+
 protected:
     virtual void PlaySe(std::int32_t id);
 
 private:
+    // The play record shown while the panel is active on its page, hidden otherwise.
+    void ShowRecordPage();
+
     std::function<void()> action_;
     GuideHost* host_ = nullptr;
     std::int32_t mode_ = 0;

@@ -157,6 +157,10 @@ void TouchPointer::CountDownMarker() {
 
 void TouchPointer::Update() {
     MoveStep();
+    // The animator plays by the frame's time while it is on (the engine leaves its stepping to its owner), so
+    // the appear and disappear states run out before the state machine looks at them.
+    if (animator && animator->isActiveAndEnabled())
+        animator->Update(eng::Time::deltaTime());
     if (states)
         states->Update();
     CountDownMarker();

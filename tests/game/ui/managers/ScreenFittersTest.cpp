@@ -13,6 +13,7 @@
 #include "game/core/ScreenEffect.h"
 #include "game/core/ScreenViewRegistry.h"
 #include "game/core/common/ScreenUtil.h"
+#include "game/ui/managers/CanvasScreenSize.h"
 #include "game/ui/managers/CanvasWidthFitter.h"
 #include "game/ui/managers/ReferenceHeightFitter.h"
 #include "game/ui/managers/SafeAreaFitter.h"
@@ -151,6 +152,23 @@ TEST_F(ScreenFittersTest, TheReferenceHeightIs1080OnNarrowScreensAndTheSourcesOt
     SetScreen(1920, 1080);
     fitter->Fit();
     EXPECT_FLOAT_EQ(fitter->layout->preferredHeight, 700);
+}
+
+// The canvas takes the screen's size at a height of 1080 units and follows a change of screen; a screen
+// without a size leaves the canvas as it was (no division by zero).
+TEST_F(ScreenFittersTest, TheCanvasSizeFollowsTheScreenAtTheReferenceHeight) {
+    SetScreen(2560, 1080);
+    auto* canvas = eng::GameObject::CreateUI("Canvas")->AddComponent<game::CanvasScreenSize>();
+    auto* rect = canvas->GetComponent<eng::RectTransform>();
+    EXPECT_EQ(rect->sizeDelta(), eng::Vector2(2560, 1080)) << "sized as it wakes";
+    for (const auto& [w, h, size] : {std::tuple{1280, 720, eng::Vector2(1920, 1080)},
+                                     {1200, 1080, eng::Vector2(1200, 1080)},
+                                     {3440, 1440, eng::Vector2(2580, 1080)},
+                                     {0, 0, eng::Vector2(2580, 1080)}}) {
+        SetScreen(w, h);
+        canvas->Update();
+        EXPECT_EQ(rect->sizeDelta(), size) << w << "x" << h;
+    }
 }
 
 }  // namespace
