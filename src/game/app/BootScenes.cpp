@@ -97,6 +97,7 @@
 #include "game/ui/managers/RecordTextWindow.h"
 #include "game/ui/managers/RenameFlow.h"
 #include "game/ui/managers/ResultPopupManager.h"
+#include "game/ui/managers/SafeAreaFitter.h"
 #include "game/ui/managers/SaveViewHost.h"
 #include "game/ui/managers/SaveViewHostB.h"
 #include "game/ui/managers/SceneUiManager.h"
@@ -253,8 +254,9 @@ void AddPromptLabel(eng::GameObject* canvas) {
 }
 
 // The UI scene: its root, its two canvases and the placeholder that stands in for the managers.
-// The picture the screen manager composes the game screen into, fitted to the screen: its fitter wakes with
-// the UI scene, after start-up, and hands the screen manager and the screen effects its material.
+// The picture the screen manager composes the game screen into, fitted to the screen and kept inside its
+// horizontal safe area: its fitter wakes with the UI scene, after start-up, and hands the screen manager and
+// the screen effects its material.
 void AddGameScreen(eng::GameObject* canvas) {
     eng::GameObject* screen = CreateChild(canvas, BootScenes::kGameScreenName, true);
     screen->SetActive(false);
@@ -265,6 +267,10 @@ void AddGameScreen(eng::GameObject* canvas) {
     fitter->registeredView = image;
     fitter->sourceRect = canvas->GetComponent<eng::RectTransform>();
     fitter->targetRect = screen->GetComponent<eng::RectTransform>();
+    // Each fit keeps the picture inside the screen's horizontal safe area.
+    auto* safeArea = screen->AddComponent<SafeAreaFitter>();
+    safeArea->target = fitter->targetRect;
+    fitter->safeAreaFitter = safeArea;
     screen->SetActive(true);
 }
 
