@@ -3,6 +3,7 @@
 // the map's tiles get their material and every actor of the map its layer's slot as the map is entered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,7 +20,9 @@
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/render/MapGraphics.h"
 #include "game/field/render/MapLayerMaterials.h"
 #include "game/field/render/MapLayerSettings.h"
 #include "game/field/render/MapTileMaterials.h"
@@ -163,6 +166,45 @@ TEST_F(MapLayerAnimationPlayTest, TheTownsTilesAndActorsTakeTheirLayerMaterialsA
     EXPECT_EQ(flat->GetTileMaterial()->GetTexture(names[0]), nullptr);
     EXPECT_FLOAT_EQ(flat->GetTileMaterial()->GetFloat(game::MapLayerMaterials::kMapWidthProperty),
                     flat->GetLayerSettings()->mapWidth * 16.0f);
+}
+
+// The town's animated tile (tile 5 of its tile set) runs 5, 6, 5, ... 200 ms a frame on the map's clock.
+TEST_F(MapLayerAnimationPlayTest,
+       ATileAnimationValueHoldsTheTownsAnimatedTileOnOneFrameUntilItIsClearedAgain) {
+    BootIntoTown();
+    game::FieldMapController* map = WaitForMap(-1);
+    ASSERT_NE(map, nullptr) << "the new game never entered the field";
+    // The frames the town's animated entries of tile 5 show over one second of the map's clock.
+    const auto framesShown = [map] {
+        std::vector<std::int32_t> seen;
+        const game::FieldMapView* view = map->GetCurrentMap()->GetMapView().get();
+        for (const game::MapLayer& layer : view->tileMap.TileMesh->layers) {
+            if (layer.animatedTiles == nullptr)
+                continue;
+            for (const auto& tile : *layer.animatedTiles)
+                for (float ms = 0.0f; ms < 1000.0f; ms += 50.0f)
+                    if (tile != nullptr && tile->baseTileId == 5)
+                        seen.push_back(tile->CurrentTileId(ms));
+        }
+        std::sort(seen.begin(), seen.end());
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        return seen;
+    };
+    ASSERT_EQ(framesShown(), (std::vector<std::int32_t>{5, 6})) << "the town's tile 5 animates";
+
+    // 250 ms in is the second frame: the entries stay on it whatever the clock; another tile id changes
+    // nothing.
+    EXPECT_GT(map->SetTileAnimationValue(5, 250), 0u);
+    EXPECT_EQ(map->SetTileAnimationValue(4, 250), 0u) << "tile 4 does not animate";
+    EXPECT_EQ(framesShown(), std::vector<std::int32_t>{6});
+    Frames(10);
+    EXPECT_EQ(framesShown(), std::vector<std::int32_t>{6}) << "the field's frames leave the value";
+    EXPECT_EQ(game::MapGraphics::Instance()->mapWindow->iconSource,
+              game::MapGraphics::Instance()->GetFieldMapInfo())
+        << "the HUD's map window shows the field map again";
+    // 0 gives the tiles back to the map's clock.
+    EXPECT_GT(map->SetTileAnimationValue(5, 0), 0u);
+    EXPECT_EQ(framesShown(), (std::vector<std::int32_t>{5, 6}));
 }
 
 }  // namespace

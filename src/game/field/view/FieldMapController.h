@@ -562,6 +562,11 @@ public:
     std::int32_t GetMapFirstChannelSoundId() const;
     // The field HUD's fourth window refreshed; false without the HUD.
     bool RefreshHudWindow();
+    // Every animated tile of the current map's tile layers whose tile id is the id shows the frame at the
+    // value in milliseconds into its animation (0 or less: it follows the map's clock again); then the HUD's
+    // map window takes the field map again and its markers move. Answers how many tiles took the value
+    // (0 without a map or such a tile; the HUD is refreshed all the same).
+    std::size_t SetTileAnimationValue(std::int32_t id, std::int32_t value);
     // The area object of the area state's current area (none without a current area).
     FieldActor* GetCurrentAreaObject() const;
     // Objects called with the player every frame, after the camera rig.
