@@ -27,9 +27,11 @@
 #include "game/field/render/MapLayerSettings.h"
 #include "game/field/render/MapTileMaterials.h"
 #include "game/field/render/MaterialPropertyAnimator.h"
+#include "game/field/view/ColorFlash.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
+#include "game/field/view/FieldStepController.h"
 #include "game/field/view/MapViewLayer.h"
 #include "support/EngineTest.h"
 
@@ -205,6 +207,38 @@ TEST_F(MapLayerAnimationPlayTest,
     // 0 gives the tiles back to the map's clock.
     EXPECT_GT(map->SetTileAnimationValue(5, 0), 0u);
     EXPECT_EQ(framesShown(), (std::vector<std::int32_t>{5, 6}));
+}
+
+// The shrine's first floor is the sample's map with damage floors (its floor part): they are the map's own
+// step handler, which a map effect notice checks a cell with and applies.
+TEST_F(MapLayerAnimationPlayTest, TheShrinesDamageFloorIsTheMapsStepHandlerThatAMapEffectNoticeApplies) {
+    BootIntoTown();
+    game::FieldMapController* map = WaitForMap(-1);
+    ASSERT_NE(map, nullptr) << "the new game never entered the field";
+    EXPECT_EQ(map->mapStepHandler, nullptr) << "the town has no damage floors";
+    auto request = std::make_shared<game::MapLoadRequest>();
+    request->SetDestination(3, 0, 0);
+    map->GetHost()->RequestMapChangeDefault(request);
+    map = WaitForMap(3);
+    ASSERT_NE(map, nullptr) << "the party never reached the shrine";
+    ASSERT_NE(map->mapStepHandler, nullptr);
+    const auto& handlers = map->GetStepController()->GetHandlers();
+    EXPECT_NE(std::find(handlers.begin(), handlers.end(), map->mapStepHandler), handlers.end())
+        << "the one the step controller runs after each step";
+    game::FieldActor* player = map->GetPlayer();
+    ASSERT_NE(player, nullptr);
+
+    // Cell by cell: nothing flashes until the first damage cell applies its effect.
+    std::shared_ptr<game::ColorFlash> flash;
+    eng::Vector2Int found{-1, -1};
+    for (std::int32_t y = 0; y < 16 && flash == nullptr; ++y)
+        for (std::int32_t x = 0; x < 16 && flash == nullptr; ++x) {
+            flash = map->NotifyMapEffect(*player, x, y);
+            found = {x, y};
+        }
+    ASSERT_NE(flash, nullptr) << "no cell of the shrine's floor applied an effect";
+    EXPECT_EQ(found.y, 9) << "the floor part's row of damage cells, cut to the area";
+    EXPECT_EQ(flash, map->GetStepController()->GetFlashPlayer().GetFlash());
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ class FieldStepController;
 class FieldObjectTouchHandler;
 class DamageFloorHandler;
 class MemberHookTable;
+class ColorFlash;
 class FieldStepHandler;
 class FieldStepListener;
 class FieldMapMarker;
@@ -1407,7 +1408,12 @@ public:
     // When the test accepts the player's wrapped position, the map's own step handler checks the player's
     // tile and applies; nothing without a player, a step controller or a map step handler.
     void NotifyPlayerTileIf(const std::function<bool(const eng::Vector3&)>& test);
-    // The current map's own step handler (borrowed; none until a map provides one).
+    // The current map's own step handler checks the object at the cell (x, y) with the step controller and
+    // then applies; answers the step controller's current flash (the one an applied effect started), none
+    // without a flash. Without a map step handler or a step controller nothing is checked.
+    std::shared_ptr<ColorFlash> NotifyMapEffect(FieldActor& object, std::int32_t x, std::int32_t y);
+    // The current map's own step handler (borrowed): the map's damage floors once its floor part made them
+    // (SetUpFloorHandler), none before and for a map without them.
     FieldStepHandler* mapStepHandler = nullptr;
     // Every mover pauses; the movers are told the field state (the mover mode).
     void StopMovers();
