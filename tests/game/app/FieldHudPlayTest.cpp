@@ -103,7 +103,7 @@ TEST_F(FieldHudPlayTest, TheHudsSwitchesShowTheirNoticesAndSwitchTheFollowingMap
         FieldHudPlayReadText(testing_support::SourceRoot() / "apps/kestrel/input/title_new_game.txt"), 1000,
         warnings));
     boot_test::Boot(host);
-    auto* scene = static_cast<game::FieldSceneController*>(nullptr);
+    game::FieldSceneController* scene = nullptr;
     ASSERT_TRUE(host.RunUntil(
         [&scene] {
             scene = eng::FindObjectOfType<game::FieldSceneController>();
