@@ -1,6 +1,8 @@
 // The map layer slots in the running game: entering a map sets up the flat map view's four floor-layer
 // slots, and the Lantern Shrine's second floor (layer 10) animates its brightness while the field runs;
-// the map's tiles get their material and every actor of the map its layer's slot as the map is entered.
+// the map's tiles get their material and every actor of the map its layer's slot as the map is entered;
+// the town's animated tile holds a frame by its animation value; the shrine's damage floors are its own step
+// handler.
 #include <gtest/gtest.h>
 
 #include <algorithm>
