@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "game/app/SampleAreaMapPrefabs.h"
 #include "game/field/render/FieldHudLayout.h"
 #include "game/field/render/GraphicToggle.h"
@@ -16,6 +19,8 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/ui/managers/HudWindow.h"
 #include "game/ui/managers/PressTint.h"
+#include "game/ui/managers/SwitchToggle.h"
+#include "game/ui/widgets/NoticePanel.h"
 
 namespace game {
 
@@ -92,6 +97,17 @@ void AddTouchButton(eng::GameObject* parent, MapGraphics& hud) {
     tint->SetUsable(true);
 }
 
+// A switch of the HUD: its image shows the on or the off sprite, starting as given (without telling anyone).
+SwitchToggle* HudSwitch(eng::GameObject* parent, const std::string& name, bool on) {
+    eng::GameObject* object = HudChild(parent, name);
+    auto* toggle = object->AddComponent<SwitchToggle>();
+    toggle->image = HudChild(object, "Image")->AddComponent<eng::Image>();
+    toggle->onSprite = eng::Sprite::Create(name + "On");
+    toggle->offSprite = eng::Sprite::Create(name + "Off");
+    toggle->image->set_sprite(on ? toggle->onSprite.get() : toggle->offSprite.get());
+    return toggle;
+}
+
 }  // namespace
 
 void SampleHudPrefabs::Register() {
@@ -143,6 +159,16 @@ void SampleHudPrefabs::BuildLayout(eng::GameObject* root, MapGraphics& hud) {
     hud.extraComponent = HudChild(layoutObject, "ExtraComponent")->AddComponent<HudWindow>();
     hud.extraComponent->gameObject()->SetActive(false);
     AddTouchButton(layoutObject, hud);
+    // The two switches: the map window following the party (off, as its container starts hidden) and the
+    // minimap's markers (on); the notice they show, hidden until a switch is toggled.
+    hud.firstSwitch = HudSwitch(layoutObject, "FollowSwitch", false);
+    hud.secondSwitch = HudSwitch(layoutObject, "MarkerSwitch", true);
+    eng::GameObject* noticeObject = HudChild(layoutObject, "SwitchNotice");
+    auto* notice = noticeObject->AddComponent<NoticePanel>();
+    notice->label = HudChild(noticeObject, "Label")->AddComponent<eng::Text>();
+    notice->animator = noticeObject->AddComponent<eng::Animator>();
+    notice->Hide();
+    hud.noticePanel = notice;
 }
 
 }  // namespace game

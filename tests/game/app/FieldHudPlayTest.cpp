@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
@@ -22,6 +23,8 @@
 #include "game/field/view/FieldSceneController.h"
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/ui/managers/MapTracker.h"
+#include "game/ui/managers/SwitchToggle.h"
+#include "game/ui/widgets/NoticePanel.h"
 #include "support/EngineTest.h"
 #include "support/SourceRoot.h"
 
@@ -91,6 +94,56 @@ TEST_F(FieldHudPlayTest, TheFieldComesUpWithItsHudInModeZeroOverItsOwnMapTexture
     const eng::Camera* mapCamera = game::CameraManager::Instance()->GetCamera(13).get();
     if (hud.GetMapCameraTexture())
         EXPECT_EQ(mapCamera->targetTexture(), hud.GetOwnMapTexture());
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+TEST_F(FieldHudPlayTest, TheHudsSwitchesShowTheirNoticesAndSwitchTheFollowingMapAndTheMarkers) {
+    std::vector<std::string> warnings;
+    eng::InputScript::Current().Merge(eng::InputScript::Parse(
+        FieldHudPlayReadText(testing_support::SourceRoot() / "apps/kestrel/input/title_new_game.txt"), 1000,
+        warnings));
+    boot_test::Boot(host);
+    game::FieldSceneController* scene = nullptr;
+    ASSERT_TRUE(host.RunUntil(
+        [&scene] {
+            scene = eng::FindObjectOfType<game::FieldSceneController>();
+            return scene != nullptr && scene->IsSceneState(3);
+        },
+        1000));
+    Frames(2);
+    game::MapGraphics& hud = *game::MapGraphics::Instance();
+    ASSERT_TRUE(hud.firstSwitch && hud.secondSwitch && hud.noticePanel);
+    eng::GameObject* container = hud.layoutRoot->mapWindowContainer.get();
+    ASSERT_NE(container, nullptr);
+    const game::NoticePanel& notice = *hud.noticePanel;
+    const auto noticeShown = [&notice] { return notice.gameObject()->activeSelf(); };
+    ASSERT_FALSE(container->activeSelf());
+    ASSERT_TRUE(hud.AreMarkersShown());
+    ASSERT_FALSE(noticeShown());
+
+    // The player turns the first switch on: its notice, and the map window follows the party's map.
+    hud.firstSwitch->Press();
+    EXPECT_TRUE(hud.firstSwitch->IsOn());
+    EXPECT_TRUE(noticeShown());
+    EXPECT_EQ(notice.label->text(), "The map follows the party.");
+    EXPECT_TRUE(container->activeSelf());
+    ASSERT_TRUE(hud.mapWindow);
+    EXPECT_EQ(hud.mapWindow->iconSource, hud.GetFieldMapInfo());
+    // And off again: the notice goes, the map window keeps the field map and its container hides.
+    hud.firstSwitch->Press();
+    EXPECT_FALSE(noticeShown());
+    EXPECT_FALSE(container->activeSelf());
+    EXPECT_EQ(hud.mapWindow->iconSource, hud.GetFieldMapInfo());
+
+    // Code turns the markers off: no notice, the markers hide all the same.
+    hud.secondSwitch->Set(false);
+    EXPECT_FALSE(noticeShown());
+    EXPECT_FALSE(hud.AreMarkersShown());
+    // The player turns them on: the second notice, the markers back.
+    hud.secondSwitch->Press();
+    EXPECT_TRUE(noticeShown());
+    EXPECT_EQ(notice.label->text(), "Markers are shown on the map.");
+    EXPECT_TRUE(hud.AreMarkersShown());
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 

@@ -1,8 +1,11 @@
 // The map layer slots in the running game: entering a map sets up the flat map view's four floor-layer
 // slots, and the Lantern Shrine's second floor (layer 10) animates its brightness while the field runs;
-// the map's tiles get their material and every actor of the map its layer's slot as the map is entered.
+// the map's tiles get their material and every actor of the map its layer's slot as the map is entered;
+// the town's animated tile holds a frame by its animation value; the shrine's damage floors are its own step
+// handler.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,14 +22,18 @@
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/render/MapGraphics.h"
 #include "game/field/render/MapLayerMaterials.h"
 #include "game/field/render/MapLayerSettings.h"
 #include "game/field/render/MapTileMaterials.h"
 #include "game/field/render/MaterialPropertyAnimator.h"
+#include "game/field/view/ColorFlash.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
+#include "game/field/view/FieldStepController.h"
 #include "game/field/view/MapViewLayer.h"
 #include "support/EngineTest.h"
 
@@ -163,6 +170,77 @@ TEST_F(MapLayerAnimationPlayTest, TheTownsTilesAndActorsTakeTheirLayerMaterialsA
     EXPECT_EQ(flat->GetTileMaterial()->GetTexture(names[0]), nullptr);
     EXPECT_FLOAT_EQ(flat->GetTileMaterial()->GetFloat(game::MapLayerMaterials::kMapWidthProperty),
                     flat->GetLayerSettings()->mapWidth * 16.0f);
+}
+
+// The town's animated tile (tile 5 of its tile set) runs 5, 6, 5, ... 200 ms a frame on the map's clock.
+TEST_F(MapLayerAnimationPlayTest,
+       ATileAnimationValueHoldsTheTownsAnimatedTileOnOneFrameUntilItIsClearedAgain) {
+    BootIntoTown();
+    game::FieldMapController* map = WaitForMap(-1);
+    ASSERT_NE(map, nullptr) << "the new game never entered the field";
+    // The frames the town's animated entries of tile 5 show over one second of the map's clock.
+    const auto framesShown = [map] {
+        std::vector<std::int32_t> seen;
+        const game::FieldMapView* view = map->GetCurrentMap()->GetMapView().get();
+        for (const game::MapLayer& layer : view->tileMap.TileMesh->layers) {
+            if (layer.animatedTiles == nullptr)
+                continue;
+            for (const auto& tile : *layer.animatedTiles)
+                for (float ms = 0.0f; ms < 1000.0f; ms += 50.0f)
+                    if (tile != nullptr && tile->baseTileId == 5)
+                        seen.push_back(tile->CurrentTileId(ms));
+        }
+        std::sort(seen.begin(), seen.end());
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        return seen;
+    };
+    ASSERT_EQ(framesShown(), (std::vector<std::int32_t>{5, 6})) << "the town's tile 5 animates";
+
+    // 250 ms in is the second frame: the entries stay on it whatever the clock; another tile id changes
+    // nothing.
+    EXPECT_GT(map->SetTileAnimationValue(5, 250), 0u);
+    EXPECT_EQ(map->SetTileAnimationValue(4, 250), 0u) << "tile 4 does not animate";
+    EXPECT_EQ(framesShown(), std::vector<std::int32_t>{6});
+    Frames(10);
+    EXPECT_EQ(framesShown(), std::vector<std::int32_t>{6}) << "the field's frames leave the value";
+    EXPECT_EQ(game::MapGraphics::Instance()->mapWindow->iconSource,
+              game::MapGraphics::Instance()->GetFieldMapInfo())
+        << "the HUD's map window shows the field map again";
+    // 0 gives the tiles back to the map's clock.
+    EXPECT_GT(map->SetTileAnimationValue(5, 0), 0u);
+    EXPECT_EQ(framesShown(), (std::vector<std::int32_t>{5, 6}));
+}
+
+// The shrine's first floor is the sample's map with damage floors (its floor part): they are the map's own
+// step handler, which a map effect notice checks a cell with and applies.
+TEST_F(MapLayerAnimationPlayTest, TheShrinesDamageFloorIsTheMapsStepHandlerThatAMapEffectNoticeApplies) {
+    BootIntoTown();
+    game::FieldMapController* map = WaitForMap(-1);
+    ASSERT_NE(map, nullptr) << "the new game never entered the field";
+    EXPECT_EQ(map->mapStepHandler, nullptr) << "the town has no damage floors";
+    auto request = std::make_shared<game::MapLoadRequest>();
+    request->SetDestination(3, 0, 0);
+    map->GetHost()->RequestMapChangeDefault(request);
+    map = WaitForMap(3);
+    ASSERT_NE(map, nullptr) << "the party never reached the shrine";
+    ASSERT_NE(map->mapStepHandler, nullptr);
+    const auto& handlers = map->GetStepController()->GetHandlers();
+    EXPECT_NE(std::find(handlers.begin(), handlers.end(), map->mapStepHandler), handlers.end())
+        << "the one the step controller runs after each step";
+    game::FieldActor* player = map->GetPlayer();
+    ASSERT_NE(player, nullptr);
+
+    // Cell by cell: nothing flashes until the first damage cell applies its effect.
+    std::shared_ptr<game::ColorFlash> flash;
+    eng::Vector2Int found{-1, -1};
+    for (std::int32_t y = 0; y < 16 && flash == nullptr; ++y)
+        for (std::int32_t x = 0; x < 16 && flash == nullptr; ++x) {
+            flash = map->NotifyMapEffect(*player, x, y);
+            found = {x, y};
+        }
+    ASSERT_NE(flash, nullptr) << "no cell of the shrine's floor applied an effect";
+    EXPECT_EQ(found.y, 9) << "the floor part's row of damage cells, cut to the area";
+    EXPECT_EQ(flash, map->GetStepController()->GetFlashPlayer().GetFlash());
 }
 
 }  // namespace

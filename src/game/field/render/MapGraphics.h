@@ -42,6 +42,7 @@ class Table34Record;
 class Table57Record;
 class Table66Record;
 class Table69Record;
+class SwitchToggle;
 
 // The field's on-screen display manager: the minimap (a MapMarkerOverlay: markers by id, zoom steps, the
 // area picture), the map window (a MiniMapView over the map camera's picture), the area panel, the status
@@ -433,6 +434,19 @@ public:
     eng::Ref<eng::GameObject> idleIndicator;
     // The notice the display's switches show (MapGraphicsSwitches); none until the display makes it.
     eng::Ref<NoticePanel> noticePanel;
+    // The display's two switches; none until the display makes them.
+    eng::Ref<SwitchToggle> firstSwitch;
+    eng::Ref<SwitchToggle> secondSwitch;
+    // Each puts its handler (MapGraphicsSwitches) on its switch with the completion callback; false, and
+    // nothing added, when the display has no such switch. Teardown takes every handler off both switches.
+    bool AddFirstSwitchHandler(std::function<void(bool)> completion);
+    bool AddSecondSwitchHandler(std::function<void(bool)> completion);
+    // What the field scene's two switches change: the map window follows the party's map (on: it shows the
+    // field map and its container; off: ShowMapForList with the field map, which hides the container), and
+    // the minimap's markers (their parent) are shown or hidden. Nothing without the field map or the minimap.
+    void SetMapFollowing(bool on);
+    void SetMarkersShown(bool on);
+    bool AreMarkersShown() const;
 
 private:
     std::int32_t panelId_ = 0;

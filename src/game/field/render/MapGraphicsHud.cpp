@@ -19,6 +19,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/IHudEventSource.h"
+#include "game/ui/managers/SwitchToggle.h"
 
 namespace game {
 
@@ -217,6 +218,9 @@ void MapGraphics::Teardown() {
     headingQuery = nullptr;
     flagAction = nullptr;
     plainAction = nullptr;
+    for (SwitchToggle* toggle : {firstSwitch.get(), secondSwitch.get()})
+        if (toggle != nullptr)
+            toggle->onChanged.clear();
     // 3. The windows' content and the icon set.
     if (minimapWindow)
         minimapWindow->Release();

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/ui/managers/SwitchToggle.h"
 #include "game/ui/widgets/NoticePanel.h"
@@ -55,6 +57,44 @@ void MapGraphicsSwitches::AddFirstHandler(SwitchToggle& toggle, MapGraphics* gra
 void MapGraphicsSwitches::AddSecondHandler(SwitchToggle& toggle, MapGraphics* graphics,
                                            Completion completion) {
     AddHandler(toggle, graphics, std::move(completion), kSecondNoticeKey, false);
+}
+
+void MapGraphics::SetMapFollowing(bool on) {
+    IFieldMapInfo* map = GetFieldMapInfo();
+    if (map == nullptr)
+        return;
+    if (!on) {
+        ShowMapForList({map});
+        return;
+    }
+    ShowMapFor(*map);
+    SetMapContainerActive(true);
+}
+
+void MapGraphics::SetMarkersShown(bool on) {
+    if (MapMarkerOverlay* minimap = minimapWindow.get())
+        if (eng::Transform* parent = minimap->slotParent.get())
+            parent->gameObject()->SetActive(on);
+}
+
+bool MapGraphics::AreMarkersShown() const {
+    const MapMarkerOverlay* minimap = minimapWindow.get();
+    const eng::Transform* parent = minimap != nullptr ? minimap->slotParent.get() : nullptr;
+    return parent != nullptr && parent->gameObject()->activeSelf();
+}
+
+bool MapGraphics::AddFirstSwitchHandler(std::function<void(bool)> completion) {
+    if (!firstSwitch)
+        return false;
+    MapGraphicsSwitches::AddFirstHandler(*firstSwitch, this, std::move(completion));
+    return true;
+}
+
+bool MapGraphics::AddSecondSwitchHandler(std::function<void(bool)> completion) {
+    if (!secondSwitch)
+        return false;
+    MapGraphicsSwitches::AddSecondHandler(*secondSwitch, this, std::move(completion));
+    return true;
 }
 
 }  // namespace game

@@ -78,6 +78,7 @@ class FieldStepController;
 class FieldObjectTouchHandler;
 class DamageFloorHandler;
 class MemberHookTable;
+class ColorFlash;
 class FieldStepHandler;
 class FieldStepListener;
 class FieldMapMarker;
@@ -562,6 +563,11 @@ public:
     std::int32_t GetMapFirstChannelSoundId() const;
     // The field HUD's fourth window refreshed; false without the HUD.
     bool RefreshHudWindow();
+    // Every animated tile of the current map's tile layers whose tile id is the id shows the frame at the
+    // value in milliseconds into its animation (0 or less: it follows the map's clock again); then the HUD's
+    // map window takes the field map again and its markers move. Answers how many tiles took the value
+    // (0 without a map or such a tile; the HUD is refreshed all the same).
+    std::size_t SetTileAnimationValue(std::int32_t id, std::int32_t value);
     // The area object of the area state's current area (none without a current area).
     FieldActor* GetCurrentAreaObject() const;
     // Objects called with the player every frame, after the camera rig.
@@ -1404,7 +1410,12 @@ public:
     // When the test accepts the player's wrapped position, the map's own step handler checks the player's
     // tile and applies; nothing without a player, a step controller or a map step handler.
     void NotifyPlayerTileIf(const std::function<bool(const eng::Vector3&)>& test);
-    // The current map's own step handler (borrowed; none until a map provides one).
+    // The current map's own step handler checks the object at the cell (x, y) with the step controller and
+    // then applies; answers the step controller's current flash (the one an applied effect started), none
+    // without a flash. Without a map step handler or a step controller nothing is checked.
+    std::shared_ptr<ColorFlash> NotifyMapEffect(FieldActor& object, std::int32_t x, std::int32_t y);
+    // The current map's own step handler (borrowed): the map's damage floors once its floor part made them
+    // (SetUpFloorHandler), none before and for a map without them.
     FieldStepHandler* mapStepHandler = nullptr;
     // Every mover pauses; the movers are told the field state (the mover mode).
     void StopMovers();

@@ -1,12 +1,14 @@
 // The field map controller's operations for scripts and the HUD: the field's main countdown, the
 // characters' conditions and hit points, the followed actor's direction motions, the riding vehicle, the
-// map's first-channel sound, the HUD's fourth window and the current area's object.
+// map's first-channel sound, the map's animated tiles, the HUD's fourth window and the current area's object.
 
 #include <utility>
 
+#include "game/core/mapfile/MapTileGrid.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapView.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/FieldEventHost.h"
@@ -85,6 +87,28 @@ bool FieldMapController::RefreshHudWindow() {
         return false;
     MapGraphics::Instance()->RefreshFourthWindow();
     return true;
+}
+
+std::size_t FieldMapController::SetTileAnimationValue(std::int32_t id, std::int32_t value) {
+    std::size_t changed = 0;
+    const FieldEntity* map = GetCurrentMap();
+    const FieldMapView* view = map != nullptr ? map->GetMapView().get() : nullptr;
+    if (view != nullptr && view->tileMap.TileMesh != nullptr)
+        for (const MapLayer& layer : view->tileMap.TileMesh->layers) {
+            if (layer.animatedTiles == nullptr)
+                continue;
+            for (const std::shared_ptr<TileAnimation>& tile : *layer.animatedTiles)
+                if (tile != nullptr && tile->baseTileId == id) {
+                    tile->elapsed = static_cast<float>(value);
+                    ++changed;
+                }
+        }
+    if (MapGraphics::HasInstance() && MapGraphics::Instance() != nullptr) {
+        MapGraphics& graphics = *MapGraphics::Instance();
+        graphics.SetMapWindowContent(graphics.GetFieldMapInfo());
+        graphics.UpdateMarkers();
+    }
+    return changed;
 }
 
 FieldActor* FieldMapController::GetCurrentAreaObject() const {

@@ -169,6 +169,8 @@ void FieldMapController::SetUpSteps() {
 
 void FieldMapController::SetUpFloorHandler() {
     if (floorHandler_ != nullptr) {
+        if (mapStepHandler == floorHandler_.get())
+            mapStepHandler = nullptr;
         stepController_->RemoveHandler(floorHandler_.get());
         floorHandler_->Dispose();
         floorHandler_ = nullptr;
@@ -186,6 +188,7 @@ void FieldMapController::SetUpFloorHandler() {
     floorHandler_ = std::make_unique<DamageFloorHandler>();
     floorHandler_->Load(layers, view->area.width, view->area.height);
     stepController_->AddHandler(floorHandler_.get());
+    mapStepHandler = floorHandler_.get();
 }
 
 void FieldMapController::CheckTriggersAfterStep(FieldActor& actor) {
@@ -265,6 +268,8 @@ void FieldMapController::ReleaseSteps() {
     if (stepController_ != nullptr)
         stepController_->Dispose();
     stepController_ = nullptr;
+    if (floorHandler_ != nullptr && mapStepHandler == floorHandler_.get())
+        mapStepHandler = nullptr;
     if (floorHandler_ != nullptr)
         floorHandler_->Dispose();
     floorHandler_ = nullptr;

@@ -9,6 +9,7 @@
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/render/StepValueData.h"
+#include "game/field/view/ColorFlash.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldStepController.h"
@@ -68,12 +69,20 @@ void FieldMapController::NotifyPlayerTileIf(const std::function<bool(const eng::
     if (player == nullptr || !test)
         return;
     const eng::Vector3 p = LoopMapUtil::WrapPosition(player->transform()->position(), GetLoopRect());
-    if (!test(p) || mapStepHandler == nullptr || stepController_ == nullptr)
+    if (!test(p))
         return;
     const eng::Vector3 tile = WorldToTile(p);
-    mapStepHandler->Check(*stepController_, *player, static_cast<std::int32_t>(tile.x),
-                          static_cast<std::int32_t>(tile.y));
-    mapStepHandler->Apply(*stepController_, *player);
+    NotifyMapEffect(*player, static_cast<std::int32_t>(tile.x), static_cast<std::int32_t>(tile.y));
+}
+
+std::shared_ptr<ColorFlash> FieldMapController::NotifyMapEffect(FieldActor& object, std::int32_t x,
+                                                                std::int32_t y) {
+    if (mapStepHandler == nullptr || stepController_ == nullptr)
+        return nullptr;
+    // The check's answer is not used: the handler applies what it found.
+    mapStepHandler->Check(*stepController_, object, x, y);
+    mapStepHandler->Apply(*stepController_, object);
+    return stepController_->GetFlashPlayer().GetFlash();
 }
 
 void FieldMapController::StopMovers() {

@@ -944,6 +944,15 @@ eng::Routine FieldSceneController::SetUpRoutine() {
             graphics.fieldCallbacks = {
                 [camera] { camera->ReapplyArea(); }, [camera] { camera->RefreshMapPanel(); },
                 [this] { NotifyActiveObjectsA(); }, [this] { NotifyActiveObjectsB(); }};
+            // The display's switches: the map window following the party and the minimap's markers.
+            graphics.AddFirstSwitchHandler([self](bool on) {
+                if (MapGraphics* shown = self.get())
+                    shown->SetMapFollowing(on);
+            });
+            graphics.AddSecondSwitchHandler([self](bool on) {
+                if (MapGraphics* shown = self.get())
+                    shown->SetMarkersShown(on);
+            });
         }
     }
     if (fieldCamera_ != nullptr && renderEffects_ == nullptr) {

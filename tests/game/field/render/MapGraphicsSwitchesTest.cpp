@@ -82,4 +82,19 @@ TEST_F(MapGraphicsSwitchesTest, ANoticePanelWithoutItsLabelFailsNamingItAndStays
     EXPECT_FALSE(PanelShown());
 }
 
+TEST_F(MapGraphicsSwitchesTest, TheDisplayPutsItsHandlersOnlyOnTheSwitchesItHasAndTeardownTakesThemOff) {
+    graphics->firstSwitch = first;
+    EXPECT_TRUE(graphics->AddFirstSwitchHandler([this](bool on) { heard.push_back(on); }));
+    EXPECT_FALSE(graphics->AddSecondSwitchHandler([this](bool on) { heard.push_back(on); }))
+        << "the display has no second switch";
+    EXPECT_TRUE(second->onChanged.empty());
+    ASSERT_EQ(first->onChanged.size(), 1u);
+    first->onChanged.front()(true, true);
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(heard, std::vector<bool>{true});
+
+    graphics->Teardown();
+    EXPECT_TRUE(first->onChanged.empty()) << "a switch pressed after the field went calls nothing";
+}
+
 }  // namespace
