@@ -500,6 +500,9 @@ public:
     // blend at 0 (1). Later frames: the blend follows EnvelopeCurve over the time since the first frame
     // until its last key; 1 while the banner shows; then the banner closes, the blend is 1, and 0.
     static std::int32_t ShowTimedBanner(ScriptContext& context);
+    // The field's scene set shows its four scenes (FieldSceneSetController::SwitchSceneSet); a current scene
+    // set of another class (or none) is a ScriptException naming it.
+    static std::int32_t SwitchFieldSceneSet(ScriptContext& context);
     // The sound manager's looping playbacks stop (SoundManager::StopLoopingPlaybacks).
     static std::int32_t StopLoopingSounds(ScriptContext& context);
 

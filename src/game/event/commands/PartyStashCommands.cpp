@@ -1,5 +1,10 @@
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <fmt/format.h>
@@ -29,6 +34,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/scenes/MainSceneSetController.h"
+#include "game/system/scenes/SceneRegistry.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/PopupTextFacade.h"
 #include "game/ui/managers/SelectionLauncher.h"
@@ -84,6 +90,16 @@ std::int32_t SharedGet(std::int32_t index) {
 
 void SharedSet(std::int32_t index, std::int32_t value) {
     StashVariables().Set(ScriptVariableKind::VInt, index, value);
+}
+
+// The readable name of the scene set's class, for the error of a switch that is not the field's.
+std::string ClassNameOf(const SceneSetController& controller) {
+    const char* mangled = typeid(controller).name();
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && readable != nullptr ? readable : mangled;
+    std::free(readable);
+    return name;
 }
 
 }  // namespace
@@ -269,6 +285,18 @@ std::int32_t EventCommands::ShowTimedBanner(ScriptContext& context) {
     return 0;
 }
 
+std::int32_t EventCommands::SwitchFieldSceneSet(ScriptContext& /*context*/) {
+    const std::shared_ptr<SceneSetController> current = SceneRegistry::Instance().GetCurrentController();
+    const auto field = std::dynamic_pointer_cast<FieldSceneSetController>(current);
+    if (field == nullptr)
+        throw ScriptException(
+            fmt::format("SwitchFieldSceneSet: the current scene set is {}, not the field's scene set "
+                        "(MainSceneSetController)",
+                        current != nullptr ? ClassNameOf(*current) : std::string("none")));
+    field->SwitchSceneSet();
+    return 0;
+}
+
 std::int32_t EventCommands::StopLoopingSounds(ScriptContext& /*context*/) {
     SoundManager::StopLoopingPlaybacks();
     return 0;
@@ -280,6 +308,7 @@ void EventCommands::RegisterPartyStashCommands(CommandTable& table) {
     Register(table, "WaitVariableMilliseconds", &WaitVariableMilliseconds);
     Register(table, "ShowWeightedRandomMessage", &ShowWeightedRandomMessage);
     Register(table, "ShowTimedBanner", &ShowTimedBanner);
+    Register(table, "SwitchFieldSceneSet", &SwitchFieldSceneSet);
     Register(table, "StopLoopingSounds", &StopLoopingSounds);
 }
 

@@ -66,7 +66,7 @@ TEST_F(EventCommandsTest, TheFamiliesOfTheFieldCommandsAreRegisteredUnderTheirNa
         "DriftLayer4Texture", "ApplyFieldEffectPresetC", "ZeroTriggerValue",
         // the party stash
         "OpenSoloBattleEntry", "RestoreStashedParty", "WaitVariableMilliseconds", "ShowWeightedRandomMessage",
-        "ShowTimedBanner", "StopLoopingSounds",
+        "ShowTimedBanner", "SwitchFieldSceneSet", "StopLoopingSounds",
         // scene state, UI panels and the scored choice
         "EnterSceneState12", "EnterSceneState11", "RunViewActionA", "RunViewActionC", "WaitSceneUiSignal",
         "WaitSceneUiSignalOrMusic", "OpenSlotScreenAndEnd", "OpenRecordPanel", "ShowRecordPanelEntry",

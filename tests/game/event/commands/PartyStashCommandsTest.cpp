@@ -151,6 +151,13 @@ TEST_F(PartyStashTest, TheTimedBannerFollowsTheEnvelopeUntilTheCaptionEnds) {
     EXPECT_FLOAT_EQ(blend(), 1.0f);
 }
 
+// The field's scene-set switch needs the field's scene set current: with none the script stops, naming it.
+TEST_F(PartyStashTest, TheSceneSetSwitchStopsTheScriptWithoutTheFieldsSceneSet) {
+    RunToEnd({"SwitchFieldSceneSet", "RestoreStashedParty"});
+    EXPECT_NE(Error().find("the current scene set is none"), std::string::npos) << Error();
+    EXPECT_EQ(ScriptVariables::Instance().Get(ScriptVariableKind::VInt, 2), 0);
+}
+
 // The solo battle's fixture: Ada, Brann and Cela in places 0 to 2, Cela hurt, the content's two solo events,
 // the field's event host on the event manager, and the entry screen's answers in the shared integers.
 class SoloBattleTest : public PartyStashTest {

@@ -1,8 +1,9 @@
-// The solo trial of Mistwood Road through the real start-up and frame loop: a new game (the title's keys),
-// the opening scene's party, a Herb Tonic in the bag, Mistwood Road entered and the road's trial event fired.
-// The entry selection opens; the keys pick the Herb Tonic and Ada; Ada alone fights the entry's battle
-// by herself until she falls (the battle's end is what matters here), and the field's return event puts the
-// waiting party back in place.
+// Mistwood Road's side events through the real start-up and frame loop. The solo trial: a new game (the
+// title's keys), the opening scene's party, a Herb Tonic in the bag, Mistwood Road entered and the road's
+// trial event fired. The entry selection opens; the keys pick the Herb Tonic and Ada; Ada alone fights the
+// entry's battle by herself until she falls (the battle's end is what matters here), and the field's return
+// event puts the waiting party back in place. The scene-set switch: refused while the title's set is current,
+// it shows the field's four scenes once the main set holds the field.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@
 #include "game/app/MainSceneRoot.h"
 #include "game/app/OpeningSceneDemo.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/event/commands/EventCommands.h"
+#include "game/event/interpreter/EventScriptContext.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/menu/grids/ItemUsePromptScreen.h"
@@ -32,9 +35,13 @@
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/CharacterLookup.h"
 #include "game/state/party/PartyRules.h"
+#include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/scenes/BattleParameters.h"
+#include "game/system/scenes/MainSceneSetController.h"
+#include "game/system/scenes/SceneRegistry.h"
+#include "game/system/scenes/SceneSetControllerE.h"
 #include "game/ui/managers/SelectionLauncher.h"
 #include "support/EngineTest.h"
 
@@ -47,9 +54,9 @@ std::string ReadInputScript(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class SoloBattlePlayTest : public EngineTest {
+class MistwoodSideEventsPlayTest : public EngineTest {
 protected:
-    SoloBattlePlayTest() : EngineTest(Config()) {}
+    MistwoodSideEventsPlayTest() : EngineTest(Config()) {}
     static eng::EngineConfig Config() {
         eng::EngineConfig config = testing_support::DefaultTestConfig();
         config.workerThreads = 2;
@@ -90,6 +97,16 @@ protected:
                    ? dynamic_cast<game::ItemUsePromptScreen*>(game::SelectionLauncher::Instance()->panel())
                    : nullptr;
     }
+    // Mistwood Road entered from a new game, the opening over.
+    void EnterTheRoad() {
+        ASSERT_TRUE(host.RunUntil([&] { return EnteredMap(1) && MainState() == 3; }, 1500)) << Log();
+        ASSERT_TRUE(game::OpeningSceneDemo::Run(
+            host, [](const std::string&) {}, [](const std::string& line) { ADD_FAILURE() << line; }));
+        auto request = std::make_shared<game::MapLoadRequest>();
+        request->SetDestination(2, 0, 0);
+        Root()->GetFieldHost()->RequestMapChange(std::move(request), false, 0);
+        ASSERT_TRUE(host.RunUntil([&] { return EnteredMap(2) && MainState() == 3; }, 900)) << Log();
+    }
     void Tap(KeyCode key) {
         eng::InputScript::Current().Tap(key, eng::Time::frameCount() + 1);
         Frames(3);
@@ -108,16 +125,11 @@ protected:
     std::vector<std::string> lines;
 };
 
-TEST_F(SoloBattlePlayTest, AdaFightsTheTrialAloneAndThePartyTakesItsPlacesAgain) {
-    ASSERT_TRUE(host.RunUntil([&] { return EnteredMap(1) && MainState() == 3; }, 1500)) << Log();
-    ASSERT_TRUE(game::OpeningSceneDemo::Run(
-        host, [](const std::string&) {}, [](const std::string& line) { ADD_FAILURE() << line; }));
+TEST_F(MistwoodSideEventsPlayTest, AdaFightsTheTrialAloneAndThePartyTakesItsPlacesAgain) {
+    EnterTheRoad();
+    ASSERT_FALSE(HasFatalFailure());
     game::PartyRules::AddItemById(1, 1);  // a Herb Tonic, the trial's entry
     game::FieldEventHost* field = Root()->GetFieldHost();
-    auto request = std::make_shared<game::MapLoadRequest>();
-    request->SetDestination(2, 0, 0);
-    field->RequestMapChange(std::move(request), false, 0);
-    ASSERT_TRUE(host.RunUntil([&] { return EnteredMap(2) && MainState() == 3; }, 900)) << Log();
     const std::vector<std::int32_t> party = Places();
     ASSERT_EQ(party, (std::vector<std::int32_t>{1, 2, 3, 4}));
 
@@ -163,6 +175,42 @@ TEST_F(SoloBattlePlayTest, AdaFightsTheTrialAloneAndThePartyTakesItsPlacesAgain)
     for (const char* command : {"OpenSoloBattleEntry", "EncounterEntry", "RestoreStashedParty"})
         EXPECT_EQ(console().Count(eng::LogType::Error, command), 0u) << command << "\n" << Log();
     EXPECT_TRUE(Logged("Event 'mistwood_solo_trial' ended: end kind 0")) << Log();
+}
+
+TEST_F(MistwoodSideEventsPlayTest, TheSceneSetSwitchWaitsForTheFieldsSetAndThenShowsItsFourScenes) {
+    ASSERT_TRUE(host.RunUntil(
+        [] {
+            return game::SceneRegistry::Instance().GetCurrentControllerAs<game::SceneSetControllerE>() !=
+                   nullptr;
+        },
+        600));
+    game::EventScriptContext context;
+    try {
+        game::EventCommands::Table().at("SwitchFieldSceneSet")(context);
+        ADD_FAILURE() << "the title's set is not the field's";
+    } catch (const game::ScriptException& error) {
+        EXPECT_NE(std::string(error.what()).find("game::SceneSetControllerE"), std::string::npos)
+            << error.what();
+    }
+
+    EnterTheRoad();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Root()->GetFieldHost()->FireEvent("mistwood_scene_switch")) << Log();
+    const auto main = game::SceneRegistry::Instance().GetCurrentControllerAs<game::MainSceneSetController>();
+    ASSERT_NE(main, nullptr);
+    const auto shown = [&main] {
+        std::vector<std::string> names;
+        for (const auto& entry : main->GetActiveEntries())
+            names.push_back(entry->name);
+        return names;
+    };
+    // While the event looks on, the four show; the field's walking state then shows its own again.
+    ASSERT_TRUE(
+        host.RunUntil([&] { return shown() == game::MainSceneSetController::FieldSceneSetScenes(); }, 30))
+        << Log();
+    ASSERT_TRUE(host.RunUntil([&] { return Logged("Event 'mistwood_scene_switch' ended: end kind 0"); }, 300))
+        << Log();
+    EXPECT_EQ(console().Count(eng::LogType::Error, "SwitchFieldSceneSet"), 0u) << Log();
 }
 
 }  // namespace
