@@ -467,6 +467,25 @@ public:
     // row of place 2, n + 1 = the field location's leader slot (n: the party slot count); the places are
     // freed.
     static void StashParty();
+    // The solo battle's entry. First frame: shared integers 4 to 6 (the entry, its record, the member) = 0
+    // and the entry selection opens (StateFacadeA; a UI scene without the selection launcher is a
+    // ScriptException, as the wait could never end). 1 while it runs; then, with a member chosen, the entry
+    // plays (EncounterEntry::Play over the record, the solo start as its callback); 2 either way.
+    static std::int32_t OpenSoloBattleEntry(ScriptContext& context);
+    // The solo start for the encounter: the chosen member (shared integer 6) fights alone. Checked first,
+    // so that a failure changes nothing: the field's event host, the encounter's formation record, the
+    // member in the active formation and no event pending yet (each a ScriptException naming it). Then
+    // SoloMember, PrepareChosenMember, shared integer 2 = -1001, the content's solo event (the second for
+    // entry record 1021) pending for the field's return, and the encounter started on the field (map
+    // default transition, shared integer 4 as its start value).
+    static void StartSoloBattle(std::int32_t encounterId);
+    // The party stashed (StashParty) and the member of the instance id back at place 2, row 1, alone.
+    static void SoloMember(std::int32_t instanceId);
+    // The member of shared integer 6, at whichever active place holds it: its conditions cleared and its HP
+    // and MP at their maximum.
+    static void PrepareChosenMember();
+    // The solo battle's entry record that picks the content's second solo event.
+    static constexpr std::int32_t kFinalSoloEntryRecord = 1021;
     // Every place is freed and takes its stashed character back (place 2 with the stashed row, the others
     // with the row they have); a stashed number no owned character has leaves its place free, with a
     // warning. Then the leader slot, the field's party refresh, and shared integer 2 = 0.
@@ -481,6 +500,9 @@ public:
     // blend at 0 (1). Later frames: the blend follows EnvelopeCurve over the time since the first frame
     // until its last key; 1 while the banner shows; then the banner closes, the blend is 1, and 0.
     static std::int32_t ShowTimedBanner(ScriptContext& context);
+    // The field's scene set shows its four scenes (FieldSceneSetController::SwitchSceneSet); a current scene
+    // set of another class (or none) is a ScriptException naming it.
+    static std::int32_t SwitchFieldSceneSet(ScriptContext& context);
     // The sound manager's looping playbacks stop (SoundManager::StopLoopingPlaybacks).
     static std::int32_t StopLoopingSounds(ScriptContext& context);
 

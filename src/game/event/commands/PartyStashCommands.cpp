@@ -1,5 +1,10 @@
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <fmt/format.h>
@@ -8,10 +13,17 @@
 #include "game/core/ScreenEffect.h"
 #include "game/core/curves/PlayableCurve.h"
 #include "game/core/log/Log.h"
+#include "game/data/master/FormationRecord.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/event/commands/EventCommands.h"
 #include "game/event/commands/MessageScriptCommands.h"
 #include "game/event/interpreter/CharacterScriptHelper.h"
+#include "game/event/interpreter/EncounterEntry.h"
+#include "game/event/interpreter/EventCommandSeams.h"
+#include "game/event/interpreter/PartyScriptHelper.h"
 #include "game/event/interpreter/ScriptContext.h"
+#include "game/field/events/IFieldEventManager.h"
+#include "game/field/view/FieldEventHost.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/CharacterLookup.h"
@@ -22,8 +34,11 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/scenes/MainSceneSetController.h"
+#include "game/system/scenes/SceneRegistry.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/PopupTextFacade.h"
+#include "game/ui/managers/SelectionLauncher.h"
+#include "game/ui/managers/StateFacadeA.h"
 #include "game/ui/managers/TextPanelOverlay.h"
 #include "game/ui/message/MessageWindowPresenter.h"
 
@@ -36,6 +51,15 @@ namespace {
 constexpr std::size_t kStashedRowPlace = 2;
 constexpr std::int32_t kStashMarkIndex = 2;
 constexpr std::int32_t kWaitMillisecondsIndex = 7;
+// The solo entry's shared integers: the chosen entry (the encounter's start value), its entry record and the
+// chosen member's instance id (0: nothing chosen); the mark the solo start sets.
+constexpr std::int32_t kSoloEntryIndex = 4;
+constexpr std::int32_t kSoloRecordIndex = 5;
+constexpr std::int32_t kSoloMemberIndex = 6;
+constexpr std::int32_t kSoloStashMark = -1001;
+// The solo member's place and row.
+constexpr std::int32_t kSoloPlace = 2;
+constexpr std::int32_t kSoloRow = 1;
 // WaitVariableMilliseconds' float registers: the duration and the start time.
 constexpr int kWaitDurationRegister = 0;
 constexpr int kWaitStartRegister = 1;
@@ -60,6 +84,24 @@ void StashSet(std::int32_t index, std::int32_t value) {
     StashVariables().Set(ScriptVariableKind::VMapInt, index, value);
 }
 
+std::int32_t SharedGet(std::int32_t index) {
+    return StashVariables().Get(ScriptVariableKind::VInt, index);
+}
+
+void SharedSet(std::int32_t index, std::int32_t value) {
+    StashVariables().Set(ScriptVariableKind::VInt, index, value);
+}
+
+// The readable name of the scene set's class, for the error of a switch that is not the field's.
+std::string ClassNameOf(const SceneSetController& controller) {
+    const char* mangled = typeid(controller).name();
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && readable != nullptr ? readable : mangled;
+    std::free(readable);
+    return name;
+}
+
 }  // namespace
 
 void EventCommands::StashParty() {
@@ -81,6 +123,72 @@ void EventCommands::StashParty() {
     StashSet(places, kStashedRowPlace < cleared.size() && cleared[kStashedRowPlace] != nullptr
                          ? cleared[kStashedRowPlace]->GetPlacement()
                          : 0);
+}
+
+std::int32_t EventCommands::OpenSoloBattleEntry(ScriptContext& context) {
+    if (context.IsFirstFrame()) {
+        if (!SelectionLauncher::HasInstance())
+            throw ScriptException(
+                "OpenSoloBattleEntry: the UI scene has no entry selection launcher to choose the entry on");
+        SharedSet(kSoloEntryIndex, 0);
+        SharedSet(kSoloRecordIndex, 0);
+        SharedSet(kSoloMemberIndex, 0);
+        StateFacadeA::Instance().Start();
+        return 1;
+    }
+    if (SelectionLauncher::HasInstance() && StateFacadeA::Instance().IsRunning())
+        return 1;
+    if (SharedGet(kSoloMemberIndex) != 0)
+        EncounterEntry::Play(SharedGet(kSoloRecordIndex), &StartSoloBattle);
+    return 2;
+}
+
+void EventCommands::StartSoloBattle(std::int32_t encounterId) {
+    const std::int32_t member = SharedGet(kSoloMemberIndex);
+    FieldEventHost* host = EventCommandSeams::Current().FieldHost();
+    if (host == nullptr)
+        throw ScriptException("OpenSoloBattleEntry: no field starts the solo battle");
+    if (RecordLookup::Find<FormationRecord>(encounterId) == nullptr)
+        throw ScriptException(
+            fmt::format("OpenSoloBattleEntry: the solo battle's formation {} has no record", encounterId));
+    if (!CharacterScriptHelper::FindPlace(member).has_value())
+        throw ScriptException(
+            fmt::format("OpenSoloBattleEntry: the chosen member {} stands at no place of the party", member));
+    IFieldEventManager* manager = FieldEventSeams::Current().manager;
+    if (manager == nullptr)
+        throw ScriptException("OpenSoloBattleEntry: no event manager keeps the solo battle's return event");
+    if (manager->HasPendingEvent())
+        throw ScriptException(
+            "OpenSoloBattleEntry: an event is already pending; the solo battle's return "
+            "event cannot wait beside it");
+    SoloMember(member);
+    PrepareChosenMember();
+    SharedSet(kStashMarkIndex, kSoloStashMark);
+    const auto& events = Data().SoloBattleEvents;
+    manager->SetPendingEvent(SharedGet(kSoloRecordIndex) == kFinalSoloEntryRecord ? events[1] : events[0]);
+    host->StartEncounterBattle(encounterId, false, 0, 0, SharedGet(kSoloEntryIndex));
+}
+
+void EventCommands::SoloMember(std::int32_t instanceId) {
+    if (!CharacterScriptHelper::FindPlace(instanceId).has_value())
+        return;
+    const OwnedCharacter* character = CharacterLookup::Find(instanceId);
+    if (character == nullptr)
+        return;
+    const std::int32_t number = character->GetCharacterId();
+    StashParty();
+    JoinMember(number, kSoloPlace, kSoloRow, false, false, false);
+}
+
+void EventCommands::PrepareChosenMember() {
+    const std::int32_t member = SharedGet(kSoloMemberIndex);
+    if (member == 0 || !CharacterScriptHelper::FindPlace(member).has_value())
+        return;
+    const OwnedCharacter* character = CharacterLookup::Find(member);
+    if (character == nullptr)
+        return;
+    PartyScriptHelper::RemoveCondition(member, 0, nullptr);
+    RecoverMember(character->GetCharacterId());
 }
 
 std::int32_t EventCommands::RestoreStashedParty(ScriptContext& /*context*/) {
@@ -177,16 +285,30 @@ std::int32_t EventCommands::ShowTimedBanner(ScriptContext& context) {
     return 0;
 }
 
+std::int32_t EventCommands::SwitchFieldSceneSet(ScriptContext& /*context*/) {
+    const std::shared_ptr<SceneSetController> current = SceneRegistry::Instance().GetCurrentController();
+    const auto field = std::dynamic_pointer_cast<FieldSceneSetController>(current);
+    if (field == nullptr)
+        throw ScriptException(
+            fmt::format("SwitchFieldSceneSet: the current scene set is {}, not the field's scene set "
+                        "(MainSceneSetController)",
+                        current != nullptr ? ClassNameOf(*current) : std::string("none")));
+    field->SwitchSceneSet();
+    return 0;
+}
+
 std::int32_t EventCommands::StopLoopingSounds(ScriptContext& /*context*/) {
     SoundManager::StopLoopingPlaybacks();
     return 0;
 }
 
 void EventCommands::RegisterPartyStashCommands(CommandTable& table) {
+    Register(table, "OpenSoloBattleEntry", &OpenSoloBattleEntry);
     Register(table, "RestoreStashedParty", &RestoreStashedParty);
     Register(table, "WaitVariableMilliseconds", &WaitVariableMilliseconds);
     Register(table, "ShowWeightedRandomMessage", &ShowWeightedRandomMessage);
     Register(table, "ShowTimedBanner", &ShowTimedBanner);
+    Register(table, "SwitchFieldSceneSet", &SwitchFieldSceneSet);
     Register(table, "StopLoopingSounds", &StopLoopingSounds);
 }
 

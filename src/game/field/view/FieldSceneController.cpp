@@ -35,6 +35,7 @@
 #include "game/field/view/FieldCapture.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldSceneSeams.h"
+#include "game/field/view/FieldTrigger.h"
 #include "game/field/view/MapLinkAction.h"
 #include "game/field/view/PendingHandOver.h"
 #include "game/field/view/TouchMoveController.h"
@@ -43,6 +44,7 @@
 #include "game/state/save/SaveManager.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/input/UiFader.h"
+#include "game/system/scenes/BattleParameters.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
@@ -557,18 +559,27 @@ void FieldSceneController::EnterField() {
     FieldSceneOwner* owner = GetSceneOwner();
     std::int32_t arrival = 0;
     std::int32_t returning = 0;
+    bool fromBattle = false;
     plainArrival_ = false;
     if (owner != nullptr && parameters != nullptr) {
         plainArrival_ = parameters->GetInt(kPlainKey, 0) > 0;
         arrival = parameters->GetInt(kArrivalKey, 0);
         returning = parameters->GetInt(kReturnKey, 0);
+        fromBattle = parameters->GetInt(BattleParameters::kReturnedFromBattle, 0) > 0;
     }
+    IFieldEventManager* events = FieldEventSeams::Current().manager;
     if (arrival > 0) {
         const bool perspective = fieldCamera_ != nullptr && !fieldCamera_->IsViewMode(0);
         ScreenManager::Instance().SetDisplayMode(perspective, false);
         fieldStates_->ChangeState(kArrival);
     } else if (returning > 0) {
         fieldStates_->ChangeState(kReturn);
+    } else if (fromBattle && events != nullptr && events->HasPendingEvent()) {
+        // A script left an event for the battle's end (the solo battle's return): it runs to its end, then
+        // the field walks.
+        QueueOnOwner(
+            RunnerOf(TaskRunner::kSequential, {CoroutineTask::Create(PendingReturnEventRoutine()),
+                                               ActionTask::Create([this] { return EnterWalkingStep(); })}));
     } else {
         const bool busy = fieldCamera_ != nullptr && fieldCamera_->IsSequenceActive();
         fieldStates_->ChangeState(busy ? kWaitForCamera : kWalking);
@@ -1069,6 +1080,17 @@ eng::Routine FieldSceneController::ArrivalFadeRoutine() {
         co_yield nullptr;
     if (fieldCamera_ != nullptr)
         fieldCamera_->UpdateMapSound();
+}
+
+eng::Routine FieldSceneController::PendingReturnEventRoutine() {
+    IFieldEventManager* manager = FieldEventSeams::Current().manager;
+    if (host_ == nullptr || manager == nullptr || !manager->HasPendingEvent())
+        co_return;
+    std::shared_ptr<FieldEventTrigger> trigger = host_->CreateEventTrigger();
+    if (trigger->Fire(std::string(), false, false))
+        while (!trigger->IsDone())
+            co_yield nullptr;
+    trigger->Dispose();
 }
 
 eng::Routine FieldSceneController::LoadingStepRoutineA() {

@@ -248,6 +248,9 @@ protected:
     eng::Routine ColorFadeRoutine(float seconds);
     bool AreFadesSkipped() const;
     eng::Routine ArrivalFadeRoutine();
+    // The pending event (one a script left for the battle's end, as the solo battle's return event) run to
+    // its end; nothing when none waits.
+    eng::Routine PendingReturnEventRoutine();
     eng::Routine LoadingStepRoutineA();
     eng::Routine LoadingStepRoutineB();
     eng::Routine LoadingStepRoutineC();

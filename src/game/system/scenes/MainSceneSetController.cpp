@@ -201,6 +201,15 @@ void MainSceneSetController::UnloadAll() {
     AssetLoader::Instance()->UnloadSceneByName(Data().group, Data().mainScene);
 }
 
+const std::vector<std::string>& MainSceneSetController::FieldSceneSetScenes() {
+    static const Names names{"Main0", "Main1", "Main2", "MainX"};
+    return names;
+}
+
+void MainSceneSetController::SwitchSceneSet() {
+    ApplyStateScenes(FieldSceneSetScenes());
+}
+
 void MainSceneSetController::UnloadExtraScenes() {
     for (int scene : {6, 5, 3, 1}) {
         const std::string& name = Data().sceneNames[static_cast<std::size_t>(scene)];

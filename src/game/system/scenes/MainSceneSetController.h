@@ -69,6 +69,12 @@ public:
     // Unloads main scenes 6, 5, 3 and 1 and forgets them; each must be loaded (KeyNotFoundException
     // otherwise, after the ones before it were unloaded).
     void UnloadExtraScenes();
+    // The field's four scenes (the field, its overlay, its second scene and the keyed scene without a ready
+    // bit), which SwitchSceneSet shows.
+    static const std::vector<std::string>& FieldSceneSetScenes();
+    // Shows the field's four scenes and hides the set's other shown scenes; the state stays as it is, and a
+    // scene that is not loaded is left out.
+    void SwitchSceneSet();
 
     void Dispose() override;
 
@@ -76,5 +82,8 @@ private:
     // Lists 0 and kDeveloperKeyList with the developer keys while the switch is on; null otherwise.
     static const KeyList* DeveloperKeyList(int index);
 };
+
+// The field's scene set, as the event commands name it: the main set holds the field's scenes.
+using FieldSceneSetController = MainSceneSetController;
 
 }  // namespace game

@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Material.h"
 #include "game/core/ScreenEffect.h"
 #include "game/event/commands/CommandProgramSupport.h"
+#include "game/event/interpreter/EncounterEntry.h"
+#include "game/field/view/FieldEventHost.h"
 #include "game/state/field/FieldLocationState.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/userdata/PartyFacade.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/ui/managers/ICaptionPanel.h"
 #include "game/ui/managers/PopupTextFacade.h"
+#include "game/ui/managers/SelectionLauncher.h"
 #include "game/ui/managers/TextPanelOverlay.h"
 
 namespace membership_test {
@@ -143,6 +149,138 @@ TEST_F(PartyStashTest, TheTimedBannerFollowsTheEnvelopeUntilTheCaptionEnds) {
     EXPECT_FALSE(manager->IsRunning());
     EXPECT_EQ(Error(), "");
     EXPECT_FLOAT_EQ(blend(), 1.0f);
+}
+
+// The field's scene-set switch needs the field's scene set current: with none the script stops, naming it.
+TEST_F(PartyStashTest, TheSceneSetSwitchStopsTheScriptWithoutTheFieldsSceneSet) {
+    RunToEnd({"SwitchFieldSceneSet", "RestoreStashedParty"});
+    EXPECT_NE(Error().find("the current scene set is none"), std::string::npos) << Error();
+    EXPECT_EQ(ScriptVariables::Instance().Get(ScriptVariableKind::VInt, 2), 0);
+}
+
+// The solo battle's fixture: Ada, Brann and Cela in places 0 to 2, Cela hurt, the content's two solo events,
+// the field's event host on the event manager, and the entry screen's answers in the shared integers.
+class SoloBattleTest : public PartyStashTest {
+protected:
+    void SetUp() override {
+        PartyStashTest::SetUp();
+        for (const std::int32_t number : {1, 2, 3}) {
+            EventCommands::EnsureCharacterOwned(number);
+            CharacterScriptHelper::JoinParty(number, number - 1, number == 3 ? 2 : 1);
+        }
+        EventCommands::SetMemberHp(EventCommands::ResolveIdOrThrow(3), 1);
+        game::EventCommandData tables = EventCommands::Data();
+        tables.SoloBattleEvents = {"solo_battle", "solo_battle_final"};
+        EventCommands::SetData(tables);
+        manager->SetFieldHost(&field);
+    }
+    void TearDown() override {
+        manager->SetFieldHost(nullptr);
+        PartyStashTest::TearDown();
+    }
+    static void Choose(std::int32_t entry, std::int32_t record, std::int32_t member) {
+        ScriptVariables::Instance().Set(ScriptVariableKind::VInt, 4, entry);
+        ScriptVariables::Instance().Set(ScriptVariableKind::VInt, 5, record);
+        ScriptVariables::Instance().Set(ScriptVariableKind::VInt, 6, member);
+    }
+    static std::int32_t Cela() { return EventCommands::ResolveIdOrThrow(3); }
+    static std::int32_t Hp(std::int32_t number) { return Owned(number)->GetParameters()->GetCurrentHp(); }
+
+    game::FieldEventHost field;
+};
+
+// The chosen member fights alone: the party is stashed, the member stands at place 2 with full HP, the stash
+// is marked and the entry record picks the return event; the restore then brings every member back.
+TEST_F(SoloBattleTest, TheChosenMemberFightsAloneAndTheReturnEventIsLeftPending) {
+    const auto party = Places();
+    for (const auto& [record, event] : std::vector<std::pair<std::int32_t, std::string>>{
+             {201, "solo_battle"}, {EventCommands::kFinalSoloEntryRecord, "solo_battle_final"}}) {
+        SCOPED_TRACE(record);
+        Choose(1, record, Cela());
+        EventCommands::StartSoloBattle(201);
+        EXPECT_EQ(manager->GetPendingEvent(), event);
+        EXPECT_EQ((std::vector<std::int32_t>{MapInt(0), MapInt(1), MapInt(2), MapInt(3)}),
+                  (std::vector<std::int32_t>{1, 2, 3, 0}));
+        const auto solo = Places();
+        EXPECT_EQ(solo[0].first, 0);
+        EXPECT_EQ(solo[1].first, 0);
+        EXPECT_EQ(solo[2], (std::pair<std::int32_t, std::int32_t>{3, 1})) << "Cela alone, front row";
+        EXPECT_EQ(solo[3].first, 0);
+        EXPECT_EQ(Hp(3), Owned(3)->GetParameters()->GetMaxHp());
+        EXPECT_EQ(ScriptVariables::Instance().Get(ScriptVariableKind::VInt, 2), -1001);
+
+        manager->ClearPendingEvent();
+        RunToEnd({"RestoreStashedParty"});
+        EXPECT_EQ(Error(), "");
+        EXPECT_EQ(Places(), party) << "everyone back, Cela in her own row";
+    }
+}
+
+// A solo battle that cannot begin is refused before the party changes: no field, no formation record, a
+// member outside the party, an event already waiting.
+TEST_F(SoloBattleTest, ASoloBattleThatCannotBeginLeavesThePartyAsItWas) {
+    const auto party = Places();
+    struct Case {
+        const char* what;
+        std::int32_t formation;
+        std::int32_t member;
+        std::function<void()> arrange;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"no field", 201, 0, [this] { manager->SetFieldHost(nullptr); }, "no field"},
+        {"no formation", 999, 0, [] {}, "formation 999"},
+        {"not in the party", 201, -1, [] {}, "stands at no place"},
+        {"an event waits", 201, 0, [this] { manager->SetPendingEvent("elsewhere"); }, "already pending"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.what);
+        Choose(1, 201, item.member == 0 ? Cela() : 9999);
+        ScriptVariables::Instance().Set(ScriptVariableKind::VMapInt, 0, 77);
+        item.arrange();
+        try {
+            EventCommands::StartSoloBattle(item.formation);
+            ADD_FAILURE() << "no error";
+        } catch (const game::ScriptException& error) {
+            EXPECT_NE(std::string(error.what()).find(item.message), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(Places(), party);
+        EXPECT_EQ(MapInt(0), 77) << "nothing stashed";
+        EXPECT_EQ(ScriptVariables::Instance().Get(ScriptVariableKind::VInt, 2), 0);
+        EXPECT_LT(Hp(3), Owned(3)->GetParameters()->GetMaxHp()) << "nothing prepared";
+        manager->SetFieldHost(&field);
+        manager->ClearPendingEvent();
+    }
+}
+
+// The entry command in a script: without the UI's selection launcher it stops at once (its wait could never
+// end); with a launcher whose screen cannot load, nothing is chosen, the script ends and nothing starts. An
+// entry record the data lacks is named before anything moves.
+TEST_F(SoloBattleTest, TheEntryEndsTheScriptAndStartsNothingWhenNothingIsChosen) {
+    const auto party = Places();
+    RunToEnd({"OpenSoloBattleEntry"}, 2);
+    EXPECT_NE(Error().find("entry selection launcher"), std::string::npos) << Error();
+
+    eng::GameObject::Create("UiManagers")->AddComponent<game::SelectionLauncher>();
+    Choose(3, 201, Cela());
+    RunToEnd({"OpenSoloBattleEntry", "RestoreStashedParty"}, 30);
+    EXPECT_EQ(Error(), "");
+    EXPECT_EQ(ScriptVariables::Instance().Get(ScriptVariableKind::VInt, 6), 0) << "the entry was reset";
+    EXPECT_EQ(Places(), party);
+    EXPECT_FALSE(manager->HasPendingEvent());
+    EXPECT_EQ(ScriptVariables::Instance().Get(ScriptVariableKind::VInt, 2), 0);
+
+    bool called = false;
+    try {
+        game::EncounterEntry::Play(999, [&called](std::int32_t) { called = true; });
+        ADD_FAILURE() << "no error";
+    } catch (const game::ScriptException& error) {
+        EXPECT_NE(std::string(error.what()).find("999"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(called);
+    std::int32_t encounter = 0;
+    game::EncounterEntry::Play(201, [&encounter](std::int32_t id) { encounter = id; });
+    EXPECT_EQ(encounter, 201);
 }
 
 }  // namespace

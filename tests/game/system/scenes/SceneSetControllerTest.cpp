@@ -146,6 +146,10 @@ TEST_F(SceneSetControllerTest, TheMainSetRunsItsStatesAndUnloadsItsExtraScenes) 
     main->ChangeState(10);
     EXPECT_EQ(Shown(*main), (Lines{"Main3", "Main4", "MainX"})) << "a state without a list changes nothing";
     EXPECT_EQ(main->PreviousState(), 13);
+    // The field's scene-set switch shows the field's four scenes and leaves the state alone.
+    main->SwitchSceneSet();
+    EXPECT_EQ(Shown(*main), (Lines{"Main0", "Main1", "Main2", "MainX"}));
+    EXPECT_EQ(main->CurrentState(), 10);
 
     Journal().clear();
     main->UnloadExtraScenes();
