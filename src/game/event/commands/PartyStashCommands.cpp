@@ -56,6 +56,8 @@ constexpr std::int32_t kWaitMillisecondsIndex = 7;
 constexpr std::int32_t kSoloEntryIndex = 4;
 constexpr std::int32_t kSoloRecordIndex = 5;
 constexpr std::int32_t kSoloMemberIndex = 6;
+// The event manager's solo mode while a solo battle stands.
+constexpr std::int32_t kSoloMode = 2;
 constexpr std::int32_t kSoloStashMark = -1001;
 // The solo member's place and row.
 constexpr std::int32_t kSoloPlace = 2;
@@ -166,18 +168,22 @@ void EventCommands::StartSoloBattle(std::int32_t encounterId) {
     SharedSet(kStashMarkIndex, kSoloStashMark);
     const auto& events = Data().SoloBattleEvents;
     manager->SetPendingEvent(SharedGet(kSoloRecordIndex) == kFinalSoloEntryRecord ? events[1] : events[0]);
+    manager->SetSoloMode(kSoloMode);
     host->StartEncounterBattle(encounterId, false, 0, 0, SharedGet(kSoloEntryIndex));
 }
 
 void EventCommands::SoloMember(std::int32_t instanceId) {
-    if (!CharacterScriptHelper::FindPlace(instanceId).has_value())
-        return;
-    const OwnedCharacter* character = CharacterLookup::Find(instanceId);
-    if (character == nullptr)
-        return;
-    const std::int32_t number = character->GetCharacterId();
-    StashParty();
-    JoinMember(number, kSoloPlace, kSoloRow, false, false, false);
+    const OwnedCharacter* character = CharacterScriptHelper::FindPlace(instanceId).has_value()
+                                          ? CharacterLookup::Find(instanceId)
+                                          : nullptr;
+    if (character != nullptr) {
+        const std::int32_t number = character->GetCharacterId();
+        StashParty();
+        JoinMember(number, kSoloPlace, kSoloRow, false, false, false);
+    }
+    // Afterwards, always, the events change hands.
+    if (IFieldEventManager* manager = FieldEventSeams::Current().manager)
+        manager->RenewEventOwner();
 }
 
 void EventCommands::PrepareChosenMember() {

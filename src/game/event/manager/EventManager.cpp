@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
 #include "game/core/log/Log.h"
@@ -241,6 +242,31 @@ eng::Ref<eng::Object> EventManager::SwapEventOwner(eng::Ref<eng::Object> owner) 
     eng::Ref<eng::Object> previous = eventOwner_;
     eventOwner_ = owner;
     return previous;
+}
+
+namespace {
+
+// The owner object the manager makes itself when the events change hands (the solo battle's hand-over).
+class EventOwnerObject final : public eng::Object {
+public:
+    static EventOwnerObject* Create() {
+        auto* owner = new EventOwnerObject();
+        eng::Engine::Current().Register(owner);
+        owner->set_name("EventOwner");
+        return owner;
+    }
+    std::string TypeName() const override { return "EventOwner"; }
+
+private:
+    EventOwnerObject() = default;
+};
+
+}  // namespace
+
+void EventManager::RenewEventOwner() {
+    const eng::Ref<eng::Object> previous = SwapEventOwner(EventOwnerObject::Create());
+    if (auto* made = dynamic_cast<EventOwnerObject*>(previous.get()))
+        eng::Object::Destroy(made);
 }
 
 std::function<void()> EventManager::SwapEventStartCallback(std::function<void()> callback) {

@@ -118,6 +118,11 @@ public:
     // Replaces the object that owns the running event and answers the previous one (null for none).
     eng::Ref<eng::Object> SwapEventOwner(eng::Ref<eng::Object> owner);
     const eng::Ref<eng::Object>& GetEventOwner() const { return eventOwner_; }
+    // A new owner object of the manager's own in place of the current owner; an owner it made before is
+    // destroyed.
+    void RenewEventOwner() override;
+    void SetSoloMode(std::int32_t mode) override { soloMode_ = mode; }
+    std::int32_t GetSoloMode() const { return soloMode_; }
     // The one-shot callback run when a party-managed event without option 0 starts; answers the previous.
     std::function<void()> SwapEventStartCallback(std::function<void()> callback);
 
@@ -324,6 +329,7 @@ private:
     bool processingEnabled_ = false;
     std::string pendingEvent_;
     eng::Ref<eng::Object> eventOwner_;
+    std::int32_t soloMode_ = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,10 @@ public:
     virtual void ClearPendingEvent() = 0;
     virtual bool HasPendingEvent() const = 0;
     virtual void SetMapReady(bool ready) = 0;
+    // The solo battle's hand-over: the events get a new owner object (the previous one goes), and the manager
+    // keeps the solo mode the solo battle sets. Nothing by default.
+    virtual void RenewEventOwner() {}
+    virtual void SetSoloMode(std::int32_t /*mode*/) {}
     // The map is about to go: what the event commands hold of its actors (the event timers, the objects
     // faded out by the field object commands) is dropped. Nothing by default.
     virtual void OnMapUnloading() {}

@@ -193,6 +193,7 @@ protected:
 // is marked and the entry record picks the return event; the restore then brings every member back.
 TEST_F(SoloBattleTest, TheChosenMemberFightsAloneAndTheReturnEventIsLeftPending) {
     const auto party = Places();
+    const eng::Object* previousOwner = nullptr;
     for (const auto& [record, event] : std::vector<std::pair<std::int32_t, std::string>>{
              {201, "solo_battle"}, {EventCommands::kFinalSoloEntryRecord, "solo_battle_final"}}) {
         SCOPED_TRACE(record);
@@ -208,6 +209,11 @@ TEST_F(SoloBattleTest, TheChosenMemberFightsAloneAndTheReturnEventIsLeftPending)
         EXPECT_EQ(solo[3].first, 0);
         EXPECT_EQ(Hp(3), Owned(3)->GetParameters()->GetMaxHp());
         EXPECT_EQ(ScriptVariables::Instance().Get(ScriptVariableKind::VInt, 2), -1001);
+        EXPECT_EQ(manager->GetSoloMode(), 2);
+        ASSERT_TRUE(manager->GetEventOwner()) << "the events changed hands";
+        EXPECT_EQ(manager->GetEventOwner()->TypeName(), "EventOwner");
+        EXPECT_NE(manager->GetEventOwner().get(), previousOwner) << "a new owner each time";
+        previousOwner = manager->GetEventOwner().get();
 
         manager->ClearPendingEvent();
         RunToEnd({"RestoreStashedParty"});
