@@ -678,6 +678,8 @@ public:
     // nothing, while the player is not stepping.
     bool DeferUntilStepEnd(std::function<void()> callback) override;
     std::int32_t GetDefaultTransitionId() const override { return kDefaultTransitionId; }
+    // The map-list hand-over of the link used (ApplyMapListEntry with the value 0).
+    void OnMapLinkUsed(std::int32_t targetMapId, const std::string& key) override;
     // The map rendered into a texture (CaptureMap at scale 1, the capture camera's own mask); the callback
     // runs after it.
     eng::Texture* CaptureTransitionTexture(float duration, bool entryFlag,
@@ -1618,7 +1620,8 @@ public:
         std::string key;
         std::int32_t value = 0;
     };
-    // The current map's link points, its map-list entries (from its data; none so far).
+    // The current map's link points, its map-list entries: the map links the builder made (taken from the
+    // map as it is entered).
     std::vector<std::shared_ptr<MapLinkPoint>> mapListEntries;
     // The map-list provider: the map history, the target map, the value, the current map and the link point;
     // it pushes the point (MapHistoryStack::PushFrom) or pops the top entry.
