@@ -1105,6 +1105,9 @@ public:
     static bool IsTapToMove();
     // The walking slot for the device: the pad's without touch, else the tap or the touch walking slot.
     static std::int32_t GetPointerWalkSlot();
+    // The walking choice changed while the field runs: when one of the walking handlers (pad, touch or tap)
+    // is the active one, the device's walking slot becomes the active one; a steering handler is left alone.
+    void RefreshPointerWalking();
     // The slot of the paired-object handler (the choice between an area's two actions).
     static constexpr std::int32_t kPairedHandlerSlot = 3;
     static constexpr std::int32_t kPadSteerTiltSlot = 4;
