@@ -38,6 +38,7 @@
 #include "game/data/rules/ShakeController.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/actors/FieldFilterPrefabs.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/actors/ScreenOverlay.h"
 #include "game/field/render/MapGraphics.h"
@@ -415,6 +416,10 @@ void BootScenes::BuildFirstScene() {
     eng::GameObject* tint = CreateChild(managers, "ScreenTint", false);
     tint->AddComponent<ScreenTintOverlay>();
     tint->SetActive(false);
+    // The colour-fade filter the screen-colour command tints the screen with, likewise hidden until shown.
+    eng::GameObject* screenColor = CreateChild(managers, "ScreenColorFilter", false);
+    screenColor->SetActive(false);
+    FieldFilterPrefabs::BuildColorFilter(screenColor);
     // The field popup the event commands open.
     managers->AddComponent<ShakeController>()->Initialize();
     managers->AddComponent<InputManager>();

@@ -223,8 +223,8 @@ options::OptionRow* BuildOptionsRow(eng::GameObject* parent, std::int32_t option
     return row;
 }
 
-// The options page with the rows the sample serves: return to the title, quit, and the pad's and the
-// keyboard's key configuration (its panel over the list, making its own rows).
+// The options page with the rows the sample serves: return to the title, quit, the pad's and the keyboard's
+// key configuration (its panel over the list, making its own rows) and how a touch device walks.
 void BuildOptionsPage(eng::GameObject* root) {
     auto* page = root->AddComponent<options::OptionsPage>();
     auto* screen = root->AddComponent<options::OptionsScreen>();
@@ -234,7 +234,8 @@ void BuildOptionsPage(eng::GameObject* root) {
     screen->scrollUpArrow = Child(root, "ScrollUp");
     screen->scrollDownArrow = Child(root, "ScrollDown");
     for (std::int32_t id : {options::OptionsScreen::kReturnToTitle, options::OptionsScreen::kQuitGame,
-                            options::OptionsScreen::kGamepadKeys, options::OptionsScreen::kKeyboardKeys})
+                            options::OptionsScreen::kGamepadKeys, options::OptionsScreen::kKeyboardKeys,
+                            options::OptionsScreen::kTapToMove})
         screen->rows.emplace_back(BuildOptionsRow(screen->root.get(), id));
     auto* keys = Child(screen->overlay.get(), "KeyConfig")->AddComponent<options::KeyConfigPanel>();
     keys->title = TextChild(keys->gameObject(), "Title");

@@ -55,6 +55,9 @@
 #include "game/menu/grids/MenuFramePrefabCopies.h"
 #include "game/menu/grids/TitleLoadPanel.h"
 #include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/lists/ListItem.h"
+#include "game/menu/lists/ListScreenPanel.h"
+#include "game/menu/lists/MenuListScreen.h"
 #include "game/menu/owned/OwnedPrefabCopies.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
@@ -184,6 +187,33 @@ TitleLoadPanel* BuildTitleLoadPanel(eng::GameObject* parent) {
 
 // The title menu: its parts, the three backdrops, the command list with its four groups, and the panels
 // it opens (the load panel, the new game, the settings window and the text viewer).
+// The text viewer's list panel: its four labels, two frames and two markers, a key guide, one list screen of
+// two rows with its highlight, and the two items the rows show.
+ListScreenPanel* BuildTitleListPanel(eng::GameObject* viewer) {
+    auto* panel = PartChild(viewer, "ListPanel")->AddComponent<ListScreenPanel>();
+    eng::GameObject* root = panel->gameObject();
+    panel->titleLabel = PartChild(root, "Title")->AddComponent<eng::Text>();
+    panel->subLabel = PartChild(root, "Sub")->AddComponent<eng::Text>();
+    panel->infoLabel = PartChild(root, "Info")->AddComponent<eng::Text>();
+    panel->noteLabel = PartChild(root, "Note")->AddComponent<eng::Text>();
+    panel->frameA = PartChild(root, "FrameA");
+    panel->frameB = PartChild(root, "FrameB");
+    panel->markerA = PartChild(root, "MarkerA");
+    panel->markerB = PartChild(root, "MarkerB");
+    panel->keyGuide = PartChild(root, "KeyGuide")->AddComponent<KeyGuideBar>();
+    auto* screen = PartChild(root, "List")->AddComponent<MenuListScreen>();
+    for (const char* name : {"Row0", "Row1"}) {
+        eng::GameObject* row = PartChild(screen->gameObject(), name);
+        screen->rows.emplace_back(row);
+        auto* item = row->AddComponent<ListItem>();
+        item->label = PartChild(row, "Label")->AddComponent<eng::Text>();
+        panel->itemSource.emplace_back(item);
+    }
+    screen->highlight = PartChild(screen->gameObject(), "Highlight");
+    panel->listScreens.emplace_back(screen);
+    return panel;
+}
+
 void BuildTitleMenu(eng::GameObject* root) {
     auto* menu = root->AddComponent<TitleMenu>();
     menu->firstBackdrop = PartChild(root, "Backdrop");
@@ -209,6 +239,7 @@ void BuildTitleMenu(eng::GameObject* root) {
     menu->newGamePanel = PartChild(root, "NewGame")->AddComponent<NewGameStarter>();
     menu->settingsHost = PartChild(root, "Settings")->AddComponent<TitleSettingsHost>();
     menu->textViewer = PartChild(root, "Credits")->AddComponent<TitleTextPanel>();
+    menu->textViewer->listPanel = BuildTitleListPanel(menu->textViewer->gameObject());
 }
 
 LabeledButton* BuildButton(eng::GameObject* parent, const char* name) {

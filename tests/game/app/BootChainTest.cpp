@@ -38,7 +38,6 @@
 #include "game/app/BootTestSupport.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/core/ScreenEffect.h"
-#include "game/core/ScreenTintOverlay.h"
 #include "game/core/SeededGenerator.h"
 #include "game/data/hooks/HubSlot.h"
 #include "game/data/hooks/PlayModeHook.h"
@@ -50,6 +49,7 @@
 #include "game/data/master/UserSettings.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/actors/ColorFilters.h"
 #include "game/field/actors/FieldEffect.h"
 #include "game/field/actors/FieldEffectDirector.h"
 #include "game/field/actors/ScreenManager.h"
@@ -368,9 +368,9 @@ TEST_F(BootChainTest, TheUiSceneComesUpUnderTheFirstSetsHostAndReportsReady) {
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
 
-// The tint overlay the screen fades drive hangs under the event manager's object, hidden until a script
-// shows it: an event tints the screen, then fades the tint out and leaves it hidden again.
-TEST_F(BootChainTest, AnEventTintsTheScreenThroughTheOverlayUnderTheEventManager) {
+// The colour-fade filter the screen-colour command drives hangs under the event manager's object, hidden
+// until a script shows it: an event tints the screen, then fades the tint out and leaves it hidden again.
+TEST_F(BootChainTest, AnEventTintsTheScreenThroughTheColourFilterUnderTheEventManager) {
     class TintListener : public game::IEventListener {
     public:
         void OnEnded(std::int32_t, std::int64_t, std::int64_t) override { ended = true; }
@@ -384,7 +384,7 @@ TEST_F(BootChainTest, AnEventTintsTheScreenThroughTheOverlayUnderTheEventManager
     Boot();
     ASSERT_TRUE(host.RunUntil([this] { return LogHas("UI scene: ready"); }, 300));
     game::EventManager& events = *game::EventManager::Instance();
-    auto* overlay = events.gameObject()->GetComponentInChildren<game::ScreenTintOverlay>(true);
+    auto* overlay = events.gameObject()->GetComponentInChildren<game::ColorFadeFilter>(true);
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(overlay->gameObject()->activeSelf());
     ASSERT_TRUE(events.StartEvent(
@@ -396,7 +396,7 @@ TEST_F(BootChainTest, AnEventTintsTheScreenThroughTheOverlayUnderTheEventManager
     ASSERT_TRUE(host.RunUntil([&] { return listener.ended; }, 10));
     EXPECT_TRUE(listener.errors.empty());
     EXPECT_TRUE(overlay->gameObject()->activeSelf());
-    EXPECT_EQ(overlay->GetColor(), eng::Color(40 / 255.0f, 0.0f, 80 / 255.0f, 128 / 255.0f));
+    EXPECT_EQ(overlay->Color(), eng::Color(40 / 255.0f, 0.0f, 80 / 255.0f, 128 / 255.0f));
     EXPECT_TRUE(LogHas("Screen fade: TintScreen over 0 s (colour 40, 0, 80, 128)"));
 
     listener = TintListener{};
@@ -407,7 +407,7 @@ TEST_F(BootChainTest, AnEventTintsTheScreenThroughTheOverlayUnderTheEventManager
         &listener, false));
     ASSERT_TRUE(host.RunUntil([&] { return listener.ended; }, 60));
     EXPECT_TRUE(listener.errors.empty());
-    EXPECT_FALSE(overlay->gameObject()->activeSelf()) << "faded to clear: released";
+    EXPECT_FALSE(overlay->gameObject()->activeSelf()) << "faded to clear: hidden";
 }
 
 TEST_F(BootChainTest, StartUiSwitchesTheFirstCamerasAndLeavesTheOthersAlone) {

@@ -43,12 +43,16 @@ protected:
 };
 
 // Walking onto the lookout latches it; the field polls the latch, starts the event once and clears it, so
-// the player standing on it afterwards starts nothing more.
+// the player standing on it afterwards starts nothing more. Its event tints the screen and clears it.
 TEST_F(FieldTriggerPlayTest, WalkingOntoTheEastLookoutStartsItsEventOnce) {
     ASSERT_EQ(Run("walk_east_lookout.txt", 1300), HostRun::kSucceeded) << Printed();
     const std::vector<std::string> inOrder{
         "[General] Event 'opening' ended: end kind 0", "[General] Event 'east_lookout' started",
+        // The screen-colour command greys the screen through the event manager's colour-fade filter and
+        // clears it again (an error would name a missing filter).
+        "[General] Screen fade: TintScreen over 0.5 s (colour 150, 160, 180, 96)",
         "[General] Message field.lookout.east: From the lookout the mist lies thick over the eastern hills.",
+        "[General] Screen fade: TintScreen over 0.5 s (colour 150, 160, 180, 0)",
         "[General] Event 'east_lookout' ended"};
     std::size_t previous = 0;
     for (const std::string& line : inOrder) {

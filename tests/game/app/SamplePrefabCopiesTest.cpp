@@ -178,12 +178,13 @@ void CheckOptionsPage(eng::GameObject* copy) {
     EXPECT_TRUE(Within(page->caption.text, copy));
     ASSERT_TRUE(Within(page->options, copy));
     const auto& rows = page->options->rows;
-    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows.size(), 5u);
     ASSERT_TRUE(Within(rows[1], copy));
     EXPECT_EQ(rows[0]->optionId, game::options::OptionsScreen::kReturnToTitle);
     EXPECT_EQ(rows[1]->optionId, game::options::OptionsScreen::kQuitGame);
     EXPECT_EQ(rows[2]->optionId, game::options::OptionsScreen::kGamepadKeys);
     EXPECT_EQ(rows[3]->optionId, game::options::OptionsScreen::kKeyboardKeys);
+    EXPECT_EQ(rows[4]->optionId, game::options::OptionsScreen::kTapToMove);
     ASSERT_TRUE(Within(page->options->keyConfigPanel, copy));
     EXPECT_TRUE(Within(page->options->keyConfigPanel->keyListBody, copy));
     EXPECT_TRUE(Within(page->options->keyConfigPanel->title, copy));

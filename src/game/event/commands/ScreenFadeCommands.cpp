@@ -12,6 +12,7 @@
 #include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/event/interpreter/ScriptErrorGuard.h"
+#include "game/field/actors/ColorFilters.h"
 #include "game/state/script/ScriptException.h"
 #include "game/system/input/UiFader.h"
 
@@ -149,15 +150,25 @@ std::int32_t ScreenFadeCommands::FadeEventOverlay(ScriptContext& context) {
     });
 }
 
+ColorFadeFilter& ScreenFadeCommands::FindColorFilter(const ScriptContext& context, std::string_view command) {
+    eng::GameObject* root = EventCommandSeams::Current().ScreenRoot();
+    ColorFadeFilter* filter = root != nullptr ? root->GetComponentInChildren<ColorFadeFilter>(true) : nullptr;
+    if (filter == nullptr)
+        throw ScriptException(fmt::format("{} of {} {}: the event manager holds no screen colour filter",
+                                          command, context.ClassName(), context.Index));
+    return *filter;
+}
+
 std::int32_t ScreenFadeCommands::TintScreen(ScriptContext& context) {
     return GuardScriptCommand(context, "TintScreen", [&]() -> std::int32_t {
         const ScriptOperands& operands = context.GetInstructionOperands();
-        ScreenTintOverlay& overlay = FindOverlay(context, kTintScreen);
+        ColorFadeFilter& filter = FindColorFilter(context, kTintScreen);
         if (!context.IsFirstFrame()) {
-            if (overlay.IsFading())
+            if (filter.IsRunning())
                 return 1;
+            // A fade to a clear colour hides the filter once it has ended.
             if (operands.Int(3) < 1)
-                overlay.Release(false);
+                filter.FadeOut(0.0f);
             return 0;
         }
         if (operands.Ints.size() < 3)
@@ -168,14 +179,15 @@ std::int32_t ScreenFadeCommands::TintScreen(ScriptContext& context) {
                                               context.ClassName(), context.Index));
         const eng::Color color = ChannelsOf(operands, operands.Int(3));
         const double seconds = operands.Float(0);
-        overlay.Prepare(false);
+        filter.FadeIn(0.0f);
         ScreenFadeLog(kTintScreen, static_cast<float>(std::fabs(seconds)), color);
         if (seconds != 0.0) {
-            overlay.FadeTo(color, static_cast<float>(std::fabs(seconds)));
+            filter.StartFade(color, static_cast<float>(std::fabs(seconds)));
             return seconds < 0.0 ? 0 : 1;
         }
-        overlay.SetColors(color, color);
-        overlay.Apply();
+        // A zero-length fade at the colour, ended and written to the renderer by one update.
+        filter.StartFadeFrom(color, color, 0.0f);
+        filter.Update();
         return 0;
     });
 }

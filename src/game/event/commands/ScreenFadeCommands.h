@@ -10,9 +10,11 @@ namespace game {
 
 class ScriptContext;
 class ScreenTintOverlay;
+class ColorFadeFilter;
 
-// The script commands that fade the whole screen: three over the screen fader (UiFader), two over the tint
-// overlay (ScreenTintOverlay) under the event manager's object. Ints 0-3 are the colour (red, green, blue
+// The script commands that fade the whole screen: three over the screen fader (UiFader), one over the tint
+// overlay (ScreenTintOverlay) and one over the colour-fade filter (ColorFadeFilter), both under the event
+// manager's object. Ints 0-3 are the colour (red, green, blue
 // and alpha, 0 to 255, alpha 255 when left out; fewer than three ints fade to black with a warning; none
 // keeps the fader's own colour), float 0 the seconds (a negative time starts the fade and goes on at once,
 // 0 or more waits for its end; none is 0). Each fade started writes one line to the general log.
@@ -33,8 +35,9 @@ public:
     static std::int32_t FadeOutAndIn(ScriptContext& context);
     // The tint overlay fades to the colour (to clear without one); a time of exactly 0 ends at once.
     static std::int32_t FadeEventOverlay(ScriptContext& context);
-    // The tint overlay shows the colour of ints 0-3 (all four needed) over float 0's seconds, at once for
-    // 0. Once a fade to an alpha of 0 has ended the overlay is released.
+    // The colour-fade filter is shown and fades to the colour of ints 0-3 (all four needed) over float 0's
+    // seconds, with the filter's own timing (d seconds take d x d), at once for 0. Once a fade to an alpha of
+    // 0 has ended the filter is hidden.
     static std::int32_t TintScreen(ScriptContext& context);
 
     using Starter = void (*)(ScriptContext& context, float seconds, std::optional<eng::Color> color);
@@ -48,6 +51,9 @@ public:
     // The tint overlay under the event manager's object; a ScriptException naming the command when there
     // is none.
     static ScreenTintOverlay& FindOverlay(const ScriptContext& context, std::string_view command);
+    // The colour-fade filter under the event manager's object (inactive ones too); a ScriptException naming
+    // the command when there is none.
+    static ColorFadeFilter& FindColorFilter(const ScriptContext& context, std::string_view command);
 };
 
 }  // namespace game

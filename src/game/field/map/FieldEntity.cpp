@@ -13,6 +13,7 @@
 #include "game/field/map/MapCellLayer.h"
 #include "game/field/map/MapLayerRoots.h"
 #include "game/field/render/FieldMapMarker.h"
+#include "game/field/render/MapLinkPoint.h"
 
 namespace game {
 
@@ -280,6 +281,10 @@ void FieldEntity::Destroy() {
     if (layerRoots)
         layerRoots->Clear();
     layerRoots = nullptr;
+    for (const std::shared_ptr<MapLinkPoint>& point : linkPoints)
+        if (point != nullptr)
+            point->Release();
+    linkPoints.clear();
     for (auto& [key, list] : childrenByKey_) {
         if (list == nullptr)
             continue;

@@ -23,6 +23,7 @@ class PerspectiveBillboard;
 
 class FieldActor;
 class FieldMapMarker;
+class MapLinkPoint;
 class LocationRecord;
 class MapRecord;
 class MapCellLayer;
@@ -145,6 +146,8 @@ public:
     std::optional<std::vector<RouteGrid>> alternativeCellFlagGrids;
     // The rectangles (world units) where no random encounter happens; none unless the map data gives them.
     std::vector<eng::Rect> noEncounterZones;
+    // The link points of the map's links (made by the builder), released when the map is destroyed.
+    std::vector<std::shared_ptr<MapLinkPoint>> linkPoints;
 
 private:
     const LocationRecord* record_ = nullptr;

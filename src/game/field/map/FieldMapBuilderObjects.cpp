@@ -23,6 +23,7 @@
 #include "game/field/movement/FieldActorViewPool.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapLinkData.h"
+#include "game/field/render/MapLinkPoint.h"
 #include "game/field/render/RectObjectData.h"
 #include "game/field/render/RouteData.h"
 #include "game/field/render/WalkerData.h"
@@ -214,6 +215,12 @@ MapObjectComponent* FieldMapBuilder::BuildObjects(FieldEntity* map, ComponentLis
         auto* link = instance->AddComponent<FieldEventObject>();
         link->SetEntityData(data);
         FieldObjectMember::Ensure(*link);
+        // Its link point: the map-list entry the party's map history takes when it leaves through it.
+        if (map != nullptr) {
+            auto point = std::make_shared<MapLinkPoint>(map->GetId(), record);
+            point->SetView(link);
+            map->linkPoints.push_back(std::move(point));
+        }
     }
 
     const auto characterOf = [this](std::int32_t characterId, const std::string& group,

@@ -684,6 +684,8 @@ public:
     // nothing, while the player is not stepping.
     bool DeferUntilStepEnd(std::function<void()> callback) override;
     std::int32_t GetDefaultTransitionId() const override { return kDefaultTransitionId; }
+    // The map-list hand-over of the link used (ApplyMapListEntry with the value 0).
+    void OnMapLinkUsed(std::int32_t targetMapId, const std::string& key) override;
     // The map rendered into a texture (CaptureMap at scale 1, the capture camera's own mask); the callback
     // runs after it.
     eng::Texture* CaptureTransitionTexture(float duration, bool entryFlag,
@@ -1111,6 +1113,9 @@ public:
     static bool IsTapToMove();
     // The walking slot for the device: the pad's without touch, else the tap or the touch walking slot.
     static std::int32_t GetPointerWalkSlot();
+    // The walking choice changed while the field runs: when one of the walking handlers (pad, touch or tap)
+    // is the active one, the device's walking slot becomes the active one; a steering handler is left alone.
+    void RefreshPointerWalking();
     // The slot of the paired-object handler (the choice between an area's two actions).
     static constexpr std::int32_t kPairedHandlerSlot = 3;
     static constexpr std::int32_t kPadSteerTiltSlot = 4;
@@ -1631,7 +1636,8 @@ public:
         std::string key;
         std::int32_t value = 0;
     };
-    // The current map's link points, its map-list entries (from its data; none so far).
+    // The current map's link points, its map-list entries: the map links the builder made (taken from the
+    // map as it is entered).
     std::vector<std::shared_ptr<MapLinkPoint>> mapListEntries;
     // The map-list provider: the map history, the target map, the value, the current map and the link point;
     // it pushes the point (MapHistoryStack::PushFrom) or pops the top entry.

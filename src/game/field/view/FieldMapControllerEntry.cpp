@@ -210,6 +210,8 @@ void FieldMapController::SetUpMap() {
     inputLocked_ = false;
     stepLocked_ = false;
     boundToPlayer_.clear();
+    // The map's links are the map-list entries the link hand-over matches.
+    mapListEntries = map->linkPoints;
 
     tileMarkers_->Build(*map);
     SetUpPerspectiveForMap(*map);

@@ -209,6 +209,10 @@ void FieldMapController::ApplyMapListEntry(const MapListArgument& argument) {
         }
 }
 
+void FieldMapController::OnMapLinkUsed(std::int32_t targetMapId, const std::string& key) {
+    ApplyMapListEntry({targetMapId, key, 0});
+}
+
 bool FieldMapController::UseAreaObjectPending() {
     if (areaState_ == nullptr)
         return false;

@@ -56,6 +56,15 @@ std::int32_t FieldMapController::GetPointerWalkSlot() {
     return tapToMove ? kTapMoveSlot : kTouchWalkSlot;
 }
 
+void FieldMapController::RefreshPointerWalking() {
+    for (std::int32_t slot : {0, kTouchWalkSlot, kTapMoveSlot})
+        if (const FieldControlHandler* handler = GetControlHandler(slot);
+            handler != nullptr && handler->IsActive()) {
+            SwitchControlHandler(GetPointerWalkSlot());
+            return;
+        }
+}
+
 FieldControlHandler* FieldMapController::GetControlHandler(std::int32_t slot) const {
     if (slot < 0 || static_cast<std::size_t>(slot) >= controlHandlers_.size())
         return nullptr;

@@ -50,6 +50,10 @@ public:
     virtual std::int32_t GetDefaultTransitionId() const = 0;
     virtual eng::Texture* CaptureTransitionTexture(float duration, bool entryFlag,
                                                    std::function<void()> onCaptured) = 0;
+
+    // The party leaves through the map link of the key (its object name) towards the target map: the
+    // field's map-list hand-over (the map history). Nothing by default.
+    virtual void OnMapLinkUsed(std::int32_t /*targetMapId*/, const std::string& /*key*/) {}
 };
 
 }  // namespace game

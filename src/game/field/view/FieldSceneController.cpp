@@ -32,6 +32,7 @@
 #include "game/field/map/FieldMapLoader.h"
 #include "game/field/map/FieldSpriteEffectManager.h"
 #include "game/field/render/MapGraphics.h"
+#include "game/field/render/MapHistoryRule.h"
 #include "game/field/view/FieldCapture.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldSceneSeams.h"
@@ -224,6 +225,8 @@ bool FieldSceneController::SetUpMapView() {
     } catch (const std::exception& e) {
         eng::Debug::LogError(e.what());
     }
+    // The map links the party leaves through push and pop its map history.
+    fieldCamera_->mapListProvider = &MapHistoryRule::Apply;
     FieldSpriteEffectManager::Instance();
     fieldCamera_->CreateMapViews(viewRoot.get());
     fieldCamera_->CreateActors();

@@ -9,9 +9,11 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/core/mapfile/MapObjectDef.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldObjectData.h"
 #include "game/field/actors/SortingLayerUtil.h"
+#include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapTriggerDestination.h"
 #include "game/field/render/MapLinkData.h"
 #include "game/field/render/MoveRecordData.h"
@@ -68,6 +70,12 @@ TaskPtr PositionTask(FieldEventHost* host, FieldMapQueries* queries, std::shared
         {std::move(data), position, eng::Ref<eng::GameObject>(extra)});
 }
 
+// A map link's key: the object name of its map object record (empty without one).
+std::string LinkKeyOf(const FieldActor* actor) {
+    const auto* object = actor != nullptr ? actor->gameObject()->GetComponent<MapObjectComponent>() : nullptr;
+    return object != nullptr && object->record != nullptr ? object->record->mapTextA : std::string();
+}
+
 }  // namespace
 
 std::shared_ptr<FieldTrigger> FieldTrigger::Create(const std::string& kind, FieldSceneOwner* sceneHost,
@@ -111,6 +119,9 @@ void FieldTrigger::Setup(FieldTrigger& trigger, FieldActor* actor, const std::st
         }
     } else if (kind == C::kTriggerExit) {
         auto exit = RequireTriggerData<MapLinkData>(data, kind, "map link data");
+        // The party leaves through this link: the map history hears of it first.
+        if (queries != nullptr)
+            queries->OnMapLinkUsed(exit->targetMapId, LinkKeyOf(actor));
         // A link with an action (a door, stairs, a warp) plays it first; the action changes the map.
         if (!exit->action.empty() && host != nullptr)
             task = MapLinkAction::CreateTask(*host, exit);

@@ -1,4 +1,6 @@
 #include "game/menu/options/OptionsScreen.h"
+#include "game/field/view/FieldCapture.h"
+#include "game/field/view/FieldMapController.h"
 
 #include <algorithm>
 #include <map>
@@ -61,10 +63,10 @@ struct OptionTexts {
 };
 const std::map<std::int32_t, OptionTexts>& TextTable() {
     static const std::map<std::int32_t, OptionTexts> table{
-        {4, {73, 123}},  {5, {74, 124}},  {6, {75, 125}},  {7, {76, 126}},   {8, {77, 127}},
-        {9, {78, 128}},  {10, {79, 129}}, {11, {80, 130}}, {12, {81, 131}},  {17, {82, 132}},
-        {18, {83, 133}}, {19, {-1, -1}},  {21, {84, 134}}, {22, {85, 135}},  {23, {86, -1}},
-        {24, {71, -1}},  {25, {72, -1}},  {26, {512, -1}}, {27, {565, 584}}, {28, {208, -1}}};
+        {4, {73, 123}},   {5, {74, 124}},  {6, {75, 125}},  {7, {76, 126}},  {8, {77, 127}},  {9, {78, 128}},
+        {10, {79, 129}},  {11, {80, 130}}, {12, {81, 131}}, {17, {82, 132}}, {18, {83, 133}}, {19, {-1, -1}},
+        {21, {84, 134}},  {22, {85, 135}}, {23, {86, -1}},  {24, {71, -1}},  {25, {72, -1}},  {26, {512, -1}},
+        {27, {565, 584}}, {28, {208, -1}}, {29, {-1, -1}}};
     return table;
 }
 // The value labels of each choice option, in index order.
@@ -72,7 +74,7 @@ const std::map<std::int32_t, std::vector<std::int32_t>>& ChoiceLabels() {
     static const std::map<std::int32_t, std::vector<std::int32_t>> table{
         {4, {104, 103}},           {5, {104, 103}},  {6, {109, 108, 107, 106, 105}},
         {7, {110, 111, 112, 113}}, {12, {115, 114}}, {26, {45, 44}},
-        {27, {571, 572}}};
+        {27, {571, 572}},          {29, {104, 103}}};
     return table;
 }
 // The settings block of the user record; a game without one has nothing to show or store.
@@ -453,6 +455,12 @@ void OptionsScreen::SetupChoiceRow(OptionRow* row) {
         row->ShowValueAt(0);
         return;
     }
+    if (row->optionId == kTapToMove) {
+        // Not among the saved settings: the field's current choice.
+        row->choiceIndex = FieldMapController::IsTapToMove() ? 1 : 0;
+        row->ShowValueAt(row->choiceIndex);
+        return;
+    }
     const UserSettings& settings = Settings();
     std::int32_t index = 0;
     switch (row->optionId) {
@@ -512,6 +520,9 @@ void OptionsScreen::OnChoiceInput(OptionRow* row, const InputAction* action) {
             store.SetSettingG(index);
             GetValueDescription(kGlobalFlag, index);
             break;
+        case kTapToMove:
+            ApplyTapToMove(index != 0 ? 1 : 0);
+            break;
         default:
             break;
     }
@@ -566,6 +577,13 @@ void OptionsScreen::ApplyFlagB(std::int32_t value) {
 
 void OptionsScreen::ApplyConfigValueC(std::int32_t value) {
     ConfigManager::Instance().SetSavedSettingValue(value);
+}
+
+void OptionsScreen::ApplyTapToMove(std::int32_t value) {
+    FieldMapController::SetTapToMove(value != 0);
+    // The field under the menu walks the chosen way from now on.
+    if (FieldMapController* field = FieldCapture::Instance().GetMapController())
+        field->RefreshPointerWalking();
 }
 
 void OptionsScreen::ApplyMessageSpeed(std::int32_t level) {

@@ -67,6 +67,9 @@ public:
     static constexpr std::int32_t kConfigValueC = 26;
     static constexpr std::int32_t kGlobalFlag = 27;
     static constexpr std::int32_t kApply = 28;
+    // How a touch device walks: 0 by drags (the touch walking), 1 by tapping a destination (tap-to-move).
+    // The field reads it when it picks its walking handler; the saved settings keep no slot for it.
+    static constexpr std::int32_t kTapToMove = 29;
     static constexpr std::int32_t kMoveSound = 2;
     static constexpr std::int32_t kRefuseSound = 4;
     // The main state the return to the title asks for, and the cover fade before it.
@@ -143,6 +146,7 @@ public:
     virtual void ApplyVolumeGroup1(float volume);
     virtual void ApplyEffectVolume(float volume);
     virtual void ApplyConfigValueC(std::int32_t value);
+    virtual void ApplyTapToMove(std::int32_t value);
     // The language of the list position (the language id is the position + 1) becomes the configured one and
     // the options file is written; a position outside the list changes nothing.
     virtual void ApplyLanguage(std::int32_t index);

@@ -108,7 +108,7 @@ void TitleMenu::CreatePanels(eng::GameObject* panelParent) {
     if (!textViewer)
         textViewer = CreatePanel<TitleTextPanel>(panelParent, kTextViewerKey);
     if (textViewer)
-        textViewer->Initialize(this);
+        textViewer->Setup(this);
 }
 
 void TitleMenu::Initialize(eng::GameObject* panelParent) {
@@ -194,7 +194,7 @@ void TitleMenu::BuildStates() {
         [this] {
             if (!textViewer)
                 return;
-            textViewer->SetShown(true);
+            textViewer->Open();
             textViewer->onClosed = [this] { OnTextViewerClosed(); };
         },
         [this] { textViewer ? textViewer->Step() : void(); });

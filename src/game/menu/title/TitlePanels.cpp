@@ -1,6 +1,7 @@
 #include "game/menu/title/TitlePanels.h"
 
 #include "game/core/UiExtensions.h"
+#include "game/menu/lists/ListScreenPanel.h"
 #include "game/menu/title/TitleMenu.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
@@ -40,6 +41,18 @@ void TitleOverlayPanel::PlaySe(std::int32_t id) {
 
 void TitleSettingsHost::OpenTab(std::int32_t command) {
     openedCommand_ = command;
+    SetShown(true);
+}
+
+void TitleTextPanel::Setup(TitleMenu* title) {
+    Initialize(title);
+    if (ListScreenPanel* panel = listPanel.get())
+        panel->Reset();
+}
+
+void TitleTextPanel::Open() {
+    if (ListScreenPanel* panel = listPanel.get())
+        panel->Open();
     SetShown(true);
 }
 

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class ListScreenPanel;
 class TitleMenu;
 
 // A panel that opens over the title, hiding the title's parts, and closes on cancel: the title's parts come
@@ -50,9 +51,18 @@ private:
     std::int32_t openedCommand_ = 0;
 };
 
-// The title's scrolling text viewer.
+// The title's scrolling text viewer: a list screen whose panel (labels, frames, markers, key guide, items and
+// list screens) is reset when the title sets the viewer up and opened each time the viewer opens.
 class TitleTextPanel : public TitleOverlayPanel {
 public:
+    // Scene setting; may be missing.
+    eng::Ref<ListScreenPanel> listPanel;
+
+    // Initialize, then the list panel reset.
+    void Setup(TitleMenu* title);
+    // The list panel opened, then the viewer shown over the title.
+    void Open();
+
     std::string TypeName() const override { return "TitleTextPanel"; }
 };
 

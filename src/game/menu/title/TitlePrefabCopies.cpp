@@ -8,6 +8,9 @@
 #include "engine/ui/Text.h"
 #include "game/menu/grids/TitleLoadPanel.h"
 #include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/lists/ListItem.h"
+#include "game/menu/lists/ListScreenPanel.h"
+#include "game/menu/lists/MenuListScreen.h"
 #include "game/menu/owned/OwnedPrefabCopies.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
@@ -43,7 +46,15 @@ void RegisterMenuAndParts() {
         &title::TitleCommandRow::clickTarget);
     ComponentCopiers::RegisterPlain<NewGameStarter>();
     ComponentCopiers::RegisterPlain<TitleSettingsHost>();
-    ComponentCopiers::RegisterPlain<TitleTextPanel>();
+    // The text viewer's list panel and its parts.
+    ComponentCopiers::RegisterParts<TitleTextPanel>({}, &TitleTextPanel::listPanel);
+    ComponentCopiers::RegisterParts<ListScreenPanel>(
+        {}, &ListScreenPanel::titleLabel, &ListScreenPanel::subLabel, &ListScreenPanel::infoLabel,
+        &ListScreenPanel::noteLabel, &ListScreenPanel::frameA, &ListScreenPanel::frameB,
+        &ListScreenPanel::markerA, &ListScreenPanel::markerB, &ListScreenPanel::keyGuide,
+        &ListScreenPanel::listScreens, &ListScreenPanel::itemSource);
+    ComponentCopiers::RegisterParts<MenuListScreen>({}, &MenuListScreen::rows, &MenuListScreen::highlight);
+    ComponentCopiers::RegisterParts<ListItem>({}, &ListItem::label);
 }
 
 void RegisterLoadPanel() {

@@ -9,11 +9,15 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "game/core/ScreenTintOverlay.h"
 #include "game/event/commands/MainTableTestSupport.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/event/manager/EventManager.h"
+#include "game/field/actors/ColorFilters.h"
+#include "game/field/actors/FieldFilterPrefabs.h"
 #include "game/field/events/IEventListener.h"
 #include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariables.h"
@@ -23,6 +27,7 @@
 namespace {
 
 using eng::Color;
+using game::ColorFadeFilter;
 using game::EventManager;
 using game::ScreenTintOverlay;
 using game::UiFader;
@@ -66,6 +71,11 @@ protected:
         tint->transform()->SetParent(events->transform(), false);
         overlay = tint->AddComponent<ScreenTintOverlay>();
         tint->SetActive(false);
+        eng::GameObject* screenColor = eng::GameObject::Create("ScreenColorFilter");
+        screenColor->transform()->SetParent(events->transform(), false);
+        screenColor->SetActive(false);
+        game::FieldFilterPrefabs::BuildColorFilter(screenColor);
+        filter = screenColor->GetComponent<ColorFadeFilter>();
         Frames(1);
     }
 
@@ -92,6 +102,7 @@ protected:
     UiFader* fader = nullptr;
     EventManager* manager = nullptr;
     ScreenTintOverlay* overlay = nullptr;
+    ColorFadeFilter* filter = nullptr;
     ScreenFadeListener listener;
 };
 
@@ -165,19 +176,42 @@ TEST_F(ScreenFadeCommandsTest, FadeOutAndInCoversThenUncoversOverThreeFramesAtLe
     EXPECT_EQ(console().Count(eng::LogType::Error, "Screen fade: FadeOutAndIn"), 2u) << "cover and uncover";
 }
 
-TEST_F(ScreenFadeCommandsTest, TintScreenAtZeroSecondsGoesOnAtOnceAndAFadeToClearReleasesTheOverlay) {
+// The screen-colour command drives the colour-fade filter: shown at once, a zero time written to its renderer
+// in the same frame, a timed fade with the filter's d x d timing, and hidden after a fade to clear.
+TEST_F(ScreenFadeCommandsTest, TintScreenShowsTheColourFilterAndAFadeToClearHidesIt) {
     Start({ScreenFadeOp("TintScreen", {255, 0, 0, 128}, {0.0})});
     EXPECT_EQ(FrameOfMark(), 1);
-    EXPECT_TRUE(overlay->gameObject()->activeSelf()) << "prepared: shown";
-    EXPECT_EQ(overlay->GetColor(), Color(1.0f, 0.0f, 0.0f, 128 / 255.0f));
+    EXPECT_TRUE(filter->gameObject()->activeSelf()) << "shown";
+    EXPECT_FALSE(filter->IsRunning());
+    const Color red(1.0f, 0.0f, 0.0f, 128 / 255.0f);
+    EXPECT_EQ(filter->Color(), red);
+    eng::MaterialPropertyBlock block;
+    filter->renderer->GetPropertyBlock(block);
+    EXPECT_EQ(block.GetColor(game::FieldFilter::ColorId()), red) << "written to the renderer";
+    EXPECT_FALSE(overlay->gameObject()->activeSelf()) << "the tint overlay is another's";
 
+    // Two seconds at 0.25 s a frame: the counter grows by 0.125 a frame up to 2, sixteen updates (4 s), where
+    // a linear fade would take eight.
     game::ScriptVariables::Instance().Set(game::ScriptVariableKind::VInt, 0, 0);
-    Start({ScreenFadeOp("TintScreen", {0, 0, 0, 0}, {0.5})});
-    Frames(1);
-    EXPECT_TRUE(overlay->IsFading());
-    EXPECT_EQ(FrameOfMark(), 2) << "waits for the 0.5 s fade";
-    EXPECT_FALSE(overlay->gameObject()->activeSelf()) << "alpha 0: released";
-    EXPECT_EQ(overlay->GetColor(), Color(0.0f, 0.0f, 0.0f, 0.0f));
+    Start({ScreenFadeOp("TintScreen", {0, 0, 0, 0}, {2.0})});
+    Frames(8);
+    EXPECT_TRUE(filter->IsRunning()) << "half way after 2 s";
+    EXPECT_NEAR(filter->Color().r, 0.5f, 1e-5f) << "half the colour";
+    const int frame = FrameOfMark();
+    EXPECT_GE(frame, 8);
+    EXPECT_LE(frame, 10);
+    EXPECT_FALSE(filter->gameObject()->activeSelf()) << "alpha 0: hidden";
+    EXPECT_EQ(filter->Color(), Color(0.0f, 0.0f, 0.0f, 0.0f));
+
+    // A negative time starts the fade and goes on; the filter keeps fading and stays shown at alpha 1.
+    game::ScriptVariables::Instance().Set(game::ScriptVariableKind::VInt, 0, 0);
+    Start({ScreenFadeOp("TintScreen", {0, 0, 255, 255}, {-1.0})});
+    EXPECT_EQ(FrameOfMark(), 1);
+    EXPECT_TRUE(filter->IsRunning());
+    Frames(5);
+    EXPECT_FALSE(filter->IsRunning());
+    EXPECT_TRUE(filter->gameObject()->activeSelf());
+    EXPECT_EQ(filter->Color(), Color(0.0f, 0.0f, 1.0f, 1.0f));
 }
 
 TEST_F(ScreenFadeCommandsTest, FadeEventOverlayWaitsForTheOverlayAndZeroSecondsEndsOnItsFirstPoll) {
@@ -208,9 +242,10 @@ TEST_F(ScreenFadeCommandsTest, BadTintOperandsAndAMissingOverlayStopTheEventNami
         Frames(2);
         ASSERT_EQ(listener.errors.size(), 1u);
         EXPECT_NE(listener.errors[0].find(c.text), std::string::npos) << listener.errors[0];
-        EXPECT_FALSE(overlay->gameObject()->activeSelf()) << "nothing was shown";
+        EXPECT_FALSE(filter->gameObject()->activeSelf()) << "nothing was shown";
     }
     eng::Object::DestroyImmediate(overlay->gameObject());
+    eng::Object::DestroyImmediate(filter->gameObject());
     for (const char* command : {"TintScreen", "FadeEventOverlay"}) {
         listener = ScreenFadeListener{};
         Start({ScreenFadeOp(command, {1, 2, 3, 4}, {1.0})});

@@ -58,11 +58,12 @@ TEST_F(MapLoadRequestTest, SetDestinationFillsARequestForEveryMapWithArea1) {
         int mapId;
         const char* mapName;
         const char* group;
+        int collisionSwitch;  // the map group's int 1: the shrine's group is of kind 1
     };
-    for (const Case& c :
-         {Case{1, "location.emberford", "emberford"}, Case{2, "location.mistwood_road", "mistwood_road"},
-          Case{3, "location.lantern_shrine_1f", "lantern_shrine_1f"},
-          Case{4, "location.lantern_shrine_2f", "lantern_shrine_2f"}}) {
+    for (const Case& c : {Case{1, "location.emberford", "emberford", 0},
+                          Case{2, "location.mistwood_road", "mistwood_road", 0},
+                          Case{3, "location.lantern_shrine_1f", "lantern_shrine_1f", 1},
+                          Case{4, "location.lantern_shrine_2f", "lantern_shrine_2f", 1}}) {
         MapLoadRequest request;
         request.SetDestination(c.mapId, 2, 4);
         EXPECT_EQ(request.GetMapId(), c.mapId);
@@ -71,7 +72,7 @@ TEST_F(MapLoadRequestTest, SetDestinationFillsARequestForEveryMapWithArea1) {
         EXPECT_EQ(request.GetEntrance(), 2);
         EXPECT_EQ(request.GetAreaId(), 1) << "whatever the map";
         EXPECT_EQ(request.GetArrivalMode(), 4) << "passed as given";
-        EXPECT_EQ(request.GetCollisionSwitch(), 0);
+        EXPECT_EQ(request.GetCollisionSwitch(), c.collisionSwitch);
         EXPECT_FALSE(request.HasPlacement());
     }
 }

@@ -12,6 +12,7 @@
 #include "game/field/actors/FieldObjectData.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/render/GraphicToggle.h"
+#include "game/field/render/MapHistoryRule.h"
 #include "game/field/render/MapHistoryStack.h"
 #include "support/EngineTest.h"
 
@@ -125,6 +126,31 @@ TEST_F(GraphicToggleTest, MissingPartsAreSkippedAndReadAsDimmed) {
     EXPECT_TRUE(toggle->IsDimmed()) << "no behaviour reports enabled";
     toggle->SetDimmed(false);
     EXPECT_TRUE(toggle->IsDimmed());
+}
+
+// The field's map-list rule: a move pushes the link used, a move back to the map of the top entry pops it,
+// and a link without a view pushes nothing.
+TEST_F(MapLinkPointTest, TheHistoryRulePushesTheLinkUsedAndGoingBackPopsIt) {
+    const auto roadEast = Exit(2, "east");
+    MapLinkPoint road(2, roadEast);
+    road.SetView(ViewOf(*roadEast));
+    const auto shrineDown = Exit(7, "down");
+    MapLinkPoint shrine(3, shrineDown);
+    shrine.SetView(ViewOf(*shrineDown));
+    MapHistoryStack history;
+
+    game::MapHistoryRule::Apply(history, 3, 0, 2, road);
+    EXPECT_EQ(history.ToText(), "2-2");
+    game::MapHistoryRule::Apply(history, 5, 0, 3, shrine);
+    EXPECT_EQ(history.ToText(), "2-2/3-7") << "on into a third map";
+    game::MapHistoryRule::Apply(history, 3, 0, 5, road);
+    EXPECT_EQ(history.ToText(), "2-2") << "back to map 3, the top entry's: popped";
+    game::MapHistoryRule::Apply(history, 2, 0, 3, shrine);
+    EXPECT_EQ(history.ToText(), "");
+
+    MapLinkPoint bare(4, Exit(9, "west"));
+    game::MapHistoryRule::Apply(history, 1, 0, 4, bare);
+    EXPECT_EQ(history.GetCount(), 0) << "no view: nothing to push";
 }
 
 }  // namespace

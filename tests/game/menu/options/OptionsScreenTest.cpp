@@ -1,3 +1,4 @@
+#include "game/field/view/FieldMapController.h"
 #include "game/menu/options/OptionsScreen.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
@@ -343,6 +345,33 @@ TEST_F(OptionValueRowsTest, TheUnstoredChoiceCyclesWithoutStoringAndResetsToItsF
     EXPECT_TRUE(Settings().GetData() == before) << "option 7 stores nothing";
     screen->Initialize();
     EXPECT_EQ(ChoiceText(2), Row(2)->valueLabels[0]);
+}
+
+// The tap-to-move row is the field's walking choice for touch devices: it shows the choice the field holds
+// and Left and Right switch it, so the field's walking slot follows.
+TEST_F(OptionsScreenTest, TheTapToMoveRowSwitchesHowATouchDeviceWalks) {
+    using game::FieldMapController;
+    FieldMapController::SetTapToMove(false);
+    MakeScreen({29});
+    EXPECT_EQ(Row(0)->choiceIndex, 0);
+    EXPECT_TRUE(Row(0)->IsChoicePartShown());
+    eng::Application::set_platform(eng::RuntimePlatform::Android);
+    EXPECT_NE(FieldMapController::GetPointerWalkSlot(), FieldMapController::kTapMoveSlot);
+
+    screen->cursor->SetIndex(0);
+    screen->RefocusCurrentRow();
+    Tap(KeyCode::RightArrow);
+    EXPECT_TRUE(FieldMapController::IsTapToMove());
+    EXPECT_EQ(FieldMapController::GetPointerWalkSlot(), FieldMapController::kTapMoveSlot);
+    screen->Initialize();
+    EXPECT_EQ(Row(0)->choiceIndex, 1) << "set up again, it shows the field's choice";
+
+    screen->cursor->SetIndex(0);
+    screen->RefocusCurrentRow();
+    Tap(KeyCode::LeftArrow);
+    EXPECT_FALSE(FieldMapController::IsTapToMove());
+    EXPECT_NE(FieldMapController::GetPointerWalkSlot(), FieldMapController::kTapMoveSlot);
+    eng::Application::set_platform(eng::RuntimePlatform::WindowsPlayer);
 }
 
 TEST_F(OptionValueRowsTest, ValueCChangesItsDescriptionAtOnce) {

@@ -1,0 +1,86 @@
+// Tap walking chosen in the running game: on a touch device the keys of the input script start a new game,
+// open the field menu's options page and turn its tap-to-move row on; back on the field a finger taps the
+// elder, the touch marker and the route show, and the player walks up to her.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/Find.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "game/app/BootTestSupport.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldTouchMarker.h"
+#include "game/field/actors/ScreenManager.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldSceneController.h"
+#include "game/field/view/TapMoveHandler.h"
+#include "game/ui/message/MessageWindow.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::FieldMapController;
+
+class TapMoveOptionPlayTest : public EngineTest {
+protected:
+    TapMoveOptionPlayTest() {
+        eng::Application::set_platform(eng::RuntimePlatform::Android);
+        FieldMapController::SetTapToMove(false);
+    }
+    ~TapMoveOptionPlayTest() override { FieldMapController::SetTapToMove(false); }
+};
+
+TEST_F(TapMoveOptionPlayTest, TheOptionsPagesRowTurnsTapWalkingOnAndATapShowsTheMarkerAndRoute) {
+    const std::filesystem::path path =
+        testing_support::SourceRoot() / "apps/kestrel/input/options_tap_to_move.txt";
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> warnings;
+    eng::InputScript::Current().Merge(eng::InputScript::Parse(text, 1700, warnings));
+    boot_test::Boot(host);
+    FieldMapController* map = nullptr;
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            auto* scene = eng::FindObjectOfType<game::FieldSceneController>();
+            map = scene != nullptr ? scene->GetMapController() : nullptr;
+            return map != nullptr && map->GetPlayer() != nullptr && eng::Time::frameCount() >= 1650;
+        },
+        1800))
+        << "the new game never came back to the field";
+    EXPECT_TRUE(FieldMapController::IsTapToMove()) << "the options page's row turned tap walking on";
+    auto* tap = dynamic_cast<game::TapMoveHandler*>(map->GetControlHandler(FieldMapController::kTapMoveSlot));
+    ASSERT_NE(tap, nullptr);
+    EXPECT_TRUE(tap->IsActive()) << "a touch device set to tap walks by taps";
+
+    // The elder stands on tile (6, 4): a finger down on her for two frames.
+    const eng::Vector3 world = map->TileToWorld({6.0f, 4.0f, 0.0f});
+    const eng::Vector3 layer = game::CameraManager::Instance()->GetCamera00()->WorldToScreenPoint(world);
+    const eng::Vector2 screen = game::ScreenManager::Instance().LayerToScreenPosition({layer.x, layer.y}, 1);
+    const std::int64_t now = eng::Time::frameCount();
+    eng::InputScript::Current().TouchHold(0, screen, now + 1, now + 3);
+    bool markerShown = false;
+    bool routed = false;
+    bool talking = false;
+    for (int i = 0; i < 600 && !talking; ++i) {
+        host.RunFrame();
+        for (const game::FieldTouchMarker* marker : eng::FindObjectsOfType<game::FieldTouchMarker>())
+            markerShown = markerShown || marker->IsShowing();
+        routed = routed || !tap->GetRoute().empty();
+        talking = game::MessageWindow::HasInstance() && game::MessageWindow::Instance() != nullptr &&
+                  game::MessageWindow::Instance()->IsOpen();
+    }
+    EXPECT_TRUE(markerShown) << "the touch marker on the elder's tile";
+    EXPECT_TRUE(routed) << "a route planned and shown";
+    EXPECT_TRUE(talking) << "the elder's talk";
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+}  // namespace

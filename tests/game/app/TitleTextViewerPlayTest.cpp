@@ -1,0 +1,66 @@
+// The title's text viewer in the running game: the keys of the input script open the title's Other group and
+// its text viewer, whose list panel opens with it (labels and the second marker shown, the frames and the
+// first marker hidden, the items listed afresh, the list screen on its opening row); cancel closes it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputScript.h"
+#include "engine/ui/Text.h"
+#include "game/app/BootTestSupport.h"
+#include "game/menu/lists/ListItem.h"
+#include "game/menu/lists/ListScreenPanel.h"
+#include "game/menu/lists/MenuListScreen.h"
+#include "game/menu/title/TitleMenu.h"
+#include "game/menu/title/TitlePanels.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class TitleTextViewerPlayTest : public EngineTest {};
+
+TEST_F(TitleTextViewerPlayTest, TheTextViewerOpensItsListPanelAndCancelClosesIt) {
+    const std::filesystem::path path =
+        testing_support::SourceRoot() / "apps/kestrel/input/title_text_viewer.txt";
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> warnings;
+    eng::InputScript::Current().Merge(eng::InputScript::Parse(text, 800, warnings));
+    boot_test::Boot(host);
+    game::TitleTextPanel* viewer = nullptr;
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            viewer = eng::FindObjectOfType<game::TitleTextPanel>();
+            return viewer != nullptr && viewer->isShown();
+        },
+        650))
+        << "the title's text viewer never opened";
+    game::ListScreenPanel* panel = viewer->listPanel.get();
+    ASSERT_NE(panel, nullptr) << "the sample's viewer holds a list panel";
+    for (const eng::Text* label :
+         {panel->titleLabel.get(), panel->subLabel.get(), panel->infoLabel.get(), panel->noteLabel.get()}) {
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->gameObject()->activeSelf());
+        EXPECT_EQ(label->text(), "");
+    }
+    EXPECT_TRUE(panel->markerB->activeSelf());
+    EXPECT_FALSE(panel->markerA->activeSelf());
+    EXPECT_FALSE(panel->frameA->activeSelf());
+    EXPECT_FALSE(panel->frameB->activeSelf());
+    ASSERT_EQ(panel->GetItems().size(), 2u);
+    EXPECT_EQ(panel->GetItems()[0].get(), panel->itemSource[0].get());
+    ASSERT_EQ(panel->listScreens.size(), 1u);
+    EXPECT_EQ(panel->listScreens[0]->GetSelectedIndex(), game::ListScreenPanel::kOpeningIndex);
+    EXPECT_TRUE(panel->listScreens[0]->highlight->activeSelf()) << "on the second row";
+
+    ASSERT_TRUE(host.RunUntil([&] { return !viewer->isShown(); }, 200)) << "cancel never closed the viewer";
+    EXPECT_EQ(eng::FindObjectOfType<game::TitleMenu>()->state(), game::TitleMenu::kOtherGroup);
+}
+
+}  // namespace
