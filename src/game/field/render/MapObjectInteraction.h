@@ -28,7 +28,8 @@ class MapObjectInteraction final : public eng::MonoBehaviour,
                                    public IMapObjectInteractionOwner,
                                    public IInteractiveMapObject {
 public:
-    static constexpr const char* kLimitKey = "ObjectInteractionLimit";
+    // The counter is the one the field's steps raise, so it shares their cap.
+    static constexpr const char* kLimitKey = "StepCountCap";
     // The flash's counter rises by this each frame (so it ends after 30 frames, at 180).
     static constexpr std::int32_t kFlashStep = 6;
     static constexpr const char* kColorProperty = "_Color";
