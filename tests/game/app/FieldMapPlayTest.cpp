@@ -359,9 +359,9 @@ TEST_F(FieldMapPlayTest, EmberfordBuildsTheEldersHouseAsAStillObjectInThreeBands
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     game::MapObjectActor* house = nullptr;
     for (const auto& component : *town->GetChildren())
-        if (component->dataType == 31)
+        if (component->dataType == 31 && component->record->objectId == 20)
             house = component->GetComponent<game::MapObjectActor>();
-    ASSERT_NE(house, nullptr) << "the house is a still map object";
+    ASSERT_NE(house, nullptr) << "the house (object 20) is a still map object";
     // Its 48-texel picture: the body shows the bottom 16 units, two bands the rows above, each 2 deeper.
     ASSERT_NE(house->renderer->sprite(), nullptr);
     EXPECT_EQ(house->renderer->sprite()->texture()->name(), "elder_house");

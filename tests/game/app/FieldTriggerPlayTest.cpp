@@ -1,5 +1,6 @@
-// A trigger of the running game's field: the host chooses New Game by its input script and walks the player
-// along Emberford's bottom row onto the east lookout, an invisible trigger whose record names its event.
+// Triggers of the running game's field: the host chooses New Game by its input script and walks the player
+// along Emberford's bottom row onto the east lookout, an invisible trigger whose record names its event, or
+// up to the town's notice board, a map object the player acts on.
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,26 @@ TEST_F(FieldTriggerPlayTest, WalkingOntoTheEastLookoutStartsItsEventOnce) {
         "[General] Message field.lookout.east: From the lookout the mist lies thick over the eastern hills.",
         "[General] Screen fade: TintScreen over 0.5 s (colour 150, 160, 180, 0)",
         "[General] Event 'east_lookout' ended"};
+    std::size_t previous = 0;
+    for (const std::string& line : inOrder) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(Lines(line), 1u) << out.str();
+        EXPECT_GE(At(line), previous) << "out of order\n" << out.str();
+        previous = At(line) == std::string::npos ? previous : At(line);
+    }
+    EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
+}
+
+// Deciding in front of the notice board plays its interaction: the board flashes over frames, then its
+// own trigger (talk) starts its event, once.
+TEST_F(FieldTriggerPlayTest, ActingOnTheNoticeBoardPlaysItsInteractionThenItsEvent) {
+    ASSERT_EQ(Run("read_notice_board.txt", 1200), HostRun::kSucceeded) << Printed();
+    const std::vector<std::string> inOrder{"[General] Event 'opening' ended: end kind 0",
+                                           "[General] Event 'emberford_notice' started",
+                                           "[General] Message field.notice.emberford: The notice board: "
+                                           "\"The road to the shrine is closed after "
+                                           "dark.\"",
+                                           "[General] Event 'emberford_notice' ended"};
     std::size_t previous = 0;
     for (const std::string& line : inOrder) {
         SCOPED_TRACE(line);

@@ -11,9 +11,10 @@ namespace game {
 
 class OwnedCharacter;
 
-// Provider base of EncounterPartyRule, ShareStepRule and MapIdListRule, hooks beside the hub's slots: the
-// game's rule of whether a party may meet random encounters on the field (a provider that does not say
-// otherwise lets every party meet them), and its answers for the field's record-id lists (by default none).
+// Provider base of EncounterPartyRule, ShareStepRule, MapIdListRule and ObjectInteractionRule, hooks beside
+// the hub's slots: the game's rule of whether a party may meet random encounters on the field (a provider
+// that does not say otherwise lets every party meet them), its answers for the field's record-id lists (by
+// default none) and whether a map lets the player's interactions with its map objects count (yes).
 class GameRuleProvider : public virtual RuleProvider {
 public:
     using Party = std::vector<std::shared_ptr<OwnedCharacter>>;
@@ -26,6 +27,11 @@ public:
     virtual std::optional<bool> RemovesExtraIds() const { return std::nullopt; }
     // Ids every id list of the map gets besides its sets (none: nothing added).
     virtual std::optional<IdList> GetAdditionalIds(std::int32_t /*mapId*/) const { return std::nullopt; }
+    // Whether the map record (its id and its area's id) counts the player's interactions with its map objects
+    // and lets its trigger areas reset them.
+    virtual bool AllowsObjectInteraction(std::int32_t /*mapId*/, std::int32_t /*areaId*/) const {
+        return true;
+    }
 };
 
 }  // namespace game

@@ -73,6 +73,7 @@
 #include "game/data/hooks/MessageModeHook.h"
 #include "game/data/hooks/MotionIdHook.h"
 #include "game/data/hooks/NameTableHook.h"
+#include "game/data/hooks/ObjectInteractionRule.h"
 #include "game/data/hooks/PairTestHook.h"
 #include "game/data/hooks/ParameterRuleHook.h"
 #include "game/data/hooks/PartyListRemapHook.h"
@@ -274,6 +275,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ConditionRuleHook>());
     sideHooks_.push_back(std::make_unique<EncounterPartyRule>());
     sideHooks_.push_back(std::make_unique<MapIdListRule>());
+    sideHooks_.push_back(std::make_unique<ObjectInteractionRule>());
     sideHooks_.push_back(std::make_unique<FieldStepRule>());
     sideHooks_.push_back(std::make_unique<MapPositionHook>());
     sideHooks_.push_back(std::make_unique<IconIndexHook>());

@@ -21,6 +21,7 @@
 #include "game/field/render/AnimatedMapObject.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapObjectActor.h"
+#include "game/field/render/MapObjectInteraction.h"
 #include "game/field/render/MovingActorData.h"
 #include "game/field/render/NpcData.h"
 
@@ -130,6 +131,10 @@ MapObjectComponent* FieldMapBuilder::BuildMapObjectKind(FieldEntity* map, Compon
         animated->Setup(std::move(appearance));
     }
     FieldObjectMember::Ensure(*actor);
+    // An object the player can act on (its record names a trigger kind) plays its interaction over frames;
+    // the field map controller gives it the view at map entry.
+    if (!record->triggerKind.empty())
+        actor->gameObject()->AddComponent<MapObjectInteraction>()->object = actor;
     auto* component = actor->gameObject()->AddComponent<MapObjectActorComponent>();
     component->actor = actor;
     component->record = record;

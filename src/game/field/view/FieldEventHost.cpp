@@ -12,6 +12,7 @@
 #include "game/field/actors/FieldObjectData.h"
 #include "game/field/events/IFieldEventManager.h"
 #include "game/field/render/FieldRoutineObject.h"
+#include "game/field/render/MapObjectInteraction.h"
 #include "game/field/render/MoveRecordData.h"
 #include "game/field/util/FieldConstants.h"
 #include "game/field/view/FieldControlGate.h"
@@ -196,6 +197,14 @@ std::shared_ptr<FieldEventTrigger> FieldEventHost::CreateEventTrigger() {
 FieldTrigger* FieldEventHost::StartObjectInteraction(FieldActor* actor) {
     if (actor == nullptr || !eng::Alive(actor) || actor->GetEntityData() == nullptr)
         return nullptr;
+    // An interactive map object plays its interaction over frames; its trigger starts at the interaction's
+    // end (StartObjectTrigger), so none is started here.
+    if (auto* interaction = actor->gameObject()->GetComponent<MapObjectInteraction>();
+        interaction != nullptr && interaction->view != nullptr) {
+        if (FieldActor* player = mapContext_ != nullptr ? mapContext_->GetPlayer() : nullptr)
+            interaction->Interact(*player);
+        return nullptr;
+    }
     if (auto record = std::dynamic_pointer_cast<const MoveRecordData>(actor->GetEntityData())) {
         auto trigger = std::make_shared<FieldObjectEventTrigger>(sceneHost_, this, mapQueries_);
         trigger->Init(actor, std::move(record));

@@ -159,9 +159,10 @@ public:
     void UpdateCurrentTrigger();
     // A new event trigger over this host, neither fired nor kept.
     std::shared_ptr<FieldEventTrigger> CreateEventTrigger();
-    // The actor's interaction: an object with a move record gets a FieldObjectEventTrigger (kept, its task
-    // run), other data a trigger of its trigger kind; null when the actor is gone, has no data or nothing
-    // started.
+    // The actor's interaction: an interactive map object (a MapObjectInteraction given its view) plays the
+    // player's interaction with it, which starts its trigger at its end (null here); an object with a move
+    // record gets a FieldObjectEventTrigger (kept, its task run), other data a trigger of its trigger kind;
+    // null when the actor is gone, has no data or nothing started.
     FieldTrigger* StartObjectInteraction(FieldActor* actor) override;
     // A trigger of the kind for the actor, kept as the current one; its delay and then its task go to the
     // scene host. An empty kind warns and starts nothing; so does, with an error line naming the kind, a

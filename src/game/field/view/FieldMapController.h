@@ -31,6 +31,7 @@
 #include "game/field/movement/WalkGuide.h"
 #include "game/field/render/MapLayerEntrySet.h"
 #include "game/field/render/MapLayerMaterials.h"
+#include "game/field/render/MapObjectInteractionView.h"
 #include "game/field/render/TextureCapture.h"
 #include "game/field/view/ActorOccupancyIndex.h"
 #include "game/field/view/ConfigProvider.h"
@@ -133,6 +134,7 @@ class FieldMapController : public FieldMapServices,
                            public EncounterAreaSource,
                            public FieldControlGate,
                            public InteractionGuard,
+                           public IMapObjectInteractionView,
                            public FieldLoaderHost {
 public:
     // A queued field request: begun when taken from the queue, updated every frame until it is done.
@@ -999,6 +1001,19 @@ public:
     // The current map's layer gates fire their record's field event through the event host (an empty
     // event name fires nothing); done at map entry (FieldMapControllerGates.cpp).
     void WireLayerGates();
+    // The current map's interactive map objects (MapObjectInteraction) get the controller as their view
+    // and, as their trigger areas, the map's field areas whose partner they are; done at map entry
+    // (FieldMapControllerInteractions.cpp).
+    void WireObjectInteractions();
+    // IMapObjectInteractionView: query 0 is the event host's busy flag (input off), 1 and 32 whether the
+    // host holds a trigger (an interaction's or an event's); any other query does not block. The map record
+    // is the current map's id and the current area's id; an object's trigger is its record's trigger kind
+    // started by the event host; the music is set again as the area's.
+    bool IsInteractionBlocked(std::int32_t query) const override;
+    std::int32_t GetCurrentMapId() const override;
+    std::int32_t GetCurrentAreaId() const override;
+    bool StartObjectTrigger(FieldActor& object) override;
+    void RefreshMusic() override;
     // The current map's trigger actors that the field polls (every kind but the offset zone, which acts on
     // its contacts alone); done at map entry (FieldMapControllerTriggerActors.cpp).
     void CollectMapTriggers();

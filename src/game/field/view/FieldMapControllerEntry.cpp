@@ -117,6 +117,7 @@ bool FieldMapController::EnterMap() {
     SetUpMap();
     WireObjectKinds(mapObjects_);
     WireLayerGates();
+    WireObjectInteractions();
     CollectMapTriggers();
     if (const FieldEntity* map = GetCurrentMap())
         PlaceMapActors(map->GetId());

@@ -17,6 +17,7 @@
 #include "game/field/movement/FieldMapServices.h"
 #include "game/field/movement/TileRouteBuilder.h"
 #include "game/field/render/FieldNpcActor.h"
+#include "game/field/render/MapObjectInteraction.h"
 #include "game/field/render/MoveRecordData.h"
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldSceneOwner.h"
@@ -130,6 +131,30 @@ eng::Routine MoveRoutine(eng::Ref<FieldActor> actor, eng::Vector3 position, cons
 // The phases whose bodies belong to the map objects (the map action, the approach, the closing phase).
 TaskPtr EmptyPhase() {
     return ActionTask::Create([] { return true; });
+}
+
+// Acting on a map object: an interactive one (MapObjectInteraction, given its view) plays the player's
+// interaction with it, waited for; one that has not ended after kMaxMoveFrames frames is let go with an
+// error line. Any other object has nothing more to play.
+eng::Routine ActRoutine(eng::Ref<FieldActor> object, eng::Ref<FieldActor> player) {
+    auto* interaction =
+        object != nullptr ? object->gameObject()->GetComponent<MapObjectInteraction>() : nullptr;
+    if (interaction == nullptr || interaction->view == nullptr || player == nullptr)
+        co_return;
+    auto ended = std::make_shared<bool>(false);
+    if (!interaction->Interact(*player, [ended](bool) { *ended = true; }))
+        co_return;
+    for (int frame = 0; !*ended; ++frame) {
+        if (frame >= MapObjectActionRunner::kMaxMoveFrames) {
+            eng::Debug::LogError(
+                fmt::format("MapObjectActionRunner: the interaction with '{}' did not end within "
+                            "{} frames; the move goes on",
+                            object != nullptr ? object->gameObject()->name() : std::string("?"),
+                            MapObjectActionRunner::kMaxMoveFrames));
+            co_return;
+        }
+        co_yield nullptr;
+    }
 }
 
 }  // namespace
@@ -256,7 +281,9 @@ void MapObjectActionRunner::MoveWithObject(FieldActor* object, std::int32_t /*va
         if (FieldActorMarker* marker = fieldObject->GetMarker())
             marker->Hide();
     auto runner = std::make_shared<TaskRunner>(TaskRunner::kSequential);
-    runner->Add(EmptyPhase());
+    runner->Add(CoroutineTask::Create(
+        ActRoutine(eng::Ref<FieldActor>(object),
+                   eng::Ref<FieldActor>(view_ != nullptr ? view_->GetPlayer() : nullptr))));
     runner->Add(Finish());
     Run(std::move(runner));
 }

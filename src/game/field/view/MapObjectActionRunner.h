@@ -23,9 +23,10 @@ class TaskRunner;
 // while a move runs and 3 (walking) at its end; the moves that check the state refuse to start while it is
 // 4. An actor brought to a place walks the tile route there over the field view's route grids as a path
 // move (one step of its own when the view has no grids or no route is found; a refused step leaves it where
-// it is); the wait ends after a bounded number of frames a route point. The map action and the approach end
-// at once. Acting on a field object hides its marker. The value the map controller stores is called at the
-// end of every move. Main thread only.
+// it is); the wait ends after a bounded number of frames a route point. The map action and the approach
+// end at once. Acting on a field object hides its marker and, for an interactive map object
+// (MapObjectInteraction), plays the player's interaction with it, waited for. The value the map controller
+// stores is called at the end of every move. Main thread only.
 class MapObjectActionRunner : public FieldMoveSequencer {
 public:
     static constexpr int kBusyState = 4;
@@ -50,7 +51,7 @@ public:
     void MoveByObject(const MoveRecordData& record, FieldActor* actor) override;
     // The player moves to the position.
     void MoveStep(std::int32_t number, std::int32_t value, const eng::Vector3& position) override;
-    // The object's marker is hidden and the move ends.
+    // The object's marker is hidden; an interactive map object then plays the player's interaction with it.
     void MoveWithObject(FieldActor* object, std::int32_t value) override;
     bool IsBusy() const override;
     void SetValue(std::function<void()> value) override { value_ = std::move(value); }

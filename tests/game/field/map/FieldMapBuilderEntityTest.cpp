@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/PrefabCatalog.h"
@@ -41,6 +42,7 @@
 #include "game/field/map/MapRootComponent.h"
 #include "game/field/map/TileGroup.h"
 #include "game/field/render/FieldObjectSeams.h"
+#include "game/field/render/MapObjectInteraction.h"
 #include "game/field/render/WalkerData.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/system/assets/AssetLoader.h"
@@ -280,9 +282,16 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 10u)
-        << "the elder, two villagers, the two chests, the entrance, the exit, a wander area, a route "
-           "and the elder's house; the map's area object builds nothing";
+    EXPECT_EQ(town->GetChildren()->size(), 11u)
+        << "the elder, two villagers, the two chests, the entrance, the exit, a wander area, a route, "
+           "the elder's house and the notice board; the map's area object builds nothing";
+    // Of the still map objects only the notice board, whose record names a trigger kind, plays an
+    // interaction when acted on.
+    std::vector<std::int32_t> interactive;
+    for (const auto& component : *town->GetChildren())
+        if (component->GetComponent<game::MapObjectInteraction>() != nullptr)
+            interactive.push_back(component->record->objectId);
+    EXPECT_EQ(interactive, std::vector<std::int32_t>{23});
     const auto villager = std::find_if(town->GetChildren()->begin(), town->GetChildren()->end(),
                                        [](const auto& component) { return component->dataType == 6; });
     ASSERT_NE(villager, town->GetChildren()->end());

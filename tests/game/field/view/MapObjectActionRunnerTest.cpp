@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/field/actors/FieldActorMarker.h"
 #include "game/field/movement/FieldTestMap.h"
 #include "game/field/render/MapObjectActor.h"
+#include "game/field/render/MapObjectInteraction.h"
 #include "game/field/render/MoveRecordData.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldStepTestSupport.h"
@@ -98,6 +102,42 @@ TEST_F(MapObjectActionRunnerTest, ActingOnAMapObjectHidesItsMarker) {
     runner.MoveWithObject(object, 1);
     EXPECT_FALSE(object->marker->IsActive());
     RunUntilIdle();
+    EXPECT_EQ(owner.state, MapObjectActionRunner::kDoneState);
+}
+
+// The view an interactive map object asks: nothing blocks, and its trigger's starts are counted.
+class CountingView final : public game::IMapObjectInteractionView {
+public:
+    bool IsInteractionBlocked(std::int32_t) const override { return false; }
+    std::int32_t GetCurrentMapId() const override { return 1; }
+    std::int32_t GetCurrentAreaId() const override { return 0; }
+    bool StartObjectTrigger(game::FieldActor&) override { return ++triggers > 0; }
+    void RefreshMusic() override {}
+    int triggers = 0;
+};
+
+// Acting on an interactive map object plays the player's interaction with it: the move runs on while the
+// object flashes and ends, in the walking state, once its trigger has started.
+TEST_F(MapObjectActionRunnerTest, ActingOnAnInteractiveMapObjectWaitsForItsInteraction) {
+    auto* object = eng::GameObject::Create("Board")->AddComponent<game::MapObjectActor>();
+    eng::GameObject* body = eng::GameObject::Create("Body");
+    body->transform()->SetParent(object->transform(), false);
+    object->renderer = body->AddComponent<eng::SpriteRenderer>();
+    object->renderer->set_material(eng::Material::Create("Field/MapObject", "Board"));
+    CountingView view;
+    auto* interaction = object->gameObject()->AddComponent<game::MapObjectInteraction>();
+    interaction->object = object;
+    interaction->view = &view;
+
+    runner.MoveWithObject(object, 1);
+    owner.Run(1);
+    Frames(1);
+    EXPECT_TRUE(interaction->IsRunning());
+    EXPECT_TRUE(runner.IsBusy()) << "the move waits for the interaction";
+    EXPECT_EQ(view.triggers, 0) << "the object flashes first";
+    RunUntilIdle();
+    EXPECT_EQ(view.triggers, 1);
+    EXPECT_FALSE(interaction->IsRunning());
     EXPECT_EQ(owner.state, MapObjectActionRunner::kDoneState);
 }
 

@@ -1,4 +1,4 @@
-#include "game/field/view/FieldObjectRoutines.h"
+#include "game/field/render/FieldObjectRoutines.h"
 
 #include <gtest/gtest.h>
 
