@@ -1,4 +1,5 @@
 #include "game/app/SampleMenuPrefabs.h"
+#include "game/app/SampleItemUsePrefab.h"
 #include "game/app/SamplePrefabs.h"
 
 #include "engine/core/GameObject.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/menu/grids/GuideHost.h"
-#include "game/menu/grids/ItemUsePromptScreen.h"
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/items/MemberCardPage.h"
 #include "game/menu/items/MenuPartMaker.h"
@@ -453,18 +453,6 @@ void BuildPickList(eng::GameObject* root) {
     view->rowParent = Child(root, "Rows");
     view->descriptionObject = Child(root, "Description");
     view->descriptionLabel = TextChild(view->descriptionObject.get(), "Text");
-}
-
-// The item-use prompt: the entry's name, caption and picture, the member's name and the description line.
-void BuildItemUsePrompt(eng::GameObject* root) {
-    auto* screen = root->AddComponent<ItemUsePromptScreen>();
-    screen->root = root;
-    screen->entryLabel = TextChild(root, "Entry");
-    screen->captionLabel = TextChild(root, "Caption");
-    screen->pictureImage = Child(root, "Picture")->AddComponent<eng::Image>();
-    screen->memberLabel = TextChild(root, "Member");
-    screen->descriptionObject = Child(root, "Description");
-    screen->descriptionLabel = TextChild(screen->descriptionObject.get(), "Text");
 }
 
 // The status panel's row of flag icons: one icon per flag the sample's switches use (0 to 3).

@@ -320,6 +320,10 @@ constexpr std::pair<std::int32_t, const char*> kNamedMessageKeys[] = {
     {MessageKeys::ItemListCaptionB, "item.list.carried"},
     {MessageKeys::ItemListCaptionC, "item.list.amount"},
     {MessageKeys::EntryFixedCaption, "menu.entry_select.fixed_caption"},
+    {MessageKeys::EntrySelectHeaderA, "menu.entry_select.header_a"},
+    {MessageKeys::EntrySelectHeaderB, "menu.entry_select.header_b"},
+    {MessageKeys::EntrySelectMemberTitle, "menu.entry_select.member_title"},
+    {MessageKeys::EntrySelectConfirm, "menu.entry_select.confirm"},
 };
 
 // The block of a position no built screen reads yet: the screens that read each block (the kind names of the

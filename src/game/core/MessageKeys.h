@@ -392,6 +392,11 @@ public:
     static constexpr std::int32_t PlayTimeNote = 585;
     // The entry selection screen's caption of an entry that shows the fixed one.
     static constexpr std::int32_t EntryFixedCaption = 485;
+    // The item-use prompt's two list headers, its member row's title and its confirmation question.
+    static constexpr std::int32_t EntrySelectHeaderA = 539;
+    static constexpr std::int32_t EntrySelectHeaderB = 540;
+    static constexpr std::int32_t EntrySelectMemberTitle = 541;
+    static constexpr std::int32_t EntrySelectConfirm = 611;
 
     static constexpr std::int32_t kCount = 629;
 

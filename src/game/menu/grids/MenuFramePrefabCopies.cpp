@@ -2,12 +2,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/grids/ItemUsePromptScreen.h"
+#include "game/menu/grids/ItemUsePromptView.h"
 #include "game/menu/grids/MenuTopPanel.h"
+#include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/lists/MemberNameRow.h"
 #include "game/menu/options/GuideHostParts.h"
 #include "game/menu/options/OptionsPrefabCopies.h"
 #include "game/menu/owned/OwnedPrefabCopies.h"
+#include "game/ui/widgets/ConditionDisplay.h"
+#include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/RecyclingListView.h"
 
 namespace game {
 
@@ -19,12 +28,29 @@ void RegisterMenuFramePrefabCopiers() {
         eng::ComponentCopiers::RegisterParts<GuideHost>({}, &GuideHost::layout);
         // The top panel's host, mode and page are given at run time.
         eng::ComponentCopiers::RegisterPlain<MenuTopPanel>();
-        // The item-use prompt's entries, cursors and choice are made when it opens.
+        // The item-use prompt's rows, cursors, popup and choice are made when it opens; its view is the
+        // prefab's parts.
         eng::ComponentCopiers::RegisterParts<ItemUsePromptScreen>(
-            {}, &ItemUsePromptScreen::root, &ItemUsePromptScreen::entryLabel,
-            &ItemUsePromptScreen::captionLabel, &ItemUsePromptScreen::pictureImage,
-            &ItemUsePromptScreen::memberLabel, &ItemUsePromptScreen::descriptionObject,
-            &ItemUsePromptScreen::descriptionLabel);
+            [](const ItemUsePromptScreen& original, ItemUsePromptScreen& copy) {
+                copy.pageSize = original.pageSize;
+            },
+            &ItemUsePromptScreen::view);
+        eng::ComponentCopiers::RegisterParts<ItemUsePromptView>(
+            {}, &ItemUsePromptView::backdropImage, &ItemUsePromptView::listPanel,
+            &ItemUsePromptView::memberPanel, &ItemUsePromptView::itemList,
+            &ItemUsePromptView::itemCursorParent, &ItemUsePromptView::headerA, &ItemUsePromptView::headerB,
+            &ItemUsePromptView::descriptionLabel, &ItemUsePromptView::emptyLabel, &ItemUsePromptView::upArrow,
+            &ItemUsePromptView::downArrow, &ItemUsePromptView::itemGuide, &ItemUsePromptView::guideHome,
+            &ItemUsePromptView::itemStatus, &ItemUsePromptView::itemName, &ItemUsePromptView::itemPicture,
+            &ItemUsePromptView::itemSecondPicture, &ItemUsePromptView::itemPictureName,
+            &ItemUsePromptView::memberDetailImage, &ItemUsePromptView::memberDetailName,
+            &ItemUsePromptView::languageImages, &ItemUsePromptView::memberRows,
+            &ItemUsePromptView::memberCursorParent, &ItemUsePromptView::memberTitle,
+            &ItemUsePromptView::memberGuide);
+        // A member row's index, highlight and click handler are given when the rows are filled.
+        eng::ComponentCopiers::RegisterParts<MemberNameRow>(
+            {}, &MemberNameRow::cursorAnchor, &MemberNameRow::nameLabel, &MemberNameRow::conditions,
+            &MemberNameRow::clickTarget);
         return true;
     }();
     (void)registered;
