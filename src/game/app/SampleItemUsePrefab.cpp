@@ -16,6 +16,7 @@
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/ScrollViewBase.h"
+#include "game/ui/widgets/VerticalListScroller.h"
 
 namespace game {
 
@@ -86,7 +87,16 @@ RecyclingListView* BuildItemList(eng::GameObject* parent) {
     view->poolSize = (kListRows + 5) * kListColumns;
     for (int i = 0; i < view->poolSize; ++i)
         view->rows.emplace_back(BuildItemRow(content));
+    scroll->verticalScrollbar = PromptChild(root, "Scrollbar");
     return view;
+}
+
+// The scroller beside the list's scroll rect, added once the rect has its parts (it measures them when it
+// wakes).
+VerticalListScroller* AddItemScroller(RecyclingListView* list) {
+    auto* scroller = list->gameObject()->AddComponent<VerticalListScroller>();
+    scroller->scrollRect = list->scrollRect;
+    return scroller;
 }
 
 MemberNameRow* BuildMemberRow(eng::GameObject* parent) {
@@ -108,6 +118,7 @@ void BuildItemUsePrompt(eng::GameObject* root) {
     eng::GameObject* list = PromptChild(root, "ListPanel");
     view->listPanel = list;
     view->itemList = BuildItemList(list);
+    view->itemScroller = AddItemScroller(view->itemList.get());
     view->itemCursorParent = PromptChild(list, "Cursor");
     view->headerA = PromptTextChild(list, "HeaderA");
     view->headerB = PromptTextChild(list, "HeaderB");

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
@@ -27,6 +28,7 @@
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/VerticalListScroller.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -98,6 +100,12 @@ TEST_F(SelectionLauncherPlayTest, TheHerbTonicChosenForCelaReachesTheScriptVaria
     for (std::int32_t i = 0; i < tonicIndex; ++i)
         Tap(KeyCode::RightArrow);
     ASSERT_EQ(Screen()->entryCursor->Index(), tonicIndex);
+    // A few items fit the list: no scroll arrows, and the scroller has faded the idle scrollbar out.
+    EXPECT_FALSE(View().upArrow->activeSelf());
+    EXPECT_FALSE(View().downArrow->activeSelf());
+    ASSERT_NE(View().itemScroller->scrollbarGroup(), nullptr);
+    Frames(6);
+    EXPECT_EQ(View().itemScroller->scrollbarGroup()->alpha(), 0.0f);
     EXPECT_EQ(View().descriptionLabel->text(), tonic->description);
     EXPECT_TRUE(entries[static_cast<std::size_t>(tonicIndex)].selected);
 

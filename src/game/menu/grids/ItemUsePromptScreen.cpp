@@ -40,6 +40,7 @@
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/SpriteAnimationRow.h"
 #include "game/ui/widgets/UiViewUtil.h"
+#include "game/ui/widgets/VerticalListScroller.h"
 #include "game/ui/widgets/WheelScroller.h"
 
 namespace game {
@@ -504,7 +505,11 @@ void ItemUsePromptScreen::UpdateScrollArrows() {
         if (shown)
             UiViewUtil::PlayKeyedAnimation(arrow->GetComponent<eng::Animator>(), key);
     };
-    if (!eng::Alive(list->scrollRect.get()) || !list->IsContentLargerThanViewport()) {
+    const VerticalListScroller* scroller = parts->itemScroller.get();
+    const bool scrolls = eng::Alive(scroller)
+                             ? scroller->IsContentLargerThanViewport()
+                             : eng::Alive(list->scrollRect.get()) && list->IsContentLargerThanViewport();
+    if (!scrolls) {
         show(up, false, 0);
         show(down, false, 1);
         return;

@@ -18,6 +18,7 @@ class IconLabelView;
 class KeyGuideBar;
 class MemberNameRow;
 class RecyclingListView;
+class VerticalListScroller;
 
 // The visual parts of the item-use prompt. The item picture, the second picture and the member detail image
 // are required (the show step works on their objects); any other part may be missing and is then skipped.
@@ -28,6 +29,8 @@ public:
     eng::Ref<eng::GameObject> listPanel;
     eng::Ref<eng::GameObject> memberPanel;
     eng::Ref<RecyclingListView> itemList;
+    // Beside the item list's scroll rect: whether the list scrolls at all, and the scrollbar's fade.
+    eng::Ref<VerticalListScroller> itemScroller;
     eng::Ref<eng::GameObject> itemCursorParent;
     eng::Ref<eng::Text> headerA;
     eng::Ref<eng::Text> headerB;

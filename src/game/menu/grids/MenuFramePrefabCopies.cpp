@@ -17,6 +17,7 @@
 #include "game/ui/widgets/ConditionDisplay.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/VerticalListScroller.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ void RegisterMenuFramePrefabCopiers() {
             &ItemUsePromptScreen::view);
         eng::ComponentCopiers::RegisterParts<ItemUsePromptView>(
             {}, &ItemUsePromptView::backdropImage, &ItemUsePromptView::listPanel,
-            &ItemUsePromptView::memberPanel, &ItemUsePromptView::itemList,
+            &ItemUsePromptView::memberPanel, &ItemUsePromptView::itemList, &ItemUsePromptView::itemScroller,
             &ItemUsePromptView::itemCursorParent, &ItemUsePromptView::headerA, &ItemUsePromptView::headerB,
             &ItemUsePromptView::descriptionLabel, &ItemUsePromptView::emptyLabel, &ItemUsePromptView::upArrow,
             &ItemUsePromptView::downArrow, &ItemUsePromptView::itemGuide, &ItemUsePromptView::guideHome,
