@@ -1,6 +1,7 @@
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/app/SampleItemUsePrefab.h"
 #include "game/app/SamplePrefabs.h"
+#include "game/app/SampleStoragePrefab.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -32,6 +33,7 @@
 #include "game/menu/owned/ItemDetailPager.h"
 #include "game/menu/owned/ItemMenuScreen.h"
 #include "game/menu/owned/ItemParameterPanel.h"
+#include "game/menu/owned/ItemStorageHost.h"
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/KeyPickListView.h"
 #include "game/menu/owned/KeySaveFlow.h"
@@ -474,6 +476,8 @@ eng::PrefabCatalog::Builder PopupPanelBuilderOf(const std::string& group, const 
         return BuildPickList;
     if (group == SelectionLauncher::kPanelGroup && name == SelectionLauncher::kPanelName)
         return BuildItemUsePrompt;
+    if (group == ItemStorageHost::kGroup && name == ItemStorageHost::kPanelName)
+        return BuildItemStorage;
     return nullptr;
 }
 

@@ -13,7 +13,10 @@
 #include "game/menu/lists/MemberNameRow.h"
 #include "game/menu/options/GuideHostParts.h"
 #include "game/menu/options/OptionsPrefabCopies.h"
+#include "game/menu/owned/CommandRowView.h"
+#include "game/menu/owned/ItemStorageScreen.h"
 #include "game/menu/owned/OwnedPrefabCopies.h"
+#include "game/menu/owned/TransferCountPopup.h"
 #include "game/ui/widgets/ConditionDisplay.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/RecyclingListView.h"
@@ -52,6 +55,24 @@ void RegisterMenuFramePrefabCopiers() {
         eng::ComponentCopiers::RegisterParts<MemberNameRow>(
             {}, &MemberNameRow::cursorAnchor, &MemberNameRow::nameLabel, &MemberNameRow::conditions,
             &MemberNameRow::clickTarget);
+        // The storage screen's lists, cursors and actions are made at run time; the view is the prefab's.
+        eng::ComponentCopiers::RegisterParts<ItemStorageScreen>(
+            [](const ItemStorageScreen& original, ItemStorageScreen& copy) {
+                copy.pageSize = original.pageSize;
+            },
+            &ItemStorageScreen::view);
+        eng::ComponentCopiers::RegisterParts<ItemStorageScreenView>(
+            {}, &ItemStorageScreenView::root, &ItemStorageScreenView::titleLabel,
+            &ItemStorageScreenView::headerLabel, &ItemStorageScreenView::descriptionLabel,
+            &ItemStorageScreenView::itemList, &ItemStorageScreenView::upArrow,
+            &ItemStorageScreenView::downArrow, &ItemStorageScreenView::keyGuide,
+            &ItemStorageScreenView::listCursorParent, &ItemStorageScreenView::backdrops,
+            &ItemStorageScreenView::commandRows, &ItemStorageScreenView::emptyNote,
+            &ItemStorageScreenView::commandMarker, &ItemStorageScreenView::countPopup);
+        eng::ComponentCopiers::RegisterParts<TransferCountPopup>(
+            {}, &TransferCountPopup::root, &TransferCountPopup::nameLabel, &TransferCountPopup::captionA,
+            &TransferCountPopup::countLabel, &TransferCountPopup::captionB, &TransferCountPopup::heldLabel,
+            &TransferCountPopup::minusArrow, &TransferCountPopup::plusArrow);
         return true;
     }();
     (void)registered;
