@@ -45,6 +45,7 @@
 #include "game/field/view/FieldInputRelay.h"
 #include "game/field/view/FieldSceneController.h"
 #include "game/field/view/FieldThumbnail.h"
+#include "game/menu/owned/ItemStorageHost.h"
 #include "game/state/save/CloudSaveSync.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/fonts/FontManager.h"
@@ -195,6 +196,7 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<FormationWidgetHost>();
     managers->AddComponent<PickListManager>()->parent = popups;
     managers->AddComponent<SelectionLauncher>()->parent = popups;
+    managers->AddComponent<ItemStorageHost>()->parent = popups;
     managers->AddComponent<ResultPopupManager>()->parent = popups;
     managers->AddComponent<SceneUiManager>();
     managers->AddComponent<SceneUiSingleton>();

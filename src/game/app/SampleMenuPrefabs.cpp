@@ -1,5 +1,7 @@
 #include "game/app/SampleMenuPrefabs.h"
+#include "game/app/SampleItemUsePrefab.h"
 #include "game/app/SamplePrefabs.h"
+#include "game/app/SampleStoragePrefab.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +14,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/menu/grids/GuideHost.h"
-#include "game/menu/grids/ItemUsePromptScreen.h"
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/items/MemberCardPage.h"
 #include "game/menu/items/MenuPartMaker.h"
@@ -36,6 +37,7 @@
 #include "game/menu/owned/ItemDetailPager.h"
 #include "game/menu/owned/ItemMenuScreen.h"
 #include "game/menu/owned/ItemParameterPanel.h"
+#include "game/menu/owned/ItemStorageHost.h"
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/KeyPickListView.h"
 #include "game/menu/owned/KeySaveFlow.h"
@@ -500,18 +502,6 @@ void BuildPickList(eng::GameObject* root) {
     view->descriptionLabel = TextChild(view->descriptionObject.get(), "Text");
 }
 
-// The item-use prompt: the entry's name, caption and picture, the member's name and the description line.
-void BuildItemUsePrompt(eng::GameObject* root) {
-    auto* screen = root->AddComponent<ItemUsePromptScreen>();
-    screen->root = root;
-    screen->entryLabel = TextChild(root, "Entry");
-    screen->captionLabel = TextChild(root, "Caption");
-    screen->pictureImage = Child(root, "Picture")->AddComponent<eng::Image>();
-    screen->memberLabel = TextChild(root, "Member");
-    screen->descriptionObject = Child(root, "Description");
-    screen->descriptionLabel = TextChild(screen->descriptionObject.get(), "Text");
-}
-
 // The status panel's row of flag icons: one icon per flag the sample's switches use (0 to 3).
 void BuildStatusIconRow(eng::GameObject* root) {
     auto* row = root->AddComponent<IconRow>();
@@ -531,6 +521,8 @@ eng::PrefabCatalog::Builder PopupPanelBuilderOf(const std::string& group, const 
         return BuildPickList;
     if (group == SelectionLauncher::kPanelGroup && name == SelectionLauncher::kPanelName)
         return BuildItemUsePrompt;
+    if (group == ItemStorageHost::kGroup && name == ItemStorageHost::kPanelName)
+        return BuildItemStorage;
     return nullptr;
 }
 

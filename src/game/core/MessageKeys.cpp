@@ -320,6 +320,20 @@ constexpr std::pair<std::int32_t, const char*> kNamedMessageKeys[] = {
     {MessageKeys::ItemListCaptionB, "item.list.carried"},
     {MessageKeys::ItemListCaptionC, "item.list.amount"},
     {MessageKeys::EntryFixedCaption, "menu.entry_select.fixed_caption"},
+    {MessageKeys::StorageTitle, "storage.title"},
+    {MessageKeys::StoragePrompt, "storage.prompt"},
+    {MessageKeys::StorageClosedPrompt, "storage.prompt_closed"},
+    {MessageKeys::StorageDepositPrompt, "storage.prompt_deposit"},
+    {MessageKeys::StorageWithdrawPrompt, "storage.prompt_withdraw"},
+    {MessageKeys::StorageEmpty, "storage.empty"},
+    {MessageKeys::StorageDepositHeld, "storage.count.deposit_held"},
+    {MessageKeys::StorageWithdrawHeld, "storage.count.withdraw_held"},
+    {MessageKeys::StorageDepositCount, "storage.count.deposit"},
+    {MessageKeys::StorageWithdrawCount, "storage.count.withdraw"},
+    {MessageKeys::EntrySelectHeaderA, "menu.entry_select.header_a"},
+    {MessageKeys::EntrySelectHeaderB, "menu.entry_select.header_b"},
+    {MessageKeys::EntrySelectMemberTitle, "menu.entry_select.member_title"},
+    {MessageKeys::EntrySelectConfirm, "menu.entry_select.confirm"},
 };
 
 // The block of a position no built screen reads yet: the screens that read each block (the kind names of the

@@ -392,6 +392,22 @@ public:
     static constexpr std::int32_t PlayTimeNote = 585;
     // The entry selection screen's caption of an entry that shows the fixed one.
     static constexpr std::int32_t EntryFixedCaption = 485;
+    // The item storage screen's title, prompts, empty note and the count popup's captions.
+    static constexpr std::int32_t StorageTitle = 307;
+    static constexpr std::int32_t StoragePrompt = 308;
+    static constexpr std::int32_t StorageClosedPrompt = 311;
+    static constexpr std::int32_t StorageDepositPrompt = 312;
+    static constexpr std::int32_t StorageWithdrawPrompt = 313;
+    static constexpr std::int32_t StorageEmpty = 314;
+    static constexpr std::int32_t StorageDepositHeld = 315;
+    static constexpr std::int32_t StorageWithdrawHeld = 316;
+    static constexpr std::int32_t StorageDepositCount = 323;
+    static constexpr std::int32_t StorageWithdrawCount = 324;
+    // The item-use prompt's two list headers, its member row's title and its confirmation question.
+    static constexpr std::int32_t EntrySelectHeaderA = 539;
+    static constexpr std::int32_t EntrySelectHeaderB = 540;
+    static constexpr std::int32_t EntrySelectMemberTitle = 541;
+    static constexpr std::int32_t EntrySelectConfirm = 611;
 
     static constexpr std::int32_t kCount = 629;
 

@@ -1,7 +1,9 @@
 // The entry selection over the booted sample: after the title's New Game and the opening (which leaves Cela
 // at place 2), with Clearwater and a Herb Tonic in the bag, an event command's way in (the facade's open,
-// then waiting while it is busy) shows the item-use prompt; the player decides on the Herb Tonic, moves to
-// Cela and decides, and the script variables hold the item, its entry record and Cela's instance id.
+// then waiting while it is busy) shows the item-use prompt. The player moves to the Herb Tonic, answers the
+// confirmation No (back on the same row) and then Yes, waits for the fader to uncover the member side, moves
+// to Cela and decides; the script variables hold the item, its entry record and Cela's instance id. A second
+// opening cancelled on the list reports the same item and no member.
 
 #include <gtest/gtest.h>
 
@@ -12,15 +14,21 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/event/interpreter/CharacterScriptHelper.h"
 #include "game/menu/grids/ItemUsePromptScreen.h"
+#include "game/menu/grids/ItemUsePromptView.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/ui/managers/SelectionLauncher.h"
 #include "game/ui/managers/StateFacadeA.h"
+#include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/VerticalListScroller.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -36,6 +44,7 @@ protected:
                    ? dynamic_cast<game::ItemUsePromptScreen*>(SelectionLauncher::Instance()->panel())
                    : nullptr;
     }
+    game::ItemUsePromptView& View() const { return *Screen()->view; }
     void Tap(KeyCode key) {
         eng::InputScript::Current().Tap(key, eng::Time::frameCount() + 1);
         Frames(3);
@@ -49,6 +58,9 @@ protected:
     }
     static std::int32_t Result(std::int32_t index) {
         return game::ScriptVariables::Instance().Get(game::ScriptVariableKind::VInt, index);
+    }
+    bool InState(std::int32_t state, int frames) {
+        return host.RunUntil([this, state] { return Screen()->CurrentState() == state; }, frames);
     }
 };
 
@@ -76,35 +88,74 @@ TEST_F(SelectionLauncherPlayTest, TheHerbTonicChosenForCelaReachesTheScriptVaria
     ASSERT_EQ(game::CharacterScriptHelper::FindPlace(*cela), 2);
 
     StateFacadeA::Instance().Start();
-    ASSERT_TRUE(host.RunUntil([this] { return Screen()->CurrentState() == 1; }, 300)) << "the entry list\n"
-                                                                                      << Lines();
+    ASSERT_TRUE(InState(2, 300)) << "the item list\n" << Lines();
     EXPECT_TRUE(StateFacadeA::Instance().IsRunning());
+    EXPECT_TRUE(View().listPanel->activeSelf());
+    EXPECT_EQ(View().headerA->text(), "Items") << Lines();
     const auto& entries = Screen()->entries();
     const auto tonic =
         std::find_if(entries.begin(), entries.end(), [](const auto& row) { return row.masterId == 1; });
     ASSERT_NE(tonic, entries.end());
-    for (auto at = entries.begin(); at != tonic; ++at)
-        Tap(KeyCode::DownArrow);
-    EXPECT_EQ(Screen()->entryLabel->text(), "Herb Tonic");
+    const auto tonicIndex = static_cast<std::int32_t>(tonic - entries.begin());
+    for (std::int32_t i = 0; i < tonicIndex; ++i)
+        Tap(KeyCode::RightArrow);
+    ASSERT_EQ(Screen()->entryCursor->Index(), tonicIndex);
+    // A few items fit the list: no scroll arrows, and the scroller has faded the idle scrollbar out.
+    EXPECT_FALSE(View().upArrow->activeSelf());
+    EXPECT_FALSE(View().downArrow->activeSelf());
+    ASSERT_NE(View().itemScroller->scrollbarGroup(), nullptr);
+    Frames(6);
+    EXPECT_EQ(View().itemScroller->scrollbarGroup()->alpha(), 0.0f);
+    EXPECT_EQ(View().descriptionLabel->text(), tonic->description);
+    EXPECT_TRUE(entries[static_cast<std::size_t>(tonicIndex)].selected);
+
+    // The confirmation starts on its second option: No goes back to the same row.
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(InState(8, 30)) << Lines();
+    ASSERT_NE(Screen()->popup(), nullptr);
+    EXPECT_EQ(Screen()->popup()->cursor(), 1);
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(InState(2, 30)) << Lines();
+    EXPECT_EQ(Screen()->popup(), nullptr);
+    EXPECT_EQ(Screen()->entryCursor->Index(), tonicIndex);
 
     Tap(KeyCode::Return);
-    ASSERT_TRUE(host.RunUntil([this] { return Screen()->CurrentState() == 5; }, 60)) << "the member row\n"
-                                                                                     << Lines();
-    EXPECT_EQ(Screen()->captionLabel->text(), "A tonic of mistwood herbs");
-    EXPECT_NE(Screen()->pictureImage->sprite(), nullptr);
-    EXPECT_EQ(Screen()->memberLabel->text(), "Ada");
-    Tap(KeyCode::DownArrow);
-    Tap(KeyCode::DownArrow);
-    EXPECT_EQ(Screen()->memberLabel->text(), "Cela");
+    ASSERT_TRUE(InState(8, 30));
+    Tap(KeyCode::LeftArrow);
     Tap(KeyCode::Return);
+    ASSERT_TRUE(InState(3, 60)) << "the member side waits for the fader\n" << Lines();
+    EXPECT_FALSE(View().listPanel->activeSelf());
+    EXPECT_TRUE(View().memberPanel->activeSelf());
+    EXPECT_EQ(View().itemPictureName->text(), "A tonic of mistwood herbs");
+    EXPECT_NE(View().itemPicture->sprite(), nullptr);
+    EXPECT_EQ(View().itemName->label->text(), "Herb Tonic");
+    EXPECT_EQ(View().memberDetailName->text(), "Ada");
+    EXPECT_EQ(View().memberTitle->text(), "Use it on whom?");
+    ASSERT_TRUE(InState(6, 120)) << "the member row once the fader is clear\n" << Lines();
 
-    ASSERT_TRUE(host.RunUntil([] { return !StateFacadeA::Instance().IsRunning(); }, 60));
+    for (int i = 0; i < 4 && View().memberDetailName->text() != "Cela"; ++i)
+        Tap(KeyCode::RightArrow);
+    EXPECT_EQ(View().memberDetailName->text(), "Cela");
+    Tap(KeyCode::Return);
+    EXPECT_EQ(Screen()->CurrentState(), 7);
+    EXPECT_TRUE(StateFacadeA::Instance().IsRunning()) << "the prompt ends once the fader covers the screen";
+
+    ASSERT_TRUE(host.RunUntil([] { return !StateFacadeA::Instance().IsRunning(); }, 120));
     EXPECT_EQ(Result(SelectionLauncher::kResultEntry), 1);
     EXPECT_EQ(Result(SelectionLauncher::kResultRecord), 201);
     EXPECT_EQ(Result(SelectionLauncher::kResultMember), *cela);
     Frames(2);
     EXPECT_EQ(Screen()->CurrentState(), 0);
     EXPECT_FALSE(Screen()->IsOpen());
+
+    // Cancel on the list: the most recently chosen item stays reported, with no member.
+    StateFacadeA::Instance().Start();
+    ASSERT_TRUE(InState(2, 300)) << Lines();
+    Tap(KeyCode::Backspace);  // cancel
+    ASSERT_TRUE(host.RunUntil([] { return !StateFacadeA::Instance().IsRunning(); }, 60));
+    EXPECT_EQ(Result(SelectionLauncher::kResultEntry), 1);
+    EXPECT_EQ(Result(SelectionLauncher::kResultRecord), 201);
+    EXPECT_EQ(Result(SelectionLauncher::kResultMember), 0);
     EXPECT_EQ(console().Count(eng::LogType::Error, "SelectionLauncher: "), 0u) << Lines();
 }
 

@@ -2,12 +2,25 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/grids/ItemUsePromptScreen.h"
+#include "game/menu/grids/ItemUsePromptView.h"
 #include "game/menu/grids/MenuTopPanel.h"
+#include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/lists/MemberNameRow.h"
 #include "game/menu/options/GuideHostParts.h"
 #include "game/menu/options/OptionsPrefabCopies.h"
+#include "game/menu/owned/CommandRowView.h"
+#include "game/menu/owned/ItemStorageScreen.h"
 #include "game/menu/owned/OwnedPrefabCopies.h"
+#include "game/menu/owned/TransferCountPopup.h"
+#include "game/ui/widgets/ConditionDisplay.h"
+#include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/VerticalListScroller.h"
 
 namespace game {
 
@@ -20,12 +33,47 @@ void RegisterMenuFramePrefabCopiers() {
         // The top panel's host, mode and page are given at run time; its play-record page is its prefab's.
         PlayRecordPage::RegisterPrefabCopiers();
         eng::ComponentCopiers::RegisterParts<MenuTopPanel>({}, &MenuTopPanel::recordPage);
-        // The item-use prompt's entries, cursors and choice are made when it opens.
+        // The item-use prompt's rows, cursors, popup and choice are made when it opens; its view is the
+        // prefab's parts.
         eng::ComponentCopiers::RegisterParts<ItemUsePromptScreen>(
-            {}, &ItemUsePromptScreen::root, &ItemUsePromptScreen::entryLabel,
-            &ItemUsePromptScreen::captionLabel, &ItemUsePromptScreen::pictureImage,
-            &ItemUsePromptScreen::memberLabel, &ItemUsePromptScreen::descriptionObject,
-            &ItemUsePromptScreen::descriptionLabel);
+            [](const ItemUsePromptScreen& original, ItemUsePromptScreen& copy) {
+                copy.pageSize = original.pageSize;
+            },
+            &ItemUsePromptScreen::view);
+        eng::ComponentCopiers::RegisterParts<ItemUsePromptView>(
+            {}, &ItemUsePromptView::backdropImage, &ItemUsePromptView::listPanel,
+            &ItemUsePromptView::memberPanel, &ItemUsePromptView::itemList, &ItemUsePromptView::itemScroller,
+            &ItemUsePromptView::itemCursorParent, &ItemUsePromptView::headerA, &ItemUsePromptView::headerB,
+            &ItemUsePromptView::descriptionLabel, &ItemUsePromptView::emptyLabel, &ItemUsePromptView::upArrow,
+            &ItemUsePromptView::downArrow, &ItemUsePromptView::itemGuide, &ItemUsePromptView::guideHome,
+            &ItemUsePromptView::itemStatus, &ItemUsePromptView::itemName, &ItemUsePromptView::itemPicture,
+            &ItemUsePromptView::itemSecondPicture, &ItemUsePromptView::itemPictureName,
+            &ItemUsePromptView::memberDetailImage, &ItemUsePromptView::memberDetailName,
+            &ItemUsePromptView::languageImages, &ItemUsePromptView::memberRows,
+            &ItemUsePromptView::memberCursorParent, &ItemUsePromptView::memberTitle,
+            &ItemUsePromptView::memberGuide);
+        // A member row's index, highlight and click handler are given when the rows are filled.
+        eng::ComponentCopiers::RegisterParts<MemberNameRow>(
+            {}, &MemberNameRow::cursorAnchor, &MemberNameRow::nameLabel, &MemberNameRow::conditions,
+            &MemberNameRow::clickTarget);
+        // The storage screen's lists, cursors and actions are made at run time; the view is the prefab's.
+        eng::ComponentCopiers::RegisterParts<ItemStorageScreen>(
+            [](const ItemStorageScreen& original, ItemStorageScreen& copy) {
+                copy.pageSize = original.pageSize;
+            },
+            &ItemStorageScreen::view);
+        eng::ComponentCopiers::RegisterParts<ItemStorageScreenView>(
+            {}, &ItemStorageScreenView::root, &ItemStorageScreenView::titleLabel,
+            &ItemStorageScreenView::headerLabel, &ItemStorageScreenView::descriptionLabel,
+            &ItemStorageScreenView::itemList, &ItemStorageScreenView::upArrow,
+            &ItemStorageScreenView::downArrow, &ItemStorageScreenView::keyGuide,
+            &ItemStorageScreenView::listCursorParent, &ItemStorageScreenView::backdrops,
+            &ItemStorageScreenView::commandRows, &ItemStorageScreenView::emptyNote,
+            &ItemStorageScreenView::commandMarker, &ItemStorageScreenView::countPopup);
+        eng::ComponentCopiers::RegisterParts<TransferCountPopup>(
+            {}, &TransferCountPopup::root, &TransferCountPopup::nameLabel, &TransferCountPopup::captionA,
+            &TransferCountPopup::countLabel, &TransferCountPopup::captionB, &TransferCountPopup::heldLabel,
+            &TransferCountPopup::minusArrow, &TransferCountPopup::plusArrow);
         return true;
     }();
     (void)registered;

@@ -132,6 +132,9 @@ public:
     std::string TypeName() const override { return "EntrySelectScreen"; }
 
 protected:
+    // Only writes the requested state: the next requested-state rule changes to it (a state's own handler
+    // asks for the next state so).
+    void SetRequestedState(std::int32_t state) { requestedState_ = state; }
     // Fills a row of the bound list with the entry at the index.
     virtual void FillRow(eng::GameObject* row, std::int32_t index) = 0;
 

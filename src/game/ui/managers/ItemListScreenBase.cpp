@@ -105,6 +105,12 @@ std::vector<ItemRowRecord> ItemListScreenBase::BuildBagViews() {
     });
 }
 
+std::vector<ItemRowRecord> ItemListScreenBase::BuildStorageViews() {
+    return RowsOf(UserDataManager::Instance().GetItemsC(), [](const OwnedItem& item) {
+        return item.GetCount() != 0 && item.GetKind() != kUnlistedKind;
+    });
+}
+
 std::int32_t ItemListScreenBase::GetMovableCount(const ItemRowRecord* row, const ItemRowRecord* otherRow) {
     if (row == nullptr || row->ownedCount == row->heldCount)
         return 0;

@@ -54,6 +54,8 @@ public:
     static std::vector<ItemRowRecord> BuildStockViews();
     // The second list's items but empty ones and kind 2.
     static std::vector<ItemRowRecord> BuildBagViews();
+    // The storage's items (where PartyRules::StoreItem puts them) but empty ones and kind 2.
+    static std::vector<ItemRowRecord> BuildStorageViews();
     // 0 for no row or equal counts; else min(limit - the other row's first count, count 1 - count 2).
     static std::int32_t GetMovableCount(const ItemRowRecord* row, const ItemRowRecord* otherRow);
     static bool CanUse(const OwnedItem& item);
@@ -85,6 +87,8 @@ public:
     std::string TypeName() const override { return "ItemListScreenBase"; }
 
 protected:
+    // Only writes the requested state: the next requested-state rule changes to it.
+    void SetRequestedState(std::int32_t key) { requestedState_ = key; }
     // The screen's view is set up with the machine.
     virtual void InitializeView() {}
     // Fills a row of the bound list with the item at the index.

@@ -22,6 +22,7 @@
 #include "game/ui/widgets/ScrollViewBase.h"
 #include "game/ui/widgets/TwoChoiceWindow.h"
 #include "game/ui/widgets/ValueListEntry.h"
+#include "game/ui/widgets/VerticalListScroller.h"
 
 namespace game {
 
@@ -59,6 +60,12 @@ void RegisterListCopiers() {
         copy.viewportSide = original.viewportSide;
     };
     ComponentCopiers::RegisterParts<ScrollViewBase>(copyScrollSettings, &ScrollViewBase::scrollRect);
+    // The pull and fade state is its own at run time.
+    ComponentCopiers::RegisterParts<VerticalListScroller>(
+        [](const VerticalListScroller& original, VerticalListScroller& copy) {
+            copy.threshold = original.threshold;
+        },
+        &VerticalListScroller::scrollRect);
     ComponentCopiers::RegisterParts<RecyclingListView>(
         [copyScrollSettings](const RecyclingListView& original, RecyclingListView& copy) {
             copyScrollSettings(original, copy);

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+// The item-use prompt the selection launcher hosts (`ui_popup_panels` / `entry_select`): the item list
+// (two columns of seven rows on a recycling list), its headers, description, empty-list text, scroll arrows
+// and key guide; the backdrop; the member side with the chosen item's status, name and pictures, four
+// member rows and their guide.
+void BuildItemUsePrompt(eng::GameObject* root);
+
+}  // namespace game

@@ -1,0 +1,126 @@
+#include "game/app/SampleStoragePrefab.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/owned/CommandRowView.h"
+#include "game/menu/owned/ItemStorageScreen.h"
+#include "game/menu/owned/RecordRowView.h"
+#include "game/menu/owned/TransferCountPopup.h"
+#include "game/ui/managers/ItemRowView.h"
+#include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/ScrollViewBase.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kStorageRows = 7;
+constexpr int kStorageColumns = ItemStorageScreen::kColumns;
+constexpr int kStorageRowPitch = 40;
+constexpr int kStorageColumnPitch = 300;
+
+eng::GameObject* StorageChild(eng::GameObject* parent, const char* name) {
+    eng::GameObject* child = eng::GameObject::CreateUI(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+eng::Text* StorageTextChild(eng::GameObject* parent, const char* name) {
+    return StorageChild(parent, name)->AddComponent<eng::Text>();
+}
+
+eng::RectTransform* StorageRect(eng::GameObject* object) {
+    return dynamic_cast<eng::RectTransform*>(object->transform());
+}
+
+eng::RectTransform* BuildStorageRow(eng::GameObject* content) {
+    eng::GameObject* row = StorageChild(content, "Row");
+    StorageRect(row)->set_sizeDelta(
+        {static_cast<float>(kStorageColumnPitch - 10), static_cast<float>(kStorageRowPitch - 4)});
+    auto* parts = row->AddComponent<rows::ItemRowView>();
+    parts->rowRoot = row;
+    eng::GameObject* name = StorageChild(row, "Name");
+    parts->nameView = name->AddComponent<IconLabelView>();
+    parts->nameView->label = StorageTextChild(name, "Text");
+    parts->countLabel = StorageTextChild(row, "Count");
+    parts->cursorAnchor = StorageChild(row, "Anchor");
+    parts->markerAnchor = StorageChild(row, "MarkerAnchor");
+    row->AddComponent<owned::RecordRowView>()->rowView = parts;
+    return StorageRect(row);
+}
+
+RecyclingListView* BuildStorageList(eng::GameObject* parent) {
+    eng::GameObject* root = StorageChild(parent, "Items");
+    const float width = static_cast<float>(kStorageColumns * kStorageColumnPitch);
+    const float height = static_cast<float>(kStorageRows * kStorageRowPitch);
+    StorageRect(root)->set_sizeDelta({width, height});
+    auto* scroll = root->AddComponent<eng::ScrollRect>();
+    eng::GameObject* viewport = StorageChild(root, ScrollViewBase::kViewportPath);
+    StorageRect(viewport)->set_sizeDelta({width, height});
+    eng::GameObject* content = StorageChild(viewport, "Content");
+    StorageRect(content)->set_sizeDelta({1.0f, 0.0f});
+    scroll->viewport = StorageRect(viewport);
+    scroll->content = StorageRect(content);
+    auto* view = root->AddComponent<RecyclingListView>();
+    view->scrollRect = scroll;
+    view->content = StorageRect(content);
+    view->rowCount = kStorageRows;
+    view->columnCount = kStorageColumns;
+    view->rowPitch = kStorageRowPitch;
+    view->columnPitch = kStorageColumnPitch;
+    view->poolSize = (kStorageRows + 5) * kStorageColumns;
+    for (int i = 0; i < view->poolSize; ++i)
+        view->rows.emplace_back(BuildStorageRow(content));
+    return view;
+}
+
+TransferCountPopup* BuildCountPopup(eng::GameObject* parent) {
+    eng::GameObject* root = StorageChild(parent, "CountPopup");
+    auto* popup = root->AddComponent<TransferCountPopup>();
+    popup->root = root;
+    popup->nameLabel = StorageTextChild(root, "Name");
+    popup->captionA = StorageTextChild(root, "CaptionA");
+    popup->countLabel = StorageTextChild(root, "Count");
+    popup->captionB = StorageTextChild(root, "CaptionB");
+    popup->heldLabel = StorageTextChild(root, "Held");
+    popup->minusArrow = StorageChild(root, "Minus");
+    popup->plusArrow = StorageChild(root, "Plus");
+    return popup;
+}
+
+}  // namespace
+
+void BuildItemStorage(eng::GameObject* root) {
+    auto* view = root->AddComponent<ItemStorageScreenView>();
+    view->root = root;
+    view->titleLabel = StorageTextChild(root, "Title");
+    view->headerLabel = StorageTextChild(root, "Header");
+    view->descriptionLabel = StorageTextChild(root, "Description");
+    view->itemList = BuildStorageList(root);
+    view->upArrow = StorageChild(root, "ScrollUp");
+    view->downArrow = StorageChild(root, "ScrollDown");
+    view->keyGuide = StorageChild(root, "Guide")->AddComponent<KeyGuideBar>();
+    view->listCursorParent = StorageChild(root, "ListCursor");
+    for (int i = 0; i < 2; ++i)
+        view->backdrops.emplace_back(StorageChild(root, "Backdrop"));
+    eng::GameObject* commands = StorageChild(root, "Commands");
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject* rowObject = StorageChild(commands, "Command");
+        auto* row = rowObject->AddComponent<owned::CommandRowView>();
+        row->anchorA = StorageChild(rowObject, "Anchor");
+        row->anchorB = StorageChild(rowObject, "MarkedAnchor");
+        row->label = StorageTextChild(rowObject, "Label");
+        view->commandRows.emplace_back(row);
+    }
+    view->emptyNote = StorageTextChild(root, "Empty");
+    view->commandMarker = StorageChild(commands, "Marker");
+    view->countPopup = BuildCountPopup(root);
+    root->AddComponent<ItemStorageScreen>()->view = view;
+}
+
+}  // namespace game

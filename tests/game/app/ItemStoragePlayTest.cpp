@@ -1,0 +1,208 @@
+// The item storage screen over the booted sample, opened through its host on the UI scene's managers after
+// the title's New Game and the opening: the command menu comes up with the deposit list already filled
+// behind it; deposit lists the party's items, where the sample's storage rule refuses every item (drawn
+// disabled, nothing moves); withdraw over an empty storage shows its note and stays on the command menu;
+// close ends the visit. Under a rule that lets the sample's items be stored, the count popup moves a Herb
+// Tonic into storage and back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/KeyCode.h"
+#include "engine/ui/Text.h"
+#include "game/app/BootTestSupport.h"
+#include "game/app/GameBuildVariant.h"
+#include "game/app/SampleMenuEntries.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/menu/owned/ItemStorageHost.h"
+#include "game/menu/owned/ItemStorageScreen.h"
+#include "game/menu/owned/TransferCountPopup.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/party/PartyRules.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/ui/widgets/MenuCursor.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using eng::KeyCode;
+using game::ItemStorageHost;
+
+// The sample's entries, with a storage rule that lets every item move.
+class StorableEntries final : public game::MenuEntryProvider {
+public:
+    std::int32_t VariantId() const override { return game::GameBuildVariant::kVariantId; }
+    std::optional<std::map<std::int32_t, std::int32_t>> GetEntryList() const override {
+        return sample_.GetEntryList();
+    }
+    std::int32_t RecordIdFor(std::int32_t entry) const override { return sample_.RecordIdFor(entry); }
+    std::int32_t ValueFor(std::int32_t entry) const override { return sample_.ValueFor(entry); }
+    bool UsesFixedText(std::int32_t /*entry*/) const override { return true; }
+
+private:
+    game::SampleMenuEntries sample_;
+};
+
+class ItemStoragePlayTest : public EngineTest {
+protected:
+    // Boots the sample and plays the title's New Game and the opening, then puts two Herb Tonics in the bag.
+    void StartGame() {
+        boot_test::Boot(host);
+        ASSERT_TRUE(
+            host.RunUntil([] { return ItemStorageHost::HasInstance() && boot_test::DataReady(); }, 900));
+        eng::InputScript& input = eng::InputScript::Current();
+        const std::int64_t start = eng::Time::frameCount();
+        input.Tap(KeyCode::Space, start + 300);
+        input.Hold(KeyCode::UpArrow, start + 330, start + 400);
+        input.Tap(KeyCode::DownArrow, start + 420);
+        input.Tap(KeyCode::Return, start + 440);
+        ASSERT_TRUE(host.RunUntil(
+            [this] { return Lines().find("Event 'opening' ended") != std::string::npos; }, 1500))
+            << Lines();
+        Frames(30);
+        game::PartyRules::AddItemById(1, 2);  // Herb Tonic
+    }
+    // The list cursor moved onto the Herb Tonic's row.
+    void MoveToTonic() {
+        const auto& rows = Screen()->rowsA();
+        const auto tonic = std::find_if(rows.begin(), rows.end(),
+                                        [](const game::ItemRowRecord& row) { return row.masterId == 1; });
+        ASSERT_NE(tonic, rows.end());
+        const auto at = static_cast<std::int32_t>(tonic - rows.begin());
+        for (std::int32_t i = 0; i < at; ++i)
+            Tap(KeyCode::RightArrow);
+        ASSERT_EQ(Screen()->cursor()->Index(), at);
+    }
+    static std::int32_t Stored(std::int32_t id) {
+        std::int32_t count = 0;
+        for (const auto& item : game::UserDataManager::Instance().GetItemsC())
+            if (item != nullptr && item->GetId() == id)
+                count += item->GetCount();
+        return count;
+    }
+    game::ItemStorageScreen* Screen() const {
+        return ItemStorageHost::HasInstance() ? ItemStorageHost::Instance()->screen() : nullptr;
+    }
+    void Tap(KeyCode key) {
+        eng::InputScript::Current().Tap(key, eng::Time::frameCount() + 1);
+        Frames(3);
+    }
+    std::string Lines() {
+        std::string text;
+        for (const eng::LogEntry& entry : console().entries())
+            text += entry.text + "\n";
+        return text;
+    }
+    bool InState(std::int32_t state, int frames) {
+        return host.RunUntil(
+            [this, state] { return Screen() != nullptr && Screen()->CurrentState() == state; }, frames);
+    }
+    static std::int32_t Owned(std::int32_t id) {
+        std::int32_t count = 0;
+        for (const auto& item : game::UserDataManager::Instance().GetItemsA())
+            if (item != nullptr && item->GetId() == id)
+                count += item->GetCount();
+        return count;
+    }
+};
+
+TEST_F(ItemStoragePlayTest, TheCommandMenuListsTheSidesAndCloses) {
+    StartGame();
+
+    ItemStorageHost::Instance()->Open(false);
+    ASSERT_TRUE(InState(2, 300)) << "the command menu\n" << Lines();
+    game::ItemStorageScreen& screen = *Screen();
+    EXPECT_TRUE(ItemStorageHost::Instance()->IsOpen());
+    EXPECT_EQ(screen.view->titleLabel->text(), "Storage");
+    EXPECT_EQ(screen.view->headerLabel->text(), "What will you do?");
+    const auto tonic = std::find_if(screen.rowsA().begin(), screen.rowsA().end(),
+                                    [](const game::ItemRowRecord& row) { return row.masterId == 1; });
+    ASSERT_NE(tonic, screen.rowsA().end()) << "the deposit list is filled behind the command menu";
+    // Kept by value: every list set-up binds the rows afresh.
+    const game::ItemRowRecord tonicRow = *tonic;
+    EXPECT_EQ(screen.commandCursor()->Index(), game::ItemStorageScreen::kDeposit);
+
+    // Deposit: the party's items; the sample's rule lets none of them move.
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(InState(4, 30)) << Lines();
+    EXPECT_EQ(screen.view->headerLabel->text(), "Which item will you store?");
+    EXPECT_FALSE(game::ItemStorageScreen::CanMove(tonicRow, screen.rowsB()));
+    const std::int32_t owned = Owned(1);
+    MoveToTonic();
+    EXPECT_EQ(screen.view->descriptionLabel->text(), tonicRow.description);
+    Tap(KeyCode::Return);
+    EXPECT_EQ(screen.CurrentState(), 4) << "a refused item opens no count";
+    EXPECT_EQ(Owned(1), owned);
+
+    // Back to the commands; withdraw over the empty storage shows its note and stays there.
+    Tap(KeyCode::Backspace);
+    ASSERT_TRUE(InState(2, 30)) << Lines();
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(screen.commandCursor()->Index(), game::ItemStorageScreen::kWithdraw);
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(InState(2, 30)) << Lines();
+    EXPECT_TRUE(screen.view->emptyNote->gameObject()->activeSelf());
+    EXPECT_EQ(screen.view->emptyNote->text(), "Nothing is stored.");
+
+    // Close: the visit ends and the screen goes.
+    Tap(KeyCode::DownArrow);
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(host.RunUntil([] { return !ItemStorageHost::Instance()->IsOpen(); }, 30));
+    EXPECT_EQ(screen.CurrentState(), 0);
+    EXPECT_FALSE(screen.view->root->activeSelf());
+    EXPECT_EQ(console().Count(eng::LogType::Error, "ItemStorageHost: "), 0u) << Lines();
+}
+
+TEST_F(ItemStoragePlayTest, TheCountPopupMovesAHerbTonicIntoStorageAndBack) {
+    StartGame();
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<StorableEntries>());
+    const std::int32_t owned = Owned(1);
+    ASSERT_GE(owned, 2);
+
+    ItemStorageHost::Instance()->Open(false);
+    ASSERT_TRUE(InState(2, 300)) << Lines();
+    game::ItemStorageScreen& screen = *Screen();
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(InState(4, 30)) << Lines();
+    MoveToTonic();
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(InState(8, 30)) << Lines();
+    game::TransferCountPopup& popup = *screen.view->countPopup;
+    ASSERT_TRUE(popup.IsOpen());
+    // The count starts at the most that may move: every copy not held by a list.
+    EXPECT_EQ(popup.count(), popup.maximum());
+    EXPECT_EQ(popup.nameLabel->text(), "Herb Tonic");
+    EXPECT_EQ(popup.captionA->text(), "Store how many?");
+    Tap(KeyCode::LeftArrow);
+    const std::int32_t moved = popup.count();
+    ASSERT_GE(moved, 1);
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(InState(4, 30)) << "the deposit list again, with the new counts\n" << Lines();
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_EQ(Stored(1), moved);
+    EXPECT_EQ(Owned(1), owned - moved);
+    EXPECT_EQ(screen.cursor()->Index(), 0);
+
+    // Withdraw it all again.
+    Tap(KeyCode::Backspace);
+    ASSERT_TRUE(InState(2, 30));
+    Tap(KeyCode::DownArrow);
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(InState(6, 30)) << Lines();
+    MoveToTonic();
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(InState(10, 30)) << Lines();
+    EXPECT_EQ(popup.maximum(), moved);
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(
+        host.RunUntil([&screen] { return screen.CurrentState() == 2 || screen.CurrentState() == 6; }, 30));
+    EXPECT_EQ(Stored(1), 0);
+    EXPECT_EQ(Owned(1), owned);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "ItemStorageHost: "), 0u) << Lines();
+}
+
+}  // namespace
