@@ -284,4 +284,48 @@ TEST_F(FieldWalkHostTest, TheRoadsWestDoorPlaysBothSidesFadingOutOnTheRoadAndInO
     }
 }
 
+// The cellar door beside the elder's house is a door whose linked object, its bar, has an event: before
+// her blessing (the bar's open flag) the bar holds it shut. Walking into it plays the door's leave routine
+// and the bar's event (field event 2101) in place of the map change: the town stays the map, the screen is
+// never covered, and once the event's message has gone on by itself the field walks again.
+TEST_F(FieldWalkHostTest, TheBarredCellarDoorRunsItsBarsEventInsteadOfChangingTheMap) {
+    const std::vector<Seen> seen = Play("walk_cellar_door.txt", 1400);
+    ASSERT_FALSE(seen.empty()) << "the new game never entered the field";
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->GetCurrentMap(), nullptr);
+    EXPECT_EQ(map->GetCurrentMap()->GetId(), 1) << "still Emberford";
+    bool reachedDoor = false;
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.mapId, 1);
+        reachedDoor = reachedDoor || (s.tile == Tile{16, 4} && s.facing == kRight);
+        if (s.frame > 1000)
+            EXPECT_FALSE(s.covered) << "frame " << s.frame;
+    }
+    EXPECT_TRUE(reachedDoor) << "the walk never reached the door";
+    EXPECT_EQ(seen.back().tile, (Tile{14, 4})) << "the field walks again after the event";
+    // The log in order: the door held, the bar's event started, its message shown, the event ended.
+    const std::vector<std::string> inOrder{
+        "MapLinkAction: the door to map 3 is held by object 24: its event 2101 (cellar_door_barred) runs "
+        "instead of the map change",
+        "Event 'cellar_door_barred' started",
+        "Message field.door.cellar: The cellar door is barred. Elder Maren keeps the way below.",
+        "Event 'cellar_door_barred' ended"};
+    std::size_t next = 0;
+    std::size_t held = 0;
+    std::size_t plays = 0;
+    for (const eng::LogEntry& entry : console().entries()) {
+        if (next < inOrder.size() && entry.text.find(inOrder[next]) != std::string::npos)
+            ++next;
+        held += entry.text.find(inOrder[0]) != std::string::npos;
+        plays += entry.text.find("MapLinkAction: the door to map 3 plays") != std::string::npos;
+        EXPECT_EQ(entry.text.find("MapLinkAction: the event"), std::string::npos) << entry.text;
+        EXPECT_EQ(entry.text.find("did not come within"), std::string::npos) << entry.text;
+    }
+    EXPECT_EQ(next, inOrder.size()) << "missing or out of order: "
+                                    << inOrder[std::min(next, inOrder.size() - 1)];
+    EXPECT_EQ(held, 1u);
+    EXPECT_EQ(plays, 0u) << "the door's entry does not play";
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
 }  // namespace

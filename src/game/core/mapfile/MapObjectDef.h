@@ -148,6 +148,11 @@ struct MapObjectDef {
     std::int32_t pickupId = 0;
     std::int32_t pickupAmount = 0;
     std::int32_t mapFlagId = 0;
+    // The object's events for the map actions that check it (see FieldObjectData): two field event record
+    // ids (positive when the object has that event) and the condition value (0 for an unconditional event).
+    std::int32_t eventIdA = 0;
+    std::int32_t eventIdB = 0;
+    std::int32_t conditionValue = 0;
     // Set by the builder: the object the map object stands for and an object linked to it.
     eng::Ref<eng::Object> sourceRef;
     eng::Ref<eng::Object> linkedObject;

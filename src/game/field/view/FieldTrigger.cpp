@@ -13,6 +13,7 @@
 #include "game/field/actors/FieldObjectData.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/map/MapTriggerDestination.h"
+#include "game/field/movement/FieldObjectServices.h"
 #include "game/field/render/MapLinkData.h"
 #include "game/field/render/MoveRecordData.h"
 #include "game/field/util/FieldConstants.h"
@@ -68,6 +69,23 @@ TaskPtr PositionTask(FieldEventHost* host, FieldMapQueries* queries, std::shared
         {std::move(data), position, eng::Ref<eng::GameObject>(extra)});
 }
 
+// The game object of the map object a link names as linked (none for id 0, or when the map has no such
+// object: the link plays as a plain one).
+eng::GameObject* LinkedObjectOf(FieldMapQueries* queries, const MapLinkData& link) {
+    if (link.linkedObjectId == 0)
+        return nullptr;
+    auto* services = dynamic_cast<FieldObjectServices*>(queries);
+    eng::Component* object = services != nullptr ? services->FindObjectById(link.linkedObjectId) : nullptr;
+    if (object == nullptr) {
+        eng::Debug::LogWarning(
+            fmt::format("FieldTrigger: the map link {} names the linked object {}, which the "
+                        "map does not have; the link plays without it",
+                        link.id, link.linkedObjectId));
+        return nullptr;
+    }
+    return object->gameObject();
+}
+
 }  // namespace
 
 std::shared_ptr<FieldTrigger> FieldTrigger::Create(const std::string& kind, FieldSceneOwner* sceneHost,
@@ -113,7 +131,7 @@ void FieldTrigger::Setup(FieldTrigger& trigger, FieldActor* actor, const std::st
         auto exit = RequireTriggerData<MapLinkData>(data, kind, "map link data");
         // A link with an action (a door, stairs, a warp) plays it first; the action changes the map.
         if (!exit->action.empty() && host != nullptr)
-            task = MapLinkAction::CreateTask(*host, exit);
+            task = MapLinkAction::CreateTask(*host, exit, LinkedObjectOf(queries, *exit));
         else
             task = TriggerArgsTask(
                 [host](Args& args) {

@@ -8,7 +8,10 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "game/core/log/Log.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
 #include "game/field/render/AltitudeSequence.h"
 #include "game/field/render/MapLinkData.h"
 #include "game/field/view/FieldEventHost.h"
@@ -29,10 +32,18 @@ public:
     FieldActor* GetTargetActor() override { return nullptr; }
     void OnActionDone(bool /*done*/) override {}
     const MapActionObjectEntry* GetObjectEntry(std::int32_t /*index*/) override { return nullptr; }
-    eng::GameObject* GetLinkedObject() override { return nullptr; }
+    // The link's linked object while it is there and shown (a hidden one, such as a bar whose open flag is
+    // set, no longer holds the door); null for none.
+    eng::GameObject* GetLinkedObject() override {
+        return linked != nullptr && linked->activeInHierarchy() ? linked.get() : nullptr;
+    }
 
     std::int32_t GetState() const override { return 3; }
     void SetMode(std::int32_t mode, eng::Object* /*argument*/) override { mode_ = mode; }
+
+    std::int32_t GetMode() const { return mode_; }
+
+    eng::Ref<eng::GameObject> linked;
 
 private:
     std::int32_t mode_ = 3;
@@ -90,6 +101,67 @@ struct BusyRestore {
     }
     ~BusyRestore() { Release(); }
 };
+
+// The event a door's linked object runs in place of the map change: the field event record of the id names
+// its script, fired on the host. A record that is missing is one error line; the door stays shut.
+void RunLinkedEvent(FieldEventHost& host, const MapLinkData& link, const MapActionEventData& data,
+                    std::int32_t eventId) {
+    const auto* record = RecordLookup::Find<Table3Record>(eventId);
+    if (record == nullptr) {
+        eng::Debug::LogError(
+            fmt::format("MapLinkAction: the {}'s linked object {} names the field event {}, "
+                        "which has no record; the {} stays shut",
+                        link.action, data.id, eventId, link.action));
+        return;
+    }
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("MapLinkAction: the {} to map {} is held by object {}: its event {} ({}) "
+                    "runs instead of the map change",
+                    link.action, link.targetMapId, data.id, eventId, record->GetString0()));
+    if (!host.FireEvent(record->GetString0()))
+        eng::Debug::LogError(
+            fmt::format("MapLinkAction: the event {} of the {}'s linked object {} did not start",
+                        record->GetString0(), link.action, data.id));
+}
+
+// A door whose linked object's event is due: its leave routine (the door's end motion, no map change), whose
+// event check hands over to the object's event. Should the event no longer be due when the routine ends,
+// the door leads on as a plain one: the map changes.
+eng::Routine LockedDoorRoutine(FieldEventHost* host, std::shared_ptr<const MapLinkData> link,
+                               eng::Ref<eng::GameObject> linked) {
+    BusyRestore busy{host, host->IsBusy()};
+    LinkActionStage stage;
+    stage.parts.linked = std::move(linked);
+    bool ranEvent = false;
+    stage.context.finish = [host, &link, &ranEvent](const MapActionEventData& data, std::int32_t eventId) {
+        ranEvent = true;
+        RunLinkedEvent(*host, *link, data, eventId);
+    };
+    busy.Hold();
+    try {
+        eng::Routine routine = MapObjectActionRoutines::DoorLeave(stage.context);
+        for (;;) {
+            stage.transition.Update();
+            if (!routine.MoveNext())
+                break;
+            co_yield nullptr;
+        }
+    } catch (const eng::Exception& error) {
+        eng::Debug::LogError(fmt::format("MapLinkAction: the {} to map {} failed to stay shut ({})",
+                                         link->action, link->targetMapId, error.what()));
+    }
+    stage.transition.Clear();
+    busy.Release();
+    if (ranEvent)
+        co_return;
+    try {
+        FieldTrigger::ChangeMapAction(*host, *link);
+    } catch (const eng::Exception& error) {
+        eng::Debug::LogError(fmt::format("MapLinkAction: the {} cannot change to map {} ({})", link->action,
+                                         link->targetMapId, error.what()));
+    }
+}
 
 eng::Routine LinkRoutine(FieldEventHost* host, std::shared_ptr<const MapLinkData> link) {
     bool changed = false;
@@ -201,9 +273,19 @@ bool MapLinkAction::IsKnown(const std::string& action) {
     return action == kDoor || action == kStairs || action == kWarp;
 }
 
-TaskPtr MapLinkAction::CreateTask(FieldEventHost& host, std::shared_ptr<const MapLinkData> link) {
+TaskPtr MapLinkAction::CreateTask(FieldEventHost& host, std::shared_ptr<const MapLinkData> link,
+                                  eng::GameObject* linked) {
     if (link == nullptr)
         throw eng::ArgumentException("MapLinkAction: no map link");
+    if (link->action == kDoor && linked != nullptr) {
+        LinkActionParts parts;
+        parts.linked = linked;
+        MapActionContext context;
+        context.host = &parts;
+        if (MapObjectActionRoutines::FindDueEvent(context) != nullptr)
+            return CoroutineTask::Create(
+                LockedDoorRoutine(&host, std::move(link), eng::Ref<eng::GameObject>(linked)));
+    }
     return CoroutineTask::Create(LinkRoutine(&host, std::move(link)));
 }
 
