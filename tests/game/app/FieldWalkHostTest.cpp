@@ -328,4 +328,43 @@ TEST_F(FieldWalkHostTest, TheBarredCellarDoorRunsItsBarsEventInsteadOfChangingTh
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 
+// The gap in Emberford's west hedge is a fade link: walking into it holds the field, fades the screen to
+// black, puts the player on the town's east side, tile (20, 10), at full black (never while the town shows)
+// and fades in again, with no map change; then the field walks again.
+TEST_F(FieldWalkHostTest, TheHedgeGapMovesThePlayerAcrossTheTownBehindABlackFade) {
+    const std::vector<Seen> seen = Play("walk_hedge_gap.txt", 1300);
+    ASSERT_FALSE(seen.empty()) << "the new game never entered the field";
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->GetCurrentMap(), nullptr);
+    std::size_t i = 0;
+    while (i < seen.size() && !(seen[i].tile == Tile{2, 10} && seen[i].facing == kLeft))
+        ++i;
+    ASSERT_LT(i, seen.size()) << "the walk never reached the hedge gap";
+    while (i < seen.size() && seen[i].tile == Tile{2, 10})
+        ++i;
+    ASSERT_LT(i, seen.size()) << "the player never left the hedge gap";
+    EXPECT_EQ(seen[i].tile, (Tile{20, 10}));
+    EXPECT_TRUE(seen[i - 1].covered) << "the player moves at full black";
+    int fadingBefore = 0;
+    for (std::size_t k = 0; k < i; ++k)
+        fadingBefore += seen[k].frame > 1000 && seen[k].fading ? 1 : 0;
+    EXPECT_GE(fadingBefore, 20) << "the fade to black takes 0.4 s";
+    for (const Seen& s : seen)
+        EXPECT_EQ(s.mapId, 1) << "frame " << s.frame;
+    EXPECT_EQ(seen.back().tile, (Tile{20, 11})) << "the field walks again after the fade";
+    EXPECT_FALSE(seen.back().covered || seen.back().fading);
+    std::size_t plays = 0;
+    std::size_t moves = 0;
+    for (const eng::LogEntry& entry : console().entries()) {
+        plays += entry.text.find("MapLinkAction: the fade to tile (20, 10) plays") != std::string::npos;
+        moves +=
+            entry.text.find("MapLinkAction: the fade moves the player to tile (20, 10)") != std::string::npos;
+        EXPECT_EQ(entry.text.find("did not come within"), std::string::npos) << entry.text;
+        EXPECT_EQ(entry.text.find("MapLinkAction: the fade link"), std::string::npos) << entry.text;
+    }
+    EXPECT_EQ(plays, 1u);
+    EXPECT_EQ(moves, 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
 }  // namespace

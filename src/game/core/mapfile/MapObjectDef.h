@@ -98,7 +98,9 @@ struct MapObjectDef {
     std::int32_t valueD = 0;
     std::int32_t targetMapId = 0;
     std::int32_t entryPoint = 0;
-    // What a map link plays before its map change: "door", "stairs" or "warp" (empty: the change at once).
+    // What a map link plays before its map change: "door", "stairs" or "warp" (empty: the change at once), or
+    // "fade" (no map change: the player moved on the same map to the tile valueA, valueB behind a black
+    // fade).
     std::string linkAction;
     // Below 0: the object's own mode (2 while active).
     std::int32_t modeValue = -1;

@@ -13,6 +13,7 @@ void MapLinkData::Setup(const MapObjectDef& settings) {
     entryPoint = settings.entryPoint;
     action = settings.linkAction;
     linkedObjectId = settings.linkId;
+    targetTile = {settings.valueA, settings.valueB};
 }
 
 }  // namespace game

@@ -23,6 +23,11 @@ public:
     // The map object linked to the link (its record's link id; 0 for none): a door whose linked object has
     // a due event runs that event instead of its map change.
     std::int32_t linkedObjectId = 0;
+    // A fade link's tile on its own map (the record's valueA and valueB).
+    struct Tile {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+    } targetTile;
 };
 
 }  // namespace game

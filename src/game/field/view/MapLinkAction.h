@@ -29,6 +29,10 @@ public:
     static constexpr const char* kDoor = "door";
     static constexpr const char* kStairs = "stairs";
     static constexpr const char* kWarp = "warp";
+    // A move on the same map behind a black fade (`MapObjectActionRoutines::FadeOutIn`): the field's input
+    // held, the screen faded out, the player put on the link's tile at full black (the completion with 0),
+    // faded in again; no map change.
+    static constexpr const char* kFade = "fade";
 
     static bool IsKnown(const std::string& action);
     // The link's task: its action's routine, then the map change. An unknown action is one warning and

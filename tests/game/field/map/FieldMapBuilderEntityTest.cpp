@@ -280,9 +280,10 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 10u)
-        << "the elder, two villagers, the two chests, the entrance, the exit, a wander area, a route "
-           "and the elder's house; the map's area object builds nothing";
+    EXPECT_EQ(town->GetChildren()->size(), 13u)
+        << "the elder, two villagers, the two chests, the entrance, the exit, a wander area, a route, "
+           "the elder's house, the cellar door and its bar and the hedge gap; the map's area object builds "
+           "nothing";
     const auto villager = std::find_if(town->GetChildren()->begin(), town->GetChildren()->end(),
                                        [](const auto& component) { return component->dataType == 6; });
     ASSERT_NE(villager, town->GetChildren()->end());

@@ -200,6 +200,58 @@ TEST_F(MapLinkActionTest, ADoorHeldByItsLinkedObjectsDueEventRunsTheEventInstead
     }
 }
 
+// A fade link moves the player on the same map: the host busy (the field's input held) while the screen
+// fades to black over 0.4 s, the player put on the link's tile at full black with its walk dropped, the
+// screen faded in again, no map change. A field without a player is one error line naming the link.
+TEST_F(MapLinkActionTest, AFadeLinkMovesThePlayerAtFullBlackWithoutAMapChange) {
+    for (const bool withPlayer : {true, false}) {
+        SCOPED_TRACE(withPlayer);
+        fader->SetColorAndFadeAlpha(0.0f, eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
+        Frames(2);
+        console().Clear();
+        host = std::make_unique<game::FieldEventHost>();
+        field_step_test::FakeMap field;
+        game::FieldActor* player = field_step_test::MakeActor({40.0f, 168.0f, 349.0f});
+        field.player = withPlayer ? player : nullptr;
+        host->SetMapContext(&field);
+        host->SetMapQueries(&field);
+        link->id = 25;
+        link->action = "fade";
+        link->targetTile = {20, 10};
+        game::TaskPtr task = MapLinkAction::CreateTask(*host, link);
+        task->Start();
+        bool coveredWhenMoved = false;
+        bool busy = false;
+        int frames = 0;
+        for (; frames < 200 && !task->IsDone(); ++frames) {
+            const eng::Vector3 before = player->transform()->position();
+            const bool covered = fader->IsAtTarget() && !fader->IsTransparent();
+            task->Update();
+            busy = busy || host->IsBusy();
+            if (player->transform()->position() != before)
+                coveredWhenMoved = covered;
+            Frames(1);
+        }
+        EXPECT_TRUE(task->IsDone());
+        EXPECT_EQ(host->GetMapChangeRequest(), nullptr);
+        EXPECT_TRUE(busy);
+        EXPECT_FALSE(host->IsBusy());
+        EXPECT_TRUE(fader->IsTransparent());
+        EXPECT_GE(frames, 45) << "0.4 s out and 0.4 s in";
+        if (withPlayer) {
+            EXPECT_EQ(player->transform()->position(), (eng::Vector3{328.0f, 168.0f, 349.0f}));
+            EXPECT_TRUE(coveredWhenMoved);
+            EXPECT_TRUE(Errors().empty()) << Errors().front();
+        } else {
+            EXPECT_EQ(player->transform()->position(), (eng::Vector3{40.0f, 168.0f, 349.0f}));
+            ASSERT_EQ(Errors().size(), 1u);
+            EXPECT_NE(Errors().front().find("the fade link 25 has no player to move"), std::string::npos)
+                << Errors().front();
+        }
+        host.reset();
+    }
+}
+
 // The arriving side: a map entered through a door stays covered until the door's transition is a fifth
 // through (0.6 s of 3 s), fades in over 0.4 s and ends with the transition; the other actions, and a door
 // with fades skipped, have none and leave the load's cover as it is.
