@@ -367,4 +367,59 @@ TEST_F(FieldWalkHostTest, TheHedgeGapMovesThePlayerAcrossTheTownBehindABlackFade
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 
+// The town bell is a mover: deciding in front of it holds the field for its second of delay, then its
+// delayed event starts the bell's own event (no linked object takes over); once the message has gone on by
+// itself the field walks again.
+TEST_F(FieldWalkHostTest, TheTownBellsDelayedEventRingsASecondAfterItIsRung) {
+    const std::vector<Seen> seen = Play("walk_town_bell.txt", 1400);
+    ASSERT_FALSE(seen.empty()) << "the new game never entered the field";
+    ASSERT_NE(map, nullptr);
+    const auto loggedAt = [this, &seen](const std::string& text) -> const Seen* {
+        const auto& entries = console().entries();
+        std::size_t k = 0;
+        while (k < entries.size() && entries[k].text.find(text) == std::string::npos)
+            ++k;
+        if (k == entries.size())
+            return nullptr;
+        for (const Seen& s : seen)
+            if (s.logs > k)
+                return &s;
+        return nullptr;
+    };
+    const Seen* plays = loggedAt("MapMoverAction: the mover 26 plays");
+    const Seen* starts = loggedAt("MapMoverAction: the mover 26 starts its event town_bell");
+    const Seen* rings = loggedAt("Message field.bell.town: The town bell rings out over the rooftops.");
+    ASSERT_NE(plays, nullptr) << "deciding in front of the bell never played its mover";
+    ASSERT_NE(starts, nullptr);
+    ASSERT_NE(rings, nullptr);
+    EXPECT_NEAR(starts->time - plays->time, 1.0f, 0.1f) << "the bell's second of delay";
+    EXPECT_NE(loggedAt("Event 'town_bell' ended"), nullptr);
+    EXPECT_EQ(seen.back().tile, (Tile{11, 3})) << "the field walks again after the event";
+    EXPECT_EQ(seen.back().mapId, 1);
+    for (const eng::LogEntry& entry : console().entries())
+        EXPECT_EQ(entry.text.find("did not start"), std::string::npos) << entry.text;
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+// The crate beside the town's start is a mover of the group-move kind: deciding in front of it pushes it one
+// tile on, the way the player faces, and the player stays where it stood.
+TEST_F(FieldWalkHostTest, DecidingInFrontOfTheCratePushesItOneTileOn) {
+    const std::vector<Seen> seen = Play("walk_push_crate.txt", 1150);
+    ASSERT_FALSE(seen.empty()) << "the new game never entered the field";
+    ASSERT_NE(map, nullptr);
+    eng::Component* crate = map->FindObjectById(27);
+    ASSERT_NE(crate, nullptr) << "the town has its crate";
+    const eng::Vector3 tile = map->WorldToTile(crate->transform()->position());
+    EXPECT_EQ((Tile{static_cast<int>(tile.x), static_cast<int>(tile.y)}), (Tile{15, 13}));
+    EXPECT_EQ(seen.back().tile, (Tile{13, 13}));
+    EXPECT_EQ(seen.back().facing, kRight);
+    std::size_t pushed = 0;
+    for (const eng::LogEntry& entry : console().entries()) {
+        pushed += entry.text.find("MapMoverAction: the mover 27 is pushed one tile") != std::string::npos;
+        EXPECT_EQ(entry.text.find("did not come within"), std::string::npos) << entry.text;
+    }
+    EXPECT_EQ(pushed, 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
 }  // namespace

@@ -55,6 +55,8 @@ void FieldObjectData::Setup(const MapObjectDef& settings) {
     eventIdA = settings.eventIdA;
     eventIdB = settings.eventIdB;
     conditionValue = settings.conditionValue;
+    moverTargetId = settings.valueC;
+    moverLinkedId = settings.valueD;
 }
 
 bool FieldObjectData::AcceptsId(std::int32_t value) const {

@@ -86,6 +86,9 @@ public:
     std::int32_t eventIdA = 0;
     std::int32_t eventIdB = 0;
     std::int32_t conditionValue = 0;
+    // A mover's target and linked object: the map objects its record's valueC and valueD name (0: none).
+    std::int32_t moverTargetId = 0;
+    std::int32_t moverLinkedId = 0;
     // The point value a map object may carry (three numbers) and its count (0 for none).
     std::optional<std::array<std::int32_t, 3>> pointValue;
     std::int32_t objectCount = 0;

@@ -143,21 +143,26 @@ eng::Routine LockedDoorRoutine(FieldEventHost* host, std::shared_ptr<const MapLi
         ranEvent = true;
         RunLinkedEvent(*host, *link, data, eventId);
     };
-    busy.Hold();
-    try {
-        eng::Routine routine = MapObjectActionRoutines::DoorLeave(stage.context);
-        for (;;) {
-            stage.transition.Update();
-            if (!routine.MoveNext())
-                break;
-            co_yield nullptr;
+    // Without the fader, or with fades skipped, the event check comes at once.
+    if (!UiFader::HasInstance() || host->AreFadesSkipped()) {
+        MapObjectActionRoutines::RunDueEvent(stage.context);
+    } else {
+        busy.Hold();
+        try {
+            eng::Routine routine = MapObjectActionRoutines::DoorLeave(stage.context);
+            for (;;) {
+                stage.transition.Update();
+                if (!routine.MoveNext())
+                    break;
+                co_yield nullptr;
+            }
+        } catch (const eng::Exception& error) {
+            eng::Debug::LogError(fmt::format("MapLinkAction: the {} to map {} failed to stay shut ({})",
+                                             link->action, link->targetMapId, error.what()));
         }
-    } catch (const eng::Exception& error) {
-        eng::Debug::LogError(fmt::format("MapLinkAction: the {} to map {} failed to stay shut ({})",
-                                         link->action, link->targetMapId, error.what()));
+        stage.transition.Clear();
+        busy.Release();
     }
-    stage.transition.Clear();
-    busy.Release();
     if (ranEvent)
         co_return;
     try {

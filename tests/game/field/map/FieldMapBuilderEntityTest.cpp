@@ -280,9 +280,11 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 13u)
+    EXPECT_EQ(town->GetChildren()->size(), 15u)
         << "the elder, two villagers, the two chests, the entrance, the exit, a wander area, a route, "
-           "the elder's house, the cellar door and its bar and the hedge gap; the map's area object builds "
+           "the elder's house, the cellar door and its bar, the hedge gap, the town bell and the crate; the "
+           "map's area "
+           "object builds "
            "nothing";
     const auto villager = std::find_if(town->GetChildren()->begin(), town->GetChildren()->end(),
                                        [](const auto& component) { return component->dataType == 6; });

@@ -156,7 +156,7 @@ TEST_F(MapLinkActionTest, ALinkToAMapWithoutARecordUncoversTheScreenAgain) {
 // event, named by its field event record (the sample's 2101), runs in place of the map change, and the
 // screen is not covered. A linked object that is hidden (a bar whose open flag is set), has no event B or a
 // condition the field does not meet leaves the door a plain one; an event id without a record is one
-// error line naming it, and the door still stays shut.
+// error line naming it, and the door still stays shut. With fades skipped the event runs at once.
 TEST_F(MapLinkActionTest, ADoorHeldByItsLinkedObjectsDueEventRunsTheEventInsteadOfTheMapChange) {
     struct Case {
         const char* name;
@@ -165,17 +165,20 @@ TEST_F(MapLinkActionTest, ADoorHeldByItsLinkedObjectsDueEventRunsTheEventInstead
         bool shown;
         bool changes;
         const char* line;
+        bool skipped = false;
     };
     for (const Case& c :
          {Case{"due", 2101, 0, true, false, "its event 2101 (cellar_door_barred) runs instead"},
           Case{"hidden", 2101, 0, false, true, nullptr}, Case{"no event", 0, 0, true, true, nullptr},
           Case{"condition unmet", 2101, 5, true, true, nullptr},
-          Case{"no record", 9999, 0, true, false, "names the field event 9999"}}) {
+          Case{"no record", 9999, 0, true, false, "names the field event 9999"},
+          Case{"due, fades skipped", 2101, 0, true, false, "its event 2101", true}}) {
         SCOPED_TRACE(c.name);
         fader->SetColorAndFadeAlpha(0.0f, eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
         Frames(2);
         console().Clear();
         host = std::make_unique<game::FieldEventHost>();
+        host->SetFadesSkipped(c.skipped);
         game::FieldActor* bar = field_step_test::MakeActor();
         auto data = std::make_shared<game::FieldObjectData>();
         data->id = 24;
