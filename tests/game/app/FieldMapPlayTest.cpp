@@ -338,9 +338,9 @@ TEST_F(FieldMapPlayTest, EmberfordGivesItsElderAndVillagersTheirWalkerData) {
         characters.push_back(component->record->linkId);
     }
     std::sort(characters.begin(), characters.end());
-    // The two chests (the pickup and the corner chest, whose talk runs its script) take the default
-    // character 1 and show none.
-    EXPECT_EQ(characters, (std::vector<std::int32_t>{1, 1, 5, 6, 7}));
+    // The two chests (the pickup and the corner chest, whose talk runs its script), the cellar door's bar,
+    // the town bell and the crate take the default character 1 and show none.
+    EXPECT_EQ(characters, (std::vector<std::int32_t>{1, 1, 1, 1, 1, 5, 6, 7}));
 }
 
 // The characters' appearance rows have no table yet: the villager's appearance stands in for the ids without

@@ -284,4 +284,142 @@ TEST_F(FieldWalkHostTest, TheRoadsWestDoorPlaysBothSidesFadingOutOnTheRoadAndInO
     }
 }
 
+// The cellar door beside the elder's house is a door whose linked object, its bar, has an event: before
+// her blessing (the bar's open flag) the bar holds it shut. Walking into it plays the door's leave routine
+// and the bar's event (field event 2101) in place of the map change: the town stays the map, the screen is
+// never covered, and once the event's message has gone on by itself the field walks again.
+TEST_F(FieldWalkHostTest, TheBarredCellarDoorRunsItsBarsEventInsteadOfChangingTheMap) {
+    const std::vector<Seen> seen = Play("walk_cellar_door.txt", 1400);
+    ASSERT_FALSE(seen.empty()) << "the new game never entered the field";
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->GetCurrentMap(), nullptr);
+    EXPECT_EQ(map->GetCurrentMap()->GetId(), 1) << "still Emberford";
+    bool reachedDoor = false;
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.mapId, 1);
+        reachedDoor = reachedDoor || (s.tile == Tile{16, 4} && s.facing == kRight);
+        if (s.frame > 1000)
+            EXPECT_FALSE(s.covered) << "frame " << s.frame;
+    }
+    EXPECT_TRUE(reachedDoor) << "the walk never reached the door";
+    EXPECT_EQ(seen.back().tile, (Tile{14, 4})) << "the field walks again after the event";
+    // The log in order: the door held, the bar's event started, its message shown, the event ended.
+    const std::vector<std::string> inOrder{
+        "MapLinkAction: the door to map 3 is held by object 24: its event 2101 (cellar_door_barred) runs "
+        "instead of the map change",
+        "Event 'cellar_door_barred' started",
+        "Message field.door.cellar: The cellar door is barred. Elder Maren keeps the way below.",
+        "Event 'cellar_door_barred' ended"};
+    std::size_t next = 0;
+    std::size_t held = 0;
+    std::size_t plays = 0;
+    for (const eng::LogEntry& entry : console().entries()) {
+        if (next < inOrder.size() && entry.text.find(inOrder[next]) != std::string::npos)
+            ++next;
+        held += entry.text.find(inOrder[0]) != std::string::npos;
+        plays += entry.text.find("MapLinkAction: the door to map 3 plays") != std::string::npos;
+        EXPECT_EQ(entry.text.find("MapLinkAction: the event"), std::string::npos) << entry.text;
+        EXPECT_EQ(entry.text.find("did not come within"), std::string::npos) << entry.text;
+    }
+    EXPECT_EQ(next, inOrder.size()) << "missing or out of order: "
+                                    << inOrder[std::min(next, inOrder.size() - 1)];
+    EXPECT_EQ(held, 1u);
+    EXPECT_EQ(plays, 0u) << "the door's entry does not play";
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+// The gap in Emberford's west hedge is a fade link: walking into it holds the field, fades the screen to
+// black, puts the player on the town's east side, tile (20, 10), at full black (never while the town shows)
+// and fades in again, with no map change; then the field walks again.
+TEST_F(FieldWalkHostTest, TheHedgeGapMovesThePlayerAcrossTheTownBehindABlackFade) {
+    const std::vector<Seen> seen = Play("walk_hedge_gap.txt", 1300);
+    ASSERT_FALSE(seen.empty()) << "the new game never entered the field";
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->GetCurrentMap(), nullptr);
+    std::size_t i = 0;
+    while (i < seen.size() && !(seen[i].tile == Tile{2, 10} && seen[i].facing == kLeft))
+        ++i;
+    ASSERT_LT(i, seen.size()) << "the walk never reached the hedge gap";
+    while (i < seen.size() && seen[i].tile == Tile{2, 10})
+        ++i;
+    ASSERT_LT(i, seen.size()) << "the player never left the hedge gap";
+    EXPECT_EQ(seen[i].tile, (Tile{20, 10}));
+    EXPECT_TRUE(seen[i - 1].covered) << "the player moves at full black";
+    int fadingBefore = 0;
+    for (std::size_t k = 0; k < i; ++k)
+        fadingBefore += seen[k].frame > 1000 && seen[k].fading ? 1 : 0;
+    EXPECT_GE(fadingBefore, 20) << "the fade to black takes 0.4 s";
+    for (const Seen& s : seen)
+        EXPECT_EQ(s.mapId, 1) << "frame " << s.frame;
+    EXPECT_EQ(seen.back().tile, (Tile{20, 11})) << "the field walks again after the fade";
+    EXPECT_FALSE(seen.back().covered || seen.back().fading);
+    std::size_t plays = 0;
+    std::size_t moves = 0;
+    for (const eng::LogEntry& entry : console().entries()) {
+        plays += entry.text.find("MapLinkAction: the fade to tile (20, 10) plays") != std::string::npos;
+        moves +=
+            entry.text.find("MapLinkAction: the fade moves the player to tile (20, 10)") != std::string::npos;
+        EXPECT_EQ(entry.text.find("did not come within"), std::string::npos) << entry.text;
+        EXPECT_EQ(entry.text.find("MapLinkAction: the fade link"), std::string::npos) << entry.text;
+    }
+    EXPECT_EQ(plays, 1u);
+    EXPECT_EQ(moves, 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+// The town bell is a mover: deciding in front of it holds the field for its second of delay, then its
+// delayed event starts the bell's own event (no linked object takes over); once the message has gone on by
+// itself the field walks again.
+TEST_F(FieldWalkHostTest, TheTownBellsDelayedEventRingsASecondAfterItIsRung) {
+    const std::vector<Seen> seen = Play("walk_town_bell.txt", 1400);
+    ASSERT_FALSE(seen.empty()) << "the new game never entered the field";
+    ASSERT_NE(map, nullptr);
+    const auto loggedAt = [this, &seen](const std::string& text) -> const Seen* {
+        const auto& entries = console().entries();
+        std::size_t k = 0;
+        while (k < entries.size() && entries[k].text.find(text) == std::string::npos)
+            ++k;
+        if (k == entries.size())
+            return nullptr;
+        for (const Seen& s : seen)
+            if (s.logs > k)
+                return &s;
+        return nullptr;
+    };
+    const Seen* plays = loggedAt("MapMoverAction: the mover 26 plays");
+    const Seen* starts = loggedAt("MapMoverAction: the mover 26 starts its event town_bell");
+    const Seen* rings = loggedAt("Message field.bell.town: The town bell rings out over the rooftops.");
+    ASSERT_NE(plays, nullptr) << "deciding in front of the bell never played its mover";
+    ASSERT_NE(starts, nullptr);
+    ASSERT_NE(rings, nullptr);
+    EXPECT_NEAR(starts->time - plays->time, 1.0f, 0.1f) << "the bell's second of delay";
+    EXPECT_NE(loggedAt("Event 'town_bell' ended"), nullptr);
+    EXPECT_EQ(seen.back().tile, (Tile{11, 3})) << "the field walks again after the event";
+    EXPECT_EQ(seen.back().mapId, 1);
+    for (const eng::LogEntry& entry : console().entries())
+        EXPECT_EQ(entry.text.find("did not start"), std::string::npos) << entry.text;
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+// The crate beside the town's start is a mover of the group-move kind: deciding in front of it pushes it one
+// tile on, the way the player faces, and the player stays where it stood.
+TEST_F(FieldWalkHostTest, DecidingInFrontOfTheCratePushesItOneTileOn) {
+    const std::vector<Seen> seen = Play("walk_push_crate.txt", 1150);
+    ASSERT_FALSE(seen.empty()) << "the new game never entered the field";
+    ASSERT_NE(map, nullptr);
+    eng::Component* crate = map->FindObjectById(27);
+    ASSERT_NE(crate, nullptr) << "the town has its crate";
+    const eng::Vector3 tile = map->WorldToTile(crate->transform()->position());
+    EXPECT_EQ((Tile{static_cast<int>(tile.x), static_cast<int>(tile.y)}), (Tile{15, 13}));
+    EXPECT_EQ(seen.back().tile, (Tile{13, 13}));
+    EXPECT_EQ(seen.back().facing, kRight);
+    std::size_t pushed = 0;
+    for (const eng::LogEntry& entry : console().entries()) {
+        pushed += entry.text.find("MapMoverAction: the mover 27 is pushed one tile") != std::string::npos;
+        EXPECT_EQ(entry.text.find("did not come within"), std::string::npos) << entry.text;
+    }
+    EXPECT_EQ(pushed, 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(NoticeBoardPlayTest, DecidingInFrontOfTheBoardFlashesItThenStartsItsEvent
         },
         1200))
         << "the new game never entered Emberford";
-    eng::GameObject* board = static_cast<game::IEventObjectProvider*>(map)->GetObject(23);
+    eng::GameObject* board = static_cast<game::IEventObjectProvider*>(map)->GetObject(28);
     ASSERT_NE(board, nullptr);
     auto* interaction = board->GetComponent<game::MapObjectInteraction>();
     ASSERT_NE(interaction, nullptr) << "the board's record names a trigger kind";

@@ -49,6 +49,9 @@ const PropertyTable<MapObjectDef>& MapObjectDef::Properties() {
         t.Add("secondScriptName", &D::secondScriptName).Add("triggerDelay", &D::triggerDelay);
         t.Add("layerMode", &D::layerMode).Add("openFlag", &D::openFlag);
         t.Add("pickupId", &D::pickupId).Add("pickupAmount", &D::pickupAmount).Add("mapFlagId", &D::mapFlagId);
+        t.Add("eventIdA", &D::eventIdA)
+            .Add("eventIdB", &D::eventIdB)
+            .Add("conditionValue", &D::conditionValue);
         t.Add("slice1", &D::slice1).Add("slice2", &D::slice2).Add("slice3", &D::slice3);
         t.Add("slice4", &D::slice4).Add("slice5", &D::slice5).Add("slice6", &D::slice6);
         return t;

@@ -98,7 +98,9 @@ struct MapObjectDef {
     std::int32_t valueD = 0;
     std::int32_t targetMapId = 0;
     std::int32_t entryPoint = 0;
-    // What a map link plays before its map change: "door", "stairs" or "warp" (empty: the change at once).
+    // What a map link plays before its map change: "door", "stairs" or "warp" (empty: the change at once), or
+    // "fade" (no map change: the player moved on the same map to the tile valueA, valueB behind a black
+    // fade).
     std::string linkAction;
     // Below 0: the object's own mode (2 while active).
     std::int32_t modeValue = -1;
@@ -148,6 +150,11 @@ struct MapObjectDef {
     std::int32_t pickupId = 0;
     std::int32_t pickupAmount = 0;
     std::int32_t mapFlagId = 0;
+    // The object's events for the map actions that check it (see FieldObjectData): two field event record
+    // ids (positive when the object has that event) and the condition value (0 for an unconditional event).
+    std::int32_t eventIdA = 0;
+    std::int32_t eventIdB = 0;
+    std::int32_t conditionValue = 0;
     // Set by the builder: the object the map object stands for and an object linked to it.
     eng::Ref<eng::Object> sourceRef;
     eng::Ref<eng::Object> linkedObject;

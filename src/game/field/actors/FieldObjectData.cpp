@@ -52,6 +52,11 @@ void FieldObjectData::Setup(const MapObjectDef& settings) {
     pickupRecordId = settings.pickupId;
     pickupAmount = settings.pickupAmount;
     mapFlagId = settings.mapFlagId;
+    eventIdA = settings.eventIdA;
+    eventIdB = settings.eventIdB;
+    conditionValue = settings.conditionValue;
+    moverTargetId = settings.valueC;
+    moverLinkedId = settings.valueD;
 }
 
 bool FieldObjectData::AcceptsId(std::int32_t value) const {

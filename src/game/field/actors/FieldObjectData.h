@@ -81,6 +81,14 @@ public:
     std::int32_t pickupRecordId = 0;
     std::int32_t pickupAmount = 0;
     std::int32_t mapFlagId = 0;
+    // The events the map actions check on a linked object (MapObjectActionRoutines): the field event record
+    // ids of its two events (positive when it has that event) and the condition value (0: unconditional).
+    std::int32_t eventIdA = 0;
+    std::int32_t eventIdB = 0;
+    std::int32_t conditionValue = 0;
+    // A mover's target and linked object: the map objects its record's valueC and valueD name (0: none).
+    std::int32_t moverTargetId = 0;
+    std::int32_t moverLinkedId = 0;
     // The point value a map object may carry (three numbers) and its count (0 for none).
     std::optional<std::array<std::int32_t, 3>> pointValue;
     std::int32_t objectCount = 0;

@@ -12,6 +12,8 @@ void MapLinkData::Setup(const MapObjectDef& settings) {
     targetMapKey = texts ? std::optional<std::string>((*texts)[0]) : std::nullopt;
     entryPoint = settings.entryPoint;
     action = settings.linkAction;
+    linkedObjectId = settings.linkId;
+    targetTile = {settings.valueA, settings.valueB};
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ public:
 
     // The trigger kind names of the map files (a map object's triggerKind): the two event kinds (talk and
     // script event), the three position kinds (a script at the object's place, two scripts, a rest), a map
-    // exit, a layer switch, an actor routine and the two object-routine kinds.
+    // exit, a layer switch, an actor routine, the two object-routine kinds, a pickup and a mover.
     static constexpr const char* kTriggerTalk = "talk";
     static constexpr const char* kTriggerEvent = "event";
     static constexpr const char* kTriggerScript = "script";
@@ -39,6 +39,8 @@ public:
     static constexpr const char* kTriggerObjectRoutine = "objectRoutine";
     static constexpr const char* kTriggerObjectRoutineAt = "objectRoutineAt";
     static constexpr const char* kTriggerPickup = "pickup";
+    // A mover action (MapMoverAction): the object's delayed event.
+    static constexpr const char* kTriggerMover = "mover";
 
     // What the area panel shows when a kind-6 area is entered on a tilted map: the message key and its
     // argument.

@@ -15,6 +15,7 @@
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapTriggerDestination.h"
+#include "game/field/movement/FieldObjectServices.h"
 #include "game/field/render/MapLinkData.h"
 #include "game/field/render/MoveRecordData.h"
 #include "game/field/util/FieldConstants.h"
@@ -22,6 +23,7 @@
 #include "game/field/view/FieldMapQueries.h"
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/field/view/MapLinkAction.h"
+#include "game/field/view/MapMoverAction.h"
 #include "game/state/script/ScriptException.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/ActionTaskWithArgs.h"
@@ -76,6 +78,28 @@ std::string LinkKeyOf(const FieldActor* actor) {
     return object != nullptr && object->record != nullptr ? object->record->mapTextA : std::string();
 }
 
+// The game object of the map object an object names (none for id 0, or when the map has no such object:
+// one warning, and the object acts without it).
+eng::GameObject* NamedObjectOf(FieldMapQueries* queries, const FieldObjectData& by, std::int32_t id,
+                               const char* what) {
+    if (id == 0)
+        return nullptr;
+    auto* services = dynamic_cast<FieldObjectServices*>(queries);
+    eng::Component* object = services != nullptr ? services->FindObjectById(id) : nullptr;
+    if (object == nullptr) {
+        eng::Debug::LogWarning(
+            fmt::format("FieldTrigger: the map object {} names the {} {}, which the map does "
+                        "not have; it acts without it",
+                        by.id, what, id));
+        return nullptr;
+    }
+    return object->gameObject();
+}
+
+eng::GameObject* LinkedObjectOf(FieldMapQueries* queries, const MapLinkData& link) {
+    return NamedObjectOf(queries, link, link.linkedObjectId, "linked object");
+}
+
 }  // namespace
 
 std::shared_ptr<FieldTrigger> FieldTrigger::Create(const std::string& kind, FieldSceneOwner* sceneHost,
@@ -124,7 +148,7 @@ void FieldTrigger::Setup(FieldTrigger& trigger, FieldActor* actor, const std::st
             queries->OnMapLinkUsed(exit->targetMapId, LinkKeyOf(actor));
         // A link with an action (a door, stairs, a warp) plays it first; the action changes the map.
         if (!exit->action.empty() && host != nullptr)
-            task = MapLinkAction::CreateTask(*host, exit);
+            task = MapLinkAction::CreateTask(*host, exit, LinkedObjectOf(queries, *exit));
         else
             task = TriggerArgsTask(
                 [host](Args& args) {
@@ -156,6 +180,19 @@ void FieldTrigger::Setup(FieldTrigger& trigger, FieldActor* actor, const std::st
                        ObjectRoutineAction(*host, *at, std::any_cast<eng::Ref<FieldActor>>(args.at(1)).get());
             },
             {std::move(routine), eng::Ref<FieldActor>(actor)});
+    } else if (kind == C::kTriggerMover) {
+        auto mover = RequireTriggerData<FieldObjectData>(data, kind, "object data");
+        if (host != nullptr) {
+            eng::GameObject* target = NamedObjectOf(queries, *mover, mover->moverTargetId, "target");
+            // The mover's kind is its record's valueA.
+            const auto* component =
+                actor != nullptr ? actor->gameObject()->GetComponent<MapObjectComponent>() : nullptr;
+            const std::int32_t moverKind =
+                component != nullptr && component->record != nullptr ? component->record->valueA : 0;
+            task = MapMoverAction::CreateTask(
+                *host, actor, mover, target != nullptr ? target->GetComponent<FieldActor>() : nullptr,
+                NamedObjectOf(queries, *mover, mover->moverLinkedId, "linked object"), moverKind);
+        }
     } else if (kind == C::kTriggerRoutine) {
         task = CreateActorRoutine(trigger, actor);
     }

@@ -6,6 +6,10 @@
 
 #include "game/system/tasks/ITask.h"
 
+namespace eng {
+class GameObject;
+}  // namespace eng
+
 namespace game {
 
 class FieldEventHost;
@@ -25,11 +29,19 @@ public:
     static constexpr const char* kDoor = "door";
     static constexpr const char* kStairs = "stairs";
     static constexpr const char* kWarp = "warp";
+    // A move on the same map behind a black fade (`MapObjectActionRoutines::FadeOutIn`): the field's input
+    // held, the screen faded out, the player put on the link's tile at full black (the completion with 0),
+    // faded in again; no map change.
+    static constexpr const char* kFade = "fade";
 
     static bool IsKnown(const std::string& action);
     // The link's task: its action's routine, then the map change. An unknown action is one warning and
-    // the map changes at once.
-    static TaskPtr CreateTask(FieldEventHost& host, std::shared_ptr<const MapLinkData> link);
+    // the map changes at once. A door whose linked object (the map object its record links, shown) has a
+    // due event is held shut: its leave routine (`MapObjectActionRoutines::DoorLeave`) plays instead of
+    // the entry, and the object's event (the field event record of its event id, fired on the host) runs
+    // in place of the map change; a record that is missing is one error line and nothing changes.
+    static TaskPtr CreateTask(FieldEventHost& host, std::shared_ptr<const MapLinkData> link,
+                              eng::GameObject* linked = nullptr);
 
     // Whether the map entered through a link of this action has an arriving side: the door's.
     static bool HasArrival(const std::string& action);

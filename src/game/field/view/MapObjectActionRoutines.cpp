@@ -64,7 +64,7 @@ const MapActionEventData* EventDataOf(eng::GameObject* object) {
     auto* actor = object->GetComponent<FieldActor>();
     if (actor == nullptr)
         return nullptr;
-    return dynamic_cast<const MapActionEventData*>(actor->GetEntityData().get());
+    return actor->GetEntityData().get();
 }
 
 void CopyPlace(FieldActor& to, const eng::Vector3& position, const FieldActor& facingOf) {
@@ -93,13 +93,18 @@ bool MapObjectActionRoutines::IsJumpKind(std::int32_t kind) {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
-bool MapObjectActionRoutines::RunDueEvent(const MapActionContext& context) {
+const MapActionEventData* MapObjectActionRoutines::FindDueEvent(const MapActionContext& context) {
     const MapActionEventData* data = EventDataOf(Require(context.host, "host").GetLinkedObject());
     if (data == nullptr || data->eventIdB <= 0)
-        return false;
+        return nullptr;
     const bool due = data->conditionValue == 0 ||
                      (context.field != nullptr && context.field->GetConditionValue() == data->conditionValue);
-    if (!due)
+    return due ? data : nullptr;
+}
+
+bool MapObjectActionRoutines::RunDueEvent(const MapActionContext& context) {
+    const MapActionEventData* data = FindDueEvent(context);
+    if (data == nullptr)
         return false;
     if (context.finish)
         context.finish(*data, data->eventIdB);
@@ -206,7 +211,7 @@ eng::Routine MapObjectActionRoutines::PathMove(MapActionContext context, eng::Re
         co_return;
     host.SetControlEnabled(*actor, true);
     host.OnActionDone(true);
-    if (const auto* data = dynamic_cast<const MapActionEventData*>(actor->GetEntityData().get());
+    if (const MapActionEventData* data = actor->GetEntityData().get();
         data != nullptr && context.field != nullptr)
         context.field->UpdateObject(data->id);
 }

@@ -24,14 +24,10 @@ class AltitudeSequence;
 class FieldActor;
 class IPreparable;
 
-// The object data of a map object that has an event: its object id is the base's id; the event ids are
-// positive when the object has that event, the condition value 0 for an unconditional event.
-class MapActionEventData : public FieldObjectData {
-public:
-    std::int32_t eventIdA = 0;
-    std::int32_t eventIdB = 0;
-    std::int32_t conditionValue = 0;
-};
+// The object data of a map object as the action routines read it: its object id, its two event ids
+// (positive when the object has that event) and its condition value (0 for an unconditional event), all
+// from the map object's record.
+using MapActionEventData = FieldObjectData;
 
 // An entry of an action's object list.
 struct MapActionObjectEntry {
@@ -229,6 +225,8 @@ public:
     // The event check of a leave and a delayed event: the linked object's data has an event B that is due
     // (condition 0 or the field's condition value); the finish callback is called. True when it matched.
     static bool RunDueEvent(const MapActionContext& context);
+    // The linked object's data when its event B is due, else null (nothing is called).
+    static const MapActionEventData* FindDueEvent(const MapActionContext& context);
 };
 
 }  // namespace game

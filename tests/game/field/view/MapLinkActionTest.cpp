@@ -10,9 +10,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/FieldObjectData.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/render/MapLinkData.h"
 #include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldStepTestSupport.h"
 #include "game/system/input/UiFader.h"
 
 namespace {
@@ -43,9 +45,9 @@ protected:
         bool busyAfter = true;
         bool done = false;
     };
-    Played Play(const std::string& action, int cap = 600) {
+    Played Play(const std::string& action, int cap = 600, eng::GameObject* linked = nullptr) {
         link->action = action;
-        game::TaskPtr task = MapLinkAction::CreateTask(*host, link);
+        game::TaskPtr task = MapLinkAction::CreateTask(*host, link, linked);
         task->Start();
         Played played;
         while (played.frames < cap && host->GetMapChangeRequest() == nullptr) {
@@ -148,6 +150,109 @@ TEST_F(MapLinkActionTest, ALinkToAMapWithoutARecordUncoversTheScreenAgain) {
     const std::vector<std::string> errors = Errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors.front().find("cannot change to map 999"), std::string::npos) << errors.front();
+}
+
+// A door whose linked map object has a due event (event B with condition 0) is held shut: the object's
+// event, named by its field event record (the sample's 2101), runs in place of the map change, and the
+// screen is not covered. A linked object that is hidden (a bar whose open flag is set), has no event B or a
+// condition the field does not meet leaves the door a plain one; an event id without a record is one
+// error line naming it, and the door still stays shut. With fades skipped the event runs at once.
+TEST_F(MapLinkActionTest, ADoorHeldByItsLinkedObjectsDueEventRunsTheEventInsteadOfTheMapChange) {
+    struct Case {
+        const char* name;
+        std::int32_t eventIdB;
+        std::int32_t condition;
+        bool shown;
+        bool changes;
+        const char* line;
+        bool skipped = false;
+    };
+    for (const Case& c :
+         {Case{"due", 2101, 0, true, false, "its event 2101 (cellar_door_barred) runs instead"},
+          Case{"hidden", 2101, 0, false, true, nullptr}, Case{"no event", 0, 0, true, true, nullptr},
+          Case{"condition unmet", 2101, 5, true, true, nullptr},
+          Case{"no record", 9999, 0, true, false, "names the field event 9999"},
+          Case{"due, fades skipped", 2101, 0, true, false, "its event 2101", true}}) {
+        SCOPED_TRACE(c.name);
+        fader->SetColorAndFadeAlpha(0.0f, eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
+        Frames(2);
+        console().Clear();
+        host = std::make_unique<game::FieldEventHost>();
+        host->SetFadesSkipped(c.skipped);
+        game::FieldActor* bar = field_step_test::MakeActor();
+        auto data = std::make_shared<game::FieldObjectData>();
+        data->id = 24;
+        data->eventIdB = c.eventIdB;
+        data->conditionValue = c.condition;
+        bar->SetEntityData(data);
+        bar->gameObject()->SetActive(c.shown);
+        const Played played = Play("door", c.changes ? 600 : 30, bar->gameObject());
+        EXPECT_EQ(host->GetMapChangeRequest() != nullptr, c.changes);
+        EXPECT_TRUE(played.done);
+        EXPECT_FALSE(played.busyAfter);
+        if (c.changes) {
+            EXPECT_TRUE(played.coveredAtChange) << "the plain door's entry covers the screen";
+            continue;
+        }
+        EXPECT_EQ(played.fadingFrames, 0) << "a door held shut leaves the screen shown";
+        EXPECT_TRUE(fader->IsTransparent());
+        bool logged = false;
+        for (const eng::LogEntry& entry : console().entries())
+            logged = logged || entry.text.find(c.line) != std::string::npos;
+        EXPECT_TRUE(logged) << c.line;
+    }
+}
+
+// A fade link moves the player on the same map: the host busy (the field's input held) while the screen
+// fades to black over 0.4 s, the player put on the link's tile at full black with its walk dropped, the
+// screen faded in again, no map change. A field without a player is one error line naming the link.
+TEST_F(MapLinkActionTest, AFadeLinkMovesThePlayerAtFullBlackWithoutAMapChange) {
+    for (const bool withPlayer : {true, false}) {
+        SCOPED_TRACE(withPlayer);
+        fader->SetColorAndFadeAlpha(0.0f, eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
+        Frames(2);
+        console().Clear();
+        host = std::make_unique<game::FieldEventHost>();
+        field_step_test::FakeMap field;
+        game::FieldActor* player = field_step_test::MakeActor({40.0f, 168.0f, 349.0f});
+        field.player = withPlayer ? player : nullptr;
+        host->SetMapContext(&field);
+        host->SetMapQueries(&field);
+        link->id = 25;
+        link->action = "fade";
+        link->targetTile = {20, 10};
+        game::TaskPtr task = MapLinkAction::CreateTask(*host, link);
+        task->Start();
+        bool coveredWhenMoved = false;
+        bool busy = false;
+        int frames = 0;
+        for (; frames < 200 && !task->IsDone(); ++frames) {
+            const eng::Vector3 before = player->transform()->position();
+            const bool covered = fader->IsAtTarget() && !fader->IsTransparent();
+            task->Update();
+            busy = busy || host->IsBusy();
+            if (player->transform()->position() != before)
+                coveredWhenMoved = covered;
+            Frames(1);
+        }
+        EXPECT_TRUE(task->IsDone());
+        EXPECT_EQ(host->GetMapChangeRequest(), nullptr);
+        EXPECT_TRUE(busy);
+        EXPECT_FALSE(host->IsBusy());
+        EXPECT_TRUE(fader->IsTransparent());
+        EXPECT_GE(frames, 45) << "0.4 s out and 0.4 s in";
+        if (withPlayer) {
+            EXPECT_EQ(player->transform()->position(), (eng::Vector3{328.0f, 168.0f, 349.0f}));
+            EXPECT_TRUE(coveredWhenMoved);
+            EXPECT_TRUE(Errors().empty()) << Errors().front();
+        } else {
+            EXPECT_EQ(player->transform()->position(), (eng::Vector3{40.0f, 168.0f, 349.0f}));
+            ASSERT_EQ(Errors().size(), 1u);
+            EXPECT_NE(Errors().front().find("the fade link 25 has no player to move"), std::string::npos)
+                << Errors().front();
+        }
+        host.reset();
+    }
 }
 
 // The arriving side: a map entered through a door stays covered until the door's transition is a fifth
