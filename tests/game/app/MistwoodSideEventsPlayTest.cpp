@@ -30,6 +30,7 @@
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/menu/grids/ItemUsePromptScreen.h"
+#include "game/menu/grids/ItemUsePromptView.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -134,7 +135,7 @@ TEST_F(MistwoodSideEventsPlayTest, AdaFightsTheTrialAloneAndThePartyTakesItsPlac
     ASSERT_EQ(party, (std::vector<std::int32_t>{1, 2, 3, 4}));
 
     ASSERT_TRUE(field->FireEvent("mistwood_solo_trial")) << Log();
-    ASSERT_TRUE(host.RunUntil([&] { return Screen() != nullptr && Screen()->CurrentState() == 1; }, 600))
+    ASSERT_TRUE(host.RunUntil([&] { return Screen() != nullptr && Screen()->CurrentState() == 2; }, 600))
         << "the trial's message goes on and the entry list opens\n"
         << Log();
     const auto& entries = Screen()->entries();
@@ -142,10 +143,14 @@ TEST_F(MistwoodSideEventsPlayTest, AdaFightsTheTrialAloneAndThePartyTakesItsPlac
         std::find_if(entries.begin(), entries.end(), [](const auto& row) { return row.masterId == 1; });
     ASSERT_NE(tonic, entries.end());
     for (auto at = entries.begin(); at != tonic; ++at)
-        Tap(KeyCode::DownArrow);
+        Tap(KeyCode::RightArrow);
+    // The item, its confirmation (Yes, left of No), then the first member once the member row is up.
     Tap(KeyCode::Return);
-    ASSERT_TRUE(host.RunUntil([&] { return Screen()->CurrentState() == 5; }, 60)) << Log();
-    EXPECT_EQ(Screen()->memberLabel->text(), "Ada");
+    ASSERT_TRUE(host.RunUntil([&] { return Screen()->CurrentState() == 8; }, 60)) << Log();
+    Tap(KeyCode::LeftArrow);
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(host.RunUntil([&] { return Screen()->CurrentState() == 6; }, 240)) << Log();
+    EXPECT_EQ(Screen()->view->memberDetailName->text(), "Ada");
     Tap(KeyCode::Return);
 
     ASSERT_TRUE(host.RunUntil([&] { return MainState() == 13; }, 600)) << "the solo battle starts\n" << Log();
