@@ -266,6 +266,8 @@ void AddGameScreen(eng::GameObject* canvas) {
     auto* fitter = screen->AddComponent<ScreenViewFitter>();
     auto* image = screen->AddComponent<eng::Image>();
     image->set_material(eng::Material::Create("UI/Screen", BootScenes::kGameScreenName));
+    // The picture lies under the interface: pointer hits go to the interface above it, not to the picture.
+    image->set_raycastTarget(false);
     fitter->screenGraphic = image;
     fitter->registeredView = image;
     fitter->sourceRect = canvas->GetComponent<eng::RectTransform>();

@@ -88,7 +88,8 @@ TEST_F(MapHistoryPlayTest, TheShrinesLinkPushesTheRoadsLinkPointAndAGroupOfKindZ
     ASSERT_TRUE(host.RunUntil([this] { return LogHas("Event 'opening' ended"); }, 1500))
         << "the opening scene never ended";
     ASSERT_TRUE(ReachMap(1)) << "the new game never entered the town";
-    ASSERT_EQ(Controller()->mapListEntries.size(), 1u) << "the town's one link, its exit";
+    ASSERT_EQ(Controller()->mapListEntries.size(), 3u)
+        << "the town's links: its exit, the cellar door and the hedge gap";
     Controller()->GetMapListState()->Push(9, 9);
 
     UseLink("exit");

@@ -75,6 +75,8 @@ TEST_F(ScreenViewLinksTest, TheGameScreenKeepsInsideTheScreensHorizontalSafeArea
     EXPECT_FLOAT_EQ(rect->anchorMin().y, 0.0f);
     EXPECT_FLOAT_EQ(rect->anchorMax().y, 1.0f);
     EXPECT_EQ(fitter->safeAreaFitter->appliedArea.x, 96.0f);
+    // Stretched over the screen, the picture still leaves pointer hits to the interface above it.
+    EXPECT_FALSE(fitter->screenGraphic->raycastTarget());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
         << "the party and the three people of Emberford";
     EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 11u)
         << "the six foes, the four items' picture sets and the script battles' sparring foe";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 6u);
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 7u) << "six battles and the solo trial's";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 4u);
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 6u);
     EXPECT_EQ(data->GetAll<game::SoundRecord>()->size(), 8u);
