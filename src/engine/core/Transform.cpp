@@ -130,6 +130,10 @@ Vector3 Transform::lossyScale() const {
 void Transform::MarkChanged() {
     hasChanged_ = true;
     changeStamp_ = ++changeEpoch_;
+    if (watched_ && !watchPending_ && changeListener_ != nullptr) {
+        watchPending_ = true;
+        changeListener_(*this);
+    }
     for (Transform* child : children_)
         child->MarkChanged();
 }

@@ -65,6 +65,16 @@ public:
     // The number the latest change of any transform took (every transform of every engine counts).
     static std::uint64_t ChangeEpoch() { return changeEpoch_; }
 
+    // A watched transform tells the engine's one change listener of its first change (its own, or one that
+    // reaches it from a parent) after the listener last took it up (`set_watchPending(false)`): the 2-D casts
+    // watch the transforms of colliders so that their index of where colliders lie follows every move.
+    using ChangeListener = void (*)(Transform&);
+    static void SetChangeListener(ChangeListener listener) { changeListener_ = listener; }
+    bool watched() const { return watched_; }
+    void set_watched(bool value) { watched_ = value; }
+    bool watchPending() const { return watchPending_; }
+    void set_watchPending(bool value) { watchPending_ = value; }
+
     std::string TypeName() const override { return "Transform"; }
 
 protected:
@@ -85,10 +95,13 @@ protected:
     Quaternion localRotation_{};
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     bool hasChanged_ = true;
+    bool watched_ = false;
+    bool watchPending_ = false;
     std::uint64_t changeStamp_ = ++changeEpoch_;
 
 private:
     inline static std::uint64_t changeEpoch_ = 0;
+    inline static ChangeListener changeListener_ = nullptr;
 };
 
 }  // namespace eng

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
@@ -17,6 +19,12 @@
 
 namespace eng {
 
+// The casts' hold on a collider's place in their index.
+struct ColliderCastSlot {
+    static std::uint32_t& Of(Collider2D& collider) { return collider.castSlot_; }
+    static constexpr std::uint32_t kNone = Collider2D::kNoSlot;
+};
+
 namespace {
 // Bit b of row a: layers a and b collide.
 struct LayerMatrix {
@@ -28,10 +36,218 @@ LayerMatrix& Matrix() {
     return Engine::Current().Service<LayerMatrix>();
 }
 
-// Every collider made under the engine, in creation order; the destroyed ones are dropped as casts meet them.
-struct ColliderRegistry {
-    std::vector<Ref<Collider2D>> colliders;
+// Every collider made under the engine, in creation order, and an index of where they lie: a grid of square
+// cells, each listing the colliders whose world box reaches into it (a collider spanning many cells, or one
+// whose box is not finite, is listed apart and met by every cast). A collider's place is taken again when its
+// shape changes or its transform (or a parent of it) moves, before the next query; a cast then meets only the
+// colliders listed in the cells it sweeps, in creation order, and tests each as before. The destroyed ones
+// are skipped and dropped when the list has doubled since it was last swept.
+struct ColliderEntry {
+    Ref<Collider2D> collider;
+    // The cells the collider is listed in, or none when it is listed apart.
+    std::int64_t cellX0 = 0;
+    std::int64_t cellY0 = 0;
+    std::int64_t cellX1 = -1;
+    std::int64_t cellY1 = -1;
+    bool apart = false;
+    bool listed = false;
+    bool dirty = false;
+    std::uint32_t mark = 0;
 };
+
+struct ColliderRegistry {
+    static constexpr float kCellSize = 32.0f;
+    // A collider covering more cells than this is listed apart.
+    static constexpr std::int64_t kMostCells = 64;
+
+    std::vector<ColliderEntry> entries;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells;
+    std::vector<std::uint32_t> apart;
+    std::vector<std::uint32_t> dirty;
+    std::vector<Ref<Transform>> moved;
+    // The slots a query meets (kept to spare an allocation per cast).
+    std::vector<std::uint32_t> candidates;
+    std::uint32_t mark = 0;
+    std::size_t sweepAt = 64;
+};
+
+ColliderRegistry& CastRegistry() {
+    return Engine::Current().Service<ColliderRegistry>();
+}
+
+std::uint64_t ColliderCellKey(std::int64_t x, std::int64_t y) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
+           static_cast<std::uint64_t>(static_cast<std::uint32_t>(y));
+}
+
+// The cell range a world box covers; false when it is not finite or reaches past the grid's numbers.
+bool ColliderCellRange(double minX, double minY, double maxX, double maxY, std::int64_t& x0, std::int64_t& y0,
+                       std::int64_t& x1, std::int64_t& y1) {
+    constexpr double kLimit = 1.0e9;
+    if (!(minX >= -kLimit && minY >= -kLimit && maxX <= kLimit && maxY <= kLimit && minX <= maxX &&
+          minY <= maxY))
+        return false;
+    x0 = static_cast<std::int64_t>(std::floor(minX / ColliderRegistry::kCellSize));
+    y0 = static_cast<std::int64_t>(std::floor(minY / ColliderRegistry::kCellSize));
+    x1 = static_cast<std::int64_t>(std::floor(maxX / ColliderRegistry::kCellSize));
+    y1 = static_cast<std::int64_t>(std::floor(maxY / ColliderRegistry::kCellSize));
+    return true;
+}
+
+void UnlistCollider(ColliderRegistry& registry, std::uint32_t slot) {
+    ColliderEntry& entry = registry.entries[slot];
+    if (!entry.listed)
+        return;
+    entry.listed = false;
+    if (entry.apart) {
+        std::erase(registry.apart, slot);
+        entry.apart = false;
+        return;
+    }
+    for (std::int64_t y = entry.cellY0; y <= entry.cellY1; ++y)
+        for (std::int64_t x = entry.cellX0; x <= entry.cellX1; ++x) {
+            const auto cell = registry.cells.find(ColliderCellKey(x, y));
+            if (cell == registry.cells.end())
+                continue;
+            std::erase(cell->second, slot);
+            if (cell->second.empty())
+                registry.cells.erase(cell);
+        }
+}
+
+// Lists a live collider where its world box lies now.
+void ListCollider(ColliderRegistry& registry, std::uint32_t slot) {
+    ColliderEntry& entry = registry.entries[slot];
+    Collider2D* collider = entry.collider.get();
+    Vector2 min;
+    Vector2 max;
+    collider->GetWorldBounds(min, max);
+    std::int64_t x0 = 0;
+    std::int64_t y0 = 0;
+    std::int64_t x1 = 0;
+    std::int64_t y1 = 0;
+    entry.listed = true;
+    if (!ColliderCellRange(min.x, min.y, max.x, max.y, x0, y0, x1, y1) ||
+        (x1 - x0 + 1) * (y1 - y0 + 1) > ColliderRegistry::kMostCells) {
+        entry.apart = true;
+        registry.apart.push_back(slot);
+        return;
+    }
+    entry.cellX0 = x0;
+    entry.cellY0 = y0;
+    entry.cellX1 = x1;
+    entry.cellY1 = y1;
+    for (std::int64_t y = y0; y <= y1; ++y)
+        for (std::int64_t x = x0; x <= x1; ++x)
+            registry.cells[ColliderCellKey(x, y)].push_back(slot);
+}
+
+void MarkColliderDirty(ColliderRegistry& registry, std::uint32_t slot) {
+    ColliderEntry& entry = registry.entries[slot];
+    if (entry.dirty)
+        return;
+    entry.dirty = true;
+    registry.dirty.push_back(slot);
+}
+
+// Drops the destroyed colliders and lists the others again, keeping their creation order.
+void SweepColliders(ColliderRegistry& registry) {
+    std::vector<ColliderEntry> live;
+    live.reserve(registry.entries.size());
+    for (ColliderEntry& entry : registry.entries)
+        if (entry.collider)
+            live.push_back(ColliderEntry{entry.collider});
+    registry.entries = std::move(live);
+    registry.cells.clear();
+    registry.apart.clear();
+    registry.dirty.clear();
+    for (std::uint32_t slot = 0; slot < registry.entries.size(); ++slot) {
+        ColliderCastSlot::Of(*registry.entries[slot].collider) = slot;
+        ListCollider(registry, slot);
+    }
+    registry.sweepAt = std::max<std::size_t>(64, registry.entries.size() * 2);
+}
+
+void OnColliderTransformMoved(Transform& transform) {
+    if (Engine* engine = Engine::CurrentOrNull())
+        engine->Service<ColliderRegistry>().moved.emplace_back(&transform);
+}
+
+// Takes up the moves and shape changes since the last query: every changed collider is listed where it lies.
+void SyncColliders(ColliderRegistry& registry) {
+    if (!registry.moved.empty()) {
+        std::vector<Ref<Transform>> moved;
+        moved.swap(registry.moved);
+        for (const Ref<Transform>& entry : moved) {
+            Transform* transform = entry.get();
+            if (transform == nullptr)
+                continue;
+            transform->set_watchPending(false);
+            for (Collider2D* collider : transform->gameObject()->GetComponents<Collider2D>()) {
+                const std::uint32_t slot = ColliderCastSlot::Of(*collider);
+                if (slot < registry.entries.size() && registry.entries[slot].collider.get() == collider)
+                    MarkColliderDirty(registry, slot);
+            }
+        }
+    }
+    if (registry.entries.size() >= registry.sweepAt) {
+        SweepColliders(registry);
+        return;
+    }
+    for (const std::uint32_t slot : registry.dirty) {
+        ColliderEntry& entry = registry.entries[slot];
+        entry.dirty = false;
+        UnlistCollider(registry, slot);
+        if (entry.collider)
+            ListCollider(registry, slot);
+    }
+    registry.dirty.clear();
+}
+
+// The slots, in creation order, of the colliders whose listing reaches the world box (every collider when the
+// box is not finite or covers many cells).
+const std::vector<std::uint32_t>& CastCandidates(ColliderRegistry& registry, double minX, double minY,
+                                                 double maxX, double maxY) {
+    SyncColliders(registry);
+    std::vector<std::uint32_t>& out = registry.candidates;
+    out.clear();
+    // A margin far wider than any rounding between the listing's boxes and the tests that follow.
+    constexpr double kMargin = 1.0;
+    std::int64_t x0 = 0;
+    std::int64_t y0 = 0;
+    std::int64_t x1 = 0;
+    std::int64_t y1 = 0;
+    const bool ranged =
+        ColliderCellRange(minX - kMargin, minY - kMargin, maxX + kMargin, maxY + kMargin, x0, y0, x1, y1);
+    if (!ranged || (x1 - x0 + 1) * (y1 - y0 + 1) > 4 * ColliderRegistry::kMostCells) {
+        for (std::uint32_t slot = 0; slot < registry.entries.size(); ++slot)
+            out.push_back(slot);
+        return out;
+    }
+    if (++registry.mark == 0) {
+        for (ColliderEntry& entry : registry.entries)
+            entry.mark = 0;
+        registry.mark = 1;
+    }
+    const auto take = [&](std::uint32_t slot) {
+        ColliderEntry& entry = registry.entries[slot];
+        if (entry.mark == registry.mark)
+            return;
+        entry.mark = registry.mark;
+        out.push_back(slot);
+    };
+    for (std::int64_t y = y0; y <= y1; ++y)
+        for (std::int64_t x = x0; x <= x1; ++x) {
+            const auto cell = registry.cells.find(ColliderCellKey(x, y));
+            if (cell != registry.cells.end())
+                for (const std::uint32_t slot : cell->second)
+                    take(slot);
+        }
+    for (const std::uint32_t slot : registry.apart)
+        take(slot);
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 // The contacts that held at the end of the last fixed step, as (first, second) in registration order.
 struct TriggerContactState {
@@ -291,7 +507,27 @@ bool Collider2D::OverlapPoint(const Vector2& point) const {
 }
 
 void Collider2D::OnAttached() {
-    Engine::Current().Service<ColliderRegistry>().colliders.emplace_back(this);
+    ColliderRegistry& registry = CastRegistry();
+    castSlot_ = static_cast<std::uint32_t>(registry.entries.size());
+    registry.entries.push_back(ColliderEntry{Ref<Collider2D>(this)});
+    MarkColliderDirty(registry, castSlot_);
+    transform()->set_watched(true);
+    Transform::SetChangeListener(&OnColliderTransformMoved);
+}
+
+void Collider2D::ShapeChanged() {
+    Engine* engine = castSlot_ == kNoSlot ? nullptr : Engine::CurrentOrNull();
+    if (engine == nullptr)
+        return;
+    ColliderRegistry& registry = engine->Service<ColliderRegistry>();
+    if (castSlot_ < registry.entries.size() && registry.entries[castSlot_].collider.get() == this)
+        MarkColliderDirty(registry, castSlot_);
+}
+
+ColliderVector2& ColliderVector2::operator=(const Vector2& value) {
+    value_ = value;
+    owner_.ShapeChanged();
+    return *this;
 }
 
 std::vector<Vector2> PolygonCollider2D::GetWorldPoints() const {
@@ -365,7 +601,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vec
         if (layer < 0 || layer >= kLayerCount || (static_cast<std::uint32_t>(layerMask) & (1u << layer)) == 0)
             continue;
         float at = -1.0f;
-        if (const auto* polygon = dynamic_cast<const PolygonCollider2D*>(collider)) {
+        if (const auto* polygon = collider->AsPolygon()) {
             const std::vector<PointD> poly = ToDouble(polygon->GetWorldPoints());
             if (InPolygon(poly, PointD{origin.x, origin.y}, true))
                 at = 0.0f;
@@ -401,16 +637,16 @@ std::vector<RaycastHit2D> Physics2D::BoxCastAll(const Vector2& origin, const Vec
     const SweptBox reach =
         SweptBoxOf(PointD{origin.x, origin.y}, PointD{hx, hy}, PointD{dir.x, dir.y}, sweep ? distance : 0.0);
     std::vector<RaycastHit2D> hits;
-    std::vector<Ref<Collider2D>>& registered = Engine::Current().Service<ColliderRegistry>().colliders;
-    std::erase_if(registered, [](const Ref<Collider2D>& c) { return !c; });
-    for (const Ref<Collider2D>& entry : registered) {
-        Collider2D* collider = entry.get();
-        if (!collider->enabled() || !collider->gameObject()->activeInHierarchy())
+    ColliderRegistry& registry = CastRegistry();
+    for (const std::uint32_t slot :
+         CastCandidates(registry, reach.lo.x, reach.lo.y, reach.hi.x, reach.hi.y)) {
+        Collider2D* collider = registry.entries[slot].collider.get();
+        if (collider == nullptr || !collider->enabled() || !collider->gameObject()->activeInHierarchy())
             continue;
         const int layer = collider->gameObject()->layer();
         if (layer < 0 || layer >= kLayerCount || (static_cast<std::uint32_t>(layerMask) & (1u << layer)) == 0)
             continue;
-        if (const auto* polygon = dynamic_cast<const PolygonCollider2D*>(collider)) {
+        if (const auto* polygon = collider->AsPolygon()) {
             // An outline whose bounds stay clear of every place the box takes on its way cannot share area
             // with it: the outline's own test is left for those that may.
             Vector2 min;
@@ -522,14 +758,13 @@ void Tell(const Ref<Collider2D>& self, const Ref<Collider2D>& other, ContactCall
 }  // namespace
 
 void Physics2D::StepTriggerContacts() {
-    std::vector<Ref<Collider2D>>& registered = Engine::Current().Service<ColliderRegistry>().colliders;
-    std::erase_if(registered, [](const Ref<Collider2D>& c) { return !c; });
     std::vector<ContactShape> usable;
     bool anyTrigger = false;
-    for (const Ref<Collider2D>& collider : registered) {
+    for (const ColliderEntry& entry : CastRegistry().entries) {
+        const Ref<Collider2D>& collider = entry.collider;
         if (!Usable(collider.get()))
             continue;
-        ContactShape shape{collider, dynamic_cast<const PolygonCollider2D*>(collider.get()), {}, {}};
+        ContactShape shape{collider, collider->AsPolygon(), {}, {}};
         collider->GetWorldBounds(shape.min, shape.max);
         anyTrigger = anyTrigger || collider->isTrigger;
         usable.push_back(std::move(shape));

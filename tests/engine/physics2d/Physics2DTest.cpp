@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -187,6 +191,95 @@ TEST_F(BoxCastTest, ASlopeIsMetWhereTheBoxReachesItsDiagonal) {
         EXPECT_EQ(hits[0].collider.get(), slope);
         EXPECT_NEAR(hits[0].distance, c.expected, 1e-3f) << c.origin.y;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class ColliderIndexTest : public Physics2DTest {
+protected:
+    // The colliders a 14-box swept one tile right from (x, y) meets, nearest first.
+    static std::vector<eng::Collider2D*> Met(float x, float y, float distance = 16.0f) {
+        std::vector<eng::Collider2D*> out;
+        for (const eng::RaycastHit2D& hit :
+             eng::Physics2D::BoxCastAll({x, y}, {14.0f, 14.0f}, 0.0f, {1.0f, 0.0f}, distance))
+            out.push_back(hit.collider.get());
+        return out;
+    }
+};
+
+// Casts remember where colliders lie between queries: every way a collider's place or shape can change must
+// show in the next cast, far from where it was.
+TEST_F(ColliderIndexTest, ACastMeetsAColliderWhereverItsTransformParentOrShapeTookIt) {
+    struct ChangeCase {
+        std::string name;
+        std::function<void(eng::BoxCollider2D&, eng::Transform&)> change;
+    };
+    const std::vector<ChangeCase> cases{
+        {"own position",
+         [](eng::BoxCollider2D& box, eng::Transform&) {
+             box.transform()->set_localPosition({1000.0f, 8.0f, 0.0f});
+         }},
+        {"parent position",
+         [](eng::BoxCollider2D&, eng::Transform& parent) {
+             parent.set_localPosition({975.0f, 0.0f, 0.0f});
+         }},
+        {"parent scale",
+         [](eng::BoxCollider2D&, eng::Transform& parent) {
+             parent.set_localScale({40.0f, 1.0f, 1.0f});  // the box's centre 25 * 40 = 1000
+         }},
+        {"offset",
+         [](eng::BoxCollider2D& box, eng::Transform&) {
+             box.offset = {975.0f, 0.0f};
+         }},
+        {"size",
+         [](eng::BoxCollider2D& box, eng::Transform&) {
+             box.size = {1960.0f, 14.0f};
+         }},
+    };
+    for (const ChangeCase& c : cases) {
+        eng::GameObject* parent = eng::GameObject::Create("Parent");
+        eng::BoxCollider2D* box = Box(25.0f, 8.0f);
+        box->transform()->SetParent(parent->transform(), false);
+        ASSERT_EQ(Met(8.0f, 8.0f), std::vector<eng::Collider2D*>{box}) << c.name;
+        c.change(*box, *parent->transform());
+        EXPECT_EQ(Met(984.0f, 8.0f), std::vector<eng::Collider2D*>{box}) << c.name;
+        if (c.name != "size")
+            EXPECT_TRUE(Met(8.0f, 8.0f).empty()) << c.name;
+        eng::Object::DestroyImmediate(parent);
+    }
+
+    eng::PolygonCollider2D* l = MakeL();
+    ASSERT_EQ(Met(-20.0f, 5.0f), std::vector<eng::Collider2D*>{l});
+    l->points = {{2000.0f, 0.0f}, {2030.0f, 0.0f}, {2030.0f, 30.0f}};
+    EXPECT_TRUE(Met(-20.0f, 5.0f).empty());
+    EXPECT_EQ(Met(1980.0f, 5.0f), std::vector<eng::Collider2D*>{l}) << "a polygon's new outline";
+}
+
+TEST_F(ColliderIndexTest, MetCollidersKeepTheirCreationOrderThroughDestroysAndAFarOrHugeOneIsMet) {
+    // Boxes on one spot are met at one distance, so in the order they were made.
+    std::vector<eng::BoxCollider2D*> made;
+    for (int i = 0; i < 300; ++i)
+        made.push_back(Box(24.0f, 8.0f));
+    std::vector<eng::Collider2D*> kept;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        if (i % 3 == 0)
+            eng::Object::DestroyImmediate(made[i]->gameObject());
+        else
+            kept.push_back(made[i]);
+    }
+    // Enough newcomers, far away, that the list of colliders is swept of the destroyed ones.
+    for (int i = 0; i < 400; ++i)
+        Box(5000.0f + 32.0f * static_cast<float>(i), 5000.0f);
+    EXPECT_EQ(Met(8.0f, 8.0f), kept);
+
+    eng::BoxCollider2D* huge = Box(-3000.0f, 8.0f);
+    huge->size = {6050.0f, 6050.0f};  // reaches x = 25 and covers thousands of cells
+    kept.insert(kept.begin(), huge);  // entered at once, at distance 0
+    EXPECT_EQ(Met(8.0f, 8.0f), kept);
+    // A cast without end meets the far ones too.
+    EXPECT_EQ(Met(8.0f, 5000.0f, eng::Physics2D::kInfinity).size(), 400u);
 }
 
 }  // namespace

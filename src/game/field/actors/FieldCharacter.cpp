@@ -32,11 +32,51 @@ void SetFloat(eng::SpriteRenderer* renderer, const char* property, float value) 
     if (renderer != nullptr)
         renderer->material()->SetFloat(property, value);
 }
-
-FieldCollisionShape* ShapeOf(const eng::RaycastHit2D& hit) {
-    return hit.collider ? hit.collider->gameObject()->GetComponent<FieldCollisionShape>() : nullptr;
-}
 }  // namespace
+
+FieldCharacter::HitOwners& FieldCharacter::OwnersOf(const eng::Collider2D& hitCollider) const {
+    for (HitOwners& owners : hitOwners_)
+        if (owners.collider == &hitCollider)
+            return owners;
+    hitOwners_.push_back(HitOwners{&hitCollider});
+    return hitOwners_.back();
+}
+
+FieldActor* FieldCharacter::ActorOf(const eng::Collider2D& hitCollider) const {
+    if (!resolving_)
+        return hitCollider.gameObject()->GetComponent<FieldActor>();
+    HitOwners& owners = OwnersOf(hitCollider);
+    if (!owners.actorKnown) {
+        owners.actor = hitCollider.gameObject()->GetComponent<FieldActor>();
+        owners.actorKnown = true;
+    }
+    return owners.actor;
+}
+
+FieldCollisionShape* FieldCharacter::ShapeOf(const eng::RaycastHit2D& hit) const {
+    const eng::Collider2D* hitCollider = hit.collider.get();
+    if (hitCollider == nullptr)
+        return nullptr;
+    if (!resolving_)
+        return hitCollider->gameObject()->GetComponent<FieldCollisionShape>();
+    HitOwners& owners = OwnersOf(*hitCollider);
+    if (!owners.shapeKnown) {
+        owners.shape = hitCollider->gameObject()->GetComponent<FieldCollisionShape>();
+        owners.shapeKnown = true;
+    }
+    return owners.shape;
+}
+
+FieldCharacter* FieldCharacter::CharacterOf(const eng::Collider2D& hitCollider) const {
+    if (!resolving_)
+        return hitCollider.gameObject()->GetComponent<FieldCharacter>();
+    HitOwners& owners = OwnersOf(hitCollider);
+    if (!owners.characterKnown) {
+        owners.character = hitCollider.gameObject()->GetComponent<FieldCharacter>();
+        owners.characterKnown = true;
+    }
+    return owners.character;
+}
 
 void FieldCharacter::Initialize() {
     ApplyBodyHeight();
@@ -132,6 +172,25 @@ std::vector<eng::RaycastHit2D> FieldCharacter::Cast(const eng::Vector3& from, co
 }
 
 eng::Vector3 FieldCharacter::ResolveStepTarget(const eng::Vector3& from, const eng::Vector3& requested) {
+    // The lookups of this step's colliders hold until it is resolved, and no longer.
+    struct Resolving {
+        FieldCharacter& self;
+        bool outer;
+        explicit Resolving(FieldCharacter& character) : self(character), outer(!character.resolving_) {
+            if (outer) {
+                self.hitOwners_.clear();
+                self.resolving_ = true;
+            }
+        }
+        ~Resolving() {
+            if (outer) {
+                self.resolving_ = false;
+                self.hitOwners_.clear();
+            }
+        }
+        Resolving(const Resolving&) = delete;
+        Resolving& operator=(const Resolving&) = delete;
+    } resolving(*this);
     eng::Vector3 target = requested;
     // A step left where it was by a character among the hits is that character's block.
     const auto refusedBy = [&](const eng::Vector3& result,
@@ -140,7 +199,7 @@ eng::Vector3 FieldCharacter::ResolveStepTarget(const eng::Vector3& from, const e
             return result;
         for (const eng::RaycastHit2D* hit : hits)
             if (*hit)
-                if (auto* other = hit->collider->gameObject()->GetComponent<FieldCharacter>()) {
+                if (FieldCharacter* other = CharacterOf(*hit->collider)) {
                     stepBlocker_ = other;
                     break;
                 }
@@ -228,7 +287,7 @@ eng::Vector3 FieldCharacter::ResolveStepTarget(const eng::Vector3& from, const e
         PickHit(Cast(from, s, length), s, target, hitX.collider.get(), hitY.collider.get());
     if (!hitD)
         return refusedBy(target, {&hitX, &hitY});
-    if (hitD.collider->gameObject()->GetComponent<FieldCharacter>() != nullptr) {
+    if (CharacterOf(*hitD.collider) != nullptr) {
         target.x = from.x;
         target.y = from.y;
     } else if (!slideX && !slideY) {
@@ -255,7 +314,7 @@ eng::RaycastHit2D FieldCharacter::PickHit(const std::vector<eng::RaycastHit2D>& 
         if (hitCollider == nullptr || hitCollider == collider.get() || hitCollider == excludedA ||
             hitCollider == excludedB)
             continue;
-        const FieldActor* actor = hitCollider->gameObject()->GetComponent<FieldActor>();
+        const FieldActor* actor = ActorOf(*hitCollider);
         if (actor == nullptr)
             throw eng::NullReferenceException("The collider of '" + hitCollider->gameObject()->name() +
                                               "' belongs to no field actor");

@@ -17,6 +17,7 @@
 namespace game {
 
 class FieldCharacterObject;
+class FieldCollisionShape;
 
 // The walking character of the field (the player, the map characters and those built on them): the sprite
 // visual with a box collider whose steps are resolved by box casts per axis against the other actors of
@@ -125,6 +126,25 @@ protected:
 private:
     std::vector<eng::RaycastHit2D> Cast(const eng::Vector3& from, const eng::Vector2& direction,
                                         float distance) const;
+
+    // The field components of a collider met while a step is resolved, each looked up once a step (the casts
+    // of one step meet the same few colliders again and again).
+    struct HitOwners {
+        const eng::Collider2D* collider = nullptr;
+        FieldActor* actor = nullptr;
+        FieldCollisionShape* shape = nullptr;
+        FieldCharacter* character = nullptr;
+        bool actorKnown = false;
+        bool shapeKnown = false;
+        bool characterKnown = false;
+    };
+    HitOwners& OwnersOf(const eng::Collider2D& hitCollider) const;
+    FieldActor* ActorOf(const eng::Collider2D& hitCollider) const;
+    FieldCollisionShape* ShapeOf(const eng::RaycastHit2D& hit) const;
+    FieldCharacter* CharacterOf(const eng::Collider2D& hitCollider) const;
+    // Kept only while a step is resolved (`resolving_`), emptied before and after.
+    mutable std::vector<HitOwners> hitOwners_;
+    bool resolving_ = false;
 
     // The character that refused the step being resolved (reported to the blocked callback).
     FieldActor* stepBlocker_ = nullptr;
