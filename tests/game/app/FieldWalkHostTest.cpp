@@ -422,4 +422,35 @@ TEST_F(FieldWalkHostTest, DecidingInFrontOfTheCratePushesItOneTileOn) {
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 
+// The well beside the town's start is a mover of the jump kind: deciding at it, the well gives way
+// while the frog two tiles off jumps to its place; then the frog is gone, the well is back and its splash is
+// told, and the field walks again.
+TEST_F(FieldWalkHostTest, KnockingOnTheWellLetsTheFrogJumpToItsPlace) {
+    const std::vector<Seen> seen = Play("knock_on_well.txt", 1300);
+    ASSERT_FALSE(seen.empty()) << "the new game never entered the field";
+    ASSERT_NE(map, nullptr);
+    eng::Component* well = map->FindObjectById(29);
+    eng::Component* frog = map->FindObjectById(30);
+    ASSERT_NE(well, nullptr);
+    ASSERT_NE(frog, nullptr);
+    std::size_t plays = 0;
+    std::size_t ends = 0;
+    std::size_t splashes = 0;
+    for (const eng::LogEntry& entry : console().entries()) {
+        plays += entry.text.find("MapMoverAction: the mover 29 plays") != std::string::npos;
+        ends += entry.text.find("MapMoverAction: the mover 29's jump move ends") != std::string::npos;
+        splashes += entry.text.find("Message field.well.frog:") != std::string::npos;
+        EXPECT_EQ(entry.text.find("did not start"), std::string::npos) << entry.text;
+    }
+    EXPECT_EQ(plays, 1u) << "deciding in front of the well plays its mover";
+    EXPECT_EQ(ends, 1u);
+    EXPECT_EQ(splashes, 1u);
+    EXPECT_TRUE(well->gameObject()->activeSelf()) << "the well is back";
+    EXPECT_FALSE(frog->gameObject()->activeSelf()) << "the frog is gone into it";
+    EXPECT_EQ(frog->transform()->position(), well->transform()->position()) << "after jumping to its place";
+    EXPECT_EQ(seen.back().tile, (Tile{11, 13})) << "the step left ends on the well's tile, as on the bell's";
+    EXPECT_EQ(seen.back().facing, kLeft);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
 }  // namespace

@@ -184,14 +184,16 @@ void FieldTrigger::Setup(FieldTrigger& trigger, FieldActor* actor, const std::st
         auto mover = RequireTriggerData<FieldObjectData>(data, kind, "object data");
         if (host != nullptr) {
             eng::GameObject* target = NamedObjectOf(queries, *mover, mover->moverTargetId, "target");
-            // The mover's kind is its record's valueA.
+            // The mover's kind is its record's valueA; a jump move's entry kind its valueB.
             const auto* component =
                 actor != nullptr ? actor->gameObject()->GetComponent<MapObjectComponent>() : nullptr;
-            const std::int32_t moverKind =
-                component != nullptr && component->record != nullptr ? component->record->valueA : 0;
+            const MapObjectDef* record = component != nullptr ? component->record.get() : nullptr;
+            const std::int32_t moverKind = record != nullptr ? record->valueA : 0;
+            const std::int32_t entryKind =
+                record != nullptr && moverKind == MapMoverAction::kJumpMove ? record->valueB : 0;
             task = MapMoverAction::CreateTask(
                 *host, actor, mover, target != nullptr ? target->GetComponent<FieldActor>() : nullptr,
-                NamedObjectOf(queries, *mover, mover->moverLinkedId, "linked object"), moverKind);
+                NamedObjectOf(queries, *mover, mover->moverLinkedId, "linked object"), moverKind, entryKind);
         }
     } else if (kind == C::kTriggerRoutine) {
         task = CreateActorRoutine(trigger, actor);

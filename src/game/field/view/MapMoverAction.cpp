@@ -36,11 +36,11 @@ constexpr float kMoverTileSize = 16.0f;
 class MoverParts : public MapActionHost, public MapActionField {
 public:
     MoverParts(FieldEventHost& host, FieldActor* source, std::shared_ptr<const FieldObjectData> data,
-               FieldActor* target, eng::GameObject* linked)
+               FieldActor* target, eng::GameObject* linked, std::int32_t entryKind)
         : host_(host), source_(source), target_(target), linked_(linked), data_(std::move(data)) {
         entry_.delay = data_->durationFrames / 60.0f;
         entry_.object = source != nullptr ? source->gameObject() : nullptr;
-        entry_.kind = data_->kind;
+        entry_.kind = entryKind != 0 ? entryKind : data_->kind;
     }
 
     // MapActionHost
@@ -168,6 +168,12 @@ eng::Routine MoverRoutine(FieldEventHost* host, std::unique_ptr<MoverParts> part
                     LogLevel::General,
                     fmt::format("MapMoverAction: the mover {} is pushed one tile", mover->Id()));
             }
+        } else if (kind == MapMoverAction::kJumpMove) {
+            eng::Routine routine = MapObjectActionRoutines::JumpMove(context, 0);
+            while (routine.MoveNext())
+                co_yield nullptr;
+            Log::Instance().Write(LogLevel::General,
+                                  fmt::format("MapMoverAction: the mover {}'s jump move ends", mover->Id()));
         } else {
             eng::Routine routine = MapObjectActionRoutines::DelayedEvent(context, 0);
             while (routine.MoveNext())
@@ -183,11 +189,11 @@ eng::Routine MoverRoutine(FieldEventHost* host, std::unique_ptr<MoverParts> part
 
 TaskPtr MapMoverAction::CreateTask(FieldEventHost& host, FieldActor* source,
                                    std::shared_ptr<const FieldObjectData> data, FieldActor* target,
-                                   eng::GameObject* linked, std::int32_t kind) {
+                                   eng::GameObject* linked, std::int32_t kind, std::int32_t entryKind) {
     if (data == nullptr)
         throw eng::ArgumentNullException("MapMoverAction: a mover without its object data");
     return CoroutineTask::Create(MoverRoutine(
-        &host, std::make_unique<MoverParts>(host, source, std::move(data), target, linked), kind));
+        &host, std::make_unique<MoverParts>(host, source, std::move(data), target, linked, entryKind), kind));
 }
 
 }  // namespace game

@@ -282,10 +282,10 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 16u)
+    EXPECT_EQ(town->GetChildren()->size(), 18u)
         << "the elder, two villagers, the two chests, the entrance, the exit, a wander area, a route, "
-           "the elder's house, the cellar door and its bar, the hedge gap, the town bell, the crate and the "
-           "notice board; the map's area object builds nothing";
+           "the elder's house, the cellar door and its bar, the hedge gap, the town bell, the crate, the "
+           "notice board, the well and the frog; the map's area object builds nothing";
     // Of the still map objects only the notice board, whose record names a trigger kind, plays an
     // interaction when acted on.
     std::vector<std::int32_t> interactive;

@@ -168,4 +168,46 @@ TEST_F(MapMoverActionTest, AGroupMoverIsPushedOneTileTheWayThePlayerFaces) {
     }
 }
 
+// A mover of the jump-move kind plays the jump move on its entry: with a jump kind the source hides while the
+// target, shown, runs the source's last step to its place, then the target hides and the source is back, and
+// the object's event starts; with another kind the target is only shown and the event starts at once.
+TEST_F(MapMoverActionTest, AJumpMoverCarriesItsTargetAlongTheSourcesStepThenStartsTheObjectsEvent) {
+    for (const std::int32_t entryKind : {4, 6}) {
+        SCOPED_TRACE(entryKind);
+        console().Clear();
+        source->gameObject()->SetActive(true);
+        source->Place({40.0f, 24.0f, 0.0f}, 10, 4);
+        target->gameObject()->SetActive(false);
+        target->Place({40.0f, 56.0f, 0.0f}, 10, 4);
+        data->durationFrames = 0;
+        game::TaskPtr task = MapMoverAction::CreateTask(host, source, data, target, nullptr,
+                                                        MapMoverAction::kJumpMove, entryKind);
+        task->Start();
+        bool sourceHidden = false;
+        bool targetShown = false;
+        int frames = 0;
+        for (; frames < 300 && !task->IsDone(); ++frames) {
+            task->Update();
+            sourceHidden = sourceHidden || !source->gameObject()->activeSelf();
+            targetShown = targetShown || target->gameObject()->activeSelf();
+            Frames(1);
+        }
+        EXPECT_TRUE(task->IsDone());
+        EXPECT_TRUE(Logged("MapMoverAction: the mover 26 starts its event town_bell"));
+        EXPECT_TRUE(Logged("MapMoverAction: the mover 26's jump move ends"));
+        EXPECT_TRUE(targetShown);
+        if (entryKind == 4) {
+            EXPECT_TRUE(sourceHidden) << "the source hides while the target jumps";
+            EXPECT_TRUE(source->gameObject()->activeSelf()) << "and is back at the end";
+            EXPECT_FALSE(target->gameObject()->activeSelf());
+            EXPECT_EQ(target->transform()->position(), source->transform()->position());
+        } else {
+            EXPECT_FALSE(sourceHidden);
+            EXPECT_TRUE(target->gameObject()->activeSelf());
+            EXPECT_EQ(target->transform()->position(), (eng::Vector3{40.0f, 56.0f, 0.0f}))
+                << "another kind moves nothing";
+        }
+    }
+}
+
 }  // namespace
