@@ -234,8 +234,8 @@ TEST_F(FieldMapControllerPlayTest, TheNewGameEntersTheTownAtItsEntranceAndTheTow
     EXPECT_EQ(game::UserDataManager::Instance().GetLocationRecordId(), 1);
 
     const std::vector<game::FieldProxyActor*> villagers = Villagers();
-    ASSERT_EQ(villagers.size(), 6u)
-        << "the elder, two villagers, the cellar door's bar, the town bell and the crate";
+    ASSERT_EQ(villagers.size(), 8u)
+        << "the elder, two villagers, the cellar door's bar, the town bell, the crate, the well and its frog";
     for (game::FieldProxyActor* villager : villagers)
         EXPECT_TRUE(controller.GetMoveManager()->HasBehaviour(villager)) << villager->gameObject()->name();
 
