@@ -15,6 +15,7 @@
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/grids/ItemUsePromptView.h"
+#include "game/menu/lists/ItemListKeys.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/lists/MemberNameRow.h"
 #include "game/menu/owned/RecordRowView.h"
@@ -225,21 +226,9 @@ void ItemUsePromptScreen::OnEnterState2() {
 }
 
 void ItemUsePromptScreen::OnUpdateState2() {
-    const bool fresh = PromptPressed(InputAction::Up) || PromptPressed(InputAction::Down) ||
-                       PromptPressed(InputAction::Left) || PromptPressed(InputAction::Right) ||
-                       PromptPressed(InputAction::PageUp) || PromptPressed(InputAction::PageDown);
-    repeatTimer_.TickMenu(fresh, [this] { MoveItem(); });
-    const std::int32_t index = eng::Alive(entryCursor.get()) ? entryCursor->Index() : 0;
-    if (PromptPressed(InputAction::Decide)) {
-        if (decideAction_)
-            decideAction_(index);
-    } else if (PromptPressed(InputAction::Cancel)) {
-        if (cancelAction_)
-            cancelAction_();
-    } else if (PromptPressed(InputAction::FromSlot(kDetailInputSlot))) {
-        if (optionAction_)
-            optionAction_(index);
-    }
+    ItemListKeys::Update(
+        repeatTimer_, [this] { MoveItem(); }, eng::Alive(entryCursor.get()) ? entryCursor->Index() : 0,
+        decideAction_, cancelAction_, optionAction_, kDetailInputSlot);
     UpdateScrollArrows();
     if (RecyclingListView* list = ItemList())
         WheelScroller::ScrollByWheelVertical(list->scrollRect.get(), WheelScroller::kDefaultSpeed);

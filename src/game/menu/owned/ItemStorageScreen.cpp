@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
+#include "game/menu/lists/ItemListKeys.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/owned/CommandRowView.h"
 #include "game/menu/owned/RecordRowView.h"
@@ -393,21 +394,9 @@ bool ItemStorageScreen::CanMove(const ItemRowRecord& entry, const std::vector<It
 }
 
 void ItemStorageScreen::UpdateListInput() {
-    const bool fresh = StoragePressed(InputAction::Up) || StoragePressed(InputAction::Down) ||
-                       StoragePressed(InputAction::Left) || StoragePressed(InputAction::Right) ||
-                       StoragePressed(InputAction::PageUp) || StoragePressed(InputAction::PageDown);
-    repeatTimer_.TickMenu(fresh, [this] { MoveListCursor(); });
-    const std::int32_t index = eng::Alive(cursor()) ? cursor()->Index() : 0;
-    if (StoragePressed(InputAction::Decide)) {
-        if (decideAction_)
-            decideAction_(index);
-    } else if (StoragePressed(InputAction::Cancel)) {
-        if (cancelAction_)
-            cancelAction_();
-    } else if (StoragePressed(InputAction::FromSlot(kDetailInputSlot))) {
-        if (auxiliaryAction_)
-            auxiliaryAction_(index);
-    }
+    ItemListKeys::Update(
+        repeatTimer_, [this] { MoveListCursor(); }, eng::Alive(cursor()) ? cursor()->Index() : 0,
+        decideAction_, cancelAction_, auxiliaryAction_, kDetailInputSlot);
     if (RecyclingListView* list = ItemList(); eng::Alive(list))
         WheelScroller::ScrollByWheelVertical(list->scrollRect.get(), WheelScroller::kDefaultSpeed);
 }
