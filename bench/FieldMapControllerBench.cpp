@@ -110,8 +110,10 @@ struct BenchField {
             state.SkipWithError("the master data did not load");
             return false;
         }
-        game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
-            return std::optional<std::string>("Villager");
+        // As the main scene installs it: the appearance table's name, a villager without a row.
+        game::FieldObjectSeams::Current().appearanceName = [](std::int32_t id) {
+            std::optional<std::string> name = game::FieldObjectSeams::AppearanceNameOf(id);
+            return name.has_value() ? name : std::optional<std::string>("Villager");
         };
         // The sample game's own rules, as start-up installs them: its party meets random encounters.
         game::ServiceHub::Instance().InstallProvider(std::make_shared<game::SampleGameRules>());
@@ -158,7 +160,8 @@ struct BenchField {
         loader.Finish();
         if (!host->RunUntil([&build] { return !build.MoveNext(); }, 200) ||
             builder->GetHeldMap(mapName) == nullptr) {
-            state.SkipWithError("the map did not build");
+            const std::string error = "the map did not build: " + builder->GetBuildError();
+            state.SkipWithError(error.c_str());
             return false;
         }
         builder->ActivateMap(mapName);
@@ -401,13 +404,23 @@ void RunSceneWalkingFrames(benchmark::State& state, int townspeopleCount) {
     // field prefabs, loaded as the boot loads them.
     game::SamplePrefabs::RegisterField();
     auto* loader = eng::GameObject::Find("Managers")->GetComponent<game::AssetLoader>();
-    const auto builderResources = [] {
+    // The sample's data set has the filter group, so the builder takes its filter prefabs too.
+    const auto filterPrefabs = [] {
+        std::vector<std::pair<std::string, std::string>> names;
+        for (const char* name : game::FieldMapBuilder::FilterPrefabNames())
+            names.emplace_back(game::FieldMapBuilder::kFilterGroup, name);
+        return names;
+    }();
+    const auto builderResources = [&filterPrefabs] {
         std::vector<std::pair<std::string, std::string>> names = game::FieldMapBuilder::PrefabNames();
         const auto& textures = game::FieldMapBuilder::TextureNames();
         names.insert(names.end(), textures.begin(), textures.end());
+        names.insert(names.end(), filterPrefabs.begin(), filterPrefabs.end());
         return names;
     }();
     for (const auto& [group, name] : game::FieldMapBuilder::PrefabNames())
+        loader->TryLoadByName<eng::GameObject>(group, name, false);
+    for (const auto& [group, name] : filterPrefabs)
         loader->TryLoadByName<eng::GameObject>(group, name, false);
     for (const auto& [group, name] : game::FieldMapBuilder::TextureNames())
         loader->TryLoadByName<eng::Texture2D>(group, name, false);
