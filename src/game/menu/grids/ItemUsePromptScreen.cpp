@@ -487,13 +487,7 @@ void ItemUsePromptScreen::UpdateScrollArrows() {
         return;
     eng::GameObject* up = parts->upArrow.get();
     eng::GameObject* down = parts->downArrow.get();
-    const auto show = [](eng::GameObject* arrow, bool shown, std::int32_t key) {
-        if (!eng::Alive(arrow))
-            return;
-        UiExtensions::SetObjectActive(arrow, shown);
-        if (shown)
-            UiViewUtil::PlayKeyedAnimation(arrow->GetComponent<eng::Animator>(), key);
-    };
+    const auto show = &UiViewUtil::ShowKeyedArrow;
     const VerticalListScroller* scroller = parts->itemScroller.get();
     const bool scrolls = eng::Alive(scroller)
                              ? scroller->IsContentLargerThanViewport()

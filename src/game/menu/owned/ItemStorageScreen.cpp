@@ -525,13 +525,7 @@ void ItemStorageScreen::UpdateScrollArrows() {
         return;
     eng::GameObject* up = view->upArrow.get();
     eng::GameObject* down = view->downArrow.get();
-    const auto show = [](eng::GameObject* arrow, bool shown, std::int32_t key) {
-        if (!eng::Alive(arrow))
-            return;
-        UiExtensions::SetObjectActive(arrow, shown);
-        if (shown)
-            UiViewUtil::PlayKeyedAnimation(arrow->GetComponent<eng::Animator>(), key);
-    };
+    const auto show = &UiViewUtil::ShowKeyedArrow;
     if (!list->IsContentLargerThanViewport()) {
         show(up, false, 0);
         show(down, false, 1);

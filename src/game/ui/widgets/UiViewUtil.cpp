@@ -72,4 +72,12 @@ void UiViewUtil::PlayKeyedAnimation(eng::Animator* animator, std::int32_t key) {
     animator->SetTrigger(kAnimationTriggers[at]);
 }
 
+void UiViewUtil::ShowKeyedArrow(eng::GameObject* arrow, bool shown, std::int32_t key) {
+    if (!eng::Alive(arrow))
+        return;
+    UiExtensions::SetObjectActive(arrow, shown);
+    if (shown)
+        PlayKeyedAnimation(arrow->GetComponent<eng::Animator>(), key);
+}
+
 }  // namespace game

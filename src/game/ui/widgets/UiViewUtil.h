@@ -40,6 +40,9 @@ public:
     // Shows the animator and fires the key's trigger unless the animator already shows the key's state.
     // KeyNotFoundException for a key outside 0-3 (after the animator is shown).
     static void PlayKeyedAnimation(eng::Animator* animator, std::int32_t key);
+    // A list's scroll arrow: shown or hidden, and when shown its animator plays the key's animation. Nothing
+    // for a destroyed or missing arrow.
+    static void ShowKeyedArrow(eng::GameObject* arrow, bool shown, std::int32_t key);
     // The animator is active, enabled and in the state on layer 0.
     static bool CheckState(const eng::Animator* animator, int stateHash);
 };
