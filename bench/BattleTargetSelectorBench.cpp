@@ -21,7 +21,6 @@
 #include "game/menu/lists/CommandRows.h"
 #include "game/menu/lists/PartyStatusPanel.h"
 #include "game/menu/lists/PartyStatusRows.h"
-#include "game/menu/lists/StatusParts.h"
 #include "game/menu/lists/TargetGroupPanel.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"

@@ -17,11 +17,13 @@
 #include "game/menu/lists/ItemRows.h"
 #include "game/menu/lists/PartyStatusPanel.h"
 #include "game/menu/lists/PartyStatusRows.h"
-#include "game/menu/lists/StatusParts.h"
 #include "game/menu/lists/TargetGroupPanel.h"
+#include "game/ui/widgets/CharacterIconList.h"
 #include "game/ui/widgets/GaugeView.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/IconSlotGroup.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
+#include "game/ui/widgets/StatusLine.h"
 
 namespace game::lists {
 
@@ -41,6 +43,20 @@ void FillStatusTexts(View* view, eng::GameObject* object) {
     view->plainLayout = BattleMenuLayout::Child(object, "PlainLayout");
     view->marker = BattleMenuLayout::Child(object, "Marker")->AddComponent<eng::Image>();
     view->subText = BattleMenuLayout::TextUnder(object, "Sub");
+}
+
+// A row's condition line: its label and a row of condition icons.
+StatusLine* MakeConditionLine(eng::GameObject* row) {
+    eng::GameObject* object = BattleMenuLayout::Child(row, "Conditions");
+    auto* line = object->AddComponent<StatusLine>();
+    line->label.text = BattleMenuLayout::TextUnder(object, "Text");
+    eng::GameObject* icons = BattleMenuLayout::Child(object, "Icons");
+    auto* list = icons->AddComponent<CharacterIconList>();
+    list->slots = icons->AddComponent<IconSlotGroup>();
+    for (int i = 0; i < BattleMenuLayout::kConditionIcons; ++i)
+        list->slots->images.emplace_back(BattleMenuLayout::Child(icons, "Icon")->AddComponent<eng::Image>());
+    line->iconRow = list;
+    return line;
 }
 
 }  // namespace
@@ -75,7 +91,7 @@ PartyStatusRow* BattleMenuLayout::MakeFullRow(eng::GameObject* parent) {
     view->chargeGauge = GaugeView::AddTo(Child(object, "Charge"));
     view->chargeFullMark = Child(object, "ChargeFull")->AddComponent<eng::Image>();
     row->view = view;
-    row->conditionLine = Child(object, "Conditions")->AddComponent<SubtitleLine>();
+    row->conditionLine = MakeConditionLine(object);
     return row;
 }
 
@@ -85,7 +101,7 @@ CompactStatusRow* BattleMenuLayout::MakeCompactRow(eng::GameObject* parent) {
     auto* view = object->AddComponent<CompactStatusRowView>();
     FillStatusTexts(view, object);
     row->view = view;
-    row->conditionLine = Child(object, "Conditions")->AddComponent<SubtitleLine>();
+    row->conditionLine = MakeConditionLine(object);
     return row;
 }
 

@@ -28,11 +28,16 @@ class BattleMenuLayout {
 public:
     BattleMenuLayout() = delete;
 
+    // The icons a status row's condition line has room for.
+    static constexpr int kConditionIcons = 4;
+
     // A UI child of the parent (none: a root).
     static eng::GameObject* Child(eng::GameObject* parent, const std::string& name);
     static eng::Text* TextUnder(eng::GameObject* parent, const char* name);
 
     static CommandListRow* MakeCommandRow(eng::GameObject* parent);
+    // A full status row; its condition line (a `StatusLine` on "Conditions") rotates the member's
+    // conditions through its label and icon row.
     static PartyStatusRow* MakeFullRow(eng::GameObject* parent);
     static CompactStatusRow* MakeCompactRow(eng::GameObject* parent);
     // A status panel with its two containers and row makers (rows not built).

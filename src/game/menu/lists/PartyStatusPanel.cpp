@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "game/menu/lists/BattleMenuSupport.h"
 #include "game/menu/lists/PartyStatusRows.h"
-#include "game/menu/lists/StatusParts.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/system/assets/NamedPrefab.h"

@@ -10,13 +10,13 @@
 #include "game/core/UiExtensions.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/menu/lists/BattleMenuSupport.h"
-#include "game/menu/lists/StatusParts.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/ui/widgets/GaugeView.h"
+#include "game/ui/widgets/StatusLine.h"
 
 namespace game::lists {
 
@@ -105,6 +105,12 @@ void ApplyColours(View& view, const std::vector<const ConditionRecord*>& conditi
     view.SetMaxHpColor(normal);
     view.SetMpColor(normal);
     view.SetLabelColor(normal);
+}
+
+// The conditions go to the line as its records, in order.
+void ShowOnLine(StatusLine& line, const std::vector<const ConditionRecord*>& conditions) {
+    const StatusLine::Records records(conditions.begin(), conditions.end());
+    line.SetData(&records);
 }
 
 const std::vector<const ConditionRecord*>& ParameterConditions(const CharacterParameter* parameters) {
@@ -313,7 +319,7 @@ void PartyStatusRow::SetMember(BattleUnit* unit) {
         view->ShowTimeGauge();
     }
     if (conditionLine)
-        conditionLine->ShowConditions(LineConditions(UnitConditions(*unit)));
+        ShowOnLine(*conditionLine, LineConditions(UnitConditions(*unit)));
     data_ = unit;
     BattleMenuRules& rules = BattleMenuRules::Current();
     if (view) {
@@ -530,7 +536,7 @@ void CompactStatusRow::SetMember(BattleUnit* unit) {
         view->SetVisible(true);
     const ConditionList& shown = GetConditions(*unit);
     if (conditionLine)
-        conditionLine->ShowConditions(shown);
+        ShowOnLine(*conditionLine, shown);
     unit_ = unit;
     BattleMenuRules& rules = BattleMenuRules::Current();
     if (view) {

@@ -19,11 +19,10 @@ class CharacterParameter;
 class ConditionRecord;
 class GaugeView;
 class OwnedCharacter;
+class StatusLine;
 }  // namespace game
 
 namespace game::lists {
-
-class SubtitleLine;
 
 // The parts of a full party status row. Every setter skips a missing part; showing and hiding touch only
 // parts whose state differs.
@@ -85,7 +84,7 @@ public:
 class PartyStatusRow : public eng::MonoBehaviour {
 public:
     eng::Ref<PartyStatusRowView> view;
-    eng::Ref<SubtitleLine> conditionLine;
+    eng::Ref<StatusLine> conditionLine;
     eng::Ref<eng::Component> extraMarker;
 
     bool ChargeActive() const { return chargeActive_; }
@@ -167,7 +166,7 @@ public:
     using ConditionList = std::vector<const ConditionRecord*>;
 
     eng::Ref<CompactStatusRowView> view;
-    eng::Ref<SubtitleLine> conditionLine;
+    eng::Ref<StatusLine> conditionLine;
 
     BattleUnit* unit() const { return unit_; }
     void set_unit(BattleUnit* unit) { unit_ = unit; }

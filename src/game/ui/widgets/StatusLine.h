@@ -42,6 +42,7 @@ public:
     std::int32_t CurrentState() const;
     std::int32_t index() const { return index_; }
     const Records& iconEntries() const { return iconEntries_; }
+    const Records& groupOneTexts() const { return groupOneTexts_; }
     const Records& groupTwoTexts() const { return groupTwoTexts_; }
 
     std::string TypeName() const override { return "StatusLine"; }

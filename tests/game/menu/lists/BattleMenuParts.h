@@ -23,7 +23,6 @@
 #include "game/menu/lists/ItemRows.h"
 #include "game/menu/lists/PartyStatusPanel.h"
 #include "game/menu/lists/PartyStatusRows.h"
-#include "game/menu/lists/StatusParts.h"
 #include "game/menu/lists/TargetGroupPanel.h"
 #include "game/ui/widgets/GaugeView.h"
 #include "game/ui/widgets/KeyGuideEntry.h"

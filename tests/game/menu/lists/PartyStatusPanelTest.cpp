@@ -13,8 +13,8 @@
 #include "game/menu/lists/BattleMenuFixture.h"
 #include "game/menu/lists/BattleMenuParts.h"
 #include "game/menu/lists/PartyStatusRows.h"
-#include "game/menu/lists/StatusParts.h"
 #include "game/ui/widgets/GaugeView.h"
+#include "game/ui/widgets/StatusLine.h"
 
 namespace {
 
@@ -46,11 +46,11 @@ protected:
             members.back()->SetId(100 + i);
             members.back()->SetName("Member" + std::to_string(i));
         }
-        // Conditions by key (int 1) and display kind (int 2).
-        conditions.Add({{0, 1}, {1, 4}, {2, 7}});
-        conditions.Add({{0, 2}, {1, 511}, {2, 0}});
-        conditions.Add({{0, 3}, {1, 5}, {2, 4}});
-        conditions.Add({{0, 4}, {1, 60}, {2, 7}});
+        // Conditions by key (int 1) and display group (int 2), with a name key (text 0).
+        conditions.Add({{0, 1}, {1, 4}, {2, 1}}, {{0, "weak"}});
+        conditions.Add({{0, 2}, {1, 511}, {2, 0}}, {{0, "grey"}});
+        conditions.Add({{0, 3}, {1, 5}, {2, 4}}, {{0, "out"}});
+        conditions.Add({{0, 4}, {1, 60}, {2, 2}}, {{0, "sixty"}});
     }
 
     void Build(std::int32_t count) {
@@ -126,13 +126,21 @@ TEST_F(PartyStatusPanelTest, ConditionsColourTheNumbersAndFillTheConditionLine) 
         EXPECT_EQ(compact->hpText->color(), Entry(c.compactHp)) << c.ids[0];
         EXPECT_EQ(compact->maxHpText->color(), Entry(c.compactOthers)) << c.ids[0];
     }
+    // The condition line starts again from idle: groups 0 and 4 stay off it, group 1's name shows first.
+    panel->ClearConditions();
     TestUnit* unit = Unit(0, 0);
     for (std::int32_t id : {1, 2, 3, 4})
         unit->status.Conditions().push_back(conditions.Find(id));
     panel->SetUnits({unit}, false);
-    const std::vector<const game::ConditionRecord*> line{conditions.Find(1), conditions.Find(4)};
-    EXPECT_EQ(panel->rows()[0]->conditionLine->shown(), line) << "display kinds 0 and 4 stay off the line";
-    EXPECT_EQ(panel->compactRows()[0]->conditionLine->shown(), line);
+    for (const game::StatusLine* line :
+         {panel->rows()[0]->conditionLine.get(), panel->compactRows()[0]->conditionLine.get()}) {
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->CurrentState(), 2);
+        EXPECT_EQ(line->groupOneTexts(), game::StatusLine::Records{conditions.Find(1)});
+        EXPECT_EQ(line->groupTwoTexts(), game::StatusLine::Records{conditions.Find(4)});
+        EXPECT_TRUE(line->iconEntries().empty());
+        EXPECT_TRUE(line->label.text->isActiveAndEnabled()) << "the label shows the names";
+    }
 }
 
 TEST_F(PartyStatusPanelTest, GaugesTakePercentAsAFractionAndShowTheFullMarkFromOne) {

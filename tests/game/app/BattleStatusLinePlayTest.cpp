@@ -1,0 +1,190 @@
+// The battle menu's condition line in the running game: the road's encounter started from the field (as in
+// BattleFromFieldTest). A party member who takes the sample's poison and then its blind shows them on its
+// status row's line (the sample's English names), one a second in turn, once the battle hands the menu its
+// lists again; with the conditions gone the line falls idle, and the battle plays on.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineHost.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputScript.h"
+#include "engine/math/Random.h"
+#include "engine/platform/SystemClock.h"
+#include "engine/ui/Text.h"
+#include "game/app/BootScenes.h"
+#include "game/app/MainSceneRoot.h"
+#include "game/app/OpeningSceneDemo.h"
+#include "game/battle/core/BattleController.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/field/map/MapLoadRequest.h"
+#include "game/field/view/EncounterChecker.h"
+#include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldSceneController.h"
+#include "game/menu/lists/BattleCommandMenu.h"
+#include "game/menu/lists/BattleMenuRoot.h"
+#include "game/menu/lists/PartyStatusPanel.h"
+#include "game/menu/lists/PartyStatusRows.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/ui/managers/MenuWindowHost.h"
+#include "game/ui/widgets/StatusLine.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+std::string ReadStatusLineInput(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class BattleStatusLinePlayTest : public EngineTest {
+protected:
+    BattleStatusLinePlayTest() : EngineTest(Config()) {}
+    static eng::EngineConfig Config() {
+        eng::EngineConfig config = testing_support::DefaultTestConfig();
+        config.workerThreads = 2;
+        return config;
+    }
+
+    void SetUp() override {
+        console().set_listener([this](const eng::LogEntry& entry) { lines.push_back(entry.text); });
+        const std::filesystem::path input = testing_support::SourceRoot() / "apps/kestrel/input";
+        eng::InputScript::Current().Merge(
+            eng::InputScript::Parse(ReadStatusLineInput(input / "title_new_game.txt")));
+        eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 1, 1, 9, 0, 0));
+        game::BootScenes::RegisterAll();
+        host.Boot(game::BootScenes::kFirstScene);
+    }
+
+    game::MainSceneRoot* Root() const { return eng::FindObjectOfType<game::MainSceneRoot>(); }
+    int MainState() const {
+        game::MainSceneRoot* root = Root();
+        return root != nullptr && root->ready ? root->GetMainSceneStateTyped() : -1;
+    }
+    bool Logged(const std::string& text) const {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+    std::string Log() const {
+        std::string all;
+        for (const std::string& line : lines)
+            all += line + "\n";
+        return all;
+    }
+    bool Running() const {
+        auto* controller = eng::FindObjectOfType<game::BattleController>();
+        return MainState() == 13 && controller != nullptr && controller->IsRunning();
+    }
+    // The status panel of the battle menu the command window host loaded.
+    static game::lists::PartyStatusPanel* StatusPanel() {
+        if (!game::MenuWindowHost::HasInstance())
+            return nullptr;
+        auto* root =
+            dynamic_cast<game::lists::BattleMenuRoot*>(game::MenuWindowHost::Instance()->GetController());
+        game::lists::BattleCommandMenu* menu = root != nullptr ? root->commandMenu() : nullptr;
+        return menu != nullptr ? menu->statusPanel.get() : nullptr;
+    }
+    // The full status row the menu bound to the unit.
+    static game::lists::PartyStatusRow* RowOf(const game::BattleUnit* unit) {
+        game::lists::PartyStatusPanel* panel = StatusPanel();
+        if (panel != nullptr)
+            for (const auto& row : panel->rows())
+                if (row && row->Data() == unit)
+                    return row.get();
+        return nullptr;
+    }
+    // The battle hands the menu its lists again, as it does after an action.
+    void Refresh() {
+        game::BattleLoopSeams::MenuRequestRefresh();
+        host.RunFrames(2);
+    }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(BattleStatusLinePlayTest, AConditionedMembersRowRotatesItsConditionNames) {
+    const auto entered = [&](int id) { return Logged("Field: entered map " + std::to_string(id) + " "); };
+    ASSERT_TRUE(host.RunUntil([&] { return entered(1) && MainState() == 3; }, 1500)) << Log();
+    ASSERT_TRUE(game::OpeningSceneDemo::Run(
+        host, [](const std::string&) {}, [](const std::string& line) { ADD_FAILURE() << line; }));
+    auto request = std::make_shared<game::MapLoadRequest>();
+    request->SetDestination(2, 0, 0);
+    Root()->GetFieldHost()->RequestMapChange(std::move(request), false, 0);
+    ASSERT_TRUE(host.RunUntil([&] { return entered(2) && MainState() == 3; }, 900)) << Log();
+    game::FieldMapController* map = eng::FindObjectOfType<game::FieldSceneController>()->GetMapController();
+    ASSERT_NE(map, nullptr);
+    game::FieldActor* player = map->GetPlayer();
+    const eng::Vector3 entrance = player->transform()->localPosition();
+    std::optional<eng::Vector3> road;
+    for (int tiles = 1; tiles < 48 && !road; ++tiles)
+        for (const eng::Vector3 at : {eng::Vector3{entrance.x, entrance.y - 16.0f * tiles, entrance.z},
+                                      eng::Vector3{entrance.x, entrance.y + 16.0f * tiles, entrance.z}}) {
+            const auto area = map->GetEncounterAt({at.x, at.y}, true);
+            if (!road && area.has_value() && area->group != nullptr && area->group->HasFormations())
+                road = at;
+        }
+    ASSERT_TRUE(road.has_value());
+    player->Place(*road, player->gameObject()->layer(), 0);
+    eng::Random::InitState(1234);
+    game::EncounterChecker* checker = map->GetEncounterChecker();
+    checker->SetEnabled(true);
+    checker->SetState(checker->GetThreshold(), checker->GetThreshold());
+    checker->UpdateArea(*player, true);
+    ASSERT_TRUE(checker->OnStep(*player, game::UserDataManager::Instance().GetPartyCharacters()));
+    ASSERT_TRUE(checker->CommitPending());
+    ASSERT_TRUE(host.RunUntil([&] { return Running(); }, 900)) << Log();
+
+    game::BattleUnit* member = game::BattleManager::Instance().GetPartyUnits().front();
+    ASSERT_TRUE(host.RunUntil([&] { return RowOf(member) != nullptr; }, 300))
+        << "the battle handed the menu its party";
+    game::StatusLine* line = RowOf(member)->conditionLine.get();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->CurrentState(), 0) << "no condition: the line rests";
+
+    // Poison (row 2) and blind (row 3) are the sample's display group 1.
+    const auto* poison = game::RecordLookup::Find<game::ConditionRecord>(2);
+    const auto* blind = game::RecordLookup::Find<game::ConditionRecord>(3);
+    ASSERT_NE(poison, nullptr);
+    ASSERT_NE(blind, nullptr);
+    game::BattleUnitStatus* status = member->GetParameters();
+    ASSERT_NE(status, nullptr);
+    status->Conditions().push_back(poison);
+    Refresh();
+    EXPECT_EQ(line->CurrentState(), 2);
+    EXPECT_EQ(line->label.text->text(), "Poison");
+    EXPECT_TRUE(line->label.text->isActiveAndEnabled());
+
+    status->Conditions().push_back(blind);
+    Refresh();
+    std::vector<std::string> shown;
+    for (int i = 0; i < 3; ++i) {
+        host.RunFrames(61);
+        shown.push_back(line->label.text->text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Blind", "Poison", "Blind"})) << "a second each, in turn";
+
+    std::erase_if(status->Conditions(),
+                  [&](const game::ConditionRecord* c) { return c == poison || c == blind; });
+    Refresh();
+    EXPECT_EQ(line->CurrentState(), 0) << "nothing left to show";
+    EXPECT_FALSE(line->label.text->isActiveAndEnabled());
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
+}
+
+}  // namespace
