@@ -402,8 +402,10 @@ int HostRun::RunDeveloperScene(eng::EngineHost& host) {
     const eng::Ref<DebugSceneEntry> entry(eng::FindObjectOfType<DebugSceneEntry>());
     const BootProgress& progress = BootProgress::Instance();
     int ran = 0;
+    // An exception ends the entry's start routine (a missing service): nothing more would come up.
+    const eng::Console& console = host.engine().console();
     while (entry && !entry->IsReady() && ran < options_.frames && !host.quitRequested() &&
-           !progress.HasFailed()) {
+           !progress.HasFailed() && console.Count(eng::LogType::Exception) == 0) {
         StepFrame(host);
         ++ran;
     }
@@ -422,6 +424,9 @@ int HostRun::RunDeveloperScene(eng::EngineHost& host) {
         Err("kestrel: developer scene: the scene has no DebugSceneEntry");
     } else if (progress.HasFailed()) {
         Err(fmt::format("kestrel: developer scene: its start failed at {}", progress.FailedStage()));
+    } else if (console.Count(eng::LogType::Exception) != 0) {
+        Err(fmt::format("kestrel: developer scene: its start stopped with an exception after {} frames",
+                        ran));
     } else {
         Err(fmt::format("kestrel: developer scene: its services were not up after {} frames", ran));
     }

@@ -289,8 +289,18 @@ TEST_F(HostRunTest, TheDeveloperSceneStartsOnlyWithTheDeveloperToolsAndReportsIt
     EXPECT_FALSE(std::filesystem::exists(saves)) << "nothing ran";
 
     ::setenv(game::DeveloperSettings::kEnvironmentVariable, "1", 1);
+    // Without its registry table the scene's start stops at once and names it.
+    const std::filesystem::path broken = CopySample();
+    std::filesystem::remove(broken / "registry.json");
+    const int brokenStatus = RunOn(broken, {"--developer-scene"});
+    const std::string brokenPrinted = Printed();
     const int status = RunOn(testing_support::SampleDataRoot(), {"--developer-scene"});
     ::unsetenv(game::DeveloperSettings::kEnvironmentVariable);
+    EXPECT_EQ(brokenStatus, HostRun::kFailed) << brokenPrinted;
+    EXPECT_NE(brokenPrinted.find("kestrel: developer scene: its start failed at the registry table"),
+              std::string::npos)
+        << brokenPrinted;
+    EXPECT_NE(brokenPrinted.find("developer scene not started"), std::string::npos) << brokenPrinted;
     EXPECT_EQ(status, HostRun::kSucceeded) << Printed();
     EXPECT_EQ(Lines(out, "kestrel: developer scene: its services are up after"), 1u) << Printed();
     EXPECT_EQ(Lines(out, "registry store installed"), 1u);
