@@ -23,6 +23,7 @@
 #include "game/app/BootProgress.h"
 #include "game/app/ChartSetScenes.h"
 #include "game/app/DebugOverlayMenus.h"
+#include "game/app/DebugSceneEntry.h"
 #include "game/app/GallerySetScenes.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SampleChoicePrefabs.h"
@@ -47,7 +48,10 @@
 #include "game/field/view/FieldThumbnail.h"
 #include "game/menu/owned/ItemStorageHost.h"
 #include "game/state/save/CloudSaveSync.h"
+#include "game/state/save/OptionsFile.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/debug/DebugScenePanel.h"
 #include "game/system/fonts/FontManager.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/InputModeState.h"
@@ -342,6 +346,7 @@ void BootScenes::BuildFieldScene(eng::GameObject* root) {
 void BootScenes::RegisterAll() {
     eng::SceneCatalog::Register(kFirstScene, [](eng::Scene) { BuildFirstScene(); });
     eng::SceneCatalog::Register(kStandaloneScene, [](eng::Scene) { BuildStandaloneScene(); });
+    eng::SceneCatalog::Register(kDeveloperScene, [](eng::Scene) { BuildDeveloperScene(); });
     SampleScenes::RegisterAll([](const SampleScenes::Entry& scene, eng::GameObject* root) {
         if (!scene.mainScene) {
             if (scene.name == SampleScenes::FirstSceneSet::kUiSceneName)
@@ -397,6 +402,26 @@ void BootScenes::BuildStandaloneScene() {
     managers->AddComponent<UiScreenManager>();
     eng::GameObject* content = eng::GameObject::CreateUI("Content");
     eng::GameObject::Create("Standalone")->AddComponent<StandaloneBoot>()->contentRoot = content->transform();
+}
+
+void BootScenes::BuildDeveloperScene() {
+    // Only what the entry's start routines reach: the asset loader, master data, the message tables and the
+    // event manager whose command table it sets.
+    eng::GameObject* managers = eng::GameObject::Create("Managers");
+    managers->AddComponent<AssetLoader>();
+    managers->AddComponent<MasterData>();
+    auto* messages = managers->AddComponent<MessageTable>();
+    managers->AddComponent<EventManager>();
+    // The language as the game's own start takes it, the platform's and then the saved options': the message
+    // tables load in the player's language.
+    ConfigManager::Instance().SetLanguageFromPlatform(
+        managers->AddComponent<PlatformService>()->GetGameLanguage());
+    OptionsFile::Instance().Load();
+    messages->Reset();
+    eng::GameObject* root = eng::GameObject::Create("DeveloperScene");
+    auto* entry = root->AddComponent<DebugSceneEntry>();
+    entry->panel =
+        eng::Ref<DebugScenePanel>(CreateChild(root, "Panel", true)->AddComponent<DebugScenePanel>());
 }
 
 void BootScenes::BuildFirstScene() {

@@ -18,6 +18,9 @@ public:
     static constexpr const char* kFirstScene = "Boot";
     // The standalone start's scene: the managers UI screens need and the StandaloneBoot entry.
     static constexpr const char* kStandaloneScene = "Standalone";
+    // The stand-alone developer scene: the managers its start brings up and the DebugSceneEntry with its
+    // panel. The host starts it with --developer-scene while the developer tools are on.
+    static constexpr const char* kDeveloperScene = "DeveloperScene";
     // The UI scene's game screen: the picture the screen manager composes, with its screen view fitter.
     static constexpr const char* kGameScreenName = "GameScreen";
     // The camera entries of the first scene's camera manager.
@@ -29,6 +32,7 @@ public:
     // Builds the first scene's objects into the active scene (the host's and the tests' first scene).
     static void BuildFirstScene();
     static void BuildStandaloneScene();
+    static void BuildDeveloperScene();
     // The first scene's sound object: the sound engine (started from the configuration; none leaves it
     // inactive), the bank registry and the sound manager, woken together once all three are on it.
     static eng::GameObject* AddSound(eng::TextAsset* configuration);

@@ -28,6 +28,7 @@ eng::Routine DebugSceneEntry::ServicesRoutine() {
     if (panel)
         panel->Setup();
     eng::Debug::Log(kReadyLine);
+    ready_ = true;
 }
 
 eng::Routine DebugSceneEntry::MasterDataRoutine() {

@@ -23,12 +23,17 @@ public:
 
     // Starts ServicesRoutine.
     void Start() override;
+    // True once ServicesRoutine has run to its end (the panel set up, the ready line written).
+    bool IsReady() const { return ready_; }
     std::string TypeName() const override { return "DebugSceneEntry"; }
 
     eng::Routine ServicesRoutine();
     eng::Routine MasterDataRoutine();
     // The start-up chain's registry-table routine, then one more frame.
     static eng::Routine RegistryTableRoutine();
+
+private:
+    bool ready_ = false;
 };
 
 }  // namespace game

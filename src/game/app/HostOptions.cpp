@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "game/system/debug/DeveloperSettings.h"
+
 namespace game {
 
 namespace {
@@ -40,6 +42,12 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
                 return fmt::format("{} takes no value (given '{}')", name, *inlineValue);
             options.action = name == "--version" ? Action::Version : Action::Help;
             return std::nullopt;
+        }
+        if (name == "--developer-scene") {
+            if (inlineValue)
+                return fmt::format("{} takes no value (given '{}')", name, *inlineValue);
+            options.developerScene = true;
+            continue;
         }
         const bool known = name == "--data" || name == "--saves" || name == "--input" || name == "--frames" ||
                            name == "--save-slot" || name == "--log-level" || name == "--seams";
@@ -119,6 +127,8 @@ std::string HostOptions::Help() {
         "  --log-level LEVEL   the least severe log line shown: error, warning or info (default: warning)\n"
         "  --seams FILE        after the run, write to FILE every seam member that kept its default\n"
         "                      throughout (scripts/check-seams reads it)\n"
+        "  --developer-scene   start the stand-alone developer scene instead of the game and report once\n"
+        "                      its services are up (needs the developer tools: {5}=1)\n"
         "  -h, --help          show this help and exit\n"
         "  --version           show the version and exit\n"
         "\n"
@@ -131,7 +141,8 @@ std::string HostOptions::Help() {
         "not finish in the frames, an exception escaped, the save demo failed or a playthrough stopped "
         "short\n"
         "of its script's last stage; 2 for a bad option, data folder, save folder or input script.\n",
-        kDefaultData, kDefaultSaves, kDefaultFrames, kLastSlot, kPlaythroughSaves);
+        kDefaultData, kDefaultSaves, kDefaultFrames, kLastSlot, kPlaythroughSaves,
+        DeveloperSettings::kEnvironmentVariable);
 }
 
 const char* HostOptions::LogLevelName(eng::LogType level) {

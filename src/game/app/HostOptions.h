@@ -35,6 +35,8 @@ public:
     bool dataGiven = false;
     bool savesGiven = false;
     bool framesGiven = false;
+    // --developer-scene: start the stand-alone developer scene instead of the game (developer tools only).
+    bool developerScene = false;
     int frames = kDefaultFrames;
     int saveSlot = 1;
     // The project folder the defaults were taken from (see Resolve).

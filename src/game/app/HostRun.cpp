@@ -14,6 +14,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/EngineHost.h"
+#include "engine/core/Find.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/SystemClock.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/app/BootProgress.h"
 #include "game/app/BootScenes.h"
+#include "game/app/DebugSceneEntry.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/OpeningSceneDemo.h"
 #include "game/app/Playthrough.h"
@@ -31,7 +33,12 @@
 #include "game/app/SeamLedger.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/CommandRecord.h"
+#include "game/data/master/MasterData.h"
 #include "game/state/save/SaveManager.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/debug/DebugScenePanel.h"
+#include "game/system/debug/DeveloperSettings.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/threading/MainThreadDispatcher.h"
@@ -94,6 +101,18 @@ int HostRun::Run() {
     std::string inputText;
     if (!CheckDataFolder() || (!options_.input.empty() && !ReadInputScript(inputText)))
         return kBadInput;
+    if (options_.developerScene) {
+        // A developer's tool: like the other developer tools it starts only while they are switched on.
+        if (!DeveloperSettings::ReadEnvironment().value_or(false)) {
+            Err(fmt::format("kestrel: --developer-scene needs the developer tools: set {}=1",
+                            DeveloperSettings::kEnvironmentVariable));
+            return kBadInput;
+        }
+        if (lastStage_) {
+            Err("kestrel: --developer-scene runs no playthrough: its input script may not name stages");
+            return kBadInput;
+        }
+    }
     if (lastStage_ && !options_.savesGiven ? !MakeFreshSaveFolder() : !PrepareSaveFolder())
         return kBadInput;
     if (!options_.seams.empty())
@@ -300,6 +319,8 @@ int HostRun::RunGame(const std::string& inputText) {
     if (lastStage_)
         eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 1, 1, 9, 0, 0));
     BootScenes::RegisterAll();
+    if (options_.developerScene)
+        return RunDeveloperScene(host);
     host.Boot(BootScenes::kFirstScene);
     const BootProgress& progress = BootProgress::Instance();
     int ran = 0;
@@ -374,6 +395,48 @@ int HostRun::RunGame(const std::string& inputText) {
     // printed too, and this run outlives the engine.
     const bool succeeded = progress.IsFinished() && exceptions == 0 && !demoFailed;
     return succeeded ? kSucceeded : kFailed;
+}
+
+int HostRun::RunDeveloperScene(eng::EngineHost& host) {
+    host.Boot(BootScenes::kDeveloperScene);
+    const eng::Ref<DebugSceneEntry> entry(eng::FindObjectOfType<DebugSceneEntry>());
+    const BootProgress& progress = BootProgress::Instance();
+    int ran = 0;
+    // An exception ends the entry's start routine (a missing service): nothing more would come up.
+    const eng::Console& console = host.engine().console();
+    while (entry && !entry->IsReady() && ran < options_.frames && !host.quitRequested() &&
+           !progress.HasFailed() && console.Count(eng::LogType::Exception) == 0) {
+        StepFrame(host);
+        ++ran;
+    }
+    const bool ready = entry && entry->IsReady();
+    if (ready) {
+        const MasterData* data = MasterData::Instance().get();
+        const MessageTable* messages = MessageTable::Instance().get();
+        Out(fmt::format(
+            "kestrel: developer scene: its services are up after {} frames: registry store {}, {} master "
+            "records in {} tables, message tables {}, panel set up {} time(s)",
+            ran, ObjectRegistry::Instance().HasStore() ? "installed" : "missing",
+            data != nullptr ? data->RecordCount() : 0, data != nullptr ? data->TableCount() : 0,
+            messages != nullptr && messages->IsLoaded() ? "loaded" : "not loaded",
+            entry->panel ? entry->panel->GetSetupCount() : 0));
+    } else if (!entry) {
+        Err("kestrel: developer scene: the scene has no DebugSceneEntry");
+    } else if (progress.HasFailed()) {
+        Err(fmt::format("kestrel: developer scene: its start failed at {}", progress.FailedStage()));
+    } else if (console.Count(eng::LogType::Exception) != 0) {
+        Err(fmt::format("kestrel: developer scene: its start stopped with an exception after {} frames",
+                        ran));
+    } else {
+        Err(fmt::format("kestrel: developer scene: its services were not up after {} frames", ran));
+    }
+    const std::size_t exceptions = host.engine().console().Count(eng::LogType::Exception);
+    Out(
+        fmt::format("kestrel: {} frames, {} log entries ({} warnings, {} errors), {} exceptions; developer "
+                    "scene {}",
+                    ran, host.engine().console().entries().size(), warnings_, errors_, exceptions,
+                    ready ? "started" : "not started"));
+    return ready && exceptions == 0 ? kSucceeded : kFailed;
 }
 
 void HostRun::ReportDebugScene() {

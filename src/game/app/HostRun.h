@@ -58,6 +58,9 @@ private:
     int RunGame(const std::string& inputText);
     // Steps frames until the playthrough ends; answers whether it played every stage its script plays.
     bool RunPlaythrough(eng::EngineHost& host, int& ran);
+    // --developer-scene: boots the developer scene and steps frames until its entry's services are up;
+    // answers the exit status.
+    int RunDeveloperScene(eng::EngineHost& host);
     // Answers whether the demo did not fail (a demo that cannot run for want of characters does not).
     bool RunSaveDemo(eng::EngineHost& host);
 

@@ -10,8 +10,10 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "game/app/BootController.h"
+#include "game/app/BootScenes.h"
 #include "game/app/DebugSceneCallbacks.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ContentRecord.h"
@@ -82,6 +84,35 @@ TEST_F(DebugSceneEntryTest, TheServicesComeUpInOrderAndThePanelIsSetUpLast) {
     EXPECT_TRUE(game::MessageTable::Instance()->IsLoaded());
     EXPECT_EQ(panel->GetSetupCount(), 1);
     EXPECT_EQ(console().Count(eng::LogType::Error), 0u) << errors;
+}
+
+// The developer scene as the host starts it: its own managers, the entry and its panel; the start brings the
+// registry store up before master data, then the message tables in the configured language, then the panel.
+class DeveloperSceneBootTest : public EngineTest {};
+
+TEST_F(DeveloperSceneBootTest, TheBootedSceneInstallsTheRegistryBeforeMasterDataAndSetsItsPanelUpOnce) {
+    game::BootScenes::RegisterAll();
+    host.Boot(game::BootScenes::kDeveloperScene);
+    const eng::Ref<DebugSceneEntry> entry(eng::FindObjectOfType<DebugSceneEntry>());
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(entry->panel) << "the scene gives the entry its panel";
+    bool tablesBeforeStore = false;
+    const bool ready = host.RunUntil(
+        [&] {
+            const auto data = game::MasterData::Instance();
+            if (data && data->TableCount() > 0 && !game::ObjectRegistry::Instance().HasStore())
+                tablesBeforeStore = true;
+            return entry->IsReady();
+        },
+        300);
+    ASSERT_TRUE(ready);
+    EXPECT_FALSE(tablesBeforeStore);
+    EXPECT_GT(game::MasterData::Instance()->RecordCount(), 0u);
+    EXPECT_TRUE(game::MessageTable::Instance()->IsLoaded()) << "the sample's language has its tables";
+    EXPECT_EQ(entry->panel->GetSetupCount(), 1);
+    EXPECT_EQ(console().Count(eng::LogType::Log, DebugSceneEntry::kReadyLine), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Error), 0u);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 
 TEST(DebugSceneCallbacksTest, ARecordLinksToTheCapturedOneByItsInt3AndAPairGivesItsValue) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/system/debug/DeveloperSettings.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
@@ -242,7 +244,7 @@ TEST_F(HostRunTest, HelpAndVersionPrintToStdoutAndSucceed) {
         EXPECT_EQ(Run({word}), HostRun::kSucceeded);
         EXPECT_EQ(err.str(), "");
         for (const char* option : {"--data DIR", "--saves DIR", "--frames N", "--input FILE", "--save-slot N",
-                                   "--log-level LEVEL", "-h, --help", "--version"})
+                                   "--log-level LEVEL", "--developer-scene", "-h, --help", "--version"})
             EXPECT_EQ(Lines(out, std::string("  ") + option), 1u) << option;
     }
     EXPECT_EQ(Run({"--version"}), HostRun::kSucceeded);
@@ -265,6 +267,7 @@ TEST_F(HostRunTest, ABadOptionOrValueNamesTheOptionAndTheValue) {
         {{"--save-slot", "23"}, "kestrel: --save-slot: '23' is not a slot: slots are 1 to 22"},
         {{"--log-level", "loud"}, "kestrel: --log-level: 'loud' is not a level (error, warning or info)"},
         {{"--help=yes"}, "kestrel: --help takes no value"},
+        {{"--developer-scene=yes"}, "kestrel: --developer-scene takes no value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -273,6 +276,38 @@ TEST_F(HostRunTest, ABadOptionOrValueNamesTheOptionAndTheValue) {
         EXPECT_EQ(out.str(), "");
     }
     EXPECT_FALSE(std::filesystem::exists(saves)) << "nothing ran";
+}
+
+// The developer scene starts only with the developer tools on, and then reports its services once they are
+// up; without them nothing runs.
+TEST_F(HostRunTest, TheDeveloperSceneStartsOnlyWithTheDeveloperToolsAndReportsItsServices) {
+    ::unsetenv(game::DeveloperSettings::kEnvironmentVariable);
+    EXPECT_EQ(RunOn(testing_support::SampleDataRoot(), {"--developer-scene"}), HostRun::kBadInput);
+    EXPECT_EQ(
+        Lines(err, "kestrel: --developer-scene needs the developer tools: set KESTREL_DEVELOPER_TOOLS=1"), 1u)
+        << Printed();
+    EXPECT_FALSE(std::filesystem::exists(saves)) << "nothing ran";
+
+    ::setenv(game::DeveloperSettings::kEnvironmentVariable, "1", 1);
+    // Without its registry table the scene's start stops at once and names it.
+    const std::filesystem::path broken = CopySample();
+    std::filesystem::remove(broken / "registry.json");
+    const int brokenStatus = RunOn(broken, {"--developer-scene"});
+    const std::string brokenPrinted = Printed();
+    const int status = RunOn(testing_support::SampleDataRoot(), {"--developer-scene"});
+    ::unsetenv(game::DeveloperSettings::kEnvironmentVariable);
+    EXPECT_EQ(brokenStatus, HostRun::kFailed) << brokenPrinted;
+    EXPECT_NE(brokenPrinted.find("kestrel: developer scene: its start failed at the registry table"),
+              std::string::npos)
+        << brokenPrinted;
+    EXPECT_NE(brokenPrinted.find("developer scene not started"), std::string::npos) << brokenPrinted;
+    EXPECT_EQ(status, HostRun::kSucceeded) << Printed();
+    EXPECT_EQ(Lines(out, "kestrel: developer scene: its services are up after"), 1u) << Printed();
+    EXPECT_EQ(Lines(out, "registry store installed"), 1u);
+    EXPECT_EQ(Lines(out, "message tables loaded, panel set up 1 time(s)"), 1u) << Printed();
+    EXPECT_EQ(Lines(out, "0 exceptions; developer scene started"), 1u);
+    EXPECT_EQ(Lines(out, "Start-up"), 0u) << "the game's own start does not run";
+    EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {

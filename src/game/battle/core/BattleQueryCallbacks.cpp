@@ -180,6 +180,15 @@ BattleQueryCallbacks::EntryPredicate BattleQueryCallbacks::HasInt1(std::int32_t 
     return [value](const MasterEntry& entry) { return QueryRequireRecord(entry).GetInt(1) == value; };
 }
 
+std::function<BattleQueryCallbacks::UnitList(const IdBehaviourBase*)>
+BattleQueryCallbacks::InterceptingUnitsFor(const BattleAction& action) {
+    return [&action](const IdBehaviourBase* behaviour) {
+        if (behaviour == nullptr)
+            throw eng::NullReferenceException("BattleQueryCallbacks: a missing condition behaviour");
+        return behaviour->GetInterceptingUnits(action);
+    };
+}
+
 BattleQueryCallbacks::UnitPredicate BattleQueryCallbacks::HasBehaviourBoundTo(const BattleUnit* bound) {
     return [bound](const BattleUnit* unit) {
         const auto& behaviours = QueryRequireUnit(unit).GetConditionBehaviours();

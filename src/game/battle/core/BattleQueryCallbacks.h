@@ -79,6 +79,11 @@ public:
     static EntryPredicate HasInt1(std::int32_t value);
     // Some condition behaviour of the unit is bound to the captured unit.
     static UnitPredicate HasBehaviourBoundTo(const BattleUnit* bound);
+    // The units the behaviour moves the captured action onto (its GetInterceptingUnits); a missing behaviour
+    // is an error. The action is held by reference: it must outlive the callback. The target selection maps
+    // the actor's behaviours with it.
+    using UnitList = std::vector<BattleUnit*>;
+    static std::function<UnitList(const IdBehaviourBase*)> InterceptingUnitsFor(const BattleAction& action);
     // The object's name is kIndexedNamePrefix followed by the one character at the index of the text; an
     // index outside the text, or a missing object, is an error.
     static constexpr const char* kIndexedNamePrefix = "party_mark_";

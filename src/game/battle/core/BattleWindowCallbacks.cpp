@@ -51,6 +51,30 @@ const BattleWindowCallbacks::UnitPredicate& BattleWindowCallbacks::CanActForUnma
     return callback;
 }
 
+const BattleWindowCallbacks::CandidatePredicate& BattleWindowCallbacks::IsKindOneForFirstSearch() {
+    static const CandidatePredicate callback = [](const BattleAction* candidate) {
+        return candidate != nullptr && candidate->kind == kCandidateKind;
+    };
+    return callback;
+}
+
+const BattleWindowCallbacks::CandidatePredicate& BattleWindowCallbacks::IsKindOneForSecondSearch() {
+    static const CandidatePredicate callback = [](const BattleAction* candidate) {
+        return candidate != nullptr && candidate->kind == kCandidateKind;
+    };
+    return callback;
+}
+
+const BattleWindowCallbacks::EntryObject& BattleWindowCallbacks::HeldObject() {
+    static const EntryObject callback = [](const ObjectEntry* entry) {
+        if (entry == nullptr)
+            throw eng::NullReferenceException(
+                "BattleWindowCallbacks: a missing entry of a battle object's list");
+        return entry->object;
+    };
+    return callback;
+}
+
 bool BattleWindowCallbacks::KeepTargetsAbleToAct(BattleAction& action) {
     const MasterRecord* command = action.GetFirstCommand();
     if (command == nullptr || command->GetId() != kTargetCheckCommandId)

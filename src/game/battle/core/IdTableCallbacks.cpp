@@ -2,9 +2,13 @@
 
 #include "engine/core/Errors.h"
 #include "game/battle/core/IdBehaviourBase.h"
+#include "game/data/hooks/CharacterListHook.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/userdata/UserDataManager.h"
 
 namespace game {
 
@@ -32,6 +36,15 @@ std::int32_t IdTableItemId(const IdTableCallbacks::ItemEntry& entry) {
     if (entry.second == nullptr)
         throw eng::NullReferenceException("IdTableCallbacks: an owned-item entry without its item");
     return entry.second->GetItemId();
+}
+
+bool IdTableReachesLimit(const IdPairRecord* entry) {
+    if (entry == nullptr)
+        throw eng::NullReferenceException("IdTableCallbacks: a missing stored entry");
+    const CharacterListHook* limits = ServiceHub::Instance().Hook<CharacterListHook>();
+    if (limits == nullptr)
+        throw eng::NullReferenceException("IdTableCallbacks: the service hub has no character-list hook");
+    return entry->GetValue() >= limits->LimitValue();
 }
 
 }  // namespace
@@ -65,6 +78,23 @@ const std::function<bool(const IdTableCallbacks::RecordHolder*)>& IdTableCallbac
 const std::function<bool(const IdTableCallbacks::RecordHolder*)>& IdTableCallbacks::IsSecondChainEntry() {
     static const std::function<bool(const RecordHolder*)> callback = [](const RecordHolder* holder) {
         return IdTableHeldRecord(holder).GetInt(4) == kSecondChainKind;
+    };
+    return callback;
+}
+
+const std::function<bool(const IdPairRecord*)>& IdTableCallbacks::ReachesLimitInFirstChain() {
+    static const std::function<bool(const IdPairRecord*)> callback = &IdTableReachesLimit;
+    return callback;
+}
+
+const std::function<bool(const IdPairRecord*)>& IdTableCallbacks::ReachesLimitInSecondChain() {
+    static const std::function<bool(const IdPairRecord*)> callback = &IdTableReachesLimit;
+    return callback;
+}
+
+const std::function<bool(const OwnedCharacter*)>& IdTableCallbacks::IsInFormation() {
+    static const std::function<bool(const OwnedCharacter*)> callback = [](const OwnedCharacter* character) {
+        return UserDataManager::Instance().IsInFormation(IdTableCharacter(character).GetId());
     };
     return callback;
 }

@@ -8,6 +8,7 @@
 namespace game {
 
 class IdBehaviourBase;
+class IdPairRecord;
 class MasterRecord;
 class OwnedCharacter;
 class OwnedItem;
@@ -39,6 +40,13 @@ public:
     // The held record's int 4 is 625 (the first chain) or 604 (the second); an empty holder is an error.
     static const std::function<bool(const RecordHolder*)>& IsFirstChainEntry();
     static const std::function<bool(const RecordHolder*)>& IsSecondChainEntry();
+    // A stored entry of a character whose value is at least the limit the character-list hook of the service
+    // hub reports (the first chain's test, and the second's with the same body); a missing entry or hook is a
+    // NullReferenceException.
+    static const std::function<bool(const IdPairRecord*)>& ReachesLimitInFirstChain();
+    static const std::function<bool(const IdPairRecord*)>& ReachesLimitInSecondChain();
+    // The character stands in the party formation (by its instance id).
+    static const std::function<bool(const OwnedCharacter*)>& IsInFormation();
     // The character's number is 13.
     static const std::function<bool(const OwnedCharacter*)>& IsChainCharacter();
     // The held record's id; 0 for an empty holder (a missing holder is an error).

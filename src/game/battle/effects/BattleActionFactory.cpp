@@ -6,6 +6,7 @@
 
 #include "game/battle/ai/AiTargetRules.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleQueryCallbacks.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/time/DefaultBattleRules.h"
@@ -288,10 +289,12 @@ BattleAction& BattleActionFactory::ReplaceUnableTarget(BattleAction& action) {
 void BattleActionFactory::ApplyBehaviourRedirect(BattleAction& action) {
     if (action.actor == nullptr)
         return;
+    // The actor's behaviours, each mapped to the units it moves the action onto; the first that names any.
+    const auto interceptingUnits = BattleQueryCallbacks::InterceptingUnitsFor(action);
     for (const auto& behaviour : action.actor->GetConditionBehaviours()) {
         if (behaviour == nullptr)
             continue;
-        const UnitList answer = behaviour->GetInterceptingUnits(action);
+        const UnitList answer = interceptingUnits(behaviour.get());
         if (answer.empty())
             continue;
         UnitList present;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,10 +23,14 @@
 #include "game/battle/core/TargetSelectionCallbacks.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyBattleUnit.h"
+#include "game/data/hooks/CharacterListProvider.h"
+#include "game/data/hooks/HubSlot.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/DataNotFoundException.h"
+#include "game/data/master/IdPairRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/RecordTestSupport.h"
@@ -34,6 +39,8 @@
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/userdata/PartyFacade.h"
+#include "game/state/userdata/UserDataManager.h"
 
 namespace {
 
@@ -248,6 +255,96 @@ TEST_F(BattleCallbacksTest, ThePerCallTestsCompareWithTheirCapturedValue) {
     EXPECT_TRUE(BattleQueryCallbacks::HasCharacterNumber(3)(&member));
     EXPECT_FALSE(BattleQueryCallbacks::HasCharacterNumber(4)(&member));
     EXPECT_THROW(BattleQueryCallbacks::HasCharacterNumber(3)(&empty), eng::NullReferenceException);
+}
+
+TEST_F(BattleCallbacksTest, TheKindSearchesTakeTheFirstPresentCandidateOfKind1AndEntriesGiveTheirObjects) {
+    game::BattleAction plain;
+    game::BattleAction first;
+    first.kind = 1;
+    game::BattleAction second;
+    second.kind = 1;
+    const std::vector<const game::BattleAction*> candidates{nullptr, &plain, &first, &second};
+    for (const auto* search : {&BattleWindowCallbacks::IsKindOneForFirstSearch(),
+                               &BattleWindowCallbacks::IsKindOneForSecondSearch()}) {
+        const auto found = std::find_if(candidates.begin(), candidates.end(), *search);
+        ASSERT_NE(found, candidates.end());
+        EXPECT_EQ(*found, &first) << "a missing candidate fails without an error, kind 0 is passed over";
+    }
+
+    eng::Ref<eng::Object> object(eng::GameObject::Create("effect_target"));
+    const BattleWindowCallbacks::ObjectEntry entry{object};
+    const BattleWindowCallbacks::ObjectEntry empty{};
+    EXPECT_EQ(BattleWindowCallbacks::HeldObject()(&entry).get(), object.get());
+    EXPECT_EQ(BattleWindowCallbacks::HeldObject()(&empty).get(), nullptr) << "an empty entry is no error";
+    EXPECT_THROW(BattleWindowCallbacks::HeldObject()(nullptr), eng::NullReferenceException);
+}
+
+// The actor's behaviours are asked, through the per-call callback over the action, where the action goes;
+// the first that names a unit able to act takes it.
+struct Redirecting final : game::IdBehaviourBase {
+    game::BattleUnit* to = nullptr;
+    mutable const game::BattleAction* asked = nullptr;
+    UnitList GetInterceptingUnits(const game::BattleAction& action) const override {
+        asked = &action;
+        return to == nullptr ? UnitList{} : UnitList{to};
+    }
+};
+
+TEST_F(BattleCallbacksTest, ABehavioursInterceptingUnitsAreReadForTheCapturedAction) {
+    using game::BattleQueryCallbacks;
+    game::BattleUnit& actor = Enemy(true);
+    game::BattleUnit& other = Enemy(true);
+    game::BattleAction action;
+    action.actor = &actor;
+    Redirecting silent;
+    Redirecting redirecting;
+    redirecting.to = &other;
+    const auto intercepting = BattleQueryCallbacks::InterceptingUnitsFor(action);
+    EXPECT_TRUE(intercepting(&silent).empty());
+    EXPECT_EQ(intercepting(&redirecting), (BattleQueryCallbacks::UnitList{&other}));
+    EXPECT_EQ(redirecting.asked, &action) << "the captured action is the one asked about";
+    EXPECT_THROW(intercepting(nullptr), eng::NullReferenceException);
+}
+
+// A character-list provider whose limit is fixed.
+class LimitAt final : public game::CharacterListProvider {
+public:
+    explicit LimitAt(std::int32_t limit) : limit_(limit) {}
+    std::int32_t VariantId() const override { return 0; }
+    std::int32_t LimitValue() const override { return limit_; }
+
+private:
+    std::int32_t limit_;
+};
+
+TEST_F(BattleCallbacksTest, TheChainsStoredEntriesReachTheHubsLimitAndTheFormationTestTakesTheInstanceId) {
+    using game::IdTableCallbacks;
+    game::ServiceHub& hub = game::ServiceHub::Instance();
+    hub.SetProvider(game::HubSlot::MenuHookH, std::make_shared<LimitAt>(100));
+    const game::IdPairRecord below(nullptr, nullptr, 99);
+    const game::IdPairRecord at(nullptr, nullptr, 100);
+    for (const auto* reaches :
+         {&IdTableCallbacks::ReachesLimitInFirstChain(), &IdTableCallbacks::ReachesLimitInSecondChain()}) {
+        EXPECT_FALSE((*reaches)(&below));
+        EXPECT_TRUE((*reaches)(&at)) << "at the limit counts";
+        EXPECT_THROW((*reaches)(nullptr), eng::NullReferenceException);
+    }
+    hub.SetProvider(game::HubSlot::MenuHookH, nullptr);
+    EXPECT_TRUE(IdTableCallbacks::ReachesLimitInFirstChain()(&below)) << "without a provider the limit is 0";
+
+    // Instance id 40 stands in the formation; its character number 3 is not what is looked for.
+    game::UserDataManager::Instance().Clear();
+    game::PartyFacade::Instance().SetActiveEntry(0, 40, 1);
+    game::CharacterSaveBlock block;
+    block.Id = 40;
+    block.CharacterId = 3;
+    const game::OwnedCharacter member(block);
+    block.Id = 3;
+    block.CharacterId = 40;
+    const game::OwnedCharacter outsider(block);
+    EXPECT_TRUE(IdTableCallbacks::IsInFormation()(&member));
+    EXPECT_FALSE(IdTableCallbacks::IsInFormation()(&outsider));
+    EXPECT_THROW(IdTableCallbacks::IsInFormation()(nullptr), eng::NullReferenceException);
 }
 
 TEST(BattleItemCallbacksTest, TheItemRulesOverAListOfCharacters) {
