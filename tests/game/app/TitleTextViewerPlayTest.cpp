@@ -1,7 +1,7 @@
 // The title's text viewer in the running game: the keys of the input script open the title's Other group and
 // its text viewer, whose list panel opens with it (labels and the second marker shown, the frames and the
 // first marker hidden, the items listed afresh, the list screen on its opening row) and its credits page (a
-// label per line of the English credits); cancel closes it.
+// label per line of the English credits, the German ones after a change of language); cancel closes it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +20,9 @@
 #include "game/menu/lists/MenuListScreen.h"
 #include "game/menu/title/TitleMenu.h"
 #include "game/menu/title/TitlePanels.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/config/GameLanguage.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/ui/widgets/TextLinesView.h"
 #include "support/EngineTest.h"
 
@@ -73,6 +76,15 @@ TEST_F(TitleTextViewerPlayTest, TheTextViewerOpensItsListPanelAndCancelClosesIt)
     EXPECT_TRUE(first->activeSelf());
     EXPECT_EQ(first->GetComponent<eng::Text>()->text(), "The Lantern Road");
     EXPECT_FALSE(viewer->lineLabel->activeSelf()) << "the label the lines copy stays hidden";
+
+    // In German the page is asked for and filled afresh once it has loaded, in place of the English lines.
+    game::ConfigManager::Instance().SetLanguageId(static_cast<std::int32_t>(game::LanguageId::German));
+    game::MessageTable::Instance()->Reset();
+    ASSERT_TRUE(host.RunUntil([&] { return viewer->filledPage() == "credits_german"; }, 60));
+    Frames(1);
+    ASSERT_EQ(page->transform()->childCount(), 5) << "the English labels went";
+    EXPECT_EQ(page->transform()->GetChild(0)->gameObject()->GetComponent<eng::Text>()->text(),
+              "Der Laternenweg");
 
     ASSERT_TRUE(host.RunUntil([&] { return !viewer->isShown(); }, 200)) << "cancel never closed the viewer";
     EXPECT_EQ(eng::FindObjectOfType<game::TitleMenu>()->state(), game::TitleMenu::kOtherGroup);
