@@ -65,6 +65,7 @@
 #include "game/ui/managers/SelectionLauncher.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/IconRow.h"
+#include "game/ui/widgets/PlayTimePanel.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/ValueListEntry.h"
 
@@ -192,15 +193,18 @@ void BuildCommandRow(eng::GameObject* root) {
 
 void BuildStatusPanel(eng::GameObject* root) {
     auto* panel = root->AddComponent<StatusSummaryPanel>();
-    auto* view = root->AddComponent<StatusView>();
-    view->root = Child(root, "Root");
-    view->timeCaption = TextChild(root, "TimeCaption");
-    view->timeFirst = TextChild(root, "Hours");
-    view->timeMark = TextChild(root, "Mark");
-    view->timeSecond = TextChild(root, "Minutes");
-    view->moneyCaption = TextChild(root, "MoneyCaption");
-    view->moneyValue = TextChild(root, "Money");
-    view->counterValue = TextChild(root, "Counter");
+    auto* view = root->AddComponent<PlayTimePanel>();
+    view->panelRoot = Child(root, "Root");
+    view->captionA = TextChild(root, "TimeCaption");
+    view->valueA = TextChild(root, "Hours");
+    view->captionB = TextChild(root, "Mark");
+    view->valueB = TextChild(root, "Minutes");
+    view->captionC = TextChild(root, "MoneyCaption");
+    view->valueC = TextChild(root, "Money");
+    view->noteLabel = TextChild(root, "CounterCaption");
+    view->counterText = TextChild(root, "Counter");
+    view->noteObject = Child(root, "CounterPart");
+    view->noteIcon = Child(view->noteObject.get(), "Icon")->AddComponent<eng::Image>();
     panel->view = view;
 }
 

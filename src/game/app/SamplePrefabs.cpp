@@ -96,6 +96,7 @@
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/TextLinesView.h"
 
 namespace game {
 
@@ -240,6 +241,12 @@ void BuildTitleMenu(eng::GameObject* root) {
     menu->settingsHost = PartChild(root, "Settings")->AddComponent<TitleSettingsHost>();
     menu->textViewer = PartChild(root, "Credits")->AddComponent<TitleTextPanel>();
     menu->textViewer->listPanel = BuildTitleListPanel(menu->textViewer->gameObject());
+    // The credits page: a label per line of the credits text, copied from a hidden line label.
+    menu->textViewer->page = PartChild(menu->textViewer->gameObject(), "Page")->AddComponent<TextLinesView>();
+    eng::GameObject* line = PartChild(menu->textViewer->gameObject(), "LineLabel");
+    line->AddComponent<eng::Text>();
+    line->SetActive(false);
+    menu->textViewer->lineLabel = line;
 }
 
 LabeledButton* BuildButton(eng::GameObject* parent, const char* name) {

@@ -27,6 +27,7 @@
 #include "game/system/modes/SceneRootHooks.h"
 #include "game/system/scenes/BattleScreenSeams.h"
 #include "game/system/scenes/SceneSetBSeams.h"
+#include "game/ui/facades/ItemStorageSeams.h"
 #include "game/ui/managers/MenuGuide.h"
 #include "game/ui/managers/ScreenViewSeams.h"
 
@@ -199,6 +200,8 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(InputServiceHooks, savedPadLayout),
         KESTREL_SEAM_MEMBER(ItemUseSeams, createHandler),
         KESTREL_SEAM_MEMBER(MapObjectMasterSeams, findMasterText),
+        KESTREL_SEAM_MEMBER(ItemStorageSeams, isOpen),
+        KESTREL_SEAM_MEMBER(ItemStorageSeams, open),
         KESTREL_SEAM_MEMBER(MenuOverlaySeams, applyPendingView),
         KESTREL_SEAM_MEMBER(MenuOverlaySeams, captureBackdrop),
         KESTREL_SEAM_MEMBER(MenuOverlaySeams, isSceneBusy),

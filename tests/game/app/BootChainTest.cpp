@@ -6,6 +6,7 @@
 #include "game/menu/options/OptionsScreen.h"
 #include "game/menu/options/StatusSummaryPanel.h"
 #include "game/ui/widgets/IconRow.h"
+#include "game/ui/widgets/PlayTimePanel.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -321,6 +322,16 @@ TEST_F(BootChainTest, TheUiStartsInStateZeroOnceTheFirstSceneSetIsCurrent) {
     // The status panel's flag icons come from the sample's icon-row prefab.
     game::StatusSummaryPanel* status = menu->statusPanel.get();
     ASSERT_NE(status, nullptr);
+    // Its play-time panel: the captions, and in the sample's build variant (6) the counter with its note.
+    game::PlayTimePanel* time = status->view.get();
+    ASSERT_NE(time, nullptr);
+    EXPECT_TRUE(time->panelRoot->activeSelf());
+    EXPECT_EQ(time->captionA->text(), "Time");
+    EXPECT_EQ(time->captionB->text(), ":");
+    EXPECT_EQ(time->captionC->text(), "Gold");
+    EXPECT_EQ(time->noteLabel->text(), "Lantern Road edition");
+    EXPECT_TRUE(time->noteObject->activeSelf());
+    EXPECT_TRUE(time->counterText->gameObject()->activeSelf());
     status->CreateVariantIcons();
     ASSERT_NE(status->icons.get(), nullptr);
     ASSERT_EQ(status->icons->icons.size(), 4u);

@@ -2,22 +2,26 @@
 // the title's New Game and the opening: the command menu comes up with the deposit list already filled
 // behind it; deposit lists the party's items, where the sample's storage rule refuses every item (drawn
 // disabled, nothing moves); withdraw over an empty storage shows its note and stays on the command menu;
-// close ends the visit. Under a rule that lets the sample's items be stored, the count popup moves a Herb
-// Tonic into storage and back.
+// close ends the visit; Emberford's storage event opens it the same way and waits until it closes. Under a
+// rule that lets the sample's items be stored, the count popup moves a Herb Tonic into storage and back.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Find.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/GameBuildVariant.h"
+#include "game/app/MainSceneRoot.h"
 #include "game/app/SampleMenuEntries.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/event/manager/EventManager.h"
+#include "game/field/view/FieldEventHost.h"
 #include "game/menu/owned/ItemStorageHost.h"
 #include "game/menu/owned/ItemStorageScreen.h"
 #include "game/menu/owned/TransferCountPopup.h"
@@ -203,6 +207,30 @@ TEST_F(ItemStoragePlayTest, TheCountPopupMovesAHerbTonicIntoStorageAndBack) {
     EXPECT_EQ(Stored(1), 0);
     EXPECT_EQ(Owned(1), owned);
     EXPECT_EQ(console().Count(eng::LogType::Error, "ItemStorageHost: "), 0u) << Lines();
+}
+
+// Emberford's storage event (off the walk) opens the screen through the host's seam and waits; closing the
+// storage from its command menu ends the visit and the event.
+TEST_F(ItemStoragePlayTest, EmberfordsStorageEventOpensTheScreenAndEndsWhenItCloses) {
+    StartGame();
+    game::MainSceneRoot* root = eng::FindObjectOfType<game::MainSceneRoot>();
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->GetFieldHost(), nullptr);
+    ASSERT_TRUE(root->GetFieldHost()->FireEvent("emberford_storage")) << Lines();
+    ASSERT_TRUE(InState(2, 300)) << "the command menu\n" << Lines();
+    EXPECT_TRUE(ItemStorageHost::Instance()->IsOpen());
+    Frames(10);
+    ASSERT_TRUE(game::EventManager::HasInstance());
+    EXPECT_TRUE(game::EventManager::Instance()->IsRunning()) << "the event waits while the storage is open";
+    EXPECT_EQ(game::EventManager::Instance()->GetCurrentEventName(), "emberford_storage");
+
+    Tap(KeyCode::Backspace);
+    ASSERT_TRUE(host.RunUntil(
+        [this] { return Lines().find("Event 'emberford_storage' ended") != std::string::npos; }, 60))
+        << Lines();
+    EXPECT_FALSE(ItemStorageHost::Instance()->IsOpen());
+    EXPECT_EQ(Screen()->CurrentState(), 0);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Lines();
 }
 
 }  // namespace

@@ -74,6 +74,7 @@
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/IconRow.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
+#include "game/ui/widgets/PlayTimePanel.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/ScrollViewBase.h"
 #include "game/ui/widgets/ValueListEntry.h"
@@ -229,9 +230,10 @@ void CheckEquipPage(eng::GameObject* copy) {
 void CheckStatusPanel(eng::GameObject* copy) {
     auto* panel = copy->GetComponent<game::StatusSummaryPanel>();
     ASSERT_NE(panel, nullptr);
-    ASSERT_EQ(panel->view.get(), copy->GetComponent<game::StatusView>());
-    EXPECT_TRUE(Within(panel->view->root, copy));
-    EXPECT_TRUE(Within(panel->view->counterValue, copy));
+    ASSERT_EQ(panel->view.get(), copy->GetComponent<game::PlayTimePanel>());
+    EXPECT_TRUE(Within(panel->view->panelRoot, copy));
+    EXPECT_TRUE(Within(panel->view->counterText, copy));
+    EXPECT_TRUE(Within(panel->view->noteIcon, copy));
 }
 
 void CheckResultWindow(eng::GameObject* copy) {

@@ -472,6 +472,10 @@ public:
     // ScriptException, as the wait could never end). 1 while it runs; then, with a member chosen, the entry
     // plays (EncounterEntry::Play over the record, the solo start as its callback); 2 either way.
     static std::int32_t OpenSoloBattleEntry(ScriptContext& context);
+    // The item storage screen. First frame: a visit opens with the screen's open flag (integer 0 not 0; no
+    // integer: off) through the storage host's seam (a UI scene without the host is a ScriptException, as the
+    // wait could never end); 1 while the visit is open, then 0.
+    static std::int32_t OpenItemStorage(ScriptContext& context);
     // The solo start for the encounter: the chosen member (shared integer 6) fights alone. Checked first,
     // so that a failure changes nothing: the field's event host, the encounter's formation record, the
     // member in the active formation and no event pending yet (each a ScriptException naming it). Then

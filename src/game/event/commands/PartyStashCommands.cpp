@@ -36,6 +36,7 @@
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/facades/ItemStorageSeams.h"
 #include "game/ui/managers/PopupTextFacade.h"
 #include "game/ui/managers/SelectionLauncher.h"
 #include "game/ui/managers/StateFacadeA.h"
@@ -143,6 +144,18 @@ std::int32_t EventCommands::OpenSoloBattleEntry(ScriptContext& context) {
     if (SharedGet(kSoloMemberIndex) != 0)
         EncounterEntry::Play(SharedGet(kSoloRecordIndex), &StartSoloBattle);
     return 2;
+}
+
+std::int32_t EventCommands::OpenItemStorage(ScriptContext& context) {
+    const ItemStorageSeams& storage = ItemStorageSeams::Current();
+    if (context.IsFirstFrame()) {
+        const std::vector<std::int32_t>& ints = context.GetInstructionOperands().Ints;
+        if (!storage.Open(!ints.empty() && ints[0] != 0))
+            throw ScriptException(
+                "OpenItemStorage: the UI scene has no item storage host to open the storage on");
+        return 1;
+    }
+    return storage.IsOpen() ? 1 : 0;
 }
 
 void EventCommands::StartSoloBattle(std::int32_t encounterId) {
@@ -310,6 +323,7 @@ std::int32_t EventCommands::StopLoopingSounds(ScriptContext& /*context*/) {
 
 void EventCommands::RegisterPartyStashCommands(CommandTable& table) {
     Register(table, "OpenSoloBattleEntry", &OpenSoloBattleEntry);
+    Register(table, "OpenItemStorage", &OpenItemStorage);
     Register(table, "RestoreStashedParty", &RestoreStashedParty);
     Register(table, "WaitVariableMilliseconds", &WaitVariableMilliseconds);
     Register(table, "ShowWeightedRandomMessage", &ShowWeightedRandomMessage);

@@ -31,6 +31,7 @@
 #include "game/ui/widgets/InterfacePrefabCopies.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/PlayTimePanel.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/UiComponentRef.h"
 
@@ -58,10 +59,11 @@ void RegisterFrameParts() {
         &GuideHostLayout::parts, &GuideHostLayout::locationCaption);
     ComponentCopiers::RegisterParts<StatusSummaryPanel>({}, &StatusSummaryPanel::view,
                                                         &StatusSummaryPanel::icons);
-    ComponentCopiers::RegisterParts<StatusView>({}, &StatusView::root, &StatusView::timeCaption,
-                                                &StatusView::timeFirst, &StatusView::timeMark,
-                                                &StatusView::timeSecond, &StatusView::moneyCaption,
-                                                &StatusView::moneyValue, &StatusView::counterValue);
+    ComponentCopiers::RegisterParts<PlayTimePanel>(
+        {}, &PlayTimePanel::panelRoot, &PlayTimePanel::captionA, &PlayTimePanel::valueA,
+        &PlayTimePanel::captionB, &PlayTimePanel::valueB, &PlayTimePanel::captionC, &PlayTimePanel::valueC,
+        &PlayTimePanel::noteLabel, &PlayTimePanel::counterText, &PlayTimePanel::noteIcon,
+        &PlayTimePanel::noteObject);
 }
 
 // The options page: its screen with the rows and their views (a row's option id and click parts are

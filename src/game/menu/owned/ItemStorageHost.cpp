@@ -4,9 +4,30 @@
 
 #include "engine/core/GameObject.h"
 #include "game/menu/owned/ItemStorageScreen.h"
+#include "game/ui/facades/ItemStorageSeams.h"
 #include "game/ui/managers/PopupPrefabLoad.h"
 
 namespace game {
+
+void ItemStorageHost::Awake() {
+    if (!RegisterInstance())
+        return;
+    ItemStorageSeams& seams = ItemStorageSeams::Current();
+    const eng::Ref<ItemStorageHost> self(this);
+    seams.open = [self](bool flag) {
+        if (self)
+            self->Open(flag);
+    };
+    seams.isOpen = [self] { return self && self->IsOpen(); };
+}
+
+void ItemStorageHost::OnDestroy() {
+    if (HasInstance() && Instance().get() == this) {
+        ItemStorageSeams::Current().open = nullptr;
+        ItemStorageSeams::Current().isOpen = nullptr;
+    }
+    MonoSingleton::OnDestroy();
+}
 
 void ItemStorageHost::Open(bool flag) {
     if (open_)

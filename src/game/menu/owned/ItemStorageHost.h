@@ -17,7 +17,8 @@ class ItemStorageScreen;
 // Hosts the item storage screen on the UI scene's managers: the first Open loads its prefab
 // (`ui_popup_panels` / `item_storage`), makes it under the parent and initialises it; each Open starts a
 // visit, which ends when the player leaves through the command menu (the host closes the screen). A prefab
-// that can never load ends with one error naming it, and the open ends at once. Main thread only.
+// that can never load ends with one error naming it, and the open ends at once. While it lives, the event
+// commands open it through ItemStorageSeams. Main thread only.
 class ItemStorageHost : public MonoSingleton<ItemStorageHost> {
 public:
     static constexpr const char* kGroup = "ui_popup_panels";
@@ -33,6 +34,10 @@ public:
     bool IsOpen() const { return open_; }
     bool HasFailed() const { return failed_; }
     ItemStorageScreen* screen() const { return screen_.get(); }
+
+    // The instance registered, and the event commands' seam pointed at it (cleared again when it goes).
+    void Awake() override;
+    void OnDestroy() override;
 
     std::string TypeName() const override { return "ItemStorageHost"; }
 

@@ -21,6 +21,7 @@
 #include "game/menu/title/TitlePanels.h"
 #include "game/system/text/PromptLabel.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
+#include "game/ui/widgets/TextLinesView.h"
 
 namespace game {
 
@@ -47,7 +48,10 @@ void RegisterMenuAndParts() {
     ComponentCopiers::RegisterPlain<NewGameStarter>();
     ComponentCopiers::RegisterPlain<TitleSettingsHost>();
     // The text viewer's list panel and its parts.
-    ComponentCopiers::RegisterParts<TitleTextPanel>({}, &TitleTextPanel::listPanel);
+    ComponentCopiers::RegisterParts<TitleTextPanel>({}, &TitleTextPanel::listPanel, &TitleTextPanel::page,
+                                                    &TitleTextPanel::lineLabel);
+    ComponentCopiers::RegisterParts<TextLinesView>(
+        [](const TextLinesView& original, TextLinesView& copy) { copy.assetGroup = original.assetGroup; });
     ComponentCopiers::RegisterParts<ListScreenPanel>(
         {}, &ListScreenPanel::titleLabel, &ListScreenPanel::subLabel, &ListScreenPanel::infoLabel,
         &ListScreenPanel::noteLabel, &ListScreenPanel::frameA, &ListScreenPanel::frameB,

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/render/Material.h"
 #include "game/core/ScreenEffect.h"
 #include "game/event/commands/CommandProgramSupport.h"
@@ -14,6 +16,7 @@
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/userdata/PartyFacade.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/ui/facades/ItemStorageSeams.h"
 #include "game/ui/managers/ICaptionPanel.h"
 #include "game/ui/managers/PopupTextFacade.h"
 #include "game/ui/managers/SelectionLauncher.h"
@@ -287,6 +290,42 @@ TEST_F(SoloBattleTest, TheEntryEndsTheScriptAndStartsNothingWhenNothingIsChosen)
     std::int32_t encounter = 0;
     game::EncounterEntry::Play(201, [&encounter](std::int32_t id) { encounter = id; });
     EXPECT_EQ(encounter, 201);
+}
+
+// The storage visit: without a host the wait could never end (a script error naming it); with one, the visit
+// opens once with the instruction's flag and the program waits until it closes.
+TEST_F(PartyStashTest, TheStorageVisitWaitsOnItsHostAndNeedsOne) {
+    RunToEnd({"OpenItemStorage"}, 2);
+    EXPECT_NE(Error().find("item storage host"), std::string::npos) << Error();
+
+    std::vector<bool> opened;
+    bool open = false;
+    game::ItemStorageSeams& seams = game::ItemStorageSeams::Current();
+    seams.open = [&](bool flag) {
+        opened.push_back(flag);
+        open = true;
+    };
+    seams.isOpen = [&open] { return open; };
+    for (const auto& [operands, flag] :
+         std::vector<std::pair<std::string, bool>>{{R"("Texts": ["OpenItemStorage"], "Ints": [1])", true},
+                                                   {R"("Texts": ["OpenItemStorage"])", false}}) {
+        SCOPED_TRACE(operands);
+        opened.clear();
+        listener = ProgramListener{};
+        ASSERT_TRUE(manager->StartEvent(
+            fmt::format(
+                R"({{"Instructions": [{{"Command": "RunSharedCommand", "ContextKind": 1, "Operands": {{{}}}}},
+                           {{"Command": "End", "ContextKind": 1}}]}})",
+                operands),
+            &listener, false));
+        Frames(5);
+        EXPECT_TRUE(manager->IsRunning()) << "the visit is open";
+        EXPECT_EQ(opened, std::vector<bool>{flag});
+        open = false;
+        Frames(2);
+        EXPECT_FALSE(manager->IsRunning()) << "the visit closed";
+        EXPECT_EQ(Error(), "");
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/timers/TimerManager.h"
 #include "game/ui/widgets/IconRow.h"
+#include "game/ui/widgets/PlayTimePanel.h"
 #include "game/ui/widgets/PopupFixture.h"
 #include "support/EngineTest.h"
 
@@ -27,10 +28,10 @@ protected:
     StatusSummaryPanelTest() {
         eng::GameObject* root = eng::GameObject::CreateUI("Status");
         panel = root->AddComponent<StatusSummaryPanel>();
-        view = root->AddComponent<game::StatusView>();
-        view->root = Child(root, "Root");
-        for (auto* text : {&view->timeCaption, &view->timeFirst, &view->timeMark, &view->timeSecond,
-                           &view->moneyCaption, &view->moneyValue, &view->counterValue})
+        view = root->AddComponent<game::PlayTimePanel>();
+        view->panelRoot = Child(root, "Root");
+        for (auto* text : {&view->captionA, &view->valueA, &view->captionB, &view->valueB, &view->captionC,
+                           &view->valueC, &view->noteLabel, &view->counterText})
             *text = Child(root, "Text")->AddComponent<eng::Text>();
         panel->view = view;
         panel->Init();
@@ -45,15 +46,15 @@ protected:
         entry->value = shown;
         game::TimerManager::Instance().SetMainEntry(entry);
     }
-    std::string Time() const { return view->timeFirst->text() + ":" + view->timeSecond->text(); }
+    std::string Time() const { return view->valueA->text() + ":" + view->valueB->text(); }
     bool Coloured(std::int32_t entry) const {
-        return view->timeFirst->color() == UiColorTable::GetColor(entry) &&
-               view->timeSecond->color() == UiColorTable::GetColor(entry) &&
-               view->timeMark->color() == UiColorTable::GetColor(entry);
+        return view->valueA->color() == UiColorTable::GetColor(entry) &&
+               view->valueB->color() == UiColorTable::GetColor(entry) &&
+               view->captionB->color() == UiColorTable::GetColor(entry);
     }
 
     StatusSummaryPanel* panel = nullptr;
-    game::StatusView* view = nullptr;
+    game::PlayTimePanel* view = nullptr;
 };
 
 TEST_F(StatusSummaryPanelTest, ThePlayTimeShowsWholeHoursAndMinutesInTheNormalColour) {
@@ -91,11 +92,11 @@ TEST_F(StatusSummaryPanelTest, MoneyAndTheCounterAreShownAsIntegersEveryTick) {
     game::UserDataManager::Instance().SetMoney(1250);
     game::UserDataManager::Instance().SetCappedCounter(7);
     panel->Tick();
-    EXPECT_EQ(view->moneyValue->text(), "1250");
-    EXPECT_EQ(view->counterValue->text(), "7");
+    EXPECT_EQ(view->valueC->text(), "1250");
+    EXPECT_EQ(view->counterText->text(), "7");
     game::UserDataManager::Instance().SetMoney(0);
     panel->Tick();
-    EXPECT_EQ(view->moneyValue->text(), "0");
+    EXPECT_EQ(view->valueC->text(), "0");
 }
 
 // Outside build variant 1 the panel has no icon row and the refresh does nothing; with a row, each switch
