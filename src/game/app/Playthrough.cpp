@@ -315,9 +315,11 @@ void Playthrough::DriveOpening(std::int64_t frame) {
 }
 
 std::optional<std::string> Playthrough::OpeningPartyFormed() {
-    const std::vector<Member> party = Party();
     const bool idle = !EventManager::HasInstance() || !EventManager::Instance()->IsRunning();
-    if (party.size() < 4 || !idle)
+    if (!idle)
+        return std::nullopt;
+    const std::vector<Member> party = Party();
+    if (party.size() < 4)
         return std::nullopt;
     return fmt::format("{}; {}", DescribeParty(party), DescribeHud());
 }
@@ -383,7 +385,25 @@ std::optional<std::string> Playthrough::BattleWon() {
         prepared.frames, prepared.seconds, prepared.preloaded, DescribeParty(Party()));
 }
 
+std::map<std::int32_t, std::int32_t> Playthrough::ItemCounts() {
+    std::map<std::int32_t, std::int32_t> counts;
+    for (const auto& item : UserDataManager::Instance().GetItemsA())
+        if (item != nullptr)
+            counts[item->GetItemId()] += item->GetCount();
+    return counts;
+}
+
 std::optional<std::string> Playthrough::TonicUsed() {
+    // Asked every frame of the stage: the counts alone say whether anything was used up, and only then are
+    // the names (their markup stripped) and the party read.
+    bool anyUsed = false;
+    const std::map<std::int32_t, std::int32_t> counts = ItemCounts();
+    for (const auto& [id, before] : itemsBefore_) {
+        const auto now = counts.find(id);
+        anyUsed = anyUsed || (now == counts.end() ? 0 : now->second) < before.count;
+    }
+    if (!anyUsed)
+        return std::nullopt;
     const std::map<std::int32_t, Item> items = Items();
     std::vector<std::string> changed;
     bool usedUp = false;

@@ -100,6 +100,8 @@ private:
     static std::vector<Member> Party();
     static std::string DescribeParty(const std::vector<Member>& party);
     static std::map<std::int32_t, Item> Items();
+    // The owned count of each item id, without the names Items() reads.
+    static std::map<std::int32_t, std::int32_t> ItemCounts();
     static std::string DescribeItems(const std::map<std::int32_t, Item>& items);
     // The chest's map flag and, against the items at the stage's start, what it gave.
     // The field HUD's state: its mode once it is ready.

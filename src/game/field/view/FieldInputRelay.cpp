@@ -37,7 +37,10 @@ bool FieldInputRelay::IsPressed(const InputAction* action) const {
     if (!inputEnabled_ || action == nullptr || !InputManager::HasInstance())
         return false;
     InputManager& input = *InputManager::Instance();
-    const bool overUi = eng::EventSystem::IsPointerOverGameObject();
+    // A left click is a confirm only off the interface; the pointer's ray through the interface is cast only
+    // when the answer can depend on it.
+    const bool overUi =
+        input.DependsOnMouseConfirm(*action, kRepeatSource) && eng::EventSystem::IsPointerOverGameObject();
     return input.IsInput(*action, kRepeatSource, !overUi) || input.IsInput(*action);
 }
 

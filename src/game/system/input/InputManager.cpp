@@ -36,6 +36,12 @@ bool InputManager::IsInput(const InputAction& action, int mode, bool acceptMouse
     return AskMode(action, mode, KeyInputSource::kQueryDown, acceptMouseConfirm);
 }
 
+bool InputManager::DependsOnMouseConfirm(const InputAction& action, int mode) const {
+    if (forced_ || mode == kKindKeyboard || mode == kKindPad)
+        return false;
+    return keySource_->DependsOnMouseClick(kKindMouse, action.name(), KeyInputSource::kQueryDown);
+}
+
 bool InputManager::IsHeld(const InputAction& action, int mode) {
     return AskMode(action, mode, KeyInputSource::kQueryHeld, false);
 }

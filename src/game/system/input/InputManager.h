@@ -23,6 +23,9 @@ public:
     // acceptMouseConfirm matters only for the confirm action on mode 2 or all devices: without it a left
     // click is not a confirm (the right click still counts as cancel).
     bool IsInput(const InputAction& action, int mode = kAllDevices, bool acceptMouseConfirm = false);
+    // Whether IsInput's answer (or the device it notes) could change with acceptMouseConfirm this frame;
+    // false lets a caller skip working out the value. Reads the input only.
+    bool DependsOnMouseConfirm(const InputAction& action, int mode = kAllDevices) const;
     bool IsHeld(const InputAction& action, int mode = kAllDevices);
     bool IsReleased(const InputAction& action, int mode = kAllDevices);
     // Some action of the action list, on any device.

@@ -97,6 +97,32 @@ bool KeyInputSource::Query(int kind, std::string_view action, int queryType, boo
     return result;
 }
 
+bool KeyInputSource::DependsOnMouseClick(int kind, std::string_view action, int queryType) const {
+    if (kind == kKindPad || action != InputAction::Decide.name())
+        return false;
+    const auto byKind = bindingsByKind_.find(kind);
+    if (byKind == bindingsByKind_.end())
+        return false;
+    const auto entry = byKind->second.find(action);
+    if (entry == byKind->second.end() || !entry->second)
+        return false;
+    const BindingList list = entry->second;
+    bool pastMouse = false;
+    for (const InputBinding& b : *list) {
+        if (b.type != InputBinding::kTypeKey)
+            continue;
+        pastMouse = pastMouse || b.keyCode == kMouseLeft || b.keyCode == kMouseRight;
+        if (pastMouse && QueryKey(b.keyCode, queryType))
+            return true;
+    }
+    if (!pastMouse)
+        return false;
+    for (const InputBinding& b : *list)
+        if (b.type == InputBinding::kTypeVirtual && QueryVirtual(b.sourceName, b.value, queryType))
+            return true;
+    return false;
+}
+
 bool KeyInputSource::QueryKey(int keyCode, int queryType) {
     const auto key = static_cast<eng::KeyCode>(keyCode);
     switch (queryType) {

@@ -31,6 +31,10 @@ public:
     // The store query of kinds 0 and 2. For the confirm action without allowMouseClick the walk stops at the
     // first binding to mouse button 0 or 1 (so a left click is not a confirm unless the caller allows it).
     bool Query(int kind, std::string_view action, int queryType, bool allowMouseClick);
+    // Whether Query's answer or its device could depend on allowMouseClick now: the confirm action with a
+    // binding to mouse button 0 or 1 of which that binding or one the walk reaches after it is active.
+    // Reads the input only.
+    bool DependsOnMouseClick(int kind, std::string_view action, int queryType) const;
 
     static bool QueryKey(int keyCode, int queryType);
     static bool QueryVirtual(std::string_view sourceName, int value, int queryType);

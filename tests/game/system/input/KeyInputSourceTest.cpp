@@ -85,6 +85,37 @@ TEST_F(KeyInputSourceTest, ALeftClickConfirmsOnlyWhenTheCallerAllowsIt) {
     EXPECT_TRUE(source.IsDown(2, "Decide", true));
 }
 
+// The caller's allowance matters only when something at or past the first mouse button is down: the
+// answer and the device are the same either way otherwise, so a caller can skip working it out.
+TEST_F(KeyInputSourceTest, TheAllowanceMattersOnlyWhenTheWalkPastTheMouseButtonFindsInput) {
+    source.SetBindings(2, "Decide",
+                       MakeBindingList({KeyBinding(SourceKey(KeyCode::Return), 0), KeyBinding(323, 2),
+                                        KeyBinding(SourceKey(KeyCode::K), 0)}));
+    source.SetBindings(2, "Option1", MakeBindingList({KeyBinding(323, 2)}));
+    struct Case {
+        KeyCode pressed;
+        bool depends;
+    };
+    for (const Case& c : {Case{KeyCode::Return, false}, Case{KeyCode::Mouse0, true}, Case{KeyCode::K, true},
+                          Case{KeyCode::X, false}}) {
+        Press(c.pressed);
+        EXPECT_EQ(source.DependsOnMouseClick(2, "Decide", KeyInputSource::kQueryDown), c.depends)
+            << static_cast<int>(c.pressed);
+        const int device = source.recentDevice;
+        if (!c.depends) {
+            const bool allowed = source.IsDown(2, "Decide", true);
+            const int allowedDevice = source.recentDevice;
+            source.recentDevice = device;
+            EXPECT_EQ(source.IsDown(2, "Decide", false), allowed);
+            EXPECT_EQ(source.recentDevice, allowedDevice);
+        }
+    }
+    Press(KeyCode::Mouse0);
+    EXPECT_FALSE(source.DependsOnMouseClick(2, "Option1", KeyInputSource::kQueryDown)) << "not the confirm";
+    EXPECT_FALSE(source.DependsOnMouseClick(1, "Decide", KeyInputSource::kQueryDown)) << "the pad";
+    EXPECT_FALSE(source.DependsOnMouseClick(2, "Cancel", KeyInputSource::kQueryDown)) << "no entry";
+}
+
 TEST_F(KeyInputSourceTest, VirtualBindingsAskTheNamedSourceAndReportThePad) {
     source.SetBindings(2, "PageUp", MakeBindingList({game::VirtualBinding("TriggerLeft", 0, 2)}));
     Frames(1);
