@@ -16,7 +16,7 @@ deps:
 run: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release --target kestrel -j $(JOBS)
-	./build/release/kestrel --data $(DATA) $(if $(FRAMES),--frames $(FRAMES),$(if $(INPUT),$(if $(filter %playthrough.txt,$(INPUT)),,--frames 1200),--frames 150)) $(if $(INPUT),--input $(INPUT))
+	./build/release/kestrel --data $(DATA) $(if $(FRAMES),--frames $(FRAMES),$(if $(INPUT),$(if $(filter %playthrough.txt,$(INPUT)),,--frames 1200),)) $(if $(INPUT),--input $(INPUT))
 
 # The sanitised build of everything (clang, unity batches), tests and fuzz harnesses included, without
 # running them.
