@@ -247,9 +247,8 @@ void RecordSchema::ParseLine(MasterRecord& record, std::string_view line, const 
             const bool plain = p == digits ? !negative : magnitude <= (negative ? 2147483648u : 2147483647u);
             const bool isLast = f + 1 == count;
             if (plain && (p == last || *p == ',') && (p == last) == isLast) {
-                record.ints[static_cast<std::size_t>(column.index)] =
-                    static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
-                                                       : static_cast<std::int64_t>(magnitude));
+                record.ints[static_cast<std::size_t>(column.index)] = static_cast<std::int32_t>(
+                    negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude));
                 start = static_cast<std::size_t>(p - line.data()) + 1;
                 continue;
             }
