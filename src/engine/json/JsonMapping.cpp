@@ -358,6 +358,25 @@ public:
 
     bool Read(std::string_view body) {
         State& state = ThreadState();
+        const bool ok = ReadWith(state, body);
+        // What a very large text needed (the copy and the parser's own buffers) is not kept for ever.
+        constexpr std::size_t kKeptBytes = std::size_t{16} << 20;
+        if (state.capacity > kKeptBytes) {
+            state.parser = simdjson::ondemand::parser();
+            state.buffer.reset();
+            state.capacity = 0;
+        }
+        return ok;
+    }
+
+private:
+    struct State {
+        simdjson::ondemand::parser parser;
+        std::unique_ptr<char[]> buffer;
+        std::size_t capacity = 0;
+    };
+
+    bool ReadWith(State& state, std::string_view body) {
         if (state.capacity < body.size() + simdjson::SIMDJSON_PADDING) {
             state.capacity = body.size() + simdjson::SIMDJSON_PADDING;
             state.buffer = std::make_unique_for_overwrite<char[]>(state.capacity);
@@ -376,13 +395,6 @@ public:
         const char* at = nullptr;
         return document.current_location().get(at) == simdjson::OUT_OF_BOUNDS;
     }
-
-private:
-    struct State {
-        simdjson::ondemand::parser parser;
-        std::unique_ptr<char[]> buffer;
-        std::size_t capacity = 0;
-    };
     // Each thread that reads (the main thread and the workers) keeps its parser and buffer between texts.
     static State& ThreadState() {
         thread_local State state;

@@ -110,6 +110,18 @@ TEST(JsonReadersTest, ALargeDocumentReadsAsBefore) {
     EXPECT_EQ(document.Root().Find("layers").At(1).Find("objects").At(499).Find("x").ReadFloat(at), 499.5f);
 }
 
+TEST(JsonReadersTest, TextsLargerThanAThreadKeepsReadOneAfterAnother) {
+    // Past what the reading thread keeps between texts, twice, then a small text again.
+    const std::string large = R"({"s":")" + std::string(std::size_t{17} << 20, 'a') + R"(","n":[1,2]})";
+    for (int round = 0; round < 2; ++round) {
+        const Document document = Document::Parse(large, "large");
+        const FieldPath at{nullptr, nullptr, 0, "large"};
+        EXPECT_EQ(document.Root().Find("s").ReadString(at).size(), std::size_t{17} << 20);
+        EXPECT_EQ(document.Root().Find("n").At(1).ReadInt(at, 0, 10, "int32"), 2);
+    }
+    EXPECT_EQ(Readers::FastListing(R"({"a":[1]})"), R"({1:a=[u1]|0})");
+}
+
 TEST(JsonReadersTest, TextsTheFastReaderLeavesKeepTheirMessages) {
     // The messages come from the reference reader, word for word.
     for (const char* text : {"[1 2]", "[01]", R"(["\ud800"])", "{} x"}) {
