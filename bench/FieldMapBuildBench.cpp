@@ -2,11 +2,14 @@
 // loaded by the map loader and built from its loaded view into a held, current map by the map builder's build
 // routine, its cell job on one of two worker threads. Beside it, loading the same map again while it is held
 // (the load runs two steps and the build only refreshes and activates it), and releasing the built map with
-// its asset group.
+// its asset group. The held map's "times_parse" is how many parses of the map's documents into their records
+// (bench_map::ParseSeconds, in the same run) one load costs.
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -184,11 +187,18 @@ void BM_FieldMapLoadHeldMap(benchmark::State& state) {
         state.SkipWithError("the map did not load and build");
         return;
     }
-    for (auto _ : state)
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         if (!bench.Load() || !bench.Build()) {
             state.SkipWithError("the held map did not load");
             break;
         }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["times_parse"] =
+        seconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)) /
+        bench_map::ParseSeconds();
 }
 BENCHMARK(BM_FieldMapLoadHeldMap)->Unit(benchmark::kMillisecond)->UseRealTime();
 

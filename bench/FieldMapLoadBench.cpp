@@ -1,13 +1,17 @@
 // A field map load: a generated map of 256 x 256 tiles with four tile layers, a collision part and 1,000
 // objects, read from its documents into a FieldMapView by the map data loader with jobs on two worker
 // threads; beside it, plain JSON parsing of the same documents, so the loader's cost reads as a ratio of
-// parsing.
+// parsing. The parse's "times_nlohmann" is how many of its parses one parse of nlohmann-json's own (into its
+// own tree, no records) costs, in the same run.
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "GeneratedFieldMap.h"
@@ -81,6 +85,15 @@ void BM_FieldMapJsonParseOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(collision);
         benchmark::DoNotOptimize(objects);
     }
+    double reference = 1e30;
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        for (const std::string* text : {&d.tiles, &d.collision, &d.objects})
+            benchmark::DoNotOptimize(nlohmann::json::parse(*text));
+        reference = std::min(reference,
+                             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["times_nlohmann"] = reference / bench_map::ParseSeconds();
 }
 BENCHMARK(BM_FieldMapJsonParseOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,9 +1,14 @@
 #pragma once
 
 // The generated field map the map benchmarks share: 256 x 256 tiles with four tile layers, a collision part
-// and 1,000 type-6 objects, as the documents of a map group.
+// and 1,000 type-6 objects, as the documents of a map group; and the time their parse takes, the measure the
+// map benchmarks give their figures in.
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+
+#include "game/field/map/MapDocumentReader.h"
 
 namespace bench_map {
 
@@ -55,6 +60,21 @@ inline const Documents& Generated() {
         return d;
     }();
     return documents;
+}
+
+// The least of three parses of the documents into their records, in seconds.
+inline double ParseSeconds() {
+    const Documents& d = Generated();
+    double best = 1e30;
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        auto tiles = game::MapDocumentReader::ReadTileMap(d.tiles, "tiles");
+        auto collision = game::MapDocumentReader::ReadMapDocument(d.collision, "collision");
+        auto objects = game::MapDocumentReader::ReadMapDocument(d.objects, "objects");
+        best =
+            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
 }
 
 }  // namespace bench_map

@@ -1,6 +1,7 @@
 // The engine's JSON field mapping, on the saved records and the web notice answers: the first byte picks
 // the record type, the rest is its text. A text that reads must write a text that reads back to the same
-// text.
+// text. Beside it, the two readers of the parse: a text the fast reader takes must give the reference
+// reader's tree.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "engine/json/JsonMapping.h"
+#include "engine/json/JsonReaders.h"
 #include "game/data/master/CharacterSaveBlock.h"
 #include "game/data/master/FormationEntry.h"
 #include "game/data/master/IdPairRecord.h"
@@ -50,6 +52,14 @@ void RoundTrip(std::string_view text) {
     }
 }
 
+void SameTreeFromBothReaders(std::string_view text) {
+    const std::optional<std::string> fast = eng::Json::Readers::FastListing(text);
+    if (fast && *fast != eng::Json::Readers::ReferenceListing(text)) {
+        std::fprintf(stderr, "the fast reader's tree is not the reference reader's: %s\n", fast->c_str());
+        std::abort();
+    }
+}
+
 using Reader = void (*)(std::string_view);
 constexpr Reader kReaders[] = {
     RoundTrip<game::SaveSlotRecord>,       RoundTrip<game::UserRecord>,
@@ -69,6 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const fuzz::InputScope input = fuzz::FuzzWorld::Engine().BeginInput();
-    kReaders[data[0] % std::size(kReaders)](fuzz::AsText(data + 1, size - 1));
+    const std::string_view text = fuzz::AsText(data + 1, size - 1);
+    SameTreeFromBothReaders(text);
+    kReaders[data[0] % std::size(kReaders)](text);
     return 0;
 }

@@ -131,6 +131,35 @@ TEST_F(LifeCycleTest, DeactivatingAParentDisablesChildrenAfterParentsAndReactiva
     EXPECT_EQ(Take(), (Calls{"p.OnEnable", "c.OnEnable"}));
 }
 
+// A behaviour whose behaviour part does not start its object, and one of a class made earlier: activation
+// finds each as the behaviour it is, and passes over the components that are none.
+class Listener {
+public:
+    virtual ~Listener() = default;
+    int heard = 0;
+};
+class ListeningRecorder : public Listener, public Recorder {};
+class Marker : public Component {};
+
+TEST_F(LifeCycleTest, ActivationReachesEveryKindOfBehaviourAsItself) {
+    auto* parent = GameObject::Create("p");
+    for (const char* name : {"a", "b"}) {
+        auto* child = GameObject::Create(name);
+        child->transform()->SetParent(parent->transform());
+        child->AddComponent<Marker>();
+        auto* listening = child->AddComponent<ListeningRecorder>();
+        listening->label = std::string(name) + "1";
+        Make(std::string(name) + "2", child);
+    }
+    Take();
+    for (int round = 0; round < 2; ++round) {
+        parent->SetActive(false);
+        EXPECT_EQ(Take(), (Calls{"a1.OnDisable", "a2.OnDisable", "b1.OnDisable", "b2.OnDisable"}));
+        parent->SetActive(true);
+        EXPECT_EQ(Take(), (Calls{"a1.OnEnable", "a2.OnEnable", "b1.OnEnable", "b2.OnEnable"}));
+    }
+}
+
 TEST_F(LifeCycleTest, ReparentingUnderAnInactiveParentDisables) {
     auto* parent = GameObject::Create("p");
     parent->SetActive(false);

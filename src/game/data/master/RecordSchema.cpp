@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <limits>
 
 #include <fmt/format.h>
@@ -227,6 +228,31 @@ void RecordSchema::ParseLine(MasterRecord& record, std::string_view line, const 
     };
     std::size_t start = 0;
     for (std::size_t f = 0; f < count; ++f) {
+        const ColumnDeclaration& column = columns_[f];
+        // Most int fields are a plain number or empty, read as the separator is looked for: an optional minus
+        // and at most ten digits, up to the next comma or the line's end. Anything else is read below.
+        if (column.kind == ColumnKind::Int) {
+            const char* const first = line.data() + start;
+            const char* const last = line.data() + line.size();
+            const char* p = first;
+            const bool negative = p != last && *p == '-';
+            if (negative)
+                ++p;
+            const char* const digits = p;
+            std::uint64_t magnitude = 0;
+            while (p != last && *p >= '0' && *p <= '9' && p - digits < 10) {
+                magnitude = magnitude * 10 + static_cast<std::uint64_t>(*p - '0');
+                ++p;
+            }
+            const bool plain = p == digits ? !negative : magnitude <= (negative ? 2147483648u : 2147483647u);
+            const bool isLast = f + 1 == count;
+            if (plain && (p == last || *p == ',') && (p == last) == isLast) {
+                record.ints[static_cast<std::size_t>(column.index)] = static_cast<std::int32_t>(
+                    negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude));
+                start = static_cast<std::size_t>(p - line.data()) + 1;
+                continue;
+            }
+        }
         std::size_t comma = line.size();
         if (f + 1 < count) {
             comma = line.find(',', start);
@@ -237,7 +263,6 @@ void RecordSchema::ParseLine(MasterRecord& record, std::string_view line, const 
         }
         const std::string_view field = line.substr(start, comma - start);
         start = comma + 1;
-        const ColumnDeclaration& column = columns_[f];
         if (column.kind == ColumnKind::Int) {
             std::int32_t value = 0;
             const IntField result = ParseIntField(field, value);

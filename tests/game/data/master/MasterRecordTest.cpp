@@ -86,6 +86,7 @@ TEST_F(MasterRecordTest, FieldsAreSplitAtEveryCommaAndConvertedByKind) {
         {"1,  spaced  ,0,0,\"quoted\"", 1, 0, 0, "  spaced  ", "\"quoted\""},  // text kept as it stands
         {"1,a,0,0,trailing\r", 1, 0, 0, "a", "trailing\r"},
         {"2147483647,a,-2147483648,0007,b", 2147483647, -2147483648, 7, "a", "b"},
+        {"-0,a,-7,000000000012,b", 0, -7, 12, "a", "b"},  // more than ten digits, the value small
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -118,6 +119,9 @@ TEST_F(MasterRecordTest, EveryKindOfBadLineNamesTheTableTheLineAndTheProblem) {
         {"1,a,0,1 000,b", false, "field 4 (amount) is not a whole number: \"1 000\""},
         {"1,a,  ,3,b", false, "field 3 (int01) is not a whole number: \"  \""},  // spaces only are not empty
         {"1,a,+,3,b", false, "field 3 (int01) is not a whole number: \"+\""},
+        {"1,a,-,3,b", false, "field 3 (int01) is not a whole number: \"-\""},
+        {"1,a,0,4294967296,b", true, "field 4 (amount) is outside the 32-bit range: \"4294967296\""},
+        {"1,a,0,-12345678901,b", true, "field 4 (amount) is outside the 32-bit range: \"-12345678901\""},
         {"1,a,- 3,3,b", false, "field 3 (int01) is not a whole number: \"- 3\""},
         {"1,a,0,2147483648,b", true, "field 4 (amount) is outside the 32-bit range: \"2147483648\""},
         {"-2147483649,a,0,0,b", true, "field 1 (id) is outside the 32-bit range: \"-2147483649\""},
