@@ -34,6 +34,7 @@
 #include "game/core/log/Log.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/IdPairRecord.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/save/SaveManager.h"
@@ -443,6 +444,32 @@ void HostRun::ReportDeveloperOverlay() {
     ReportDebugPage(*menu);
 }
 
+namespace {
+
+// What the user data stores of the character with the id: its learn entries' values, its job counters and
+// its command lists (command id: entries).
+std::string DescribeStoredCharacter(std::int32_t id) {
+    for (const auto& character : UserDataManager::Instance().GetCharacters(true)) {
+        if (character == nullptr || character->GetId() != id)
+            continue;
+        std::vector<std::string> values;
+        for (const auto& pair : character->Pairs())
+            values.push_back(pair != nullptr ? std::to_string(pair->GetValue()) : "-");
+        std::vector<std::string> counters;
+        for (const auto& progress : character->ProgressEntries())
+            counters.push_back(progress != nullptr ? std::to_string(progress->GetCounterB()) : "-");
+        std::vector<std::string> lists;
+        for (const auto& [command, listed] : character->PairGroups())
+            lists.push_back(fmt::format("{}:{}", command != nullptr ? command->GetId() : 0, listed.size()));
+        return fmt::format("stored \"{}\": learn entry values {}, job counters {}, command lists {}",
+                           character->GetName(), fmt::join(values, " "), fmt::join(counters, " "),
+                           lists.empty() ? std::string("none") : fmt::format("{}", fmt::join(lists, " ")));
+    }
+    return "not stored";
+}
+
+}  // namespace
+
 void HostRun::ReportDebugPage(const DebugPageSwitcher& menu) {
     // The debug page is the one its marker names.
     const DebugMenuPage* page = nullptr;
@@ -468,22 +495,8 @@ void HostRun::ReportDebugPage(const DebugPageSwitcher& menu) {
             for (const auto& row : editor.GetRows())
                 if (row && row->GetKind() >= 0 && row->GetKind() < 4)
                     ++kinds[static_cast<std::size_t>(row->GetKind())];
-            std::string stored = "not stored";
-            if (shown != nullptr)
-                for (const auto& character : UserDataManager::Instance().GetCharacters(true)) {
-                    if (character == nullptr || character->GetId() != shown->GetId())
-                        continue;
-                    std::vector<std::string> values;
-                    for (const auto& pair : character->Pairs())
-                        values.push_back(pair != nullptr ? std::to_string(pair->GetValue()) : "-");
-                    std::vector<std::string> counters;
-                    for (const auto& progress : character->ProgressEntries())
-                        counters.push_back(progress != nullptr ? std::to_string(progress->GetCounterB())
-                                                               : "-");
-                    stored =
-                        fmt::format("stored \"{}\": learn entry values {}, job counters {}",
-                                    character->GetName(), fmt::join(values, " "), fmt::join(counters, " "));
-                }
+            const std::string stored =
+                shown != nullptr ? DescribeStoredCharacter(shown->GetId()) : "not stored";
             editorPart = fmt::format(
                 "editor {} on \"{}\" ({} of {}), {} rows ({} values, {} learn entries, {} kinds, {} jobs), "
                 "focus {}, level \"{}\"; {}",

@@ -17,9 +17,9 @@ using game::HostRun;
 
 // The title's New Game (as title_new_game.txt: the field walks from about frame 870 on Emberford's tile
 // (12, 14)), three steps up the start column, then the developer menu's chord and three page turns to its
-// Debug page. Return opens the page list's first entry, the character editor, on Ada: Right steps the
-// character drop-down to Brann, Down moves the focus to the level input, Right twice types 2 and Return
-// applies it; Down moves to the first row (Brann's first learn entry), Right types its value and one, Return
+// Debug page. Return opens the page list's first entry, the character editor, on Ada: Right twice steps the
+// character drop-down to Cela, Down moves the focus to the level input, Right twice types 2 and Return
+// applies it; Down moves to the first row (Cela's first learn entry), Right types its value and one, Return
 // applies it, Backspace closes the editor. Down and Return open the four-way list; Right steps to its second
 // code and Return decodes it; Backspace closes it. Down and Return ask whether to reset every save slot:
 // Right and Return answer no; Return asks again and Return answers yes. Backspace closes the menu. (The
@@ -37,6 +37,7 @@ tap Alpha3 1030
 tap Alpha3 1040
 tap Return 1060
 tap RightArrow 1080
+tap RightArrow 1090
 tap DownArrow 1100
 tap RightArrow 1120
 tap RightArrow 1140
@@ -88,13 +89,14 @@ TEST_F(DebugPagePlayTest, TheKeysEditACharacterDecodeACodeAndResetTheSlotsOnlyWh
     const std::string printed = out.str();
     EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Debug\" (4 of 4)"), std::string::npos)
         << printed;
-    // Brann's rows: his two learn entries, the seventeen parameter kinds and the four jobs' progress. The
-    // level set both entries' values to 2 and the row then raised the first to 3, and the user data holds
-    // that.
+    // Cela's rows: her two learn entries, the seventeen parameter kinds and the four jobs' progress. The
+    // level set both entries' values to 2 and the row then raised the first to 3; the level also gave her
+    // magic command (13) its list of both entries, which she had none of. The user data holds all of it.
     EXPECT_NE(
         printed.find("kestrel: debug page: entry \"Reset save slots\" (3 of 3); editor closed on "
-                     "\"Brann\" (2 of 4), 23 rows (0 values, 2 learn entries, 17 kinds, 4 jobs), focus 2, "
-                     "level \"2\"; stored \"Brann\": learn entry values 3 2, job counters 0 0 0 0; "),
+                     "\"Cela\" (3 of 4), 23 rows (0 values, 2 learn entries, 17 kinds, 4 jobs), focus 2, "
+                     "level \"2\"; stored \"Cela\": learn entry values 3 2, job counters 0 0 0 0, command "
+                     "lists 13:2; "),
         std::string::npos)
         << printed;
     EXPECT_NE(printed.find("four-way list on \"Code 513\", result \"Code 513: Commands A: kind 2, index 1; "
