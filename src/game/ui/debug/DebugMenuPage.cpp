@@ -107,8 +107,19 @@ void DebugMenuPage::Initialize() {
 }
 
 void DebugMenuPage::SetShown(bool shown) {
-    if (shown && pageList && pageList->GetCurrentEntry() == nullptr)
-        pageList->Select(pageList->cursor ? pageList->cursor->Index() : 0);
+    if (!pageList)
+        return;
+    if (shown) {
+        if (pageList->GetCurrentEntry() == nullptr)
+            pageList->Select(pageList->cursor ? pageList->cursor->Index() : 0);
+        return;
+    }
+    // Hidden (another page, or the menu closed): the open entry and the question close with it, so that the
+    // page does not come back holding the input.
+    ClosePopup();
+    pageList->childPanel = nullptr;
+    if (DebugMenuEntry* entry = pageList->GetCurrentEntry(); entry != nullptr && entry->IsBusy())
+        entry->Cancel();
 }
 
 bool DebugMenuPage::IsBusy() {

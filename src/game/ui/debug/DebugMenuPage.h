@@ -97,7 +97,7 @@ public:
     // at its cursor is its current one from the first step on.
     void UpdatePage() override;
     // A shown page's list takes the entry at its cursor as its current one (the entries can be selected only
-    // once they are shown).
+    // once they are shown); a hidden page closes its open entry and its question.
     void SetShown(bool shown) override;
     bool IsBusy() override;
 

@@ -109,6 +109,14 @@ TEST_F(DebugMenuPageTest, AShownPageOpensTheEntryAtItsCursorWhichHoldsTheInputUn
     EXPECT_FALSE(editorEntry->editor->gameObject()->activeSelf());
     EXPECT_FALSE(page->IsBusy());
 
+    // Hidden while open (the menu closed): it comes back with the list taking the input.
+    Press(eng::KeyCode::Return);
+    ASSERT_TRUE(page->IsBusy());
+    page->SetShown(false);
+    EXPECT_FALSE(page->IsBusy());
+    EXPECT_FALSE(editorEntry->editor->gameObject()->activeSelf());
+    page->SetShown(true);
+
     Press(eng::KeyCode::DownArrow);
     ASSERT_EQ(page->pageList->GetCurrentEntry(), fourWay);
     Press(eng::KeyCode::Return);
@@ -139,6 +147,13 @@ TEST_F(DebugMenuPageTest, TheKeyThatAnswersTheQuestionOpensNothingElseAndOnlyYes
     ASSERT_TRUE(page->IsPopupOpen());
     Press(eng::KeyCode::Return);
     EXPECT_FALSE(page->IsPopupOpen());
+    EXPECT_EQ(page->GetResetCount(), 1);
+
+    Press(eng::KeyCode::Return);
+    ASSERT_TRUE(page->IsPopupOpen());
+    page->SetShown(false);
+    EXPECT_FALSE(page->IsPopupOpen()) << "a hidden page's question is gone, unanswered";
+    EXPECT_FALSE(page->IsBusy());
     EXPECT_EQ(page->GetResetCount(), 1);
 }
 
