@@ -7,19 +7,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/battle/core/DebugTimeLog.h"
 #include "game/ui/debug/ButtonListView.h"
+#include "game/ui/debug/DebugCharacterEditor.h"
 #include "game/ui/debug/DebugChoiceMenu.h"
 #include "game/ui/debug/DebugControl.h"
 #include "game/ui/debug/DebugDropdown.h"
 #include "game/ui/debug/DebugListPage.h"
+#include "game/ui/debug/DebugListPanel.h"
+#include "game/ui/debug/DebugMenuPage.h"
+#include "game/ui/debug/DebugMenuPages.h"
 #include "game/ui/debug/DebugOverlay.h"
 #include "game/ui/debug/DebugPageHeader.h"
 #include "game/ui/debug/DebugPageSwitcher.h"
+#include "game/ui/debug/DebugParamRow.h"
 #include "game/ui/debug/DebugRecordMenu.h"
 #include "game/ui/debug/DebugToggle.h"
 #include "game/ui/debug/FrameRateLabel.h"
@@ -200,6 +206,85 @@ void BuildRulesPage(RuleTogglePage& page) {
         page.toggles[i] = AddToggle(page.gameObject(), RuleTogglePage::kLabels[i], false, {});
 }
 
+template <class Entry>
+Entry* AddMenuEntry(eng::GameObject* parent, const std::string& label) {
+    eng::GameObject* object = MenuChild(parent, label);
+    MenuLabel(object, label);
+    return object->AddComponent<Entry>();
+}
+
+// The character editor: the drop-down of the owned characters, the level input with its button, the
+// reload button, the name sub-panel and the rows, each copied from the inactive row under the editor.
+DebugCharacterEditor* BuildCharacterEditor(eng::GameObject* parent) {
+    eng::GameObject* object = MenuChild(parent, "CharacterEditor");
+    auto* editor = object->AddComponent<DebugCharacterEditor>();
+    editor->characterList = MenuChild(object, "Characters")->AddComponent<eng::Dropdown>();
+    editor->levelInput = MenuChild(object, "Level")->AddComponent<eng::InputField>();
+    editor->levelButton = MenuChild(object, "Apply level")->AddComponent<eng::Button>();
+    MenuLabel(editor->levelButton->gameObject(), "Apply level");
+    editor->reloadButton = MenuChild(object, "Reload")->AddComponent<eng::Button>();
+    MenuLabel(editor->reloadButton->gameObject(), "Reload");
+    eng::GameObject* name = MenuChild(object, "Name");
+    editor->nameInput = MenuChild(name, "Input")->AddComponent<eng::InputField>();
+    editor->nameButton = MenuChild(name, "Rename")->AddComponent<eng::Button>();
+    MenuLabel(editor->nameButton->gameObject(), "Rename");
+
+    eng::GameObject* prefab = MenuChild(object, "RowPrefab");
+    auto* row = prefab->AddComponent<DebugParamRow>();
+    row->nameText = MenuChild(prefab, "Name")->AddComponent<eng::Text>();
+    row->firstValueText = MenuChild(prefab, "First")->AddComponent<eng::Text>();
+    row->secondValueText = MenuChild(prefab, "Second")->AddComponent<eng::Text>();
+    row->input = MenuChild(prefab, "Input")->AddComponent<eng::InputField>();
+    row->firstButton = MenuChild(prefab, "Apply")->AddComponent<eng::Button>();
+    row->secondButton = MenuChild(prefab, "Set")->AddComponent<eng::Button>();
+    prefab->SetActive(false);
+    editor->rowPrefab = row;
+    editor->rowParent = MenuChild(object, "Rows")->transform();
+    object->SetActive(false);
+    return editor;
+}
+
+// The four-way list's panel over a few packed command codes.
+DebugListPanel* BuildFourWayPanel(eng::GameObject* parent) {
+    eng::GameObject* object = MenuChild(parent, "FourWayList");
+    auto* panel = object->AddComponent<DebugListPanel>();
+    auto* list = object->AddComponent<DebugDirectionalList>();
+    // Stepped by its entry on the page list's key repeat, not by the frame loop.
+    list->set_enabled(false);
+    list->cursor = MenuCursorFor(object, "Cursor");
+    eng::GameObject* content = MenuChild(object, "Content");
+    for (const std::int32_t code : DebugOverlayMenus::kCommandCodes) {
+        const std::string label = "Code " + std::to_string(code);
+        auto* entry = AddMenuEntry<DebugCommandEntry>(content, label);
+        entry->code = code;
+        list->entries.emplace_back(entry);
+        panel->Add(entry, entry->gameObject()->GetComponentInChildren<eng::Text>());
+    }
+    panel->Bind(MenuLabel(object, "Four-way list"), MenuChild(object, "Result")->AddComponent<eng::Text>(),
+                list, content->transform());
+    object->SetActive(false);
+    return panel;
+}
+
+void BuildDebugPage(DebugMenuPage& page) {
+    eng::GameObject* root = page.gameObject();
+    root->AddComponent<DebugMenuMarker>();
+    eng::GameObject* listObject = MenuChild(root, "PageList");
+    auto* list = listObject->AddComponent<DebugPageList>();
+    // The page steps it.
+    list->set_enabled(false);
+    list->cursor = MenuCursorFor(listObject, "Cursor");
+    auto* editorEntry = AddMenuEntry<DebugEditorEntry>(listObject, "Characters");
+    editorEntry->editor = BuildCharacterEditor(root);
+    auto* fourWay = AddMenuEntry<DebugFourWayEntry>(listObject, "Four-way list");
+    fourWay->panel = BuildFourWayPanel(root);
+    auto* reset = AddMenuEntry<DebugResetEntry>(listObject, "Reset save slots");
+    reset->page = &page;
+    list->entryHolder = {eng::Ref<DebugMenuEntry>(editorEntry), eng::Ref<DebugMenuEntry>(fourWay),
+                         eng::Ref<DebugMenuEntry>(reset)};
+    page.pageList = list;
+}
+
 }  // namespace
 
 void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
@@ -225,6 +310,7 @@ void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
     BuildOverlayPage(*AddPage<ControlListDebugPage>(*menu, pages, "Overlay"), overlay, timingLog);
     BuildToolsPage(*AddPage<ControlListDebugPage>(*menu, pages, "Tools"), overlay, canvas);
     BuildRulesPage(*AddPage<RuleTogglePage>(*menu, pages, "Rules"));
+    BuildDebugPage(*AddPage<DebugMenuPage>(*menu, pages, "Debug"));
 
     overlay.mode = 0;
     overlay.menuA = menu;

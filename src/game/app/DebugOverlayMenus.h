@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace eng {
 class GameObject;
@@ -16,11 +17,16 @@ class DebugOverlay;
 //              of the target frame rate and a command that cycles it;
 //   "Tools":   the occurrence counter's report and reset, the command list, the choice dialog and the battle
 //              log's clearing, which asks first in the two-button dialog;
-//   "Rules":   the four shared-rule toggles.
+//   "Rules":   the four shared-rule toggles;
+//   "Debug":   the debug menu's page list over the character editor (the owned characters' rows, edited
+//              and stored back), the four-way list of packed command codes and the reset of every save
+//              slot (after a question).
 // The menu's own frame-rate label sits in its header. Main thread only.
 class DebugOverlayMenus {
 public:
     static constexpr std::array<int, 3> kFrameRates = {60, 30, 20};
+    // The four-way list's command codes.
+    static constexpr std::array<std::int32_t, 4> kCommandCodes = {3, 513, 770, 1024};
 
     static void Build(DebugOverlay& overlay, eng::GameObject* canvas);
 };

@@ -20,6 +20,8 @@
 #include "engine/platform/SystemClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 #include "game/app/BootProgress.h"
 #include "game/app/BootScenes.h"
 #include "game/app/DebugSceneEntry.h"
@@ -33,8 +35,13 @@
 #include "game/app/SeamLedger.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/CommandRecord.h"
+#include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterData.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/data/master/ProgressEntry.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/save/SaveManager.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/debug/DebugScenePanel.h"
 #include "game/system/debug/DeveloperSettings.h"
@@ -42,8 +49,14 @@
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/threading/MainThreadDispatcher.h"
+#include "game/ui/debug/DebugCharacterEditor.h"
+#include "game/ui/debug/DebugListPanel.h"
+#include "game/ui/debug/DebugMenuPage.h"
+#include "game/ui/debug/DebugMenuPages.h"
 #include "game/ui/debug/DebugOverlay.h"
+#include "game/ui/debug/DebugParamRow.h"
 #include "game/ui/debug/DebugSceneRoots.h"
+#include "game/ui/widgets/ChoicePopup.h"
 
 namespace game {
 
@@ -491,6 +504,85 @@ void HostRun::ReportDeveloperOverlay() {
         overlay.IsMenuOpen() ? "open" : "closed",
         menu->header && menu->header->title ? menu->header->title->text() : "", menu->currentIndex() + 1,
         menu->pages.size(), overlay.targetFrameRate, !commandRule ? "unset" : (*commandRule ? "on" : "off")));
+    ReportDebugPage(*menu);
+}
+
+namespace {
+
+// What the user data stores of the character with the id: its learn entries' values, its job counters and
+// its command lists (command id: entries).
+std::string DescribeStoredCharacter(std::int32_t id) {
+    for (const auto& character : UserDataManager::Instance().GetCharacters(true)) {
+        if (character == nullptr || character->GetId() != id)
+            continue;
+        std::vector<std::string> values;
+        for (const auto& pair : character->Pairs())
+            values.push_back(pair != nullptr ? std::to_string(pair->GetValue()) : "-");
+        std::vector<std::string> counters;
+        for (const auto& progress : character->ProgressEntries())
+            counters.push_back(progress != nullptr ? std::to_string(progress->GetCounterB()) : "-");
+        std::vector<std::string> lists;
+        for (const auto& [command, listed] : character->PairGroups())
+            lists.push_back(fmt::format("{}:{}", command != nullptr ? command->GetId() : 0, listed.size()));
+        return fmt::format("stored \"{}\": learn entry values {}, job counters {}, command lists {}",
+                           character->GetName(), fmt::join(values, " "), fmt::join(counters, " "),
+                           lists.empty() ? std::string("none") : fmt::format("{}", fmt::join(lists, " ")));
+    }
+    return "not stored";
+}
+
+}  // namespace
+
+void HostRun::ReportDebugPage(const DebugPageSwitcher& menu) {
+    // The debug page is the one its marker names.
+    const DebugMenuPage* page = nullptr;
+    for (const auto& candidate : menu.pages)
+        if (candidate && candidate->GetComponent<DebugMenuMarker>() != nullptr)
+            page = dynamic_cast<const DebugMenuPage*>(candidate.get());
+    if (page == nullptr || !page->pageList)
+        return;
+    const DebugPageList& list = *page->pageList;
+    std::string entry = "none";
+    for (std::size_t i = 0; i < list.entries.size(); ++i)
+        if (list.entries[i].get() == list.GetCurrentEntry())
+            entry = fmt::format("\"{}\" ({} of {})", list.entries[i]->gameObject()->name(), i + 1,
+                                list.entries.size());
+    std::string editorPart = "no editor";
+    std::string fourWayPart = "no four-way list";
+    for (const auto& candidate : list.entries) {
+        if (const auto* opener = dynamic_cast<const DebugEditorEntry*>(candidate.get());
+            opener && opener->editor) {
+            const DebugCharacterEditor& editor = *opener->editor;
+            const OwnedCharacter* shown = editor.GetShown();
+            std::array<int, 4> kinds{};
+            for (const auto& row : editor.GetRows())
+                if (row && row->GetKind() >= 0 && row->GetKind() < 4)
+                    ++kinds[static_cast<std::size_t>(row->GetKind())];
+            const std::string stored =
+                shown != nullptr ? DescribeStoredCharacter(shown->GetId()) : "not stored";
+            editorPart = fmt::format(
+                "editor {} on \"{}\" ({} of {}), {} rows ({} values, {} learn entries, {} kinds, {} jobs), "
+                "focus {}, level \"{}\"; {}",
+                editor.isActiveAndEnabled() ? "open" : "closed", shown != nullptr ? shown->GetName() : "",
+                editor.characterList ? editor.characterList->value() + 1 : 0,
+                editor.characterList ? editor.characterList->options().size() : 0, editor.GetRows().size(),
+                kinds[0], kinds[1], kinds[2], kinds[3], editor.GetFocus(),
+                editor.levelInput ? editor.levelInput->text() : "", stored);
+        }
+        if (const auto* opener = dynamic_cast<const DebugFourWayEntry*>(candidate.get());
+            opener && opener->panel) {
+            const DebugListPanel& panel = *opener->panel;
+            const DebugDirectionalList* directions = panel.GetList();
+            const DebugMenuEntry* current = directions != nullptr ? directions->currentEntry.get() : nullptr;
+            fourWayPart = fmt::format("four-way list on \"{}\", result \"{}\"",
+                                      current != nullptr ? current->gameObject()->name() : "",
+                                      panel.GetResult() != nullptr ? panel.GetResult()->text() : "");
+        }
+    }
+    Out(fmt::format("kestrel: debug page: entry {}; {}; {}; {} save slot resets, question {}", entry,
+                    editorPart, fourWayPart, page->GetResetCount(),
+                    page->popup() != nullptr ? fmt::format("up on option {}", page->popup()->cursor() + 1)
+                                             : std::string("none")));
 }
 
 bool HostRun::RunPlaythrough(eng::EngineHost& host, int& ran) {

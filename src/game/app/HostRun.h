@@ -17,6 +17,7 @@ class EngineHost;
 
 namespace game {
 
+class DebugPageSwitcher;
 class Playthrough;
 class SeamLedger;
 
@@ -69,6 +70,9 @@ private:
     void ReportDeveloperOverlay();
     // The main set's debug scene: whether it loaded, its canvas's layer and whether its root marked it.
     void ReportDebugScene();
+    // The debug menu page's state: the page list's entry, the editor's character, rows and what the user
+    // data stores of that character, the four-way list's entry and result.
+    void ReportDebugPage(const DebugPageSwitcher& menu);
     // Runs one frame; with --seams, the ledger then looks at every seam member.
     void StepFrame(eng::EngineHost& host);
     // Writes the seam members that kept their defaults to the --seams file; answers whether it could.

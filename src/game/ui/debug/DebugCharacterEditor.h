@@ -9,37 +9,102 @@
 #include "engine/core/Object.h"
 
 namespace eng {
+class Button;
 class Dropdown;
-}
+class GameObject;
+class InputField;
+class Transform;
+}  // namespace eng
 
 namespace game {
 
+class DebugParamRow;
 class OwnedCharacter;
 
-// The debug menu's character editor as far as it is built: the drop-down of every owned character, the
-// character it shows, and the id chains its level change walks (the run context's id links: a link leads
-// from its second id to its first). Reachable only while the developer settings switch the debug tools on.
-// Main thread only.
+// The debug menu's character editor: a drop-down of every owned character, and for the one it shows a row
+// per parameter value, learn entry, parameter kind and job progress entry, each with its two values and an
+// input for a new value. An applied row value is written into the character at once and the character is
+// stored back into the user data; the level input sets every learn entry's value (each entry rebuilt on the
+// ability its id chain leads to, where that ability and its teaching item exist), then completes the
+// command lists. The id chains are the run context's id links (a link leads from its second id to its
+// first). The pad drives it through a focus: the drop-down, the level input, then every editable row; left
+// and right step the focused value, confirm applies it. A developer tool: it writes typed values into saved
+// characters. Reachable only while the developer settings switch the debug tools on. Main thread only.
 class DebugCharacterEditor : public eng::MonoBehaviour {
 public:
-    eng::Ref<eng::Dropdown> characterList;
+    // The focus places before the rows.
+    static constexpr std::int32_t kCharacterFocus = 0;
+    static constexpr std::int32_t kLevelFocus = 1;
+    static constexpr std::int32_t kFirstRowFocus = 2;
 
+    eng::Ref<eng::Dropdown> characterList;
+    eng::Ref<eng::InputField> levelInput;
+    // The row every row is copied from (kept inactive) and the parent the copies go under.
+    eng::Ref<DebugParamRow> rowPrefab;
+    eng::Ref<eng::Transform> rowParent;
+    // Applies the typed level; reads the owned characters again.
+    eng::Ref<eng::Button> levelButton;
+    eng::Ref<eng::Button> reloadButton;
+    // The name sub-panel: its input shows the character's name, its button renames the character.
+    eng::Ref<eng::InputField> nameInput;
+    eng::Ref<eng::Button> nameButton;
+
+    DebugCharacterEditor() = default;
+
+    // Registers the three buttons' listeners, then fills the drop-down.
+    void Start() override;
+    bool HasStarted() const { return started_; }
     // The drop-down lists the names of every owned character (inactive ones too), listens to its changes,
     // and shows the first.
     void FillCharacterList();
-    // Shows the character at the drop-down's index.
+    // Shows the character at the drop-down's index (nothing shows for an index past the characters).
     void OnCharacterChanged();
+    // Replaces every row by the character's rows, in four groups: parameter values (kind 0), learn entries
+    // (kind 1), parameter kinds 1 to 17 (kind 2, read only) and job progress entries (kind 3).
+    void Show(OwnedCharacter& character);
+    // The typed level (nothing for a text that is no integer or without a shown character) goes into every
+    // learn entry, each rebuilt where its id chain leads; then AddMissingEntries, the character stored back
+    // and shown again.
+    void ApplyLevel();
+    // Each held command gets the learn entries it lists (the data query over the character's entries,
+    // entries without an ability left out): a command without a list takes them all, a shorter list the
+    // ones it lacks (by ability id).
+    static void AddMissingEntries(OwnedCharacter& character);
+    // A row's change: the value goes into the shown character (a parameter value, a learn entry's value, a
+    // job progress entry's counter) and the character is stored back. Flag rows change nothing.
+    void OnRowChanged(std::int32_t kind, std::int32_t id, std::int32_t value);
+    // Renames the shown character from the name input and stores it back.
+    void ApplyName();
+
+    // The pad's focus: Move steps it with wrap-around; Step changes the focused value by delta (the next or
+    // previous character, the typed level, the row's typed value); Confirm applies the level or the row.
+    void MoveFocus(std::int32_t delta);
+    void StepFocused(std::int32_t delta);
+    void ConfirmFocused();
+    std::int32_t GetFocus() const { return focus_; }
+
     const OwnedCharacter* GetShown() const { return shown_.get(); }
+    const std::vector<eng::Ref<DebugParamRow>>& GetRows() const { return rows_; }
 
     // Follows the links from the id until none leads on; the last id reached that is not 0.
     static std::int32_t FollowChain(std::int32_t id);
     // Exactly `steps` attempts along the links; an attempt that finds no link keeps the id.
     static std::int32_t AdvanceChain(std::int32_t id, std::int32_t steps);
+    // The names of the parameter-value codes.
+    static std::string ValueName(std::int32_t code);
     std::string TypeName() const override { return "DebugCharacterEditor"; }
 
 private:
+    DebugParamRow* CreateRow();
+    std::vector<DebugParamRow*> EditableRows() const;
+    void StoreShown();
+
     std::vector<std::shared_ptr<OwnedCharacter>> characters_;
     std::shared_ptr<OwnedCharacter> shown_;
+    std::vector<eng::Ref<DebugParamRow>> rows_;
+    std::int32_t focus_ = kCharacterFocus;
+    bool started_ = false;
+    bool listening_ = false;
 };
 
 }  // namespace game

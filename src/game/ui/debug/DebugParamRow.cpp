@@ -35,6 +35,8 @@ void DebugParamRow::Set(std::int32_t kind, const std::string& text, std::int32_t
                         std::int32_t secondValue) {
     kind_ = kind;
     id_ = id;
+    firstValue_ = firstValue;
+    secondValue_ = secondValue;
     if (nameText)
         nameText->set_text(text);
     if (firstValueText)
@@ -54,6 +56,7 @@ void DebugParamRow::ApplyInput() {
     const std::optional<std::int32_t> value = ParseInteger(input->text());
     if (!value)
         return;
+    secondValue_ = *value;
     if (onChanged)
         onChanged(kind_, id_, *value);
     if (secondValueText)

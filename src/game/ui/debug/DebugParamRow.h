@@ -47,6 +47,9 @@ public:
 
     std::int32_t GetKind() const { return kind_; }
     std::int32_t GetId() const { return id_; }
+    std::int32_t GetFirstValue() const { return firstValue_; }
+    // The stored value: the one Set gave, or the last one applied.
+    std::int32_t GetSecondValue() const { return secondValue_; }
     // The whole text as a 32-bit integer (an optional sign, then digits); none for anything else.
     static std::optional<std::int32_t> ParseInteger(const std::string& text);
     std::string TypeName() const override { return "DebugParamRow"; }
@@ -54,6 +57,8 @@ public:
 private:
     std::int32_t kind_ = 0;
     std::int32_t id_ = 0;
+    std::int32_t firstValue_ = 0;
+    std::int32_t secondValue_ = 0;
 };
 
 // Hands an input field's text to a callback whenever it changes, while a callback is set.

@@ -1,9 +1,12 @@
 #include "game/ui/debug/DebugPrefabCopies.h"
 
 #include "engine/core/Instantiate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/ui/debug/DebugChoiceMenu.h"
 #include "game/ui/debug/DebugDropdown.h"
+#include "game/ui/debug/DebugParamRow.h"
 
 namespace game {
 
@@ -14,6 +17,15 @@ void RegisterDebugPrefabCopiers() {
         ComponentCopiers::RegisterParts<DebugDataRow>({}, &DebugDataRow::text);
         ComponentCopiers::RegisterParts<DebugUnitRow>({}, &DebugUnitRow::title, &DebugUnitRow::firstPair,
                                                       &DebugUnitRow::secondPair);
+        ComponentCopiers::RegisterParts<DebugParamRow>(
+            {}, &DebugParamRow::nameText, &DebugParamRow::firstValueText, &DebugParamRow::secondValueText,
+            &DebugParamRow::input, &DebugParamRow::firstButton, &DebugParamRow::secondButton);
+        // The editor rows' input: the copy starts with the original's text, not being edited.
+        ComponentCopiers::Register<eng::InputField>(
+            [](const eng::InputField& original, eng::InputField& copy) {
+                copy.set_text(original.text());
+                copy.set_enabled(original.enabled());
+            });
         return true;
     }();
     static_cast<void>(registered);

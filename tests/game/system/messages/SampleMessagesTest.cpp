@@ -27,6 +27,7 @@ std::set<std::string> KeysNamedByTheSampleTables() {
         {"character", {"nameKey"}}, {"enemy", {"nameKey"}},   {"equipment", {"textKey"}},
         {"ability", {"text0"}},     {"command", {"nameKey"}}, {"condition", {"text0", "panelText"}},
         {"location", {"text0"}},    {"map", {"nameKey"}},     {"content", {"nameKey", "detailKey"}},
+        {"table23", {"nameKey"}},
     };
     std::set<std::string> keys;
     for (const auto& [table, names] : columns) {
