@@ -269,6 +269,11 @@ void SeedSampleData(const fs::path& sample) {
     for (const auto& entry : fs::directory_iterator(sample / "cutscene"))
         if (entry.path().string().ends_with(".stage.txt"))
             Seed("CutsceneStageFileFuzz", entry.path().filename().string(), ReadFile(entry.path()));
+    // The effects the band meshes show, in the maps' folders.
+    for (const auto& map : fs::directory_iterator(sample / "maps"))
+        for (const auto& entry : fs::directory_iterator(map.path()))
+            if (entry.path().string().ends_with(".effect_render.json"))
+                Seed("EffectRenderPrefabFileFuzz", entry.path().filename().string(), ReadFile(entry.path()));
     // The battle's effect rules.
     Seed("EffectRuleTableFuzz", "effect-rules", ReadFile(sample / "field" / "entry" / "effect_rules.json"));
     // The enciphered font bundles as they are stored.

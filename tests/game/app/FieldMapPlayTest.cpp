@@ -12,6 +12,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
@@ -20,7 +23,9 @@
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ContactTracker.h"
+#include "game/field/actors/FieldEffectRenderActor.h"
 #include "game/field/actors/FieldPlayerActor.h"
+#include "game/field/map/BandMeshOwner.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldCommonTables.h"
 #include "game/field/map/FieldEntity.h"
@@ -374,6 +379,45 @@ TEST_F(FieldMapPlayTest, EmberfordBuildsTheEldersHouseAsAStillObjectInThreeBands
     EXPECT_EQ(house->collider->size, eng::Vector2(30.0f, 46.0f));
     EXPECT_EQ(house->GetEntityData()->pixelPosition, eng::Vector2(288.0f, 32.0f));
     EXPECT_NE(house->gameObject()->GetComponent<game::FieldObjectMember>(), nullptr);
+}
+
+// The town's fountain, built by the field's own load from the sample's map and effect file: a band mesh in
+// three bands over the picture of the effect render actor its owner names, which plays while the town is
+// the current map.
+TEST_F(FieldMapPlayTest, EmberfordsFountainShowsItsPlayingEffectInThreeBands) {
+    UseVillagerForMissingAppearances();
+    ASSERT_TRUE(LoadAndBuild(1, true)) << mapLoader().GetFailure();
+    FieldEntity* town = builder->GetHeldMap(kTown);
+    ASSERT_NE(town, nullptr) << builder->GetBuildError();
+    game::BandMeshOwner* owner = nullptr;
+    for (const auto& component : *town->GetChildren())
+        if (component->dataType == 33)
+            owner = dynamic_cast<game::BandMeshOwner*>(component.get());
+    ASSERT_NE(owner, nullptr) << "the fountain (object 43) is a band mesh";
+    EXPECT_EQ(owner->record->objectId, 43);
+    ASSERT_TRUE(owner->mesh);
+    game::FieldEffectRenderActor* effect = town->FindEffectRender(owner->GetEffectId());
+    ASSERT_NE(effect, nullptr);
+    // The mesh draws the effect's material (its renderer's copy), whose picture is the effect camera's 48 x
+    // 48 texture.
+    eng::Material* material = owner->mesh->meshRenderer->sharedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->GetTexture("_MainTex"), effect->GetEffectCamera()->targetTexture());
+    EXPECT_EQ(effect->GetMaterial()->GetTexture("_MainTex"), effect->GetEffectCamera()->targetTexture());
+    EXPECT_EQ(effect->GetEffectCamera()->targetTexture()->height(), 48);
+    EXPECT_EQ(material->renderQueue, 2453);
+    // Three 16-unit bands from 24 down to -24, 2 deeper each band down.
+    const std::vector<eng::Vector3>& corners = owner->mesh->mesh->vertices();
+    ASSERT_EQ(corners.size(), 12u);
+    EXPECT_EQ(corners.front().y, 24.0f);
+    EXPECT_EQ(corners.back().y, -24.0f);
+    EXPECT_EQ(corners.front().z - corners.back().z, 4.0f);
+    EXPECT_TRUE(effect->IsPlaying());
+    EXPECT_TRUE(owner->QueryC());
+    // Off the playthrough's walk, and in no walker's way: no collider, no mover, no object group member.
+    EXPECT_FALSE(owner->mesh->boxCollider->enabled());
+    EXPECT_EQ(owner->gameObject()->GetComponent<game::FieldActor>(), nullptr);
+    EXPECT_EQ(owner->mesh->gameObject()->GetComponent<game::FieldObjectMember>(), nullptr);
 }
 
 TEST_F(FieldMapPlayTest, AStillObjectWhosePictureIsNotLoadedFailsTheBuildNamingIt) {

@@ -17,9 +17,14 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/app/BootTestSupport.h"
 #include "game/field/actors/DirectionUtil.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldEffectRenderActor.h"
+#include "game/field/map/BandMeshOwner.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
@@ -450,6 +455,33 @@ TEST_F(FieldWalkHostTest, KnockingOnTheWellLetsTheFrogJumpToItsPlace) {
     EXPECT_EQ(frog->transform()->position(), well->transform()->position()) << "after jumping to its place";
     EXPECT_EQ(seen.back().tile, (Tile{11, 13})) << "the step left ends on the well's tile, as on the bell's";
     EXPECT_EQ(seen.back().facing, kLeft);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+// The town's fountain in the booted game: its band mesh shows the picture of the town's effect render actor
+// that its owner names, and that effect plays while the town is the field's map, frame after frame.
+TEST_F(FieldWalkHostTest, TheTownsFountainShowsItsEffectPlayingWhileTheTownIsTheMap) {
+    const std::vector<Seen> seen = Play("title_new_game.txt", 1000);
+    ASSERT_FALSE(seen.empty()) << "the new game never entered the field";
+    ASSERT_NE(map, nullptr);
+    game::FieldEntity* town = map->GetCurrentMap();
+    ASSERT_NE(town, nullptr);
+    ASSERT_EQ(town->GetId(), 1);
+    game::BandMeshOwner* fountain = nullptr;
+    for (const auto& component : *town->GetChildren())
+        if (component && component->record != nullptr && component->record->objectId == 43)
+            fountain = dynamic_cast<game::BandMeshOwner*>(component.get());
+    ASSERT_NE(fountain, nullptr) << "the fountain is a band mesh";
+    ASSERT_TRUE(fountain->mesh);
+    game::FieldEffectRenderActor* effect = town->FindEffectRender(fountain->GetEffectId());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(fountain->mesh->meshRenderer->sharedMaterial()->GetTexture("_MainTex"),
+              effect->GetEffectCamera()->targetTexture());
+    EXPECT_TRUE(effect->IsPlaying());
+    const float before = effect->GetEffectTime();
+    host.RunFrames(10);
+    EXPECT_GT(effect->GetEffectTime(), before) << "the effect is stepped every frame";
+    EXPECT_TRUE(effect->IsPlaying());
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 

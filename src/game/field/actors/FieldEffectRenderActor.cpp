@@ -27,12 +27,16 @@ std::string UpperCase(std::string text) {
 
 }  // namespace
 
+std::string FieldEffectRenderActor::StateNameFor(const std::string& name) {
+    return kStatePrefix + UpperCase(name);
+}
+
 void FieldEffectRenderActor::Setup(const eng::GameObject& prefab, const std::string& name, std::int32_t value,
                                    bool autoPlay, eng::TextureWrapMode wrapMode) {
     effectObject_ = eng::Instantiate(&prefab, transform(), false);
     eng::GameObject* effect = effectObject_.get();
     animator_ = effect->GetComponentInChildren<eng::Animator>(true);
-    stateName_ = kStatePrefix + UpperCase(name);
+    stateName_ = StateNameFor(name);
     particles_.clear();
     for (eng::ParticleSystem* particle : effect->GetComponentsInChildren<eng::ParticleSystem>(true))
         particles_.emplace_back(particle);

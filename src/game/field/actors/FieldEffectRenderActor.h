@@ -39,6 +39,8 @@ public:
     static constexpr std::int32_t kKindValue = 42;
 
     std::string TypeName() const override { return "FieldEffectRenderActor"; }
+    // The animator state played for an effect of the name: kStatePrefix and the name in upper case.
+    static std::string StateNameFor(const std::string& name);
 
     // The template of the display material (set from the prefab's data).
     eng::Ref<eng::Material> materialTemplate;

@@ -9,6 +9,7 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldEffectRenderActor.h"
 #include "game/field/actors/PerspectiveBillboard.h"
 #include "game/field/map/MapCellLayer.h"
 #include "game/field/map/MapLayerRoots.h"
@@ -269,6 +270,32 @@ LazyTextPart* FieldEntity::FindViewEntry(const std::string& key) const {
     return mapView_ != nullptr ? mapView_->FindEntry(key) : nullptr;
 }
 
+void FieldEntity::AddEffectRender(std::int32_t id, FieldEffectRenderActor* actor) {
+    if (actor == nullptr)
+        throw eng::ArgumentNullException(
+            fmt::format("map {}: no effect render actor for effect {}", id_, id));
+    if (FindEffectRender(id) != nullptr)
+        throw eng::ArgumentException(
+            fmt::format("map {} holds an effect render actor for effect {}", id_, id));
+    effectRenders_[id] = actor;
+}
+
+FieldEffectRenderActor* FieldEntity::FindEffectRender(std::int32_t id) const {
+    const auto it = effectRenders_.find(id);
+    return it == effectRenders_.end() ? nullptr : it->second.get();
+}
+
+void FieldEntity::SetEffectRendersEnabled(bool enabled) {
+    for (const auto& [id, actor] : effectRenders_) {
+        if (FieldEffectRenderActor* held = actor.get()) {
+            if (enabled)
+                held->Enable();
+            else
+                held->Disable();
+        }
+    }
+}
+
 void FieldEntity::Destroy() {
     record_ = nullptr;
     linkedRecord_ = nullptr;
@@ -298,6 +325,13 @@ void FieldEntity::Destroy() {
         }
     }
     childrenByKey_.clear();
+    // After the band meshes that show their pictures: each frees its texture and material copy.
+    for (const auto& [id, actor] : effectRenders_)
+        if (FieldEffectRenderActor* held = actor.get()) {
+            held->Release();
+            eng::Object::Destroy(held->gameObject());
+        }
+    effectRenders_.clear();
     for (auto& [key, list] : animationsByKey_)
         if (list != nullptr)
             for (const std::shared_ptr<PerspectiveBillboard>& billboard : *list)

@@ -22,6 +22,7 @@ class MapLayerRoots;
 class PerspectiveBillboard;
 
 class FieldActor;
+class FieldEffectRenderActor;
 class FieldMapMarker;
 class MapLinkPoint;
 class LocationRecord;
@@ -149,6 +150,17 @@ public:
     // The link points of the map's links (made by the builder), released when the map is destroyed.
     std::vector<std::shared_ptr<MapLinkPoint>> linkPoints;
 
+    // --- the effect render actors whose pictures the map's band meshes show, by effect id ---
+    // Keeps the actor under the id (the builder sets it up once per id); a second actor for an id that has
+    // one is an ArgumentException naming the id, a null one an ArgumentNullException.
+    void AddEffectRender(std::int32_t id, FieldEffectRenderActor* actor);
+    // The actor held under the id; null for none.
+    FieldEffectRenderActor* FindEffectRender(std::int32_t id) const;
+    std::size_t GetEffectRenderCount() const { return effectRenders_.size(); }
+    // Switches every held actor on (Enable: an auto-playing effect starts) or off (Disable: stopped, hidden);
+    // the builder does so when it makes the map current and when another map takes its place.
+    void SetEffectRendersEnabled(bool enabled);
+
 private:
     const LocationRecord* record_ = nullptr;
     // The record's asset group name, kept: the map may be released after the tables are gone (at shutdown).
@@ -170,6 +182,7 @@ private:
     std::vector<std::string> keys_;
     std::map<std::int32_t, std::int32_t> extraTable_;
     std::map<std::uint32_t, eng::Vector2> pointsById_;
+    std::map<std::int32_t, eng::Ref<FieldEffectRenderActor>> effectRenders_;
 };
 
 }  // namespace game

@@ -353,12 +353,19 @@ void FieldMapBuilder::HoldMap(std::shared_ptr<FieldEntity> map) {
 }
 
 void FieldMapBuilder::ActivateMap(const std::string& mapName) {
-    if (currentMap_ != nullptr && currentMap_->GetRootObject() != nullptr)
-        currentMap_->GetRootObject()->SetActive(false);
+    // The map that goes stops the effects its band meshes show; the map that comes starts its own.
+    if (currentMap_ != nullptr) {
+        currentMap_->SetEffectRendersEnabled(false);
+        if (currentMap_->GetRootObject() != nullptr)
+            currentMap_->GetRootObject()->SetActive(false);
+    }
     auto it = t_->heldMaps.find(mapName);
     currentMap_ = it == t_->heldMaps.end() ? nullptr : it->second;
-    if (currentMap_ != nullptr && currentMap_->GetRootObject() != nullptr)
-        currentMap_->GetRootObject()->SetActive(true);
+    if (currentMap_ != nullptr) {
+        if (currentMap_->GetRootObject() != nullptr)
+            currentMap_->GetRootObject()->SetActive(true);
+        currentMap_->SetEffectRendersEnabled(true);
+    }
 }
 
 void FieldMapBuilder::SetLayersActive(bool active) const {

@@ -248,6 +248,19 @@ public:
                                            const std::shared_ptr<MapObjectDef>& record,
                                            eng::GameObject* parent, const MapObjectLayer* layer);
     static eng::Sprite* ResolveMapObjectSprite(const FieldEntity* map, const MovingActorData& data);
+    // A band mesh (type 33) shows the picture of the map's effect render actor of the effect id its owner
+    // reports (the record's valueC). The first band mesh of an id makes that actor from the effect prefab its
+    // record names (group textC, name textD: an effect render file, EffectRenderPrefabFile, which the map's
+    // load registers and loads), auto-playing, with a copy of the builder's display material template
+    // (shader kEffectRenderShader); the map keeps it and switches it on and off with the map. A prefab not
+    // named or not loaded is an error naming it and the object.
+    static constexpr const char* kEffectRenderShader = "Field/EffectRender";
+    FieldEffectRenderActor* EffectRenderFor(FieldEntity& map, const MapObjectDef& record, std::int32_t id,
+                                            eng::GameObject* parent);
+    // Registers the effect render prefab a band mesh record names (its file read once) and asks for it; a
+    // record naming none asks for nothing (its build names the fault). An effect the registry lacks or whose
+    // file does not read is an error naming it, which fails the map's load.
+    void QueueEffectRenderAsset(const MapObjectDef& record);
     // A new sprite named `name` over the whole of the picture, one unit a pixel, pivot at its centre.
     static eng::Sprite* WholePictureSprite(const std::string& name, eng::Texture2D* texture);
     // The trigger, layer gate and tile area kinds by their object type (FieldMapBuilderAreas.cpp).
@@ -634,6 +647,7 @@ private:
     eng::Ref<eng::Transform> holder_;
     eng::Ref<eng::GameObject> parkingObject_;
     eng::Ref<eng::Material> commonMaterial_;
+    eng::Ref<eng::Material> effectRenderTemplate_;
     std::string buildError_;
     Prefabs prefabs_;
     std::int32_t mode_ = 0;

@@ -6,16 +6,19 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "game/core/mapfile/MapLayerRecord.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/field/actors/EffectRenderPrefabFile.h"
 #include "game/field/actors/FieldCharacterObject.h"
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/SpriteSetting.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapObjectKinds.h"
 #include "game/field/map/FieldMapSeams.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldSpriteEffectManager.h"
@@ -26,6 +29,8 @@
 #include "game/field/util/ResourcePathUtil.h"
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/FileNotFoundException.h"
+#include "game/system/assets/ObjectRegistry.h"
 
 namespace game {
 
@@ -106,6 +111,8 @@ void FieldMapBuilder::QueueObjectSetAssets(const MapEntityInfo& objects) {
                     continue;
                 QueueInit(MakeRequest<eng::GameObject>(view.animationGroup, view.animationName, false));
                 t_->actorViewGroups.push_back(view.animationGroup);
+            } else if (record->type == FieldMapObjectKinds::kBandMesh) {
+                QueueEffectRenderAsset(*record);
             } else if (record->type == 12) {
                 // A type-12 object whose assets cannot be asked for is logged; the others still load.
                 try {
@@ -125,6 +132,21 @@ void FieldMapBuilder::QueueObjectSetAssets(const MapEntityInfo& objects) {
             }
         }
     }
+}
+
+void FieldMapBuilder::QueueEffectRenderAsset(const MapObjectDef& record) {
+    if (record.textC.empty() || record.textD.empty() || !ObjectRegistry::Instance().HasStore())
+        return;
+    if (!ObjectRegistry::Instance().Contains(record.textC, record.textD))
+        throw FileNotFoundException(
+            fmt::format("FieldMapBuilder: the effect '{}' of band mesh {} is not in the registry group '{}'",
+                        record.textD, record.objectId, record.textC));
+    EffectRenderPrefabFile::Register(eng::Engine::Current().assets(),
+                                     ObjectRegistry::Instance().GetAddress(record.textC, record.textD),
+                                     record.textD);
+    // Given back with the map.
+    QueueInit(MakeRequest<eng::GameObject>(record.textC, record.textD, false));
+    RecordGetRegistryAsset(record.textC, record.textD);
 }
 
 void FieldMapBuilder::QueueEntityAssetsOf(const FieldMapView& view) {

@@ -1,5 +1,6 @@
-// The map builder's construction of the map object actors: the still and the frame-animated kinds, each
-// made whole under its layer from its entity record (its actor's object tree, its data set-up).
+// The map builder's construction of the map object actors: the still and the frame-animated kinds and the
+// band meshes, each made whole under its layer from its entity record (its actor's object tree, its data
+// set-up).
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
@@ -7,11 +8,15 @@
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/MasterData.h"
+#include "game/field/actors/FieldEffectRenderActor.h"
+#include "game/field/map/BandMeshOwner.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapObjectKinds.h"
@@ -19,6 +24,8 @@
 #include "game/field/map/MapObjectLayer.h"
 #include "game/field/map/MapObjectViewRecord.h"
 #include "game/field/render/AnimatedMapObject.h"
+#include "game/field/render/BandMeshData.h"
+#include "game/field/render/FieldBandMeshActor.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapObjectActor.h"
 #include "game/field/render/MapObjectInteraction.h"
@@ -53,6 +60,26 @@ Actor* MakeMapObjectTree(const MapObjectDef& record, eng::GameObject* parent, st
     return actor;
 }
 
+// The object of a band mesh: its map object root on the layer (where the builder puts the owner), the actor
+// and its box on an object below it, and the mesh's object (filter and renderer) below that. The actor is
+// not on the root: the map's movers are the field actors on its map objects' own objects.
+FieldBandMeshActor* MakeBandMeshTree(const MapObjectDef& record, eng::GameObject* parent,
+                                     std::int32_t layer) {
+    eng::GameObject* root = eng::GameObject::Create(fmt::format("MapObject{}", record.objectId));
+    root->transform()->SetParent(parent->transform(), false);
+    root->set_layer(layer);
+    eng::GameObject* bands = eng::GameObject::Create(fmt::format("BandMesh{}", record.objectId));
+    bands->transform()->SetParent(root->transform(), false);
+    bands->set_layer(layer);
+    auto* actor = bands->AddComponent<FieldBandMeshActor>();
+    actor->boxCollider = bands->AddComponent<eng::BoxCollider2D>();
+    eng::GameObject* meshObject = eng::GameObject::Create("Mesh");
+    meshObject->transform()->SetParent(bands->transform(), false);
+    actor->meshFilter = meshObject->AddComponent<eng::MeshFilter>();
+    actor->meshRenderer = meshObject->AddComponent<eng::MeshRenderer>();
+    return actor;
+}
+
 }  // namespace
 
 std::shared_ptr<FieldObjectData> FieldMapBuilder::CreateMapObjectKindData(const MapObjectDef& record) {
@@ -61,6 +88,8 @@ std::shared_ptr<FieldObjectData> FieldMapBuilder::CreateMapObjectKindData(const 
             return FieldObjectData::Create<MovingActorData>(record);
         case FieldMapObjectKinds::kAnimatedObject:
             return FieldObjectData::Create<NpcData>(record);
+        case FieldMapObjectKinds::kBandMesh:
+            return FieldObjectData::Create<BandMeshData>(record);
         default:
             return nullptr;
     }
@@ -97,6 +126,27 @@ MapObjectComponent* FieldMapBuilder::BuildMapObjectKind(FieldEntity* map, Compon
     std::shared_ptr<FieldObjectData> data = CreateDataObject(*record);
     data->layer = layer->layer;
     const eng::Vector3 position = ComputeLocalPosition(map, *data);
+    if (record->type == FieldMapObjectKinds::kBandMesh) {
+        if (map == nullptr)
+            throw eng::ArgumentNullException(
+                fmt::format("FieldMapBuilder: the band mesh {} needs its map", record->objectId));
+        FieldBandMeshActor* mesh = MakeBandMeshTree(*record, parent, layer->layer);
+        eng::GameObject* root = mesh->transform()->parent()->gameObject();
+        root->transform()->set_localPosition(position);
+        mesh->SetEntityData(data);
+        auto* owner = root->AddComponent<BandMeshOwner>();
+        owner->record = record;
+        owner->mesh = mesh;
+        // The effect render actor is found by the id its owner reports.
+        FieldEffectRenderActor* effect = EffectRenderFor(*map, *record, owner->GetEffectId(), parent);
+        owner->effect = effect;
+        mesh->Setup(owner, effect->GetMaterial());
+        owner->touchable = record->touchable;
+        owner->touchableAgain = record->touchableAgain;
+        owner->Setup(data);
+        components.emplace_back(owner);
+        return owner;
+    }
     eng::GameObject* offsetRoot = nullptr;
     eng::SpriteRenderer* body = nullptr;
     FieldActor* actor = nullptr;
@@ -143,6 +193,34 @@ MapObjectComponent* FieldMapBuilder::BuildMapObjectKind(FieldEntity* map, Compon
     component->Setup(data);
     components.emplace_back(component);
     return component;
+}
+
+FieldEffectRenderActor* FieldMapBuilder::EffectRenderFor(FieldEntity& map, const MapObjectDef& record,
+                                                         std::int32_t id, eng::GameObject* parent) {
+    if (FieldEffectRenderActor* held = map.FindEffectRender(id))
+        return held;
+    const std::string& group = record.textC;
+    if (group.empty() || record.textD.empty())
+        throw eng::InvalidOperationException(fmt::format(
+            "FieldMapBuilder: the band mesh {} names no effect prefab (textC, textD) for effect {}",
+            record.objectId, id));
+    const auto* prefab = GetRegistryAsset<eng::GameObject>(group, record.textD);
+    if (prefab == nullptr)
+        throw eng::InvalidOperationException(
+            fmt::format("FieldMapBuilder: the effect prefab '{}' of band mesh {} is not loaded in group '{}'",
+                        record.textD, record.objectId, group));
+    if (!effectRenderTemplate_)
+        effectRenderTemplate_ = eng::Material::Create(kEffectRenderShader, "EffectRenderTemplate");
+    // Kept under the map's root (or the band mesh's parent), parked off the map: only its camera sees it.
+    eng::GameObject* root = map.GetRootObject() != nullptr ? map.GetRootObject() : parent;
+    eng::GameObject* object = eng::GameObject::Create(fmt::format("EffectRender{}", id));
+    object->transform()->SetParent(root->transform(), false);
+    object->transform()->set_position(kParkedPosition);
+    auto* effect = object->AddComponent<FieldEffectRenderActor>();
+    effect->materialTemplate = effectRenderTemplate_.get();
+    effect->Setup(*prefab, record.textD, id, true, eng::TextureWrapMode::Clamp);
+    map.AddEffectRender(id, effect);
+    return effect;
 }
 
 }  // namespace game

@@ -10,13 +10,16 @@
 namespace game {
 
 // The map object types of the map object actors the map builder places (FieldMapBuilderMapObjects.cpp): a
-// still object (MapObjectActor, its record a MovingActorData) and a frame-animated one (AnimatedMapObject, an
-// NpcData).
+// still object (MapObjectActor, its record a MovingActorData), a frame-animated one (AnimatedMapObject, an
+// NpcData) and a band mesh (FieldBandMeshActor, a BandMeshData, owned by a BandMeshOwner).
 struct FieldMapObjectKinds {
     static constexpr std::int32_t kStillObject = 31;
     static constexpr std::int32_t kAnimatedObject = 32;
+    static constexpr std::int32_t kBandMesh = 33;
 
-    static bool Contains(std::int32_t type) { return type == kStillObject || type == kAnimatedObject; }
+    static bool Contains(std::int32_t type) {
+        return type == kStillObject || type == kAnimatedObject || type == kBandMesh;
+    }
 };
 
 // The map-object component of a map object actor: releasing it with its map releases the actor (its marker,

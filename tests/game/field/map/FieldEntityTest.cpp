@@ -5,6 +5,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/FieldEffectRenderActor.h"
 #include "game/field/actors/PerspectiveBillboard.h"
 #include "game/field/map/IdSetFieldObject.h"
 
@@ -179,6 +180,28 @@ TEST_F(FieldEntityTest, AnIdListAdmitsTheIdsItNamesOrEveryAreaWithAKind) {
     EXPECT_TRUE(object.allowedIds.empty());
     object.BuildAllowedIds("");
     EXPECT_EQ(object.allowedIds, (std::vector<std::int32_t>{2, 1})) << "the sample's areas, raft and on foot";
+}
+
+}  // namespace
+
+namespace {
+
+// One effect render actor per effect id: a second one for a held id is refused (the first stays), and the
+// map's destruction releases and destroys the ones it holds.
+TEST_F(FieldEntityTest, AMapHoldsOneEffectRenderActorPerIdAndDestroysThem) {
+    FieldEntity entity(1, nullptr);
+    auto* first = eng::GameObject::Create("Effect1")->AddComponent<game::FieldEffectRenderActor>();
+    auto* second = eng::GameObject::Create("Effect1b")->AddComponent<game::FieldEffectRenderActor>();
+    entity.AddEffectRender(1, first);
+    EXPECT_THROW(entity.AddEffectRender(1, second), eng::ArgumentException);
+    EXPECT_THROW(entity.AddEffectRender(2, nullptr), eng::ArgumentNullException);
+    EXPECT_EQ(entity.FindEffectRender(1), first);
+    EXPECT_EQ(entity.FindEffectRender(2), nullptr);
+    const eng::Ref<game::FieldEffectRenderActor> held = first;
+    entity.Destroy();
+    host.RunFrames(1);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(entity.GetEffectRenderCount(), 0u);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "game/core/mapfile/MapDocument.h"
 #include "game/core/mapfile/MapTileGrid.h"
@@ -24,6 +27,8 @@
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldCollisionShape.h"
+#include "game/field/actors/FieldEffectRenderActor.h"
+#include "game/field/map/BandMeshOwner.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
@@ -282,10 +287,10 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 18u)
+    EXPECT_EQ(town->GetChildren()->size(), 19u)
         << "the elder, two villagers, the two chests, the entrance, the exit, a wander area, a route, "
            "the elder's house, the cellar door and its bar, the hedge gap, the town bell, the crate, the "
-           "notice board, the well and the frog; the map's area object builds nothing";
+           "notice board, the well, the frog and the fountain; the map's area object builds nothing";
     // Of the still map objects only the notice board, whose record names a trigger kind, plays an
     // interaction when acted on.
     std::vector<std::int32_t> interactive;
@@ -301,6 +306,117 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     EXPECT_NE(dynamic_cast<const game::WalkerData*>(actor->GetEntityData().get()), nullptr);
     EXPECT_EQ((*villager)->transform()->parent(), town->GetRootObject()->transform());
     EXPECT_TRUE(builder->GetBuildError().empty());
+}
+
+// Every appearance without a row of the table is the villager's (the elder's house keeps its own).
+void UseVillagerAppearances() {
+    game::FieldObjectSeams::Current().appearanceName = [](std::int32_t id) {
+        std::optional<std::string> name = game::FieldObjectSeams::AppearanceNameOf(id);
+        return name.has_value() ? name : std::optional<std::string>("Villager");
+    };
+}
+
+// The owner of the band mesh with the object id among the map's children; null for none.
+game::BandMeshOwner* BandMeshOf(const FieldEntity& map, std::int32_t objectId) {
+    for (const auto& component : *map.GetChildren())
+        if (component && component->record != nullptr && component->record->objectId == objectId)
+            return dynamic_cast<game::BandMeshOwner*>(component.get());
+    return nullptr;
+}
+
+// The town's fountain (object 43, type 33) is a band mesh over the picture of the map's effect render actor
+// that its owner names (effect 1), made from the effect file of its record and switched with the map.
+TEST_F(FieldMapBuilderEntityTest, EmberfordsFountainIsABandMeshOverItsEffectsPicture) {
+    UseVillagerAppearances();
+    ASSERT_TRUE(LoadAndBuild(1)) << loader().GetFailure();
+    FieldEntity* town = builder->GetHeldMap("location.emberford");
+    ASSERT_NE(town, nullptr) << builder->GetBuildError();
+    game::BandMeshOwner* owner = BandMeshOf(*town, 43);
+    ASSERT_NE(owner, nullptr);
+    ASSERT_TRUE(owner->mesh);
+    game::FieldBandMeshActor* mesh = owner->mesh.get();
+    EXPECT_EQ(owner->GetEffectId(), 1);
+    EXPECT_EQ(town->GetEffectRenderCount(), 1u);
+    game::FieldEffectRenderActor* effect = town->FindEffectRender(1);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(owner->effect.get(), effect);
+    EXPECT_EQ(effect->GetStateName(), "Effect_FOUNTAIN_SPRAY");
+    // The effect's camera (size 24) renders a 48 x 48 picture, which the effect's material shows and the
+    // mesh's material (the renderer's own copy of it, made when the mesh was shown) shows too.
+    auto* picture = dynamic_cast<eng::RenderTexture*>(effect->GetMaterial()->GetTexture("_MainTex"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture, effect->GetEffectCamera()->targetTexture());
+    EXPECT_EQ(picture->width(), 48);
+    EXPECT_EQ(picture->height(), 48);
+    ASSERT_NE(mesh->meshRenderer->sharedMaterial(), nullptr);
+    EXPECT_EQ(mesh->meshRenderer->sharedMaterial()->GetTexture("_MainTex"), picture);
+    EXPECT_EQ(mesh->meshRenderer->sharedMaterial()->shader(), game::FieldMapBuilder::kEffectRenderShader);
+    // Cut into rows: three bands, the top one furthest back (24 to 8 at 2, 8 to -8 at 0, -8 to -24 at -2).
+    const std::vector<eng::Vector3>& corners = mesh->mesh->vertices();
+    ASSERT_EQ(corners.size(), 12u);
+    const float expected[3][3] = {{24.0f, 8.0f, 2.0f}, {8.0f, -8.0f, 0.0f}, {-8.0f, -24.0f, -2.0f}};
+    for (std::size_t band = 0; band < 3; ++band) {
+        EXPECT_EQ(corners[band * 4].y, expected[band][0]) << band;
+        EXPECT_EQ(corners[band * 4 + 2].y, expected[band][1]) << band;
+        EXPECT_EQ(corners[band * 4].z, expected[band][2]) << band;
+        EXPECT_EQ(corners[band * 4 + 1].x - corners[band * 4].x, 48.0f) << band;
+    }
+    // No collider (its record sets none), so walkers and the player pass it; shown from the start.
+    EXPECT_FALSE(mesh->boxCollider->enabled());
+    EXPECT_EQ(mesh->boxCollider->size, eng::Vector2(46.0f, 46.0f));
+
+    // The current map's effect plays (it auto-plays); the owner answers ready and playing.
+    EXPECT_TRUE(effect->IsPlaying());
+    EXPECT_TRUE(effect->gameObject()->activeSelf());
+    EXPECT_TRUE(owner->QueryA());
+    EXPECT_TRUE(owner->QueryC());
+    EXPECT_FALSE(mesh->QueryOwnerB());
+    mesh->SetOwnerFlag(true);
+    EXPECT_TRUE(mesh->QueryOwnerB());
+    // Another map taking its place switches it off; the town again switches it on.
+    builder->ActivateMap("location.elsewhere");
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_FALSE(effect->gameObject()->activeSelf());
+    EXPECT_FALSE(owner->QueryC());
+    builder->ActivateMap("location.emberford");
+    EXPECT_TRUE(effect->IsPlaying());
+
+    // Released with the map: the effect frees its picture.
+    const eng::Ref<eng::RenderTexture> held = picture;
+    builder->ReleaseCurrentMap(false);
+    host.RunFrames(1);
+    EXPECT_FALSE(held);
+}
+
+// The fountain's record with its effect name replaced.
+void NameFountainEffect(const std::filesystem::path& root, const std::string& name) {
+    const std::filesystem::path path = root / "maps" / "emberford" / "objects.json";
+    std::string text = master_test::ReadFile(path);
+    const std::string named = R"({"name":"textD","type":"string","value":"fountain_spray"})";
+    const std::size_t at = text.find(named);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, named.size(), R"({"name":"textD","type":"string","value":")" + name + R"("})");
+    master_test::WriteFile(path, text);
+}
+
+TEST_F(FieldMapBuilderEntityTest, ABandMeshWhoseEffectIsMissingFailsTheMapNamingIt) {
+    UseVillagerAppearances();
+    // An effect the registry does not hold ends the load, naming the effect and the object.
+    NameFountainEffect(copy.root(), "missing_spray");
+    EXPECT_FALSE(LoadAndBuild(1));
+    const std::string failure = loader().GetFailure();
+    EXPECT_NE(failure.find("missing_spray"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("band mesh 43"), std::string::npos) << failure;
+    EXPECT_EQ(builder->GetHeldMap("location.emberford"), nullptr);
+}
+
+TEST_F(FieldMapBuilderEntityTest, ABandMeshNamingNoEffectFailsTheBuildNamingIt) {
+    UseVillagerAppearances();
+    NameFountainEffect(copy.root(), "");
+    LoadAndBuild(1);
+    EXPECT_EQ(builder->GetHeldMap("location.emberford"), nullptr);
+    const std::string error = builder->GetBuildError();
+    EXPECT_NE(error.find("band mesh 43"), std::string::npos) << error;
 }
 
 TEST_F(FieldMapBuilderEntityTest, ABuildThatFailsLeavesNoMapHeldAndTheCurrentMapCurrent) {

@@ -1,0 +1,129 @@
+#include "game/field/actors/EffectRenderPrefabFile.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/assets/StoreFileText.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/json/JsonMapping.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/field/actors/FieldEffectRenderActor.h"
+#include "game/system/assets/FileNotFoundException.h"
+
+namespace game {
+
+namespace {
+
+// The file's form as read; cameraSize absent reads as 0, which is refused.
+struct EffectRenderParticleLine {
+    std::string name;
+    float duration = 1.0f;
+    bool loop = true;
+};
+FIELDS(EffectRenderParticleLine, name, duration, loop);
+
+struct EffectRenderFileLine {
+    float cameraSize = 0.0f;
+    float stateLength = 0.0f;
+    bool stateLoops = true;
+    std::vector<EffectRenderParticleLine> particles;
+};
+FIELDS(EffectRenderFileLine, cameraSize, stateLength, stateLoops, particles);
+
+[[noreturn]] void EffectRenderFail(const std::string& file, const std::string& message) {
+    throw eng::FormatException(fmt::format("{}: {}", file, message));
+}
+
+// Within (0, most] (or [0, most] when zero is allowed); NaN is outside.
+bool EffectRenderInRange(float value, float most, bool zeroAllowed) {
+    return (zeroAllowed ? value >= 0.0f : value > 0.0f) && value <= most;
+}
+
+}  // namespace
+
+EffectRenderPrefabFile::Description EffectRenderPrefabFile::Parse(const std::string& text,
+                                                                  const std::string& fileName) {
+    std::optional<EffectRenderFileLine> read;
+    try {
+        read = eng::Json::FromJson<EffectRenderFileLine>(text);
+    } catch (const std::exception& error) {
+        EffectRenderFail(fileName, error.what());
+    }
+    if (!read.has_value())
+        EffectRenderFail(fileName, "the file is empty");
+    EffectRenderFileLine& line = *read;
+    if (!EffectRenderInRange(line.cameraSize, kLargestCameraSize, false))
+        EffectRenderFail(fileName, fmt::format("cameraSize {} is not above 0 and at most {}", line.cameraSize,
+                                               kLargestCameraSize));
+    if (!EffectRenderInRange(line.stateLength, kLongestSeconds, true))
+        EffectRenderFail(fileName, fmt::format("stateLength {} is not 0 to {} seconds", line.stateLength,
+                                               kLongestSeconds));
+    Description description;
+    description.cameraSize = line.cameraSize;
+    description.stateLength = line.stateLength;
+    description.stateLoops = line.stateLoops;
+    std::set<std::string> names;
+    for (EffectRenderParticleLine& particle : line.particles) {
+        if (particle.name.empty())
+            EffectRenderFail(fileName, "a particle part has no name");
+        if (!names.insert(particle.name).second)
+            EffectRenderFail(fileName, fmt::format("the particle part '{}' is named twice", particle.name));
+        if (!EffectRenderInRange(particle.duration, kLongestSeconds, false))
+            EffectRenderFail(fileName, fmt::format("the particle part '{}' lasts {} seconds, not above 0 and "
+                                                   "at most {}",
+                                                   particle.name, particle.duration, kLongestSeconds));
+        description.particles.push_back({std::move(particle.name), particle.duration, particle.loop});
+    }
+    return description;
+}
+
+void EffectRenderPrefabFile::Build(const Description& description, eng::GameObject* root,
+                                   const std::string& stateName) {
+    if (description.stateLength > 0.0f)
+        root->AddComponent<eng::Animator>()->DefineState(stateName, description.stateLoops,
+                                                         description.stateLength);
+    eng::GameObject* cameraObject = eng::GameObject::Create("EffectCamera");
+    cameraObject->transform()->SetParent(root->transform(), false);
+    auto* camera = cameraObject->AddComponent<eng::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = description.cameraSize;
+    for (const Particle& part : description.particles) {
+        eng::GameObject* made = eng::GameObject::Create(part.name);
+        made->transform()->SetParent(root->transform(), false);
+        made->AddComponent<eng::SpriteRenderer>()->set_sharedMaterial(
+            eng::Material::Create("Sprites/Default", part.name));
+        auto* particles = made->AddComponent<eng::ParticleSystem>();
+        particles->duration = part.duration;
+        particles->loop = part.loop;
+    }
+}
+
+void EffectRenderPrefabFile::BuildFromText(eng::GameObject* root, const std::string& text) {
+    Build(Parse(text, "effect"), root, FieldEffectRenderActor::StateNameFor("effect"));
+}
+
+void EffectRenderPrefabFile::Register(const eng::AssetStore& store, const std::string& address,
+                                      const std::string& name) {
+    if (eng::PrefabCatalog::Contains(address))
+        return;
+    const std::string fileAddress = address + kExtension;
+    const std::optional<std::string> text = eng::ReadStoreFileText(store, fileAddress);
+    if (!text)
+        throw FileNotFoundException(fmt::format("no effect render file {}", fileAddress));
+    auto description = std::make_shared<const Description>(Parse(*text, fileAddress));
+    eng::PrefabCatalog::Register(address, [description, state = FieldEffectRenderActor::StateNameFor(name)](
+                                              eng::GameObject* root) { Build(*description, root, state); });
+}
+
+}  // namespace game
