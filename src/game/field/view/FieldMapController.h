@@ -696,6 +696,8 @@ public:
     // FieldMapContext (the const GetObject; the event manager's GetObject below gives the game object)
     eng::Component* GetObject(std::int32_t id) const override;
     void NotifyInteraction(FieldActor* /*actor*/) override {}
+    // The talk tracker's forced target given the value and dropped (FieldMapControllerInteractions.cpp).
+    void ResetInteraction(std::int32_t value) override;
     const MapStateRecord* GetMapStateRecord() const override { return mapState_.get(); }
     eng::GameObject* GetSceneObject(std::int32_t number) const override;
     FieldActor* GetAreaObject(std::int32_t id) const override;
