@@ -43,6 +43,7 @@
 #include "game/core/sprites/SpriteClip.h"
 #include "game/field/actors/FieldActorView.h"
 #include "game/field/actors/FieldEffect.h"
+#include "game/field/actors/FieldEffectDirector.h"
 #include "game/field/actors/FieldFilterPrefabs.h"
 #include "game/field/actors/FieldPlayerActor.h"
 #include "game/field/actors/SpriteEffect.h"
@@ -52,6 +53,7 @@
 #include "game/field/map/MapRenderEffect.h"
 #include "game/field/map/MapRootComponent.h"
 #include "game/field/render/MapObjectLayerView.h"
+#include "game/field/render/OnceSpriteEffect.h"
 #include "game/menu/grids/MenuFramePrefabCopies.h"
 #include "game/menu/grids/TitleLoadPanel.h"
 #include "game/menu/lists/KeyGuideBar.h"
@@ -592,13 +594,15 @@ void SamplePrefabs::RegisterField() {
             if (!address.empty() && !eng::PrefabCatalog::Contains(address))
                 eng::PrefabCatalog::Register(address, filterBuilders[role]);
         }
-    // The entry effects: a sprite effect each.
+    // The entry effects: a sprite effect each; the short entry shows its animation once and hides.
     for (const std::string& name : registry.GetAllInGroup(FieldEffect::GetGroupName())) {
         const std::string address = registry.GetAddress(FieldEffect::GetGroupName(), name);
         if (address.empty() || eng::PrefabCatalog::Contains(address) || store.Exists(address) ||
             store.Exists(address + ".json"))
             continue;
-        eng::PrefabCatalog::Register(address, &SpriteEffect::BuildPrefab);
+        eng::PrefabCatalog::Register(address, name == FieldEffectDirector::kShortEntryName
+                                                  ? &OnceSpriteEffect::BuildPrefab
+                                                  : &SpriteEffect::BuildPrefab);
     }
 }
 

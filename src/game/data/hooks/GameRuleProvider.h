@@ -11,10 +11,11 @@ namespace game {
 
 class OwnedCharacter;
 
-// Provider base of EncounterPartyRule, ShareStepRule, MapIdListRule and ObjectInteractionRule, hooks beside
-// the hub's slots: the game's rule of whether a party may meet random encounters on the field (a provider
-// that does not say otherwise lets every party meet them), its answers for the field's record-id lists (by
-// default none) and whether a map lets the player's interactions with its map objects count (yes).
+// Provider base of EncounterPartyRule, ShareStepRule, MapIdListRule, ObjectInteractionRule and MapActionRule,
+// hooks beside the hub's slots: the game's rule of whether a party may meet random encounters on the field
+// (a provider that does not say otherwise lets every party meet them), its answers for the field's record-id
+// lists (by default none), whether a map lets the player's interactions with its map objects count (yes)
+// and whether a map object may play its map action on a map of the special flag (yes).
 class GameRuleProvider : public virtual RuleProvider {
 public:
     using Party = std::vector<std::shared_ptr<OwnedCharacter>>;
@@ -32,6 +33,7 @@ public:
     virtual bool AllowsObjectInteraction(std::int32_t /*mapId*/, std::int32_t /*areaId*/) const {
         return true;
     }
+    virtual bool AllowsMapAction(std::int32_t /*specialFlag*/) const { return true; }
 };
 
 }  // namespace game

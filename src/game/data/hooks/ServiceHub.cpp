@@ -61,6 +61,7 @@
 #include "game/data/hooks/ListModifyHook.h"
 #include "game/data/hooks/ListPagesHook.h"
 #include "game/data/hooks/ListScrollRule.h"
+#include "game/data/hooks/MapActionRule.h"
 #include "game/data/hooks/MapIdListRule.h"
 #include "game/data/hooks/MapPositionHook.h"
 #include "game/data/hooks/MeasureHolder.h"
@@ -276,6 +277,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<EncounterPartyRule>());
     sideHooks_.push_back(std::make_unique<MapIdListRule>());
     sideHooks_.push_back(std::make_unique<ObjectInteractionRule>());
+    sideHooks_.push_back(std::make_unique<MapActionRule>());
     sideHooks_.push_back(std::make_unique<FieldStepRule>());
     sideHooks_.push_back(std::make_unique<MapPositionHook>());
     sideHooks_.push_back(std::make_unique<IconIndexHook>());

@@ -8,6 +8,7 @@
 #include "game/event/commands/CameraScriptCommands.h"
 #include "game/event/commands/EventChainCommands.h"
 #include "game/event/commands/FieldObjectCommands.h"
+#include "game/event/commands/MapObjectActionCommands.h"
 #include "game/event/commands/MapPlaneCommands.h"
 #include "game/event/commands/MapTransferCommands.h"
 #include "game/event/commands/MessageItemCommands.h"
@@ -181,6 +182,10 @@ void AddFieldProviderCommands(EventScriptCommands::CommandTable& table) {
     Add(table, O::kClearFieldSetting, &O::ClearFieldSetting);
     Add(table, O::kFieldActionA, &O::FieldActionA);
     Add(table, O::kFieldActionB, &O::FieldActionB);
+    using M = MapObjectActionCommands;
+    Add(table, M::kPlayMapAction, &M::PlayMapAction);
+    Add(table, M::kApproachActor, &M::ApproachActor);
+    Add(table, M::kActOnActor, &M::ActOnActor);
 }
 
 // The picture and field-feature commands.

@@ -75,6 +75,22 @@ public:
     virtual void RunViewActionB() {}
     virtual void RunViewActionC() {}
 
+    // --- the map object actions the scripts hand to the field's move sequencer
+    // ------------------------------ Each starts one action and answers whether it started: false until the
+    // field answers it, and when the field has no sequencer, one is running or the sequencer refused the
+    // action. While it runs IsMapObjectActionRunning holds; at its end the field is back in the event's
+    // state.
+    virtual bool PlayMapAction(std::int32_t /*kind*/) { return false; }
+    // The actor of the script id turns to the tile and walks there; a missing actor is an ArgumentException.
+    virtual bool ApproachActor(std::int32_t /*kind*/, std::int32_t /*actorId*/, std::int32_t /*tileX*/,
+                               std::int32_t /*tileY*/) {
+        return false;
+    }
+    // The player acts on the object of the script id (its marker hidden, an interactive map object's
+    // interaction played); a missing object is an ArgumentException.
+    virtual bool ActOnActor(std::int32_t /*objectId*/, std::int32_t /*value*/) { return false; }
+    virtual bool IsMapObjectActionRunning() const { return false; }
+
     // --- the map transfer commands -------------------------------------------------------------------------
     // The stored locations the scripts send the player back to; null (the commands refuse) until the field
     // answers it.

@@ -40,6 +40,9 @@ public:
     virtual eng::Component* GetObject(std::int32_t id) const = 0;
     // A control handler met an actor (talked to it or touched it).
     virtual void NotifyInteraction(FieldActor* actor) = 0;
+    // The interaction the field holds for the player (the talk target a scripted scene forced) is given the
+    // value as its mode and dropped; nothing when none is held.
+    virtual void ResetInteraction(std::int32_t value) = 0;
     // The current area's record; null while no area is current.
     virtual const MapStateRecord* GetMapStateRecord() const = 0;
     // A scene object by number (the event host wraps tasks in its routines); null when there is none.

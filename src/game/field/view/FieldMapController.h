@@ -696,6 +696,8 @@ public:
     // FieldMapContext (the const GetObject; the event manager's GetObject below gives the game object)
     eng::Component* GetObject(std::int32_t id) const override;
     void NotifyInteraction(FieldActor* /*actor*/) override {}
+    // The talk tracker's forced target given the value and dropped (FieldMapControllerInteractions.cpp).
+    void ResetInteraction(std::int32_t value) override;
     const MapStateRecord* GetMapStateRecord() const override { return mapState_.get(); }
     eng::GameObject* GetSceneObject(std::int32_t number) const override;
     FieldActor* GetAreaObject(std::int32_t id) const override;
@@ -803,6 +805,15 @@ public:
     void ClearFieldSetting() override;
     void FieldActionA() override;
     void FieldActionB() override;
+    // The map object actions of the scripts (FieldMapControllerObjectActions.cpp): handed to the event host's
+    // move sequencer; the sequencer's end, which leaves the field walking, puts it back in the event state.
+    bool PlayMapAction(std::int32_t kind) override;
+    // The player's script id (-1010) brings the walking player (GetPlayer), any other id FindActor's actor.
+    static constexpr std::int32_t kPlayerScriptId = -1010;
+    bool ApproachActor(std::int32_t kind, std::int32_t actorId, std::int32_t tileX,
+                       std::int32_t tileY) override;
+    bool ActOnActor(std::int32_t objectId, std::int32_t value) override;
+    bool IsMapObjectActionRunning() const override;
     void EnableFieldFeature(std::int32_t feature, bool enabled) override;
     void SetFieldFeatureFlag(bool flag) override;
     void ShowTextPanel(float seconds, const std::vector<std::int32_t>& codes,
@@ -1036,6 +1047,8 @@ public:
     // What the move sequencer's stored value does at the end of a scripted move: the area actions are
     // refreshed for where the player now stands.
     void OnScriptedMoveEnded();
+    // Starts a script's map object action through the host; false when it did not start.
+    bool StartScriptedObjectAction(const std::function<void(FieldEventHost&)>& start);
     // The object kind whose callback object (FieldCallbackObject) gets the controller's trigger callback.
     static constexpr std::int32_t kTriggerCallbackKind = 4;
     // The trigger callback: the object's script event through the field event host (nothing without one).
@@ -1850,6 +1863,8 @@ private:
     bool stepLocked_ = false;
     FieldScriptRequests scriptRequests_;
     bool firstMapPending_ = true;
+    // A script's map object action runs: its end returns the field to the event state.
+    bool scriptedObjectAction_ = false;
     // Run and dropped after the next area change (RefreshAreaActions).
     std::function<void()> pendingHandle_;
     bool followListenersAdded_ = false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/field/map/FieldEntity.h"
+#include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/FieldAreaActor.h"
 #include "game/field/render/MapObjectInteraction.h"
 #include "game/field/view/FieldEventHost.h"
@@ -24,6 +25,11 @@ void FieldMapController::WireObjectInteractions() {
             if (interaction->object != nullptr && area->partner.get() == interaction->object.get())
                 interaction->triggerAreas.emplace_back(area);
     }
+}
+
+void FieldMapController::ResetInteraction(std::int32_t value) {
+    if (directionMover_ != nullptr && directionMover_->GetForcedTarget() != nullptr)
+        directionMover_->SetForcedTarget(nullptr, value, {}, 0);
 }
 
 bool FieldMapController::IsInteractionBlocked(std::int32_t query) const {

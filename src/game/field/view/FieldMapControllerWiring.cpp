@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -205,6 +206,8 @@ void FieldMapController::ApplyLayerEffect() {
 }
 
 void FieldMapController::OnScriptedMoveEnded() {
+    if (std::exchange(scriptedObjectAction_, false) && host_ != nullptr)
+        host_->EnterEventState();
     RefreshAreaActions();
 }
 

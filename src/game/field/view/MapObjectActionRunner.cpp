@@ -11,6 +11,8 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/data/hooks/MapActionRule.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldActorMarker.h"
 #include "game/field/actors/IFieldObject.h"
@@ -128,9 +130,42 @@ eng::Routine MoveRoutine(eng::Ref<FieldActor> actor, eng::Vector3 position, cons
     }
 }
 
-// The phases whose bodies belong to the map objects (the map action, the approach, the closing phase).
+// The walk's opening and closing phases, which have nothing to play of their own.
 TaskPtr EmptyPhase() {
     return ActionTask::Create([] { return true; });
+}
+
+// The approach: the actor turns to what it approaches (the anchor while it lives, else the point) and shows
+// the turn for a frame. Nothing for a missing actor or a point it stands on.
+eng::Routine ApproachRoutine(eng::Ref<FieldActor> actor, eng::Ref<FieldActor> anchor, eng::Vector3 point) {
+    if (actor == nullptr)
+        co_return;
+    if (anchor != nullptr) {
+        actor->FaceTowards(*anchor->gameObject());
+    } else {
+        const eng::Vector3 from = actor->transform()->position();
+        actor->SetFacing({point.x - from.x, point.y - from.y}, true);
+    }
+    co_yield nullptr;
+}
+
+// The map action on the player: kind 1 stops the player where it stands (its path emptied, the running step
+// ended) and puts it on the centre of its tile, when the map gives its tiles; every other kind turns the
+// player to face down, towards the viewer. The action is shown for a frame.
+eng::Routine MapActionRoutine(std::int32_t kind, eng::Ref<FieldActor> player, const FieldMapServices* map) {
+    if (player == nullptr)
+        co_return;
+    if (kind == MapObjectActionRunner::kStopActionKind) {
+        player->ClearPath(true);
+        if (map != nullptr) {
+            const eng::Vector3 at = player->transform()->position();
+            const eng::Vector3 centre = map->TileToWorld(map->WorldToTile(at));
+            player->transform()->set_position({centre.x, centre.y, at.z});
+        }
+    } else {
+        player->SetFacing({0.0f, -1.0f}, true);
+    }
+    co_yield nullptr;
 }
 
 // Acting on a map object: an interactive one (MapObjectInteraction, given its view) plays the player's
@@ -193,6 +228,12 @@ TaskPtr MapObjectActionRunner::MoveActorTask(FieldActor* actor, const eng::Vecto
                                              dynamic_cast<const FieldMapServices*>(view_), target_, alive_));
 }
 
+TaskPtr MapObjectActionRunner::ApproachTask(FieldActor* actor, FieldActor* anchor,
+                                            const eng::Vector3& point) {
+    return CoroutineTask::Create(
+        ApproachRoutine(eng::Ref<FieldActor>(actor), eng::Ref<FieldActor>(anchor), point));
+}
+
 void MapObjectActionRunner::Run(std::shared_ptr<TaskRunner> runner) {
     runnerTask_ = RunnerTask::Create(std::move(runner));
     if (target_ != nullptr)
@@ -200,12 +241,14 @@ void MapObjectActionRunner::Run(std::shared_ptr<TaskRunner> runner) {
 }
 
 void MapObjectActionRunner::StartMove(std::int32_t mode) {
-    if (view_ == nullptr)
+    const MapStateRecord* record = view_ != nullptr ? view_->GetMapStateRecord() : nullptr;
+    if (record == nullptr || !ServiceHub::Instance().GetSideHook<MapActionRule>().Allows(record->modeValue))
         return;
     SetTargetState(kBusyState);
     lastActionKind_ = mode;
     auto runner = std::make_shared<TaskRunner>(TaskRunner::kSequential);
-    runner->Add(EmptyPhase());
+    runner->Add(CoroutineTask::Create(MapActionRoutine(mode, eng::Ref<FieldActor>(view_->GetPlayer()),
+                                                       dynamic_cast<const FieldMapServices*>(view_))));
     runner->Add(Finish());
     Run(std::move(runner));
 }
@@ -240,7 +283,7 @@ void MapObjectActionRunner::MoveActor(std::int32_t /*number*/, FieldActor* actor
         throw eng::ArgumentException("MapObjectActionRunner: no actor to move");
     SetTargetState(kBusyState);
     auto runner = std::make_shared<TaskRunner>(TaskRunner::kSequential);
-    runner->Add(EmptyPhase());
+    runner->Add(ApproachTask(actor, nullptr, position));
     runner->Add(MoveActorTask(actor, position));
     runner->Add(Finish());
     Run(std::move(runner));
@@ -257,7 +300,7 @@ void MapObjectActionRunner::MoveByObject(const MoveRecordData& /*record*/, Field
                                 player->transform()->position();
     auto runner = std::make_shared<TaskRunner>(TaskRunner::kSequential);
     runner->Add(MoveActorTask(player, target));
-    runner->Add(EmptyPhase());
+    runner->Add(ApproachTask(player, actor, {}));
     runner->Add(Finish());
     Run(std::move(runner));
 }
@@ -267,14 +310,19 @@ void MapObjectActionRunner::MoveStep(std::int32_t /*number*/, std::int32_t /*val
     if (TargetBusy())
         return;
     SetTargetState(kBusyState);
+    FieldActor* player = view_ != nullptr ? view_->GetPlayer() : nullptr;
+    // After the walk the player faces the way it went, from where it set out.
+    const eng::Vector3 start = player != nullptr ? player->transform()->position() : position;
     auto runner = std::make_shared<TaskRunner>(TaskRunner::kSequential);
-    runner->Add(MoveActorTask(view_ != nullptr ? view_->GetPlayer() : nullptr, position));
-    runner->Add(EmptyPhase());
+    runner->Add(MoveActorTask(player, position));
+    runner->Add(ApproachTask(player, nullptr, position + (position - start)));
     runner->Add(Finish());
     Run(std::move(runner));
 }
 
 void MapObjectActionRunner::MoveWithObject(FieldActor* object, std::int32_t /*value*/) {
+    if (view_ != nullptr)
+        view_->ResetInteraction(0);
     if (auto* character = dynamic_cast<FieldNpcActor*>(object))
         character->HideMarker();
     else if (auto* fieldObject = dynamic_cast<IFieldObject*>(object); fieldObject != nullptr)

@@ -26,6 +26,7 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/actors/FieldActorMarker.h"
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/FieldTriggerActor.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
@@ -37,8 +38,10 @@
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/movement/FieldMoveManager.h"
+#include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/EncounterPool.h"
 #include "game/field/render/FieldObjectSeams.h"
+#include "game/field/render/MapObjectActor.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/render/WalkerData.h"
 #include "game/field/util/FieldConstants.h"
@@ -47,10 +50,12 @@
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldInputRelay.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldObjectTalkTarget.h"
 #include "game/field/view/FieldStageTestSupport.h"
 #include "game/field/view/FieldStepController.h"
 #include "game/field/view/FieldStepTestSupport.h"
 #include "game/field/view/MapCameraRig.h"
+#include "game/field/view/MapObjectActionRunner.h"
 #include "game/field/view/MemberHookTable.h"
 #include "game/field/view/SteeringHandlers.h"
 #include "game/state/field/FieldLocationState.h"
@@ -265,6 +270,35 @@ TEST_F(FieldMapControllerPlayTest, TheNewGameEntersTheTownAtItsEntranceAndTheTow
     EXPECT_EQ(vehicle->transform()->position(), player->transform()->position());
     ASSERT_NE(vehicle->GetEntityData(), nullptr);
     EXPECT_EQ(vehicle->GetEntityData()->kind, 6);
+}
+
+// Acting on a map object through the move sequencer first drops the interaction the field holds for the
+// player: the talk target a scripted scene forced is let go; the move ends walking.
+TEST_F(FieldMapControllerPlayTest, ActingOnAnObjectDropsTheForcedTalkTargetTheFieldHolds) {
+    UseEventHost();
+    LoadAndEnterTown();
+    ASSERT_FALSE(HasFailure());
+    // A sign with its marker, as a scripted scene would force it on the player.
+    auto* sign = eng::GameObject::Create("Sign")->AddComponent<game::MapObjectActor>();
+    eng::GameObject* markerObject = eng::GameObject::Create("Marker");
+    markerObject->transform()->SetParent(sign->transform(), false);
+    sign->marker = markerObject->AddComponent<game::FieldActorMarker>();
+    const auto target = game::FieldObjectTalkTarget::Wrap(sign);
+    ASSERT_NE(target, nullptr);
+    game::TalkTargetTracker& tracker = *controller.GetTalkTracker();
+    tracker.SetForcedTarget(
+        target, 2, [] { return true; }, 0);
+    ASSERT_EQ(tracker.GetForcedTarget(), target);
+
+    eventHost.MoveWithObject(sign, 1);
+    EXPECT_EQ(tracker.GetForcedTarget(), nullptr);
+    EXPECT_TRUE(eventHost.IsMoveBusy());
+    for (int frame = 0; frame < 60 && eventHost.IsMoveBusy(); ++frame) {
+        owner.Run(1);
+        Frames(1);
+    }
+    EXPECT_FALSE(eventHost.IsMoveBusy());
+    EXPECT_EQ(owner.state, game::MapObjectActionRunner::kDoneState);
 }
 
 TEST_F(FieldMapControllerPlayTest, ThePartyWalksTheTownInItsGraphicsWithAdaLeading) {

@@ -70,6 +70,7 @@ public:
     // FieldMapContext
     eng::Component* GetObject(std::int32_t) const override { return nullptr; }
     void NotifyInteraction(game::FieldActor* actor) override { interactions.push_back(actor); }
+    void ResetInteraction(std::int32_t value) override { resets.push_back(value); }
     const game::MapStateRecord* GetMapStateRecord() const override { return hasRecord ? &record : nullptr; }
     eng::GameObject* GetSceneObject(std::int32_t) const override { return nullptr; }
     game::FieldActor* GetPlayer() const override { return player; }
@@ -115,6 +116,7 @@ public:
     bool hasRecord = true;
     game::FieldActor* player = nullptr;
     std::vector<game::FieldActor*> interactions;
+    std::vector<std::int32_t> resets;
     std::vector<std::string> notes;
     std::map<std::string, std::string> scripts;
     std::vector<std::function<void()>> deferred;

@@ -10,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/data/hooks/GameRuleProvider.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/field/actors/FieldActorMarker.h"
 #include "game/field/movement/FieldTestMap.h"
 #include "game/field/render/MapObjectActor.h"
@@ -94,6 +96,74 @@ TEST_F(MapObjectActionRunnerTest, AnActorBroughtToAPlaceWalksTheRouteAroundAWall
               (std::vector<int>{MapObjectActionRunner::kBusyState, MapObjectActionRunner::kDoneState}));
 }
 
+// The game rule that lets map actions play only on maps whose special flag is not 1.
+class SpecialMapRules final : public game::GameRuleProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    bool AllowsMapAction(std::int32_t specialFlag) const override { return specialFlag != 1; }
+};
+
+// The map action works on the player: kind 1 stops it on the centre of its tile, any other kind turns it to
+// face down. It is refused without the map's record and where the game rule refuses the map's special flag.
+TEST_F(MapObjectActionRunnerTest, TheMapActionStopsOrTurnsThePlayerWhereTheRuleAllowsIt) {
+    RoutedMap routed;
+    routed.player = map.player;
+    MapObjectActionRunner actor(&owner, &routed, &routed, [] {});
+    const auto run = [&] {
+        for (int frame = 0; frame < 50 && (frame == 0 || actor.IsBusy()); ++frame) {
+            owner.Run(1);
+            Frames(1);
+        }
+    };
+    const eng::Vector3 start = map.player->transform()->position();
+    eng::Vector3 next = start + eng::Vector3{16.0f, 0.0f, 0.0f};
+    map.player->MoveTo(next, std::nullopt, "", false, std::nullopt, 1.0f);
+    Frames(3);
+    ASSERT_TRUE(map.player->IsStepping());
+    actor.StartMove(MapObjectActionRunner::kStopActionKind);
+    run();
+    EXPECT_FALSE(map.player->IsMoving()) << "the step in progress ends";
+    const eng::Vector3 centre = routed.TileToWorld(routed.WorldToTile(start));
+    EXPECT_FLOAT_EQ(map.player->transform()->position().x, centre.x) << "on the centre of the tile it was on";
+    EXPECT_FLOAT_EQ(map.player->transform()->position().y, centre.y);
+    EXPECT_EQ(owner.states,
+              (std::vector<int>{MapObjectActionRunner::kBusyState, MapObjectActionRunner::kDoneState}));
+
+    map.player->SetFacing({0.0f, 1.0f}, false);
+    actor.StartMove(2);
+    run();
+    EXPECT_EQ(map.player->GetFacing(), eng::Vector3(0.0f, -1.0f, 0.0f));
+    EXPECT_EQ(actor.GetLastActionKind(), 2);
+
+    owner.states.clear();
+    routed.hasRecord = false;
+    actor.StartMove(2);
+    routed.hasRecord = true;
+    routed.record.modeValue = 1;
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<SpecialMapRules>());
+    actor.StartMove(2);
+    EXPECT_TRUE(owner.states.empty()) << "no map record, or a special map the rule refuses";
+    routed.record.modeValue = 0;
+    actor.StartMove(2);
+    EXPECT_EQ(owner.state, MapObjectActionRunner::kBusyState);
+}
+
+// The approach turns the approaching actor to what it approaches: the player brought to a map object faces
+// the object once it is there, though it walked another way.
+TEST_F(MapObjectActionRunnerTest, ThePlayerBroughtToAMapObjectFacesItAtTheEnd) {
+    eng::GameObject* shelf = eng::GameObject::Create("Shelf");
+    shelf->transform()->set_position({0.0f, 16.0f, 0.0f});
+    game::FieldActor* anchor = field_step_test::MakeActor({0.0f, 0.0f, 0.0f});
+    anchor->transform()->SetParent(shelf->transform(), false);
+    anchor->transform()->set_localPosition({24.0f, 8.0f, 0.0f});
+    game::MoveRecordData record;
+    runner.MoveByObject(record, anchor);
+    RunUntilIdle();
+    EXPECT_FLOAT_EQ(map.player->transform()->position().x, 24.0f) << "it walked right";
+    EXPECT_EQ(map.player->GetFacing(), eng::Vector3(0.0f, 1.0f, 0.0f)) << "and faces the object above it";
+    EXPECT_EQ(owner.state, MapObjectActionRunner::kDoneState);
+}
+
 TEST_F(MapObjectActionRunnerTest, ActingOnAMapObjectHidesItsMarker) {
     auto* object = eng::GameObject::Create("Chest")->AddComponent<game::MapObjectActor>();
     eng::GameObject* markerObject = eng::GameObject::Create("Marker");
@@ -101,6 +171,7 @@ TEST_F(MapObjectActionRunnerTest, ActingOnAMapObjectHidesItsMarker) {
     object->marker = markerObject->AddComponent<game::FieldActorMarker>();
     runner.MoveWithObject(object, 1);
     EXPECT_FALSE(object->marker->IsActive());
+    EXPECT_EQ(map.resets, std::vector<std::int32_t>{0}) << "the field's held interaction is dropped first";
     RunUntilIdle();
     EXPECT_EQ(owner.state, MapObjectActionRunner::kDoneState);
 }
