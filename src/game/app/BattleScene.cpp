@@ -4,11 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/PrefabCatalog.h"
-#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
