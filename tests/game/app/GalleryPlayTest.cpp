@@ -91,9 +91,11 @@ TEST_F(GalleryPlayTest, TheBootedSampleWalksTheGalleryFromTheGridToEachPictureAn
         120));
     const eng::GameObject* backdrop = preparer->GetInstanceLoaders().front()->GetInstance();
     ASSERT_NE(backdrop, nullptr) << "the backdrop prefab came in";
-    ASSERT_NE(backdrop->transform()->parent(), nullptr);
-    EXPECT_EQ(backdrop->transform()->parent()->gameObject()->name(),
-              game::GallerySetScenes::kPreparedParentName);
+    EXPECT_EQ(backdrop->name(), "GalleryBackdrop") << "the copy's first child";
+    const eng::Transform* holder = backdrop->transform()->parent()->parent();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(holder->parent(), nullptr);
+    EXPECT_EQ(holder->parent()->gameObject()->name(), game::GallerySetScenes::kPreparedParentName);
 
     // Right to the road, Up wraps round by a row; Down comes back. Decide fades out before the detail.
     Tap(eng::KeyCode::RightArrow);
