@@ -4,11 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/PrefabCatalog.h"
-#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -27,6 +24,7 @@
 #include "game/system/scenes/BattleModeController.h"
 #include "game/ui/managers/BattleGuidePanel.h"
 #include "game/ui/managers/BattlePopupSpawner.h"
+#include "game/ui/managers/MenuSceneRoot.h"
 #include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/managers/PanelPrefabCopies.h"
 #include "game/ui/managers/ResultWindowHost.h"
@@ -37,53 +35,24 @@ namespace {
 
 using lists::BattleMenuLayout;
 
-// Loads and sets the menu host up each time the scene shows (the host's routines end when the scene hides),
-// and, once a frame while it is ready, hands the controller the battle's new lists and steps it.
-class BattleMenuDriver final : public eng::MonoBehaviour {
+// One log line each time the command menu opens for a member; the menu scene's root steps the host.
+class BattleMenuLog final : public eng::MonoBehaviour {
 public:
     eng::Ref<MenuWindowHost> host;
 
-    void OnEnable() override {
-        if (host && !host->IsReady())
-            StartCoroutine(LoadRoutine());
-    }
-    // The lists the battle handed over since the last frame reach the controller first.
     void Update() override {
         if (!host || !host->IsReady())
             return;
-        host->Refresh();
-        host->Step();
-        // One line each time the command menu opens for a member.
         BattleUnit* shown = host->GetCurrentView();
         if (shown != nullptr && shown != shown_)
             Log::Instance().Write(LogLevel::General, "Battle menu: the command menu opens for " +
                                                          BattleCommandFlow::DescribeUnit(shown));
         shown_ = shown;
     }
-    std::string TypeName() const override { return "BattleMenuDriver"; }
+    std::string TypeName() const override { return "BattleMenuLog"; }
 
 private:
     BattleUnit* shown_ = nullptr;
-    // Each of the host's three steps ends (its failures are its own error lines); a step that has not ended
-    // within the frame limit is named in one error line and the menu stays away.
-    eng::Routine LoadRoutine() {
-        const eng::Ref<MenuWindowHost> menu = host;
-        const auto step = [menu](eng::Routine routine, const char* what) -> eng::Routine {
-            eng::Coroutine running = menu->StartCoroutine(std::move(routine));
-            for (int frames = 0; !running.IsFinished(); ++frames) {
-                if (frames >= BattleScene::kMenuLoadFrameLimit || !menu) {
-                    eng::Debug::LogError(
-                        fmt::format("Battle scene: the battle menu's {} did not end in {} frames", what,
-                                    BattleScene::kMenuLoadFrameLimit));
-                    co_return;
-                }
-                co_yield nullptr;
-            }
-        };
-        co_yield step(menu->LoadController(nullptr), "controller load");
-        co_yield step(menu->LoadPanels(nullptr), "guide panels' load");
-        co_yield step(menu->Setup(false), "set-up");
-    }
 };
 
 }  // namespace
@@ -124,6 +93,23 @@ void BattleScene::Build(eng::GameObject* root) {
     mode->battle = std::make_shared<BattleModeAdapter>(eng::Ref<BattleController>(controller));
 
     eng::GameObject* ui = BattleMenuLayout::Child(root, "BattleUi");
+    ui->AddComponent<eng::Canvas>();
+
+    // The popups over the units; the battle's start runs the spawner's ready routine.
+    eng::GameObject* popups = BattleMenuLayout::Child(ui, "PopupLayer");
+    popups->AddComponent<BattlePopupSpawner>()->popupParent = eng::Ref<eng::GameObject>(popups);
+
+    eng::GameObject* results = BattleMenuLayout::Child(ui, "ResultHost");
+    auto* resultHost = results->AddComponent<ResultWindowHost>();
+    eng::GameObject* windowRoot = BattleMenuLayout::Child(results, "ResultWindowRoot");
+    windowRoot->SetActive(false);
+    resultHost->windowRoot = eng::Ref<eng::GameObject>(windowRoot);
+}
+
+void BattleScene::BuildMenuScene(eng::GameObject* root) {
+    RegisterPrefabs();
+    root->AddComponent<MenuSceneRoot>();
+    eng::GameObject* ui = BattleMenuLayout::Child(root, "BattleMenuUi");
     auto* menu = ui->AddComponent<MenuWindowHost>();
     menu->canvas = ui->AddComponent<eng::Canvas>();
     menu->controllerRoot = BattleMenuLayout::Child(ui, "ControllerRoot");
@@ -136,17 +122,7 @@ void BattleScene::Build(eng::GameObject* root) {
                                                                                 : kGuidePanelAddress);
         return found;
     };
-    ui->AddComponent<BattleMenuDriver>()->host = eng::Ref<MenuWindowHost>(menu);
-
-    // The popups over the units; the battle's start runs the spawner's ready routine.
-    eng::GameObject* popups = BattleMenuLayout::Child(ui, "PopupLayer");
-    popups->AddComponent<BattlePopupSpawner>()->popupParent = eng::Ref<eng::GameObject>(popups);
-
-    eng::GameObject* results = BattleMenuLayout::Child(ui, "ResultHost");
-    auto* resultHost = results->AddComponent<ResultWindowHost>();
-    eng::GameObject* windowRoot = BattleMenuLayout::Child(results, "ResultWindowRoot");
-    windowRoot->SetActive(false);
-    resultHost->windowRoot = eng::Ref<eng::GameObject>(windowRoot);
+    ui->AddComponent<BattleMenuLog>()->host = eng::Ref<MenuWindowHost>(menu);
 }
 
 }  // namespace game

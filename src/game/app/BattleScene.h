@@ -6,10 +6,11 @@ class GameObject;
 
 namespace game {
 
-// The main set's battle scene (the scene main state 13 shows), built by code: the battle mode controller as
-// the scene's root with the battle controller on its own object as its battle, the battle menu's window host
-// with the sample's key-driven battle menu and its guide panels, and the result window's host. The menu host
-// loads and sets itself up when the scene shows and is stepped every frame while the battle runs.
+// The main set's battle scenes (the two scenes main state 13 shows), built by code. The battle scene: the
+// battle mode controller as the scene's root with the battle controller on its own object as its battle, the
+// popups over the units and the result window's host. The battle menu scene: a MenuSceneRoot as its root and
+// the battle menu's window host with the sample's key-driven battle menu and its guide panels; the root
+// prepares and sets the host up when the scene joins the main set and steps it every frame of state 13.
 class BattleScene {
 public:
     BattleScene() = delete;
@@ -17,12 +18,11 @@ public:
     // The addresses under which the sample's battle menu controller and guide panel prefabs are built.
     static constexpr const char* kMenuPrefabAddress = "app/battle_menu";
     static constexpr const char* kGuidePanelAddress = "app/battle_guide_panel";
-    // How many frames the menu host's load and set-up may take before it gives up with an error line.
-    static constexpr int kMenuLoadFrameLimit = 300;
 
     // Registers the two prefabs (once).
     static void RegisterPrefabs();
     static void Build(eng::GameObject* root);
+    static void BuildMenuScene(eng::GameObject* root);
 };
 
 }  // namespace game

@@ -43,6 +43,7 @@
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/actors/ScreenOverlay.h"
 #include "game/field/render/MapGraphics.h"
+#include "game/field/render/MapGraphicsSceneRoot.h"
 #include "game/field/view/FieldInputRelay.h"
 #include "game/field/view/FieldSceneController.h"
 #include "game/field/view/FieldThumbnail.h"
@@ -335,12 +336,18 @@ void BootScenes::BuildFieldScene(eng::GameObject* root) {
     field->fieldInput = root->AddComponent<FieldInputRelay>();
     field->viewRoot = CreateChild(root, "FieldViews", false)->transform();
     field->builderSetting = CreateChild(root, "FieldViewPool", false)->transform();
-    // The field's on-screen display and its layout.
-    eng::GameObject* hud = eng::GameObject::CreateUI("FieldHud");
-    hud->transform()->SetParent(root->transform(), false);
+    // The on-screen pointer of the field's touch movement, on a layer of its own; a touch device starts it.
+    eng::GameObject* touchLayer = CreateChild(root, "FieldTouchLayer", true);
+    field->touchPointer = SampleTouchPointerPrefab::CreateUnder(touchLayer->transform());
+}
+
+void BootScenes::BuildMapGraphicsScene(eng::GameObject* root) {
+    // The main set's map graphics scene: its root, and the field's on-screen display with its layout on the
+    // scene's canvas. The root sets the display up and loads it when the scene joins the main set.
+    auto* scene = root->AddComponent<MapGraphicsSceneRoot>();
+    eng::GameObject* hud = CreateChild(root, kFieldHudName, true);
+    scene->canvas = hud->AddComponent<eng::Canvas>();
     SampleHudPrefabs::BuildLayout(hud, *hud->AddComponent<MapGraphics>());
-    // The on-screen pointer of the field's touch movement, over the HUD; a touch device starts it.
-    field->touchPointer = SampleTouchPointerPrefab::CreateUnder(hud->transform());
 }
 
 void BootScenes::RegisterAll() {
@@ -355,8 +362,12 @@ void BootScenes::RegisterAll() {
                 BuildTitleScene(root);
             else if (scene.name == MainSceneSetController::Data().sceneNames[0] && FieldSceneEnabled())
                 BuildFieldScene(root);
+            else if (scene.name == MainSceneSetController::Data().sceneNames[2])
+                BuildMapGraphicsScene(root);
             else if (scene.name == MainSceneSetController::Data().sceneNames[3])
                 BattleScene::Build(root);
+            else if (scene.name == MainSceneSetController::Data().sceneNames[4])
+                BattleScene::BuildMenuScene(root);
             else if (scene.name == SceneSetControllerC::Data().sceneNames[0])
                 BuildViewerContentScene(root);
             else if (scene.name == MainSceneSetController::Data().sceneNames[7])

@@ -45,8 +45,13 @@ public:
     // registers them only while the developer tools are on.
     static void RegisterDebugScenes();
     // The field scene's root (the main set's first scene): the field scene controller, its input gate, its
-    // view parent and its view pool.
+    // view parent, its view pool and its touch pointer.
     static void BuildFieldScene(eng::GameObject* root);
+    // The map graphics scene (the main set's third scene, shown in main states 3, 4 and 11): its
+    // MapGraphicsSceneRoot, and the field's on-screen display (MapGraphics) with its layout under the scene's
+    // canvas, the object named kFieldHudName.
+    static constexpr const char* kFieldHudName = "FieldHud";
+    static void BuildMapGraphicsScene(eng::GameObject* root);
     // Whether RegisterAll gives the main set's first scene the field (on by default; a test of the main
     // scene's own start-up turns it off and the scene keeps a plain root).
     static bool& FieldSceneEnabled();

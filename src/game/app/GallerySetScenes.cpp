@@ -11,6 +11,7 @@
 #include "game/system/assets/RecentAssetCache.h"
 #include "game/system/gallery/GalleryModeControllers.h"
 #include "game/system/gallery/GalleryScreens.h"
+#include "game/system/scenes/SceneAssetPreparer.h"
 #include "game/system/scenes/SceneSetControllerA.h"
 
 namespace game {
@@ -46,9 +47,15 @@ bool GallerySetScenes::Build(const std::string& sceneName, eng::GameObject* root
     const auto found = std::find(names.begin(), names.end(), sceneName);
     if (found == names.end())
         return false;
-    if (found == names.begin())
+    if (found == names.begin()) {
         BuildScreenScene<GalleryGridModeController>(root, "GalleryGrid");
-    else
+        // The grid scene prepares its backdrop on its own once its three asset groups are in.
+        eng::GameObject* canvas =
+            root->GetComponent<GalleryGridModeController>()->canvases.front()->gameObject();
+        eng::GameObject* parent = GalleryChild(canvas, kPreparedParentName, true);
+        auto* preparer = GalleryChild(root, "GalleryGridPreparer", false)->AddComponent<SceneAssetPreparer>();
+        preparer->targets = {eng::Ref<eng::GameObject>(parent)};
+    } else
         BuildScreenScene<GalleryDetailModeController>(root, "GalleryDetail");
     return true;
 }
@@ -64,9 +71,20 @@ void GallerySetScenes::BuildDetailScreen(eng::GameObject* root) {
     screen->caption = GalleryChild(root, "Caption", true)->AddComponent<eng::Text>();
 }
 
+void GallerySetScenes::BuildPreparedBackdrop(eng::GameObject* root) {
+    GalleryChild(root, "GalleryBackdrop", true);
+}
+
 void GallerySetScenes::RegisterPrefabs() {
     RegisterPrefab(RecentAssetCache::kGridScreenName, BuildGridScreen);
     RegisterPrefab(RecentAssetCache::kDetailScreenName, BuildDetailScreen);
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    const std::string name = SceneAssetPreparer::LookUp(SceneAssetPreparer::kInstanceKey);
+    if (!registry.HasStore() || !registry.Contains(SceneAssetPreparer::kInstanceGroup, name))
+        return;
+    const std::string address = registry.GetAddress(SceneAssetPreparer::kInstanceGroup, name);
+    if (!address.empty() && !eng::PrefabCatalog::Contains(address))
+        eng::PrefabCatalog::Register(address, BuildPreparedBackdrop);
 }
 
 }  // namespace game

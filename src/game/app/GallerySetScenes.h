@@ -9,9 +9,14 @@ class GameObject;
 namespace game {
 
 // The gallery set's scenes the running game builds (the grid, scene 0, and the detail, scene 1) and the two
-// screen prefabs of the gallery cache's registry group.
+// screen prefabs of the gallery cache's registry group. The grid scene also holds a scene asset preparer:
+// when the scene loads it fades the screen in, loads its three asset groups and then prepares the backdrop
+// prefab (the preparer's fixed key) under the canvas's prepared parent.
 class GallerySetScenes {
 public:
+    // The grid scene's parent of the prepared backdrop.
+    static constexpr const char* kPreparedParentName = "PreparedParent";
+
     GallerySetScenes() = delete;
 
     // Gives the scene of the gallery set its root; false for a scene of another set.
@@ -21,6 +26,8 @@ public:
     static void RegisterPrefabs();
     static void BuildGridScreen(eng::GameObject* root);
     static void BuildDetailScreen(eng::GameObject* root);
+    // The prepared backdrop prefab: an empty interface object the grid draws over.
+    static void BuildPreparedBackdrop(eng::GameObject* root);
 };
 
 }  // namespace game

@@ -42,7 +42,11 @@
 #include "game/system/assets/EffectRuleTable.h"
 #include "game/system/platform/AchievementTracker.h"
 #include "game/system/scenes/BattleParameters.h"
+#include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/ParameterSet.h"
+#include "game/ui/managers/MenuPanelManager.h"
+#include "game/ui/managers/MenuSceneRoot.h"
+#include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/managers/ResultWindowHost.h"
 #include "support/EngineTest.h"
 
@@ -190,6 +194,23 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
     };
     ASSERT_TRUE(host.RunUntil(resultShown, 6000)) << "the sample's result window shows\n" << Log();
     EXPECT_EQ(MainState(), 13) << "the battle waits for it";
+    // The battle menu's window host is the battle menu scene's: its root prepared and set it up when the
+    // scene joined the main set, and steps it (the host, then the panel manager) in each frame of state 13.
+    auto* menuRoot = eng::FindObjectOfType<game::MenuSceneRoot>();
+    ASSERT_NE(menuRoot, nullptr);
+    EXPECT_EQ(menuRoot->GetSceneName(), game::MainSceneSetController::Data().sceneNames[4]);
+    EXPECT_TRUE(menuRoot->IsStarted());
+    ASSERT_TRUE(game::MenuWindowHost::HasInstance());
+    EXPECT_EQ(game::MenuWindowHost::Instance()->transform()->root(), menuRoot->transform());
+    EXPECT_TRUE(game::MenuWindowHost::Instance()->IsReady());
+    {
+        const int menuSteps = menuRoot->GetMenuUpdateCount();
+        const int panelSteps = game::MenuPanelManager::Instance().GetUpdateCount();
+        Frames(3);
+        ASSERT_EQ(MainState(), 13);
+        EXPECT_EQ(menuRoot->GetMenuUpdateCount(), menuSteps + 3);
+        EXPECT_EQ(game::MenuPanelManager::Instance().GetUpdateCount(), panelSteps + 3);
+    }
     // What the foes' blows left of each member when the battle was won.
     std::map<std::string, std::int32_t> leftHp;
     for (game::BattleUnit* unit : battle.GetPartyUnits())
@@ -197,6 +218,12 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
             leftHp[unit->GetCharacter()->GetName()] = unit->GetParameters()->GetCurrentHp();
     ASSERT_EQ(leftHp.size(), 4u);
     ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 1500)) << Log();
+    {
+        // Back on the field the battle menu is not stepped.
+        const int menuSteps = menuRoot->GetMenuUpdateCount();
+        Frames(3);
+        EXPECT_EQ(menuRoot->GetMenuUpdateCount(), menuSteps);
+    }
     EXPECT_TRUE(Logged("BattleModeAdapter: spawner for formation " + std::to_string(formation))) << Log();
     EXPECT_EQ(user.GetVictoryCount(), victories + 1) << "the result window counted the win";
     EXPECT_TRUE(Logged("AchievementTracker: 4 records loaded")) << Log();

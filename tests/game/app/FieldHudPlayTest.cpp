@@ -13,15 +13,19 @@
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
+#include "game/app/MainSceneRoot.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/render/MapGraphics.h"
+#include "game/field/render/MapGraphicsSceneRoot.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
 #include "game/system/assets/AssetLoadRequest.h"
+#include "game/system/scenes/MainSceneSetController.h"
 #include "game/ui/managers/MapTracker.h"
 #include "game/ui/managers/SwitchToggle.h"
 #include "game/ui/widgets/NoticePanel.h"
@@ -144,6 +148,57 @@ TEST_F(FieldHudPlayTest, TheHudsSwitchesShowTheirNoticesAndSwitchTheFollowingMap
     EXPECT_TRUE(noticeShown());
     EXPECT_EQ(notice.label->text(), "Markers are shown on the map.");
     EXPECT_TRUE(hud.AreMarkersShown());
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+TEST_F(FieldHudPlayTest, TheHudIsTheMapGraphicsScenesWhoseRootSetsItUpAndStepsItInStates3And11Only) {
+    std::vector<std::string> warnings;
+    eng::InputScript::Current().Merge(eng::InputScript::Parse(
+        FieldHudPlayReadText(testing_support::SourceRoot() / "apps/kestrel/input/title_new_game.txt"), 1000,
+        warnings));
+    boot_test::Boot(host);
+    game::MapGraphicsSceneRoot* root = nullptr;
+    ASSERT_TRUE(host.RunUntil(
+        [&root] {
+            root = eng::FindObjectOfType<game::MapGraphicsSceneRoot>();
+            return root != nullptr && root->IsStarted() && game::MapGraphics::Instance()->IsReady();
+        },
+        1000))
+        << "the map graphics scene's start-up ran on the main scene root's runner";
+    // The display lives in the main set's third scene, not in the field's: one display, set up by its root.
+    EXPECT_EQ(root->GetSceneName(), game::MainSceneSetController::Data().sceneNames[2]);
+    const game::MapGraphics& hud = *game::MapGraphics::Instance();
+    EXPECT_EQ(hud.transform()->root(), root->transform());
+    EXPECT_EQ(eng::FindObjectsOfType<game::MapGraphics>().size(), 1u);
+    auto* field = eng::FindObjectOfType<game::FieldSceneController>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_NE(hud.transform()->root(), field->transform()->root());
+    EXPECT_TRUE(hud.IsPresent());
+    ASSERT_TRUE(root->canvas);
+    EXPECT_EQ(root->canvas->gameObject(), hud.gameObject()) << "the display is on the scene's canvas";
+    EXPECT_EQ(root->canvas->worldCamera(), game::CameraManager::Instance()->GetCamera(2).get())
+        << "the UI camera";
+
+    // Frame by frame: the display steps once in each frame the main set stays in state 3 (or 11), never in
+    // a frame it stays in another state (the opening's message states, the first map's state 1).
+    const auto mainState = [] {
+        auto* main = eng::FindObjectOfType<game::MainSceneRoot>();
+        return main != nullptr && main->ready ? main->GetMainSceneStateTyped() : -1;
+    };
+    int stepped = 0;
+    int held = 0;
+    for (int frame = 0; frame < 900 && (stepped < 30 || held < 30); ++frame) {
+        const int before = mainState();
+        const int count = hud.GetUpdateCount();
+        Frames(1);
+        if (mainState() != before)
+            continue;
+        const bool shows = before == 3 || before == 11;
+        EXPECT_EQ(hud.GetUpdateCount() - count, shows ? 1 : 0) << "main state " << before;
+        (shows ? stepped : held) += 1;
+    }
+    EXPECT_GE(stepped, 30) << "frames in state 3";
+    EXPECT_GE(held, 30) << "frames in other states";
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 

@@ -8,11 +8,14 @@
 #include "engine/input/InputScript.h"
 #include "engine/ui/Sprite.h"
 #include "game/app/BootTestSupport.h"
+#include "game/app/GallerySetScenes.h"
+#include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/RecentAssetCache.h"
 #include "game/system/gallery/GalleryModeControllers.h"
 #include "game/system/gallery/GalleryScreens.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/scenes/ParameterSet.h"
+#include "game/system/scenes/SceneAssetPreparer.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/scenes/SceneSetControllerA.h"
 #include "game/system/scenes/SceneSetControllerE.h"
@@ -70,6 +73,29 @@ TEST_F(GalleryPlayTest, TheBootedSampleWalksTheGalleryFromTheGridToEachPictureAn
     EXPECT_EQ(game::SoundManager::Instance()->GetMusicChannelSoundId(0), GalleryGridModeController::kMusicId);
     ASSERT_TRUE(host.RunUntil([] { return game::UiFader::Instance()->IsTransparent(); }, 120));
     EXPECT_TRUE(grid->Screen()->IsOpen());
+    // The grid scene's asset preparer loaded the scene's three groups, then prepared its backdrop once under
+    // the canvas's prepared parent.
+    auto* preparer = eng::FindObjectOfType<game::SceneAssetPreparer>();
+    ASSERT_NE(preparer, nullptr);
+    EXPECT_EQ(preparer->transform()->root(), grid->transform());
+    for (const char* group : {game::SceneAssetPreparer::kGroup1, game::SceneAssetPreparer::kGroup2,
+                              game::SceneAssetPreparer::kGroup3}) {
+        ASSERT_TRUE(game::AssetLoader::Instance()->HasGroup(group)) << group;
+        EXPECT_TRUE(game::AssetLoader::Instance()->IsGroupLoaded(group)) << group;
+    }
+    ASSERT_TRUE(host.RunUntil(
+        [preparer] {
+            return preparer->GetInstanceLoaders().size() == 1u &&
+                   preparer->GetInstanceLoaders().front()->IsComplete();
+        },
+        120));
+    const eng::GameObject* backdrop = preparer->GetInstanceLoaders().front()->GetInstance();
+    ASSERT_NE(backdrop, nullptr) << "the backdrop prefab came in";
+    EXPECT_EQ(backdrop->name(), "GalleryBackdrop") << "the copy's first child";
+    const eng::Transform* holder = backdrop->transform()->parent()->parent();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(holder->parent(), nullptr);
+    EXPECT_EQ(holder->parent()->gameObject()->name(), game::GallerySetScenes::kPreparedParentName);
 
     // Right to the road, Up wraps round by a row; Down comes back. Decide fades out before the detail.
     Tap(eng::KeyCode::RightArrow);

@@ -24,7 +24,7 @@ void MapGraphicsSceneRoot::Initialize() {
     auto start = std::make_shared<TaskRunner>(TaskRunner::kSequential);
     start->Add(CoroutineTask::Create(graphics.LoadRoutine()));
     start->Add(CoroutineTask::Create(StartRoutine()));
-    if (auto* owner = dynamic_cast<MainSceneOwner*>(GetOwnerRoot()))
+    if (MainSceneOwner* owner = MainSceneOwner::Reach(GetOwnerRoot()))
         owner->EnqueueTask(RunnerTask::Create(start));
 }
 
@@ -34,8 +34,9 @@ void MapGraphicsSceneRoot::Release() {
 }
 
 bool MapGraphicsSceneRoot::IsOwnerActiveOrAbsent() const {
-    const SceneRoot* owner = GetOwnerRoot();
-    return owner == nullptr || owner->isActiveAndEnabled();
+    if (dynamic_cast<MainSceneOwner*>(GetOwnerRoot()) != nullptr)
+        return GetOwnerRoot()->isActiveAndEnabled();
+    return MainSceneOwner::Current() == nullptr || MainSceneOwner::IsCurrentActive();
 }
 
 void MapGraphicsSceneRoot::OnSceneStateUpdate(int state) {

@@ -173,12 +173,7 @@ void FieldSceneController::Initialize() {
     mapBuilder_->poolParent = builderSetting;
     mapBuilder_->LoadResources(FieldSpriteEffectManager::Instance());
 
-    // The on-screen display loads its windows while the field sets up.
-    if (MapGraphics::HasInstance() && MapGraphics::Instance() != nullptr) {
-        MapGraphics& graphics = *MapGraphics::Instance();
-        graphics.Setup();
-        graphics.StartCoroutine(graphics.LoadRoutine());
-    }
+    // The on-screen display is set up, loaded and torn down by its own scene's root (MapGraphicsSceneRoot).
 
     auto setUp = Runner(TaskRunner::kSequential,
                         {ActionTask::Create([this] { return SetUpMapView(); }),
@@ -292,10 +287,8 @@ void FieldSceneController::Release() {
     if (touchMove_)
         eng::Object::Destroy(touchMove_->gameObject());
     touchMove_ = nullptr;
-    if (MapGraphics::HasInstance() && MapGraphics::Instance() != nullptr) {
+    if (MapGraphics::HasInstance() && MapGraphics::Instance() != nullptr)
         MapGraphics::Instance()->cameraQuery = nullptr;
-        MapGraphics::Instance()->Teardown();
-    }
     FieldCapture::Instance().Release();
     // The hub's field provider would forget the field here: no provider of it is described.
     if (pendingRequest_ != nullptr)

@@ -28,6 +28,12 @@ public:
 
     // The main set's root while it runs (the component tells whether it is still alive); null otherwise.
     static MainSceneOwner* Current();
+    // The owner a sub-scene root of the main set reaches: its bound owner root when that is a main scene
+    // owner, else the running main set's root (the main set binds its scenes to no main root of its own);
+    // null when neither is there.
+    static MainSceneOwner* Reach(eng::Component* ownerRoot);
+    // Whether the running main set's root is there and its component active and enabled.
+    static bool IsCurrentActive();
     static void SetCurrent(MainSceneOwner* owner, eng::Component* component);
 };
 

@@ -36,6 +36,12 @@ SceneAssetPreparer::InstanceLoader::InstanceLoader(eng::Ref<eng::GameObject> tar
     : target_(std::move(target)) {}
 
 bool SceneAssetPreparer::InstanceLoader::SetUp() {
+    if (target_) {
+        eng::GameObject* holder = eng::GameObject::Create(kHolderName);
+        holder->transform()->SetParent(target_->transform(), false);
+        holder->transform()->set_localPosition(eng::Vector3{0.0f, 0.0f, 0.0f});
+        holder_ = eng::Ref<eng::GameObject>(holder);
+    }
     request_ = std::make_shared<AssetLoadRequest>();
     started_ = false;
     return true;
@@ -54,9 +60,13 @@ bool SceneAssetPreparer::InstanceLoader::Instantiate() {
         AssetLoader::HasInstance()
             ? AssetLoader::Instance()->GetByName<eng::GameObject>(request_->group, request_->name)
             : nullptr;
-    if (prefab != nullptr)
-        instance_ =
-            eng::Ref<eng::GameObject>(eng::Instantiate(prefab, target_ ? target_->transform() : nullptr));
+    if (prefab != nullptr) {
+        eng::GameObject* made = eng::Instantiate(prefab, holder_ ? holder_->transform() : nullptr);
+        // The prepared object is the copy's first child; a prefab without children prepares nothing.
+        eng::Transform* first =
+            made->transform()->childCount() > 0 ? made->transform()->GetChild(0) : nullptr;
+        instance_ = eng::Ref<eng::GameObject>(first != nullptr ? first->gameObject() : nullptr);
+    }
     return true;
 }
 
@@ -75,6 +85,8 @@ void SceneAssetPreparer::InstanceLoader::Dispose() {
         request_->Dispose();
     request_ = nullptr;
     target_ = {};
+    holder_ = {};
+    instance_ = {};
 }
 
 void SceneAssetPreparer::Start() {

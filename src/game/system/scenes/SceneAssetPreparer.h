@@ -29,19 +29,24 @@ public:
     static constexpr const char* kInstanceGroup = "scene_prep_instances";
     static constexpr float kFadeSeconds = 1.0f;
 
+    // The name of the object each instance loader makes under the target for its copy.
+    static constexpr const char* kHolderName = "PreparedInstance";
+
     // One prepared instance: its target, the request of its asset, and the object made from it.
     class InstanceLoader {
     public:
         explicit InstanceLoader(eng::Ref<eng::GameObject> target);
-        // The set-up step: a new request.
+        // The set-up step: a holder object under the target at local position zero, and a new request.
         bool SetUp();
         // Starts the request of the key's asset on its first call; true once the request has finished.
         bool LoadAsset(const std::string& key);
-        // Makes the instance under the target once the asset is there (nothing when the load failed); true.
+        // Copies the asset under the holder once it is there and takes the copy's first child as the prepared
+        // object (nothing when the load failed or the copy has no child); true.
         bool Instantiate();
         // The completion step; true.
         bool Complete();
         void Poll();
+        // Releases the request and drops the references (the made objects stay in their scene).
         void Dispose();
 
         AssetLoadRequest* GetRequest() const { return request_.get(); }
@@ -50,6 +55,7 @@ public:
 
     private:
         eng::Ref<eng::GameObject> target_;
+        eng::Ref<eng::GameObject> holder_;
         std::shared_ptr<AssetLoadRequest> request_;
         bool started_ = false;
         eng::Ref<eng::GameObject> instance_;

@@ -1,7 +1,10 @@
 #include "game/ui/managers/MenuSceneRoot.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
 #include "game/state/party/CharacterRoster.h"
@@ -44,13 +47,40 @@ std::function<void(const std::string&)>& MenuSceneRoot::Observer() {
 void MenuSceneRoot::Initialize() {
     auto start = std::make_shared<TaskRunner>(TaskRunner::kSequential);
     start->Add(CoroutineTask::Create(StartRoutine()));
-    if (auto* owner = dynamic_cast<MainSceneOwner*>(GetOwnerRoot()))
+    if (MainSceneOwner* owner = MainSceneOwner::Reach(GetOwnerRoot()))
         owner->EnqueueTask(RunnerTask::Create(start));
 }
 
 eng::Routine MenuSceneRoot::StartRoutine() {
+    const eng::Ref<MenuWindowHost> host(&RequireMenuHost());
+    if (!host->IsReady()) {
+        // Each step runs on the host (the owner's runner steps this routine without nesting); one that has
+        // not ended within the limit is named in one error line and the menu stays away (a failed load is the
+        // host's own error line).
+        const char* const names[] = {"preparation", "set-up"};
+        for (const char* what : names) {
+            if (!host)
+                break;
+            eng::Coroutine running =
+                host->StartCoroutine(what == names[0] ? PrepareMenu() : host->Setup(false));
+            int frames = 0;
+            while (!running.IsFinished() && frames < kStartFrameLimit && host) {
+                ++frames;
+                co_yield nullptr;
+            }
+            if (!running.IsFinished()) {
+                eng::Debug::LogError(fmt::format("MenuSceneRoot: the menu's {} did not end in {} frames",
+                                                 what, kStartFrameLimit));
+                break;
+            }
+        }
+    }
     started_ = true;
-    co_return;
+}
+
+void MenuSceneRoot::OnStateUpdate(int /*state*/) {
+    if (MenuWindowHost::HasInstance() && MenuWindowHost::Instance()->IsReady())
+        UpdateMenu();
 }
 
 eng::Routine MenuSceneRoot::PrepareMenu() {
@@ -66,6 +96,7 @@ void MenuSceneRoot::StartMenuRoutine() {
 
 void MenuSceneRoot::UpdateMenu() {
     MenuWindowHost& host = RequireMenuHost();
+    ++menuUpdates_;
     const std::vector<std::string>& order = FrameOrder();
     TellMenuStep(order[0]);
     host.Refresh();

@@ -22,8 +22,11 @@ class SceneAssetPreparerTest : public EngineTest {
 protected:
     SceneAssetPreparerTest() {
         loader = eng::GameObject::Create("Loader")->AddComponent<game::AssetLoader>();
-        eng::PrefabCatalog::Register("scene_prep/prepared_root",
-                                     [](eng::GameObject* root) { root->set_name("PreparedRoot"); });
+        eng::PrefabCatalog::Register("scene_prep/prepared_root", [](eng::GameObject* root) {
+            root->set_name("PreparedRoot");
+            eng::GameObject::Create("Prepared")->transform()->SetParent(root->transform(), false);
+            eng::GameObject::Create("Second")->transform()->SetParent(root->transform(), false);
+        });
         Install(false);
         target = eng::GameObject::Create("Target");
     }
@@ -69,14 +72,23 @@ TEST_F(SceneAssetPreparerTest, TheGroupsLoadAndAreAwaitedBeforeTheInstanceIsPrep
     ASSERT_EQ(preparer->GetInstanceLoaders().size(), 1u);
     const auto instance = preparer->GetInstanceLoaders().front();
     ASSERT_TRUE(host.RunUntil([&] { return instance->IsComplete(); }, 30));
+    // The copy's first child, the copy under a holder at local zero under target 0.
     ASSERT_NE(instance->GetInstance(), nullptr);
-    EXPECT_EQ(instance->GetInstance()->transform()->parent(), target->transform());
+    EXPECT_EQ(instance->GetInstance()->name(), "Prepared");
+    const eng::Transform* copy = instance->GetInstance()->transform()->parent();
+    ASSERT_NE(copy, nullptr);
+    const eng::Transform* holder = copy->parent();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->gameObject()->name(), SceneAssetPreparer::kHolderName);
+    EXPECT_EQ(holder->parent(), target->transform());
+    EXPECT_EQ(holder->localPosition(), (eng::Vector3{0.0f, 0.0f, 0.0f}));
 
     preparer->RequeuePreparation();
     ASSERT_TRUE(host.RunUntil([&] { return preparer->GetInstanceLoaders().size() == 2u; }, 5));
     eng::Object::Destroy(preparer->gameObject());
     Frames(1);
     EXPECT_EQ(instance->GetRequest(), nullptr) << "the loaders are disposed with the preparer";
+    EXPECT_EQ(instance->GetInstance(), nullptr);
 }
 
 TEST_F(SceneAssetPreparerTest, TheKeyTableAndTheMissingTarget) {

@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/system/input/InputFixture.h"
+#include "game/system/tasks/CoroutineTask.h"
 #include "game/system/timers/TimeLimit.h"
 #include "game/system/timers/TimerManager.h"
 #include "game/ui/managers/BattleGuidePanel.h"
@@ -430,6 +431,35 @@ TEST_F(MenuWindowHostTest, TheMenuSceneRootLoadsTheHostsThreeResourcesAndStepsIn
     EXPECT_EQ(heard, (std::vector<std::string>{"MenuWindowHost::Refresh", "MenuWindowHost::Step",
                                                "MenuPanelManager::PreUpdate", "MenuPanelManager::Update"}));
     EXPECT_EQ(game::MenuPanelManager::Instance().GetUpdateCount(), before + 1);
+}
+
+// The start routine as the owner's runner steps it: one step a frame, nothing nested.
+TEST_F(MenuWindowHostTest, TheMenuSceneRootsStartPreparesAndSetsTheHostUpAndItsStateUpdatesThenStepTheMenu) {
+    struct Case {
+        std::string missing;
+        bool ready;
+    };
+    // The controller's prefab missing first (its load's error; the host stays away), then there.
+    for (const Case& c : {Case{MenuWindowHost::kControllerKey, false}, Case{"", true}}) {
+        missingKey = c.missing;
+        auto* root = eng::GameObject::Create("MenuScene")->AddComponent<game::MenuSceneRoot>();
+        const auto start = game::CoroutineTask::Create(root->StartRoutine());
+        start->Start();
+        for (int frame = 0; frame < 20 && !start->IsDone(); ++frame) {
+            Frames(1);
+            start->Update();
+        }
+        ASSERT_TRUE(start->IsDone()) << "missing '" << c.missing << "'";
+        EXPECT_TRUE(root->IsStarted());
+        EXPECT_EQ(host->IsReady(), c.ready) << "missing '" << c.missing << "'";
+        // Without a ready host a state update steps nothing.
+        const int panelSteps = game::MenuPanelManager::Instance().GetUpdateCount();
+        root->OnStateUpdate(13);
+        EXPECT_EQ(root->GetMenuUpdateCount(), c.ready ? 1 : 0);
+        EXPECT_EQ(game::MenuPanelManager::Instance().GetUpdateCount(), panelSteps + (c.ready ? 1 : 0));
+        eng::Object::Destroy(root->gameObject());
+        Frames(1);
+    }
 }
 
 }  // namespace
