@@ -21,6 +21,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
 #include "engine/platform/SystemClock.h"
+#include "engine/ui/Text.h"
 #include "game/app/BootScenes.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/OpeningSceneDemo.h"
