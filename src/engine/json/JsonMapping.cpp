@@ -478,14 +478,21 @@ private:
             return false;
         }
         const std::size_t digitsEnd = i;
-        bool written = false;  // with a fraction or an exponent
-        if (i < n && token[i] == '.') {
-            ++i;
+        // One digit or more, as a fraction and an exponent need.
+        const auto digits = [&] {
             if (i == n || !IsDigit(token[i])) {
                 return false;
             }
             while (i < n && IsDigit(token[i])) {
                 ++i;
+            }
+            return true;
+        };
+        bool written = false;  // with a fraction or an exponent
+        if (i < n && token[i] == '.') {
+            ++i;
+            if (!digits()) {
+                return false;
             }
             written = true;
         }
@@ -494,11 +501,8 @@ private:
             if (i < n && (token[i] == '+' || token[i] == '-')) {
                 ++i;
             }
-            if (i == n || !IsDigit(token[i])) {
+            if (!digits()) {
                 return false;
-            }
-            while (i < n && IsDigit(token[i])) {
-                ++i;
             }
             written = true;
         }

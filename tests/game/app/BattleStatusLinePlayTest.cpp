@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +19,7 @@
 #include "engine/platform/SystemClock.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootScenes.h"
+#include "game/app/BootTestSupport.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/OpeningSceneDemo.h"
 #include "game/battle/core/BattleController.h"
@@ -46,11 +45,6 @@
 
 namespace {
 
-std::string ReadStatusLineInput(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 class BattleStatusLinePlayTest : public EngineTest {
 protected:
     BattleStatusLinePlayTest() : EngineTest(Config()) {}
@@ -61,32 +55,18 @@ protected:
     }
 
     void SetUp() override {
-        console().set_listener([this](const eng::LogEntry& entry) { lines.push_back(entry.text); });
+        lines.Attach(console());
         const std::filesystem::path input = testing_support::SourceRoot() / "apps/kestrel/input";
         eng::InputScript::Current().Merge(
-            eng::InputScript::Parse(ReadStatusLineInput(input / "title_new_game.txt")));
+            eng::InputScript::Parse(boot_test::ReadText(input / "title_new_game.txt")));
         eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 1, 1, 9, 0, 0));
-        game::BootScenes::RegisterAll();
-        host.Boot(game::BootScenes::kFirstScene);
+        boot_test::Boot(host);
     }
 
-    game::MainSceneRoot* Root() const { return eng::FindObjectOfType<game::MainSceneRoot>(); }
-    int MainState() const {
-        game::MainSceneRoot* root = Root();
-        return root != nullptr && root->ready ? root->GetMainSceneStateTyped() : -1;
-    }
-    bool Logged(const std::string& text) const {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    std::string Log() const {
-        std::string all;
-        for (const std::string& line : lines)
-            all += line + "\n";
-        return all;
-    }
+    static game::MainSceneRoot* Root() { return eng::FindObjectOfType<game::MainSceneRoot>(); }
+    static int MainState() { return boot_test::MainState(); }
+    bool Logged(const std::string& text) const { return lines.Contains(text); }
+    std::string Log() const { return lines.All(); }
     bool Running() const {
         auto* controller = eng::FindObjectOfType<game::BattleController>();
         return MainState() == 13 && controller != nullptr && controller->IsRunning();
@@ -115,7 +95,7 @@ protected:
         host.RunFrames(2);
     }
 
-    std::vector<std::string> lines;
+    boot_test::ConsoleLines lines;
 };
 
 TEST_F(BattleStatusLinePlayTest, AConditionedMembersRowRotatesItsConditionNames) {

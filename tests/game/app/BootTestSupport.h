@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "engine/core/Find.h"
 #include "game/app/BootFlowController.h"
 #include "game/app/BootScenes.h"
+#include "game/app/MainSceneRoot.h"
 
 namespace boot_test {
 
@@ -16,6 +20,18 @@ namespace boot_test {
 inline void Boot(eng::EngineHost& host) {
     game::BootScenes::RegisterAll();
     host.Boot(game::BootScenes::kFirstScene);
+}
+
+// A file's whole text, as written (an input script of apps/kestrel/input, say); empty when it cannot be read.
+inline std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The main scene's state once its root is ready; -1 before.
+inline int MainState() {
+    const auto* root = eng::FindObjectOfType<game::MainSceneRoot>();
+    return root != nullptr && root->ready ? root->GetMainSceneStateTyped() : -1;
 }
 
 // True once the boot flow has loaded master data and the message tables.

@@ -65,14 +65,10 @@ bool KeyInputSource::IsUp(int kind, std::string_view action, bool allowMouseClic
 }
 
 bool KeyInputSource::Query(int kind, std::string_view action, int queryType, bool allowMouseClick) {
-    const auto byKind = bindingsByKind_.find(kind);
-    if (byKind == bindingsByKind_.end())
-        return false;
-    const auto entry = byKind->second.find(action);
-    if (entry == byKind->second.end() || !entry->second)
-        return false;
     // The list may be changed by its table's owner, never during the query: take a copy of the pointer.
-    const BindingList list = entry->second;
+    const BindingList list = ListOf(kind, action);
+    if (!list)
+        return false;
     const bool isConfirm = action == InputAction::Decide.name();
 
     bool result = false;
@@ -97,16 +93,20 @@ bool KeyInputSource::Query(int kind, std::string_view action, int queryType, boo
     return result;
 }
 
+BindingList KeyInputSource::ListOf(int kind, std::string_view action) const {
+    const auto byKind = bindingsByKind_.find(kind);
+    if (byKind == bindingsByKind_.end())
+        return nullptr;
+    const auto entry = byKind->second.find(action);
+    return entry == byKind->second.end() ? nullptr : entry->second;
+}
+
 bool KeyInputSource::DependsOnMouseClick(int kind, std::string_view action, int queryType) const {
     if (kind == kKindPad || action != InputAction::Decide.name())
         return false;
-    const auto byKind = bindingsByKind_.find(kind);
-    if (byKind == bindingsByKind_.end())
+    const BindingList list = ListOf(kind, action);
+    if (!list)
         return false;
-    const auto entry = byKind->second.find(action);
-    if (entry == byKind->second.end() || !entry->second)
-        return false;
-    const BindingList list = entry->second;
     bool pastMouse = false;
     for (const InputBinding& b : *list) {
         if (b.type != InputBinding::kTypeKey)

@@ -69,6 +69,8 @@ private:
     ActionBindings& Kind(int kind, const char* operation);
     const ActionBindings& Kind(int kind, const char* operation) const;
     bool Ask(int kind, std::string_view action, int queryType, bool allowMouseClick);
+    // The kind's list for the action; none for a kind or action without one.
+    BindingList ListOf(int kind, std::string_view action) const;
 
     std::map<int, ActionBindings> bindingsByKind_;
 };
