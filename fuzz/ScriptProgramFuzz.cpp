@@ -88,10 +88,12 @@ void RunFrames(fuzz::FuzzWorld& world, game::EventManager& manager) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzWorld& world = fuzz::FuzzWorld::Game();
-    const fuzz::InputScope input = world.BeginInput();
     static SameText provider;
     game::EventManager& manager = Manager(provider);
     static game::NullEventListener listener;
+    // The commands build objects (a sequence player, windows) that the script leaves in the scene; each
+    // input's go with it, so that none changes how a later input's commands answer, nor keeps memory.
+    const fuzz::InputScope input = world.BeginInput(fuzz::InputScope::MadeObjects::Destroy);
     provider.text = std::string(fuzz::AsText(data, size));
     // An event the last input left waiting would change how this one's commands answer.
     manager.ClearPendingEvent();

@@ -1,16 +1,19 @@
 #include "support/FuzzWorld.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "engine/core/Console.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadContext.h"
 #include "game/data/master/MasterData.h"
@@ -123,7 +126,31 @@ void FuzzWorld::EndInput() {
     }
 }
 
+InputScope::InputScope(FuzzWorld& world, MadeObjects made) : world_(world) {
+    if (made == MadeObjects::Destroy) {
+        lastKeptId_ = 0;
+        world_.host().engine().ForEachLiveObject(
+            [&](const eng::Object* object) { lastKeptId_ = std::max(lastKeptId_, object->GetInstanceID()); });
+    }
+}
+
 InputScope::~InputScope() {
+    if (lastKeptId_ >= 0) {
+        // The topmost objects the input made: at a scene's root or under an object kept from before. The
+        // frame EndInput runs frees them, and their children with them.
+        std::vector<eng::GameObject*> made;
+        world_.host().engine().ForEachLiveObject([&](eng::Object* object) {
+            auto* gameObject = dynamic_cast<eng::GameObject*>(object);
+            if (gameObject == nullptr || gameObject->GetInstanceID() <= lastKeptId_ ||
+                gameObject->lifeState() != eng::Object::LifeState::Alive)
+                return;
+            const eng::Transform* parent = gameObject->transform()->parent();
+            if (parent == nullptr || parent->gameObject()->GetInstanceID() <= lastKeptId_)
+                made.push_back(gameObject);
+        });
+        for (eng::GameObject* gameObject : made)
+            eng::Object::Destroy(gameObject);
+    }
     world_.EndInput();
 }
 

@@ -20,13 +20,24 @@ class FuzzWorld;
 // whole heap for a leak: a reset left for the next input made most inputs pay for that.
 class [[nodiscard]] InputScope {
 public:
-    explicit InputScope(FuzzWorld& world) : world_(world) {}
+    // What the scope's end does with the game objects made during the input.
+    enum class MadeObjects {
+        // Left to the harness.
+        Keep,
+        // Destroyed, with what hangs under them: for readers whose input runs commands that build objects
+        // (a window, a sequence player) and leave them in the scene. Make what the harness keeps for every
+        // input before the scope begins.
+        Destroy,
+    };
+    InputScope(FuzzWorld& world, MadeObjects made);
     ~InputScope();
     InputScope(const InputScope&) = delete;
     InputScope& operator=(const InputScope&) = delete;
 
 private:
     FuzzWorld& world_;
+    // With MadeObjects::Destroy, the highest instance id when the input began; -1 otherwise.
+    int lastKeptId_ = -1;
 };
 
 // What the harnesses share: the engine (every reader logs through it) and, for the readers that restore a
@@ -42,7 +53,9 @@ public:
 
     // Call at the start of each input and keep what it gives until the input's end:
     //   const fuzz::InputScope input = world.BeginInput();
-    InputScope BeginInput() { return InputScope(*this); }
+    InputScope BeginInput(InputScope::MadeObjects made = InputScope::MadeObjects::Keep) {
+        return InputScope(*this, made);
+    }
     eng::EngineHost& host() { return host_; }
 
 private:

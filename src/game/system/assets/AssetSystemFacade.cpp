@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/assets/Addressables.h"
@@ -13,14 +14,22 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Sprite.h"
+#include "game/system/assets/AssetOperationCount.h"
 
 namespace game {
 
 namespace {
 
+struct TrackedOperation {
+    // Only to see that the operation is gone: no handle of it is left then.
+    std::weak_ptr<eng::AsyncOperation> operation;
+    std::int32_t version = 0;
+};
+
 struct FacadeState {
-    // The version each handed-out operation is valid under; a released operation is no longer listed.
-    std::map<const eng::AsyncOperation*, std::int32_t> versions;
+    // The version each handed-out operation is valid under; a released operation is no longer listed, nor
+    // is one that no longer exists (its address may be a later operation's).
+    std::map<const eng::AsyncOperation*, TrackedOperation> versions;
     std::int32_t nextVersion = 1;
     // Subscriptions by initialisation operation.
     std::map<const eng::AsyncOperation*, std::vector<AssetSystemFacade::InitializedHandlerPtr>> handlers;
@@ -32,8 +41,11 @@ FacadeState& State() {
 
 AssetOperationHandle Track(std::shared_ptr<eng::AsyncOperation> operation, std::string location) {
     FacadeState& state = State();
+    // Each load adds an operation; those gone since are dropped here, so that the list holds only the
+    // operations still held somewhere instead of one more for every load of the session.
+    std::erase_if(state.versions, [](const auto& entry) { return entry.second.operation.expired(); });
     const std::int32_t version = state.nextVersion++;
-    state.versions[operation.get()] = version;
+    state.versions[operation.get()] = TrackedOperation{operation, version};
     return AssetOperationHandle{std::move(operation), version, std::move(location)};
 }
 
@@ -44,7 +56,7 @@ bool AssetOperationHandle::IsValid() const {
         return false;
     const FacadeState& state = State();
     auto it = state.versions.find(operation.get());
-    return it != state.versions.end() && it->second == version;
+    return it != state.versions.end() && it->second.version == version;
 }
 
 void AssetSystemFacade::AddInitializedHandler(const InitializedHandlerPtr& handler) {
@@ -138,6 +150,10 @@ void AssetSystemFacade::Release(eng::TextAsset* asset) {
 
 void AssetSystemFacade::Release(eng::Font* asset) {
     ReleaseObject(asset);
+}
+
+std::size_t TrackedAssetOperationCount() {
+    return State().versions.size();
 }
 
 AssetOperationHandle AssetSystemFacade::LoadAs(const std::string& key, eng::AssetKind kind) {

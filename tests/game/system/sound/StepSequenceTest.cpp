@@ -9,6 +9,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "game/system/assets/AssetOperationCount.h"
 #include "game/system/assets/AssetSystemFacade.h"
 #include "game/system/sound/AssetLoadSequence.h"
 #include "game/system/sound/SceneLoadSequence.h"
@@ -120,6 +121,26 @@ TEST_F(StepSequenceTest, AnAdditiveSceneComesInHiddenAndAssetLoadsWaitForTheirOp
     ASSERT_NE(load->result.get(), nullptr);
     game::AssetSystemFacade::Release(static_cast<eng::TextAsset*>(load->result.get()));
     EXPECT_EQ(eng::Addressables::ReferenceCount("registry"), 0);
+}
+
+// Every load hands out a versioned operation; the facade's list of them must not grow by one per load for
+// the whole session, and the prune must not outdate a handle still held.
+TEST_F(StepSequenceTest, TheFacadeForgetsOperationsNoHandleHoldsAnyMore) {
+    const auto loadAndRelease = [&] {
+        game::AssetOperationHandle handle = game::AssetSystemFacade::LoadAsync("registry");
+        EXPECT_TRUE(host.RunUntil([&] { return handle.operation->isDone(); }, 10));
+        auto load = std::dynamic_pointer_cast<eng::AssetLoadHandle>(handle.operation);
+        ASSERT_NE(load->result.get(), nullptr);
+        game::AssetSystemFacade::Release(static_cast<eng::TextAsset*>(load->result.get()));
+    };
+    const game::AssetOperationHandle held = game::AssetSystemFacade::LoadAsync("registry");
+    ASSERT_TRUE(host.RunUntil([&] { return held.operation->isDone(); }, 10));
+    loadAndRelease();
+    const std::size_t tracked = game::TrackedAssetOperationCount();
+    for (int load = 0; load < 20; ++load)
+        loadAndRelease();
+    EXPECT_EQ(game::TrackedAssetOperationCount(), tracked);
+    EXPECT_TRUE(held.IsValid());
 }
 
 TEST_F(StepSequenceTest, InitialisationHandlersAreSubscriptions) {
