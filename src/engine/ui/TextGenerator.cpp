@@ -232,14 +232,15 @@ void OneLineFit::Scan(std::string_view text, std::size_t from) {
 bool OneLineFit::Fits(std::string_view text) {
     if (Extends(text)) {
         Scan(text, measured_.size());
+        measured_.append(text.substr(measured_.size()));
     } else {
         x_ = 0.0f;
         glyphs_ = 0;
         broken_ = false;
         openSeen_ = false;
         Scan(text, 0);
+        measured_.assign(text);
     }
-    measured_.assign(text);
     valid_ = true;
     return lineKept_ && !broken_;
 }

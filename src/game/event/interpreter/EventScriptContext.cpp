@@ -11,10 +11,10 @@ EventScriptContext::EventScriptContext() {
     EventScriptContext::ResetRuntime();
 }
 
-std::optional<std::int32_t> EventScriptContext::Execute() {
+const ScriptContext::DispatchTables& EventScriptContext::CommandTables() const {
     static const DispatchTables tables{&BaseScriptCommands::Table(), &FlowScriptCommands::Table(),
                                        &EventScriptCommands::Table()};
-    return Dispatch(tables);
+    return tables;
 }
 
 void EventScriptContext::ResetRuntime() {

@@ -15,7 +15,6 @@ public:
 
     EventScriptContext();
 
-    std::optional<std::int32_t> Execute() override;
     void ResetRuntime() override;
     const char* ClassName() const override { return "EventScriptContext"; }
 
@@ -23,6 +22,9 @@ public:
     // The last pushed index; a ScriptException (stopping the script) when the stack is empty.
     std::int32_t PopReturn();
     std::size_t GetReturnDepth() const { return returnStack_.size(); }
+
+protected:
+    const DispatchTables& CommandTables() const override;
 
 private:
     std::vector<std::int32_t> returnStack_;

@@ -56,6 +56,37 @@ std::int32_t OpLessOrEqual(std::int32_t lhs, std::int32_t rhs) {
     return lhs <= rhs ? 1 : 0;
 }
 
+// The operator numbered `op` (below kOperatorCount) applied in place: the flow commands test and sum on
+// every other instruction, and a call through the operator table costs more than the operation.
+[[gnu::always_inline]] inline std::int32_t Apply(std::uint8_t op, std::int32_t lhs, std::int32_t rhs) {
+    switch (op) {
+        case 0:
+            return OpAssign(lhs, rhs);
+        case 1:
+            return OpAdd(lhs, rhs);
+        case 2:
+            return OpSubtract(lhs, rhs);
+        case 3:
+            return OpMultiply(lhs, rhs);
+        case 4:
+            return OpDivide(lhs, rhs);
+        case 5:
+            return OpRemainder(lhs, rhs);
+        case 6:
+            return OpEqual(lhs, rhs);
+        case 7:
+            return OpNotEqual(lhs, rhs);
+        case 8:
+            return OpGreater(lhs, rhs);
+        case 9:
+            return OpGreaterOrEqual(lhs, rhs);
+        case 10:
+            return OpLess(lhs, rhs);
+        default:
+            return OpLessOrEqual(lhs, rhs);
+    }
+}
+
 EventScriptContext& MainContext(ScriptContext& context, const char* command) {
     auto* main = dynamic_cast<EventScriptContext*>(&context);
     if (main == nullptr)
@@ -78,21 +109,57 @@ std::uint8_t KindCode(const std::string& text) {
     return kind ? static_cast<std::uint8_t>(*kind) : kUnknown;
 }
 
-std::int32_t ReadVariable(const ScriptVariables& variables, const ScriptOperands& operands, std::size_t text,
-                          std::int32_t index) {
+// The flow commands' helpers are built into each handler (always inline): a call between them costs as much
+// as their work, and a script runs these handlers on most of its instructions.
+[[gnu::always_inline]] inline std::int32_t ReadVariable(const ScriptVariables& variables,
+                                                        const ScriptOperands& operands, std::size_t text,
+                                                        std::int32_t index) {
     const std::uint8_t code = operands.TextCode(text, kKindTexts, &KindCode);
     if (code == kUnknown)
         return variables.GetByName(operands.Text(text), index);
     return variables.Get(static_cast<ScriptVariableKind>(code), index);
 }
 
-void WriteVariable(ScriptVariables& variables, const ScriptOperands& operands, std::size_t text,
-                   std::int32_t index, std::int32_t value) {
+[[gnu::always_inline]] inline void WriteVariable(ScriptVariables& variables, const ScriptOperands& operands,
+                                                 std::size_t text, std::int32_t index, std::int32_t value) {
     const std::uint8_t code = operands.TextCode(text, kKindTexts, &KindCode);
     if (code == kUnknown)
         variables.SetByName(operands.Text(text), index, value);
     else
         variables.Set(static_cast<ScriptVariableKind>(code), index, value);
+}
+
+// Variable (text 0, int 0) combined with the right-hand operand by operator text 1 (see Evaluate).
+[[gnu::always_inline]] inline std::int32_t EvaluateOperands(const ScriptOperands& operands,
+                                                            const ScriptVariables& variables) {
+    const std::int32_t lhs = ReadVariable(variables, operands, 0, operands.Int(0));
+    const std::uint8_t rhsCode = operands.TextCode(2, kKindOrLiteralTexts, [](const std::string& text) {
+        return text == FlowScriptCommands::kLiteral ? kLiteralCode : KindCode(text);
+    });
+    const std::int32_t rhs = rhsCode == kLiteralCode ? operands.Int(1)
+                             : rhsCode == kUnknown
+                                 ? variables.GetByName(operands.Text(2), operands.Int(1))
+                                 : variables.Get(static_cast<ScriptVariableKind>(rhsCode), operands.Int(1));
+    const std::uint8_t op = operands.TextCode(1, kOperatorTexts, [](const std::string& text) {
+        for (std::size_t n = 0; n < FlowScriptCommands::kOperatorNames.size(); ++n)
+            if (StringUtil::IsSameName(FlowScriptCommands::kOperatorNames[n], text))
+                return static_cast<std::uint8_t>(n);
+        return kUnknown;
+    });
+    if (op == kUnknown)
+        return FlowScriptCommands::EvaluateByName(lhs, rhs, operands.Text(1));
+    return Apply(op, lhs, rhs);
+}
+
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] void ThrowJumpOutside(const ScriptContext& context,
+                                                                   std::int32_t target) {
+    throw ScriptException(fmt::format("The jump target {} is outside the script ({} at instruction {})",
+                                      target, context.ClassName(), context.GetPc()));
+}
+
+[[gnu::always_inline]] inline void Jump(ScriptContext& context, std::int32_t target) {
+    if (!context.Cursor.Jump(target)) [[unlikely]]
+        ThrowJumpOutside(context, target);
 }
 
 }  // namespace
@@ -142,53 +209,35 @@ std::int32_t FlowScriptCommands::EvaluateByName(std::int32_t lhs, std::int32_t r
 }
 
 std::int32_t FlowScriptCommands::Evaluate(const ScriptContext& context) {
-    const ScriptOperands& operands = context.GetInstructionOperands();
-    const ScriptVariables& variables = ScriptVariables::Instance();
-    const std::int32_t lhs = ReadVariable(variables, operands, 0, operands.Int(0));
-    const std::uint8_t rhsCode = operands.TextCode(2, kKindOrLiteralTexts, [](const std::string& text) {
-        return text == kLiteral ? kLiteralCode : KindCode(text);
-    });
-    const std::int32_t rhs = rhsCode == kLiteralCode ? operands.Int(1)
-                             : rhsCode == kUnknown
-                                 ? variables.GetByName(operands.Text(2), operands.Int(1))
-                                 : variables.Get(static_cast<ScriptVariableKind>(rhsCode), operands.Int(1));
-    const std::uint8_t op = operands.TextCode(1, kOperatorTexts, [](const std::string& text) {
-        for (std::size_t n = 0; n < kOperatorNames.size(); ++n)
-            if (StringUtil::IsSameName(kOperatorNames[n], text))
-                return static_cast<std::uint8_t>(n);
-        return kUnknown;
-    });
-    if (op == kUnknown)
-        return EvaluateByName(lhs, rhs, operands.Text(1));
-    return Operators()[op](lhs, rhs);
+    return EvaluateOperands(context.GetInstructionOperands(), ScriptVariables::Instance());
 }
 
 void FlowScriptCommands::JumpTo(ScriptContext& context, std::int32_t target) {
-    if (!context.Cursor.Jump(target))
-        throw ScriptException(fmt::format("The jump target {} is outside the script ({} at instruction {})",
-                                          target, context.ClassName(), context.GetPc()));
+    Jump(context, target);
 }
 
 std::int32_t FlowScriptCommands::Calculate(ScriptContext& context) {
     return GuardScriptCommand(context, "Calculate", [&context] {
-        const std::int32_t result = Evaluate(context);
         const ScriptOperands& operands = context.GetInstructionOperands();
-        WriteVariable(ScriptVariables::Instance(), operands, 0, operands.Int(0), result);
+        ScriptVariables& variables = ScriptVariables::Instance();
+        const std::int32_t result = EvaluateOperands(operands, variables);
+        WriteVariable(variables, operands, 0, operands.Int(0), result);
         return 0;
     });
 }
 
 std::int32_t FlowScriptCommands::JumpIf(ScriptContext& context) {
     return GuardScriptCommand(context, "JumpIf", [&context] {
-        if (Evaluate(context) == 1)
-            JumpTo(context, context.GetInstructionOperands().Int(2));
+        const ScriptOperands& operands = context.GetInstructionOperands();
+        if (EvaluateOperands(operands, ScriptVariables::Instance()) == 1)
+            Jump(context, operands.Int(2));
         return 0;
     });
 }
 
 std::int32_t FlowScriptCommands::Goto(ScriptContext& context) {
     return GuardScriptCommand(context, "Goto", [&context] {
-        JumpTo(context, context.GetInstructionOperands().Int(0));
+        Jump(context, context.GetInstructionOperands().Int(0));
         return 0;
     });
 }

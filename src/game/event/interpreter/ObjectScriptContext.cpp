@@ -17,9 +17,9 @@ void ObjectScriptContext::Resume() {
         State.SetValue(ScriptRunStateValue::kIdle);
 }
 
-std::optional<std::int32_t> ObjectScriptContext::Execute() {
+const ScriptContext::DispatchTables& ObjectScriptContext::CommandTables() const {
     static const DispatchTables tables{&BaseScriptCommands::Table(), &ObjectScriptCommands::Table()};
-    return Dispatch(tables);
+    return tables;
 }
 
 void ObjectScriptContext::ResetRuntime() {

@@ -14,7 +14,6 @@ public:
     explicit ObjectScriptContext(std::int32_t slotNumber);
 
     void Resume() override;
-    std::optional<std::int32_t> Execute() override;
     // Also clears the slot number and object id; the bound object stays.
     void ResetRuntime() override;
     const char* ClassName() const override { return "ObjectScriptContext"; }
@@ -26,6 +25,9 @@ public:
     const eng::Ref<eng::Object>& GetBoundObject() const { return boundObject_; }
     void SetBoundObject(eng::Ref<eng::Object> value) { boundObject_ = value; }
     void SetBinder(IScriptObjectBinder* binder) { binder_ = binder; }
+
+protected:
+    const DispatchTables& CommandTables() const override;
 
 private:
     std::int32_t slotNumber_ = 0;

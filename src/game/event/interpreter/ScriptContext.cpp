@@ -33,8 +33,12 @@ void ScriptContext::Clear(bool /*error*/) {
 }
 
 std::optional<std::int32_t> ScriptContext::Execute() {
+    return Dispatch(CommandTables());
+}
+
+const ScriptContext::DispatchTables& ScriptContext::CommandTables() const {
     static const DispatchTables tables{&BaseScriptCommands::Table()};
-    return Dispatch(tables);
+    return tables;
 }
 
 void ScriptContext::ResetRuntime() {
@@ -83,6 +87,7 @@ std::int64_t ScriptContext::Run(std::int64_t stepCounter) {
     // The fixed clock stands still while the contexts run (it moves between frames): every step of this
     // run starts and ends at the same time.
     const double now = FixedNow();
+    const DispatchTables& tables = CommandTables();
     while (result == 0) {
         if (++steps > kMaxStepsPerFrame)
             throw ScriptException(fmt::format(
@@ -103,10 +108,17 @@ std::int64_t ScriptContext::Run(std::int64_t stepCounter) {
         Timing.EndTime = 0.0;
         Timing.Elapsed = 0.0;
 
-        const std::optional<std::int32_t> answer = Execute();
-        if (!answer)
-            ThrowNoHandler();
-        result = *answer;
+        // The handler the instruction keeps is called from here: the dispatch's look-up runs only for an
+        // instruction's first call (or after a table changed).
+        const ScriptInstruction::KeptHandler& kept = Current->Kept;
+        if (kept.tables == &tables && kept.epoch == ScriptCommandTable::Epoch()) [[likely]] {
+            result = kept.handler(*this);
+        } else {
+            const std::optional<std::int32_t> answer = Dispatch(tables);
+            if (!answer)
+                ThrowNoHandler();
+            result = *answer;
+        }
         Timing.EndTime = now;
         Timing.Elapsed = Timing.EndTime - Timing.StartTime;
         // A command that stopped its own context (its owner stopped every script) leaves it stopped; one that
@@ -166,12 +178,8 @@ const std::string& ScriptContext::GetNextInstructionName() const {
     return (*Program)[static_cast<std::size_t>(next)].Command;
 }
 
-const ScriptOperands& ScriptContext::GetInstructionOperands() const {
-    if (operandOverride_ != nullptr)
-        return *operandOverride_;
-    if (Current == nullptr)
-        throw eng::NullReferenceException(fmt::format("{} has no current instruction", ClassName()));
-    return Current->Operands;
+void ScriptContext::ThrowNoInstruction() const {
+    throw eng::NullReferenceException(fmt::format("{} has no current instruction", ClassName()));
 }
 
 }  // namespace game

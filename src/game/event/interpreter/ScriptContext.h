@@ -23,11 +23,12 @@ namespace game {
 // the program's commands within one frame until a command waits (1 or 3), ends the script (2) or the pause
 // flag is seen; a completed command (0) moves on to the next instruction in the same frame, up to
 // kMaxStepsPerFrame of them. A command's
-// handler is looked up by name in the context's tables (Execute); a name no table holds is a ScriptException
-// naming it. Any exception leaves Run with the state still Running: the owner must stop, reset or reload
-// the context. A command that clears its own context ends the run with the context Idle; one that loads a
-// new program into it ends the run, the new program starting on the next frame. Run allocates nothing
-// unless it throws. Main thread only.
+// handler is looked up by name in the context's tables (CommandTables, the same tables on every call); a name
+// no table holds is a ScriptException naming it. An instruction keeps the handler it found, so Run calls it
+// straight from the instruction while the tables stand. Any exception leaves Run with the state still
+// Running: the owner must stop, reset or reload the context. A command that clears its own context ends the
+// run with the context Idle; one that loads a new program into it ends the run, the new program starting on
+// the next frame. Run allocates nothing unless it throws. Main thread only.
 class ScriptContext {
 public:
     // Which sort of context this is.
@@ -43,7 +44,7 @@ public:
     // dangling script from a normal end; the base ignores it.
     virtual void Clear(bool error);
     // The current instruction's handler result, or none when no table of this context holds its name.
-    virtual std::optional<std::int32_t> Execute();
+    std::optional<std::int32_t> Execute();
     // Cursor, state, pause, timing, program, current instruction and registers to their zero values.
     virtual void ResetRuntime();
 
@@ -73,8 +74,15 @@ public:
     std::int32_t GetPc() const { return Cursor.Pc; }
     // True on the first call of the current command (and again on the call after one that answered 3).
     bool IsFirstFrame() const { return Cursor.Frame == 1; }
-    // The current instruction's operands; NullReferenceException when none is fetched.
-    const ScriptOperands& GetInstructionOperands() const;
+    // The current instruction's operands; NullReferenceException when none is fetched. Every command reads
+    // them, so the look-up stays in the caller.
+    const ScriptOperands& GetInstructionOperands() const {
+        if (operandOverride_ != nullptr)
+            return *operandOverride_;
+        if (Current == nullptr) [[unlikely]]
+            ThrowNoInstruction();
+        return Current->Operands;
+    }
     // While set (not null), the operands GetInstructionOperands answers instead of the instruction's: a
     // command that runs another command's handler with operands of its own hands them over this way, as
     // programs never change. The caller clears it before its operands go.
@@ -119,6 +127,10 @@ protected:
         std::size_t count_ = 0;
     };
 
+    // The tables this kind of context looks its commands up in, in order: each kind answers the same tables
+    // on every call (a function's static), as the instructions keep the handler they found there.
+    virtual const DispatchTables& CommandTables() const;
+
     // The first table in `tables` holding the current command's name runs it.
     std::optional<std::int32_t> Dispatch(const DispatchTables& tables);
 
@@ -127,6 +139,7 @@ protected:
 
 private:
     [[noreturn]] void ThrowNoHandler() const;
+    [[noreturn]] void ThrowNoInstruction() const;
 
     std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
     const ScriptOperands* operandOverride_ = nullptr;

@@ -9,9 +9,9 @@ void SlotScriptContext::Resume() {
     ScriptContext::Resume();
 }
 
-std::optional<std::int32_t> SlotScriptContext::Execute() {
+const ScriptContext::DispatchTables& SlotScriptContext::CommandTables() const {
     static const DispatchTables tables{&BaseScriptCommands::Table(), &SlotScriptCommands::Table()};
-    return Dispatch(tables);
+    return tables;
 }
 
 }  // namespace game

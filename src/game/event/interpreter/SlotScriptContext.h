@@ -21,7 +21,6 @@ public:
     }
 
     void Resume() override;
-    std::optional<std::int32_t> Execute() override;
     const char* ClassName() const override { return "SlotScriptContext"; }
 
     // The slot number the context's enemy stands on (1-9).
@@ -42,6 +41,9 @@ public:
     std::int32_t RepeatCounter = 0;
     // Instruction indices of once-commands that have already queued their action.
     std::vector<std::int32_t> DonePcs;
+
+protected:
+    const DispatchTables& CommandTables() const override;
 };
 
 }  // namespace game

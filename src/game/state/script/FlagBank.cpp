@@ -14,22 +14,9 @@ FlagBank::FlagBank(std::int32_t bitCount) : bitCount_(bitCount) {
     words_.assign(static_cast<std::size_t>((bitCount + 7) / 8), 0u);
 }
 
-void FlagBank::Check(std::int32_t n) const {
-    if (!IsValid(n))
-        throw eng::IndexOutOfRangeException("Flag " + std::to_string(n) + " is outside 0.." +
-                                            std::to_string(bitCount_ - 1));
-}
-
-bool FlagBank::Get(std::int32_t n) const {
-    Check(n);
-    return (words_[static_cast<std::size_t>(n / 32)] >> (n % 32) & 1u) != 0;
-}
-
-void FlagBank::Set(std::int32_t n, bool value) {
-    Check(n);
-    std::uint32_t& word = words_[static_cast<std::size_t>(n / 32)];
-    const std::uint32_t bit = 1u << (n % 32);
-    word = value ? (word | bit) : (word & ~bit);
+void FlagBank::ThrowOutside(std::int32_t n) const {
+    throw eng::IndexOutOfRangeException("Flag " + std::to_string(n) + " is outside 0.." +
+                                        std::to_string(bitCount_ - 1));
 }
 
 void FlagBank::Clear() {

@@ -138,7 +138,7 @@ std::int32_t& ScriptVariables::Element(ScriptVariableKind kind, std::int32_t ind
     return (*values)[static_cast<std::size_t>(index)];
 }
 
-std::int32_t ScriptVariables::Get(ScriptVariableKind kind, std::int32_t index) const {
+std::int32_t ScriptVariables::GetOther(ScriptVariableKind kind, std::int32_t index) const {
     const std::int32_t number = KindNumber(kind);
     if (number >= 0 && number <= 3)
         return GetBit(FlagsA, index, number);
@@ -151,7 +151,7 @@ std::int32_t ScriptVariables::Get(ScriptVariableKind kind, std::int32_t index) c
     return Element(kind, index, "Get");
 }
 
-void ScriptVariables::Set(ScriptVariableKind kind, std::int32_t index, std::int32_t value) {
+void ScriptVariables::SetOther(ScriptVariableKind kind, std::int32_t index, std::int32_t value) {
     const std::int32_t number = KindNumber(kind);
     if (number >= 0 && number <= 3) {
         SetBit(FlagsA, index, number, value);

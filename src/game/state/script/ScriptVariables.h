@@ -40,8 +40,36 @@ public:
     // Flags read 0 or 1; writing anything but 0 sets a flag. An unknown kind, an index outside its array or
     // a flag outside its bank is a ScriptException (stopping the script); so are locals while no event has
     // loaded any.
-    std::int32_t Get(ScriptVariableKind kind, std::int32_t index) const;
-    void Set(ScriptVariableKind kind, std::int32_t index, std::int32_t value);
+    // Every variable command reads or writes through these: a flag or an element of an integer array is
+    // reached in place, the other kinds and every error the long way (GetOther, SetOther).
+    [[gnu::always_inline]] std::int32_t Get(ScriptVariableKind kind, std::int32_t index) const {
+        const auto number = static_cast<std::uint32_t>(kind);
+        if (number < 8) {
+            const FlagBank& bank = number < 4 ? FlagsA : FlagsB;
+            const std::int64_t bit = std::int64_t{index} + std::int64_t{kQuarterBits} * (number & 3u);
+            if (bit >= 0 && bit < bank.BitCount()) [[likely]]
+                return bank.Get(static_cast<std::int32_t>(bit)) ? 1 : 0;
+        } else if (const IntArray* values = ArrayOf(kind); values != nullptr && InRange(*values, index)) {
+            return (*values)[static_cast<std::size_t>(index)];
+        }
+        return GetOther(kind, index);
+    }
+    [[gnu::always_inline]] void Set(ScriptVariableKind kind, std::int32_t index, std::int32_t value) {
+        const auto number = static_cast<std::uint32_t>(kind);
+        if (number < 8) {
+            FlagBank& bank = number < 4 ? FlagsA : FlagsB;
+            const std::int64_t bit = std::int64_t{index} + std::int64_t{kQuarterBits} * (number & 3u);
+            if (bit >= 0 && bit < bank.BitCount()) [[likely]] {
+                bank.Set(static_cast<std::int32_t>(bit), value != 0);
+                return;
+            }
+        } else if (IntArray* values = const_cast<IntArray*>(ArrayOf(kind));
+                   values != nullptr && InRange(*values, index)) {
+            (*values)[static_cast<std::size_t>(index)] = value;
+            return;
+        }
+        SetOther(kind, index, value);
+    }
     std::int32_t GetByName(const std::string& name, std::int32_t index) const;
     void SetByName(const std::string& name, std::int32_t index, std::int32_t value);
     // Flag index + 256 x subBank of the bank.
@@ -99,6 +127,28 @@ private:
     static ScriptVariables& Create();
     // The store Instance answers; null before the first use and after a reset.
     static inline ScriptVariables* current_ = nullptr;
+
+    // The integer array a kind names (the locals only while loaded); null for the flags and the scalars.
+    const IntArray* ArrayOf(ScriptVariableKind kind) const {
+        switch (kind) {
+            case ScriptVariableKind::VInt:
+                return &Ints;
+            case ScriptVariableKind::VGroupInt:
+                return &GroupInts;
+            case ScriptVariableKind::VMapInt:
+                return &MapInts;
+            case ScriptVariableKind::VLocal:
+                return Locals.get();
+            default:
+                return nullptr;
+        }
+    }
+    static bool InRange(const IntArray& values, std::int32_t index) {
+        return index >= 0 && static_cast<std::size_t>(index) < values.size();
+    }
+    // Any kind and index, each error raised as the variable commands report it.
+    std::int32_t GetOther(ScriptVariableKind kind, std::int32_t index) const;
+    void SetOther(ScriptVariableKind kind, std::int32_t index, std::int32_t value);
 
     std::int32_t& Element(ScriptVariableKind kind, std::int32_t index, const char* operation);
     const std::int32_t& Element(ScriptVariableKind kind, std::int32_t index, const char* operation) const;

@@ -31,8 +31,11 @@ namespace {
 std::optional<std::string_view> TagBodyAt(std::string_view text, std::size_t pos) {
     if (pos >= text.size() || text[pos] != '[')
         return std::nullopt;
-    const std::size_t close = text.find_first_of("[]", pos + 1);
-    if (close == std::string_view::npos || text[close] != ']')
+    // A loop of its own: a search for either of two characters tests each character through a call.
+    std::size_t close = pos + 1;
+    while (close < text.size() && text[close] != '[' && text[close] != ']')
+        ++close;
+    if (close == text.size() || text[close] != ']')
         return std::nullopt;
     return text.substr(pos + 1, close - pos - 1);
 }
@@ -233,10 +236,17 @@ std::vector<MarkupSegmentPtr> MarkupText::Tokenize(std::string_view text) {
     if (ServiceHub::Instance().GetVariantRules().VariantId() != kVariantWithTempo)
         std::erase(kinds, 2);
 
+    // One pass over the brackets gives each kind's matches, as FindMatches would kind by kind: by position,
+    // and at one position in the order of the kinds.
     std::vector<TokenMatch> matches;
-    for (const std::int32_t kind : kinds)
-        for (auto& [position, matched] : FindMatches(kind, text))
-            matches.push_back({position, kind, std::move(matched)});
+    for (std::size_t pos = text.find('['); pos != std::string_view::npos; pos = text.find('[', pos + 1)) {
+        const std::optional<std::string_view> body = TagBodyAt(text, pos);
+        if (!body)
+            continue;
+        for (const std::int32_t kind : kinds)
+            if (IsTagOfKind(*body, kind))
+                matches.push_back({pos, kind, std::string(text.substr(pos, body->size() + 2))});
+    }
 
     std::vector<MarkupSegmentPtr> segments;
     if (matches.empty()) {

@@ -97,9 +97,10 @@ std::size_t MatchAt(const LiteralAlternatives& alternatives, std::string_view te
 }
 
 // Splits like the usual regular-expression split: the stretches between matches, with what the pattern's
-// groups captured in between as pieces of their own.
-std::vector<std::string> RegexSplit(const std::string& pattern, std::string_view text) {
-    std::vector<std::string> pieces;
+// groups captured in between as pieces of their own. The pieces are views of `text`, written into `pieces`
+// (emptied first), so that splitting many segments in turn allocates nothing once the list has grown.
+void RegexSplit(const std::string& pattern, std::string_view text, std::vector<std::string_view>& pieces) {
+    pieces.clear();
     if (const LiteralAlternatives* alternatives = KnownAlternatives(pattern)) {
         std::size_t start = 0;
         for (std::size_t pos = 0; pos < text.size();) {
@@ -112,30 +113,42 @@ std::vector<std::string> RegexSplit(const std::string& pattern, std::string_view
                 ++pos;
                 continue;
             }
-            pieces.emplace_back(text.substr(start, pos - start));
-            pieces.emplace_back(text.substr(pos, length));
+            pieces.push_back(text.substr(start, pos - start));
+            pieces.push_back(text.substr(pos, length));
             pos += length;
             start = pos;
         }
-        pieces.emplace_back(text.substr(start));
-        return pieces;
+        pieces.push_back(text.substr(start));
+        return;
     }
     const std::regex& re = Compiled(pattern);
     std::size_t pos = 0;
     for (std::cregex_iterator it(text.data(), text.data() + text.size(), re), end; it != end; ++it) {
         const std::size_t at = static_cast<std::size_t>(it->position());
-        pieces.emplace_back(text.substr(pos, at - pos));
+        pieces.push_back(text.substr(pos, at - pos));
         for (std::size_t g = 1; g < it->size(); ++g)
             if ((*it)[g].matched)
-                pieces.push_back((*it)[g].str());
+                pieces.push_back(text.substr(static_cast<std::size_t>((*it)[g].first - text.data()),
+                                             static_cast<std::size_t>((*it)[g].length())));
         pos = at + static_cast<std::size_t>(it->length());
     }
-    pieces.emplace_back(text.substr(pos));
-    return pieces;
+    pieces.push_back(text.substr(pos));
 }
 
 bool Contains(std::string_view text, std::string_view piece) {
     return !piece.empty() && text.find(piece) != std::string_view::npos;
+}
+
+// The insert brackets and the control markers all start with this byte: a text without it holds none.
+constexpr char kMarkerLead = '\xEE';
+static_assert(TextLineWrapper::kInsertOpen[0] == kMarkerLead &&
+              TextLineWrapper::kInsertClose[0] == kMarkerLead &&
+              TextLineWrapper::kPageBreakMarker[0] == kMarkerLead &&
+              TextLineWrapper::kKeyWaitMarker[0] == kMarkerLead &&
+              TextLineWrapper::kTimedWaitMarker[0] == kMarkerLead);
+
+bool MayHoldMarker(std::string_view text) {
+    return text.find(kMarkerLead) != std::string_view::npos;
 }
 
 std::string TextLineWrapperRemoveAll(std::string text, std::string_view piece) {
@@ -356,7 +369,10 @@ std::vector<std::string> TextLineWrapper::SplitLanguageTokens(std::string_view l
                                                               std::string_view text, std::int32_t language) {
     std::vector<std::string> tokens;
     const std::string pattern(languagePattern);
-    for (const std::string& segment : RegexSplit(SegmentPattern(), text)) {
+    std::vector<std::string_view> segments;
+    std::vector<std::string_view> pieces;
+    RegexSplit(SegmentPattern(), text, segments);
+    for (const std::string_view segment : segments) {
         std::string acc;
         bool inTag = false;
         int joined = 0;
@@ -365,10 +381,14 @@ std::vector<std::string> TextLineWrapper::SplitLanguageTokens(std::string_view l
             acc.clear();
             inTag = false;
         };
-        for (const std::string& piece : RegexSplit(pattern, segment)) {
+        RegexSplit(pattern, segment, pieces);
+        // A piece adds at most one token.
+        tokens.reserve(tokens.size() + pieces.size());
+        for (const std::string_view piece : pieces) {
             acc += piece;
-            const bool opens = Contains(piece, kInsertOpen) && !Contains(piece, kPageBreakMarker);
-            const bool closes = Contains(piece, kInsertClose) && !Contains(piece, kPageBreakMarker);
+            const bool marked = MayHoldMarker(piece);
+            const bool opens = marked && Contains(piece, kInsertOpen) && !Contains(piece, kPageBreakMarker);
+            const bool closes = marked && Contains(piece, kInsertClose) && !Contains(piece, kPageBreakMarker);
             if (language != 3) {
                 if (opens && !closes) {
                     inTag = true;
@@ -463,42 +483,52 @@ std::vector<std::string> TextLineWrapper::WrapMessage(std::string_view text, eng
     // The next insert as it stands marked in the text, made once per insert.
     std::string marked;
     std::size_t markedFor = inserted.size();
+    // `r` is the token as measured: the token itself, or `changed` when an insert or a marker differs.
+    std::string changed;
     for (const std::string& w : GetLanguageTokens(text, language)) {
         if (w.empty())
             continue;
-        std::string r = w;
-        if (k < inserted.size()) {
+        std::string_view r = w;
+        const bool hasMarker = MayHoldMarker(w);
+        if (hasMarker && k < inserted.size()) {
             if (markedFor != k) {
                 marked = std::string(kInsertOpen) + inserted[k] + kInsertClose;
                 markedFor = k;
             }
             if (const std::size_t at = w.find(marked); at != std::string::npos) {
-                r = w.substr(0, at) + inserted[k] + w.substr(at + marked.size());
+                changed = w.substr(0, at) + inserted[k] + w.substr(at + marked.size());
+                r = changed;
                 ++k;
             }
         }
         for (const char* marker : {kPageBreakMarker, kKeyWaitMarker, kTimedWaitMarker})
-            if (Contains(w, marker))
-                r = TextLineWrapperRemoveAll(std::move(r), marker);
+            if (hasMarker && Contains(w, marker)) {
+                std::string removed = TextLineWrapperRemoveAll(std::string(r), marker);
+                changed = std::move(removed);
+                r = changed;
+            }
 
         if (IsLineBreak(r)) {
-            lines.push_back(display.empty() ? r : display);
+            lines.push_back(display.empty() ? std::string(r) : display);
             display.clear();
             measured.clear();
             count = 0;
             continue;
         }
-        if (measure.Fits(measured + r)) {
+        // The candidate line is the measured text with the token on; a token that does not fit comes off
+        // again where the line goes on without it.
+        const std::size_t before = measured.size();
+        measured += r;
+        if (measure.Fits(measured)) {
             display += w;
-            measured += r;
             ++count;
             continue;
         }
         if (count > 0) {
             if (!IsNoLineStart(w)) {
-                lines.push_back(display);
+                lines.push_back(std::move(display));
                 display = w;
-                measured = r;
+                measured.erase(0, before);
             } else {
                 lines.push_back(display + w);
                 display.clear();
@@ -509,13 +539,13 @@ std::vector<std::string> TextLineWrapper::WrapMessage(std::string_view text, eng
         }
         if (!IsSpaceSeparatedLanguage(language)) {
             // The token is cut where the generator starts its last line.
-            const std::string whole = measured + r;
-            const std::string tail = whole.substr(eng::Utf8::ByteOffset(whole, measure.LastLineStart(whole)));
+            const std::string& whole = measured;
+            std::string tail = whole.substr(eng::Utf8::ByteOffset(whole, measure.LastLineStart(whole)));
             const std::size_t n = tail.empty() ? std::string::npos : w.find(tail);
             if (n != std::string::npos && !(display.empty() && n == 0)) {
                 lines.push_back(display + w.substr(0, n));
                 display = w.substr(n);
-                measured = tail;
+                measured = std::move(tail);
                 count = 0;
                 continue;
             }
