@@ -65,19 +65,20 @@ const std::map<std::string, ScriptVariableKind>& ScriptVariables::Names() {
 }
 
 std::int32_t ScriptVariables::GetBit(const FlagBank& bank, std::int32_t index, std::int32_t subBank) {
-    const std::int32_t bit = index + kQuarterBits * subBank;
-    if (!bank.IsValid(bit))
+    // Added in 64 bits: an index near the integer's limit must be outside the bank, not wrap into it.
+    const std::int64_t bit = std::int64_t{index} + std::int64_t{kQuarterBits} * subBank;
+    if (bit < 0 || bit >= bank.BitCount())
         throw ScriptException(
             fmt::format("Script flag {} (index {} of quarter {}) is outside its bank", bit, index, subBank));
-    return bank.Get(bit) ? 1 : 0;
+    return bank.Get(static_cast<std::int32_t>(bit)) ? 1 : 0;
 }
 
 void ScriptVariables::SetBit(FlagBank& bank, std::int32_t index, std::int32_t subBank, std::int32_t value) {
-    const std::int32_t bit = index + kQuarterBits * subBank;
-    if (!bank.IsValid(bit))
+    const std::int64_t bit = std::int64_t{index} + std::int64_t{kQuarterBits} * subBank;
+    if (bit < 0 || bit >= bank.BitCount())
         throw ScriptException(
             fmt::format("Script flag {} (index {} of quarter {}) is outside its bank", bit, index, subBank));
-    bank.Set(bit, value != 0);
+    bank.Set(static_cast<std::int32_t>(bit), value != 0);
 }
 
 const std::int32_t& ScriptVariables::Element(ScriptVariableKind kind, std::int32_t index,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,15 @@ TEST_F(ScriptVariablesTest, BadAddressesAreScriptErrorsThatStopTheScript) {
         EXPECT_NE(e.Text.find("Nothing"), std::string::npos);
     }
     EXPECT_THROW(vars.Get(Kind(11), 0), ScriptException) << "no event has loaded locals";
+    // An index near the integer's limit is outside the bank on every quarter, never wrapped back into it.
+    for (const int kind : {0, 3, 4, 7}) {
+        EXPECT_THROW(vars.Set(Kind(kind), std::numeric_limits<std::int32_t>::max(), 1), ScriptException)
+            << kind;
+        EXPECT_THROW(vars.Get(Kind(kind), std::numeric_limits<std::int32_t>::max() - 10), ScriptException)
+            << kind;
+        EXPECT_THROW(vars.Get(Kind(kind), std::numeric_limits<std::int32_t>::min()), ScriptException) << kind;
+    }
+    EXPECT_EQ(vars.Get(Kind(0), 0), 0) << "no flag was set by the refused writes";
 }
 
 TEST_F(ScriptVariablesTest, LocalsComeFromTheEventAndArePutBackAsTheyWere) {
