@@ -22,6 +22,7 @@
 #include "engine/platform/SystemClock.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootScenes.h"
+#include "game/app/EncounterTestSupport.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/OpeningSceneDemo.h"
 #include "game/battle/core/BattleController.h"
@@ -122,14 +123,7 @@ TEST_F(BattlePopupPlayTest, TheRunningBattlesValuePopupIsTheSpawnersLabelPopupAn
     ASSERT_NE(map, nullptr);
     game::FieldActor* player = map->GetPlayer();
     const eng::Vector3 entrance = player->transform()->localPosition();
-    std::optional<eng::Vector3> road;
-    for (int tiles = 1; tiles < 48 && !road; ++tiles)
-        for (const eng::Vector3 at : {eng::Vector3{entrance.x, entrance.y - 16.0f * tiles, entrance.z},
-                                      eng::Vector3{entrance.x, entrance.y + 16.0f * tiles, entrance.z}}) {
-            const auto area = map->GetEncounterAt({at.x, at.y}, true);
-            if (!road && area.has_value() && area->group != nullptr && area->group->HasFormations())
-                road = at;
-        }
+    const std::optional<eng::Vector3> road = boot_test::EncounterGroundNear(*map, entrance);
     ASSERT_TRUE(road.has_value());
     player->Place(*road, player->gameObject()->layer(), 0);
     eng::Random::InitState(1234);

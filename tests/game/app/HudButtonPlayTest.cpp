@@ -5,8 +5,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,11 +26,6 @@
 
 namespace {
 
-std::string HudButtonReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 class HudButtonPlayTest : public EngineTest {
 protected:
     // Boots on a touch device with the title's keys and steps until the field is up on Emberford.
@@ -41,7 +34,8 @@ protected:
         const std::filesystem::path script =
             testing_support::SourceRoot() / "apps/kestrel/input/title_new_game.txt";
         std::vector<std::string> warnings;
-        eng::InputScript::Current().Merge(eng::InputScript::Parse(HudButtonReadText(script), 1000, warnings));
+        eng::InputScript::Current().Merge(
+            eng::InputScript::Parse(boot_test::ReadText(script), 1000, warnings));
         boot_test::Boot(host);
         for (int i = 0; i < 1000; ++i) {
             host.RunFrame();

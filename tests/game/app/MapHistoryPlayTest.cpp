@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,8 +78,7 @@ protected:
 TEST_F(MapHistoryPlayTest, TheShrinesLinkPushesTheRoadsLinkPointAndAGroupOfKindZeroClearsIt) {
     const std::filesystem::path path =
         testing_support::SourceRoot() / "apps/kestrel/input/title_new_game.txt";
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = boot_test::ReadText(path);
     std::vector<std::string> warnings;
     eng::InputScript::Current().Merge(eng::InputScript::Parse(text, 960, warnings));
     boot_test::Boot(host);

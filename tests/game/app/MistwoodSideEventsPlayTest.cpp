@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +21,7 @@
 #include "engine/platform/SystemClock.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootScenes.h"
+#include "game/app/BootTestSupport.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/OpeningSceneDemo.h"
 #include "game/battle/core/BattleManager.h"
@@ -51,11 +50,6 @@ namespace {
 
 using eng::KeyCode;
 
-std::string ReadInputScript(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class MistwoodSideEventsPlayTest : public EngineTest {
 protected:
     MistwoodSideEventsPlayTest() : EngineTest(Config()) {}
@@ -66,33 +60,19 @@ protected:
     }
 
     void SetUp() override {
-        console().set_listener([this](const eng::LogEntry& entry) { lines.push_back(entry.text); });
+        lines.Attach(console());
         const std::filesystem::path input = testing_support::SourceRoot() / "apps/kestrel/input";
         eng::InputScript::Current().Merge(
-            eng::InputScript::Parse(ReadInputScript(input / "title_new_game.txt")));
+            eng::InputScript::Parse(boot_test::ReadText(input / "title_new_game.txt")));
         // The battle reseeds the generator from "now": a set clock fights the same battle on every run.
         eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 1, 1, 9, 0, 0));
-        game::BootScenes::RegisterAll();
-        host.Boot(game::BootScenes::kFirstScene);
+        boot_test::Boot(host);
     }
 
     game::MainSceneRoot* Root() const { return eng::FindObjectOfType<game::MainSceneRoot>(); }
-    int MainState() const {
-        game::MainSceneRoot* root = Root();
-        return root != nullptr && root->ready ? root->GetMainSceneStateTyped() : -1;
-    }
-    bool Logged(const std::string& text) const {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    std::string Log() const {
-        std::string all;
-        for (const std::string& line : lines)
-            all += line + "\n";
-        return all;
-    }
+    static int MainState() { return boot_test::MainState(); }
+    bool Logged(const std::string& text) const { return lines.Contains(text); }
+    std::string Log() const { return lines.All(); }
     bool EnteredMap(int map) const { return Logged("Field: entered map " + std::to_string(map) + " "); }
     game::ItemUsePromptScreen* Screen() const {
         return game::SelectionLauncher::HasInstance()
@@ -124,7 +104,7 @@ protected:
         return numbers;
     }
 
-    std::vector<std::string> lines;
+    boot_test::ConsoleLines lines;
 };
 
 TEST_F(MistwoodSideEventsPlayTest, AdaFightsTheTrialAloneAndThePartyTakesItsPlacesAgain) {

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,11 +31,6 @@
 
 namespace {
 
-std::string PlayRecordReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 class PlayRecordPagePlayTest : public EngineTest {
 protected:
     // Boots with the title's keys and steps until the field is up on Emberford (from frame 950 on).
@@ -46,7 +39,7 @@ protected:
             testing_support::SourceRoot() / "apps/kestrel/input/title_new_game.txt";
         std::vector<std::string> warnings;
         eng::InputScript::Current().Merge(
-            eng::InputScript::Parse(PlayRecordReadText(script), 1000, warnings));
+            eng::InputScript::Parse(boot_test::ReadText(script), 1000, warnings));
         boot_test::Boot(host);
         for (int i = 0; i < 1000; ++i) {
             host.RunFrame();

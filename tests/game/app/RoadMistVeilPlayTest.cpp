@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,8 +40,7 @@ class RoadMistVeilPlayTest : public EngineTest {};
 TEST_F(RoadMistVeilPlayTest, TheRoadsSignpostThickensTheMistsVeil) {
     const std::filesystem::path path =
         testing_support::SourceRoot() / "apps/kestrel/input/walk_to_mistwood.txt";
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = boot_test::ReadText(path);
     std::vector<std::string> warnings;
     eng::InputScript::Current().Merge(eng::InputScript::Parse(text, 1250, warnings));
     boot_test::Boot(host);

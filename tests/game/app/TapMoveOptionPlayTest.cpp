@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,8 +39,7 @@ protected:
 TEST_F(TapMoveOptionPlayTest, TheOptionsPagesRowTurnsTapWalkingOnAndATapShowsTheMarkerAndRoute) {
     const std::filesystem::path path =
         testing_support::SourceRoot() / "apps/kestrel/input/options_tap_to_move.txt";
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = boot_test::ReadText(path);
     std::vector<std::string> warnings;
     eng::InputScript::Current().Merge(eng::InputScript::Parse(text, 1700, warnings));
     boot_test::Boot(host);

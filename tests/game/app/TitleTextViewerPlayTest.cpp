@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,8 +31,7 @@ class TitleTextViewerPlayTest : public EngineTest {};
 TEST_F(TitleTextViewerPlayTest, TheTextViewerOpensItsListPanelAndCancelClosesIt) {
     const std::filesystem::path path =
         testing_support::SourceRoot() / "apps/kestrel/input/title_text_viewer.txt";
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = boot_test::ReadText(path);
     std::vector<std::string> warnings;
     eng::InputScript::Current().Merge(eng::InputScript::Parse(text, 800, warnings));
     boot_test::Boot(host);
