@@ -129,7 +129,9 @@ std::uint8_t KindCode(const std::string& text) {
         variables.Set(static_cast<ScriptVariableKind>(code), index, value);
 }
 
-// Variable (text 0, int 0) combined with the right-hand operand by operator text 1 (see Evaluate).
+// Variable (text 0, int 0) combined with the right-hand operand (int 1, a literal when text 2 is kLiteral,
+// else the index of a variable whose kind text 2 names) by operator text 1. The left side is read before the
+// right, the operator looked up after both reads.
 [[gnu::always_inline]] inline std::int32_t EvaluateOperands(const ScriptOperands& operands,
                                                             const ScriptVariables& variables) {
     const std::int32_t lhs = ReadVariable(variables, operands, 0, operands.Int(0));
@@ -184,19 +186,11 @@ const std::unordered_map<std::string, std::int32_t>& FlowScriptCommands::Operato
     return index;
 }
 
-const std::array<FlowScriptCommands::Operator, FlowScriptCommands::kOperatorCount>&
-FlowScriptCommands::Operators() {
-    static constexpr std::array<Operator, kOperatorCount> operators{
-        &OpAssign, &OpAdd,      &OpSubtract, &OpMultiply,       &OpDivide, &OpRemainder,
-        &OpEqual,  &OpNotEqual, &OpGreater,  &OpGreaterOrEqual, &OpLess,   &OpLessOrEqual};
-    return operators;
-}
-
 std::int32_t FlowScriptCommands::EvaluateByIndex(std::int32_t lhs, std::int32_t rhs,
                                                  std::int32_t operatorNumber) {
     if (operatorNumber < 0 || operatorNumber >= kOperatorCount)
         throw eng::KeyNotFoundException(fmt::format("There is no script operator number {}", operatorNumber));
-    return Operators()[static_cast<std::size_t>(operatorNumber)](lhs, rhs);
+    return Apply(static_cast<std::uint8_t>(operatorNumber), lhs, rhs);
 }
 
 std::int32_t FlowScriptCommands::EvaluateByName(std::int32_t lhs, std::int32_t rhs,
@@ -204,12 +198,8 @@ std::int32_t FlowScriptCommands::EvaluateByName(std::int32_t lhs, std::int32_t r
     // A scan of the twelve short names answers as OperatorIndex does, without hashing the text each time.
     for (std::size_t n = 0; n < kOperatorNames.size(); ++n)
         if (StringUtil::IsSameName(kOperatorNames[n], operatorName))
-            return Operators()[n](lhs, rhs);
+            return Apply(static_cast<std::uint8_t>(n), lhs, rhs);
     throw eng::KeyNotFoundException(fmt::format("There is no script operator '{}'", operatorName));
-}
-
-std::int32_t FlowScriptCommands::Evaluate(const ScriptContext& context) {
-    return EvaluateOperands(context.GetInstructionOperands(), ScriptVariables::Instance());
 }
 
 void FlowScriptCommands::JumpTo(ScriptContext& context, std::int32_t target) {

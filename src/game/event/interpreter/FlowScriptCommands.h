@@ -18,8 +18,6 @@ class ScriptContext;
 // the same frame. Handlers answer 0.
 class FlowScriptCommands {
 public:
-    using Operator = std::int32_t (*)(std::int32_t lhs, std::int32_t rhs);
-
     static constexpr std::int32_t kOperatorCount = 12;
     // The operator names in number order (0 assign to 11 less-or-equal), as scripts write them.
     static constexpr std::array<std::string_view, kOperatorCount> kOperatorNames{
@@ -38,19 +36,13 @@ public:
 
     // The eight commands, built once.
     static EventScriptCommands::CommandTable& Table();
-    // Operator name to number; the number's function.
+    // Operator name to number.
     static const std::unordered_map<std::string, std::int32_t>& OperatorIndex();
-    static const std::array<Operator, kOperatorCount>& Operators();
 
     // The operator of that number or name applied to (lhs, rhs). An unknown number or name is a
     // KeyNotFoundException naming it.
     static std::int32_t EvaluateByIndex(std::int32_t lhs, std::int32_t rhs, std::int32_t operatorNumber);
     static std::int32_t EvaluateByName(std::int32_t lhs, std::int32_t rhs, std::string_view operatorName);
-
-    // Variable (text 0, int 0) combined with the right-hand operand (int 1, a literal when text 2 is
-    // kLiteral, else the index of a variable whose kind text 2 names) by operator text 1. The left side is
-    // read before the right, the operator looked up after both reads.
-    static std::int32_t Evaluate(const ScriptContext& context);
 
     static std::int32_t Calculate(ScriptContext& context);
     // Jumps to int operand 2 when the evaluation gives exactly 1.

@@ -32,10 +32,6 @@ void ScriptContext::Clear(bool /*error*/) {
     State.SetValue(ScriptRunStateValue::kIdle);
 }
 
-std::optional<std::int32_t> ScriptContext::Execute() {
-    return Dispatch(CommandTables());
-}
-
 const ScriptContext::DispatchTables& ScriptContext::CommandTables() const {
     static const DispatchTables tables{&BaseScriptCommands::Table()};
     return tables;
@@ -63,17 +59,13 @@ ScriptContext::DispatchTables::DispatchTables(
 }
 
 std::optional<std::int32_t> ScriptContext::Dispatch(const DispatchTables& tables) {
-    // An instruction runs many times and the tables do not change once built: the handler found the first
-    // time serves while the tables' epoch stands.
-    ScriptInstruction::KeptHandler& kept = Current->Kept;
-    const std::uint64_t epoch = ScriptCommandTable::Epoch();
-    if (kept.tables == &tables && kept.epoch == epoch)
-        return kept.handler(*this);
+    // An instruction runs many times and the tables do not change once built: the handler found here is
+    // kept on the instruction, and Run calls it while the tables' epoch stands.
     const HashedCommandName name(Current->Command);
     for (const EventScriptCommands::CommandTable* table : tables) {
         const auto found = table->find(name);
         if (found != table->end()) {
-            kept = {&tables, found->second, epoch};
+            Current->Kept = {&tables, found->second, ScriptCommandTable::Epoch()};
             return found->second(*this);
         }
     }

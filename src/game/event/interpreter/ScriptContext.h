@@ -43,8 +43,6 @@ public:
     // Drops the program and current instruction and goes Idle. `error` tells a stop for an error or a
     // dangling script from a normal end; the base ignores it.
     virtual void Clear(bool error);
-    // The current instruction's handler result, or none when no table of this context holds its name.
-    std::optional<std::int32_t> Execute();
     // Cursor, state, pause, timing, program, current instruction and registers to their zero values.
     virtual void ResetRuntime();
 
