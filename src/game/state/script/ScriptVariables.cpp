@@ -65,17 +65,16 @@ const std::map<std::string, ScriptVariableKind>& ScriptVariables::Names() {
 }
 
 std::int32_t ScriptVariables::GetBit(const FlagBank& bank, std::int32_t index, std::int32_t subBank) {
-    // Added in 64 bits: an index near the integer's limit must be outside the bank, not wrap into it.
-    const std::int64_t bit = std::int64_t{index} + std::int64_t{kQuarterBits} * subBank;
-    if (bit < 0 || bit >= bank.BitCount())
+    const std::int64_t bit = FlagBit(index, subBank);
+    if (!InBank(bank, bit))
         throw ScriptException(
             fmt::format("Script flag {} (index {} of quarter {}) is outside its bank", bit, index, subBank));
     return bank.Get(static_cast<std::int32_t>(bit)) ? 1 : 0;
 }
 
 void ScriptVariables::SetBit(FlagBank& bank, std::int32_t index, std::int32_t subBank, std::int32_t value) {
-    const std::int64_t bit = std::int64_t{index} + std::int64_t{kQuarterBits} * subBank;
-    if (bit < 0 || bit >= bank.BitCount())
+    const std::int64_t bit = FlagBit(index, subBank);
+    if (!InBank(bank, bit))
         throw ScriptException(
             fmt::format("Script flag {} (index {} of quarter {}) is outside its bank", bit, index, subBank));
     bank.Set(static_cast<std::int32_t>(bit), value != 0);

@@ -29,6 +29,11 @@ public:
 
     static constexpr std::int32_t kBankBits = 1024;
     static constexpr std::int32_t kQuarterBits = 256;
+    // The bank's bit of a flag index in its quarter, added in 64 bits so that no index wraps into the bank.
+    static constexpr std::int64_t FlagBit(std::int32_t index, std::int64_t quarter) {
+        return std::int64_t{index} + std::int64_t{kQuarterBits} * quarter;
+    }
+    static bool InBank(const FlagBank& bank, std::int64_t bit) { return bit >= 0 && bit < bank.BitCount(); }
 
     // Created on first use. Every variable command asks for it: the store in place is one read away.
     static ScriptVariables& Instance() { return current_ != nullptr ? *current_ : Create(); }
@@ -46,8 +51,8 @@ public:
         const auto number = static_cast<std::uint32_t>(kind);
         if (number < 8) {
             const FlagBank& bank = number < 4 ? FlagsA : FlagsB;
-            const std::int64_t bit = std::int64_t{index} + std::int64_t{kQuarterBits} * (number & 3u);
-            if (bit >= 0 && bit < bank.BitCount()) [[likely]]
+            const std::int64_t bit = FlagBit(index, number & 3u);
+            if (InBank(bank, bit)) [[likely]]
                 return bank.Get(static_cast<std::int32_t>(bit)) ? 1 : 0;
         } else if (const IntArray* values = ArrayOf(kind); values != nullptr && InRange(*values, index)) {
             return (*values)[static_cast<std::size_t>(index)];
@@ -58,8 +63,8 @@ public:
         const auto number = static_cast<std::uint32_t>(kind);
         if (number < 8) {
             FlagBank& bank = number < 4 ? FlagsA : FlagsB;
-            const std::int64_t bit = std::int64_t{index} + std::int64_t{kQuarterBits} * (number & 3u);
-            if (bit >= 0 && bit < bank.BitCount()) [[likely]] {
+            const std::int64_t bit = FlagBit(index, number & 3u);
+            if (InBank(bank, bit)) [[likely]] {
                 bank.Set(static_cast<std::int32_t>(bit), value != 0);
                 return;
             }
