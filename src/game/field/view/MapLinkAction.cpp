@@ -21,6 +21,7 @@
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldMapQueries.h"
 #include "game/field/view/FieldTrigger.h"
+#include "game/field/view/HostBusyHold.h"
 #include "game/field/view/MapObjectActionRoutines.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/tasks/CoroutineTask.h"
@@ -89,24 +90,6 @@ bool IsKnownAndPlayable(const std::string& action, const FieldEventHost& host) {
     return UiFader::HasInstance() && !host.AreFadesSkipped();
 }
 
-// The host's busy flag as it was before the action, given back when the routine changes the map or is
-// dropped before it could (the field torn down meanwhile).
-struct BusyRestore {
-    FieldEventHost* host = nullptr;
-    bool wasBusy = false;
-    bool held = false;
-    void Hold() {
-        held = true;
-        host->SetBusy(true);
-    }
-    void Release() {
-        if (held)
-            host->SetBusy(wasBusy);
-        held = false;
-    }
-    ~BusyRestore() { Release(); }
-};
-
 // The event a door's linked object runs in place of the map change: the field event record of the id names
 // its script, fired on the host. A record that is missing is one error line; the door stays shut.
 void RunLinkedEvent(FieldEventHost& host, const MapLinkData& link, const MapActionEventData& data,
@@ -135,7 +118,7 @@ void RunLinkedEvent(FieldEventHost& host, const MapLinkData& link, const MapActi
 // the door leads on as a plain one: the map changes.
 eng::Routine LockedDoorRoutine(FieldEventHost* host, std::shared_ptr<const MapLinkData> link,
                                eng::Ref<eng::GameObject> linked) {
-    BusyRestore busy{host, host->IsBusy()};
+    HostBusyHold busy{host, host->IsBusy()};
     LinkActionStage stage;
     stage.parts.linked = std::move(linked);
     bool ranEvent = false;
@@ -176,7 +159,7 @@ eng::Routine LockedDoorRoutine(FieldEventHost* host, std::shared_ptr<const MapLi
 eng::Routine LinkRoutine(FieldEventHost* host, std::shared_ptr<const MapLinkData> link) {
     bool changed = false;
     bool refused = false;
-    BusyRestore busy{host, host->IsBusy()};
+    HostBusyHold busy{host, host->IsBusy()};
     // The map change, once. A link whose map cannot be asked for (no record of it) changes nothing: one
     // error line naming the link's map.
     const auto change = [&changed, &refused, host, &link, &busy] {
@@ -239,7 +222,7 @@ eng::Routine LinkRoutine(FieldEventHost* host, std::shared_ptr<const MapLinkData
 // busy) until the busy flag is given back; nothing else is asked of it.
 class LinkActionField : public MapActionField {
 public:
-    explicit LinkActionField(BusyRestore& busy) : busy_(busy) {}
+    explicit LinkActionField(HostBusyHold& busy) : busy_(busy) {}
     void PrepareObjectEvent() override {}
     void SetEventFlag(bool /*value*/) override {}
     bool IsBusy() const override { return false; }
@@ -257,7 +240,7 @@ public:
     std::optional<std::int32_t> GetConditionValue() const override { return std::nullopt; }
 
 private:
-    BusyRestore& busy_;
+    HostBusyHold& busy_;
 };
 
 // A fade link's move: the player put on the link's tile of the same map, its walk dropped. A tile off the
@@ -294,7 +277,7 @@ void MoveToFadeTile(FieldEventHost& host, const MapLinkData& link) {
 // skipped the player moves at once. A routine that fails is one error line; the player is moved all the
 // same and the screen is never left covered.
 eng::Routine FadeLinkRoutine(FieldEventHost* host, std::shared_ptr<const MapLinkData> link) {
-    BusyRestore busy{host, host->IsBusy()};
+    HostBusyHold busy{host, host->IsBusy()};
     bool moved = false;
     const auto move = [&moved, host, &link] {
         if (moved)

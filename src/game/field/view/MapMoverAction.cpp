@@ -21,6 +21,7 @@
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldSceneOwner.h"
+#include "game/field/view/HostBusyHold.h"
 #include "game/field/view/MapObjectActionRoutines.h"
 #include "game/system/tasks/CoroutineTask.h"
 
@@ -111,16 +112,6 @@ private:
     MapActionObjectEntry entry_;
 };
 
-// The host's busy flag as it was before the mover, given back when the routine ends or is dropped.
-struct MoverBusy {
-    explicit MoverBusy(FieldEventHost* owner) : host(owner), wasBusy(owner->IsBusy()) { host->SetBusy(true); }
-    MoverBusy(const MoverBusy&) = delete;
-    MoverBusy& operator=(const MoverBusy&) = delete;
-    ~MoverBusy() { host->SetBusy(wasBusy); }
-    FieldEventHost* host;
-    bool wasBusy;
-};
-
 // Where a pushed mover goes: one tile on from its place the way the player faces; none (a line naming the
 // tile) when there is no player or the tile is blocked.
 std::optional<eng::Vector3> PushTarget(FieldEventHost& host, const FieldActor& moved, std::int32_t id) {
@@ -145,7 +136,8 @@ std::optional<eng::Vector3> PushTarget(FieldEventHost& host, const FieldActor& m
 }
 
 eng::Routine MoverRoutine(FieldEventHost* host, std::unique_ptr<MoverParts> parts, std::int32_t kind) {
-    MoverBusy busy(host);
+    HostBusyHold busy{host, host->IsBusy()};
+    busy.Hold();
     MapActionContext context;
     context.host = parts.get();
     context.field = parts.get();
