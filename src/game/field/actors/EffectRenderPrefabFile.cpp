@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -25,22 +26,6 @@ namespace game {
 
 namespace {
 
-// The file's form as read; cameraSize absent reads as 0, which is refused.
-struct EffectRenderParticleLine {
-    std::string name;
-    float duration = 1.0f;
-    bool loop = true;
-};
-FIELDS(EffectRenderParticleLine, name, duration, loop);
-
-struct EffectRenderFileLine {
-    float cameraSize = 0.0f;
-    float stateLength = 0.0f;
-    bool stateLoops = true;
-    std::vector<EffectRenderParticleLine> particles;
-};
-FIELDS(EffectRenderFileLine, cameraSize, stateLength, stateLoops, particles);
-
 [[noreturn]] void EffectRenderFail(const std::string& file, const std::string& message) {
     throw eng::FormatException(fmt::format("{}: {}", file, message));
 }
@@ -52,29 +37,29 @@ bool EffectRenderInRange(float value, float most, bool zeroAllowed) {
 
 }  // namespace
 
+// The file's form; cameraSize absent reads as 0, which is refused.
+FIELDS(EffectRenderPrefabFile::Particle, name, duration, loop);
+FIELDS(EffectRenderPrefabFile::Description, cameraSize, stateLength, stateLoops, particles);
+
 EffectRenderPrefabFile::Description EffectRenderPrefabFile::Parse(const std::string& text,
                                                                   const std::string& fileName) {
-    std::optional<EffectRenderFileLine> read;
+    std::optional<Description> read;
     try {
-        read = eng::Json::FromJson<EffectRenderFileLine>(text);
+        read = eng::Json::FromJson<Description>(text);
     } catch (const std::exception& error) {
         EffectRenderFail(fileName, error.what());
     }
     if (!read.has_value())
         EffectRenderFail(fileName, "the file is empty");
-    EffectRenderFileLine& line = *read;
-    if (!EffectRenderInRange(line.cameraSize, kLargestCameraSize, false))
-        EffectRenderFail(fileName, fmt::format("cameraSize {} is not above 0 and at most {}", line.cameraSize,
-                                               kLargestCameraSize));
-    if (!EffectRenderInRange(line.stateLength, kLongestSeconds, true))
-        EffectRenderFail(fileName, fmt::format("stateLength {} is not 0 to {} seconds", line.stateLength,
-                                               kLongestSeconds));
-    Description description;
-    description.cameraSize = line.cameraSize;
-    description.stateLength = line.stateLength;
-    description.stateLoops = line.stateLoops;
+    Description& description = *read;
+    if (!EffectRenderInRange(description.cameraSize, kLargestCameraSize, false))
+        EffectRenderFail(fileName, fmt::format("cameraSize {} is not above 0 and at most {}",
+                                               description.cameraSize, kLargestCameraSize));
+    if (!EffectRenderInRange(description.stateLength, kLongestSeconds, true))
+        EffectRenderFail(fileName, fmt::format("stateLength {} is not 0 to {} seconds",
+                                               description.stateLength, kLongestSeconds));
     std::set<std::string> names;
-    for (EffectRenderParticleLine& particle : line.particles) {
+    for (const Particle& particle : description.particles) {
         if (particle.name.empty())
             EffectRenderFail(fileName, "a particle part has no name");
         if (!names.insert(particle.name).second)
@@ -83,9 +68,8 @@ EffectRenderPrefabFile::Description EffectRenderPrefabFile::Parse(const std::str
             EffectRenderFail(fileName, fmt::format("the particle part '{}' lasts {} seconds, not above 0 and "
                                                    "at most {}",
                                                    particle.name, particle.duration, kLongestSeconds));
-        description.particles.push_back({std::move(particle.name), particle.duration, particle.loop});
     }
-    return description;
+    return std::move(description);
 }
 
 void EffectRenderPrefabFile::Build(const Description& description, eng::GameObject* root,
