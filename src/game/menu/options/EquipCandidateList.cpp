@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -37,14 +36,6 @@ constexpr std::int32_t kRefuseSound = 4;
 constexpr std::int32_t kSlotNotePlace = 407;
 // The scroll position counts as an end this close to it.
 constexpr float kEndTolerance = 0.0001f;
-
-void ShowArrow(const eng::Ref<eng::GameObject>& arrow, bool shown, std::int32_t animation) {
-    if (!arrow)
-        return;
-    arrow->SetActive(shown);
-    if (shown)
-        UiViewUtil::PlayKeyedAnimation(arrow->GetComponent<eng::Animator>(), animation);
-}
 
 void SetObject(const eng::Ref<eng::GameObject>& object, bool active) {
     if (object)
@@ -460,8 +451,8 @@ void EquipCandidateList::UpdateScrollArrows() {
     }
     // 1 is the top of the list, 0 its bottom.
     const float position = view->scrollRect->verticalNormalizedPosition();
-    ShowArrow(upArrow, position < 1.0f - kEndTolerance, 0);
-    ShowArrow(downArrow, position > kEndTolerance, 1);
+    UiViewUtil::ShowKeyedArrow(upArrow.get(), position < 1.0f - kEndTolerance, 0);
+    UiViewUtil::ShowKeyedArrow(downArrow.get(), position > kEndTolerance, 1);
 }
 
 void EquipCandidateList::HideScrollArrows() {
