@@ -1,6 +1,8 @@
 #include "game/data/master/MasterRecord.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -11,13 +13,71 @@
 namespace game {
 
 void MasterRecord::InitColumns(const RecordSchema& schema) {
-    ints.assign(static_cast<std::size_t>(schema.intColumnCount()), 0);
-    strings.assign(static_cast<std::size_t>(schema.stringColumnCount()), std::string());
+    ints_ = schema.EmptyInts();
+    strings_ = schema.EmptyStrings();
+    intCount_ = static_cast<std::uint32_t>(schema.intColumnCount());
+    stringCount_ = static_cast<std::uint32_t>(schema.stringColumnCount());
+    shared_ = true;
+    own_.reset();
+}
+
+MasterRecord::MasterRecord(const MasterRecord& other) {
+    CopyColumnsOf(other);
+}
+
+MasterRecord& MasterRecord::operator=(const MasterRecord& other) {
+    if (this != &other)
+        CopyColumnsOf(other);
+    return *this;
+}
+
+void MasterRecord::CopyColumnsOf(const MasterRecord& other) {
+    intCount_ = other.intCount_;
+    stringCount_ = other.stringCount_;
+    if (other.shared_) {
+        // The class's empties outlive every record.
+        ints_ = other.ints_;
+        strings_ = other.strings_;
+        shared_ = true;
+        own_.reset();
+        return;
+    }
+    // An arena's columns live only as long as their table: a copy keeps its own.
+    auto own = std::make_unique<OwnColumns>();
+    own->ints.assign(other.ints_, other.ints_ + other.intCount_);
+    own->strings.assign(other.strings_, other.strings_ + other.stringCount_);
+    own_ = std::move(own);
+    ints_ = own_->ints.data();
+    strings_ = own_->strings.data();
+    shared_ = false;
+}
+
+void MasterRecord::MakeColumnsWritable() {
+    if (!shared_)
+        return;
+    auto own = std::make_unique<OwnColumns>();
+    own->ints.assign(ints_, ints_ + intCount_);
+    own->strings.assign(strings_, strings_ + stringCount_);
+    own_ = std::move(own);
+    ints_ = own_->ints.data();
+    strings_ = own_->strings.data();
+    shared_ = false;
+}
+
+void MasterRecord::TakeColumnsFrom(RecordColumnArena& arena) {
+    ints_ = arena.TakeInts(intCount_);
+    strings_ = arena.TakeStrings(stringCount_);
+    shared_ = false;
+    own_.reset();
 }
 
 void MasterRecord::Clear() {
-    ints = {};
-    strings = {};
+    ints_ = nullptr;
+    strings_ = nullptr;
+    intCount_ = 0;
+    stringCount_ = 0;
+    shared_ = false;
+    own_.reset();
 }
 
 void MasterRecord::ThrowNoColumn(const char* kind, int index, std::size_t count) const {
@@ -46,6 +106,10 @@ void MasterRecord::ParseTable(const MasterRecord& prototype, std::string_view te
     const std::string_view name = source.empty() ? std::string_view(schema.className()) : source;
     const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), kLineSeparator));
     records.Reserve(lines);
+    // Every line's columns from one block of each kind (the header's share is a few spare columns).
+    RecordColumnArena& columns = records.ColumnStorage();
+    columns.Reserve(lines * static_cast<std::size_t>(schema.intColumnCount()),
+                    lines * static_cast<std::size_t>(schema.stringColumnCount()));
     std::size_t start = 0;
     std::size_t lineNumber = 0;
     // The line each record was last read from, by its place in the table, so that a duplicate names both.
@@ -60,6 +124,7 @@ void MasterRecord::ParseTable(const MasterRecord& prototype, std::string_view te
         // Line 1 is the header: its names have no effect, fields go by the class's column order.
         if (lineNumber > 1 && !line.empty()) {
             std::unique_ptr<MasterRecord> record = prototype.CreateEmpty();
+            record->TakeColumnsFrom(columns);
             const LineContext at{name, lineNumber};
             schema.ParseLine(*record, line, &at);
             const std::int32_t id = record->GetId();

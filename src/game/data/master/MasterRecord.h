@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/master/RecordColumnArena.h"
 #include "game/data/master/RecordDictionary.h"
 #include "game/data/master/RecordSchema.h"
 
@@ -46,21 +47,21 @@ public:
     // The column at a position; IndexOutOfRangeException naming the class for a position the class does not
     // have (and after Clear).
     std::int32_t GetInt(int index) const {
-        if (index < 0 || static_cast<std::size_t>(index) >= ints.size())
-            ThrowNoColumn("int", index, ints.size());
-        return ints[static_cast<std::size_t>(index)];
+        if (index < 0 || static_cast<std::uint32_t>(index) >= intCount_)
+            ThrowNoColumn("int", index, intCount_);
+        return ints_[index];
     }
     const std::string& GetString(int index) const {
-        if (index < 0 || static_cast<std::size_t>(index) >= strings.size())
-            ThrowNoColumn("string", index, strings.size());
-        return strings[static_cast<std::size_t>(index)];
+        if (index < 0 || static_cast<std::uint32_t>(index) >= stringCount_)
+            ThrowNoColumn("string", index, stringCount_);
+        return strings_[index];
     }
     // The int column of a record that may be absent or shorter than the column: 0 for no record and for a
     // position its class does not have.
     static std::int32_t IntOrZero(const MasterRecord* record, int index) noexcept {
-        if (record == nullptr || index < 0 || static_cast<std::size_t>(index) >= record->ints.size())
+        if (record == nullptr || index < 0 || static_cast<std::uint32_t>(index) >= record->intCount_)
             return 0;
-        return record->ints[static_cast<std::size_t>(index)];
+        return record->ints_[index];
     }
     // The column of that name; ArgumentException naming the class and the column for a name it does not have.
     std::int32_t GetInt(std::string_view columnName) const;
@@ -163,17 +164,42 @@ public:
     // The line separator of table texts.
     static constexpr char kLineSeparator = '\n';
 
+    // A copy holds columns of its own, whatever the original's came from.
+    MasterRecord(const MasterRecord& other);
+    MasterRecord& operator=(const MasterRecord& other);
+
 protected:
     MasterRecord() = default;
-    // Sizes both arrays for the class: every int 0, every string empty.
+    // Gives the record the class's shared empty columns (every int 0, every string empty): a record that
+    // is never filled from a line allocates nothing.
     void InitColumns(const RecordSchema& schema);
 
 private:
     friend class RecordSchema;
     [[noreturn]] void ThrowNoColumn(const char* kind, int index, std::size_t count) const;
+    // Columns the record may write: its own (copies of the current ones) unless it has them already or
+    // took them from a table's arena.
+    void MakeColumnsWritable();
+    // Fresh columns from a table's arena for a record about to be filled from a line.
+    void TakeColumnsFrom(RecordColumnArena& arena);
+    void CopyColumnsOf(const MasterRecord& other);
+    // The columns to write, once they are the record's (never the shared empties).
+    std::int32_t* WritableInts() { return const_cast<std::int32_t*>(ints_); }
+    std::string* WritableStrings() { return const_cast<std::string*>(strings_); }
 
-    std::vector<std::string> strings;
-    std::vector<std::int32_t> ints;
+    struct OwnColumns {
+        std::vector<std::int32_t> ints;
+        std::vector<std::string> strings;
+    };
+
+    // The columns: the class's shared empties, a table's arena or `own_`. Only RecordSchema writes them,
+    // and only once MakeColumnsWritable or TakeColumnsFrom made them the record's.
+    const std::int32_t* ints_ = nullptr;
+    const std::string* strings_ = nullptr;
+    std::uint32_t intCount_ = 0;
+    std::uint32_t stringCount_ = 0;
+    bool shared_ = false;
+    std::unique_ptr<OwnColumns> own_;
 };
 
 #undef KESTREL_INT_GETTER
@@ -190,6 +216,8 @@ template <class Derived>
 class MasterRecordOf : public MasterRecord {
 public:
     MasterRecordOf() { InitColumns(Columns()); }
+    MasterRecordOf(const MasterRecordOf&) = default;
+    MasterRecordOf& operator=(const MasterRecordOf&) = default;
 
     static const RecordSchema& Columns() {
         static const RecordSchema schema(Derived::kLayout);

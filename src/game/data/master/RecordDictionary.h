@@ -4,12 +4,56 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "game/data/master/RecordColumnArena.h"
 
 namespace game {
 
 class MasterRecord;
+
+// The positions of a table's records by id: open addressing with linear probing over a power-of-two table
+// kept at most half full (one flat array, no allocation per record).
+class RecordIdIndex {
+public:
+    // Null when no position is stored for the id.
+    const std::uint32_t* Find(std::int32_t id) const {
+        if (slots_.empty())
+            return nullptr;
+        for (std::size_t i = Home(id);; i = (i + 1) & mask_) {
+            const Slot& slot = slots_[i];
+            if (slot.position == kEmpty)
+                return nullptr;
+            if (slot.id == id)
+                return &slot.position;
+        }
+    }
+    // Stores the position under the id unless the id has one already; answers the stored position and
+    // whether it was this one.
+    std::pair<std::uint32_t, bool> Insert(std::int32_t id, std::uint32_t position);
+    // Room for `count` ids without growing.
+    void Reserve(std::size_t count);
+    void Clear();
+    std::size_t size() const { return size_; }
+
+private:
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    struct Slot {
+        std::int32_t id;
+        std::uint32_t position;
+    };
+    std::size_t Home(std::int32_t id) const {
+        // Fibonacci hashing: ids that follow one another land far apart.
+        return static_cast<std::size_t>((static_cast<std::uint32_t>(id) * 0x9E3779B9u) >> shift_) & mask_;
+    }
+    void Rebuild(std::size_t capacity);
+
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    unsigned shift_ = 32;
+    std::size_t size_ = 0;
+};
 
 // The records of one table by id, kept in file order: found by id or by position, enumerated in the order
 // the table lists them (callers rely on that order and on "the first match").
@@ -22,11 +66,11 @@ public:
 
     std::size_t size() const { return records_.size(); }
     bool empty() const { return records_.empty(); }
-    bool Contains(std::int32_t id) const { return positions_.contains(id); }
+    bool Contains(std::int32_t id) const { return positions_.Find(id) != nullptr; }
     // Null when no record has the id.
     const MasterRecord* FindRecord(std::int32_t id) const {
-        auto it = positions_.find(id);
-        return it == positions_.end() ? nullptr : records_[it->second].get();
+        const std::uint32_t* position = positions_.Find(id);
+        return position == nullptr ? nullptr : records_[*position].get();
     }
     // IndexOutOfRangeException for a position past the end.
     const MasterRecord& RecordAt(std::size_t position) const;
@@ -39,10 +83,14 @@ public:
     void Reserve(std::size_t count);
     // Drops the columns of every record and every record.
     void Clear();
+    // Where the records parsed into this table keep their columns.
+    RecordColumnArena& ColumnStorage() { return columns_; }
 
 protected:
+    // Declared first: the records point into it, so it goes after them.
+    RecordColumnArena columns_;
     std::vector<std::unique_ptr<MasterRecord>> records_;
-    std::unordered_map<std::int32_t, std::uint32_t> positions_;
+    RecordIdIndex positions_;
 };
 
 // The records of a table of record class C.

@@ -160,6 +160,8 @@ RecordSchema::RecordSchema(const RecordLayout& layout)
         throw eng::ArgumentException(
             fmt::format("{}: the line order '{}' does not list its {} int and {} text columns", className_,
                         layout.lineOrder, intColumns_, stringColumns_));
+    emptyInts_.assign(static_cast<std::size_t>(intColumns_), 0);
+    emptyStrings_.assign(static_cast<std::size_t>(stringColumns_), std::string());
 
     for (std::string_view part : SplitList(layout.columnNames)) {
         const std::size_t space = part.rfind(' ');
@@ -216,10 +218,13 @@ void RecordSchema::ThrowBadField(const LineContext* at, std::size_t field, std::
 void RecordSchema::ParseLine(MasterRecord& record, std::string_view line, const LineContext* at) const {
     if (line.empty())
         return;
-    if (record.ints.size() != static_cast<std::size_t>(intColumns_) ||
-        record.strings.size() != static_cast<std::size_t>(stringColumns_))
+    if (record.intCount_ != static_cast<std::uint32_t>(intColumns_) ||
+        record.stringCount_ != static_cast<std::uint32_t>(stringColumns_))
         throw eng::InvalidOperationException(className_ +
                                              ": a line was parsed into a record of another class");
+    record.MakeColumnsWritable();
+    std::int32_t* const ints = record.WritableInts();
+    std::string* const strings = record.WritableStrings();
     // One pass over the line: a field count that is wrong is found where a separator is missing or where the
     // last field holds one, and is reported before any bad field, as a count made first would.
     const std::size_t count = columns_.size();
@@ -247,7 +252,7 @@ void RecordSchema::ParseLine(MasterRecord& record, std::string_view line, const 
             const bool plain = p == digits ? !negative : magnitude <= (negative ? 2147483648u : 2147483647u);
             const bool isLast = f + 1 == count;
             if (plain && (p == last || *p == ',') && (p == last) == isLast) {
-                record.ints[static_cast<std::size_t>(column.index)] = static_cast<std::int32_t>(
+                ints[column.index] = static_cast<std::int32_t>(
                     negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude));
                 start = static_cast<std::size_t>(p - line.data()) + 1;
                 continue;
@@ -271,9 +276,9 @@ void RecordSchema::ParseLine(MasterRecord& record, std::string_view line, const 
                     ThrowFieldCount(at, line);
                 ThrowBadField(at, f, field, result == IntField::OutOfRange);
             }
-            record.ints[static_cast<std::size_t>(column.index)] = value;
+            ints[column.index] = value;
         } else {
-            record.strings[static_cast<std::size_t>(column.index)].assign(field);
+            strings[column.index].assign(field);
         }
     }
 }

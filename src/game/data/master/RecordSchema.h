@@ -46,6 +46,11 @@ public:
     // In line order.
     const std::vector<ColumnDeclaration>& columns() const { return columns_; }
 
+    // The columns of a record never filled from a line, shared by every such record of the class: every
+    // int 0, every text empty.
+    const std::int32_t* EmptyInts() const { return emptyInts_.data(); }
+    const std::string* EmptyStrings() const { return emptyStrings_.data(); }
+
     // The column's index inside its kind's array; 0 for a name the class does not have.
     int GetColumnIndex(std::string_view name) const;
     // Null for a name the class does not have.
@@ -70,6 +75,8 @@ private:
     int stringColumns_ = 0;
     std::vector<ColumnDeclaration> columns_;
     std::unordered_map<std::string, std::size_t> byName_;
+    std::vector<std::int32_t> emptyInts_;
+    std::vector<std::string> emptyStrings_;
 };
 
 }  // namespace game

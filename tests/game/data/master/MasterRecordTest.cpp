@@ -205,4 +205,53 @@ TEST_F(MasterRecordTest, GettersCheckThePositionAgainstTheClass) {
     EXPECT_THROW(sample->GetId(), eng::IndexOutOfRangeException);
 }
 
+TEST_F(MasterRecordTest, ACopyKeepsItsColumnsAfterItsTableAndFillingOneRecordLeavesTheOthers) {
+    // Records parsed by a table keep their columns in the table's storage: a copy must not point into it.
+    auto records = MasterRecord::Parse<SampleRecord>(
+        "h\n1,a long label that does not fit a short string,2,3,b\n2,c,4,5,d\n");
+    SampleRecord copy = records->At(0);
+    SampleRecord assigned;
+    assigned = records->At(1);
+    records.reset();
+    EXPECT_EQ(copy.GetString0(), "a long label that does not fit a short string");
+    EXPECT_EQ(copy.GetInt02(), 3);
+    EXPECT_EQ(assigned.GetString1(), "d");
+    EXPECT_EQ(assigned.GetInt01(), 4);
+
+    // Default records read zeros and empty texts; filling one from a line changes no other.
+    const SampleRecord blank;
+    const auto filled = blank.CreateFromLine("9,x,7,8,y");
+    const SampleRecord stillBlank;
+    EXPECT_EQ(filled->GetInt02(), 8);
+    EXPECT_EQ(filled->GetString1(), "y");
+    for (const SampleRecord* r : {&blank, &stillBlank}) {
+        EXPECT_EQ(r->GetId(), 0);
+        EXPECT_EQ(r->GetInt02(), 0);
+        EXPECT_EQ(r->GetString0(), "");
+    }
+    SampleRecord copyOfBlank = blank;
+    EXPECT_EQ(copyOfBlank.GetString1(), "");
+}
+
+TEST_F(MasterRecordTest, EveryIdOfALargeTableIsFoundAtItsPlace) {
+    // Ids out of order, negative, 0 and at both ends of the range, over many rehashes of the id index.
+    std::vector<std::int32_t> ids = {0, -1, 2147483647, -2147483647 - 1, 65536, 131072};
+    for (std::int32_t i = 1; i <= 5000; ++i)
+        ids.push_back(i * 7919 % 100003 + 10);
+    std::string text = "h\n";
+    for (std::int32_t id : ids)
+        text += std::to_string(id) + ",t,0," + std::to_string(id % 1000) + ",u\n";
+    const auto records = MasterRecord::Parse<SampleRecord>(text);
+    ASSERT_EQ(records->size(), ids.size());
+    for (std::size_t place = 0; place < ids.size(); ++place) {
+        const SampleRecord* found = records->Find(ids[place]);
+        ASSERT_NE(found, nullptr) << ids[place];
+        EXPECT_EQ(found, &records->At(place));
+        EXPECT_EQ(records->PlaceOf(ids[place]), place);
+    }
+    for (std::int32_t absent : {1, 9, -2, 100014, 2147483646})
+        EXPECT_FALSE(records->Contains(absent)) << absent;
+    EXPECT_THROW(records->PlaceOf(1), eng::KeyNotFoundException);
+}
+
 }  // namespace
