@@ -10,6 +10,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/BehaviourCast.h"
 #include "engine/core/Console.h"
 #include "engine/core/CoroutineScheduler.h"
 #include "engine/core/GameObject.h"
@@ -168,40 +169,6 @@ void Engine::Destroy(Object* obj, float delay) {
     destroyQueue_.push_back({obj, obj->serial_, 0.0});
 }
 
-namespace {
-
-// A component as the behaviour it is, or null: what a dynamic_cast gives, remembered by the component's
-// dynamic type. Activating a large hierarchy asks it of every component, and a dynamic_cast through the
-// game's deep class trees (comparing type names as it climbs) cost most of activating a built map. A type
-// whose behaviour is not at the fixed place a static_cast finds keeps being cast.
-MonoBehaviour* AsBehaviour(Component* c) {
-    if (c == nullptr) {
-        return nullptr;
-    }
-    enum class Cast : std::uint8_t { None, Static, Dynamic };
-    thread_local std::unordered_map<const std::type_info*, Cast> casts;
-    const std::type_info* type = &typeid(*c);
-    auto found = casts.find(type);
-    if (found == casts.end()) {
-        auto* behaviour = dynamic_cast<MonoBehaviour*>(c);
-        const Cast cast = behaviour == nullptr                          ? Cast::None
-                          : behaviour == static_cast<MonoBehaviour*>(c) ? Cast::Static
-                                                                        : Cast::Dynamic;
-        found = casts.emplace(type, cast).first;
-    }
-    switch (found->second) {
-        case Cast::None:
-            return nullptr;
-        case Cast::Static:
-            return static_cast<MonoBehaviour*>(c);
-        case Cast::Dynamic:
-            break;
-    }
-    return dynamic_cast<MonoBehaviour*>(c);
-}
-
-}  // namespace
-
 void Engine::DestroyImmediate(Object* obj) {
     if (!Alive(obj))
         return;
@@ -221,7 +188,7 @@ void Engine::DestroyImmediate(Object* obj) {
 
 void Engine::DestroyComponent(Component* c, bool detach) {
     c->state_ = Object::LifeState::DestroyPending;
-    if (auto* b = AsBehaviour(c)) {
+    if (auto* b = detail::AsBehaviour(c)) {
         if (b->live_)
             Deactivate(b);
         coroutines_->StopAll(b);
@@ -252,7 +219,7 @@ void Engine::DestroyGameObjectTree(GameObject* root) {
     for (GameObject* go : tree) {
         go->activeInHierarchy_ = false;
         for (Component* c : std::vector<Component*>(go->components_))
-            if (auto* b = AsBehaviour(c); b != nullptr && b->live_)
+            if (auto* b = detail::AsBehaviour(c); b != nullptr && b->live_)
                 Deactivate(b);
     }
     for (GameObject* go : tree)
@@ -294,7 +261,7 @@ bool Engine::Guard(const std::function<void()>& fn) {
 }
 
 void Engine::ComponentAttached(Component* c) {
-    auto* b = AsBehaviour(c);
+    auto* b = detail::AsBehaviour(c);
     if (b != nullptr && c->gameObject_->activeInHierarchy_)
         ActivateBehaviour(b);
 }
@@ -333,7 +300,7 @@ void Engine::RefreshActivation(GameObject* go) {
         return;
     go->activeInHierarchy_ = now;
     for (Component* c : std::vector<Component*>(go->components_)) {
-        auto* b = AsBehaviour(c);
+        auto* b = detail::AsBehaviour(c);
         if (b == nullptr || !Alive(b))
             continue;
         if (now) {

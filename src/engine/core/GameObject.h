@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,6 +12,49 @@
 namespace eng {
 
 struct Scene;
+
+namespace detail {
+// The component as a T, or null: what a dynamic_cast gives, remembered by the component's dynamic type. The
+// game asks its objects for components every frame, and a dynamic_cast that fails climbs the type's whole
+// tree comparing type names. The answer is kept in a small table per T indexed by the type's address (a type
+// that meets another's place takes it over, cast once more); a T found where a static_cast puts it is taken
+// so, any other keeps being cast.
+template <class T>
+T* ComponentAs(Component* c) {
+    enum class Cast : std::uint8_t { None, Static, Dynamic };
+    struct Known {
+        const std::type_info* type;
+        Cast cast;
+    };
+    constexpr std::uintptr_t kPlaces = 32;
+    thread_local Known known[kPlaces];
+    if (c == nullptr)
+        return nullptr;
+    const std::type_info* type = &typeid(*c);
+    const auto address = reinterpret_cast<std::uintptr_t>(type);
+    Known& place = known[((address >> 3) ^ (address >> 9)) % kPlaces];
+    if (place.type != type) {
+        T* cast = dynamic_cast<T*>(c);
+        place.type = type;
+        place.cast = cast == nullptr ? Cast::None : Cast::Dynamic;
+        if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<Component, T>)
+            if (cast != nullptr && cast == static_cast<T*>(c))
+                place.cast = Cast::Static;
+        return cast;
+    }
+    switch (place.cast) {
+        case Cast::None:
+            return nullptr;
+        case Cast::Static:
+            if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<Component, T>)
+                return static_cast<T*>(c);
+            break;
+        case Cast::Dynamic:
+            break;
+    }
+    return dynamic_cast<T*>(c);
+}
+}  // namespace detail
 
 // A node of a scene: a transform, a list of components and an active flag.
 class GameObject final : public Object {
@@ -49,7 +94,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c))
+            if (auto* t = detail::ComponentAs<T>(c))
                 return t;
         return nullptr;
     }
@@ -57,7 +102,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c))
+            if (auto* t = detail::ComponentAs<T>(c))
                 out.push_back(t);
         return out;
     }
@@ -102,7 +147,7 @@ private:
         if (!includeInactive && !activeInHierarchy_)
             return;
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c))
+            if (auto* t = detail::ComponentAs<T>(c))
                 out.push_back(t);
         for (Transform* child : transform_->children())
             child->gameObject()->CollectInChildren(out, includeInactive);

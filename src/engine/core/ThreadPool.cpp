@@ -68,6 +68,10 @@ private:
 public:
     bool WaitIdle(double seconds) {
         std::unique_lock<std::mutex> lock(mutex_);
+        // Nothing queued or running: the idle workers sleep on, as a wake of theirs would find no job (the
+        // frame's own wait comes every frame, mostly with nothing in flight).
+        if (inFlight_ == 0)
+            return true;
         ++waiters_;
         wake_.notify_all();
         const bool idle =

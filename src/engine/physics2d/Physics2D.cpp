@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/BehaviourCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Find.h"
@@ -36,6 +38,13 @@ LayerMatrix& Matrix() {
     return Engine::Current().Service<LayerMatrix>();
 }
 
+// The polygon queries work in double: map outlines lie thousands of units from the origin, where a float step
+// is larger than the nudge that tells touching from entering.
+struct PointD {
+    double x;
+    double y;
+};
+
 // Every collider made under the engine, in creation order, and an index of where they lie: a grid of square
 // cells, each listing the colliders whose world box reaches into it (a collider spanning many cells, or one
 // whose box is not finite, is listed apart and met by every cast). A collider's place is taken again when its
@@ -53,6 +62,21 @@ struct ColliderEntry {
     bool listed = false;
     bool dirty = false;
     std::uint32_t mark = 0;
+    // What the trigger contacts took of the collider: its world box (and a polygon's outline, and whether
+    // boxes it met shared area with it), while its transform keeps the change stamp they were taken at and
+    // its shape stays as it was.
+    bool shapeKnown = false;
+    bool outlineKnown = false;
+    std::uint64_t shapeStamp = 0;
+    Vector2 min{};
+    Vector2 max{};
+    std::vector<PointD> outline{};
+    struct Area {
+        Vector2 min;
+        Vector2 max;
+        bool shared;
+    };
+    std::vector<Area> areas{};
 };
 
 struct ColliderRegistry {
@@ -295,13 +319,6 @@ RaycastHit2D MakeHit(Collider2D* collider, const Vector2& origin, const Vector2&
     return hit;
 }
 
-// The polygon queries work in double: map outlines lie thousands of units from the origin, where a float step
-// is larger than the nudge that tells touching from entering.
-struct PointD {
-    double x;
-    double y;
-};
-
 std::vector<PointD> ToDouble(const std::vector<Vector2>& points) {
     std::vector<PointD> out;
     out.reserve(points.size());
@@ -346,7 +363,11 @@ bool InPolygon(const std::vector<PointD>& poly, const PointD& p, bool edgeInclud
 
 // The area the polygon has in common with the box (the outline clipped by each side of the box in turn).
 double CommonArea(const std::vector<PointD>& poly, const PointD& lo, const PointD& hi) {
-    std::vector<PointD> current = poly;
+    // The outline as clipped so far and the next one, kept from call to call: the trigger contacts ask this
+    // of every polygon in contact in every fixed step.
+    thread_local std::vector<PointD> current;
+    thread_local std::vector<PointD> next;
+    current.assign(poly.begin(), poly.end());
     for (int side = 0; side < 4 && !current.empty(); ++side) {
         const auto inside = [&](const PointD& p) {
             switch (side) {
@@ -366,7 +387,7 @@ double CommonArea(const std::vector<PointD>& poly, const PointD& lo, const Point
             const double t = vertical ? (edge - a.x) / (b.x - a.x) : (edge - a.y) / (b.y - a.y);
             return PointD{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
         };
-        std::vector<PointD> next;
+        next.clear();
         for (std::size_t i = 0; i < current.size(); ++i) {
             const PointD& a = current[i];
             const PointD& b = current[(i + 1) % current.size()];
@@ -380,7 +401,7 @@ double CommonArea(const std::vector<PointD>& poly, const PointD& lo, const Point
                 next.push_back(cut(a, b));
             }
         }
-        current = std::move(next);
+        current.swap(next);
     }
     double twice = 0.0;
     for (std::size_t i = 0; i < current.size(); ++i) {
@@ -520,8 +541,10 @@ void Collider2D::ShapeChanged() {
     if (engine == nullptr)
         return;
     ColliderRegistry& registry = engine->Service<ColliderRegistry>();
-    if (castSlot_ < registry.entries.size() && registry.entries[castSlot_].collider.get() == this)
+    if (castSlot_ < registry.entries.size() && registry.entries[castSlot_].collider.get() == this) {
+        registry.entries[castSlot_].shapeKnown = false;
         MarkColliderDirty(registry, castSlot_);
+    }
 }
 
 ColliderVector2& ColliderVector2::operator=(const Vector2& value) {
@@ -691,49 +714,107 @@ bool Usable(const Collider2D* collider) {
     return layer >= 0 && layer < Physics2D::kLayerCount;
 }
 
-// A collider as one fixed step sees it: its world box, taken once.
+// A collider as one fixed step sees it: its world box, layer and trigger flag, taken once, and a polygon's
+// outline in world space, taken when a box first reaches its bounds. No callback runs while the step looks
+// for contacts, so these hold for the whole search.
 struct ContactShape {
-    Ref<Collider2D> collider;
+    Collider2D* collider;
     const PolygonCollider2D* polygon;
+    ColliderEntry* entry;
     Vector2 min;
     Vector2 max;
+    int layer;
+    bool isTrigger;
 };
 
-bool ShapesShareArea(const ContactShape& a, const ContactShape& b) {
+// The two colliders of a contact by address, to look contacts up while the callbacks run (no object's memory
+// is reused within a frame).
+using ContactKey = std::pair<const Collider2D*, const Collider2D*>;
+
+// What the steps keep to spare their allocations: the shapes of the step, the contacts looked up and the
+// behaviours told.
+struct TriggerStepScratch {
+    std::vector<ContactShape> usable;
+    std::vector<ContactKey> keys;
+    std::vector<ContactKey> sortedKeys;
+    std::vector<Ref<MonoBehaviour>> behaviours;
+};
+
+// The collider's world box, taken again only once its transform or shape changed.
+void TakeShape(ColliderEntry& entry, Collider2D& collider) {
+    const std::uint64_t stamp = collider.transform()->changeStamp();
+    if (entry.shapeKnown && entry.shapeStamp == stamp)
+        return;
+    collider.GetWorldBounds(entry.min, entry.max);
+    entry.shapeKnown = true;
+    entry.shapeStamp = stamp;
+    entry.outlineKnown = false;
+    entry.areas.clear();
+}
+
+bool SameBits(const Vector2& a, const Vector2& b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
+}
+
+// Whether the polygon shares area with the box: the outline's test depends on nothing but the outline and
+// the box, so its answer is kept for each box met while the polygon stays where it is.
+bool PolygonSharesArea(ContactShape& polygon, const ContactShape& box) {
+    // Boxes that keep moving leave answers that are not asked again: the list starts afresh past this.
+    constexpr std::size_t kMostAreas = 64;
+    ColliderEntry& entry = *polygon.entry;
+    for (const ColliderEntry::Area& area : entry.areas)
+        if (SameBits(area.min, box.min) && SameBits(area.max, box.max))
+            return area.shared;
+    if (!entry.outlineKnown) {
+        entry.outline.clear();
+        for (const Vector2& p : polygon.polygon->GetWorldPoints())
+            entry.outline.push_back(PointD{p.x, p.y});
+        entry.outlineKnown = true;
+    }
+    const PointD centre{(static_cast<double>(box.min.x) + box.max.x) * 0.5,
+                        (static_cast<double>(box.min.y) + box.max.y) * 0.5};
+    const PointD half{(static_cast<double>(box.max.x) - box.min.x) * 0.5,
+                      (static_cast<double>(box.max.y) - box.min.y) * 0.5};
+    const bool shared = PolygonBoxEntry(entry.outline, centre, half, PointD{0.0, 0.0}, 0.0, false) >= 0.0;
+    if (entry.areas.size() >= kMostAreas)
+        entry.areas.clear();
+    entry.areas.push_back(ColliderEntry::Area{box.min, box.max, shared});
+    return shared;
+}
+
+bool ShapesShareArea(ContactShape& a, ContactShape& b) {
     if (!(a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y))
         return false;
     if (a.polygon == nullptr && b.polygon == nullptr)
         return true;
     if (a.polygon != nullptr && b.polygon != nullptr)
         return false;
-    const PolygonCollider2D& polygon = a.polygon != nullptr ? *a.polygon : *b.polygon;
-    const ContactShape& box = a.polygon != nullptr ? b : a;
-    const PointD centre{(static_cast<double>(box.min.x) + box.max.x) * 0.5,
-                        (static_cast<double>(box.min.y) + box.max.y) * 0.5};
-    const PointD half{(static_cast<double>(box.max.x) - box.min.x) * 0.5,
-                      (static_cast<double>(box.max.y) - box.min.y) * 0.5};
-    return PolygonBoxEntry(ToDouble(polygon.GetWorldPoints()), centre, half, PointD{0.0, 0.0}, 0.0, false) >=
-           0.0;
+    return a.polygon != nullptr ? PolygonSharesArea(a, b) : PolygonSharesArea(b, a);
 }
 
-bool InContact(const ContactShape& a, const ContactShape& b) {
-    if (!a.collider->isTrigger && !b.collider->isTrigger)
+bool InContact(const LayerMatrix& matrix, ContactShape& a, ContactShape& b) {
+    if (!a.isTrigger && !b.isTrigger)
         return false;
-    if (Physics2D::GetIgnoreLayerCollision(a.collider->gameObject()->layer(),
-                                           b.collider->gameObject()->layer()))
+    if ((matrix.rows[static_cast<std::size_t>(a.layer)] & (1u << b.layer)) == 0)
         return false;
     return ShapesShareArea(a, b);
 }
 
 enum class ContactCall { kEnter, kStay, kExit };
 
-// Tells the behaviours of the collider's object of the other collider; both must still be alive.
-void Tell(const Ref<Collider2D>& self, const Ref<Collider2D>& other, ContactCall call) {
+// Tells the behaviours of the collider's object of the other collider; both must still be alive. The
+// behaviours are those on the object when the call comes, each skipped once it is gone.
+void Tell(TriggerStepScratch& scratch, const Ref<Collider2D>& self, const Ref<Collider2D>& other,
+          ContactCall call) {
     if (!self || !other)
         return;
-    std::vector<Ref<MonoBehaviour>> behaviours;
-    for (MonoBehaviour* behaviour : self->gameObject()->GetComponents<MonoBehaviour>())
-        behaviours.emplace_back(behaviour);
+    // A callback that steps the contacts again finds the list taken and makes its own.
+    std::vector<Ref<MonoBehaviour>> behaviours = std::move(scratch.behaviours);
+    behaviours.clear();
+    for (Component* component : self->gameObject()->components())
+        if (MonoBehaviour* behaviour = detail::AsBehaviour(component))
+            behaviours.emplace_back(behaviour);
     for (const Ref<MonoBehaviour>& behaviour : behaviours) {
         if (!behaviour || !other)
             continue;
@@ -753,33 +834,84 @@ void Tell(const Ref<Collider2D>& self, const Ref<Collider2D>& other, ContactCall
             }
         });
     }
+    scratch.behaviours = std::move(behaviours);
 }
+
+// The contacts whose both sides are alive now, by address, in their order; the step mostly finds the
+// contacts of the last one again in the same order, so a contact is first looked for at its own place. The
+// lists are the scratch's while it lasts (a callback that steps the contacts again makes its own).
+class LiveContacts {
+public:
+    template <class Pairs>
+    LiveContacts(TriggerStepScratch& scratch, const Pairs& pairs)
+        : scratch_(scratch), keys_(std::move(scratch.keys)), sorted_(std::move(scratch.sortedKeys)) {
+        keys_.clear();
+        sorted_.clear();
+        for (const auto& pair : pairs) {
+            const Collider2D* first = pair.first.get();
+            const Collider2D* second = pair.second.get();
+            keys_.emplace_back(first != nullptr && second != nullptr ? first : nullptr, second);
+        }
+    }
+    ~LiveContacts() {
+        scratch_.keys = std::move(keys_);
+        scratch_.sortedKeys = std::move(sorted_);
+    }
+    LiveContacts(const LiveContacts&) = delete;
+    LiveContacts& operator=(const LiveContacts&) = delete;
+
+    // Whether (first, second), both alive, is one of them; `at` is where the caller's list holds it.
+    bool Has(std::size_t at, const Collider2D* first, const Collider2D* second) {
+        if (first == nullptr || second == nullptr)
+            return false;
+        const ContactKey key{first, second};
+        if (at < keys_.size() && keys_[at] == key)
+            return true;
+        if (!sortedMade_) {
+            for (const ContactKey& k : keys_)
+                if (k.first != nullptr)
+                    sorted_.push_back(k);
+            std::sort(sorted_.begin(), sorted_.end());
+            sortedMade_ = true;
+        }
+        return std::binary_search(sorted_.begin(), sorted_.end(), key);
+    }
+
+private:
+    TriggerStepScratch& scratch_;
+    std::vector<ContactKey> keys_;
+    std::vector<ContactKey> sorted_;
+    bool sortedMade_ = false;
+};
 
 }  // namespace
 
 void Physics2D::StepTriggerContacts() {
-    std::vector<ContactShape> usable;
+    TriggerStepScratch& scratch = Engine::Current().Service<TriggerStepScratch>();
+    std::vector<ContactShape>& usable = scratch.usable;
+    usable.clear();
     bool anyTrigger = false;
-    for (const ColliderEntry& entry : CastRegistry().entries) {
-        const Ref<Collider2D>& collider = entry.collider;
-        if (!Usable(collider.get()))
+    for (ColliderEntry& entry : CastRegistry().entries) {
+        Collider2D* collider = entry.collider.get();
+        if (!Usable(collider))
             continue;
-        ContactShape shape{collider, collider->AsPolygon(), {}, {}};
-        collider->GetWorldBounds(shape.min, shape.max);
+        TakeShape(entry, *collider);
+        usable.push_back(ContactShape{collider, collider->AsPolygon(), &entry, entry.min, entry.max,
+                                      collider->gameObject()->layer(), collider->isTrigger});
         anyTrigger = anyTrigger || collider->isTrigger;
-        usable.push_back(std::move(shape));
     }
     using Pair = std::pair<Ref<Collider2D>, Ref<Collider2D>>;
     std::vector<Pair> now;
     // Only pairs with a trigger count: each trigger against every other collider, a pair of two triggers
     // once; kept as (earlier, later) in registration order.
+    const LayerMatrix& matrix = Matrix();
     for (std::size_t i = 0; anyTrigger && i < usable.size(); ++i) {
-        if (!usable[i].collider->isTrigger)
+        if (!usable[i].isTrigger)
             continue;
         for (std::size_t j = 0; j < usable.size(); ++j) {
-            if (j == i || (j < i && usable[j].collider->isTrigger))
+            if (j == i || (j < i && usable[j].isTrigger))
                 continue;
-            if (InContact(usable[i], usable[j]))
+            if (InContact(matrix, usable[i], usable[j]))
                 now.emplace_back(usable[std::min(i, j)].collider, usable[std::max(i, j)].collider);
         }
     }
@@ -787,23 +919,28 @@ void Physics2D::StepTriggerContacts() {
     TriggerContactState& state = Engine::Current().Service<TriggerContactState>();
     std::vector<Pair> before;
     before.swap(state.touching);
-    const auto same = [](const Pair& x, const Pair& y) {
-        return x.first.get() == y.first.get() && x.second.get() == y.second.get();
-    };
-    for (const Pair& old : before) {
-        const bool lasts = old.first && old.second &&
-                           std::any_of(now.begin(), now.end(), [&](const Pair& p) { return same(p, old); });
-        if (lasts)
-            continue;
-        Tell(old.first, old.second, ContactCall::kExit);
-        Tell(old.second, old.first, ContactCall::kExit);
+    // A contact is found again by the addresses of its two live sides: every side of `now` was alive when
+    // the search ran, and no object's memory is reused within a frame, so a live collider at the address of
+    // one of them is that one.
+    {
+        LiveContacts found(scratch, now);
+        for (std::size_t k = 0; k < before.size(); ++k) {
+            const Pair& old = before[k];
+            if (found.Has(k, old.first.get(), old.second.get()))
+                continue;
+            Tell(scratch, old.first, old.second, ContactCall::kExit);
+            Tell(scratch, old.second, old.first, ContactCall::kExit);
+        }
     }
-    for (const Pair& pair : now) {
-        const bool held = std::any_of(before.begin(), before.end(),
-                                      [&](const Pair& p) { return p.first && p.second && same(p, pair); });
-        const ContactCall call = held ? ContactCall::kStay : ContactCall::kEnter;
-        Tell(pair.first, pair.second, call);
-        Tell(pair.second, pair.first, call);
+    // Only the contacts of the last step alive now: one found dead here may have left its address to a
+    // collider made since.
+    LiveContacts held(scratch, before);
+    for (std::size_t k = 0; k < now.size(); ++k) {
+        const Pair& pair = now[k];
+        const ContactCall call =
+            held.Has(k, pair.first.get(), pair.second.get()) ? ContactCall::kStay : ContactCall::kEnter;
+        Tell(scratch, pair.first, pair.second, call);
+        Tell(scratch, pair.second, pair.first, call);
     }
     state.touching = std::move(now);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Find.h"
@@ -291,6 +293,58 @@ TEST_F(LifeCycleTest, ComponentLookupFollowsAddOrderAndHierarchy) {
     mid->SetActive(false);
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), first);
+}
+
+// Kinds of component enough to share the places of a lookup that remembers its answers per kind: every
+// other one a behaviour whose behaviour part does not start it, the others plain components.
+template <int N>
+class Kind : public std::conditional_t<N % 2 == 0, ListeningRecorder, Marker> {};
+
+template <class T>
+std::vector<T*> CastEach(const GameObject& go) {
+    std::vector<T*> out;
+    for (Component* c : go.components())
+        if (auto* t = dynamic_cast<T*>(c))
+            out.push_back(t);
+    return out;
+}
+
+template <int N>
+void ExpectKindCast(const GameObject& go) {
+    const std::vector<Kind<N>*> all = CastEach<Kind<N>>(go);
+    EXPECT_EQ(go.GetComponent<Kind<N>>(), all.empty() ? nullptr : all.front()) << "kind " << N;
+}
+
+template <int... N>
+void ExpectLookupsCast(const GameObject& go, std::integer_sequence<int, N...>) {
+    (ExpectKindCast<N>(go), ...);
+    EXPECT_EQ(go.GetComponents<Listener>(), CastEach<Listener>(go));
+    EXPECT_EQ(go.GetComponents<Recorder>(), CastEach<Recorder>(go));
+    EXPECT_EQ(go.GetComponents<MonoBehaviour>(), CastEach<MonoBehaviour>(go));
+    EXPECT_EQ(go.GetComponents<Marker>(), CastEach<Marker>(go));
+    EXPECT_EQ(go.GetComponents<Component>(), CastEach<Component>(go));
+}
+
+template <int... N>
+void AddKinds(GameObject& go, std::integer_sequence<int, N...>) {
+    (go.AddComponent<Kind<N>>(), ...);
+}
+
+TEST_F(LifeCycleTest, ComponentLookupAnswersAsADynamicCastForManyKinds) {
+    auto* many = GameObject::Create("many");
+    auto* few = GameObject::Create("few");
+    AddKinds(*many, std::make_integer_sequence<int, 80>{});
+    few->AddComponent<Kind<7>>();
+    few->AddComponent<Kind<8>>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ExpectLookupsCast(*many, std::make_integer_sequence<int, 80>{});
+        ExpectLookupsCast(*few, std::make_integer_sequence<int, 80>{});
+    }
+    ASSERT_NE(many->GetComponent<Listener>(), nullptr);
+    EXPECT_NE(static_cast<void*>(many->GetComponent<Listener>()),
+              static_cast<void*>(static_cast<Component*>(many->GetComponent<Kind<0>>())))
+        << "the interface sits apart from the component part";
 }
 
 TEST_F(LifeCycleTest, PauseAndQuitReachLiveBehaviours) {

@@ -1,6 +1,7 @@
 // Trigger contacts of the fixed step: enter, stay and exit between colliders that share area.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,112 @@ TEST_F(TriggerContactTest, APolygonTriggerMeetsABoxByItsOutline) {
     walker->transform()->set_localPosition({6.0f, 6.0f, 0.0f});
     Step();
     EXPECT_EQ(Take(slope), std::vector<std::string>{"enter Walker"});
+}
+
+TEST_F(TriggerContactTest, ContactsThatLastStayWhileOthersAroundThemEndAndBegin) {
+    eng::BoxCollider2D* gate = Box("Gate", 0.0f, 0.0f, true);
+    Box("A", -4.0f, 0.0f, false);
+    eng::BoxCollider2D* b = Box("B", 0.0f, 4.0f, false);
+    Box("C", 4.0f, 0.0f, false);
+    Step();
+    EXPECT_EQ(Take(gate), (std::vector<std::string>{"enter A", "enter B", "enter C"}));
+    b->transform()->set_localPosition({0.0f, 40.0f, 0.0f});
+    Step();
+    EXPECT_EQ(Take(gate), (std::vector<std::string>{"exit B", "stay A", "stay C"}));
+    b->transform()->set_localPosition({0.0f, 4.0f, 0.0f});
+    Step();
+    EXPECT_EQ(Take(gate), (std::vector<std::string>{"stay A", "enter B", "stay C"}));
+}
+
+// A box that starts one unit into the gate (a child of a rig that holds it), then one change of either
+// shape, its transform or a parent's, and no move of the collider's own object: the contact follows.
+TEST_F(TriggerContactTest, AContactFollowsEveryChangeOfAShapeOrOfAParent) {
+    struct Case {
+        const char* change;
+        bool polygonGate;
+        std::function<void(eng::Collider2D& gate, eng::BoxCollider2D& walker, eng::Transform& rig)> apply;
+    };
+    const std::vector<Case> cases = {
+        {"the box's size shrinks", false,
+         [](eng::Collider2D&, eng::BoxCollider2D& walker, eng::Transform&) {
+             walker.size = {1.0f, 1.0f};
+         }},
+        {"the box's offset moves", false,
+         [](eng::Collider2D&, eng::BoxCollider2D& walker, eng::Transform&) {
+             walker.offset = {10.0f, 0.0f};
+         }},
+        {"the rig moves", false,
+         [](eng::Collider2D&, eng::BoxCollider2D&, eng::Transform& rig) {
+             rig.set_localPosition({40.0f, 0.0f, 0.0f});
+         }},
+        {"the rig shrinks", false,
+         [](eng::Collider2D&, eng::BoxCollider2D&, eng::Transform& rig) {
+             rig.set_localScale({0.5f, 0.5f, 1.0f});
+         }},
+        {"the gate's offset moves", false,
+         [](eng::Collider2D& gate, eng::BoxCollider2D&, eng::Transform&) {
+             gate.offset = {-10.0f, 0.0f};
+         }},
+        {"the outline is replaced", true,
+         [](eng::Collider2D& gate, eng::BoxCollider2D&, eng::Transform&) {
+             static_cast<eng::PolygonCollider2D&>(gate).points = {
+                 {-8.0f, -8.0f}, {6.0f, -8.0f}, {-8.0f, 8.0f}};
+         }},
+        {"the outline's offset moves", true,
+         [](eng::Collider2D& gate, eng::BoxCollider2D&, eng::Transform&) {
+             gate.offset = {-10.0f, 0.0f};
+         }},
+        {"the outline's object moves", true,
+         [](eng::Collider2D& gate, eng::BoxCollider2D&, eng::Transform&) {
+             gate.transform()->set_localPosition({-10.0f, 0.0f, 0.0f});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        eng::Collider2D* gate = nullptr;
+        if (c.polygonGate) {
+            eng::GameObject* go = eng::GameObject::Create("Gate");
+            go->set_layer(9);
+            auto* outline = go->AddComponent<eng::PolygonCollider2D>();
+            outline->points = {{-8.0f, -8.0f}, {8.0f, -8.0f}, {8.0f, 8.0f}, {-8.0f, 8.0f}};
+            outline->isTrigger = true;
+            go->AddComponent<ContactLog>();
+            gate = outline;
+        } else {
+            gate = Box("Gate", 0.0f, 0.0f, true);
+        }
+        eng::GameObject* rig = eng::GameObject::Create("Rig");
+        rig->transform()->set_localPosition({15.0f, 0.0f, 0.0f});
+        eng::BoxCollider2D* walker = Box("Walker", 0.0f, 0.0f, false);
+        walker->transform()->SetParent(rig->transform(), false);
+        Step();
+        Step();
+        ASSERT_EQ(Take(gate), (std::vector<std::string>{"enter Walker", "stay Walker"}));
+        c.apply(*gate, *walker, *rig->transform());
+        Step();
+        Step();
+        EXPECT_EQ(Take(gate), std::vector<std::string>{"exit Walker"});
+        eng::Object::DestroyImmediate(gate->gameObject());
+        eng::Object::DestroyImmediate(rig);
+    }
+}
+
+TEST_F(TriggerContactTest, ABoxMovedWhileSwitchedOffIsMetWhereItIsNow) {
+    eng::BoxCollider2D* gate = Box("Gate", 0.0f, 0.0f, true);
+    eng::BoxCollider2D* walker = Box("Walker", 40.0f, 0.0f, false);
+    Step();
+    walker->set_enabled(false);
+    Step();
+    walker->transform()->set_localPosition({4.0f, 0.0f, 0.0f});
+    walker->set_enabled(true);
+    Step();
+    EXPECT_EQ(Take(gate), std::vector<std::string>{"enter Walker"});
+    walker->set_enabled(false);
+    Step();
+    walker->transform()->set_localPosition({40.0f, 0.0f, 0.0f});
+    walker->set_enabled(true);
+    Step();
+    EXPECT_EQ(Take(gate), std::vector<std::string>{"exit Walker"});
 }
 
 }  // namespace
