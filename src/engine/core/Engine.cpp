@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -171,9 +172,10 @@ void Engine::Destroy(Object* obj, float delay) {
 namespace {
 
 // A component as the behaviour it is, or null: what a dynamic_cast gives, remembered by the component's
-// dynamic type. Activating a large hierarchy asks it of every component, and a dynamic_cast through the
-// game's deep class trees (comparing type names as it climbs) cost most of activating a built map. A type
-// whose behaviour is not at the fixed place a static_cast finds keeps being cast.
+// dynamic type. Building or destroying a large hierarchy asks it of every component (activation reads the
+// answers kept in each object's behaviour list), and a dynamic_cast through the game's deep class trees
+// (comparing type names as it climbs) cost most of that. A type whose behaviour is not at the fixed place a
+// static_cast finds keeps being cast.
 MonoBehaviour* AsBehaviour(Component* c) {
     if (c == nullptr) {
         return nullptr;
@@ -200,6 +202,26 @@ MonoBehaviour* AsBehaviour(Component* c) {
     return dynamic_cast<MonoBehaviour*>(c);
 }
 
+// A copy of an object's behaviour list to walk while the life-cycle calls it makes may change the list. Most
+// objects hold one or two behaviours, which it keeps without allocating.
+class BehaviourSnapshot {
+public:
+    explicit BehaviourSnapshot(const std::vector<MonoBehaviour*>& list) : size_(list.size()) {
+        if (size_ <= kKept)
+            std::copy(list.begin(), list.end(), kept_.begin());
+        else
+            more_ = list;
+    }
+    MonoBehaviour* const* begin() const { return size_ <= kKept ? kept_.data() : more_.data(); }
+    MonoBehaviour* const* end() const { return begin() + size_; }
+
+private:
+    static constexpr std::size_t kKept = 4;
+    std::size_t size_;
+    std::array<MonoBehaviour*, kKept> kept_{};
+    std::vector<MonoBehaviour*> more_;
+};
+
 }  // namespace
 
 void Engine::DestroyImmediate(Object* obj) {
@@ -221,7 +243,8 @@ void Engine::DestroyImmediate(Object* obj) {
 
 void Engine::DestroyComponent(Component* c, bool detach) {
     c->state_ = Object::LifeState::DestroyPending;
-    if (auto* b = AsBehaviour(c)) {
+    auto* b = AsBehaviour(c);
+    if (b != nullptr) {
         if (b->live_)
             Deactivate(b);
         coroutines_->StopAll(b);
@@ -232,6 +255,10 @@ void Engine::DestroyComponent(Component* c, bool detach) {
     if (detach && c->gameObject_ != nullptr) {
         auto& list = c->gameObject_->components_;
         list.erase(std::remove(list.begin(), list.end(), c), list.end());
+        if (b != nullptr) {
+            auto& behaviours = c->gameObject_->behaviours_;
+            behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), b), behaviours.end());
+        }
     }
     MarkDead(c);
 }
@@ -251,8 +278,8 @@ void Engine::DestroyGameObjectTree(GameObject* root) {
     // Disable notifications for the whole tree first (parents before children), then destroy notifications.
     for (GameObject* go : tree) {
         go->activeInHierarchy_ = false;
-        for (Component* c : std::vector<Component*>(go->components_))
-            if (auto* b = AsBehaviour(c); b != nullptr && b->live_)
+        for (MonoBehaviour* b : BehaviourSnapshot(go->behaviours_))
+            if (b->live_)
                 Deactivate(b);
     }
     for (GameObject* go : tree)
@@ -265,6 +292,7 @@ void Engine::DestroyGameObjectTree(GameObject* root) {
         scenes_->RemoveRoot(root->sceneHandle_, root);
     for (GameObject* go : tree) {
         go->components_.clear();
+        go->behaviours_.clear();
         MarkDead(go);
     }
 }
@@ -293,9 +321,15 @@ bool Engine::Guard(const std::function<void()>& fn) {
     return GuardCall(fn);
 }
 
-void Engine::ComponentAttached(Component* c) {
-    auto* b = AsBehaviour(c);
-    if (b != nullptr && c->gameObject_->activeInHierarchy_)
+MonoBehaviour* Engine::ListBehaviour(Component* c) {
+    MonoBehaviour* b = AsBehaviour(c);
+    if (b != nullptr)
+        c->gameObject_->behaviours_.push_back(b);
+    return b;
+}
+
+void Engine::BehaviourAttached(MonoBehaviour* b) {
+    if (b->gameObject_->activeInHierarchy_)
         ActivateBehaviour(b);
 }
 
@@ -332,9 +366,8 @@ void Engine::RefreshActivation(GameObject* go) {
     if (now == go->activeInHierarchy_)
         return;
     go->activeInHierarchy_ = now;
-    for (Component* c : std::vector<Component*>(go->components_)) {
-        auto* b = AsBehaviour(c);
-        if (b == nullptr || !Alive(b))
+    for (MonoBehaviour* b : BehaviourSnapshot(go->behaviours_)) {
+        if (!Alive(b))
             continue;
         if (now) {
             if (!go->activeInHierarchy_)

@@ -95,7 +95,11 @@ public:
     }
 
     // --- life-cycle, called by game objects and behaviours -------------------------------------------
-    void ComponentAttached(Component* c);
+    // Lists a component just put on its game object among the object's behaviours when it is one, and answers
+    // it as that behaviour (null for a component without a life-cycle).
+    MonoBehaviour* ListBehaviour(Component* c);
+    // Delivers Awake and OnEnable to a behaviour just attached, when its object is active in the hierarchy.
+    void BehaviourAttached(MonoBehaviour* b);
     // Recomputes activeInHierarchy below `go` and delivers Awake/OnEnable or OnDisable as it changes.
     void RefreshActivation(GameObject* go);
     void BehaviourEnabledChanged(MonoBehaviour* b, bool nowEnabled);

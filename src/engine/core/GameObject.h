@@ -9,6 +9,7 @@
 
 namespace eng {
 
+class MonoBehaviour;
 struct Scene;
 
 // A node of a scene: a transform, a list of components and an active flag.
@@ -110,6 +111,9 @@ private:
 
     Transform* transform_ = nullptr;
     std::vector<Component*> components_;
+    // The behaviours among components_, in the same order: activation walks these alone, never reading the
+    // components that have no life-cycle.
+    std::vector<MonoBehaviour*> behaviours_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     int layer_ = 0;

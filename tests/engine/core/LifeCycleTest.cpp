@@ -160,6 +160,24 @@ TEST_F(LifeCycleTest, ActivationReachesEveryKindOfBehaviourAsItself) {
     }
 }
 
+TEST_F(LifeCycleTest, ADestroyedBehaviourTakesNoPartInLaterActivationsOfItsObject) {
+    auto* go = GameObject::Create("x");
+    Make("a", go);
+    go->AddComponent<Marker>();
+    Recorder* b = Make("b", go);
+    Make("c", go);
+    Object::Destroy(b);
+    Frames(2);  // the destroy pass, then the end of a frame that frees it
+    Make("d", go);
+    Take();
+    for (int round = 0; round < 2; ++round) {
+        go->SetActive(false);
+        EXPECT_EQ(Take(), (Calls{"a.OnDisable", "c.OnDisable", "d.OnDisable"}));
+        go->SetActive(true);
+        EXPECT_EQ(Take(), (Calls{"a.OnEnable", "c.OnEnable", "d.OnEnable"}));
+    }
+}
+
 TEST_F(LifeCycleTest, ReparentingUnderAnInactiveParentDisables) {
     auto* parent = GameObject::Create("p");
     parent->SetActive(false);
