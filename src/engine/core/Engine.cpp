@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <random>
 #include <typeinfo>
 #include <unordered_map>
@@ -50,7 +51,16 @@ std::filesystem::path MakeTemporaryRoot() {
 }
 }  // namespace
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+// Copies of the child lists RefreshActivation walks, one per depth of the walk: a life-cycle call may
+// re-parent or destroy the children being walked, so each level walks the list as it was. Kept between walks,
+// so that walking a large hierarchy again allocates nothing (a map's collision layer holds some 50,000
+// children).
+struct Engine::WalkLists {
+    std::deque<std::vector<Transform*>> byDepth;
+    std::size_t depth = 0;
+};
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)), walkLists_(std::make_unique<WalkLists>()) {
     if (current_ != nullptr)
         throw InvalidOperationException("An engine is already running");
     if (config_.persistentRoot.empty()) {
@@ -380,7 +390,19 @@ void Engine::RefreshActivation(GameObject* go) {
             coroutines_->StopAll(b);
         }
     }
-    for (Transform* child : std::vector<Transform*>(go->transform_->children_))
+    WalkLists& lists = *walkLists_;
+    if (lists.depth == lists.byDepth.size())
+        lists.byDepth.emplace_back();
+    std::vector<Transform*>& children = lists.byDepth[lists.depth];
+    children.assign(go->transform_->children_.begin(), go->transform_->children_.end());
+    struct Level {
+        std::size_t& depth;
+        explicit Level(std::size_t& d) : depth(d) { ++depth; }
+        ~Level() { --depth; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+    } level(lists.depth);
+    for (Transform* child : children)
         if (Alive(child))
             RefreshActivation(child->gameObject_);
 }

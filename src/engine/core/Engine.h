@@ -185,6 +185,10 @@ private:
     std::size_t liveObjects_ = 0;
     int nextInstanceId_ = 0;
 
+    // The child lists an activation walk goes over (see Engine.cpp), kept from one walk to the next.
+    struct WalkLists;
+    std::unique_ptr<WalkLists> walkLists_;
+
     std::vector<MonoBehaviour*> updateList_;  // nulls where behaviours left; compacted after each pass
     std::vector<MonoBehaviour*> startQueue_;
     std::size_t updateListHoles_ = 0;
