@@ -67,6 +67,10 @@ void CoroutineScheduler::StopEnumerator(MonoBehaviour* owner, const IEnumerator*
 }
 
 void CoroutineScheduler::StopAll(MonoBehaviour* owner) {
+    // Deactivating a large hierarchy asks this of every behaviour, and most own no routine: only one that
+    // does pays for the copy that stopping (which may change the list) needs.
+    if (std::none_of(all_.begin(), all_.end(), [owner](const auto& co) { return co->owner == owner; }))
+        return;
     for (const auto& co : std::vector<std::shared_ptr<CoroutineState>>(all_))
         if (co->owner == owner)
             Stop(co);

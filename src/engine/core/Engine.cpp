@@ -1,12 +1,13 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <random>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/AsyncOperation.h"
@@ -50,7 +51,16 @@ std::filesystem::path MakeTemporaryRoot() {
 }
 }  // namespace
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+// Copies of the child lists RefreshActivation walks, one per depth of the walk: a life-cycle call may
+// re-parent or destroy the children being walked, so each level walks the list as it was. Kept between walks,
+// so that walking a large hierarchy again allocates nothing (a map's collision layer holds some 50,000
+// children).
+struct Engine::WalkLists {
+    std::deque<std::vector<Transform*>> byDepth;
+    std::size_t depth = 0;
+};
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)), walkLists_(std::make_unique<WalkLists>()) {
     if (current_ != nullptr)
         throw InvalidOperationException("An engine is already running");
     if (config_.persistentRoot.empty()) {
@@ -169,6 +179,30 @@ void Engine::Destroy(Object* obj, float delay) {
     destroyQueue_.push_back({obj, obj->serial_, 0.0});
 }
 
+namespace {
+
+// A copy of an object's behaviour list to walk while the life-cycle calls it makes may change the list. Most
+// objects hold one or two behaviours, which it keeps without allocating.
+class BehaviourSnapshot {
+public:
+    explicit BehaviourSnapshot(const std::vector<MonoBehaviour*>& list) : size_(list.size()) {
+        if (size_ <= kKept)
+            std::copy(list.begin(), list.end(), kept_.begin());
+        else
+            more_ = list;
+    }
+    MonoBehaviour* const* begin() const { return size_ <= kKept ? kept_.data() : more_.data(); }
+    MonoBehaviour* const* end() const { return begin() + size_; }
+
+private:
+    static constexpr std::size_t kKept = 4;
+    std::size_t size_;
+    std::array<MonoBehaviour*, kKept> kept_{};
+    std::vector<MonoBehaviour*> more_;
+};
+
+}  // namespace
+
 void Engine::DestroyImmediate(Object* obj) {
     if (!Alive(obj))
         return;
@@ -188,7 +222,8 @@ void Engine::DestroyImmediate(Object* obj) {
 
 void Engine::DestroyComponent(Component* c, bool detach) {
     c->state_ = Object::LifeState::DestroyPending;
-    if (auto* b = detail::AsBehaviour(c)) {
+    auto* b = detail::AsBehaviour(c);
+    if (b != nullptr) {
         if (b->live_)
             Deactivate(b);
         coroutines_->StopAll(b);
@@ -199,6 +234,10 @@ void Engine::DestroyComponent(Component* c, bool detach) {
     if (detach && c->gameObject_ != nullptr) {
         auto& list = c->gameObject_->components_;
         list.erase(std::remove(list.begin(), list.end(), c), list.end());
+        if (b != nullptr) {
+            auto& behaviours = c->gameObject_->behaviours_;
+            behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), b), behaviours.end());
+        }
     }
     MarkDead(c);
 }
@@ -218,8 +257,8 @@ void Engine::DestroyGameObjectTree(GameObject* root) {
     // Disable notifications for the whole tree first (parents before children), then destroy notifications.
     for (GameObject* go : tree) {
         go->activeInHierarchy_ = false;
-        for (Component* c : std::vector<Component*>(go->components_))
-            if (auto* b = detail::AsBehaviour(c); b != nullptr && b->live_)
+        for (MonoBehaviour* b : BehaviourSnapshot(go->behaviours_))
+            if (b->live_)
                 Deactivate(b);
     }
     for (GameObject* go : tree)
@@ -232,6 +271,7 @@ void Engine::DestroyGameObjectTree(GameObject* root) {
         scenes_->RemoveRoot(root->sceneHandle_, root);
     for (GameObject* go : tree) {
         go->components_.clear();
+        go->behaviours_.clear();
         MarkDead(go);
     }
 }
@@ -260,9 +300,15 @@ bool Engine::Guard(const std::function<void()>& fn) {
     return GuardCall(fn);
 }
 
-void Engine::ComponentAttached(Component* c) {
-    auto* b = detail::AsBehaviour(c);
-    if (b != nullptr && c->gameObject_->activeInHierarchy_)
+MonoBehaviour* Engine::ListBehaviour(Component* c) {
+    MonoBehaviour* b = detail::AsBehaviour(c);
+    if (b != nullptr)
+        c->gameObject_->behaviours_.push_back(b);
+    return b;
+}
+
+void Engine::BehaviourAttached(MonoBehaviour* b) {
+    if (b->gameObject_->activeInHierarchy_)
         ActivateBehaviour(b);
 }
 
@@ -299,9 +345,8 @@ void Engine::RefreshActivation(GameObject* go) {
     if (now == go->activeInHierarchy_)
         return;
     go->activeInHierarchy_ = now;
-    for (Component* c : std::vector<Component*>(go->components_)) {
-        auto* b = detail::AsBehaviour(c);
-        if (b == nullptr || !Alive(b))
+    for (MonoBehaviour* b : BehaviourSnapshot(go->behaviours_)) {
+        if (!Alive(b))
             continue;
         if (now) {
             if (!go->activeInHierarchy_)
@@ -314,7 +359,19 @@ void Engine::RefreshActivation(GameObject* go) {
             coroutines_->StopAll(b);
         }
     }
-    for (Transform* child : std::vector<Transform*>(go->transform_->children_))
+    WalkLists& lists = *walkLists_;
+    if (lists.depth == lists.byDepth.size())
+        lists.byDepth.emplace_back();
+    std::vector<Transform*>& children = lists.byDepth[lists.depth];
+    children.assign(go->transform_->children_.begin(), go->transform_->children_.end());
+    struct Level {
+        std::size_t& depth;
+        explicit Level(std::size_t& d) : depth(d) { ++depth; }
+        ~Level() { --depth; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+    } level(lists.depth);
+    for (Transform* child : children)
         if (Alive(child))
             RefreshActivation(child->gameObject_);
 }

@@ -95,7 +95,11 @@ public:
     }
 
     // --- life-cycle, called by game objects and behaviours -------------------------------------------
-    void ComponentAttached(Component* c);
+    // Lists a component just put on its game object among the object's behaviours when it is one, and answers
+    // it as that behaviour (null for a component without a life-cycle).
+    MonoBehaviour* ListBehaviour(Component* c);
+    // Delivers Awake and OnEnable to a behaviour just attached, when its object is active in the hierarchy.
+    void BehaviourAttached(MonoBehaviour* b);
     // Recomputes activeInHierarchy below `go` and delivers Awake/OnEnable or OnDisable as it changes.
     void RefreshActivation(GameObject* go);
     void BehaviourEnabledChanged(MonoBehaviour* b, bool nowEnabled);
@@ -180,6 +184,10 @@ private:
     std::vector<std::unique_ptr<Object>> tombstones_;
     std::size_t liveObjects_ = 0;
     int nextInstanceId_ = 0;
+
+    // The child lists an activation walk goes over (see Engine.cpp), kept from one walk to the next.
+    struct WalkLists;
+    std::unique_ptr<WalkLists> walkLists_;
 
     std::vector<MonoBehaviour*> updateList_;  // nulls where behaviours left; compacted after each pass
     std::vector<MonoBehaviour*> startQueue_;

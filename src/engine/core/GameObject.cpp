@@ -21,8 +21,10 @@ void GameObject::Attach(Component* c) {
     engine.Register(c);
     c->gameObject_ = this;
     components_.push_back(c);
+    MonoBehaviour* behaviour = engine.ListBehaviour(c);
     c->OnAttached();
-    engine.ComponentAttached(c);
+    if (behaviour != nullptr)
+        engine.BehaviourAttached(behaviour);
 }
 
 void GameObject::SetActive(bool value) {

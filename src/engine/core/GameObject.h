@@ -11,6 +11,7 @@
 
 namespace eng {
 
+class MonoBehaviour;
 struct Scene;
 
 namespace detail {
@@ -155,6 +156,9 @@ private:
 
     Transform* transform_ = nullptr;
     std::vector<Component*> components_;
+    // The behaviours among components_, in the same order: activation walks these alone, never reading the
+    // components that have no life-cycle.
+    std::vector<MonoBehaviour*> behaviours_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     int layer_ = 0;

@@ -162,6 +162,64 @@ TEST_F(LifeCycleTest, ActivationReachesEveryKindOfBehaviourAsItself) {
     }
 }
 
+TEST_F(LifeCycleTest, ADestroyedBehaviourTakesNoPartInLaterActivationsOfItsObject) {
+    auto* go = GameObject::Create("x");
+    Make("a", go);
+    go->AddComponent<Marker>();
+    Recorder* b = Make("b", go);
+    Make("c", go);
+    Object::Destroy(b);
+    Frames(2);  // the destroy pass, then the end of a frame that frees it
+    Make("d", go);
+    Take();
+    for (int round = 0; round < 2; ++round) {
+        go->SetActive(false);
+        EXPECT_EQ(Take(), (Calls{"a.OnDisable", "c.OnDisable", "d.OnDisable"}));
+        go->SetActive(true);
+        EXPECT_EQ(Take(), (Calls{"a.OnEnable", "c.OnEnable", "d.OnEnable"}));
+    }
+}
+
+// Activates another object from its OnEnable, in the middle of the walk that enables it.
+class Activator : public Recorder {
+public:
+    GameObject* target = nullptr;
+    void OnEnable() override {
+        Recorder::OnEnable();
+        if (target != nullptr)
+            target->SetActive(true);
+    }
+};
+
+TEST_F(LifeCycleTest, AWalkStartedFromALifeCycleCallLeavesTheWalkItInterruptsWhole) {
+    auto* parent = GameObject::Create("p");
+    auto* other = GameObject::Create("q");
+    Make("q", other);
+    for (const char* name : {"q1", "q2"}) {
+        auto* child = GameObject::Create(name);
+        child->transform()->SetParent(other->transform());
+        Make(name, child);
+    }
+    Activator* activator = nullptr;
+    for (const char* name : {"a", "b", "c"}) {
+        auto* child = GameObject::Create(name);
+        child->transform()->SetParent(parent->transform());
+        if (activator == nullptr) {
+            activator = child->AddComponent<Activator>();
+            activator->label = name;
+        } else {
+            Make(name, child);
+        }
+    }
+    parent->SetActive(false);
+    other->SetActive(false);
+    activator->target = other;
+    Take();
+    parent->SetActive(true);
+    EXPECT_EQ(Take(),
+              (Calls{"a.OnEnable", "q.OnEnable", "q1.OnEnable", "q2.OnEnable", "b.OnEnable", "c.OnEnable"}));
+}
+
 TEST_F(LifeCycleTest, ReparentingUnderAnInactiveParentDisables) {
     auto* parent = GameObject::Create("p");
     parent->SetActive(false);

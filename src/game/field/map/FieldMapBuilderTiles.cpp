@@ -126,7 +126,13 @@ void FieldMapBuilder::QueueMapExtraAssetsOf(const FieldMapView& view) {
 std::optional<std::int32_t> FieldMapBuilder::DrawnTilesetNumber(const MapTileInfo& tileMap) {
     if (tileMap.TileMesh == nullptr || tileMap.Tilesets == nullptr)
         return std::nullopt;
-    // The highest tileset number the tiles use: the first id of the tileset each tile comes from.
+    // The highest tileset number the tiles use: the first id of the tileset each tile comes from. No tile
+    // comes from a tileset above the highest first id, so the scan ends at the first tile that uses that one
+    // (on most maps the first tile: a large map's tiles are read once, not on every build of it).
+    std::optional<std::int32_t> top;
+    for (const MapTileset& tileset : *tileMap.Tilesets)
+        if (!top || tileset.firstgid > *top)
+            top = tileset.firstgid;
     std::optional<std::int32_t> highest;
     for (const MapLayer& layer : tileMap.TileMesh->layers)
         for (const std::shared_ptr<TileAnimation>& tile : layer.tiles) {
@@ -136,8 +142,11 @@ std::optional<std::int32_t> FieldMapBuilder::DrawnTilesetNumber(const MapTileInf
             for (const MapTileset& tileset : *tileMap.Tilesets)
                 if (tileset.firstgid <= tile->baseTileId && (!number || tileset.firstgid > *number))
                     number = tileset.firstgid;
-            if (number && (!highest || *number > *highest))
+            if (number && (!highest || *number > *highest)) {
                 highest = number;
+                if (*highest == *top)
+                    return highest;
+            }
         }
     return highest;
 }
