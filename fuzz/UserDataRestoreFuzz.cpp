@@ -15,7 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    const fuzz::InputScope input = fuzz::FuzzWorld::Game().BeginInput();
+    fuzz::InputScope input = fuzz::FuzzWorld::Game().BeginInput();
     const bool saveFlag = (data[0] & 1) != 0;
     const std::string text(fuzz::AsText(data + 1, size - 1));
     game::UserDataManager& store = game::UserDataManager::Instance();
@@ -35,9 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 eng::MainThreadContext::Current().Drain();
         });
     }
-    if (!read && store.ToJson(false) != before) {
-        std::cerr << "UserDataRestoreFuzz: a text that did not read changed the store\n";
-        std::abort();
+    if (!read) {
+        if (store.ToJson(false) != before) {
+            std::cerr << "UserDataRestoreFuzz: a text that did not read changed the store\n";
+            std::abort();
+        }
+        // Still a new game's: no store to make again for the next input.
+        input.StoreShownUnchanged();
     }
     return 0;
 }
