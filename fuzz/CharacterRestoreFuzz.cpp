@@ -10,6 +10,13 @@
 #include "game/state/userdata/UserDataManager.h"
 #include "support/FuzzWorld.h"
 
+// The world before the first input (an empty one returns at once), so that what making it reaches is not
+// counted as an input's coverage (fuzz/README.md).
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::FuzzWorld::Game();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;

@@ -111,17 +111,19 @@ void FuzzWorld::LoadGame() {
         eng::MainThreadContext::Current().Drain();
 }
 
-void FuzzWorld::EndInput() {
+void FuzzWorld::EndInput(bool resetStore) {
     // A frame's end frees the objects destroyed during it, and only it: without one, what an input built
     // and destroyed would be freed by a later input.
     host_.RunFrame();
     host_.engine().console().Clear();
     if (game_) {
-        // A new game's store, as start-up leaves it: a clear alone keeps the location keys, the ids lists
-        // show and the settings record, which a restore sets.
-        game::UserDataManager& store = game::UserDataManager::Instance();
-        store = game::UserDataManager();
-        store.Clear();
+        if (resetStore) {
+            // A new game's store, as start-up leaves it: a clear alone keeps the location keys, the ids
+            // lists show and the settings record, which a restore sets.
+            game::UserDataManager& store = game::UserDataManager::Instance();
+            store = game::UserDataManager();
+            store.Clear();
+        }
         game::ScriptVariables::Instance().Clear();
     }
 }
@@ -151,7 +153,7 @@ InputScope::~InputScope() {
         for (eng::GameObject* gameObject : made)
             eng::Object::Destroy(gameObject);
     }
-    world_.EndInput();
+    world_.EndInput(!storeShownUnchanged_);
 }
 
 }  // namespace fuzz

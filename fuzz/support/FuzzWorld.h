@@ -34,10 +34,16 @@ public:
     InputScope(const InputScope&) = delete;
     InputScope& operator=(const InputScope&) = delete;
 
+    // For a harness that has just compared the store with a new game's and found it the same: the scope's
+    // end leaves the store as it is rather than making it again, which cost the user-data harness a sixth of
+    // its time for the nineteen inputs in twenty that do not read.
+    void StoreShownUnchanged() { storeShownUnchanged_ = true; }
+
 private:
     FuzzWorld& world_;
     // With MadeObjects::Destroy, the highest instance id when the input began; -1 otherwise.
     int lastKeptId_ = -1;
+    bool storeShownUnchanged_ = false;
 };
 
 // What the harnesses share: the engine (every reader logs through it) and, for the readers that restore a
@@ -62,7 +68,7 @@ private:
     friend class InputScope;
     FuzzWorld();
     void LoadGame();
-    void EndInput();
+    void EndInput(bool resetStore = true);
 
     eng::EngineHost host_;
     bool game_ = false;
