@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -46,6 +47,27 @@ TEST_F(EffectRenderPrefabFileTest, TheSamplesFountainSprayBuildsAnEffectTheRende
     EXPECT_TRUE(actor->IsPlaying()) << "its state and parts loop: it plays until stopped";
     EXPECT_EQ(actor->GetPlayCount(), 0);
     actor->Release();
+}
+
+// An actor set up with the effect and released leaves as many live objects as it found, however often it is
+// done: it gives back the materials its copy's renderers made for themselves.
+TEST_F(EffectRenderPrefabFileTest, AnEffectSetUpAndReleasedLeavesNoObjectBehind) {
+    const std::string address = "maps/emberford/fountain_spray";
+    EffectRenderPrefabFile::Register(engine().assets(), address, "fountain_spray");
+    eng::GameObject* prefab = engine().assets().LoadPrefab(address);
+    ASSERT_NE(prefab, nullptr);
+    auto* actor = eng::GameObject::Create("Effect")->AddComponent<game::FieldEffectRenderActor>();
+    Frames(1);
+    const std::size_t before = engine().liveObjectCount();
+    for (int round = 0; round < 2; ++round) {
+        eng::Material* made = eng::Material::Create("Field/EffectRender", "Template");
+        actor->materialTemplate = made;
+        actor->Setup(*prefab, "fountain_spray", 1, true, eng::TextureWrapMode::Clamp);
+        actor->Release();
+        eng::Object::Destroy(made);
+        Frames(1);
+        EXPECT_EQ(engine().liveObjectCount(), before) << "round " << round;
+    }
 }
 
 TEST_F(EffectRenderPrefabFileTest, AFileThatBreaksARuleIsAFormatErrorNamingTheFile) {
