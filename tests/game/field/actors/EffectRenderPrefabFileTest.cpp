@@ -49,8 +49,8 @@ TEST_F(EffectRenderPrefabFileTest, TheSamplesFountainSprayBuildsAnEffectTheRende
     actor->Release();
 }
 
-// An actor set up with the effect and released leaves as many live objects as it found, however often it is
-// done: it gives back the materials its copy's renderers made for themselves.
+// Each copy of the effect owns its parts' materials and gives them back: an actor set up and released, or a
+// build destroyed, leaves as many live objects as it found, however often it is done.
 TEST_F(EffectRenderPrefabFileTest, AnEffectSetUpAndReleasedLeavesNoObjectBehind) {
     const std::string address = "maps/emberford/fountain_spray";
     EffectRenderPrefabFile::Register(engine().assets(), address, "fountain_spray");
@@ -65,6 +65,15 @@ TEST_F(EffectRenderPrefabFileTest, AnEffectSetUpAndReleasedLeavesNoObjectBehind)
         actor->Setup(*prefab, "fountain_spray", 1, true, eng::TextureWrapMode::Clamp);
         actor->Release();
         eng::Object::Destroy(made);
+        Frames(1);
+        EXPECT_EQ(engine().liveObjectCount(), before) << "round " << round;
+    }
+
+    const std::string text = R"({"cameraSize": 8, "particles": [{"name": "A"}, {"name": "B"}]})";
+    for (int round = 0; round < 2; ++round) {
+        eng::GameObject* root = eng::GameObject::Create("Root");
+        EffectRenderPrefabFile::BuildFromText(root, text);
+        EffectRenderPrefabFile::DestroyBuilt(root);
         Frames(1);
         EXPECT_EQ(engine().liveObjectCount(), before) << "round " << round;
     }
