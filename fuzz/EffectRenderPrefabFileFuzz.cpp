@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
 #include "game/field/actors/EffectRenderPrefabFile.h"
 #include "support/FuzzWorld.h"
 
@@ -14,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     eng::GameObject* root = eng::GameObject::Create("EffectRoot");
     const std::string text(fuzz::AsText(data, size));
     fuzz::Expecting([&] { game::EffectRenderPrefabFile::BuildFromText(root, text); });
-    eng::Object::DestroyImmediate(root);
+    game::EffectRenderPrefabFile::DestroyBuilt(root);
     return 0;
 }

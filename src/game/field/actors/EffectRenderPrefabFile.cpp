@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/field/actors/FieldEffectRenderActor.h"
 #include "game/system/assets/FileNotFoundException.h"
@@ -85,12 +86,21 @@ void EffectRenderPrefabFile::Build(const Description& description, eng::GameObje
     for (const Particle& part : description.particles) {
         eng::GameObject* made = eng::GameObject::Create(part.name);
         made->transform()->SetParent(root->transform(), false);
-        made->AddComponent<eng::SpriteRenderer>()->set_sharedMaterial(
+        // The part's own material, which whoever destroys the build destroys with it (DestroyBuilt): a shared
+        // one nothing owns stayed behind after every build.
+        made->AddComponent<eng::SpriteRenderer>()->set_material(
             eng::Material::Create("Sprites/Default", part.name));
         auto* particles = made->AddComponent<eng::ParticleSystem>();
         particles->duration = part.duration;
         particles->loop = part.loop;
     }
+}
+
+void EffectRenderPrefabFile::DestroyBuilt(eng::GameObject* root) {
+    for (eng::Renderer* renderer : root->GetComponentsInChildren<eng::Renderer>(true))
+        if (renderer->ownsMaterial())
+            eng::Object::DestroyImmediate(renderer->sharedMaterial());
+    eng::Object::DestroyImmediate(root);
 }
 
 void EffectRenderPrefabFile::BuildFromText(eng::GameObject* root, const std::string& text) {

@@ -40,8 +40,11 @@ public:
 
     static Description Parse(const std::string& text, const std::string& fileName);
     // The prefab under the root: its animator (with the state of that name) when it has a state length, its
-    // camera child "EffectCamera", and one child per particle part.
+    // camera child "EffectCamera", and one child per particle part, whose sprite renderer owns its material.
     static void Build(const Description& description, eng::GameObject* root, const std::string& stateName);
+    // Destroys, at once, a root Build made and the materials its parts own (a material is not destroyed with
+    // its renderer).
+    static void DestroyBuilt(eng::GameObject* root);
     // Parses the text and builds the effect under the root (the fuzz harness's entry).
     static void BuildFromText(eng::GameObject* root, const std::string& text);
     // Registers the prefab builder of the address from its file, the animator state named for the effect

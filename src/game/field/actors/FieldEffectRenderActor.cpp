@@ -74,6 +74,11 @@ void FieldEffectRenderActor::Release() {
         if (texture != nullptr)
             eng::Object::Destroy(texture);
     }
+    // The renderers' own materials (material() made or kept them): nothing destroys a material with its
+    // renderer.
+    for (const eng::Ref<eng::Material>& own : effectMaterials_)
+        if (own)
+            eng::Object::Destroy(own.get());
     effectMaterials_.clear();
     if (material_)
         eng::Object::Destroy(material_.get());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -46,6 +47,36 @@ TEST_F(EffectRenderPrefabFileTest, TheSamplesFountainSprayBuildsAnEffectTheRende
     EXPECT_TRUE(actor->IsPlaying()) << "its state and parts loop: it plays until stopped";
     EXPECT_EQ(actor->GetPlayCount(), 0);
     actor->Release();
+}
+
+// Each copy of the effect owns its parts' materials and gives them back: an actor set up and released, or a
+// build destroyed, leaves as many live objects as it found, however often it is done.
+TEST_F(EffectRenderPrefabFileTest, AnEffectSetUpAndReleasedLeavesNoObjectBehind) {
+    const std::string address = "maps/emberford/fountain_spray";
+    EffectRenderPrefabFile::Register(engine().assets(), address, "fountain_spray");
+    eng::GameObject* prefab = engine().assets().LoadPrefab(address);
+    ASSERT_NE(prefab, nullptr);
+    auto* actor = eng::GameObject::Create("Effect")->AddComponent<game::FieldEffectRenderActor>();
+    Frames(1);
+    const std::size_t before = engine().liveObjectCount();
+    for (int round = 0; round < 2; ++round) {
+        eng::Material* made = eng::Material::Create("Field/EffectRender", "Template");
+        actor->materialTemplate = made;
+        actor->Setup(*prefab, "fountain_spray", 1, true, eng::TextureWrapMode::Clamp);
+        actor->Release();
+        eng::Object::Destroy(made);
+        Frames(1);
+        EXPECT_EQ(engine().liveObjectCount(), before) << "round " << round;
+    }
+
+    const std::string text = R"({"cameraSize": 8, "particles": [{"name": "A"}, {"name": "B"}]})";
+    for (int round = 0; round < 2; ++round) {
+        eng::GameObject* root = eng::GameObject::Create("Root");
+        EffectRenderPrefabFile::BuildFromText(root, text);
+        EffectRenderPrefabFile::DestroyBuilt(root);
+        Frames(1);
+        EXPECT_EQ(engine().liveObjectCount(), before) << "round " << round;
+    }
 }
 
 TEST_F(EffectRenderPrefabFileTest, AFileThatBreaksARuleIsAFormatErrorNamingTheFile) {
