@@ -6,42 +6,11 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <type_traits>
-#include <vector>
 
 #include "engine/core/MainThreadContext.h"
 #include "game/state/save/UserDataRestore.h"
-#include "game/state/userdata/UserDataFields.h"
 #include "game/state/userdata/UserDataManager.h"
-#include "game/state/userdata/UserRecord.h"
 #include "support/FuzzWorld.h"
-
-namespace {
-
-// The store as its user-data text carries it, short of writing that text: the record's values and the text
-// of each list, field for field what UserDataManager::ToJson writes. Compared in place of the whole text,
-// they tell the same without the writing (which escapes every list's text once more), and the store's own
-// record is left as it was.
-game::UserRecord SavedForm(game::UserDataManager& store) {
-    game::UserRecord record = store.Record().Clone();
-    game::UserDataFields::Write(store, record);
-    return record;
-}
-
-bool SameSavedForm(const game::UserRecord& a, const game::UserRecord& b) {
-    std::vector<const void*> fields;
-    VisitFields(a, [&fields](const char*, const auto& field) { fields.push_back(&field); });
-    std::size_t index = 0;
-    bool same = true;
-    VisitFields(b, [&](const char*, const auto& field) {
-        using Field = std::remove_cvref_t<decltype(field)>;
-        same = same && *static_cast<const Field*>(fields[index]) == field;
-        ++index;
-    });
-    return same;
-}
-
-}  // namespace
 
 // The world before the first input (an empty one returns at once), so that what making it reaches is not
 // counted as an input's coverage (fuzz/README.md).
@@ -53,13 +22,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    fuzz::InputScope input = fuzz::FuzzWorld::Game().BeginInput();
+    fuzz::FuzzWorld& world = fuzz::FuzzWorld::Game();
+    fuzz::InputScope input = world.BeginInput();
     const bool saveFlag = (data[0] & 1) != 0;
     const std::string text(fuzz::AsText(data + 1, size - 1));
     game::UserDataManager& store = game::UserDataManager::Instance();
-    // The new game's store that every input starts from, as its text carries it; without the save flag,
-    // which moves the record to the save location.
-    static const game::UserRecord before = SavedForm(store);
     bool read = true;
     if ((data[0] & 2) == 0) {
         fuzz::Expecting([&] { read = game::UserDataRestore::FromJson(store, text, saveFlag); });
@@ -74,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
     }
     if (!read) {
-        if (!SameSavedForm(SavedForm(store), before)) {
+        if (!world.StoreIsNewGames()) {
             std::cerr << "UserDataRestoreFuzz: a text that did not read changed the store\n";
             std::abort();
         }

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <unistd.h>
@@ -20,7 +21,9 @@
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/UserDataRestore.h"
 #include "game/state/script/ScriptVariables.h"
+#include "game/state/userdata/UserDataFields.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/state/userdata/UserRecord.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
@@ -40,6 +43,36 @@ eng::EngineConfig Config() {
     config.persistentRoot = ScratchFolder() / "persistent";
     std::filesystem::create_directories(config.persistentRoot);
     return config;
+}
+
+// The store as its user-data text carries it, short of writing that text: the record's values and the text
+// of each list, field for field what UserDataManager::ToJson writes. Compared in place of the whole text,
+// they tell the same without the writing (which escapes every list's text once more), and the store's own
+// record is left as it was.
+game::UserRecord SavedForm(game::UserDataManager& store) {
+    game::UserRecord record = store.Record().Clone();
+    game::UserDataFields::Write(store, record);
+    return record;
+}
+
+bool SameSavedForm(const game::UserRecord& a, const game::UserRecord& b) {
+    std::vector<const void*> fields;
+    VisitFields(a, [&fields](const char*, const auto& field) { fields.push_back(&field); });
+    std::size_t index = 0;
+    bool same = true;
+    VisitFields(b, [&](const char*, const auto& field) {
+        using Field = std::remove_cvref_t<decltype(field)>;
+        same = same && *static_cast<const Field*>(fields[index]) == field;
+        ++index;
+    });
+    return same;
+}
+
+// A new game's store as the world makes it for every input; taken by Game() before its first input.
+const game::UserRecord& NewGameForm() {
+    // Kept until exit on purpose: reachable, so the leak check does not count it.
+    static const game::UserRecord* form = new game::UserRecord(SavedForm(game::UserDataManager::Instance()));
+    return *form;
 }
 
 [[noreturn]] void SetUpFailed(const std::string& what) {
@@ -90,8 +123,13 @@ FuzzWorld& FuzzWorld::Game() {
         world.LoadGame();
         world.game_ = true;
         world.EndInput();
+        NewGameForm();
     }
     return world;
+}
+
+bool FuzzWorld::StoreIsNewGames() const {
+    return SameSavedForm(SavedForm(game::UserDataManager::Instance()), NewGameForm());
 }
 
 void FuzzWorld::LoadGame() {

@@ -64,6 +64,11 @@ public:
     }
     eng::EngineHost& host() { return host_; }
 
+    // Whether the store holds a new game's, as its user-data text would carry it: the record's values and
+    // the text of each list, compared field by field with the store the world starts every input from
+    // (without the save flag, which moves the record to the save location). Game() only.
+    bool StoreIsNewGames() const;
+
 private:
     friend class InputScope;
     FuzzWorld();
