@@ -19,15 +19,14 @@ namespace detail {
 // game asks its objects for components every frame, and a dynamic_cast that fails climbs the type's whole
 // tree comparing type names. The answer is kept in a small table per T indexed by the type's address (a type
 // that meets another's place takes it over, cast once more); a T found where a static_cast puts it is taken
-// so, any other keeps being cast.
-template <class T>
+// so, any other keeps being cast. A caller that meets many types asks for more places.
+template <class T, std::uintptr_t kPlaces = 32>
 T* ComponentAs(Component* c) {
     enum class Cast : std::uint8_t { None, Static, Dynamic };
     struct Known {
         const std::type_info* type;
         Cast cast;
     };
-    constexpr std::uintptr_t kPlaces = 32;
     thread_local Known known[kPlaces];
     if (c == nullptr)
         return nullptr;
