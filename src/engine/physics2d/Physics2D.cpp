@@ -32,6 +32,10 @@ namespace {
 struct LayerMatrix {
     std::array<std::uint32_t, Physics2D::kLayerCount> rows;
     LayerMatrix() { rows.fill(0xFFFFFFFFu); }
+    // Layers checked by the caller.
+    bool Collide(int layerA, int layerB) const {
+        return (rows[static_cast<std::size_t>(layerA)] & (1u << layerB)) != 0;
+    }
 };
 
 LayerMatrix& Matrix() {
@@ -608,7 +612,7 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
     CheckLayer(layerA);
     CheckLayer(layerB);
-    return (Matrix().rows[static_cast<std::size_t>(layerA)] & (1u << layerB)) == 0;
+    return !Matrix().Collide(layerA, layerB);
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vector2& direction,
@@ -767,9 +771,7 @@ bool PolygonSharesArea(ContactShape& polygon, const ContactShape& box) {
         if (SameBits(area.min, box.min) && SameBits(area.max, box.max))
             return area.shared;
     if (!entry.outlineKnown) {
-        entry.outline.clear();
-        for (const Vector2& p : polygon.polygon->GetWorldPoints())
-            entry.outline.push_back(PointD{p.x, p.y});
+        entry.outline = ToDouble(polygon.polygon->GetWorldPoints());
         entry.outlineKnown = true;
     }
     const PointD centre{(static_cast<double>(box.min.x) + box.max.x) * 0.5,
@@ -796,7 +798,7 @@ bool ShapesShareArea(ContactShape& a, ContactShape& b) {
 bool InContact(const LayerMatrix& matrix, ContactShape& a, ContactShape& b) {
     if (!a.isTrigger && !b.isTrigger)
         return false;
-    if ((matrix.rows[static_cast<std::size_t>(a.layer)] & (1u << b.layer)) == 0)
+    if (!matrix.Collide(a.layer, b.layer))
         return false;
     return ShapesShareArea(a, b);
 }

@@ -43,21 +43,18 @@ void MasterRecord::CopyColumnsOf(const MasterRecord& other) {
         return;
     }
     // An arena's columns live only as long as their table: a copy keeps its own.
-    auto own = std::make_unique<OwnColumns>();
-    own->ints.assign(other.ints_, other.ints_ + other.intCount_);
-    own->strings.assign(other.strings_, other.strings_ + other.stringCount_);
-    own_ = std::move(own);
-    ints_ = own_->ints.data();
-    strings_ = own_->strings.data();
-    shared_ = false;
+    OwnCopyOf(other.ints_, other.strings_);
 }
 
 void MasterRecord::MakeColumnsWritable() {
-    if (!shared_)
-        return;
+    if (shared_)
+        OwnCopyOf(ints_, strings_);
+}
+
+void MasterRecord::OwnCopyOf(const std::int32_t* ints, const std::string* strings) {
     auto own = std::make_unique<OwnColumns>();
-    own->ints.assign(ints_, ints_ + intCount_);
-    own->strings.assign(strings_, strings_ + stringCount_);
+    own->ints.assign(ints, ints + intCount_);
+    own->strings.assign(strings, strings + stringCount_);
     own_ = std::move(own);
     ints_ = own_->ints.data();
     strings_ = own_->strings.data();

@@ -183,6 +183,8 @@ private:
     // Fresh columns from a table's arena for a record about to be filled from a line.
     void TakeColumnsFrom(RecordColumnArena& arena);
     void CopyColumnsOf(const MasterRecord& other);
+    // Columns of the record's own holding a copy of these (the record's counts of each).
+    void OwnCopyOf(const std::int32_t* ints, const std::string* strings);
     // The columns to write, once they are the record's (never the shared empties).
     std::int32_t* WritableInts() { return const_cast<std::int32_t*>(ints_); }
     std::string* WritableStrings() { return const_cast<std::string*>(strings_); }
