@@ -6,18 +6,23 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
-#include <string>
 
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/SaveSlotRecord.h"
 #include "support/FuzzWorld.h"
 
+// The world before the first input, so that what making it reaches is not counted as an input's coverage
+// (fuzz/README.md).
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::FuzzWorld::Game();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzWorld& world = fuzz::FuzzWorld::Game();
     fuzz::InputScope input = world.BeginInput();
-    const std::string text(fuzz::AsText(data, size));
     std::optional<game::SaveSlotRecord> record;
-    fuzz::Expecting([&] { record = game::SaveSlotRecord::FromJson(text); });
+    fuzz::Expecting([&] { record = game::SaveSlotRecord::FromJson(fuzz::AsText(data, size)); });
     if (!record) {
         if (!world.StoreIsNewGames()) {
             std::cerr << "SlotRestoreFuzz: a text that is not a slot record changed the store\n";

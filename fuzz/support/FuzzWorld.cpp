@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadContext.h"
+#include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterData.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/UserDataRestore.h"
@@ -55,17 +58,96 @@ game::UserRecord SavedForm(game::UserDataManager& store) {
     return record;
 }
 
-bool SameSavedForm(const game::UserRecord& a, const game::UserRecord& b) {
+// Whether the two records hold the same values, field for field; with `skip`, the fields it marks (by their
+// place in the FIELDS list) are left out.
+bool SameFields(const game::UserRecord& a, const game::UserRecord& b,
+                const std::vector<bool>* skip = nullptr) {
     std::vector<const void*> fields;
     VisitFields(a, [&fields](const char*, const auto& field) { fields.push_back(&field); });
     std::size_t index = 0;
     bool same = true;
     VisitFields(b, [&](const char*, const auto& field) {
         using Field = std::remove_cvref_t<decltype(field)>;
-        same = same && *static_cast<const Field*>(fields[index]) == field;
+        const bool skipped = skip != nullptr && (*skip)[index];
+        same = same && (skipped || *static_cast<const Field*>(fields[index]) == field);
         ++index;
     });
     return same;
+}
+
+bool SameSavedForm(const game::UserRecord& a, const game::UserRecord& b) {
+    return SameFields(a, b);
+}
+
+// A new game's lists, for comparing a store with it without writing the lists' texts: the formation, the
+// formations by id and the switches as their values; every other list a user-data text carries is empty in
+// a new game (when one is not, or the user data carries a list not named here, `usable` is false and every
+// comparison writes the texts).
+struct NewGameLists {
+    bool usable = false;
+    std::vector<game::FormationEntryData> formation;
+    std::map<std::int32_t, std::vector<game::FormationEntryData>> formations;
+    std::map<std::int32_t, bool> switches;
+    // By place in the FIELDS list of UserRecord: the fields that carry a list's text.
+    std::vector<bool> listFields;
+};
+
+// Whether the store's lists other than the three NewGameLists keeps are all empty.
+bool OtherListsEmpty(game::UserDataManager& store) {
+    return store.KnownJobs().empty() && store.StoredItemsA().empty() && store.StoredItemsB().empty() &&
+           store.StoredItemsC().empty() && store.UniqueIdsA().empty() && store.Characters().empty() &&
+           store.FieldObjects().empty() && store.IntListB().empty() && store.HeldAbilityItemIds().empty() &&
+           store.IntListA().empty() && store.KnownAbilityIds().empty();
+}
+// The lists OtherListsEmpty and NewGameLists name together: every list of UserDataFields' table.
+constexpr std::size_t kNamedLists = 14;
+
+// The entries' values; none when an entry is missing (writing its text would refuse it).
+std::optional<std::vector<game::FormationEntryData>> EntryValues(
+    const game::UserDataManager::EntryList& entries) {
+    std::vector<game::FormationEntryData> values;
+    for (const game::UserDataManager::EntryPtr& entry : entries) {
+        if (entry == nullptr)
+            return std::nullopt;
+        values.push_back(entry->GetData());
+    }
+    return values;
+}
+
+NewGameLists TakeNewGameLists(game::UserDataManager& store) {
+    NewGameLists lists;
+    const std::vector<std::string> keys = game::UserDataFields::ListKeys();
+    VisitFields(store.Record(), [&](const char* name, const auto&) {
+        lists.listFields.push_back(std::find(keys.begin(), keys.end(), name) != keys.end());
+    });
+    std::optional<std::vector<game::FormationEntryData>> formation = EntryValues(store.Formation());
+    if (keys.size() != kNamedLists || !OtherListsEmpty(store) || !formation)
+        return lists;
+    lists.formation = std::move(*formation);
+    for (const auto& [id, entries] : store.FormationsById()) {
+        std::optional<std::vector<game::FormationEntryData>> values = EntryValues(entries);
+        if (!values)
+            return lists;
+        lists.formations.emplace(id, std::move(*values));
+    }
+    lists.switches = store.Switches();
+    lists.usable = true;
+    return lists;
+}
+
+// Whether the store's lists hold a new game's values, so that their texts are a new game's too. False says
+// only that this comparison cannot tell.
+bool SameAsNewGamesLists(game::UserDataManager& store, const NewGameLists& lists) {
+    if (!lists.usable || !OtherListsEmpty(store) || store.Switches() != lists.switches ||
+        EntryValues(store.Formation()) != lists.formation ||
+        store.FormationsById().size() != lists.formations.size())
+        return false;
+    for (const auto& [id, entries] : store.FormationsById()) {
+        const auto kept = lists.formations.find(id);
+        if (kept == lists.formations.end() || EntryValues(entries) != kept->second)
+            return false;
+    }
+    return true;
 }
 
 // A new game's store as the world makes it for every input; taken by Game() before its first input.
@@ -73,6 +155,13 @@ const game::UserRecord& NewGameForm() {
     // Kept until exit on purpose: reachable, so the leak check does not count it.
     static const game::UserRecord* form = new game::UserRecord(SavedForm(game::UserDataManager::Instance()));
     return *form;
+}
+
+// The lists of the same store, taken with it.
+const NewGameLists& NewGameListValues() {
+    // Kept until exit on purpose: reachable, so the leak check does not count it.
+    static const NewGameLists* lists = new NewGameLists(TakeNewGameLists(game::UserDataManager::Instance()));
+    return *lists;
 }
 
 [[noreturn]] void SetUpFailed(const std::string& what) {
@@ -124,12 +213,19 @@ FuzzWorld& FuzzWorld::Game() {
         world.game_ = true;
         world.EndInput();
         NewGameForm();
+        NewGameListValues();
     }
     return world;
 }
 
 bool FuzzWorld::StoreIsNewGames() const {
-    return SameSavedForm(SavedForm(game::UserDataManager::Instance()), NewGameForm());
+    game::UserDataManager& store = game::UserDataManager::Instance();
+    // Most inputs leave the lists as a new game has them: compared by their values, their texts need no
+    // writing (a fifth of the slot restore's time went to writing them).
+    const NewGameLists& lists = NewGameListValues();
+    if (SameAsNewGamesLists(store, lists))
+        return SameFields(store.Record(), NewGameForm(), &lists.listFields);
+    return SameSavedForm(SavedForm(store), NewGameForm());
 }
 
 void FuzzWorld::LoadGame() {

@@ -313,29 +313,33 @@ private:
 };
 
 // The reference reader: nlohmann's parser, whose messages name what is wrong and where. It reads every text
-// the fast reader leaves to it, so what a text means and every message about it come from here.
+// the fast reader leaves to it, so what a text means and every message about it come from here. The
+// callbacks stay functions of their own: the fuzz build leaves the library's parser, which calls them, out
+// of its coverage (fuzz/coverage-ignore.txt), and what it inlined would be left out with it.
 class ReferenceReader {
 public:
     using json = nlohmann::json;
 
     explicit ReferenceReader(Assembler& out) : out_(out) {}
 
-    bool null() { return out_.Null(); }
-    bool boolean(bool value) { return out_.Bool(value); }
-    bool number_integer(json::number_integer_t value) { return out_.Integer(value); }
-    bool number_unsigned(json::number_unsigned_t value) { return out_.Unsigned(value); }
-    bool number_float(json::number_float_t /*rounded*/, const json::string_t& written) {
+    [[gnu::noinline]] bool null() { return out_.Null(); }
+    [[gnu::noinline]] bool boolean(bool value) { return out_.Bool(value); }
+    [[gnu::noinline]] bool number_integer(json::number_integer_t value) { return out_.Integer(value); }
+    [[gnu::noinline]] bool number_unsigned(json::number_unsigned_t value) { return out_.Unsigned(value); }
+    [[gnu::noinline]] bool number_float(json::number_float_t /*rounded*/, const json::string_t& written) {
         return out_.Float(written);
     }
-    bool string(json::string_t& value) { return out_.String(value); }
-    bool binary(json::binary_t& /*value*/) { return false; }  // JSON text has no binary values
-    bool start_object(std::size_t /*elements*/) { return out_.Open(Kind::Object); }
-    bool key(json::string_t& name) { return out_.Key(name); }
-    bool end_object() { return out_.Close(); }
-    bool start_array(std::size_t /*elements*/) { return out_.Open(Kind::Array); }
-    bool end_array() { return out_.Close(); }
-    bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/,
-                     const nlohmann::detail::exception& error) {
+    [[gnu::noinline]] bool string(json::string_t& value) { return out_.String(value); }
+    [[gnu::noinline]] bool binary(json::binary_t& /*value*/) {
+        return false;
+    }  // JSON text has no binary values
+    [[gnu::noinline]] bool start_object(std::size_t /*elements*/) { return out_.Open(Kind::Object); }
+    [[gnu::noinline]] bool key(json::string_t& name) { return out_.Key(name); }
+    [[gnu::noinline]] bool end_object() { return out_.Close(); }
+    [[gnu::noinline]] bool start_array(std::size_t /*elements*/) { return out_.Open(Kind::Array); }
+    [[gnu::noinline]] bool end_array() { return out_.Close(); }
+    [[gnu::noinline]] bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/,
+                                       const nlohmann::detail::exception& error) {
         // The parser refuses numbers beyond double range itself; that is an overflow, not a syntax error.
         overflow_ = error.id == kParserNumberOverflow;
         return out_.Fail(error.what());

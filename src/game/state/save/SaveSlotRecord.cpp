@@ -98,7 +98,7 @@ std::string SaveSlotRecord::ToJson() const {
     return eng::Json::ToJson(*this);
 }
 
-std::optional<SaveSlotRecord> SaveSlotRecord::FromJson(const std::string& text) {
+std::optional<SaveSlotRecord> SaveSlotRecord::FromJson(std::string_view text) {
     return eng::Json::FromJson<SaveSlotRecord>(text);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/JsonMapping.h"
@@ -60,7 +61,7 @@ struct SaveSlotRecord {
 
     std::string ToJson() const;
     // None for an empty text; text that is not a record throws the mapping's ArgumentException.
-    static std::optional<SaveSlotRecord> FromJson(const std::string& text);
+    static std::optional<SaveSlotRecord> FromJson(std::string_view text);
 };
 
 FIELDS(SaveSlotRecord, slotId, thumbnail, userData, settingsData, scriptVariables, fieldLocation, timeStamp,
