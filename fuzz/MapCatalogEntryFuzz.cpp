@@ -21,13 +21,23 @@ constexpr int kMapCatalogEntryFrames = 8;
 
 }  // namespace
 
+// The world before the first input, so that what making it reaches is not counted as an input's coverage
+// (fuzz/README.md).
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::FuzzWorld::Game();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzWorld& world = fuzz::FuzzWorld::Game();
-    const fuzz::InputScope input = world.BeginInput();
+    fuzz::InputScope input = world.BeginInput();
     auto handle = std::make_shared<game::MapCatalogHandle>("fuzz", "catalog");
     handle->Read(std::string(fuzz::AsText(data, size)));
-    if (!handle->IsLoaded())
+    if (!handle->IsLoaded()) {
+        if (world.StoreIsNewGames())
+            input.StoreShownUnchanged();
         return 0;
+    }
     auto request = std::make_shared<game::MapLoadRequest>();
     request->SetCollisionSwitch(static_cast<std::int32_t>(size % 2));
     const auto& entries = handle->GetCatalog()->entries;
@@ -43,5 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             view->Release();
     }
     handle->Release();
+    // A map's load leaves the store alone: shown so, it is not made again for the next input.
+    if (world.StoreIsNewGames())
+        input.StoreShownUnchanged();
     return 0;
 }
