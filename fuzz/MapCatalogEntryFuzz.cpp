@@ -33,24 +33,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::InputScope input = world.BeginInput();
     auto handle = std::make_shared<game::MapCatalogHandle>("fuzz", "catalog");
     handle->Read(std::string(fuzz::AsText(data, size)));
-    if (!handle->IsLoaded()) {
-        if (world.StoreIsNewGames())
-            input.StoreShownUnchanged();
-        return 0;
-    }
-    auto request = std::make_shared<game::MapLoadRequest>();
-    request->SetCollisionSwitch(static_cast<std::int32_t>(size % 2));
-    const auto& entries = handle->GetCatalog()->entries;
-    for (std::size_t i = 0; i < entries.size() && i < kEntries; ++i) {
-        game::FieldMapViewLoader loader(handle, request);
-        const std::shared_ptr<game::FieldMapView> view = loader.Begin(entries[i].name, false, 0, true);
-        fuzz::Expecting([&] {
-            for (int frame = 0; frame < kMapCatalogEntryFrames && !loader.Update(); ++frame)
-                world.host().RunFrame();
-        });
-        loader.Dispose();
-        if (view != nullptr)
-            view->Release();
+    if (handle->IsLoaded()) {
+        auto request = std::make_shared<game::MapLoadRequest>();
+        request->SetCollisionSwitch(static_cast<std::int32_t>(size % 2));
+        const auto& entries = handle->GetCatalog()->entries;
+        for (std::size_t i = 0; i < entries.size() && i < kEntries; ++i) {
+            game::FieldMapViewLoader loader(handle, request);
+            const std::shared_ptr<game::FieldMapView> view = loader.Begin(entries[i].name, false, 0, true);
+            fuzz::Expecting([&] {
+                for (int frame = 0; frame < kMapCatalogEntryFrames && !loader.Update(); ++frame)
+                    world.host().RunFrame();
+            });
+            loader.Dispose();
+            if (view != nullptr)
+                view->Release();
+        }
     }
     handle->Release();
     // A map's load leaves the store alone: shown so, it is not made again for the next input.

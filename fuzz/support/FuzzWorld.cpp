@@ -75,10 +75,6 @@ bool SameFields(const game::UserRecord& a, const game::UserRecord& b,
     return same;
 }
 
-bool SameSavedForm(const game::UserRecord& a, const game::UserRecord& b) {
-    return SameFields(a, b);
-}
-
 // A new game's lists, for comparing a store with it without writing the lists' texts: the formation, the
 // formations by id and the switches as their values; every other list a user-data text carries is empty in
 // a new game (when one is not, or the user data carries a list not named here, `usable` is false and every
@@ -225,7 +221,7 @@ bool FuzzWorld::StoreIsNewGames() const {
     const NewGameLists& lists = NewGameListValues();
     if (SameAsNewGamesLists(store, lists))
         return SameFields(store.Record(), NewGameForm(), &lists.listFields);
-    return SameSavedForm(SavedForm(store), NewGameForm());
+    return SameFields(SavedForm(store), NewGameForm());
 }
 
 void FuzzWorld::LoadGame() {

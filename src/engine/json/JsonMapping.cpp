@@ -330,9 +330,8 @@ public:
         return out_.Float(written);
     }
     [[gnu::noinline]] bool string(json::string_t& value) { return out_.String(value); }
-    [[gnu::noinline]] bool binary(json::binary_t& /*value*/) {
-        return false;
-    }  // JSON text has no binary values
+    // JSON text has no binary values.
+    [[gnu::noinline]] bool binary(json::binary_t& /*value*/) { return false; }
     [[gnu::noinline]] bool start_object(std::size_t /*elements*/) { return out_.Open(Kind::Object); }
     [[gnu::noinline]] bool key(json::string_t& name) { return out_.Key(name); }
     [[gnu::noinline]] bool end_object() { return out_.Close(); }
