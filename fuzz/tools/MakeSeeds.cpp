@@ -25,6 +25,8 @@
 #include "game/app/BootScenes.h"
 #include "game/app/SaveRoundTrip.h"
 #include "game/battle/script/BattleScriptCommands.h"
+#include "game/core/JsonList.h"
+#include "game/data/master/CharacterSaveBlock.h"
 #include "game/data/master/MasterTableCatalogue.h"
 #include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/BaseScriptCommands.h"
@@ -410,6 +412,41 @@ bool RunUntil(eng::EngineHost& host, const std::function<bool()>& done, int fram
     return done();
 }
 
+// A slot cut to what its readers need to reach their code: each party member keeps two of its slot tables
+// (a member's eight are written five JSON levels deep, every quote escaped at each level, and were six of the
+// slot's seventeen kilobytes; two reach what eight reach, the list growing past its first), and the field
+// location's pool flags end after the last set one (the reader pads them with clear ones, as the system
+// file's flags). The record is left as it was when one of its texts does not read.
+game::SaveSlotRecord ShortenedSlot(const game::SaveSlotRecord& slot) {
+    using Texts = game::JsonList<std::string>;
+    auto user = eng::Json::FromJson<game::UserRecord>(slot.userData);
+    if (!user)
+        return slot;
+    std::vector<std::string> members = Texts::FromText(user->charactersText);
+    for (std::string& member : members) {
+        auto block = eng::Json::FromJson<game::CharacterSaveBlock>(member);
+        if (!block)
+            return slot;
+        std::vector<std::string> tables = Texts::FromText(block->SlotTablesJson);
+        if (tables.size() > 2) {
+            tables.resize(2);
+            block->SlotTablesJson = Texts::ToText(std::move(tables));
+        }
+        member = eng::Json::ToJson(*block);
+    }
+    user->charactersText = Texts::ToText(std::move(members));
+    game::SaveSlotRecord cut = slot;
+    cut.userData = eng::Json::ToJson(*user);
+    if (!slot.fieldLocation.empty()) {
+        Json location = Json::parse(slot.fieldLocation);
+        auto& flags = location.at("poolFlags").get_ref<Json::array_t&>();
+        while (flags.size() > 4 && flags.back() == 0)
+            flags.pop_back();
+        cut.fieldLocation = location.dump();
+    }
+    return cut;
+}
+
 bool SeedWrittenFiles(eng::EngineHost& host) {
     game::BootScenes::RegisterAll();
     host.Boot(game::BootScenes::kFirstScene);
@@ -456,32 +493,38 @@ bool SeedWrittenFiles(eng::EngineHost& host) {
         return game::SaveFileCodec::DecryptText(stored, password, salt, iterations);
     };
 
-    const std::string slotText = decode("slot1");
-    Seed("SlotRestoreFuzz", "slot1", slotText);
-    Seed("JsonMappingFuzz", "slot1", slotText, kSlotRecord);
-    const auto slot = game::SaveSlotRecord::FromJson(slotText);
-    if (!slot) {
+    const auto saved = game::SaveSlotRecord::FromJson(decode("slot1"));
+    if (!saved) {
         std::cerr << "kestrel_fuzz_seeds: slot 1 did not read back\n";
         return false;
     }
+    game::SaveSlotRecord slot = ShortenedSlot(*saved);
+    slot.BuildSummary();
+    if (!slot.isValid) {
+        std::cerr << "kestrel_fuzz_seeds: slot 1 cut short does not read: " << slot.readError << "\n";
+        return false;
+    }
+    const std::string slotText = slot.ToJson();
+    Seed("SlotRestoreFuzz", "slot1", slotText);
+    Seed("JsonMappingFuzz", "slot1", slotText, kSlotRecord);
     // Slots that once half-applied a load: an inner list cut short, and no script-variable text at all.
-    game::SaveSlotRecord damaged = *slot;
-    if (auto user = eng::Json::FromJson<game::UserRecord>(slot->userData)) {
+    game::SaveSlotRecord damaged = slot;
+    if (auto user = eng::Json::FromJson<game::UserRecord>(slot.userData)) {
         user->itemsAText = R"({"items":[1,)";
         damaged.userData = eng::Json::ToJson(*user);
         Seed("SlotRestoreFuzz", "slot1-cut-item-list", damaged.ToJson());
         Seed("UserDataRestoreFuzz", "slot1-cut-item-list", damaged.userData, 2);
     }
-    damaged = *slot;
+    damaged = slot;
     damaged.scriptVariables.clear();
     Seed("SlotRestoreFuzz", "slot1-no-script-variables", damaged.ToJson());
-    Seed("UserDataRestoreFuzz", "slot1-at-once", slot->userData, 0);
-    Seed("UserDataRestoreFuzz", "slot1-stepped-save-flag", slot->userData, 3);
-    Seed("JsonMappingFuzz", "user-data", slot->userData, kUserRecord);
-    Seed("JsonMappingFuzz", "user-settings", slot->settingsData, kUserSettings);
-    Seed("ScriptVariablesFuzz", "slot1", slot->scriptVariables);
-    Seed("JsonMappingFuzz", "script-variables", slot->scriptVariables, kScriptVariables);
-    Seed("TimeStampFuzz", "slot1", slot->timeStamp);
+    Seed("UserDataRestoreFuzz", "slot1-at-once", slot.userData, 0);
+    Seed("UserDataRestoreFuzz", "slot1-stepped-save-flag", slot.userData, 3);
+    Seed("JsonMappingFuzz", "user-data", slot.userData, kUserRecord);
+    Seed("JsonMappingFuzz", "user-settings", slot.settingsData, kUserSettings);
+    Seed("ScriptVariablesFuzz", "slot1", slot.scriptVariables);
+    Seed("JsonMappingFuzz", "script-variables", slot.scriptVariables, kScriptVariables);
+    Seed("TimeStampFuzz", "slot1", slot.timeStamp);
     int character = 0;
     for (const auto& owned : game::UserDataManager::Instance().Characters()) {
         const std::string text = owned->ToJson();
@@ -515,7 +558,7 @@ bool SeedWrittenFiles(eng::EngineHost& host) {
     std::map<std::string, std::vector<std::uint8_t>> containers;
     std::map<std::string, std::int64_t> times;
     game::SystemRecord systemRecord = game::SystemDataStore::Instance().GetRecord();
-    game::SaveSlotRecord cloudSlot = *slot;
+    game::SaveSlotRecord cloudSlot = slot;
     cloudSlot.BuildSummary();
     cloudSlot.isValid = true;
     game::CloudSyncContext::BuildContainer("seed", {cloudSlot}, nullptr, nullptr, &systemRecord, containers,
