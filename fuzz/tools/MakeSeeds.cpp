@@ -412,6 +412,13 @@ bool RunUntil(eng::EngineHost& host, const std::function<bool()>& done, int fram
     return done();
 }
 
+// A flag list without its clear flags after the last set one, four kept at least: a reader that pads its
+// flag lists with clear ones reaches no more code with a thousand than with four.
+void DropTrailing(Json::array_t& flags, const Json& clear) {
+    while (flags.size() > 4 && flags.back() == clear)
+        flags.pop_back();
+}
+
 // A slot cut to what its readers need to reach their code: each party member keeps two of its slot tables
 // (a member's eight are written five JSON levels deep, every quote escaped at each level, and were six of the
 // slot's seventeen kilobytes; two reach what eight reach, the list growing past its first), and the field
@@ -439,9 +446,7 @@ game::SaveSlotRecord ShortenedSlot(const game::SaveSlotRecord& slot) {
     cut.userData = eng::Json::ToJson(*user);
     if (!slot.fieldLocation.empty()) {
         Json location = Json::parse(slot.fieldLocation);
-        auto& flags = location.at("poolFlags").get_ref<Json::array_t&>();
-        while (flags.size() > 4 && flags.back() == 0)
-            flags.pop_back();
+        DropTrailing(location.at("poolFlags").get_ref<Json::array_t&>(), 0);
         cut.fieldLocation = location.dump();
     }
     return cut;
@@ -541,9 +546,7 @@ bool SeedWrittenFiles(eng::EngineHost& host) {
     const auto shortFlags = [](const std::string& text) {
         Json record = Json::parse(text);
         Json flags = Json::parse(record.at("flagsText").get<std::string>());
-        auto& items = flags.at("items").get_ref<Json::array_t&>();
-        while (items.size() > 4 && items.back() == false)
-            items.pop_back();
+        DropTrailing(flags.at("items").get_ref<Json::array_t&>(), false);
         record["flagsText"] = flags.dump();
         return record.dump();
     };
