@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/math/Mathf.h"
+#include "game/core/common/ScreenUtil.h"
 
 namespace game {
 
@@ -32,6 +33,12 @@ eng::Vector2 MathUtil::SnapDirection8(const eng::Vector2& v) {
     const float x = std::fabs(c) > 0.7f ? eng::Mathf::Sign(c) : 0.0f;
     const float y = std::fabs(s) > 0.7f ? eng::Mathf::Sign(s) : 0.0f;
     return {x, y};
+}
+
+// Starting from the smaller argument (the larger taken modulo it first) is the same walk as putting the
+// larger first and taking one remainder step, so one body serves both names.
+int MathUtil::Gcd(int a, int b) {
+    return ScreenUtil::Gcd(a, b);
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 namespace game {
 
-// Small numeric helpers of the game: remapping, directions and ranges.
+// Small numeric helpers of the game: remapping, directions, integer arithmetic and ranges.
 class MathUtil {
 public:
     MathUtil() = delete;
@@ -28,6 +28,10 @@ public:
     static float SnapAngle(const eng::Vector2& v);
     // The eight-way grid step of the vector's direction: each component -1, 0 or 1.
     static eng::Vector2 SnapDirection8(const eng::Vector2& v);
+    // Euclid's algorithm from the smaller argument: the greatest common divisor of two positive numbers
+    // (1080 and 1920 give 120). A zero argument gives the other one, as ScreenUtil::Gcd, whose body this
+    // is: the remainder by the smaller would otherwise divide by zero.
+    static int Gcd(int a, int b);
     // lo <= v <= hi.
     static bool InRange(int v, int lo, int hi) { return lo <= v && v <= hi; }
 };

@@ -79,6 +79,20 @@ TEST(MathUtilTest, SnapDirection8SweepMatchesTheSectors) {
     }
 }
 
+TEST(MathUtilTest, GcdOfPixelSizesInEitherOrder) {
+    const struct {
+        int a, b, gcd;
+    } cases[] = {{1080, 1920, 120}, {1920, 1080, 120}, {7, 7, 7}, {12, 18, 6}, {17, 5, 1}, {1, 1000, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MathUtil::Gcd(c.a, c.b), c.gcd) << c.a << ", " << c.b;
+}
+
+TEST(MathUtilTest, GcdWithAZeroArgumentIsTheOtherInsteadOfDividingByZero) {
+    EXPECT_EQ(MathUtil::Gcd(0, 5), 5);
+    EXPECT_EQ(MathUtil::Gcd(5, 0), 5);
+    EXPECT_EQ(MathUtil::Gcd(0, 0), 0);
+}
+
 TEST(MathUtilTest, InRangeIncludesBothEnds) {
     EXPECT_TRUE(MathUtil::InRange(5, 5, 5));
     EXPECT_TRUE(MathUtil::InRange(0, 0, 5));
