@@ -344,7 +344,7 @@ void SeedSampleData(const fs::path& sample) {
     // and a stored payload of zeros that inflates past the 64 MiB cap.
     Seed("MessageTableFuzz", "long-open-brace", "key\t{" + std::string(30000, 'a') + "\r\n");
     Seed("SaveDecoderFuzz", "inflates-past-the-cap", AsString(ZeroBomb(65)), 1);
-    // The host's input script has no sample file; these are the commands its README lists.
+    // The host's input script has no sample file; these are the commands docs/input-scripts.md lists.
     Seed("InputScriptFuzz", "every-command",
          "# every command once\n"
          "tap Return 30\nhold DownArrow 40 52\npad South 1 90 92\nstick LeftStick 0.5 -1 10 20\n"
