@@ -14,18 +14,25 @@ namespace {
 namespace fs = std::filesystem;
 using game::HostRun;
 
+// Plays an input script with what its play-with line asks for, on a save folder of its own.
+class DeveloperToolsPlayTest : public ::testing::Test {
+protected:
+    int Play(const std::string& script) {
+        const fs::path saves = temp.Path() / "saves";
+        fs::create_directories(saves);
+        return script_play::Play(script, saves, out, err);
+    }
+
+    testing_support::TempFolder temp{"kestrel-developer"};
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
 // developer_overlay.txt: the sample's playthrough up to its road battle, with the overlay's key chord while
 // the start-up notice shows, then the menu's chord: two page turns reach the rule toggles, decide flips the
 // first (the command records' switch of the shared rules) and cancel closes the menu on that page.
-TEST(DeveloperToolsPlayTest, TheChordOpensTheOverlayWithItsReadOutAndTheRoadBattleFillsItsLog) {
-    testing_support::TempFolder temp{"kestrel-developer"};
-    const fs::path saves = temp.Path() / "saves";
-    fs::create_directories(saves);
-
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = script_play::Play("developer_overlay.txt", saves, out, err);
-    ASSERT_EQ(status, HostRun::kSucceeded) << out.str() << err.str();
+TEST_F(DeveloperToolsPlayTest, TheChordOpensTheOverlayWithItsReadOutAndTheRoadBattleFillsItsLog) {
+    ASSERT_EQ(Play("developer_overlay.txt"), HostRun::kSucceeded) << out.str() << err.str();
     EXPECT_NE(out.str().find("kestrel: stage 7 of 12, battle"), std::string::npos) << out.str();
     std::smatch match;
     const std::string printed = out.str();
@@ -59,14 +66,8 @@ TEST(DeveloperToolsPlayTest, TheChordOpensTheOverlayWithItsReadOutAndTheRoadBatt
 // developer_second_menu.txt: New Game, then the mode chord and the menu's chord open the second mode's menu:
 // its Battle page turns the log view off and clears the log, its Rules page flips the command records'
 // switch; the mode chord then goes back to the first mode, whose menu stayed on its first page.
-TEST(DeveloperToolsPlayTest, TheModeChordOpensTheSecondMenuWhosePagesClearTheLogAndSetTheRule) {
-    testing_support::TempFolder temp{"kestrel-developer-second"};
-    const fs::path saves = temp.Path() / "saves";
-    fs::create_directories(saves);
-    std::ostringstream out;
-    std::ostringstream err;
-    ASSERT_EQ(script_play::Play("developer_second_menu.txt", saves, out, err), HostRun::kSucceeded)
-        << out.str() << err.str();
+TEST_F(DeveloperToolsPlayTest, TheModeChordOpensTheSecondMenuWhosePagesClearTheLogAndSetTheRule) {
+    ASSERT_EQ(Play("developer_second_menu.txt"), HostRun::kSucceeded) << out.str() << err.str();
     const std::string printed = out.str();
     const std::size_t second = printed.find("[General] Debug overlay: mode 1, its menu with 2 pages");
     const std::size_t cleared = printed.find("[General] Debug overlay: the battle log is cleared (0 lines)");
