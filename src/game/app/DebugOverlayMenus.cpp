@@ -1,9 +1,5 @@
 #include "game/app/DebugOverlayMenus.h"
 
-#include <fmt/format.h>
-
-#include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/battle/core/DebugTimeLog.h"
-#include "game/core/log/Log.h"
 #include "game/ui/debug/ButtonListView.h"
 #include "game/ui/debug/DebugCharacterEditor.h"
 #include "game/ui/debug/DebugChoiceMenu.h"
@@ -290,9 +285,10 @@ void BuildDebugPage(DebugMenuPage& page) {
     page.pageList = list;
 }
 
-// A paged menu with its header (title, arrows, close button) under the canvas.
-DebugPageSwitcher* BuildMenu(eng::GameObject* canvas, const std::string& name) {
-    eng::GameObject* menuObject = MenuChild(canvas, name);
+}  // namespace
+
+void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
+    eng::GameObject* menuObject = MenuChild(canvas, "MenuA");
     auto* menu = menuObject->AddComponent<DebugPageSwitcher>();
     eng::GameObject* headerObject = MenuChild(menuObject, "Header");
     auto* header = headerObject->AddComponent<DebugPageHeader>();
@@ -301,34 +297,9 @@ DebugPageSwitcher* BuildMenu(eng::GameObject* canvas, const std::string& name) {
     header->previousArrow = MenuChild(headerObject, "Previous")->AddComponent<eng::Button>();
     header->nextArrow = MenuChild(headerObject, "Next")->AddComponent<eng::Button>();
     header->closeButton = MenuChild(headerObject, "Close")->AddComponent<eng::Button>();
-    menu->header = header;
-    return menu;
-}
-
-void BuildBattlePage(ControlListDebugPage& page, DebugOverlay& overlay) {
-    page.title = "Battle";
-    eng::Ref<LogListView> log = overlay.battleLog;
-    page.controls.emplace_back(AddToggle(page.gameObject(), "Battle log", true, [log](bool on) {
-        if (log)
-            log->gameObject()->SetActive(on);
-    }));
-    AddCommand(page, "Clear battle log", [log] {
-        if (!log)
-            return;
-        const std::size_t cleared = log->lines.size();
-        log->Clear();
-        Log::Instance().Write(LogLevel::General,
-                              fmt::format("Debug overlay: the battle log is cleared ({} lines)", cleared));
-    });
-}
-
-}  // namespace
-
-void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
-    DebugPageSwitcher* menu = BuildMenu(canvas, "MenuA");
-    eng::GameObject* menuObject = menu->gameObject();
-    auto* rate = MenuChild(menu->header->root.get(), "FrameRate")->AddComponent<FrameRateLabel>();
+    auto* rate = MenuChild(headerObject, "FrameRate")->AddComponent<FrameRateLabel>();
     rate->label = rate->gameObject()->AddComponent<eng::Text>();
+    menu->header = header;
 
     // The timing log runs only while its toggle is on.
     eng::GameObject* timingLog = MenuChild(canvas, "TimingLog");
@@ -341,18 +312,10 @@ void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
     BuildRulesPage(*AddPage<RuleTogglePage>(*menu, pages, "Rules"));
     BuildDebugPage(*AddPage<DebugMenuPage>(*menu, pages, "Debug"));
 
-    // The second mode's menu: the battle's log and the shared rules' switches.
-    DebugPageSwitcher* second = BuildMenu(canvas, "MenuB");
-    eng::GameObject* secondPages = MenuChild(second->gameObject(), "Pages");
-    BuildBattlePage(*AddPage<ControlListDebugPage>(*second, secondPages, "Battle"), overlay);
-    BuildRulesPage(*AddPage<RuleTogglePage>(*second, secondPages, "Rules"));
-
     overlay.mode = 0;
     overlay.menuA = menu;
-    overlay.menuB = second;
     overlay.popupParent = MenuChild(canvas, "Popups");
     menuObject->SetActive(false);
-    second->gameObject()->SetActive(false);
 }
 
 }  // namespace game

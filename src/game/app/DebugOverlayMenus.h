@@ -12,8 +12,7 @@ namespace game {
 class DebugOverlay;
 
 // The developer overlay's paged menu as the running game has it, put together under the overlay's canvas
-// (hidden until the developer opens it) and handed to the overlay as its first mode's menu, with a second
-// menu for its second mode. The first:
+// (hidden until the developer opens it) and handed to the overlay as its first mode's menu:
 //   "Overlay": toggles for the frame-rate, memory and time-limit read-outs and the timing log, a dropdown
 //              of the target frame rate and a command that cycles it;
 //   "Tools":   the occurrence counter's report and reset, the command list, the choice dialog and the battle
@@ -22,11 +21,7 @@ class DebugOverlay;
 //   "Debug":   the debug menu's page list over the character editor (the owned characters' rows, edited
 //              and stored back), the four-way list of packed command codes and the reset of every save
 //              slot (after a question).
-// The menu's own frame-rate label sits in its header. The second mode's menu (the developer's mode chord
-// switches to it) holds:
-//   "Battle":  a toggle that shows or hides the battle log view and the log's clearing;
-//   "Rules":   the four shared-rule toggles.
-// Main thread only.
+// The menu's own frame-rate label sits in its header. Main thread only.
 class DebugOverlayMenus {
 public:
     static constexpr std::array<int, 3> kFrameRates = {60, 30, 20};

@@ -63,26 +63,4 @@ TEST_F(DeveloperToolsPlayTest, TheChordOpensTheOverlayWithItsReadOutAndTheRoadBa
         << printed;
 }
 
-// developer_second_menu.txt: New Game, then the mode chord and the menu's chord open the second mode's menu:
-// its Battle page turns the log view off and clears the log, its Rules page flips the command records'
-// switch; the mode chord then goes back to the first mode, whose menu stayed on its first page.
-TEST_F(DeveloperToolsPlayTest, TheModeChordOpensTheSecondMenuWhosePagesClearTheLogAndSetTheRule) {
-    ASSERT_EQ(Play("developer_second_menu.txt"), HostRun::kSucceeded) << out.str() << err.str();
-    const std::string printed = out.str();
-    const std::size_t second = printed.find("[General] Debug overlay: mode 1, its menu with 2 pages");
-    const std::size_t cleared = printed.find("[General] Debug overlay: the battle log is cleared (0 lines)");
-    const std::size_t first = printed.find("[General] Debug overlay: mode 0, its menu with 4 pages");
-    ASSERT_NE(second, std::string::npos) << printed;
-    ASSERT_NE(cleared, std::string::npos) << printed;
-    ASSERT_NE(first, std::string::npos) << printed;
-    EXPECT_LT(second, cleared);
-    EXPECT_LT(cleared, first);
-    EXPECT_NE(
-        printed.find("kestrel: developer menu: closed, page \"Overlay\" (1 of 4), target frame rate 60, "
-                     "command rule on"),
-        std::string::npos)
-        << printed;
-    EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;
-}
-
 }  // namespace

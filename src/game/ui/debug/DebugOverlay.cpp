@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +10,6 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Profiler.h"
 #include "game/core/UiExtensions.h"
-#include "game/core/log/Log.h"
 #include "game/ui/debug/IDebugLogHook.h"
 
 namespace game {
@@ -167,16 +164,6 @@ void DebugOverlay::OpenMenu() {
         return;
     UiExtensions::SetComponentActive(menu, true);
     menu->SetCurrentPageShown(true);
-}
-
-void DebugOverlay::SwitchMode() {
-    CloseMenus();
-    mode = mode == 0 ? 1 : 0;
-    const DebugPageSwitcher* menu = ModeMenu();
-    Log::Instance().Write(LogLevel::General,
-                          fmt::format("Debug overlay: mode {}, its menu {}", mode,
-                                      menu != nullptr ? fmt::format("with {} pages", menu->pages.size())
-                                                      : std::string("missing")));
 }
 
 void DebugOverlay::CloseMenus() {

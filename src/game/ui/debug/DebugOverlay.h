@@ -56,9 +56,6 @@ public:
     // 60 → 30 → 20 → 60; any other value stays and nothing is applied.
     void CycleTargetFrameRate();
     void OpenMenu();
-    // The other mode (0 and 1 in turn; any other value becomes 0), after closing the open menu, so that the
-    // next OpenMenu shows that mode's menu; the change is written to the log.
-    void SwitchMode();
     void CloseMenus();
     bool IsMenuOpen() const;
     void UpdateMenu();

@@ -33,9 +33,6 @@ void DebugOverlayToggle::CheckKeys() {
     if (eng::Input::GetKeyDown(eng::KeyCode::M) && DebugOverlay::HasInstance() &&
         !DebugOverlay::Instance()->IsMenuOpen())
         DebugOverlay::Instance()->OpenMenu();
-    if (eng::Input::GetKeyDown(eng::KeyCode::N) && DebugOverlay::HasInstance() &&
-        !DebugOverlay::Instance()->IsMenuOpen())
-        DebugOverlay::Instance()->SwitchMode();
 }
 
 void DebugOverlayToggle::CheckSwipe() {

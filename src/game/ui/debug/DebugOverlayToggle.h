@@ -9,9 +9,8 @@ namespace game {
 
 // Shows and hides the debug overlay on the developer's gestures: Left Shift held with Z pressed, or a
 // horizontal swipe of pointer 0 longer than the screen width less the margin; Left Shift held with M pressed
-// opens the overlay's menu of its mode (its cancel closes it), and Left Shift held with N, while no menu is
-// open, switches the overlay to its other mode's menu. Does nothing while the developer tools are off or
-// there is no overlay. Main thread only.
+// opens the overlay's menu of its mode (its cancel closes it). Does nothing while the developer tools are off
+// or there is no overlay. Main thread only.
 class DebugOverlayToggle : public eng::MonoBehaviour {
 public:
     static constexpr std::int32_t kDefaultSwipeMargin = 150;

@@ -203,36 +203,6 @@ TEST_F(DebugOverlayTest, ThePanelShowsOnlyWhileEnabledAndAnOpenMenuHoldsIt) {
     EXPECT_EQ(pages[0]->updates, closedUpdates);
 }
 
-// Switching the mode closes the open menu, and the next opening shows the other mode's menu; a mode without a
-// menu switches to the first.
-TEST_F(DebugOverlayTest, SwitchingTheModeClosesTheOpenMenuAndOpensTheOtherModesNext) {
-    std::vector<RecordingPage*> first;
-    std::vector<RecordingPage*> second;
-    overlay->menuA = MakeSwitcher({"a"}, &first);
-    overlay->menuB = MakeSwitcher({"b1", "b2"}, &second);
-    for (game::DebugPageSwitcher* menu : {overlay->menuA.get(), overlay->menuB.get()})
-        menu->gameObject()->SetActive(false);
-    Frames(1);
-    overlay->OpenMenu();
-    ASSERT_TRUE(overlay->menuA->gameObject()->activeSelf());
-
-    overlay->SwitchMode();
-    EXPECT_EQ(overlay->mode, 1);
-    EXPECT_FALSE(overlay->menuA->gameObject()->activeSelf()) << "the open menu closes";
-    EXPECT_EQ(first[0]->shown.back(), false);
-    EXPECT_FALSE(overlay->IsMenuOpen());
-    overlay->OpenMenu();
-    EXPECT_TRUE(overlay->menuB->gameObject()->activeSelf());
-    EXPECT_FALSE(overlay->menuA->gameObject()->activeSelf());
-    EXPECT_EQ(second[0]->shown.back(), true);
-
-    overlay->SwitchMode();
-    EXPECT_EQ(overlay->mode, 0);
-    overlay->mode = 2;
-    overlay->SwitchMode();
-    EXPECT_EQ(overlay->mode, 0);
-}
-
 TEST_F(DebugOverlayTest, TheMemoryAverageCountsTheUntouchedSlotsAtFirst) {
     eng::Profiler::SetTotalAllocatedMemoryLong(256LL * 1048576LL);
     Frames(10);
