@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleController.h"
@@ -21,6 +23,8 @@
 #include "game/menu/lists/BattleMenuRootCopies.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/system/scenes/BackdropBattleModeController.h"
+#include "game/system/scenes/BattleBackdropStage.h"
 #include "game/system/scenes/BattleModeController.h"
 #include "game/ui/managers/BattleGuidePanel.h"
 #include "game/ui/managers/BattlePopupSpawner.h"
@@ -69,7 +73,7 @@ void BattleScene::RegisterPrefabs() {
             kGuidePanelAddress, [](eng::GameObject* object) { object->AddComponent<BattleGuidePanel>(); });
 }
 
-void BattleScene::Build(eng::GameObject* root) {
+BattleController* BattleScene::BuildBattle(eng::GameObject* root) {
     RegisterPrefabs();
     // Until the battle's script runs, its main context is the plain one: it runs while a foe stands, so a
     // battle whose foes have all fallen is won.
@@ -89,8 +93,6 @@ void BattleScene::Build(eng::GameObject* root) {
     eng::GameObject* stage = eng::GameObject::Create("Stage");
     stage->transform()->SetParent(battleObject->transform(), false);
     controller->stageRoot = eng::Ref<eng::Object>(stage);
-    auto* mode = root->AddComponent<BattleModeController>();
-    mode->battle = std::make_shared<BattleModeAdapter>(eng::Ref<BattleController>(controller));
 
     eng::GameObject* ui = BattleMenuLayout::Child(root, "BattleUi");
     ui->AddComponent<eng::Canvas>();
@@ -104,6 +106,32 @@ void BattleScene::Build(eng::GameObject* root) {
     eng::GameObject* windowRoot = BattleMenuLayout::Child(results, "ResultWindowRoot");
     windowRoot->SetActive(false);
     resultHost->windowRoot = eng::Ref<eng::GameObject>(windowRoot);
+    return controller;
+}
+
+void BattleScene::Build(eng::GameObject* root) {
+    BattleController* controller = BuildBattle(root);
+    auto* mode = root->AddComponent<BattleModeController>();
+    mode->battle = std::make_shared<BattleModeAdapter>(eng::Ref<BattleController>(controller));
+}
+
+void BattleScene::BuildBackdropScene(eng::GameObject* root) {
+    BattleController* controller = BuildBattle(root);
+    auto* mode = root->AddComponent<BackdropBattleModeController>();
+    mode->battle = std::make_shared<BattleModeAdapter>(eng::Ref<BattleController>(controller));
+    // The stage picture behind the battle, with the anchor the live camera display is built under.
+    auto stage = std::make_shared<BattleBackdropStage>();
+    eng::GameObject* picture = eng::GameObject::Create("StagePicture");
+    picture->transform()->SetParent(root->transform(), false);
+    stage->stageActor = eng::Ref<eng::GameObject>(picture);
+    stage->renderer = eng::Ref<eng::Renderer>(picture->AddComponent<eng::MeshRenderer>());
+    stage->stageMaterial = eng::Ref<eng::Material>(eng::Material::Create("BattleStage", "BattleStage"));
+    stage->secondMaterial = eng::Ref<eng::Material>(eng::Material::Create("BattleStage", "BattleBackdrop"));
+    stage->renderer->set_sharedMaterial(stage->stageMaterial.get());
+    eng::GameObject* anchor = eng::GameObject::Create("BackdropAnchor");
+    anchor->transform()->SetParent(picture->transform(), false);
+    stage->anchor = eng::Ref<eng::Transform>(anchor->transform());
+    mode->stage = std::move(stage);
 }
 
 void BattleScene::BuildMenuScene(eng::GameObject* root) {

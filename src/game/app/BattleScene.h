@@ -6,11 +6,17 @@ class GameObject;
 
 namespace game {
 
+class BattleController;
+
+// The battle scenes built by code: the main set's two and scene set B's.
+//
 // The main set's battle scenes (the two scenes main state 13 shows), built by code. The battle scene: the
 // battle mode controller as the scene's root with the battle controller on its own object as its battle, the
 // popups over the units and the result window's host. The battle menu scene: a MenuSceneRoot as its root and
 // the battle menu's window host with the sample's key-driven battle menu and its guide panels; the root
 // prepares and sets the host up when the scene joins the main set and steps it every frame of state 13.
+// Scene set B's battle scene (its state 6): the same battle objects under the backdrop battle mode
+// controller, with the stage picture and the live backdrop's anchor as its stage.
 class BattleScene {
 public:
     BattleScene() = delete;
@@ -22,7 +28,12 @@ public:
     // Registers the two prefabs (once).
     static void RegisterPrefabs();
     static void Build(eng::GameObject* root);
+    static void BuildBackdropScene(eng::GameObject* root);
     static void BuildMenuScene(eng::GameObject* root);
+
+private:
+    // The battle controller on its own object with its stage, the popups and the result window's host.
+    static BattleController* BuildBattle(eng::GameObject* root);
 };
 
 }  // namespace game

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Debug.h"
@@ -16,9 +20,12 @@
 #include "game/battle/formulas/CalcPreCheck.h"
 #include "game/core/ScreenEffect.h"
 #include "game/core/log/Log.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/AssetPathTable.h"
+#include "game/data/master/CharacterRecord.h"
 #include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/MasterData.h"
+#include "game/data/master/TableRecords.h"
 #include "game/data/rules/RecordGroups.h"
 #include "game/event/visual/TitleSequenceLauncher.h"
 #include "game/field/actors/CameraManager.h"
@@ -52,6 +59,18 @@
 namespace game {
 
 namespace {
+
+// Every row of the record class's table, in table order; none while master data has not loaded it.
+template <class Record>
+std::vector<const MasterRecord*> AchievementTableRows() {
+    std::vector<const MasterRecord*> rows;
+    if (!MasterData::HasInstance())
+        return rows;
+    if (const RecordDictionary<Record>* all = MasterData::Instance()->GetAll<Record>())
+        for (const Record& row : *all)
+            rows.push_back(&row);
+    return rows;
+}
 // What the start-up flow waits for, as the host tells a run that ended before them.
 constexpr const char* kWaitMasterData = "the master data to load";
 constexpr const char* kWaitMessages = "the message tables to load";
@@ -177,7 +196,14 @@ eng::Routine BootFlowController::MainRoutine() {
     RebuildRecordListCache();
     if (AchievementTracker::HasInstance()) {
         const eng::Ref<AchievementTracker> tracker = AchievementTracker::Instance();
-        tracker->SetStateSource(std::make_shared<AchievementStateReader>());
+        // The sample's tables by role: the area map's markers are the marks (int 6 the flag of the marker's
+        // site, int 7 whether it counts), the characters the rows of kind 19 and the abilities those of kind
+        // 20.
+        AchievementStateReader::Tables tables;
+        tables.markTable = [] { return AchievementTableRows<Table34Record>(); };
+        tables.kind19Table = [] { return AchievementTableRows<CharacterRecord>(); };
+        tables.kind20Table = [] { return AchievementTableRows<AbilityRecord>(); };
+        tracker->SetStateSource(std::make_shared<AchievementStateReader>(std::move(tables)));
         tracker->Initialize();
     }
     const eng::Ref<MessageTable> messages = MessageTable::Instance();

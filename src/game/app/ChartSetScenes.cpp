@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/app/BattleScene.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SmallSceneRoots.h"
 #include "game/field/chartset/ChartPanel.h"
@@ -113,6 +114,9 @@ bool ChartSetScenes::Build(const std::string& sceneName, eng::GameObject* root) 
             break;
         case 5:
             BuildEncounterPreview(root);
+            break;
+        case 7:
+            BattleScene::BuildBackdropScene(root);
             break;
         case 8:
             SmallSceneRoots::BuildCompactUiScene(root);

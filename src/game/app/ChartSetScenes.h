@@ -10,8 +10,8 @@ namespace game {
 
 // The scenes of scene set B the running game builds: the chart (scene 0) with its button guide (scene 3),
 // the record list (scene 1), the destinations (scene 2), the record viewer (scene 4), the encounter preview
-// (scene 5) and, for the scenes whose screens are not there yet, a root that only marks its scene ready so
-// that the set comes up.
+// (scene 5), the battle of state 6 over its stage picture (scene 7, BattleScene's) and, for the scenes whose
+// screens are not there yet, a root that only marks its scene ready so that the set comes up.
 class ChartSetScenes {
 public:
     ChartSetScenes() = delete;

@@ -229,8 +229,12 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
     // (the sample's kind-1 record) is not given in this run.
     const eng::Ref<game::AchievementTracker> tracker = game::AchievementTracker::Instance();
     tracker->AddRecord({"party_level", 6, 0, 1, 0});
+    // The marks are the area map's markers: none of their sites' flags is in this run's system data, so the
+    // kind-5 record is not reached (with no mark rows it would be at once).
+    tracker->AddRecord({"every_site", 5, 0, 1, 0});
     tracker->CheckAll();
-    EXPECT_EQ(tracker->Records().back().progress, 1);
+    EXPECT_EQ(tracker->Records().back().progress, 0);
+    EXPECT_EQ(tracker->Records()[tracker->Records().size() - 2].progress, 1);
     EXPECT_EQ(tracker->Records().front().progress, 0);
     EXPECT_FALSE(game::ResultWindowHost::Instance()->windowRoot->activeSelf()) << "the result window is gone";
     // Each member's menu opened and took the keys' order: Attack (command 11) on the foes.

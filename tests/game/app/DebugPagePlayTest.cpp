@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "game/app/HostRun.h"
-#include "support/EngineTest.h"
+#include "game/app/ScriptPlaySupport.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -15,68 +13,17 @@ namespace {
 namespace fs = std::filesystem;
 using game::HostRun;
 
-// The title's New Game (as title_new_game.txt: the field walks from about frame 870 on Emberford's tile
-// (12, 14)), three steps up the start column, then the developer menu's chord and three page turns to its
-// Debug page. Return opens the page list's first entry, the character editor, on Ada: Right twice steps the
-// character drop-down to Cela, Down moves the focus to the level input, Right twice types 2 and Return
-// applies it; Down moves to the first row (Cela's first learn entry), Right types its value and one, Return
-// applies it, Backspace closes the editor. Down and Return open the four-way list; Right steps to its second
-// code and Return decodes it; Backspace closes it. Down and Return ask whether to reset every save slot:
-// Right and Return answer no; Return asks again and Return answers yes. Backspace closes the menu. (The
-// field's player walks a few tiles with the arrows meanwhile.)
-constexpr const char* kDebugPageScript = R"(tap Return 130
-tap Space 300
-hold UpArrow 330 400
-tap DownArrow 420
-tap Return 440
-hold UpArrow 950 965
-hold LeftShift 1000 1006
-tap M 1002
-tap Alpha3 1020
-tap Alpha3 1030
-tap Alpha3 1040
-tap Return 1060
-tap RightArrow 1080
-tap RightArrow 1090
-tap DownArrow 1100
-tap RightArrow 1120
-tap RightArrow 1140
-tap Return 1160
-tap DownArrow 1180
-tap RightArrow 1200
-tap Return 1220
-tap Backspace 1240
-tap DownArrow 1260
-tap Return 1280
-tap RightArrow 1300
-tap Return 1320
-tap Backspace 1340
-tap DownArrow 1360
-tap Return 1380
-tap RightArrow 1400
-tap Return 1420
-tap Return 1440
-tap Return 1460
-tap Backspace 1480
-)";
-
+// developer_debug_page.txt: the title's New Game, then the developer menu's chord and three page turns to its
+// Debug page, where the keys edit Cela in the character editor, decode the four-way list's second code and
+// answer the reset question no, then yes.
 class DebugPagePlayTest : public ::testing::Test {
 protected:
     int Run(bool developerTools) {
-        const fs::path script = temp.Path() / "script.txt";
-        std::ofstream(script, std::ios::binary) << kDebugPageScript;
         const fs::path saves = temp.Path() / "saves";
         fs::create_directories(saves);
         out.str("");
         err.str("");
-        if (developerTools)
-            ::setenv("KESTREL_DEVELOPER_TOOLS", "1", 1);
-        const int status =
-            HostRun::Main({"--data", testing_support::SampleDataRoot().string(), "--input", script.string(),
-                           "--frames", "1520", "--save-slot", "0", "--saves", saves.string()},
-                          out, err, testing_support::SourceRoot());
-        ::unsetenv("KESTREL_DEVELOPER_TOOLS");
-        return status;
+        return script_play::Play("developer_debug_page.txt", saves, out, err, {}, developerTools);
     }
 
     testing_support::TempFolder temp{"kestrel-debug-page"};

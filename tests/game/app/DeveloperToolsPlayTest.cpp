@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 
 #include "game/app/HostRun.h"
-#include "support/EngineTest.h"
+#include "game/app/ScriptPlaySupport.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -16,48 +14,25 @@ namespace {
 namespace fs = std::filesystem;
 using game::HostRun;
 
-// The developer switch turned on for one test, as a developer turns it on for a run, and off again after.
-class DeveloperSwitchOn {
-public:
-    DeveloperSwitchOn() { ::setenv("KESTREL_DEVELOPER_TOOLS", "1", 1); }
-    ~DeveloperSwitchOn() { ::unsetenv("KESTREL_DEVELOPER_TOOLS"); }
-    DeveloperSwitchOn(const DeveloperSwitchOn&) = delete;
-    DeveloperSwitchOn& operator=(const DeveloperSwitchOn&) = delete;
-};
+// Plays an input script with what its play-with line asks for, on a save folder of its own.
+class DeveloperToolsPlayTest : public ::testing::Test {
+protected:
+    int Play(const std::string& script) {
+        const fs::path saves = temp.Path() / "saves";
+        fs::create_directories(saves);
+        return script_play::Play(script, saves, out, err);
+    }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The sample's playthrough up to its road battle, with the overlay's key chord while the start-up notice
-// shows (within its first second, when no key skips it), then the menu's chord: two page turns reach the rule
-// toggles, decide flips the first (the command records' switch of the shared rules) and cancel closes the
-// menu on that page.
-TEST(DeveloperToolsPlayTest, TheChordOpensTheOverlayWithItsReadOutAndTheRoadBattleFillsItsLog) {
     testing_support::TempFolder temp{"kestrel-developer"};
-    std::string script = ReadFile(testing_support::SourceRoot() / "apps/kestrel/input/playthrough.txt");
-    script = std::regex_replace(script, std::regex("until arrival"), "until battle");
-    script += "\nhold LeftShift notice+18 notice+24\ntap Z notice+20\n";
-    script += "hold LeftShift notice+28 notice+32\ntap M notice+30\n";
-    script += "tap Alpha3 notice+36\ntap Alpha3 notice+40\ntap Return notice+46\ntap Backspace notice+52\n";
-    const fs::path scriptPath = temp.Path() / "script.txt";
-    std::ofstream(scriptPath, std::ios::binary) << script;
-    const fs::path saves = temp.Path() / "saves";
-    fs::create_directories(saves);
-
     std::ostringstream out;
     std::ostringstream err;
-    int status = 0;
-    {
-        const DeveloperSwitchOn on;
-        status = HostRun::Main({"--data", testing_support::SampleDataRoot().string(), "--input",
-                                scriptPath.string(), "--saves", saves.string()},
-                               out, err, testing_support::SourceRoot());
-    }
-    ASSERT_EQ(status, HostRun::kSucceeded) << out.str() << err.str();
+};
+
+// developer_overlay.txt: the sample's playthrough up to its road battle, with the overlay's key chord while
+// the start-up notice shows, then the menu's chord: two page turns reach the rule toggles, decide flips the
+// first (the command records' switch of the shared rules) and cancel closes the menu on that page.
+TEST_F(DeveloperToolsPlayTest, TheChordOpensTheOverlayWithItsReadOutAndTheRoadBattleFillsItsLog) {
+    ASSERT_EQ(Play("developer_overlay.txt"), HostRun::kSucceeded) << out.str() << err.str();
     EXPECT_NE(out.str().find("kestrel: stage 7 of 12, battle"), std::string::npos) << out.str();
     std::smatch match;
     const std::string printed = out.str();

@@ -424,6 +424,27 @@ TEST_F(HostRunTest, TheTitlesScenesEntryReachesTheRecordListAndReturnsToTheTitle
     EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
 }
 
+// Scene set B's battle through the real loop: the list's first foe, its record, its encounter preview and
+// its battle in set B's own battle scene; the battle's end hands the preview back its entry, and cancel
+// leaves preview, record and list for the title again, with no error line.
+TEST_F(HostRunTest, TheEncounterPreviewsBattleRunsInSetBAndHandsItsEntryBack) {
+    const std::filesystem::path script =
+        testing_support::SourceRoot() / "apps/kestrel/input/title_scene_b_battle.txt";
+    ASSERT_EQ(RunOn(testing_support::SampleDataRoot(), {"--frames", "2300", "--input", script.string()}),
+              HostRun::kSucceeded)
+        << Printed();
+    EXPECT_EQ(Lines(out, "[General] BattleModeAdapter: spawner for formation 1, stage 1"), 1u) << out.str();
+    // No party stands from the title: the battle ends as an escape.
+    EXPECT_EQ(
+        Lines(out, "[General] BackdropBattleModeController: the battle of entry 1 ended with outcome 3"), 1u)
+        << out.str();
+    EXPECT_EQ(Lines(out, "[General] Record list: shown, 6 entries"), 2u) << "the list again\n" << out.str();
+    EXPECT_EQ(Lines(out, "Title: the loading set is told 'Title' is up"), 2u) << "the title again\n"
+                                                                              << out.str();
+    EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
+    EXPECT_NE(Printed().find(" 0 exceptions"), std::string::npos) << Printed();
+}
+
 // The field scene through the real loop: a new game enters Emberford at its entrance with its music, the save
 // demo saves from the field, and continuing that save enters the same map on the same tile, facing the same
 // way.

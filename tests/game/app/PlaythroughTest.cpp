@@ -169,6 +169,12 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
     EXPECT_NE(out.str().find("[General] Battle: the message line shows \"Foes bar the road!\""),
               std::string::npos)
         << "the road's encounter line";
+    // The won battle's defeat count reaches the first-victory achievement (its two foes, goal 1), once.
+    EXPECT_EQ(Starting(lines,
+                       "[General] AchievementTracker: 'ach_first_victory' achieved (kind 3, progress 2 of 1)")
+                  .size(),
+              1u)
+        << out.str();
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_TRUE(std::regex_match(stages[i], expected[i])) << stages[i];
     // Each stage comes on a later frame than the one before, or the same.

@@ -11,6 +11,7 @@
 #include "game/battle/core/BattlePreparation.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/core/log/Log.h"
+#include "game/system/config/SharedRuleRegistry.h"
 #include "game/ui/managers/MenuWindowHost.h"
 
 namespace game {
@@ -27,6 +28,14 @@ BattleModeAdapter::BattleModeAdapter(eng::Ref<BattleController> controller)
 
 BattleModeAdapter::~BattleModeAdapter() {
     preparation_->Release();
+}
+
+void BattleModeAdapter::InitializeRegistries() {
+    // Start-up selects the shared rules once; a battle scene selects them only when nothing has, since a new
+    // selection would drop the developer switches the rule toggles have set on the current one.
+    SharedRuleRegistry& rules = SharedRuleRegistry::Instance();
+    if (rules.Current() == nullptr)
+        rules.Init();
 }
 
 TaskPtr BattleModeAdapter::BuildPreparation() {

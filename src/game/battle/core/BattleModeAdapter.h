@@ -25,6 +25,8 @@ public:
     explicit BattleModeAdapter(eng::Ref<BattleController> controller);
     ~BattleModeAdapter() override;
 
+    // Selects the build variant's shared rules when nothing has selected them yet.
+    void InitializeRegistries() override;
     // Gives the battle menu host its battle link and runs the controller's start routine.
     eng::Routine CreateStartRoutine(std::function<void()> onDone) override;
     eng::Routine FormationRoutine() override;

@@ -93,7 +93,7 @@ void EncounterPreviewModeController::OnStateUpdate(int state) {
     if (state != kOwnState)
         return;
     if (screen)
-        screen->Update();
+        screen->UpdateInput();
 }
 
 void EncounterPreviewModeController::OnStateExit(int state) {

@@ -22,7 +22,7 @@ void PreviewScreen::SetOpen(bool open) {
     open_ = open;
 }
 
-void PreviewScreen::Update() {
+void PreviewScreen::UpdateInput() {
     if (!open_ || !InputManager::HasInstance())
         return;
     InputManager& input = *InputManager::Instance();

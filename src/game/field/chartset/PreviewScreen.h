@@ -32,8 +32,9 @@ public:
     void SetOpen(bool open);
     void Close() { SetOpen(false); }
     bool IsOpen() const { return open_; }
-    // The inputs while open.
-    void Update() override;
+    // The inputs while open; the preview's controller steps it in its state's update (not the engine's
+    // frame loop as well, which would read each press twice).
+    void UpdateInput();
 
     std::string TypeName() const override { return "PreviewScreen"; }
 

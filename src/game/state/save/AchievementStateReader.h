@@ -13,9 +13,9 @@ class MasterRecord;
 // The party's answers to the achievement checks: the script flags, the owned characters (character id,
 // capped level as the linked value, learn entries, job entries and the table of values), the user data's
 // lists and money earned, the threshold constants AchievementThreshold10, 11, 13 and 14, the collection
-// groups and the system record's flags. The mark, kind-19 and kind-20 tables are given by role (no table
-// of the sample takes these roles: each reads as empty without one). The flag tallies and AllFlagged
-// are the flag counter's over the map-object records (kinds 1 and 2, repeats counted once).
+// groups and the system record's flags. The mark, kind-19 and kind-20 tables are given by role by whoever
+// makes the reader (start-up gives the sample's); each reads as empty without one. The flag tallies and
+// AllFlagged are the flag counter's over the map-object records (kinds 1 and 2, repeats counted once).
 class AchievementStateReader final : public AchievementStateSource {
 public:
     using TableRows = std::function<std::vector<const MasterRecord*>()>;

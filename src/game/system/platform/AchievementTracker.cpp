@@ -121,8 +121,14 @@ void AchievementTracker::UpdateProgress(std::int32_t kind, std::int32_t value, s
                                         bool accumulate) {
     for (AchievementRecord* record : FindRecords(kind, parameter)) {
         const std::int64_t wanted = accumulate ? std::int64_t{record->progress} + value : value;
+        const bool wasAchieved = record->IsAchieved();
         record->SetProgress(
             static_cast<std::int32_t>(std::clamp<std::int64_t>(wanted, INT32_MIN, INT32_MAX)));
+        if (!wasAchieved && record->IsAchieved())
+            Log::Instance().Write(
+                LogLevel::General,
+                fmt::format("AchievementTracker: '{}' achieved (kind {}, progress {} of {})", record->name,
+                            record->kind, record->progress, record->goal));
         PlatformService* platform = Platform();
         if (platform == nullptr)
             continue;

@@ -1,5 +1,7 @@
 #include "game/system/scenes/BackdropBattleModeController.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/RawImage.h"
@@ -100,8 +102,13 @@ void BackdropBattleModeController::OnStateExit(int state) {
     if (liveBackdrop_)
         ReleaseCapture();
     // An unfinished battle goes on; a finished one keeps its objects for ReleaseSpawner.
-    if (battle && battle->CurrentKey() == BattleModeLink::kFinished)
+    if (battle && battle->CurrentKey() == BattleModeLink::kFinished) {
+        Log::Instance().Write(LogLevel::General,
+                              fmt::format("BackdropBattleModeController: the battle of entry {} ended with "
+                                          "outcome {}",
+                                          entryId_, battle->GetOutcome()));
         battle->EndBattle(false);
+    }
     BattleScreenSeams::Current().SetDisplayMode(false);
     SceneSetHost::SwitchCameras(
         {{4, false}, {5, false}, {6, false}, {7, false}, {8, false}, {9, false}, {14, false}});

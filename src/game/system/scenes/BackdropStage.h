@@ -16,7 +16,7 @@ public:
     virtual void CaptureOriginalTexture() = 0;
     // The stage actor hidden (a live backdrop shows instead) or prepared and shown.
     virtual void ShowStageActor(bool shown) = 0;
-    // The live backdrop's set-up: the anchor emptied and the stage camera's component switched off.
+    // The live backdrop's set-up (after ClearBackdropAnchor): the stage camera's component switched off.
     virtual void PrepareLiveBackdrop() = 0;
     // Back to the stage picture: the stage material and target, the cameras, the original texture with the
     // picture's rotation and scale reset, the actor's behaviour on again.

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <typeindex>
 
 #include "engine/core/GameObject.h"
 #include "game/battle/core/BattleController.h"
@@ -15,10 +16,13 @@
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/LoopTestSupport.h"
+#include "game/data/hooks/VariantTypes.h"
 #include "game/field/actors/FieldEffectDirector.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/config/SharedRuleRegistry.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/ui/managers/MenuWindowHost.h"
 
@@ -40,6 +44,32 @@ protected:
 
     game::BattleController* controller = nullptr;
 };
+
+// Shared rules for the build's variant that remember the last developer switch set on them.
+class SwitchKeepingRules final : public game::SharedRuleProvider {
+public:
+    std::int32_t GetVariantId() const override { return game::ConfigManager::GetVariantId(); }
+    void SetDebugFlagOf(std::type_index, bool on) override { flag = on; }
+    void SetDebugValueOf(std::type_index, std::int32_t) override {}
+    bool flag = false;
+};
+
+// A battle scene selects the shared rules when start-up has not, and keeps a selection it finds, with the
+// developer switches set on it.
+TEST_F(BattleModeAdapterTest, TheBattleSceneSelectsTheSharedRulesOnlyWhenNoneAreSelected) {
+    game::VariantTypes<game::SharedRuleProvider>::Register<SwitchKeepingRules>();
+    game::SharedRuleRegistry& rules = game::SharedRuleRegistry::Instance();
+    ASSERT_EQ(rules.Current(), nullptr);
+    BattleModeAdapter adapter{eng::Ref<game::BattleController>(controller)};
+    adapter.InitializeRegistries();
+    auto* selected = dynamic_cast<SwitchKeepingRules*>(rules.Current());
+    ASSERT_NE(selected, nullptr);
+    selected->SetDebugFlag<int>(true);
+    BattleModeAdapter second{eng::Ref<game::BattleController>(controller)};
+    second.InitializeRegistries();
+    EXPECT_EQ(rules.Current(), selected);
+    EXPECT_TRUE(selected->flag);
+}
 
 TEST_F(BattleModeAdapterTest, ABattleStartsWithItsOwnSpawnerAndEndsBackInIdle) {
     BattleModeAdapter adapter{eng::Ref<game::BattleController>(controller)};

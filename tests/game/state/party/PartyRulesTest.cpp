@@ -124,7 +124,15 @@ protected:
             std::find_if(list.begin(), list.end(), [id](const OwnedItemData& d) { return d.ItemId == id; });
         return it == list.end() ? -1 : it->Count;
     }
-    std::size_t Errors() { return console().Count(eng::LogType::Error); }
+    // The error entries other than the game's own labelled lines ("[General] ..."), which a reached
+    // achievement writes.
+    std::size_t Errors() {
+        const auto& entries = console().entries();
+        return static_cast<std::size_t>(
+            std::count_if(entries.begin(), entries.end(), [](const eng::LogEntry& e) {
+                return e.type == eng::LogType::Error && e.text.rfind('[', 0) != 0;
+            }));
+    }
     bool LogHas(const std::string& text) {
         const auto& entries = console().entries();
         return std::any_of(entries.begin(), entries.end(),

@@ -71,6 +71,19 @@ TEST_F(AchievementTrackerTest, ProgressRisesByReportsOfItsKindAndParameterAndNev
     EXPECT_EQ(Progress(2), 7);
 }
 
+// The report that reaches a record's goal writes one line naming it; later reports of an achieved record
+// write none.
+TEST_F(AchievementTrackerTest, TheReportThatReachesTheGoalWritesOneLine) {
+    game::Log::Instance().SetEnabled(game::LogLevel::General, true);
+    const char* const line = "[General] AchievementTracker: 'gold' achieved (kind 2, progress 120 of 100)";
+    AchievementTracker::Report(2, 60, 0, true);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "AchievementTracker: 'gold' achieved"), 0u);
+    AchievementTracker::Report(2, 60, 0, true);
+    AchievementTracker::Report(2, 10, 0, true);
+    EXPECT_EQ(console().Count(eng::LogType::Error, line), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "achieved"), 1u);
+}
+
 // A won battle's result reaches the kind-27 records of the ids the hub lists, once per foe entry holding the
 // id; party entries and ids nobody lists change nothing, and without the hook's list nothing is checked.
 TEST_F(AchievementTrackerTest, ABattleResultRaisesTheKind27RecordsOfTheListedFoes) {
