@@ -8,6 +8,7 @@
 #include "game/app/SampleHudPrefabs.h"
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/app/SampleNoticePrefab.h"
+#include "game/app/SampleOverlayPrefabs.h"
 #include "game/app/SampleTimeLimitPrefabs.h"
 #include "game/app/SampleTouchPointerPrefab.h"
 #include "game/app/SmallSceneRoots.h"
@@ -448,6 +449,7 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
         return;
     const eng::AssetStore& store = eng::Engine::Current().assets();
     RegisterCaptionPanel(registry, store);
+    SampleOverlayPrefabs::Register();
     const NameMapTable::Table& prefabs = names.prefabNames();
     for (std::size_t place = 0; place < prefabs.size(); ++place) {
         const auto& [group, entries] = prefabs[place];
@@ -514,6 +516,7 @@ void SamplePrefabs::RegisterParts() {
         return;
     const eng::AssetStore& store = eng::Engine::Current().assets();
     RegisterCaptionPanel(registry, store);
+    SampleOverlayPrefabs::Register();
     RegisterViewerPrefabs(registry, store);
     // The popup managers' prefabs, every name of their registry group.
     owned::RegisterOwnedPrefabCopiers();

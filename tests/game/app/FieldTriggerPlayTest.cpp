@@ -44,11 +44,14 @@ protected:
 };
 
 // Walking onto the lookout latches it; the field polls the latch, starts the event once and clears it, so
-// the player standing on it afterwards starts nothing more. Its event tints the screen and clears it.
+// the player standing on it afterwards starts nothing more. Its event names the place in the notice
+// banner, tints the screen and clears it.
 TEST_F(FieldTriggerPlayTest, WalkingOntoTheEastLookoutStartsItsEventOnce) {
     ASSERT_EQ(Run("walk_east_lookout.txt", 1300), HostRun::kSucceeded) << Printed();
     const std::vector<std::string> inOrder{
         "[General] Event 'opening' ended: end kind 0", "[General] Event 'east_lookout' started",
+        // The place's name in the notice banner, made from the sample's prefab (without it no line).
+        "[General] Notice banner: Emberford – East Lookout",
         // The screen-colour command greys the screen through the event manager's colour-fade filter and
         // clears it again (an error would name a missing filter).
         "[General] Screen fade: TintScreen over 0.5 s (colour 150, 160, 180, 96)",

@@ -3,21 +3,12 @@
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
 #include "game/ui/managers/FadeTextBanner.h"
 
 namespace game {
 
 void CaptionBannerPanel::Build(eng::GameObject* root) {
-    auto* shown = root->AddComponent<FadeTextBanner>();
-    shown->parts.group = root->AddComponent<eng::CanvasGroup>();
-    eng::GameObject* labelObject = eng::GameObject::CreateUI("Label");
-    labelObject->transform()->SetParent(root->transform(), false);
-    shown->parts.label = labelObject->AddComponent<eng::Text>();
-    shown->parts.pivot = {0.5f, 0.5f};
-    shown->parts.alternatePivot = {0.5f, 0.0f};
+    FadeTextBanner* shown = FadeTextBanner::Build(root);
     root->AddComponent<CaptionBannerPanel>()->banner = shown;
 }
 

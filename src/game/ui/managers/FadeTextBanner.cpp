@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,17 @@ FadeTextBanner::Settings InitialSettings() {
 }  // namespace
 
 FadeTextBanner::FadeTextBanner() : settings_(InitialSettings()) {}
+
+FadeTextBanner* FadeTextBanner::Build(eng::GameObject* root) {
+    auto* shown = root->AddComponent<FadeTextBanner>();
+    shown->parts.group = root->AddComponent<eng::CanvasGroup>();
+    eng::GameObject* labelObject = eng::GameObject::CreateUI("Label");
+    labelObject->transform()->SetParent(root->transform(), false);
+    shown->parts.label = labelObject->AddComponent<eng::Text>();
+    shown->parts.pivot = {0.5f, 0.5f};
+    shown->parts.alternatePivot = {0.5f, 0.0f};
+    return shown;
+}
 
 void FadeTextBanner::Initialize() {
     UiViewUtil::ResetLabel(parts.label.get(), UiColorTable::Get(UiColorTable::kNormalText));

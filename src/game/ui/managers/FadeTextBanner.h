@@ -11,6 +11,7 @@
 
 namespace eng {
 class CanvasGroup;
+class GameObject;
 class Text;
 }  // namespace eng
 
@@ -42,6 +43,10 @@ public:
     Parts parts;
 
     FadeTextBanner();
+
+    // A banner's prefab parts on the root: a canvas group and the banner on the root, its label on a child
+    // (pivots: centre, and the bottom centre for the alternate position). Answers the banner.
+    static FadeTextBanner* Build(eng::GameObject* root);
 
     void Initialize();
     void Reset();

@@ -8,6 +8,7 @@
 #include "game/ui/managers/CaptionBannerPanel.h"
 #include "game/ui/managers/CaptionLabel.h"
 #include "game/ui/managers/FadeTextBanner.h"
+#include "game/ui/managers/NoticeBannerPanel.h"
 #include "game/ui/managers/RecordTextWidget.h"
 #include "game/ui/widgets/InterfacePrefabCopies.h"
 
@@ -44,6 +45,15 @@ void RegisterPanelPrefabCopiers() {
                 context.RemapRef(copy.parts.label);
             });
         eng::ComponentCopiers::RegisterParts<CaptionBannerPanel>({}, &CaptionBannerPanel::banner);
+        // The banner host's panel: its timings and its banner.
+        eng::ComponentCopiers::RegisterParts<NoticeBannerPanel>(
+            [](const NoticeBannerPanel& original, NoticeBannerPanel& copy) {
+                copy.fontSize = original.fontSize;
+                copy.fadeInSeconds = original.fadeInSeconds;
+                copy.fadeOutSeconds = original.fadeOutSeconds;
+                copy.holdSeconds = original.holdSeconds;
+            },
+            &NoticeBannerPanel::banner);
         return true;
     }();
     (void)registered;

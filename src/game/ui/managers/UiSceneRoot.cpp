@@ -98,7 +98,10 @@ const std::vector<InitStep>& InitSteps() {
         {"ParameterPanelOverlay", [] { ParameterPanelOverlay::Instance()->Initialize(); }},
         {"TextPanelOverlay", [] { TextPanelOverlay::Instance()->Initialize(); }},
         {"UiManagerC", [] { UiManagerC::Instance()->Initialize(); }},
-        {"BannerOverlayHost", [] { BannerOverlayHost::Instance().Init(nullptr); }},
+        // The banner host is no component: its view goes beside the caption overlay's on the kept UI, so
+        // that it outlives the scene that is active when it is made.
+        {"BannerOverlayHost",
+         [] { BannerOverlayHost::Instance().Init(TextPanelOverlay::Instance()->gameObject()); }},
         {"MeasureService", [] { MeasureService::Instance()->Initialize(); }},
         {"ProviderHolderA", [] { ProviderHolderA::Instance()->Setup(); }},
         {"ProviderHolderB", [] { ProviderHolderB::Instance()->Setup(); }},

@@ -1,0 +1,58 @@
+#include "game/app/SampleOverlayPrefabs.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/app/SampleTimeLimitPrefabs.h"
+#include "game/system/assets/FileNotFoundException.h"
+#include "game/system/assets/NameMapTable.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/messages/BannerOverlayHost.h"
+#include "game/ui/managers/CountdownOverlayHost.h"
+#include "game/ui/managers/FadeTextBanner.h"
+#include "game/ui/managers/NoticeBannerPanel.h"
+#include "game/ui/managers/PanelPrefabCopies.h"
+#include "game/ui/managers/TimeLimitPrefabCopies.h"
+
+namespace game {
+
+namespace {
+
+void RegisterOverlayView(const char* group, const char* key, eng::PrefabCatalog::Builder builder) {
+    const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(group, key);
+    if (name.empty())
+        return;
+    std::string address;
+    try {
+        address = ObjectRegistry::Instance().GetAddress(group, name);
+    } catch (const FileNotFoundException&) {
+        return;  // the host's load reports it
+    }
+    const eng::AssetStore& store = eng::Engine::Current().assets();
+    if (!address.empty() && !eng::PrefabCatalog::Contains(address) && !store.Exists(address) &&
+        !store.Exists(address + ".json"))
+        eng::PrefabCatalog::Register(address, std::move(builder));
+}
+
+}  // namespace
+
+void SampleOverlayPrefabs::Register() {
+    RegisterTimeLimitPrefabCopiers();
+    RegisterPanelPrefabCopiers();
+    if (!ObjectRegistry::Instance().HasStore())
+        return;
+    RegisterOverlayView(CountdownOverlayHost::kPrefabGroup, CountdownOverlayHost::kPrefabKey,
+                        SampleTimeLimitPrefabs::BuildDisplay);
+    RegisterOverlayView(BannerOverlayHost::kPrefabGroup, BannerOverlayHost::kPrefabKey, BuildBanner);
+}
+
+void SampleOverlayPrefabs::BuildBanner(eng::GameObject* root) {
+    FadeTextBanner* shown = FadeTextBanner::Build(root);
+    root->AddComponent<NoticeBannerPanel>()->banner = shown;
+}
+
+}  // namespace game

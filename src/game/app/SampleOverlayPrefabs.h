@@ -1,0 +1,25 @@
+#pragma once
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+// The sample game's views of the overlay hosts, built by code under the registry's addresses of the prefabs
+// the name table names for them in the interface system group: the countdown's read-out (the time-limit
+// display's, `SampleTimeLimitPrefabs::BuildDisplay`) and the notice's banner (a NoticeBannerPanel over a
+// fade text banner).
+class SampleOverlayPrefabs {
+public:
+    SampleOverlayPrefabs() = delete;
+
+    // Registers each builder under its address (nothing for a name the table or the registry lacks, or an
+    // address the catalogue or the store already holds) and the copiers of their components. The hosts load
+    // their views when the UI scene starts, which can be before the named prefabs' builders are registered,
+    // so start-up calls it before those.
+    static void Register();
+    static void BuildBanner(eng::GameObject* root);
+};
+
+}  // namespace game
