@@ -11,6 +11,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "game/app/SampleBattleHudPrefab.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleLoopSeams.h"
@@ -21,6 +22,7 @@
 #include "game/menu/lists/BattleMenuRootCopies.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/system/input/InterfaceFamily.h"
 #include "game/system/scenes/BattleModeController.h"
 #include "game/ui/managers/BattleGuidePanel.h"
 #include "game/ui/managers/BattlePopupSpawner.h"
@@ -64,6 +66,8 @@ void BattleScene::RegisterPrefabs() {
     if (!eng::PrefabCatalog::Contains(kMenuPrefabAddress))
         eng::PrefabCatalog::Register(kMenuPrefabAddress,
                                      [](eng::GameObject* object) { BattleMenuLayout::BuildRoot(object); });
+    if (!eng::PrefabCatalog::Contains(kHudPrefabAddress))
+        eng::PrefabCatalog::Register(kHudPrefabAddress, SampleBattleHudPrefab::Build);
     if (!eng::PrefabCatalog::Contains(kGuidePanelAddress))
         eng::PrefabCatalog::Register(
             kGuidePanelAddress, [](eng::GameObject* object) { object->AddComponent<BattleGuidePanel>(); });
@@ -117,9 +121,11 @@ void BattleScene::BuildMenuScene(eng::GameObject* root) {
     menu->prefabSource = [](const std::string&, const std::string& key) {
         MenuWindowHost::PrefabLookup found;
         const bool controllerKey = key == MenuWindowHost::kControllerKey;
-        found.name = controllerKey ? "battle_menu" : "battle_guide_panel";
-        found.prefab = eng::Engine::Current().assets().LoadPrefab(controllerKey ? kMenuPrefabAddress
-                                                                                : kGuidePanelAddress);
+        const bool buttons = InterfaceFamily::IsPointerDriven();
+        found.name = !controllerKey ? "battle_guide_panel" : buttons ? "battle_hud" : "battle_menu";
+        found.prefab = eng::Engine::Current().assets().LoadPrefab(!controllerKey ? kGuidePanelAddress
+                                                                  : buttons      ? kHudPrefabAddress
+                                                                                 : kMenuPrefabAddress);
         return found;
     };
     ui->AddComponent<BattleMenuLog>()->host = eng::Ref<MenuWindowHost>(menu);

@@ -31,6 +31,21 @@ struct PlayScript {
     std::vector<std::pair<std::string, std::string>> environment;
 };
 
+// The words of the script's play-with line that are host options, as a host run takes them.
+inline std::vector<std::string> HostArguments(const std::filesystem::path& path) {
+    std::vector<std::string> words;
+    std::istringstream lines(boot_test::ReadText(path));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with(kPlayWith))
+            continue;
+        std::istringstream split(line.substr(std::string(kPlayWith).size()));
+        for (std::string word; split >> word;)
+            if (word.starts_with("-") || word.find('=') == std::string::npos)
+                words.push_back(word);
+    }
+    return words;
+}
+
 // The script's text and the options of its play-with line; a bad option fails the test.
 inline PlayScript Read(const std::filesystem::path& path) {
     PlayScript script;
