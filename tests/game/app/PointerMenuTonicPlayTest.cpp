@@ -1,6 +1,7 @@
-// The pointer-driven field menu in the running game on a touch device (`pointer_menu_tonic.txt`, played with
-// its play-with options): the menu key opens the menu frame over the field, and fingers alone open the item
-// page, decide the Herb Tonic, pick the first member in the use panel, and leave through the back button.
+// The pointer-driven field menu in the running game, on a touch device (`pointer_menu_tonic.txt`) and by the
+// mouse on a desktop (`pointer_menu_mouse.txt`), each played with its play-with options: the menu key opens
+// the menu frame over the field, and the pointer alone opens the item page, decides the Herb Tonic, picks the
+// first member in the use panel, and leaves through the back button.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,7 +26,7 @@ namespace {
 
 using game::items::ItemMenuController;
 
-class PointerMenuTonicPlayTest : public EngineTest {
+class PointerMenuPlayBase : public EngineTest {
 protected:
     void SetUp() override { lines.Attach(console()); }
     bool Logged(const std::string& text) const { return lines.Contains(text); }
@@ -37,9 +38,14 @@ protected:
     boot_test::ConsoleLines lines;
 };
 
-TEST_F(PointerMenuTonicPlayTest, FingersOpenTheItemPageDecideTheTonicPickAMemberAndLeave) {
+// The same play by fingers on a touch device and by mouse clicks on a desktop with the pointer-driven
+// interface.
+class PointerMenuTonicPlayTest : public PointerMenuPlayBase,
+                                 public testing::WithParamInterface<const char*> {};
+
+TEST_P(PointerMenuTonicPlayTest, ThePointerOpensTheItemPageDecidesTheTonicPicksAMemberAndLeaves) {
     const play_script::PlayScript script =
-        play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input/pointer_menu_tonic.txt");
+        play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input" / GetParam());
     play_script::Apply(script);
     std::vector<std::string> warnings;
     eng::InputScript::Current().Merge(eng::InputScript::Parse(script.text, script.options.frames, warnings));
@@ -52,14 +58,14 @@ TEST_F(PointerMenuTonicPlayTest, FingersOpenTheItemPageDecideTheTonicPickAMember
     ASSERT_TRUE(game::MenuOverlayController::HasInstance());
     auto* controller =
         dynamic_cast<game::items::FieldMenuController*>(game::MenuOverlayController::Instance()->guideHost());
-    ASSERT_NE(controller, nullptr) << "a touch device's menu is the pointer-driven frame";
+    ASSERT_NE(controller, nullptr) << "the pointer-driven interface's menu is the pointer-driven frame";
     game::items::MenuFrame* frame = controller->frame.get();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isOpen());
     EXPECT_EQ(frame->currentKind(), game::items::MenuFrame::kDefaultKind);
 
     RunTo(1020);
-    EXPECT_EQ(frame->currentKind(), 1) << "the finger on Items opened the item page";
+    EXPECT_EQ(frame->currentKind(), 1) << "the pointer on Items opened the item page";
     auto* page = dynamic_cast<ItemMenuController*>(frame->PageOf(1));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->mode(), ItemMenuController::kUseList);
@@ -77,5 +83,8 @@ TEST_F(PointerMenuTonicPlayTest, FingersOpenTheItemPageDecideTheTonicPickAMember
     EXPECT_FALSE(frame->isOpen());
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
 }
+
+INSTANTIATE_TEST_SUITE_P(ByTouchAndByMouse, PointerMenuTonicPlayTest,
+                         testing::Values("pointer_menu_tonic.txt", "pointer_menu_mouse.txt"));
 
 }  // namespace
