@@ -29,7 +29,8 @@ struct ApplicationState {
     NetworkReachability internetReachability = NetworkReachability::NotReachable;
     std::vector<std::string> openedUrls;
     ConsoleLogger consoleLogger;
-    // The host is a desktop player; tests set a mobile id to reach the touch paths.
+    // The host is a desktop player unless its --platform says otherwise; tests set a mobile id to reach the
+    // touch paths.
     RuntimePlatform platform = RuntimePlatform::WindowsPlayer;
 };
 
@@ -48,7 +49,7 @@ public:
     // True while the game runs (false without an engine). Tests set it to reach edit-mode paths.
     static bool isPlaying();
     static void set_isPlaying(bool value);
-    // The desktop player unless a test sets another.
+    // The desktop player unless the host or a test sets another.
     static RuntimePlatform platform();
     static void set_platform(RuntimePlatform value);
     // The operating system's language: English unless the host or a test sets another.

@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/app/SampleBattleHudPrefab.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleLoopSeams.h"
@@ -23,6 +24,7 @@
 #include "game/menu/lists/BattleMenuRootCopies.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/system/input/InterfaceFamily.h"
 #include "game/system/scenes/BackdropBattleModeController.h"
 #include "game/system/scenes/BattleBackdropStage.h"
 #include "game/system/scenes/BattleModeController.h"
@@ -68,6 +70,8 @@ void BattleScene::RegisterPrefabs() {
     if (!eng::PrefabCatalog::Contains(kMenuPrefabAddress))
         eng::PrefabCatalog::Register(kMenuPrefabAddress,
                                      [](eng::GameObject* object) { BattleMenuLayout::BuildRoot(object); });
+    if (!eng::PrefabCatalog::Contains(kHudPrefabAddress))
+        eng::PrefabCatalog::Register(kHudPrefabAddress, SampleBattleHudPrefab::Build);
     if (!eng::PrefabCatalog::Contains(kGuidePanelAddress))
         eng::PrefabCatalog::Register(
             kGuidePanelAddress, [](eng::GameObject* object) { object->AddComponent<BattleGuidePanel>(); });
@@ -145,9 +149,11 @@ void BattleScene::BuildMenuScene(eng::GameObject* root) {
     menu->prefabSource = [](const std::string&, const std::string& key) {
         MenuWindowHost::PrefabLookup found;
         const bool controllerKey = key == MenuWindowHost::kControllerKey;
-        found.name = controllerKey ? "battle_menu" : "battle_guide_panel";
-        found.prefab = eng::Engine::Current().assets().LoadPrefab(controllerKey ? kMenuPrefabAddress
-                                                                                : kGuidePanelAddress);
+        const bool buttons = InterfaceFamily::IsPointerDriven();
+        found.name = !controllerKey ? "battle_guide_panel" : buttons ? "battle_hud" : "battle_menu";
+        found.prefab = eng::Engine::Current().assets().LoadPrefab(!controllerKey ? kGuidePanelAddress
+                                                                  : buttons      ? kHudPrefabAddress
+                                                                                 : kMenuPrefabAddress);
         return found;
     };
     ui->AddComponent<BattleMenuLog>()->host = eng::Ref<MenuWindowHost>(menu);

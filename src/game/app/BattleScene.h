@@ -13,7 +13,8 @@ class BattleController;
 // The main set's battle scenes (the two scenes main state 13 shows), built by code. The battle scene: the
 // battle mode controller as the scene's root with the battle controller on its own object as its battle, the
 // popups over the units and the result window's host. The battle menu scene: a MenuSceneRoot as its root and
-// the battle menu's window host with the sample's key-driven battle menu and its guide panels; the root
+// the battle menu's window host with the sample's key-driven battle menu (the button-driven one with the
+// pointer-driven interface) and its guide panels; the root
 // prepares and sets the host up when the scene joins the main set and steps it every frame of state 13.
 // Scene set B's battle scene (its state 6): the same battle objects under the backdrop battle mode
 // controller, with the stage picture and the live backdrop's anchor as its stage.
@@ -24,8 +25,11 @@ public:
     // The addresses under which the sample's battle menu controller and guide panel prefabs are built.
     static constexpr const char* kMenuPrefabAddress = "app/battle_menu";
     static constexpr const char* kGuidePanelAddress = "app/battle_guide_panel";
+    // The button-driven battle menu's controller, which the host loads in place of the key-driven one with
+    // the pointer-driven interface.
+    static constexpr const char* kHudPrefabAddress = "app/battle_hud";
 
-    // Registers the two prefabs (once).
+    // Registers the three prefabs (once).
     static void RegisterPrefabs();
     static void Build(eng::GameObject* root);
     static void BuildBackdropScene(eng::GameObject* root);

@@ -258,7 +258,7 @@ void BootController::Awake() {
     BattleImplementations::Register();
     BattleActionTaskFactory::Register();
     SavedCharacterEffect::Install();
-    DeveloperSettings::SetEnabled(DeveloperSettings::ReadEnvironment().value_or(false));
+    DeveloperSettings::SetEnabled(DeveloperSettings::Requested());
     if (DeveloperSettings::IsEnabled() && !DebugOverlay::HasInstance())
         BootScenes::AddDebugOverlay();
     if (DeveloperSettings::IsEnabled())

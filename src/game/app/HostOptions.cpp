@@ -1,5 +1,6 @@
 #include "game/app/HostOptions.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
 
@@ -26,6 +27,17 @@ std::string NotAWholeNumber(const std::string& option, const std::string& value)
                        std::numeric_limits<int>::max());
 }
 
+constexpr std::array<eng::RuntimePlatform, 4> kPlatforms{
+    eng::RuntimePlatform::WindowsPlayer, eng::RuntimePlatform::LinuxPlayer, eng::RuntimePlatform::Android,
+    eng::RuntimePlatform::IPhonePlayer};
+
+std::optional<eng::RuntimePlatform> PlatformNamed(const std::string& name) {
+    for (const eng::RuntimePlatform platform : kPlatforms)
+        if (name == HostOptions::PlatformName(platform))
+            return platform;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& args, HostOptions& options) {
@@ -43,14 +55,15 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
             options.action = name == "--version" ? Action::Version : Action::Help;
             return std::nullopt;
         }
-        if (name == "--developer-scene") {
+        if (name == "--developer-scene" || name == "--developer-tools") {
             if (inlineValue)
                 return fmt::format("{} takes no value (given '{}')", name, *inlineValue);
-            options.developerScene = true;
+            (name == "--developer-scene" ? options.developerScene : options.developerTools) = true;
             continue;
         }
         const bool known = name == "--data" || name == "--saves" || name == "--input" || name == "--frames" ||
-                           name == "--save-slot" || name == "--log-level" || name == "--seams";
+                           name == "--save-slot" || name == "--log-level" || name == "--seams" ||
+                           name == "--platform" || name == "--interface";
         if (!known) {
             if (!name.starts_with("-"))
                 return fmt::format("unexpected argument '{}' (options start with --)", args[i]);
@@ -88,6 +101,15 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
                     "skips the save demo",
                     name, value, kLastSlot);
             options.saveSlot = *slot;
+        } else if (name == "--platform") {
+            options.platform = PlatformNamed(value);
+            if (!options.platform)
+                return fmt::format("{}: '{}' is not a platform (windows, linux, android or iphone)", name,
+                                   value);
+        } else if (name == "--interface") {
+            if (value != "pointer" && value != "keys")
+                return fmt::format("{}: '{}' is not an interface (pointer or keys)", name, value);
+            options.pointerInterface = value == "pointer";
         } else {
             if (value == "error")
                 options.logLevel = eng::LogType::Error;
@@ -128,8 +150,15 @@ std::string HostOptions::Help() {
         "  --log-level LEVEL   the least severe log line shown: error, warning or info (default: warning)\n"
         "  --seams FILE        after the run, write to FILE every seam member that kept its default\n"
         "                      throughout (scripts/check-seams reads it)\n"
+        "  --platform NAME     the platform the game runs on: windows (the default), linux, or the touch\n"
+        "                      devices android and iphone (touches drive the pointers; pointer-driven\n"
+        "                      menus and battle windows)\n"
+        "  --interface KIND    the menus and battle windows: pointer (buttons, taps and swipes) or keys\n"
+        "                      (the key-driven ones); default: pointer on a touch device, else keys\n"
+        "  --developer-tools   turn the developer tools on (the debug overlay and its menus, the debug\n"
+        "                      scenes), as {5}=1 does\n"
         "  --developer-scene   start the stand-alone developer scene instead of the game and report once\n"
-        "                      its services are up (needs the developer tools: {5}=1)\n"
+        "                      its services are up (needs the developer tools)\n"
         "  -h, --help          show this help and exit\n"
         "  --version           show the version and exit\n"
         "\n"
@@ -144,6 +173,19 @@ std::string HostOptions::Help() {
         "of its script's last stage; 2 for a bad option, data folder, save folder or input script.\n",
         kDefaultData, kDefaultSaves, kDefaultFrames, kLastSlot, kPlaythroughSaves,
         DeveloperSettings::kEnvironmentVariable);
+}
+
+const char* HostOptions::PlatformName(eng::RuntimePlatform platform) {
+    switch (platform) {
+        case eng::RuntimePlatform::IPhonePlayer:
+            return "iphone";
+        case eng::RuntimePlatform::Android:
+            return "android";
+        case eng::RuntimePlatform::LinuxPlayer:
+            return "linux";
+        default:
+            return "windows";
+    }
 }
 
 const char* HostOptions::LogLevelName(eng::LogType level) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Console.h"
+#include "engine/platform/Application.h"
 
 namespace game {
 
@@ -37,6 +38,14 @@ public:
     bool framesGiven = false;
     // --developer-scene: start the stand-alone developer scene instead of the game (developer tools only).
     bool developerScene = false;
+    // --developer-tools: the developer tools on, as the environment setting turns them on.
+    bool developerTools = false;
+    // --platform: the platform the engine reports (the two mobile ones are touch devices); none: the engine's
+    // own, the desktop player.
+    std::optional<eng::RuntimePlatform> platform;
+    // --interface: the pointer-driven menus and battle windows (true) or the key-driven ones (false); none:
+    // as the platform has it (pointer-driven on a touch device).
+    std::optional<bool> pointerInterface;
     int frames = kDefaultFrames;
     int saveSlot = 1;
     // The project folder the defaults were taken from (see Resolve).
@@ -55,6 +64,8 @@ public:
     static std::string Help();
     // "error", "warning" or "info".
     static const char* LogLevelName(eng::LogType level);
+    // The --platform name of an engine platform: "windows", "iphone", "android" or "linux".
+    static const char* PlatformName(eng::RuntimePlatform platform);
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -45,6 +46,7 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/debug/DebugScenePanel.h"
 #include "game/system/debug/DeveloperSettings.h"
+#include "game/system/input/InterfaceFamily.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SceneRegistry.h"
@@ -116,8 +118,8 @@ int HostRun::Run() {
         return kBadInput;
     if (options_.developerScene) {
         // A developer's tool: like the other developer tools it starts only while they are switched on.
-        if (!DeveloperSettings::ReadEnvironment().value_or(false)) {
-            Err(fmt::format("kestrel: --developer-scene needs the developer tools: set {}=1",
+        if (!options_.developerTools && !DeveloperSettings::ReadEnvironment().value_or(false)) {
+            Err(fmt::format("kestrel: --developer-scene needs the developer tools: --developer-tools or {}=1",
                             DeveloperSettings::kEnvironmentVariable));
             return kBadInput;
         }
@@ -319,6 +321,11 @@ int HostRun::RunGame(const std::string& inputText) {
     console.set_listener([this](const eng::LogEntry& entry) { Print(entry); });
     eng::Debug::consoleLogger().filterLogType = options_.logLevel;
     Log::Instance().SetConsoleLevel(options_.logLevel);
+    // The device and build the game runs as: start-up and every screen read them, so they are set first.
+    if (options_.platform)
+        eng::Application::set_platform(*options_.platform);
+    InterfaceFamily::SetPointerDriven(options_.pointerInterface);
+    DeveloperSettings::SetHostSwitch(options_.developerTools);
 
     for (const std::string& warning : inputWarnings_)
         Err(fmt::format("kestrel: warning: {}: {}", options_.input.string(), warning));

@@ -1,5 +1,6 @@
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/app/SampleItemUsePrefab.h"
+#include "game/app/SamplePointerMenuPrefab.h"
 #include "game/app/SamplePrefabs.h"
 #include "game/app/SampleStoragePrefab.h"
 
@@ -537,6 +538,8 @@ eng::PrefabCatalog::Builder FieldMenuBuilderOf(const std::string& group, const s
         return nullptr;
     if (key == MenuOverlayController::kGuideKey)
         return BuildGuideHost;
+    if (key == MenuOverlayController::kPointerGuideKey)
+        return BuildPointerFieldMenu;
     if (key == GuideHost::kCommandListKey)
         return BuildCommandList;
     if (key == GuideHost::kTopPanelKey)

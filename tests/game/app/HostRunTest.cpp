@@ -7,10 +7,13 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/platform/Application.h"
+#include "game/app/HostOptions.h"
 #include "game/system/debug/DeveloperSettings.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
@@ -244,7 +247,8 @@ TEST_F(HostRunTest, HelpAndVersionPrintToStdoutAndSucceed) {
         EXPECT_EQ(Run({word}), HostRun::kSucceeded);
         EXPECT_EQ(err.str(), "");
         for (const char* option : {"--data DIR", "--saves DIR", "--frames N", "--input FILE", "--save-slot N",
-                                   "--log-level LEVEL", "--developer-scene", "-h, --help", "--version"})
+                                   "--log-level LEVEL", "--platform NAME", "--interface KIND",
+                                   "--developer-tools", "--developer-scene", "-h, --help", "--version"})
             EXPECT_EQ(Lines(out, std::string("  ") + option), 1u) << option;
     }
     EXPECT_EQ(Run({"--version"}), HostRun::kSucceeded);
@@ -268,6 +272,11 @@ TEST_F(HostRunTest, ABadOptionOrValueNamesTheOptionAndTheValue) {
         {{"--log-level", "loud"}, "kestrel: --log-level: 'loud' is not a level (error, warning or info)"},
         {{"--help=yes"}, "kestrel: --help takes no value"},
         {{"--developer-scene=yes"}, "kestrel: --developer-scene takes no value"},
+        {{"--developer-tools=1"}, "kestrel: --developer-tools takes no value"},
+        {{"--platform", "Android"},
+         "kestrel: --platform: 'Android' is not a platform (windows, linux, android or iphone)"},
+        {{"--platform"}, "kestrel: --platform needs a value"},
+        {{"--interface=mouse"}, "kestrel: --interface: 'mouse' is not an interface (pointer or keys)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -278,13 +287,49 @@ TEST_F(HostRunTest, ABadOptionOrValueNamesTheOptionAndTheValue) {
     EXPECT_FALSE(std::filesystem::exists(saves)) << "nothing ran";
 }
 
+// The device and build settings: each platform by its name, the interface family, the developer switch; left
+// out, the engine's desktop player, the platform's family and the environment's developer setting.
+TEST_F(HostRunTest, ThePlatformInterfaceAndDeveloperOptionsReadTheirValues) {
+    game::HostOptions none;
+    ASSERT_EQ(game::HostOptions::Parse({}, none), std::nullopt);
+    EXPECT_EQ(none.platform, std::nullopt);
+    EXPECT_EQ(none.pointerInterface, std::nullopt);
+    EXPECT_FALSE(none.developerTools);
+    const struct {
+        std::vector<std::string> args;
+        const char* name;
+        eng::RuntimePlatform platform;
+        std::optional<bool> pointer;
+    } cases[] = {
+        {{"--platform", "windows"}, "windows", eng::RuntimePlatform::WindowsPlayer, std::nullopt},
+        {{"--platform=linux", "--interface", "pointer"}, "linux", eng::RuntimePlatform::LinuxPlayer, true},
+        {{"--platform", "android", "--interface=keys"}, "android", eng::RuntimePlatform::Android, false},
+        {{"--platform", "iphone", "--developer-tools"},
+         "iphone",
+         eng::RuntimePlatform::IPhonePlayer,
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        game::HostOptions options;
+        ASSERT_EQ(game::HostOptions::Parse(c.args, options), std::nullopt) << c.name;
+        EXPECT_EQ(options.platform, c.platform) << c.name;
+        EXPECT_EQ(options.pointerInterface, c.pointer) << c.name;
+        EXPECT_STREQ(game::HostOptions::PlatformName(c.platform), c.name);
+    }
+    game::HostOptions tools;
+    ASSERT_EQ(game::HostOptions::Parse({"--developer-tools"}, tools), std::nullopt);
+    EXPECT_TRUE(tools.developerTools);
+}
+
 // The developer scene starts only with the developer tools on, and then reports its services once they are
 // up; without them nothing runs.
 TEST_F(HostRunTest, TheDeveloperSceneStartsOnlyWithTheDeveloperToolsAndReportsItsServices) {
     ::unsetenv(game::DeveloperSettings::kEnvironmentVariable);
     EXPECT_EQ(RunOn(testing_support::SampleDataRoot(), {"--developer-scene"}), HostRun::kBadInput);
-    EXPECT_EQ(
-        Lines(err, "kestrel: --developer-scene needs the developer tools: set KESTREL_DEVELOPER_TOOLS=1"), 1u)
+    EXPECT_EQ(Lines(err,
+                    "kestrel: --developer-scene needs the developer tools: --developer-tools or "
+                    "KESTREL_DEVELOPER_TOOLS=1"),
+              1u)
         << Printed();
     EXPECT_FALSE(std::filesystem::exists(saves)) << "nothing ran";
 
@@ -294,8 +339,9 @@ TEST_F(HostRunTest, TheDeveloperSceneStartsOnlyWithTheDeveloperToolsAndReportsIt
     std::filesystem::remove(broken / "registry.json");
     const int brokenStatus = RunOn(broken, {"--developer-scene"});
     const std::string brokenPrinted = Printed();
-    const int status = RunOn(testing_support::SampleDataRoot(), {"--developer-scene"});
     ::unsetenv(game::DeveloperSettings::kEnvironmentVariable);
+    // The host's own switch does what the environment setting does.
+    const int status = RunOn(testing_support::SampleDataRoot(), {"--developer-tools", "--developer-scene"});
     EXPECT_EQ(brokenStatus, HostRun::kFailed) << brokenPrinted;
     EXPECT_NE(brokenPrinted.find("kestrel: developer scene: its start failed at the registry table"),
               std::string::npos)

@@ -1,6 +1,6 @@
-// Tap walking chosen in the running game: on a touch device the keys of the input script start a new game,
-// open the field menu's options page and turn its tap-to-move row on; back on the field a finger taps the
-// elder, the touch marker and the route show, and the player walks up to her.
+// Tap walking chosen in the running game: on a touch device with the key-driven menus the keys of the input
+// script start a new game, open the field menu's options page and turn its tap-to-move row on; back on the
+// field a finger taps the elder, the touch marker and the route show, and the player walks up to her.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "game/app/BootTestSupport.h"
+#include "game/app/PlayScriptOptions.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldTouchMarker.h"
@@ -29,19 +30,18 @@ using game::FieldMapController;
 
 class TapMoveOptionPlayTest : public EngineTest {
 protected:
-    TapMoveOptionPlayTest() {
-        eng::Application::set_platform(eng::RuntimePlatform::Android);
-        FieldMapController::SetTapToMove(false);
-    }
+    TapMoveOptionPlayTest() { FieldMapController::SetTapToMove(false); }
     ~TapMoveOptionPlayTest() override { FieldMapController::SetTapToMove(false); }
 };
 
 TEST_F(TapMoveOptionPlayTest, TheOptionsPagesRowTurnsTapWalkingOnAndATapShowsTheMarkerAndRoute) {
     const std::filesystem::path path =
         testing_support::SourceRoot() / "apps/kestrel/input/options_tap_to_move.txt";
-    const std::string text = boot_test::ReadText(path);
+    const play_script::PlayScript script = play_script::Read(path);
+    ASSERT_EQ(script.options.platform, eng::RuntimePlatform::Android);
+    play_script::Apply(script);
     std::vector<std::string> warnings;
-    eng::InputScript::Current().Merge(eng::InputScript::Parse(text, 1700, warnings));
+    eng::InputScript::Current().Merge(eng::InputScript::Parse(script.text, script.options.frames, warnings));
     boot_test::Boot(host);
     FieldMapController* map = nullptr;
     ASSERT_TRUE(host.RunUntil(

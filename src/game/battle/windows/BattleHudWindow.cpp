@@ -239,6 +239,12 @@ void BattleHudWindow::UpdateFrame() {
 
 // --- forwarders ----------------------------------------------------------------------------------------
 
+void BattleHudWindow::RefreshCommandRows(const UnitList& party, const UnitList& enemyCandidates,
+                                         const UnitList& enemies) {
+    if (commandWindow)
+        commandWindow->RefreshPanels(party, enemyCandidates, enemies);
+}
+
 void BattleHudWindow::SetGauge(const BattleUnit* unit, float value) {
     if (commandWindow)
         commandWindow->SetPartyGauge(unit, value);
@@ -466,6 +472,12 @@ bool BattleHudController::IsPanelInStateNineOrTen() const {
         return false;
     const std::int32_t state = hud->commandWindow->CurrentState();
     return state == BattleCommandWindow::kInputSequence || state == BattleCommandWindow::kLocked;
+}
+
+void BattleHudController::SetLists(const UnitList& party, const UnitList& enemyCandidates,
+                                   const UnitList& enemies) {
+    if (hud)
+        hud->RefreshCommandRows(party, enemyCandidates, enemies);
 }
 
 void BattleHudController::SetGaugeValue(BattleUnit* unit, float value) {

@@ -112,7 +112,9 @@ public:
     void SetSubmitCallback(SubmitCallback callback) { submitCallback = std::move(callback); }
     void OnCommandsChosen(const ActionList& actions);
 
-    // Forwarders to the command window and its party panel.
+    // Forwarders to the command window and its party panel. RefreshCommandRows hands it the battle's party,
+    // the foes still in the fight and every foe, which its panels and target window offer.
+    void RefreshCommandRows(const UnitList& party, const UnitList& enemyCandidates, const UnitList& enemies);
     void SetGauge(const BattleUnit* unit, float value);
     void SetGaugeB(const BattleUnit* unit, float value, bool mode);
     void ClearGaugeBModes();
@@ -165,8 +167,8 @@ private:
 
 // The HUD as the battle menu host's window controller: the host's open begins the HUD's command input with
 // the host's closing as its submit callback, its busy tests read the command window's states, its close
-// cancels the input. The sample's host loads the key-driven menu; a build that wants this family names its
-// prefab in the host's prefab group. Main thread only.
+// cancels the input. The sample's battle menu scene loads it with the pointer-driven interface. Main thread
+// only.
 class BattleHudController : public BattleMenuController {
 public:
     eng::Ref<BattleHudWindow> hud;
@@ -180,7 +182,8 @@ public:
     bool IsPanelInStateNineOrTen() const override;
     eng::RectTransform* GetRect() const override { return nullptr; }
     void SetCommandRootActive(bool) override {}
-    void SetLists(const UnitList&, const UnitList&, const UnitList&) override {}
+    // The host's unit lists (party, foes still in the fight, every foe) go to the command window.
+    void SetLists(const UnitList& party, const UnitList& enemyCandidates, const UnitList& enemies) override;
     void SetExtraList(const std::vector<std::int32_t>&) override {}
     void SetSubPanelsActive(bool active) override { subPanelsShown = active; }
     void SetMessageLineActive(bool) override {}

@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/menu/items/ChangeEffect.h"
 #include "game/menu/items/EntryListController.h"
 #include "game/menu/items/EquipmentCandidateList.h"
 #include "game/menu/items/EquipmentItemDetail.h"
@@ -23,6 +25,7 @@
 #include "game/menu/items/ItemListPanel.h"
 #include "game/menu/items/ItemListRow.h"
 #include "game/menu/items/ItemMenuController.h"
+#include "game/menu/items/ItemTargetPanel.h"
 #include "game/menu/items/MenuCommandBar.h"
 #include "game/menu/items/MenuCommandButton.h"
 #include "game/menu/items/MenuFrame.h"
@@ -30,6 +33,7 @@
 #include "game/menu/items/MenuGenericPage.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/items/ParameterComparison.h"
+#include "game/menu/items/PartyMemberRow.h"
 #include "game/menu/items/PointerEvents.h"
 #include "game/menu/items/RecordPickList.h"
 #include "game/menu/items/RowListView.h"
@@ -108,6 +112,9 @@ ItemListPanel* BuildList(eng::GameObject* parent, const std::string& name) {
     list->listView = BuildRowView(root);
     list->description = Part(root, "Description")->AddComponent<eng::Text>();
     list->caption = Part(root, "Caption")->AddComponent<eng::Text>();
+    // Texts that show, over the rows: the taps go to the rows beneath them.
+    list->description->set_raycastTarget(false);
+    list->caption->set_raycastTarget(false);
     list->cursorParent = Part(root, "Cursors");
     list->cursor = BuildCursor(list->cursorParent.get());
     list->secondCursor = BuildCursor(list->cursorParent.get());
@@ -267,6 +274,7 @@ void MenuFramePrefabs::Register() {
     maker.Register(MenuFrame::PageKey(9), BuildSavePage);
     maker.Register(SaveSlotList::kRowKey, BuildSaveSlotRow);
     maker.Register(ItemListPanel::kRowKey, BuildItemListRow);
+    maker.Register(ItemTargetPanel::kRowKey, BuildPartyMemberRow);
     maker.Register(EquipmentItemDetail::kPanelKey, BuildComparisonPanel);
     // The pages whose screens belong to the formation, status, options and member pickers stand in as plain
     // layers: this menu family builds none of them.
@@ -323,11 +331,43 @@ void MenuFramePrefabs::BuildGenericPage(eng::GameObject* root) {
     root->AddComponent<MenuGenericPage>()->title = Part(root, "Title")->AddComponent<eng::Text>();
 }
 
+void MenuFramePrefabs::BuildPartyMemberRow(eng::GameObject* root) {
+    auto* view = root->AddComponent<MemberStatusView>();
+    view->root = root;
+    view->name = Part(root, "Name")->AddComponent<eng::Text>();
+    view->healthCurrent = Part(root, "Hp")->AddComponent<eng::Text>();
+    view->healthMaximum = Part(root, "MaxHp")->AddComponent<eng::Text>();
+    view->magicCurrent = Part(root, "Mp")->AddComponent<eng::Text>();
+    view->magicMaximum = Part(root, "MaxMp")->AddComponent<eng::Text>();
+    view->button = root->AddComponent<eng::Button>();
+    auto* row = root->AddComponent<PartyMemberRow>();
+    row->statusView = view;
+    eng::GameObject* effectObject = Part(root, "Change");
+    auto* effect = effectObject->AddComponent<ChangeEffect>();
+    effect->graphicA = Part(effectObject, "Rise")->AddComponent<eng::Text>();
+    effect->graphicA->set_raycastTarget(false);
+    effect->canvasGroup = effectObject->AddComponent<eng::CanvasGroup>();
+    row->changeEffect = effect;
+}
+
 void MenuFramePrefabs::BuildItemPage(eng::GameObject* root) {
     auto* page = root->AddComponent<ItemMenuController>();
     page->canvasGroup = root->AddComponent<eng::CanvasGroup>();
     page->itemList = BuildList(root, "Items");
     page->keyItemList = BuildList(root, "KeyItems");
+    eng::GameObject* targetObject = Part(root, "Targets");
+    auto* targets = targetObject->AddComponent<ItemTargetPanel>();
+    eng::GameObject* headerObject = Part(targetObject, "Header");
+    auto* header = headerObject->AddComponent<ItemUseHeader>();
+    header->description = Part(headerObject, "Description")->AddComponent<eng::Text>();
+    header->caption = Part(headerObject, "Caption")->AddComponent<eng::Text>();
+    header->description->set_raycastTarget(false);
+    header->caption->set_raycastTarget(false);
+    header->rowParent = Part(targetObject, "Rows");
+    targets->header = header;
+    targets->rowLayout = header->rowParent->AddComponent<eng::VerticalLayoutGroup>();
+    targets->cursorFactory = [](eng::GameObject* parent) { return BuildCursor(parent); };
+    page->targetPanel = targets;
     eng::GameObject* barObject = Part(root, "Bar");
     auto* bar = barObject->AddComponent<ItemCommandBar>();
     bar->tabParent = Part(barObject, "Tabs");

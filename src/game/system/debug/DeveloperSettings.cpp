@@ -14,7 +14,20 @@ bool& Enabled() {
     ENG_REGISTER_STATIC_RESET([] { enabled = false; });
     return enabled;
 }
+bool& HostSwitch() {
+    static bool on = false;
+    ENG_REGISTER_STATIC_RESET([] { on = false; });
+    return on;
+}
 }  // namespace
+
+void DeveloperSettings::SetHostSwitch(bool on) {
+    HostSwitch() = on;
+}
+
+bool DeveloperSettings::Requested() {
+    return HostSwitch() || ReadEnvironment().value_or(false);
+}
 
 bool DeveloperSettings::IsEnabled() {
     return Enabled();

@@ -19,6 +19,11 @@ public:
     // The environment variable's setting: "1", "true", "yes" or "on" (any case) turn the tools on, "0",
     // "false", "no" or "off" turn them off; unset or anything else gives none.
     static std::optional<bool> ReadEnvironment();
+    // The host's own switch (its --developer-tools option), which turns the tools on as the environment
+    // setting does; off until set, and reset with the engine.
+    static void SetHostSwitch(bool on);
+    // Whether start-up turns the tools on: the host's switch, else the environment setting.
+    static bool Requested();
     // Reads a setting text as above.
     static std::optional<bool> ParseSetting(const std::string& text);
 };

@@ -7,6 +7,7 @@
 #include "game/core/log/Log.h"
 #include "game/state/party/PartyRules.h"
 #include "game/system/assets/NamedPrefab.h"
+#include "game/system/input/InterfaceFamily.h"
 #include "game/ui/managers/MenuOverlayLink.h"
 
 namespace game {
@@ -26,12 +27,16 @@ eng::Routine MenuOverlayController::StartupRoutine() {
     guideReady_ = true;
 }
 
+const char* MenuOverlayController::GuideKey() {
+    return InterfaceFamily::IsPointerDriven() ? kPointerGuideKey : kGuideKey;
+}
+
 eng::GameObject* MenuOverlayController::CopyGuidePrefab(eng::GameObject* parent) {
-    return CopyNamedPrefab(kGuideGroup, kGuideKey, parent);
+    return CopyNamedPrefab(kGuideGroup, GuideKey(), parent);
 }
 
 bool MenuOverlayController::IsGuidePrefabLoaded() const {
-    return IsNamedPrefabLoaded(kGuideGroup, kGuideKey);
+    return IsNamedPrefabLoaded(kGuideGroup, GuideKey());
 }
 
 eng::Routine MenuOverlayController::LoadGuideRoutine() {
@@ -48,7 +53,7 @@ eng::Routine MenuOverlayController::LoadGuideRoutine() {
             }
     if (guide_ == nullptr) {
         eng::Debug::LogError(std::string("MenuOverlayController: the field menu's prefab ('") + kGuideGroup +
-                             "' / '" + kGuideKey + "') is " + (copy == nullptr ? "missing" : "not a menu") +
+                             "' / '" + GuideKey() + "') is " + (copy == nullptr ? "missing" : "not a menu") +
                              "; the field has no menu");
         UiExtensions::SetObjectActive(overlayObject.get(), false);
         co_return;

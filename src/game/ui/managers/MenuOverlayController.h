@@ -31,10 +31,15 @@ public:
     // The asset-name group and key of the guide's prefab, and the backdrop texture's name suffix.
     static constexpr const char* kGuideGroup = "ui_menu_window";
     static constexpr const char* kGuideKey = "GuideHost";
+    // The pointer-driven field menu's prefab, which a build of the pointer-driven interface makes instead.
+    static constexpr const char* kPointerGuideKey = "FieldMenuController";
     static constexpr const char* kBackdropSuffix = "_backdrop";
     // How long start-up waits for the guide's prefab to be loaded (the interface assets load after the UI
     // starts) before it names it missing.
     static constexpr int kGuideWaitFrames = 3600;
+
+    // The guide's prefab key for the interface family the game runs with.
+    static const char* GuideKey();
 
     // Registers the instance, hides the overlay object and the start-hidden component.
     void Awake() override;

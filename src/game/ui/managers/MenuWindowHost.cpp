@@ -124,7 +124,8 @@ eng::Routine MenuWindowHost::Setup(bool hideButtonMode) {
     if (canvas)
         baseSortingOrder_ = canvas->sortingOrder();
     Log::Instance().Write(LogLevel::General,
-                          std::string("MenuWindowHost: set up with the window controller and ") +
+                          "MenuWindowHost: set up with the window controller " + controller_->TypeName() +
+                              " and " +
                               (pausePanel_ && holdPanel_ ? "both guide panels" : "missing guide panels") +
                               (hideButtonMode ? ", the hide button offered" : ""));
 }

@@ -94,6 +94,9 @@ protected:
         menuHost->refreshRequested = true;
         menuHost->Refresh();
         game::BattleHudWindow& hud = Hud();
+        // The host's refresh hands its lists to the command window's panels, which the target window offers.
+        EXPECT_EQ(hud.commandWindow->partyPanel->members, partyUnits);
+        EXPECT_EQ(hud.commandWindow->enemyPanel->candidates, foeUnits);
         hud.commandWindow->RefreshPanels(partyUnits, foeUnits, foeUnits);
     }
 

@@ -1,0 +1,90 @@
+// The pointer-driven field menu in the running game, on a touch device (`pointer_menu_tonic.txt`) and by the
+// mouse on a desktop (`pointer_menu_mouse.txt`), each played with its play-with options: the menu key opens
+// the menu frame over the field, and the pointer alone opens the item page, decides the Herb Tonic, picks the
+// first member in the use panel, and leaves through the back button.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Console.h"
+#include "engine/core/Find.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "game/app/BootTestSupport.h"
+#include "game/app/PlayScriptOptions.h"
+#include "game/menu/items/FieldMenuController.h"
+#include "game/menu/items/ItemMenuController.h"
+#include "game/menu/items/ItemTargetPanel.h"
+#include "game/menu/items/MenuFrame.h"
+#include "game/ui/managers/MenuOverlayController.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::items::ItemMenuController;
+
+class PointerMenuPlayBase : public EngineTest {
+protected:
+    void SetUp() override { lines.Attach(console()); }
+    bool Logged(const std::string& text) const { return lines.Contains(text); }
+    std::string Log() const { return lines.All(); }
+    void RunTo(std::int64_t frame) {
+        host.RunUntil([frame] { return eng::Time::frameCount() >= frame; }, 2000);
+    }
+
+    boot_test::ConsoleLines lines;
+};
+
+// The same play by fingers on a touch device and by mouse clicks on a desktop with the pointer-driven
+// interface.
+class PointerMenuTonicPlayTest : public PointerMenuPlayBase,
+                                 public testing::WithParamInterface<const char*> {};
+
+TEST_P(PointerMenuTonicPlayTest, ThePointerOpensTheItemPageDecidesTheTonicPicksAMemberAndLeaves) {
+    const play_script::PlayScript script =
+        play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input" / GetParam());
+    play_script::Apply(script);
+    std::vector<std::string> warnings;
+    eng::InputScript::Current().Merge(eng::InputScript::Parse(script.text, script.options.frames, warnings));
+    EXPECT_TRUE(warnings.empty());
+    boot_test::Boot(host);
+
+    RunTo(990);
+    ASSERT_TRUE(Logged("Menu: opened (1)")) << Log();
+    // The overlay's guide is the pointer-driven frame, not the key-driven one.
+    ASSERT_TRUE(game::MenuOverlayController::HasInstance());
+    auto* controller =
+        dynamic_cast<game::items::FieldMenuController*>(game::MenuOverlayController::Instance()->guideHost());
+    ASSERT_NE(controller, nullptr) << "the pointer-driven interface's menu is the pointer-driven frame";
+    game::items::MenuFrame* frame = controller->frame.get();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isOpen());
+    EXPECT_EQ(frame->currentKind(), game::items::MenuFrame::kDefaultKind);
+
+    RunTo(1020);
+    EXPECT_EQ(frame->currentKind(), 1) << "the pointer on Items opened the item page";
+    auto* page = dynamic_cast<ItemMenuController*>(frame->PageOf(1));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->mode(), ItemMenuController::kUseList);
+
+    RunTo(1060);
+    EXPECT_EQ(page->mode(), ItemMenuController::kUseOnMembers) << "the tonic's row decided it";
+    ASSERT_NE(page->targetPanel.get(), nullptr);
+    EXPECT_EQ(page->targetPanel->rows().size(), 4u) << "a row per party slot";
+
+    RunTo(1220);
+    EXPECT_EQ(page->mode(), ItemMenuController::kUseList) << "back returned to the list";
+    EXPECT_TRUE(frame->isOpen());
+    RunTo(1300);
+    EXPECT_TRUE(Logged("Menu: closed")) << Log();
+    EXPECT_FALSE(frame->isOpen());
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTouchAndByMouse, PointerMenuTonicPlayTest,
+                         testing::Values("pointer_menu_tonic.txt", "pointer_menu_mouse.txt"));
+
+}  // namespace
