@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/app/HostRun.h"
-#include "game/app/ScriptPlaySupport.h"
+#include "game/app/PlayScriptOptions.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -23,7 +23,7 @@ protected:
         fs::create_directories(saves);
         out.str("");
         err.str("");
-        return script_play::Play("developer_debug_page.txt", saves, out, err, {}, developerTools);
+        return play_script::Play("developer_debug_page.txt", saves, out, err, {}, developerTools);
     }
 
     testing_support::TempFolder temp{"kestrel-debug-page"};

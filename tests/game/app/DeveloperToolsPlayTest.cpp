@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/app/HostRun.h"
-#include "game/app/ScriptPlaySupport.h"
+#include "game/app/PlayScriptOptions.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -20,7 +20,7 @@ protected:
     int Play(const std::string& script) {
         const fs::path saves = temp.Path() / "saves";
         fs::create_directories(saves);
-        return script_play::Play(script, saves, out, err);
+        return play_script::Play(script, saves, out, err);
     }
 
     testing_support::TempFolder temp{"kestrel-developer"};

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -17,8 +18,10 @@
 #include "engine/platform/Application.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/HostOptions.h"
+#include "game/app/HostRun.h"
 #include "game/system/debug/DeveloperSettings.h"
 #include "game/system/input/InterfaceFamily.h"
+#include "support/EngineTest.h"
 
 namespace play_script {
 
@@ -31,42 +34,67 @@ struct PlayScript {
     std::vector<std::pair<std::string, std::string>> environment;
 };
 
-// The words of the script's play-with line that are host options, as a host run takes them.
-inline std::vector<std::string> HostArguments(const std::filesystem::path& path) {
-    std::vector<std::string> words;
-    std::istringstream lines(boot_test::ReadText(path));
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.starts_with(kPlayWith))
-            continue;
-        std::istringstream split(line.substr(std::string(kPlayWith).size()));
-        for (std::string word; split >> word;)
-            if (word.starts_with("-") || word.find('=') == std::string::npos)
-                words.push_back(word);
-    }
-    return words;
-}
+// The words of the script's play-with line: NAME=VALUE environment settings and the host options, each in
+// the order written. A script without the line asks for nothing.
+struct PlayWith {
+    std::vector<std::pair<std::string, std::string>> environment;
+    std::vector<std::string> options;
+};
 
-// The script's text and the options of its play-with line; a bad option fails the test.
-inline PlayScript Read(const std::filesystem::path& path) {
-    PlayScript script;
-    script.text = boot_test::ReadText(path);
-    std::istringstream lines(script.text);
-    std::vector<std::string> words;
+inline PlayWith SplitPlayWith(const std::string& text) {
+    PlayWith with;
+    std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         if (!line.starts_with(kPlayWith))
             continue;
         std::istringstream split(line.substr(std::string(kPlayWith).size()));
         for (std::string word; split >> word;) {
             const std::size_t equals = word.find('=');
-            if (!word.starts_with("-") && equals != std::string::npos)
-                script.environment.emplace_back(word.substr(0, equals), word.substr(equals + 1));
+            if (!word.starts_with("-") && equals != std::string::npos && equals > 0)
+                with.environment.emplace_back(word.substr(0, equals), word.substr(equals + 1));
             else
-                words.push_back(word);
+                with.options.push_back(word);
         }
     }
-    if (const std::optional<std::string> problem = game::HostOptions::Parse(words, script.options))
+    return with;
+}
+
+// The words of the script's play-with line that are host options, as a host run takes them.
+inline std::vector<std::string> HostArguments(const std::filesystem::path& path) {
+    return SplitPlayWith(boot_test::ReadText(path)).options;
+}
+
+// The script's text and the options of its play-with line; a bad option fails the test.
+inline PlayScript Read(const std::filesystem::path& path) {
+    PlayScript script;
+    script.text = boot_test::ReadText(path);
+    PlayWith with = SplitPlayWith(script.text);
+    script.environment = std::move(with.environment);
+    if (const std::optional<std::string> problem = game::HostOptions::Parse(with.options, script.options))
         ADD_FAILURE() << path << ": play-with: " << *problem;
     return script;
+}
+
+// Plays apps/kestrel/input/<name> through the host's own run on the sample's data and the given save folder,
+// with what its play-with line asks for (the environment settings hold for this run only; none with
+// `environment` false, as a run without them) and then `extra`.
+inline int Play(const std::string& name, const std::filesystem::path& saves, std::ostream& out,
+                std::ostream& err, const std::vector<std::string>& extra = {}, bool environment = true) {
+    const std::filesystem::path script = testing_support::SourceRoot() / "apps/kestrel/input" / name;
+    PlayWith with = SplitPlayWith(boot_test::ReadText(script));
+    if (!environment)
+        with.environment.clear();
+    std::vector<std::string> arguments{"--data",  testing_support::SampleDataRoot().string(),
+                                       "--input", script.string(),
+                                       "--saves", saves.string()};
+    arguments.insert(arguments.end(), with.options.begin(), with.options.end());
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    for (const auto& [variable, value] : with.environment)
+        ::setenv(variable.c_str(), value.c_str(), 1);
+    const int status = game::HostRun::Main(arguments, out, err, testing_support::SourceRoot());
+    for (const auto& [variable, value] : with.environment)
+        ::unsetenv(variable.c_str());
+    return status;
 }
 
 // Sets what the host sets before start-up: the environment, the platform, the interface family and the
