@@ -28,6 +28,7 @@
 #include "game/app/OpeningSceneDemo.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleController.h"
+#include "game/battle/core/BattleLogRecorder.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattlePreparation.h"
 #include "game/battle/units/BattleUnitView.h"
@@ -106,6 +107,8 @@ protected:
 };
 
 TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBackWithThePartyAsItLeft) {
+    // The battle's log lines, as a log view registered with the battle context hears them.
+    battle_test::BattleLogRecorder battleLog;
     ASSERT_TRUE(host.RunUntil([&] { return EnteredMap(1) && MainState() == 3; }, 1500)) << Log();
     ASSERT_TRUE(game::OpeningSceneDemo::Run(
         host, [](const std::string&) {}, [](const std::string& line) { ADD_FAILURE() << line; }));
@@ -243,7 +246,7 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
         EXPECT_TRUE(Logged(std::string("Battle: ") + member + " orders command 11 on")) << member;
     }
     std::size_t attacks = 0;
-    for (const std::string& line : game::BattleManager::Instance().GetLogLines())
+    for (const std::string& line : battleLog.Lines())
         attacks += line.find("physical attack") != std::string::npos ? 1 : 0;
     EXPECT_GE(attacks, 2u) << "the members' Attack orders were played";
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();

@@ -53,6 +53,10 @@ bool AiController::IsPlayerInputBehaviour() const {
            type == std::type_index(typeid(PartyInputBehaviour));
 }
 
+bool AiController::HoldsPartyInputBehaviour() const {
+    return GetBehaviourType() == std::type_index(typeid(PartyInputBehaviour));
+}
+
 void AiController::Replace(BehaviourPtr next) {
     if (behaviour_ != nullptr)
         behaviour_->Stop();

@@ -76,6 +76,8 @@ public:
     // QueuedInputBehaviour or a PartyInputBehaviour.
     bool IsPlayerInputBehaviour() const;
     bool IsMenuSensitive() const override { return IsPlayerInputBehaviour(); }
+    // The current behaviour's run-time type is PartyInputBehaviour itself.
+    bool HoldsPartyInputBehaviour() const override;
 
     // While set, no reaction is ready.
     bool GetReactionBlock() const { return reactionBlock_; }

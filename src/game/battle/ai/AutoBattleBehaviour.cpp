@@ -35,6 +35,7 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/CharacterCommandUser.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/SharedContext.h"
 
@@ -448,9 +449,10 @@ bool AutoBattleBehaviour::IsMenuCommandAvailable(const BattleAction& action) con
 bool AutoBattleBehaviour::IsActionStillValid(const BattleAction& action) const {
     if (action.specialFlagB)
         return true;
-    // The menu command rules' availability test (CommandRules::CanUseCommand) is not built yet; it lets
-    // every command through.
-    if (action.commandSource == 1 && !CanUseCommand(action.GetFirstCommand()))
+    if (action.commandSource == 1 &&
+        (!CanUseCommand(action.GetFirstCommand()) ||
+         !CharacterCommandUser::IsCommandAvailable(
+             &RequireCharacter("AutoBattleBehaviour::IsActionStillValid"), action.sourceRecord)))
         return false;
     // The battle's full usability check, the one the task factory makes before an action plays (the
     // actor's conditions, the counts of its items, the variant's own word).

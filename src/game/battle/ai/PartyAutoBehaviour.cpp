@@ -24,6 +24,7 @@
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/party/CharacterCommandUser.h"
 #include "game/state/party/DataQuery.h"
 
 namespace game {
@@ -143,10 +144,8 @@ void PartyAutoBehaviour::Choose() {
     submitted_ = std::move(actions);
 }
 
-bool PartyAutoBehaviour::IsCommandUsable(const BattleUnit& /*unit*/, const CommandRecord* command) const {
-    // The menu command rules' availability test (CommandRules::CanUseCommand) is not built yet; it lets
-    // every command through.
-    return command != nullptr;
+bool PartyAutoBehaviour::IsCommandUsable(const BattleUnit& unit, const CommandRecord* command) const {
+    return command != nullptr && CharacterCommandUser::IsCommandAvailable(CharacterOf(&unit), command);
 }
 
 const MasterRecord* PartyAutoBehaviour::ChooseAbility(const BattleUnit& unit,

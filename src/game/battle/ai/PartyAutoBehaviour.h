@@ -51,8 +51,8 @@ public:
     // Draws a command, its ability or item and targets, and submits the actions (see the source). An owner
     // that is not a party member's unit with its character is an InvalidCastException.
     void Choose();
-    // Whether the command is available to the character now (the menu command rules' test, which lets
-    // every command through until it is built); false for none.
+    // Whether the command is available to the character now (CharacterCommandUser::IsCommandAvailable: its
+    // conditions leave it able to act and do not seal the command); false for none.
     bool IsCommandUsable(const BattleUnit& unit, const CommandRecord* command) const;
     // The ability for the command (see the source); null when the command's fixed ability has no record.
     const MasterRecord* ChooseAbility(const BattleUnit& unit, const CommandRecord& command) const;

@@ -168,8 +168,9 @@ public:
     // Set once a party behaviour's character effect was played for the unit
     // (IdBehaviourBase::PlayPartyCharacterEffect).
     bool characterEffectPlayed = false;
-    // The idle is the alternative one (motion 25): set each frame for a party member whose character's
-    // first saved value is 1 (IdBehaviourBase::RefreshMotionRow); a foe has no saved data and never sets it.
+    // The alternative-idle flag: set each frame for a party member whose character's first saved value is 1
+    // (IdBehaviourBase::RefreshMotionRow); a foe has no saved data and never sets it. The motion controller's
+    // idle goes by its counter and side flag alone.
     bool alternativeIdle = false;
     eng::Vector3 targetPosition;
     eng::Vector3 savedPosition;

@@ -28,7 +28,6 @@
 #include "game/battle/core/BattleUnitTables.h"
 #include "game/battle/core/BattleWideEffect.h"
 #include "game/battle/core/IdBehaviourBase.h"
-#include "game/core/log/Log.h"
 #include "game/data/master/AssetPathTable.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
@@ -268,8 +267,12 @@ bool BattleManager::HasBattleFlag(std::int32_t id) const {
 }
 
 bool BattleManager::AllPartyUnitsMatch() {
-    // No Part names the behaviour class the test looks for, so no unit's behaviour is of it.
-    return GetPartyUnits().empty();
+    for (const BattleUnit* unit : GetPartyUnits()) {
+        const BattleUnit::Controller* controller = unit == nullptr ? nullptr : unit->GetController();
+        if (controller == nullptr || !controller->HoldsPartyInputBehaviour())
+            return false;
+    }
+    return true;
 }
 
 bool BattleManager::IsVariant6Flagged() const {
@@ -293,10 +296,6 @@ bool BattleManager::GetCommandMark(std::int32_t characterId) const {
 }
 
 void BattleManager::AddLogLine(std::string_view line) {
-    if (logLines_.size() == kLogCapacity)
-        logLines_.pop_front();
-    logLines_.emplace_back(line);
-    Log::Instance().Write(LogLevel::Battle, line);
     if (logView_)
         logView_(line);
 }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,9 +61,6 @@ public:
         bool enabled = false;
     };
 
-    // The lines the battle log keeps; the oldest goes first.
-    static constexpr std::size_t kLogCapacity = 256;
-
     // Created on first use; lives for the rest of the run.
     static BattleManager& Instance();
 
@@ -106,8 +102,9 @@ public:
     // roster is not affected (the roster's own lists are GetRoster().PartyUnits() and EnemyUnits()).
     const std::vector<BattleUnit*> GetPartyUnits() const { return roster_.GetPartyList(); }
     const std::vector<BattleUnit*> GetEnemyUnits() const { return roster_.GetEnemyList(); }
-    // Whether every party unit's current action-choosing behaviour is exactly of one fixed class. No Part
-    // names that class, so no behaviour is of it: true for an empty party only.
+    // Whether every party unit's current action-choosing behaviour is exactly the party's input behaviour
+    // (BattleUnit::Controller::HoldsPartyInputBehaviour; a unit without a controller does not match): no
+    // member's will is taken and none fights on its own. True for an empty party.
     bool AllPartyUnitsMatch();
 
     // The units' list keeper; its party and foe lists are the two above.
@@ -193,15 +190,12 @@ public:
     // Empty until the battle's set-up registers its entries.
     std::vector<RegisteredEntry>& GetRegisteredEntries() { return registeredEntries_; }
 
-    // Appends a line to the battle log, which keeps the latest kLogCapacity lines; the line also goes to the
-    // game log's Battle level (off unless switched on), the calculations' trace, and to the log view when
-    // one is registered.
+    // Appends the line to the log view when one is registered (the view keeps its own latest lines);
+    // without one the line goes nowhere.
     void AddLogLine(std::string_view line);
     // The log view the debug log panel registers (its list's append); empty for none.
     void SetLogView(std::function<void(std::string_view)> view) { logView_ = std::move(view); }
     bool HasLogView() const { return static_cast<bool>(logView_); }
-    const std::deque<std::string>& GetLogLines() const { return logLines_; }
-    void ClearLog() { logLines_.clear(); }
 
     // Whether no unit holds the battle: the battle utility's test, then every condition behaviour of every
     // unit lets its removal finish and has no message panel showing (asking moves their hold and panel
@@ -250,7 +244,6 @@ private:
     BattleFormationKind formationKind_;
     BattleDiceHolder diceHolder_;
     std::vector<RegisteredEntry> registeredEntries_;
-    std::deque<std::string> logLines_;
     std::function<void(std::string_view)> logView_;
 };
 

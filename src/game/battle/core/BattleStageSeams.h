@@ -14,7 +14,7 @@ class BattleUnit;
 class EnemyRecord;
 class OwnedCharacter;
 
-// The battle stage's calls to parts built elsewhere or not built yet; while empty, each does nothing:
+// The battle stage's calls to parts built elsewhere; while empty, each does nothing:
 // - the debug log panel is handed the battle context at set-up, so it registers its log list as the
 //   context's log view (the panel installs it when it starts);
 // - the battle menu host starts its panel routine with an argument as a coroutine of its own

@@ -10,7 +10,7 @@ namespace game {
 
 // A foe's battle unit: it stands on the foes' side, keeps its master record and owns its status, and counts
 // the money taken from it (at most its record's money, int 13) and the money it yields on top of its
-// record's. Its view and condition behaviours come later.
+// record's. Its view and condition behaviours are the base unit's (GetView, GetConditionBehaviours).
 class EnemyBattleUnit final : public BattleUnit {
 public:
     EnemyBattleUnit(const MasterRecord* record, std::unique_ptr<BattleUnitStatus> status);

@@ -5,7 +5,7 @@
 namespace game {
 
 // A party member's battle unit: it stands on the party side and reads its parameters from the member's
-// status. Its view and condition behaviours come later.
+// status. Its view and condition behaviours are the base unit's (GetView, GetConditionBehaviours).
 class PartyBattleUnit final : public BattleUnit {
 public:
     // The character may be null (a unit without character data has no parameters).

@@ -355,8 +355,7 @@ bool UnitMotionController::StaysCollapsed() const {
 }
 
 void UnitMotionController::PlayIdle() {
-    const bool alternative = hasCounter_ || (actor_ != nullptr && actor_->alternativeIdle);
-    Show(alternative && !sideFlag_ ? 25 : 0);
+    Show(hasCounter_ && !sideFlag_ ? 25 : 0);
 }
 
 void UnitMotionController::PlayTypeMotion() {

@@ -61,6 +61,7 @@ public:
 
     // --- the standing motion --------------------------------------------------------------------------
     void TrySetMotionValue(std::int32_t value, bool force) override;
+    // State 25 while the counter is raised and the side flag is clear, else state 0.
     void PlayIdle();
     void PlayTypeMotion();
     void PlayState59() { Show(59); }

@@ -24,7 +24,8 @@ class BattleUnit;
 class CharacterParameter;
 class MasterRecord;
 
-// The battle's calls to parts not built yet. Each starts empty, and an empty one gives the answer of a
+// The battle's calls to parts above the owned state (or, for the members scripts/seams-open.txt lists, not
+// built yet). Each starts empty, and an empty one gives the answer of a
 // battle without them: no battle-wide effect is active, holds a unit or absorbs damage, the battle rules
 // object is the default one (BattleRules: every variant question answered no), no formula rules are
 // registered, no time system runs (no unit may start an action, nothing is scheduled) and no unit carries the

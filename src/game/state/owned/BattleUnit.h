@@ -38,6 +38,10 @@ public:
         // read the switch on their next turn).
         virtual bool IsMenuSensitive() const { return false; }
         virtual void OnMenuStateChanged() {}
+        // Whether the current behaviour is exactly the party's own input behaviour (the one a member takes
+        // the player's commands by when nothing has taken its will; a subclass does not count). No by
+        // default.
+        virtual bool HoldsPartyInputBehaviour() const { return false; }
         // Builds the unit's behaviour choice again (a battle script held or released the unit's side).
         virtual void RebuildBehaviour() {}
     };
@@ -277,7 +281,8 @@ public:
     void SetMotionKindForAction(const BattleAction& action);
 
     // Null until one is set; setting one drops the one before.
-    // The reaction component; null while the unit has none (the foes' reaction components come later).
+    // The reaction component; null while the unit has none (a foe's controller gives it one at Init, a party
+    // member has none).
     Reactions* GetReactions() const { return reactions_.get(); }
     void SetReactions(std::unique_ptr<Reactions> reactions) { reactions_ = std::move(reactions); }
 

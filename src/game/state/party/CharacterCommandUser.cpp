@@ -60,7 +60,13 @@ bool CharacterCommandUser::CanUseEntry(const OwnedCharacter* character, const Ma
 }
 
 bool CharacterCommandUser::IsCommandAvailable(const OwnedCharacter* character, const MasterRecord* command) {
-    return character != nullptr && command != nullptr && !CharacterCommandUser(*character).IsDisabled();
+    if (character == nullptr || command == nullptr || CharacterCommandUser(*character).IsDisabled())
+        return false;
+    PartyMemberStatus* status = character->GetParameters();
+    if (status == nullptr)
+        return true;
+    // The command in the source place: its own condition group (int 10) is the one that seals it.
+    return BattleUtility::CanExecuteCommand(*status, nullptr, command);
 }
 
 }  // namespace game

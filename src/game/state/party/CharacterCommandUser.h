@@ -29,8 +29,10 @@ public:
     static bool CanUseEntry(const OwnedCharacter* character, const MasterRecord* command,
                             std::int32_t secondId);
 
-    // Whether the character may choose the command in the menus now: its conditions leave it able to act.
-    // (The fuller command usability of the rules is not built yet; this is its least form.)
+    // Whether the character may choose the command now, in the menus and in the battle's own choices: its
+    // conditions leave it able to act and none of them is one the command's condition group (int 10) seals
+    // it by (BattleUtility::CanExecuteCommand). The fuller command usability of the rules (item links,
+    // partner commands, the rule hooks) is not built yet; this is its least form.
     static bool IsCommandAvailable(const OwnedCharacter* character, const MasterRecord* command);
 
 private:

@@ -122,6 +122,33 @@ TEST_F(AiControllerTest,
     EXPECT_NE(dynamic_cast<game::IdleBehaviour*>(controller.GetBehaviour()), nullptr);
 }
 
+TEST_F(AiControllerTest, ThePartyMatchesWhileEveryMemberTakesThePlayersCommandsByThePartyInputBehaviour) {
+    game::PartyInputBehaviour::Register();
+    game::PartyBattleUnit& ada = Member(1, 1);
+    game::PartyBattleUnit& brann = Member(2, 2);
+    game::BattleManager& battle = game::BattleManager::Instance();
+    EXPECT_FALSE(battle.AllPartyUnitsMatch()) << "members without a controller";
+    for (game::PartyBattleUnit* member : {&ada, &brann}) {
+        auto controller = std::make_unique<game::PartyUnitController>();
+        controller->Init(member, Roster());
+        member->SetController(std::move(controller));
+    }
+    EXPECT_TRUE(battle.AllPartyUnitsMatch());
+
+    // The automatic battle takes one member's will: the party no longer matches.
+    ai_test::RecordingHost menu;
+    menu.Install();
+    menu.open = true;
+    auto* brannsController = static_cast<game::PartyUnitController*>(brann.GetController());
+    brannsController->CreateBehaviour();
+    EXPECT_FALSE(battle.AllPartyUnitsMatch());
+    menu.open = false;
+    brannsController->CreateBehaviour();
+    EXPECT_TRUE(battle.AllPartyUnitsMatch());
+    brannsController->SetBehaviour(std::make_shared<RecordingBehaviour>(), false, 0);
+    EXPECT_FALSE(battle.AllPartyUnitsMatch()) << "a behaviour a condition installed";
+}
+
 TEST_F(AiControllerTest, SetBehaviourStopsTheCurrentOneUnlessItIsKeptAndBindsTheNewOne) {
     game::EnemyBattleUnit& rat = Foe(1);
     auto [controller, first] = Recorded(rat);

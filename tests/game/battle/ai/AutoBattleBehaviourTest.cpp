@@ -230,6 +230,13 @@ TEST_F(AutoBattleTest, TheAllyInNeedIsTheMostWoundedOrLowestInMpAndNoneWithoutAn
 
 class PartyAutoTest : public AutoBattleTest {
 protected:
+    // Command 33 of the command table (ability 43) belongs to condition group 77, which condition 501 seals.
+    void WriteTables() override {
+        AutoBattleTest::WriteTables();
+        tables["table79"] += "23,17,33,0,0\n";
+        tables["table46"] = "header\n1,77,501,0\n";
+        tables["command"] += party_test::Line<game::CommandRecord>({{0, 33}, {8, 43}, {10, 77}}) + "\n";
+    }
     std::shared_ptr<PartyAutoBehaviour> AutoCommandFor(game::PartyBattleUnit& unit, std::vector<int> menu) {
         for (int id : menu)
             unit.GetCharacter()->LinkedRecords().push_back(Command(id));
@@ -288,6 +295,34 @@ TEST_F(PartyAutoTest, Command31GivesTwoActionsInSequenceAndNeverAnAbilityBeyondT
     behaviour->Choose();
     ASSERT_EQ(posted.size(), 2u);
     EXPECT_EQ(FirstAbilityId(posted[0]), 1) << "nothing affordable: ability 1";
+}
+
+TEST_F(PartyAutoTest, ACommandTheMembersConditionsSealIsNeverDrawnNorReplayed) {
+    game::PartyBattleUnit& ada = Member(1, 1);
+    game::EnemyBattleUnit& rat = Foe(1);
+    const auto behaviour = AutoCommandFor(ada, {33});
+    behaviour->Choose();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(FirstAbilityId(posted[0]), 43) << "the command's own ability while nothing seals it";
+    EXPECT_EQ(posted[0]->sourceRecord, Command(33));
+
+    Give(ada, 501);
+    for (int seed = 0; seed < 5; ++seed) {
+        eng::Random::InitState(seed);
+        posted.clear();
+        behaviour->Choose();
+        ASSERT_EQ(posted.size(), 1u);
+        EXPECT_EQ(FirstAbilityId(posted[0]), 1) << "the sealed command is no candidate: a basic attack";
+        EXPECT_EQ(posted[0]->targets, Units{&rat});
+    }
+
+    // The automatic battle replays a remembered order of the sealed command no more: it takes the default.
+    posted.clear();
+    const auto automatic = AutoFor(ada, {1});
+    ada.GetCharacter()->GetRememberedActions().AddActions({ActionOf(&ada, 43, {&rat}, Command(33))});
+    automatic->PlanAndSubmit();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(FirstAbilityId(posted[0]), 1);
 }
 
 TEST_F(PartyAutoTest, ACommandWhoseAbilityHasNoRecordSubmitsNothingAndSaysWhich) {

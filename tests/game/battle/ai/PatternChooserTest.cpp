@@ -7,6 +7,7 @@
 #include "game/battle/ai/PatternChoice.h"
 #include "game/battle/ai/SameSideAttackBehaviour.h"
 #include "game/battle/ai/SidePatternBehaviour.h"
+#include "game/battle/core/BattleLogRecorder.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/OwnedItem.h"
@@ -85,11 +86,12 @@ TEST_F(PatternChooserTest, TheSidePatternBehaviourPicksItsSideByTheFlagAndHonour
     behaviour->Choose(5);
     EXPECT_EQ(posted.size(), before) << "no opening with 601 while matching condition 2";
 
+    battle_test::BattleLogRecorder log;
     auto missing = std::make_shared<game::SidePatternBehaviour>(77, false);
     missing->Init(&foe, Roster());
     EXPECT_EQ(posted.size(), before);
-    EXPECT_NE(game::BattleManager::Instance().GetLogLines().back().find("77"), std::string::npos)
-        << "a missing monster record is logged";
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_NE(log.Lines().back().find("77"), std::string::npos) << "a missing monster record is logged";
 }
 
 TEST_F(PatternChooserTest, AnOffensiveAbilityOfTargetKind14AimsAtTheFriendsSide) {

@@ -8,6 +8,7 @@
 
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleConditionManager.h"
+#include "game/battle/core/BattleLogRecorder.h"
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/core/LoopTestSupport.h"
 #include "game/battle/units/UnitMotionController.h"
@@ -118,6 +119,7 @@ TEST_F(BattleCommandFlowTest, AStrippedActionLosesItsCommandsAndTheHookHearsCode
 }
 
 TEST_F(BattleCommandFlowTest, AnActionDroppedUnplayedOnAnyRouteEndsWithItsItemCountAsBefore) {
+    battle_test::BattleLogRecorder log;
     game::EnemyBattleUnit& foe = Enemy(1);
     const game::MasterRecord* plain = Command(10, 1);
     for (int kind = -1; kind <= 13; ++kind) {
@@ -137,7 +139,8 @@ TEST_F(BattleCommandFlowTest, AnActionDroppedUnplayedOnAnyRouteEndsWithItsItemCo
         EXPECT_TRUE(Queue().IsEmpty()) << "kind " << kind;
         EXPECT_EQ(item->GetCount(), 5) << "kind " << kind << " given back once, or never taken";
     }
-    EXPECT_EQ(Battle().GetLogLines().back(),
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_EQ(log.Lines().back(),
               "BattleCommandFlow::SubmitAction: an action of kind 13 is not routed; it goes nowhere");
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/core/BattleLogRecorder.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleVariantRegistries.h"
 #include "game/battle/core/BattleWideEffect.h"
@@ -65,12 +66,13 @@ protected:
 };
 
 TEST_F(BattleEffectRegistryTest, ASecondAddOfOneIdIsRefusedBeforeItStarts) {
+    battle_test::BattleLogRecorder recorder;
     EXPECT_TRUE(Registry().Add(1, std::make_shared<int>(10)));
     EXPECT_FALSE(Registry().Add(1, std::make_shared<int>(10)));
     EXPECT_FALSE(Registry().Add(7, nullptr));
     EXPECT_EQ(trace, (std::vector<std::string>{"Start 1"}));
     EXPECT_EQ(Registry().GetIds(), (std::vector<std::int32_t>{1}));
-    const auto& log = Battle().GetLogLines();
+    const auto& log = recorder.Lines();
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[log.size() - 2], "Battle-wide effect 1 is already running; not added again");
     EXPECT_EQ(log.back(), "Battle-wide effect 7 is unknown to the effect factory; not added");

@@ -109,7 +109,7 @@ TEST_F(BattleManagerTest, TheRosterOrdersThePartyAndTakesFoesOffTheField) {
     roster.AddPartyUnit(&c);
     EXPECT_EQ(Battle().GetPartyUnits(), (Units{&b, &c, &a}));
 
-    EXPECT_FALSE(Battle().AllPartyUnitsMatch()) << "no behaviour is of the class no Part names";
+    EXPECT_FALSE(Battle().AllPartyUnitsMatch()) << "members without a controller choose nothing";
 
     game::EnemyBattleUnit& one = Enemy(1);
     game::EnemyBattleUnit& two = Enemy(2);

@@ -11,6 +11,7 @@
 #include "game/battle/SampleBattleTestSupport.h"
 #include "game/battle/core/BattleCounterTable.h"
 #include "game/battle/core/BattleDropTable.h"
+#include "game/battle/core/BattleLogRecorder.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRewardTally.h"
 #include "game/core/MessageKeys.h"
@@ -171,6 +172,7 @@ TEST_F(BattleRewardsTest, AFoesDropChanceDecidesWhetherItDropsAndItsWeightsWhich
 }
 
 TEST_F(BattleRewardsTest, ADroppedItemWithoutARecordIsLeftOutWithALogLine) {
+    battle_test::BattleLogRecorder log;
     // Every slot of the monster drops item 4242, which no record has.
     std::map<int, std::int32_t> ints{{0, 2}, {39, 100}};
     for (int slot = 0; slot < game::BattleDropTable::kDropSlots; ++slot) {
@@ -181,8 +183,8 @@ TEST_F(BattleRewardsTest, ADroppedItemWithoutARecordIsLeftOutWithALogLine) {
     Drops().AddDefeated(monster.get());
     Drops().RollDrops();
     EXPECT_TRUE(Drops().GetDrops().empty());
-    ASSERT_FALSE(Battle().GetLogLines().empty());
-    EXPECT_NE(Battle().GetLogLines().back().find("item 4242"), std::string::npos) << "names the item";
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_NE(log.Lines().back().find("item 4242"), std::string::npos) << "names the item";
 }
 
 // --- the write-back

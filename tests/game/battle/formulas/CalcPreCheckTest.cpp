@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Console.h"
+#include "game/battle/core/BattleLogRecorder.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/formulas/FormulaTestSupport.h"
 #include "game/data/master/AbilityRecord.h"
@@ -65,12 +66,13 @@ TEST_F(CalcPreCheckTest, TheMoneyDigitKeyDividesByTheUnitsDigitOfTheMoney) {
 }
 
 TEST_F(CalcPreCheckTest, AKeyThatNamesNoNumberIsReportedAtLoadAndMissesInBattle) {
+    battle_test::BattleLogRecorder recorder;
     console().Clear();
     EXPECT_EQ(CalcPreCheck::ReportMalformedLevelKeys(), 1);
     EXPECT_EQ(console().Count(eng::LogType::Warning, "ability 43 has the level-multiple key 'lv_five'"), 1u);
 
     EXPECT_FALSE(CalcPreCheck::PassesLevelMultiple(Ability(43), AtLevel(10).get()));
-    const auto& log = game::BattleManager::Instance().GetLogLines();
+    const auto& log = recorder.Lines();
     ASSERT_FALSE(log.empty());
     EXPECT_NE(log.back().find("ability 43"), std::string::npos) << log.back();
 }

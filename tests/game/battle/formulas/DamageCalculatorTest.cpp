@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Errors.h"
+#include "game/battle/core/BattleLogRecorder.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/formulas/FormulaTestSupport.h"
 #include "game/core/RandomUtil.h"
@@ -101,13 +102,14 @@ TEST_F(DamageCalculatorTest, DamageIsClampedTo9999EitherWayAndKind609DoublesTheC
 }
 
 TEST_F(DamageCalculatorTest, AFinalDamageOf0IsCode3EvenAfterACritical) {
+    battle_test::BattleLogRecorder recorder;
     Foe(0, 0);
     actor.SetBaseValue(ParameterKind::CriticalRate, 100);
     input.defenseIgnoringItem = true;
     const DamageInfo info = Run();
     EXPECT_EQ(info.Value, 0);
     EXPECT_EQ(info.Result, DamageInfo::kNoDamage);
-    const auto& log = game::BattleManager::Instance().GetLogLines();
+    const auto& log = recorder.Lines();
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
         return line.find("critical: 0") != std::string::npos;
     })) << "the critical was struck";
@@ -171,6 +173,7 @@ TEST_F(DamageCalculatorTest, AMissingActorOrTargetIsATypedErrorNamingTheOperatio
 }
 
 TEST_F(DamageCalculatorTest, AConditionIsAddedWithItsChanceUnlessTheTargetIsImmune) {
+    battle_test::BattleLogRecorder log;
     DamageCalculator calculator;
     DamageInfo::ConditionList conditions;
     calculator.TryAddCondition(1, target, 10, conditions);
@@ -179,10 +182,10 @@ TEST_F(DamageCalculatorTest, AConditionIsAddedWithItsChanceUnlessTheTargetIsImmu
     EXPECT_EQ(conditions.size(), 1u) << "no record of condition 77";
 
     target.BaseTableB() = {{3, 1}};
-    game::BattleManager::Instance().ClearLog();
+    log.Clear();
     calculator.TryAddCondition(1, target, 10, conditions);
     EXPECT_EQ(conditions.size(), 1u);
-    EXPECT_EQ(game::BattleManager::Instance().GetLogLines().size(), 3u) << "the immunity, between separators";
+    EXPECT_EQ(log.Lines().size(), 3u) << "the immunity, between separators";
 
     // One chance in 16: over many tries the condition takes about one time in sixteen.
     target.BaseTableB().clear();
@@ -214,6 +217,7 @@ TEST_F(DamageCalculatorTest, AWeaponSpecialActorHolding34MayAddConditions10And9)
 }
 
 TEST_F(DamageCalculatorTest, APartyMembersBlowReadsTheHandItStrikesWith) {
+    battle_test::BattleLogRecorder recorder;
     auto owner = Character();
     game::PartyMemberStatus& status = *owner->GetParameters();
     input.actor = &status;
@@ -222,7 +226,7 @@ TEST_F(DamageCalculatorTest, APartyMembersBlowReadsTheHandItStrikesWith) {
     const DamageInfo info = Run();
     EXPECT_EQ(info.HitLanded, 1);
     EXPECT_GE(info.Value, 0);
-    const auto& log = game::BattleManager::Instance().GetLogLines();
+    const auto& log = recorder.Lines();
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
         return line.find("base damage") != std::string::npos;
     }));

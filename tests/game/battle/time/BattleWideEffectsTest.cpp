@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/core/BattleEffectRegistry.h"
+#include "game/battle/core/BattleLogRecorder.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/BattleTimeSystemA.h"
@@ -57,20 +58,22 @@ TEST_F(BattleWideEffectsTest, TheFactoryMakesTheBarrierAndTheTimeStopOnly) {
 }
 
 TEST_F(BattleWideEffectsTest, ABarrierOf100KeepsSeventyAfterThirtyAndBreaksOnTheRest) {
+    battle_test::BattleLogRecorder log;
     ASSERT_TRUE(Effects().Add(game::BarrierEffect::kId, std::make_shared<std::int32_t>(100)));
     EXPECT_EQ(Barrier().capacity, 100);
     Effects().NotifyDamage(30);
     EXPECT_EQ(Barrier().capacity, 70);
     EXPECT_EQ(Barrier().absorbedAmount, 30);
     EXPECT_TRUE(Barrier().IsAbsorbedThisAction());
-    EXPECT_EQ(Battle().GetLogLines().back(), "Barrier: 70 left");
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_EQ(log.Lines().back(), "Barrier: 70 left");
     Barrier().ResetAbsorbed();
     EXPECT_FALSE(Barrier().IsAbsorbedThisAction());
     EXPECT_EQ(Barrier().absorbedAmount, 0);
 
     Effects().NotifyDamage(70);
     EXPECT_FALSE(Effects().HasId(game::BarrierEffect::kId)) << "a hit equal to what is left breaks it";
-    EXPECT_EQ(Battle().GetLogLines().back(), "Barrier: broken");
+    EXPECT_EQ(log.Lines().back(), "Barrier: broken");
 
     game::BarrierEffect barrier;
     barrier.capacity = 10;

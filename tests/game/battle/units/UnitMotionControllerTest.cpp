@@ -108,6 +108,22 @@ TEST_F(UnitMotionControllerTest, ReleasingTheLastLockReturnsAReadyUnitToIdle) {
     EXPECT_EQ(controller.GetActorStateMachine()->GetPreviousState(), 0);
 }
 
+TEST_F(UnitMotionControllerTest, TheIdleIsState25OnlyWhileTheCounterIsRaisedAndTheSideFlagClear) {
+    UnitMotionController& controller = Make(true);
+    // The actor's alternative-idle flag (the member's first saved value) is not the idle's to read.
+    controller.GetActorStateMachine()->alternativeIdle = true;
+    controller.PlayIdle();
+    EXPECT_EQ(State(controller), 0);
+    controller.ChangeCounter(true);
+    EXPECT_EQ(State(controller), 25) << "the raised counter re-applies the standing motion";
+    controller.SetSideFlag(true);
+    controller.PlayIdle();
+    EXPECT_EQ(State(controller), 0) << "both hands of kind 1";
+    controller.SetSideFlag(false);
+    controller.ChangeCounter(false);
+    EXPECT_EQ(State(controller), 0) << "the counter back at 0";
+}
+
 TEST_F(UnitMotionControllerTest, ShowingAStateWithoutAnActorIsANamedError) {
     UnitMotionController controller(false);
     EXPECT_THROW(controller.SetMotion(2), eng::NullReferenceException);
