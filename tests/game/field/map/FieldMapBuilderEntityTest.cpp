@@ -202,9 +202,9 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCe
     EXPECT_EQ(road->variableCells, nullptr) << "no variable part";
     EXPECT_EQ(road->stateValue, 11);
     ASSERT_NE(road->GetChildren(), nullptr);
-    EXPECT_EQ(road->GetChildren()->size(), 10u) << "its two type-2 objects, its gate, its coin pouch, its "
+    EXPECT_EQ(road->GetChildren()->size(), 11u) << "its two type-2 objects, its gate, its coin pouch, its "
                                                    "signpost, its entrance, the locked gate and "
-                                                   "its box, the ledge and the mist";
+                                                   "its box, the ledge, the mist and the hourglass stone";
     auto* root = dynamic_cast<game::MapRootComponent*>(road->GetRootComponent());
     ASSERT_NE(root, nullptr);
 
@@ -747,8 +747,8 @@ TEST_F(FieldMapBuilderEntityTest, AStagedBuildOfASharingBuilderHoldsTheMapForIts
     FieldEntity* road = builder->GetHeldMap(kRoad);
     ASSERT_NE(road, nullptr) << "held in the shared table: " << staged->GetBuildError();
     EXPECT_EQ(staged->GetHeldMap(kRoad), road);
-    EXPECT_EQ(road->GetChildren()->size(), 10u);
-    EXPECT_EQ(staged->asked, 10) << "asked once before every record";
+    EXPECT_EQ(road->GetChildren()->size(), 11u);
+    EXPECT_EQ(staged->asked, 11) << "asked once before every record";
     EXPECT_EQ(builder->GetCurrentMap(), nullptr) << "not activated";
     EXPECT_FALSE(road->GetRootObject()->activeSelf());
     EXPECT_NE(road->collisionCells, nullptr);
