@@ -540,7 +540,7 @@ void BM_FieldStepEffectFrame(benchmark::State& state) {
     floor.Load({layer}, size.x, size.y);
     steps->AddHandler(&floor);
     steps->Initialize();
-    steps->SetMapKindSource([] { return 1; });
+    steps->SetMapInfoSource(&controller);
     game::ObjectGroupRegistry& registry = game::ObjectGroupRegistry::Instance();
     for (int i = 0; i < kTouchables; ++i) {
         eng::GameObject* object = eng::GameObject::Create("Touchable");
