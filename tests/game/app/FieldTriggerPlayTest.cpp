@@ -65,11 +65,13 @@ TEST_F(FieldTriggerPlayTest, WalkingOntoTheEastLookoutStartsItsEventOnce) {
     EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
 }
 
-// Deciding in front of the notice board plays its interaction: the board flashes over frames, then its
-// own trigger (talk) starts its event, once.
+// Facing the notice board highlights the marker above it (the talk targets' marker, a copy of the field's
+// marker prefab); deciding then plays its interaction: the board flashes over frames, then its own trigger
+// (talk) starts its event, once.
 TEST_F(FieldTriggerPlayTest, ActingOnTheNoticeBoardPlaysItsInteractionThenItsEvent) {
     ASSERT_EQ(Run("read_notice_board.txt", 1200), HostRun::kSucceeded) << Printed();
     const std::vector<std::string> inOrder{"[General] Event 'opening' ended: end kind 0",
+                                           "[General] Marker of MapObject28: highlighted",
                                            "[General] Event 'emberford_notice' started",
                                            "[General] Message field.notice.emberford: The notice board: "
                                            "\"The road to the shrine is closed after "
