@@ -47,6 +47,7 @@
 #include "game/field/view/FieldControlHandler.h"
 #include "game/field/view/FieldInputRelay.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldMapInfoSource.h"
 #include "game/field/view/FieldSceneController.h"
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/field/view/FieldStepController.h"
@@ -540,7 +541,14 @@ void BM_FieldStepEffectFrame(benchmark::State& state) {
     floor.Load({layer}, size.x, size.y);
     steps->AddHandler(&floor);
     steps->Initialize();
-    steps->SetMapKindSource([] { return 1; });
+    // The road is no map of step handlers (its kind is 0): the benchmark gives the current map kind 1.
+    struct HandlerMap final : game::FieldMapInfoSource {
+        std::int32_t GetCurrentMapId() const override { return 2; }
+        std::optional<game::MapStepInfo> GetMapInfo(std::int32_t) const override {
+            return game::MapStepInfo{1, true};
+        }
+    } handlerMap;
+    steps->SetMapInfoSource(&handlerMap);
     game::ObjectGroupRegistry& registry = game::ObjectGroupRegistry::Instance();
     for (int i = 0; i < kTouchables; ++i) {
         eng::GameObject* object = eng::GameObject::Create("Touchable");

@@ -348,6 +348,10 @@ void BootScenes::BuildMapGraphicsScene(eng::GameObject* root) {
     eng::GameObject* hud = CreateChild(root, kFieldHudName, true);
     scene->canvas = hud->AddComponent<eng::Canvas>();
     SampleHudPrefabs::BuildLayout(hud, *hud->AddComponent<MapGraphics>());
+    // The countdown read-out a field event's time limit shows, stepped by the root in every state.
+    eng::GameObject* limit = CreateChild(hud, "TimeLimit", true);
+    scene->timeLimit = limit->AddComponent<TimeLimitDisplay>();
+    scene->timeLimit->text = limit->AddComponent<eng::Text>();
 }
 
 void BootScenes::RegisterAll() {

@@ -42,6 +42,7 @@
 #include "game/battle/units/PartyUnitView.h"
 #include "game/core/log/Log.h"
 #include "game/core/sprites/SpriteClip.h"
+#include "game/field/actors/FieldActorMarker.h"
 #include "game/field/actors/FieldActorView.h"
 #include "game/field/actors/FieldEffect.h"
 #include "game/field/actors/FieldEffectDirector.h"
@@ -338,6 +339,21 @@ void BuildMapObject(eng::GameObject* root) {
     root->AddComponent<MapObjectComponent>();
 }
 
+// The marker above a field object: its animator (one controller per marker kind, 0 to 5; kind 0 is never
+// played), the body that draws it and the emphasis animator on the body, off until an emphasis runs.
+void BuildActorMarker(eng::GameObject* root) {
+    auto* marker = root->AddComponent<FieldActorMarker>();
+    marker->animator = root->AddComponent<eng::Animator>();
+    eng::GameObject* body = eng::GameObject::Create("Body");
+    body->transform()->SetParent(root->transform(), false);
+    marker->renderer = body->AddComponent<eng::SpriteRenderer>();
+    marker->emphasisAnimator = body->AddComponent<eng::Animator>();
+    marker->emphasisAnimator->set_enabled(false);
+    for (int kind = 0; kind <= 5; ++kind)
+        marker->controllers.emplace_back(
+            eng::AnimatorController::Create("marker_kind_" + std::to_string(kind)));
+}
+
 // A map render effect: its kind is the letter of its name (render_effect_a is kind 0, ... _d kind 3).
 eng::PrefabCatalog::Builder RenderEffectBuilderOf(char letter) {
     return [letter](eng::GameObject* root) { root->AddComponent<MapRenderEffect>()->kind = letter - 'a'; };
@@ -373,7 +389,9 @@ eng::PrefabCatalog::Builder FieldBuilderOf(const std::string& name) {
         return BuildActorView;
     if (name == "map_object_5")
         return BuildSpriteMapObject;
-    if (name == "marker" || name.starts_with("map_object_"))
+    if (name == "marker")
+        return BuildActorMarker;
+    if (name.starts_with("map_object_"))
         return BuildMapObject;
     if (name.starts_with("render_effect_") && name.size() == 15)
         return RenderEffectBuilderOf(name.back());

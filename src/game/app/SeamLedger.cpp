@@ -17,7 +17,6 @@
 #include "game/field/map/FieldMapSeams.h"
 #include "game/field/render/FieldObjectSeams.h"
 #include "game/field/view/FieldSceneSeams.h"
-#include "game/field/view/FieldStepSeams.h"
 #include "game/menu/grids/TitleLoadSeams.h"
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/party/ItemUseSeams.h"
@@ -193,7 +192,6 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(FieldSceneSeams, focusWait),
         KESTREL_SEAM_MEMBER(FieldSceneSeams, focusWaitWithData),
         KESTREL_SEAM_MEMBER(FieldSceneSeams, notifyFieldOverlay),
-        KESTREL_SEAM_MEMBER(FieldStepSeams, floorEffect),
         KESTREL_SEAM_MEMBER(InputServiceHooks, controllerFamily),
         KESTREL_SEAM_MEMBER(InputServiceHooks, messageText),
         KESTREL_SEAM_MEMBER(InputServiceHooks, saveOptions),

@@ -1,6 +1,7 @@
 // Triggers of the running game's field: the host chooses New Game by its input script and walks the player
-// along Emberford's bottom row onto the east lookout, an invisible trigger whose record names its event, or
-// up to the town's notice board, a map object the player acts on.
+// along Emberford's bottom row onto the east lookout, an invisible trigger whose record names its event, up
+// to the town's notice board, a map object the player acts on, or out onto Mistwood Road to act on the
+// hourglass stone beside the party's arrival.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,17 @@ protected:
     }
     std::size_t At(const std::string& text) const { return out.str().find(text); }
     std::string Printed() const { return out.str() + err.str(); }
+    // Each line once, in this order, and no error logged.
+    void ExpectInOrder(const std::vector<std::string>& inOrder) const {
+        std::size_t previous = 0;
+        for (const std::string& line : inOrder) {
+            SCOPED_TRACE(line);
+            EXPECT_EQ(Lines(line), 1u) << out.str();
+            EXPECT_GE(At(line), previous) << "out of order\n" << out.str();
+            previous = At(line) == std::string::npos ? previous : At(line);
+        }
+        EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
+    }
 
     testing_support::TempFolder temp{"kestrel-trigger"};
     std::ostringstream out;
@@ -58,34 +70,35 @@ TEST_F(FieldTriggerPlayTest, WalkingOntoTheEastLookoutStartsItsEventOnce) {
         "[General] Message field.lookout.east: From the lookout the mist lies thick over the eastern hills.",
         "[General] Screen fade: TintScreen over 0.5 s (colour 150, 160, 180, 0)",
         "[General] Event 'east_lookout' ended"};
-    std::size_t previous = 0;
-    for (const std::string& line : inOrder) {
-        SCOPED_TRACE(line);
-        EXPECT_EQ(Lines(line), 1u) << out.str();
-        EXPECT_GE(At(line), previous) << "out of order\n" << out.str();
-        previous = At(line) == std::string::npos ? previous : At(line);
-    }
-    EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
+    ExpectInOrder(inOrder);
 }
 
-// Deciding in front of the notice board plays its interaction: the board flashes over frames, then its
-// own trigger (talk) starts its event, once.
+// Facing the notice board highlights the marker above it (the talk targets' marker, a copy of the field's
+// marker prefab); deciding then plays its interaction: the board flashes over frames, then its own trigger
+// (talk) starts its event, once.
 TEST_F(FieldTriggerPlayTest, ActingOnTheNoticeBoardPlaysItsInteractionThenItsEvent) {
     ASSERT_EQ(Run("read_notice_board.txt", 1200), HostRun::kSucceeded) << Printed();
     const std::vector<std::string> inOrder{"[General] Event 'opening' ended: end kind 0",
+                                           "[General] Marker of MapObject28: highlighted",
                                            "[General] Event 'emberford_notice' started",
                                            "[General] Message field.notice.emberford: The notice board: "
                                            "\"The road to the shrine is closed after "
                                            "dark.\"",
                                            "[General] Event 'emberford_notice' ended"};
-    std::size_t previous = 0;
-    for (const std::string& line : inOrder) {
-        SCOPED_TRACE(line);
-        EXPECT_EQ(Lines(line), 1u) << out.str();
-        EXPECT_GE(At(line), previous) << "out of order\n" << out.str();
-        previous = At(line) == std::string::npos ? previous : At(line);
-    }
-    EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
+    ExpectInOrder(inOrder);
+}
+
+// The hourglass stone's event puts a minute on the clock; the field's on-screen display (the map graphics
+// scene's countdown read-out) shows it from the next frame, once.
+TEST_F(FieldTriggerPlayTest, TurningTheHourglassStartsACountdownThatTheFieldDisplayShows) {
+    ASSERT_EQ(Run("turn_hourglass.txt", 1500), HostRun::kSucceeded) << Printed();
+    const std::vector<std::string> inOrder{
+        "[General] Field: entered map 2 (mistwood_road)", "[General] Event 'mistwood_hourglass' started",
+        "[General] Message field.hourglass.road: An hourglass stone: the sand runs, and a minute is left "
+        "before "
+        "the road grows dark.",
+        "[General] Event 'mistwood_hourglass' ended", "[General] Time limit shown: 00:59"};
+    ExpectInOrder(inOrder);
 }
 
 }  // namespace

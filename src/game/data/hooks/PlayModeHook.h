@@ -60,6 +60,8 @@ public:
     std::optional<bool> ContactOption() const {
         return Provider() != nullptr ? Provider()->ContactOption() : std::nullopt;
     }
+    // The field hook's answer after a damage floor fired; false without a provider.
+    bool FloorEffect() const { return Provider() != nullptr && Provider()->FloorEffect(); }
     // 0 without a provider: no flag, and no graphic for an area object.
     std::int32_t GetActionGraphicFlag(std::int32_t action) const {
         return Provider() != nullptr ? Provider()->GetActionGraphicFlag(action) : 0;

@@ -41,6 +41,9 @@ public:
     virtual std::optional<bool> UseSpecialMusic() const { return std::nullopt; }
     // Whether the field's extra actors and registered objects touch contact trackers too; absent: no rule.
     virtual std::optional<bool> ContactOption() const { return std::nullopt; }
+    // After a damage floor fired on a step: whether an encounter pending then stops the player as an object
+    // standing there does.
+    virtual bool FloorEffect() const { return false; }
     // The flag an area action maps to, and the field-graphic row of an area object for that flag (0: none).
     virtual std::int32_t GetActionGraphicFlag(std::int32_t /*action*/) const { return 0; }
     virtual std::int32_t GetObjectGraphicId(std::int32_t /*objectId*/, std::int32_t /*flag*/) const {

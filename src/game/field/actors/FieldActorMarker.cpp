@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "game/core/log/Log.h"
 #include "game/field/actors/IFieldObject.h"
 
 namespace game {
@@ -82,6 +83,12 @@ void FieldActorMarker::PlayState(const char* name) {
     stateName_ = name;
     animator->Play(name, 0, 0.0f);
     animator->Update(0.0f);
+    // The field's marker changes are few (a state is started only when it changes): one line each.
+    const eng::Transform* holder = transform()->parent();
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("Marker of {}: {}",
+                    holder != nullptr ? holder->gameObject()->name() : gameObject()->name(), name));
 }
 
 void FieldActorMarker::PlayHighlighted() {

@@ -27,6 +27,7 @@
 #include "game/field/map/FieldMapSeams.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldPrefabCopies.h"
+#include "game/field/map/IdSetFieldObject.h"
 #include "game/field/map/MapCellLayer.h"
 #include "game/field/map/MapCellTableUtil.h"
 #include "game/field/map/MapDecoders.h"
@@ -103,8 +104,12 @@ std::shared_ptr<FieldMapBuilder::EventList> FieldMapBuilder::CollectEventEntries
                 entries->push_back(FieldObjectData::Create<LinkedEventEntry>(*record));
             else if (record->type == 20)
                 entries->push_back(FieldObjectData::Create<ControllerEventEntry>(*record));
-            else if (record->type == 23)
-                entries->push_back(FieldObjectData::Create<FieldObjectData>(*record));
+            else if (record->type == IdSetFieldObject::kEntryType) {
+                auto entry = std::make_shared<IdSetFieldObject>();
+                entry->Initialise(*record);
+                entry->Setup(*record);
+                entries->push_back(std::move(entry));
+            }
         }
     }
     return entries;

@@ -15,11 +15,13 @@
 #include "engine/ui/Sprite.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/MasterData.h"
+#include "game/field/actors/FieldActorMarker.h"
 #include "game/field/actors/FieldEffectRenderActor.h"
 #include "game/field/map/BandMeshOwner.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapObjectKinds.h"
+#include "game/field/map/FieldPrefabCopies.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapObjectLayer.h"
 #include "game/field/map/MapObjectViewRecord.h"
@@ -150,8 +152,17 @@ MapObjectComponent* FieldMapBuilder::BuildMapObjectKind(FieldEntity* map, Compon
     eng::GameObject* offsetRoot = nullptr;
     eng::SpriteRenderer* body = nullptr;
     FieldActor* actor = nullptr;
+    // The marker above the object, a copy of the field's marker prefab under the object's root, in place
+    // before the record's set-up places it (a builder given no marker prefab, as tests make, places none).
+    const auto markerOf = [this](FieldActor& owner) -> FieldActorMarker* {
+        if (!prefabs_.marker)
+            return nullptr;
+        eng::GameObject* copy = CopyFieldPrefab(prefabs_.marker.get(), owner.transform());
+        return copy->GetComponent<FieldActorMarker>();
+    };
     if (record->type == FieldMapObjectKinds::kStillObject) {
         auto* still = MakeMapObjectTree<MapObjectActor>(*record, parent, layer->layer, offsetRoot, body);
+        still->marker = markerOf(*still);
         actor = still;
         still->transform()->set_localPosition(position);
         still->SetEntityData(data);
@@ -163,6 +174,7 @@ MapObjectComponent* FieldMapBuilder::BuildMapObjectKind(FieldEntity* map, Compon
     } else {
         auto* animated =
             MakeMapObjectTree<AnimatedMapObject>(*record, parent, layer->layer, offsetRoot, body);
+        animated->marker = markerOf(*animated);
         actor = animated;
         animated->transform()->set_localPosition(position);
         animated->SetEntityData(data);

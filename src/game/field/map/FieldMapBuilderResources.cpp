@@ -479,7 +479,10 @@ MapObjectComponent* FieldMapBuilder::CreateMarkerObject(eng::GameObject* parent)
     std::shared_ptr<FieldObjectData> data = FieldObjectData::Create<FieldObjectData>(*record);
     data->layer = 0;
     eng::GameObject* instance = CopyFieldPrefab(RequirePrefab(kMarker), holder_.get());
-    auto* component = RequireComponent<MapObjectComponent>(instance, kMarker);
+    // The marker prefab is a field actor's marker; a marker set's marker is also a map object.
+    auto* component = instance->GetComponent<MapObjectComponent>();
+    if (component == nullptr)
+        component = instance->AddComponent<MapObjectComponent>();
     component->transform()->SetParent(parent->transform(), true);
     component->transform()->set_localPosition(eng::Vector3{0.0f, 0.0f, 0.0f});
     component->gameObject()->set_layer(0);

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/sprites/SpriteClipAnimator.h"
 #include "game/field/actors/FieldActorCopy.h"
+#include "game/field/actors/FieldActorMarker.h"
 #include "game/field/actors/FieldActorView.h"
 #include "game/field/actors/FieldPlayerActor.h"
 #include "game/field/actors/SpriteSetting.h"
@@ -42,6 +43,13 @@ void RegisterCopiers() {
             {}, &FieldProxyActor::viewRoot, &FieldProxyActor::body, &FieldProxyActor::effectCompanion,
             &FieldProxyActor::actorCopy);
         FieldActorView::RegisterCopier();
+        // A marker's animators and body are its own parts; its controllers are shared assets, and its owner,
+        // kind and state come with its set-up.
+        eng::ComponentCopiers::RegisterParts<FieldActorMarker>(
+            [](const FieldActorMarker& original, FieldActorMarker& copy) {
+                copy.controllers = original.controllers;
+            },
+            &FieldActorMarker::animator, &FieldActorMarker::emphasisAnimator, &FieldActorMarker::renderer);
         // The player's renderers and collider are its own parts; its motion set is loaded again onto the
         // copy's renderer (the clip table is shared), and everything it walks, rides and faces is run-time
         // state.

@@ -9,15 +9,21 @@
 
 namespace game {
 
+void IdSetFieldObject::Initialise(const MapObjectDef& definition) {
+    allowedIds.clear();
+    FieldObjectBase::Initialise(definition);
+}
+
 void IdSetFieldObject::Setup(const MapObjectDef& definition) {
-    id = definition.objectId;
-    type = definition.type;
+    FieldObjectBase::Setup(definition);
     copyA = definition.copyA;
     copyB = definition.copyB;
     copyC = definition.copyC;
     copyD = definition.copyD;
     copyE = definition.copyE;
     copyF = definition.copyF;
+    linkedObject = definition.linkedObject;
+    linkedAsset = definition.linkedAsset;
     BuildAllowedIds(definition.idList);
 }
 

@@ -111,13 +111,23 @@ public:
 namespace game {
 
 // A data object made from an id and a type alone (an event entry of the field's own making); its type is
-// also its kind.
+// also its kind. Set up from a definition, it takes the base record's values and the definition's type.
 class FieldObjectBase : public FieldObjectData {
 public:
     FieldObjectBase() = default;
     FieldObjectBase(std::int32_t objectId, std::int32_t objectType) : type(objectType) {
         id = objectId;
         kind = objectType;
+    }
+    // Its initialisation from a definition: the id and the type, as the constructor takes them.
+    virtual void Initialise(const MapObjectDef& definition) {
+        id = definition.objectId;
+        type = definition.type;
+        kind = definition.type;
+    }
+    void Setup(const MapObjectDef& definition) override {
+        FieldObjectData::Setup(definition);
+        type = definition.type;
     }
     std::int32_t type = 0;
 };

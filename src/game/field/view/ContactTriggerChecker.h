@@ -33,6 +33,7 @@ public:
     void AddTrackers(const std::vector<ContactTracker*>& trackers);
     // Appended while it still exists.
     void AddRegisteredObject(FieldActor* object);
+    const std::vector<eng::Ref<FieldActor>>& GetRegisteredObjects() const { return registered_; }
     void Update(bool enabled);
     void Clear();
 

@@ -38,6 +38,7 @@
 #include "game/field/view/EncounterAreaSource.h"
 #include "game/field/view/FieldControlGate.h"
 #include "game/field/view/FieldMapContext.h"
+#include "game/field/view/FieldMapInfoSource.h"
 #include "game/field/view/FieldMapQueries.h"
 #include "game/field/view/FieldObjectView.h"
 #include "game/field/view/FieldScriptRequests.h"
@@ -128,6 +129,7 @@ class FieldMapController : public FieldMapServices,
                            public FieldObjectServices,
                            public FieldMapQueries,
                            public FieldMapContext,
+                           public FieldMapInfoSource,
                            public IEventScriptProvider,
                            public IEventObjectProvider,
                            public MapTransferHandler,
@@ -1022,6 +1024,9 @@ public:
     // started by the event host; the music is set again as the area's.
     bool IsInteractionBlocked(std::int32_t query) const override;
     std::int32_t GetCurrentMapId() const override;
+    // FieldMapInfoSource: the current map's kind (its map record's, 1 without one) with the current area's
+    // encounter flag (allowed without an area); no record for any other map.
+    std::optional<MapStepInfo> GetMapInfo(std::int32_t mapId) const override;
     std::int32_t GetCurrentAreaId() const override;
     bool StartObjectTrigger(FieldActor& object) override;
     void RefreshMusic() override;
@@ -1406,10 +1411,10 @@ public:
     bool QueryActiveHandlers();
     // Every registered map object is told its map changed (MapObjectComponent::Refresh); always true.
     bool NotifyRegisteredObjects();
-    // The map objects of the object id are done: the id is kept and each becomes a contact source.
+    // The map objects of the object id are done: the id is kept and each one's actor becomes a registered
+    // source of the contact checker.
     void MarkObjectDone(std::int32_t id);
     const std::vector<std::int32_t>& GetDoneObjectIds() const { return doneObjectIds_; }
-    const std::vector<eng::Ref<eng::Component>>& GetContactSources() const { return contactSources_; }
     // Whether an enabled area of this map other than the excluded one (its placed object alive) stands
     // exactly where the player stands.
     bool IsOtherObjectAtPlayer(std::int32_t excludedId) const;
@@ -1922,7 +1927,6 @@ private:
     // and the contact sources dropped on release.
     void ReleaseStepTriggers();
     std::vector<std::int32_t> doneObjectIds_;
-    std::vector<eng::Ref<eng::Component>> contactSources_;
     // The perspective camera, motion tasks, layer targets and camera script
     // (FieldMapControllerPerspective.cpp).
     void InitializePerspective();

@@ -30,6 +30,7 @@
 #include "game/field/render/TransportManager.h"
 #include "game/field/render/TransportTable.h"
 #include "game/field/util/FieldConstants.h"
+#include "game/field/view/ContactTriggerChecker.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldControlHandler.h"
 #include "game/field/view/FieldFilterManager.h"
@@ -196,7 +197,6 @@ void FieldMapController::ReleaseStepTriggers() {
     stepResultCallback = nullptr;
     onControlHandlerEnabled = nullptr;
     doneObjectIds_.clear();
-    contactSources_.clear();
 }
 
 bool FieldMapController::ResetForMapChange() {
@@ -231,7 +231,6 @@ bool FieldMapController::ResetForMapChange() {
     afterStepAction = nullptr;
     areaObjects_.clear();
     // The completed ids stay: the saved location keeps them across maps.
-    contactSources_.clear();
     return true;
 }
 
@@ -313,7 +312,7 @@ void FieldMapController::MarkObjectDone(std::int32_t id) {
         if (!object)
             continue;
         const auto* mapObject = object->gameObject()->GetComponent<MapObjectComponent>();
-        const auto* actor = object->gameObject()->GetComponent<FieldActor>();
+        auto* actor = object->gameObject()->GetComponent<FieldActor>();
         const FieldObjectData* data = mapObject != nullptr && mapObject->data != nullptr
                                           ? mapObject->data.get()
                                       : actor != nullptr ? actor->GetEntityData().get()
@@ -322,7 +321,13 @@ void FieldMapController::MarkObjectDone(std::int32_t id) {
             continue;
         if (std::find(doneObjectIds_.begin(), doneObjectIds_.end(), id) == doneObjectIds_.end())
             doneObjectIds_.push_back(id);
-        contactSources_.push_back(object);
+        // A done object touches the map's contact trackers as a registered source (with the contact
+        // option on); the next map's set-up empties the checker's sources.
+        if (actor == nullptr)
+            continue;
+        if (contactChecker_ == nullptr)
+            contactChecker_ = std::make_unique<ContactTriggerChecker>();
+        contactChecker_->AddRegisteredObject(actor);
     }
 }
 

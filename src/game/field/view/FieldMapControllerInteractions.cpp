@@ -51,6 +51,13 @@ std::int32_t FieldMapController::GetCurrentMapId() const {
     return map != nullptr ? map->GetId() : 0;
 }
 
+std::optional<MapStepInfo> FieldMapController::GetMapInfo(std::int32_t mapId) const {
+    const FieldEntity* map = GetCurrentMap();
+    if (map == nullptr || map->GetId() != mapId)
+        return std::nullopt;
+    return MapStepInfo{GetMapKind(), mapState_ == nullptr || mapState_->encountersFlag};
+}
+
 std::int32_t FieldMapController::GetCurrentAreaId() const {
     return mapState_ != nullptr ? mapState_->id : 0;
 }

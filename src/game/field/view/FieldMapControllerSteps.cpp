@@ -119,7 +119,7 @@ void FieldMapController::SetUpSteps() {
     stepController_->SetMapContext(this);
     stepController_->SetEventRunner(host_);
     stepController_->SetEncounterChecker(encounterChecker_.get());
-    stepController_->SetMapKindSource([this] { return GetMapKind(); });
+    stepController_->SetMapInfoSource(this);
     SetUpFloorHandler();
     stepController_->Initialize();
     if (touchHandler_ == nullptr)

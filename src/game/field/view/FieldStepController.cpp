@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "game/data/hooks/EncounterPartyRule.h"
+#include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/GameConstants.h"
 #include "game/field/actors/FieldActor.h"
@@ -17,7 +18,6 @@
 #include "game/field/view/FieldEventRunner.h"
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldMapQueries.h"
-#include "game/field/view/FieldStepSeams.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/tasks/ActionTask.h"
@@ -72,11 +72,10 @@ void FieldStepController::Initialize() {
         handler->Initialize();
 }
 
-std::int32_t FieldStepController::CurrentMapKind() const {
-    if (mapKindSource_)
-        return mapKindSource_();
-    const MapStateRecord* record = CurrentRecord();
-    return record != nullptr ? record->kind : 0;
+std::optional<MapStepInfo> FieldStepController::CurrentMapInfo() const {
+    if (mapInfoSource_ == nullptr)
+        return std::nullopt;
+    return mapInfoSource_->GetMapInfo(mapInfoSource_->GetCurrentMapId());
 }
 
 bool FieldStepController::IsRunnerBlocking() const {
@@ -164,10 +163,10 @@ bool FieldStepController::RunFloorHandlers(FieldActor& actor, bool& flag) {
     std::int32_t cellY = 0;
     if (!CellOf(actor, cellX, cellY))
         return false;
-    const MapStateRecord* record = CurrentRecord();
+    const std::optional<MapStepInfo> info = CurrentMapInfo();
     bool fired = false;
-    const std::int32_t mapKind = CurrentMapKind();
-    if ((record != nullptr || mapKindSource_) && mapKind == kHandlerMapKind) {
+    const std::int32_t mapKind = info.has_value() ? info->kind : 0;
+    if (mapKind == kHandlerMapKind) {
         bool stop = false;
         for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it) {
             const std::int32_t kind = (*it)->GetKind();
@@ -177,8 +176,8 @@ bool FieldStepController::RunFloorHandlers(FieldActor& actor, bool& flag) {
                 continue;
             fired = true;
             if (kind == 0) {
-                const auto& floorEffect = FieldStepSeams::Current().floorEffect;
-                flag = floorEffect ? floorEffect() : false;
+                const PlayModeHook* hook = ServiceHub::Instance().Hook<PlayModeHook>();
+                flag = hook != nullptr && hook->FloorEffect();
             } else if (kind == 1) {
                 stop = true;
             }
@@ -190,7 +189,7 @@ bool FieldStepController::RunFloorHandlers(FieldActor& actor, bool& flag) {
     }
     const auto& kinds = FieldConstants::GetObjectKindTable(mapKind);
     bool here = touchHandler_ != nullptr && touchHandler_->IsObjectAtActor(actor, kinds);
-    if (!here && flag && (record == nullptr || record->encountersFlag))
+    if (!here && flag && (!info.has_value() || info->encountersAllowed))
         here = encounterChecker_ != nullptr && encounterChecker_->HasPending();
     return fired && here;
 }
@@ -200,12 +199,12 @@ bool FieldStepController::RunTouchAndEncounter(FieldActor& actor, bool allow) {
     std::int32_t cellY = 0;
     if (!CellOf(actor, cellX, cellY))
         return true;
-    const MapStateRecord* record = CurrentRecord();
-    const auto& kinds = FieldConstants::GetObjectKindTable(CurrentMapKind());
+    const std::optional<MapStepInfo> info = CurrentMapInfo();
+    const auto& kinds = FieldConstants::GetObjectKindTable(info.has_value() ? info->kind : 0);
     bool result =
         touchHandler_ != nullptr ? touchHandler_->CheckTouch(*this, actor, cellX, cellY, kinds) : true;
     NotifyTouchedObject();
-    if (allow && result && (record == nullptr || record->encountersFlag))
+    if (allow && result && (!info.has_value() || info->encountersAllowed))
         result = encounterChecker_ != nullptr ? !encounterChecker_->Check(*this, actor, cellX, cellY) : false;
     if (encounterChecker_ != nullptr)
         encounterChecker_->ClearPending();
@@ -283,6 +282,7 @@ void FieldStepController::ClearHandlers() {
     if (encounterChecker_ != nullptr)
         encounterChecker_->Clear();
     encounterChecker_ = nullptr;
+    mapInfoSource_ = nullptr;
 }
 
 void FieldStepController::Dispose() {
@@ -290,7 +290,6 @@ void FieldStepController::Dispose() {
     flashPlayer_.Release();
     conditionHandler_.Dispose();
     shareHandler_.Clear();
-    mapKindSource_ = nullptr;
     mapQueries_ = nullptr;
     mapContext_ = nullptr;
     eventRunner_ = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/math/Vector.h"
 #include "game/field/view/ColorFlash.h"
 #include "game/field/view/ConditionStepHandler.h"
+#include "game/field/view/FieldMapInfoSource.h"
 #include "game/field/view/FieldStepHandler.h"
 #include "game/field/view/ShareStepHandler.h"
 #include "game/system/tasks/ITask.h"
@@ -127,8 +128,10 @@ public:
     // Appends the controller's own condition and share handlers (once; the condition handler gets the flash
     // player), then initializes every handler in order.
     void Initialize();
-    // The kind of the current map (the map's record); unset, the current area's record kind stands for it.
-    void SetMapKindSource(std::function<std::int32_t()> source) { mapKindSource_ = std::move(source); }
+    // The current map's record (its kind and whether it allows encounters); borrowed, dropped with the
+    // handlers.
+    void SetMapInfoSource(FieldMapInfoSource* value) { mapInfoSource_ = value; }
+    FieldMapInfoSource* GetMapInfoSource() const { return mapInfoSource_; }
     ColorFlashPlayer& GetFlashPlayer() { return flashPlayer_; }
     ConditionStepHandler& GetConditionHandler() { return conditionHandler_; }
     ShareStepHandler& GetShareHandler() { return shareHandler_; }
@@ -184,8 +187,8 @@ public:
 private:
     bool IsRunnerBlocking() const;
     const MapStateRecord* CurrentRecord() const;
+    std::optional<MapStepInfo> CurrentMapInfo() const;
     bool CellOf(const FieldActor& actor, std::int32_t& cellX, std::int32_t& cellY) const;
-    std::int32_t CurrentMapKind() const;
 
     FieldMapQueries* mapQueries_ = nullptr;
     FieldMapContext* mapContext_ = nullptr;
@@ -200,7 +203,7 @@ private:
     ConditionStepHandler conditionHandler_;
     ShareStepHandler shareHandler_;
     ColorFlashPlayer flashPlayer_;
-    std::function<std::int32_t()> mapKindSource_;
+    FieldMapInfoSource* mapInfoSource_ = nullptr;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/system/timers/TimerManager.h"
 
 namespace game {
@@ -17,10 +18,18 @@ void TimeLimitDisplay::Show(int minutes, int seconds) {
 
 void TimeLimitDisplay::Tick() {
     const auto& entry = TimerManager::Instance().GetMainEntry();
-    if (!entry || !entry->timer)
+    if (!entry || !entry->timer) {
+        shown_ = nullptr;
         return;
+    }
     const TimeLimit::Remaining remaining = entry->timer->GetRemaining();
     Show(remaining.minutes, remaining.seconds);
+    // One line when a countdown first comes on screen, not one a frame.
+    if (shown_ != entry->timer) {
+        shown_ = entry->timer;
+        Log::Instance().Write(LogLevel::General,
+                              "Time limit shown: " + Format(remaining.minutes, remaining.seconds));
+    }
 }
 
 }  // namespace game

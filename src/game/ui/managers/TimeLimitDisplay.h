@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
@@ -9,9 +10,11 @@
 
 namespace game {
 
+class TimeLimit;
+
 // A countdown read-out: minutes and seconds, each with a leading zero when below 10, joined by a colon. Its
 // frame step shows the timer manager's main countdown while there is one; the debug overlay shows it
-// itself. A missing text is skipped. Main thread only.
+// itself. A missing text is skipped; a countdown coming on screen is logged once. Main thread only.
 class TimeLimitDisplay : public eng::MonoBehaviour, public ICountdownView {
 public:
     static constexpr char kSeparator = ':';
@@ -25,6 +28,10 @@ public:
     std::string TypeName() const override { return "TimeLimitDisplay"; }
 
     eng::Ref<eng::Text> text;
+
+private:
+    // The countdown it shows now (logged once when it comes); null while there is none.
+    std::shared_ptr<const TimeLimit> shown_;
 };
 
 }  // namespace game

@@ -169,13 +169,26 @@ namespace {
 TEST_F(FieldEntityTest, AnIdListAdmitsTheIdsItNamesOrEveryAreaWithAKind) {
     game::IdSetFieldObject object;
     game::MapObjectDef definition(12);
+    definition.type = game::IdSetFieldObject::kEntryType;
     definition.idList = "3,5,3";
-    definition.copyE = 15;
+    definition.copyA = 7;
+    definition.tilePosition = {32.0f, 48.0f};
+    eng::GameObject* linked = eng::GameObject::Create("Linked");
+    definition.linkedObject = linked;
+    definition.linkedAsset = linked;
+    object.Initialise(definition);
+    EXPECT_EQ(object.id, 12);
+    EXPECT_EQ(object.type, game::IdSetFieldObject::kEntryType);
+    EXPECT_TRUE(object.allowedIds.empty());
     object.Setup(definition);
     EXPECT_EQ(object.allowedIds, (std::vector<std::int32_t>{3, 5, 3}));
     EXPECT_TRUE(object.Allows(5));
     EXPECT_FALSE(object.Allows(4));
+    EXPECT_EQ(object.copyA, 7);
     EXPECT_EQ(object.copyE, 15);
+    EXPECT_EQ(object.pixelPosition, (eng::Vector2{32.0f, 48.0f})) << "the base's set-up ran";
+    EXPECT_EQ(object.linkedObject.get(), linked);
+    EXPECT_EQ(object.linkedAsset.get(), linked);
     EXPECT_THROW(object.BuildAllowedIds("3,,5"), eng::FormatException);
     EXPECT_TRUE(object.allowedIds.empty());
     object.BuildAllowedIds("");

@@ -36,6 +36,7 @@
 #include "game/field/map/FieldMapSeams.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldProxyActor.h"
+#include "game/field/map/IdSetFieldObject.h"
 #include "game/field/map/MapCellLayer.h"
 #include "game/field/map/MapCollisionInfo.h"
 #include "game/field/map/MapDecoders.h"
@@ -202,11 +203,24 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCe
     EXPECT_EQ(road->variableCells, nullptr) << "no variable part";
     EXPECT_EQ(road->stateValue, 11);
     ASSERT_NE(road->GetChildren(), nullptr);
-    EXPECT_EQ(road->GetChildren()->size(), 10u) << "its two type-2 objects, its gate, its coin pouch, its "
+    EXPECT_EQ(road->GetChildren()->size(), 11u) << "its two type-2 objects, its gate, its coin pouch, its "
                                                    "signpost, its entrance, the locked gate and "
-                                                   "its box, the ledge and the mist";
+                                                   "its box, the ledge, the mist and the hourglass stone";
     auto* root = dynamic_cast<game::MapRootComponent*>(road->GetRootComponent());
     ASSERT_NE(root, nullptr);
+    // The ferry landing is an event entry, no object: the areas its id list admits, the raft alone.
+    const game::IdSetFieldObject* landing = nullptr;
+    for (const auto& [key, entries] : road->GetMapObjectsByKey())
+        for (const auto& entry : *entries)
+            if (const auto* set = dynamic_cast<const game::IdSetFieldObject*>(entry.get()))
+                landing = set;
+    ASSERT_NE(landing, nullptr);
+    EXPECT_EQ(landing->id, 12);
+    EXPECT_EQ(landing->type, game::IdSetFieldObject::kEntryType);
+    EXPECT_EQ(landing->allowedIds, std::vector<std::int32_t>{2});
+    EXPECT_TRUE(landing->Allows(2));
+    EXPECT_FALSE(landing->Allows(1)) << "not on foot";
+    EXPECT_EQ(landing->copyE, 15) << "the definition's default";
 
     // A held map is only refreshed and activated again: the same entity, its objects refreshed once more.
     const int refreshes = (*road->GetChildren())[0]->refreshCount;
@@ -747,8 +761,8 @@ TEST_F(FieldMapBuilderEntityTest, AStagedBuildOfASharingBuilderHoldsTheMapForIts
     FieldEntity* road = builder->GetHeldMap(kRoad);
     ASSERT_NE(road, nullptr) << "held in the shared table: " << staged->GetBuildError();
     EXPECT_EQ(staged->GetHeldMap(kRoad), road);
-    EXPECT_EQ(road->GetChildren()->size(), 10u);
-    EXPECT_EQ(staged->asked, 10) << "asked once before every record";
+    EXPECT_EQ(road->GetChildren()->size(), 11u);
+    EXPECT_EQ(staged->asked, 12) << "asked once before every record";
     EXPECT_EQ(builder->GetCurrentMap(), nullptr) << "not activated";
     EXPECT_FALSE(road->GetRootObject()->activeSelf());
     EXPECT_NE(road->collisionCells, nullptr);

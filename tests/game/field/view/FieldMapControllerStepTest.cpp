@@ -47,6 +47,7 @@
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/util/FieldConstants.h"
+#include "game/field/view/ContactTriggerChecker.h"
 #include "game/field/view/FieldControlHandler.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldInputRelay.h"
@@ -893,7 +894,7 @@ TEST_F(FieldMapControllerStepTest, TheToneFollowsTheShadedZonesOfTheAreaKindOnTh
     controller.ApplyTileShading(MakeActor("Plain", Tile(4, 9)));
 }
 
-TEST_F(FieldMapControllerStepTest, DoneObjectsBecomeContactSourcesUntilTheMapChangesAndStayDone) {
+TEST_F(FieldMapControllerStepTest, DoneObjectsBecomeTheContactCheckersSourcesAndStayDoneAcrossMaps) {
     controller.SetUpPlayer(player);
     ASSERT_EQ(controller.GetMapObjects().size(), 1u);
     // The player is no map object: nothing is done by its id.
@@ -905,8 +906,9 @@ TEST_F(FieldMapControllerStepTest, DoneObjectsBecomeContactSourcesUntilTheMapCha
     controller.MarkObjectDone(40);
     controller.MarkObjectDone(41);
     EXPECT_EQ(controller.GetDoneObjectIds(), std::vector<std::int32_t>{40});
-    ASSERT_EQ(controller.GetContactSources().size(), 1u);
-    EXPECT_EQ(controller.GetContactSources()[0].get(), extra);
+    ASSERT_NE(controller.GetContactChecker(), nullptr);
+    ASSERT_EQ(controller.GetContactChecker()->GetRegisteredObjects().size(), 1u);
+    EXPECT_EQ(controller.GetContactChecker()->GetRegisteredObjects()[0].get(), extra);
     // Registered map objects are told of a map change.
     EXPECT_TRUE(controller.NotifyRegisteredObjects());
     EXPECT_EQ(extra->gameObject()->GetComponent<game::MapObjectComponent>()->refreshCount, 1);
@@ -920,7 +922,6 @@ TEST_F(FieldMapControllerStepTest, DoneObjectsBecomeContactSourcesUntilTheMapCha
     EXPECT_TRUE(controller.GetMapObjects().empty());
     EXPECT_TRUE(controller.GetMapMarkers().empty());
     EXPECT_EQ(controller.GetDoneObjectIds(), std::vector<std::int32_t>{40}) << "kept for the saved location";
-    EXPECT_TRUE(controller.GetContactSources().empty());
     EXPECT_TRUE(game::ObjectGroupRegistry::Instance().GetAll().empty());
 }
 
@@ -1044,7 +1045,8 @@ TEST_F(FieldMapControllerLocationTest, AMapEnteredAtASavedPlaceMarksTheSavedComp
     controller.SetLoadRequest(atSavedPlace);
     runStart();
     EXPECT_EQ(controller.GetDoneObjectIds(), std::vector<std::int32_t>{40}) << "41 is no object of this map";
-    ASSERT_EQ(controller.GetContactSources().size(), 1u);
+    ASSERT_NE(controller.GetContactChecker(), nullptr);
+    ASSERT_EQ(controller.GetContactChecker()->GetRegisteredObjects().size(), 1u);
 }
 
 TEST_F(FieldMapControllerLocationTest, ParkingSendsEveryKeyedActorToTheParkingPlaceOnLayerZero) {

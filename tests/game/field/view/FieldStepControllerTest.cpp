@@ -10,11 +10,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/data/hooks/EncounterPartyRule.h"
+#include "game/data/hooks/PlayModeProvider.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/render/FieldStepListener.h"
 #include "game/field/view/EncounterChecker.h"
-#include "game/field/view/FieldStepSeams.h"
 #include "game/field/view/FieldStepTestSupport.h"
 #include "game/state/userdata/UserDataManager.h"
 
@@ -71,6 +71,7 @@ protected:
         steps.SetMapQueries(&map);
         steps.SetMapContext(&map);
         steps.SetEventRunner(&runner);
+        steps.SetMapInfoSource(&map);
         map.record.kind = 1;
         actor = field_step_test::MakeActor({40.0f, 24.0f, 0.0f});  // cell (2, 1)
     }
@@ -151,7 +152,13 @@ TEST_F(FieldStepControllerTest, FloorHandlersAnswerYesOnlyWhenOneFiredAndSomethi
     map.area = game::EncounterAreaEntry{game::EncounterAreaInfo{1, 1, 0},
                                         std::make_shared<game::EncounterGroup>(), 0};
     map.area->group->slots[0] = {1, 1000};
-    game::FieldStepSeams::Current().floorEffect = [] { return true; };
+    // The floor effect is the field hook's, as a variant's provider answers it.
+    class FloorRules final : public game::PlayModeProvider {
+    public:
+        std::int32_t VariantId() const override { return 6; }
+        bool FloorEffect() const override { return true; }
+    };
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<FloorRules>());
 
     LogHandler floor("floor", 0, true, log);
     LogHandler quiet("quiet", 2, false, log);
@@ -167,7 +174,9 @@ TEST_F(FieldStepControllerTest, FloorHandlersAnswerYesOnlyWhenOneFiredAndSomethi
         {&floor, false, true, true},    // fired, the floor effect and a pending encounter
     };
     for (const auto& c : cases) {
+        // Each map's set-up gives the controller its collaborators again.
         steps.ClearHandlers();
+        steps.SetMapInfoSource(&map);
         steps.SetObjectTouchHandler(&touch);
         steps.SetEncounterChecker(&checker);
         steps.AddHandler(c.handler);

@@ -12,6 +12,7 @@
 #include "game/field/view/EncounterAreaSource.h"
 #include "game/field/view/FieldEventRunner.h"
 #include "game/field/view/FieldMapContext.h"
+#include "game/field/view/FieldMapInfoSource.h"
 #include "game/field/view/FieldMapQueries.h"
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/system/tasks/TaskRunner.h"
@@ -54,8 +55,19 @@ public:
 };
 
 // The field map as the step users see it, every answer set by the test and every notification recorded.
-class FakeMap : public game::EncounterAreaSource, public game::FieldMapContext, public game::FieldMapQueries {
+class FakeMap : public game::EncounterAreaSource,
+                public game::FieldMapContext,
+                public game::FieldMapQueries,
+                public game::FieldMapInfoSource {
 public:
+    // FieldMapInfoSource: the record stands for the current map too.
+    std::int32_t GetCurrentMapId() const override { return record.id; }
+    std::optional<game::MapStepInfo> GetMapInfo(std::int32_t id) const override {
+        if (!hasRecord || id != record.id)
+            return std::nullopt;
+        return game::MapStepInfo{record.kind, record.encountersFlag};
+    }
+
     // EncounterAreaSource
     std::optional<game::EncounterAreaEntry> GetEncounterAt(const eng::Vector2& position,
                                                            bool) const override {
