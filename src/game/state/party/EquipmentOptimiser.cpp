@@ -100,10 +100,10 @@ private:
                                   character_.GetClassKindStrict() == 3);
     }
 
-    // A slot without an empty item keeps what it holds.
+    // A party that holds no empty item for a slot is a data fault: equipping the missing item throws
+    // (ArgumentNullException) rather than leaving the slot as it was unnoticed.
     void Put(std::int32_t slot, std::shared_ptr<OwnedItem> item) {
-        if (item != nullptr)
-            CharacterEquipment::EquipOwnedItem(character_, Items(), slot, std::move(item), false, false);
+        CharacterEquipment::EquipOwnedItem(character_, Items(), slot, std::move(item), false, false);
     }
 
     ItemList Candidates(std::int32_t slot) const {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
@@ -194,6 +195,15 @@ TEST_F(EquipmentOptimiserTest, OptimisingLeavesWhatItCannotOrderUnchanged) {
     EXPECT_EQ(In(brann, 1), ShieldB) << "hand 1 is Brann's other hand: armour";
     EXPECT_EQ(In(brann, 3), Vest);
     EXPECT_FALSE(brann.Equipment().contains(2));
+}
+
+// The empty item stands for a cleared slot; without one the optimiser cannot clear the slot and says so.
+TEST_F(EquipmentOptimiserTest, APartyWithoutTheEmptyItemOfASlotIsAnError) {
+    Own({{EmptyHand, 2}, {EmptyBody, 2}, {SwordA, 1}});
+    OwnedCharacter& ada = Member(kAda);
+    GiveSlots(ada);
+    Own({{EmptyBody, 2}, {SwordA, 1}});
+    EXPECT_THROW(EquipmentOptimiser::OptimizeEquipment(ada), eng::ArgumentNullException);
 }
 
 }  // namespace
