@@ -274,6 +274,38 @@ bool OptionsScreen::IsKeyConfigClosed() const {
     return keyConfigPanel->isClosed();
 }
 
+OptionsScreen::Action OptionsScreen::KeyConfigPopupOpenedAction() const {
+    return keyConfigPanel ? keyConfigPanel->popupOpened : Action();
+}
+
+void OptionsScreen::SetKeyConfigPopupOpenedAction(Action action) {
+    if (!keyConfigPanel)
+        throw eng::NullReferenceException("OptionsScreen: no key configuration panel");
+    keyConfigPanel->popupOpened = std::move(action);
+}
+
+OptionsScreen::Action OptionsScreen::KeyConfigPopupClosedAction() const {
+    return keyConfigPanel ? keyConfigPanel->popupClosed : Action();
+}
+
+void OptionsScreen::SetKeyConfigPopupClosedAction(Action action) {
+    if (!keyConfigPanel)
+        throw eng::NullReferenceException("OptionsScreen: no key configuration panel");
+    keyConfigPanel->popupClosed = std::move(action);
+}
+
+void OptionsScreen::AttachGuide(eng::GameObject* guide, eng::GameObject* home, bool toLayer) {
+    if (guide == nullptr)
+        return;
+    if (toLayer) {
+        if (PrefabFactory::HasInstance())
+            PrefabFactory::Instance()->AttachChild(guide);
+        return;
+    }
+    if (home != nullptr)
+        guide->transform()->SetParent(home->transform(), false);
+}
+
 void OptionsScreen::OpenKeyConfig(std::int32_t kind) {
     KeyConfigPanel* panel = keyConfigPanel.get();
     if (panel == nullptr)

@@ -265,6 +265,28 @@ TEST_F(OptionsScreenTest, DecidingAtOnceDeclinesAndTheApplyRowFollowsItsFlag) {
     EXPECT_EQ(screen->played, (std::vector<std::int32_t>{4, 2}));
 }
 
+TEST_F(OptionsScreenTest, TheKeyConfigurationsPopupActionsAndTheGuidesPlace) {
+    EXPECT_FALSE(screen->KeyConfigPopupOpenedAction()) << "none without the panel";
+    EXPECT_FALSE(screen->KeyConfigPopupClosedAction());
+    EXPECT_THROW(screen->SetKeyConfigPopupOpenedAction([] {}), eng::NullReferenceException);
+    EXPECT_THROW(screen->SetKeyConfigPopupClosedAction([] {}), eng::NullReferenceException);
+
+    MakeScreen({21}, true);
+    screen->SetKeyConfigPopupOpenedAction([this] { log.push_back("key popup opened"); });
+    screen->SetKeyConfigPopupClosedAction([this] { log.push_back("key popup closed"); });
+    screen->keyConfigPanel->popupOpened();
+    screen->KeyConfigPopupClosedAction()();
+    EXPECT_EQ(log, (std::vector<std::string>{"key popup opened", "key popup closed"}));
+
+    eng::GameObject* home = eng::GameObject::CreateUI("GuideHome");
+    eng::GameObject* guide = eng::GameObject::CreateUI("Guide");
+    OptionsScreen::AttachGuide(guide, home, true);
+    EXPECT_EQ(guide->transform()->parent(), factory->OverlayLayer->transform()) << "on the UI layer";
+    OptionsScreen::AttachGuide(guide, home, false);
+    EXPECT_EQ(guide->transform()->parent(), home->transform()) << "back home";
+    EXPECT_NO_THROW(OptionsScreen::AttachGuide(nullptr, home, true));
+}
+
 // A screen of choice rows (4 cursor memory, 6 message speed, 7 not stored, 26 value C) and slider rows (9
 // group 0 volume, 11 effect volume) over a user record with known settings.
 class OptionValueRowsTest : public OptionsScreenTest {
