@@ -17,7 +17,9 @@
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
@@ -93,6 +95,7 @@ OptionRow* MakeRow(eng::GameObject* parent, std::int32_t optionId) {
     view->choiceValueText = Child(object, "ChoiceValue")->AddComponent<eng::Text>();
     view->slider = Child(object, "SliderControl")->AddComponent<eng::Slider>();
     view->list = Child(object, "ListControl")->AddComponent<eng::Dropdown>();
+    view->layoutPart = Child(object, "Layout")->AddComponent<eng::LayoutElement>();
     row->view = view;
     row->optionId = optionId;
     for (auto* part : {&row->rowClick, &row->leftArrow, &row->rightArrow, &row->listClick})
@@ -355,6 +358,20 @@ TEST_F(OptionValueRowsTest, LeftAndRightWrapTheChoiceApplyAndStoreIt) {
     screen->OnRightArrowClicked();
     EXPECT_TRUE(Settings().GetSwitchA());
     EXPECT_TRUE(game::ConfigManager::Instance().IsCursorMemoryOn());
+}
+
+TEST_F(OptionValueRowsTest, TheGlobalSpeedRowsLayoutAndTheGlobalFlagsSmoothing) {
+    game::ScreenEffect::SetMaterial(eng::Material::Create("ScreenImage"));
+    game::ScreenEffect::SetSmoothing(false);
+    MakeScreen({8, 27});
+    EXPECT_EQ(Row(0)->view->layoutPart->preferredWidth, 321.0f);
+    Focus(1);
+    screen->OnRightArrowClicked();
+    EXPECT_EQ(Settings().GetOptionG(), 1);
+    EXPECT_TRUE(game::ScreenEffect::GetSmoothing()) << "the flag is applied where the screen reads it";
+    screen->OnRightArrowClicked();
+    EXPECT_EQ(Settings().GetOptionG(), 0);
+    EXPECT_FALSE(game::ScreenEffect::GetSmoothing());
 }
 
 TEST_F(OptionValueRowsTest, TheUnstoredChoiceCyclesWithoutStoringAndResetsToItsFirstLabel) {
