@@ -100,10 +100,11 @@ private:
                                   character_.GetClassKindStrict() == 3);
     }
 
-    // A party that holds no empty item for a slot is a data fault: equipping the missing item throws
-    // (ArgumentNullException) rather than leaving the slot as it was unnoticed.
+    // A slot without an empty item keeps what it holds: equipping the missing item would throw halfway
+    // through the walk, and a party may hold no empty item at all (the sample's holds none).
     void Put(std::int32_t slot, std::shared_ptr<OwnedItem> item) {
-        CharacterEquipment::EquipOwnedItem(character_, Items(), slot, std::move(item), false, false);
+        if (item != nullptr)
+            CharacterEquipment::EquipOwnedItem(character_, Items(), slot, std::move(item), false, false);
     }
 
     ItemList Candidates(std::int32_t slot) const {

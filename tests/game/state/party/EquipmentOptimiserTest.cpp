@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Errors.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
@@ -197,13 +196,16 @@ TEST_F(EquipmentOptimiserTest, OptimisingLeavesWhatItCannotOrderUnchanged) {
     EXPECT_FALSE(brann.Equipment().contains(2));
 }
 
-// The empty item stands for a cleared slot; without one the optimiser cannot clear the slot and says so.
-TEST_F(EquipmentOptimiserTest, APartyWithoutTheEmptyItemOfASlotIsAnError) {
-    Own({{EmptyHand, 2}, {EmptyBody, 2}, {SwordA, 1}});
+// A party without the empty item of a slot: the slot keeps what it holds and the others are still chosen.
+TEST_F(EquipmentOptimiserTest, ASlotWithoutItsEmptyItemKeepsWhatItHolds) {
+    Own({{EmptyHand, 2}, {EmptyBody, 2}, {SwordA, 1}, {Vest, 1}});
     OwnedCharacter& ada = Member(kAda);
     GiveSlots(ada);
-    Own({{EmptyBody, 2}, {SwordA, 1}});
-    EXPECT_THROW(EquipmentOptimiser::OptimizeEquipment(ada), eng::ArgumentNullException);
+    Own({{EmptyBody, 2}, {SwordA, 1}, {Vest, 1}});
+    EXPECT_NO_THROW(EquipmentOptimiser::OptimizeEquipment(ada));
+    EXPECT_EQ(In(ada, 1), SwordA);
+    EXPECT_EQ(In(ada, 2), EmptyHand) << "no empty hand to clear it with, nothing better to put in";
+    EXPECT_EQ(In(ada, 3), Vest);
 }
 
 }  // namespace
