@@ -42,15 +42,25 @@ std::int32_t MotionLoopCount(const FieldActor& actor) {
     return visual != nullptr ? visual->GetLoopCount() : 0;
 }
 
-// The request's motion; a motion the actor lacks is a warning naming it and the context.
-void PlayForContext(const ObjectScriptContext& context, FieldActor& actor, const MotionRequest& request) {
+// A motion the actor lacks is a warning naming it and the context.
+template <class Play>
+void PlayWithMotionWarning(const ObjectScriptContext& context, const std::string& name, Play&& play) {
     try {
-        ObjectCommandCallbacks::PlayRequestedMotion(actor, request);
+        play();
     } catch (const eng::KeyNotFoundException& error) {
         throw ScriptWarningException(
-            fmt::format("The object has no motion '{}' (context {} / slot {} / object {}): {}", request.Name,
+            fmt::format("The object has no motion '{}' (context {} / slot {} / object {}): {}", name,
                         context.Index, context.GetSlotNumber(), context.GetObjectId(), error.what()));
     }
+}
+
+void PlayForContext(const ObjectScriptContext& context, FieldActor& actor, const MotionRequest& request) {
+    PlayWithMotionWarning(context, request.Name,
+                          [&] { ObjectCommandCallbacks::PlayRequestedMotion(actor, request); });
+}
+
+void PlayDefaultForContext(const ObjectScriptContext& context, FieldActor& actor, const std::string& name) {
+    PlayWithMotionWarning(context, name, [&] { ObjectCommandCallbacks::PlayDefaultMotion(actor, name); });
 }
 
 // Show (true) or Hide: F0 the fade seconds, F1 the delay.
@@ -136,6 +146,11 @@ std::int32_t ObjectScriptCommands::PlayMotion(ScriptContext& context) {
                                                       ObjectCommandCallbacks::DelayedMotion(actor, request));
                 return 0;
             }
+            // The operand's pose first: it also ends what a walk left behind, which would otherwise cut the
+            // new motion to its last frame as the walk's end is noticed.
+            InvokeWithText(operands.Texts, 0, [&object, &actor](const std::string&) {
+                PlayDefaultForContext(object, actor, object.GetInstructionOperands().Text(0));
+            });
             PlayForContext(object, actor, request);
             object.SetInt(kActiveModeRegister, mode);
             object.SetInt(kPlaysLeftRegister, count);

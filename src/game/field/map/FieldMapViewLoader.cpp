@@ -316,11 +316,13 @@ void FieldMapViewLoader::RequestTextAssets(const std::string& group, const std::
                     return;
                 }
             }
-            // A later inline part of the same name takes the name's place; the earlier one's text was
-            // already read, and would otherwise outlive the loader as an engine object.
-            if (const auto it = textCache_.find(part.assetName); it != textCache_.end())
-                DropInlineText(it->second);
-            textCache_[part.assetName] = eng::TextAsset::Create(part.assetName, text);
+            // Two inline texts under one name would leave the map reading whichever came last; the load
+            // ends on the second, and what the earlier entries registered stays.
+            if (textCache_.contains(part.assetName)) {
+                Fail(group, part.assetName, "an inline text of that name is already registered");
+                return;
+            }
+            textCache_.emplace(part.assetName, eng::TextAsset::Create(part.assetName, text));
             (this->*onText)(group, part.assetName);
             loaded = true;
         } else {

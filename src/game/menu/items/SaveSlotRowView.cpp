@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
@@ -104,6 +105,25 @@ void SaveSlotRowView::SetBadgeContainerVisible(bool visible) {
 void SaveSlotRowView::ShowLevel(bool visible) {
     SaveSlotRowViewShow(levelLabel.get(), visible);
     SaveSlotRowViewShow(levelText.get(), visible);
+}
+
+void SaveSlotRowView::ShowLocation(bool visible) {
+    SaveSlotRowViewShow(locationText.get(), visible);
+}
+
+void SaveSlotRowView::ShowExtraText(bool visible) {
+    SaveSlotRowViewShow(extraText.get(), visible);
+}
+
+void SaveSlotRowView::SetImageFromSprite(eng::Image* image, eng::Sprite* sprite) {
+    if (image == nullptr)
+        return;
+    if (sprite == nullptr) {
+        UiExtensions::SetComponentActive(image, false);
+        return;
+    }
+    image->set_sprite(sprite);
+    UiExtensions::SetComponentActive(image, true);
 }
 
 void SaveSlotRowView::SetPortraitFramesVisible(bool visible) {

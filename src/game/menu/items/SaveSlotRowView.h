@@ -79,6 +79,8 @@ public:
     void SetNumberVisible(bool visible);
     void SetBadgeContainerVisible(bool visible);
     void ShowLevel(bool visible);
+    void ShowLocation(bool visible);
+    void ShowExtraText(bool visible);
     void SetPortraitFramesVisible(bool visible);
     void SetInputEnabled(bool enabled);
     void SetLocationText(const std::string& text);
@@ -87,6 +89,9 @@ public:
     // Destroys the previous picture and shows this one (see SaveSlotThumbnail::Show).
     void SetThumbnail(eng::Texture2D* texture);
     void SetThumbnailVisible(bool visible);
+    // The image shows the sprite (and so its texture); a missing sprite hides the image. Nothing without
+    // an image.
+    static void SetImageFromSprite(eng::Image* image, eng::Sprite* sprite);
 
     eng::Texture2D* thumbnailTexture() const { return thumbnail_.texture(); }
     eng::Sprite* thumbnailSprite() const { return thumbnail_.sprite(); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
@@ -150,6 +151,11 @@ void OptionRow::SetSliderPartShown(bool shown) {
 void OptionRow::SetSliderExtraPartShown(bool shown) {
     if (view)
         UiExtensions::SetObjectActive(view->sliderExtraPart.get(), shown);
+}
+
+void OptionRow::SetLayoutValue(float value) {
+    if (view && view->layoutPart)
+        view->layoutPart->preferredWidth = value;
 }
 
 void OptionRow::SetListPartShown(bool shown) {

@@ -11,6 +11,7 @@
 namespace eng {
 class GameObject;
 class Dropdown;
+class LayoutElement;
 class Slider;
 class Text;
 }  // namespace eng
@@ -39,6 +40,8 @@ public:
     eng::Ref<eng::Slider> slider;
     // The value list's entries and selection (a value-list row).
     eng::Ref<eng::Dropdown> list;
+    // The part whose preferred width a row's set-up may give (the global speed slider's).
+    eng::Ref<eng::LayoutElement> layoutPart;
     // The height an opened list takes; 0 keeps its own.
     float listHeight = 0.0f;
 
@@ -114,6 +117,8 @@ public:
     void SetChoicePartShown(bool shown);
     void SetSliderPartShown(bool shown);
     void SetSliderExtraPartShown(bool shown);
+    // The layout part's preferred width; nothing without the part.
+    void SetLayoutValue(float value);
     void SetListPartShown(bool shown);
     // The value list emptied, then given the labels.
     void SetListEntries(const std::vector<std::string>& labels);

@@ -104,7 +104,7 @@ void RegisterOptionsPage() {
         &OptionRowView::sliderPart, &OptionRowView::sliderExtraPart, &OptionRowView::choicePart,
         &OptionRowView::listPart, &OptionRowView::listParent, &OptionRowView::labelText,
         &OptionRowView::valueText, &OptionRowView::choiceValueText, &OptionRowView::slider,
-        &OptionRowView::list);
+        &OptionRowView::list, &OptionRowView::layoutPart);
     ComponentCopiers::RegisterParts<KeyConfigPanel>(
         [](const KeyConfigPanel& original, KeyConfigPanel& copy) {
             copy.scrollStep = original.scrollStep;

@@ -98,6 +98,8 @@ std::string Trimmed(const std::string& text) {
 }
 // What separates option 26's value name from its note in the description.
 constexpr const char* kValueNoteSeparator = "\n";
+// The width the global speed row's layout gives its slider beside the second slider part.
+constexpr float kGlobalSpeedLayoutWidth = 321.0f;
 }  // namespace
 
 void OptionsScreen::PlaySe(std::int32_t id) {
@@ -194,6 +196,7 @@ void OptionsScreen::SetupRow(OptionRow* row) {
             case kGlobalSpeed:
                 row->SetSliderRange(100.0f, 0.0f, settings.GetSpeedLevel());
                 row->SetSliderExtraPartShown(true);
+                row->SetLayoutValue(kGlobalSpeedLayoutWidth);
                 break;
             case kVolumeGroup0:
                 row->SetSliderRange(100.0f, 0.0f, settings.GetVolumeA());
@@ -272,6 +275,38 @@ bool OptionsScreen::IsKeyConfigClosed() const {
     if (!keyConfigPanel)
         throw eng::NullReferenceException("OptionsScreen: no key configuration panel");
     return keyConfigPanel->isClosed();
+}
+
+OptionsScreen::Action OptionsScreen::KeyConfigPopupOpenedAction() const {
+    return keyConfigPanel ? keyConfigPanel->popupOpened : Action();
+}
+
+void OptionsScreen::SetKeyConfigPopupOpenedAction(Action action) {
+    if (!keyConfigPanel)
+        throw eng::NullReferenceException("OptionsScreen: no key configuration panel");
+    keyConfigPanel->popupOpened = std::move(action);
+}
+
+OptionsScreen::Action OptionsScreen::KeyConfigPopupClosedAction() const {
+    return keyConfigPanel ? keyConfigPanel->popupClosed : Action();
+}
+
+void OptionsScreen::SetKeyConfigPopupClosedAction(Action action) {
+    if (!keyConfigPanel)
+        throw eng::NullReferenceException("OptionsScreen: no key configuration panel");
+    keyConfigPanel->popupClosed = std::move(action);
+}
+
+void OptionsScreen::AttachGuide(eng::GameObject* guide, eng::GameObject* home, bool toLayer) {
+    if (guide == nullptr)
+        return;
+    if (toLayer) {
+        if (PrefabFactory::HasInstance())
+            PrefabFactory::Instance()->AttachChild(guide);
+        return;
+    }
+    if (home != nullptr)
+        guide->transform()->SetParent(home->transform(), false);
 }
 
 void OptionsScreen::OpenKeyConfig(std::int32_t kind) {
@@ -598,7 +633,7 @@ void OptionsScreen::ApplyGlobalSpeed(float value) {
 }
 
 void OptionsScreen::ApplyGlobalFlag(std::int32_t value) {
-    ConfigManager::Instance().SetSwitch8(value != 0);
+    ScreenEffect::SetSmoothing(value != 0);
 }
 
 void OptionsScreen::ApplyVolumeGroup0(float volume) {

@@ -117,6 +117,15 @@ public:
     virtual void SetKeyConfigGuideParent(eng::GameObject* home);
     // The panel's closed flag (a screen without the panel is an error).
     bool IsKeyConfigClosed() const;
+    // What the key configuration panel runs when its popup opens and when it closes: none without the
+    // panel; setting them without the panel is an error.
+    Action KeyConfigPopupOpenedAction() const;
+    void SetKeyConfigPopupOpenedAction(Action action);
+    Action KeyConfigPopupClosedAction() const;
+    void SetKeyConfigPopupClosedAction(Action action);
+    // Puts a guide on the UI layer (toLayer) or back under its home parent; no screen state is involved.
+    // Nothing for a missing guide, a missing home or a missing UI layer.
+    static void AttachGuide(eng::GameObject* guide, eng::GameObject* home, bool toLayer);
     // Opens the pad (17) or keyboard (18) view page in a view mode, with no title.
     void OpenKeyConfigView(std::int32_t kind, int viewMode);
     // The key configuration panel's per-frame step (nothing without one).

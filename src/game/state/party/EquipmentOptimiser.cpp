@@ -100,7 +100,8 @@ private:
                                   character_.GetClassKindStrict() == 3);
     }
 
-    // A slot without an empty item keeps what it holds.
+    // A slot without an empty item keeps what it holds: equipping the missing item would throw halfway
+    // through the walk, and a party may hold no empty item at all (the sample's holds none).
     void Put(std::int32_t slot, std::shared_ptr<OwnedItem> item) {
         if (item != nullptr)
             CharacterEquipment::EquipOwnedItem(character_, Items(), slot, std::move(item), false, false);

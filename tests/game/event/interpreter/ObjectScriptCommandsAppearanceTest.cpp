@@ -130,6 +130,23 @@ TEST_F(ObjectAppearanceTest, ThePeriodSetsTheSpeedANegativeOneIsLoggedOnceAndThe
     EXPECT_FALSE(Player().flip) << "the clip's own";
 }
 
+// The operand's pose comes before the motion: without it, a walk that ended the frame before cut the new
+// motion to its last frame as the actor noticed the walk's end.
+TEST_F(ObjectAppearanceTest, AMotionRightAfterAWalkPlaysOn) {
+    actor->SetCollisionEnabled(false);
+    eng::Vector3 next = actor->transform()->localPosition() + eng::Vector3{1, 0, 0};
+    actor->MoveTo(next, std::nullopt, "", false, std::nullopt, 0.05f);
+    ASSERT_TRUE(actor->IsStepping());
+    for (int frame = 0; frame < 30 && actor->IsStepping(); ++frame)
+        Frames(1);
+    ASSERT_FALSE(actor->IsStepping()) << "the walk has ended";
+
+    ASSERT_EQ(Call(&O::PlayMotion, Motion(1)), 1);
+    Frames(1);
+    EXPECT_EQ(Player().currentName, "wave");
+    EXPECT_TRUE(Player().playing) << "not cut to its last frame";
+}
+
 TEST_F(ObjectAppearanceTest, MotionErrorsWarnOrStopWithTheContextNamed) {
     const auto failure = [&](const game::ScriptOperands& operands) -> std::string {
         try {

@@ -148,14 +148,15 @@ TEST_F(FieldMapViewLoaderTest, TheTileAndObjectMapsFixTheAreaAndEveryPartIsStore
 }
 
 TEST_F(FieldMapViewLoaderTest, InlinePartsLeaveNoTextBehind) {
-    // The second inline text of a name replaced the first in the loader's cache, and the first stayed an
-    // engine object for good. (Two record parts of one name are refused as well, once both were read.)
+    // The second inline text of a name fails the load; the first, already registered, goes with the
+    // loader and stays no engine object for good.
     Start(R"({"name": "m", "recordParts": [
         {"key": "a", "assetName": "twice", "text": "{\"width\": 1, \"height\": 1, \"cells\": [1]}"},
         {"key": "b", "assetName": "twice", "text": "{\"width\": 1, \"height\": 1, \"cells\": [2]}"}]})");
     ASSERT_TRUE(Run());
     EXPECT_TRUE(loader->IsFailed());
-    EXPECT_NE(loader->GetFailure().find("two record parts share the key 'a'"), std::string::npos)
+    EXPECT_NE(loader->GetFailure().find("an inline text of that name is already registered"),
+              std::string::npos)
         << loader->GetFailure();
     loader->Dispose();
 
@@ -201,23 +202,40 @@ TEST_F(FieldMapViewLoaderTest, PartsCarriedAsBase64AreDecodedAndRegisteredBefore
     EXPECT_EQ(loader->RequestCount(), 0u) << "nothing carried is asked of the registry";
 }
 
-TEST_F(FieldMapViewLoaderTest, InlineTextThatIsNotBase64FailsTheLoadNamingTheEntryAndKeepsTheEarlierOnes) {
-    console().Clear();
-    Start(R"({"name": "m", "recordParts": [
+TEST_F(FieldMapViewLoaderTest, AFaultyInlineTextFailsTheLoadNamingTheEntryAndKeepsTheEarlierOnes) {
+    struct Case {
+        const char* what;
+        const char* second;
+        const char* cause;
+        const char* failingPart;
+    };
+    const Case cases[] = {
+        {"not Base64", R"({"key": "b", "assetName": "second", "inlineBase64": "not base64!"})", "not Base64",
+         "part 'second'"},
+        {"a name already registered", R"({"key": "b", "assetName": "first", "inlineBase64": "e30="})",
+         "already registered", "part 'first'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        console().Clear();
+        Start(std::string(R"({"name": "m", "recordParts": [
         {"key": "a", "assetName": "first", "inlineBase64": "eyJ3aWR0aCI6IDEsICJoZWlnaHQiOiAxLCAiY2VsbHMiOiBbOV19"},
-        {"key": "b", "assetName": "second", "inlineBase64": "not base64!"},
+        )") + c.second +
+              R"(,
         {"key": "c", "assetName": "third", "text": "{\"width\": 1, \"height\": 1, \"cells\": [3]}"}]})");
-    ASSERT_TRUE(Run());
-    EXPECT_TRUE(loader->IsFailed());
-    EXPECT_FALSE(view->isLoaded);
-    EXPECT_EQ(console().Count(eng::LogType::Error, "FieldMapViewLoader"), 1u);
-    EXPECT_NE(loader->GetFailure().find("group 'test'"), std::string::npos) << loader->GetFailure();
-    EXPECT_NE(loader->GetFailure().find("part 'second'"), std::string::npos) << loader->GetFailure();
-    EXPECT_NE(loader->GetFailure().find("not Base64"), std::string::npos) << loader->GetFailure();
-    EXPECT_TRUE(loader->IsPartLoaded("first")) << "the entry before stays registered and recorded";
-    EXPECT_NO_THROW(loader->GetText("test", "first"));
-    EXPECT_FALSE(loader->HasPart("third")) << "the entries after it are not visited";
-    loader->Dispose();
+        ASSERT_TRUE(Run());
+        EXPECT_TRUE(loader->IsFailed());
+        EXPECT_FALSE(view->isLoaded);
+        EXPECT_EQ(console().Count(eng::LogType::Error, "FieldMapViewLoader"), 1u);
+        EXPECT_NE(loader->GetFailure().find("group 'test'"), std::string::npos) << loader->GetFailure();
+        EXPECT_NE(loader->GetFailure().find(c.failingPart), std::string::npos) << loader->GetFailure();
+        EXPECT_NE(loader->GetFailure().find(c.cause), std::string::npos) << loader->GetFailure();
+        EXPECT_TRUE(loader->IsPartLoaded("first")) << "the entry before stays registered and recorded";
+        EXPECT_EQ(loader->GetText("test", "first"), R"({"width": 1, "height": 1, "cells": [9]})")
+            << "the first text under the name is the one kept";
+        EXPECT_FALSE(loader->HasPart("third")) << "the entries after it are not visited";
+        loader->Dispose();
+    }
 }
 
 TEST_F(FieldMapViewLoaderTest, TheCollisionSwitchDecidesBetweenCollisionCellsAndTheRemappedPart) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
@@ -247,6 +248,28 @@ TEST_F(SavePageRowTest, ThePopupCaptionsSpecialAndNumberedSlotsAndRewiresItsButt
     popup->SetFirstButton("c", nullptr);
     EXPECT_NO_THROW(popup->firstButton->button->Click());
     EXPECT_EQ(popup->firstButton->label->text(), "c");
+}
+
+TEST_F(SavePageRowTest, TheViewShowsAndHidesLocationExtraTextAndAnImageBySprite) {
+    view->ShowDefault();
+    view->ShowLocation(false);
+    view->ShowExtraText(false);
+    EXPECT_FALSE(Shown(view->locationText.get()));
+    EXPECT_FALSE(Shown(view->extraText.get()));
+    EXPECT_TRUE(Shown(view->leaderNameText.get())) << "only the parts named";
+    view->ShowLocation(true);
+    view->ShowExtraText(true);
+    EXPECT_TRUE(Shown(view->locationText.get()));
+    EXPECT_TRUE(Shown(view->extraText.get()));
+
+    eng::Image* image = view->thumbnail.get();
+    eng::Sprite* sprite = eng::Sprite::Create("Picture");
+    game::SaveSlotRowView::SetImageFromSprite(image, sprite);
+    EXPECT_TRUE(Shown(image));
+    EXPECT_EQ(image->sprite(), sprite);
+    game::SaveSlotRowView::SetImageFromSprite(image, nullptr);
+    EXPECT_FALSE(Shown(image)) << "a missing sprite hides the image";
+    EXPECT_NO_THROW(game::SaveSlotRowView::SetImageFromSprite(nullptr, sprite));
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
@@ -93,6 +95,7 @@ OptionRow* MakeRow(eng::GameObject* parent, std::int32_t optionId) {
     view->choiceValueText = Child(object, "ChoiceValue")->AddComponent<eng::Text>();
     view->slider = Child(object, "SliderControl")->AddComponent<eng::Slider>();
     view->list = Child(object, "ListControl")->AddComponent<eng::Dropdown>();
+    view->layoutPart = Child(object, "Layout")->AddComponent<eng::LayoutElement>();
     row->view = view;
     row->optionId = optionId;
     for (auto* part : {&row->rowClick, &row->leftArrow, &row->rightArrow, &row->listClick})
@@ -265,6 +268,28 @@ TEST_F(OptionsScreenTest, DecidingAtOnceDeclinesAndTheApplyRowFollowsItsFlag) {
     EXPECT_EQ(screen->played, (std::vector<std::int32_t>{4, 2}));
 }
 
+TEST_F(OptionsScreenTest, TheKeyConfigurationsPopupActionsAndTheGuidesPlace) {
+    EXPECT_FALSE(screen->KeyConfigPopupOpenedAction()) << "none without the panel";
+    EXPECT_FALSE(screen->KeyConfigPopupClosedAction());
+    EXPECT_THROW(screen->SetKeyConfigPopupOpenedAction([] {}), eng::NullReferenceException);
+    EXPECT_THROW(screen->SetKeyConfigPopupClosedAction([] {}), eng::NullReferenceException);
+
+    MakeScreen({21}, true);
+    screen->SetKeyConfigPopupOpenedAction([this] { log.push_back("key popup opened"); });
+    screen->SetKeyConfigPopupClosedAction([this] { log.push_back("key popup closed"); });
+    screen->keyConfigPanel->popupOpened();
+    screen->KeyConfigPopupClosedAction()();
+    EXPECT_EQ(log, (std::vector<std::string>{"key popup opened", "key popup closed"}));
+
+    eng::GameObject* home = eng::GameObject::CreateUI("GuideHome");
+    eng::GameObject* guide = eng::GameObject::CreateUI("Guide");
+    OptionsScreen::AttachGuide(guide, home, true);
+    EXPECT_EQ(guide->transform()->parent(), factory->OverlayLayer->transform()) << "on the UI layer";
+    OptionsScreen::AttachGuide(guide, home, false);
+    EXPECT_EQ(guide->transform()->parent(), home->transform()) << "back home";
+    EXPECT_NO_THROW(OptionsScreen::AttachGuide(nullptr, home, true));
+}
+
 // A screen of choice rows (4 cursor memory, 6 message speed, 7 not stored, 26 value C) and slider rows (9
 // group 0 volume, 11 effect volume) over a user record with known settings.
 class OptionValueRowsTest : public OptionsScreenTest {
@@ -333,6 +358,20 @@ TEST_F(OptionValueRowsTest, LeftAndRightWrapTheChoiceApplyAndStoreIt) {
     screen->OnRightArrowClicked();
     EXPECT_TRUE(Settings().GetSwitchA());
     EXPECT_TRUE(game::ConfigManager::Instance().IsCursorMemoryOn());
+}
+
+TEST_F(OptionValueRowsTest, TheGlobalSpeedRowsLayoutAndTheGlobalFlagsSmoothing) {
+    game::ScreenEffect::SetMaterial(eng::Material::Create("ScreenImage"));
+    game::ScreenEffect::SetSmoothing(false);
+    MakeScreen({8, 27});
+    EXPECT_EQ(Row(0)->view->layoutPart->preferredWidth, 321.0f);
+    Focus(1);
+    screen->OnRightArrowClicked();
+    EXPECT_EQ(Settings().GetOptionG(), 1);
+    EXPECT_TRUE(game::ScreenEffect::GetSmoothing()) << "the flag is applied where the screen reads it";
+    screen->OnRightArrowClicked();
+    EXPECT_EQ(Settings().GetOptionG(), 0);
+    EXPECT_FALSE(game::ScreenEffect::GetSmoothing());
 }
 
 TEST_F(OptionValueRowsTest, TheUnstoredChoiceCyclesWithoutStoringAndResetsToItsFirstLabel) {

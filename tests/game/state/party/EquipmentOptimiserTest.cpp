@@ -196,4 +196,16 @@ TEST_F(EquipmentOptimiserTest, OptimisingLeavesWhatItCannotOrderUnchanged) {
     EXPECT_FALSE(brann.Equipment().contains(2));
 }
 
+// A party without the empty item of a slot: the slot keeps what it holds and the others are still chosen.
+TEST_F(EquipmentOptimiserTest, ASlotWithoutItsEmptyItemKeepsWhatItHolds) {
+    Own({{EmptyHand, 2}, {EmptyBody, 2}, {SwordA, 1}, {Vest, 1}});
+    OwnedCharacter& ada = Member(kAda);
+    GiveSlots(ada);
+    Own({{EmptyBody, 2}, {SwordA, 1}, {Vest, 1}});
+    EXPECT_NO_THROW(EquipmentOptimiser::OptimizeEquipment(ada));
+    EXPECT_EQ(In(ada, 1), SwordA);
+    EXPECT_EQ(In(ada, 2), EmptyHand) << "no empty hand to clear it with, nothing better to put in";
+    EXPECT_EQ(In(ada, 3), Vest);
+}
+
 }  // namespace

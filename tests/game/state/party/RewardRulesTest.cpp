@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "game/data/hooks/VariantTypes.h"
 #include "game/state/owned/BattleRewardResult.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/ParameterKind.h"
@@ -11,10 +12,23 @@
 #include "game/state/party/RewardRules.h"
 #include "game/state/party/SamplePartyTestSupport.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/config/VariantImplSelector.h"
 
 namespace {
 
 using game::ParameterKind;
+
+// A reward class written for whatever variant the build reports.
+class VariantRewards final : public game::VariantImplB {
+public:
+    std::int32_t VariantId() const override { return game::ConfigManager::GetVariantId(); }
+    std::shared_ptr<game::BattleRewardResult> GiveRewards(const std::vector<game::OwnedCharacter*>&,
+                                                          std::int32_t, std::int32_t,
+                                                          const std::vector<Drop>&) const override {
+        return nullptr;
+    }
+};
 
 // The default reward rules on the sample's four characters.
 class RewardRulesTest : public party_test::SamplePartyTest {
@@ -116,6 +130,17 @@ TEST_F(RewardRulesTest, AMemberWithoutItsProgressEntryStopsTheRewardsBeforeAnyon
     }
     for (std::size_t i = 0; i < members.size(); ++i)
         EXPECT_EQ(members[i]->GetBonus(), bonuses[i]) << "member " << i;
+}
+
+// The game has no class of contract B, so a won battle reaches the default rather than a null selector.
+TEST_F(RewardRulesTest, TheDefaultStandsInOnlyWhenNoClassMatchesTheVariant) {
+    game::VariantImplSelector::InitB();
+    EXPECT_THROW(game::VariantImplSelector::GetSelectedB(), eng::NullReferenceException);
+    EXPECT_NE(dynamic_cast<game::DefaultVariantImplB*>(&game::RewardRules::Selected()), nullptr);
+
+    game::VariantTypes<game::VariantImplB>::Register<VariantRewards>();
+    game::VariantImplSelector::InitB();
+    EXPECT_NE(dynamic_cast<VariantRewards*>(&game::RewardRules::Selected()), nullptr);
 }
 
 }  // namespace
