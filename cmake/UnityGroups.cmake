@@ -13,8 +13,20 @@
 #
 # A source with compile definitions or options of its own is compiled alone, since the batch would give them
 # to every file in it.
+#
+# The batch size is a trade between a clean build and a change: every batch parses the headers its folder
+# shares and emits its own copy of the inline code they hold, so fewer batches cost less CPU, but a change
+# recompiles its whole batch. Sanitised, a folder of 125 sources cost 133 CPU-seconds in batches of 16,
+# 112 in batches of 32 and 105 in batches of 64; 32 takes most of the cut at half the recompile of 64. The
+# presets set it too, so that a build folder configured before keeps the same batches as a fresh clone and
+# the two share the compile cache.
+#
+# No precompiled header: clang's records the absolute path of every header it holds, its own included, and
+# refuses to load when one is missing; and a header of the project read through a second clone's path is a
+# different file to #pragma once, so it is parsed again and its definitions clash. The compile cache would
+# hand a clone the header precompiled in another clone's folder, so the two cannot be used together.
 
-set(KESTREL_UNITY_BATCH 16 CACHE STRING "The most sources of one folder compiled together in a unity build")
+set(KESTREL_UNITY_BATCH 32 CACHE STRING "The most sources of one folder compiled together in a unity build")
 
 # kestrel_unity_groups(TARGET): with KESTREL_UNITY on, replaces TARGET's .cpp sources by batch files, one or
 # more per folder. Without it, does nothing.

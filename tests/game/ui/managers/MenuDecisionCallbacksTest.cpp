@@ -66,34 +66,34 @@ protected:
 };
 
 TEST_F(MenuDecisionCallbacksTest, EachDecisionPlaysItsSoundThenRunsTheOwnersStepsAndSetsItsState) {
-    using Calls = std::vector<std::string>;
+    using DecisionCalls = std::vector<std::string>;
     callbacks.DecideAndMark(2);
-    EXPECT_EQ(owner.calls, (Calls{"sound 2", "decided", "decide 2 context", "view 3"}));
+    EXPECT_EQ(owner.calls, (DecisionCalls{"sound 2", "decided", "decide 2 context", "view 3"}));
 
     owner.calls.clear();
     callbacks.DecideAndRefresh(1);
-    EXPECT_EQ(owner.calls, (Calls{"sound 2", "decide 1 context", "refresh 1 kept"}));
+    EXPECT_EQ(owner.calls, (DecisionCalls{"sound 2", "decide 1 context", "refresh 1 kept"}));
     EXPECT_EQ(owner.state, 4);
     for (const game::DecisionRow& row : rows)
         EXPECT_FALSE(row.marked) << "every row unmarked, the decided one too";
 
     owner.calls.clear();
     callbacks.DecideSelect(0);
-    EXPECT_EQ(owner.calls, (Calls{"sound 2", "select 0"}));
+    EXPECT_EQ(owner.calls, (DecisionCalls{"sound 2", "select 0"}));
 
     owner.calls.clear();
     callbacks.DecideOrReturn(1);
-    EXPECT_EQ(owner.calls, (Calls{"sound 2", "confirmed", "decide 1 cursor"}));
+    EXPECT_EQ(owner.calls, (DecisionCalls{"sound 2", "confirmed", "decide 1 cursor"}));
     EXPECT_EQ(owner.state, 3) << "on the cursor's row";
     owner.calls.clear();
     callbacks.DecideOrReturn(2);
-    EXPECT_EQ(owner.calls, (Calls{"sound 2", "decide 2 cursor"}));
+    EXPECT_EQ(owner.calls, (DecisionCalls{"sound 2", "decide 2 cursor"}));
     EXPECT_EQ(owner.state, 5) << "elsewhere";
 
     owner.calls.clear();
     owner.state = 0;
     callbacks.DecideAndApply(2);
-    EXPECT_EQ(owner.calls, (Calls{"sound 2", "apply 2"}));
+    EXPECT_EQ(owner.calls, (DecisionCalls{"sound 2", "apply 2"}));
     EXPECT_EQ(owner.state, 3);
 }
 
