@@ -36,8 +36,8 @@ release: deps
 bench: release
 	./build/release/kestrel_bench
 
-# The developer's edit loop: a debug build of the host and the tests with one object per source (no unity
-# batches), so a change recompiles only its own file. `make dev-test` runs its tests (no sanitizers).
+# The developer's edit loop: a debug build (clang) of the host and the tests with one object per source (no
+# unity batches), so a change recompiles only its own file. `make dev-test` runs its tests (no sanitizers).
 dev: deps
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)

@@ -4,10 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Font.h"
 
 namespace eng {
-
-class Font;
 
 // A text drawn in the world: its font and line spacing. A data holder: nothing is drawn, and the game reads
 // and sets the values.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "game/battle/effects/EffectActionContext.h"
+#include "game/battle/units/BattleUnitView.h"
 
 namespace eng {
 class GameObject;
@@ -14,7 +15,6 @@ class GameObject;
 namespace game {
 
 class BattleUnit;
-class BattleUnitView;
 class EffectStage;
 
 // The battle's answer to what an effect's players ask: units are named by their body sprite (the first

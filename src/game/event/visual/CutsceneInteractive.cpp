@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/log/Log.h"
 #include "game/event/visual/CutsceneHost.h"

@@ -1,6 +1,7 @@
 #include "game/field/actors/FieldFadeSprite.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"

@@ -5,6 +5,7 @@
 namespace eng {
 class Component;
 class Graphic;
+class Material;
 class Texture;
 }  // namespace eng
 

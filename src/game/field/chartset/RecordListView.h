@@ -4,11 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-
-namespace eng {
-class GameObject;
-}  // namespace eng
 
 namespace game {
 

@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 
 namespace eng {
-class Component;
 class GameObject;
 }  // namespace eng
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/render/RenderTexture.h"
 #include "game/field/render/DistortionGrid.h"

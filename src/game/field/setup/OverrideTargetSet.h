@@ -4,10 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/field/setup/MarkerObject.h"
 
 namespace game {
-
-class MarkerObject;
 
 // The marker objects of one area of the catalogue's map scene under their holder object: the entry markers'
 // objects (first list) and the group markers' (second list).

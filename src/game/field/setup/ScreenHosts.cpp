@@ -10,6 +10,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/setup/MenuAssetTable.h"
 #include "game/field/setup/OverrideFlags.h"

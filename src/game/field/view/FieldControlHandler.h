@@ -9,11 +9,11 @@
 #include "engine/core/Object.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
+#include "game/field/actors/FieldActor.h"
 #include "game/field/view/IFieldInputListener.h"
 
 namespace game {
 
-class FieldActor;
 class FieldControlGate;
 class FieldEventRunner;
 class FieldMapContext;

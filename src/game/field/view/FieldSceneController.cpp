@@ -5,7 +5,7 @@
 #include "game/field/map/FieldMoveContext.h"
 #include "game/field/view/FieldMapInfo.h"
 #include "game/field/view/MapGraphicsInputListener.h"
-#include "game/system/messages/TimedGate.h"
+#include "game/system/messages/MessageTimedGate.h"
 
 #include <exception>
 
@@ -1046,7 +1046,7 @@ eng::Routine FieldSceneController::FadeRoutine(float seconds, bool useGate) {
     if (!UiFader::HasInstance() || AreFadesSkipped())
         co_return;
     if (useGate)
-        TimedGate::Instance().Reset();
+        MessageTimedGate::Instance().Reset();
     // Reveals the field: the overlay's alpha fades to 0.
     UiFader& fader = *UiFader::Instance();
     fader.CrossFade(seconds, std::nullopt);
@@ -1054,7 +1054,7 @@ eng::Routine FieldSceneController::FadeRoutine(float seconds, bool useGate) {
         co_yield nullptr;
     // The gate opens once the field shows, unless the host is busy with a trigger.
     if (useGate && (host_ == nullptr || !host_->IsBusy()))
-        TimedGate::Instance().TryEnter(kFadeGatePreset);
+        MessageTimedGate::Instance().TryEnter(kFadeGatePreset);
 }
 
 eng::Routine FieldSceneController::ColorFadeRoutine(float seconds) {

@@ -20,6 +20,7 @@
 #include "game/field/movement/FieldMapServices.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapContext.h"
+#include "game/field/view/FieldMapQueries.h"
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/field/view/HostBusyHold.h"
 #include "game/field/view/MapObjectActionRoutines.h"

@@ -90,7 +90,7 @@ void CompactEntryListPanel::OnRowClicked(const EntryPtr& entry) {
     MenuCursor* first = cursor.get();
     if (first == nullptr)
         return;
-    const std::int32_t clicked = IndexOf(Rows::IdOf(entry));
+    const std::int32_t clicked = IndexOf(EntryRows::IdOf(entry));
     if (clicked == first->Index()) {
         DecideAt(first);
         return;

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-
-namespace eng {
-class GameObject;
-}
 
 namespace game {
 

@@ -23,6 +23,7 @@
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/modes/SceneRootHooks.h"
+#include "game/ui/message/ChoiceListPresenter.h"
 #include "game/ui/message/ChoiceWindowFixture.h"
 #include "game/ui/message/MessageWindow.h"
 #include "game/ui/message/MessageWindowFacade.h"

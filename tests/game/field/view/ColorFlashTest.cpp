@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "game/field/view/ColorFlash.h"
 #include "support/EngineTest.h"

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Text.h"
 #include "game/menu/party/GainRowsPanel.h"
 #include "game/menu/party/ResultWindow.h"
 #include "game/menu/party/ResultWindowPrefab.h"

@@ -53,7 +53,6 @@ enum CharacterLearningAbilityItem : int {
 };
 constexpr int kMagic = 40;
 constexpr int kCharacterLearningAda = 1;
-constexpr int kCharacterLearningBrann = 2;
 
 // The sample data with those abilities and items, the command Magic, no starting abilities, and an item
 // order (table 65) listing SparkBook (row 7), then LearningEmberBook (row 9).

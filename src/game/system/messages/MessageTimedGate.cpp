@@ -1,4 +1,4 @@
-#include "game/system/messages/TimedGate.h"
+#include "game/system/messages/MessageTimedGate.h"
 
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
@@ -8,9 +8,9 @@ namespace game {
 
 namespace {
 
-TimedGate& Slot() {
-    static TimedGate gate;
-    ENG_REGISTER_STATIC_RESET([] { gate = TimedGate{}; });
+MessageTimedGate& Slot() {
+    static MessageTimedGate gate;
+    ENG_REGISTER_STATIC_RESET([] { gate = MessageTimedGate{}; });
     return gate;
 }
 
@@ -20,11 +20,11 @@ bool TablesExist() {
 
 }  // namespace
 
-TimedGate& TimedGate::Instance() {
+MessageTimedGate& MessageTimedGate::Instance() {
     return Slot();
 }
 
-void TimedGate::Reset() {
+void MessageTimedGate::Reset() {
     if (!TablesExist())
         return;
     entered_ = false;
@@ -32,7 +32,7 @@ void TimedGate::Reset() {
     ++resets_;
 }
 
-bool TimedGate::TryEnter(std::int32_t preset) {
+bool MessageTimedGate::TryEnter(std::int32_t preset) {
     if (!TablesExist())
         return false;
     preset_ = preset;

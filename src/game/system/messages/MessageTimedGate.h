@@ -7,9 +7,9 @@ namespace game {
 // The shared timed gate: once the message tables exist, entering it applies a preset and records when it
 // was entered; a reset restarts it. Before the tables exist it cannot be entered and a reset does
 // nothing. One for the program; main thread only.
-class TimedGate {
+class MessageTimedGate {
 public:
-    static TimedGate& Instance();
+    static MessageTimedGate& Instance();
 
     // Restarts the gate (no preset, not entered), when the message tables exist.
     void Reset();
