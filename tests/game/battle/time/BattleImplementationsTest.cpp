@@ -35,8 +35,12 @@ private:
 };
 
 // A second effect factory of variant 6, offered after the game's own: it makes the inert effect for every id.
+// It counts the instances made, so a test can tell a new instance from the old one without comparing
+// addresses (the allocator may hand the new one the old one's freed memory).
 class LaterFactory final : public game::BattleEffectFactoryProvider {
 public:
+    LaterFactory() { ++made; }
+    static inline int made = 0;
     std::int32_t GetVariantId() const override { return 6; }
     std::unique_ptr<game::BattleWideEffect> Create(std::int32_t) const override {
         return std::make_unique<game::InertEffect>();
@@ -84,16 +88,19 @@ TEST_F(BattleImplementationsTest, VariantSixSelectsTheGameClassesAndTheLaterOfTw
         << "the battle utility reads the count of the selected rules' calculation record";
 
     game::BattleImplementations::InitAtBattleStart();
-    EXPECT_NE(&game::BattleEffectFactoryRegistry::Instance().Get(), &factory) << "a new instance";
     EXPECT_NE(dynamic_cast<game::BattleEffectFactory*>(&game::BattleEffectFactoryRegistry::Instance().Get()),
               nullptr)
-        << "of the same class";
+        << "the same class again";
 
     game::BattleImplementations::Register();
     game::VariantTypes<game::BattleEffectFactoryProvider>::Register<LaterFactory>();
+    LaterFactory::made = 0;
     game::BattleEffectFactoryRegistry::Instance().Init();
     EXPECT_NE(dynamic_cast<LaterFactory*>(&game::BattleEffectFactoryRegistry::Instance().Get()), nullptr)
         << "the class offered later wins, and a second Register offers nothing again";
+    EXPECT_EQ(LaterFactory::made, 1);
+    game::BattleEffectFactoryRegistry::Instance().Init();
+    EXPECT_EQ(LaterFactory::made, 2) << "each Init makes a new instance";
 }
 
 TEST_F(BattleImplementationsTest, AVariantWithoutImplementationsHasNoneAndTheEffectsNameTheRegistry) {
