@@ -120,6 +120,9 @@ void ItemListPanel::UpdateParts(std::int32_t emptyPlace) {
     if (firstButton) {
         if (firstButton->button)
             firstButton->button->set_interactable(!empty);
+        // The page may have written its own caption on the button meanwhile; every showing puts "decide"
+        // back.
+        UiExtensions::SetTextSafe(firstButton->label.get(), FixedText::Get(MessageKeys::GuideDecide));
         UiExtensions::SetGraphicColorSafe(
             firstButton->label.get(),
             UiColorTable::GetColor(empty ? UiColorTable::kDimmed : UiColorTable::kNormalText));
@@ -284,6 +287,10 @@ void ItemListPanel::EnterIdle() {
 void ItemListPanel::Open(std::int32_t state) {
     for (MenuCursor* c : {cursor.get(), secondCursor.get()})
         UiExtensions::SetComponentActive(c, false);
+    // Greyed while the list is rebuilt; UpdateParts gives the button its look for the rows found.
+    if (firstButton)
+        UiExtensions::SetGraphicColorSafe(firstButton->label.get(),
+                                          UiColorTable::GetColor(UiColorTable::kDimmed));
     cancel_ = nullptr;
     if (state == kKeyItemState) {
         order_.clear();
@@ -306,8 +313,9 @@ void ItemListPanel::Open(std::int32_t state) {
     remembered_[state] = cursorIndex_;
     BindRows();
     UpdateParts(state == kKeyItemState ? MessageKeys::KeyItemListEmpty : MessageKeys::ItemListEmpty);
+    completionArmed_ = !rows_.empty();
     if (rows_.empty()) {
-        // Nothing to point at: clicks do nothing and no description shows.
+        // Nothing to point at: clicks do nothing, no description shows and nothing completes.
         rowClick_ = nullptr;
         UiExtensions::SetTextSafe(description.get(), "");
         return;
@@ -352,6 +360,7 @@ void ItemListPanel::Reopen() {
         ShowRowDescription(cursorIndex_);
     BindRows();
     SetRowHandlers(state);
+    completionArmed_ = !rows_.empty();
     ShowCursors();
     UiExtensions::SetComponentActive(secondCursor.get(), false);
 }
@@ -383,7 +392,7 @@ eng::Routine ItemListPanel::FinishRoutine(std::function<void(std::int32_t, std::
 }
 
 void ItemListPanel::InvokeCompletion() {
-    if (onCompleted)
+    if (completionArmed_ && onCompleted)
         onCompleted();
 }
 

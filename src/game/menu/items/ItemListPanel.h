@@ -85,7 +85,8 @@ public:
 
     // Runs with a decided row's record.
     std::function<void(const ItemRowRecord&)> onDecided;
-    // Run by InvokeCompletion.
+    // Run by InvokeCompletion while the opened list holds rows. An empty list only takes the cancel, so it
+    // completes nothing; the callback itself stays set for the next list that has rows.
     std::function<void()> onCompleted;
 
     // Listed: state not 2, count not 0 and not all of it in use.
@@ -117,7 +118,7 @@ public:
     void Finish(std::function<void(std::int32_t, std::int32_t)> callback);
     eng::Routine FinishRoutine(std::function<void(std::int32_t, std::int32_t)> callback,
                                std::int32_t mainIndex, std::int32_t second);
-    // Runs onCompleted when it is set.
+    // Runs onCompleted when it is set and the list last opened (or opened again) holds rows.
     void InvokeCompletion();
     // The second cursor to the row (the move sound).
     void MoveSecondCursor(std::int32_t index);
@@ -217,6 +218,8 @@ private:
     eng::Coroutine swap_;
     bool showExtraText_ = false;
     bool descriptionLocked_ = false;
+    // Set by Open and Reopen: the list holds rows, so InvokeCompletion may run onCompleted.
+    bool completionArmed_ = false;
 };
 
 }  // namespace game::items

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/anim/PositionConstraint.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
+#include "game/core/UiColorTable.h"
 #include "game/menu/items/ItemListPanel.h"
 #include "game/menu/items/ItemListRow.h"
 #include "game/menu/items/MenuPartMaker.h"
@@ -213,6 +215,45 @@ TEST_F(ItemListStatesTest, TheCaptionAndTheDecideButtonFollowWhetherTheListHolds
     EXPECT_FALSE(list->toggle->interactable());
     list->OpenKeyItems();
     EXPECT_EQ(list->caption->text(), game::FixedText::Get(game::MessageKeys::KeyItemListEmpty));
+}
+
+TEST_F(ItemListStatesTest, EachOpeningPutsTheDecideCaptionBackInTheLookOfTheRowsFound) {
+    const std::string decide = game::FixedText::Get(game::MessageKeys::GuideDecide);
+    struct Case {
+        const char* name;
+        bool empty;
+        std::int32_t colour;
+    };
+    for (const Case& c : {Case{"rows", false, game::UiColorTable::kNormalText},
+                          Case{"empty", true, game::UiColorTable::kDimmed}}) {
+        SCOPED_TRACE(c.name);
+        if (c.empty)
+            game::UserDataManager::Instance().StoredItemsA().clear();
+        list->firstButton->label->set_text("a caption of the page's own");
+        list->firstButton->label->set_color(game::UiColorTable::GetColor(game::UiColorTable::kWarning));
+        list->OpenUseList(false);
+        EXPECT_EQ(list->firstButton->label->text(), decide);
+        EXPECT_EQ(list->firstButton->label->color(), game::UiColorTable::GetColor(c.colour));
+    }
+}
+
+TEST_F(ItemListStatesTest, AnEmptyListCompletesNothingButKeepsTheCallbackForTheNextRows) {
+    int completed = 0;
+    list->onCompleted = [&] { ++completed; };
+    list->InvokeCompletion();
+    EXPECT_EQ(completed, 0) << "nothing opened yet";
+
+    game::UserDataManager::Instance().StoredItemsA().clear();
+    list->OpenUseList(false);
+    list->InvokeCompletion();
+    EXPECT_EQ(completed, 0) << "an empty list only takes the cancel";
+    EXPECT_TRUE(list->onCompleted) << "the caller's callback stays";
+
+    game::PartyRules::AddItemById(1, 2);
+    list->OpenUseList(false);
+    ASSERT_FALSE(list->rows().empty());
+    list->InvokeCompletion();
+    EXPECT_EQ(completed, 1);
 }
 
 }  // namespace
