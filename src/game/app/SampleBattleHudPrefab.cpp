@@ -9,23 +9,12 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleHudWindow.h"
-#include "game/battle/windows/BattleListWindow.h"
-#include "game/battle/windows/BattleTargetWindow.h"
-#include "game/battle/windows/CommandHelpPanel.h"
-#include "game/battle/windows/CommandListWidget.h"
-#include "game/battle/windows/EnemyGroupPanel.h"
-#include "game/battle/windows/ListRows.h"
-#include "game/battle/windows/PartyStatusPanel.h"
-#include "game/battle/windows/ReelList.h"
-#include "game/battle/windows/ReelWindow.h"
+#include "game/battle/windows/CommandWindowAssembly.h"
 
 namespace game {
 
 namespace {
 
-// The reels' viewport and the items each reel scrolls.
-constexpr float kReelViewportHeight = 300.0f;
-constexpr std::size_t kReelItems = 4;
 constexpr float kButtonWidth = 200.0f;
 constexpr float kButtonHeight = 60.0f;
 
@@ -48,59 +37,8 @@ void PlaceButton(eng::Button* button, float x, float y) {
 }
 
 BattleCommandWindow* BuildCommandWindow(eng::GameObject* parent) {
-    eng::GameObject* root = BattleHudChild(parent, "CommandWindow");
-    auto* window = root->AddComponent<BattleCommandWindow>();
-    window->parts = BattleCommandWindowView::Build(root);
+    BattleCommandWindow* window = CommandWindowAssembly::Build(parent);
     PlaceButton(window->parts->backButton.get(), SampleBattleHudPrefab::kConfirmX, 80.0f);
-
-    auto* party = BattleHudChild(root, "Party")->AddComponent<PartyStatusPanel>();
-    party->root = BattleHudChild(root, "PartyRows");
-    party->rowFactory = [](eng::GameObject* rowParent) {
-        eng::GameObject* row = BattleHudChild(rowParent, "Row");
-        PartyStatusRow::Build(row);
-        return row->GetComponent<PartyStatusRow>();
-    };
-    window->partyPanel = party;
-    auto* enemies = BattleHudChild(root, "Enemies")->AddComponent<EnemyGroupPanel>();
-    enemies->rowsParent = BattleHudChild(root, "EnemyRows");
-    enemies->rowFactory = [](eng::GameObject* rowParent) {
-        eng::GameObject* row = BattleHudChild(rowParent, "Row");
-        EnemyGroupRow::Build(row);
-        return row->GetComponent<EnemyGroupRow>();
-    };
-    window->enemyPanel = enemies;
-    window->commandList = BattleHudChild(root, "CommandList")->AddComponent<CommandListWidget>();
-    window->targetWindow = BattleHudChild(root, "Target")->AddComponent<BattleTargetWindow>();
-    eng::GameObject* help = BattleHudChild(root, "Help");
-    CommandHelpPanelView::Build(help);
-    window->helpPanel = help->AddComponent<CommandHelpPanel>();
-    window->helpPanel->view = help->GetComponent<CommandHelpPanelView>();
-
-    // The list window is built inactive, so its parts wake together once it is whole.
-    eng::GameObject* listRoot = BattleHudChild(root, "ListWindow");
-    listRoot->SetActive(false);
-    BattleListWindowView::Build(listRoot);
-    auto* list = listRoot->AddComponent<BattleListWindow>();
-    list->view = listRoot->GetComponent<BattleListWindowView>();
-    const auto rowFactory = [](eng::GameObject* rowParent) {
-        eng::GameObject* row = BattleHudChild(rowParent, "Row");
-        ListRowSlot::Build(row);
-        return row->GetComponent<ListRowSlot>();
-    };
-    list->mainRowFactory = rowFactory;
-    list->slotRowFactory = rowFactory;
-    listRoot->SetActive(true);
-    window->listWindow = list;
-
-    auto* reels = BattleHudChild(root, "Reels")->AddComponent<ReelWindow>();
-    for (eng::Ref<ReelList>* slot : {&reels->reel1, &reels->reel2, &reels->reel3}) {
-        auto* reel = BattleHudChild(reels->gameObject(), "Reel")->AddComponent<ReelList>();
-        reel->button = BattleHudChild(reel->gameObject(), "Button")->AddComponent<eng::Button>();
-        reel->viewportHeight = kReelViewportHeight;
-        reel->items.assign(kReelItems, ReelItem{});
-        *slot = reel;
-    }
-    window->reelWindow = reels;
     return window;
 }
 

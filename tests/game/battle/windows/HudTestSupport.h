@@ -17,6 +17,7 @@
 #include "game/battle/windows/BattleTargetWindow.h"
 #include "game/battle/windows/CommandHelpPanel.h"
 #include "game/battle/windows/CommandListWidget.h"
+#include "game/battle/windows/CommandWindowAssembly.h"
 #include "game/battle/windows/EnemyGroupPanel.h"
 #include "game/battle/windows/ListRows.h"
 #include "game/battle/windows/PartyStatusPanel.h"
@@ -66,76 +67,23 @@ private:
 inline game::BattleCommandWindow* MakeCommandWindow(
     eng::GameObject* parent, std::vector<std::int32_t>* sounds,
     std::function<const game::MasterRecord*(std::int32_t)> lookup) {
-    eng::GameObject* root = Child(parent, "CommandWindow");
-    game::BattleCommandWindowView* view = game::BattleCommandWindowView::Build(root);
-    auto* window = root->AddComponent<game::BattleCommandWindow>();
-    window->parts = view;
+    game::BattleCommandWindow* window = game::CommandWindowAssembly::Build(parent);
     const auto play = [sounds](std::int32_t id) {
         if (sounds != nullptr)
             sounds->push_back(id);
     };
     window->playSe = play;
     window->abilityLookup = lookup;
-
-    auto* party = Child(root, "Party")->AddComponent<game::PartyStatusPanel>();
-    party->root = Child(root, "PartyRows");
-    party->rowFactory = [](eng::GameObject* rowParent) {
-        eng::GameObject* row = Child(rowParent, "Row");
-        game::PartyStatusRow::Build(row);
-        return row->GetComponent<game::PartyStatusRow>();
-    };
-    window->partyPanel = party;
-    auto* enemies = Child(root, "Enemies")->AddComponent<game::EnemyGroupPanel>();
-    enemies->rowsParent = Child(root, "EnemyRows");
-    enemies->rowFactory = [](eng::GameObject* rowParent) {
-        eng::GameObject* row = Child(rowParent, "Row");
-        game::EnemyGroupRow::Build(row);
-        return row->GetComponent<game::EnemyGroupRow>();
-    };
-    window->enemyPanel = enemies;
-    auto* list = Child(root, "CommandList")->AddComponent<game::CommandListWidget>();
-    list->playSe = play;
-    window->commandList = list;
-    auto* target = Child(root, "Target")->AddComponent<game::BattleTargetWindow>();
-    target->playSe = play;
-    target->recordLookup = lookup;
-    window->targetWindow = target;
-    eng::GameObject* help = Child(root, "Help");
-    game::CommandHelpPanelView::Build(help);
-    window->helpPanel = help->AddComponent<game::CommandHelpPanel>();
-    window->helpPanel->view = help->GetComponent<game::CommandHelpPanelView>();
-
-    eng::GameObject* listRoot = Child(root, "ListWindow");
-    listRoot->SetActive(false);
-    game::BattleListWindowView::Build(listRoot);
-    auto* listWindow = listRoot->AddComponent<game::BattleListWindow>();
-    listWindow->view = listRoot->GetComponent<game::BattleListWindowView>();
-    const auto rowFactory = [](eng::GameObject* rowParent) {
-        eng::GameObject* row = Child(rowParent, "Row");
-        game::ListRowSlot::Build(row);
-        return row->GetComponent<game::ListRowSlot>();
-    };
-    listWindow->mainRowFactory = rowFactory;
-    listWindow->slotRowFactory = rowFactory;
-    listRoot->SetActive(true);
-    window->listWindow = listWindow;
-
+    window->commandList->playSe = play;
+    window->targetWindow->playSe = play;
+    window->targetWindow->recordLookup = lookup;
+    window->reelWindow->playSe = play;
     window->techniqueWindowFactory = [](eng::GameObject* anchor) {
         return Child(anchor, "Technique")->AddComponent<StandInTechniqueWindow>();
     };
     window->equipmentWindowFactory = [](eng::GameObject* anchor) {
         return Child(anchor, "Equipment")->AddComponent<game::EquipmentChangeWindow>();
     };
-    auto* reels = Child(root, "Reels")->AddComponent<game::ReelWindow>();
-    reels->playSe = play;
-    for (eng::Ref<game::ReelList>* slot : {&reels->reel1, &reels->reel2, &reels->reel3}) {
-        auto* reel = Child(reels->gameObject(), "Reel")->AddComponent<game::ReelList>();
-        reel->button = Child(reel->gameObject(), "Button")->AddComponent<eng::Button>();
-        reel->viewportHeight = 300.0f;
-        reel->items.assign(4, game::ReelItem{});
-        *slot = reel;
-    }
-    window->reelWindow = reels;
     return window;
 }
 
