@@ -16,6 +16,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
+#include "game/app/PlayScriptOptions.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/field/view/FieldMapController.h"
@@ -152,6 +153,39 @@ TEST_F(PlayRecordPagePlayTest, TheStatusPageShowsThePlayRecordRowsAsTheRecordSta
     for (const eng::LogEntry& entry : console().entries())
         EXPECT_EQ(entry.text.find("record.row"), std::string::npos)
             << "every title has its text: " << entry.text;
+}
+
+// The host's play of the status page (apps/kestrel/input/menu_status_page.txt), by its keys alone: the page
+// shows the new game's record and hides again when the player goes back to the command column and out.
+TEST_F(PlayRecordPagePlayTest, ThePlayOfTheStatusPageShowsTheRecordRowsAndLeavesTheMenu) {
+    const play_script::PlayScript script =
+        play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input/menu_status_page.txt");
+    play_script::Apply(script);
+    std::vector<std::string> warnings;
+    eng::InputScript::Current().Merge(eng::InputScript::Parse(script.text, script.options.frames, warnings));
+    EXPECT_TRUE(warnings.empty());
+    boot_test::Boot(host);
+    ASSERT_TRUE(host.RunUntil([&] { return Logged("Menu: page 5 shown"); }, 1300))
+        << "Right at the menu's command column shows the status page";
+    host.RunFrame();
+    auto* menu = dynamic_cast<game::GuideHost*>(game::MenuOverlayController::Instance()->guideHost());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->topPanel && menu->topPanel->recordPage);
+    game::PlayRecordPage* page = menu->topPanel->recordPage.get();
+    ASSERT_TRUE(page->IsShown());
+    ASSERT_EQ(page->rows.size(), 7u);
+    EXPECT_EQ(TextOf(page->rows[0]->labels->titleText), "Battles won");
+    EXPECT_EQ(TextOf(page->rows[0]->labels->valueText), "0") << "a new game has won no battle";
+    EXPECT_EQ(TextOf(page->rows[5]->labels->separatorText), "/");
+    auto* fitter = page->GetComponent<game::ReferenceHeightFitter>();
+    ASSERT_NE(fitter, nullptr);
+    EXPECT_EQ(fitter->layout->preferredHeight, 840.0f) << "the host's 16:9 screen keeps the frame's height";
+
+    ASSERT_TRUE(host.RunUntil([&] { return Logged("Menu: closed"); }, 1500))
+        << "two Backspaces close the menu";
+    EXPECT_TRUE(Logged("Menu: the command list"));
+    EXPECT_FALSE(page->IsShown());
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 
 }  // namespace
