@@ -334,9 +334,10 @@ int HostRun::RunGame(const std::string& inputText) {
         eng::InputScript::Current().Merge(eng::InputScript::Parse(inputText, options_.frames, ignored));
     }
 
-    // A playthrough reads a set clock: everything the game seeds from "now" (the encounters, the battle's
-    // draws, the growth rules) then repeats from run to run, and so does its log.
-    if (lastStage_)
+    // A scripted play (a playthrough, or any input script) reads a set clock: everything the game seeds
+    // from "now" (the encounters, the battle's draws, the growth rules) then repeats from run to run, and so
+    // do its log and the code it reaches. Only a run with no script reads the real clock.
+    if (lastStage_ || !options_.input.empty())
         eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 1, 1, 9, 0, 0));
     BootScenes::RegisterAll();
     if (options_.developerScene)
