@@ -88,6 +88,28 @@ TEST_F(FieldTriggerPlayTest, ActingOnTheNoticeBoardPlaysItsInteractionThenItsEve
     ExpectInOrder(inOrder);
 }
 
+// The night watch's post asks its question with the answers beside it, the cursor on no: the event goes on
+// along the answer the keys give, so the first question (decide at once) gets the reply to no and the second
+// (up to yes, then decide) the reply to yes.
+TEST_F(FieldTriggerPlayTest, TheWatchPostsQuestionGoesOnAlongTheAnswerTheKeysGive) {
+    ASSERT_EQ(Run("ask_night_watch.txt", 1700), HostRun::kSucceeded) << Printed();
+    const std::string ask =
+        "[General] Message field.watch.ask: The night watch's post by the south gate: "
+        "\"Will you walk the road after dark?\"";
+    EXPECT_EQ(Lines(ask), 2u) << out.str();
+    const std::size_t second = out.str().find(ask, At(ask) + 1);
+    const std::size_t no = At("[General] Message field.watch.no: The watchman nods: \"Wise.");
+    const std::size_t yes = At("[General] Message field.watch.yes: The watchman nods: \"Then keep");
+    ASSERT_NE(no, std::string::npos) << out.str();
+    ASSERT_NE(yes, std::string::npos) << out.str();
+    EXPECT_LT(At(ask), no);
+    EXPECT_LT(no, second);
+    EXPECT_LT(second, yes);
+    EXPECT_EQ(Lines("[General] Message field.watch."), 4u) << "one reply to each answer, no other";
+    EXPECT_EQ(Lines("[General] Event 'emberford_watch' ended: end kind 0"), 2u) << out.str();
+    EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
+}
+
 // The hourglass stone's event puts a minute on the clock; the field's on-screen display (the map graphics
 // scene's countdown read-out) shows it from the next frame, once.
 TEST_F(FieldTriggerPlayTest, TurningTheHourglassStartsACountdownThatTheFieldDisplayShows) {
