@@ -110,6 +110,21 @@ TEST_F(FieldTriggerPlayTest, TheWatchPostsQuestionGoesOnAlongTheAnswerTheKeysGiv
     EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
 }
 
+// The travelling players' wagon starts the road's rehearsal: its countdown shows once the field walks again,
+// the two members sent ahead are back for the save, and the event waits out the credits' nine seconds of
+// rolling on the scroll panel (a panel that never rolled would let it end at once).
+TEST_F(FieldTriggerPlayTest, TheWagonsRehearsalRollsTheCreditsForTheirNineSeconds) {
+    ASSERT_EQ(Run("road_rehearsal.txt", 2400), HostRun::kSucceeded) << Printed();
+    const std::string ended = "[General] Event 'mistwood_rehearsal' ended: end kind 0, ";
+    ExpectInOrder({"[General] Field: entered map 2 (mistwood_road)",
+                   "[General] Event 'mistwood_rehearsal' started", ended, "[General] Time limit shown: 00:5",
+                   "kestrel: save demo: saving a party of 4"});
+    const std::size_t at = At(ended);
+    ASSERT_NE(at, std::string::npos) << out.str();
+    const int frames = std::stoi(out.str().substr(at + ended.size()));
+    EXPECT_GE(frames, 9 * 60) << "the credits rolled for nine seconds of frames";
+}
+
 // The hourglass stone's event puts a minute on the clock; the field's on-screen display (the map graphics
 // scene's countdown read-out) shows it from the next frame, once.
 TEST_F(FieldTriggerPlayTest, TurningTheHourglassStartsACountdownThatTheFieldDisplayShows) {
