@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "game/app/BootProgress.h"
 #include "game/app/BootScenes.h"
 #include "game/app/DebugSceneEntry.h"
@@ -51,13 +52,17 @@
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/threading/MainThreadDispatcher.h"
+#include "game/ui/debug/ButtonListView.h"
 #include "game/ui/debug/DebugCharacterEditor.h"
+#include "game/ui/debug/DebugChoiceMenu.h"
 #include "game/ui/debug/DebugListPanel.h"
 #include "game/ui/debug/DebugMenuPage.h"
 #include "game/ui/debug/DebugMenuPages.h"
 #include "game/ui/debug/DebugOverlay.h"
 #include "game/ui/debug/DebugParamRow.h"
+#include "game/ui/debug/DebugRecordMenu.h"
 #include "game/ui/debug/DebugSceneRoots.h"
+#include "game/ui/debug/TwoButtonDialog.h"
 #include "game/ui/widgets/ChoicePopup.h"
 
 namespace game {
@@ -513,6 +518,29 @@ void HostRun::ReportDeveloperOverlay() {
         menu->header && menu->header->title ? menu->header->title->text() : "", menu->currentIndex() + 1,
         menu->pages.size(), overlay.targetFrameRate, !commandRule ? "unset" : (*commandRule ? "on" : "off")));
     ReportDebugPage(*menu);
+    ReportDeveloperTools();
+}
+
+void HostRun::ReportDeveloperTools() {
+    const DebugRecordMenu* records = eng::FindObjectOfType<DebugRecordMenu>();
+    const TwoButtonDialog* dialog = eng::FindObjectOfType<TwoButtonDialog>();
+    if (records == nullptr && dialog == nullptr)
+        return;
+    // The choice dialog's object is inactive until its command opens it.
+    const DebugChoiceMenu* choice = eng::FindObjectOfType<DebugChoiceMenu>();
+    std::string choicePart = "choice dialog hidden";
+    if (choice != nullptr) {
+        const bool tabsUsable = std::all_of(choice->tabButtons.begin(), choice->tabButtons.end(),
+                                            [](const auto& tab) { return tab && tab->interactable(); });
+        choicePart = fmt::format("choice dialog shown, {} and {} choices, tabs {}", choice->choicesA.size(),
+                                 choice->choicesB.size(), tabsUsable ? "usable" : "locked");
+    }
+    Out(fmt::format("kestrel: developer tools: command list {} buttons; {}; question {}",
+                    records != nullptr && records->buttonList ? records->buttonList->GetButtonCount() : 0,
+                    choicePart,
+                    dialog != nullptr && dialog->IsShown() && dialog->message()
+                        ? fmt::format("\"{}\"", dialog->message()->text())
+                        : std::string("none")));
 }
 
 namespace {

@@ -73,6 +73,9 @@ private:
     // The debug menu page's state: the page list's entry, the editor's character, rows and what the user
     // data stores of that character, the four-way list's entry and result.
     void ReportDebugPage(const DebugPageSwitcher& menu);
+    // The tools page's helpers: the command list's buttons, whether the choice dialog shows with its tabs
+    // usable, and the question the two-button dialog asks.
+    void ReportDeveloperTools();
     // Runs one frame; with --seams, the ledger then looks at every seam member.
     void StepFrame(eng::EngineHost& host);
     // Writes the seam members that kept their defaults to the --seams file; answers whether it could.

@@ -88,6 +88,43 @@ TEST_F(FieldTriggerPlayTest, ActingOnTheNoticeBoardPlaysItsInteractionThenItsEve
     ExpectInOrder(inOrder);
 }
 
+// The night watch's post asks its question with the answers beside it, the cursor on no: the event goes on
+// along the answer the keys give, so the first question (decide at once) gets the reply to no and the second
+// (up to yes, then decide) the reply to yes.
+TEST_F(FieldTriggerPlayTest, TheWatchPostsQuestionGoesOnAlongTheAnswerTheKeysGive) {
+    ASSERT_EQ(Run("ask_night_watch.txt", 1700), HostRun::kSucceeded) << Printed();
+    const std::string ask =
+        "[General] Message field.watch.ask: The night watch's post by the south gate: "
+        "\"Will you walk the road after dark?\"";
+    EXPECT_EQ(Lines(ask), 2u) << out.str();
+    const std::size_t second = out.str().find(ask, At(ask) + 1);
+    const std::size_t no = At("[General] Message field.watch.no: The watchman nods: \"Wise.");
+    const std::size_t yes = At("[General] Message field.watch.yes: The watchman nods: \"Then keep");
+    ASSERT_NE(no, std::string::npos) << out.str();
+    ASSERT_NE(yes, std::string::npos) << out.str();
+    EXPECT_LT(At(ask), no);
+    EXPECT_LT(no, second);
+    EXPECT_LT(second, yes);
+    EXPECT_EQ(Lines("[General] Message field.watch."), 4u) << "one reply to each answer, no other";
+    EXPECT_EQ(Lines("[General] Event 'emberford_watch' ended: end kind 0"), 2u) << out.str();
+    EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
+}
+
+// The travelling players' wagon starts the road's rehearsal: its countdown shows once the field walks again,
+// the two members sent ahead are back for the save, and the event waits out the credits' nine seconds of
+// rolling on the scroll panel (a panel that never rolled would let it end at once).
+TEST_F(FieldTriggerPlayTest, TheWagonsRehearsalRollsTheCreditsForTheirNineSeconds) {
+    ASSERT_EQ(Run("road_rehearsal.txt", 2400), HostRun::kSucceeded) << Printed();
+    const std::string ended = "[General] Event 'mistwood_rehearsal' ended: end kind 0, ";
+    ExpectInOrder({"[General] Field: entered map 2 (mistwood_road)",
+                   "[General] Event 'mistwood_rehearsal' started", ended, "[General] Time limit shown: 00:5",
+                   "kestrel: save demo: saving a party of 4"});
+    const std::size_t at = At(ended);
+    ASSERT_NE(at, std::string::npos) << out.str();
+    const int frames = std::stoi(out.str().substr(at + ended.size()));
+    EXPECT_GE(frames, 9 * 60) << "the credits rolled for nine seconds of frames";
+}
+
 // The hourglass stone's event puts a minute on the clock; the field's on-screen display (the map graphics
 // scene's countdown read-out) shows it from the next frame, once.
 TEST_F(FieldTriggerPlayTest, TurningTheHourglassStartsACountdownThatTheFieldDisplayShows) {

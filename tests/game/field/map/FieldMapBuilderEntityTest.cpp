@@ -203,10 +203,10 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCe
     EXPECT_EQ(road->variableCells, nullptr) << "no variable part";
     EXPECT_EQ(road->stateValue, 11);
     ASSERT_NE(road->GetChildren(), nullptr);
-    EXPECT_EQ(road->GetChildren()->size(), 12u) << "its two type-2 objects, its gate, its coin pouch, its "
+    EXPECT_EQ(road->GetChildren()->size(), 13u) << "its two type-2 objects, its gate, its coin pouch, its "
                                                    "signpost, its entrance, the locked gate and "
-                                                   "its box, the ledge, the mist, the hourglass stone and "
-                                                   "the milestone";
+                                                   "its box, the ledge, the mist, the hourglass stone, "
+                                                   "the milestone and the players' wagon";
     auto* root = dynamic_cast<game::MapRootComponent*>(road->GetRootComponent());
     ASSERT_NE(root, nullptr);
     // The ferry landing is an event entry, no object: the areas its id list admits, the raft alone.
@@ -302,18 +302,18 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 20u)
+    EXPECT_EQ(town->GetChildren()->size(), 21u)
         << "the elder, two villagers, the two chests, the entrance, the exit, a wander area, a route, "
            "the elder's house, the cellar door and its bar, the hedge gap, the town bell, the crate, the "
-           "notice board, the well, the frog, the fountain and the rain barrel; the map's area object builds "
-           "nothing";
-    // Of the still map objects the notice board and the rain barrel, whose records name a trigger kind, play
-    // an interaction when acted on.
+           "notice board, the well, the frog, the fountain, the rain barrel and the watch post; the map's "
+           "area object builds nothing";
+    // Of the still map objects the notice board, the rain barrel and the watch post, whose records name a
+    // trigger kind, play an interaction when acted on.
     std::vector<std::int32_t> interactive;
     for (const auto& component : *town->GetChildren())
         if (component->GetComponent<game::MapObjectInteraction>() != nullptr)
             interactive.push_back(component->record->objectId);
-    EXPECT_EQ(interactive, (std::vector<std::int32_t>{28, 50}));
+    EXPECT_EQ(interactive, (std::vector<std::int32_t>{28, 50, 51}));
     const auto villager = std::find_if(town->GetChildren()->begin(), town->GetChildren()->end(),
                                        [](const auto& component) { return component->dataType == 6; });
     ASSERT_NE(villager, town->GetChildren()->end());

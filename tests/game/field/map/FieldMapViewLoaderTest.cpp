@@ -397,12 +397,12 @@ TEST_P(SampleMapLoadTest, EmberfordHasItsAreaLayersCollisionObjectsAndTheVillage
     EXPECT_EQ(collision.At(0, 0), 0) << "tile (1, 1) is inside the town wall";
     EXPECT_EQ(collision.At(21, 15), 0);
     const auto& objects = dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects;
-    ASSERT_EQ(objects.size(), 22u)
+    ASSERT_EQ(objects.size(), 23u)
         << "the area, the villager with a walk, the elder, a second villager, the "
            "exit, the villager's wander area, the second villager's route, the "
            "entrance, the chest, the elder's house, the east lookout, the "
            "corner chest, the cellar door, its bar, the hedge gap, the town bell, the crate, the "
-           "notice board, the well, the frog, the fountain and the rain barrel";
+           "notice board, the well, the frog, the fountain, the rain barrel and the watch post";
     EXPECT_EQ(objects[12]->linkAction, "door");
     EXPECT_EQ(objects[12]->linkId, 24);
     EXPECT_EQ(objects[13]->eventIdB, 2101);
@@ -438,9 +438,10 @@ TEST_P(SampleMapLoadTest, MistwoodRoadSpansItsTileMapAndCarriesItsEncounterRecor
     ASSERT_NE(view->record, nullptr);
     EXPECT_EQ(view->record->width, 40);
     EXPECT_EQ(view->recordsByKey.at("clearing")->height, 4);
-    EXPECT_EQ(dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects.size(), 13u)
+    EXPECT_EQ(dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects.size(), 14u)
         << "the two exits, the gate, the entrance, the coin pouch, the signpost, the locked gate and its "
-           "box, the ledge, the mist, the hourglass stone, the ferry landing and the milestone";
+           "box, the ledge, the mist, the hourglass stone, the players' wagon, the ferry landing and the "
+           "milestone";
 }
 
 TEST_P(SampleMapLoadTest, MistwoodRoadsLayersCarryItsLayerPropertySets) {
