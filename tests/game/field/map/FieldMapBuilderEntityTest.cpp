@@ -762,8 +762,8 @@ TEST_F(FieldMapBuilderEntityTest, AStagedBuildOfASharingBuilderHoldsTheMapForIts
     FieldEntity* road = builder->GetHeldMap(kRoad);
     ASSERT_NE(road, nullptr) << "held in the shared table: " << staged->GetBuildError();
     EXPECT_EQ(staged->GetHeldMap(kRoad), road);
-    EXPECT_EQ(road->GetChildren()->size(), 12u);
-    EXPECT_EQ(staged->asked, 13) << "asked once before every record";
+    EXPECT_EQ(road->GetChildren()->size(), 13u);
+    EXPECT_EQ(staged->asked, 14) << "asked once before every record";
     EXPECT_EQ(builder->GetCurrentMap(), nullptr) << "not activated";
     EXPECT_FALSE(road->GetRootObject()->activeSelf());
     EXPECT_NE(road->collisionCells, nullptr);
