@@ -11,7 +11,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "game/app/BootController.h"
 #include "game/app/BootProgress.h"
 #include "game/app/SamplePrefabs.h"
@@ -122,16 +121,6 @@ eng::TextAsset* FirstAsset() {
 }
 }  // namespace
 
-void LoadStopwatch::Start() {
-    startTime = eng::Time::realtimeSinceStartup();
-    stopped = false;
-}
-
-void LoadStopwatch::Stop() {
-    elapsed = eng::Time::realtimeSinceStartup() - startTime;
-    stopped = true;
-}
-
 std::function<void(int)>& BootFlowController::RouteObserver() {
     static std::function<void(int)> observer;
     return observer;
@@ -139,7 +128,7 @@ std::function<void(int)>& BootFlowController::RouteObserver() {
 
 void BootFlowController::Start() {
     dataReady = false;
-    stopwatch = LoadStopwatch{};
+    stopwatch = LoadTimer{};
     SoundManager::Instance()->StopMusicChannel(0, 0.0f);
     OptionsFile::Instance().Load();
     SystemDataStore::Instance().Load();
@@ -322,7 +311,7 @@ eng::Routine BootFlowController::MainRoutine() {
         opening->loadingFinished = true;
     NameMapTable::Instance().LoadAll();
     stopwatch.Stop();
-    progress.Reached(fmt::format("game data ready ({:.2f} s)", stopwatch.elapsed));
+    progress.Reached(fmt::format("game data ready ({:.2f} s)", stopwatch.duration));
 }
 
 eng::Routine BootFlowController::CachesRoutine() {

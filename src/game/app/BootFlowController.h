@@ -7,20 +7,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "game/data/rules/LoadTimer.h"
 #include "game/system/scenes/SceneSetControllerE.h"
 
 namespace game {
 
 class OpeningSequence;
-
-// Measures how long a load took, in unscaled seconds.
-struct LoadStopwatch {
-    double startTime = 0.0;
-    double elapsed = 0.0;
-    bool stopped = false;
-    void Start();
-    void Stop();
-};
 
 // The component of the first scene set that turns the freshly created managers into a running game: while
 // the opening plays it loads fonts, master data, messages and the name tables, clears the user data and
@@ -38,7 +30,7 @@ public:
     bool openingDone = false;
     bool routeStarted = false;
     bool gateShown = false;
-    LoadStopwatch stopwatch;
+    LoadTimer stopwatch;
     bool dataReady = false;
 
     void Start() override;

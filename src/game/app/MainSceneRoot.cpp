@@ -107,7 +107,7 @@ void MainSceneRoot::Initialize() {
     startup->Add(CoroutineTask::Create(StartupTask5()));
     taskRunner->Enqueue(RunnerTask::Create(startup));
     ready = false;
-    stopwatch = LoadStopwatch{};
+    stopwatch = LoadTimer{};
 }
 
 eng::Routine MainSceneRoot::StartupTask1() {
@@ -322,7 +322,7 @@ bool MainSceneRoot::IsSceneReadyFor(int kind) {
 }
 
 bool MainSceneRoot::WasQuickLoad() const {
-    return stopwatch.stopped && stopwatch.elapsed < kQuickLoadSeconds;
+    return stopwatch.WasQuick();
 }
 
 void MainSceneRoot::LeaveMainScene() {

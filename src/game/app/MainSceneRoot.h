@@ -11,6 +11,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "game/app/BootFlowController.h"
+#include "game/data/rules/LoadTimer.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/system/modes/SceneRequestOwner.h"
@@ -38,7 +39,6 @@ class MainSceneRoot : public eng::MonoBehaviour,
 public:
     using TitleSceneSet = BootFlowController::TitleSceneSet;
     static constexpr int kReturnToTitleState = 14;
-    static constexpr double kQuickLoadSeconds = 3.0;
     // How long the start-up waits for the field scene's own set-up.
     static constexpr int kFieldSetUpFrameLimit = 600;
     // The appearance a map object without an appearance row shows.
@@ -58,7 +58,7 @@ public:
     std::unique_ptr<FieldEventHost> fieldHost;
     bool preloadEnabled = false;
     bool ready = false;
-    LoadStopwatch stopwatch;
+    LoadTimer stopwatch;
 
     void Start() override { Initialize(); }
     void Update() override;

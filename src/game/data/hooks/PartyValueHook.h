@@ -7,7 +7,8 @@
 
 namespace game {
 
-// The hook of hub slot PartyHookF, asked by the party data.
+// The hook of hub slot PartyHookF, the party rules' usability test: whether a learning item (the first
+// argument) may be used on a character (the second). No without a provider.
 class PartyValueHook final : public HookOf<PartyValueProvider> {
 public:
     bool TestPair(std::int32_t a, std::int32_t b) const {

@@ -14,9 +14,9 @@
 #include "engine/json/JsonMapping.h"
 #include "game/core/JsonDictionary.h"
 #include "game/data/hooks/CharacterLearnHook.h"
-#include "game/data/hooks/CharacterListHook.h"
 #include "game/data/hooks/CharacterRulesHook.h"
 #include "game/data/hooks/CommandChangeHook.h"
+#include "game/data/hooks/RecordValueRule.h"
 #include "game/data/hooks/RestoreHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
@@ -166,8 +166,7 @@ void CharacterCreation::CreateFromMaster(const CharacterRecord* record, const st
 
     // Starting abilities: the rows of the record's learn set, each with the first item that teaches it.
     if (const auto* rows = RecordLookup::All<InitialAbilityRecord>()) {
-        const CharacterListHook* limit = ServiceHub::Instance().Hook<CharacterListHook>();
-        const std::int32_t threshold = limit != nullptr ? limit->LimitValue() : 0;
+        const std::int32_t threshold = RecordValueRule::GetMinimumValue();
         const bool drawsValue = ConfigManager::UsesInitialLearnValue();
         for (const InitialAbilityRecord& row : *rows) {
             if (row.GetInt01() != record->GetLearnSetId())

@@ -11,9 +11,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/core/log/Log.h"
-#include "game/data/hooks/CharacterListHook.h"
 #include "game/data/hooks/RecordValueRule.h"
-#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/IdPairRecord.h"
@@ -339,8 +337,7 @@ bool CharacterLearning::MasterAbility(std::int32_t characterId, std::int32_t abi
         entry = AddLearnEntry(characterId, abilityId);
     if (entry == nullptr)
         return false;
-    const CharacterListHook* limit = ServiceHub::Instance().Hook<CharacterListHook>();
-    const std::int32_t maximum = limit != nullptr ? limit->LimitValue() : 0;
+    const std::int32_t maximum = RecordValueRule::GetMinimumValue();
     if (entry->GetValue() == maximum) {
         CharacterLearningWriteGameLog(
             fmt::format("Character {} has mastered ability {} already (learn value {})", characterId,
@@ -517,8 +514,7 @@ OwnedCharacter::PairGroupTable CharacterLearning::Evaluate(std::int32_t /*charac
     OwnedCharacter::PairGroupTable result;
     if (command == nullptr)
         return result;
-    const auto* limit = ServiceHub::Instance().Hook<CharacterListHook>();
-    const std::int32_t maximum = limit != nullptr ? limit->LimitValue() : 0;
+    const std::int32_t maximum = RecordValueRule::GetMinimumValue();
     OwnedCharacter::PairList learned;
     for (const auto& entry : list)
         if (entry == nullptr || entry->GetValue() >= maximum)

@@ -122,13 +122,16 @@ public:
     // the registered-id list) or one whose effect set is missing is not; a learning item only while a party
     // member of its character may learn it and the first such character does not know it yet.
     static bool IsUsableInField(const OwnedItem* entry);
-    // Whether using the owned item on the character would do something: a missing effect set, a learning
-    // item (the item-use hook decides, no by default) and an item none of whose handlers would change the
-    // character are not.
     // Whether a learning item (effect kind 47) would teach the live character something: it does not know
     // the item's ability yet. False for any other item.
     static bool CanLearnFrom(std::int32_t itemId, std::int32_t characterId);
+    // Whether using the owned item on the character would do something: not for a missing effect set or a
+    // missing character, a learning item when the usability hook says so (IsUsableByHook), any other item
+    // when one of its handlers would change the character.
     static bool IsUsableOn(std::int32_t itemId, std::int32_t characterId);
+    // The usability hook's answer for a learning item and a character (PartyValueHook, hub slot PartyHookF):
+    // no without a provider.
+    static bool IsUsableByHook(std::int32_t itemId, std::int32_t characterId);
     static bool IsEffectApplicable(OwnedCharacter& character, const OwnedItem& entry,
                                    const EffectSetRecord& set);
     // One handler per effect of the set whose kind has a handler kind, in effect order, made at the level

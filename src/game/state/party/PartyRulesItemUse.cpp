@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "game/data/hooks/PartyValueHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EffectKindRecord.h"
 #include "game/data/master/EffectSetRecord.h"
@@ -126,14 +128,22 @@ bool PartyRules::IsUsableOn(std::int32_t itemId, std::int32_t characterId) {
     const std::shared_ptr<OwnedItem> entry = OwnedEntry(itemId);
     if (entry == nullptr)
         return false;
-    OwnedCharacter* character = LiveCharacter(characterId);
     const EffectSetRecord* set = SetOf(*entry);
-    if (set == nullptr || character == nullptr)
+    if (set == nullptr)
         return false;
-    // A learning item is used on the party as a whole, never picked for one member here.
+    // Whether a learning item serves one member is the variant's question, asked even for a character the
+    // party does not hold.
     if (set->GetEffectKindId(0) == kLearnType)
+        return IsUsableByHook(itemId, characterId);
+    OwnedCharacter* character = LiveCharacter(characterId);
+    if (character == nullptr)
         return false;
     return IsEffectApplicable(*character, *entry, *set);
+}
+
+bool PartyRules::IsUsableByHook(std::int32_t itemId, std::int32_t characterId) {
+    const PartyValueHook* hook = ServiceHub::Instance().Hook<PartyValueHook>();
+    return hook != nullptr && hook->TestPair(itemId, characterId);
 }
 
 bool PartyRules::CanLearnFrom(std::int32_t itemId, std::int32_t characterId) {

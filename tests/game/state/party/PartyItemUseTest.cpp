@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/hooks/PartyValueProvider.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterDataTestSupport.h"
@@ -47,6 +49,20 @@ private:
 // The sample with an item whose effect set is missing (content 90, item 90, set 99) and three learning
 // items: 91 teaches ability 9 to every member and is consumed (column 7 is 100), 92 teaches it to character
 // record 1 and is kept, 93 is for character record 5, which nobody in the party has.
+// A variant's usability rule: the one pair (item, character) it was given may be used.
+class OnePairUsable final : public game::PartyValueProvider {
+public:
+    OnePairUsable(std::int32_t item, std::int32_t character) : item_(item), character_(character) {}
+    std::int32_t VariantId() const override { return 0; }
+    bool TestPair(std::int32_t item, std::int32_t character) const override {
+        return item == item_ && character == character_;
+    }
+
+private:
+    std::int32_t item_;
+    std::int32_t character_;
+};
+
 class PartyItemUseTest : public CopiedDataTest {
 protected:
     void SetUp() override {
@@ -68,6 +84,7 @@ protected:
         for (const char* name : {"Ada", "Brann", "Cela"})
             ids.push_back(Create(name).GetId());
     }
+    void TearDown() override { game::ServiceHub::Instance().SetProvider(game::HubSlot::PartyHookF, nullptr); }
     OwnedCharacter& Create(const std::string& name) {
         game::CharacterCreation::CreateFromMaster(data->Get<game::CharacterRecord>(1), name);
         return *UserDataManager::Instance().Characters().back();
@@ -174,6 +191,17 @@ TEST_F(PartyItemUseTest, LearningItemsTeachTheirAbilityAndAreConsumedOnlyWhenMar
     PartyRules::UseLearnItem(93, [&](bool used) { heard.push_back(used); });
     EXPECT_EQ(heard, (std::vector<bool>{true, true, false}));
     EXPECT_EQ(Count(93), 1) << "nobody to teach: nothing consumed";
+}
+
+TEST_F(PartyItemUseTest, WhetherALearningItemServesOneMemberIsTheUsabilityHooksAnswer) {
+    PartyRules::AddItemById(91, 1);
+    PartyRules::AddItemById(90, 1);
+    EXPECT_FALSE(PartyRules::IsUsableOn(91, ids[0])) << "no provider: no";
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::PartyHookF,
+                                             std::make_shared<OnePairUsable>(91, ids[0]));
+    EXPECT_TRUE(PartyRules::IsUsableOn(91, ids[0]));
+    EXPECT_FALSE(PartyRules::IsUsableOn(91, ids[1])) << "the provider's answer for another member";
+    EXPECT_FALSE(PartyRules::IsUsableOn(90, ids[0])) << "an item without its effect set";
 }
 
 }  // namespace
