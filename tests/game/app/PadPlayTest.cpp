@@ -33,7 +33,8 @@ TEST_F(PadPlayTest, ThePadAloneStartsANewGameAndBecomesTheDeviceInUse) {
     boot_test::Boot(host);
     ASSERT_TRUE(game::PadConfig::HasInstance()) << "the boot's managers hold the pad's configuration";
     ASSERT_TRUE(game::InputDeviceWatcher::HasInstance()) << "and the device watcher";
-    EXPECT_EQ(game::InputDeviceWatcher::Instance()->device(), 0) << "keyboard and mouse until the pad is used";
+    EXPECT_EQ(game::InputDeviceWatcher::Instance()->device(), 0)
+        << "keyboard and mouse until the pad is used";
 
     game::FieldMapController* map = nullptr;
     ASSERT_TRUE(host.RunUntil(
