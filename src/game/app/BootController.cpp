@@ -353,6 +353,10 @@ eng::Routine BootController::BootRoutine() {
     BootProgress& progress = BootProgress::Instance();
     progress.Reached(fmt::format("options applied (window mode {}, {}x{})",
                                  ConfigManager::Instance().GetDisplayMode(), size.width, size.height));
+    // The web notice is asked for at most once a day; its answer waits in the player preferences for the
+    // system menu, so nothing here waits for it.
+    if (IsWebDateDue())
+        StartWebRequest();
     progress.BeginWait(kWaitLoader);
     while (!AssetLoader::Instance()->IsInitialized())
         co_yield nullptr;

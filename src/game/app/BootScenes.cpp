@@ -5,6 +5,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputActionSet.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneManager.h"
@@ -54,9 +55,11 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/DebugScenePanel.h"
 #include "game/system/fonts/FontManager.h"
+#include "game/system/input/InputDeviceWatcher.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/InputModeState.h"
 #include "game/system/input/KeyGuideRegistry.h"
+#include "game/system/input/PadConfig.h"
 #include "game/system/input/PointerInput.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/measure/MeasureService.h"
@@ -467,6 +470,12 @@ void BootScenes::BuildFirstScene() {
     // The field popup the event commands open.
     managers->AddComponent<ShakeController>()->Initialize();
     managers->AddComponent<InputManager>();
+    // The pad side of the action queries: the pad's controls read through the scene's input-action set.
+    auto* padActions = managers->AddComponent<eng::InputActionSet>();
+    PadConfig::AddDefaultActions(*padActions);
+    managers->AddComponent<PadConfig>()->inputActions = padActions;
+    // Tells keyboard-and-mouse from the pad as the player switches, for the button help and the cursor.
+    managers->AddComponent<InputDeviceWatcher>();
     managers->AddComponent<PointerInput>();
     // The UI's pointer events (down, up, click) from the mouse and the touches.
     managers->AddComponent<eng::PointerEventModule>();

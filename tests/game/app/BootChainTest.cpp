@@ -954,27 +954,48 @@ TEST_F(MainSceneRootTest, StartUpShowsThePromptOnceTheTablesExistAndTheMainScene
     EXPECT_EQ(prompt.GetLabel()->text(), "");
 }
 
-TEST_F(BootChainTest, StartWebRequestFetchesTheNoticeThroughTheWebClient) {
+// Start-up asks for the web notice once it is due: the answer lands in the player preferences, and the
+// notice is not due again until the next day.
+TEST_F(BootChainTest, StartUpFetchesTheDueWebNoticeThroughTheWebClient) {
     eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 12, 17, 9, 30, 0));
     eng::Application::set_internetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
-    Boot();
-    const std::string address =
-        std::string(game::NoticeRequest::kNoticeAddress) + game::NoticeRequest::GetQueryText();
-    eng::WebFake::On(address, 200, R"({"id":3,"revision":"5","languages":["english"]})");
+    // The query carries the build variant, which start-up sets: the notice's address is answered whatever
+    // its query, and checked once the variant is known.
+    eng::WebFake::SetResponder([](const eng::SentWebRequest& sent) {
+        eng::WebResponse answer;
+        if (sent.url.starts_with(game::NoticeRequest::kNoticeAddress)) {
+            answer.code = 200;
+            answer.body = R"({"id":3,"revision":"5","languages":["english"]})";
+        } else {
+            answer.networkError = true;
+            answer.error = "not the notice's address";
+        }
+        return answer;
+    });
     EXPECT_TRUE(BootController::IsWebDateDue()) << "never fetched";
-
-    // Start-up keeps only the game's own lines on the console; let the engine's notes through.
-    eng::Debug::consoleLogger().filterLogType = eng::LogType::Log;
-    BootController::StartWebRequest();
-    EXPECT_TRUE(LogHas("Notice address: " + address));
+    Boot();
     ASSERT_TRUE(
-        host.RunUntil([] { return game::PrefsStore::GetInt(game::PrefsStore::keyNoticeId, 0) == 3; }, 30));
+        host.RunUntil([] { return game::PrefsStore::GetInt(game::PrefsStore::keyNoticeId, 0) == 3; }, 120))
+        << "start-up never fetched the notice";
     ASSERT_EQ(eng::WebFake::sent().size(), 1u);
     EXPECT_EQ(eng::WebFake::sent()[0].method, "GET");
-    EXPECT_EQ(eng::WebFake::sent()[0].url, address);
+    EXPECT_EQ(eng::WebFake::sent()[0].url,
+              std::string(game::NoticeRequest::kNoticeAddress) + game::NoticeRequest::GetQueryText());
+    EXPECT_EQ(game::PrefsStore::GetString(game::PrefsStore::keyNoticeLanguages, ""), "english,");
     // What the notice keeps is what the daily check reads: fetched today, so not due until tomorrow.
     EXPECT_FALSE(BootController::IsWebDateDue());
     eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 12, 18, 0, 0, 0));
+    EXPECT_TRUE(BootController::IsWebDateDue());
+}
+
+// Offline, the host's own case, start-up sends nothing and stores nothing, so the next start asks again.
+TEST_F(BootChainTest, StartUpOfflineSendsNoNoticeAndStaysDue) {
+    eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 12, 17, 9, 30, 0));
+    Boot();
+    host.RunFrames(120);
+    EXPECT_TRUE(eng::WebFake::sent().empty());
+    EXPECT_EQ(game::PrefsStore::GetString(game::PrefsStore::keyFetchTime, ""), "");
+    EXPECT_EQ(game::PrefsStore::GetInt(game::PrefsStore::keyNoticeId, 0), 0);
     EXPECT_TRUE(BootController::IsWebDateDue());
 }
 

@@ -308,7 +308,8 @@ TEST_F(FieldWalkHostTest, TheBarredCellarDoorRunsItsBarsEventInsteadOfChangingTh
     }
     EXPECT_TRUE(reachedDoor) << "the walk never reached the door";
     EXPECT_EQ(seen.back().tile, (Tile{14, 4})) << "the field walks again after the event";
-    // The log in order: the door held, the bar's event started, its message shown, the event ended.
+    // The log in order: the door held, the bar's event started, its message shown (on two pages, the tag
+    // between them never shown), the event ended.
     const std::vector<std::string> inOrder{
         "MapLinkAction: the door to map 3 is held by object 24: its event 2101 (cellar_door_barred) runs "
         "instead of the map change",
@@ -444,7 +445,10 @@ TEST_F(FieldWalkHostTest, KnockingOnTheWellLetsTheFrogJumpToItsPlace) {
     for (const eng::LogEntry& entry : console().entries()) {
         plays += entry.text.find("MapMoverAction: the mover 29 plays") != std::string::npos;
         ends += entry.text.find("MapMoverAction: the mover 29's jump move ends") != std::string::npos;
-        splashes += entry.text.find("Message field.well.frog:") != std::string::npos;
+        // The splash is told on two pages, turned by themselves; the tag between them never shows.
+        splashes += entry.text.find(
+                        "Message field.well.frog: A frog leaps onto the well's rim and drops in "
+                        "with a splash.") != std::string::npos;
         EXPECT_EQ(entry.text.find("did not start"), std::string::npos) << entry.text;
     }
     EXPECT_EQ(plays, 1u) << "deciding in front of the well plays its mover";

@@ -1,6 +1,7 @@
 // Emberford's notice board as the running game plays it: the player steps up to it and decides; the board,
 // an interactive map object, flashes over frames, then its own trigger starts its event, and the user
-// record's capped counter (the field's step count) rises by one (the sample's rules count interactions).
+// record's capped counter (the field's step count) rises by one (the sample's rules count interactions). The
+// posted notice is centred in the message window, with a half-second pause before the quoted text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,7 @@
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/ui/message/MessageWindow.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -72,6 +74,16 @@ TEST_F(NoticeBoardPlayTest, DecidingInFrontOfTheBoardFlashesItThenStartsItsEvent
     EXPECT_EQ(game::UserDataManager::Instance().GetCappedCounter(), before + 1);
     ASSERT_TRUE(host.RunUntil([&] { return !interaction->IsRunning(); }, 60));
     EXPECT_EQ(interaction->noticeCount, 1);
+
+    ASSERT_TRUE(host.RunUntil(
+        [] { return game::MessageWindow::HasInstance() && game::MessageWindow::Instance()->IsOpen(); }, 120))
+        << "the notice never showed";
+    const game::MessageWindow& window = *game::MessageWindow::Instance();
+    EXPECT_EQ(window.GetTextAlignment(), 4) << "the notice's centre tag centres its text";
+    ASSERT_EQ(window.GetTimedWaits().size(), 1u) << "the notice's wait tag pauses it once";
+    EXPECT_FLOAT_EQ(window.GetTimedWaits()[0].duration, 0.5f);
+    EXPECT_EQ(window.GetLabelText().find('['), std::string::npos)
+        << "no tag shows: " << window.GetLabelText();
 }
 
 }  // namespace
