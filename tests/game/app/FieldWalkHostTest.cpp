@@ -26,6 +26,7 @@
 #include "game/field/actors/FieldEffectRenderActor.h"
 #include "game/field/map/BandMeshOwner.h"
 #include "game/field/map/FieldEntity.h"
+#include "game/field/map/MapPlaneSet.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -459,6 +460,72 @@ TEST_F(FieldWalkHostTest, KnockingOnTheWellLetsTheFrogJumpToItsPlace) {
     EXPECT_EQ(frog->transform()->position(), well->transform()->position()) << "after jumping to its place";
     EXPECT_EQ(seen.back().tile, (Tile{11, 13})) << "the step left ends on the well's tile, as on the bell's";
     EXPECT_EQ(seen.back().facing, kLeft);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+// The rain barrel's event, played by the keys alone: the player walks round to the tile below it and
+// decides facing it; the event's map actions square her on her tile, its approach walks her one tile right
+// and its last action turns her down, while the field holds still; it walks again once the event is over.
+TEST_F(FieldWalkHostTest, ReadingTheRainBarrelWalksThePlayerBesideItAndTurnsHerDown) {
+    const std::vector<Seen> seen = Play("read_rain_barrel.txt", 1500);
+    ASSERT_FALSE(seen.empty()) << "the new game never entered the field";
+    ASSERT_NE(map, nullptr);
+    const auto& entries = console().entries();
+    const auto indexOf = [&entries](const std::string& text) {
+        std::size_t k = 0;
+        while (k < entries.size() && entries[k].text.find(text) == std::string::npos)
+            ++k;
+        return k;
+    };
+    const std::size_t started = indexOf("Event 'rain_barrel' started");
+    const std::size_t told = indexOf("Message field.barrel.rain: The rain barrel is full to the brim");
+    const std::size_t ended = indexOf("Event 'rain_barrel' ended");
+    ASSERT_LT(started, entries.size()) << "deciding below the barrel never started its event";
+    EXPECT_LT(started, told);
+    ASSERT_LT(told, ended) << "the barrel's event never ended";
+    // The last frame before the event: where the keys left her.
+    const Seen* beforeStart = nullptr;
+    for (const Seen& s : seen)
+        if (s.logs <= started)
+            beforeStart = &s;
+    ASSERT_NE(beforeStart, nullptr);
+    EXPECT_EQ(beforeStart->tile, (Tile{3, 9})) << "the keys walk her below the barrel at (3, 8)";
+    EXPECT_EQ(beforeStart->facing, kUp);
+    EXPECT_EQ(seen.back().tile, (Tile{4, 9})) << "the approach walked her to the tile on her right";
+    EXPECT_EQ(seen.back().facing, kDown) << "the last map action turns her down";
+    EXPECT_EQ(seen.back().mapId, 1);
+    for (const eng::LogEntry& entry : entries) {
+        EXPECT_EQ(entry.text.find("MapObjectActionRunner"), std::string::npos) << entry.text;
+        EXPECT_EQ(entry.text.find("did not start the action"), std::string::npos) << entry.text;
+    }
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+// The road's signpost, walked to by the keys: standing beside it starts its event once, which shows its
+// text while the mist's veil (the overlay plane of layer 1) swells to one and a half times its size.
+TEST_F(FieldWalkHostTest, StandingBesideTheRoadsSignpostStartsItsEventOnceAndSwellsTheMist) {
+    const std::vector<Seen> seen = Play("read_road_signpost.txt", 1500);
+    ASSERT_FALSE(seen.empty()) << "the new game never entered the field";
+    ASSERT_NE(map, nullptr);
+    game::FieldEntity* road = map->GetCurrentMap();
+    ASSERT_NE(road, nullptr);
+    ASSERT_EQ(road->GetId(), 2);
+    std::size_t starts = 0;
+    std::size_t texts = 0;
+    std::size_t ends = 0;
+    for (const eng::LogEntry& entry : console().entries()) {
+        starts += entry.text.find("Event 'signpost_road' started") != std::string::npos;
+        texts += entry.text.find("Message field.signpost.road: The signpost reads:") != std::string::npos;
+        ends += entry.text.find("Event 'signpost_road' ended") != std::string::npos;
+    }
+    EXPECT_EQ(starts, 1u) << "the contact starts the event once, not again while she stands there";
+    EXPECT_EQ(texts, 1u);
+    EXPECT_EQ(ends, 1u);
+    EXPECT_EQ(seen.back().tile, (Tile{10, 3})) << "beside the signpost at (11, 3)";
+    auto* planes =
+        road->GetRootObject() != nullptr ? road->GetRootObject()->GetComponent<game::MapPlaneSet>() : nullptr;
+    ASSERT_NE(planes, nullptr) << "the road shows its picture planes";
+    EXPECT_NE(planes->Describe().find("scale 1.50"), std::string::npos) << planes->Describe();
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 

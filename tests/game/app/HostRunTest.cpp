@@ -470,6 +470,31 @@ TEST_F(HostRunTest, TheTitlesScenesEntryReachesTheRecordListAndReturnsToTheTitle
     EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
 }
 
+// The record list's chart key through the real loop: the chart of places opens on the first foe's first
+// destination and builds its map; cancel in the chart is the chart's own (back to the list, shown again), and
+// cancel in the list leaves for the title.
+TEST_F(HostRunTest, TheRecordListsChartKeyOpensTheChartWhoseCancelGoesBackToTheList) {
+    const std::filesystem::path script =
+        testing_support::SourceRoot() / "apps/kestrel/input/title_scene_b_chart.txt";
+    ASSERT_EQ(RunOn(testing_support::SampleDataRoot(),
+                    {"--frames", "1800", "--input", script.string(), "--log-level", "info"}),
+              HostRun::kSucceeded)
+        << Printed();
+    const std::string text = out.str();
+    const std::size_t firstList = text.find("[General] Record list: shown, 6 entries");
+    const std::size_t built = text.find("[Info] Chart: building the map");
+    ASSERT_NE(firstList, std::string::npos) << text;
+    ASSERT_NE(built, std::string::npos) << "the chart key never opened the chart\n" << text;
+    EXPECT_LT(firstList, built);
+    const std::size_t listAgain = text.find("[General] Record list: shown, 6 entries", built);
+    ASSERT_NE(listAgain, std::string::npos) << "cancel in the chart goes back to the list\n" << text;
+    EXPECT_EQ(Lines(out, "[Info] Chart: building the map"), 1u) << text;
+    EXPECT_EQ(Lines(out, "Title: the loading set is told 'Title' is up"), 2u) << "the title again\n" << text;
+    EXPECT_GT(text.rfind("Title: the loading set is told 'Title' is up"), listAgain);
+    EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
+    EXPECT_NE(Printed().find(" 0 exceptions"), std::string::npos) << Printed();
+}
+
 // Scene set B's battle through the real loop: the list's first foe, its record, its encounter preview and
 // its battle in set B's own battle scene; the battle's end hands the preview back its entry, and cancel
 // leaves preview, record and list for the title again, with no error line.
