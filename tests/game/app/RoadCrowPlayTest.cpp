@@ -1,6 +1,6 @@
-// The crow of Mistwood Road as the running game plays it: the party stands still on the road, and after thirty
-// seconds unseen the crow comes into view 288 pixels to one side of the player, sweeps across past it and
-// vanishes once it is 288 pixels away on the other side, to wait unseen again.
+// The crow of Mistwood Road as the running game plays it: the party stands still on the road, and after
+// thirty seconds unseen the crow comes into view 288 pixels to one side of the player, sweeps across past it
+// and vanishes once it is 288 pixels away on the other side, to wait unseen again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,7 +38,8 @@ constexpr float kReach = 288.0f;
 class RoadCrowPlayTest : public EngineTest {};
 
 TEST_F(RoadCrowPlayTest, AfterThirtySecondsTheCrowSweepsPastTheStandingPlayerAndVanishes) {
-    const std::filesystem::path path = testing_support::SourceRoot() / "apps/kestrel/input/watch_road_crow.txt";
+    const std::filesystem::path path =
+        testing_support::SourceRoot() / "apps/kestrel/input/watch_road_crow.txt";
     const play_script::PlayScript script = play_script::Read(path);
     play_script::Apply(script);
     std::vector<std::string> warnings;
