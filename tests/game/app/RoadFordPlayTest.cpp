@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/SystemClock.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
 #include "game/field/actors/FieldCharacter.h"
@@ -34,6 +35,8 @@ TEST_F(RoadFordPlayTest, ThePlayerIsDrawnLowerWhileStandingInTheFordAndLevelAgai
     play_script::Apply(script);
     std::vector<std::string> warnings;
     eng::InputScript::Current().Merge(eng::InputScript::Parse(script.text, script.options.frames, warnings));
+    // The road's encounters reseed the generator from "now": a set clock plays the same road on every run.
+    eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 1, 1, 9, 0, 0));
     boot_test::Boot(host);
 
     FieldMapController* map = nullptr;
