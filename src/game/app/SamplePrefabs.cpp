@@ -301,8 +301,12 @@ void BuildFieldActor(eng::GameObject* root) {
 // so that it meets the townspeople it walks into.
 void BuildPlayerActor(eng::GameObject* root) {
     auto* player = root->AddComponent<FieldPlayerActor>();
+    // The visual's parent, which an offset zone shifts while the player stands in it, holds the body.
+    eng::GameObject* visual = eng::GameObject::Create("Visual");
+    visual->transform()->SetParent(root->transform(), false);
+    player->visualRoot = visual;
     eng::GameObject* body = eng::GameObject::Create("Body");
-    body->transform()->SetParent(root->transform(), false);
+    body->transform()->SetParent(visual->transform(), false);
     player->renderer = body->AddComponent<eng::SpriteRenderer>();
     // Until an appearance is set up, the four facing walks are looping clips of one frame without a sprite
     // (the sample has no character sheets).

@@ -1,6 +1,7 @@
 // Tap walking chosen in the running game: on a touch device with the key-driven menus the keys of the input
 // script start a new game, open the field menu's options page and turn its tap-to-move row on; back on the
-// field a finger taps the elder, the touch marker and the route show, and the player walks up to her.
+// field the script's finger taps the elder, the touch marker and the route show, and the player walks up to
+// her.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,12 +58,13 @@ TEST_F(TapMoveOptionPlayTest, TheOptionsPagesRowTurnsTapWalkingOnAndATapShowsThe
     ASSERT_NE(tap, nullptr);
     EXPECT_TRUE(tap->IsActive()) << "a touch device set to tap walks by taps";
 
-    // The elder stands on tile (6, 4): a finger down on her for two frames.
+    // The elder stands on tile (6, 4), where the script's finger comes down for two frames from frame 1660.
     const eng::Vector3 world = map->TileToWorld({6.0f, 4.0f, 0.0f});
     const eng::Vector3 layer = game::CameraManager::Instance()->GetCamera00()->WorldToScreenPoint(world);
     const eng::Vector2 screen = game::ScreenManager::Instance().LayerToScreenPosition({layer.x, layer.y}, 1);
-    const std::int64_t now = eng::Time::frameCount();
-    eng::InputScript::Current().TouchHold(0, screen, now + 1, now + 3);
+    EXPECT_NEAR(screen.x, 432.0f, 8.0f) << "the script's tap is on the elder's tile";
+    EXPECT_NEAR(screen.y, 1104.0f, 8.0f) << "the script's tap is on the elder's tile";
+    ASSERT_LT(eng::Time::frameCount(), 1660) << "the field came back after the script's tap";
     bool markerShown = false;
     bool routed = false;
     bool talking = false;

@@ -50,14 +50,15 @@ void RegisterCopiers() {
                 copy.controllers = original.controllers;
             },
             &FieldActorMarker::animator, &FieldActorMarker::emphasisAnimator, &FieldActorMarker::renderer);
-        // The player's renderers and collider are its own parts; its motion set is loaded again onto the
-        // copy's renderer (the clip table is shared), and everything it walks, rides and faces is run-time
-        // state.
+        // The player's renderers, visual root and collider are its own parts; its motion set is loaded again
+        // onto the copy's renderer (the clip table is shared), and everything it walks, rides and faces is
+        // run-time state.
         eng::ComponentCopiers::Register<FieldPlayerActor>(
             [](const FieldPlayerActor& original, FieldPlayerActor& copy) {
                 copy.renderer = original.renderer;
                 copy.subRenderer = original.subRenderer;
                 copy.collider = original.collider;
+                copy.visualRoot = original.visualRoot;
                 if (original.motionPlayer != nullptr && original.motionPlayer->GetClipTable() != nullptr) {
                     // Held unbound until the renderer points into the copy.
                     copy.motionPlayer = std::make_shared<SpriteClipAnimator>();
@@ -70,6 +71,7 @@ void RegisterCopiers() {
                 context.RemapRef(copy.renderer);
                 context.RemapRef(copy.subRenderer);
                 context.RemapRef(copy.collider);
+                context.RemapRef(copy.visualRoot);
                 if (copy.motionPlayer != nullptr)
                     copy.LoadMotionSet(copy.motionPlayer->GetClipTable(),
                                        copy.motionPlayer->GetSpriteSource());
