@@ -41,6 +41,7 @@
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/ProgressEntry.h"
+#include "game/state/owned/BattleActivity.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -645,6 +646,14 @@ bool HostRun::RunSaveDemo(eng::EngineHost& host) {
     if (!dispatcher) {
         Err("kestrel: the save demo did not run: start-up made no main-thread dispatcher to run it on");
         return false;
+    }
+    // The demo loads its save back, which replaces the party the game holds: a battle still running when
+    // the run's frames end reads that party's members every frame, so the demo waits for none and does not
+    // run.
+    if (BattleActivity::Instance().IsActive()) {
+        Out("kestrel: the save demo did not run: a battle is still running, and loading the save back would "
+            "replace the party it fights with");
+        return true;
     }
     const std::int32_t slot = options_.saveSlot;
     const std::int32_t party = SaveRoundTrip::EnsureParty(kDemoPartySize);

@@ -221,6 +221,24 @@ TEST_F(HostRunTest, AFailedRunLeavesAGoodSaveByteForByte) {
     EXPECT_EQ(after, expected) << "no failed run may write over the slots, the index or the system data";
 }
 
+// The save demo loads its save back, which replaces the party: a run whose frames end while a battle still
+// fights with that party skips the demo (once it freed the members the battle went on reading) and saves
+// nothing.
+TEST_F(HostRunTest, ARunWhoseFramesEndInABattleSkipsTheSaveDemoAndSavesNothing) {
+    // Onto Mistwood Road, then on eastwards into the road's encounter, which is still running at the end.
+    const std::filesystem::path script = root / "road_battle.txt";
+    WriteText(script, ReadBytes(testing_support::SourceRoot() / "apps/kestrel/input/walk_to_mistwood.txt") +
+                          "\nhold RightArrow 1100 1900\n");
+    ASSERT_EQ(RunOn(testing_support::SampleDataRoot(), {"--input", script.string(), "--frames", "1900"}),
+              HostRun::kSucceeded)
+        << Printed();
+    ASSERT_EQ(Lines(out, "BattleModeController: main state 13 entered; the battle starts"), 1u) << out.str();
+    EXPECT_EQ(Lines(out, "kestrel: the save demo did not run: a battle is still running"), 1u) << out.str();
+    EXPECT_EQ(Lines(out, "kestrel: save demo: saving"), 0u);
+    for (const auto& [name, bytes] : FilesUnder(saves))
+        EXPECT_EQ(name.find("Users"), std::string::npos) << "no save was written: " << name;
+}
+
 TEST_F(HostRunTest, AnUnusableSaveFolderIsOneLineAndANonZeroExit) {
     const std::filesystem::path file = root / "a-file";
     WriteText(file, "not a folder");
