@@ -19,7 +19,11 @@
 #include "game/menu/items/ItemMenuController.h"
 #include "game/menu/items/ItemTargetPanel.h"
 #include "game/menu/items/MenuFrame.h"
+#include "game/menu/items/PointerSaveFlow.h"
+#include "game/menu/items/PointerSaveFlowParts.h"
+#include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/widgets/LabeledButton.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -54,6 +58,14 @@ TEST_P(PointerMenuTonicPlayTest, ThePointerOpensTheItemPageDecidesTheTonicPicksA
 
     RunTo(990);
     ASSERT_TRUE(Logged("Menu: opened (1)")) << Log();
+    // The event panel's save dialog, loaded with the interface scene, is the pointer form: its title and its
+    // back button's label set up for the first opening.
+    ASSERT_TRUE(game::EventPanelManager::HasInstance());
+    auto* saveFlow = dynamic_cast<game::PointerSaveFlow*>(game::EventPanelManager::Instance()->view());
+    ASSERT_NE(saveFlow, nullptr) << "the pointer-driven interface's save dialog is the pointer form";
+    ASSERT_NE(saveFlow->parts.get(), nullptr);
+    EXPECT_FALSE(saveFlow->parts->titleLabel->text().empty());
+    EXPECT_FALSE(saveFlow->parts->backButton->label->text().empty());
     // The overlay's guide is the pointer-driven frame, not the key-driven one.
     ASSERT_TRUE(game::MenuOverlayController::HasInstance());
     auto* controller =

@@ -35,6 +35,8 @@
 #include "game/menu/items/ParameterComparison.h"
 #include "game/menu/items/PartyMemberRow.h"
 #include "game/menu/items/PointerEvents.h"
+#include "game/menu/items/PointerSaveFlow.h"
+#include "game/menu/items/PointerSaveFlowParts.h"
 #include "game/menu/items/RecordPickList.h"
 #include "game/menu/items/RowListView.h"
 #include "game/menu/items/SaveScreen.h"
@@ -151,27 +153,52 @@ void MenuFramePrefabs::BuildSaveSlotRow(eng::GameObject* root) {
     root->AddComponent<SaveSlotRow>()->view = view;
 }
 
-void MenuFramePrefabs::BuildSavePage(eng::GameObject* root) {
-    auto* screen = root->AddComponent<SaveScreen>();
-    screen->root = Part(root, "Root");
-    screen->canvasGroup = root->AddComponent<eng::CanvasGroup>();
-    eng::GameObject* listObject = Part(root, "Slots");
+namespace {
+
+// The slot list with its rows' parent and cursor; its rows are made from part key SaveSlotRow when it opens.
+SaveSlotList* BuildSlotList(eng::GameObject* parent) {
+    eng::GameObject* listObject = Part(parent, "Slots");
     auto* list = listObject->AddComponent<SaveSlotList>();
     list->rowContent = Part(listObject, "Rows");
     list->cursorParent = Part(listObject, "CursorParent");
     list->cursor = BuildCursor(list->cursorParent.get());
-    eng::GameObject* popupObject = Part(root, "Popup");
+    return list;
+}
+
+// The confirmation and result popup: the slot's row, its texts and two buttons.
+SaveSlotDialog* BuildSlotDialog(eng::GameObject* parent) {
+    eng::GameObject* popupObject = Part(parent, "Popup");
     auto* popup = popupObject->AddComponent<SaveSlotDialog>();
     eng::GameObject* rowObject = Part(popupObject, "Row");
-    BuildSaveSlotRow(rowObject);
+    MenuFramePrefabs::BuildSaveSlotRow(rowObject);
     popup->row = rowObject->GetComponent<SaveSlotRow>();
     for (auto* text : {&popup->message, &popup->secondMessage, &popup->caption, &popup->question})
         *text = Part(popupObject, "Text")->AddComponent<eng::Text>();
     popup->firstButton = BuildButton(popupObject, "First");
     popup->secondButton = BuildButton(popupObject, "Second");
-    screen->slotList = list;
-    screen->popup = popup;
+    return popup;
+}
+
+}  // namespace
+
+void MenuFramePrefabs::BuildSavePage(eng::GameObject* root) {
+    auto* screen = root->AddComponent<SaveScreen>();
+    screen->root = Part(root, "Root");
+    screen->canvasGroup = root->AddComponent<eng::CanvasGroup>();
+    screen->slotList = BuildSlotList(root);
+    screen->popup = BuildSlotDialog(root);
     screen->overlay = Part(root, "Overlay");
+}
+
+void MenuFramePrefabs::BuildSaveFlow(eng::GameObject* root) {
+    auto* parts = root->AddComponent<PointerSaveFlowParts>();
+    parts->titleLabel = Part(root, "Title")->AddComponent<eng::Text>();
+    parts->slotList = BuildSlotList(root);
+    parts->confirmPanel = BuildSlotDialog(root);
+    parts->frameA = Part(root, "FrameA");
+    parts->frameB = Part(root, "FrameB");
+    parts->backButton = BuildButton(root, "Back");
+    root->AddComponent<PointerSaveFlow>()->parts = parts;
 }
 
 void MenuFramePrefabs::BuildItemListRow(eng::GameObject* root) {
