@@ -1,7 +1,8 @@
 // The pointer-driven field menu in the running game, on a touch device (`pointer_menu_tonic.txt`) and by the
 // mouse on a desktop (`pointer_menu_mouse.txt`), each played with its play-with options: the menu key opens
 // the menu frame over the field, and the pointer alone opens the item page, decides the Herb Tonic, picks the
-// first member in the use panel, and leaves through the back button.
+// first member in the use panel, and leaves through the back button. On the touch device a second play
+// (`pointer_menu_ring.txt`) decides the spare Copper Ring and shows its equipment detail.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,9 +16,14 @@
 #include "engine/input/InputScript.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
+#include "game/menu/items/EquipDetailPanel.h"
 #include "game/menu/items/FieldMenuController.h"
+#include "game/menu/items/ItemHeaderPanel.h"
+#include "game/menu/items/ItemListPanel.h"
+#include "game/menu/items/ItemListRow.h"
 #include "game/menu/items/ItemMenuController.h"
 #include "game/menu/items/ItemTargetPanel.h"
+#include "game/menu/items/MemberCardPage.h"
 #include "game/menu/items/MenuFrame.h"
 #include "game/menu/items/PointerSaveFlow.h"
 #include "game/menu/items/PointerSaveFlowParts.h"
@@ -93,6 +99,61 @@ TEST_P(PointerMenuTonicPlayTest, ThePointerOpensTheItemPageDecidesTheTonicPicksA
     RunTo(1300);
     EXPECT_TRUE(Logged("Menu: closed")) << Log();
     EXPECT_FALSE(frame->isOpen());
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
+}
+
+// Two fingers on the ring's row (the first moves the cursor there) open its equipment detail, the back button
+// returns to the list.
+TEST_F(PointerMenuPlayBase, AFingerOnTheSpareRingOpensItsEquipmentDetailWithTheMembersWhoMayWearIt) {
+    const play_script::PlayScript script =
+        play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input/pointer_menu_ring.txt");
+    play_script::Apply(script);
+    std::vector<std::string> warnings;
+    eng::InputScript::Current().Merge(eng::InputScript::Parse(script.text, script.options.frames, warnings));
+    EXPECT_TRUE(warnings.empty());
+    boot_test::Boot(host);
+
+    RunTo(1020);
+    ASSERT_TRUE(Logged("Menu: opened (1)")) << Log();
+    auto* controller =
+        dynamic_cast<game::items::FieldMenuController*>(game::MenuOverlayController::Instance()->guideHost());
+    ASSERT_NE(controller, nullptr);
+    game::items::MenuFrame* frame = controller->frame.get();
+    auto* page = dynamic_cast<ItemMenuController*>(frame->PageOf(1));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->mode(), ItemMenuController::kUseList);
+
+    ASSERT_EQ(page->itemList->rows().size(), 2u) << "the Herb Tonic and the Copper Ring";
+    RunTo(1060);
+    EXPECT_EQ(page->mode(), ItemMenuController::kUseList) << "the first finger moved the cursor";
+    EXPECT_EQ(page->itemList->cursorIndex(), 1);
+    RunTo(1100);
+    EXPECT_EQ(page->mode(), ItemMenuController::kEquipmentDetail) << "the second finger decided the ring";
+    game::items::EquipDetailPanel* detail = page->equipDetail.get();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->gameObject()->activeInHierarchy());
+    // The header shows the ring's row and description; one page holds a card per party member, and each of
+    // them may wear the ring.
+    ASSERT_NE(detail->header->row.get(), nullptr);
+    EXPECT_EQ(detail->header->row->data()->masterId, 16);
+    EXPECT_FALSE(detail->header->caption->text().empty());
+    ASSERT_EQ(detail->pageCount(), 1);
+    ASSERT_EQ(detail->pages().size(), 1u);
+    const auto& cards = detail->pages().front()->cards();
+    ASSERT_EQ(cards.size(), 4u);
+    std::vector<std::string> names;
+    for (const auto& card : cards) {
+        names.push_back(card->nameText->text());
+        EXPECT_FLOAT_EQ(card->face->color().r, 1.0f)
+            << card->nameText->text() << " may wear it: a white face";
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Ada", "Brann", "Cela", "Dorn"}));
+
+    RunTo(1220);
+    EXPECT_EQ(page->mode(), ItemMenuController::kUseList) << "back returned to the list";
+    EXPECT_FALSE(detail->gameObject()->activeInHierarchy());
+    RunTo(1300);
+    EXPECT_TRUE(Logged("Menu: closed")) << Log();
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
 }
 

@@ -17,15 +17,19 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/menu/items/ChangeEffect.h"
 #include "game/menu/items/EntryListController.h"
+#include "game/menu/items/EquipDetailPanel.h"
+#include "game/menu/items/EquipParameterPane.h"
 #include "game/menu/items/EquipmentCandidateList.h"
 #include "game/menu/items/EquipmentItemDetail.h"
 #include "game/menu/items/EquipmentMemberPage.h"
 #include "game/menu/items/EquipmentScreen.h"
 #include "game/menu/items/ItemCommandBar.h"
+#include "game/menu/items/ItemHeaderPanel.h"
 #include "game/menu/items/ItemListPanel.h"
 #include "game/menu/items/ItemListRow.h"
 #include "game/menu/items/ItemMenuController.h"
 #include "game/menu/items/ItemTargetPanel.h"
+#include "game/menu/items/MemberCardPage.h"
 #include "game/menu/items/MenuCommandBar.h"
 #include "game/menu/items/MenuCommandButton.h"
 #include "game/menu/items/MenuFrame.h"
@@ -131,6 +135,93 @@ LabeledButton* BuildButton(eng::GameObject* parent, const std::string& name) {
     return labeled;
 }
 
+// The parameter pane's rows: the six base parameters, the three property rows, the linked record's row and
+// the element icons of the four icon rows (icons 1 to 10 each).
+constexpr std::array<std::int32_t, 4> kPaneIconRowTypes{1, 2, 3, 4};
+constexpr std::int32_t kPaneIconCount = 10;
+
+EquipParameterPane* BuildParameterPane(eng::GameObject* parent) {
+    eng::GameObject* root = Part(parent, "Parameters");
+    auto* pane = root->AddComponent<EquipParameterPane>();
+    auto* rows = root->AddComponent<EquipParameterRows>();
+    for (std::int32_t type : kComparedParameters) {
+        auto* row = Part(root, "Parameter")->AddComponent<EquipParameterRow>();
+        row->type = type;
+        row->nameText = Part(row->gameObject(), "Name")->AddComponent<eng::Text>();
+        row->unitText = Part(row->gameObject(), "Unit")->AddComponent<eng::Text>();
+        row->signText = Part(row->gameObject(), "Sign")->AddComponent<eng::Text>();
+        row->valueText = Part(row->gameObject(), "Value")->AddComponent<eng::Text>();
+        rows->parameterRows.emplace_back(row);
+    }
+    for (std::int32_t type :
+         {EquipParameterPane::kFlagRowA, EquipParameterPane::kFlagRowB, EquipParameterPane::kFlagRowC}) {
+        auto* row = Part(root, "Flag")->AddComponent<EquipFlagRow>();
+        row->type = type;
+        row->nameText = Part(row->gameObject(), "Name")->AddComponent<eng::Text>();
+        row->markText = Part(row->gameObject(), "Mark")->AddComponent<eng::Text>();
+        rows->flagRows.emplace_back(row);
+    }
+    auto* provider = Part(root, "Linked")->AddComponent<EquipProviderRow>();
+    provider->nameText = Part(provider->gameObject(), "Name")->AddComponent<eng::Text>();
+    provider->valueText = Part(provider->gameObject(), "Value")->AddComponent<eng::Text>();
+    provider->unitText = Part(provider->gameObject(), "Unit")->AddComponent<eng::Text>();
+    rows->providerRows.emplace_back(provider);
+    for (std::int32_t type : kPaneIconRowTypes) {
+        auto* row = Part(root, "Icons")->AddComponent<EquipIconRow>();
+        row->type = type;
+        row->label = Part(row->gameObject(), "Label")->AddComponent<eng::Text>();
+        for (std::int32_t index = 1; index <= kPaneIconCount; ++index)
+            row->icons.push_back({index, Part(row->gameObject(), "Icon")->AddComponent<eng::Image>()});
+        rows->iconRows.emplace_back(row);
+    }
+    pane->rows = rows;
+    return pane;
+}
+
+// The item page's equipment detail: the header with the entry's row, caption and page parent, the page dots
+// (one a party member: a page of cards holds four), the parameter pane, the page arrows and the text toggle.
+EquipDetailPanel* BuildEquipmentDetail(eng::GameObject* parent) {
+    eng::GameObject* root = Part(parent, "EquipmentDetail");
+    auto* detail = root->AddComponent<EquipDetailPanel>();
+    eng::GameObject* headerObject = Part(root, "Header");
+    auto* header = headerObject->AddComponent<ItemHeaderPanel>();
+    eng::GameObject* rowObject = Part(headerObject, "Row");
+    MenuFramePrefabs::BuildItemListRow(rowObject);
+    header->row = rowObject->GetComponent<ItemListRow>();
+    header->caption = Part(headerObject, "Caption")->AddComponent<eng::Text>();
+    header->caption->set_raycastTarget(false);
+    header->content = Part(headerObject, "Content");
+    header->pageParent = Part(header->content.get(), "Pages");
+    header->arrows = Part(headerObject, "Arrows");
+    header->emptyPageCaption = Part(headerObject, "EmptyPage")->AddComponent<eng::Text>();
+    header->emptyPageCaption->set_raycastTarget(false);
+    header->toggle = Part(headerObject, "Toggle");
+    detail->header = header;
+    eng::GameObject* dots = Part(root, "Dots");
+    auto* group = dots->AddComponent<RowGroup>();
+    for (std::int32_t i = 0; i < ConfigManager::GetPartyLimit(); ++i)
+        group->rows.emplace_back(Part(dots, "Dot")->AddComponent<eng::Image>());
+    detail->pageDots = dots->AddComponent<RowListView>();
+    detail->pageDots->group = group;
+    detail->parameterPane = BuildParameterPane(root);
+    detail->prevButton = Part(header->arrows.get(), "Previous")->AddComponent<eng::Button>();
+    detail->nextButton = Part(header->arrows.get(), "Next")->AddComponent<eng::Button>();
+    detail->toggleButton = header->toggle->AddComponent<eng::Button>();
+    detail->toggleArrow = Part(header->toggle.get(), "Arrow");
+    return detail;
+}
+
+// A page of the detail's member cards and one card: the face and the name.
+void BuildMemberCardPage(eng::GameObject* root) {
+    root->AddComponent<MemberCardPage>()->owner = Part(root, "Cards");
+}
+
+void BuildMemberCard(eng::GameObject* root) {
+    auto* card = root->AddComponent<MemberCard>();
+    card->face = Part(root, "Face")->AddComponent<eng::Image>();
+    card->nameText = Part(root, "Name")->AddComponent<eng::Text>();
+}
+
 }  // namespace
 
 void MenuFramePrefabs::BuildSaveSlotRow(eng::GameObject* root) {
@@ -204,11 +295,16 @@ void MenuFramePrefabs::BuildSaveFlow(eng::GameObject* root) {
 void MenuFramePrefabs::BuildItemListRow(eng::GameObject* root) {
     MenuFramePrefabsRectOf(root)->set_sizeDelta({290.0f, 36.0f});
     auto* view = root->AddComponent<ItemListRowView>();
+    // The row's face takes the pointer; its texts do not, so a text wider or taller than the row never takes
+    // a tap meant for the row beside it.
+    root->AddComponent<eng::Image>();
     eng::GameObject* labelObject = Part(root, "Label");
     view->label = labelObject->AddComponent<IconLabelView>();
     view->label->label = Part(labelObject, "Text")->AddComponent<eng::Text>();
+    view->label->label->set_raycastTarget(false);
     view->button = root->AddComponent<eng::Button>();
     view->countText = Part(root, "Count")->AddComponent<eng::Text>();
+    view->countText->set_raycastTarget(false);
     view->marker = Part(root, "Marker");
     root->AddComponent<ItemListRow>()->view = view;
 }
@@ -303,6 +399,8 @@ void MenuFramePrefabs::Register() {
     maker.Register(ItemListPanel::kRowKey, BuildItemListRow);
     maker.Register(ItemTargetPanel::kRowKey, BuildPartyMemberRow);
     maker.Register(EquipmentItemDetail::kPanelKey, BuildComparisonPanel);
+    maker.Register(EquipDetailPanel::kPageKey, BuildMemberCardPage);
+    maker.Register(MemberCardPage::kCardKey, BuildMemberCard);
     // The pages whose screens belong to the formation, status, options and member pickers stand in as plain
     // layers: this menu family builds none of them.
     for (std::int32_t kind : {2, 4, 7, 8, 11, 12})
@@ -395,6 +493,7 @@ void MenuFramePrefabs::BuildItemPage(eng::GameObject* root) {
     targets->rowLayout = header->rowParent->AddComponent<eng::VerticalLayoutGroup>();
     targets->cursorFactory = [](eng::GameObject* parent) { return BuildCursor(parent); };
     page->targetPanel = targets;
+    page->equipDetail = BuildEquipmentDetail(root);
     eng::GameObject* barObject = Part(root, "Bar");
     auto* bar = barObject->AddComponent<ItemCommandBar>();
     bar->tabParent = Part(barObject, "Tabs");
