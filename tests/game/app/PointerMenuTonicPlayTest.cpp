@@ -18,6 +18,7 @@
 #include "game/app/PlayScriptOptions.h"
 #include "game/menu/items/EquipDetailPanel.h"
 #include "game/menu/items/FieldMenuController.h"
+#include "game/menu/items/ItemCommandBar.h"
 #include "game/menu/items/ItemHeaderPanel.h"
 #include "game/menu/items/ItemListPanel.h"
 #include "game/menu/items/ItemListRow.h"
@@ -25,8 +26,10 @@
 #include "game/menu/items/ItemTargetPanel.h"
 #include "game/menu/items/MemberCardPage.h"
 #include "game/menu/items/MenuFrame.h"
+#include "game/menu/items/PartsPanel.h"
 #include "game/menu/items/PointerSaveFlow.h"
 #include "game/menu/items/PointerSaveFlowParts.h"
+#include "game/menu/items/ScreenOverlay.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/widgets/LabeledButton.h"
@@ -87,6 +90,21 @@ TEST_P(PointerMenuTonicPlayTest, ThePointerOpensTheItemPageDecidesTheTonicPicksA
     auto* page = dynamic_cast<ItemMenuController*>(frame->PageOf(1));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->mode(), ItemMenuController::kUseList);
+
+    // The use list's key guide: the second panel's parts B and C, the third's two groups, nothing of the
+    // first; the screen overlay is laid out with its blocker hidden until an option list opens.
+    ASSERT_NE(page->commandBar.get(), nullptr);
+    const auto& guides = page->commandBar->guidePanels;
+    ASSERT_EQ(guides.size(), 3u);
+    EXPECT_FALSE(guides[0]->partA->activeSelf());
+    EXPECT_FALSE(guides[1]->partA->activeSelf());
+    EXPECT_TRUE(guides[1]->partB->activeSelf());
+    EXPECT_TRUE(guides[1]->partC->activeSelf());
+    EXPECT_TRUE(guides[2]->groupE[0]->activeSelf());
+    EXPECT_TRUE(guides[2]->groupF[2]->activeSelf());
+    ASSERT_NE(page->commandBar->overlay.get(), nullptr);
+    EXPECT_TRUE(page->commandBar->overlay->root->activeSelf());
+    EXPECT_FALSE(page->commandBar->overlay->inner->gameObject()->activeSelf());
 
     RunTo(1060);
     EXPECT_EQ(page->mode(), ItemMenuController::kUseOnMembers) << "the tonic's row decided it";

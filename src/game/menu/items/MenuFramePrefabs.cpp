@@ -37,6 +37,7 @@
 #include "game/menu/items/MenuGenericPage.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/items/ParameterComparison.h"
+#include "game/menu/items/PartsPanel.h"
 #include "game/menu/items/PartyMemberRow.h"
 #include "game/menu/items/PointerEvents.h"
 #include "game/menu/items/PointerSaveFlow.h"
@@ -48,6 +49,7 @@
 #include "game/menu/items/SaveSlotList.h"
 #include "game/menu/items/SaveSlotRow.h"
 #include "game/menu/items/SaveSlotRowView.h"
+#include "game/menu/items/ScreenOverlay.h"
 #include "game/menu/lists/MemberPanelParts.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/ui/widgets/IconLabelView.h"
@@ -209,6 +211,32 @@ EquipDetailPanel* BuildEquipmentDetail(eng::GameObject* parent) {
     detail->toggleButton = header->toggle->AddComponent<eng::Button>();
     detail->toggleArrow = Part(header->toggle.get(), "Arrow");
     return detail;
+}
+
+// The item bar's key-guide panels (the modes show parts of the first three) and their parts: four single
+// parts and two groups of three.
+constexpr std::size_t kItemBarGuidePanels = 3;
+
+PartsPanel* BuildGuidePanel(eng::GameObject* parent) {
+    eng::GameObject* root = Part(parent, "Guide");
+    auto* panel = root->AddComponent<PartsPanel>();
+    for (auto* part : {&panel->partA, &panel->partB, &panel->partC, &panel->partD})
+        *part = Part(root, "Part");
+    for (auto* group : {&panel->groupE, &panel->groupF})
+        for (auto& part : *group)
+            part = Part(root, "GroupPart");
+    return panel;
+}
+
+// The full-screen overlay over the item page: its root and the inner graphic that blocks the screen behind
+// the open option list (hidden until it opens).
+ScreenOverlay* BuildScreenOverlay(eng::GameObject* parent) {
+    eng::GameObject* root = Part(parent, "Overlay");
+    auto* overlay = root->AddComponent<ScreenOverlay>();
+    overlay->root = root;
+    overlay->rect = MenuFramePrefabsRectOf(root);
+    overlay->inner = Part(root, "Blocker")->AddComponent<eng::Image>();
+    return overlay;
 }
 
 // A page of the detail's member cards and one card: the face and the name.
@@ -497,6 +525,9 @@ void MenuFramePrefabs::BuildItemPage(eng::GameObject* root) {
     eng::GameObject* barObject = Part(root, "Bar");
     auto* bar = barObject->AddComponent<ItemCommandBar>();
     bar->tabParent = Part(barObject, "Tabs");
+    bar->overlay = BuildScreenOverlay(barObject);
+    for (std::size_t i = 0; i < kItemBarGuidePanels; ++i)
+        bar->guidePanels.emplace_back(BuildGuidePanel(barObject));
     page->commandBar = bar;
 }
 
