@@ -11,6 +11,9 @@
 #include "game/menu/items/MenuFrame.h"
 #include "game/menu/items/MenuFramePrefabs.h"
 #include "game/menu/items/MenuPartMaker.h"
+#include "game/menu/items/SaveScreen.h"
+#include "game/menu/items/SaveSlotDialog.h"
+#include "game/menu/items/SaveSlotList.h"
 #include "game/ui/widgets/LabeledButton.h"
 
 namespace game {
@@ -59,6 +62,32 @@ void BuildPlacedMemberRow(eng::GameObject* root) {
     Place(root, 0.0f, -kMemberPitch * index, kCommandWidth * 2.0f, kMemberPitch - 10.0f);
 }
 
+// The save page's slot rows from (400, 800) down, and its popup's two buttons side by side below them: the
+// second (the question's yes) at (800, 300), the first (no, or the result's close) at (1100, 300).
+constexpr float kSlotPitch = 100.0f;
+constexpr float kSlotWidth = 600.0f;
+constexpr float kPopupButtonY = 300.0f;
+constexpr float kPopupSecondX = 800.0f;
+constexpr float kPopupFirstX = 1100.0f;
+constexpr float kPopupButtonHeight = 60.0f;
+
+void BuildPlacedSavePage(eng::GameObject* root) {
+    items::MenuFramePrefabs::BuildSavePage(root);
+    auto* screen = root->GetComponent<SaveScreen>();
+    screen->slotList->rowContent->transform()->set_localPosition({kListX, kPanelY, 0.0f});
+    Place(screen->popup->secondButton->gameObject(), kPopupSecondX, kPopupButtonY, kCommandWidth,
+          kPopupButtonHeight);
+    Place(screen->popup->firstButton->gameObject(), kPopupFirstX, kPopupButtonY, kCommandWidth,
+          kPopupButtonHeight);
+}
+
+// A slot row standing in the save page's column by its place.
+void BuildPlacedSlotRow(eng::GameObject* root) {
+    items::MenuFramePrefabs::BuildSaveSlotRow(root);
+    const float index = static_cast<float>(root->transform()->GetSiblingIndex());
+    Place(root, 0.0f, -kSlotPitch * index, kSlotWidth, kSlotPitch - 10.0f);
+}
+
 }  // namespace
 
 void BuildPointerFieldMenu(eng::GameObject* root) {
@@ -67,6 +96,8 @@ void BuildPointerFieldMenu(eng::GameObject* root) {
     parts.Register(items::MenuCommandBar::kButtonKey, BuildPlacedCommandButton);
     parts.Register(items::MenuFrame::PageKey(1), BuildPlacedItemPage);
     parts.Register(items::ItemTargetPanel::kRowKey, BuildPlacedMemberRow);
+    parts.Register(items::MenuFrame::PageKey(9), BuildPlacedSavePage);
+    parts.Register(SaveSlotList::kRowKey, BuildPlacedSlotRow);
     auto* controller = root->AddComponent<items::FieldMenuController>();
     eng::GameObject* frameObject = eng::GameObject::CreateUI("MenuFrame");
     frameObject->transform()->SetParent(root->transform(), false);

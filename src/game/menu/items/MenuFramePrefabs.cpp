@@ -254,12 +254,17 @@ void BuildMemberCard(eng::GameObject* root) {
 
 void MenuFramePrefabs::BuildSaveSlotRow(eng::GameObject* root) {
     auto* view = root->AddComponent<SaveSlotRowView>();
+    // As an item row: the face takes the pointer, the picture and texts on it do not.
+    root->AddComponent<eng::Image>();
     view->thumbnail = Part(root, "Thumbnail")->AddComponent<eng::Image>();
+    view->thumbnail->set_raycastTarget(false);
     for (auto* text : {&view->captionText, &view->numberText, &view->leaderNameText, &view->levelLabel,
                        &view->levelText, &view->playTimeLabel, &view->hoursText, &view->minutesText,
                        &view->playTimeText, &view->separatorLabel, &view->locationText, &view->extraText,
-                       &view->messageText, &view->firstDateText, &view->secondDateText})
+                       &view->messageText, &view->firstDateText, &view->secondDateText}) {
         *text = Part(root, "Text")->AddComponent<eng::Text>();
+        (*text)->set_raycastTarget(false);
+    }
     for (auto* part : {&view->numberObject, &view->messagePanel, &view->cursorAnchor, &view->partyPanel,
                        &view->progressMark, &view->badgeContainer, &view->badge21, &view->badge22})
         *part = Part(root, "Part");
