@@ -33,6 +33,13 @@ void Place(eng::GameObject* object, float x, float y, float width, float height)
         rect->set_sizeDelta({width, height});
 }
 
+// A part standing in a column by its place among its siblings: the first at (x, top), each next one pitch
+// lower.
+void PlaceInColumn(eng::GameObject* object, float x, float top, float pitch, float width, float height) {
+    const float index = static_cast<float>(object->transform()->GetSiblingIndex());
+    Place(object, x, top - pitch * index, width, height);
+}
+
 // The item page's lists and its use panel: the lists' rows from (400, 800) down, the member rows from
 // (1000, 800) down.
 constexpr float kListX = 400.0f;
@@ -43,8 +50,7 @@ constexpr float kMemberPitch = 100.0f;
 // A command button standing in the column by its place among the bar's buttons.
 void BuildPlacedCommandButton(eng::GameObject* root) {
     items::MenuFramePrefabs::BuildCommandButton(root);
-    const float index = static_cast<float>(root->transform()->GetSiblingIndex());
-    Place(root, kCommandX, kFirstCommandY - kCommandPitch * index, kCommandWidth, kCommandHeight);
+    PlaceInColumn(root, kCommandX, kFirstCommandY, kCommandPitch, kCommandWidth, kCommandHeight);
 }
 
 void BuildPlacedItemPage(eng::GameObject* root) {
@@ -58,8 +64,7 @@ void BuildPlacedItemPage(eng::GameObject* root) {
 // A party slot standing in the use panel's column by its place.
 void BuildPlacedMemberRow(eng::GameObject* root) {
     items::MenuFramePrefabs::BuildPartyMemberRow(root);
-    const float index = static_cast<float>(root->transform()->GetSiblingIndex());
-    Place(root, 0.0f, -kMemberPitch * index, kCommandWidth * 2.0f, kMemberPitch - 10.0f);
+    PlaceInColumn(root, 0.0f, 0.0f, kMemberPitch, kCommandWidth * 2.0f, kMemberPitch - 10.0f);
 }
 
 // The save page's slot rows from (400, 800) down, and its popup's two buttons side by side below them: the
@@ -84,8 +89,7 @@ void BuildPlacedSavePage(eng::GameObject* root) {
 // A slot row standing in the save page's column by its place.
 void BuildPlacedSlotRow(eng::GameObject* root) {
     items::MenuFramePrefabs::BuildSaveSlotRow(root);
-    const float index = static_cast<float>(root->transform()->GetSiblingIndex());
-    Place(root, 0.0f, -kSlotPitch * index, kSlotWidth, kSlotPitch - 10.0f);
+    PlaceInColumn(root, 0.0f, 0.0f, kSlotPitch, kSlotWidth, kSlotPitch - 10.0f);
 }
 
 }  // namespace

@@ -47,6 +47,17 @@ protected:
     void RunTo(std::int64_t frame) {
         host.RunUntil([frame] { return eng::Time::frameCount() >= frame; }, 2000);
     }
+    // Sets the host's options of the play's script, merges its input and boots the sample.
+    void BootPlaying(const std::string& name) {
+        const play_script::PlayScript script =
+            play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input" / name);
+        play_script::Apply(script);
+        std::vector<std::string> warnings;
+        eng::InputScript::Current().Merge(
+            eng::InputScript::Parse(script.text, script.options.frames, warnings));
+        EXPECT_TRUE(warnings.empty());
+        boot_test::Boot(host);
+    }
 
     boot_test::ConsoleLines lines;
 };
@@ -57,13 +68,7 @@ class PointerMenuTonicPlayTest : public PointerMenuPlayBase,
                                  public testing::WithParamInterface<const char*> {};
 
 TEST_P(PointerMenuTonicPlayTest, ThePointerOpensTheItemPageDecidesTheTonicPicksAMemberAndLeaves) {
-    const play_script::PlayScript script =
-        play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input" / GetParam());
-    play_script::Apply(script);
-    std::vector<std::string> warnings;
-    eng::InputScript::Current().Merge(eng::InputScript::Parse(script.text, script.options.frames, warnings));
-    EXPECT_TRUE(warnings.empty());
-    boot_test::Boot(host);
+    BootPlaying(GetParam());
 
     RunTo(990);
     ASSERT_TRUE(Logged("Menu: opened (1)")) << Log();
@@ -123,13 +128,7 @@ TEST_P(PointerMenuTonicPlayTest, ThePointerOpensTheItemPageDecidesTheTonicPicksA
 // Two fingers on the ring's row (the first moves the cursor there) open its equipment detail, the back button
 // returns to the list.
 TEST_F(PointerMenuPlayBase, AFingerOnTheSpareRingOpensItsEquipmentDetailWithTheMembersWhoMayWearIt) {
-    const play_script::PlayScript script =
-        play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input/pointer_menu_ring.txt");
-    play_script::Apply(script);
-    std::vector<std::string> warnings;
-    eng::InputScript::Current().Merge(eng::InputScript::Parse(script.text, script.options.frames, warnings));
-    EXPECT_TRUE(warnings.empty());
-    boot_test::Boot(host);
+    BootPlaying("pointer_menu_ring.txt");
 
     RunTo(1020);
     ASSERT_TRUE(Logged("Menu: opened (1)")) << Log();

@@ -137,6 +137,17 @@ LabeledButton* BuildButton(eng::GameObject* parent, const std::string& name) {
     return labeled;
 }
 
+// A row of page dots, one a party member.
+RowListView* BuildPageDots(eng::GameObject* parent) {
+    eng::GameObject* dots = Part(parent, "Dots");
+    auto* group = dots->AddComponent<RowGroup>();
+    for (std::int32_t i = 0; i < ConfigManager::GetPartyLimit(); ++i)
+        group->rows.emplace_back(Part(dots, "Dot")->AddComponent<eng::Image>());
+    auto* view = dots->AddComponent<RowListView>();
+    view->group = group;
+    return view;
+}
+
 // The parameter pane's rows: the six base parameters, the three property rows, the linked record's row and
 // the element icons of the four icon rows (icons 1 to 10 each).
 constexpr std::array<std::int32_t, 4> kPaneIconRowTypes{1, 2, 3, 4};
@@ -199,12 +210,7 @@ EquipDetailPanel* BuildEquipmentDetail(eng::GameObject* parent) {
     header->emptyPageCaption->set_raycastTarget(false);
     header->toggle = Part(headerObject, "Toggle");
     detail->header = header;
-    eng::GameObject* dots = Part(root, "Dots");
-    auto* group = dots->AddComponent<RowGroup>();
-    for (std::int32_t i = 0; i < ConfigManager::GetPartyLimit(); ++i)
-        group->rows.emplace_back(Part(dots, "Dot")->AddComponent<eng::Image>());
-    detail->pageDots = dots->AddComponent<RowListView>();
-    detail->pageDots->group = group;
+    detail->pageDots = BuildPageDots(root);
     detail->parameterPane = BuildParameterPane(root);
     detail->prevButton = Part(header->arrows.get(), "Previous")->AddComponent<eng::Button>();
     detail->nextButton = Part(header->arrows.get(), "Next")->AddComponent<eng::Button>();
@@ -372,12 +378,7 @@ void MenuFramePrefabs::BuildEquipmentPage(eng::GameObject* root) {
     header->firstButton = BuildButton(header->gameObject(), "AutoEquip");
     header->secondButton = BuildButton(header->gameObject(), "UnequipAll");
     member->header = header;
-    eng::GameObject* dots = Part(memberObject, "Dots");
-    auto* group = dots->AddComponent<RowGroup>();
-    for (std::int32_t i = 0; i < ConfigManager::GetPartyLimit(); ++i)
-        group->rows.emplace_back(Part(dots, "Dot")->AddComponent<eng::Image>());
-    member->pageDots = dots->AddComponent<RowListView>();
-    member->pageDots->group = group;
+    member->pageDots = BuildPageDots(memberObject);
     for (std::size_t i = 0; i < kEquipmentSlotRows; ++i) {
         eng::GameObject* rowObject = Part(memberObject, "Slot");
         auto* row = rowObject->AddComponent<EquipmentSlotRow>();
