@@ -14,6 +14,8 @@
 #include "engine/core/Find.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
 #include "game/menu/items/EquipDetailPanel.h"
