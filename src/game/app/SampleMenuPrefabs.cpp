@@ -17,6 +17,7 @@
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/items/MemberCardPage.h"
+#include "game/menu/items/MenuFramePrefabs.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/lists/MemberPanelParts.h"
@@ -53,6 +54,7 @@
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/menu/owned/SaveSlotRow.h"
 #include "game/menu/owned/SaveSlotRowView.h"
+#include "game/system/input/InterfaceFamily.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/ItemRowView.h"
 #include "game/ui/managers/MenuOverlayController.h"
@@ -497,6 +499,15 @@ void BuildEventPanel(eng::GameObject* root) {
     root->AddComponent<KeySaveFlow>()->parts = parts;
 }
 
+// The event panel's save dialog takes the form of the running interface: buttons and a back button for the
+// pointer-driven one, the key form otherwise. The manager sees only the panel view either way.
+void BuildEventPanelForInterface(eng::GameObject* root) {
+    if (InterfaceFamily::IsPointerDriven())
+        items::MenuFramePrefabs::BuildSaveFlow(root);
+    else
+        BuildEventPanel(root);
+}
+
 // The pick list: its title, the rows' parent and the description line.
 void BuildPickList(eng::GameObject* root) {
     auto* view = root->AddComponent<KeyPickListView>();
@@ -519,7 +530,7 @@ void BuildStatusIconRow(eng::GameObject* root) {
 
 eng::PrefabCatalog::Builder PopupPanelBuilderOf(const std::string& group, const std::string& name) {
     if (group == EventPanelManager::kGroup && name == EventPanelManager::kPanelName)
-        return BuildEventPanel;
+        return BuildEventPanelForInterface;
     if (group == PickListManager::kGroup &&
         (name == PickListManager::kPrimaryName || name == PickListManager::kProviderName ||
          name == PickListManager::kPrimaryNameVariant3))

@@ -11,6 +11,9 @@
 #include "game/menu/items/MenuFrame.h"
 #include "game/menu/items/MenuFramePrefabs.h"
 #include "game/menu/items/MenuPartMaker.h"
+#include "game/menu/items/SaveScreen.h"
+#include "game/menu/items/SaveSlotDialog.h"
+#include "game/menu/items/SaveSlotList.h"
 #include "game/ui/widgets/LabeledButton.h"
 
 namespace game {
@@ -30,6 +33,13 @@ void Place(eng::GameObject* object, float x, float y, float width, float height)
         rect->set_sizeDelta({width, height});
 }
 
+// A part standing in a column by its place among its siblings: the first at (x, top), each next one pitch
+// lower.
+void PlaceInColumn(eng::GameObject* object, float x, float top, float pitch, float width, float height) {
+    const float index = static_cast<float>(object->transform()->GetSiblingIndex());
+    Place(object, x, top - pitch * index, width, height);
+}
+
 // The item page's lists and its use panel: the lists' rows from (400, 800) down, the member rows from
 // (1000, 800) down.
 constexpr float kListX = 400.0f;
@@ -40,8 +50,7 @@ constexpr float kMemberPitch = 100.0f;
 // A command button standing in the column by its place among the bar's buttons.
 void BuildPlacedCommandButton(eng::GameObject* root) {
     items::MenuFramePrefabs::BuildCommandButton(root);
-    const float index = static_cast<float>(root->transform()->GetSiblingIndex());
-    Place(root, kCommandX, kFirstCommandY - kCommandPitch * index, kCommandWidth, kCommandHeight);
+    PlaceInColumn(root, kCommandX, kFirstCommandY, kCommandPitch, kCommandWidth, kCommandHeight);
 }
 
 void BuildPlacedItemPage(eng::GameObject* root) {
@@ -55,8 +64,32 @@ void BuildPlacedItemPage(eng::GameObject* root) {
 // A party slot standing in the use panel's column by its place.
 void BuildPlacedMemberRow(eng::GameObject* root) {
     items::MenuFramePrefabs::BuildPartyMemberRow(root);
-    const float index = static_cast<float>(root->transform()->GetSiblingIndex());
-    Place(root, 0.0f, -kMemberPitch * index, kCommandWidth * 2.0f, kMemberPitch - 10.0f);
+    PlaceInColumn(root, 0.0f, 0.0f, kMemberPitch, kCommandWidth * 2.0f, kMemberPitch - 10.0f);
+}
+
+// The save page's slot rows from (400, 800) down, and its popup's two buttons side by side below them: the
+// second (the question's yes) at (800, 300), the first (no, or the result's close) at (1100, 300).
+constexpr float kSlotPitch = 100.0f;
+constexpr float kSlotWidth = 600.0f;
+constexpr float kPopupButtonY = 300.0f;
+constexpr float kPopupSecondX = 800.0f;
+constexpr float kPopupFirstX = 1100.0f;
+constexpr float kPopupButtonHeight = 60.0f;
+
+void BuildPlacedSavePage(eng::GameObject* root) {
+    items::MenuFramePrefabs::BuildSavePage(root);
+    auto* screen = root->GetComponent<SaveScreen>();
+    screen->slotList->rowContent->transform()->set_localPosition({kListX, kPanelY, 0.0f});
+    Place(screen->popup->secondButton->gameObject(), kPopupSecondX, kPopupButtonY, kCommandWidth,
+          kPopupButtonHeight);
+    Place(screen->popup->firstButton->gameObject(), kPopupFirstX, kPopupButtonY, kCommandWidth,
+          kPopupButtonHeight);
+}
+
+// A slot row standing in the save page's column by its place.
+void BuildPlacedSlotRow(eng::GameObject* root) {
+    items::MenuFramePrefabs::BuildSaveSlotRow(root);
+    PlaceInColumn(root, 0.0f, 0.0f, kSlotPitch, kSlotWidth, kSlotPitch - 10.0f);
 }
 
 }  // namespace
@@ -67,6 +100,8 @@ void BuildPointerFieldMenu(eng::GameObject* root) {
     parts.Register(items::MenuCommandBar::kButtonKey, BuildPlacedCommandButton);
     parts.Register(items::MenuFrame::PageKey(1), BuildPlacedItemPage);
     parts.Register(items::ItemTargetPanel::kRowKey, BuildPlacedMemberRow);
+    parts.Register(items::MenuFrame::PageKey(9), BuildPlacedSavePage);
+    parts.Register(SaveSlotList::kRowKey, BuildPlacedSlotRow);
     auto* controller = root->AddComponent<items::FieldMenuController>();
     eng::GameObject* frameObject = eng::GameObject::CreateUI("MenuFrame");
     frameObject->transform()->SetParent(root->transform(), false);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/PlayScriptOptions.h"
 #include "game/state/save/SaveManager.h"
 #include "game/system/storage/SaveFileCodec.h"
 #include "game/system/storage/StoredFileSecrets.h"
@@ -131,6 +132,33 @@ TEST_F(MenuPlayTest, AHerbTonicFromTheFieldMenuIsSavedInSlot1AndContinuedAfterTh
     ASSERT_TRUE(
         std::regex_search(saved, tonics, std::regex(R"(ItemId[\\"]*:1[\\"]*,[\\"]*Count[\\"]*:(\d+))")));
     EXPECT_EQ(tonics[1].str(), "4");
+}
+
+// The pointer-driven menu's save page on a touch device (pointer_menu_save.txt): a new game saved in slot 1
+// is continued, and a finger on slot 1's row asks before overwriting it; yes saves the running game there,
+// the result closes and the back button leaves the menu.
+TEST_F(MenuPlayTest, ThePointerSavePageAsksThenOverwritesSlot1WithTheRunningGame) {
+    ASSERT_EQ(Run("title_new_game.txt", 1200, 1), HostRun::kSucceeded) << Printed();
+    const std::string before = ReadSlot(1);
+    ASSERT_EQ(FirstHpOf(before), 120);
+    out.str("");
+    err.str("");
+    ASSERT_EQ(play_script::Play("pointer_menu_save.txt", saves, out, err), HostRun::kSucceeded) << Printed();
+    const std::string printed = out.str();
+    std::size_t at = 0;
+    for (const char* line :
+         {"[General] Load: slot 1 loaded; map 1 requested", "[General] Menu: opened (1)",
+          "[General] Save: slot 1 saved (result 1) in the save folder '", "[General] Menu: closed"}) {
+        EXPECT_EQ(Lines(line), 1u) << line << "\n" << printed;
+        const std::size_t found = printed.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
+        at = found;
+    }
+    EXPECT_EQ(Lines(", 0 exceptions;"), 1u) << Printed();
+    // The slot holds the continued game's save now, not the one it was continued from.
+    const std::string after = ReadSlot(1);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(FirstHpOf(after), 120);
 }
 
 }  // namespace

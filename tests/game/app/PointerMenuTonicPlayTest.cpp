@@ -1,7 +1,8 @@
 // The pointer-driven field menu in the running game, on a touch device (`pointer_menu_tonic.txt`) and by the
 // mouse on a desktop (`pointer_menu_mouse.txt`), each played with its play-with options: the menu key opens
 // the menu frame over the field, and the pointer alone opens the item page, decides the Herb Tonic, picks the
-// first member in the use panel, and leaves through the back button.
+// first member in the use panel, and leaves through the back button. On the touch device a second play
+// (`pointer_menu_ring.txt`) decides the spare Copper Ring and shows its equipment detail.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,13 +14,27 @@
 #include "engine/core/Find.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
+#include "game/menu/items/EquipDetailPanel.h"
 #include "game/menu/items/FieldMenuController.h"
+#include "game/menu/items/ItemCommandBar.h"
+#include "game/menu/items/ItemHeaderPanel.h"
+#include "game/menu/items/ItemListPanel.h"
+#include "game/menu/items/ItemListRow.h"
 #include "game/menu/items/ItemMenuController.h"
 #include "game/menu/items/ItemTargetPanel.h"
+#include "game/menu/items/MemberCardPage.h"
 #include "game/menu/items/MenuFrame.h"
+#include "game/menu/items/PartsPanel.h"
+#include "game/menu/items/PointerSaveFlow.h"
+#include "game/menu/items/PointerSaveFlowParts.h"
+#include "game/menu/items/ScreenOverlay.h"
+#include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/widgets/LabeledButton.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -34,6 +49,17 @@ protected:
     void RunTo(std::int64_t frame) {
         host.RunUntil([frame] { return eng::Time::frameCount() >= frame; }, 2000);
     }
+    // Sets the host's options of the play's script, merges its input and boots the sample.
+    void BootPlaying(const std::string& name) {
+        const play_script::PlayScript script =
+            play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input" / name);
+        play_script::Apply(script);
+        std::vector<std::string> warnings;
+        eng::InputScript::Current().Merge(
+            eng::InputScript::Parse(script.text, script.options.frames, warnings));
+        EXPECT_TRUE(warnings.empty());
+        boot_test::Boot(host);
+    }
 
     boot_test::ConsoleLines lines;
 };
@@ -44,16 +70,18 @@ class PointerMenuTonicPlayTest : public PointerMenuPlayBase,
                                  public testing::WithParamInterface<const char*> {};
 
 TEST_P(PointerMenuTonicPlayTest, ThePointerOpensTheItemPageDecidesTheTonicPicksAMemberAndLeaves) {
-    const play_script::PlayScript script =
-        play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input" / GetParam());
-    play_script::Apply(script);
-    std::vector<std::string> warnings;
-    eng::InputScript::Current().Merge(eng::InputScript::Parse(script.text, script.options.frames, warnings));
-    EXPECT_TRUE(warnings.empty());
-    boot_test::Boot(host);
+    BootPlaying(GetParam());
 
     RunTo(990);
     ASSERT_TRUE(Logged("Menu: opened (1)")) << Log();
+    // The event panel's save dialog, loaded with the interface scene, is the pointer form: its title and its
+    // back button's label set up for the first opening.
+    ASSERT_TRUE(game::EventPanelManager::HasInstance());
+    auto* saveFlow = dynamic_cast<game::PointerSaveFlow*>(game::EventPanelManager::Instance()->view());
+    ASSERT_NE(saveFlow, nullptr) << "the pointer-driven interface's save dialog is the pointer form";
+    ASSERT_NE(saveFlow->parts.get(), nullptr);
+    EXPECT_FALSE(saveFlow->parts->titleLabel->text().empty());
+    EXPECT_FALSE(saveFlow->parts->backButton->label->text().empty());
     // The overlay's guide is the pointer-driven frame, not the key-driven one.
     ASSERT_TRUE(game::MenuOverlayController::HasInstance());
     auto* controller =
@@ -70,6 +98,21 @@ TEST_P(PointerMenuTonicPlayTest, ThePointerOpensTheItemPageDecidesTheTonicPicksA
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->mode(), ItemMenuController::kUseList);
 
+    // The use list's key guide: the second panel's parts B and C, the third's two groups, nothing of the
+    // first; the screen overlay is laid out with its blocker hidden until an option list opens.
+    ASSERT_NE(page->commandBar.get(), nullptr);
+    const auto& guides = page->commandBar->guidePanels;
+    ASSERT_EQ(guides.size(), 3u);
+    EXPECT_FALSE(guides[0]->partA->activeSelf());
+    EXPECT_FALSE(guides[1]->partA->activeSelf());
+    EXPECT_TRUE(guides[1]->partB->activeSelf());
+    EXPECT_TRUE(guides[1]->partC->activeSelf());
+    EXPECT_TRUE(guides[2]->groupE[0]->activeSelf());
+    EXPECT_TRUE(guides[2]->groupF[2]->activeSelf());
+    ASSERT_NE(page->commandBar->overlay.get(), nullptr);
+    EXPECT_TRUE(page->commandBar->overlay->root->activeSelf());
+    EXPECT_FALSE(page->commandBar->overlay->inner->gameObject()->activeSelf());
+
     RunTo(1060);
     EXPECT_EQ(page->mode(), ItemMenuController::kUseOnMembers) << "the tonic's row decided it";
     ASSERT_NE(page->targetPanel.get(), nullptr);
@@ -81,6 +124,55 @@ TEST_P(PointerMenuTonicPlayTest, ThePointerOpensTheItemPageDecidesTheTonicPicksA
     RunTo(1300);
     EXPECT_TRUE(Logged("Menu: closed")) << Log();
     EXPECT_FALSE(frame->isOpen());
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
+}
+
+// Two fingers on the ring's row (the first moves the cursor there) open its equipment detail, the back button
+// returns to the list.
+TEST_F(PointerMenuPlayBase, AFingerOnTheSpareRingOpensItsEquipmentDetailWithTheMembersWhoMayWearIt) {
+    BootPlaying("pointer_menu_ring.txt");
+
+    RunTo(1020);
+    ASSERT_TRUE(Logged("Menu: opened (1)")) << Log();
+    auto* controller =
+        dynamic_cast<game::items::FieldMenuController*>(game::MenuOverlayController::Instance()->guideHost());
+    ASSERT_NE(controller, nullptr);
+    game::items::MenuFrame* frame = controller->frame.get();
+    auto* page = dynamic_cast<ItemMenuController*>(frame->PageOf(1));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->mode(), ItemMenuController::kUseList);
+
+    ASSERT_EQ(page->itemList->rows().size(), 2u) << "the Herb Tonic and the Copper Ring";
+    RunTo(1060);
+    EXPECT_EQ(page->mode(), ItemMenuController::kUseList) << "the first finger moved the cursor";
+    EXPECT_EQ(page->itemList->cursorIndex(), 1);
+    RunTo(1100);
+    EXPECT_EQ(page->mode(), ItemMenuController::kEquipmentDetail) << "the second finger decided the ring";
+    game::items::EquipDetailPanel* detail = page->equipDetail.get();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->gameObject()->activeInHierarchy());
+    // The header shows the ring's row and description; one page holds a card per party member, and each of
+    // them may wear the ring.
+    ASSERT_NE(detail->header->row.get(), nullptr);
+    EXPECT_EQ(detail->header->row->data()->masterId, 16);
+    EXPECT_FALSE(detail->header->caption->text().empty());
+    ASSERT_EQ(detail->pageCount(), 1);
+    ASSERT_EQ(detail->pages().size(), 1u);
+    const auto& cards = detail->pages().front()->cards();
+    ASSERT_EQ(cards.size(), 4u);
+    std::vector<std::string> names;
+    for (const auto& card : cards) {
+        names.push_back(card->nameText->text());
+        EXPECT_FLOAT_EQ(card->face->color().r, 1.0f)
+            << card->nameText->text() << " may wear it: a white face";
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Ada", "Brann", "Cela", "Dorn"}));
+
+    RunTo(1220);
+    EXPECT_EQ(page->mode(), ItemMenuController::kUseList) << "back returned to the list";
+    EXPECT_FALSE(detail->gameObject()->activeInHierarchy());
+    RunTo(1300);
+    EXPECT_TRUE(Logged("Menu: closed")) << Log();
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
 }
 

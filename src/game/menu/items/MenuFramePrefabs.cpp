@@ -17,15 +17,19 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/menu/items/ChangeEffect.h"
 #include "game/menu/items/EntryListController.h"
+#include "game/menu/items/EquipDetailPanel.h"
+#include "game/menu/items/EquipParameterPane.h"
 #include "game/menu/items/EquipmentCandidateList.h"
 #include "game/menu/items/EquipmentItemDetail.h"
 #include "game/menu/items/EquipmentMemberPage.h"
 #include "game/menu/items/EquipmentScreen.h"
 #include "game/menu/items/ItemCommandBar.h"
+#include "game/menu/items/ItemHeaderPanel.h"
 #include "game/menu/items/ItemListPanel.h"
 #include "game/menu/items/ItemListRow.h"
 #include "game/menu/items/ItemMenuController.h"
 #include "game/menu/items/ItemTargetPanel.h"
+#include "game/menu/items/MemberCardPage.h"
 #include "game/menu/items/MenuCommandBar.h"
 #include "game/menu/items/MenuCommandButton.h"
 #include "game/menu/items/MenuFrame.h"
@@ -33,8 +37,11 @@
 #include "game/menu/items/MenuGenericPage.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/items/ParameterComparison.h"
+#include "game/menu/items/PartsPanel.h"
 #include "game/menu/items/PartyMemberRow.h"
 #include "game/menu/items/PointerEvents.h"
+#include "game/menu/items/PointerSaveFlow.h"
+#include "game/menu/items/PointerSaveFlowParts.h"
 #include "game/menu/items/RecordPickList.h"
 #include "game/menu/items/RowListView.h"
 #include "game/menu/items/SaveScreen.h"
@@ -42,6 +49,7 @@
 #include "game/menu/items/SaveSlotList.h"
 #include "game/menu/items/SaveSlotRow.h"
 #include "game/menu/items/SaveSlotRowView.h"
+#include "game/menu/items/ScreenOverlay.h"
 #include "game/menu/lists/MemberPanelParts.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/ui/widgets/IconLabelView.h"
@@ -129,16 +137,140 @@ LabeledButton* BuildButton(eng::GameObject* parent, const std::string& name) {
     return labeled;
 }
 
+// A row of page dots, one a party member.
+RowListView* BuildPageDots(eng::GameObject* parent) {
+    eng::GameObject* dots = Part(parent, "Dots");
+    auto* group = dots->AddComponent<RowGroup>();
+    for (std::int32_t i = 0; i < ConfigManager::GetPartyLimit(); ++i)
+        group->rows.emplace_back(Part(dots, "Dot")->AddComponent<eng::Image>());
+    auto* view = dots->AddComponent<RowListView>();
+    view->group = group;
+    return view;
+}
+
+// The parameter pane's rows: the six base parameters, the three property rows, the linked record's row and
+// the element icons of the four icon rows (icons 1 to 10 each).
+constexpr std::array<std::int32_t, 4> kPaneIconRowTypes{1, 2, 3, 4};
+constexpr std::int32_t kPaneIconCount = 10;
+
+EquipParameterPane* BuildParameterPane(eng::GameObject* parent) {
+    eng::GameObject* root = Part(parent, "Parameters");
+    auto* pane = root->AddComponent<EquipParameterPane>();
+    auto* rows = root->AddComponent<EquipParameterRows>();
+    for (std::int32_t type : kComparedParameters) {
+        auto* row = Part(root, "Parameter")->AddComponent<EquipParameterRow>();
+        row->type = type;
+        row->nameText = Part(row->gameObject(), "Name")->AddComponent<eng::Text>();
+        row->unitText = Part(row->gameObject(), "Unit")->AddComponent<eng::Text>();
+        row->signText = Part(row->gameObject(), "Sign")->AddComponent<eng::Text>();
+        row->valueText = Part(row->gameObject(), "Value")->AddComponent<eng::Text>();
+        rows->parameterRows.emplace_back(row);
+    }
+    for (std::int32_t type :
+         {EquipParameterPane::kFlagRowA, EquipParameterPane::kFlagRowB, EquipParameterPane::kFlagRowC}) {
+        auto* row = Part(root, "Flag")->AddComponent<EquipFlagRow>();
+        row->type = type;
+        row->nameText = Part(row->gameObject(), "Name")->AddComponent<eng::Text>();
+        row->markText = Part(row->gameObject(), "Mark")->AddComponent<eng::Text>();
+        rows->flagRows.emplace_back(row);
+    }
+    auto* provider = Part(root, "Linked")->AddComponent<EquipProviderRow>();
+    provider->nameText = Part(provider->gameObject(), "Name")->AddComponent<eng::Text>();
+    provider->valueText = Part(provider->gameObject(), "Value")->AddComponent<eng::Text>();
+    provider->unitText = Part(provider->gameObject(), "Unit")->AddComponent<eng::Text>();
+    rows->providerRows.emplace_back(provider);
+    for (std::int32_t type : kPaneIconRowTypes) {
+        auto* row = Part(root, "Icons")->AddComponent<EquipIconRow>();
+        row->type = type;
+        row->label = Part(row->gameObject(), "Label")->AddComponent<eng::Text>();
+        for (std::int32_t index = 1; index <= kPaneIconCount; ++index)
+            row->icons.push_back({index, Part(row->gameObject(), "Icon")->AddComponent<eng::Image>()});
+        rows->iconRows.emplace_back(row);
+    }
+    pane->rows = rows;
+    return pane;
+}
+
+// The item page's equipment detail: the header with the entry's row, caption and page parent, the page dots
+// (one a party member: a page of cards holds four), the parameter pane, the page arrows and the text toggle.
+EquipDetailPanel* BuildEquipmentDetail(eng::GameObject* parent) {
+    eng::GameObject* root = Part(parent, "EquipmentDetail");
+    auto* detail = root->AddComponent<EquipDetailPanel>();
+    eng::GameObject* headerObject = Part(root, "Header");
+    auto* header = headerObject->AddComponent<ItemHeaderPanel>();
+    eng::GameObject* rowObject = Part(headerObject, "Row");
+    MenuFramePrefabs::BuildItemListRow(rowObject);
+    header->row = rowObject->GetComponent<ItemListRow>();
+    header->caption = Part(headerObject, "Caption")->AddComponent<eng::Text>();
+    header->caption->set_raycastTarget(false);
+    header->content = Part(headerObject, "Content");
+    header->pageParent = Part(header->content.get(), "Pages");
+    header->arrows = Part(headerObject, "Arrows");
+    header->emptyPageCaption = Part(headerObject, "EmptyPage")->AddComponent<eng::Text>();
+    header->emptyPageCaption->set_raycastTarget(false);
+    header->toggle = Part(headerObject, "Toggle");
+    detail->header = header;
+    detail->pageDots = BuildPageDots(root);
+    detail->parameterPane = BuildParameterPane(root);
+    detail->prevButton = Part(header->arrows.get(), "Previous")->AddComponent<eng::Button>();
+    detail->nextButton = Part(header->arrows.get(), "Next")->AddComponent<eng::Button>();
+    detail->toggleButton = header->toggle->AddComponent<eng::Button>();
+    detail->toggleArrow = Part(header->toggle.get(), "Arrow");
+    return detail;
+}
+
+// The item bar's key-guide panels (the modes show parts of the first three) and their parts: four single
+// parts and two groups of three.
+constexpr std::size_t kItemBarGuidePanels = 3;
+
+PartsPanel* BuildGuidePanel(eng::GameObject* parent) {
+    eng::GameObject* root = Part(parent, "Guide");
+    auto* panel = root->AddComponent<PartsPanel>();
+    for (auto* part : {&panel->partA, &panel->partB, &panel->partC, &panel->partD})
+        *part = Part(root, "Part");
+    for (auto* group : {&panel->groupE, &panel->groupF})
+        for (auto& part : *group)
+            part = Part(root, "GroupPart");
+    return panel;
+}
+
+// The full-screen overlay over the item page: its root and the inner graphic that blocks the screen behind
+// the open option list (hidden until it opens).
+ScreenOverlay* BuildScreenOverlay(eng::GameObject* parent) {
+    eng::GameObject* root = Part(parent, "Overlay");
+    auto* overlay = root->AddComponent<ScreenOverlay>();
+    overlay->root = root;
+    overlay->rect = MenuFramePrefabsRectOf(root);
+    overlay->inner = Part(root, "Blocker")->AddComponent<eng::Image>();
+    return overlay;
+}
+
+// A page of the detail's member cards and one card: the face and the name.
+void BuildMemberCardPage(eng::GameObject* root) {
+    root->AddComponent<MemberCardPage>()->owner = Part(root, "Cards");
+}
+
+void BuildMemberCard(eng::GameObject* root) {
+    auto* card = root->AddComponent<MemberCard>();
+    card->face = Part(root, "Face")->AddComponent<eng::Image>();
+    card->nameText = Part(root, "Name")->AddComponent<eng::Text>();
+}
+
 }  // namespace
 
 void MenuFramePrefabs::BuildSaveSlotRow(eng::GameObject* root) {
     auto* view = root->AddComponent<SaveSlotRowView>();
+    // As an item row: the face takes the pointer, the picture and texts on it do not.
+    root->AddComponent<eng::Image>();
     view->thumbnail = Part(root, "Thumbnail")->AddComponent<eng::Image>();
+    view->thumbnail->set_raycastTarget(false);
     for (auto* text : {&view->captionText, &view->numberText, &view->leaderNameText, &view->levelLabel,
                        &view->levelText, &view->playTimeLabel, &view->hoursText, &view->minutesText,
                        &view->playTimeText, &view->separatorLabel, &view->locationText, &view->extraText,
-                       &view->messageText, &view->firstDateText, &view->secondDateText})
+                       &view->messageText, &view->firstDateText, &view->secondDateText}) {
         *text = Part(root, "Text")->AddComponent<eng::Text>();
+        (*text)->set_raycastTarget(false);
+    }
     for (auto* part : {&view->numberObject, &view->messagePanel, &view->cursorAnchor, &view->partyPanel,
                        &view->progressMark, &view->badgeContainer, &view->badge21, &view->badge22})
         *part = Part(root, "Part");
@@ -151,37 +283,67 @@ void MenuFramePrefabs::BuildSaveSlotRow(eng::GameObject* root) {
     root->AddComponent<SaveSlotRow>()->view = view;
 }
 
-void MenuFramePrefabs::BuildSavePage(eng::GameObject* root) {
-    auto* screen = root->AddComponent<SaveScreen>();
-    screen->root = Part(root, "Root");
-    screen->canvasGroup = root->AddComponent<eng::CanvasGroup>();
-    eng::GameObject* listObject = Part(root, "Slots");
+namespace {
+
+// The slot list with its rows' parent and cursor; its rows are made from part key SaveSlotRow when it opens.
+SaveSlotList* BuildSlotList(eng::GameObject* parent) {
+    eng::GameObject* listObject = Part(parent, "Slots");
     auto* list = listObject->AddComponent<SaveSlotList>();
     list->rowContent = Part(listObject, "Rows");
     list->cursorParent = Part(listObject, "CursorParent");
     list->cursor = BuildCursor(list->cursorParent.get());
-    eng::GameObject* popupObject = Part(root, "Popup");
+    return list;
+}
+
+// The confirmation and result popup: the slot's row, its texts and two buttons.
+SaveSlotDialog* BuildSlotDialog(eng::GameObject* parent) {
+    eng::GameObject* popupObject = Part(parent, "Popup");
     auto* popup = popupObject->AddComponent<SaveSlotDialog>();
     eng::GameObject* rowObject = Part(popupObject, "Row");
-    BuildSaveSlotRow(rowObject);
+    MenuFramePrefabs::BuildSaveSlotRow(rowObject);
     popup->row = rowObject->GetComponent<SaveSlotRow>();
     for (auto* text : {&popup->message, &popup->secondMessage, &popup->caption, &popup->question})
         *text = Part(popupObject, "Text")->AddComponent<eng::Text>();
     popup->firstButton = BuildButton(popupObject, "First");
     popup->secondButton = BuildButton(popupObject, "Second");
-    screen->slotList = list;
-    screen->popup = popup;
+    return popup;
+}
+
+}  // namespace
+
+void MenuFramePrefabs::BuildSavePage(eng::GameObject* root) {
+    auto* screen = root->AddComponent<SaveScreen>();
+    screen->root = Part(root, "Root");
+    screen->canvasGroup = root->AddComponent<eng::CanvasGroup>();
+    screen->slotList = BuildSlotList(root);
+    screen->popup = BuildSlotDialog(root);
     screen->overlay = Part(root, "Overlay");
+}
+
+void MenuFramePrefabs::BuildSaveFlow(eng::GameObject* root) {
+    auto* parts = root->AddComponent<PointerSaveFlowParts>();
+    parts->titleLabel = Part(root, "Title")->AddComponent<eng::Text>();
+    parts->slotList = BuildSlotList(root);
+    parts->confirmPanel = BuildSlotDialog(root);
+    parts->frameA = Part(root, "FrameA");
+    parts->frameB = Part(root, "FrameB");
+    parts->backButton = BuildButton(root, "Back");
+    root->AddComponent<PointerSaveFlow>()->parts = parts;
 }
 
 void MenuFramePrefabs::BuildItemListRow(eng::GameObject* root) {
     MenuFramePrefabsRectOf(root)->set_sizeDelta({290.0f, 36.0f});
     auto* view = root->AddComponent<ItemListRowView>();
+    // The row's face takes the pointer; its texts do not, so a text wider or taller than the row never takes
+    // a tap meant for the row beside it.
+    root->AddComponent<eng::Image>();
     eng::GameObject* labelObject = Part(root, "Label");
     view->label = labelObject->AddComponent<IconLabelView>();
     view->label->label = Part(labelObject, "Text")->AddComponent<eng::Text>();
+    view->label->label->set_raycastTarget(false);
     view->button = root->AddComponent<eng::Button>();
     view->countText = Part(root, "Count")->AddComponent<eng::Text>();
+    view->countText->set_raycastTarget(false);
     view->marker = Part(root, "Marker");
     root->AddComponent<ItemListRow>()->view = view;
 }
@@ -216,12 +378,7 @@ void MenuFramePrefabs::BuildEquipmentPage(eng::GameObject* root) {
     header->firstButton = BuildButton(header->gameObject(), "AutoEquip");
     header->secondButton = BuildButton(header->gameObject(), "UnequipAll");
     member->header = header;
-    eng::GameObject* dots = Part(memberObject, "Dots");
-    auto* group = dots->AddComponent<RowGroup>();
-    for (std::int32_t i = 0; i < ConfigManager::GetPartyLimit(); ++i)
-        group->rows.emplace_back(Part(dots, "Dot")->AddComponent<eng::Image>());
-    member->pageDots = dots->AddComponent<RowListView>();
-    member->pageDots->group = group;
+    member->pageDots = BuildPageDots(memberObject);
     for (std::size_t i = 0; i < kEquipmentSlotRows; ++i) {
         eng::GameObject* rowObject = Part(memberObject, "Slot");
         auto* row = rowObject->AddComponent<EquipmentSlotRow>();
@@ -276,6 +433,8 @@ void MenuFramePrefabs::Register() {
     maker.Register(ItemListPanel::kRowKey, BuildItemListRow);
     maker.Register(ItemTargetPanel::kRowKey, BuildPartyMemberRow);
     maker.Register(EquipmentItemDetail::kPanelKey, BuildComparisonPanel);
+    maker.Register(EquipDetailPanel::kPageKey, BuildMemberCardPage);
+    maker.Register(MemberCardPage::kCardKey, BuildMemberCard);
     // The pages whose screens belong to the formation, status, options and member pickers stand in as plain
     // layers: this menu family builds none of them.
     for (std::int32_t kind : {2, 4, 7, 8, 11, 12})
@@ -368,9 +527,13 @@ void MenuFramePrefabs::BuildItemPage(eng::GameObject* root) {
     targets->rowLayout = header->rowParent->AddComponent<eng::VerticalLayoutGroup>();
     targets->cursorFactory = [](eng::GameObject* parent) { return BuildCursor(parent); };
     page->targetPanel = targets;
+    page->equipDetail = BuildEquipmentDetail(root);
     eng::GameObject* barObject = Part(root, "Bar");
     auto* bar = barObject->AddComponent<ItemCommandBar>();
     bar->tabParent = Part(barObject, "Tabs");
+    bar->overlay = BuildScreenOverlay(barObject);
+    for (std::size_t i = 0; i < kItemBarGuidePanels; ++i)
+        bar->guidePanels.emplace_back(BuildGuidePanel(barObject));
     page->commandBar = bar;
 }
 

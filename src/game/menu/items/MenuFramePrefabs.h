@@ -11,12 +11,12 @@ class MenuFrame;
 // The pointer-driven field menu's parts as the sample builds them by code: the command bar with its layout,
 // the command buttons (an animator that settles from the appear state back to rest), the common layer, the
 // generic page and the item page (kind 1: the owned and key item lists, their cursors and the command bar
-// with its tabs, the lists on recycling list views, the use-on-members panel with its member rows), the
-// equipment page (kind 3), the entry list page (kind 6), the save page (kind 9: the slot list with its rows
-// and cursor, the popup), the pages of the formation, status, options and member-picker commands as plain
-// layers (MenuPageLayer); and the frame itself with its part holder, back button and swipe area. A build of
-// the pointer-driven interface registers the parts and builds the frame (the sample's field menu prefab does,
-// SamplePointerMenuPrefab).
+// with its tabs, the lists on recycling list views, the use-on-members panel with its member rows, the
+// equipment detail with its member card pages), the equipment page (kind 3), the entry list page (kind 6),
+// the save page (kind 9: the slot list with its rows and cursor, the popup), the pages of the formation,
+// status, options and member-picker commands as plain layers (MenuPageLayer); and the frame itself with its
+// part holder, back button and swipe area. A build of the pointer-driven interface registers the parts and
+// builds the frame (the sample's field menu prefab does, SamplePointerMenuPrefab).
 class MenuFramePrefabs {
 public:
     MenuFramePrefabs() = delete;
@@ -32,6 +32,9 @@ public:
     static void BuildItemPage(eng::GameObject* root);
     static void BuildSavePage(eng::GameObject* root);
     static void BuildSaveSlotRow(eng::GameObject* root);
+    // The event panel's save dialog in its pointer form (PointerSaveFlow): the title, the slot list with its
+    // cursor (rows of part key SaveSlotRow), the confirmation popup, the two frames and the back button.
+    static void BuildSaveFlow(eng::GameObject* root);
     // The equipment page (kind 3, and the pickers' screen): the member page with its header, page dots and
     // six slot rows, the candidate list on a recycling list view (its rows of part key ItemListRow, its
     // cursor made from the loaded cursor prefab) and the item detail (its comparison panel of part key

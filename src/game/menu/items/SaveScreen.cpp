@@ -8,6 +8,7 @@
 #include "game/menu/items/MenuFrame.h"
 #include "game/menu/items/SaveSlotDialog.h"
 #include "game/menu/items/SaveSlotList.h"
+#include "game/menu/lists/SaveSlotTexts.h"
 #include "game/state/party/CharacterNames.h"
 #include "game/system/messages/FixedText.h"
 #include "game/system/sound/CommonSe.h"
@@ -201,6 +202,7 @@ void SaveScreen::EnterConfirm() {
 void SaveScreen::EnterSave() {
     // A screen capture becomes the thumbnail.
     const int result = slotList ? slotList->SaveSelected(false) : 0;
+    SaveSlotTexts::LogSaveResult(slotList ? slotList->selectedRecord().slotId : 0, result);
     std::string message = FixedText::Get(MessageKeys::SaveFailed);
     std::string second;
     std::int32_t sound = kFailedSe;

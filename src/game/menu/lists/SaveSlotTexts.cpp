@@ -5,15 +5,19 @@
 #include <optional>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/platform/DateTime.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/view/FieldThumbnail.h"
 #include "game/menu/lists/MemberPanelParts.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/save/SaveManager.h"
 #include "game/state/save/SaveSlotRecord.h"
 #include "game/state/save/SaveTimeStamp.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -167,6 +171,13 @@ void SaveSlotTexts::ShowParty(const std::vector<eng::Ref<owned::ConditionDisplay
         else
             display->Hide();
     }
+}
+
+void SaveSlotTexts::LogSaveResult(std::int32_t slot, int result) {
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("Save: slot {} {} (result {}) in the save folder '{}'", slot,
+                    result == 1 ? "saved" : "not saved", result, SaveManager::GetSaveDirectory()));
 }
 
 }  // namespace game

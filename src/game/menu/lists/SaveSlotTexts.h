@@ -45,6 +45,8 @@ public:
     // The slot's leader: the first member along the run's party slot order, then in list order; null when
     // the party has none.
     static const OwnedCharacter* FindLeader(const std::vector<std::shared_ptr<OwnedCharacter>>& party);
+    // The save pages' line for a save into a slot: the slot, whether it was saved (result 1) and the folder.
+    static void LogSaveResult(std::int32_t slot, int result);
     // One condition marker row per party position: shown with the member there, hidden where none is.
     static void ShowParty(const std::vector<eng::Ref<owned::ConditionDisplay>>& displays,
                           const std::vector<std::shared_ptr<OwnedCharacter>>& party);

@@ -1,17 +1,14 @@
 #include "game/menu/owned/SaveScreen.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
-#include "game/core/log/Log.h"
+#include "game/menu/lists/SaveSlotTexts.h"
 #include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
-#include "game/state/save/SaveManager.h"
 #include "game/state/save/SaveSlotRecord.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/MessageRequest.h"
@@ -280,10 +277,7 @@ void SaveScreen::EnterSave() {
         UiExtensions::SetObjectActive(layers->Blocker.get(), true);
     const int result = list ? list->SaveSelected(false) : 0;
     const std::int32_t slot = list && list->selectedRecord() ? list->selectedRecord()->slotId : 0;
-    Log::Instance().Write(
-        LogLevel::General,
-        fmt::format("Save: slot {} {} (result {}) in the save folder '{}'", slot,
-                    result == kSaved ? "saved" : "not saved", result, SaveManager::GetSaveDirectory()));
+    SaveSlotTexts::LogSaveResult(slot, result);
     std::string message;
     std::int32_t sound = kBuzzerSound;
     if (result == kSaved) {
