@@ -1,29 +1,22 @@
 #include "game/battle/debug/BattleConditionTool.h"
 
 #include <algorithm>
-#include <vector>
 
-#include "game/battle/core/BattleManager.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/GameConstants.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
-#include "game/ui/debug/DebugOverlay.h"
 
 namespace game {
 
 void BattleConditionTool::StartTool() {
     unit = nullptr;
-    UiExtensions::SetTextSafe(promptLabel.get(), "Choose the unit");
+    SetPrompt("Choose the unit");
     UiExtensions::SetComponentActive(this, true);
-    if (memberSelector) {
-        memberSelector->Show([this](int member, std::int32_t) { ChooseMember(member); }, 0);
-    }
-    if (enemySelector) {
-        enemySelector->Show([this](int slot, std::int32_t) { ChooseEnemy(slot); }, 0);
-    }
+    ShowSelectors([this](int member, std::int32_t) { ChooseMember(member); },
+                  [this](int slot, std::int32_t) { ChooseEnemy(slot); }, 0);
 }
 
 void BattleConditionTool::Hide() {
@@ -35,8 +28,7 @@ void BattleConditionTool::Hide() {
 }
 
 void BattleConditionTool::ChooseMember(int member) {
-    // The selector offers only existing members; another number is an out-of-range error.
-    UnitChosen(BattleManager::Instance().GetPartyUnits().at(static_cast<std::size_t>(member - 1)));
+    UnitChosen(PartyUnitAt(member));
 }
 
 void BattleConditionTool::ChooseEnemy(int slot) {
@@ -46,7 +38,7 @@ void BattleConditionTool::ChooseEnemy(int slot) {
 void BattleConditionTool::UnitChosen(BattleUnit* chosen) {
     unit = chosen;
     HideSelectors();
-    UiExtensions::SetTextSafe(promptLabel.get(), "Choose the condition");
+    SetPrompt("Choose the condition");
     if (conditionList) {
         conditionList->Refresh();
         conditionList->SetCallback([this](const ConditionRecord& condition) { ChooseCondition(condition); });
@@ -82,9 +74,7 @@ void BattleConditionTool::ChooseCondition(const ConditionRecord& condition) {
     }
     UiExtensions::SetComponentActive(promptLabel.get(), false);
     HideSelectors();
-    if (DebugOverlay::HasInstance()) {
-        DebugOverlay::Instance()->HidePages();
-    }
+    HideDebugPages();
 }
 
 bool BattleConditionTool::LowHpValue(std::int32_t maxHp, std::int32_t divisor, std::int32_t& value) {
@@ -94,15 +84,6 @@ bool BattleConditionTool::LowHpValue(std::int32_t maxHp, std::int32_t divisor, s
     }
     value = static_cast<std::int32_t>(static_cast<double>(maxHp) * (1.0 / static_cast<double>(divisor)));
     return true;
-}
-
-void BattleConditionTool::HideSelectors() {
-    if (memberSelector) {
-        memberSelector->Hide();
-    }
-    if (enemySelector) {
-        enemySelector->Hide();
-    }
 }
 
 }  // namespace game

@@ -3,11 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Text.h"
-#include "game/battle/debug/DebugEnemySelector.h"
-#include "game/battle/debug/DebugMemberSelector.h"
+#include "game/battle/debug/BattleDebugToolBase.h"
 #include "game/ui/debug/DebugConditionList.h"
 
 namespace game {
@@ -18,7 +15,7 @@ class ConditionRecord;
 // The battle page's condition tool: pick a unit (a party member or a foe), then a condition, which is added
 // to the unit when it may be and removed otherwise; the low-HP and the down conditions bring the HP along.
 // Then the debug menu's pages hide. Main thread only.
-class BattleConditionTool : public eng::MonoBehaviour {
+class BattleConditionTool : public BattleDebugToolBase {
 public:
     static constexpr std::int32_t kLowHpConditionId = 4;
     static constexpr std::int32_t kDownConditionId = 5;
@@ -37,16 +34,12 @@ public:
     std::string TypeName() const override { return "BattleConditionTool"; }
 
     // Scene settings.
-    eng::Ref<eng::Text> promptLabel;
-    eng::Ref<DebugMemberSelector> memberSelector;
-    eng::Ref<DebugEnemySelector> enemySelector;
     eng::Ref<DebugConditionList> conditionList;
     // The unit being changed; the roster owns it.
     BattleUnit* unit = nullptr;
 
 private:
     void UnitChosen(BattleUnit* chosen);
-    void HideSelectors();
 };
 
 }  // namespace game

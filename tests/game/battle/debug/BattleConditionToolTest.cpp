@@ -49,10 +49,7 @@ protected:
         tool = eng::GameObject::CreateUI("Tool")->AddComponent<game::BattleConditionTool>();
         tool->enemySelector = enemies;
     }
-    void TearDown() override {
-        game::BattleManager::Instance().GetRoster().Clear();
-        PartyDataTest::TearDown();
-    }
+    void TearDown() override { game::BattleManager::Instance().GetRoster().Clear(); }
 
     const game::ConditionRecord& Condition(std::int32_t row) const {
         return *game::MasterData::Instance()->Get<game::ConditionRecord>(row);
