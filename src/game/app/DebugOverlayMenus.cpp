@@ -13,15 +13,25 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/battle/core/DebugTimeLog.h"
+#include "game/battle/debug/BattleAbilityTool.h"
+#include "game/battle/debug/BattleCommandTool.h"
+#include "game/battle/debug/BattleConditionTool.h"
+#include "game/battle/debug/BattleDebugPage.h"
+#include "game/battle/debug/BattleDebugPageView.h"
+#include "game/battle/debug/DebugEnemySelector.h"
+#include "game/battle/debug/DebugMemberSelector.h"
 #include "game/ui/debug/ButtonListView.h"
+#include "game/ui/debug/DebugAbilityList.h"
 #include "game/ui/debug/DebugCharacterEditor.h"
 #include "game/ui/debug/DebugChoiceMenu.h"
+#include "game/ui/debug/DebugConditionList.h"
 #include "game/ui/debug/DebugControl.h"
 #include "game/ui/debug/DebugDropdown.h"
 #include "game/ui/debug/DebugListPage.h"
 #include "game/ui/debug/DebugListPanel.h"
 #include "game/ui/debug/DebugMenuPage.h"
 #include "game/ui/debug/DebugMenuPages.h"
+#include "game/ui/debug/DebugNumberPanel.h"
 #include "game/ui/debug/DebugOverlay.h"
 #include "game/ui/debug/DebugPageHeader.h"
 #include "game/ui/debug/DebugPageSwitcher.h"
@@ -285,6 +295,96 @@ void BuildDebugPage(DebugMenuPage& page) {
     page.pageList = list;
 }
 
+// A picker's numbered buttons, each with its label.
+template <class Selector>
+Selector* BuildSelector(eng::GameObject* parent, const std::string& name) {
+    eng::GameObject* object = MenuChild(parent, name);
+    auto* selector = object->AddComponent<Selector>();
+    for (std::size_t i = 0; i < selector->buttons.size(); ++i) {
+        eng::GameObject* button = MenuChild(object, name + " " + std::to_string(i + 1));
+        selector->buttons[i] = button->AddComponent<eng::Button>();
+        selector->labels[i] = MenuLabel(button, "");
+    }
+    return selector;
+}
+
+// The battle page: its view's buttons, each reached through a page control that presses it, and the three
+// unit tools over one set of pickers, placed beside the menu so they stay up while the tools run.
+void BuildBattlePage(BattleDebugPage& page, eng::GameObject* canvas) {
+    auto* view = page.gameObject()->AddComponent<BattleDebugPageView>();
+    page.pageView = view;
+    view->infoLabel = MenuLabel(page.gameObject(), "");
+    const auto addButton = [&page](const std::string& label) {
+        eng::GameObject* object = MenuChild(page.gameObject(), label + " button");
+        auto* button = object->AddComponent<eng::Button>();
+        eng::Ref<eng::Button> pressed = button;
+        AddCommand(page, label, [pressed] {
+            if (pressed)
+                pressed->Click();
+        });
+        return button;
+    };
+    view->defeatEnemiesButton = addButton("Defeat enemies");
+    view->defeatPartyButton = addButton("Defeat party");
+    view->applyConditionButton = addButton("Condition on party");
+    view->fullCureButton = addButton("Full cure");
+    view->partialCureButton = addButton("Partial cure");
+    view->anyAbilityButton = addButton("Any ability");
+    view->ownAbilityButton = addButton("Own abilities");
+    view->abilityIdField = MenuChild(page.gameObject(), "Ability id")->AddComponent<eng::InputField>();
+    view->enteredAbilityButton = addButton("Entered ability");
+    view->conditionToolButton = addButton("Condition tool");
+    view->commandToolButton = addButton("Command tool");
+    view->numberField = MenuChild(page.gameObject(), "Number")->AddComponent<eng::InputField>();
+    view->numberFieldButton = addButton("Number");
+    DebugToggle* log = AddToggle(page.gameObject(), "Battle log", true, {});
+    view->logToggle = log->toggle;
+    page.controls.emplace_back(log);
+
+    eng::GameObject* tools = MenuChild(canvas, "BattleTools");
+    auto* prompt = MenuLabel(tools, "");
+    auto* members = BuildSelector<DebugMemberSelector>(tools, "Member");
+    auto* enemies = BuildSelector<DebugEnemySelector>(tools, "Enemy");
+    eng::GameObject* bar = MenuChild(tools, "Sides");
+    auto* allParty = MenuChild(bar, "All party")->AddComponent<eng::Button>();
+    auto* allEnemies = MenuChild(bar, "All enemies")->AddComponent<eng::Button>();
+    auto* abilities = MenuChild(tools, "Abilities")->AddComponent<DebugAbilityList>();
+    abilities->rows = abilities->gameObject()->AddComponent<ButtonListView>();
+    auto* conditions = MenuChild(tools, "Conditions")->AddComponent<DebugConditionList>();
+    conditions->buttonList = conditions->gameObject()->AddComponent<ButtonListView>();
+    conditions->gameObject()->SetActive(false);
+    auto* number = MenuChild(tools, "NumberPanel")->AddComponent<DebugNumberPanel>();
+    number->confirmButton = MenuChild(number->gameObject(), "Confirm")->AddComponent<eng::Button>();
+    number->numberText = MenuLabel(number->gameObject(), "");
+    number->Setup();
+    number->gameObject()->SetActive(false);
+
+    const auto wire = [&](BattleDebugToolBase& tool) {
+        tool.promptLabel = prompt;
+        tool.memberSelector = members;
+        tool.enemySelector = enemies;
+    };
+    auto* abilityTool = MenuChild(tools, "AbilityTool")->AddComponent<BattleAbilityTool>();
+    wire(*abilityTool);
+    abilityTool->twoButtonBar = bar;
+    abilityTool->allPartyButton = allParty;
+    abilityTool->allEnemiesButton = allEnemies;
+    abilityTool->abilityList = abilities;
+    auto* conditionTool = MenuChild(tools, "ConditionTool")->AddComponent<BattleConditionTool>();
+    wire(*conditionTool);
+    conditionTool->conditionList = conditions;
+    conditionTool->gameObject()->SetActive(false);
+    auto* commandTool = MenuChild(tools, "CommandTool")->AddComponent<BattleCommandTool>();
+    wire(*commandTool);
+    commandTool->twoButtonBar = bar;
+    commandTool->allPartyButton = allParty;
+    commandTool->allEnemiesButton = allEnemies;
+    commandTool->numberPanel = number;
+    page.abilityTool = abilityTool;
+    page.conditionTool = conditionTool;
+    page.commandTool = commandTool;
+}
+
 }  // namespace
 
 void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
@@ -311,6 +411,7 @@ void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
     BuildToolsPage(*AddPage<ControlListDebugPage>(*menu, pages, "Tools"), overlay, canvas);
     BuildRulesPage(*AddPage<RuleTogglePage>(*menu, pages, "Rules"));
     BuildDebugPage(*AddPage<DebugMenuPage>(*menu, pages, "Debug"));
+    BuildBattlePage(*AddPage<BattleDebugPage>(*menu, pages, "Battle"), canvas);
 
     overlay.mode = 0;
     overlay.menuA = menu;

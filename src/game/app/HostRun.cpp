@@ -35,6 +35,7 @@
 #include "game/app/SaveFolderSnapshot.h"
 #include "game/app/SaveRoundTrip.h"
 #include "game/app/SeamLedger.h"
+#include "game/battle/debug/BattleDebugPage.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/IdPairRecord.h"
@@ -519,6 +520,12 @@ void HostRun::ReportDeveloperOverlay() {
         menu->header && menu->header->title ? menu->header->title->text() : "", menu->currentIndex() + 1,
         menu->pages.size(), overlay.targetFrameRate, !commandRule ? "unset" : (*commandRule ? "on" : "off")));
     ReportDebugPage(*menu);
+    // The battle page's read-out, once a battle showed it.
+    for (const auto& candidate : menu->pages)
+        if (const auto* battle = dynamic_cast<const BattleDebugPage*>(candidate.get());
+            battle != nullptr && battle->pageView && battle->pageView->infoLabel &&
+            !battle->pageView->infoLabel->text().empty())
+            Out(fmt::format("kestrel: battle page: \"{}\"", battle->pageView->infoLabel->text()));
     ReportDeveloperTools();
 }
 

@@ -57,7 +57,7 @@ TEST_F(DeveloperToolsPlayTest, TheChordOpensTheOverlayWithItsReadOutAndTheRoadBa
                      "main root"),
         std::string::npos)
         << printed;
-    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Rules\" (3 of 4), target frame rate 60, "
+    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Rules\" (3 of 5), target frame rate 60, "
                            "command rule on"),
               std::string::npos)
         << printed;

@@ -1,0 +1,206 @@
+#include "game/battle/debug/BattleDebugPage.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleObjectSpawner.h"
+#include "game/core/UiExtensions.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/data/master/RecordDictionary.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/ui/debug/DebugOverlay.h"
+
+namespace game {
+
+namespace {
+
+void BindButton(const eng::Ref<eng::Button>& button, std::function<void()> action) {
+    if (button) {
+        button->onClick.AddListener(std::move(action));
+    }
+}
+
+void HideOverlayPages() {
+    if (DebugOverlay::HasInstance()) {
+        DebugOverlay::Instance()->HidePages();
+    }
+}
+
+// Removes from the unit's own list each condition of a copy of it that the test picks.
+template <class Test>
+void RemoveConditions(BattleUnitStatus& parameters, Test picks) {
+    const CharacterParameter::ConditionList held = parameters.Conditions();
+    CharacterParameter::ConditionList& own = parameters.Conditions();
+    for (const ConditionRecord* condition : held) {
+        if (condition != nullptr && picks(*condition)) {
+            const auto at = std::find(own.begin(), own.end(), condition);
+            if (at != own.end()) {
+                own.erase(at);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void BattleDebugPage::Initialize() {
+    if (abilityTool) {
+        abilityTool->Setup();
+    }
+    if (commandTool) {
+        commandTool->Setup();
+    }
+    if (!pageView) {
+        return;
+    }
+    BattleDebugPageView& view = *pageView;
+    BindButton(view.defeatEnemiesButton, [this] { DefeatEnemies(); });
+    BindButton(view.defeatPartyButton, [this] { DefeatParty(); });
+    BindButton(view.applyConditionButton, [this] { ApplyCondition(); });
+    if (view.logToggle) {
+        view.logToggle->onValueChanged.AddListener([this](bool on) {
+            if (DebugOverlay::HasInstance()) {
+                DebugOverlay::Instance()->SetPageContext();
+            }
+            if (eng::Component* log = logView()) {
+                log->gameObject()->SetActive(on);
+            }
+        });
+    }
+    BindButton(view.anyAbilityButton, [this] {
+        if (abilityTool) {
+            abilityTool->StartTool(false);
+        }
+    });
+    BindButton(view.ownAbilityButton, [this] {
+        if (abilityTool) {
+            abilityTool->StartTool(true);
+        }
+    });
+    BindButton(view.enteredAbilityButton, [this] {
+        if (!abilityTool) {
+            return;
+        }
+        // Text that is not a number stores 0: no fixed ability. The stored id stays for later runs.
+        const std::string text = pageView && pageView->abilityIdField ? pageView->abilityIdField->text() : "";
+        std::int32_t id = 0;
+        const auto [last, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+        abilityTool->fixedAbilityId = error == std::errc() && last == text.data() + text.size() ? id : 0;
+        abilityTool->StartTool(true);
+    });
+    BindButton(view.conditionToolButton, [this] {
+        if (conditionTool) {
+            conditionTool->StartTool();
+        }
+    });
+    BindButton(view.numberFieldButton, [] { HideOverlayPages(); });
+    BindButton(view.fullCureButton, [this] { FullCure(); });
+    BindButton(view.partialCureButton, [this] { PartialCure(); });
+    BindButton(view.commandToolButton, [this] {
+        if (commandTool) {
+            commandTool->StartTool();
+        }
+    });
+}
+
+void BattleDebugPage::SetShown(bool shown) {
+    if (shown) {
+        if (pageView) {
+            UiExtensions::SetTextSafe(pageView->infoLabel.get(), InfoText());
+        }
+        return;
+    }
+    if (abilityTool) {
+        abilityTool->Hide();
+    }
+    if (conditionTool) {
+        conditionTool->Hide();
+    }
+    if (commandTool) {
+        commandTool->Hide();
+    }
+}
+
+bool BattleDebugPage::IsBusy() {
+    return IsPopupOpen() || DebugListPage::IsBusy();
+}
+
+void BattleDebugPage::DefeatEnemies() {
+    for (BattleUnit* unit : BattleManager::Instance().GetEnemyUnits()) {
+        if (BattleUnitStatus* parameters = unit->GetParameters()) {
+            parameters->SetCurrentHp(0);
+        }
+    }
+    HideOverlayPages();
+}
+
+void BattleDebugPage::DefeatParty() {
+    for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
+        if (BattleUnitStatus* parameters = unit->GetParameters()) {
+            parameters->SetCurrentHp(0);
+        }
+    }
+    HideOverlayPages();
+}
+
+void BattleDebugPage::ApplyCondition() {
+    const ConditionRecord* applied = nullptr;
+    if (MasterData::HasInstance()) {
+        if (const RecordDictionary<ConditionRecord>* records =
+                MasterData::Instance()->GetAll<ConditionRecord>()) {
+            for (std::size_t i = 0; i < records->size() && applied == nullptr; ++i) {
+                if (records->At(i).GetConditionId() == kAppliedConditionId) {
+                    applied = &records->At(i);
+                }
+            }
+        }
+    }
+    for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
+        BattleUnitStatus* parameters = unit->GetParameters();
+        if (applied != nullptr && parameters != nullptr) {
+            parameters->Conditions().push_back(applied);
+        }
+        unit->SetMotion(kAppliedMotion);
+    }
+    HideOverlayPages();
+}
+
+void BattleDebugPage::FullCure() {
+    for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
+        BattleUnitStatus* parameters = unit->GetParameters();
+        if (parameters == nullptr) {
+            continue;
+        }
+        RemoveConditions(*parameters, [](const ConditionRecord& c) { return c.GetInt(2) == kCuredKind; });
+        parameters->SetCurrentHp(parameters->GetMaxHp());
+        parameters->SetCurrentMp(parameters->GetMaxMp());
+        if (auto* member = dynamic_cast<PartyMemberStatus*>(parameters)) {
+            member->RefillCharges();
+        }
+    }
+}
+
+void BattleDebugPage::PartialCure() {
+    for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
+        if (BattleUnitStatus* parameters = unit->GetParameters()) {
+            RemoveConditions(*parameters, [](const ConditionRecord& c) { return c.GetInt(2) != kKeptKind; });
+        }
+    }
+}
+
+std::string BattleDebugPage::InfoText() {
+    const BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
+    const MasterRecord* formation = spawner != nullptr ? spawner->GetFormationRecord() : nullptr;
+    const std::string id = formation != nullptr ? std::to_string(formation->GetId()) : kNoEncounter;
+    return kInfoPrefix + id + kInfoSeparator + "0";
+}
+
+}  // namespace game

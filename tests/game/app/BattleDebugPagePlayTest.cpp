@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "game/app/HostRun.h"
+#include "game/app/PlayScriptOptions.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::HostRun;
+
+// developer_battle_page.txt: the playthrough to its road battle with the developer tools on; in the battle
+// the menu's chord and four page turns reach the Battle page, whose first control defeats every foe. No
+// blow is struck, so only the page can have won the battle.
+class BattleDebugPagePlayTest : public ::testing::Test {
+protected:
+    int Run(bool developerTools) {
+        const fs::path saves = temp.Path() / "saves";
+        fs::create_directories(saves);
+        out.str("");
+        err.str("");
+        return play_script::Play("developer_battle_page.txt", saves, out, err, {}, developerTools);
+    }
+
+    testing_support::TempFolder temp{"kestrel-battle-page"};
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(BattleDebugPagePlayTest, TheBattlePageNamesTheEncounterAndItsDefeatCheatWinsTheRoadBattle) {
+    ASSERT_EQ(Run(true), HostRun::kSucceeded) << out.str() << err.str();
+    const std::string printed = out.str();
+    EXPECT_NE(printed.find("kestrel: stage 7 of 12, battle"), std::string::npos) << printed;
+    // The defeat hid the pages: the menu is closed on the Battle page, the last of the first menu's five.
+    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Battle\" (5 of 5)"), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("kestrel: battle page: \"Encounter 1 / 0\""), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;
+}
+
+TEST_F(BattleDebugPagePlayTest, WithTheDeveloperSwitchOffTheSameKeysLeaveTheBattleUnwon) {
+    Run(false);
+    const std::string printed = out.str();
+    EXPECT_EQ(printed.find("kestrel: battle page"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("kestrel: stage 7 of 12, battle"), std::string::npos) << printed;
+}
+
+}  // namespace
