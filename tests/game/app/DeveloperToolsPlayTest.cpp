@@ -63,4 +63,14 @@ TEST_F(DeveloperToolsPlayTest, TheChordOpensTheOverlayWithItsReadOutAndTheRoadBa
         << printed;
 }
 
+// developer_timing_log.txt: the menu's Overlay page turns the timing log on, which from 3 s on writes its
+// marker line.
+TEST_F(DeveloperToolsPlayTest, TheOverlayPagesTimingLogWritesItsMarkerOnceTurnedOn) {
+    ASSERT_EQ(Play("developer_timing_log.txt"), HostRun::kSucceeded) << out.str() << err.str();
+    const std::string printed = out.str();
+    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Overlay\" (1 of 5)"), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("[Info] Debug timing: 3 s passed"), std::string::npos) << printed;
+}
+
 }  // namespace

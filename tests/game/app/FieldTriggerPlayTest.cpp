@@ -1,7 +1,7 @@
 // Triggers of the running game's field: the host chooses New Game by its input script and walks the player
 // along Emberford's bottom row onto the east lookout, an invisible trigger whose record names its event, up
-// to the town's notice board, a map object the player acts on, or out onto Mistwood Road to act on the
-// hourglass stone beside the party's arrival.
+// to the town's notice board, the corner chest or the storage chest, map objects the player acts on, or out
+// onto Mistwood Road to act on the hourglass stone beside the party's arrival.
 
 #include <gtest/gtest.h>
 
@@ -136,6 +136,33 @@ TEST_F(FieldTriggerPlayTest, TurningTheHourglassStartsACountdownThatTheFieldDisp
         "the road grows dark.",
         "[General] Event 'mistwood_hourglass' ended", "[General] Time limit shown: 00:59"};
     ExpectInOrder(inOrder);
+}
+
+// The corner chest's event gives its Herb Tonic and records its map flag the first time; the flag is what
+// makes the second decide find it empty, so a give or flag that stops working shows in the second message.
+TEST_F(FieldTriggerPlayTest, TheCornerChestGivesItsTonicOnceAndIsEmptyAfter) {
+    ASSERT_EQ(Run("open_corner_chest.txt", 1600), HostRun::kSucceeded) << Printed();
+    const std::vector<std::string> inOrder{"[General] Event 'opening' ended: end kind 0",
+                                           "[General] Message field.pickup.found: Found Herb Tonic.",
+                                           "[General] Message field.pickup.empty: The chest is empty."};
+    ExpectInOrder(inOrder);
+    EXPECT_EQ(Lines("[General] Event 'emberford_chest' started"), 2u) << out.str();
+    EXPECT_EQ(Lines("[General] Event 'emberford_chest' ended: end kind 0"), 2u) << out.str();
+}
+
+// The storage chest's event opens the item storage and waits while it is open: deposit (refused by the
+// sample's rule), withdraw from the empty storage and close, and only the close ends the event, some 170
+// frames after it began (a storage that failed to open or did not hold the event would end it at once).
+TEST_F(FieldTriggerPlayTest, TheStorageChestsEventHoldsWhileTheStorageIsOpenAndEndsWithItsClose) {
+    ASSERT_EQ(Run("visit_town_storage.txt", 1400), HostRun::kSucceeded) << Printed();
+    const std::vector<std::string> inOrder{"[General] Event 'opening' ended: end kind 0",
+                                           "[General] Event 'emberford_storage' started",
+                                           "[General] Event 'emberford_storage' ended: end kind 0, "};
+    ExpectInOrder(inOrder);
+    const std::string ended = "[General] Event 'emberford_storage' ended: end kind 0, ";
+    const std::size_t at = At(ended);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_GE(std::stoi(out.str().substr(at + ended.size())), 150) << out.str();
 }
 
 }  // namespace

@@ -208,10 +208,12 @@ protected:
     std::vector<game::FieldProxyActor*> Villagers() const {
         std::vector<game::FieldProxyActor*> found;
         for (const auto& child : *town->GetChildren())
-            // The townspeople, not the two chests (the pickup and the corner chest's talk script).
+            // The townspeople, not the three chests (the pickup, and the corner and storage chests' talk
+            // scripts).
             if (child->dataType == 6 && child->record != nullptr &&
                 child->record->triggerKind != game::FieldConstants::kTriggerPickup &&
-                child->record->scriptName != "emberford_chest")
+                child->record->scriptName != "emberford_chest" &&
+                child->record->scriptName != "emberford_storage")
                 found.push_back(child->GetComponent<game::FieldProxyActor>());
         return found;
     }
