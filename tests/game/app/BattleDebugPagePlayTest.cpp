@@ -1,34 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "game/app/HostRun.h"
 #include "game/app/PlayScriptOptions.h"
-#include "support/TempFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using game::HostRun;
 
 // developer_battle_page.txt: the playthrough to its road battle with the developer tools on; in the battle
 // the menu's chord and four page turns reach the Battle page, whose first control defeats every foe. No
 // blow is struck, so only the page can have won the battle.
-class BattleDebugPagePlayTest : public ::testing::Test {
+class BattleDebugPagePlayTest : public play_script::PlayFixture {
 protected:
-    int Run(bool developerTools) {
-        const fs::path saves = temp.Path() / "saves";
-        fs::create_directories(saves);
-        out.str("");
-        err.str("");
-        return play_script::Play("developer_battle_page.txt", saves, out, err, {}, developerTools);
-    }
-
-    testing_support::TempFolder temp{"kestrel-battle-page"};
-    std::ostringstream out;
-    std::ostringstream err;
+    int Run(bool developerTools) { return PlayScript("developer_battle_page.txt", developerTools); }
 };
 
 TEST_F(BattleDebugPagePlayTest, TheBattlePageNamesTheEncounterAndItsDefeatCheatWinsTheRoadBattle) {

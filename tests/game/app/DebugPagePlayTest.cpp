@@ -1,34 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "game/app/HostRun.h"
 #include "game/app/PlayScriptOptions.h"
-#include "support/TempFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using game::HostRun;
 
 // developer_debug_page.txt: the title's New Game, then the developer menu's chord and three page turns to its
 // Debug page, where the keys edit Cela in the character editor, decode the four-way list's second code and
 // answer the reset question no, then yes.
-class DebugPagePlayTest : public ::testing::Test {
+class DebugPagePlayTest : public play_script::PlayFixture {
 protected:
-    int Run(bool developerTools) {
-        const fs::path saves = temp.Path() / "saves";
-        fs::create_directories(saves);
-        out.str("");
-        err.str("");
-        return play_script::Play("developer_debug_page.txt", saves, out, err, {}, developerTools);
-    }
-
-    testing_support::TempFolder temp{"kestrel-debug-page"};
-    std::ostringstream out;
-    std::ostringstream err;
+    int Run(bool developerTools) { return PlayScript("developer_debug_page.txt", developerTools); }
 };
 
 TEST_F(DebugPagePlayTest, TheKeysEditACharacterDecodeACodeAndResetTheSlotsOnlyWhenAnsweredYes) {

@@ -1,34 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "game/app/HostRun.h"
 #include "game/app/PlayScriptOptions.h"
-#include "support/TempFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using game::HostRun;
 
 // developer_tools_page.txt: the title's New Game, then the developer menu's chord and one page turn to its
 // Tools page, whose rows the keys run: the counter's report and reset, the command list, the choice dialog
 // and the log's question.
-class DeveloperToolsPagePlayTest : public ::testing::Test {
+class DeveloperToolsPagePlayTest : public play_script::PlayFixture {
 protected:
-    int Run(bool developerTools) {
-        const fs::path saves = temp.Path() / "saves";
-        fs::create_directories(saves);
-        out.str("");
-        err.str("");
-        return play_script::Play("developer_tools_page.txt", saves, out, err, {}, developerTools);
-    }
-
-    testing_support::TempFolder temp{"kestrel-tools-page"};
-    std::ostringstream out;
-    std::ostringstream err;
+    int Run(bool developerTools) { return PlayScript("developer_tools_page.txt", developerTools); }
 };
 
 TEST_F(DeveloperToolsPagePlayTest, TheKeysRunTheToolsPageRows) {

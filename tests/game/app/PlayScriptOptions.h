@@ -22,6 +22,7 @@
 #include "game/system/debug/DeveloperSettings.h"
 #include "game/system/input/InterfaceFamily.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace play_script {
 
@@ -113,5 +114,23 @@ inline void Clear(const PlayScript& script) {
     for (const auto& [name, value] : script.environment)
         ::unsetenv(name.c_str());
 }
+
+// A play test of input scripts through the host's own run, on a save folder of the test's own that its runs
+// share; what the last run printed is kept per stream. `environment` false plays a script without its
+// play-with line's environment settings (the developer switch among them), as a run that leaves them out.
+class PlayFixture : public ::testing::Test {
+protected:
+    int PlayScript(const std::string& name, bool environment = true) {
+        const std::filesystem::path saves = temp.Path() / "saves";
+        std::filesystem::create_directories(saves);
+        out.str("");
+        err.str("");
+        return Play(name, saves, out, err, {}, environment);
+    }
+
+    testing_support::TempFolder temp{"kestrel-play"};
+    std::ostringstream out;
+    std::ostringstream err;
+};
 
 }  // namespace play_script
