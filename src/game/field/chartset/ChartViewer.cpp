@@ -404,8 +404,9 @@ void ChartViewer::Jump(int direction, std::size_t hops) {
     if (at == keys.end())
         throw eng::KeyNotFoundException(
             fmt::format("Chart: the current destination group {} has no points", current));
-    // Every other key locked: the jumps stop before they come round again.
-    if (hops + 1 >= keys.size())
+    // Every other key locked: the jumps stop before they come round again. A single key is its own target
+    // (its map loads again); only a locked one stops there.
+    if (hops > 0 && hops + 1 >= keys.size())
         return;
     const auto count = static_cast<std::ptrdiff_t>(keys.size());
     const std::ptrdiff_t index = ((at - keys.begin()) + direction + count) % count;

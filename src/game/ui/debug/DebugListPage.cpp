@@ -91,7 +91,8 @@ void DebugListPage::UpdateListInput() {
 
 void DebugListPage::MoveCursor() {
     const auto moved = [this](std::int32_t index) { SetCursor(index); };
-    const std::int32_t count = skipsInactive ? ActiveCount() : static_cast<std::int32_t>(controls.size());
+    // Both forms wrap over the active controls; the simple form then takes the index as the position.
+    const std::int32_t count = ActiveCount();
     // The first held of up, down, left, right acts.
     if (ListKeyHeld(kUpSlot))
         cursor->Prev(moved, count, true);
@@ -110,7 +111,7 @@ void DebugListPage::SetCursor(std::int32_t index) {
     if (!skipsInactive && !cursor)
         return;
     const std::int32_t position = PositionOf(index);
-    if (position < 0 || (skipsInactive && index >= ActiveCount()))
+    if (position < 0 || index >= ActiveCount())
         return;
     DebugControl* control = controls[static_cast<std::size_t>(position)].get();
     if (cursor && control != nullptr)

@@ -19,7 +19,7 @@ namespace game {
 // repeat (up and left back, down and right on, wrapping, with the cursor sound), decide activates the one
 // under it, and while that control is editing (an opened dropdown) the page hands it the directions, decide
 // and cancel. The simple form (`skipsInactive` false) uses the cursor index as the list position directly
-// and has no edit mode. Main thread only.
+// (its cursor still wraps over the number of active controls) and has no edit mode. Main thread only.
 class DebugListPage : public DebugPageBase {
 public:
     // Input slots.

@@ -14,10 +14,10 @@
 namespace game {
 
 eng::Routine FadeViewHost::LoadRoutine() {
-    co_yield MakeView();
+    co_yield LoadViewRoutine();
 }
 
-eng::Routine FadeViewHost::MakeView() {
+eng::Routine FadeViewHost::LoadViewRoutine() {
     if (view_)
         co_return;
     if (NameMapTable::Instance().GetName<eng::GameObject>(kPrefabGroup, kPrefabKey).empty()) {

@@ -47,7 +47,7 @@ public:
     std::string TypeName() const override { return "FadeViewHost"; }
 
 private:
-    eng::Routine MakeView();
+    eng::Routine LoadViewRoutine();
 
     ViewSlot<IPanelView> view_;
 };

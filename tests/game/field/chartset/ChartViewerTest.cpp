@@ -193,6 +193,21 @@ TEST_F(ChartViewerTest, WithOneUnlockedDestinationThePageInputsDoNothing) {
     EXPECT_EQ(loads, (std::vector<std::int32_t>{1}));
 }
 
+TEST_F(ChartViewerTest, WithASinglePointGroupAPageJumpLoadsItsOwnMapAgain) {
+    // Two destinations are open, so the page inputs act, but only group 2 has points: it is its own target.
+    Destination(2, 1, 1);
+    Destination(5, 3, 3);
+    Flags({false, true, false, true});
+    AddSite(2, 0.0f, 0.0f, true, "site");
+    ASSERT_NE(BringUp(), nullptr);
+    ASSERT_TRUE(Open(2));
+    ASSERT_TRUE(viewer->CanCycle());
+    Press(ChartViewer::kNextAction);
+    ASSERT_TRUE(host.RunUntil([&] { return viewer->CurrentState() == 4 && loads.size() == 2; }, 200));
+    EXPECT_EQ(viewer->MapView()->GetCurrentGroup(), 2);
+    EXPECT_EQ(loads, (std::vector<std::int32_t>{1, 1}));
+}
+
 TEST_F(ChartViewerTest, ALockedFirstDestinationOpensTheFirstUnlockedOneAndNoneOpenLeavesForTheList) {
     Destination(2, 1, 1);
     Destination(3, 2, 2);

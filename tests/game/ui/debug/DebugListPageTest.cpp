@@ -249,6 +249,26 @@ TEST_F(DebugListPageTest, DecideActivatesTheControlUnderTheCursor) {
     EXPECT_EQ(presses, 1) << "index 0 is the first active control, B";
 }
 
+TEST_F(DebugListPageTest, TheSimpleFormWrapsOverTheActiveCountAndTakesTheIndexAsThePosition) {
+    page->skipsInactive = false;
+    int pressesOfC = 0;
+    AddButton("A", true);
+    AddButton("B", false);
+    AddButton("C", true, &pressesOfC);
+    AddButton("D", true);
+    page->repeatTimer.Reset();
+    script->Hold(eng::KeyCode::W, Next(), Next() + 1);
+    Step();
+    EXPECT_EQ(page->cursor->Index(), 2) << "up from 0 wraps to the last of the three active controls";
+    EXPECT_EQ(Followed(), "C") << "index 2 is list position 2: the inactive B is not skipped";
+    page->SetCursor(3);
+    EXPECT_EQ(Followed(), "C") << "an index at the active count is ignored";
+    Frames(2);
+    script->Tap(eng::KeyCode::Return, Next());
+    Step();
+    EXPECT_EQ(pressesOfC, 1);
+}
+
 TEST_F(DebugListPageTest, AnOpenDropdownTakesDecideAndCancelAndTheCursorComesBack) {
     CountingDropdown* dropdown = MakeDropdown({"a", "b"}, {"a", "b"});
     page->controls.emplace_back(dropdown);
