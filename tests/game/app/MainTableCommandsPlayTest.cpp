@@ -101,8 +101,9 @@ TEST_F(MainTableCommandsPlayTest, TheCornerChestGivesAHerbTonicOnceAndRecordsIts
     }
 }
 
-// Beside the title, where the UI scene root itself steps the choice windows.
-TEST_F(MainTableCommandsPlayTest, TheChoiceWaitsForMessagesAndTwoInARowKeepTheMessageWindowOpen) {
+// Beside the title, where the UI scene root itself steps the choice windows. Only a message right after a
+// choice keeps the message window open for it; a second choice is not one.
+TEST_F(MainTableCommandsPlayTest, TheChoiceWaitsForMessagesAndASecondChoiceNextClosesTheMessageWindow) {
     boot_test::Boot(host);
     ASSERT_TRUE(host.RunUntil(
         [this] {
@@ -138,7 +139,8 @@ TEST_F(MainTableCommandsPlayTest, TheChoiceWaitsForMessagesAndTwoInARowKeepTheMe
     eng::InputScript::Current().Tap(eng::KeyCode::Return, eng::Time::frameCount() + 1);
     ASSERT_TRUE(host.RunUntil([&] { return choices.mode() == 2 && choices.IsOpen(); }, 10));
     EXPECT_EQ(game::ScriptVariables::Instance().GetChoiceResult(), 1);
-    EXPECT_TRUE(game::MessageWindow::Instance()->IsOpen()) << "kept open for the second choice";
+    EXPECT_FALSE(game::MessageWindow::Instance()->IsOpen())
+        << "only a message next keeps the window open; another choice does not";
     ASSERT_TRUE(host.RunUntil([&] { return confirm.CurrentState() == game::AnchoredListWindow::kOpen; }, 10));
     eng::InputScript::Current().Tap(eng::KeyCode::Return, eng::Time::frameCount() + 1);
     ASSERT_TRUE(host.RunUntil([&] { return listener.endKind.has_value() || !listener.errors.empty(); }, 10));

@@ -199,8 +199,11 @@ void EventCommands::ToggleGroupsB() {
 void EventCommands::CycleGroups() {
     ScriptVariables& variables = ScriptVariables::Instance();
     const std::int32_t stored = variables.Get(ScriptVariableKind::VMapInt, kToggleStateIndexB);
-    // A stored value outside 0 to 2 (another command wrote the shared variable) starts the cycle again.
-    const std::size_t at = stored >= 0 && stored <= 2 ? static_cast<std::size_t>(stored) : 0;
+    // The index picks from the pair tables: a value another command wrote outside them is an error naming it
+    // (the timer then stops with a warning), never a read past the tables.
+    if (stored < 0 || stored > 2)
+        throw ScriptException(fmt::format("The group cycle's stored index {} is not 0, 1 or 2", stored));
+    const auto at = static_cast<std::size_t>(stored);
     const std::size_t next = at == 2 ? 0 : at + 1;
     const EventCommandData& data = Data();
     IEventObjectProvider& objects = FieldObjects();

@@ -67,7 +67,7 @@ IEventScriptProvider& EventCommands::LayerView() {
 }
 
 void EventCommands::SetLayerMask(std::int32_t mask) {
-    ScriptVariables::Instance().Set(ScriptVariableKind::VMapInt, kLayerMaskIndex, mask);
+    ScriptVariables::Instance().Set(ScriptVariableKind::VInt, kLayerMaskIndex, mask);
 }
 
 std::int32_t EventCommands::ShiftLayer0Down32(ScriptContext& /*context*/) {
@@ -148,7 +148,7 @@ std::int32_t EventCommands::RushLayers01(ScriptContext& /*context*/) {
 }
 
 std::int32_t EventCommands::ResetShiftedLayers(ScriptContext& /*context*/) {
-    const std::int32_t mask = ScriptVariables::Instance().Get(ScriptVariableKind::VMapInt, kLayerMaskIndex);
+    const std::int32_t mask = ScriptVariables::Instance().Get(ScriptVariableKind::VInt, kLayerMaskIndex);
     IEventScriptProvider& view = LayerView();
     for (std::int32_t layer = 0; layer < 4; ++layer) {
         if ((mask & (1 << layer)) == 0)

@@ -68,8 +68,8 @@ std::int32_t MessageItemCommands::OpenChoiceWindow(ScriptContext& context) {
     }
     if (presenter.IsOpen())
         return 1;
-    // Consecutive choices share the open message window.
-    if (CommandAfterChoice(context) == kOpenChoiceWindow)
+    // A message right after the choice goes on in the window still open.
+    if (CommandAfterChoice(context) == MessageScriptCommands::kShowMessageCommand)
         return 0;
     MessageScriptCommands::CloseWindow();
     return 0;

@@ -314,6 +314,18 @@ TEST_F(FieldTimerCommandsTest, TheGroupCycleVisitsItsThreeIndicesInTurn) {
     EXPECT_EQ(MapInt(3), 0);
     EXPECT_FLOAT_EQ(field.Value(33), 0.0f);
     EXPECT_FLOAT_EQ(field.Value(31), 1.0f);
+
+    // An index another command left outside the tables stops the cycle at its firing; nothing is moved.
+    RunToEnd({"StopGroupCycleTimer"});
+    FieldFrames(1);
+    field.Take();
+    SetMapInt(3, 3);
+    RunToEnd({"StartGroupCycleTimer"});
+    FieldFramesUntilCalled(1.1f);
+    FieldFrames(1);
+    EXPECT_TRUE(field.Take().empty());
+    EXPECT_EQ(MapInt(3), 3);
+    EXPECT_FALSE(TimerManager::Instance().HasTimer("gimmick.cycle"));
 }
 
 // Each walker first walks after its own delay (1, 1.25, 1.5 and 1.75 s), then every 1.5 s: it shows at its

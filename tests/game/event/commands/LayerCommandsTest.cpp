@@ -78,7 +78,7 @@ protected:
         manager->ClearScriptProvider(&view);
         CommandProgramTest::TearDown();
     }
-    static std::int32_t Mask() { return ScriptVariables::Instance().Get(ScriptVariableKind::VMapInt, 0); }
+    static std::int32_t Mask() { return ScriptVariables::Instance().Get(ScriptVariableKind::VInt, 0); }
     // Runs one frame of the given length and answers whether the program still runs.
     bool Frame(double seconds) {
         host.SetNextFrameDuration(seconds);
@@ -90,8 +90,11 @@ protected:
 };
 
 TEST_F(LayerCommandsTest, TheResetPutsBackOnlyTheLayersOfTheLastMaskedCommand) {
+    // The mask is a shared integer: the map integer 0 beside it (the split party's previewed group) stays.
+    ScriptVariables::Instance().Set(ScriptVariableKind::VMapInt, 0, -1);
     RunToEnd({"ShiftLayers012Up48", "ScrollLayers03Left300"});
     EXPECT_EQ(Mask(), 9);
+    EXPECT_EQ(ScriptVariables::Instance().Get(ScriptVariableKind::VMapInt, 0), -1);
     RunToEnd({"ShiftLayers12Down60"});
     EXPECT_EQ(Mask(), 9) << "this shift writes no mask";
     RunToEnd({"ResetShiftedLayers"});
@@ -236,7 +239,7 @@ TEST_F(LayerCommandsTest, VisibilityAndEffectCuesMakeTheirCallsInOrder) {
 
 TEST_F(LayerCommandsTest, WithoutAMapViewTheCommandStopsTheScriptNamingIt) {
     manager->ClearScriptProvider(&view);
-    ScriptVariables::Instance().Set(ScriptVariableKind::VMapInt, 0, 5);
+    ScriptVariables::Instance().Set(ScriptVariableKind::VInt, 0, 5);
     RunToEnd({"ShiftLayer0Up32", "ShowLayer1"});
     EXPECT_NE(Error().find("map view"), std::string::npos) << Error();
     RunToEnd({"SelectLayer1"});
