@@ -13,6 +13,7 @@
 #include "game/core/mapfile/MapDocument.h"
 #include "game/core/mapfile/MapLayerNames.h"
 #include "game/core/mapfile/MapTileGrid.h"
+#include "game/core/mapfile/TileAnimation.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/EncounterGroupRecord.h"
@@ -377,7 +378,9 @@ std::shared_ptr<FieldMapBuilder::TileGroups> FieldMapBuilder::BuildTileGroups(co
                     const std::int32_t number = layer.data[static_cast<std::size_t>(index)];
                     const auto tile = static_cast<std::size_t>(r) * static_cast<std::size_t>(area.width) +
                                       static_cast<std::size_t>(c);
-                    if (number <= 0 || tile >= grid->tiles.size() || grid->tiles[tile] == nullptr)
+                    // Only a cell that draws a tile joins a group; an empty cell's tile is id 0.
+                    if (number <= 0 || tile >= grid->tiles.size() || grid->tiles[tile] == nullptr ||
+                        grid->tiles[tile]->baseTileId <= 0)
                         continue;
                     auto [entry, added] = cells.try_emplace(number);
                     if (added)

@@ -187,15 +187,16 @@ std::shared_ptr<MapTileGrid> MapDecoders::DecodeTileMesh(const TileMapDocument& 
         for (std::int32_t y = 0; y < area.height; ++y) {
             for (std::int32_t x = 0; x < area.width; ++x) {
                 const std::int32_t gid = CellOf(*layer, document.width, area.x + x, area.y + y);
-                if (gid <= 0)
-                    continue;
                 const MapTileset* tileset = TilesetOf(document.tilesets, gid);
                 // A cell counts for the tileset it is drawn from (by its first id); an id below every
-                // tileset counts for none.
+                // tileset (0, an empty cell) counts for none but still has its tile, so every quad of a
+                // layer has one.
                 if (tileset != nullptr && tileset->firstgid >= 1) {
                     auto [entry, added] = usage->try_emplace(tileset->firstgid, tileset->firstgid, 0);
                     ++entry->second.second;
                 }
+                // The frames come from the tileset the tile is drawn from: the first tileset's tile list
+                // holds no tile of a later one, whose animated tiles would otherwise stand still.
                 tiles[static_cast<std::size_t>(x + area.width * y)] = std::make_shared<TileAnimation>(
                     gid, tileset != nullptr ? tileset->GetAnimationFrames(gid) : nullptr);
             }

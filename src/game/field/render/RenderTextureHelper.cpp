@@ -47,9 +47,10 @@ void RenderTextureHelper::Hide() {
 
 eng::Material* RenderTextureHelper::GridMaterial() {
     DistortionGrid* grid = GetDistortionMesh();
-    if (grid == nullptr || !grid->meshRenderer)
+    if (grid == nullptr || !grid->meshRenderer || grid->meshRenderer->sharedMaterial() == nullptr)
         return nullptr;
-    return grid->meshRenderer->sharedMaterial();
+    // The renderer's own copy: the effect switches this view only, never a material its prefab shares.
+    return grid->meshRenderer->material();
 }
 
 void RenderTextureHelper::ApplyEffect() {

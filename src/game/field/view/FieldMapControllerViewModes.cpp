@@ -150,6 +150,8 @@ void FieldMapController::EnterPerspective() {
     ScrollForCurrentArea();
     if (layerTargets_ != nullptr)
         layerTargets_->SetViewMode(viewMode_);
+    if (moveController_ != nullptr)
+        moveController_->SetViewMode(viewMode_);
     if (MapCameraRig* rig = cameraFollow_.get())
         rig->set_enabled(false);
     // The variant's perspective listener hears of the entry with the current area's perspective value.
@@ -205,6 +207,8 @@ void FieldMapController::LeavePerspective() {
     }
     if (layerTargets_ != nullptr)
         layerTargets_->SetViewMode(viewMode_);
+    if (moveController_ != nullptr)
+        moveController_->SetViewMode(viewMode_);
     if (MapCameraRig* rig = cameraFollow_.get())
         rig->set_enabled(true);
     EnableAuxComponent(GetPointerWalkSlot());

@@ -127,7 +127,8 @@ TEST_F(FieldMapViewLoaderTest, TheTileAndObjectMapsFixTheAreaAndEveryPartIsStore
     EXPECT_TRUE(grid.layers[0].tiles[0]->animated) << "tile (1, 1) is tile 5, whose tileset animates it";
     ASSERT_NE(grid.layers[1].tiles[1], nullptr) << "map tile (2, 1) is the area's second quad";
     EXPECT_EQ(grid.layers[1].tiles[1]->baseTileId, 2);
-    EXPECT_EQ(grid.layers[1].tiles[0], nullptr);
+    ASSERT_NE(grid.layers[1].tiles[0], nullptr) << "an empty cell keeps its tile record";
+    EXPECT_EQ(grid.layers[1].tiles[0]->baseTileId, 0);
 
     ASSERT_NE(view->objects.Objects, nullptr);
     const auto* layer = dynamic_cast<const MapObjectLayer*>(view->objects.Objects->at(0).get());

@@ -7,6 +7,7 @@
 #include "engine/core/Errors.h"
 #include "game/core/mapfile/MapLayerNames.h"
 #include "game/core/mapfile/MapTileGrid.h"
+#include "game/core/mapfile/TileAnimation.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/field/map/MapDocumentReader.h"
 #include "game/field/map/MapObjectLayer.h"
@@ -120,6 +121,34 @@ TEST_F(MapDecodersTest, EachTileLayerCountsItsCellsByTheTilesetTheyAreDrawnFrom)
         << "an empty cell counts for none";
     EXPECT_EQ(*mesh->layers[1].tileUsage, (Usage{{1, {1, 1}}})) << "each layer has a table of its own";
     EXPECT_EQ(mesh->layers[0].tiles.size(), 4u);
+    // Every quad has its tile, an empty cell's included (id 0, still).
+    for (const auto& tile : mesh->layers[1].tiles)
+        ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(mesh->layers[1].tiles[0]->baseTileId, 0);
+    EXPECT_FALSE(mesh->layers[1].tiles[0]->animated);
+}
+
+TEST_F(MapDecodersTest, ATileTakesItsFramesFromTheTilesetItIsDrawnFrom) {
+    const auto map = game::MapDocumentReader::ReadTileMap(
+        R"({"width": 2, "height": 1, "tilewidth": 16, "tileheight": 16, "layers": [
+              {"name": "ground", "type": "tilelayer", "width": 2, "height": 1, "data": [2, 6]}],
+            "tilesets": [{"firstgid": 1, "name": "a", "image": "a.png", "imagewidth": 32, "imageheight": 32,
+                          "tilewidth": 16, "tileheight": 16,
+                          "tiles": [{"id": 1, "animation": [{"tileid": 1, "duration": 100},
+                                                            {"tileid": 2, "duration": 100}]}]},
+                         {"firstgid": 5, "name": "b", "image": "b.png", "imagewidth": 32, "imageheight": 32,
+                          "tilewidth": 16, "tileheight": 16,
+                          "tiles": [{"id": 1, "animation": [{"tileid": 1, "duration": 50},
+                                                            {"tileid": 3, "duration": 50}]}]}]})",
+        "tiles");
+    const auto mesh = MapDecoders::DecodeTileMesh(*map, 0, game::MapRect(0, 0, 2, 1), "road");
+    const auto& tiles = mesh->layers.at(0).tiles;
+    ASSERT_EQ(tiles.size(), 2u);
+    ASSERT_TRUE(tiles[0]->animated);
+    EXPECT_EQ(tiles[0]->frames->at(1).tileid, 3) << "the first tileset's frames, made global";
+    ASSERT_TRUE(tiles[1]->animated) << "a tile of the second tileset animates by that tileset's list";
+    EXPECT_EQ(tiles[1]->frames->at(1).tileid, 8);
+    EXPECT_EQ(tiles[1]->totalDuration, 100);
 }
 
 TEST_F(MapDecodersTest, GroupedTileLayersAreMeshedFirstGroupFirstAndASecondGroupAloneIsRefused) {

@@ -96,6 +96,18 @@ TEST_F(RenderTextureHelperTest, TheEffectSwitchesOnWithTheSettingsAndOffToZero) 
     helper->Show();
     EXPECT_TRUE(helper->Animate());
 
+    // The switch works on the view's own copy: a material the view was given shared stays as it was.
+    eng::Material* shared = eng::Material::Create("Field/Distortion");
+    auto* other = eng::GameObject::Create("Other")->AddComponent<eng::MeshRenderer>();
+    other->set_sharedMaterial(shared);
+    grid->meshRenderer->set_sharedMaterial(shared);
+    helper->ApplyEffect();
+    EXPECT_FALSE(shared->IsKeywordEnabled(RenderTextureHelper::kEffectKeyword));
+    EXPECT_EQ(shared->GetFloat(RenderTextureHelper::kPropertyA), 0.0f);
+    ASSERT_NE(grid->meshRenderer->sharedMaterial(), shared);
+    EXPECT_TRUE(grid->meshRenderer->sharedMaterial()->IsKeywordEnabled(RenderTextureHelper::kEffectKeyword));
+    EXPECT_EQ(other->sharedMaterial(), shared);
+
     // Without a material both switches change nothing.
     grid->meshRenderer->set_sharedMaterial(nullptr);
     helper->ApplyEffect();

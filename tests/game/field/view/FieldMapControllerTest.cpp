@@ -39,11 +39,14 @@
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLayerRoots.h"
+#include "game/field/movement/FieldMoveBehaviour.h"
+#include "game/field/movement/FieldMoveManager.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/MapLayerMaterials.h"
 #include "game/field/render/MapLayerSettings.h"
 #include "game/field/render/MaterialPropertyAnimator.h"
 #include "game/field/render/TransportManager.h"
+#include "game/field/render/WalkerData.h"
 #include "game/field/view/CameraScript.h"
 #include "game/field/view/FieldFilterManager.h"
 #include "game/field/view/MapCameraRig.h"
@@ -644,9 +647,15 @@ TEST_F(FieldMapControllerTest, TheTiltedViewsSwapTheMapViewsTheRigAndThePlayersC
     ASSERT_NE(camera, nullptr);
     game::MapCameraRig& rig = *controller.GetCameraFollow();
     const game::ScreenManager& screen = game::ScreenManager::Instance();
+    // A standing walker of the map, whose mover hears each switch of the view.
+    placed->SetEntityData(std::make_shared<game::WalkerData>());
+    controller.GetMoveManager()->Add(placed, nullptr);
+    const game::FieldMoveBehaviour* mover = controller.GetMoveManager()->FindBehaviour(placed);
+    ASSERT_NE(mover, nullptr);
 
     controller.EnterPerspective();
     EXPECT_EQ(controller.GetViewMode(), 1);
+    EXPECT_EQ(mover->GetViewMode(), 1);
     EXPECT_FLOAT_EQ(Camera(0).orthographicSize, screen.GetLayerSize(4).y * 0.5f);
     EXPECT_FALSE(controller.GetFlatMapView()->gameObject()->activeSelf());
     EXPECT_TRUE(controller.GetTiltMapView()->gameObject()->activeSelf());
@@ -665,6 +674,7 @@ TEST_F(FieldMapControllerTest, TheTiltedViewsSwapTheMapViewsTheRigAndThePlayersC
     EXPECT_FALSE(game::ViewObjectDisplay::Ensure(*placed).viewFlag);
     controller.LeavePerspective();
     EXPECT_EQ(controller.GetViewMode(), 0);
+    EXPECT_EQ(mover->GetViewMode(), 0);
     EXPECT_FLOAT_EQ(Camera(0).orthographicSize, screen.GetLayerSize(1).y * 0.5f);
     EXPECT_TRUE(controller.GetFlatMapView()->gameObject()->activeSelf());
     EXPECT_FALSE(controller.GetTiltMapView()->gameObject()->activeSelf());
