@@ -154,9 +154,10 @@ void OverrideFlags::Build() {
     if (shownAreas.empty() && !menuAreas.empty() && menuAreas.begin()->second != nullptr)
         shownAreas.push_back(menuAreas.begin()->second->GetInt(1));
 
+    // The areas in the order they were found, as the points' map was filled, not in key order.
     bool addedEveryLocation = false;
-    for (const auto& [key, points] : areaPoints)
-        for (const MasterRecord* point : points) {
+    for (std::int32_t key : areaKeys)
+        for (const MasterRecord* point : areaPoints[key]) {
             if (point->GetInt(1) != 0) {
                 AddPlaceName(point->GetInt(1));
                 continue;

@@ -288,6 +288,9 @@ std::optional<float> FieldMapController::AreaSettingValue(std::int32_t id) {
 bool FieldMapController::IsCellAllowedForArea(std::int32_t id) const {
     if (player_ == nullptr || GetCurrentMap() == nullptr || areaState_ == nullptr)
         return false;
+    // The placed object of another area of this map (a parked ship, say) already stands on the player.
+    if (IsOtherObjectAtPlayer(id))
+        return false;
     const eng::Vector3 tile = GetPlayerTile();
     if (IsMarkerAtTile(areaState_->GetCurrentId(), {tile.x, tile.y}))
         return false;

@@ -174,7 +174,6 @@ void AssetPreloader::BuildList() {
     for (const auto& [group, set] : groups_)
         for (const std::string& name : set.names)
             entries_.emplace_back(group, name);
-    inFlight_.clear();
     issuedIndex_ = 0;
     loadedCount_ = 0;
 }
@@ -187,7 +186,7 @@ bool AssetPreloader::IsLoaded(const Pair& pair) const {
 
 void AssetPreloader::Prune() {
     for (std::size_t i = inFlight_.size(); i-- > 0;)
-        if (IsLoaded(entries_[inFlight_[i]]))
+        if (IsLoaded(inFlight_[i]))
             inFlight_.erase(inFlight_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
@@ -203,7 +202,7 @@ bool AssetPreloader::Step() {
             AssetLoader::HasInstance() &&
             AssetLoader::Instance()->TryLoadByName<eng::Sprite>(pair.first, pair.second, false);
         if (started)
-            inFlight_.push_back(issuedIndex_);
+            inFlight_.push_back(pair);
         else
             unregistered_.insert(pair);
         ++issuedIndex_;

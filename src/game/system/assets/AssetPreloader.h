@@ -98,7 +98,8 @@ private:
     std::size_t issuedIndex_ = 0;
     std::int32_t loadedCount_ = 0;
     std::vector<Pair> entries_;
-    std::vector<std::size_t> inFlight_;  // indices into entries_
+    // Kept across a rebuild of the list: loads started before it still count against the limit.
+    std::vector<Pair> inFlight_;
     std::int32_t maxInFlight_ = 0;
     std::vector<std::string> groupNames_;
     std::vector<std::string> commonNames_;

@@ -156,10 +156,11 @@ TEST_F(CatalogueEntryTest, ShownAreasAndPlaceNamesComeFromTheAreaRecordsAndThePo
     OverrideFlags entry(Entry(1, 1, 5), Tables());
 
     EXPECT_EQ(entry.shownAreas, (std::vector<std::int32_t>{3, 2}));
-    // Areas in key order: area 2's first point has no place, so every location names its area's place (the
-    // town, the road, nothing for area 9); then area 3's points name the cave, once.
+    // Areas in the order the locations found them (3, 2, 9), not in key order: area 3's points name the
+    // cave, once; then area 2's first point has no place, so every location names its area's place (the
+    // town, the road, nothing for area 9).
     EXPECT_EQ(entry.placeNames,
-              (std::vector<std::string>{"text of map.town", "text of map.road", "text of map.cave"}));
+              (std::vector<std::string>{"text of map.cave", "text of map.town", "text of map.road"}));
 
     // An entry in no area the table names shows the table's first area.
     Location(4, 6, 104, 1, 9);

@@ -720,6 +720,23 @@ TEST_F(FieldMapControllerStepTest, AnotherAreaAtThePlayerCountsOnlyOnThisMapAndE
     EXPECT_FALSE(controller.IsOtherObjectAtPlayer(2));
 }
 
+TEST_F(FieldMapControllerStepTest, NoAreaAllowsAStopWhereAnotherAreasObjectStandsOnThePlayer) {
+    controller.GetAreaState()->Find(1)->available = true;
+    ASSERT_EQ(controller.SwitchArea(1), 1);
+    std::int32_t allowed = 0;
+    for (std::int32_t zone = 1; zone < 16 && allowed == 0; ++zone) {
+        SetZone(10, 7, zone);
+        if (controller.IsCellAllowedForArea(1))
+            allowed = zone;
+    }
+    ASSERT_NE(allowed, 0) << "the walking area allows some zone";
+    game::TransportEntry& ship = AddArea(2, player->transform()->position());
+    EXPECT_FALSE(controller.IsCellAllowedForArea(1)) << "area 2's object stands on the player";
+    EXPECT_FALSE(controller.IsCellAllowedForCurrentArea());
+    ship.actor->transform()->set_position(Tile(11, 7));
+    EXPECT_TRUE(controller.IsCellAllowedForArea(1));
+}
+
 // Play-mode rules that tie area 1 to area 2: excluding 2 passes over 1 as well.
 class RelatedAreaRules final : public game::PlayModeProvider {
 public:

@@ -132,6 +132,32 @@ TEST_F(AssetPreloaderTest, NoMoreThanSixteenLoadsPerProcessorAreInFlight) {
     EXPECT_EQ(preloader.GetLoadedCount(), 300);
 }
 
+TEST_F(AssetPreloaderTest, LoadsStartedBeforeARebuildStillCountAgainstTheLimit) {
+    // One processor: 16 in flight. 20 names, so the first Step leaves loads in flight and entries unstarted.
+    eng::SystemInfo::SetProcessorCount(1);
+    std::string entries;
+    std::vector<std::string> names;
+    for (int i = 0; i < 20; ++i) {
+        names.push_back("n" + std::to_string(i));
+        entries +=
+            std::string(i == 0 ? "" : ",") + R"({"key": ")" + names.back() + R"(", "value": "preload/icon"})";
+    }
+    InstallRegistry(R"({"key": "hero_a", "value": {"entries": [)" + entries + "]}}");
+    AddSet(names, {});
+    AssetPreloader preloader;
+    preloader.BuildList();
+    EXPECT_FALSE(preloader.Step());
+    ASSERT_EQ(preloader.GetInFlightCount(), 16u);
+
+    preloader.BuildList();
+    EXPECT_EQ(preloader.GetInFlightCount(), 16u) << "a rebuild forgets no load in flight";
+    EXPECT_FALSE(preloader.Step()) << "nothing has finished within the frame, so nothing more starts";
+    EXPECT_EQ(preloader.GetInFlightCount(), 16u);
+    ASSERT_TRUE(host.RunUntil([&] { return preloader.Step(); }, 20));
+    ASSERT_TRUE(host.RunUntil([&] { return preloader.IsComplete(); }, 10));
+    EXPECT_EQ(preloader.GetLoadedCount(), 20);
+}
+
 TEST_F(AssetPreloaderTest, APairTheRegistryLacksIsLoggedOnceAndNotAwaited) {
     AssetPreloader preloader;
     AddSet({"body"}, {"icon"});
