@@ -16,7 +16,7 @@ constexpr int kNone = 3;
 }  // namespace
 
 void PointerBroadcaster::Awake() {
-    listeners_ = std::make_unique<std::vector<PointerListener*>>();
+    listeners_ = std::make_unique<std::vector<Entry>>();
 }
 
 void PointerBroadcaster::OnDestroy() {
@@ -25,17 +25,33 @@ void PointerBroadcaster::OnDestroy() {
 }
 
 void PointerBroadcaster::AddListener(PointerListener* listener) {
-    if (!listeners_ || std::find(listeners_->begin(), listeners_->end(), listener) != listeners_->end())
+    if (!listeners_)
         return;
-    listeners_->push_back(listener);
+    DropDestroyed();
+    if (std::any_of(listeners_->begin(), listeners_->end(),
+                    [listener](const Entry& entry) { return entry.listener == listener; }))
+        return;
+    Entry entry;
+    entry.listener = listener;
+    if (auto* object = dynamic_cast<eng::Object*>(listener)) {
+        entry.isObject = true;
+        entry.object = object;
+    }
+    listeners_->push_back(std::move(entry));
 }
 
 void PointerBroadcaster::RemoveListener(PointerListener* listener) {
     if (!listeners_)
         return;
-    const auto found = std::find(listeners_->begin(), listeners_->end(), listener);
+    DropDestroyed();
+    const auto found = std::find_if(listeners_->begin(), listeners_->end(),
+                                    [listener](const Entry& entry) { return entry.listener == listener; });
     if (found != listeners_->end())
         listeners_->erase(found);
+}
+
+void PointerBroadcaster::DropDestroyed() {
+    std::erase_if(*listeners_, [](const Entry& entry) { return entry.Gone(); });
 }
 
 int PointerBroadcaster::GetPhase() const {
@@ -106,9 +122,11 @@ float PointerBroadcaster::AngleBetween(eng::Vector2 a, eng::Vector2 b) {
 }
 
 void PointerBroadcaster::Send(void (PointerListener::*event)(eng::Vector3), eng::Vector3 position) {
-    for (std::size_t i = 0; listeners_ && i < listeners_->size(); ++i)
-        if (PointerListener* listener = (*listeners_)[i])
-            (listener->*event)(position);
+    for (std::size_t i = 0; listeners_ && i < listeners_->size(); ++i) {
+        const Entry& entry = (*listeners_)[i];
+        if (entry.listener != nullptr && !entry.Gone())
+            (entry.listener->*event)(position);
+    }
 }
 
 }  // namespace game

@@ -24,7 +24,8 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // Appends the listener unless it is listed already; nothing once the list is gone.
+    // Appends the listener unless it is listed already; nothing once the list is gone. A listener that is an
+    // engine object is followed by reference: once destroyed it receives nothing and leaves the list.
     void AddListener(PointerListener* listener);
     void RemoveListener(PointerListener* listener);
     // 0 press this frame, 1 held or moving, 2 released this frame, 3 none.
@@ -48,13 +49,23 @@ public:
     std::string TypeName() const override { return "PointerBroadcaster"; }
 
 private:
+    // A listed receiver; `object` is set for one that is an engine object, whose memory goes with it.
+    struct Entry {
+        PointerListener* listener = nullptr;
+        bool isObject = false;
+        eng::Ref<eng::Object> object;
+        bool Gone() const { return isObject && !object; }
+    };
+
     // Sends to each listener in list order, reading the list again at every step.
     void Send(void (PointerListener::*event)(eng::Vector3), eng::Vector3 position);
+    // Drops the entries of destroyed listeners, before a new listener could take a freed one's address.
+    void DropDestroyed();
 
     eng::Vector3 downPosition_{};
     eng::Vector3 dragPosition_{};
     eng::Vector3 upPosition_{};
-    std::unique_ptr<std::vector<PointerListener*>> listeners_;
+    std::unique_ptr<std::vector<Entry>> listeners_;
 };
 
 }  // namespace game

@@ -21,8 +21,9 @@ std::string FillTimeFormat(const std::string& first, const std::string& second) 
 std::string TimeFormat::SplitSeconds(double seconds) {
     double hours = 0.0;
     double minutes = 0.0;
-    if (seconds > 0.0) {
+    if (seconds != 0.0) {
         hours = std::floor(seconds / 3600.0);
+        // The remainder keeps the sign of the count, so a negative count shows negative hours and minutes.
         const double rest = std::floor(std::fmod(seconds, 3600.0));
         minutes = rest != 0.0 ? std::floor(rest / 60.0) : 0.0;
     }

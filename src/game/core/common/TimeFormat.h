@@ -11,8 +11,9 @@ class TimeFormat {
 public:
     TimeFormat() = delete;
 
-    // Whole hours and whole minutes of a number of seconds (the leftover seconds are dropped). A negative or
-    // not-a-number count, which only a damaged save can hold, shows as no time at all.
+    // Whole hours and whole minutes of a number of seconds (the leftover seconds are dropped, rounding
+    // towards minus infinity). A negative count, which only a damaged save can hold, shows as it is
+    // ("-1:-01" for -5 s) rather than passing for no time played.
     static std::string SplitSeconds(double seconds);
     // The two numbers as they are, the second with at least two digits.
     static std::string FormatPair(std::int32_t first, std::int32_t second);

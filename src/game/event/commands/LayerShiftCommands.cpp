@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "game/core/common/Easing.h"
 #include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/ScriptContext.h"
@@ -165,7 +166,7 @@ std::int32_t EventCommands::AccelerateLayers03(ScriptContext& context) {
         SetLayerMask(9);
     }
     const double t = ShiftProgress(context, 6.0);
-    Speed({0, 3}, LerpTruncated(0.0, -170.0, t * t * t), 0.0f);
+    Speed({0, 3}, LerpTruncated(0.0, -170.0, Easing::InCubic(static_cast<float>(t))), 0.0f);
     if (t != 1.0)
         return 1;
     Speed({0, 3}, -320.0f, 0.0f);
@@ -178,8 +179,7 @@ std::int32_t EventCommands::SwingLayers01(ScriptContext& context) {
         SetLayerMask(3);
     }
     const double t = ShiftProgress(context, 12.8);
-    const double eased = (t - 1.0) * (t - 1.0) * (t - 1.0) + 1.0;
-    Speed({0, 1}, LerpTruncated(-450.0, 224.0, eased), 0.0f);
+    Speed({0, 1}, LerpTruncated(-450.0, 224.0, Easing::OutCubic(static_cast<float>(t))), 0.0f);
     return t != 1.0 ? 1 : 0;
 }
 

@@ -8,9 +8,11 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
+#include "game/system/input/IdlePointer.h"
+#include "game/system/input/MousePointer.h"
 #include "game/system/input/PointerMarker.h"
 #include "game/system/input/PointerReceiver.h"
-#include "game/system/input/PointerSources.h"
+#include "game/system/input/TouchPointer.h"
 
 namespace game {
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/ui/widgets/RowButtonPanel.h"
 
 namespace game {
 

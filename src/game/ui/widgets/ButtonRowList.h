@@ -6,20 +6,9 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Button.h"
-#include "game/ui/widgets/UiNodeView.h"
+#include "game/ui/widgets/UiNodeRef.h"
 
 namespace game {
-
-// The three buttons on a bound row's controls object.
-class RowButtonPanel : public eng::MonoBehaviour {
-public:
-    eng::Ref<eng::Button> first;
-    eng::Ref<eng::Button> second;
-    eng::Ref<eng::Button> third;
-
-    std::string TypeName() const override { return "RowButtonPanel"; }
-};
 
 // A list of rows whose three buttons are bound at once: each row's view back to its normal look, each
 // button's earlier run-time listeners dropped and one listener of this list added, which hands the row and

@@ -28,14 +28,4 @@ bool UiNodeView::SetMarkActive(bool active) {
     return true;
 }
 
-void UiNodeRef::ResetView() {
-    if (view)
-        view->ShowNormalOnly();
-}
-
-void UiNodeRef::SetMarkActive(bool active) {
-    if (view)
-        view->SetMarkActive(active);
-}
-
 }  // namespace game

@@ -26,18 +26,4 @@ public:
     std::string TypeName() const override { return "UiNodeView"; }
 };
 
-// Points at a row's view.
-class UiNodeRef : public eng::MonoBehaviour {
-public:
-    // The view's content; none without a view.
-    eng::GameObject* GetGrandChild() const { return view ? view->GetContent() : nullptr; }
-    // With a view: its normal look.
-    void ResetView();
-    void SetMarkActive(bool active);
-
-    eng::Ref<UiNodeView> view;
-
-    std::string TypeName() const override { return "UiNodeRef"; }
-};
-
 }  // namespace game

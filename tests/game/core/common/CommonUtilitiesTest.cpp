@@ -105,8 +105,9 @@ TEST(TimeFormatTest, SecondsShowWholeHoursAndTwoDigitMinutes) {
     const struct {
         double seconds;
         const char* shown;
-    } cases[] = {{0.0, "0:00"},  {3599.9, "0:59"}, {359940.0, "99:59"}, {7260.0, "2:01"},
-                 {59.9, "0:00"}, {3600.0, "1:00"}, {-5.0, "0:00"},      {360000.0 * 2, "200:00"}};
+    } cases[] = {{0.0, "0:00"},    {3599.9, "0:59"},   {359940.0, "99:59"},
+                 {7260.0, "2:01"}, {59.9, "0:00"},     {3600.0, "1:00"},
+                 {-5.0, "-1:-01"}, {-3600.0, "-1:00"}, {360000.0 * 2, "200:00"}};
     for (const auto& c : cases)
         EXPECT_EQ(game::TimeFormat::SplitSeconds(c.seconds), c.shown) << c.seconds;
 }

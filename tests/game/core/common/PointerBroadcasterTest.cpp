@@ -91,4 +91,24 @@ TEST_F(PointerBroadcasterTest, TheTouchStickFollowsTheDragWithinItsRadius) {
     EXPECT_EQ(stick->knob()->position(), (eng::Vector3{500, 300, 0}));
 }
 
+TEST_F(PointerBroadcasterTest, ADestroyedStickIsNoLongerCalledAndLeavesTheList) {
+    auto* broadcaster = eng::GameObject::Create("Broadcaster")->AddComponent<PointerBroadcaster>();
+    eng::GameObject* knobObject = eng::GameObject::CreateUI("Knob");
+    auto* stick = knobObject->AddComponent<game::TouchStick>();
+    stick->broadcaster = broadcaster;
+    Recorder recorder;
+    Frames(1);
+    broadcaster->AddListener(&recorder);
+    ASSERT_EQ(broadcaster->ListenerCount(), 2u);
+    // The stick goes without unregistering (its object destroyed with its scene, say); its memory is freed
+    // at the end of the frame, and the next press must not reach it.
+    eng::Object::Destroy(knobObject);
+    Frames(1);
+    Play("mouse 10 20 3\ntap Mouse0 4\n");
+    Frames(4);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"down 10,20", "up 10,20"}));
+    broadcaster->RemoveListener(&recorder);
+    EXPECT_EQ(broadcaster->ListenerCount(), 0u) << "the destroyed stick's entry is gone too";
+}
+
 }  // namespace

@@ -7,8 +7,8 @@
 #include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
 #include "game/field/view/FieldInputRelay.h"
+#include "game/system/input/IdlePointer.h"
 #include "game/system/input/PointerInput.h"
-#include "game/system/input/PointerSources.h"
 #include "game/system/input/TouchArea.h"
 #include "support/EngineTest.h"
 

@@ -7,7 +7,11 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/ui/widgets/RowButtonPanel.h"
+#include "game/ui/widgets/UiNodeRef.h"
+#include "game/ui/widgets/UiNodeView.h"
 #include "support/EngineTest.h"
 
 namespace {

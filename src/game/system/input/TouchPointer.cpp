@@ -1,4 +1,4 @@
-#include "game/system/input/PointerSources.h"
+#include "game/system/input/TouchPointer.h"
 
 #include "engine/input/Input.h"
 
@@ -29,25 +29,6 @@ eng::Vector2 TouchPointer::ReadPosition() const {
     if (at < 0 || at >= eng::Input::touchCount())
         return position();
     return eng::Input::GetTouch(at).position;
-}
-
-std::int32_t MousePointer::ContactCount() const {
-    return eng::Input::GetMouseButtonDown(0) || eng::Input::GetMouseButton(0) ? 1 : 0;
-}
-
-std::int32_t MousePointer::ReadPhase() const {
-    if (eng::Input::GetMouseButtonDown(0))
-        return kBegan;
-    if (eng::Input::GetMouseButton(0))
-        return kMoved;
-    if (eng::Input::GetMouseButtonUp(0))
-        return kEnded;
-    return kNone;
-}
-
-eng::Vector2 MousePointer::ReadPosition() const {
-    const eng::Vector3 mouse = eng::Input::mousePosition();
-    return {mouse.x, mouse.y};
 }
 
 }  // namespace game
