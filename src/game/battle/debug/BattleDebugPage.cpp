@@ -61,12 +61,12 @@ void BattleDebugPage::Initialize() {
     if (!pageView) {
         return;
     }
-    BattleDebugPageView& view = *pageView;
-    BindButton(view.defeatEnemiesButton, [this] { DefeatEnemies(); });
-    BindButton(view.defeatPartyButton, [this] { DefeatParty(); });
-    BindButton(view.applyConditionButton, [this] { ApplyCondition(); });
-    if (view.logToggle) {
-        view.logToggle->onValueChanged.AddListener([this](bool on) {
+    BattleDebugPageView& shown = *pageView;
+    BindButton(shown.defeatEnemiesButton, [this] { DefeatEnemies(); });
+    BindButton(shown.defeatPartyButton, [this] { DefeatParty(); });
+    BindButton(shown.applyConditionButton, [this] { ApplyCondition(); });
+    if (shown.logToggle) {
+        shown.logToggle->onValueChanged.AddListener([this](bool on) {
             if (DebugOverlay::HasInstance()) {
                 DebugOverlay::Instance()->SetPageContext();
             }
@@ -75,17 +75,17 @@ void BattleDebugPage::Initialize() {
             }
         });
     }
-    BindButton(view.anyAbilityButton, [this] {
+    BindButton(shown.anyAbilityButton, [this] {
         if (abilityTool) {
             abilityTool->StartTool(false);
         }
     });
-    BindButton(view.ownAbilityButton, [this] {
+    BindButton(shown.ownAbilityButton, [this] {
         if (abilityTool) {
             abilityTool->StartTool(true);
         }
     });
-    BindButton(view.enteredAbilityButton, [this] {
+    BindButton(shown.enteredAbilityButton, [this] {
         if (!abilityTool) {
             return;
         }
@@ -96,15 +96,15 @@ void BattleDebugPage::Initialize() {
         abilityTool->fixedAbilityId = error == std::errc() && last == text.data() + text.size() ? id : 0;
         abilityTool->StartTool(true);
     });
-    BindButton(view.conditionToolButton, [this] {
+    BindButton(shown.conditionToolButton, [this] {
         if (conditionTool) {
             conditionTool->StartTool();
         }
     });
-    BindButton(view.numberFieldButton, [] { HideOverlayPages(); });
-    BindButton(view.fullCureButton, [this] { FullCure(); });
-    BindButton(view.partialCureButton, [this] { PartialCure(); });
-    BindButton(view.commandToolButton, [this] {
+    BindButton(shown.numberFieldButton, [] { HideOverlayPages(); });
+    BindButton(shown.fullCureButton, [this] { FullCure(); });
+    BindButton(shown.partialCureButton, [this] { PartialCure(); });
+    BindButton(shown.commandToolButton, [this] {
         if (commandTool) {
             commandTool->StartTool();
         }
