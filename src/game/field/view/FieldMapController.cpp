@@ -25,7 +25,9 @@
 #include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/AltitudeSequence.h"
 #include "game/field/render/MapHistoryStack.h"
+#include "game/field/render/MapObjectLayerRenderer.h"
 #include "game/field/render/TransportManager.h"
+#include "game/field/render/WideMapObjectLayerRenderer.h"
 #include "game/field/util/FieldConstants.h"
 #include "game/field/view/BackgroundColorController.h"
 #include "game/field/view/CameraScript.h"
@@ -161,6 +163,17 @@ View* FieldMapController::CreateMapView(eng::Transform* parent, const eng::Vecto
     return view;
 }
 
+template <class Renderer>
+Renderer* FieldMapController::CreateLayerRenderer(eng::Transform* parent, const eng::Vector2& viewSize) {
+    eng::GameObject* object = eng::GameObject::Create("");
+    Renderer* renderer = object->AddComponent<Renderer>();
+    object->set_name(renderer->TypeName());
+    if (parent != nullptr)
+        object->transform()->SetParent(parent, false);
+    renderer->Initialize(viewSize);
+    return renderer;
+}
+
 void FieldMapController::CreateMapViews(eng::Transform* parent) {
     viewParent_ = parent;
     const float h = ScreenManager::Instance().GetLayerSize(1).y;
@@ -168,6 +181,11 @@ void FieldMapController::CreateMapViews(eng::Transform* parent) {
     flatMapView_ = CreateMapView<FlatMapView>(parent, {w, h});
     const float d = std::sqrt(w * w + h * h);
     tiltMapView_ = CreateMapView<TiltMapView>(parent, {2.0f * d, 2.0f * d});
+    // The flat view draws the map's object and tile layers; the tilted view, whose window is wider, builds
+    // its object layers at twice the native size.
+    flatMapView_->SetLayerRenderer(CreateLayerRenderer<MapObjectLayerRenderer>(parent, {w, h}));
+    tiltMapView_->SetLayerRenderer(
+        CreateLayerRenderer<WideMapObjectLayerRenderer>(parent, {2.0f * d, 2.0f * d}));
     pointMapView_ = CreateMapView<PointMapView>(parent, {0.0f, 0.0f});
     fixedMapView_ = CreateMapView<FixedMapView>(parent, FieldConstants::kMapViewSize);
 }

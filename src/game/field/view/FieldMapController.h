@@ -1807,6 +1807,9 @@ private:
     void ReleaseCameras();
     template <class View>
     View* CreateMapView(eng::Transform* parent, const eng::Vector2& size);
+    // A layer renderer on an object of its own under the parent, initialised with the view size.
+    template <class Renderer>
+    Renderer* CreateLayerRenderer(eng::Transform* parent, const eng::Vector2& viewSize);
     FieldActor* MakeObjectActor(const std::string& name, bool hide);
     // The second half of SetUpMap: where the player and the vehicle stand.
     void PlacePlayer(const std::vector<eng::Ref<eng::Component>>& children, const std::string& previousFirst,

@@ -79,6 +79,9 @@ void FieldMapController::UpdateView() {
         areaEffectDriver_->Update();
     if (auto* flat = dynamic_cast<FlatMapView*>(flatMapView_.get()))
         flat->UpdateLayerAnimators();
+    for (const eng::Ref<MapViewLayer>& view : {flatMapView_, tiltMapView_})
+        if (MapViewLayer* layer = view.get())
+            layer->UpdateLayerRenderer();
     if (stepController_ != nullptr)
         stepController_->UpdateFlash();
     for (const auto& listener : std::vector<std::function<void(FieldActor*)>>(stepListeners_))

@@ -28,15 +28,47 @@ void MapViewLayer::SetUp(FieldEntity* map, FieldMapBuilder* /*layerSource*/,
     data_ = std::move(data);
     ready_ = false;
     markersActive_ = false;
+    if (map != nullptr)
+        BuildLayerRenderer(*map);
 }
 
-void MapViewLayer::OnFollow(const eng::Vector3& desired, const eng::Vector3& shift, bool /*unclamped*/) {
+void MapViewLayer::SetLayerRenderer(MapLayerRenderer* renderer) {
+    layerRenderer_ = eng::Ref<MapLayerRenderer>(renderer);
+}
+
+void MapViewLayer::BuildLayerRenderer(const FieldEntity& map) {
+    MapLayerRenderer* renderer = layerRenderer_.get();
+    const FieldMapView* view = map.GetMapView().get();
+    if (renderer == nullptr || view == nullptr || view->tileMap.TileMesh == nullptr ||
+        view->GetMapData() == nullptr)
+        return;
+    bool loopX = false;
+    bool loopY = false;
+    map.GetFlip(loopX, loopY);
+    const TileMapDocument& document = *view->GetMapData();
+    renderer->Build({view->tileMap.TileMesh, document.width, document.height,
+                     (loopX ? 1 : 0) | (loopY ? 2 : 0), map.GetName()},
+                    nullptr, nullptr, false);
+}
+
+void MapViewLayer::UpdateLayerRenderer() {
+    if (MapLayerRenderer* renderer = layerRenderer_.get()) {
+        renderer->UpdateFrame();
+        renderer->RefreshAnimatedTiles();
+    }
+}
+
+void MapViewLayer::OnFollow(const eng::Vector3& desired, const eng::Vector3& shift, bool unclamped) {
     followPoint_ = desired + shift;
+    if (MapLayerRenderer* renderer = layerRenderer_.get())
+        renderer->SetCameraPosition(desired, shift, unclamped);
 }
 
 void MapViewLayer::Destroy() {
     map_ = nullptr;
     data_ = nullptr;
+    if (MapLayerRenderer* renderer = layerRenderer_.get())
+        eng::Object::Destroy(renderer->gameObject());
     eng::Object::Destroy(gameObject());
 }
 

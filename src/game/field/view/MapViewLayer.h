@@ -12,6 +12,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Vector.h"
 #include "game/field/render/MapLayerMaterials.h"
+#include "game/field/render/MapLayerRenderer.h"
 
 namespace game {
 
@@ -63,11 +64,18 @@ struct MapViewObject {
     std::int32_t motionValue = 0;
 };
 
-// One of the four views of the field map the field map controller owns (flat, tilted, by point, fixed), in
-// its least form: a size, the map it is set up with and the follow and offset points the camera rig sends it.
-// Drawing the map's layers stays with the map layer renderer. Main thread only.
+// One of the four views of the field map the field map controller owns (flat, tilted, by point, fixed): a
+// size, the map it is set up with and the follow and offset points the camera rig sends it. A view that draws
+// the map's tile layers holds a layer renderer on an object of its own: the view builds it for each map it is
+// set up with, moves its window where the rig follows and steps it every frame. Main thread only.
 class MapViewLayer : public eng::MonoBehaviour {
 public:
+    // The renderer that draws the view's tile layers, initialised with the view's size (none: the view draws
+    // no tiles). The view destroys its object with its own.
+    void SetLayerRenderer(MapLayerRenderer* renderer);
+    MapLayerRenderer* GetLayerRenderer() const { return layerRenderer_.get(); }
+    // The renderer's scrolling layers and tile animation advance by the frame.
+    void UpdateLayerRenderer();
     virtual void SetSize(const eng::Vector2& value) { size_ = value; }
     const eng::Vector2& GetSize() const { return size_; }
     // Takes the map, the builder that holds its layer set and the drawing data (may be none).
@@ -188,6 +196,10 @@ public:
     eng::Component* GetEffectObject() const { return effect_.get(); }
 
 private:
+    // The renderer takes the map's tile grid, size and loop axes (a map without tile data builds nothing).
+    void BuildLayerRenderer(const FieldEntity& map);
+
+    eng::Ref<MapLayerRenderer> layerRenderer_;
     eng::Vector2 size_;
     FieldEntity* map_ = nullptr;
     std::shared_ptr<MapViewData> data_;

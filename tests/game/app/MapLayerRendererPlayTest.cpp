@@ -1,0 +1,134 @@
+// The field map view's layer renderers in the running game: entering the town builds the flat view's
+// object-layer renderer and the tilted view's wide one for the town's tile layers (a first and a second chunk
+// per tile layer, on a window of quads just larger than each view), and walking the town moves the flat
+// view's window with the camera so that its centre quad shows the tile under the camera.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+#include "engine/core/Time.h"
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputScript.h"
+#include "engine/math/Mathf.h"
+#include "game/app/BootTestSupport.h"
+#include "game/core/mapfile/MapLayer.h"
+#include "game/core/mapfile/MapTileGrid.h"
+#include "game/core/mapfile/TileMapDocument.h"
+#include "game/event/manager/EventManager.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapView.h"
+#include "game/field/render/MapLayerChunk.h"
+#include "game/field/render/MapLayerRenderer.h"
+#include "game/field/render/MapObjectLayerRenderer.h"
+#include "game/field/render/WideMapObjectLayerRenderer.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldSceneController.h"
+#include "game/field/view/MapViewLayer.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class MapLayerRendererPlayTest : public EngineTest {
+protected:
+    // Boots the game with the input that starts a new game and walks ten tiles in the town.
+    void BootIntoTown() {
+        const std::filesystem::path path =
+            testing_support::SourceRoot() / "apps/kestrel/input/walk_emberford.txt";
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::string> warnings;
+        eng::InputScript::Current().Merge(eng::InputScript::Parse(text, 1200, warnings));
+        boot_test::Boot(host);
+    }
+    game::FieldMapController* WaitForField() {
+        game::FieldMapController* map = nullptr;
+        const bool reached = host.RunUntil(
+            [&] {
+                auto* scene = eng::FindObjectOfType<game::FieldSceneController>();
+                map = scene != nullptr ? scene->GetMapController() : nullptr;
+                return map != nullptr && map->GetCurrentMap() != nullptr &&
+                       game::EventManager::HasInstance() && !game::EventManager::Instance()->IsRunning();
+            },
+            1200);
+        return reached ? map : nullptr;
+    }
+    // The tile layers the renderers draw: those of the map's tile grid that are tile layers and not unseen.
+    static std::size_t DrawnTileLayers(const game::MapTileGrid& grid) {
+        std::size_t count = 0;
+        for (const game::MapLayer& layer : grid.layers)
+            if (layer.kind == 2 &&
+                layer.name.find(game::MapLayerRenderer::kExcludedLayerMarker) == std::string::npos)
+                ++count;
+        return count;
+    }
+};
+
+TEST_F(MapLayerRendererPlayTest, EnteringTheTownBuildsBothViewsRenderersAndWalkingMovesTheFlatWindow) {
+    BootIntoTown();
+    game::FieldMapController* map = WaitForField();
+    ASSERT_NE(map, nullptr) << "the new game never entered the field";
+    const game::FieldMapView* view = map->GetCurrentMap()->GetMapView().get();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->tileMap.TileMesh, nullptr) << "the town's tile grid";
+    const game::TileMapDocument& document = *view->GetMapData();
+    const std::size_t tileLayers = DrawnTileLayers(*view->tileMap.TileMesh);
+    ASSERT_GT(tileLayers, 0u) << "the town has tile layers";
+
+    auto* flat = dynamic_cast<game::MapObjectLayerRenderer*>(map->GetFlatMapView()->GetLayerRenderer());
+    ASSERT_NE(flat, nullptr) << "the flat view draws with an object-layer renderer";
+    EXPECT_EQ(dynamic_cast<game::WideMapObjectLayerRenderer*>(flat), nullptr);
+    auto* tilted = dynamic_cast<game::WideMapObjectLayerRenderer*>(map->GetTiltMapView()->GetLayerRenderer());
+    ASSERT_NE(tilted, nullptr) << "the tilted view draws with the wide renderer";
+    EXPECT_EQ(map->GetPointMapView()->GetLayerRenderer(), nullptr);
+
+    for (const game::MapLayerRenderer* renderer :
+         {static_cast<game::MapLayerRenderer*>(flat), static_cast<game::MapLayerRenderer*>(tilted)}) {
+        SCOPED_TRACE(renderer->TypeName());
+        EXPECT_EQ(renderer->GetMapWidth(), document.width);
+        EXPECT_EQ(renderer->GetMapHeight(), document.height);
+        EXPECT_EQ(renderer->GetChunks().size(), 2 * tileLayers)
+            << "a first and a second chunk per tile layer";
+        EXPECT_EQ(renderer->GetTileIndices().size() * 4, renderer->GetVertices().size());
+        for (const eng::Ref<game::MapLayerChunk>& chunk : renderer->GetChunks()) {
+            ASSERT_TRUE(chunk);
+            EXPECT_TRUE(chunk->gameObject()->activeSelf());
+        }
+    }
+    EXPECT_EQ(flat->GetViewSize(), map->GetFlatMapView()->GetSize());
+    EXPECT_EQ(tilted->GetViewSize(), map->GetTiltMapView()->GetSize());
+    EXPECT_GT(tilted->GetWindowWidth(), flat->GetWindowWidth()) << "the tilted view's window is wider";
+
+    // The player walks right, down, up and left (the keys end by frame 1059). The town is larger than the
+    // view, so the window follows the camera the rig follows, held inside the map.
+    const eng::Vector3 before = flat->GetCameraPosition();
+    ASSERT_TRUE(host.RunUntil([] { return eng::Time::frameCount() > 1090; }, 1200));
+    const eng::Vector3 camera = flat->GetCameraPosition();
+    EXPECT_FALSE(camera == before) << "the window moved as the town was walked";
+    const eng::Vector3 follow = map->GetFlatMapView()->GetFollowPoint();
+    const float halfX = (flat->GetMapWidth() * 16.0f - flat->GetViewSize().x) / 2.0f;
+    const float halfY = (flat->GetMapHeight() * 16.0f - flat->GetViewSize().y) / 2.0f;
+    EXPECT_FLOAT_EQ(camera.x, std::clamp(follow.x, -halfX, halfX));
+    EXPECT_FLOAT_EQ(camera.y, std::clamp(follow.y, -halfY, halfY));
+    // The centre column is the camera's tile, held so that the window stays inside the map, and the window's
+    // centre quad shows the map tile at the centre column and row.
+    const std::int32_t column = eng::Mathf::FloorToInt(flat->GetMapWidth() * 0.5f - 0.5f + camera.x / 16.0f);
+    const std::int32_t low = flat->GetWindowWidth() / 2;
+    const std::int32_t high = flat->GetMapWidth() - low - 1;
+    EXPECT_EQ(flat->GetCenterColumn(),
+              high < low ? (flat->GetMapWidth() - 1) / 2 : std::clamp(column, low, high));
+    const std::int32_t row = flat->GetCenterRow();
+    const std::size_t centre = static_cast<std::size_t>(flat->GetTileIndices().size() / 2);
+    if (flat->GetMapWidth() >= flat->GetWindowWidth() && flat->GetMapHeight() >= flat->GetWindowHeight())
+        EXPECT_EQ(flat->GetTileIndices()[centre], flat->GetCenterColumn() + flat->GetMapWidth() * row);
+}
+
+}  // namespace
