@@ -286,6 +286,10 @@ void MainSceneRoot::ChangeMainSceneState(int state, std::shared_ptr<ParameterSet
         LeaveMainScene();
 }
 
+int MainSceneRoot::CurrentMainSceneState() const {
+    return MainController().CurrentState();
+}
+
 void MainSceneRoot::NotifyDebugModes(int state) {
     const SceneSetController::EntryPtr entry =
         MainController().FindEntry(MainSceneSetController::kDebugModesSceneName);

@@ -80,6 +80,7 @@ public:
     // The main scene-set controller's current state.
     int GetMainSceneStateTyped() const override;
     std::shared_ptr<ParameterSet> GetStateParameters() const override { return stateParameter; }
+    int CurrentMainSceneState() const override;
     bool RequestScene(const std::string& sceneName) override;
     bool AreRequestedScenesReady() const;
     void EnqueueTask(TaskPtr task) override;

@@ -81,6 +81,10 @@ void EventManager::Awake() {
     SequenceEndFade::MainScriptRuns() = [] {
         return HasInstance() && Instance() && Instance()->IsMainRunnable();
     };
+    SequenceEndFade::StopScripts() = [] {
+        if (HasInstance() && Instance())
+            Instance()->StopIfRunning();
+    };
     FieldEventSeams::Current().manager = this;
     EventCommandSeams& commands = EventCommandSeams::Current();
     commands.isMessageReady = [self = eng::Ref<EventManager>(this)] {

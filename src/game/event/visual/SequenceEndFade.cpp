@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/log/Log.h"
+#include "game/system/input/UiFader.h"
 #include "game/system/scenes/MainSceneOwner.h"
 #include "game/ui/facades/SceneUiFacade.h"
 #include "game/ui/managers/SceneUiSingleton.h"
@@ -21,6 +22,12 @@ std::function<bool()>& SequenceEndFade::MainScriptRuns() {
     static std::function<bool()> source;
     ENG_REGISTER_STATIC_RESET([] { source = nullptr; });
     return source;
+}
+
+std::function<void()>& SequenceEndFade::StopScripts() {
+    static std::function<void()> stop;
+    ENG_REGISTER_STATIC_RESET([] { stop = nullptr; });
+    return stop;
 }
 
 SequenceEndFade* SequenceEndFade::Create(eng::Transform* parent) {
@@ -91,7 +98,13 @@ eng::Routine SequenceEndFade::FadeRoutine() {
             fadeGraphic->set_color(eng::Color(0.0f, 0.0f, 0.0f, std::min(run / kFadeSeconds, 1.0f)));
     }
     if (MainSceneOwner* scene = MainSceneOwner::Current()) {
+        if (scene->CurrentMainSceneState() == kEndState)
+            co_return;
         scene->ChangeMainSceneState(kEndState, nullptr);
+        if (const std::function<void()>& stop = StopScripts())
+            stop();
+        if (UiFader::HasInstance() && UiFader::Instance())
+            UiFader::Instance()->CrossFadeToColor(0.0f);
         co_return;
     }
     Log::Instance().Write(

@@ -16,8 +16,9 @@ class Transform;
 namespace game {
 
 // The end of a title sequence that played through: once the main event script runs and the scene UI is
-// there, it waits for the scene UI's signal, then fades the screen to black over 2 s and changes the main
-// scene set to state 14.
+// there, it waits for the scene UI's signal, then fades the screen to black over 2 s and, unless the main
+// scene set is in state 14 already, changes it to state 14, stops the running event's scripts and leaves
+// the screen covered.
 //
 // While no main scene runs (the title itself), no event script can come to start it: the fade then starts
 // at once, and at its end, with no main scene to change, hands the run back to the title through
@@ -35,6 +36,8 @@ public:
 
     // Whether the main event script runs: false until the event manager installs its answer (at its Awake).
     static std::function<bool()>& MainScriptRuns();
+    // Stops every script context while an event runs: nothing until the event manager installs it.
+    static std::function<void()>& StopScripts();
 
     // Made under the parent: a full-screen black graphic and the blocker, hidden.
     static SequenceEndFade* Create(eng::Transform* parent);

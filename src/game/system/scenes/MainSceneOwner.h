@@ -20,6 +20,8 @@ public:
     virtual ~MainSceneOwner() = default;
     virtual void ChangeMainSceneState(int state, std::shared_ptr<ParameterSet> parameters) = 0;
     virtual std::shared_ptr<ParameterSet> GetStateParameters() const = 0;
+    // The main set's current state; -1 from a root that does not say.
+    virtual int CurrentMainSceneState() const { return -1; }
     virtual void EnqueueTask(TaskPtr task) = 0;
     // Marks the named scene as ready (requested) at the main set.
     virtual bool RequestScene(const std::string& sceneName) = 0;

@@ -66,11 +66,14 @@ class RecordingScene final : public game::MainSceneOwner {
 public:
     void ChangeMainSceneState(int state, std::shared_ptr<game::ParameterSet>) override {
         states.push_back(state);
+        current = state;
     }
     std::shared_ptr<game::ParameterSet> GetStateParameters() const override { return nullptr; }
     void EnqueueTask(game::TaskPtr) override {}
     bool RequestScene(const std::string&) override { return true; }
+    int CurrentMainSceneState() const override { return current; }
     std::vector<int> states;
+    int current = 3;
 };
 
 class NoListener final : public game::IEventListener {
@@ -131,13 +134,54 @@ protected:
         return false;
     }
 
+    // A run played past its end into the end fade, with the main event script running and the screen
+    // revealed again; the fade has just been signalled.
+    void PlayIntoEndFade(RecordingScene& scene) {
+        eng::GameObject* sceneObject = eng::GameObject::Create("MainScene");
+        game::MainSceneOwner::SetCurrent(&scene, sceneObject->transform());
+        events = eng::GameObject::Create("Events")->AddComponent<game::EventManager>();
+        eng::GameObject::Create("SceneUi")->AddComponent<game::SceneUiSingleton>();
+        StartRun();
+        ClockAt(72.0);
+        Frames(2);
+        EXPECT_FALSE(effect->ended) << "72 s is not yet the end";
+        ClockAt(72.3);
+        ASSERT_TRUE(Until([&] { return owner.completed == 1; }, 120));
+        EXPECT_EQ(owner.interrupted, 0);
+        ASSERT_NE(game::TimedGate::Instance()->Slot(), nullptr);
+        ASSERT_EQ(game::TimedGate::Instance()->Slot()->childCount(), 1);
+        auto* endFade = game::TimedGate::Instance()
+                            ->Slot()
+                            ->GetChild(0)
+                            ->gameObject()
+                            ->GetComponent<game::SequenceEndFade>();
+        ASSERT_NE(endFade, nullptr);
+
+        // It waits for the main event script, then for the scene UI's signal.
+        Frames(30);
+        EXPECT_FALSE(endFade->registered);
+        ASSERT_TRUE(events->StartEvent(
+            R"({"Instructions": [{"Command": "WaitSeconds", "ContextKind": 1, "Operands": {"Floats": [100]}}]})",
+            &listener, false));
+        Frames(2);
+        EXPECT_TRUE(endFade->registered);
+        EXPECT_FALSE(endFade->IsFading());
+        fader->CrossFade(0.0f);
+        game::SceneUiFacade::Instance().Signal();
+        EXPECT_TRUE(endFade->IsFading());
+        Frames(100);
+        ASSERT_TRUE(fader->IsTransparent());
+    }
+
 public:
     bool RunUntil(const std::function<bool()>& done, int max = 30) { return Until(done, max); }
 
 protected:
     SequenceOwner owner;
+    NoListener listener;
     game::UiFader* fader = nullptr;
     TitleSequenceEffect* effect = nullptr;
+    game::EventManager* events = nullptr;
 };
 
 TEST_F(TitleSequenceEffectTest, TheElapsedTimeWaitsForMusic105AndThenFollowsTheWallClock) {
@@ -203,39 +247,24 @@ TEST_F(TitleSequenceEffectTest, EndedByTheOwnerEarlyTheRunGoesBackToTheTitleMusi
 
 TEST_F(TitleSequenceEffectTest, PastItsEndTheRunCompletesIntoTheEndFadeWhichChangesTheMainSceneToState14) {
     RecordingScene scene;
-    NoListener listener;
-    eng::GameObject* sceneObject = eng::GameObject::Create("MainScene");
-    game::MainSceneOwner::SetCurrent(&scene, sceneObject->transform());
-    auto* events = eng::GameObject::Create("Events")->AddComponent<game::EventManager>();
-    eng::GameObject::Create("SceneUi")->AddComponent<game::SceneUiSingleton>();
-    StartRun();
-    ClockAt(72.0);
-    Frames(2);
-    EXPECT_FALSE(effect->ended) << "72 s is not yet the end";
-    ClockAt(72.3);
-    ASSERT_TRUE(Until([&] { return owner.completed == 1; }, 120));
-    EXPECT_EQ(owner.interrupted, 0);
-    ASSERT_NE(game::TimedGate::Instance()->Slot(), nullptr);
-    ASSERT_EQ(game::TimedGate::Instance()->Slot()->childCount(), 1);
-    auto* endFade =
-        game::TimedGate::Instance()->Slot()->GetChild(0)->gameObject()->GetComponent<game::SequenceEndFade>();
-    ASSERT_NE(endFade, nullptr);
-
-    // It waits for the main event script, then for the scene UI's signal.
-    Frames(30);
-    EXPECT_FALSE(endFade->registered);
-    ASSERT_TRUE(events->StartEvent(
-        R"({"Instructions": [{"Command": "WaitSeconds", "ContextKind": 1, "Operands": {"Floats": [100]}}]})",
-        &listener, false));
-    Frames(2);
-    EXPECT_TRUE(endFade->registered);
-    EXPECT_FALSE(endFade->IsFading());
-    game::SceneUiFacade::Instance().Signal();
-    EXPECT_TRUE(endFade->IsFading());
-    Frames(100);
+    PlayIntoEndFade(scene);
     EXPECT_TRUE(scene.states.empty()) << "the fade takes 2 s";
     ASSERT_TRUE(Until([&] { return !scene.states.empty(); }, 40));
     EXPECT_EQ(scene.states, std::vector<int>{14});
+    EXPECT_FALSE(events->IsMainRunnable()) << "the running event's scripts are stopped";
+    Frames(1);
+    EXPECT_TRUE(fader->IsAtTarget()) << "the screen is covered at once";
+    EXPECT_FALSE(fader->IsTransparent());
+}
+
+TEST_F(TitleSequenceEffectTest, AnEndFadeFindingTheMainSceneInState14AlreadyChangesNothing) {
+    RecordingScene scene;
+    scene.current = 14;
+    PlayIntoEndFade(scene);
+    Frames(160);
+    EXPECT_TRUE(scene.states.empty());
+    EXPECT_TRUE(events->IsMainRunnable()) << "the event goes on";
+    EXPECT_TRUE(fader->IsTransparent()) << "the screen stays as it was";
 }
 
 TEST_F(TitleSequenceEffectTest, WhileTheOwnerIsPausedTheWaitTimerHoldsAndThenTheRunReplays) {
