@@ -22,11 +22,12 @@ std::unique_ptr<ScreenOverlay>& OverlaySlot() {
     return slot;
 }
 
-// The screen material's two integer settings.
+// The screen material's two integer settings; like every screen-material operation, an error while no
+// screen material is stored.
 void SetScreenModes(int source, int blend) {
     eng::Material* material = ScreenManager::Instance().GetCompositeMaterial();
     if (material == nullptr)
-        return;
+        throw eng::NullReferenceException("ScreenOverlay: no screen material is stored");
     material->SetInt(ScreenOverlay::SourceModeId(), source);
     material->SetInt(ScreenOverlay::BlendModeId(), blend);
 }

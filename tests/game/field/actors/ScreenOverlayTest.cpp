@@ -67,4 +67,12 @@ TEST_F(ScreenOverlayTest, ShowingSetsTheScreenModesEveryTimeAndTheSplitGoesToThe
     EXPECT_EQ(material->GetTexture(ScreenOverlay::TextureId()), texture);
 }
 
+class ScreenOverlayWithoutScreenTest : public EngineTest {};
+
+TEST_F(ScreenOverlayWithoutScreenTest, ShowingBeforeAScreenMaterialIsStoredIsAnError) {
+    // The two settings have nowhere to go: the caller hears of it instead of an overlay that never combines.
+    EXPECT_THROW(ScreenOverlay::Instance().SetVisible(true), eng::NullReferenceException);
+    EXPECT_THROW(ScreenOverlay::Instance().SetVisible(false), eng::NullReferenceException);
+}
+
 }  // namespace
