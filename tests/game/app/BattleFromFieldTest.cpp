@@ -37,8 +37,13 @@
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
+#include "game/menu/owned/RecordRowView.h"
+#include "game/menu/title/BattleResultWindow.h"
+#include "game/menu/title/ObtainedItemsPanel.h"
+#include "game/menu/title/ResultPageView.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/EffectRuleTable.h"
@@ -46,13 +51,18 @@
 #include "game/system/scenes/BattleParameters.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/ParameterSet.h"
+#include "game/ui/managers/ItemRowView.h"
 #include "game/ui/managers/MenuPanelManager.h"
 #include "game/ui/managers/MenuSceneRoot.h"
 #include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/managers/ResultWindowHost.h"
+#include "game/ui/widgets/IconLabelView.h"
 #include "support/EngineTest.h"
 
 namespace {
+
+// The sample's Mana Draught (`content` 2), what an Ash Wisp leaves.
+constexpr std::int32_t kBattleFromFieldManaDraught = 2;
 
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -208,6 +218,33 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
         EXPECT_EQ(menuRoot->GetMenuUpdateCount(), menuSteps + 3);
         EXPECT_EQ(game::MenuPanelManager::Instance().GetUpdateCount(), panelSteps + 3);
     }
+    // The road's foes each leave their drop (formation 3's two Ash Wisps a Mana Draught each): after the gain
+    // page the window shows its items page, the draughts merged into its first row and the other rows hidden,
+    // until Decide goes on; the party holds them.
+    ASSERT_EQ(formation, 3) << "the seeded roll's formation";
+    auto* window =
+        dynamic_cast<game::title::BattleResultWindow*>(game::ResultWindowHost::Instance()->window());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(host.RunUntil(
+        [&] { return window->CurrentState() == game::title::BattleResultWindow::kItems; }, 1500))
+        << "the items page follows the gain page\n"
+        << Log();
+    game::title::ObtainedItemsPanel* items = window->itemsPanel.get();
+    ASSERT_NE(items, nullptr);
+    EXPECT_TRUE(items->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(window->pageView->gameObject()->activeSelf()) << "the page view makes way for the items";
+    ASSERT_GE(items->rows.size(), 2u);
+    for (std::size_t row = 0; row < items->rows.size(); ++row) {
+        const game::owned::RecordRowView* shown = items->rows[row].get();
+        ASSERT_TRUE(shown != nullptr && shown->rowView && shown->rowView->nameView) << "row " << row;
+        EXPECT_EQ(shown->gameObject()->activeSelf(), row == 0) << "row " << row;
+    }
+    EXPECT_EQ(items->rows[0]->rowView->nameView->label->text(), "Mana Draught");
+    std::int32_t draughts = 0;
+    for (const auto& item : user.GetAllItems())
+        if (item != nullptr && item->GetId() == kBattleFromFieldManaDraught)
+            draughts += item->GetCount();
+    EXPECT_EQ(draughts, 2) << "both draughts went to the party";
     // What the foes' blows left of each member when the battle was won.
     std::map<std::string, std::int32_t> leftHp;
     for (game::BattleUnit* unit : battle.GetPartyUnits())

@@ -146,13 +146,14 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         std::regex(R"(kestrel: stage 7 of 12, battle: frame \d+: a battle won \(battles won: 1; prepared in )"
                    R"([1-9]\d* frames, \d+\.\d\d s, 13 assets preloaded\); party: )"
                    R"(Ada \d+/120 HP, Brann \d+/95 HP, Cela \d+/85 HP, Dorn \d+/80 HP)"),
-        // The menu: a Herb Tonic on Ada, whom the foes hurt (the battle dropped none this run).
-        std::regex(R"(kestrel: stage 8 of 12, Herb Tonic: frame \d+: items changed: Herb Tonic 6 -> 5; )"
+        // The menu: a Herb Tonic on Ada, whom the foes hurt; each of the two Mire Rats left a Herb Tonic, so
+        // the party holds eight before it.
+        std::regex(R"(kestrel: stage 8 of 12, Herb Tonic: frame \d+: items changed: Herb Tonic 8 -> 7; )"
                    R"(HP raised: Ada \d+ -> \d+)"),
         std::regex(
             R"(kestrel: stage 9 of 12, save: frame \d+: slot 1 written in .* \(file .*\); it decodes to )"
             R"(the user data the game holds; map 2 \(mistwood_road\) at tile \(3, \d+\) facing 1; )"
-            R"(items: Herb Tonic x5.*; the user record's treasure count 1 \(the flag counter's\))"),
+            R"(items: Herb Tonic x7.*; the user record's treasure count 1 \(the flag counter's\))"),
         std::regex(R"(kestrel: stage 10 of 12, title again: frame \d+: the title shows its prompt again)"),
         // The chest opened before the save is the one treasure the loaded user record counts.
         std::regex(R"(kestrel: stage 11 of 12, continue: frame \d+: slot 1 loaded; party: .*; )"
@@ -160,7 +161,7 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         // Back where it saved, with everything the save compared equal and the chest still open.
         std::regex(
             R"(kestrel: stage 12 of 12, arrival: frame \d+: map 2 \(mistwood_road\) at tile \(3, \d+\) )"
-            R"(facing 1, as saved; .*; items: Herb Tonic x5, Copper Ring x1; the chest's map flag 20 on; )"
+            R"(facing 1, as saved; .*; items: Herb Tonic x7, Copper Ring x1; the chest's map flag 20 on; )"
             R"(the user record's treasure count 1 \(the flag counter's\); the user data, 4 )"
             R"(characters, the script )"
             R"(variables and the field location equal to the save)"),

@@ -38,7 +38,7 @@ TEST(TouchPlaythroughTest, FingersWinTheRoadsBattleOnTheButtonWindowsAndUseTheTo
           "Herb Tonic 5 -> 6 through the chest's pickup",
           "kestrel: stage 5 of 12, the elder: ", "Battle menu: the command menu opens for Ada",
           "kestrel: stage 7 of 12, battle: ", "a battle won (battles won: 1", "Menu: opened (1)",
-          "kestrel: stage 8 of 12, Herb Tonic: ", "items changed: Herb Tonic 6 -> 5; HP raised: Ada ",
+          "kestrel: stage 8 of 12, Herb Tonic: ", "items changed: Herb Tonic 8 -> 7; HP raised: Ada ",
           "8 of 12 stages reached", "played as far as the input script goes (stage 8, tonic)",
           " 0 exceptions"})
         EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
