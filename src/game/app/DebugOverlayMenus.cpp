@@ -429,7 +429,7 @@ void BuildSystemPage(SystemDebugPage& page) {
     view->buttonC = addButton("Hook numbers");
     view->buttonE = addButton("View mode");
     view->fieldOfViewField = field("Field of view");
-    view->fieldOfViewSlider = slider("Field of view slider", 1.0f, 179.0f, 60.0f);
+    view->fieldOfViewSlider = slider("Field of view slider", 0.0f, 180.0f, 60.0f);
     view->timeScaleField = field("Time scale");
     view->timeScaleSlider = slider("Time scale slider", 0.0f, 4.0f, 1.0f);
     view->blendField = field("Blend");

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/DateTime.h"
+#include "engine/render/Material.h"
 #include "game/core/ScreenEffect.h"
 #include "game/system/platform/PlatformService.h"
 #include "game/system/timers/TimeLimit.h"
@@ -54,7 +55,7 @@ protected:
         view->numberField2 = field();
         view->numberField3 = field();
         view->fieldOfViewField = field();
-        view->fieldOfViewSlider = slider(1.0f, 179.0f);
+        view->fieldOfViewSlider = slider(0.0f, 180.0f);
         view->layerScaleField = field();
         view->layerScaleSlider = slider(0.01f, 1.0f);
         view->blendField = field();
@@ -98,7 +99,7 @@ TEST_F(SystemDebugPageTest, RealFieldsAreBoundedWrittenBackAndMoveTheirSliders) 
         {&View::fieldOfViewField, &View::fieldOfViewSlider, false, "-5", "1", 1.0f},
         {&View::fieldOfViewField, &View::fieldOfViewSlider, false, "200", "179", 179.0f},
         {&View::fieldOfViewField, &View::fieldOfViewSlider, false, "", "1", 1.0f},
-        {&View::fieldOfViewField, &View::fieldOfViewSlider, false, "179.5", "179.5", 179.0f},
+        {&View::fieldOfViewField, &View::fieldOfViewSlider, false, "179.5", "179.5", 179.5f},
         {&View::layerScaleField, &View::layerScaleSlider, true, "", "1", 1.0f},
         {&View::layerScaleField, &View::layerScaleSlider, true, "0", "0.01", 0.01f},
         {&View::blendField, &View::blendSlider, true, "3", "1", 1.0f},
@@ -140,6 +141,8 @@ TEST_F(SystemDebugPageTest, NumberFieldThreeBecomesOneWhenEmptyOrNotPositive) {
 }
 
 TEST_F(SystemDebugPageTest, SpeedTextIsClampedToTheLevelRangeAndMovesTheSlider) {
+    // The level applies its settings to the screen's material.
+    game::ScreenEffect::SetMaterial(eng::Material::Create("ScreenImage"));
     page->SetSpeedFromText("150");
     EXPECT_EQ(game::ScreenEffect::GetLevel(), 100);
     EXPECT_FLOAT_EQ(view->speedSlider->value(), 100.0f);
