@@ -26,7 +26,11 @@ void Slider::set_maxValue(float maximum) {
 }
 
 void Slider::set_value(float value) {
-    value_ = Clamp(value);
+    const float clamped = Clamp(value);
+    if (clamped == value_)
+        return;
+    value_ = clamped;
+    onValueChanged.Invoke(value_);
 }
 
 void Slider::set_wholeNumbers(bool whole) {

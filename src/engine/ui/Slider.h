@@ -3,14 +3,18 @@
 #include <string>
 
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
 
 namespace eng {
 
 // A slider's range and value: a data holder (nothing is drawn, no handle is dragged). The value always stays
 // inside [minValue, maxValue] and, with wholeNumbers, is rounded to a whole number; changing a bound moves
-// the value back inside. Main thread only.
+// the value back inside. Setting a value that changes it raises onValueChanged with the new value; moving a
+// bound does not. Main thread only.
 class Slider final : public Selectable {
 public:
+    UiEvent<float> onValueChanged;
+
     float minValue() const { return minValue_; }
     float maxValue() const { return maxValue_; }
     float value() const { return value_; }

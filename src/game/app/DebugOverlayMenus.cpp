@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/battle/core/DebugTimeLog.h"
@@ -20,8 +21,11 @@
 #include "game/battle/debug/BattleDebugPageView.h"
 #include "game/battle/debug/DebugEnemySelector.h"
 #include "game/battle/debug/DebugMemberSelector.h"
+#include "game/field/debug/SystemDebugPage.h"
+#include "game/field/debug/SystemDebugPageView.h"
 #include "game/ui/debug/ButtonListView.h"
 #include "game/ui/debug/DebugAbilityList.h"
+#include "game/ui/debug/DebugActionButton.h"
 #include "game/ui/debug/DebugCharacterEditor.h"
 #include "game/ui/debug/DebugChoiceMenu.h"
 #include "game/ui/debug/DebugConditionList.h"
@@ -385,6 +389,70 @@ void BuildBattlePage(BattleDebugPage& page, eng::GameObject* canvas) {
     page.commandTool = commandTool;
 }
 
+// The system page: its view's controls under the page, the buttons each reached through an action button
+// of the page's list that presses it.
+void BuildSystemPage(SystemDebugPage& page) {
+    eng::GameObject* root = page.gameObject();
+    auto* view = root->AddComponent<SystemDebugPageView>();
+    page.pageView = view;
+    const auto addButton = [&page, root](const std::string& label) {
+        auto* button = MenuChild(root, label + " button")->AddComponent<eng::Button>();
+        eng::GameObject* object = MenuChild(root, label);
+        auto* control = object->AddComponent<DebugActionButton>();
+        control->button = object->AddComponent<eng::Button>();
+        control->label = MenuLabel(object, "");
+        control->SetLabel(label);
+        eng::Ref<eng::Button> pressed = button;
+        control->SetAction([pressed] {
+            if (pressed)
+                pressed->Click();
+        });
+        page.controls.emplace_back(control);
+        return button;
+    };
+    const auto field = [root](const std::string& name) {
+        return MenuChild(root, name)->AddComponent<eng::InputField>();
+    };
+    const auto slider = [root](const std::string& name, float low, float high, float value) {
+        auto* made = MenuChild(root, name)->AddComponent<eng::Slider>();
+        made->set_minValue(low);
+        made->set_maxValue(high);
+        made->set_value(value);
+        return made;
+    };
+    view->speedSlider = slider("Speed slider", 0.0f, 100.0f, 50.0f);
+    view->speedField = field("Speed");
+    view->numberField1 = field("Number 1");
+    view->numberField2 = field("Number 2");
+    view->numberField3 = field("Number 3");
+    view->buttonB = addButton("Hook number");
+    view->buttonC = addButton("Hook numbers");
+    view->buttonE = addButton("View mode");
+    view->fieldOfViewField = field("Field of view");
+    view->fieldOfViewSlider = slider("Field of view slider", 0.0f, 180.0f, 60.0f);
+    view->timeScaleField = field("Time scale");
+    view->timeScaleSlider = slider("Time scale slider", 0.0f, 4.0f, 1.0f);
+    view->blendField = field("Blend");
+    view->blendSlider = slider("Blend slider", 0.0f, 1.0f, 1.0f);
+    view->layerScaleField = field("Layer scale");
+    view->layerScaleSlider = slider("Layer scale slider", 0.01f, 1.0f, 1.0f);
+    view->dropdown = MenuChild(root, "Kinds")->AddComponent<eng::Dropdown>();
+    view->screenLabel = MenuLabel(root, "");
+    view->controllerTypeLabel = MenuLabel(root, "");
+    view->buttonF = addButton("Controller type");
+    view->buttonG = addButton("Countdown");
+    view->buttonH = addButton("Advance countdown");
+    for (eng::Ref<eng::Toggle>* toggle : {&view->toggle5, &view->toggle6}) {
+        DebugToggle* made =
+            AddToggle(root, toggle == &view->toggle5 ? "Field flag 1" : "Field flag 2", false, {});
+        *toggle = made->toggle;
+        page.controls.emplace_back(made);
+    }
+    page.statsResetButton = addButton("Reset statistics");
+    page.prefsResetButton = addButton("Reset web requests");
+    page.panel = MenuChild(root, "Panel");
+}
+
 }  // namespace
 
 void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
@@ -412,6 +480,7 @@ void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
     BuildRulesPage(*AddPage<RuleTogglePage>(*menu, pages, "Rules"));
     BuildDebugPage(*AddPage<DebugMenuPage>(*menu, pages, "Debug"));
     BuildBattlePage(*AddPage<BattleDebugPage>(*menu, pages, "Battle"), canvas);
+    BuildSystemPage(*AddPage<SystemDebugPage>(*menu, pages, "System"));
 
     overlay.mode = 0;
     overlay.menuA = menu;

@@ -20,7 +20,10 @@ class DebugOverlay;
 //   "Rules":   the four shared-rule toggles;
 //   "Debug":   the debug menu's page list over the character editor (the owned characters' rows, edited
 //              and stored back), the four-way list of packed command codes and the reset of every save
-//              slot (after a question).
+//              slot (after a question);
+//   "Battle":  the running battle's cheats and unit tools;
+//   "System":  the game-wide settings: speed, time scale, field of view, layer scale, the controller type,
+//              the main countdown, the screen read-out and the platform and web-request resets.
 // The menu's own frame-rate label sits in its header. Main thread only.
 class DebugOverlayMenus {
 public:

@@ -42,6 +42,8 @@
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/ProgressEntry.h"
+#include "game/field/debug/SystemDebugPage.h"
+#include "game/field/debug/SystemDebugPageView.h"
 #include "game/state/owned/BattleActivity.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/save/SaveManager.h"
@@ -54,6 +56,9 @@
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/threading/MainThreadDispatcher.h"
+#include "game/system/timers/TimeLimit.h"
+#include "game/system/timers/TimedEntry.h"
+#include "game/system/timers/TimerManager.h"
 #include "game/ui/debug/ButtonListView.h"
 #include "game/ui/debug/DebugCharacterEditor.h"
 #include "game/ui/debug/DebugChoiceMenu.h"
@@ -526,6 +531,19 @@ void HostRun::ReportDeveloperOverlay() {
             battle != nullptr && battle->pageView && battle->pageView->infoLabel &&
             !battle->pageView->infoLabel->text().empty())
             Out(fmt::format("kestrel: battle page: \"{}\"", battle->pageView->infoLabel->text()));
+    // The system page's read-outs and the main countdown, once the page was set up.
+    for (const auto& candidate : menu->pages)
+        if (const auto* system = dynamic_cast<const SystemDebugPage*>(candidate.get());
+            system != nullptr && system->pageView && system->pageView->controllerTypeLabel &&
+            !system->pageView->controllerTypeLabel->text().empty()) {
+            const auto& entry = TimerManager::Instance().GetMainEntry();
+            Out(fmt::format("kestrel: system page: controller \"{}\", {}, countdown {}",
+                            system->pageView->controllerTypeLabel->text(),
+                            system->pageView->screenLabel ? system->pageView->screenLabel->text() : "",
+                            entry != nullptr && entry->timer != nullptr
+                                ? fmt::format("{} s", entry->timer->GetRemainingSeconds())
+                                : std::string("none")));
+        }
     ReportDeveloperTools();
 }
 

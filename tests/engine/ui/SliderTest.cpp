@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 
@@ -29,6 +31,18 @@ TEST_F(SliderTest, TheValueStaysInsideItsRangeAndWholeNumbersRound) {
         slider->set_value(c.set);
         EXPECT_FLOAT_EQ(slider->value(), c.expected) << c.set << " in " << c.minimum << "-" << c.maximum;
     }
+}
+
+TEST_F(SliderTest, OnlyASetValueThatChangesTheValueRaisesTheEvent) {
+    eng::Slider* slider = MakeSlider(0, 10, false);
+    std::vector<float> raised;
+    slider->onValueChanged.AddListener([&raised](float value) { raised.push_back(value); });
+    slider->set_value(4);
+    slider->set_value(4);
+    slider->set_value(12);  // clamped to 10: a change
+    slider->set_value(11);  // clamped to 10 again: none
+    slider->set_minValue(20);
+    EXPECT_EQ(raised, (std::vector<float>{4, 10})) << "a moved bound raises nothing";
 }
 
 TEST_F(SliderTest, NarrowingTheRangeMovesTheValueBackInside) {

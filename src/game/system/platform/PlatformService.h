@@ -48,6 +48,8 @@ public:
     std::uint64_t GetUserId() const;
     // 1, 2 or 3 (see the constants); the default when not running.
     std::int32_t GetControllerType() const;
+    // The type answered while the platform is not running (a developer's choice of button glyphs).
+    void SetControllerType(std::int32_t type) { defaultControllerType_ = type; }
 
     // Cloud files.
     bool IsCloudEnabled() const;

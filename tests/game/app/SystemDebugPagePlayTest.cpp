@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/app/HostRun.h"
+#include "game/app/PlayScriptOptions.h"
+
+namespace {
+
+using game::HostRun;
+
+// developer_system_page.txt: the title's New Game, then the developer menu's chord and five page turns to
+// its System page, whose rows the keys run: the controller type's cycle and the main countdown's start.
+class SystemDebugPagePlayTest : public play_script::PlayFixture {
+protected:
+    int Run(bool developerTools) { return PlayScript("developer_system_page.txt", developerTools); }
+};
+
+TEST_F(SystemDebugPagePlayTest, TheKeysCycleTheControllerTypeAndStartTheCountdown) {
+    ASSERT_EQ(Run(true), HostRun::kSucceeded) << out.str() << err.str();
+    const std::string printed = out.str();
+    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"System\" (6 of 6)"), std::string::npos)
+        << printed;
+    // Not running, the platform answers the standard type; one cycle makes it the second. The countdown
+    // started at 180 seconds and the field has counted a little of it since.
+    EXPECT_NE(printed.find("kestrel: system page: controller \"PlayStation\", Screen "), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find(", countdown 17"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;
+}
+
+TEST_F(SystemDebugPagePlayTest, WithTheDeveloperSwitchOffTheSameKeysReachNoPage) {
+    ASSERT_EQ(Run(false), HostRun::kSucceeded) << out.str() << err.str();
+    const std::string printed = out.str();
+    EXPECT_EQ(printed.find("kestrel: system page"), std::string::npos) << printed;
+}
+
+}  // namespace
