@@ -118,55 +118,55 @@ void SystemDebugPage::Initialize() {
     BindSystemButton(prefsResetButton, [this] { ResetWebRequestPrefs(); });
     if (!pageView)
         return;
-    SystemDebugPageView& view = *pageView;
-    BindSystemButton(view.buttonB, [this] { RunNumberHook(); });
-    BindSystemButton(view.buttonC, [this] { RunNumbersHook(); });
-    if (view.numberField3)
-        view.numberField3->onEndEdit.AddListener(
+    SystemDebugPageView& shown = *pageView;
+    BindSystemButton(shown.buttonB, [this] { RunNumberHook(); });
+    BindSystemButton(shown.buttonC, [this] { RunNumbersHook(); });
+    if (shown.numberField3)
+        shown.numberField3->onEndEdit.AddListener(
             [this](const std::string& text) { CheckNumberField3(text); });
-    BindSystemButton(view.buttonE, [this] { SwitchViewMode(); });
-    if (view.fieldOfViewSlider)
-        view.fieldOfViewSlider->onValueChanged.AddListener(
+    BindSystemButton(shown.buttonE, [this] { SwitchViewMode(); });
+    if (shown.fieldOfViewSlider)
+        shown.fieldOfViewSlider->onValueChanged.AddListener(
             [this](float value) { SetFieldOfViewFromSlider(value); });
-    if (view.fieldOfViewField)
-        view.fieldOfViewField->onValueChanged.AddListener(
+    if (shown.fieldOfViewField)
+        shown.fieldOfViewField->onValueChanged.AddListener(
             [this](const std::string& text) { SetFieldOfViewFromText(text); });
-    if (view.timeScaleSlider)
-        view.timeScaleSlider->onValueChanged.AddListener(
+    if (shown.timeScaleSlider)
+        shown.timeScaleSlider->onValueChanged.AddListener(
             [this](float value) { SetFieldText(pageView->timeScaleField, FormatReal(value)); });
-    if (view.timeScaleField)
-        view.timeScaleField->onValueChanged.AddListener(
+    if (shown.timeScaleField)
+        shown.timeScaleField->onValueChanged.AddListener(
             [this](const std::string& text) { SetTimeScaleFromText(text); });
-    if (view.blendSlider)
-        view.blendSlider->onValueChanged.AddListener([this](float value) { SetBlendFromSlider(value); });
-    if (view.blendField)
-        view.blendField->onEndEdit.AddListener([this](const std::string& text) { SetBlendFromText(text); });
-    if (view.layerScaleSlider)
-        view.layerScaleSlider->onValueChanged.AddListener(
+    if (shown.blendSlider)
+        shown.blendSlider->onValueChanged.AddListener([this](float value) { SetBlendFromSlider(value); });
+    if (shown.blendField)
+        shown.blendField->onEndEdit.AddListener([this](const std::string& text) { SetBlendFromText(text); });
+    if (shown.layerScaleSlider)
+        shown.layerScaleSlider->onValueChanged.AddListener(
             [this](float value) { SetLayerScaleFromSlider(value); });
-    if (view.layerScaleField)
-        view.layerScaleField->onEndEdit.AddListener(
+    if (shown.layerScaleField)
+        shown.layerScaleField->onEndEdit.AddListener(
             [this](const std::string& text) { SetLayerScaleFromText(text); });
-    BindSystemButton(view.buttonF, [this] { CycleControllerType(); });
-    BindSystemButton(view.buttonG, [this] { ToggleCountdown(); });
-    BindSystemButton(view.buttonH, [this] { AdvanceCountdown(); });
-    if (view.toggle5)
-        view.toggle5->onValueChanged.AddListener([](bool on) {
+    BindSystemButton(shown.buttonF, [this] { CycleControllerType(); });
+    BindSystemButton(shown.buttonG, [this] { ToggleCountdown(); });
+    BindSystemButton(shown.buttonH, [this] { AdvanceCountdown(); });
+    if (shown.toggle5)
+        shown.toggle5->onValueChanged.AddListener([](bool on) {
             if (IDebugFieldView* fieldView = FieldView())
                 fieldView->SetFlag(IDebugFieldView::kFirstFlag, on);
         });
-    if (view.toggle6)
-        view.toggle6->onValueChanged.AddListener([](bool on) {
+    if (shown.toggle6)
+        shown.toggle6->onValueChanged.AddListener([](bool on) {
             if (IDebugFieldView* fieldView = FieldView())
                 fieldView->SetFlag(IDebugFieldView::kSecondFlag, on);
         });
-    if (view.dropdown) {
-        view.dropdown->ClearOptions();
-        view.dropdown->AddOptions(std::vector<std::string>(kDropdownNames.begin(), kDropdownNames.end()));
-        view.dropdown->set_value(kDropdownStart);
+    if (shown.dropdown) {
+        shown.dropdown->ClearOptions();
+        shown.dropdown->AddOptions(std::vector<std::string>(kDropdownNames.begin(), kDropdownNames.end()));
+        shown.dropdown->set_value(kDropdownStart);
     }
-    if (view.screenLabel)
-        view.screenLabel->set_text(ScreenText());
+    if (shown.screenLabel)
+        shown.screenLabel->set_text(ScreenText());
     RefreshControllerLabel();
 }
 
