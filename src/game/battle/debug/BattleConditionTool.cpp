@@ -8,6 +8,7 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/ui/debug/DebugOverlay.h"
 
 namespace game {
 
@@ -74,7 +75,7 @@ void BattleConditionTool::ChooseCondition(const ConditionRecord& condition) {
     }
     UiExtensions::SetComponentActive(promptLabel.get(), false);
     HideSelectors();
-    HideDebugPages();
+    DebugOverlay::HideOpenPages();
 }
 
 bool BattleConditionTool::LowHpValue(std::int32_t maxHp, std::int32_t divisor, std::int32_t& value) {

@@ -1,8 +1,6 @@
 #include "game/battle/debug/BattleDebugPage.h"
 
 #include <algorithm>
-#include <charconv>
-#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -21,18 +19,6 @@
 namespace game {
 
 namespace {
-
-void BindButton(const eng::Ref<eng::Button>& button, std::function<void()> action) {
-    if (button) {
-        button->onClick.AddListener(std::move(action));
-    }
-}
-
-void HideOverlayPages() {
-    if (DebugOverlay::HasInstance()) {
-        DebugOverlay::Instance()->HidePages();
-    }
-}
 
 // Removes from the unit's own list each condition of a copy of it that the test picks.
 template <class Test>
@@ -91,9 +77,7 @@ void BattleDebugPage::Initialize() {
         }
         // Text that is not a number stores 0: no fixed ability. The stored id stays for later runs.
         const std::string text = pageView && pageView->abilityIdField ? pageView->abilityIdField->text() : "";
-        std::int32_t id = 0;
-        const auto [last, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-        abilityTool->fixedAbilityId = error == std::errc() && last == text.data() + text.size() ? id : 0;
+        abilityTool->fixedAbilityId = ParseWhole(text).value_or(0);
         abilityTool->StartTool(true);
     });
     BindButton(shown.conditionToolButton, [this] {
@@ -101,7 +85,7 @@ void BattleDebugPage::Initialize() {
             conditionTool->StartTool();
         }
     });
-    BindButton(shown.numberFieldButton, [] { HideOverlayPages(); });
+    BindButton(shown.numberFieldButton, [] { DebugOverlay::HideOpenPages(); });
     BindButton(shown.fullCureButton, [this] { FullCure(); });
     BindButton(shown.partialCureButton, [this] { PartialCure(); });
     BindButton(shown.commandToolButton, [this] {
@@ -139,7 +123,7 @@ void BattleDebugPage::DefeatEnemies() {
             parameters->SetCurrentHp(0);
         }
     }
-    HideOverlayPages();
+    DebugOverlay::HideOpenPages();
 }
 
 void BattleDebugPage::DefeatParty() {
@@ -148,7 +132,7 @@ void BattleDebugPage::DefeatParty() {
             parameters->SetCurrentHp(0);
         }
     }
-    HideOverlayPages();
+    DebugOverlay::HideOpenPages();
 }
 
 void BattleDebugPage::ApplyCondition() {
@@ -170,7 +154,7 @@ void BattleDebugPage::ApplyCondition() {
         }
         unit->SetMotion(kAppliedMotion);
     }
-    HideOverlayPages();
+    DebugOverlay::HideOpenPages();
 }
 
 void BattleDebugPage::FullCure() {

@@ -4,7 +4,6 @@
 
 #include "game/battle/core/BattleManager.h"
 #include "game/core/UiExtensions.h"
-#include "game/ui/debug/DebugOverlay.h"
 
 namespace game {
 
@@ -34,12 +33,6 @@ void BattleDebugToolBase::HideSelectors() {
 
 BattleUnit* BattleDebugToolBase::PartyUnitAt(int member) {
     return BattleManager::Instance().GetPartyUnits().at(static_cast<std::size_t>(member - 1));
-}
-
-void BattleDebugToolBase::HideDebugPages() {
-    if (DebugOverlay::HasInstance()) {
-        DebugOverlay::Instance()->HidePages();
-    }
 }
 
 }  // namespace game

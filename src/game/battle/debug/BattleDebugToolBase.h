@@ -30,7 +30,6 @@ protected:
     // Party unit member - 1; the selectors offer only existing members, another number is an out-of-range
     // error.
     static BattleUnit* PartyUnitAt(int member);
-    static void HideDebugPages();
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/core/UiExtensions.h"
 #include "game/state/owned/BattleAction.h"
+#include "game/ui/debug/DebugOverlay.h"
 
 namespace game {
 
@@ -50,7 +51,7 @@ void BattleTargetToolBase::RequestForcedAction(std::vector<BattleUnit*> chosen, 
     const BattleAction::CommandList commands{ability};
     BattleManager::Instance().GetRoster().RequestAction(std::make_shared<BattleAction>(
         actor, chosen, command, &commands, kForcedActionKind, targetType, 0, 0, 1, false));
-    HideDebugPages();
+    DebugOverlay::HideOpenPages();
 }
 
 }  // namespace game

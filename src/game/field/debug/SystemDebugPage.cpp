@@ -1,7 +1,6 @@
 #include "game/field/debug/SystemDebugPage.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <locale>
 #include <memory>
@@ -33,16 +32,6 @@ namespace game {
 
 namespace {
 
-void BindSystemButton(const eng::Ref<eng::Button>& button, std::function<void()> action) {
-    if (button)
-        button->onClick.AddListener(std::move(action));
-}
-
-void HideSystemPages() {
-    if (DebugOverlay::HasInstance())
-        DebugOverlay::Instance()->HidePages();
-}
-
 IDebugFieldView* FieldView() {
     if (!DebugOverlay::HasInstance())
         return nullptr;
@@ -64,14 +53,6 @@ std::string FieldText(const eng::Ref<eng::InputField>& field) {
 }
 
 }  // namespace
-
-std::optional<std::int32_t> SystemDebugPage::ParseWhole(const std::string& text) {
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 std::optional<float> SystemDebugPage::ParseReal(const std::string& text) {
     if (text.empty())
@@ -114,17 +95,17 @@ std::string SystemDebugPage::ControllerTypeName(std::int32_t type) {
 void SystemDebugPage::Initialize() {
     if (panel)
         panel->SetActive(false);
-    BindSystemButton(statsResetButton, [this] { ResetPlatformStats(); });
-    BindSystemButton(prefsResetButton, [this] { ResetWebRequestPrefs(); });
+    BindButton(statsResetButton, [this] { ResetPlatformStats(); });
+    BindButton(prefsResetButton, [this] { ResetWebRequestPrefs(); });
     if (!pageView)
         return;
     SystemDebugPageView& shown = *pageView;
-    BindSystemButton(shown.buttonB, [this] { RunNumberHook(); });
-    BindSystemButton(shown.buttonC, [this] { RunNumbersHook(); });
+    BindButton(shown.buttonB, [this] { RunNumberHook(); });
+    BindButton(shown.buttonC, [this] { RunNumbersHook(); });
     if (shown.numberField3)
         shown.numberField3->onEndEdit.AddListener(
             [this](const std::string& text) { CheckNumberField3(text); });
-    BindSystemButton(shown.buttonE, [this] { SwitchViewMode(); });
+    BindButton(shown.buttonE, [this] { SwitchViewMode(); });
     if (shown.fieldOfViewSlider)
         shown.fieldOfViewSlider->onValueChanged.AddListener(
             [this](float value) { SetFieldOfViewFromSlider(value); });
@@ -147,9 +128,9 @@ void SystemDebugPage::Initialize() {
     if (shown.layerScaleField)
         shown.layerScaleField->onEndEdit.AddListener(
             [this](const std::string& text) { SetLayerScaleFromText(text); });
-    BindSystemButton(shown.buttonF, [this] { CycleControllerType(); });
-    BindSystemButton(shown.buttonG, [this] { ToggleCountdown(); });
-    BindSystemButton(shown.buttonH, [this] { AdvanceCountdown(); });
+    BindButton(shown.buttonF, [this] { CycleControllerType(); });
+    BindButton(shown.buttonG, [this] { ToggleCountdown(); });
+    BindButton(shown.buttonH, [this] { AdvanceCountdown(); });
     if (shown.toggle5)
         shown.toggle5->onValueChanged.AddListener([](bool on) {
             if (IDebugFieldView* fieldView = FieldView())
@@ -219,7 +200,7 @@ void SystemDebugPage::RunNumberHook() {
     const std::int32_t value = pageView ? ParseWhole(FieldText(pageView->numberField1)).value_or(0) : 0;
     if (numberHook)
         numberHook(value);
-    HideSystemPages();
+    DebugOverlay::HideOpenPages();
 }
 
 void SystemDebugPage::RunNumbersHook() {
@@ -227,7 +208,7 @@ void SystemDebugPage::RunNumbersHook() {
     const std::int32_t second = pageView ? ParseWhole(FieldText(pageView->numberField3)).value_or(0) : 0;
     if (numbersHook)
         numbersHook(first, second);
-    HideSystemPages();
+    DebugOverlay::HideOpenPages();
 }
 
 void SystemDebugPage::CheckNumberField3(const std::string& text) {
@@ -255,7 +236,7 @@ void SystemDebugPage::SwitchViewMode() {
         }
         fieldView->SwitchViewMode(entryActive ? 0 : 1, 0, 1, 1.0f);
     }
-    HideSystemPages();
+    DebugOverlay::HideOpenPages();
 }
 
 void SystemDebugPage::ApplyFieldOfView(float value) {

@@ -65,8 +65,6 @@ public:
     static std::string ControllerTypeName(std::int32_t type);
     // A real number of a field: empty reads as 1, text that is no number as nothing (after the error).
     static std::optional<float> ParseReal(const std::string& text);
-    // A whole number of a field; nothing for text that is not one.
-    static std::optional<std::int32_t> ParseWhole(const std::string& text);
     static std::string FormatReal(float value);
 
     std::string TypeName() const override { return "SystemDebugPage"; }

@@ -195,6 +195,11 @@ void DebugOverlay::HidePages() {
     }
 }
 
+void DebugOverlay::HideOpenPages() {
+    if (HasInstance())
+        Instance()->HidePages();
+}
+
 void DebugOverlay::SetPageContext() {
     for (DebugPageSwitcher* menu : {menuA.get(), menuB.get()}) {
         if (menu == nullptr)

@@ -61,6 +61,8 @@ public:
     void UpdateMenu();
     // Both menus hidden and their current pages told so (a page's command that lets the game be seen).
     void HidePages();
+    // The same on the running overlay; nothing without one (a tool or page control that acted).
+    static void HideOpenPages();
     // Every page of both menus is handed the battle log view.
     void SetPageContext();
     void AttachBattleLog(IDebugLogHook& target);

@@ -1,8 +1,13 @@
 #include "game/ui/debug/DebugPageBase.h"
 
+#include <charconv>
+#include <system_error>
+#include <utility>
+
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "game/core/UiExtensions.h"
 #include "game/ui/debug/DebugOverlay.h"
 #include "game/ui/managers/PrefabFactory.h"
@@ -12,6 +17,19 @@ namespace game {
 
 ChoicePopup* DebugPageBase::MakePopup() {
     return PrefabFactory::HasInstance() ? PrefabFactory::Instance()->Create<ChoicePopup>() : nullptr;
+}
+
+std::optional<std::int32_t> DebugPageBase::ParseWhole(const std::string& text) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+void DebugPageBase::BindButton(const eng::Ref<eng::Button>& button, std::function<void()> action) {
+    if (button)
+        button->onClick.AddListener(std::move(action));
 }
 
 void DebugPageBase::Update() {

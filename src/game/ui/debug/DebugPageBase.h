@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 
 namespace eng {
+class Button;
 class Component;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -53,10 +56,15 @@ public:
     bool IsPopupOpen() const { return static_cast<bool>(popup_); }
     ChoicePopup* popup() const { return popup_.get(); }
 
+    // A whole number of a field; nothing for text that is not one.
+    static std::optional<std::int32_t> ParseWhole(const std::string& text);
+
     // The page's menu cursor (scene setting, or made by the page).
     eng::Ref<MenuCursor> cursor;
 
 protected:
+    // A page control's press runs the action; nothing for a control the page's view lacks.
+    static void BindButton(const eng::Ref<eng::Button>& button, std::function<void()> action);
     // A new popup from the part factory (null without one).
     virtual ChoicePopup* MakePopup();
 
