@@ -12,8 +12,10 @@ namespace game {
 
 void BattleTargetToolBase::BindTargetBar() {
     if (allPartyButton) {
-        allPartyButton->onClick.AddListener(
-            [this] { TargetsChosen(BattleManager::Instance().GetPartyUnits(), BattleAction::kWholeParty); });
+        allPartyButton->onClick.AddListener([this] {
+            if (awaitingTargets_)
+                TargetsChosen(BattleManager::Instance().GetPartyUnits(), BattleAction::kWholeParty);
+        });
     }
     if (allEnemiesButton) {
         allEnemiesButton->onClick.AddListener([this] {

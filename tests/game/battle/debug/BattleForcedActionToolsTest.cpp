@@ -153,6 +153,18 @@ TEST_F(BattleForcedActionToolsTest, AForcedAbilityReachesTheRosterAsAnActionOfTh
     EXPECT_TRUE(abilityTool->targets.empty());
 }
 
+// The two tools share the bar: its whole-party press is the waiting tool's alone, as the foes' press is.
+TEST_F(BattleForcedActionToolsTest, TheSharedBarsWholePartyPressActsForTheWaitingToolOnly) {
+    abilityTool->StartTool(false);
+    ASSERT_TRUE(memberSelector->buttons[0]->Click());
+    Frames(20);
+    ClickRow(1);
+    ASSERT_TRUE(allParty->Click());
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0]->actor, members[0].get());
+    EXPECT_EQ(heard[0]->targets.size(), members.size());
+}
+
 TEST_F(BattleForcedActionToolsTest, TheCommandToolUsesTheAbilityCommandOneNamesOnTheChosenTarget) {
     commandTool->StartTool();
     ASSERT_TRUE(enemySelector->buttons[2]->Click());
