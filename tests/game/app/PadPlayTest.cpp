@@ -9,7 +9,6 @@
 
 #include "engine/core/Find.h"
 #include "engine/input/Cursor.h"
-#include "engine/input/InputScript.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
 #include "game/field/view/FieldMapController.h"
@@ -26,11 +25,9 @@ TEST_F(PadPlayTest, ThePadAloneStartsANewGameAndBecomesTheDeviceInUse) {
     const std::filesystem::path path = testing_support::SourceRoot() / "apps/kestrel/input/pad_new_game.txt";
     const play_script::PlayScript script = play_script::Read(path);
     ASSERT_EQ(script.text.find("tap "), std::string::npos) << "no key of the keyboard in this play";
-    play_script::Apply(script);
     std::vector<std::string> warnings;
-    eng::InputScript::Current().Merge(eng::InputScript::Parse(script.text, script.options.frames, warnings));
+    play_script::Start(host, script, warnings);
     EXPECT_TRUE(warnings.empty());
-    boot_test::Boot(host);
     ASSERT_TRUE(game::PadConfig::HasInstance()) << "the boot's managers hold the pad's configuration";
     ASSERT_TRUE(game::InputDeviceWatcher::HasInstance()) << "and the device watcher";
     EXPECT_EQ(game::InputDeviceWatcher::Instance()->device(), 0)

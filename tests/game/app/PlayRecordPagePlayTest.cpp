@@ -160,11 +160,9 @@ TEST_F(PlayRecordPagePlayTest, TheStatusPageShowsThePlayRecordRowsAsTheRecordSta
 TEST_F(PlayRecordPagePlayTest, ThePlayOfTheStatusPageShowsTheRecordRowsAndLeavesTheMenu) {
     const play_script::PlayScript script =
         play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input/menu_status_page.txt");
-    play_script::Apply(script);
     std::vector<std::string> warnings;
-    eng::InputScript::Current().Merge(eng::InputScript::Parse(script.text, script.options.frames, warnings));
+    play_script::Start(host, script, warnings);
     EXPECT_TRUE(warnings.empty());
-    boot_test::Boot(host);
     ASSERT_TRUE(host.RunUntil([&] { return Logged("Menu: page 5 shown"); }, 1300))
         << "Right at the menu's command column shows the status page";
     host.RunFrame();

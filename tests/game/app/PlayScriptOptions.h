@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/HostOptions.h"
@@ -107,6 +108,14 @@ inline void Apply(const PlayScript& script) {
         eng::Application::set_platform(*script.options.platform);
     game::InterfaceFamily::SetPointerDriven(script.options.pointerInterface);
     game::DeveloperSettings::SetHostSwitch(script.options.developerTools);
+}
+
+// Starts an in-process play of the script as the host does: Apply, the script's input fed in (the lines it
+// cannot read into `warnings`), then the boot.
+inline void Start(eng::EngineHost& host, const PlayScript& script, std::vector<std::string>& warnings) {
+    Apply(script);
+    eng::InputScript::Current().Merge(eng::InputScript::Parse(script.text, script.options.frames, warnings));
+    boot_test::Boot(host);
 }
 
 // Clears the environment settings Apply set.

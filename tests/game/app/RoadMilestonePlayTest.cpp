@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/Console.h"
-#include "engine/input/InputScript.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
@@ -33,11 +32,9 @@ protected:
 TEST_F(RoadMilestonePlayTest, TheMilestoneShowsTheChapterBannerAndItsEventWaitsForTheBannerToClose) {
     const play_script::PlayScript script =
         play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input/read_road_milestone.txt");
-    play_script::Apply(script);
     std::vector<std::string> warnings;
-    eng::InputScript::Current().Merge(eng::InputScript::Parse(script.text, script.options.frames, warnings));
+    play_script::Start(host, script, warnings);
     EXPECT_TRUE(warnings.empty());
-    boot_test::Boot(host);
     ASSERT_TRUE(host.RunUntil([&] { return Logged("Event 'mistwood_milestone' started"); }, 1300))
         << "Down and decide on the road read the milestone";
     host.RunFrames(2);

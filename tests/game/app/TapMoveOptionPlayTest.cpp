@@ -10,7 +10,6 @@
 
 #include "engine/core/Find.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "game/app/BootTestSupport.h"
@@ -40,10 +39,8 @@ TEST_F(TapMoveOptionPlayTest, TheOptionsPagesRowTurnsTapWalkingOnAndATapShowsThe
         testing_support::SourceRoot() / "apps/kestrel/input/options_tap_to_move.txt";
     const play_script::PlayScript script = play_script::Read(path);
     ASSERT_EQ(script.options.platform, eng::RuntimePlatform::Android);
-    play_script::Apply(script);
     std::vector<std::string> warnings;
-    eng::InputScript::Current().Merge(eng::InputScript::Parse(script.text, script.options.frames, warnings));
-    boot_test::Boot(host);
+    play_script::Start(host, script, warnings);
     FieldMapController* map = nullptr;
     ASSERT_TRUE(host.RunUntil(
         [&] {
