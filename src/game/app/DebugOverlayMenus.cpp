@@ -42,6 +42,10 @@
 #include "game/ui/debug/DebugParamRow.h"
 #include "game/ui/debug/DebugRecordMenu.h"
 #include "game/ui/debug/DebugToggle.h"
+#include "game/ui/debug/FlagBankDebugPageA.h"
+#include "game/ui/debug/FlagBankDebugPageB.h"
+#include "game/ui/debug/FlagBankDebugView.h"
+#include "game/ui/debug/FlagRow.h"
 #include "game/ui/debug/FrameRateLabel.h"
 #include "game/ui/debug/OccurrenceCounter.h"
 #include "game/ui/debug/RuleTogglePage.h"
@@ -93,8 +97,9 @@ DebugControl* AddCommand(DebugListPage& page, const std::string& label, std::fun
 DebugToggle* AddToggle(eng::GameObject* parent, const std::string& label, bool on,
                        std::function<void(bool)> onChanged) {
     eng::GameObject* object = MenuChild(parent, label);
-    MenuLabel(object, label);
+    eng::Text* text = MenuLabel(object, label);
     auto* control = object->AddComponent<DebugToggle>();
+    control->label = text;
     control->toggle = object->AddComponent<eng::Toggle>();
     control->toggle->set_isOn(on);
     control->SetOnChanged(std::move(onChanged));
@@ -453,6 +458,27 @@ void BuildSystemPage(SystemDebugPage& page) {
     page.panel = MenuChild(root, "Panel");
 }
 
+// A flag bank page: its apply command, its show-rows toggle and the row template of five labelled toggles
+// that the page copies into the bank's rows.
+void BuildFlagBankPage(FlagBankDebugPage& page) {
+    eng::GameObject* root = page.gameObject();
+    auto* view = root->AddComponent<FlagBankDebugView>();
+    page.pageView = view;
+    eng::GameObject* apply = MenuChild(root, FlagBankDebugPage::kApplyLabel);
+    view->applyButton = apply->AddComponent<DebugActionButton>();
+    view->applyButton->button = apply->AddComponent<eng::Button>();
+    view->applyButton->label = MenuLabel(apply, "");
+    view->applyButton->SetLabel(FlagBankDebugPage::kApplyLabel);
+    view->showRowsToggle = AddToggle(root, FlagBankDebugPage::kShowRowsLabel, false, {});
+    eng::GameObject* rowObject = MenuChild(root, "Row");
+    auto* row = rowObject->AddComponent<FlagRow>();
+    row->label = MenuLabel(rowObject, "");
+    for (std::int32_t i = 0; i < FlagBankDebugPage::kFlagsPerRow; ++i)
+        row->toggles.emplace_back(AddToggle(rowObject, "Flag " + std::to_string(i + 1), false, {}));
+    view->rowTemplate = row;
+    view->cursorParent = root->transform();
+}
+
 }  // namespace
 
 void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
@@ -481,6 +507,8 @@ void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
     BuildDebugPage(*AddPage<DebugMenuPage>(*menu, pages, "Debug"));
     BuildBattlePage(*AddPage<BattleDebugPage>(*menu, pages, "Battle"), canvas);
     BuildSystemPage(*AddPage<SystemDebugPage>(*menu, pages, "System"));
+    BuildFlagBankPage(*AddPage<FlagBankDebugPageA>(*menu, pages, "FlagsA"));
+    BuildFlagBankPage(*AddPage<FlagBankDebugPageB>(*menu, pages, "FlagsB"));
 
     overlay.mode = 0;
     overlay.menuA = menu;
