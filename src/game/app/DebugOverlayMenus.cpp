@@ -1,5 +1,6 @@
 #include "game/app/DebugOverlayMenus.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,12 @@
 #include "game/battle/debug/BattleDebugPageView.h"
 #include "game/battle/debug/DebugEnemySelector.h"
 #include "game/battle/debug/DebugMemberSelector.h"
+#include "game/field/debug/FieldDebugPage.h"
+#include "game/field/debug/FieldDebugView.h"
 #include "game/field/debug/SystemDebugPage.h"
 #include "game/field/debug/SystemDebugPageView.h"
+#include "game/system/scenes/MainSceneSetController.h"
+#include "game/system/scenes/SceneRegistry.h"
 #include "game/ui/debug/ButtonListView.h"
 #include "game/ui/debug/DebugAbilityList.h"
 #include "game/ui/debug/DebugActionButton.h"
@@ -50,6 +55,8 @@
 #include "game/ui/debug/OccurrenceCounter.h"
 #include "game/ui/debug/RuleTogglePage.h"
 #include "game/ui/debug/TwoButtonDialog.h"
+#include "game/ui/debug/VisibilityDebugPage.h"
+#include "game/ui/debug/VisibilityDebugView.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game {
@@ -479,6 +486,74 @@ void BuildFlagBankPage(FlagBankDebugPage& page) {
     view->cursorParent = root->transform();
 }
 
+// The visibility page: a toggle per scene the main set names (a flip shows or hides that scene's root
+// object while the main set runs), copied from the page's inactive toggle prefab, and the eleven layer
+// toggles, which only show the field view's answers.
+void BuildVisibilityPage(VisibilityDebugPage& page) {
+    eng::GameObject* root = page.gameObject();
+    auto* view = root->AddComponent<VisibilityDebugView>();
+    page.pageView = view;
+    eng::GameObject* prefabs = MenuChild(root, "Prefabs");
+    prefabs->SetActive(false);
+    view->sceneTogglePrefab = AddToggle(prefabs, "Scene", false, {});
+    view->sceneToggleParent = MenuChild(root, "Scenes")->transform();
+    // Every scene a key list of the set names ("group:name"), the developer's among them, once each.
+    std::vector<std::string> names;
+    const auto addNames = [&names](const std::vector<std::string>& keys) {
+        for (const std::string& key : keys)
+            if (const std::string name = key.substr(key.find(':') + 1);
+                std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+    };
+    for (const auto& keys : MainSceneSetController::Data().keyLists)
+        addNames(keys);
+    addNames(MainSceneSetController::DeveloperKeys());
+    for (const std::string& name : names)
+        view->AddSceneToggle(name, [name](bool on) {
+            const auto main = SceneRegistry::Instance().GetCurrentControllerAs<MainSceneSetController>();
+            const SceneSetController::EntryPtr entry = main != nullptr ? main->FindEntry(name) : nullptr;
+            if (entry != nullptr && entry->root)
+                entry->root->gameObject()->SetActive(on);
+        });
+    eng::GameObject* layers = MenuChild(root, "Layers");
+    for (std::size_t i = 0; i < VisibilityDebugPage::kLayerTexts.size(); ++i) {
+        const VisibilityDebugPage::LayerEntry entry = VisibilityDebugPage::LayerEntryOf(i);
+        std::string label = VisibilityDebugPage::kLayerTexts[i];
+        if (entry.kind != 1)
+            label += entry.side == 0 ? " (first)" : " (second)";
+        view->layerToggles.emplace_back(AddToggle(layers, label, false, {}));
+    }
+}
+
+// The field page: the map change (two numbers, typed), the encounter battle (three numbers, given formation
+// 1 on background 1 with transition 1), the debug state, the location chooser and its map flag.
+void BuildFieldPage(FieldDebugPage& page) {
+    eng::GameObject* root = page.gameObject();
+    auto* view = root->AddComponent<FieldDebugView>();
+    page.pageView = view;
+    const auto field = [root](const std::string& name, const std::string& text) {
+        auto* made = MenuChild(root, name)->AddComponent<eng::InputField>();
+        made->set_text(text);
+        return made;
+    };
+    view->firstNumberField = field("Map", "");
+    view->secondNumberField = field("Object", "");
+    view->controlB = AddCommand(page, "Map change", [&page] { page.SubmitTwoNumbers(); });
+    view->entryFieldA = field("Formation", "1");
+    view->entryFieldB = field("Background", "1");
+    view->entryFieldC = field("Transition", "1");
+    view->checkToggle = MenuChild(root, "Battle started")->AddComponent<eng::Toggle>();
+    view->controlA = AddCommand(page, "Battle", [&page] { page.SubmitThreeNumbers(); });
+    view->controlC = AddCommand(page, "Debug state", [&page] { page.GoToSceneState15(); });
+    const std::vector<std::string> locations(DebugOverlayMenus::kLocationChoices.begin(),
+                                             DebugOverlayMenus::kLocationChoices.end());
+    view->controlH = AddDropdown(page, "Location", locations, [&page, locations](std::int32_t index) {
+        if (index >= 0 && index < static_cast<std::int32_t>(locations.size()))
+            page.ShowMapFlag(locations[static_cast<std::size_t>(index)]);
+    });
+    view->mapFlagToggle = AddToggle(root, "Map flag", false, {});
+}
+
 }  // namespace
 
 void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
@@ -509,6 +584,8 @@ void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
     BuildSystemPage(*AddPage<SystemDebugPage>(*menu, pages, "System"));
     BuildFlagBankPage(*AddPage<FlagBankDebugPageA>(*menu, pages, "FlagsA"));
     BuildFlagBankPage(*AddPage<FlagBankDebugPageB>(*menu, pages, "FlagsB"));
+    BuildVisibilityPage(*AddPage<VisibilityDebugPage>(*menu, pages, "Visibility"));
+    BuildFieldPage(*AddPage<FieldDebugPage>(*menu, pages, "Field"));
 
     overlay.mode = 0;
     overlay.menuA = menu;
