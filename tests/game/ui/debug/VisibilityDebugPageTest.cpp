@@ -37,7 +37,7 @@ public:
     std::vector<std::tuple<int, int, int>> asked;
 };
 
-game::DebugToggle* MakeToggle(const std::string& label) {
+game::DebugToggle* MakeKeyedToggle(const std::string& label) {
     eng::GameObject* object = eng::GameObject::CreateUI(label);
     auto* toggle = object->AddComponent<game::DebugToggle>();
     toggle->toggle = object->AddComponent<eng::Toggle>();
@@ -54,7 +54,7 @@ protected:
         view = object->AddComponent<game::VisibilityDebugView>();
         page->pageView = view;
         for (std::size_t i = 0; i < game::VisibilityDebugView::kLayerCount; ++i)
-            view->layerToggles.emplace_back(MakeToggle("Layer " + std::to_string(i)));
+            view->layerToggles.emplace_back(MakeKeyedToggle("Layer " + std::to_string(i)));
     }
 
     std::shared_ptr<MainSceneSetController> StartMain() {
@@ -94,7 +94,7 @@ TEST_F(VisibilityDebugPageTest, EachLoadedSceneSetsItsToggleAndATogglesOwnValueR
     ASSERT_GE(main->GetEntries().size(), 2u);
     int changes = 0;
     for (const auto& [key, entry] : main->GetEntries()) {
-        game::DebugToggle* toggle = MakeToggle(key);
+        game::DebugToggle* toggle = MakeKeyedToggle(key);
         toggle->SetOnChanged([&changes](bool) { ++changes; });
         toggle->Start();
         view->sceneToggles.emplace_back(toggle);
