@@ -1,5 +1,6 @@
 #include "game/app/DebugOverlayMenus.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,12 @@
 #include "game/battle/debug/BattleDebugPageView.h"
 #include "game/battle/debug/DebugEnemySelector.h"
 #include "game/battle/debug/DebugMemberSelector.h"
+#include "game/field/debug/FieldDebugPage.h"
+#include "game/field/debug/FieldDebugView.h"
 #include "game/field/debug/SystemDebugPage.h"
 #include "game/field/debug/SystemDebugPageView.h"
+#include "game/system/scenes/MainSceneSetController.h"
+#include "game/system/scenes/SceneRegistry.h"
 #include "game/ui/debug/ButtonListView.h"
 #include "game/ui/debug/DebugAbilityList.h"
 #include "game/ui/debug/DebugActionButton.h"
@@ -42,10 +47,16 @@
 #include "game/ui/debug/DebugParamRow.h"
 #include "game/ui/debug/DebugRecordMenu.h"
 #include "game/ui/debug/DebugToggle.h"
+#include "game/ui/debug/FlagBankDebugPageA.h"
+#include "game/ui/debug/FlagBankDebugPageB.h"
+#include "game/ui/debug/FlagBankDebugView.h"
+#include "game/ui/debug/FlagRow.h"
 #include "game/ui/debug/FrameRateLabel.h"
 #include "game/ui/debug/OccurrenceCounter.h"
 #include "game/ui/debug/RuleTogglePage.h"
 #include "game/ui/debug/TwoButtonDialog.h"
+#include "game/ui/debug/VisibilityDebugPage.h"
+#include "game/ui/debug/VisibilityDebugView.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game {
@@ -93,8 +104,9 @@ DebugControl* AddCommand(DebugListPage& page, const std::string& label, std::fun
 DebugToggle* AddToggle(eng::GameObject* parent, const std::string& label, bool on,
                        std::function<void(bool)> onChanged) {
     eng::GameObject* object = MenuChild(parent, label);
-    MenuLabel(object, label);
+    eng::Text* text = MenuLabel(object, label);
     auto* control = object->AddComponent<DebugToggle>();
+    control->label = text;
     control->toggle = object->AddComponent<eng::Toggle>();
     control->toggle->set_isOn(on);
     control->SetOnChanged(std::move(onChanged));
@@ -453,6 +465,95 @@ void BuildSystemPage(SystemDebugPage& page) {
     page.panel = MenuChild(root, "Panel");
 }
 
+// A flag bank page: its apply command, its show-rows toggle and the row template of five labelled toggles
+// that the page copies into the bank's rows.
+void BuildFlagBankPage(FlagBankDebugPage& page) {
+    eng::GameObject* root = page.gameObject();
+    auto* view = root->AddComponent<FlagBankDebugView>();
+    page.pageView = view;
+    eng::GameObject* apply = MenuChild(root, FlagBankDebugPage::kApplyLabel);
+    view->applyButton = apply->AddComponent<DebugActionButton>();
+    view->applyButton->button = apply->AddComponent<eng::Button>();
+    view->applyButton->label = MenuLabel(apply, "");
+    view->applyButton->SetLabel(FlagBankDebugPage::kApplyLabel);
+    view->showRowsToggle = AddToggle(root, FlagBankDebugPage::kShowRowsLabel, false, {});
+    eng::GameObject* rowObject = MenuChild(root, "Row");
+    auto* row = rowObject->AddComponent<FlagRow>();
+    row->label = MenuLabel(rowObject, "");
+    for (std::int32_t i = 0; i < FlagBankDebugPage::kFlagsPerRow; ++i)
+        row->toggles.emplace_back(AddToggle(rowObject, "Flag " + std::to_string(i + 1), false, {}));
+    view->rowTemplate = row;
+    view->cursorParent = root->transform();
+}
+
+// The visibility page: a toggle per scene the main set names (a flip shows or hides that scene's root
+// object while the main set runs), copied from the page's inactive toggle prefab, and the eleven layer
+// toggles, which only show the field view's answers.
+void BuildVisibilityPage(VisibilityDebugPage& page) {
+    eng::GameObject* root = page.gameObject();
+    auto* view = root->AddComponent<VisibilityDebugView>();
+    page.pageView = view;
+    eng::GameObject* prefabs = MenuChild(root, "Prefabs");
+    prefabs->SetActive(false);
+    view->sceneTogglePrefab = AddToggle(prefabs, "Scene", false, {});
+    view->sceneToggleParent = MenuChild(root, "Scenes")->transform();
+    // Every scene a key list of the set names ("group:name"), the developer's among them, once each.
+    std::vector<std::string> names;
+    const auto addNames = [&names](const std::vector<std::string>& keys) {
+        for (const std::string& key : keys)
+            if (const std::string name = key.substr(key.find(':') + 1);
+                std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+    };
+    for (const auto& keys : MainSceneSetController::Data().keyLists)
+        addNames(keys);
+    addNames(MainSceneSetController::DeveloperKeys());
+    for (const std::string& name : names)
+        view->AddSceneToggle(name, [name](bool on) {
+            const auto main = SceneRegistry::Instance().GetCurrentControllerAs<MainSceneSetController>();
+            const SceneSetController::EntryPtr entry = main != nullptr ? main->FindEntry(name) : nullptr;
+            if (entry != nullptr && entry->root)
+                entry->root->gameObject()->SetActive(on);
+        });
+    eng::GameObject* layers = MenuChild(root, "Layers");
+    for (std::size_t i = 0; i < VisibilityDebugPage::kLayerTexts.size(); ++i) {
+        const VisibilityDebugPage::LayerEntry entry = VisibilityDebugPage::LayerEntryOf(i);
+        std::string label = VisibilityDebugPage::kLayerTexts[i];
+        if (entry.kind != 1)
+            label += entry.side == 0 ? " (first)" : " (second)";
+        view->layerToggles.emplace_back(AddToggle(layers, label, false, {}));
+    }
+}
+
+// The field page: the map change (two numbers, typed), the encounter battle (three numbers, given formation
+// 1 on background 1 with transition 1), the debug state, the location chooser and its map flag.
+void BuildFieldPage(FieldDebugPage& page) {
+    eng::GameObject* root = page.gameObject();
+    auto* view = root->AddComponent<FieldDebugView>();
+    page.pageView = view;
+    const auto field = [root](const std::string& name, const std::string& text) {
+        auto* made = MenuChild(root, name)->AddComponent<eng::InputField>();
+        made->set_text(text);
+        return made;
+    };
+    view->firstNumberField = field("Map", "");
+    view->secondNumberField = field("Object", "");
+    view->controlB = AddCommand(page, "Map change", [&page] { page.SubmitTwoNumbers(); });
+    view->entryFieldA = field("Formation", "1");
+    view->entryFieldB = field("Background", "1");
+    view->entryFieldC = field("Transition", "1");
+    view->checkToggle = MenuChild(root, "Battle started")->AddComponent<eng::Toggle>();
+    view->controlA = AddCommand(page, "Battle", [&page] { page.SubmitThreeNumbers(); });
+    view->controlC = AddCommand(page, "Debug state", [&page] { page.GoToSceneState15(); });
+    const std::vector<std::string> locations(DebugOverlayMenus::kLocationChoices.begin(),
+                                             DebugOverlayMenus::kLocationChoices.end());
+    view->controlH = AddDropdown(page, "Location", locations, [&page, locations](std::int32_t index) {
+        if (index >= 0 && index < static_cast<std::int32_t>(locations.size()))
+            page.ShowMapFlag(locations[static_cast<std::size_t>(index)]);
+    });
+    view->mapFlagToggle = AddToggle(root, "Map flag", false, {});
+}
+
 }  // namespace
 
 void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
@@ -481,6 +582,10 @@ void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
     BuildDebugPage(*AddPage<DebugMenuPage>(*menu, pages, "Debug"));
     BuildBattlePage(*AddPage<BattleDebugPage>(*menu, pages, "Battle"), canvas);
     BuildSystemPage(*AddPage<SystemDebugPage>(*menu, pages, "System"));
+    BuildFlagBankPage(*AddPage<FlagBankDebugPageA>(*menu, pages, "FlagsA"));
+    BuildFlagBankPage(*AddPage<FlagBankDebugPageB>(*menu, pages, "FlagsB"));
+    BuildVisibilityPage(*AddPage<VisibilityDebugPage>(*menu, pages, "Visibility"));
+    BuildFieldPage(*AddPage<FieldDebugPage>(*menu, pages, "Field"));
 
     overlay.mode = 0;
     overlay.menuA = menu;

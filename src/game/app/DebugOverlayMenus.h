@@ -23,13 +23,21 @@ class DebugOverlay;
 //              slot (after a question);
 //   "Battle":  the running battle's cheats and unit tools;
 //   "System":  the game-wide settings: speed, time scale, field of view, layer scale, the controller type,
-//              the main countdown, the screen read-out and the platform and web-request resets.
+//              the main countdown, the screen read-out and the platform and web-request resets;
+//   "Flags A", "Flags B": the two flag banks of the script variables, five toggles a row, written back by
+//              their apply command;
+//   "Visibility": whether each scene of the main set and each layer of the field's view shows;
+//   "Field":   numbers for the field (a map change, an encounter battle), a location's map flag and the
+//              main scene set's debug state.
 // The menu's own frame-rate label sits in its header. Main thread only.
 class DebugOverlayMenus {
 public:
     static constexpr std::array<int, 3> kFrameRates = {60, 30, 20};
     // The four-way list's command codes.
     static constexpr std::array<std::int32_t, 4> kCommandCodes = {3, 513, 770, 1024};
+    // The field page's location chooser: the sample's locations, "id:name".
+    static constexpr std::array<const char*, 4> kLocationChoices = {
+        "1:Emberford", "2:Mistwood Road", "3:Lantern Shrine 1F", "4:Lantern Shrine 2F"};
 
     static void Build(DebugOverlay& overlay, eng::GameObject* canvas);
 };

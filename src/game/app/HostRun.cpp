@@ -24,6 +24,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/app/BootProgress.h"
 #include "game/app/BootScenes.h"
 #include "game/app/DebugSceneEntry.h"
@@ -42,6 +43,7 @@
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/ProgressEntry.h"
+#include "game/field/debug/FieldDebugPage.h"
 #include "game/field/debug/SystemDebugPage.h"
 #include "game/field/debug/SystemDebugPageView.h"
 #include "game/state/owned/BattleActivity.h"
@@ -69,7 +71,9 @@
 #include "game/ui/debug/DebugParamRow.h"
 #include "game/ui/debug/DebugRecordMenu.h"
 #include "game/ui/debug/DebugSceneRoots.h"
+#include "game/ui/debug/DebugToggle.h"
 #include "game/ui/debug/TwoButtonDialog.h"
+#include "game/ui/debug/VisibilityDebugPage.h"
 #include "game/ui/widgets/ChoicePopup.h"
 
 namespace game {
@@ -544,7 +548,42 @@ void HostRun::ReportDeveloperOverlay() {
                                 ? fmt::format("{} s", entry->timer->GetRemainingSeconds())
                                 : std::string("none")));
         }
+    ReportFieldPages(*menu);
     ReportDeveloperTools();
+}
+
+void HostRun::ReportFieldPages(const DebugPageSwitcher& menu) {
+    const DebugPageBase* current =
+        menu.currentIndex() >= 0 && static_cast<std::size_t>(menu.currentIndex()) < menu.pages.size()
+            ? menu.pages[static_cast<std::size_t>(menu.currentIndex())].get()
+            : nullptr;
+    const auto onOff = [](const eng::Ref<DebugToggle>& toggle) {
+        return toggle && toggle->toggle && toggle->toggle->isOn() ? "on" : "off";
+    };
+    // The visibility page's toggles as it last showed them, while it is the menu's page.
+    if (const auto* visibility = dynamic_cast<const VisibilityDebugPage*>(current);
+        visibility != nullptr && visibility->pageView) {
+        std::vector<std::string> scenes;
+        for (const auto& toggle : visibility->pageView->sceneToggles)
+            if (toggle && toggle->label && toggle->toggle && toggle->toggle->isOn())
+                scenes.push_back(toggle->label->text());
+        std::vector<std::string> layers;
+        for (const auto& toggle : visibility->pageView->layerToggles)
+            layers.emplace_back(onOff(toggle));
+        Out(fmt::format("kestrel: visibility page: scenes shown {}; layers {}",
+                        scenes.empty() ? std::string("none") : fmt::format("{}", fmt::join(scenes, " ")),
+                        fmt::join(layers, " ")));
+    }
+    // The field page's question, its battle check and its map flag, while it is the menu's page.
+    if (const auto* field = dynamic_cast<const FieldDebugPage*>(current);
+        field != nullptr && field->pageView) {
+        const ChoicePopup* popup = field->popup();
+        Out(fmt::format("kestrel: field page: question {}, battle check {}, map flag {}, hooks {}",
+                        popup != nullptr && popup->caption ? fmt::format("\"{}\"", popup->caption->text())
+                                                           : std::string("none"),
+                        field->pageView->checkToggle && field->pageView->checkToggle->isOn() ? "on" : "off",
+                        onOff(field->pageView->mapFlagToggle), field->twoNumberHook ? "bound" : "unbound"));
+    }
 }
 
 void HostRun::ReportDeveloperTools() {

@@ -76,6 +76,9 @@ private:
     // The tools page's helpers: the command list's buttons, whether the choice dialog shows with its tabs
     // usable, and the question the two-button dialog asks.
     void ReportDeveloperTools();
+    // The visibility page's shown scenes and layers, or the field page's question, battle check, map flag
+    // and hooks, while that page is the menu's current one.
+    void ReportFieldPages(const DebugPageSwitcher& menu);
     // Runs one frame; with --seams, the ledger then looks at every seam member.
     void StepFrame(eng::EngineHost& host);
     // Writes the seam members that kept their defaults to the --seams file; answers whether it could.

@@ -262,6 +262,7 @@ bool FieldSceneController::SetUpMapView() {
     TimeLimitHud::IfExists([](TimeLimitHud& display) { display.Setup(); });
     locationBanner_ = std::make_unique<FieldNotice>();
     returnEventName_.reset();
+    RegisterDebugTargets();
     return true;
 }
 
@@ -269,6 +270,7 @@ void FieldSceneController::Release() {
     if (released_)
         return;
     released_ = true;
+    ReleaseDebugTargets();
     if (eng::RenderTexture* layer =
             ScreenManager::HasInstance() ? ScreenManager::Instance().GetLayerTexture(1) : nullptr) {
         layer->FillColor(eng::Color::clear());

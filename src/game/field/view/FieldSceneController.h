@@ -28,6 +28,8 @@
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/tasks/ITask.h"
 #include "game/system/tasks/TaskRunner.h"
+#include "game/ui/debug/IDebugFieldView.h"
+#include "game/ui/debug/IDebugMenuHook.h"
 
 namespace game {
 
@@ -47,8 +49,13 @@ class TouchPointer;
 // map controller's sequence); main state 5 runs the overlay states.
 //
 // Its owner is the main scene's root (FieldSceneOwner), which runs the task graphs the controller builds.
+// While its map controller exists it is the developer overlay's hook object and field-view object
+// (FieldSceneDebugTarget.cpp): the debug pages' numbers and view queries reach the field through it.
 // Main thread only.
-class FieldSceneController : public SceneRootBase, public MainSceneSetRoot {
+class FieldSceneController : public SceneRootBase,
+                             public MainSceneSetRoot,
+                             public IDebugMenuHook,
+                             public IDebugFieldView {
 public:
     // The keys of the parameter set a main state is entered with.
     static constexpr const char* kOpenFlagKey = "fieldOpen";
@@ -150,6 +157,25 @@ public:
     void OpenSceneState16();
     // The overlay's end, which the UI layer asks for.
     void CloseOverlay();
+
+    // --- the developer overlay's target (FieldSceneDebugTarget.cpp) ---
+    // Each number operation acts only while the field is operable (one log line otherwise), and a failure
+    // of the field's operation is one error line. One number: the party placed at that object of the map;
+    // two: the map change to object `second` of map `first`; three: the encounter battle of formation
+    // `first` on background `second` with transition `third` (the battle takes the overlay's log itself).
+    void RunNumber(std::int32_t objectId) override;
+    void RunNumbers(std::int32_t mapId, std::int32_t objectId) override;
+    void RunLogNumbers(eng::Component* logView, std::int32_t formationId, std::int32_t background,
+                       std::int32_t transitionId) override;
+    MainSceneOwner* GetMainRoot() override;
+    // The map controller's view mode (first: animate, second: its speed, blend: its duration).
+    void SwitchViewMode(std::int32_t mode, std::int32_t first, std::int32_t second, float blend) override;
+    void SetBlend(float value) override;
+    // The field has no named view flags: nothing changes.
+    void SetFlag(std::int32_t flag, bool on) override;
+    // Kind 2: the flat view's map layer of that group and side; the field has no layer objects of the other
+    // kinds, so they answer false.
+    bool LayerState(std::int32_t group, std::int32_t side, std::int32_t kind) override;
 
     // --- the walking driver ---
     // The input action slots: check, overlay, scene state 6, map overview, panel operation A, panel
@@ -259,6 +285,11 @@ protected:
     static eng::Routine FaderWaitRoutine();
 
 private:
+    // Fills the overlay's hook and field-view slots with this scene, and empties those that still hold it.
+    void RegisterDebugTargets();
+    void ReleaseDebugTargets();
+    // Whether a number operation may act now (logged when not).
+    bool CanRunDebugNumbers(const char* operation) const;
     void SetInput(bool enabled);
     // One line: the entered map, the player's tile and facing, the leader slot and the music on channel 0.
     static void LogFieldStage(const FieldMapController& camera);

@@ -73,6 +73,8 @@ public:
     // The sub-scenes shown now, in the order they were shown.
     const std::vector<EntryPtr>& GetActiveEntries() const { return activeList_; }
     std::size_t EntryCount() const { return entries_.size(); }
+    // The loaded sub-scenes by name, in the order they were registered.
+    const std::vector<std::pair<std::string, EntryPtr>>& GetEntries() const { return entries_; }
     const std::optional<KeyList>& GetCurrentKeys() const { return currentKeys_; }
     const std::optional<KeyList>& GetPreviousKeys() const { return previousKeys_; }
 

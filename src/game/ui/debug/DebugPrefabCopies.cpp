@@ -4,9 +4,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/ui/debug/DebugChoiceMenu.h"
 #include "game/ui/debug/DebugDropdown.h"
 #include "game/ui/debug/DebugParamRow.h"
+#include "game/ui/debug/DebugToggle.h"
+#include "game/ui/debug/FlagRow.h"
 
 namespace game {
 
@@ -20,6 +23,15 @@ void RegisterDebugPrefabCopiers() {
         ComponentCopiers::RegisterParts<DebugParamRow>(
             {}, &DebugParamRow::nameText, &DebugParamRow::firstValueText, &DebugParamRow::secondValueText,
             &DebugParamRow::input, &DebugParamRow::firstButton, &DebugParamRow::secondButton);
+        // The flag rows: a toggle copies its state silently (no listener is bound before the copy wakes).
+        ComponentCopiers::Register<eng::Toggle>([](const eng::Toggle& original, eng::Toggle& copy) {
+            copy.SetIsOnWithoutNotify(original.isOn());
+            copy.set_interactable(original.interactable());
+            copy.set_enabled(original.enabled());
+        });
+        ComponentCopiers::RegisterParts<DebugToggle>({}, &DebugToggle::toggle, &DebugToggle::label,
+                                                     &DebugToggle::target);
+        ComponentCopiers::RegisterParts<FlagRow>({}, &FlagRow::label, &FlagRow::toggles);
         // The editor rows' input: the copy starts with the original's text, not being edited.
         ComponentCopiers::Register<eng::InputField>(
             [](const eng::InputField& original, eng::InputField& copy) {

@@ -7,8 +7,9 @@
 #include "game/ui/debug/DebugControl.h"
 
 namespace eng {
+class Text;
 class Toggle;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -30,6 +31,8 @@ public:
 
     // Scene settings.
     eng::Ref<eng::Toggle> toggle;
+    // What the toggle is (a flag number, a scene key); the pages that list toggles read and write it.
+    eng::Ref<eng::Text> label;
     // Kept for the page; the toggle never reads it.
     eng::Ref<eng::Object> reference;
     std::function<void(bool)> onChanged;

@@ -17,6 +17,9 @@ public:
     // A value from 0 to 1.
     virtual void SetBlend(float value) = 0;
     virtual void SetFlag(std::int32_t flag, bool on) = 0;
+    // Whether a layer of the field's view shows: kind 2 a map layer of the group and side (0 or 1); other
+    // kinds the field's layer object of that kind.
+    virtual bool LayerState(std::int32_t group, std::int32_t side, std::int32_t kind) = 0;
 };
 
 }  // namespace game

@@ -28,6 +28,8 @@ class RecordingHook final : public eng::MonoBehaviour, public game::IDebugMenuHo
 public:
     void RunNumber(std::int32_t value) override { calls.push_back({value}); }
     void RunNumbers(std::int32_t first, std::int32_t second) override { calls.push_back({first, second}); }
+    void RunLogNumbers(eng::Component*, std::int32_t, std::int32_t, std::int32_t) override {}
+    game::MainSceneOwner* GetMainRoot() override { return nullptr; }
     std::string TypeName() const override { return "RecordingHook"; }
     std::vector<std::vector<std::int32_t>> calls;
 };

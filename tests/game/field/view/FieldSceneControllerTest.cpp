@@ -32,6 +32,7 @@
 #include "game/system/input/TouchArea.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/storage/SaveFileCodec.h"
+#include "game/ui/debug/DebugOverlay.h"
 #include "game/ui/managers/PanelOverlayFacade.h"
 #include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/StubPanelView.h"
@@ -51,6 +52,28 @@ TEST_F(FieldSceneTest, SettingUpMakesTheMapControllerAndHandsTheBuilderAndTheCap
     EXPECT_EQ(owner->requestedScenes, (std::vector<std::string>{"Main0"})) << "the closing step";
     EXPECT_TRUE(static_cast<bool>(game::FieldLocationState::Instance().captureCallback));
     EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kIdle);
+}
+
+// With the developer overlay up, the set-up makes the scene the overlay's hook and field-view object and the
+// release takes it back; outside the walking field a page's numbers change nothing but a log line.
+TEST_F(FieldSceneTest, TheSceneIsTheOverlaysHookAndFieldViewFromItsSetUpToItsRelease) {
+    auto* overlay = eng::GameObject::CreateUI("Overlay")->AddComponent<game::DebugOverlay>();
+    SetUpScene();
+    EXPECT_EQ(overlay->targetA.get(), scene);
+    EXPECT_EQ(overlay->fieldDebugTarget.get(), scene);
+    const auto fieldLines = [this] {
+        int count = 0;
+        for (const eng::LogEntry& entry : console().entries())
+            count += entry.text.find("waits for the walking field; nothing done") != std::string::npos;
+        return count;
+    };
+    scene->RunNumbers(1, 5);
+    scene->RunLogNumbers(nullptr, 1, 1, 1);
+    EXPECT_EQ(fieldLines(), 2);
+    EXPECT_FALSE(scene->LayerState(0, 0, 1)) << "no layer object of another kind than 2";
+    scene->Release();
+    EXPECT_FALSE(overlay->targetA);
+    EXPECT_FALSE(overlay->fieldDebugTarget);
 }
 
 // The field's touch movement is made with the map view, drives the scene's pointer, and goes with the scene.
