@@ -1,7 +1,7 @@
-// Out along Mistwood Road to the Lantern Shrine (`walk_lantern_shrine.txt`): round the road's wall and through
-// its gate, the one battle on the encounter rows by the east exit, the warp onto the shrine's first floor, the
-// walk across its damage floor and up the inner stairs' layer gates and back, and the Herb Tonic used there;
-// its stages are checked as the playthrough's are.
+// Out along Mistwood Road to the Lantern Shrine (`walk_lantern_shrine.txt`): round the road's wall and
+// through its gate, the one battle on the encounter rows by the east exit, the warp onto the shrine's first
+// floor, the walk across its damage floor and up the inner stairs' layer gates and back, and the Herb Tonic
+// used there; its stages are checked as the playthrough's are.
 #include <gtest/gtest.h>
 
 #include <cstddef>
