@@ -1,7 +1,7 @@
 // Out along Mistwood Road to the Lantern Shrine (`walk_lantern_shrine.txt`): round the road's wall and
 // through its gate, the one battle on the encounter rows by the east exit, the warp onto the shrine's first
-// floor, the walk across its damage floor and up the inner stairs' layer gates and back, and the Herb Tonic
-// used there; its stages are checked as the playthrough's are.
+// floor, where its keeper stands (an animated character), the walk across its damage floor and up the inner
+// stairs' layer gates and back, and the Herb Tonic used there; its stages are checked as the playthrough's.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -44,6 +44,9 @@ TEST(LanternShrineWalkPlayTest, ThePartyWalksTheRoadToTheShrineFightsOneBattleAn
     }
     // The road's encounter steps after its battle are too few for another: the road is crossed with one.
     EXPECT_EQ(LanternShrineWalkCount(printed, "BattleModeAdapter: spawner for formation"), 1u) << printed;
+    // The shrine's keeper, an animated character: no line names it, as its group's sprite atlas and animation
+    // document load (a name the registry lacks, or an asset loaded as another kind, is named in a warning).
+    EXPECT_EQ(printed.find("shrine_keeper"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 
