@@ -183,8 +183,8 @@ void FieldMapBuilder::RegisterPlainCharacterGroup(const std::string& group, cons
 void FieldMapBuilder::RegisterAnimatedCharacterGroup(const std::string& group, const std::string& name) {
     if (group.empty() || t_->characterGroupKinds.contains(group))
         return;
-    // The sprite asset and the group's animation document.
-    QueueInit(MakeRequest<eng::TextAsset>(group, name, false));
+    // The sprite atlas (as LoadCharacterAnimation reads it) and the group's animation document.
+    QueueInit(MakeRequest<eng::SpriteAtlas>(group, name, false));
     QueueInit(MakeRequest<eng::TextAsset>(group, kAnimationAssetName, false));
     t_->characterGroupKinds[group] = kAnimatedCharacters;
 }
