@@ -9,6 +9,7 @@
 #include "game/battle/core/BattleQueryCallbacks.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/core/IdBehaviourBase.h"
+#include "game/battle/core/TargetSelectionCallbacks.h"
 #include "game/battle/time/DefaultBattleRules.h"
 #include "game/battle/units/GuardBehaviour.h"
 #include "game/core/RandomUtil.h"
@@ -40,7 +41,6 @@ constexpr int kTargetColumn = 18;
 constexpr int kItemTargetColumn = 9;
 constexpr int kShieldExemptColumn = 22;
 constexpr int kItemShieldExemptColumn = 12;
-constexpr int kCondition20Column = 20;
 
 constexpr auto Column = &MasterRecord::IntOrZero;
 
@@ -70,15 +70,6 @@ BattleUnit* PickUniform(const UnitList& units) {
 bool HoldsKind(const BattleUnit* unit, std::int32_t kind) {
     return unit != nullptr && unit->GetParameters() != nullptr &&
            BattleUtility::HasCondition(unit->GetParameters()->Conditions(), kind);
-}
-
-bool FreeOfColumn20(const BattleUnit* unit) {
-    if (unit == nullptr || unit->GetParameters() == nullptr)
-        return true;
-    const auto& held = unit->GetParameters()->Conditions();
-    return std::none_of(held.begin(), held.end(), [](const ConditionRecord* record) {
-        return Column(record, kCondition20Column) == 1;
-    });
 }
 
 std::int32_t CurrentHp(const BattleUnit* unit) {
@@ -419,28 +410,22 @@ UnitList BattleActionFactory::FilterAble(const UnitList& units) {
 }
 
 UnitList BattleActionFactory::PickRandomAbleEnemy() {
-    UnitList present;
-    for (BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
-        if (IsPresentAndAble(unit))
-            present.push_back(unit);
-    if (present.empty())
-        return {};
-    return {PickUniform(present)};
+    return TargetSelectionCallbacks::PickAbleEnemy();
 }
 
 bool BattleActionFactory::HasCoverTraitAlly(const UnitList& allies) {
-    constexpr std::int32_t kCoverTrait = 433;
+    // The cover trait is condition 433 among the member's traits.
     constexpr int kTraitGroupColumn = 6;
     for (const BattleUnit* ally : allies) {
         const OwnedCharacter* character = ally == nullptr ? nullptr : ally->GetCharacter();
-        if (character == nullptr || !FreeOfColumn20(ally))
+        if (character == nullptr || !TargetSelectionCallbacks::HasNoFlaggedCondition()(ally))
             continue;
         // The character record of the member's progress id names the condition group its traits come from.
         const CharacterRecord* record = RecordLookup::Find<CharacterRecord>(character->GetProgressId());
         if (record == nullptr)
             continue;
         const GameRules::ConditionList traits = GameRules::BuildLookup(Column(record, kTraitGroupColumn));
-        if (BattleUtility::HasCondition(traits, kCoverTrait))
+        if (std::any_of(traits.begin(), traits.end(), TargetSelectionCallbacks::IsCondition433()))
             return true;
     }
     return false;
@@ -452,7 +437,7 @@ BattleAction& BattleActionFactory::CoverByTrait(BattleAction& action, const Unit
     if (!HoldsKind(target, kLowHp))
         return action;
     for (BattleUnit* ally : allies)
-        if (FreeOfColumn20(ally) && HasCoverTraitAlly({ally})) {
+        if (TargetSelectionCallbacks::HasNoFlaggedCondition()(ally) && HasCoverTraitAlly({ally})) {
             SetCover(action, ally, target, {});
             break;
         }
@@ -461,12 +446,11 @@ BattleAction& BattleActionFactory::CoverByTrait(BattleAction& action, const Unit
 
 BattleAction& BattleActionFactory::ApplyCover(BattleAction& action) {
     constexpr std::int32_t kCoveredKind = 432;
-    constexpr std::int32_t kCoverKind = 423;
     constexpr std::int32_t kLowHp = 4;
     constexpr std::int32_t kStone = 11;
-    constexpr std::int32_t kRuleBCover = 433;
-    constexpr std::int32_t kRuleBBehaviour = 606;
-    constexpr std::int32_t kRuleCCover = 674;
+    // The coverers, by the target selection's shared tests: a covered target's ally holding 423; a low-HP
+    // target's ally holding 433, else one with the behaviour of 606; for the rule's commands an opponent
+    // holding 674 bound to the target. None of them may hold a condition flagged in int 20.
     BattleAction& result = Create(action);
     if (result.targets.size() != 1)
         return result;
@@ -489,7 +473,8 @@ BattleAction& BattleActionFactory::ApplyCover(BattleAction& action) {
     }
     if (HoldsKind(target, kCoveredKind)) {
         for (BattleUnit* ally : allies)
-            if (HoldsKind(ally, kCoverKind) && FreeOfColumn20(ally)) {
+            if (TargetSelectionCallbacks::Holds423()(ally) &&
+                TargetSelectionCallbacks::HasNoFlaggedCondition()(ally)) {
                 SetCover(result, ally, target, {});
                 return result;
             }
@@ -500,13 +485,15 @@ BattleAction& BattleActionFactory::ApplyCover(BattleAction& action) {
         !HoldsKind(target, kShieldBreakCondition)) {
         UnitList ruleB;
         for (BattleUnit* ally : allies)
-            if (HoldsKind(ally, kRuleBCover) && FreeOfColumn20(ally))
+            if (TargetSelectionCallbacks::Holds433()(ally) &&
+                TargetSelectionCallbacks::HasNoFlaggedCondition()(ally))
                 ruleB.push_back(ally);
         coverer = HighestHp(ruleB);
         if (coverer == nullptr) {
             UnitList behaviours;
             for (BattleUnit* ally : allies)
-                if (HasBehaviourOf(ally, kRuleBBehaviour) && FreeOfColumn20(ally))
+                if (TargetSelectionCallbacks::HasBehaviour606()(ally) &&
+                    TargetSelectionCallbacks::HasNoFlaggedCondition()(ally))
                     behaviours.push_back(ally);
             coverer = HighestHp(behaviours);
             if (behaviours.size() >= 2) {
@@ -528,7 +515,8 @@ BattleAction& BattleActionFactory::ApplyCover(BattleAction& action) {
                 std::any_of(behaviours.begin(), behaviours.end(), [target](const auto& behaviour) {
                     return behaviour != nullptr && behaviour->IsBoundTo(target);
                 });
-            if (HoldsKind(unit, kRuleCCover) && bound && FreeOfColumn20(unit))
+            if (TargetSelectionCallbacks::Holds674()(unit) && bound &&
+                TargetSelectionCallbacks::HasNoFlaggedCondition()(unit))
                 ruleC.push_back(unit);
         }
         if (BattleUnit* found = HighestHp(ruleC))

@@ -440,10 +440,10 @@ TEST_P(SampleMapLoadTest, MistwoodRoadSpansItsTileMapAndCarriesItsEncounterRecor
     ASSERT_NE(view->record, nullptr);
     EXPECT_EQ(view->record->width, 40);
     EXPECT_EQ(view->recordsByKey.at("clearing")->height, 4);
-    EXPECT_EQ(dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects.size(), 16u)
+    EXPECT_EQ(dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects.size(), 18u)
         << "the two exits, the gate, the entrance, the coin pouch, the signpost, the locked gate and its "
            "box, the ledge, the mist, the hourglass stone, the players' wagon, the ferry landing, the "
-           "milestone, the crow and the ford";
+           "milestone, the crow, the ford, the travellers' cairn and the trial stone";
 }
 
 TEST_P(SampleMapLoadTest, MistwoodRoadsLayersCarryItsLayerPropertySets) {
