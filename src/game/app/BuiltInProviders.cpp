@@ -3,17 +3,19 @@
 
 #include "game/app/SampleGameRules.h"
 #include "game/app/SampleMenuEntries.h"
+#include "game/app/SampleVariantRules.h"
 #include "game/data/hooks/ProviderClass.h"
 
 namespace game {
 
 namespace {
 // Every variant's provider classes, in definition order; a variant adds its rows here. The build's variant
-// (6) installs the sample game's rules and its menu entries; every other hook answers its defaults and the
-// rules are the default variant's.
-constexpr std::array<ProviderClass, 2> kProviderClasses{
+// (6) installs the sample game's rules, its menu entries and its variant rules (the menu's entry set, every
+// other answer the default variant's); every other hook answers its defaults.
+constexpr std::array<ProviderClass, 3> kProviderClasses{
     ProviderClassOf<SampleGameRules>("SampleGameRules"),
     ProviderClassOf<SampleMenuEntries>("SampleMenuEntries"),
+    ProviderClassOf<SampleVariantRules>("SampleVariantRules"),
 };
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/app/SampleItemUsePrefab.h"
+#include "game/app/SampleMemberCommandPrefab.h"
 #include "game/app/SamplePointerMenuPrefab.h"
 #include "game/app/SamplePrefabs.h"
 #include "game/app/SampleStoragePrefab.h"
@@ -569,6 +570,8 @@ eng::PrefabCatalog::Builder FieldMenuBuilderOf(const std::string& group, const s
         return BuildOptionsPage;
     if (key == GuideHost::kEquipScreenKey)
         return BuildEquipScreen;
+    if (key == GuideHost::kMemberCommandScreenKey)
+        return BuildMemberCommandScreen;
     return nullptr;
 }
 

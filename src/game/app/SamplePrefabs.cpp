@@ -66,6 +66,7 @@
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/menu/party/EntryListPanel.h"
+#include "game/menu/party/MemberCommandPrefabCopies.h"
 #include "game/menu/party/ResultPrefabCopies.h"
 #include "game/menu/party/ResultWindowPrefab.h"
 #include "game/menu/party/SlotEntryListPanel.h"
@@ -465,6 +466,7 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
     RegisterTitlePrefabCopiers();
     RegisterOptionListCopiers();
     RegisterMenuFramePrefabCopiers();
+    RegisterMemberCommandPrefabCopiers();
     RegisterResultPrefabCopiers();
     const ObjectRegistry& registry = ObjectRegistry::Instance();
     if (!registry.HasStore())

@@ -5,6 +5,7 @@
 #include "game/menu/options/OptionsPage.h"
 #include "game/menu/options/OptionsScreen.h"
 #include "game/menu/options/StatusSummaryPanel.h"
+#include "game/menu/party/MemberCommandScreen.h"
 #include "game/ui/widgets/IconRow.h"
 #include "game/ui/widgets/PlayTimePanel.h"
 
@@ -307,9 +308,11 @@ TEST_F(BootChainTest, TheUiStartsInStateZeroOnceTheFirstSceneSetIsCurrent) {
     EXPECT_FALSE(overlay->guideHost()->IsGuideOpen());
     auto* menu = dynamic_cast<game::GuideHost*>(overlay->guideHost());
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->entrySet, (std::vector<int>{1, 3, 5, 7, 9, 10}));
-    EXPECT_EQ(menu->pages.size(), 6u) << "pages 0, 1, 3, 5, 7 and 9";
+    EXPECT_EQ(menu->entrySet, (std::vector<int>{1, 3, 5, 7, 9, 2, 10}));
+    EXPECT_EQ(menu->pages.size(), 7u) << "pages 0, 1, 2, 3, 5, 7 and 9";
     EXPECT_NE(menu->equipScreens[3].get(), nullptr);
+    ASSERT_TRUE(menu->memberCommandPage);
+    EXPECT_NE(menu->memberCommandPage->GetComponent<game::MemberCommandScreen>(), nullptr);
     ASSERT_NE(menu->optionsPage.get(), nullptr);
     // The options page's key configuration made its own rows and waits closed.
     game::options::OptionsScreen* options = menu->optionsPage->options.get();

@@ -26,6 +26,7 @@
 #include "game/menu/lists/BattleMenuRootCopies.h"
 #include "game/menu/lists/MemberPanelParts.h"
 #include "game/menu/lists/PageIndicator.h"
+#include "game/menu/lists/SortKindPopup.h"
 #include "game/menu/options/EquipCandidateList.h"
 #include "game/menu/options/EquipScreen.h"
 #include "game/menu/options/EquipSlotPanel.h"
@@ -54,7 +55,23 @@
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/menu/owned/SaveSlotRow.h"
 #include "game/menu/owned/SaveSlotRowView.h"
+#include "game/menu/party/CommandEntryList.h"
+#include "game/menu/party/CommandRowView.h"
+#include "game/menu/party/CommandWindowView.h"
+#include "game/menu/party/CompactEntryListPanel.h"
+#include "game/menu/party/EntryListView.h"
+#include "game/menu/party/EntryListWindowView.h"
 #include "game/menu/party/GainRowsPanel.h"
+#include "game/menu/party/KeyGuidePair.h"
+#include "game/menu/party/KindAssignScreen.h"
+#include "game/menu/party/KindListScreen.h"
+#include "game/menu/party/MemberCommandMenu.h"
+#include "game/menu/party/MemberCommandPrefabCopies.h"
+#include "game/menu/party/MemberCommandScreen.h"
+#include "game/menu/party/MemberStatusPanel.h"
+#include "game/menu/party/MemberStatusView.h"
+#include "game/menu/party/PartyMemberRow.h"
+#include "game/menu/party/PartyTargetPicker.h"
 #include "game/menu/party/ResultPrefabCopies.h"
 #include "game/menu/party/ResultWindow.h"
 #include "game/menu/party/ResultWindowPrefab.h"
@@ -306,6 +323,31 @@ void CheckTopPanel(eng::GameObject* copy) {
     EXPECT_TRUE(Within(fitter->source, copy) && Within(fitter->guard, copy) && Within(fitter->layout, copy));
 }
 
+// The member command page: every part the screen holds is the copy's own, down to the rows of its command
+// menu, target picker and sort popup (each row's sort kind kept) and the entry lists' views.
+void CheckMemberCommandPage(eng::GameObject* copy) {
+    auto* screen = copy->GetComponent<game::MemberCommandScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(Within(screen->switchGuide, copy) && Within(screen->statusPanel, copy) &&
+                Within(screen->optionList, copy) && Within(screen->optionPage, copy));
+    ASSERT_TRUE(Within(screen->commandMenu, copy));
+    EXPECT_TRUE(Within(screen->commandMenu->window, copy));
+    ASSERT_EQ(screen->commandMenu->rows.size(), 6u);
+    EXPECT_TRUE(Within(screen->commandMenu->rows[5]->label, copy));
+    ASSERT_TRUE(Within(screen->statusPanel->view, copy));
+    EXPECT_EQ(screen->statusPanel->view->nameLabel->text(), "Changed");
+    ASSERT_TRUE(Within(screen->entryList, copy) && Within(screen->compactList, copy));
+    ASSERT_TRUE(Within(screen->entryList->view, copy));
+    EXPECT_TRUE(Within(screen->entryList->view->scroll, copy));
+    EXPECT_TRUE(Within(screen->compactList->view, copy));
+    ASSERT_TRUE(Within(screen->targetPicker, copy));
+    ASSERT_EQ(screen->targetPicker->rows.size(), 4u);
+    EXPECT_TRUE(Within(screen->targetPicker->rows[3]->panel, copy));
+    ASSERT_TRUE(Within(screen->sortMenu, copy));
+    ASSERT_EQ(screen->sortMenu->rows.size(), 5u);
+    EXPECT_EQ(screen->sortMenu->rows[4]->kind, 5);
+}
+
 void ChangeText(eng::Text* text) {
     ASSERT_NE(text, nullptr);
     text->set_text("Changed");
@@ -344,6 +386,12 @@ std::vector<PrefabCase> Cases() {
         {"save_page", MenuBuilder(GuideHost::kSaveScreenKey), {}, CheckSavePage},
         {"options_page", MenuBuilder(GuideHost::kOptionsPageKey), {}, CheckOptionsPage},
         {"equip_page", MenuBuilder(GuideHost::kEquipScreenKey), {}, CheckEquipPage},
+        {"member_command_page", MenuBuilder(GuideHost::kMemberCommandScreenKey),
+         [](eng::GameObject* prefab) {
+             ChangeText(
+                 prefab->GetComponent<game::MemberCommandScreen>()->statusPanel->view->nameLabel.get());
+         },
+         CheckMemberCommandPage},
         {"result_window", game::ResultWindowPrefab::BuildWindow, {}, CheckResultWindow},
         {"battle_menu",
          [](eng::GameObject* root) { game::lists::BattleMenuLayout::BuildRoot(root); },
@@ -374,6 +422,7 @@ class SamplePrefabCopiesTest : public EngineTest {
 protected:
     void SetUp() override {
         game::RegisterMenuFramePrefabCopiers();
+        game::RegisterMemberCommandPrefabCopiers();
         game::RegisterResultPrefabCopiers();
         game::lists::RegisterBattleMenuRootCopier();
         game::RegisterPanelPrefabCopiers();

@@ -16,6 +16,7 @@
 #include "game/menu/options/GuideHostParts.h"
 #include "game/menu/options/OptionsPage.h"
 #include "game/menu/owned/FocusChain.h"
+#include "game/menu/owned/IHostedPage.h"
 #include "game/menu/owned/ItemMenuScreen.h"
 #include "game/menu/owned/SaveScreen.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -258,6 +259,9 @@ std::string CommandCaption(int kind) {
         case 12:
             key = "menu.command.equip";
             break;
+        case GuideHost::kMemberCommandPage:
+            key = "menu.command.abilities";
+            break;
         case GuideHost::kSavePage:
             key = "menu.command.save";
             break;
@@ -479,11 +483,15 @@ std::string GuideHost::FirstPrefabNotLoaded() const {
                             kOptionsPageKey, kSaveScreenKey})
         if (!IsNamedPrefabLoaded(kPrefabGroup, key))
             return std::string(kPrefabGroup) + "' / '" + key;
-    // The equipment screen is waited for only by an entry set that offers it.
-    for (const int kind : ReadEntrySet())
+    // The equipment screen and the member command page are waited for only by an entry set that offers
+    // them.
+    for (const int kind : ReadEntrySet()) {
         if ((kind == kMemberSettingsPage || kind == 11 || kind == 12) &&
             !IsNamedPrefabLoaded(kPrefabGroup, kEquipScreenKey))
             return std::string(kPrefabGroup) + "' / '" + kEquipScreenKey;
+        if (kind == kMemberCommandPage && !IsNamedPrefabLoaded(kPrefabGroup, kMemberCommandScreenKey))
+            return std::string(kPrefabGroup) + "' / '" + kMemberCommandScreenKey;
+    }
     if (!IsNamedPrefabLoaded(OptionListPanel::kRowGroup, OptionListPanel::kRowKey))
         return std::string(OptionListPanel::kRowGroup) + "' / '" + OptionListPanel::kRowKey;
     return std::string();
@@ -588,7 +596,17 @@ eng::Routine GuideHost::BuildPagesRoutine() {
                     });
                 break;
             }
-            case 2:
+            case kMemberCommandPage: {
+                // The member command page: its screen set up with the frame as its guide host.
+                auto* screen = CopyRequired<IHostedPage>(kMemberCommandScreenKey, parent);
+                screen->SetUpWithHost(this);
+                memberCommandPage = dynamic_cast<eng::Component*>(screen)->gameObject();
+                FocusChain* chain = NewChain(kind);
+                chain->Add(screen, toRoot);
+                StorePage(kind, chain);
+                co_yield nullptr;
+                break;
+            }
             case 4:
             case 6: {
                 // A page without a screen of its own: its panel under the page parent.

@@ -58,6 +58,8 @@ public:
     // Entry kinds with a meaning of their own: the top panel's second mode, the options page, the quick save,
     // the save page and the close entry.
     static constexpr int kItemsPage = 1;
+    // The member command page (a member's commands and their entries).
+    static constexpr int kMemberCommandPage = 2;
     // The member settings page (the equipment screen); pages 11 and 12 show it without member switching.
     static constexpr int kMemberSettingsPage = 3;
     static constexpr int kStatusMode = 5;
@@ -77,6 +79,7 @@ public:
     static constexpr const char* kOptionsPageKey = "MenuOptionsPage";
     static constexpr const char* kSaveScreenKey = "MenuSaveScreen";
     static constexpr const char* kEquipScreenKey = "MenuEquipScreen";
+    static constexpr const char* kMemberCommandScreenKey = "MenuMemberCommandScreen";
     // How long the set-up waits for its prefabs to be loaded before it goes on without them.
     static constexpr int kPrefabWaitFrames = 3600;
     static constexpr std::int32_t kArgumentPage = 4;
@@ -97,7 +100,9 @@ public:
     eng::Ref<owned::SaveScreen> saveScreen;
     // The equipment screen of the member settings pages, by page kind.
     std::map<int, eng::Ref<options::EquipScreen>> equipScreens;
-    // The panels of the pages without a screen of their own (kinds 2, 4 and 6), by kind.
+    // The member command page's copy (kind 2), whose screen is the page's panel.
+    eng::Ref<eng::GameObject> memberCommandPage;
+    // The panels of the pages without a screen of their own (kinds 4 and 6), by kind.
     std::map<int, eng::Ref<MenuSidePanel>> sidePanels;
 
     GuideHost();

@@ -11,7 +11,7 @@ namespace game {
 
 class MenuGuideHost;
 
-// The panel of a field menu page that has no screen of its own (page kinds 2, 4 and 6): an object under the
+// The panel of a field menu page that has no screen of its own (page kinds 4 and 6): an object under the
 // page's parent, shown while its page is current. Cancel plays 902 and hands back to the menu's root
 // through the page's action; the key guide offers only that. Main thread only.
 class MenuSidePanel : public eng::MonoBehaviour, public IFocusPanel {

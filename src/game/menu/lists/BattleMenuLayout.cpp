@@ -8,6 +8,7 @@
 #include "game/menu/lists/BattleCommandWindow.h"
 #include "game/menu/lists/BattleEntryListWindow.h"
 #include "game/menu/lists/BattleItemWindow.h"
+#include "game/menu/lists/BattleItemWindowView.h"
 #include "game/menu/lists/BattleMenuRoot.h"
 #include "game/menu/lists/BattleTargetSelector.h"
 #include "game/menu/lists/CaptionWidgets.h"
@@ -200,6 +201,18 @@ void BattleMenuLayout::FillCommandMenu(BattleCommandMenu& menu) {
     items->descriptionText = TextUnder(items->descriptionFrame.get(), "Description");
     items->noDescription = Child(items->root.get(), "NoDescription");
     items->emptyLabel = Child(items->root.get(), "Empty");
+    // The window's view, placed with it, holds the same parts (the window takes them from it as it is set
+    // up) with the empty list's label and the two marks.
+    auto* itemView = items->gameObject()->AddComponent<BattleItemWindowView>();
+    itemView->root = items->root;
+    itemView->descriptionFrame = items->descriptionFrame;
+    itemView->descriptionText = items->descriptionText;
+    itemView->noDescription = items->noDescription;
+    itemView->rowParent = items->rowParent;
+    itemView->emptyLabelA = items->emptyLabel->AddComponent<eng::Text>();
+    itemView->markA = Child(items->root.get(), "MarkA")->AddComponent<eng::Image>();
+    itemView->markB = Child(items->root.get(), "MarkB")->AddComponent<eng::Image>();
+    items->view = itemView;
     items->rowMaker = [](eng::GameObject* rowParent) { return MakeItemRow(rowParent)->gameObject(); };
     items->shortcutRowMaker = [](eng::GameObject* rowParent) {
         eng::GameObject* row = Child(rowParent, "Shortcut");

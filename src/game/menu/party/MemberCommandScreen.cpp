@@ -56,7 +56,7 @@ bool AllowsMember(const OwnedCharacter* character) {
     return hook == nullptr || hook->AllowsAction(MemberCommandScreen::kMemberRuleKind,
                                                  character != nullptr ? character->GetCharacterId() : 0);
 }
-MessageRequest Request(std::int32_t place, std::vector<const InputAction*> keys, std::int32_t option = 0) {
+MessageRequest GuideLine(std::int32_t place, std::vector<const InputAction*> keys, std::int32_t option = 0) {
     return MessageRequest(MessageKeys::At(place), option, std::move(keys));
 }
 }  // namespace
@@ -124,6 +124,8 @@ void MemberCommandScreen::Initialize(MenuGuideHost* host) {
 }
 
 void MemberCommandScreen::SetActive(bool active) {
+    // The page shows with its page and hides with it (its panels are then out of sight and reach).
+    gameObject()->SetActive(active);
     keepCommandCursor_ = false;
     if (!active)
         ShowMemberSwitchHints(false);
@@ -197,6 +199,8 @@ void MemberCommandScreen::RaiseClosed() {
     for (const auto& [token, handler] : handlers)
         if (handler)
             handler();
+    if (pageAction_)
+        pageAction_();
 }
 
 // --- members ------------------------------------------------------------------------------------------
@@ -881,41 +885,41 @@ void MemberCommandScreen::SetGuide(std::vector<MessageRequest> guide) {
 }
 
 std::vector<MessageRequest> MemberCommandScreen::BuildCommandGuide() const {
-    return {Request(MessageKeys::GuideClose, {&InputAction::FromSlot(3)}),
-            Request(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
-            Request(MessageKeys::GuideDecide, {&InputAction::Decide}),
-            Request(MessageKeys::Back, {&InputAction::Cancel})};
+    return {GuideLine(MessageKeys::GuideClose, {&InputAction::FromSlot(3)}),
+            GuideLine(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
+            GuideLine(MessageKeys::GuideDecide, {&InputAction::Decide}),
+            GuideLine(MessageKeys::Back, {&InputAction::Cancel})};
 }
 
 std::vector<MessageRequest> MemberCommandScreen::BuildEntryGuide() const {
-    return {Request(MessageKeys::GuideClose, {&InputAction::FromSlot(3)}),
-            Request(MessageKeys::GuideSelect,
-                    {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right}, 1),
-            Request(MessageKeys::GuideDecide, {&InputAction::Decide}),
-            Request(MessageKeys::Back, {&InputAction::Cancel})};
+    return {GuideLine(MessageKeys::GuideClose, {&InputAction::FromSlot(3)}),
+            GuideLine(MessageKeys::GuideSelect,
+                      {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right}, 1),
+            GuideLine(MessageKeys::GuideDecide, {&InputAction::Decide}),
+            GuideLine(MessageKeys::Back, {&InputAction::Cancel})};
 }
 
 std::vector<MessageRequest> MemberCommandScreen::BuildSortableEntryGuide(bool withoutSort) const {
     std::vector<MessageRequest> guide;
     if (!withoutSort && OffersSort())
-        guide.push_back(Request(MessageKeys::ItemCommandArrange, {&InputAction::FromSlot(4)}));
+        guide.push_back(GuideLine(MessageKeys::ItemCommandArrange, {&InputAction::FromSlot(4)}));
     for (MessageRequest& request : BuildEntryGuide())
         guide.push_back(std::move(request));
     return guide;
 }
 
 std::vector<MessageRequest> MemberCommandScreen::BuildOptionGuide(bool held) const {
-    return {Request(MessageKeys::GuideClose, {&InputAction::FromSlot(3)}),
-            Request(MessageKeys::GuideSelect,
-                    {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right}, 1),
-            Request(MessageKeys::Back, {&InputAction::Cancel}),
-            Request(held ? kHeldOptionGuidePlace : MessageKeys::GuideConfirm, {&InputAction::Decide})};
+    return {GuideLine(MessageKeys::GuideClose, {&InputAction::FromSlot(3)}),
+            GuideLine(MessageKeys::GuideSelect,
+                      {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right}, 1),
+            GuideLine(MessageKeys::Back, {&InputAction::Cancel}),
+            GuideLine(held ? kHeldOptionGuidePlace : MessageKeys::GuideConfirm, {&InputAction::Decide})};
 }
 
 std::vector<MessageRequest> MemberCommandScreen::BuildSortMenuGuide() const {
-    return {Request(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
-            Request(MessageKeys::GuideDecide, {&InputAction::Decide}),
-            Request(MessageKeys::Back, {&InputAction::Cancel})};
+    return {GuideLine(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
+            GuideLine(MessageKeys::GuideDecide, {&InputAction::Decide}),
+            GuideLine(MessageKeys::Back, {&InputAction::Cancel})};
 }
 
 }  // namespace game

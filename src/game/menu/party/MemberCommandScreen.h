@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "game/core/StateMachine.h"
+#include "game/menu/owned/IHostedPage.h"
 #include "game/menu/party/CommandEntry.h"
 #include "game/menu/party/MemberScreenBase.h"
 #include "game/menu/party/NamedEntry.h"
@@ -47,8 +48,9 @@ class PartyTargetPicker;
 // option row (first, while the party has option items and the member keeps no list of its own) opens the
 // option list; a present option decided there opens its page, where the member takes or gives up the
 // option. Requests take effect at the end of the next Tick; activation and a member change change the state
-// at once. Main thread only.
-class MemberCommandScreen : public MemberScreenBase {
+// at once. As the field menu's page (a panel of the page's focus chain) it shows with its page, is stepped
+// while its page is current, and hands back to the menu's root on the close request. Main thread only.
+class MemberCommandScreen : public MemberScreenBase, public IHostedPage {
 public:
     using CharacterPtr = std::shared_ptr<OwnedCharacter>;
     using Handler = std::function<void()>;
@@ -94,7 +96,7 @@ public:
     // Once: the parts prepared, idle.
     void Initialize(MenuGuideHost* host);
     // True shows the page on the commands (state 1); false hides it (state 0).
-    void SetActive(bool active);
+    void SetActive(bool active) override;
     // The member to show: the position, stepping on when the member rule refuses that member.
     void Open(std::int32_t memberPosition);
     // The owner's per-frame call.
@@ -123,6 +125,24 @@ public:
     static std::vector<CommandEntry> BuildCommandEntries(const OwnedCharacter& character);
     // Option row 1, command 7 2, other commands 3, anything else 99.
     static std::int32_t GetPanelMode(const CommandEntry* entry);
+
+    // As the field menu's page: its set-up is Initialize; as a panel of the page's focus chain, the page's
+    // action runs on each close request, the page may be left when CanLeave, its step is Tick and the
+    // chain's reset is ResetView.
+    void SetUpWithHost(MenuGuideHost* host) override { Initialize(host); }
+    void SetAction(std::function<void()> action) override { pageAction_ = std::move(action); }
+    void SetRequests(Request, Request) override {}
+    bool IsReady() const override { return CanLeave(); }
+    void OnFocused() override {}
+    std::int32_t GetValue() const override { return memberPosition; }
+    void Reset() override { ResetView(); }
+    void SetPage(std::int32_t) override {}
+    void Enter(const EquipMemberArgs&) override {}
+    void OnFocusedAfter() override {}
+    std::int32_t Step() override {
+        Tick();
+        return 0;
+    }
 
     std::int32_t state() const { return states_.CurrentKey(); }
     std::int32_t currentCommandIndex() const { return currentCommandIndex_; }
@@ -199,6 +219,7 @@ private:
     std::vector<CommandEntry> commandEntries_;
     std::vector<MessageRequest> guide_;
     std::vector<std::pair<int, Handler>> closedHandlers_;
+    std::function<void()> pageAction_;
     int nextToken_ = 1;
     std::shared_ptr<IdPairRecord> firstSwapEntry_;
     std::shared_ptr<IdPairRecord> secondSwapEntry_;

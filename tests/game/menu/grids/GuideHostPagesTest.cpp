@@ -25,6 +25,7 @@
 #include "game/menu/owned/FocusChain.h"
 #include "game/menu/owned/ItemMenuScreen.h"
 #include "game/menu/owned/SaveScreen.h"
+#include "game/menu/party/MemberCommandScreen.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/input/InputFixture.h"
@@ -74,6 +75,8 @@ protected:
             object->AddComponent<game::owned::ItemMenuScreen>();
         } else if (key == kSaveScreenKey) {
             object->AddComponent<game::owned::SaveScreen>();
+        } else if (key == kMemberCommandScreenKey) {
+            object->AddComponent<game::MemberCommandScreen>();
         } else if (key == kEquipScreenKey) {
             auto* screen = object->AddComponent<game::options::EquipScreen>();
             auto* row = Child(object, "Choices")->AddComponent<game::options::TabChoiceRow>();
@@ -233,17 +236,17 @@ TEST_F(GuideHostPagesTest, TheMemberSettingsKindsGetTheEquipmentScreen) {
     EXPECT_FALSE(other->pages.contains(3));
 }
 
-TEST_F(GuideHostPagesTest, Kinds2_4And6GetAPanelThatShowsWithItsPageAndCancelsToTheRoot) {
-    Build({2, 4, 6, 10});
-    EXPECT_EQ(PageKinds(), (std::vector<int>{0, 2, 4, 6}));
-    for (int kind : {2, 4, 6}) {
+TEST_F(GuideHostPagesTest, Kinds4And6GetAPanelThatShowsWithItsPageAndCancelsToTheRoot) {
+    Build({4, 6, 10});
+    EXPECT_EQ(PageKinds(), (std::vector<int>{0, 4, 6}));
+    for (int kind : {4, 6}) {
         ASSERT_NE(menu->sidePanels[kind].get(), nullptr) << kind;
         EXPECT_FALSE(menu->sidePanels[kind]->gameObject()->activeSelf()) << "hidden until its page shows";
     }
     menu->Open(true);
     ASSERT_TRUE(menu->ShowPage(4));
     EXPECT_TRUE(menu->sidePanels[4]->gameObject()->activeSelf());
-    EXPECT_FALSE(menu->sidePanels[2]->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->sidePanels[6]->gameObject()->activeSelf());
     EXPECT_TRUE(menu->pages[4]->isActive());
     // Cancel runs the page's action (the return to the root).
     int back = 0;
@@ -261,6 +264,28 @@ TEST_F(GuideHostPagesTest, Kinds2_4And6GetAPanelThatShowsWithItsPageAndCancelsTo
     EXPECT_TRUE(menu->sidePanels[6]->gameObject()->activeSelf());
     EXPECT_FALSE(menu->sidePanels[4]->gameObject()->activeSelf());
     EXPECT_FALSE(ConsoleHas("page kind 6"));
+}
+
+TEST_F(GuideHostPagesTest, Kind2IsTheMemberCommandPageSetUpWithTheFrameAndShownWithItsPage) {
+    Build({2, 4});
+    EXPECT_EQ(PageKinds(), (std::vector<int>{0, 2, 4}));
+    EXPECT_FALSE(menu->sidePanels.contains(2)) << "the member command page is a screen of its own";
+    ASSERT_TRUE(menu->memberCommandPage);
+    auto* screen = menu->memberCommandPage->GetComponent<game::MemberCommandScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->transform()->IsChildOf(menu->transform()));
+    EXPECT_EQ(screen->state(), game::MemberCommandScreen::kIdle) << "set up";
+    EXPECT_FALSE(screen->gameObject()->activeSelf()) << "hidden until its page shows";
+
+    menu->Open(true);
+    ASSERT_TRUE(menu->ShowPage(2));
+    EXPECT_TRUE(screen->gameObject()->activeSelf());
+    EXPECT_EQ(screen->state(), game::MemberCommandScreen::kCommands);
+    EXPECT_TRUE(menu->AreAllPagesIdle()) << "its commands may be left";
+    // Another page hides it and brings it back to idle.
+    ASSERT_TRUE(menu->ShowPage(4));
+    EXPECT_FALSE(screen->gameObject()->activeSelf());
+    EXPECT_EQ(screen->state(), game::MemberCommandScreen::kIdle);
 }
 
 TEST_F(GuideHostPagesTest, AnUnknownKindGetsNoPage) {

@@ -18,6 +18,7 @@
 #include "game/menu/lists/BattleCommandWindow.h"
 #include "game/menu/lists/BattleEntryListWindow.h"
 #include "game/menu/lists/BattleItemWindow.h"
+#include "game/menu/lists/BattleItemWindowView.h"
 #include "game/menu/lists/BattleMenuFixture.h"
 #include "game/menu/lists/BattleMenuParts.h"
 #include "game/menu/lists/CommandHelpPanel.h"
@@ -335,6 +336,14 @@ TEST_F(BattleCommandMenuItemTest, AnItemIsPickedAndAimedAndOneItemOrderIsSubmitt
     ASSERT_EQ(menu->CurrentState(), BattleCommandMenu::kItemList);
     EXPECT_EQ(menu->itemWindow->CurrentState(), game::lists::BattleItemWindow::kMainList);
     EXPECT_EQ(menu->itemWindow->entries(), (game::lists::BattleItemWindow::EntryList{tonic}));
+    // The window's view holds the window's own parts; its two marks are hidden as the list is placed.
+    const game::lists::BattleItemWindowView* view = menu->itemWindow->view.get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->root.get(), menu->itemWindow->root.get());
+    EXPECT_EQ(view->rowParent.get(), menu->itemWindow->rowParent.get());
+    ASSERT_TRUE(view->markA && view->markB);
+    EXPECT_FALSE(view->markA->gameObject()->activeSelf());
+    EXPECT_FALSE(view->markB->gameObject()->activeSelf());
     EXPECT_EQ(ada.GetCursorMemory().SubWindows()[42], 0) << "the item view is remembered";
     Tap(KeyCode::Return);
     ASSERT_EQ(menu->CurrentState(), BattleCommandMenu::kItemTargets);

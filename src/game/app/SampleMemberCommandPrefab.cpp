@@ -1,0 +1,231 @@
+#include "game/app/SampleMemberCommandPrefab.h"
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/menu/lists/SortKindPopup.h"
+#include "game/menu/owned/MemberPanel.h"
+#include "game/menu/owned/MemberStatusBlock.h"
+#include "game/menu/party/CommandEntryList.h"
+#include "game/menu/party/CommandRowView.h"
+#include "game/menu/party/CommandWindowView.h"
+#include "game/menu/party/CompactEntryListPanel.h"
+#include "game/menu/party/EntryListView.h"
+#include "game/menu/party/EntryListWindowView.h"
+#include "game/menu/party/KeyGuidePair.h"
+#include "game/menu/party/KindAssignScreen.h"
+#include "game/menu/party/KindListScreen.h"
+#include "game/menu/party/MemberCommandMenu.h"
+#include "game/menu/party/MemberCommandScreen.h"
+#include "game/menu/party/MemberStatusPanel.h"
+#include "game/menu/party/MemberStatusView.h"
+#include "game/menu/party/PartyMemberRow.h"
+#include "game/menu/party/PartyTargetPicker.h"
+#include "game/ui/widgets/KeyGuideEntry.h"
+#include "game/ui/widgets/RecyclingListView.h"
+
+namespace game {
+
+namespace {
+
+eng::GameObject* CommandPageChild(eng::GameObject* parent, const char* name) {
+    eng::GameObject* child = eng::GameObject::CreateUI(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+eng::Text* CommandPageText(eng::GameObject* parent, const char* name) {
+    return CommandPageChild(parent, name)->AddComponent<eng::Text>();
+}
+
+// A recycling grid of the rows and columns in a viewport of their size (the view insets its viewport by 17 on
+// each side); the entry panels make its rows from their row prefab.
+RecyclingListView* BuildEntryGrid(eng::GameObject* parent, std::int32_t rows, std::int32_t columns) {
+    constexpr std::int32_t kEntryRowPitch = 40;
+    constexpr std::int32_t kEntryColumnPitch = 300;
+    eng::GameObject* root = CommandPageChild(parent, "List");
+    const float width = static_cast<float>(columns * kEntryColumnPitch);
+    const float height = static_cast<float>(rows * kEntryRowPitch);
+    dynamic_cast<eng::RectTransform*>(root->transform())->set_sizeDelta({width + 34.0f, height});
+    auto* scroll = root->AddComponent<eng::ScrollRect>();
+    eng::GameObject* viewport = CommandPageChild(root, "Viewport");
+    auto* viewportRect = dynamic_cast<eng::RectTransform*>(viewport->transform());
+    viewportRect->set_sizeDelta({width, height});
+    auto* contentRect = dynamic_cast<eng::RectTransform*>(CommandPageChild(viewport, "Content")->transform());
+    contentRect->set_sizeDelta({1.0f, 0.0f});
+    scroll->viewport = viewportRect;
+    scroll->content = contentRect;
+    auto* view = root->AddComponent<RecyclingListView>();
+    view->scrollRect = scroll;
+    view->content = contentRect;
+    view->rowCount = rows;
+    view->columnCount = columns;
+    view->rowPitch = kEntryRowPitch;
+    view->columnPitch = kEntryColumnPitch;
+    return view;
+}
+
+// The parts every entry list view holds: the grid, its header with its button and caption, the description,
+// the value caption and text, the empty-list text and the cursors' parent.
+template <class View>
+View* BuildEntryView(eng::GameObject* root, std::int32_t rows, std::int32_t columns) {
+    auto* view = root->AddComponent<View>();
+    RecyclingListView* grid = BuildEntryGrid(root, rows, columns);
+    view->scroll = grid;
+    view->root = grid->content->gameObject();
+    eng::GameObject* header = CommandPageChild(root, "Header");
+    view->headerButton = header->AddComponent<eng::Button>();
+    view->headerCaption = header->AddComponent<eng::Text>();
+    view->description = CommandPageText(root, "Description");
+    view->valueCaption = CommandPageText(root, "ValueCaption");
+    view->valueText = CommandPageText(root, "Value");
+    view->emptyText = CommandPageText(root, "Empty");
+    view->cursorParent = CommandPageChild(root, "Cursors");
+    return view;
+}
+
+MemberCommandMenu* BuildCommandMenu(eng::GameObject* root) {
+    constexpr int kCommandRows = 6;
+    auto* menu = root->AddComponent<MemberCommandMenu>();
+    auto* window = CommandPageChild(root, "Window")->AddComponent<CommandWindowView>();
+    window->headerA = CommandPageChild(window->gameObject(), "HeaderA");
+    window->headerB = CommandPageChild(window->gameObject(), "HeaderB");
+    window->partC = CommandPageChild(window->gameObject(), "PartC");
+    window->title = CommandPageText(window->gameObject(), "Title");
+    window->number = CommandPageText(window->gameObject(), "Number");
+    window->caption = CommandPageText(window->gameObject(), "Caption");
+    window->cursorParent = CommandPageChild(window->gameObject(), "Cursor");
+    menu->window = window;
+    menu->entryLabel = CommandPageText(root, "Entry");
+    for (int i = 0; i < kCommandRows; ++i) {
+        eng::GameObject* rowObject = CommandPageChild(root, "Row");
+        auto* row = rowObject->AddComponent<CommandRowView>();
+        row->label = CommandPageText(rowObject, "Label");
+        row->anchor = CommandPageChild(rowObject, "Anchor");
+        row->dimmedAnchor = CommandPageChild(rowObject, "DimmedAnchor");
+        menu->rows.emplace_back(row);
+    }
+    return menu;
+}
+
+MemberStatusPanel* BuildMemberStatus(eng::GameObject* root) {
+    auto* panel = root->AddComponent<MemberStatusPanel>();
+    auto* view = root->AddComponent<MemberStatusView>();
+    view->recordNameLabel = CommandPageText(root, "RecordName");
+    view->nameLabel = CommandPageText(root, "Name");
+    view->hpCaption = CommandPageText(root, "HpCaption");
+    view->hpSeparator = CommandPageText(root, "HpSeparator");
+    view->currentHp = CommandPageText(root, "Hp");
+    view->maxHp = CommandPageText(root, "MaxHp");
+    view->mpCaption = CommandPageText(root, "MpCaption");
+    view->mpSeparator = CommandPageText(root, "MpSeparator");
+    view->currentMp = CommandPageText(root, "Mp");
+    view->maxMp = CommandPageText(root, "MaxMp");
+    view->firstValueCaption = CommandPageText(root, "FirstCaption");
+    view->firstValue = CommandPageText(root, "First");
+    view->cappedValueCaption = CommandPageText(root, "CappedCaption");
+    view->cappedValue = CommandPageText(root, "Capped");
+    view->switchPart = CommandPageChild(root, "Switch");
+    view->linkedItemLabel = CommandPageText(root, "LinkedItem");
+    panel->view = view;
+    return panel;
+}
+
+PartyTargetPicker* BuildTargetPicker(eng::GameObject* root) {
+    constexpr int kPickerRows = 4;
+    auto* picker = root->AddComponent<PartyTargetPicker>();
+    for (int i = 0; i < kPickerRows; ++i) {
+        eng::GameObject* rowObject = CommandPageChild(root, "Member");
+        auto* row = rowObject->AddComponent<PartyMemberRow>();
+        auto* block = rowObject->AddComponent<owned::MemberStatusBlock>();
+        block->root = CommandPageChild(rowObject, "Root");
+        block->nameLabel = CommandPageText(rowObject, "Name");
+        block->firstCaption = CommandPageText(rowObject, "HpCaption");
+        block->firstA = CommandPageText(rowObject, "Hp");
+        block->firstB = CommandPageText(rowObject, "HpMark");
+        block->firstC = CommandPageText(rowObject, "MaxHp");
+        block->secondCaption = CommandPageText(rowObject, "MpCaption");
+        block->secondA = CommandPageText(rowObject, "Mp");
+        block->secondB = CommandPageText(rowObject, "MpMark");
+        block->secondC = CommandPageText(rowObject, "MaxMp");
+        auto* panel = rowObject->AddComponent<owned::MemberPanel>();
+        panel->statusBlock = block;
+        row->panel = panel;
+        row->anchor = CommandPageChild(rowObject, "Anchor");
+        picker->rows.emplace_back(row);
+    }
+    return picker;
+}
+
+SortKindPopup* BuildSortPopup(eng::GameObject* root) {
+    constexpr std::int32_t kSortKinds = 5;
+    auto* popup = root->AddComponent<SortKindPopup>();
+    popup->frame = CommandPageChild(root, "Frame");
+    popup->caption = CommandPageText(root, "Caption");
+    popup->description = CommandPageText(root, "Description");
+    for (std::int32_t kind = 1; kind <= kSortKinds; ++kind) {
+        eng::GameObject* rowObject = CommandPageChild(root, "Row");
+        auto* row = rowObject->AddComponent<SortKindRow>();
+        row->label = CommandPageText(rowObject, "Label");
+        row->anchor = CommandPageChild(rowObject, "Anchor");
+        row->kind = kind;
+        popup->rows.emplace_back(row);
+    }
+    return popup;
+}
+
+}  // namespace
+
+void BuildMemberCommandScreen(eng::GameObject* root) {
+    constexpr std::int32_t kEntryRows = 5;
+    constexpr std::int32_t kEntryColumns = 3;
+    constexpr std::int32_t kCompactRows = 10;
+    auto* screen = root->AddComponent<MemberCommandScreen>();
+
+    eng::GameObject* guide = CommandPageChild(root, "SwitchGuide");
+    auto* pair = guide->AddComponent<KeyGuidePair>();
+    pair->first = CommandPageChild(guide, "Previous")->AddComponent<KeyGuideEntry>();
+    pair->second = CommandPageChild(guide, "Next")->AddComponent<KeyGuideEntry>();
+    screen->switchGuide = pair;
+
+    screen->commandMenu = BuildCommandMenu(CommandPageChild(root, "Commands"));
+    screen->statusPanel = BuildMemberStatus(CommandPageChild(root, "Status"));
+
+    eng::GameObject* entries = CommandPageChild(root, "Entries");
+    auto* list = entries->AddComponent<CommandEntryList>();
+    auto* window = BuildEntryView<EntryListWindowView>(entries, kEntryRows, kEntryColumns);
+    window->partB = CommandPageChild(entries, "PartB");
+    window->upArrow = CommandPageChild(entries, "UpArrow");
+    window->downArrow = CommandPageChild(entries, "DownArrow");
+    window->placeholder = CommandPageChild(entries, "Placeholder");
+    list->view = window;
+    screen->entryList = list;
+
+    eng::GameObject* compactObject = CommandPageChild(root, "Compact");
+    auto* compact = compactObject->AddComponent<CompactEntryListPanel>();
+    auto* compactView = BuildEntryView<EntryListView>(compactObject, kCompactRows, 1);
+    compactView->header = compactView->headerButton->gameObject();
+    compact->view = compactView;
+    screen->compactList = compact;
+
+    screen->targetPicker = BuildTargetPicker(CommandPageChild(root, "Picker"));
+    screen->sortMenu = BuildSortPopup(CommandPageChild(root, "Sort"));
+
+    auto* options = CommandPageChild(root, "Options")->AddComponent<KindListScreen>();
+    options->description = CommandPageText(options->gameObject(), "Description");
+    screen->optionList = options;
+    auto* page = CommandPageChild(root, "Option")->AddComponent<KindAssignScreen>();
+    page->header = CommandPageText(page->gameObject(), "Header");
+    page->description = CommandPageText(page->gameObject(), "Description");
+    page->holderMark = CommandPageChild(page->gameObject(), "Held");
+    page->ruleMark = CommandPageChild(page->gameObject(), "RuleMark");
+    screen->optionPage = page;
+}
+
+}  // namespace game

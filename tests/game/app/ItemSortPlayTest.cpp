@@ -1,0 +1,75 @@
+// The field menu's item sort in the running game, played by keys alone
+// (apps/kestrel/input/menu_item_sort.txt): the item page's Arrange command sorts the owned items by the kind
+// chosen, at once, and the item list and the kept order follow.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Console.h"
+#include "game/app/BootTestSupport.h"
+#include "game/app/PlayScriptOptions.h"
+#include "game/menu/grids/GuideHost.h"
+#include "game/menu/owned/CommandListPanel.h"
+#include "game/menu/owned/ItemMenuScreen.h"
+#include "game/menu/owned/OwnedItemListPanel.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/ui/managers/MenuOverlayController.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class ItemSortPlayTest : public EngineTest {
+protected:
+    std::vector<std::string> LinesStartingWith(const std::string& start) {
+        std::vector<std::string> lines;
+        for (const eng::LogEntry& entry : console().entries())
+            if (const std::size_t at = entry.text.find(start); at != std::string::npos)
+                lines.push_back(entry.text.substr(at + start.size()));
+        return lines;
+    }
+    bool Logged(const std::string& text) {
+        for (const eng::LogEntry& entry : console().entries())
+            if (entry.text.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(ItemSortPlayTest, ThePlaySortsTheOwnedItemsByNameFromTheItemPageAndLeavesTheMenu) {
+    const play_script::PlayScript script =
+        play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input/menu_item_sort.txt");
+    std::vector<std::string> warnings;
+    play_script::Start(host, script, warnings);
+    EXPECT_TRUE(warnings.empty());
+    ASSERT_TRUE(host.RunUntil([&] { return Logged("Menu: page 1 shown"); }, 1100)) << "the item page";
+    auto* menu = dynamic_cast<game::GuideHost*>(game::MenuOverlayController::Instance()->guideHost());
+    ASSERT_NE(menu, nullptr);
+    auto* screen = menu->gameObject()->GetComponentInChildren<game::owned::ItemMenuScreen>(true);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->commandList && screen->itemList);
+    EXPECT_EQ(screen->state(), game::owned::ItemMenuScreen::kCommandBar);
+    EXPECT_TRUE(LinesStartingWith("Item sorted: ").empty());
+
+    // The sort runs once, on the second option (by name), and names the items in their new order.
+    ASSERT_TRUE(host.RunUntil([&] { return Logged("Item sorted: "); }, 300))
+        << "Arrange, Down and decide sort";
+    EXPECT_EQ(LinesStartingWith("Item sorted: "), (std::vector<std::string>{"Herb Tonic", "Copper Ring"}));
+    EXPECT_EQ(screen->state(), game::owned::ItemMenuScreen::kCommandBar) << "the bar stays";
+    EXPECT_EQ(screen->commandList->mode(), game::owned::CommandListPanel::kMainList);
+    // The order of the items the list shows is kept for the lists that follow it, the use list back on the
+    // bar showing the tonic first.
+    std::vector<std::int32_t> listed;
+    for (const game::owned::OwnedItemRow& row : screen->itemList->rows())
+        listed.push_back(row.id);
+    EXPECT_EQ(game::UserDataManager::Instance().GetTrackedIds(), listed);
+    ASSERT_FALSE(screen->itemList->rows().empty());
+    EXPECT_EQ(screen->itemList->rows().front().name, "Herb Tonic");
+
+    ASSERT_TRUE(host.RunUntil([&] { return Logged("Menu: closed"); }, 200));
+    EXPECT_TRUE(Logged("Menu: the command list"));
+    EXPECT_EQ(LinesStartingWith("Item sorted: ").size(), 2u);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The field menu's member command page in the running game, played by keys alone
+// (apps/kestrel/input/menu_member_commands.txt): the Abilities row of the command column opens it on the
+// first member's status and commands; a command shows its entries, the member keys step through the party,
+// and cancel goes back to the commands, to the command column and out of the menu.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/app/BootTestSupport.h"
+#include "game/app/PlayScriptOptions.h"
+#include "game/menu/grids/GuideHost.h"
+#include "game/menu/options/GuideHostParts.h"
+#include "game/menu/party/CommandEntryList.h"
+#include "game/menu/party/CommandRowView.h"
+#include "game/menu/party/MemberCommandMenu.h"
+#include "game/menu/party/MemberCommandScreen.h"
+#include "game/menu/party/MemberStatusPanel.h"
+#include "game/menu/party/MemberStatusView.h"
+#include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/panels/SlotEntryRow.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::MemberCommandScreen;
+
+class MemberCommandPagePlayTest : public EngineTest {
+protected:
+    bool Logged(const std::string& text) {
+        for (const eng::LogEntry& entry : console().entries())
+            if (entry.text.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+    // Steps until the screen is in the state (at most `frames` frames).
+    bool RunUntilState(std::int32_t state, int frames = 200) {
+        return host.RunUntil([&] { return screen->state() == state; }, frames);
+    }
+    std::string ShownName() const {
+        const game::MemberStatusView* view = screen->statusPanel->view.get();
+        return view != nullptr && view->nameLabel ? view->nameLabel->text() : "(none)";
+    }
+    // The names of the visible command rows, top first.
+    std::vector<std::string> CommandRows() const {
+        std::vector<std::string> names;
+        for (const auto& row : screen->commandMenu->rows)
+            if (row && row->gameObject()->activeSelf() && row->label)
+                names.push_back(row->label->text());
+        return names;
+    }
+    // The names the entry list's rows show for its entries.
+    std::vector<std::string> EntryRows() const {
+        std::vector<std::string> names;
+        const game::CommandEntryList& list = *screen->entryList;
+        for (std::size_t i = 0; i < list.entries.size() && i < list.rows.size(); ++i)
+            if (list.entries[i] != nullptr && list.rows[i] && list.rows[i]->nameText)
+                names.push_back(list.rows[i]->nameText->text());
+        return names;
+    }
+
+    MemberCommandScreen* screen = nullptr;
+};
+
+TEST_F(MemberCommandPagePlayTest, ThePlayShowsTheMembersCommandsAndEntriesStepsThroughThePartyAndLeaves) {
+    const play_script::PlayScript script =
+        play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input/menu_member_commands.txt");
+    std::vector<std::string> warnings;
+    play_script::Start(host, script, warnings);
+    EXPECT_TRUE(warnings.empty());
+    ASSERT_TRUE(host.RunUntil([&] { return Logged("Menu: page 2 shown"); }, 1300))
+        << "the Abilities row below Save opens the member command page";
+    auto* menu = dynamic_cast<game::GuideHost*>(game::MenuOverlayController::Instance()->guideHost());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->memberCommandPage) << "the sample's entry set offers the page";
+    screen = menu->memberCommandPage->GetComponent<MemberCommandScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->transform()->IsChildOf(menu->transform()));
+
+    // Ada first: her status and her one command the command kind table knows.
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kCommands);
+    EXPECT_TRUE(screen->gameObject()->activeInHierarchy());
+    EXPECT_EQ(screen->memberPosition, 0);
+    EXPECT_EQ(ShownName(), "Ada");
+    EXPECT_EQ(CommandRows(), (std::vector<std::string>{"Arts"}));
+    ASSERT_TRUE(menu->layout);
+    for (const auto& part : menu->layout->parts)
+        if (part)
+            EXPECT_FALSE(part->gameObject()->activeSelf()) << "the page covers the frame's parts";
+    EXPECT_FALSE(screen->guide().empty()) << "the page writes the frame's key guide";
+
+    // Decide shows the command's entries; cancel goes back to the commands.
+    ASSERT_TRUE(RunUntilState(MemberCommandScreen::kEntries));
+    EXPECT_EQ(EntryRows(), (std::vector<std::string>{"Slash", "Guard"}));
+    EXPECT_TRUE(screen->entryList->gameObject()->activeSelf());
+    ASSERT_TRUE(RunUntilState(MemberCommandScreen::kCommands));
+
+    // The next-member key twice: Brann, then Cela, whose Magic lists her two spells.
+    ASSERT_TRUE(host.RunUntil([&] { return screen->memberPosition == 2; }, 200));
+    EXPECT_EQ(ShownName(), "Cela");
+    ASSERT_TRUE(RunUntilState(MemberCommandScreen::kEntries));
+    EXPECT_EQ(CommandRows(), (std::vector<std::string>{"Magic"}));
+    EXPECT_EQ(EntryRows(), (std::vector<std::string>{"Mend", "Purify"}));
+
+    // Cancel twice: the commands, then the command column (the page hidden, the frame's parts back), and the
+    // menu key closes the menu.
+    ASSERT_TRUE(RunUntilState(MemberCommandScreen::kIdle));
+    EXPECT_TRUE(Logged("Menu: the command list"));
+    EXPECT_FALSE(screen->gameObject()->activeSelf());
+    for (const auto& part : menu->layout->parts)
+        if (part)
+            EXPECT_TRUE(part->gameObject()->activeSelf());
+    ASSERT_TRUE(host.RunUntil([&] { return Logged("Menu: closed"); }, 200));
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+    for (const eng::LogEntry& entry : console().entries())
+        if (entry.type == eng::LogType::Error)
+            EXPECT_EQ(entry.text.find("MemberCommandScreen"), std::string::npos) << entry.text;
+}
+
+}  // namespace
