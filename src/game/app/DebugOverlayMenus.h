@@ -24,6 +24,8 @@ class DebugOverlay;
 //   "Battle":  the running battle's cheats and unit tools;
 //   "System":  the game-wide settings: speed, time scale, field of view, layer scale, the controller type,
 //              the main countdown, the screen read-out and the platform and web-request resets.
+//   "Fonts":   the font check: the language and font choices and the measurement of the text field's
+//              characters at five sizes, copied to the clipboard.
 // The menu's own frame-rate label sits in its header. Main thread only.
 class DebugOverlayMenus {
 public:

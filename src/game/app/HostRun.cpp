@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootProgress.h"
@@ -49,6 +50,7 @@
 #include "game/state/save/SaveManager.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/system/debug/DebugScenePanel.h"
 #include "game/system/debug/DeveloperSettings.h"
 #include "game/system/input/InterfaceFamily.h"
@@ -69,6 +71,7 @@
 #include "game/ui/debug/DebugParamRow.h"
 #include "game/ui/debug/DebugRecordMenu.h"
 #include "game/ui/debug/DebugSceneRoots.h"
+#include "game/ui/debug/FontCheckPage.h"
 #include "game/ui/debug/TwoButtonDialog.h"
 #include "game/ui/widgets/ChoicePopup.h"
 
@@ -543,6 +546,17 @@ void HostRun::ReportDeveloperOverlay() {
                             entry != nullptr && entry->timer != nullptr
                                 ? fmt::format("{} s", entry->timer->GetRemainingSeconds())
                                 : std::string("none")));
+        }
+    // The font page's result line and the clipboard, once a measurement or a font choice wrote the line.
+    for (const auto& candidate : menu->pages)
+        if (const auto* fonts = dynamic_cast<const FontCheckPage*>(candidate.get());
+            fonts != nullptr && fonts->resultLine && !fonts->resultLine->text().empty()) {
+            std::string result = fonts->resultLine->text();
+            std::replace(result.begin(), result.end(), '\n', '/');
+            const std::string& copied = eng::GUIUtility::systemCopyBuffer();
+            Out(fmt::format("kestrel: font page: \"{}\", language {}, clipboard {} lines", result,
+                            ConfigManager::Instance().GetLanguageId(),
+                            std::count(copied.begin(), copied.end(), '\n')));
         }
     ReportDeveloperTools();
 }
