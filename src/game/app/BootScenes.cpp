@@ -25,6 +25,7 @@
 #include "game/app/ChartSetScenes.h"
 #include "game/app/DebugOverlayMenus.h"
 #include "game/app/DebugSceneEntry.h"
+#include "game/app/DeveloperStartScenes.h"
 #include "game/app/GallerySetScenes.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SampleChoicePrefabs.h"
@@ -361,6 +362,7 @@ void BootScenes::RegisterAll() {
     eng::SceneCatalog::Register(kFirstScene, [](eng::Scene) { BuildFirstScene(); });
     eng::SceneCatalog::Register(kStandaloneScene, [](eng::Scene) { BuildStandaloneScene(); });
     eng::SceneCatalog::Register(kDeveloperScene, [](eng::Scene) { BuildDeveloperScene(); });
+    DeveloperStartScenes::RegisterAll();
     SampleScenes::RegisterAll([](const SampleScenes::Entry& scene, eng::GameObject* root) {
         if (!scene.mainScene) {
             if (scene.name == SampleScenes::FirstSceneSet::kUiSceneName)

@@ -28,7 +28,9 @@
 #include "game/app/BootProgress.h"
 #include "game/app/BootScenes.h"
 #include "game/app/DebugSceneEntry.h"
+#include "game/app/DeveloperStartScenes.h"
 #include "game/app/MainSceneRoot.h"
+#include "game/app/MessageCheckEntry.h"
 #include "game/app/OpeningSceneDemo.h"
 #include "game/app/Playthrough.h"
 #include "game/app/PlaythroughStage.h"
@@ -72,7 +74,10 @@
 #include "game/ui/debug/DebugRecordMenu.h"
 #include "game/ui/debug/DebugSceneRoots.h"
 #include "game/ui/debug/FontCheckPage.h"
+#include "game/ui/debug/MessageCheckPage.h"
+#include "game/ui/debug/MessageKeyChecker.h"
 #include "game/ui/debug/TwoButtonDialog.h"
+#include "game/ui/message/MessageWindowPresenter.h"
 #include "game/ui/widgets/ChoicePopup.h"
 
 namespace game {
@@ -131,15 +136,26 @@ int HostRun::Run() {
     std::string inputText;
     if (!CheckDataFolder() || (!options_.input.empty() && !ReadInputScript(inputText)))
         return kBadInput;
-    if (options_.developerScene) {
+    std::vector<std::string> starts;
+    for (const auto& [asked, option] : {std::pair{options_.developerScene, "--developer-scene"},
+                                        std::pair{options_.messageChecker, "--message-checker"},
+                                        std::pair{options_.debugLauncher, "--debug-launcher"}})
+        if (asked)
+            starts.emplace_back(option);
+    if (starts.size() > 1) {
+        Err(fmt::format("kestrel: {} start scenes of their own: give one of them", Joined(starts)));
+        return kBadInput;
+    }
+    if (!starts.empty()) {
         // A developer's tool: like the other developer tools it starts only while they are switched on.
         if (!options_.developerTools && !DeveloperSettings::ReadEnvironment().value_or(false)) {
-            Err(fmt::format("kestrel: --developer-scene needs the developer tools: --developer-tools or {}=1",
+            Err(fmt::format("kestrel: {} needs the developer tools: --developer-tools or {}=1", starts[0],
                             DeveloperSettings::kEnvironmentVariable));
             return kBadInput;
         }
         if (lastStage_) {
-            Err("kestrel: --developer-scene runs no playthrough: its input script may not name stages");
+            Err(fmt::format("kestrel: {} runs no playthrough: its input script may not name stages",
+                            starts[0]));
             return kBadInput;
         }
     }
@@ -357,6 +373,8 @@ int HostRun::RunGame(const std::string& inputText) {
     BootScenes::RegisterAll();
     if (options_.developerScene)
         return RunDeveloperScene(host);
+    if (options_.messageChecker)
+        return RunMessageChecker(host);
     host.Boot(BootScenes::kFirstScene);
     const BootProgress& progress = BootProgress::Instance();
     int ran = 0;
@@ -472,6 +490,42 @@ int HostRun::RunDeveloperScene(eng::EngineHost& host) {
                     "scene {}",
                     ran, host.engine().console().entries().size(), warnings_, errors_, exceptions,
                     ready ? "started" : "not started"));
+    return ready && exceptions == 0 ? kSucceeded : kFailed;
+}
+
+int HostRun::RunMessageChecker(eng::EngineHost& host) {
+    host.Boot(DeveloperStartScenes::kMessageCheckScene);
+    const eng::Ref<MessageCheckEntry> entry(eng::FindObjectOfType<MessageCheckEntry>());
+    const eng::Console& console = host.engine().console();
+    int ran = 0;
+    // The checker runs until its close chord ends the run, or the frames run out.
+    while (entry && ran < options_.frames && !host.quitRequested() &&
+           console.Count(eng::LogType::Exception) == 0) {
+        StepFrame(host);
+        ++ran;
+    }
+    const bool ready = entry && entry->IsReady();
+    if (ready) {
+        const MessageKeyChecker* checker = entry->page ? entry->page->checker.get() : nullptr;
+        const std::string& key = checker != nullptr ? checker->currentKey() : std::string();
+        Out(
+            fmt::format("kestrel: message checker: {} keys, filter \"{}\", last shown \"{}\" (index {}), "
+                        "window {}; {}",
+                        checker != nullptr ? checker->allKeys().size() : 0,
+                        entry->page ? entry->page->filterText() : std::string(), key,
+                        checker != nullptr ? checker->currentIndex() : 0,
+                        MessageWindowPresenter::Instance().IsOpen() ? "open" : "closed",
+                        entry->IsClosed() ? "closed by its chord" : "still open"));
+    } else if (!entry) {
+        Err("kestrel: message checker: the scene has no MessageCheckEntry");
+    } else {
+        Err(fmt::format("kestrel: message checker: its keys were not listed after {} frames", ran));
+    }
+    const std::size_t exceptions = console.Count(eng::LogType::Exception);
+    Out(fmt::format(
+        "kestrel: {} frames, {} log entries ({} warnings, {} errors), {} exceptions; message "
+        "checker {}",
+        ran, console.entries().size(), warnings_, errors_, exceptions, ready ? "started" : "not started"));
     return ready && exceptions == 0 ? kSucceeded : kFailed;
 }
 

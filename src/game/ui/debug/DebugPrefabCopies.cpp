@@ -1,12 +1,17 @@
 #include "game/ui/debug/DebugPrefabCopies.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/ui/debug/DebugChoiceMenu.h"
 #include "game/ui/debug/DebugDropdown.h"
 #include "game/ui/debug/DebugParamRow.h"
+#include "game/ui/debug/MessageKeyRow.h"
+#include "game/ui/debug/MessageKeyRowView.h"
+#include "game/ui/widgets/FontApplier.h"
 
 namespace game {
 
@@ -20,6 +25,11 @@ void RegisterDebugPrefabCopiers() {
         ComponentCopiers::RegisterParts<DebugParamRow>(
             {}, &DebugParamRow::nameText, &DebugParamRow::firstValueText, &DebugParamRow::secondValueText,
             &DebugParamRow::input, &DebugParamRow::firstButton, &DebugParamRow::secondButton);
+        ComponentCopiers::RegisterParts<MessageKeyRow>({}, &MessageKeyRow::rowView,
+                                                       &MessageKeyRow::fontAdapter);
+        ComponentCopiers::RegisterParts<MessageKeyRowView>(
+            {}, &MessageKeyRowView::root, &MessageKeyRowView::button, &MessageKeyRowView::label,
+            &MessageKeyRowView::selectionTarget);
         // The editor rows' input: the copy starts with the original's text, not being edited.
         ComponentCopiers::Register<eng::InputField>(
             [](const eng::InputField& original, eng::InputField& copy) {

@@ -21,7 +21,7 @@ namespace {
 
 using game::FontCheckPage;
 
-eng::GameObject* Child(eng::GameObject* parent, const std::string& name) {
+eng::GameObject* FontPageChild(eng::GameObject* parent, const std::string& name) {
     eng::GameObject* child = eng::GameObject::CreateUI(name);
     child->transform()->SetParent(parent->transform(), false);
     return child;
@@ -32,16 +32,16 @@ protected:
     FontCheckPageTest() {
         eng::GameObject* root = eng::GameObject::CreateUI("Fonts");
         page = root->AddComponent<FontCheckPage>();
-        page->textField = Child(root, "Text")->AddComponent<eng::InputField>();
+        page->textField = FontPageChild(root, "Text")->AddComponent<eng::InputField>();
         for (auto* slot : {&page->languageDropdown, &page->fontDropdown}) {
-            eng::GameObject* object = Child(root, "Choice");
+            eng::GameObject* object = FontPageChild(root, "Choice");
             auto* control = object->AddComponent<game::DebugDropdown>();
             control->dropdown = object->AddComponent<eng::Dropdown>();
             *slot = control;
         }
-        page->checkButton = Child(root, "Check")->AddComponent<eng::Button>();
-        page->resultLine = Child(root, "Result")->AddComponent<eng::Text>();
-        eng::GameObject* preview = Child(root, "Preview");
+        page->checkButton = FontPageChild(root, "Check")->AddComponent<eng::Button>();
+        page->resultLine = FontPageChild(root, "Result")->AddComponent<eng::Text>();
+        eng::GameObject* preview = FontPageChild(root, "Preview");
         page->previewText = preview->AddComponent<eng::Text>();
         page->previewText->set_font(eng::Font::Create("probe-font"));
         adapter = preview->AddComponent<game::FontApplier>();

@@ -1,0 +1,147 @@
+#include "game/app/DeveloperStartScenes.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PointerEventModule.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/app/MessageCheckEntry.h"
+#include "game/data/master/MasterData.h"
+#include "game/state/save/OptionsFile.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/fonts/FontManager.h"
+#include "game/system/input/InputManager.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/platform/PlatformService.h"
+#include "game/ui/debug/MessageCheckPage.h"
+#include "game/ui/debug/MessageCheckerView.h"
+#include "game/ui/debug/MessageKeyChecker.h"
+#include "game/ui/debug/MessageKeyRow.h"
+#include "game/ui/debug/MessageKeyRowView.h"
+#include "game/ui/message/MessageWindow.h"
+#include "game/ui/widgets/FontApplier.h"
+#include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/ScrollViewBase.h"
+
+namespace game {
+
+namespace {
+
+eng::GameObject* StartChild(eng::GameObject* parent, const std::string& name) {
+    eng::GameObject* child = eng::GameObject::CreateUI(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+eng::RectTransform* RectOf(eng::GameObject* object) {
+    return dynamic_cast<eng::RectTransform*>(object->transform());
+}
+
+// The managers both start scenes share; the language as the game's own start takes it (the platform's,
+// then the saved options'), so the message tables load in the player's language.
+eng::GameObject* AddStartManagers() {
+    eng::GameObject* managers = eng::GameObject::Create("Managers");
+    managers->AddComponent<AssetLoader>();
+    managers->AddComponent<MasterData>();
+    managers->AddComponent<MessageTable>();
+    managers->AddComponent<FontManager>();
+    managers->AddComponent<InputManager>();
+    managers->AddComponent<eng::PointerEventModule>();
+    ConfigManager::Instance().SetLanguageFromPlatform(
+        managers->AddComponent<PlatformService>()->GetGameLanguage());
+    OptionsFile::Instance().Load();
+    return managers;
+}
+
+// One key row: its picture takes the clicks, its label (in the current language's font) takes none.
+eng::RectTransform* BuildKeyRow(eng::GameObject* parent) {
+    eng::GameObject* object = StartChild(parent, "KeyRow");
+    RectOf(object)->set_sizeDelta({static_cast<float>(DeveloperStartScenes::kKeyRowWidth),
+                                   static_cast<float>(DeveloperStartScenes::kKeyRowHeight)});
+    object->AddComponent<eng::Image>();
+    auto* view = object->AddComponent<MessageKeyRowView>();
+    view->root = object;
+    view->button = object->AddComponent<eng::Button>();
+    view->selectionTarget = view->button;
+    eng::GameObject* label = StartChild(object, "Label");
+    view->label = label->AddComponent<eng::Text>();
+    view->label->set_raycastTarget(false);
+    auto* row = object->AddComponent<MessageKeyRow>();
+    row->rowView = view;
+    row->fontAdapter = label->AddComponent<FontApplier>();
+    return RectOf(object);
+}
+
+RecyclingListView* BuildKeyList(eng::GameObject* parent) {
+    eng::GameObject* root = StartChild(parent, "Keys");
+    const float width = static_cast<float>(DeveloperStartScenes::kKeyRowWidth);
+    const float height =
+        static_cast<float>(DeveloperStartScenes::kKeyRowsShown * DeveloperStartScenes::kKeyRowHeight);
+    RectOf(root)->set_sizeDelta({width, height});
+    auto* scroll = root->AddComponent<eng::ScrollRect>();
+    eng::GameObject* viewport = StartChild(root, ScrollViewBase::kViewportPath);
+    RectOf(viewport)->set_sizeDelta({width, height});
+    eng::GameObject* content = StartChild(viewport, "Content");
+    RectOf(content)->set_sizeDelta({1.0f, 0.0f});
+    scroll->viewport = RectOf(viewport);
+    scroll->content = RectOf(content);
+    auto* view = root->AddComponent<RecyclingListView>();
+    view->scrollRect = scroll;
+    view->content = RectOf(content);
+    view->rowCount = DeveloperStartScenes::kKeyRowsShown;
+    view->rowPitch = DeveloperStartScenes::kKeyRowHeight;
+    view->columnPitch = DeveloperStartScenes::kKeyRowWidth;
+    view->poolSize = DeveloperStartScenes::kKeyRowsShown + 5;
+    for (int i = 0; i < view->poolSize; ++i)
+        view->rows.emplace_back(BuildKeyRow(content));
+    return view;
+}
+
+}  // namespace
+
+void DeveloperStartScenes::RegisterAll() {
+    eng::SceneCatalog::Register(kMessageCheckScene, [](eng::Scene) { BuildMessageCheckScene(); });
+}
+
+void DeveloperStartScenes::BuildMessageCheckScene() {
+    AddStartManagers();
+    eng::GameObject* canvas = eng::GameObject::CreateUI("MessageCheckCanvas");
+    canvas->AddComponent<eng::Canvas>();
+
+    // The message window on its two layers, as the game's UI roots have it.
+    eng::GameObject* windowObject = StartChild(canvas, "MessageWindow");
+    auto* window = windowObject->AddComponent<MessageWindow>();
+    eng::GameObject* layerA = StartChild(windowObject, "MessageLayerA");
+    window->layerAParent = layerA->transform();
+    window->layoutReference = RectOf(layerA);
+    window->layerBParent = StartChild(windowObject, "MessageLayerB")->transform();
+
+    eng::GameObject* pageObject = StartChild(canvas, "MessageCheckPage");
+    pageObject->SetActive(false);
+    auto* page = pageObject->AddComponent<MessageCheckPage>();
+    page->filterField = StartChild(pageObject, "Filter")->AddComponent<eng::InputField>();
+    auto* checker = pageObject->AddComponent<MessageKeyChecker>();
+    auto* view = pageObject->AddComponent<MessageCheckerView>();
+    view->root = pageObject;
+    view->listView = BuildKeyList(pageObject);
+    view->panelA = StartChild(pageObject, "PanelA");
+    view->panelB = StartChild(pageObject, "PanelB");
+    checker->view = view;
+    page->checker = checker;
+    // The row a made row copies; it stays hidden.
+    eng::GameObject* prefab = BuildKeyRow(pageObject)->gameObject();
+    prefab->SetActive(false);
+    page->rowPrefab = prefab;
+
+    eng::GameObject::Create("MessageCheck")->AddComponent<MessageCheckEntry>()->page = page;
+}
+
+}  // namespace game
