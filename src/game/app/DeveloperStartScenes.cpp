@@ -41,7 +41,7 @@ eng::GameObject* StartChild(eng::GameObject* parent, const std::string& name) {
     return child;
 }
 
-eng::RectTransform* RectOf(eng::GameObject* object) {
+eng::RectTransform* StartRect(eng::GameObject* object) {
     return dynamic_cast<eng::RectTransform*>(object->transform());
 }
 
@@ -64,8 +64,8 @@ eng::GameObject* AddStartManagers() {
 // One key row: its picture takes the clicks, its label (in the current language's font) takes none.
 eng::RectTransform* BuildKeyRow(eng::GameObject* parent) {
     eng::GameObject* object = StartChild(parent, "KeyRow");
-    RectOf(object)->set_sizeDelta({static_cast<float>(DeveloperStartScenes::kKeyRowWidth),
-                                   static_cast<float>(DeveloperStartScenes::kKeyRowHeight)});
+    StartRect(object)->set_sizeDelta({static_cast<float>(DeveloperStartScenes::kKeyRowWidth),
+                                      static_cast<float>(DeveloperStartScenes::kKeyRowHeight)});
     object->AddComponent<eng::Image>();
     auto* view = object->AddComponent<MessageKeyRowView>();
     view->root = object;
@@ -77,7 +77,7 @@ eng::RectTransform* BuildKeyRow(eng::GameObject* parent) {
     auto* row = object->AddComponent<MessageKeyRow>();
     row->rowView = view;
     row->fontAdapter = label->AddComponent<FontApplier>();
-    return RectOf(object);
+    return StartRect(object);
 }
 
 RecyclingListView* BuildKeyList(eng::GameObject* parent) {
@@ -85,17 +85,17 @@ RecyclingListView* BuildKeyList(eng::GameObject* parent) {
     const float width = static_cast<float>(DeveloperStartScenes::kKeyRowWidth);
     const float height =
         static_cast<float>(DeveloperStartScenes::kKeyRowsShown * DeveloperStartScenes::kKeyRowHeight);
-    RectOf(root)->set_sizeDelta({width, height});
+    StartRect(root)->set_sizeDelta({width, height});
     auto* scroll = root->AddComponent<eng::ScrollRect>();
     eng::GameObject* viewport = StartChild(root, ScrollViewBase::kViewportPath);
-    RectOf(viewport)->set_sizeDelta({width, height});
+    StartRect(viewport)->set_sizeDelta({width, height});
     eng::GameObject* content = StartChild(viewport, "Content");
-    RectOf(content)->set_sizeDelta({1.0f, 0.0f});
-    scroll->viewport = RectOf(viewport);
-    scroll->content = RectOf(content);
+    StartRect(content)->set_sizeDelta({1.0f, 0.0f});
+    scroll->viewport = StartRect(viewport);
+    scroll->content = StartRect(content);
     auto* view = root->AddComponent<RecyclingListView>();
     view->scrollRect = scroll;
-    view->content = RectOf(content);
+    view->content = StartRect(content);
     view->rowCount = DeveloperStartScenes::kKeyRowsShown;
     view->rowPitch = DeveloperStartScenes::kKeyRowHeight;
     view->columnPitch = DeveloperStartScenes::kKeyRowWidth;
@@ -121,7 +121,7 @@ void DeveloperStartScenes::BuildMessageCheckScene() {
     auto* window = windowObject->AddComponent<MessageWindow>();
     eng::GameObject* layerA = StartChild(windowObject, "MessageLayerA");
     window->layerAParent = layerA->transform();
-    window->layoutReference = RectOf(layerA);
+    window->layoutReference = StartRect(layerA);
     window->layerBParent = StartChild(windowObject, "MessageLayerB")->transform();
 
     eng::GameObject* pageObject = StartChild(canvas, "MessageCheckPage");
