@@ -142,6 +142,20 @@ TEST_F(MessageKeyCheckerTest, AFilterMatchingNothingLeavesTheArrowsNothingToShow
     EXPECT_EQ(checker->currentKey(), "");
 }
 
+TEST_F(MessageKeyCheckerTest, AMadeRowIsACopyOfThePrefabUnderTheRootThatShowsItsKey) {
+    EXPECT_EQ(checker->CreateRow("probe.first"), nullptr) << "no prefab, no row";
+    eng::GameObject* prefab = rows[0]->gameObject();
+    checker->Open(prefab);
+    game::MessageKeyRow* made = checker->CreateRow("other.third");
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, rows[0]);
+    EXPECT_EQ(made->transform()->parent(), checker->view->root->transform());
+    EXPECT_EQ(made->rowView->label->text(), "other.third");
+    made->rowView->button->Click();
+    EXPECT_EQ(ShownAfterFrame(), "other.third");
+    EXPECT_EQ(rows[0]->key(), "probe.first") << "the prefab keeps its own key";
+}
+
 // The page's start loads the sample's fonts and message tables, whose first keys are the title's.
 TEST_F(MessageKeyCheckerTest, ThePageStepsWithTheArrowsWhileTheWindowWaitsAndClosesOnShiftQ) {
     eng::GameObject* managers = eng::GameObject::Create("Loaders");
