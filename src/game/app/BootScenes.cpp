@@ -312,6 +312,10 @@ void BuildUiScene(eng::GameObject* root) {
 }
 // The title scene of the loading set: its root, its three canvases and the anchor the title menu goes under.
 void BuildTitleScene(eng::GameObject* root) {
+    if (DeveloperStartScenes::LauncherInPlaceOfTitle()) {
+        DeveloperStartScenes::BuildLauncher(root);
+        return;
+    }
     auto* title = root->AddComponent<TitleSceneController>();
     eng::GameObject* canvas = CreateChild(root, "TitleCanvas", true);
     title->canvas = canvas->AddComponent<eng::Canvas>();

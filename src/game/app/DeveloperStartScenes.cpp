@@ -3,17 +3,22 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerEventModule.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/app/MessageCheckEntry.h"
 #include "game/data/master/MasterData.h"
+#include "game/menu/title/DebugLauncher.h"
 #include "game/state/save/OptionsFile.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/config/ConfigManager.h"
@@ -105,7 +110,59 @@ RecyclingListView* BuildKeyList(eng::GameObject* parent) {
     return view;
 }
 
+// A button of the launcher: its picture takes the clicks.
+eng::Button* LauncherButton(eng::GameObject* parent, const std::string& name, int column) {
+    eng::GameObject* object = StartChild(parent, name);
+    StartRect(object)->set_sizeDelta({static_cast<float>(DeveloperStartScenes::kLauncherButtonWidth),
+                                      static_cast<float>(DeveloperStartScenes::kLauncherButtonHeight)});
+    object->transform()->set_localPosition(
+        {static_cast<float>(DeveloperStartScenes::kLauncherButtonsX +
+                            column * DeveloperStartScenes::kLauncherButtonWidth),
+         static_cast<float>(DeveloperStartScenes::kLauncherButtonsY), 0.0f});
+    object->AddComponent<eng::Image>();
+    eng::GameObject* label = StartChild(object, "Label");
+    auto* text = label->AddComponent<eng::Text>();
+    text->set_text(name);
+    text->set_raycastTarget(false);
+    return object->AddComponent<eng::Button>();
+}
+
 }  // namespace
+
+bool& DeveloperStartScenes::LauncherInPlaceOfTitle() {
+    static bool asked = false;
+    ENG_REGISTER_STATIC_RESET([] { asked = false; });
+    return asked;
+}
+
+void DeveloperStartScenes::BuildLauncher(eng::GameObject* root) {
+    // Inactive while it is put together, so that the launcher starts with its parts set.
+    root->SetActive(false);
+    auto* launcher = root->AddComponent<DebugLauncher>();
+    eng::GameObject* canvas = StartChild(root, "LauncherCanvas");
+    launcher->canvas = canvas->AddComponent<eng::Canvas>();
+    launcher->settingsFolder = eng::Application::persistentDataPath();
+    launcher->startPanel = StartChild(canvas, "StartPanel");
+    launcher->listArea = StartChild(canvas, "ListArea");
+    launcher->list = StartChild(launcher->listArea.get(), "Entries")->AddComponent<eng::Dropdown>();
+    launcher->idInput = StartChild(canvas, "Id")->AddComponent<eng::InputField>();
+    launcher->nameInput = StartChild(canvas, "Name")->AddComponent<eng::InputField>();
+    launcher->memoInput = StartChild(canvas, "Memo")->AddComponent<eng::InputField>();
+    launcher->numberInput = StartChild(canvas, "Number")->AddComponent<eng::InputField>();
+    launcher->toggle = StartChild(canvas, "Toggle")->AddComponent<eng::Toggle>();
+    launcher->statusText = StartChild(canvas, "Status")->AddComponent<eng::Text>();
+    launcher->buttonGroup = StartChild(canvas, "Buttons");
+    eng::Ref<DebugLauncher> owner = launcher;
+    LauncherButton(launcher->buttonGroup.get(), "Start", 0)->onClick.AddListener([owner] {
+        if (owner)
+            owner->StartGame();
+    });
+    LauncherButton(launcher->buttonGroup.get(), "Save", 1)->onClick.AddListener([owner] {
+        if (owner)
+            owner->SaveSettings();
+    });
+    root->SetActive(true);
+}
 
 void DeveloperStartScenes::RegisterAll() {
     eng::SceneCatalog::Register(kMessageCheckScene, [](eng::Scene) { BuildMessageCheckScene(); });

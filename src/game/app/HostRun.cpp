@@ -370,6 +370,8 @@ int HostRun::RunGame(const std::string& inputText) {
     // do its log and the code it reaches. Only a run with no script reads the real clock.
     if (lastStage_ || !options_.input.empty())
         eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 1, 1, 9, 0, 0));
+    // The launcher comes up where the title would: the game's own start brings it.
+    DeveloperStartScenes::LauncherInPlaceOfTitle() = options_.debugLauncher;
     BootScenes::RegisterAll();
     if (options_.developerScene)
         return RunDeveloperScene(host);
