@@ -46,6 +46,7 @@
 #include "game/state/userdata/UserRecord.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/RegistryTable.h"
+#include "game/system/debug/LauncherSettings.h"
 #include "game/system/storage/Base64.h"
 #include "game/system/storage/DeflateCodec.h"
 #include "game/system/storage/FileCipher.h"
@@ -264,6 +265,9 @@ void SeedSampleData(const fs::path& sample) {
     for (const auto& entry : fs::directory_iterator(sample / "opening"))
         Seed("OpeningFuzz", entry.path().stem().string(), ReadFile(entry.path()));
     // The sample's area map settings and start-up notice description.
+    // The debug launcher's settings line as it saves it, and a memo alone.
+    Seed("LauncherSettingsFuzz", "memo-size", game::LauncherSettings::Format("memo", 1280, 720));
+    Seed("LauncherSettingsFuzz", "memo-only", "abc");
     Seed("SampleAreaMapSettingsFuzz", "area-map", ReadFile(sample / "ui" / "area_map.json"));
     Seed("FieldHudSettingsFuzz", "field-hud", ReadFile(sample / "ui" / "field_hud.json"));
     Seed("SampleNoticePrefabFuzz", "startup-notice", ReadFile(sample / "ui" / "startup_notice.json"));

@@ -25,6 +25,7 @@
 #include "game/app/ChartSetScenes.h"
 #include "game/app/DebugOverlayMenus.h"
 #include "game/app/DebugSceneEntry.h"
+#include "game/app/DeveloperStartScenes.h"
 #include "game/app/GallerySetScenes.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SampleChoicePrefabs.h"
@@ -311,6 +312,10 @@ void BuildUiScene(eng::GameObject* root) {
 }
 // The title scene of the loading set: its root, its three canvases and the anchor the title menu goes under.
 void BuildTitleScene(eng::GameObject* root) {
+    if (DeveloperStartScenes::LauncherInPlaceOfTitle()) {
+        DeveloperStartScenes::BuildLauncher(root);
+        return;
+    }
     auto* title = root->AddComponent<TitleSceneController>();
     eng::GameObject* canvas = CreateChild(root, "TitleCanvas", true);
     title->canvas = canvas->AddComponent<eng::Canvas>();
@@ -361,6 +366,7 @@ void BootScenes::RegisterAll() {
     eng::SceneCatalog::Register(kFirstScene, [](eng::Scene) { BuildFirstScene(); });
     eng::SceneCatalog::Register(kStandaloneScene, [](eng::Scene) { BuildStandaloneScene(); });
     eng::SceneCatalog::Register(kDeveloperScene, [](eng::Scene) { BuildDeveloperScene(); });
+    DeveloperStartScenes::RegisterAll();
     SampleScenes::RegisterAll([](const SampleScenes::Entry& scene, eng::GameObject* root) {
         if (!scene.mainScene) {
             if (scene.name == SampleScenes::FirstSceneSet::kUiSceneName)

@@ -7,6 +7,7 @@
 #include "engine/anim/PositionConstraint.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -51,12 +52,14 @@
 #include "game/ui/debug/FlagBankDebugPageB.h"
 #include "game/ui/debug/FlagBankDebugView.h"
 #include "game/ui/debug/FlagRow.h"
+#include "game/ui/debug/FontCheckPage.h"
 #include "game/ui/debug/FrameRateLabel.h"
 #include "game/ui/debug/OccurrenceCounter.h"
 #include "game/ui/debug/RuleTogglePage.h"
 #include "game/ui/debug/TwoButtonDialog.h"
 #include "game/ui/debug/VisibilityDebugPage.h"
 #include "game/ui/debug/VisibilityDebugView.h"
+#include "game/ui/widgets/FontApplier.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game {
@@ -401,27 +404,32 @@ void BuildBattlePage(BattleDebugPage& page, eng::GameObject* canvas) {
     page.commandTool = commandTool;
 }
 
+// A button of the page's view that the page binds, and the action button of the page's list that presses
+// it (an action button replaces its own button's listeners at start, so the two are apart).
+eng::Button* AddPressedButton(DebugListPage& page, const std::string& label) {
+    eng::GameObject* root = page.gameObject();
+    auto* button = MenuChild(root, label + " button")->AddComponent<eng::Button>();
+    eng::GameObject* object = MenuChild(root, label);
+    auto* control = object->AddComponent<DebugActionButton>();
+    control->button = object->AddComponent<eng::Button>();
+    control->label = MenuLabel(object, "");
+    control->SetLabel(label);
+    eng::Ref<eng::Button> pressed = button;
+    control->SetAction([pressed] {
+        if (pressed)
+            pressed->Click();
+    });
+    page.controls.emplace_back(control);
+    return button;
+}
+
 // The system page: its view's controls under the page, the buttons each reached through an action button
 // of the page's list that presses it.
 void BuildSystemPage(SystemDebugPage& page) {
     eng::GameObject* root = page.gameObject();
     auto* view = root->AddComponent<SystemDebugPageView>();
     page.pageView = view;
-    const auto addButton = [&page, root](const std::string& label) {
-        auto* button = MenuChild(root, label + " button")->AddComponent<eng::Button>();
-        eng::GameObject* object = MenuChild(root, label);
-        auto* control = object->AddComponent<DebugActionButton>();
-        control->button = object->AddComponent<eng::Button>();
-        control->label = MenuLabel(object, "");
-        control->SetLabel(label);
-        eng::Ref<eng::Button> pressed = button;
-        control->SetAction([pressed] {
-            if (pressed)
-                pressed->Click();
-        });
-        page.controls.emplace_back(control);
-        return button;
-    };
+    const auto addButton = [&page](const std::string& label) { return AddPressedButton(page, label); };
     const auto field = [root](const std::string& name) {
         return MenuChild(root, name)->AddComponent<eng::InputField>();
     };
@@ -552,6 +560,20 @@ void BuildFieldPage(FieldDebugPage& page) {
             page.ShowMapFlag(locations[static_cast<std::size_t>(index)]);
     });
     view->mapFlagToggle = AddToggle(root, "Map flag", false, {});
+// The font check page: the language and font choices and the check, each a row of the page's list; the
+// text field, the result line and the preview text, whose rectangle follows its text's width.
+void BuildFontPage(FontCheckPage& page) {
+    eng::GameObject* root = page.gameObject();
+    page.textField = MenuChild(root, "Text")->AddComponent<eng::InputField>();
+    page.languageDropdown = AddDropdown(page, "Language", FontCheckPage::LanguageNames(), {});
+    page.fontDropdown = AddDropdown(page, "Font", FontCheckPage::FontKindNames(), {});
+    page.checkButton = AddPressedButton(page, "Check");
+    page.resultLine = MenuLabel(root, "");
+    eng::GameObject* preview = MenuChild(root, "Preview");
+    page.previewText = preview->AddComponent<eng::Text>();
+    preview->AddComponent<FontApplier>();
+    preview->AddComponent<eng::ContentSizeFitter>()->horizontalFit =
+        eng::ContentSizeFitter::FitMode::PreferredSize;
 }
 
 }  // namespace
@@ -586,6 +608,7 @@ void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
     BuildFlagBankPage(*AddPage<FlagBankDebugPageB>(*menu, pages, "FlagsB"));
     BuildVisibilityPage(*AddPage<VisibilityDebugPage>(*menu, pages, "Visibility"));
     BuildFieldPage(*AddPage<FieldDebugPage>(*menu, pages, "Field"));
+    BuildFontPage(*AddPage<FontCheckPage>(*menu, pages, "Fonts"));
 
     overlay.mode = 0;
     overlay.menuA = menu;

@@ -28,7 +28,9 @@ class DebugOverlay;
 //              their apply command;
 //   "Visibility": whether each scene of the main set and each layer of the field's view shows;
 //   "Field":   numbers for the field (a map change, an encounter battle), a location's map flag and the
-//              main scene set's debug state.
+//              main scene set's debug state;
+//   "Fonts":   the font check: the language and font choices and the measurement of the text field's
+//              characters at five sizes, copied to the clipboard.
 // The menu's own frame-rate label sits in its header. Main thread only.
 class DebugOverlayMenus {
 public:

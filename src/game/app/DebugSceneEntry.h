@@ -28,7 +28,7 @@ public:
     std::string TypeName() const override { return "DebugSceneEntry"; }
 
     eng::Routine ServicesRoutine();
-    eng::Routine MasterDataRoutine();
+    static eng::Routine MasterDataRoutine();
     // The start-up chain's registry-table routine, then one more frame.
     static eng::Routine RegistryTableRoutine();
 

@@ -55,10 +55,18 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
             options.action = name == "--version" ? Action::Version : Action::Help;
             return std::nullopt;
         }
-        if (name == "--developer-scene" || name == "--developer-tools") {
+        if (name == "--developer-scene" || name == "--developer-tools" || name == "--message-checker" ||
+            name == "--debug-launcher") {
             if (inlineValue)
                 return fmt::format("{} takes no value (given '{}')", name, *inlineValue);
-            (name == "--developer-scene" ? options.developerScene : options.developerTools) = true;
+            if (name == "--developer-scene")
+                options.developerScene = true;
+            else if (name == "--message-checker")
+                options.messageChecker = true;
+            else if (name == "--debug-launcher")
+                options.debugLauncher = true;
+            else
+                options.developerTools = true;
             continue;
         }
         const bool known = name == "--data" || name == "--saves" || name == "--input" || name == "--frames" ||
@@ -159,6 +167,12 @@ std::string HostOptions::Help() {
         "                      scenes), as {5}=1 does\n"
         "  --developer-scene   start the stand-alone developer scene instead of the game and report once\n"
         "                      its services are up (needs the developer tools)\n"
+        "  --message-checker   start the message key checker instead of the game: every message key in a\n"
+        "                      list, each shown in the message window (Up and Down step, Left Shift+Q\n"
+        "                      closes it and ends the run; needs the developer tools)\n"
+        "  --debug-launcher    start the game with the debug launcher in place of the title: the\n"
+        "                      character records in a list, a settings file in the saves folder, and a\n"
+        "                      new game started at once (needs the developer tools)\n"
         "  -h, --help          show this help and exit\n"
         "  --version           show the version and exit\n"
         "\n"

@@ -38,6 +38,10 @@ public:
     bool framesGiven = false;
     // --developer-scene: start the stand-alone developer scene instead of the game (developer tools only).
     bool developerScene = false;
+    // --message-checker: start the message key checker's scene instead of the game (developer tools only).
+    bool messageChecker = false;
+    // --debug-launcher: start the debug launcher's scene instead of the game (developer tools only).
+    bool debugLauncher = false;
     // --developer-tools: the developer tools on, as the environment setting turns them on.
     bool developerTools = false;
     // --platform: the platform the engine reports (the two mobile ones are touch devices); none: the engine's

@@ -22,13 +22,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/app/BootProgress.h"
 #include "game/app/BootScenes.h"
 #include "game/app/DebugSceneEntry.h"
+#include "game/app/DeveloperStartScenes.h"
 #include "game/app/MainSceneRoot.h"
+#include "game/app/MessageCheckEntry.h"
 #include "game/app/OpeningSceneDemo.h"
 #include "game/app/Playthrough.h"
 #include "game/app/PlaythroughStage.h"
@@ -51,6 +54,7 @@
 #include "game/state/save/SaveManager.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/system/debug/DebugScenePanel.h"
 #include "game/system/debug/DeveloperSettings.h"
 #include "game/system/input/InterfaceFamily.h"
@@ -72,8 +76,12 @@
 #include "game/ui/debug/DebugRecordMenu.h"
 #include "game/ui/debug/DebugSceneRoots.h"
 #include "game/ui/debug/DebugToggle.h"
+#include "game/ui/debug/FontCheckPage.h"
+#include "game/ui/debug/MessageCheckPage.h"
+#include "game/ui/debug/MessageKeyChecker.h"
 #include "game/ui/debug/TwoButtonDialog.h"
 #include "game/ui/debug/VisibilityDebugPage.h"
+#include "game/ui/message/MessageWindowPresenter.h"
 #include "game/ui/widgets/ChoicePopup.h"
 
 namespace game {
@@ -132,15 +140,26 @@ int HostRun::Run() {
     std::string inputText;
     if (!CheckDataFolder() || (!options_.input.empty() && !ReadInputScript(inputText)))
         return kBadInput;
-    if (options_.developerScene) {
+    std::vector<std::string> starts;
+    for (const auto& [asked, option] : {std::pair{options_.developerScene, "--developer-scene"},
+                                        std::pair{options_.messageChecker, "--message-checker"},
+                                        std::pair{options_.debugLauncher, "--debug-launcher"}})
+        if (asked)
+            starts.emplace_back(option);
+    if (starts.size() > 1) {
+        Err(fmt::format("kestrel: {} start scenes of their own: give one of them", Joined(starts)));
+        return kBadInput;
+    }
+    if (!starts.empty()) {
         // A developer's tool: like the other developer tools it starts only while they are switched on.
         if (!options_.developerTools && !DeveloperSettings::ReadEnvironment().value_or(false)) {
-            Err(fmt::format("kestrel: --developer-scene needs the developer tools: --developer-tools or {}=1",
+            Err(fmt::format("kestrel: {} needs the developer tools: --developer-tools or {}=1", starts[0],
                             DeveloperSettings::kEnvironmentVariable));
             return kBadInput;
         }
         if (lastStage_) {
-            Err("kestrel: --developer-scene runs no playthrough: its input script may not name stages");
+            Err(fmt::format("kestrel: {} runs no playthrough: its input script may not name stages",
+                            starts[0]));
             return kBadInput;
         }
     }
@@ -355,9 +374,13 @@ int HostRun::RunGame(const std::string& inputText) {
     // do its log and the code it reaches. Only a run with no script reads the real clock.
     if (lastStage_ || !options_.input.empty())
         eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 1, 1, 9, 0, 0));
+    // The launcher comes up where the title would: the game's own start brings it.
+    DeveloperStartScenes::LauncherInPlaceOfTitle() = options_.debugLauncher;
     BootScenes::RegisterAll();
     if (options_.developerScene)
         return RunDeveloperScene(host);
+    if (options_.messageChecker)
+        return RunMessageChecker(host);
     host.Boot(BootScenes::kFirstScene);
     const BootProgress& progress = BootProgress::Instance();
     int ran = 0;
@@ -476,6 +499,42 @@ int HostRun::RunDeveloperScene(eng::EngineHost& host) {
     return ready && exceptions == 0 ? kSucceeded : kFailed;
 }
 
+int HostRun::RunMessageChecker(eng::EngineHost& host) {
+    host.Boot(DeveloperStartScenes::kMessageCheckScene);
+    const eng::Ref<MessageCheckEntry> entry(eng::FindObjectOfType<MessageCheckEntry>());
+    const eng::Console& console = host.engine().console();
+    int ran = 0;
+    // The checker runs until its close chord ends the run, or the frames run out.
+    while (entry && ran < options_.frames && !host.quitRequested() &&
+           console.Count(eng::LogType::Exception) == 0) {
+        StepFrame(host);
+        ++ran;
+    }
+    const bool ready = entry && entry->IsReady();
+    if (ready) {
+        const MessageKeyChecker* checker = entry->page ? entry->page->checker.get() : nullptr;
+        const std::string& key = checker != nullptr ? checker->currentKey() : std::string();
+        Out(
+            fmt::format("kestrel: message checker: {} keys, filter \"{}\", last shown \"{}\" (index {}), "
+                        "window {}; {}",
+                        checker != nullptr ? checker->allKeys().size() : 0,
+                        entry->page ? entry->page->filterText() : std::string(), key,
+                        checker != nullptr ? checker->currentIndex() : 0,
+                        MessageWindowPresenter::Instance().IsOpen() ? "open" : "closed",
+                        entry->IsClosed() ? "closed by its chord" : "still open"));
+    } else if (!entry) {
+        Err("kestrel: message checker: the scene has no MessageCheckEntry");
+    } else {
+        Err(fmt::format("kestrel: message checker: its keys were not listed after {} frames", ran));
+    }
+    const std::size_t exceptions = console.Count(eng::LogType::Exception);
+    Out(fmt::format(
+        "kestrel: {} frames, {} log entries ({} warnings, {} errors), {} exceptions; message "
+        "checker {}",
+        ran, console.entries().size(), warnings_, errors_, exceptions, ready ? "started" : "not started"));
+    return ready && exceptions == 0 ? kSucceeded : kFailed;
+}
+
 void HostRun::ReportDebugScene() {
     const auto main = SceneRegistry::Instance().GetCurrentControllerAs<MainSceneSetController>();
     if (main == nullptr)
@@ -549,6 +608,17 @@ void HostRun::ReportDeveloperOverlay() {
                                 : std::string("none")));
         }
     ReportFieldPages(*menu);
+    // The font page's result line and the clipboard, once a measurement or a font choice wrote the line.
+    for (const auto& candidate : menu->pages)
+        if (const auto* fonts = dynamic_cast<const FontCheckPage*>(candidate.get());
+            fonts != nullptr && fonts->resultLine && !fonts->resultLine->text().empty()) {
+            std::string result = fonts->resultLine->text();
+            std::replace(result.begin(), result.end(), '\n', '/');
+            const std::string& copied = eng::GUIUtility::systemCopyBuffer();
+            Out(fmt::format("kestrel: font page: \"{}\", language {}, clipboard {} lines", result,
+                            ConfigManager::Instance().GetLanguageId(),
+                            std::count(copied.begin(), copied.end(), '\n')));
+        }
     ReportDeveloperTools();
 }
 

@@ -62,6 +62,8 @@ private:
     // --developer-scene: boots the developer scene and steps frames until its entry's services are up;
     // answers the exit status.
     int RunDeveloperScene(eng::EngineHost& host);
+    // The message key checker's scene until its close chord or the last frame; reports what it showed.
+    int RunMessageChecker(eng::EngineHost& host);
     // Answers whether the demo did not fail (a demo that cannot run for want of characters does not).
     bool RunSaveDemo(eng::EngineHost& host);
 

@@ -157,6 +157,13 @@ bool MessageTable::HasMessage(const std::string& key) const {
     return text != nullptr && !text->empty();
 }
 
+std::vector<std::string> MessageTable::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, message] : messages_)
+        keys.push_back(key);
+    return keys;
+}
+
 std::vector<std::string> MessageTable::FindKeysContaining(const std::string& text) const {
     std::vector<std::string> keys;
     for (const auto& [key, message] : messages_)

@@ -66,6 +66,8 @@ public:
     bool HasMessage(const std::string& key) const;
     // Every key, in table order, that contains the text and has a non-empty message.
     std::vector<std::string> FindKeysContaining(const std::string& text) const;
+    // Every message key, in table order.
+    std::vector<std::string> Keys() const;
 
     // --- changes ---------------------------------------------------------------------------------------
     // Adds the message unless the key has one; an existing text is never replaced.

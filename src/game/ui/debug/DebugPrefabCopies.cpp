@@ -1,8 +1,10 @@
 #include "game/ui/debug/DebugPrefabCopies.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/ui/debug/DebugChoiceMenu.h"
@@ -10,6 +12,9 @@
 #include "game/ui/debug/DebugParamRow.h"
 #include "game/ui/debug/DebugToggle.h"
 #include "game/ui/debug/FlagRow.h"
+#include "game/ui/debug/MessageKeyRow.h"
+#include "game/ui/debug/MessageKeyRowView.h"
+#include "game/ui/widgets/FontApplier.h"
 
 namespace game {
 
@@ -32,6 +37,11 @@ void RegisterDebugPrefabCopiers() {
         ComponentCopiers::RegisterParts<DebugToggle>({}, &DebugToggle::toggle, &DebugToggle::label,
                                                      &DebugToggle::target);
         ComponentCopiers::RegisterParts<FlagRow>({}, &FlagRow::label, &FlagRow::toggles);
+        ComponentCopiers::RegisterParts<MessageKeyRow>({}, &MessageKeyRow::rowView,
+                                                       &MessageKeyRow::fontAdapter);
+        ComponentCopiers::RegisterParts<MessageKeyRowView>(
+            {}, &MessageKeyRowView::root, &MessageKeyRowView::button, &MessageKeyRowView::label,
+            &MessageKeyRowView::selectionTarget);
         // The editor rows' input: the copy starts with the original's text, not being edited.
         ComponentCopiers::Register<eng::InputField>(
             [](const eng::InputField& original, eng::InputField& copy) {

@@ -1,0 +1,42 @@
+#pragma once
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+// The developer tools' start scenes of their own, which the host starts in place of the game's first scene
+// while the developer tools are on: the message key checker (--message-checker) and the debug launcher
+// (--debug-launcher, which the game's own start brings up in place of the title). The checker's scene brings
+// up only the managers its entry reaches.
+class DeveloperStartScenes {
+public:
+    static constexpr const char* kMessageCheckScene = "MessageCheck";
+    // The checker's list: rows of this height, this many visible.
+    static constexpr int kKeyRowHeight = 40;
+    static constexpr int kKeyRowsShown = 12;
+    static constexpr int kKeyRowWidth = 600;
+
+    // The launcher's buttons, side by side under its list.
+    static constexpr int kLauncherButtonWidth = 200;
+    static constexpr int kLauncherButtonHeight = 60;
+    // Where the first button's centre lies (below the prompt of the kept canvas).
+    static constexpr int kLauncherButtonsX = 600;
+    static constexpr int kLauncherButtonsY = -400;
+
+    static void RegisterAll();
+    // Whether the title scene holds the debug launcher in place of the title (the host's --debug-launcher):
+    // the game starts as ever, and the launcher comes up where the title would.
+    static bool& LauncherInPlaceOfTitle();
+    // The launcher's parts under the title scene's root: its canvas, the drop-down of the character records
+    // with the id and name searches, the memo, number and toggle, the status text, and the start and save
+    // buttons; the settings file in the persistent folder the host writes.
+    static void BuildLauncher(eng::GameObject* root);
+    // The managers (asset loader, master data, message tables, fonts, input, the platform service and the
+    // pointer events), the message window on its two layers, and the MessageCheckEntry with its page
+    // (inactive until the entry's services are up): the filter field and the key list.
+    static void BuildMessageCheckScene();
+};
+
+}  // namespace game
