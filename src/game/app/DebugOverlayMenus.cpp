@@ -21,8 +21,10 @@
 #include "game/battle/debug/BattleDebugPageView.h"
 #include "game/battle/debug/DebugEnemySelector.h"
 #include "game/battle/debug/DebugMemberSelector.h"
+#include "game/field/debug/FieldViewDebugPanel.h"
 #include "game/field/debug/SystemDebugPage.h"
 #include "game/field/debug/SystemDebugPageView.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/ui/debug/ButtonListView.h"
 #include "game/ui/debug/DebugAbilityList.h"
 #include "game/ui/debug/DebugActionButton.h"
@@ -43,7 +45,11 @@
 #include "game/ui/debug/DebugRecordMenu.h"
 #include "game/ui/debug/DebugToggle.h"
 #include "game/ui/debug/FrameRateLabel.h"
+#include "game/ui/debug/IDebugMenuHook.h"
+#include "game/ui/debug/InventoryDebugPage.h"
 #include "game/ui/debug/OccurrenceCounter.h"
+#include "game/ui/debug/PartyDebugPage.h"
+#include "game/ui/debug/PartyDebugView.h"
 #include "game/ui/debug/RuleTogglePage.h"
 #include "game/ui/debug/TwoButtonDialog.h"
 #include "game/ui/widgets/MenuCursor.h"
@@ -389,27 +395,31 @@ void BuildBattlePage(BattleDebugPage& page, eng::GameObject* canvas) {
     page.commandTool = commandTool;
 }
 
+// A button of a page's view, reached through an action button of the page's list that presses it.
+eng::Button* AddPressingButton(DebugListPage& page, const std::string& label) {
+    eng::GameObject* root = page.gameObject();
+    auto* button = MenuChild(root, label + " button")->AddComponent<eng::Button>();
+    eng::GameObject* object = MenuChild(root, label);
+    auto* control = object->AddComponent<DebugActionButton>();
+    control->button = object->AddComponent<eng::Button>();
+    control->label = MenuLabel(object, "");
+    control->SetLabel(label);
+    eng::Ref<eng::Button> pressed = button;
+    control->SetAction([pressed] {
+        if (pressed)
+            pressed->Click();
+    });
+    page.controls.emplace_back(control);
+    return button;
+}
+
 // The system page: its view's controls under the page, the buttons each reached through an action button
 // of the page's list that presses it.
 void BuildSystemPage(SystemDebugPage& page) {
     eng::GameObject* root = page.gameObject();
     auto* view = root->AddComponent<SystemDebugPageView>();
     page.pageView = view;
-    const auto addButton = [&page, root](const std::string& label) {
-        auto* button = MenuChild(root, label + " button")->AddComponent<eng::Button>();
-        eng::GameObject* object = MenuChild(root, label);
-        auto* control = object->AddComponent<DebugActionButton>();
-        control->button = object->AddComponent<eng::Button>();
-        control->label = MenuLabel(object, "");
-        control->SetLabel(label);
-        eng::Ref<eng::Button> pressed = button;
-        control->SetAction([pressed] {
-            if (pressed)
-                pressed->Click();
-        });
-        page.controls.emplace_back(control);
-        return button;
-    };
+    const auto addButton = [&page](const std::string& label) { return AddPressingButton(page, label); };
     const auto field = [root](const std::string& name) {
         return MenuChild(root, name)->AddComponent<eng::InputField>();
     };
@@ -453,6 +463,130 @@ void BuildSystemPage(SystemDebugPage& page) {
     page.panel = MenuChild(root, "Panel");
 }
 
+// The inventory page: its ten command buttons in one column; the page labels the first six.
+void BuildInventoryPage(InventoryDebugPage& page) {
+    static constexpr std::array<const char*, 4> kOwnLabels = {"Add all collection", "Remove all collection",
+                                                              "Add all registered", "Remove all registered"};
+    for (std::size_t i = 0; i < page.buttons.size(); ++i) {
+        eng::GameObject* object = MenuChild(page.gameObject(), "Command " + std::to_string(i + 1));
+        auto* control = object->AddComponent<DebugActionButton>();
+        control->button = object->AddComponent<eng::Button>();
+        control->label = MenuLabel(object, "");
+        if (i >= InventoryDebugPage::kLabels.size())
+            control->SetLabel(kOwnLabels[i - InventoryDebugPage::kLabels.size()]);
+        page.buttons[i] = control;
+    }
+}
+
+// The party page: its view's buttons, each reached through an action button of the page's list, its
+// choices as pad dropdowns over the slot numbers, and its number fields.
+void BuildPartyPage(PartyDebugPage& page) {
+    eng::GameObject* root = page.gameObject();
+    auto* view = root->AddComponent<PartyDebugView>();
+    page.pageView = view;
+    const auto field = [root](const std::string& name) {
+        return MenuChild(root, name)->AddComponent<eng::InputField>();
+    };
+    std::vector<std::string> slots;
+    for (std::int32_t slot = 0; slot < ConfigManager::GetPartyLimit(); ++slot)
+        slots.push_back(std::to_string(slot));
+    const auto choice = [&page](const std::string& label, const std::vector<std::string>& options) {
+        return AddDropdown(page, label, options, {})->dropdown.get();
+    };
+    view->addCharacterButton = AddPressingButton(page, "Add character");
+    view->characterChoice = choice("Character", {});
+    view->rewardField = field("Reward points");
+    view->rewardButton = AddPressingButton(page, "Give reward");
+    view->moneyField = field("Money amount");
+    view->moneyButton = AddPressingButton(page, "Add money");
+    view->counterField = field("Counter amount");
+    view->counterButton = AddPressingButton(page, "Add to counter");
+    view->learnAllButton = AddPressingButton(page, "Learn all");
+    page.memberSlotChoice = choice("Member slot", slots);
+    page.memberCharacterChoice = choice("Member character", {});
+    page.setMemberButton = AddPressingButton(page, "Set member");
+    page.removeSlotChoice = choice("Remove slot", slots);
+    page.removeMemberButton = AddPressingButton(page, "Remove member");
+    page.progressField = field("Progress amount");
+    page.progressButton = AddPressingButton(page, "Add progress");
+}
+
+// The field view panel on a page of its own: its handlers each behind a control of the page's list, the
+// field-of-view entry and slider bound to theirs, and the typed numbers handed to the menu's hook object.
+void BuildFieldViewPage(ControlListDebugPage& page) {
+    page.title = "Field view";
+    eng::GameObject* root = page.gameObject();
+    auto* panel = root->AddComponent<FieldViewDebugPanel>();
+    panel->scaleText = MenuLabel(root, SystemDebugPage::FormatReal(panel->viewScale));
+    panel->stepText = MenuLabel(root, SystemDebugPage::FormatReal(panel->stepValue));
+    panel->numberInput = MenuChild(root, "Number")->AddComponent<eng::InputField>();
+    panel->firstInput = MenuChild(root, "First number")->AddComponent<eng::InputField>();
+    panel->secondInput = MenuChild(root, "Second number")->AddComponent<eng::InputField>();
+    panel->fovText = MenuChild(root, "Field of view")->AddComponent<eng::InputField>();
+    panel->fovSlider = MenuChild(root, "Field of view slider")->AddComponent<eng::Slider>();
+    panel->fovSlider->set_minValue(1.0f);
+    panel->fovSlider->set_maxValue(179.0f);
+    panel->fovSlider->set_value(60.0f);
+    eng::Ref<FieldViewDebugPanel> held = panel;
+    panel->fovText->onEndEdit.AddListener([held](const std::string&) {
+        if (held)
+            held->OnFovEntered(*held->fovText);
+    });
+    panel->fovSlider->onValueChanged.AddListener([held](float) {
+        if (held)
+            held->OnFovSliderChanged(*held->fovSlider);
+    });
+    const auto command = [&page, held](const std::string& label, void (FieldViewDebugPanel::*handler)()) {
+        AddCommand(page, label, [held, handler] {
+            if (held)
+                (held.get()->*handler)();
+        });
+    };
+    command("Step scale", &FieldViewDebugPanel::StepScale);
+    command("Step value", &FieldViewDebugPanel::StepValue);
+    command("Map layer", &FieldViewDebugPanel::ToggleMapLayer);
+    command("Hand number", &FieldViewDebugPanel::SubmitNumber);
+    command("Hand numbers", &FieldViewDebugPanel::SubmitPair);
+    command("Run action", &FieldViewDebugPanel::RunAction);
+    AddCommand(page, "Log marker", [] { FieldViewDebugPanel::LogMarker(); });
+    const auto toggle = [&page, root](const std::string& label, bool on,
+                                      void (*handler)(const eng::Toggle&)) {
+        DebugToggle* made = AddToggle(root, label, on, {});
+        eng::Ref<eng::Toggle> state = made->toggle;
+        made->SetOnChanged([state, handler](bool) {
+            if (state)
+                handler(*state);
+        });
+        page.controls.emplace_back(made);
+    };
+    toggle("Height objects", true, &FieldViewDebugPanel::ShowGroup);
+    toggle("Other objects", true, &FieldViewDebugPanel::ShowOtherGroups);
+    toggle("Debug switch 1", false, &FieldViewDebugPanel::StoreSwitch1);
+    page.controls.emplace_back(AddToggle(root, "View part", true, [held](bool on) {
+        if (held)
+            held->SetViewPartVisible(on);
+    }));
+    DebugDropdown* mode = AddDropdown(page, "Battle time mode", {"Wait", "Active"}, {});
+    eng::Ref<eng::Dropdown> modeDropdown = mode->dropdown;
+    mode->SetOnChanged([modeDropdown](std::int32_t) {
+        if (modeDropdown)
+            FieldViewDebugPanel::SetBattleTimeMode(*modeDropdown);
+    });
+    // The typed numbers go where the system page's do: to the hook object, when the field registered one.
+    panel->numberAction = [](std::int32_t value) {
+        if (auto* hook = DebugOverlay::HasInstance()
+                             ? dynamic_cast<IDebugMenuHook*>(DebugOverlay::Instance()->targetA.get())
+                             : nullptr)
+            hook->RunNumber(value);
+    };
+    panel->pairAction = [](std::int32_t first, std::int32_t second) {
+        if (auto* hook = DebugOverlay::HasInstance()
+                             ? dynamic_cast<IDebugMenuHook*>(DebugOverlay::Instance()->targetA.get())
+                             : nullptr)
+            hook->RunNumbers(first, second);
+    };
+}
+
 }  // namespace
 
 void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
@@ -481,6 +615,9 @@ void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
     BuildDebugPage(*AddPage<DebugMenuPage>(*menu, pages, "Debug"));
     BuildBattlePage(*AddPage<BattleDebugPage>(*menu, pages, "Battle"), canvas);
     BuildSystemPage(*AddPage<SystemDebugPage>(*menu, pages, "System"));
+    BuildInventoryPage(*AddPage<InventoryDebugPage>(*menu, pages, "Inventory"));
+    BuildPartyPage(*AddPage<PartyDebugPage>(*menu, pages, "Party"));
+    BuildFieldViewPage(*AddPage<ControlListDebugPage>(*menu, pages, "Field view"));
 
     overlay.mode = 0;
     overlay.menuA = menu;

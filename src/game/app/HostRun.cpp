@@ -42,6 +42,7 @@
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/ProgressEntry.h"
+#include "game/field/debug/FieldViewDebugPanel.h"
 #include "game/field/debug/SystemDebugPage.h"
 #include "game/field/debug/SystemDebugPageView.h"
 #include "game/state/owned/BattleActivity.h"
@@ -49,6 +50,7 @@
 #include "game/state/save/SaveManager.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/system/debug/DebugScenePanel.h"
 #include "game/system/debug/DeveloperSettings.h"
 #include "game/system/input/InterfaceFamily.h"
@@ -544,6 +546,14 @@ void HostRun::ReportDeveloperOverlay() {
                                 ? fmt::format("{} s", entry->timer->GetRemainingSeconds())
                                 : std::string("none")));
         }
+    // The field view panel's own values, and what the party has (the inventory and party pages change it).
+    for (const auto& candidate : menu->pages)
+        if (const auto* panel = candidate ? candidate->GetComponent<FieldViewDebugPanel>() : nullptr)
+            Out(fmt::format("kestrel: field view panel: scale {}, step {}, battle time mode {}",
+                            SystemDebugPage::FormatReal(panel->viewScale),
+                            SystemDebugPage::FormatReal(panel->stepValue),
+                            ConfigManager::Instance().GetBattleTimeMode()));
+    Out("kestrel: developer menu: status: " + Playthrough::DescribeBelongings());
     ReportDeveloperTools();
 }
 

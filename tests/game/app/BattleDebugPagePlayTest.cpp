@@ -21,8 +21,8 @@ TEST_F(BattleDebugPagePlayTest, TheBattlePageNamesTheEncounterAndItsDefeatCheatW
     ASSERT_EQ(Run(true), HostRun::kSucceeded) << out.str() << err.str();
     const std::string printed = out.str();
     EXPECT_NE(printed.find("kestrel: stage 7 of 12, battle"), std::string::npos) << printed;
-    // The defeat hid the pages: the menu is closed on the Battle page, the fifth of the first menu's six.
-    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Battle\" (5 of 6)"), std::string::npos)
+    // The defeat hid the pages: the menu is closed on the Battle page, the fifth of the first menu's nine.
+    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Battle\" (5 of 9)"), std::string::npos)
         << printed;
     EXPECT_NE(printed.find("kestrel: battle page: \"Encounter 1 / 0\""), std::string::npos) << printed;
     EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;

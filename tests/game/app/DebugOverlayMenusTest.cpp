@@ -67,7 +67,8 @@ TEST_F(DebugOverlayMenusTest, TheMenuOpensOnItsFirstPageAndItsCloseActionClosesI
     std::vector<std::string> titles;
     for (const auto& page : overlay->menuA->pages)
         titles.push_back(page->GetTitle());
-    EXPECT_EQ(titles, (std::vector<std::string>{"Overlay", "Tools", "Rules", "Debug", "Battle", "System"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Overlay", "Tools", "Rules", "Debug", "Battle", "System",
+                                                "Inventory", "Party", "Field view"}));
     EXPECT_TRUE(overlay->IsMenuOpen());
     EXPECT_EQ(overlay->menuA->header->title->text(), "Overlay");
     EXPECT_TRUE(Page(0)->gameObject()->activeInHierarchy());
