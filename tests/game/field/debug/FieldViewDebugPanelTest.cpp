@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Toggle.h"
+#include "game/field/actors/FieldCollisionShape.h"
 #include "game/field/debug/IFieldRenderManager.h"
 #include "game/field/debug/IFieldViewComponent.h"
+#include "game/field/render/FieldRegisteredObjects.h"
+#include "game/system/input/ObjectGroupRegistry.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -102,6 +106,29 @@ TEST_F(FieldViewDebugPanelTest, TypedNumbersReachTheInstalledActionsAnEmptyOneAs
     EXPECT_EQ(calls, (std::vector<std::vector<std::int32_t>>{{0}, {7}, {-3, 0}}))
         << "a text that is no whole number calls nothing";
     panel->RunAction();
+}
+
+TEST_F(FieldViewDebugPanelTest, TheGroupTogglesEachTouchOnlyTheirOwnRegisteredObjects) {
+    auto* height = eng::GameObject::Create("Height")->AddComponent<game::HeightObject>();
+    eng::GameObject* actorObject = eng::GameObject::Create("Actor");
+    actorObject->AddComponent<game::FieldCollisionShape>();
+    auto* actor = actorObject->AddComponent<game::FieldObjectMember>();
+    auto* bare = eng::GameObject::Create("Bare")->AddComponent<game::FieldObjectMember>();
+    game::ObjectGroupRegistry::Instance().RegisterAll({height, actor, bare});
+    auto* toggle = eng::GameObject::CreateUI("Toggle")->AddComponent<eng::Toggle>();
+    const auto shown = [&] {
+        return std::vector<bool>{height->gameObject()->activeSelf(), actorObject->activeSelf(),
+                                 bare->gameObject()->activeSelf()};
+    };
+
+    toggle->set_isOn(false);
+    FieldViewDebugPanel::ShowGroup(*toggle);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, true}));
+    toggle->set_isOn(true);
+    FieldViewDebugPanel::ShowGroup(*toggle);
+    toggle->set_isOn(false);
+    FieldViewDebugPanel::ShowOtherGroups(*toggle);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, true})) << "only the member beside a field actor";
 }
 
 }  // namespace
