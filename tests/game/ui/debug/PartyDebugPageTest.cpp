@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/data/master/CharacterRecord.h"
 #include "game/state/party/CharacterCreation.h"
 #include "game/state/party/PartyTestSupport.h"
 #include "game/state/userdata/PartyFacade.h"
