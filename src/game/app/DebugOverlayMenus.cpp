@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -478,37 +479,79 @@ void BuildInventoryPage(InventoryDebugPage& page) {
     }
 }
 
-// The party page: its view's buttons, each reached through an action button of the page's list, its
-// choices as pad dropdowns over the slot numbers, and its number fields.
+// The party page, worked by the pointer: plain buttons, input fields and drop-downs placed on the screen
+// (the headless engine lays nothing out), two columns of 300 x 40 parts 50 apart, the left one at x 250
+// from y 900 down (add character, character, reward points and its button, money amount and its button,
+// counter amount and its button, learn all), the right one at x 1000 (member slot, member character, set
+// member, remove slot, remove member, progress amount and its button). A drop-down's list opens 350 to its
+// right, one 40-high row per option from the drop-down's own height down, where no other part lies.
 void BuildPartyPage(PartyDebugPage& page) {
+    static constexpr float kLeft = 250.0f;
+    static constexpr float kRight = 1000.0f;
+    static constexpr float kTop = 900.0f;
+    static constexpr float kStep = 50.0f;
+    static constexpr float kListOffset = 350.0f;
+    static constexpr eng::Vector2 kSize = {300.0f, 40.0f};
     eng::GameObject* root = page.gameObject();
     auto* view = root->AddComponent<PartyDebugView>();
     page.pageView = view;
-    const auto field = [root](const std::string& name) {
-        return MenuChild(root, name)->AddComponent<eng::InputField>();
+    int rowsLeft = 0;
+    int rowsRight = 0;
+    // A label the pointer passes through: the part's own graphic takes the hits.
+    const auto label = [](eng::GameObject* parent, const std::string& text) {
+        eng::Text* made = MenuLabel(parent, text);
+        made->set_raycastTarget(false);
+        return made;
     };
-    std::vector<std::string> slots;
-    for (std::int32_t slot = 0; slot < ConfigManager::GetPartyLimit(); ++slot)
-        slots.push_back(std::to_string(slot));
-    const auto choice = [&page](const std::string& label, const std::vector<std::string>& options) {
-        return AddDropdown(page, label, options, {})->dropdown.get();
+    // A part of the page at the next place of its column: a graphic the pointer hits, under its label.
+    const auto place = [&](const std::string& name, bool left) {
+        eng::GameObject* object = MenuChild(root, name);
+        auto* rect = dynamic_cast<eng::RectTransform*>(object->transform());
+        rect->set_sizeDelta(kSize);
+        int& row = left ? rowsLeft : rowsRight;
+        rect->set_position({left ? kLeft : kRight, kTop - kStep * static_cast<float>(row++), 0.0f});
+        object->AddComponent<eng::Image>();
+        label(object, name);
+        return object;
     };
-    view->addCharacterButton = AddPressingButton(page, "Add character");
-    view->characterChoice = choice("Character", {});
-    view->rewardField = field("Reward points");
-    view->rewardButton = AddPressingButton(page, "Give reward");
-    view->moneyField = field("Money amount");
-    view->moneyButton = AddPressingButton(page, "Add money");
-    view->counterField = field("Counter amount");
-    view->counterButton = AddPressingButton(page, "Add to counter");
-    view->learnAllButton = AddPressingButton(page, "Learn all");
-    page.memberSlotChoice = choice("Member slot", slots);
-    page.memberCharacterChoice = choice("Member character", {});
-    page.setMemberButton = AddPressingButton(page, "Set member");
-    page.removeSlotChoice = choice("Remove slot", slots);
-    page.removeMemberButton = AddPressingButton(page, "Remove member");
-    page.progressField = field("Progress amount");
-    page.progressButton = AddPressingButton(page, "Add progress");
+    const auto button = [&](const std::string& name, bool left) {
+        return place(name, left)->AddComponent<eng::Button>();
+    };
+    const auto field = [&](const std::string& name, bool left) {
+        return place(name, left)->AddComponent<eng::InputField>();
+    };
+    const auto choice = [&](const std::string& name, bool left) {
+        eng::GameObject* object = place(name, left);
+        auto* dropdown = object->AddComponent<eng::Dropdown>();
+        eng::GameObject* list = MenuChild(object, "Template");
+        list->transform()->set_localPosition({kListOffset, 0.0f, 0.0f});
+        auto* scroll = list->AddComponent<eng::ScrollRect>();
+        eng::GameObject* content = MenuChild(list, "Content");
+        scroll->content = content->GetComponent<eng::RectTransform>();
+        eng::GameObject* item = MenuChild(content, "Item");
+        dynamic_cast<eng::RectTransform*>(item->transform())->set_sizeDelta(kSize);
+        item->AddComponent<eng::Image>();
+        item->AddComponent<eng::DropdownItem>()->label = label(item, "");
+        list->SetActive(false);
+        dropdown->listTemplate = list->GetComponent<eng::RectTransform>();
+        return dropdown;
+    };
+    view->addCharacterButton = button("Add character", true);
+    view->characterChoice = choice("Character", true);
+    view->rewardField = field("Reward points", true);
+    view->rewardButton = button("Give reward", true);
+    view->moneyField = field("Money amount", true);
+    view->moneyButton = button("Add money", true);
+    view->counterField = field("Counter amount", true);
+    view->counterButton = button("Add to counter", true);
+    view->learnAllButton = button("Learn all", true);
+    page.memberSlotChoice = choice("Member slot", false);
+    page.memberCharacterChoice = choice("Member character", false);
+    page.setMemberButton = button("Set member", false);
+    page.removeSlotChoice = choice("Remove slot", false);
+    page.removeMemberButton = button("Remove member", false);
+    page.progressField = field("Progress amount", false);
+    page.progressButton = button("Add progress", false);
 }
 
 // The field view panel on a page of its own: its handlers each behind a control of the page's list, the

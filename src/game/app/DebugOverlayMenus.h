@@ -25,8 +25,8 @@ class DebugOverlay;
 //   "System":  the game-wide settings: speed, time scale, field of view, layer scale, the controller type,
 //              the main countdown, the screen read-out and the platform and web-request resets;
 //   "Inventory": adds or removes every catalogue entry of kinds 1, 2, 3, 6 and 9, each after a question;
-//   "Party":   adds a character, puts one into a formation slot or takes one out, adds money, points,
-//              counter and achievement progress, and learns every learnable entry;
+//   "Party":   by the pointer: adds a character, puts one into a formation slot or takes one out, adds
+//              money, points, counter and achievement progress, and learns every learnable entry;
 //   "Field view": the field view panel: the view's scale and step value, the map layer, the object groups,
 //              the battle time mode, a debug switch and the typed numbers for the hook object.
 // The menu's own frame-rate label sits in its header. Main thread only.

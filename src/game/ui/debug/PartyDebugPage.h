@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
-#include "game/ui/debug/DebugListPage.h"
+#include "game/ui/debug/DebugPageBase.h"
 #include "game/ui/debug/PartyDebugView.h"
 
 namespace game {
@@ -18,9 +18,10 @@ namespace game {
 // formation slots or taken out, money added, the user record's capped counter raised (never past its cap),
 // an amount of points handed to the build variant's victory reward rule for the active characters, every
 // learnable entry learnt, and progress added to one kind of achievement. Each is one button; numbers come
-// from input fields (an unreadable number does nothing), choices from dropdowns. Its controls form a list
-// whose decide presses the button under the cursor. Main thread only.
-class PartyDebugPage : public DebugListPage {
+// from input fields (an unreadable number does nothing), choices from dropdowns. It is worked by the
+// pointer alone: it reads no pad input, is busy only while its question popup is up, and its frame step
+// does nothing. Main thread only.
+class PartyDebugPage : public DebugPageBase {
 public:
     static constexpr const char* kTitle = "Party";
     // Between a character's name and its id in the member choice.
@@ -33,8 +34,10 @@ public:
     static constexpr std::int32_t kProgressKind = 3;
 
     std::string GetTitle() override { return kTitle; }
-    // Binds the buttons and fills the choices.
+    // Binds the buttons' clicks and fills the choices.
     void Initialize() override;
+    bool IsBusy() override { return IsPopupOpen(); }
+    void UpdatePage() override {}
     void SetShown(bool) override {}
 
     void AddSelectedCharacter();

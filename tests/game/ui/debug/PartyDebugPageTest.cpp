@@ -38,11 +38,15 @@ protected:
             return eng::GameObject::CreateUI("Choice")->AddComponent<eng::Dropdown>();
         };
         const auto field = [] { return eng::GameObject::CreateUI("Field")->AddComponent<eng::InputField>(); };
+        const auto button = [] { return eng::GameObject::CreateUI("Button")->AddComponent<eng::Button>(); };
         view->characterChoice = dropdown();
         view->counterField = field();
+        view->counterButton = button();
         page->memberSlotChoice = dropdown();
         page->memberCharacterChoice = dropdown();
+        page->setMemberButton = button();
         page->removeSlotChoice = dropdown();
+        page->removeMemberButton = button();
         page->Initialize();
     }
     static UserDataManager& store() { return UserDataManager::Instance(); }
@@ -112,6 +116,26 @@ TEST_F(PartyDebugPageTest, OutsideVariantFiveTheCharacterChoiceListsTheLearnable
     page->AddSelectedCharacter();
     ASSERT_EQ(store().Characters().size(), 5u);
     EXPECT_EQ(store().Characters()[4]->GetCharacterId(), 1);
+}
+
+TEST_F(PartyDebugPageTest, ItIsWorkedByItsButtonsClicksAloneAndNeverHoldsTheInput) {
+    store().SetCappedCounter(0);
+    view->counterField->set_text("7");
+    EXPECT_TRUE(view->counterButton->Click());
+    EXPECT_EQ(store().GetCappedCounter(), 7);
+
+    page->removeSlotChoice->set_value(2);
+    page->removeMemberButton->Click();
+    EXPECT_EQ(Formation().at(2), 0);
+    page->memberCharacterChoice->set_value(1);
+    page->setMemberButton->Click();
+    EXPECT_EQ(Formation().at(0), store().Characters()[3]->GetId()) << "the second one outside, into slot 0";
+
+    // Its frame step reads nothing and it never holds the menu's input.
+    EXPECT_FALSE(page->IsBusy());
+    const std::vector<std::int32_t> before = Formation();
+    page->UpdatePage();
+    EXPECT_EQ(Formation(), before);
 }
 
 TEST(PartyDebugPageParseTest, NumbersTakeASignAndBlanksAroundAndNothingElse) {
