@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -142,6 +143,19 @@ void RegisterUiAndAnimationCopiers(std::unordered_map<std::type_index, Component
         [](Component& c, const CloneContext& context) {
             static_cast<Button&>(c).onClick.RemapPersistentTargets(
                 [&context](Object* target) { return context.Remap(target); });
+        });
+    // A drop-down's option row: its label; the list that opens sets its option and owner.
+    add(
+        typeid(DropdownItem),
+        [](const Component& c, GameObject& target) -> Component* {
+            const auto& original = static_cast<const DropdownItem&>(c);
+            auto* copy = target.AddComponent<DropdownItem>();
+            copy->label = original.label;
+            copy->set_enabled(original.enabled());
+            return copy;
+        },
+        [](Component& c, const CloneContext& context) {
+            context.RemapRef(static_cast<DropdownItem&>(c).label);
         });
     // A scroll view's content, viewport, scrollbars and movement settings; its listeners are bound by its
     // owner at run time and its position starts at the top.

@@ -50,9 +50,9 @@ private:
 // How each component class is copied when a live object is: `create` adds a copy with the original's set-up
 // values (not its run-time state) to the target; `remap`, run once the whole hierarchy is copied, points the
 // copy's references into the original's hierarchy at their copies. The engine's sprite renderer, camera,
-// 2-D colliders, interface parts (image, text, shadow, button, scroll rect) and animation parts (animator,
-// position constraint) are known; a game class registers itself (again registering replaces). Per process:
-// the table describes classes, not objects.
+// 2-D colliders, interface parts (image, text, shadow, button, drop-down row, scroll rect) and animation
+// parts (animator, position constraint) are known; a game class registers itself (again registering
+// replaces). Per process: the table describes classes, not objects.
 class ComponentCopiers {
 public:
     using Create = std::function<Component*(const Component& original, GameObject& target)>;

@@ -39,6 +39,23 @@ bool Input::GetKeyUp(KeyCode key) {
     return Read(detail::CurrentInputState().up, key);
 }
 
+std::string Input::inputString() {
+    static constexpr char kKeypad[] = "0123456789./*-+\n=";
+    std::string typed;
+    if (GetKeyDown(KeyCode::Backspace))
+        typed += '\b';
+    if (GetKeyDown(KeyCode::Return))
+        typed += '\n';
+    for (int code = static_cast<int>(KeyCode::Space); code <= static_cast<int>(KeyCode::Tilde); ++code)
+        if (GetKeyDown(static_cast<KeyCode>(code)))
+            typed += static_cast<char>(code);
+    for (int code = static_cast<int>(KeyCode::Keypad0); code <= static_cast<int>(KeyCode::KeypadEquals);
+         ++code)
+        if (GetKeyDown(static_cast<KeyCode>(code)))
+            typed += kKeypad[code - static_cast<int>(KeyCode::Keypad0)];
+    return typed;
+}
+
 bool Input::GetMouseButton(int button) {
     return GetKey(MouseKey(button));
 }

@@ -35,6 +35,11 @@ public:
     static float GetAxis(std::string_view axisName);
     static float GetAxisRaw(std::string_view axisName);
 
+    // The characters typed this frame, one per key that went down, in key-code order: the printable keys
+    // their own character (letters lower case), the keypad's digits and signs theirs, Backspace '\b' and
+    // Return or Enter '\n'.
+    static std::string inputString();
+
     // Some key or button held, or gone down this frame.
     static bool anyKey();
     static bool anyKeyDown();

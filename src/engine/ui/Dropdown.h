@@ -4,13 +4,35 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
 namespace eng {
 
+class Dropdown;
 class GameObject;
 class RectTransform;
+class Text;
+
+// One option's row of an opened drop-down's list. The list template may hold one (the item template, with
+// its label): the open list then has one copy of it per option, labelled with the option's text, each one
+// row height below the one before, and the template's own row hidden. A left click on a row selects its
+// option and closes the list.
+class DropdownItem final : public MonoBehaviour, public IPointerClickHandler {
+public:
+    Ref<Text> label;
+
+    int index() const { return index_; }
+    void OnPointerClick(const PointerEventData& event) override;
+
+    std::string TypeName() const override { return "DropdownItem"; }
+
+private:
+    friend class Dropdown;
+    Ref<Dropdown> owner_;
+    int index_ = 0;
+};
 
 // A drop-down list's entries, its selected entry and whether its list is open: a data holder (nothing is
 // drawn). The selection always names an entry, or is 0 while there is none. A change of the selection
@@ -19,8 +41,9 @@ class RectTransform;
 // While it is open the drop-down shows its list object: a copy of `listTemplate` (an inactive child the
 // builder makes, holding a ScrollRect over a viewport, its content and the item template), put under the
 // drop-down as "Dropdown List" and made active, so that the components on it start anew each time it
-// opens; closing destroys it. Without a template nothing is shown. Main thread only.
-class Dropdown final : public Selectable {
+// opens; closing destroys it. Without a template nothing is shown. A left click on a drop-down that takes
+// input opens its list, or closes it while it is open. Main thread only.
+class Dropdown final : public Selectable, public IPointerClickHandler {
 public:
     static constexpr const char* kListName = "Dropdown List";
 
@@ -52,6 +75,7 @@ public:
     }
     void Show();
     void Hide();
+    void OnPointerClick(const PointerEventData& event) override;
 
     std::string TypeName() const override { return "Dropdown"; }
 

@@ -2,15 +2,18 @@
 
 #include <string>
 
+#include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
 namespace eng {
 
-// A text input field: its text, whether it is being edited, and its two events, as a data holder (nothing is
-// drawn and no keys are read). A change of the text raises onValueChanged with the new text; ending the edit
-// raises onEndEdit with the text. Main thread only.
-class InputField final : public Selectable {
+// A text input field: its text, whether it is being edited, and its two events (nothing is drawn). A change
+// of the text raises onValueChanged with the new text; ending the edit raises onEndEdit with the text. A
+// left click starts an edit of a field that takes input; while it runs, each frame's typed characters
+// (Input::inputString) go to the end of the text, Backspace takes the last one off, and Return, or a press
+// of the left mouse button over anything but the field, ends it. Main thread only.
+class InputField final : public Selectable, public IPointerClickHandler {
 public:
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
@@ -31,6 +34,10 @@ public:
         focused_ = false;
         onEndEdit.Invoke(text_);
     }
+
+    void OnPointerClick(const PointerEventData& event) override;
+    // The running edit's typing.
+    void Update() override;
 
     std::string TypeName() const override { return "InputField"; }
 

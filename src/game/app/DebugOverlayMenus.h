@@ -30,7 +30,12 @@ class DebugOverlay;
 //   "Field":   numbers for the field (a map change, an encounter battle), a location's map flag and the
 //              main scene set's debug state;
 //   "Fonts":   the font check: the language and font choices and the measurement of the text field's
-//              characters at five sizes, copied to the clipboard.
+//              characters at five sizes, copied to the clipboard;
+//   "Inventory": adds or removes every catalogue entry of kinds 1, 2, 3, 6 and 9, each after a question;
+//   "Party":   by the pointer: adds a character, puts one into a formation slot or takes one out, adds
+//              money, points, counter and achievement progress, and learns every learnable entry;
+//   "Field view": the field view panel: the view's scale and step value, the map layer, the object groups,
+//              the battle time mode, a debug switch and the typed numbers for the hook object.
 // The menu's own frame-rate label sits in its header. Main thread only.
 class DebugOverlayMenus {
 public:

@@ -47,6 +47,7 @@
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/field/debug/FieldDebugPage.h"
+#include "game/field/debug/FieldViewDebugPanel.h"
 #include "game/field/debug/SystemDebugPage.h"
 #include "game/field/debug/SystemDebugPageView.h"
 #include "game/state/owned/BattleActivity.h"
@@ -619,6 +620,14 @@ void HostRun::ReportDeveloperOverlay() {
                             ConfigManager::Instance().GetLanguageId(),
                             std::count(copied.begin(), copied.end(), '\n')));
         }
+    // The field view panel's own values, and what the party has (the inventory and party pages change it).
+    for (const auto& candidate : menu->pages)
+        if (const auto* panel = candidate ? candidate->GetComponent<FieldViewDebugPanel>() : nullptr)
+            Out(fmt::format("kestrel: field view panel: scale {}, step {}, battle time mode {}",
+                            SystemDebugPage::FormatReal(panel->viewScale),
+                            SystemDebugPage::FormatReal(panel->stepValue),
+                            ConfigManager::Instance().GetBattleTimeMode()));
+    Out("kestrel: developer menu: status: " + Playthrough::DescribeBelongings());
     ReportDeveloperTools();
 }
 

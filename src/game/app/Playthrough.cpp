@@ -279,7 +279,11 @@ std::optional<std::string> Playthrough::NewGameEntered() {
     const std::optional<FieldSpot> spot = Spot();
     if (!Seen(kNewGameSetUp) || !Seen(kFieldEntered) || !spot)
         return std::nullopt;
-    return fmt::format("{}; {}; {}; money {}", Describe(spot), DescribeParty(Party()), DescribeItems(Items()),
+    return fmt::format("{}; {}", Describe(spot), DescribeBelongings());
+}
+
+std::string Playthrough::DescribeBelongings() {
+    return fmt::format("{}; {}; money {}", DescribeParty(Party()), DescribeItems(Items()),
                        UserDataManager::Instance().GetMoney());
 }
 

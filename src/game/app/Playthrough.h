@@ -74,6 +74,9 @@ public:
     State state() const { return state_; }
     std::size_t reached() const { return next_; }
 
+    // The party's members with their HP, the items owned and the money, as the stages write them.
+    static std::string DescribeBelongings();
+
 private:
     struct FieldSpot {
         std::int32_t map = 0;

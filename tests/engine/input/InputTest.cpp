@@ -58,6 +58,21 @@ TEST_F(InputTest, TapAndHoldGiveOneDownAndOneUpEdge) {
     EXPECT_EQ(space, "-DHU--");
 }
 
+TEST_F(InputTest, TheTypedTextIsTheCharacterOfEachKeyGoneDownThisFrame) {
+    InputScript& script = InputScript::Current();
+    for (const KeyCode key : {KeyCode::Keypad7, KeyCode::A, KeyCode::Alpha4, KeyCode::Backspace,
+                              KeyCode::KeypadMinus, KeyCode::Return, KeyCode::LeftShift, KeyCode::UpArrow})
+        script.Tap(key, 2);
+    script.Hold(KeyCode::Alpha9, 1, 4);
+    Frames(1);
+    EXPECT_EQ(Input::inputString(), "9");
+    Frames(1);
+    EXPECT_EQ(Input::inputString(), std::string("\b\n4a7-"))
+        << "in key-code order; keys that type nothing skipped";
+    Frames(1);
+    EXPECT_EQ(Input::inputString(), "") << "a held key types once";
+}
+
 TEST_F(InputTest, SetKeyTakesEffectInTheNextFrame) {
     InputScript::Current().SetKey(KeyCode::Z, true);
     EXPECT_FALSE(Input::GetKey(KeyCode::Z));

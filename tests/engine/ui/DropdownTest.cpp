@@ -7,8 +7,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventModule.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -82,6 +85,57 @@ TEST_F(DropdownTest, OpeningShowsAFreshCopyOfTheListTemplateAndClosingDestroysIt
     EXPECT_FALSE(closed);
     dropdown->Show();
     EXPECT_NE(dropdown->list(), nullptr);
+}
+
+// A drop-down at (100, 500) whose list template, 300 to its right, holds an item row of 40 high with a
+// graphic and a label: clicks open it, pick a row by its place, and close it.
+TEST_F(DropdownTest, AClickOpensOneRowPerOptionAndAClickOnARowPicksItsOption) {
+    auto* module = eng::GameObject::Create("EventSystem")->AddComponent<eng::PointerEventModule>();
+    const auto part = [](const char* name, eng::GameObject* parent) {
+        eng::GameObject* made = eng::GameObject::CreateUI(name);
+        if (parent != nullptr)
+            made->transform()->SetParent(parent->transform(), false);
+        dynamic_cast<eng::RectTransform*>(made->transform())->set_sizeDelta({200.0f, 40.0f});
+        return made;
+    };
+    eng::GameObject* root = part("Choice", nullptr);
+    root->transform()->set_position({100.0f, 500.0f, 0.0f});
+    root->AddComponent<eng::Image>();
+    auto* dropdown = root->AddComponent<eng::Dropdown>();
+    dropdown->AddOptions({"zero", "one", "two"});
+    eng::GameObject* listTemplate = part("Template", root);
+    listTemplate->transform()->set_localPosition({300.0f, 0.0f, 0.0f});
+    eng::GameObject* item = part("Item", listTemplate);
+    item->AddComponent<eng::Image>();
+    auto* row = item->AddComponent<eng::DropdownItem>();
+    row->label = part("Label", item)->AddComponent<eng::Text>();
+    listTemplate->SetActive(false);
+    dropdown->listTemplate = static_cast<eng::RectTransform*>(listTemplate->transform());
+    std::vector<int> raised;
+    dropdown->onValueChanged.AddListener([&raised](int value) { raised.push_back(value); });
+    const auto click = [module](float x, float y) {
+        module->Press(-1, eng::PointerEventData::InputButton::Left, {x, y});
+        module->Release(-1, eng::PointerEventData::InputButton::Left, {x, y});
+    };
+
+    click(110.0f, 505.0f);
+    ASSERT_TRUE(dropdown->isShown());
+    std::vector<std::string> labels;
+    for (auto* shown : dropdown->list()->GetComponentsInChildren<eng::DropdownItem>(false))
+        labels.push_back(shown->label->text());
+    EXPECT_EQ(labels, (std::vector<std::string>{"zero", "one", "two"})) << "the template's own row hidden";
+    click(400.0f, 420.0f);
+    EXPECT_EQ(dropdown->value(), 2) << "the third row, two heights down";
+    EXPECT_FALSE(dropdown->isShown());
+    Frames(1);
+
+    click(110.0f, 505.0f);
+    click(110.0f, 505.0f);
+    EXPECT_FALSE(dropdown->isShown()) << "a second click on the drop-down closes its list";
+    dropdown->set_interactable(false);
+    click(110.0f, 505.0f);
+    EXPECT_FALSE(dropdown->isShown()) << "one that takes no input stays closed";
+    EXPECT_EQ(raised, std::vector<int>{2});
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST_F(BattleDebugPagePlayTest, TheBattlePageNamesTheEncounterAndItsDefeatCheatW
     const std::string printed = out.str();
     EXPECT_NE(printed.find("kestrel: stage 7 of 12, battle"), std::string::npos) << printed;
     // The defeat hid the pages: the menu is closed on the Battle page, the fifth of the first menu's six.
-    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Battle\" (5 of 11)"), std::string::npos)
+    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Battle\" (5 of 14)"), std::string::npos)
         << printed;
     EXPECT_NE(printed.find("kestrel: battle page: \"Encounter 1 / 0\""), std::string::npos) << printed;
     EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;

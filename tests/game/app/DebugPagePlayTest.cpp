@@ -20,7 +20,7 @@ protected:
 TEST_F(DebugPagePlayTest, TheKeysEditACharacterDecodeACodeAndResetTheSlotsOnlyWhenAnsweredYes) {
     ASSERT_EQ(Run(true), HostRun::kSucceeded) << out.str() << err.str();
     const std::string printed = out.str();
-    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Debug\" (4 of 11)"), std::string::npos)
+    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Debug\" (4 of 14)"), std::string::npos)
         << printed;
     // Cela's rows: her two learn entries, the seventeen parameter kinds and the four jobs' progress. The
     // level set both entries' values to 2 and the row then raised the first to 3; the level also gave her

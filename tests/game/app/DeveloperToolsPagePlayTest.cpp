@@ -20,7 +20,7 @@ protected:
 TEST_F(DeveloperToolsPagePlayTest, TheKeysRunTheToolsPageRows) {
     ASSERT_EQ(Run(true), HostRun::kSucceeded) << out.str() << err.str();
     const std::string printed = out.str();
-    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Tools\" (2 of 11)"), std::string::npos)
+    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Tools\" (2 of 14)"), std::string::npos)
         << printed;
     // The report of no counted ids: its total and the two separators, in a log no battle filled. The
     // question still stands: clearing is the first button's and no key presses it, so the lines stay.

@@ -57,7 +57,7 @@ TEST_F(DeveloperToolsPlayTest, TheChordOpensTheOverlayWithItsReadOutAndTheRoadBa
                      "main root"),
         std::string::npos)
         << printed;
-    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Rules\" (3 of 11), target frame rate 60, "
+    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Rules\" (3 of 14), target frame rate 60, "
                            "command rule on"),
               std::string::npos)
         << printed;
@@ -68,7 +68,7 @@ TEST_F(DeveloperToolsPlayTest, TheChordOpensTheOverlayWithItsReadOutAndTheRoadBa
 TEST_F(DeveloperToolsPlayTest, TheOverlayPagesTimingLogWritesItsMarkerOnceTurnedOn) {
     ASSERT_EQ(Play("developer_timing_log.txt"), HostRun::kSucceeded) << out.str() << err.str();
     const std::string printed = out.str();
-    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Overlay\" (1 of 11)"), std::string::npos)
+    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Overlay\" (1 of 14)"), std::string::npos)
         << printed;
     EXPECT_NE(printed.find("[Info] Debug timing: 3 s passed"), std::string::npos) << printed;
 }

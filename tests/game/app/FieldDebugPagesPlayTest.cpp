@@ -16,7 +16,7 @@ class FieldDebugPagesPlayTest : public play_script::PlayFixture {};
 TEST_F(FieldDebugPagesPlayTest, TheVisibilityPageShowsTheMainSetsScenesAndTheMapsLayers) {
     ASSERT_EQ(PlayScript("developer_visibility_page.txt"), HostRun::kSucceeded) << out.str() << err.str();
     const std::string printed = out.str();
-    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Visibility\" (9 of 11)"),
+    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Visibility\" (9 of 14)"),
               std::string::npos)
         << printed;
     // Every loaded scene's root is active (the set shows and hides them through their roots); the town's
@@ -32,7 +32,7 @@ TEST_F(FieldDebugPagesPlayTest, TheVisibilityPageShowsTheMainSetsScenesAndTheMap
 TEST_F(FieldDebugPagesPlayTest, TheFieldPagesBattleEntryStartsTheFieldsEncounterBattle) {
     ASSERT_EQ(PlayScript("developer_field_page.txt"), HostRun::kSucceeded) << out.str() << err.str();
     const std::string printed = out.str();
-    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Field\" (10 of 11)"), std::string::npos)
+    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Field\" (10 of 14)"), std::string::npos)
         << printed;
     // The question for the first number was answered; the battle entry checked, handed on and hid the menu.
     EXPECT_NE(printed.find("kestrel: field page: question none, battle check on, map flag off, hooks bound"),

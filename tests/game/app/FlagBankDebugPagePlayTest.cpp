@@ -20,7 +20,7 @@ protected:
 TEST_F(FlagBankDebugPagePlayTest, TheAppliedFlagIsWhatTheEldersTalkReads) {
     ASSERT_EQ(Run(true), HostRun::kSucceeded) << out.str() << err.str();
     const std::string printed = out.str();
-    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Flags A\" (7 of 11)"), std::string::npos)
+    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Flags A\" (7 of 14)"), std::string::npos)
         << printed;
     EXPECT_NE(printed.find("Event 'elder_talk' started"), std::string::npos) << printed;
     EXPECT_NE(printed.find("Message story.elder.road:"), std::string::npos) << printed;

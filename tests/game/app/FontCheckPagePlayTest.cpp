@@ -19,7 +19,7 @@ protected:
 TEST_F(FontCheckPagePlayTest, TheKeysChangeTheLanguageAndCopyTheTableOfAnEmptyText) {
     ASSERT_EQ(Run(true), HostRun::kSucceeded) << out.str() << err.str();
     const std::string printed = out.str();
-    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Fonts\" (11 of 11)"), std::string::npos)
+    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Fonts\" (11 of 14)"), std::string::npos)
         << printed;
     // The language chosen is the game's now; the fonts were loaded for it before the check.
     EXPECT_NE(printed.find("kestrel: font page: \"Language: Japanese/Font: kestrel-a/Copied to the "

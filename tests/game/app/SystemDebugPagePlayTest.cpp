@@ -19,7 +19,7 @@ protected:
 TEST_F(SystemDebugPagePlayTest, TheKeysCycleTheControllerTypeAndStartTheCountdown) {
     ASSERT_EQ(Run(true), HostRun::kSucceeded) << out.str() << err.str();
     const std::string printed = out.str();
-    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"System\" (6 of 11)"), std::string::npos)
+    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"System\" (6 of 14)"), std::string::npos)
         << printed;
     // Not running, the platform answers the standard type; one cycle makes it the second. The countdown
     // started at 180 seconds and the field has counted a little of it since.
