@@ -34,15 +34,20 @@ public:
             return nullptr;
         return data->GetAll<C>();
     }
-    // C's records in table order as master records (for tables given by role); none under the same
-    // conditions.
+    // C's records in table order; none under the same conditions.
     template <class C>
-    static std::vector<const MasterRecord*> Rows() {
-        std::vector<const MasterRecord*> rows;
+    static std::vector<const C*> Records() {
+        std::vector<const C*> rows;
         if (const RecordDictionary<C>* records = All<C>())
             for (const C& record : *records)
                 rows.push_back(&record);
         return rows;
+    }
+    // The same as master records (for tables given by role).
+    template <class C>
+    static std::vector<const MasterRecord*> Rows() {
+        const std::vector<const C*> records = Records<C>();
+        return {records.begin(), records.end()};
     }
 };
 
