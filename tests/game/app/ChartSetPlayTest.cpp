@@ -54,6 +54,17 @@ TEST_F(ChartSetPlayTest,
     ASSERT_TRUE(host.RunUntil([&] { return list->CurrentState() == 2; }, 120)) << "the list fades in";
     ASSERT_EQ(list->View()->List().size(), 6u);
     game::ChartNode* rat = list->View()->List().front();
+    // The Warden's second phase is a node of the Warden's group, paired with it: the list shows the Warden
+    // alone, and the phase stands for the Warden wherever a node is shown by its group.
+    game::ChartNode* warden = list->View()->List().back();
+    ASSERT_EQ(warden->id, 6);
+    ASSERT_EQ(warden->linkedNodes.size(), 1u);
+    game::ChartNode* phase = warden->linkedNodes.front();
+    EXPECT_EQ(phase->id, 7);
+    EXPECT_EQ(phase->groupKey, warden->groupKey);
+    EXPECT_TRUE(phase->paired && warden->paired);
+    EXPECT_FALSE(phase->representative);
+    EXPECT_EQ(phase->Representative(), warden);
 
     // The chart, on the rat: not yet obtained, so on the first destination, Emberford, whose field map the
     // chart loads and builds in its own scene; its guide shows over it. Leaving goes back to the list.

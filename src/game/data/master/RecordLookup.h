@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game/data/master/MasterData.h"
+#include "game/data/master/MasterRecord.h"
 
 namespace game {
 
@@ -31,6 +33,21 @@ public:
         if (data->GetTable<C>() == nullptr)
             return nullptr;
         return data->GetAll<C>();
+    }
+    // C's records in table order; none under the same conditions.
+    template <class C>
+    static std::vector<const C*> Records() {
+        std::vector<const C*> rows;
+        if (const RecordDictionary<C>* records = All<C>())
+            for (const C& record : *records)
+                rows.push_back(&record);
+        return rows;
+    }
+    // The same as master records (for tables given by role).
+    template <class C>
+    static std::vector<const MasterRecord*> Rows() {
+        const std::vector<const C*> records = Records<C>();
+        return {records.begin(), records.end()};
     }
 };
 

@@ -8,7 +8,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
 #include "game/data/master/ConditionRecord.h"
-#include "game/data/master/MasterData.h"
+#include "game/data/master/RecordDictionary.h"
+#include "game/data/master/RecordLookup.h"
 
 namespace game {
 
@@ -32,20 +33,11 @@ Groups& State() {
     return groups;
 }
 
-// The table's records in table order; none while master data or the table is not loaded.
-template <class C>
-const RecordDictionary<C>* Table() {
-    if (!MasterData::HasInstance())
-        return nullptr;
-    return MasterData::Instance()->GetAll<C>();
-}
-
 // One dictionary entry per key of the table (int column 1), made before the action sees the record.
 template <class C, class Dictionary, class Action>
 std::size_t Group(Dictionary& dictionary, Action&& action) {
-    if (const RecordDictionary<C>* records = Table<C>())
-        for (const C& record : *records)
-            action(dictionary[record.GetInt(1)], record);
+    for (const C* record : RecordLookup::Records<C>())
+        action(dictionary[record->GetInt(1)], *record);
     return dictionary.size();
 }
 
@@ -53,10 +45,9 @@ std::size_t Group(Dictionary& dictionary, Action&& action) {
 template <class C>
 std::vector<const C*> RowsOf(std::int32_t key) {
     std::vector<const C*> rows;
-    if (const RecordDictionary<C>* records = Table<C>())
-        for (const C& record : *records)
-            if (record.GetInt(1) == key)
-                rows.push_back(&record);
+    for (const C* record : RecordLookup::Records<C>())
+        if (record->GetInt(1) == key)
+            rows.push_back(record);
     return rows;
 }
 
@@ -66,13 +57,12 @@ Value StoredOrEmpty(const std::map<std::int32_t, Value>& dictionary, std::int32_
     return it == dictionary.end() ? Value{} : it->second;
 }
 
+// The ids (int column 2) of the key's rows, in table order.
 template <class C>
 RecordGroups::IdList Collect(std::int32_t key) {
     RecordGroups::IdList ids;
-    if (const RecordDictionary<C>* records = Table<C>())
-        for (const C& record : *records)
-            if (record.GetInt(1) == key)
-                ids.push_back(record.GetInt(2));
+    for (const C* record : RowsOf<C>(key))
+        ids.push_back(record->GetInt(2));
     return ids;
 }
 
@@ -149,7 +139,7 @@ RecordGroups::IdList RecordGroups::GetLinkedIds(std::int32_t ownerId) {
     if (const auto it = cache.find(ownerId); it != cache.end())
         return it->second;
     // Before the table has loaded the answer is not kept, so an early question leaves no empty entry behind.
-    if (Table<OwnerConditionRecord>() == nullptr)
+    if (RecordLookup::All<OwnerConditionRecord>() == nullptr)
         return {};
     IdList ids;
     for (const OwnerConditionRecord* record : GetOwnerConditionRecords(ownerId))
@@ -158,7 +148,7 @@ RecordGroups::IdList RecordGroups::GetLinkedIds(std::int32_t ownerId) {
 }
 
 RecordGroups::ConditionList RecordGroups::GetLinkedConditions(std::int32_t ownerId) {
-    const RecordDictionary<ConditionRecord>* conditions = Table<ConditionRecord>();
+    const RecordDictionary<ConditionRecord>* conditions = RecordLookup::All<ConditionRecord>();
     if (conditions == nullptr)
         return {};
     auto& cache = State().linkedConditionIdsByOwner;
@@ -180,12 +170,7 @@ RecordGroups::ConditionList RecordGroups::GetLinkedConditions(std::int32_t owner
 
 std::vector<const RecordGroups::OwnerConditionRecord*> RecordGroups::GetOwnerConditionRecords(
     std::int32_t ownerId) {
-    std::vector<const OwnerConditionRecord*> records;
-    if (const RecordDictionary<OwnerConditionRecord>* table = Table<OwnerConditionRecord>())
-        for (const OwnerConditionRecord& record : *table)
-            if (record.GetInt(1) == ownerId)
-                records.push_back(&record);
-    return records;
+    return RowsOf<OwnerConditionRecord>(ownerId);
 }
 
 RecordGroups::IdList RecordGroups::CollectPairIdsA(std::int32_t key) {
@@ -211,7 +196,7 @@ RecordGroups::IdList RecordGroups::GetConditionGroupIds(std::int32_t group) {
     auto& cache = State().conditionIdsByGroup;
     if (const auto it = cache.find(group); it != cache.end())
         return it->second;
-    if (Table<ConditionGroupRecord>() == nullptr)
+    if (RecordLookup::All<ConditionGroupRecord>() == nullptr)
         return {};
     return cache.emplace(group, Collect<ConditionGroupRecord>(group)).first->second;
 }

@@ -112,7 +112,6 @@ protected:
     void AddStates(StateMachine<int>& states) override;
     TaskPtr CreateLoadingTask() override;
     bool SetUp() override;
-    void EnterOwnState() override {}
     void ExitOwnState() override;
     void ReleaseView() override;
 

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/UiExtensions.h"
 #include "game/core/log/Log.h"
-#include "game/data/master/MasterData.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/chartset/ChartViewer.h"
@@ -43,16 +43,6 @@ eng::Routine WaitForFixedLoads() {
     const ChartAssetCache& cache = ChartAssetCache::Instance();
     while (!cache.AreFixedLoadsDone())
         co_yield nullptr;
-}
-
-std::vector<const MasterRecord*> GroupedRows() {
-    std::vector<const MasterRecord*> rows;
-    if (!MasterData::HasInstance())
-        return rows;
-    if (const auto* records = MasterData::Instance()->GetAll<Table6Record>())
-        for (const Table6Record& record : *records)
-            rows.push_back(&record);
-    return rows;
 }
 
 }  // namespace
@@ -103,7 +93,7 @@ TaskPtr RecordListController::CreateLoadingTask() {
     auto loads = std::make_shared<TaskRunner>(TaskRunner::kParallel);
     loads->Add(CoroutineTask::Create(WaitForFixedLoads()));
     loads->Add(CoroutineTask::Create(TransitionRoutines::PreloadGroupedAssets(
-        GroupedRows(), [](std::map<std::int32_t, const MasterRecord*> rows) {
+        RecordLookup::Rows<Table6Record>(), [](std::map<std::int32_t, const MasterRecord*> rows) {
             ChartAssetCache::Instance().listRows = std::move(rows);
         })));
     return RunnerTask::Create(loads);

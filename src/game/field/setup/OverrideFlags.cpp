@@ -6,8 +6,8 @@
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/LocationRecord.h"
 #include "game/data/master/MapRecord.h"
-#include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/data/master/Table67Record.h"
 #include "game/data/master/TableRecords.h"
 #include "game/field/setup/MenuAssetTable.h"
@@ -17,22 +17,6 @@
 namespace game::setup {
 
 namespace {
-
-template <class C>
-const MasterRecord* RecordOf(std::int32_t id) {
-    return MasterData::HasInstance() ? MasterData::Instance()->Get<C>(id) : nullptr;
-}
-
-template <class C>
-std::vector<const MasterRecord*> EveryRecordOf() {
-    std::vector<const MasterRecord*> rows;
-    if (!MasterData::HasInstance())
-        return rows;
-    if (const auto* records = MasterData::Instance()->GetAll<C>())
-        for (const C& row : *records)
-            rows.push_back(&row);
-    return rows;
-}
 
 template <class T>
 void AppendOnce(std::vector<T>& list, const T& value) {
@@ -44,12 +28,12 @@ void AppendOnce(std::vector<T>& list, const T& value) {
 
 CatalogueTables CatalogueTables::Game() {
     CatalogueTables tables;
-    tables.linked = RecordOf<EnemyRecord>;
-    tables.graphic = RecordOf<BattleGraphicRecord>;
-    tables.locations = EveryRecordOf<Table67Record>;
-    tables.point = RecordOf<Table66Record>;
-    tables.map = RecordOf<LocationRecord>;
-    tables.place = RecordOf<MapRecord>;
+    tables.linked = RecordLookup::Find<EnemyRecord>;
+    tables.graphic = RecordLookup::Find<BattleGraphicRecord>;
+    tables.locations = RecordLookup::Rows<Table67Record>;
+    tables.point = RecordLookup::Find<Table66Record>;
+    tables.map = RecordLookup::Find<LocationRecord>;
+    tables.place = RecordLookup::Find<MapRecord>;
     tables.message = [](const std::string& key) {
         return MessageTable::HasInstance() ? MessageTable::Instance()->Get(key) : key;
     };

@@ -5,8 +5,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
-#include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
 #include "game/state/chart/ChartAssetCache.h"
 #include "game/state/save/CollectionProgress.h"
@@ -21,18 +21,6 @@ std::vector<const MasterRecord*> Rows(const std::function<std::vector<const Mast
     return table ? table() : std::vector<const MasterRecord*>{};
 }
 
-// Every record of C in file order; none without master data or before C's table loaded.
-template <class C>
-std::vector<const MasterRecord*> AllOf() {
-    std::vector<const MasterRecord*> rows;
-    if (!MasterData::HasInstance())
-        return rows;
-    if (const auto* records = MasterData::Instance()->GetAll<C>())
-        for (const C& record : *records)
-            rows.push_back(&record);
-    return rows;
-}
-
 bool FlagSet(const SystemRecord& data, std::int32_t flag) {
     return flag >= 0 && static_cast<std::size_t>(flag) < data.flags.size() &&
            data.flags[static_cast<std::size_t>(flag)];
@@ -41,12 +29,12 @@ bool FlagSet(const SystemRecord& data, std::int32_t flag) {
 
 ChartBuilder::Tables ChartBuilder::MasterTables() {
     Tables tables;
-    tables.nodes = [] { return AllOf<Table85Record>(); };
-    tables.links = [] { return AllOf<Table84Record>(); };
-    tables.destinations = [] { return AllOf<Table18Record>(); };
-    tables.sites = [] { return AllOf<Table44Record>(); };
+    tables.nodes = [] { return RecordLookup::Rows<Table85Record>(); };
+    tables.links = [] { return RecordLookup::Rows<Table84Record>(); };
+    tables.destinations = [] { return RecordLookup::Rows<Table18Record>(); };
+    tables.sites = [] { return RecordLookup::Rows<Table44Record>(); };
     tables.siteName = [](std::int32_t siteId) -> const MasterRecord* {
-        return MasterData::HasInstance() ? MasterData::Instance()->Get<Table49Record>(siteId) : nullptr;
+        return RecordLookup::Find<Table49Record>(siteId);
     };
     tables.pointSetKeys = [](const MasterRecord* nodeRow) {
         const std::int32_t key = nodeRow != nullptr ? nodeRow->GetInt(3) : 0;
@@ -57,7 +45,7 @@ ChartBuilder::Tables ChartBuilder::MasterTables() {
         if (nodeRow == nullptr || nodeRow->GetInt(3) != key)
             return std::nullopt;
         std::vector<const MasterRecord*> rows;
-        for (const MasterRecord* row : AllOf<Table66Record>())
+        for (const MasterRecord* row : RecordLookup::Rows<Table66Record>())
             if (row->GetInt(2) == nodeRow->GetInt(0))
                 rows.push_back(row);
         if (rows.empty())

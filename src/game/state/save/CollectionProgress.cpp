@@ -5,15 +5,35 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
+#include "game/data/master/EnemyListEntryRecord.h"
+#include "game/data/master/EnemyListGroupRecord.h"
+#include "game/data/master/EnemyRecord.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/state/save/SystemRecord.h"
+#include "game/system/messages/MessageTable.h"
 
 namespace game {
 
+CollectionProgress::Tables CollectionProgress::MasterTables() {
+    Tables tables;
+    tables.grouped = [] { return RecordLookup::Rows<EnemyListGroupRecord>(); };
+    tables.first = [](std::int32_t id) -> const MasterRecord* {
+        return RecordLookup::Find<EnemyListEntryRecord>(id);
+    };
+    tables.second = [](std::int32_t id) -> const MasterRecord* {
+        return RecordLookup::Find<EnemyRecord>(id);
+    };
+    tables.text = [](const std::string& key) {
+        return MessageTable::HasInstance() ? MessageTable::Instance()->Get(key) : key;
+    };
+    return tables;
+}
+
 CollectionProgress::Tables& CollectionProgress::GameTables() {
-    static Tables tables;
-    ENG_REGISTER_STATIC_RESET([] { tables = Tables{}; });
+    static Tables tables = MasterTables();
+    ENG_REGISTER_STATIC_RESET([] { tables = MasterTables(); });
     return tables;
 }
 

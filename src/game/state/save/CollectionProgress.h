@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "game/state/save/CollectionEntry.h"
@@ -27,8 +28,12 @@ public:
         std::function<std::string(const std::string& key)> text;
     };
 
-    // The running game's collection tables; none are bound until the collection's master tables exist, and
-    // then BuildEntries answers no entries.
+    // The foes' collection over the master tables (our reading; no data names them): the enemy list's group
+    // rows (enemy_list_group), its entries (enemy_list_entry: int 1 the enemy, int 3 the condition flag) and
+    // the enemies, whose ids are the keys a won battle counts its defeated foes under. Without master data,
+    // or before those tables loaded, there are no entries.
+    static Tables MasterTables();
+    // The running game's collection tables (MasterTables, which a test may replace).
     static Tables& GameTables();
 
     // Over the game's tables and the system data store's record.

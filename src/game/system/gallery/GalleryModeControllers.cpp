@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Instantiate.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/system/assets/RecentAssetCache.h"
 #include "game/system/gallery/GalleryScreens.h"
 #include "game/system/scenes/SceneSetHostA.h"
@@ -89,8 +90,11 @@ eng::Routine GalleryGridModeController::LoadRoutine() {
 void GalleryGridModeController::EnterOwnState() {
     StartCoroutine(RevealRoutine(kFadeInSeconds));
     UiExtensions::SetObjectActive(screenObject.get(), true);
-    if (screen_)
+    if (screen_) {
         screen_->Open();
+        Log::Instance().Write(LogLevel::General, fmt::format("Gallery: grid shown, {} pictures",
+                                                             RecentAssetCache::PictureCount()));
+    }
 }
 
 void GalleryGridModeController::OnStateUpdate(int state) {
@@ -156,6 +160,9 @@ eng::Routine GalleryDetailModeController::WaitThenFadeIn() {
     const RecentAssetCache& cache = RecentAssetCache::Instance();
     while (!cache.IsCurrentLoaded() && !cache.IsCurrentFailed())
         co_yield nullptr;
+    if (cache.IsCurrentLoaded())
+        Log::Instance().Write(LogLevel::General,
+                              fmt::format("Gallery: picture {} shown full size", cache.currentIndex + 1));
     co_yield RevealRoutine(kFadeInSeconds);
 }
 

@@ -29,6 +29,7 @@
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneRegistry.h"
+#include "game/system/scenes/SceneSetControllerA.h"
 #include "game/system/scenes/SceneSetControllerB.h"
 #include "game/system/scenes/SceneSetControllerC.h"
 #include "game/system/scenes/SceneSetControllerE.h"
@@ -109,7 +110,7 @@ eng::Routine TransitionRoutines::SwitchSceneSet(std::int32_t target) {
     SceneRegistry& registry = SceneRegistry::Instance();
     switch (target) {
         case 0:
-            MainSceneSetController::StartMainMode();
+            registry.LoadScene<SceneSetControllerA>();
             break;
         case 1:
             registry.LoadScene<SceneSetControllerB>();

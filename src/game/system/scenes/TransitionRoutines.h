@@ -51,8 +51,9 @@ public:
     static eng::Routine FadeInAndWait();
 
     // The three scene-set switches: release the main set's listed assets, load the set, wait for the
-    // registry, complete the load and leave the cover black for the new set to fade in. A to the main set, B
-    // to set B, C to the viewer set (the music of channel 0 first fades out over 0.5 s).
+    // registry, complete the load and leave the cover black for the new set to fade in. A to the gallery set,
+    // B to set B, C to the viewer set (the music of channel 0 first fades out over 0.5 s). The main set is
+    // entered by the title's game start alone, once a game is loaded or set up.
     static eng::Routine SwitchSceneSetA();
     static eng::Routine SwitchSceneSetB();
     static eng::Routine SwitchSceneSetC();

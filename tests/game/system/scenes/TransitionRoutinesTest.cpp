@@ -21,9 +21,13 @@
 #include "game/system/debug/SharedContext.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/modes/SceneRootHooks.h"
+#include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SampleScenes.h"
+#include "game/system/scenes/SceneRegistry.h"
+#include "game/system/scenes/SceneSetControllerA.h"
 #include "game/system/scenes/SceneSetControllerB.h"
+#include "game/system/scenes/SceneSetControllerC.h"
 #include "game/system/scenes/SceneSetControllerE.h"
 #include "game/system/scenes/SceneTestSupport.h"
 
@@ -134,13 +138,39 @@ TEST_F(TransitionRoutinesTest, FadeInEndsInItsFirstFrameOnAClearCoverAndWaitsOnA
     EXPECT_TRUE(fader->IsAtTarget());
 }
 
-TEST_F(TransitionRoutinesTest, ASwitchEndsUnderABlackCoverOnTheNewSet) {
-    ASSERT_TRUE(fader->IsTransparent());
-    ASSERT_TRUE(RunToEnd(TransitionRoutines::SwitchSceneSetB()));
-    EXPECT_NE(Registry().GetCurrentControllerAs<game::SceneSetControllerB>(), nullptr);
-    Frames(1);
-    EXPECT_TRUE(fader->IsAtTarget());
-    EXPECT_FALSE(fader->IsTransparent()) << "the new set fades in itself";
+TEST_F(TransitionRoutinesTest, EachSwitchEndsUnderABlackCoverOnItsOwnSet) {
+    // A is the gallery set: the main set needs a loaded or new game, which only the title's game start makes.
+    struct Case {
+        const char* name;
+        eng::Routine (*routine)();
+        bool (*arrived)(game::SceneRegistry&);
+    };
+    const Case cases[] = {
+        {"A", &TransitionRoutines::SwitchSceneSetA,
+         [](game::SceneRegistry& r) {
+             return r.GetCurrentControllerAs<game::SceneSetControllerA>() != nullptr;
+         }},
+        {"B", &TransitionRoutines::SwitchSceneSetB,
+         [](game::SceneRegistry& r) {
+             return r.GetCurrentControllerAs<game::SceneSetControllerB>() != nullptr;
+         }},
+        {"C", &TransitionRoutines::SwitchSceneSetC,
+         [](game::SceneRegistry& r) {
+             return r.GetCurrentControllerAs<game::SceneSetControllerC>() != nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fader->CrossFade(0.0f);
+        Frames(1);
+        ASSERT_TRUE(fader->IsTransparent());
+        ASSERT_TRUE(RunToEnd(c.routine()));
+        EXPECT_TRUE(c.arrived(Registry()));
+        EXPECT_EQ(Registry().GetCurrentControllerAs<game::MainSceneSetController>(), nullptr);
+        Frames(1);
+        EXPECT_TRUE(fader->IsAtTarget());
+        EXPECT_FALSE(fader->IsTransparent()) << "the new set fades in itself";
+    }
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 
