@@ -567,232 +567,231 @@ void BuildFieldPage(FieldDebugPage& page) {
             page.ShowMapFlag(locations[static_cast<std::size_t>(index)]);
     });
     view->mapFlagToggle = AddToggle(root, "Map flag", false, {});
-    // The font check page: the language and font choices and the check, each a row of the page's list; the
-    // text field, the result line and the preview text, whose rectangle follows its text's width.
-    void BuildFontPage(FontCheckPage & page) {
-        eng::GameObject* root = page.gameObject();
-        page.textField = MenuChild(root, "Text")->AddComponent<eng::InputField>();
-        page.languageDropdown = AddDropdown(page, "Language", FontCheckPage::LanguageNames(), {});
-        page.fontDropdown = AddDropdown(page, "Font", FontCheckPage::FontKindNames(), {});
-        page.checkButton = AddPressedButton(page, "Check");
-        page.resultLine = MenuLabel(root, "");
-        eng::GameObject* preview = MenuChild(root, "Preview");
-        page.previewText = preview->AddComponent<eng::Text>();
-        preview->AddComponent<FontApplier>();
-        preview->AddComponent<eng::ContentSizeFitter>()->horizontalFit =
-            eng::ContentSizeFitter::FitMode::PreferredSize;
-        // The inventory page: its ten command buttons in one column; the page labels the first six.
-        void BuildInventoryPage(InventoryDebugPage & page) {
-            static constexpr std::array<const char*, 4> kOwnLabels = {
-                "Add all collection", "Remove all collection", "Add all registered", "Remove all registered"};
-            for (std::size_t i = 0; i < page.buttons.size(); ++i) {
-                eng::GameObject* object = MenuChild(page.gameObject(), "Command " + std::to_string(i + 1));
-                auto* control = object->AddComponent<DebugActionButton>();
-                control->button = object->AddComponent<eng::Button>();
-                control->label = MenuLabel(object, "");
-                if (i >= InventoryDebugPage::kLabels.size())
-                    control->SetLabel(kOwnLabels[i - InventoryDebugPage::kLabels.size()]);
-                page.buttons[i] = control;
-            }
-        }
+}
 
-        // The party page, worked by the pointer: plain buttons, input fields and drop-downs placed on the
-        // screen (the headless engine lays nothing out), two columns of 300 x 40 parts 50 apart, the left one
-        // at x 250 from y 900 down (add character, character, reward points and its button, money amount and
-        // its button, counter amount and its button, learn all), the right one at x 1000 (member slot, member
-        // character, set member, remove slot, remove member, progress amount and its button). A drop-down's
-        // list opens 350 to its right, one 40-high row per option from the drop-down's own height down, where
-        // no other part lies.
-        void BuildPartyPage(PartyDebugPage & page) {
-            static constexpr float kLeft = 250.0f;
-            static constexpr float kRight = 1000.0f;
-            static constexpr float kTop = 900.0f;
-            static constexpr float kStep = 50.0f;
-            static constexpr float kListOffset = 350.0f;
-            static constexpr eng::Vector2 kSize = {300.0f, 40.0f};
-            eng::GameObject* root = page.gameObject();
-            auto* view = root->AddComponent<PartyDebugView>();
-            page.pageView = view;
-            int rowsLeft = 0;
-            int rowsRight = 0;
-            // A label the pointer passes through: the part's own graphic takes the hits.
-            const auto label = [](eng::GameObject* parent, const std::string& text) {
-                eng::Text* made = MenuLabel(parent, text);
-                made->set_raycastTarget(false);
-                return made;
-            };
-            // A part of the page at the next place of its column: a graphic the pointer hits, under its
-            // label.
-            const auto place = [&](const std::string& name, bool left) {
-                eng::GameObject* object = MenuChild(root, name);
-                auto* rect = dynamic_cast<eng::RectTransform*>(object->transform());
-                rect->set_sizeDelta(kSize);
-                int& row = left ? rowsLeft : rowsRight;
-                rect->set_position({left ? kLeft : kRight, kTop - kStep * static_cast<float>(row++), 0.0f});
-                object->AddComponent<eng::Image>();
-                label(object, name);
-                return object;
-            };
-            const auto button = [&](const std::string& name, bool left) {
-                return place(name, left)->AddComponent<eng::Button>();
-            };
-            const auto field = [&](const std::string& name, bool left) {
-                return place(name, left)->AddComponent<eng::InputField>();
-            };
-            const auto choice = [&](const std::string& name, bool left) {
-                eng::GameObject* object = place(name, left);
-                auto* dropdown = object->AddComponent<eng::Dropdown>();
-                eng::GameObject* list = MenuChild(object, "Template");
-                list->transform()->set_localPosition({kListOffset, 0.0f, 0.0f});
-                auto* scroll = list->AddComponent<eng::ScrollRect>();
-                eng::GameObject* content = MenuChild(list, "Content");
-                scroll->content = content->GetComponent<eng::RectTransform>();
-                eng::GameObject* item = MenuChild(content, "Item");
-                dynamic_cast<eng::RectTransform*>(item->transform())->set_sizeDelta(kSize);
-                item->AddComponent<eng::Image>();
-                item->AddComponent<eng::DropdownItem>()->label = label(item, "");
-                list->SetActive(false);
-                dropdown->listTemplate = list->GetComponent<eng::RectTransform>();
-                return dropdown;
-            };
-            view->addCharacterButton = button("Add character", true);
-            view->characterChoice = choice("Character", true);
-            view->rewardField = field("Reward points", true);
-            view->rewardButton = button("Give reward", true);
-            view->moneyField = field("Money amount", true);
-            view->moneyButton = button("Add money", true);
-            view->counterField = field("Counter amount", true);
-            view->counterButton = button("Add to counter", true);
-            view->learnAllButton = button("Learn all", true);
-            page.memberSlotChoice = choice("Member slot", false);
-            page.memberCharacterChoice = choice("Member character", false);
-            page.setMemberButton = button("Set member", false);
-            page.removeSlotChoice = choice("Remove slot", false);
-            page.removeMemberButton = button("Remove member", false);
-            page.progressField = field("Progress amount", false);
-            page.progressButton = button("Add progress", false);
-        }
+// The font check page: the language and font choices and the check, each a row of the page's list; the
+// text field, the result line and the preview text, whose rectangle follows its text's width.
+void BuildFontPage(FontCheckPage& page) {
+    eng::GameObject* root = page.gameObject();
+    page.textField = MenuChild(root, "Text")->AddComponent<eng::InputField>();
+    page.languageDropdown = AddDropdown(page, "Language", FontCheckPage::LanguageNames(), {});
+    page.fontDropdown = AddDropdown(page, "Font", FontCheckPage::FontKindNames(), {});
+    page.checkButton = AddPressedButton(page, "Check");
+    page.resultLine = MenuLabel(root, "");
+    eng::GameObject* preview = MenuChild(root, "Preview");
+    page.previewText = preview->AddComponent<eng::Text>();
+    preview->AddComponent<FontApplier>();
+    preview->AddComponent<eng::ContentSizeFitter>()->horizontalFit =
+        eng::ContentSizeFitter::FitMode::PreferredSize;
+}
 
-        // The field view panel on a page of its own: its handlers each behind a control of the page's list,
-        // the field-of-view entry and slider bound to theirs, and the typed numbers handed to the menu's hook
-        // object.
-        void BuildFieldViewPage(ControlListDebugPage & page) {
-            page.title = "Field view";
-            eng::GameObject* root = page.gameObject();
-            auto* panel = root->AddComponent<FieldViewDebugPanel>();
-            panel->scaleText = MenuLabel(root, SystemDebugPage::FormatReal(panel->viewScale));
-            panel->stepText = MenuLabel(root, SystemDebugPage::FormatReal(panel->stepValue));
-            panel->numberInput = MenuChild(root, "Number")->AddComponent<eng::InputField>();
-            panel->firstInput = MenuChild(root, "First number")->AddComponent<eng::InputField>();
-            panel->secondInput = MenuChild(root, "Second number")->AddComponent<eng::InputField>();
-            panel->fovText = MenuChild(root, "Field of view")->AddComponent<eng::InputField>();
-            panel->fovSlider = MenuChild(root, "Field of view slider")->AddComponent<eng::Slider>();
-            panel->fovSlider->set_minValue(1.0f);
-            panel->fovSlider->set_maxValue(179.0f);
-            panel->fovSlider->set_value(60.0f);
-            eng::Ref<FieldViewDebugPanel> held = panel;
-            panel->fovText->onEndEdit.AddListener([held](const std::string&) {
-                if (held)
-                    held->OnFovEntered(*held->fovText);
-            });
-            panel->fovSlider->onValueChanged.AddListener([held](float) {
-                if (held)
-                    held->OnFovSliderChanged(*held->fovSlider);
-            });
-            const auto command = [&page, held](const std::string& label,
-                                               void (FieldViewDebugPanel::*handler)()) {
-                AddCommand(page, label, [held, handler] {
-                    if (held)
-                        (held.get()->*handler)();
-                });
-            };
-            command("Step scale", &FieldViewDebugPanel::StepScale);
-            command("Step value", &FieldViewDebugPanel::StepValue);
-            command("Map layer", &FieldViewDebugPanel::ToggleMapLayer);
-            command("Hand number", &FieldViewDebugPanel::SubmitNumber);
-            command("Hand numbers", &FieldViewDebugPanel::SubmitPair);
-            command("Run action", &FieldViewDebugPanel::RunAction);
-            AddCommand(page, "Log marker", [] { FieldViewDebugPanel::LogMarker(); });
-            const auto toggle = [&page, root](const std::string& label, bool on,
-                                              void (*handler)(const eng::Toggle&)) {
-                DebugToggle* made = AddToggle(root, label, on, {});
-                eng::Ref<eng::Toggle> state = made->toggle;
-                made->SetOnChanged([state, handler](bool) {
-                    if (state)
-                        handler(*state);
-                });
-                page.controls.emplace_back(made);
-            };
-            toggle("Height objects", true, &FieldViewDebugPanel::ShowGroup);
-            toggle("Other objects", true, &FieldViewDebugPanel::ShowOtherGroups);
-            toggle("Debug switch 1", false, &FieldViewDebugPanel::StoreSwitch1);
-            page.controls.emplace_back(AddToggle(root, "View part", true, [held](bool on) {
-                if (held)
-                    held->SetViewPartVisible(on);
-            }));
-            DebugDropdown* mode = AddDropdown(page, "Battle time mode", {"Wait", "Active"}, {});
-            eng::Ref<eng::Dropdown> modeDropdown = mode->dropdown;
-            mode->SetOnChanged([modeDropdown](std::int32_t) {
-                if (modeDropdown)
-                    FieldViewDebugPanel::SetBattleTimeMode(*modeDropdown);
-            });
-            // The typed numbers go where the system page's do: to the hook object, when the field registered
-            // one.
-            panel->numberAction = [](std::int32_t value) {
-                if (auto* hook = DebugOverlay::HasInstance()
-                                     ? dynamic_cast<IDebugMenuHook*>(DebugOverlay::Instance()->targetA.get())
-                                     : nullptr)
-                    hook->RunNumber(value);
-            };
-            panel->pairAction = [](std::int32_t first, std::int32_t second) {
-                if (auto* hook = DebugOverlay::HasInstance()
-                                     ? dynamic_cast<IDebugMenuHook*>(DebugOverlay::Instance()->targetA.get())
-                                     : nullptr)
-                    hook->RunNumbers(first, second);
-            };
-        }
-
-    }  // namespace
-
-    void DebugOverlayMenus::Build(DebugOverlay & overlay, eng::GameObject * canvas) {
-        eng::GameObject* menuObject = MenuChild(canvas, "MenuA");
-        auto* menu = menuObject->AddComponent<DebugPageSwitcher>();
-        eng::GameObject* headerObject = MenuChild(menuObject, "Header");
-        auto* header = headerObject->AddComponent<DebugPageHeader>();
-        header->root = headerObject;
-        header->title = MenuChild(headerObject, "Title")->AddComponent<eng::Text>();
-        header->previousArrow = MenuChild(headerObject, "Previous")->AddComponent<eng::Button>();
-        header->nextArrow = MenuChild(headerObject, "Next")->AddComponent<eng::Button>();
-        header->closeButton = MenuChild(headerObject, "Close")->AddComponent<eng::Button>();
-        auto* rate = MenuChild(headerObject, "FrameRate")->AddComponent<FrameRateLabel>();
-        rate->label = rate->gameObject()->AddComponent<eng::Text>();
-        menu->header = header;
-
-        // The timing log runs only while its toggle is on.
-        eng::GameObject* timingLog = MenuChild(canvas, "TimingLog");
-        timingLog->AddComponent<DebugTimeLog>();
-        timingLog->SetActive(false);
-
-        eng::GameObject* pages = MenuChild(menuObject, "Pages");
-        BuildOverlayPage(*AddPage<ControlListDebugPage>(*menu, pages, "Overlay"), overlay, timingLog);
-        BuildToolsPage(*AddPage<ControlListDebugPage>(*menu, pages, "Tools"), overlay, canvas);
-        BuildRulesPage(*AddPage<RuleTogglePage>(*menu, pages, "Rules"));
-        BuildDebugPage(*AddPage<DebugMenuPage>(*menu, pages, "Debug"));
-        BuildBattlePage(*AddPage<BattleDebugPage>(*menu, pages, "Battle"), canvas);
-        BuildSystemPage(*AddPage<SystemDebugPage>(*menu, pages, "System"));
-        BuildFlagBankPage(*AddPage<FlagBankDebugPageA>(*menu, pages, "FlagsA"));
-        BuildFlagBankPage(*AddPage<FlagBankDebugPageB>(*menu, pages, "FlagsB"));
-        BuildVisibilityPage(*AddPage<VisibilityDebugPage>(*menu, pages, "Visibility"));
-        BuildFieldPage(*AddPage<FieldDebugPage>(*menu, pages, "Field"));
-        BuildFontPage(*AddPage<FontCheckPage>(*menu, pages, "Fonts"));
-        BuildInventoryPage(*AddPage<InventoryDebugPage>(*menu, pages, "Inventory"));
-        BuildPartyPage(*AddPage<PartyDebugPage>(*menu, pages, "Party"));
-        BuildFieldViewPage(*AddPage<ControlListDebugPage>(*menu, pages, "Field view"));
-
-        overlay.mode = 0;
-        overlay.menuA = menu;
-        overlay.popupParent = MenuChild(canvas, "Popups");
-        menuObject->SetActive(false);
+// The inventory page: its ten command buttons in one column; the page labels the first six.
+void BuildInventoryPage(InventoryDebugPage& page) {
+    static constexpr std::array<const char*, 4> kOwnLabels = {"Add all collection", "Remove all collection",
+                                                              "Add all registered", "Remove all registered"};
+    for (std::size_t i = 0; i < page.buttons.size(); ++i) {
+        eng::GameObject* object = MenuChild(page.gameObject(), "Command " + std::to_string(i + 1));
+        auto* control = object->AddComponent<DebugActionButton>();
+        control->button = object->AddComponent<eng::Button>();
+        control->label = MenuLabel(object, "");
+        if (i >= InventoryDebugPage::kLabels.size())
+            control->SetLabel(kOwnLabels[i - InventoryDebugPage::kLabels.size()]);
+        page.buttons[i] = control;
     }
+}
+
+// The party page, worked by the pointer: plain buttons, input fields and drop-downs placed on the screen
+// (the headless engine lays nothing out), two columns of 300 x 40 parts 50 apart, the left one at x 250
+// from y 900 down (add character, character, reward points and its button, money amount and its button,
+// counter amount and its button, learn all), the right one at x 1000 (member slot, member character, set
+// member, remove slot, remove member, progress amount and its button). A drop-down's list opens 350 to its
+// right, one 40-high row per option from the drop-down's own height down, where no other part lies.
+void BuildPartyPage(PartyDebugPage& page) {
+    static constexpr float kLeft = 250.0f;
+    static constexpr float kRight = 1000.0f;
+    static constexpr float kTop = 900.0f;
+    static constexpr float kStep = 50.0f;
+    static constexpr float kListOffset = 350.0f;
+    static constexpr eng::Vector2 kSize = {300.0f, 40.0f};
+    eng::GameObject* root = page.gameObject();
+    auto* view = root->AddComponent<PartyDebugView>();
+    page.pageView = view;
+    int rowsLeft = 0;
+    int rowsRight = 0;
+    // A label the pointer passes through: the part's own graphic takes the hits.
+    const auto label = [](eng::GameObject* parent, const std::string& text) {
+        eng::Text* made = MenuLabel(parent, text);
+        made->set_raycastTarget(false);
+        return made;
+    };
+    // A part of the page at the next place of its column: a graphic the pointer hits, under its label.
+    const auto place = [&](const std::string& name, bool left) {
+        eng::GameObject* object = MenuChild(root, name);
+        auto* rect = dynamic_cast<eng::RectTransform*>(object->transform());
+        rect->set_sizeDelta(kSize);
+        int& row = left ? rowsLeft : rowsRight;
+        rect->set_position({left ? kLeft : kRight, kTop - kStep * static_cast<float>(row++), 0.0f});
+        object->AddComponent<eng::Image>();
+        label(object, name);
+        return object;
+    };
+    const auto button = [&](const std::string& name, bool left) {
+        return place(name, left)->AddComponent<eng::Button>();
+    };
+    const auto field = [&](const std::string& name, bool left) {
+        return place(name, left)->AddComponent<eng::InputField>();
+    };
+    const auto choice = [&](const std::string& name, bool left) {
+        eng::GameObject* object = place(name, left);
+        auto* dropdown = object->AddComponent<eng::Dropdown>();
+        eng::GameObject* list = MenuChild(object, "Template");
+        list->transform()->set_localPosition({kListOffset, 0.0f, 0.0f});
+        auto* scroll = list->AddComponent<eng::ScrollRect>();
+        eng::GameObject* content = MenuChild(list, "Content");
+        scroll->content = content->GetComponent<eng::RectTransform>();
+        eng::GameObject* item = MenuChild(content, "Item");
+        dynamic_cast<eng::RectTransform*>(item->transform())->set_sizeDelta(kSize);
+        item->AddComponent<eng::Image>();
+        item->AddComponent<eng::DropdownItem>()->label = label(item, "");
+        list->SetActive(false);
+        dropdown->listTemplate = list->GetComponent<eng::RectTransform>();
+        return dropdown;
+    };
+    view->addCharacterButton = button("Add character", true);
+    view->characterChoice = choice("Character", true);
+    view->rewardField = field("Reward points", true);
+    view->rewardButton = button("Give reward", true);
+    view->moneyField = field("Money amount", true);
+    view->moneyButton = button("Add money", true);
+    view->counterField = field("Counter amount", true);
+    view->counterButton = button("Add to counter", true);
+    view->learnAllButton = button("Learn all", true);
+    page.memberSlotChoice = choice("Member slot", false);
+    page.memberCharacterChoice = choice("Member character", false);
+    page.setMemberButton = button("Set member", false);
+    page.removeSlotChoice = choice("Remove slot", false);
+    page.removeMemberButton = button("Remove member", false);
+    page.progressField = field("Progress amount", false);
+    page.progressButton = button("Add progress", false);
+}
+
+// The field view panel on a page of its own: its handlers each behind a control of the page's list, the
+// field-of-view entry and slider bound to theirs, and the typed numbers handed to the menu's hook object.
+void BuildFieldViewPage(ControlListDebugPage& page) {
+    page.title = "Field view";
+    eng::GameObject* root = page.gameObject();
+    auto* panel = root->AddComponent<FieldViewDebugPanel>();
+    panel->scaleText = MenuLabel(root, SystemDebugPage::FormatReal(panel->viewScale));
+    panel->stepText = MenuLabel(root, SystemDebugPage::FormatReal(panel->stepValue));
+    panel->numberInput = MenuChild(root, "Number")->AddComponent<eng::InputField>();
+    panel->firstInput = MenuChild(root, "First number")->AddComponent<eng::InputField>();
+    panel->secondInput = MenuChild(root, "Second number")->AddComponent<eng::InputField>();
+    panel->fovText = MenuChild(root, "Field of view")->AddComponent<eng::InputField>();
+    panel->fovSlider = MenuChild(root, "Field of view slider")->AddComponent<eng::Slider>();
+    panel->fovSlider->set_minValue(1.0f);
+    panel->fovSlider->set_maxValue(179.0f);
+    panel->fovSlider->set_value(60.0f);
+    eng::Ref<FieldViewDebugPanel> held = panel;
+    panel->fovText->onEndEdit.AddListener([held](const std::string&) {
+        if (held)
+            held->OnFovEntered(*held->fovText);
+    });
+    panel->fovSlider->onValueChanged.AddListener([held](float) {
+        if (held)
+            held->OnFovSliderChanged(*held->fovSlider);
+    });
+    const auto command = [&page, held](const std::string& label, void (FieldViewDebugPanel::*handler)()) {
+        AddCommand(page, label, [held, handler] {
+            if (held)
+                (held.get()->*handler)();
+        });
+    };
+    command("Step scale", &FieldViewDebugPanel::StepScale);
+    command("Step value", &FieldViewDebugPanel::StepValue);
+    command("Map layer", &FieldViewDebugPanel::ToggleMapLayer);
+    command("Hand number", &FieldViewDebugPanel::SubmitNumber);
+    command("Hand numbers", &FieldViewDebugPanel::SubmitPair);
+    command("Run action", &FieldViewDebugPanel::RunAction);
+    AddCommand(page, "Log marker", [] { FieldViewDebugPanel::LogMarker(); });
+    const auto toggle = [&page, root](const std::string& label, bool on,
+                                      void (*handler)(const eng::Toggle&)) {
+        DebugToggle* made = AddToggle(root, label, on, {});
+        eng::Ref<eng::Toggle> state = made->toggle;
+        made->SetOnChanged([state, handler](bool) {
+            if (state)
+                handler(*state);
+        });
+        page.controls.emplace_back(made);
+    };
+    toggle("Height objects", true, &FieldViewDebugPanel::ShowGroup);
+    toggle("Other objects", true, &FieldViewDebugPanel::ShowOtherGroups);
+    toggle("Debug switch 1", false, &FieldViewDebugPanel::StoreSwitch1);
+    page.controls.emplace_back(AddToggle(root, "View part", true, [held](bool on) {
+        if (held)
+            held->SetViewPartVisible(on);
+    }));
+    DebugDropdown* mode = AddDropdown(page, "Battle time mode", {"Wait", "Active"}, {});
+    eng::Ref<eng::Dropdown> modeDropdown = mode->dropdown;
+    mode->SetOnChanged([modeDropdown](std::int32_t) {
+        if (modeDropdown)
+            FieldViewDebugPanel::SetBattleTimeMode(*modeDropdown);
+    });
+    // The typed numbers go where the system page's do: to the hook object, when the field registered one.
+    panel->numberAction = [](std::int32_t value) {
+        if (auto* hook = DebugOverlay::HasInstance()
+                             ? dynamic_cast<IDebugMenuHook*>(DebugOverlay::Instance()->targetA.get())
+                             : nullptr)
+            hook->RunNumber(value);
+    };
+    panel->pairAction = [](std::int32_t first, std::int32_t second) {
+        if (auto* hook = DebugOverlay::HasInstance()
+                             ? dynamic_cast<IDebugMenuHook*>(DebugOverlay::Instance()->targetA.get())
+                             : nullptr)
+            hook->RunNumbers(first, second);
+    };
+}
+
+}  // namespace
+
+void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
+    eng::GameObject* menuObject = MenuChild(canvas, "MenuA");
+    auto* menu = menuObject->AddComponent<DebugPageSwitcher>();
+    eng::GameObject* headerObject = MenuChild(menuObject, "Header");
+    auto* header = headerObject->AddComponent<DebugPageHeader>();
+    header->root = headerObject;
+    header->title = MenuChild(headerObject, "Title")->AddComponent<eng::Text>();
+    header->previousArrow = MenuChild(headerObject, "Previous")->AddComponent<eng::Button>();
+    header->nextArrow = MenuChild(headerObject, "Next")->AddComponent<eng::Button>();
+    header->closeButton = MenuChild(headerObject, "Close")->AddComponent<eng::Button>();
+    auto* rate = MenuChild(headerObject, "FrameRate")->AddComponent<FrameRateLabel>();
+    rate->label = rate->gameObject()->AddComponent<eng::Text>();
+    menu->header = header;
+
+    // The timing log runs only while its toggle is on.
+    eng::GameObject* timingLog = MenuChild(canvas, "TimingLog");
+    timingLog->AddComponent<DebugTimeLog>();
+    timingLog->SetActive(false);
+
+    eng::GameObject* pages = MenuChild(menuObject, "Pages");
+    BuildOverlayPage(*AddPage<ControlListDebugPage>(*menu, pages, "Overlay"), overlay, timingLog);
+    BuildToolsPage(*AddPage<ControlListDebugPage>(*menu, pages, "Tools"), overlay, canvas);
+    BuildRulesPage(*AddPage<RuleTogglePage>(*menu, pages, "Rules"));
+    BuildDebugPage(*AddPage<DebugMenuPage>(*menu, pages, "Debug"));
+    BuildBattlePage(*AddPage<BattleDebugPage>(*menu, pages, "Battle"), canvas);
+    BuildSystemPage(*AddPage<SystemDebugPage>(*menu, pages, "System"));
+    BuildFlagBankPage(*AddPage<FlagBankDebugPageA>(*menu, pages, "FlagsA"));
+    BuildFlagBankPage(*AddPage<FlagBankDebugPageB>(*menu, pages, "FlagsB"));
+    BuildVisibilityPage(*AddPage<VisibilityDebugPage>(*menu, pages, "Visibility"));
+    BuildFieldPage(*AddPage<FieldDebugPage>(*menu, pages, "Field"));
+    BuildFontPage(*AddPage<FontCheckPage>(*menu, pages, "Fonts"));
+    BuildInventoryPage(*AddPage<InventoryDebugPage>(*menu, pages, "Inventory"));
+    BuildPartyPage(*AddPage<PartyDebugPage>(*menu, pages, "Party"));
+    BuildFieldViewPage(*AddPage<ControlListDebugPage>(*menu, pages, "Field view"));
+
+    overlay.mode = 0;
+    overlay.menuA = menu;
+    overlay.popupParent = MenuChild(canvas, "Popups");
+    menuObject->SetActive(false);
+}
 
 }  // namespace game
