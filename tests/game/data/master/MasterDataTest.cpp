@@ -41,7 +41,7 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 4u);
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 6u);
     EXPECT_EQ(data->GetAll<game::SoundRecord>()->size(), 8u);
-    EXPECT_TRUE(data->GetAll<game::Table87Record>()->empty());  // a header-only table loads empty
+    EXPECT_TRUE(data->GetAll<game::Table86Record>()->empty());  // a header-only table loads empty
     std::size_t records = 0;
     for (const auto& table : data->Tables())
         records += table->records->size();
