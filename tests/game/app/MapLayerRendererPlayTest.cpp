@@ -29,6 +29,7 @@
 #include "game/field/render/MapLayerChunk.h"
 #include "game/field/render/MapLayerRenderer.h"
 #include "game/field/render/MapObjectLayerRenderer.h"
+#include "game/field/render/MapObjectLayerView.h"
 #include "game/field/render/WideMapObjectLayerRenderer.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
@@ -89,6 +90,7 @@ TEST_F(MapLayerRendererPlayTest, EnteringTheTownBuildsBothViewsRenderersAndWalki
     auto* tilted = dynamic_cast<game::WideMapObjectLayerRenderer*>(map->GetTiltMapView()->GetLayerRenderer());
     ASSERT_NE(tilted, nullptr) << "the tilted view draws with the wide renderer";
     EXPECT_EQ(map->GetPointMapView()->GetLayerRenderer(), nullptr);
+    EXPECT_TRUE(flat->GetObjectLayers().empty()) << "the town has no effect or plane layer";
 
     for (const game::MapLayerRenderer* renderer :
          {static_cast<game::MapLayerRenderer*>(flat), static_cast<game::MapLayerRenderer*>(tilted)}) {
@@ -129,6 +131,40 @@ TEST_F(MapLayerRendererPlayTest, EnteringTheTownBuildsBothViewsRenderersAndWalki
     const std::size_t centre = static_cast<std::size_t>(flat->GetTileIndices().size() / 2);
     if (flat->GetMapWidth() >= flat->GetWindowWidth() && flat->GetMapHeight() >= flat->GetWindowHeight())
         EXPECT_EQ(flat->GetTileIndices()[centre], flat->GetCenterColumn() + flat->GetMapWidth() * row);
+}
+
+// Mistwood Road's tile layer "effect_1" is an effect layer above the map: the road's flat view makes an
+// object layer for it (the layer's id from its record), which the town, entered first, did not have.
+TEST_F(MapLayerRendererPlayTest, TheRoadsEffectLayerBecomesAnObjectLayerOfTheFlatView) {
+    const std::filesystem::path path =
+        testing_support::SourceRoot() / "apps/kestrel/input/walk_to_mistwood.txt";
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> warnings;
+    eng::InputScript::Current().Merge(eng::InputScript::Parse(text, 1250, warnings));
+    boot_test::Boot(host);
+    game::FieldMapController* road = nullptr;
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            auto* scene = eng::FindObjectOfType<game::FieldSceneController>();
+            road = scene != nullptr ? scene->GetMapController() : nullptr;
+            return road != nullptr && road->GetCurrentMap() != nullptr &&
+                   road->GetCurrentMap()->GetId() == 2 && game::EventManager::HasInstance() &&
+                   game::EventManager::Instance()->MapReady;
+        },
+        1400))
+        << "the walk never reached Mistwood Road";
+    auto* flat = dynamic_cast<game::MapObjectLayerRenderer*>(road->GetFlatMapView()->GetLayerRenderer());
+    ASSERT_NE(flat, nullptr);
+    ASSERT_EQ(flat->GetObjectLayers().size(), 1u) << "the one effect layer";
+    const game::MapObjectLayerView* effect = flat->GetObjectLayers().front().get();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->gameObject()->name(), "effect_1");
+    EXPECT_EQ(effect->kind, 1);
+    const float scale = flat->GetObjectLayerScale();
+    EXPECT_EQ(effect->GetViewSize(), (eng::Vector2{game::MapObjectLayerRenderer::kNativeWidth * scale,
+                                                   game::MapObjectLayerRenderer::kNativeHeight * scale}))
+        << "sized by the native view";
 }
 
 }  // namespace
