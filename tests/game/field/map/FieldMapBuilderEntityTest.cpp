@@ -237,7 +237,8 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCe
 }
 
 // The road's two tile areas along its north wall: the briar thicket (type 52) is an actor whose rectangle of
-// whole tiles its record sizes, the fern bed (type 47) an area object that lists the tiles it covers.
+// whole tiles its record sizes, the fern bed (type 47) an area object that lists the tiles it covers; the
+// thicket's watch (a type-20 event entry) is the map's one object controller, linked to the thicket.
 TEST_F(FieldMapBuilderEntityTest, TheRoadsThicketAndFernBedTakeTheirTilesFromTheirRecords) {
     ASSERT_TRUE(LoadAndBuild(2)) << loader().GetFailure();
     FieldEntity* road = builder->GetHeldMap(kRoad);
@@ -259,6 +260,16 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadsThicketAndFernBedTakeTheirTilesFromThe
     EXPECT_TRUE(beds[0]->ContainsTile(17, 0));
     EXPECT_FALSE(beds[0]->ContainsTile(18, 0)) << "32 pixels cover two tiles";
     EXPECT_FALSE(beds[0]->ContainsTile(16, 1));
+
+    ASSERT_NE(road->mapObjectControllers, nullptr);
+    ASSERT_EQ(road->mapObjectControllers->size(), 1u) << "map object 92";
+    const auto* watch =
+        dynamic_cast<const game::MapObjectController*>(road->mapObjectControllers->front().get());
+    ASSERT_NE(watch, nullptr);
+    EXPECT_EQ(watch->mapId, road->GetId());
+    ASSERT_TRUE(watch->target);
+    EXPECT_EQ(watch->target->GetComponent<game::FieldTileRectArea>(), thicket)
+        << "the thicket's master id 90";
 }
 
 TEST_F(FieldMapBuilderEntityTest, TheRoadsCollisionRegionsBecomeSolidShapesOnItsGroundLayer) {
@@ -791,7 +802,7 @@ TEST_F(FieldMapBuilderEntityTest, AStagedBuildOfASharingBuilderHoldsTheMapForIts
     ASSERT_NE(road, nullptr) << "held in the shared table: " << staged->GetBuildError();
     EXPECT_EQ(staged->GetHeldMap(kRoad), road);
     EXPECT_EQ(road->GetChildren()->size(), 15u);
-    EXPECT_EQ(staged->asked, 18) << "asked once before every record";
+    EXPECT_EQ(staged->asked, 19) << "asked once before every record";
     EXPECT_EQ(builder->GetCurrentMap(), nullptr) << "not activated";
     EXPECT_FALSE(road->GetRootObject()->activeSelf());
     EXPECT_NE(road->collisionCells, nullptr);
