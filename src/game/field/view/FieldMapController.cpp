@@ -446,7 +446,8 @@ TaskPtr FieldMapController::ActorBuildStep() {
     return RunnerTask::Create(std::move(runner));
 }
 TaskPtr FieldMapController::ActorStartRoutine() {
-    return DoneStep();
+    // The entered map's registered objects are told the map changed.
+    return ActionTask::Create([this] { return NotifyRegisteredObjects(); });
 }
 TaskPtr FieldMapController::EffectLoadRoutine() {
     return DoneStep();

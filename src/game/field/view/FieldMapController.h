@@ -1811,6 +1811,8 @@ private:
     template <class Renderer>
     Renderer* CreateLayerRenderer(eng::Transform* parent, const eng::Vector2& viewSize);
     FieldActor* MakeObjectActor(const std::string& name, bool hide);
+    // Entering at a saved place: a saved leader slot outside the formation is named once and falls back.
+    void CheckSavedLeaderSlot();
     // The second half of SetUpMap: where the player and the vehicle stand.
     void PlacePlayer(const std::vector<eng::Ref<eng::Component>>& children, const std::string& previousFirst,
                      const std::string& previousSecond);

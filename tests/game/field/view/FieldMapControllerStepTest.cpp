@@ -962,6 +962,21 @@ TEST_F(FieldMapControllerStepTest, AMapChangesTransitionStepLetsGoOfTheOldMap) {
     EXPECT_TRUE(game::ObjectGroupRegistry::Instance().GetAll().empty());
 }
 
+// The loading sequence's step after the map is entered tells the entered map's registered objects of the
+// map change.
+TEST_F(FieldMapControllerStepTest, TheStepAfterTheMapIsEnteredNotifiesItsRegisteredObjects) {
+    controller.SetUpPlayer(player);
+    game::FieldActor* extra = ShowExtraActorWithObject40();
+    const auto* object = extra->gameObject()->GetComponent<game::MapObjectComponent>();
+    ASSERT_NE(object, nullptr);
+    ASSERT_EQ(object->refreshCount, 0);
+    const game::TaskPtr step = controller.ActorStartRoutine();
+    step->Start();
+    step->Update();
+    EXPECT_TRUE(step->IsDone());
+    EXPECT_EQ(object->refreshCount, 1);
+}
+
 TEST_F(FieldMapControllerStepTest, TheSecondViewAddsTheCameraOffsetAndASpanAcrossALoopingMapsSeam) {
     auto* manager = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
     for (int i = 0; i < 27; ++i)
