@@ -24,11 +24,14 @@
 #include "game/core/mapfile/MapTileGrid.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/event/manager/EventManager.h"
+#include "game/field/map/AreaAnimationMap.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapView.h"
+#include "game/field/map/TileGroup.h"
 #include "game/field/render/MapLayerChunk.h"
 #include "game/field/render/MapLayerRenderer.h"
 #include "game/field/render/MapObjectLayerRenderer.h"
+#include "game/field/render/MapObjectLayerView.h"
 #include "game/field/render/WideMapObjectLayerRenderer.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
@@ -61,6 +64,28 @@ protected:
             1200);
         return reached ? map : nullptr;
     }
+    // Boots the game with the walk from the town onto Mistwood Road; the road's controller once it stands
+    // there, null when the walk never gets there.
+    game::FieldMapController* WalkOntoTheRoad() {
+        const std::filesystem::path path =
+            testing_support::SourceRoot() / "apps/kestrel/input/walk_to_mistwood.txt";
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::string> warnings;
+        eng::InputScript::Current().Merge(eng::InputScript::Parse(text, 1250, warnings));
+        boot_test::Boot(host);
+        game::FieldMapController* road = nullptr;
+        const bool reached = host.RunUntil(
+            [&] {
+                auto* scene = eng::FindObjectOfType<game::FieldSceneController>();
+                road = scene != nullptr ? scene->GetMapController() : nullptr;
+                return road != nullptr && road->GetCurrentMap() != nullptr &&
+                       road->GetCurrentMap()->GetId() == 2 && game::EventManager::HasInstance() &&
+                       game::EventManager::Instance()->MapReady;
+            },
+            1400);
+        return reached ? road : nullptr;
+    }
     // The tile layers the renderers draw: those of the map's tile grid that are tile layers and not unseen.
     static std::size_t DrawnTileLayers(const game::MapTileGrid& grid) {
         std::size_t count = 0;
@@ -89,6 +114,7 @@ TEST_F(MapLayerRendererPlayTest, EnteringTheTownBuildsBothViewsRenderersAndWalki
     auto* tilted = dynamic_cast<game::WideMapObjectLayerRenderer*>(map->GetTiltMapView()->GetLayerRenderer());
     ASSERT_NE(tilted, nullptr) << "the tilted view draws with the wide renderer";
     EXPECT_EQ(map->GetPointMapView()->GetLayerRenderer(), nullptr);
+    EXPECT_TRUE(flat->GetObjectLayers().empty()) << "the town has no effect or plane layer";
 
     for (const game::MapLayerRenderer* renderer :
          {static_cast<game::MapLayerRenderer*>(flat), static_cast<game::MapLayerRenderer*>(tilted)}) {
@@ -129,6 +155,41 @@ TEST_F(MapLayerRendererPlayTest, EnteringTheTownBuildsBothViewsRenderersAndWalki
     const std::size_t centre = static_cast<std::size_t>(flat->GetTileIndices().size() / 2);
     if (flat->GetMapWidth() >= flat->GetWindowWidth() && flat->GetMapHeight() >= flat->GetWindowHeight())
         EXPECT_EQ(flat->GetTileIndices()[centre], flat->GetCenterColumn() + flat->GetMapWidth() * row);
+}
+
+// Mistwood Road's tile layer "effect_1" is an effect layer above the map: the road's flat view makes an
+// object layer for it, sized by the native view, which the town, entered first, did not have.
+TEST_F(MapLayerRendererPlayTest, TheRoadsEffectLayerBecomesAnObjectLayerOfTheFlatView) {
+    game::FieldMapController* road = WalkOntoTheRoad();
+    ASSERT_NE(road, nullptr) << "the walk never reached Mistwood Road";
+    auto* flat = dynamic_cast<game::MapObjectLayerRenderer*>(road->GetFlatMapView()->GetLayerRenderer());
+    ASSERT_NE(flat, nullptr);
+    ASSERT_EQ(flat->GetObjectLayers().size(), 1u) << "the one effect layer";
+    const game::MapObjectLayerView* effect = flat->GetObjectLayers().front().get();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->gameObject()->name(), "effect_1");
+    EXPECT_EQ(effect->kind, 1);
+    const float scale = flat->GetObjectLayerScale();
+    EXPECT_EQ(effect->GetViewSize(), (eng::Vector2{game::MapObjectLayerRenderer::kNativeWidth * scale,
+                                                   game::MapObjectLayerRenderer::kNativeHeight * scale}))
+        << "sized by the native view";
+}
+
+// The road's extra part marks its west end (columns 0 to 5, rows 3 to 8) as area 1, whose drawn tiles are
+// tile group 1: the party arrives inside it, which makes it the current area.
+TEST_F(MapLayerRendererPlayTest, ArrivingInTheRoadsWestEndStartsItsAreasTiles) {
+    game::FieldMapController* road = WalkOntoTheRoad();
+    ASSERT_NE(road, nullptr) << "the walk never reached Mistwood Road";
+    ASSERT_NE(road->GetTileMarkers(), nullptr);
+    EXPECT_EQ(road->GetTileMarkers()->GetCurrentArea(), 1) << "the entrance lies in the west end";
+    const game::FieldEntity* map = road->GetCurrentMap();
+    ASSERT_NE(map->tileGroups, nullptr);
+    ASSERT_EQ(map->tileGroups->count(1), 1u) << "group 1 of the extra part";
+    const auto* group = dynamic_cast<const game::TileGroup*>(map->tileGroups->at(1).get());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->groupNumber, 1);
+    EXPECT_EQ(group->groupCells.size(), 36u)
+        << "the west end's six by six ground tiles (its upper layer is empty there)";
 }
 
 }  // namespace

@@ -215,14 +215,14 @@ void MapObjectLayerRenderer::StartObjectLayerTimedTransition(std::int32_t id, fl
         layer->StartTransition(from, to, duration, std::move(callback));
 }
 
-void MapObjectLayerRenderer::SetObjectLayerColor(const std::string& shaderName, const std::string& property,
+void MapObjectLayerRenderer::SetObjectLayerColor(const std::string& shaderName, std::int32_t property,
                                                  const eng::Color& colour) {
     for (const eng::Ref<MapObjectLayerView>& layer : objectLayers_)
         if (layer)
             layer->SetMaterialColor(shaderName, property, colour);
 }
 
-void MapObjectLayerRenderer::SetObjectLayerFloat(const std::string& shaderName, const std::string& property,
+void MapObjectLayerRenderer::SetObjectLayerFloat(const std::string& shaderName, std::int32_t property,
                                                  float value) {
     for (const eng::Ref<MapObjectLayerView>& layer : objectLayers_)
         if (layer)
@@ -248,7 +248,7 @@ void MapObjectLayerRenderer::ForEachPassingChunk(const std::string& shaderName,
 }
 
 void MapObjectLayerRenderer::SetChunkColors(const std::string& shaderName,
-                                            const std::map<std::string, eng::Color>& colours,
+                                            const std::map<std::int32_t, eng::Color>& colours,
                                             const std::optional<std::vector<std::int32_t>>& layers) {
     ForEachPassingChunk(shaderName, layers, [&colours](eng::Material& material) {
         for (const auto& [property, colour] : colours)
@@ -257,7 +257,7 @@ void MapObjectLayerRenderer::SetChunkColors(const std::string& shaderName,
 }
 
 void MapObjectLayerRenderer::SetChunkFloats(const std::string& shaderName,
-                                            const std::map<std::string, float>& values,
+                                            const std::map<std::int32_t, float>& values,
                                             const std::optional<std::vector<std::int32_t>>& layers) {
     ForEachPassingChunk(shaderName, layers, [&values](eng::Material& material) {
         for (const auto& [property, value] : values)

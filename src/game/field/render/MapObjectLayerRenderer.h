@@ -73,15 +73,15 @@ public:
     void StartObjectLayerTimedTransition(std::int32_t id, float from, float to, float duration,
                                          std::function<void()> callback);
 
-    void SetObjectLayerColor(const std::string& shaderName, const std::string& property,
-                             const eng::Color& colour);
-    void SetObjectLayerFloat(const std::string& shaderName, const std::string& property, float value);
+    // Properties are shader property ids (eng::Shader::PropertyToID).
+    void SetObjectLayerColor(const std::string& shaderName, std::int32_t property, const eng::Color& colour);
+    void SetObjectLayerFloat(const std::string& shaderName, std::int32_t property, float value);
     // For every chunk in order that passes the layer filter and whose material's shader is shaderName. With
     // no layer list every chunk passes; with one, chunk i passes when i = 2 x L - 18 for a listed layer L
     // (a layer's first chunk).
-    void SetChunkColors(const std::string& shaderName, const std::map<std::string, eng::Color>& colours,
+    void SetChunkColors(const std::string& shaderName, const std::map<std::int32_t, eng::Color>& colours,
                         const std::optional<std::vector<std::int32_t>>& layers);
-    void SetChunkFloats(const std::string& shaderName, const std::map<std::string, float>& values,
+    void SetChunkFloats(const std::string& shaderName, const std::map<std::int32_t, float>& values,
                         const std::optional<std::vector<std::int32_t>>& layers);
     void SetChunkKeyword(const std::string& shaderName, const std::string& keyword, bool enabled,
                          const std::optional<std::vector<std::int32_t>>& layers);

@@ -118,7 +118,7 @@ void MapObjectLayerView::CopyScrollFrom(const MapObjectLayerView& other) {
     ApplyScrollOffset();
 }
 
-void MapObjectLayerView::SetMaterialColor(const std::string& shaderName, const std::string& property,
+void MapObjectLayerView::SetMaterialColor(const std::string& shaderName, std::int32_t property,
                                           const eng::Color& colour) {
     const std::string shader = kShaderPrefix + shaderName;
     for (eng::Material* material : GetMaterials())
@@ -126,8 +126,7 @@ void MapObjectLayerView::SetMaterialColor(const std::string& shaderName, const s
             material->SetColor(property, colour);
 }
 
-void MapObjectLayerView::SetMaterialFloat(const std::string& shaderName, const std::string& property,
-                                          float value) {
+void MapObjectLayerView::SetMaterialFloat(const std::string& shaderName, std::int32_t property, float value) {
     const std::string shader = kShaderPrefix + shaderName;
     for (eng::Material* material : GetMaterials())
         if (material->shader() == shader)

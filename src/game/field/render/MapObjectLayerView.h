@@ -96,10 +96,10 @@ public:
     // Takes the other layer's scroll offsets and writes them into the materials.
     void CopyScrollFrom(const MapObjectLayerView& other);
 
-    // The property is set on every material whose shader is the prefix followed by shaderName.
-    void SetMaterialColor(const std::string& shaderName, const std::string& property,
-                          const eng::Color& colour);
-    void SetMaterialFloat(const std::string& shaderName, const std::string& property, float value);
+    // The property (a shader property id) is set on every material whose shader is the prefix followed by
+    // shaderName.
+    void SetMaterialColor(const std::string& shaderName, std::int32_t property, const eng::Color& colour);
+    void SetMaterialFloat(const std::string& shaderName, std::int32_t property, float value);
 
     // The actor's activation with the value; the actor's object then follows the actor's own flag.
     void ActivateActor(std::int32_t value);

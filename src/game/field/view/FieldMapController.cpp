@@ -425,7 +425,9 @@ TaskPtr FieldMapController::MapPreparationStep() {
     return DoneStep();
 }
 TaskPtr FieldMapController::TransitionStartStep() {
-    return ActionTask::Create([this] { return StopChangedMapSound(); });
+    // A map change: what the controller holds of the old map goes before the new one is built (its
+    // encounter-free zones, step handlers, markers and object lists would otherwise carry over).
+    return ActionTask::Create([this] { return ResetForMapChange() && StopChangedMapSound(); });
 }
 TaskPtr FieldMapController::MapLoadStep() {
     return CreateSequenceRoutine();
@@ -444,7 +446,8 @@ TaskPtr FieldMapController::ActorBuildStep() {
     return RunnerTask::Create(std::move(runner));
 }
 TaskPtr FieldMapController::ActorStartRoutine() {
-    return DoneStep();
+    // The entered map's registered objects are told the map changed.
+    return ActionTask::Create([this] { return NotifyRegisteredObjects(); });
 }
 TaskPtr FieldMapController::EffectLoadRoutine() {
     return DoneStep();

@@ -29,7 +29,6 @@
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/movement/FieldObjectServices.h"
 #include "game/field/movement/WalkGuide.h"
-#include "game/field/render/MapLayerEntrySet.h"
 #include "game/field/render/MapLayerMaterials.h"
 #include "game/field/render/MapObjectInteractionView.h"
 #include "game/field/render/TextureCapture.h"
@@ -102,6 +101,7 @@ class MapHistoryStack;
 class MapLinkPoint;
 class MapRecordIdLists;
 class MapViewLayer;
+class MapObjectLayerRenderer;
 struct MapViewData;
 class TalkTargetTracker;
 class TransportEntry;
@@ -1589,12 +1589,15 @@ public:
     bool ApplyActorLayerMaterials(FieldActor& actor, std::int32_t a, std::int32_t b);
 
     // --- the field camera's rendering forwarders (FieldMapControllerForwarders.cpp) ---
-    // Each layer call goes to the first half of the map view, then to the second.
-    MapLayerEntrySet& GetLayerRendererA() { return *layerRendererA_; }
-    MapLayerEntrySet& GetLayerRendererB() { return *layerRendererB_; }
+    // Each layer call goes to the first half of the map view, then to the second: the layer renderers of the
+    // flat and the tilted view (null before the views are made).
+    MapObjectLayerRenderer* GetLayerRendererA() const;
+    MapObjectLayerRenderer* GetLayerRendererB() const;
     MapLayerMaterials& GetLayerMaterialsA() { return *layerMaterialsA_; }
     MapLayerMaterials& GetLayerMaterialsB() { return *layerMaterialsB_; }
-    // A half without the entry throws (the second is then left unchanged).
+    // The entry (a, b) is the object layer of id a and kind b, which scrolls with the flag at the speeds x,
+    // y; a half without it throws (the second is then left unchanged). The floats and colours go to the
+    // object layers of the shader; the tint is the second chunks' colour (only while a renderer is active).
     void SetLayerEntryValues(std::int32_t a, std::int32_t b, bool flag, float x, float y);
     void ApplyLayerFloats(const std::string& shaderName, const std::map<std::int32_t, float>& floats);
     void ApplyLayerColours(const std::string& shaderName, const std::map<std::int32_t, eng::Color>& colours);
@@ -1811,6 +1814,8 @@ private:
     template <class Renderer>
     Renderer* CreateLayerRenderer(eng::Transform* parent, const eng::Vector2& viewSize);
     FieldActor* MakeObjectActor(const std::string& name, bool hide);
+    // Entering at a saved place: a saved leader slot outside the formation is named once and falls back.
+    void CheckSavedLeaderSlot();
     // The second half of SetUpMap: where the player and the vehicle stand.
     void PlacePlayer(const std::vector<eng::Ref<eng::Component>>& children, const std::string& previousFirst,
                      const std::string& previousSecond);
@@ -1948,8 +1953,6 @@ private:
     RiddenObjectHolder riddenHolder_;
     // The field camera's own parts (FieldMapControllerWarps.cpp, FieldMapControllerForwarders.cpp).
     RenderEffectContext effectContext_;
-    std::shared_ptr<MapLayerEntrySet> layerRendererA_ = std::make_shared<MapLayerEntrySet>();
-    std::shared_ptr<MapLayerEntrySet> layerRendererB_ = std::make_shared<MapLayerEntrySet>();
     std::shared_ptr<MapLayerMaterials> layerMaterialsA_ = std::make_shared<MapLayerMaterials>();
     std::shared_ptr<MapLayerMaterials> layerMaterialsB_ = std::make_shared<MapLayerMaterials>();
     std::shared_ptr<TextureCapture> textureCapture_ = std::make_shared<TextureCapture>();

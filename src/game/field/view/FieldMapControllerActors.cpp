@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "game/data/hooks/ActorParameterRule.h"
 #include "game/data/hooks/PlayModeHook.h"
@@ -144,9 +146,15 @@ void FieldMapController::SetUpPlayer(FieldActor* actor) {
                     [player](const eng::Ref<eng::Component>& o) { return o.get() == player; });
     if (!listed)
         mapObjects_.emplace_back(player);
+    // A leader the graphics cannot show (no character or no graphic row at its slot) keeps the player set up:
+    // the refresh stops with one error line.
     if (builder_ != nullptr) {
-        RefreshPlayerGraphic(true);
-        RefreshPlayerGraphicOverride();
+        try {
+            RefreshPlayerGraphic(true);
+            RefreshPlayerGraphicOverride();
+        } catch (const eng::InvalidOperationException& error) {
+            eng::Debug::LogError(error.what());
+        }
     }
     for (const auto& handler : controlHandlers_)
         if (handler)

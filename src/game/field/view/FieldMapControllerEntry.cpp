@@ -192,7 +192,32 @@ void FieldMapController::EnableCameraPairs(const FieldEntity& map) {
     }
 }
 
+void FieldMapController::CheckSavedLeaderSlot() {
+    if (loadRequest_ == nullptr || loadRequest_->GetEntrance() >= 0)
+        return;
+    // A saved leader slot outside the formation counts as missing: it is named once and the leader falls
+    // back to the first occupied slot, which is written back.
+    const std::int32_t savedLeader = FieldLocationState::Instance().location.leaderSlot;
+    const auto formationSize = static_cast<std::int32_t>(UserDataManager::Instance().Formation().size());
+    if (savedLeader < -1 || savedLeader >= formationSize) {
+        game::Log::Instance().WriteWarning(
+            LogLevel::General,
+            fmt::format("Field: the saved leader slot {} lies outside the formation ({} slots); the "
+                        "leader falls back to the first occupied slot",
+                        savedLeader, formationSize));
+        if (savedLeader < -1)
+            FieldLocationState::Instance().SetLeaderSlot(0);
+        GetLeaderSlot();
+    }
+}
+
 void FieldMapController::SetUpMap() {
+    // A saved game's leader slot is checked before the player's graphic reads it.
+    CheckSavedLeaderSlot();
+    // The player comes first: registered and listed with the map's objects before they are, its graphic,
+    // control handlers and HUD tracker set for this map.
+    mapObjects_.clear();
+    SetUpPlayer(player_.get());
     FieldEntity* map = GetCurrentMap();
     if (map == nullptr || map->GetMapView() == nullptr)
         throw eng::NullReferenceException("FieldMapController: a map is entered only once it is built");
@@ -309,7 +334,6 @@ void FieldMapController::SetUpMap() {
         SetVisible(actor.get(), false);
         RegisterObject(actor.get());
     }
-    mapObjects_.clear();
     for (const auto& placed : placedObjects_) {
         if (!placed)
             continue;
@@ -446,20 +470,6 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
         const FieldLocationState& location = FieldLocationState::Instance();
         if (location.timeLimit.has_value())
             FieldLocationState::RestoreTimeLimit(*location.timeLimit);
-        // A saved leader slot outside the formation counts as missing: it is named once and the leader falls
-        // back to the first occupied slot, which is written back.
-        const std::int32_t savedLeader = location.location.leaderSlot;
-        const auto formationSize = static_cast<std::int32_t>(user.Formation().size());
-        if (savedLeader < -1 || savedLeader >= formationSize) {
-            game::Log::Instance().WriteWarning(
-                LogLevel::General,
-                fmt::format("Field: the saved leader slot {} lies outside the formation ({} slots); the "
-                            "leader falls back to the first occupied slot",
-                            savedLeader, formationSize));
-            if (savedLeader < -1)
-                FieldLocationState::Instance().SetLeaderSlot(0);
-            GetLeaderSlot();
-        }
     } else {
         FieldMapBuilder::ComponentList objects;
         for (const auto& child : children)

@@ -11,10 +11,12 @@
 #include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/render/MapGraphics.h"
+#include "game/field/render/MapObjectLayerRenderer.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/FieldFilterManager.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/MapViewLayer.h"
 #include "game/field/view/ShaderColourRequest.h"
 #include "game/field/view/ShaderFloatRequest.h"
 #include "game/field/view/ShaderKeywordRequest.h"
@@ -23,28 +25,46 @@
 
 namespace game {
 
+namespace {
+MapObjectLayerRenderer* ObjectLayerRendererOf(const MapViewLayer* view) {
+    return view != nullptr ? dynamic_cast<MapObjectLayerRenderer*>(view->GetLayerRenderer()) : nullptr;
+}
+}  // namespace
+
+MapObjectLayerRenderer* FieldMapController::GetLayerRendererA() const {
+    return ObjectLayerRendererOf(flatMapView_.get());
+}
+
+MapObjectLayerRenderer* FieldMapController::GetLayerRendererB() const {
+    return ObjectLayerRendererOf(tiltMapView_.get());
+}
+
 void FieldMapController::SetLayerEntryValues(std::int32_t a, std::int32_t b, bool flag, float x, float y) {
-    layerRendererA_->SetEntryValues(a, b, flag, x, y);
-    layerRendererB_->SetEntryValues(a, b, flag, x, y);
+    for (MapObjectLayerRenderer* half : {GetLayerRendererA(), GetLayerRendererB()})
+        if (half != nullptr)
+            half->SetObjectLayerScroll(a, b, flag, x, y);
 }
 
 void FieldMapController::ApplyLayerFloats(const std::string& shaderName,
                                           const std::map<std::int32_t, float>& floats) {
-    for (MapLayerEntrySet* half : {layerRendererA_.get(), layerRendererB_.get()})
-        for (const auto& [id, value] : floats)
-            half->SetEntryFloat(shaderName, id, value);
+    for (MapObjectLayerRenderer* half : {GetLayerRendererA(), GetLayerRendererB()})
+        if (half != nullptr)
+            for (const auto& [id, value] : floats)
+                half->SetObjectLayerFloat(shaderName, id, value);
 }
 
 void FieldMapController::ApplyLayerColours(const std::string& shaderName,
                                            const std::map<std::int32_t, eng::Color>& colours) {
-    for (MapLayerEntrySet* half : {layerRendererA_.get(), layerRendererB_.get()})
-        for (const auto& [id, colour] : colours)
-            half->SetEntryColour(shaderName, id, colour);
+    for (MapObjectLayerRenderer* half : {GetLayerRendererA(), GetLayerRendererB()})
+        if (half != nullptr)
+            for (const auto& [id, colour] : colours)
+                half->SetObjectLayerColor(shaderName, id, colour);
 }
 
 void FieldMapController::ApplyLayerTint(const eng::Color& tint) {
-    layerRendererA_->ApplyTint(tint);
-    layerRendererB_->ApplyTint(tint);
+    for (MapObjectLayerRenderer* half : {GetLayerRendererA(), GetLayerRendererB()})
+        if (half != nullptr)
+            half->SetSecondColor(tint);
 }
 
 void FieldMapController::SetMaterialEntries(const std::string& key, std::int32_t number, float value) {
@@ -81,8 +101,9 @@ void FieldMapController::SetShaderColours(const std::string& shaderName,
                                           const std::map<std::int32_t, eng::Color>& colours,
                                           const LayerFilter& layerFilter) {
     const ShaderColourRequest request{layerFilter, shaderName, colours};
-    layerRendererA_->SetShaderColours(shaderName, colours, layerFilter);
-    layerRendererB_->SetShaderColours(shaderName, colours, layerFilter);
+    for (MapObjectLayerRenderer* half : {GetLayerRendererA(), GetLayerRendererB()})
+        if (half != nullptr)
+            half->SetChunkColors(shaderName, colours, layerFilter);
     ApplyMaterialCallback(
         [&request](eng::Material& material, std::int32_t layer) { request.Apply(material, layer); });
 }
@@ -91,8 +112,9 @@ void FieldMapController::SetShaderFloats(const std::string& shaderName,
                                          const std::map<std::int32_t, float>& floats,
                                          const LayerFilter& layerFilter) {
     const ShaderFloatRequest request{layerFilter, shaderName, floats};
-    layerRendererA_->SetShaderFloats(shaderName, floats, layerFilter);
-    layerRendererB_->SetShaderFloats(shaderName, floats, layerFilter);
+    for (MapObjectLayerRenderer* half : {GetLayerRendererA(), GetLayerRendererB()})
+        if (half != nullptr)
+            half->SetChunkFloats(shaderName, floats, layerFilter);
     ApplyMaterialCallback(
         [&request](eng::Material& material, std::int32_t layer) { request.Apply(material, layer); });
 }
@@ -102,8 +124,9 @@ void FieldMapController::SetShaderKeyword(const std::string& shaderName, const s
                                           const LayerFilter& layerFilter) {
     const ShaderKeywordRequest request{layerFilter, shaderName, enabled, keyword};
     if (toLayers) {
-        layerRendererA_->SetShaderKeyword(shaderName, keyword, enabled, layerFilter);
-        layerRendererB_->SetShaderKeyword(shaderName, keyword, enabled, layerFilter);
+        for (MapObjectLayerRenderer* half : {GetLayerRendererA(), GetLayerRendererB()})
+            if (half != nullptr)
+                half->SetChunkKeyword(shaderName, keyword, enabled, layerFilter);
     }
     if (toObjects)
         ApplyMaterialCallback(

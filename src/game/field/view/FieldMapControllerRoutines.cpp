@@ -153,6 +153,8 @@ eng::Routine FieldMapController::MapStartRoutine(std::shared_ptr<TaskRunner> run
         }
     }
     RestoreMovedObjects();
+    // The encounter checker learns the area the player starts in before the first step is taken.
+    UpdateEncounterArea();
     if (!pendingRan) {
         StopFieldActivity();
         ResumeFieldActivity();

@@ -306,15 +306,8 @@ void FieldMapController::RedrawEncounterThreshold() {
 
 std::optional<EncounterAreaEntry> FieldMapController::GetEncounterAt(const eng::Vector2& position,
                                                                      bool) const {
-    FieldEntity* map = GetCurrentMap();
-    const auto* encounters =
-        map != nullptr ? dynamic_cast<const EncounterMap*>(map->tileGrid.get()) : nullptr;
-    if (encounters == nullptr)
-        return std::nullopt;
-    if (encounterChecker_ != nullptr && encounterChecker_->IsInNoEncounterZone(position))
-        return std::nullopt;
-    const eng::Vector2 cell = WorldToCell({position.x, position.y, 0.0f});
-    return encounters->GetEncounterAt(cell);
+    // The step check's question is the position query's: wrapped into a looping map, then by tile.
+    return GetEncounterAtPosition({position.x, position.y, 0.0f});
 }
 
 void FieldMapController::BeginEncounterBattle(const MasterRecord* formation, std::int32_t background) {

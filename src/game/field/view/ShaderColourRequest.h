@@ -8,7 +8,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
-#include "game/field/render/MapLayerEntrySet.h"
+#include "game/field/view/SortingLayerFilter.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ struct ShaderColourRequest {
     std::map<std::int32_t, eng::Color> colours;
 
     void Apply(eng::Material& material, std::int32_t layer) const {
-        if (!MapLayerEntrySet::PassesFilter(layer, layerFilter) || material.shader() != shaderName)
+        if (!SortingLayerFilter::Passes(layer, layerFilter) || material.shader() != shaderName)
             return;
         for (const auto& [id, colour] : colours)
             material.SetColor(id, colour);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render/Material.h"
-#include "game/field/render/MapLayerEntrySet.h"
+#include "game/field/view/SortingLayerFilter.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ struct ShaderFloatRequest {
     std::map<std::int32_t, float> floats;
 
     void Apply(eng::Material& material, std::int32_t layer) const {
-        if (!MapLayerEntrySet::PassesFilter(layer, layerFilter) || material.shader() != shaderName)
+        if (!SortingLayerFilter::Passes(layer, layerFilter) || material.shader() != shaderName)
             return;
         for (const auto& [id, value] : floats)
             material.SetFloat(id, value);

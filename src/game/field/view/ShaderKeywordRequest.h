@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/Material.h"
-#include "game/field/render/MapLayerEntrySet.h"
+#include "game/field/view/SortingLayerFilter.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ struct ShaderKeywordRequest {
     std::string keyword;
 
     void Apply(eng::Material& material, std::int32_t layer) const {
-        if (!MapLayerEntrySet::PassesFilter(layer, layerFilter) || material.shader() != shaderName)
+        if (!SortingLayerFilter::Passes(layer, layerFilter) || material.shader() != shaderName)
             return;
         if (enabled)
             material.EnableKeyword(keyword);

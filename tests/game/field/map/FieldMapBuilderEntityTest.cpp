@@ -47,7 +47,9 @@
 #include "game/field/map/MapObjectLayer.h"
 #include "game/field/map/MapRootComponent.h"
 #include "game/field/map/TileGroup.h"
+#include "game/field/render/FieldAreaActor.h"
 #include "game/field/render/FieldObjectSeams.h"
+#include "game/field/render/FieldTileRectArea.h"
 #include "game/field/render/MapObjectInteraction.h"
 #include "game/field/render/WalkerData.h"
 #include "game/state/script/ScriptVariables.h"
@@ -203,11 +205,11 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCe
     EXPECT_EQ(road->variableCells, nullptr) << "no variable part";
     EXPECT_EQ(road->stateValue, 11);
     ASSERT_NE(road->GetChildren(), nullptr);
-    EXPECT_EQ(road->GetChildren()->size(), 16u) << "its two type-2 objects, its gate, its coin pouch, its "
+    EXPECT_EQ(road->GetChildren()->size(), 17u) << "its two type-2 objects, its gate, its coin pouch, its "
                                                    "signpost, its entrance, the locked gate and "
                                                    "its box, the ledge, the mist, the hourglass stone, "
                                                    "the milestone, the players' wagon, the crow, the "
-                                                   "travellers' cairn and the trial stone";
+                                                   "travellers' cairn, the trial stone and the briar thicket";
     auto* root = dynamic_cast<game::MapRootComponent*>(road->GetRootComponent());
     ASSERT_NE(root, nullptr);
     // The ferry landing is an event entry, no object: the areas its id list admits, the raft alone.
@@ -232,6 +234,42 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCe
     EXPECT_EQ(builder->GetCurrentMap(), road);
     EXPECT_EQ((*road->GetChildren())[0]->refreshCount, refreshes + 1);
     EXPECT_EQ(builder->HeldMapCount(), 1u);
+}
+
+// The road's two tile areas along its north wall: the briar thicket (type 52) is an actor whose rectangle of
+// whole tiles its record sizes, the fern bed (type 47) an area object that lists the tiles it covers; the
+// thicket's watch (a type-20 event entry) is the map's one object controller, linked to the thicket.
+TEST_F(FieldMapBuilderEntityTest, TheRoadsThicketAndFernBedTakeTheirTilesFromTheirRecords) {
+    ASSERT_TRUE(LoadAndBuild(2)) << loader().GetFailure();
+    FieldEntity* road = builder->GetHeldMap(kRoad);
+    ASSERT_NE(road, nullptr) << builder->GetBuildError();
+
+    const game::FieldTileRectArea* thicket = nullptr;
+    for (const auto& child : *road->GetChildren())
+        if (child && child->data != nullptr && child->data->id == 90)
+            thicket = child->GetComponent<game::FieldTileRectArea>();
+    ASSERT_NE(thicket, nullptr) << "map object 90 is a tile rectangle area";
+    EXPECT_EQ(thicket->GetWidthTiles(), 3) << "48 pixels";
+    EXPECT_EQ(thicket->GetHeightTiles(), 1);
+    EXPECT_TRUE(thicket->ContainsPoint(thicket->transform()->position())) << "its centre";
+
+    const std::vector<game::FieldTileArea*> beds =
+        road->GetRootObject()->GetComponentsInChildren<game::FieldTileArea>(true);
+    ASSERT_EQ(beds.size(), 1u) << "map object 91";
+    EXPECT_TRUE(beds[0]->ContainsTile(16, 0));
+    EXPECT_TRUE(beds[0]->ContainsTile(17, 0));
+    EXPECT_FALSE(beds[0]->ContainsTile(18, 0)) << "32 pixels cover two tiles";
+    EXPECT_FALSE(beds[0]->ContainsTile(16, 1));
+
+    ASSERT_NE(road->mapObjectControllers, nullptr);
+    ASSERT_EQ(road->mapObjectControllers->size(), 1u) << "map object 92";
+    const auto* watch =
+        dynamic_cast<const game::MapObjectController*>(road->mapObjectControllers->front().get());
+    ASSERT_NE(watch, nullptr);
+    EXPECT_EQ(watch->mapId, road->GetId());
+    ASSERT_TRUE(watch->target);
+    EXPECT_EQ(watch->target->GetComponent<game::FieldTileRectArea>(), thicket)
+        << "the thicket's master id 90";
 }
 
 TEST_F(FieldMapBuilderEntityTest, TheRoadsCollisionRegionsBecomeSolidShapesOnItsGroundLayer) {
@@ -763,8 +801,8 @@ TEST_F(FieldMapBuilderEntityTest, AStagedBuildOfASharingBuilderHoldsTheMapForIts
     FieldEntity* road = builder->GetHeldMap(kRoad);
     ASSERT_NE(road, nullptr) << "held in the shared table: " << staged->GetBuildError();
     EXPECT_EQ(staged->GetHeldMap(kRoad), road);
-    EXPECT_EQ(road->GetChildren()->size(), 16u);
-    EXPECT_EQ(staged->asked, 18) << "asked once before every record";
+    EXPECT_EQ(road->GetChildren()->size(), 17u);
+    EXPECT_EQ(staged->asked, 21) << "asked once before every record";
     EXPECT_EQ(builder->GetCurrentMap(), nullptr) << "not activated";
     EXPECT_FALSE(road->GetRootObject()->activeSelf());
     EXPECT_NE(road->collisionCells, nullptr);

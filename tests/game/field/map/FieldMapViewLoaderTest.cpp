@@ -439,11 +439,15 @@ TEST_P(SampleMapLoadTest, MistwoodRoadSpansItsTileMapAndCarriesItsEncounterRecor
     EXPECT_EQ(Cells(view->collision, 0).At(5, 5), 0);
     ASSERT_NE(view->record, nullptr);
     EXPECT_EQ(view->record->width, 40);
+    // The clearing's record part is carried in the catalogue as Base64, not as a file of its own.
+    ASSERT_EQ(view->recordsByKey.count("clearing"), 1u);
+    EXPECT_EQ(view->recordsByKey.at("clearing")->width, 10);
     EXPECT_EQ(view->recordsByKey.at("clearing")->height, 4);
-    EXPECT_EQ(dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects.size(), 18u)
+    EXPECT_EQ(dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects.size(), 21u)
         << "the two exits, the gate, the entrance, the coin pouch, the signpost, the locked gate and its "
            "box, the ledge, the mist, the hourglass stone, the players' wagon, the ferry landing, the "
-           "milestone, the crow, the ford, the travellers' cairn and the trial stone";
+           "milestone, the crow, the ford, the travellers' cairn, the trial stone, the briar thicket, the "
+           "fern bed and the thicket's watch entry";
 }
 
 TEST_P(SampleMapLoadTest, MistwoodRoadsLayersCarryItsLayerPropertySets) {

@@ -15,14 +15,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "game/core/mapfile/MapLayer.h"
-#include "game/core/mapfile/MapLayerRecord.h"
-#include "game/core/mapfile/MapTileGrid.h"
-#include "game/core/mapfile/TileAnimation.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/render/AlignedMapLayerRenderer.h"
 #include "game/field/render/MapObjectLayerTransition.h"
 #include "game/field/render/MapObjectLayerView.h"
+#include "game/field/render/ObjectLayerMapTestSupport.h"
 #include "game/field/render/WideMapObjectLayerRenderer.h"
 #include "support/EngineTest.h"
 
@@ -31,29 +30,8 @@ namespace {
 using game::MapObjectLayerRenderer;
 using game::MapObjectLayerView;
 
-struct LayerEntry {
-    std::string name;
-    std::int32_t kind;
-    std::int32_t id = 0;
-};
-
-// A 20 x 20 map of the layers in order; tile layers show tile 1 everywhere.
-std::shared_ptr<game::MapTileGrid> ObjectLayerMap(const std::vector<LayerEntry>& entries) {
-    auto grid = std::make_shared<game::MapTileGrid>();
-    auto frames = std::make_shared<std::vector<game::TileFrame>>();
-    for (const LayerEntry& entry : entries) {
-        auto record = std::make_shared<game::MapLayerRecord>();
-        record->name = entry.name;
-        record->id = entry.id;
-        std::vector<std::shared_ptr<game::TileAnimation>> tiles;
-        for (int i = 0; i < 400; ++i)
-            tiles.push_back(std::make_shared<game::TileAnimation>(1, frames));
-        game::MapLayer& layer = grid->layers.emplace_back(*record, std::move(tiles), nullptr, "", "");
-        layer.source = record;
-        layer.kind = entry.kind;
-    }
-    return grid;
-}
+using LayerEntry = testing_support::ObjectLayerEntry;
+using testing_support::ObjectLayerMap;
 
 class MapObjectLayerRendererTest : public EngineTest {
 protected:
@@ -138,11 +116,12 @@ TEST_F(MapObjectLayerRendererTest, ChunkPropertiesFollowTheLayerFilterAndTheShad
         return renderer.GetChunks()[i]->GetMaterial().GetFloat("_V");
     };
 
-    renderer.SetChunkFloats("Tiles", {{"_V", 1.0f}}, std::vector<std::int32_t>{9, 11});
+    renderer.SetChunkFloats("Tiles", {{eng::Shader::PropertyToID("_V"), 1.0f}},
+                            std::vector<std::int32_t>{9, 11});
     for (std::size_t i = 0; i < 8; ++i)
         EXPECT_EQ(valueOf(i), i == 0 || i == 4 ? 1.0f : 0.0f) << "chunk " << i;
 
-    renderer.SetChunkFloats("Tiles", {{"_V", 2.0f}}, std::nullopt);
+    renderer.SetChunkFloats("Tiles", {{eng::Shader::PropertyToID("_V"), 2.0f}}, std::nullopt);
     for (std::size_t i = 0; i < 8; ++i)
         EXPECT_EQ(valueOf(i), i == 2 ? 0.0f : 2.0f) << "chunk " << i << ": every matching shader";
 
@@ -196,7 +175,7 @@ TEST_F(MapObjectLayerRendererTest, VisibilityByKindAndShaderNamedPropertiesReach
     EXPECT_FALSE(renderer.IsLayerVisibleByKind(0, false, 2)) << "kind 2 is the tile layer's";
     EXPECT_TRUE(renderer.IsLayerVisibleByKind(0, true, 2)) << "its second chunk";
 
-    renderer.SetObjectLayerFloat("Sky", "_Glow", 0.5f);
+    renderer.SetObjectLayerFloat("Sky", eng::Shader::PropertyToID("_Glow"), 0.5f);
     EXPECT_EQ(Layer(renderer, 1).GetMaterials().front()->GetFloat("_Glow"), 0.5f);
     EXPECT_EQ(Layer(renderer, 2).GetMaterials().front()->GetFloat("_Glow"), 0.5f);
     EXPECT_EQ(Layer(renderer, 0).GetMaterials().front()->GetFloat("_Glow"), 0.0f);

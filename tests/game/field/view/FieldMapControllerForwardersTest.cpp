@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,12 +10,19 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/mapfile/MapLayer.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapGraphics.h"
+#include "game/field/render/MapLayerChunk.h"
+#include "game/field/render/MapObjectLayerRenderer.h"
+#include "game/field/render/MapObjectLayerView.h"
+#include "game/field/render/ObjectLayerMapTestSupport.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/state/party/PartyTestSupport.h"
 #include "game/system/input/ObjectGroupRegistry.h"
@@ -24,13 +32,31 @@ namespace {
 
 using game::FieldMapController;
 
+using testing_support::ObjectLayerEntry;
+
 class FieldMapControllerForwardersTest : public EngineTest {
 protected:
-    // A material of the shader drawn on the layer, in the first half of the map view.
-    eng::Material* LayerMaterial(const std::string& shader, std::int32_t layer) {
-        eng::Material* material = eng::Material::Create(shader);
-        controller.GetLayerRendererA().AddMaterial(layer, material);
-        return material;
+    // The halves of the map view are the flat and the tilted view's layer renderers; Build gives one a
+    // 20 x 20 map of the layers (tile layers show tile 1; an object layer draws with one material of the
+    // object-layer shader "Sky"). Every tile chunk draws with the shader "FieldLayer".
+    void MakeViews() {
+        controller.CreateMapViews(eng::GameObject::Create("Views")->transform());
+        ASSERT_NE(controller.GetLayerRendererA(), nullptr);
+        ASSERT_NE(controller.GetLayerRendererB(), nullptr);
+    }
+    static void Build(game::MapObjectLayerRenderer& renderer, const std::vector<ObjectLayerEntry>& entries) {
+        renderer.SetObjectLayerFactory([](const game::MapLayer& record, const eng::Vector2&) {
+            eng::GameObject* object = eng::GameObject::Create(record.name);
+            auto* layer = object->AddComponent<game::MapObjectLayerView>();
+            auto* mesh = object->AddComponent<eng::MeshRenderer>();
+            mesh->material()->set_shader(std::string(game::MapObjectLayerView::kShaderPrefix) + "Sky");
+            layer->renderers.emplace_back(mesh);
+            return layer;
+        });
+        renderer.Build({testing_support::ObjectLayerMap(entries), 20, 20, 0, "test"}, nullptr, nullptr,
+                       false);
+        for (const auto& chunk : renderer.GetChunks())
+            chunk->GetMaterial().set_shader("FieldLayer");
     }
 
     FieldMapController controller;
@@ -38,25 +64,31 @@ protected:
     const int colourId = 5;
 };
 
-TEST_F(FieldMapControllerForwardersTest, ShaderValuesReachOnlyTheirShaderOnTheListedLayers) {
+TEST_F(FieldMapControllerForwardersTest, ShaderValuesReachOnlyTheirShaderOnTheListedLayersOfBothHalves) {
     struct Case {
         std::optional<std::vector<std::int32_t>> filter;
-        std::vector<bool> reached;  // layers 9, 10, 11
+        std::vector<bool> reached;  // the first chunks of layers 9, 10, 11
     };
     for (const Case& c : {Case{std::nullopt, {true, true, true}},
                           Case{std::vector<std::int32_t>{9, 11}, {true, false, true}}}) {
         FieldMapController fresh;
-        std::vector<eng::Material*> materials;
-        for (std::int32_t layer : {9, 10, 11}) {
-            materials.push_back(eng::Material::Create("FieldLayer"));
-            fresh.GetLayerRendererA().AddMaterial(layer, materials.back());
-        }
-        eng::Material* other = eng::Material::Create("Other");
-        fresh.GetLayerRendererB().AddMaterial(9, other);
+        fresh.CreateMapViews(eng::GameObject::Create("Views")->transform());
+        for (game::MapObjectLayerRenderer* half : {fresh.GetLayerRendererA(), fresh.GetLayerRendererB()})
+            Build(*half, {{"ground", 2}, {"middle", 2}, {"upper", 2}});
+        eng::Material& other = fresh.GetLayerRendererB()->GetChunks()[0]->GetMaterial();
+        other.set_shader("Other");
         fresh.SetShaderColours("FieldLayer", {{colourId, red}}, c.filter);
-        for (std::size_t i = 0; i < materials.size(); ++i)
-            EXPECT_EQ(materials[i]->HasProperty(colourId), c.reached[i]) << "layer " << 9 + i;
-        EXPECT_FALSE(other->HasProperty(colourId)) << "another shader is untouched";
+        for (std::size_t i = 0; i < c.reached.size(); ++i) {
+            EXPECT_EQ(fresh.GetLayerRendererA()->GetChunks()[2 * i]->GetMaterial().HasProperty(colourId),
+                      c.reached[i])
+                << "layer " << 9 + i;
+            EXPECT_EQ(fresh.GetLayerRendererA()->GetChunks()[2 * i + 1]->GetMaterial().HasProperty(colourId),
+                      !c.filter.has_value())
+                << "a listed layer is its first chunk; without a list every chunk of the shader";
+        }
+        EXPECT_TRUE(fresh.GetLayerRendererB()->GetChunks()[4]->GetMaterial().HasProperty(colourId))
+            << "the second half too";
+        EXPECT_FALSE(other.HasProperty(colourId)) << "another shader is untouched";
     }
 }
 
@@ -75,17 +107,41 @@ TEST_F(FieldMapControllerForwardersTest, ShaderValuesAlsoReachRegisteredObjectsO
     EXPECT_TRUE(material->IsKeywordEnabled("GLOW")) << "to the layers only";
 }
 
-TEST_F(FieldMapControllerForwardersTest, AMissingLayerEntryThrowsBeforeTheSecondHalfChanges) {
-    controller.GetLayerRendererB().AddEntry(1, 2);
-    EXPECT_THROW(controller.SetLayerEntryValues(1, 2, true, 3.0f, 4.0f), eng::KeyNotFoundException);
-    EXPECT_FALSE(controller.GetLayerRendererB().FindEntry(1, 2)->flag);
-    controller.GetLayerRendererA().AddEntry(1, 2);
-    controller.SetLayerEntryValues(1, 2, true, 3.0f, 4.0f);
-    EXPECT_EQ(controller.GetLayerRendererB().FindEntry(1, 2)->x, 3.0f);
-    controller.GetLayerRendererB().enabled = false;
+// A layer entry is an object layer by id and kind: the first half without it throws before the second
+// changes. Floats and colours reach the object layers of their shader, the tint the second chunks.
+TEST_F(FieldMapControllerForwardersTest, LayerEntriesValuesAndTintReachBothHalvesObjectLayersAndChunks) {
+    MakeViews();
+    game::MapObjectLayerRenderer& a = *controller.GetLayerRendererA();
+    game::MapObjectLayerRenderer& b = *controller.GetLayerRendererB();
+    Build(a, {{"ground", 2}});
+    Build(b, {{"ground", 2}, {"sky", 3, 1}});
+    EXPECT_THROW(controller.SetLayerEntryValues(1, 3, true, 3.0f, 4.0f), eng::InvalidOperationException);
+    EXPECT_FALSE(b.GetObjectLayers()[0]->IsScrollEnabled()) << "the second half is left unchanged";
+
+    Build(a, {{"ground", 2}, {"sky", 3, 1}});
+    controller.SetLayerEntryValues(1, 3, true, 3.0f, 4.0f);
+    for (game::MapObjectLayerRenderer* half : {&a, &b}) {
+        EXPECT_TRUE(half->GetObjectLayers()[0]->IsScrollEnabled());
+        EXPECT_EQ(half->GetObjectLayers()[0]->GetScrollSpeed(), (eng::Vector2{3.0f, 4.0f}));
+    }
+
+    controller.ApplyLayerFloats("Sky", {{colourId, 0.5f}});
+    controller.ApplyLayerColours("Other", {{colourId + 1, red}});
+    for (game::MapObjectLayerRenderer* half : {&a, &b}) {
+        const eng::Material& material = *half->GetObjectLayers()[0]->GetMaterials().front();
+        EXPECT_EQ(material.GetFloat(colourId), 0.5f);
+        EXPECT_FALSE(material.HasProperty(colourId + 1)) << "another shader's colour";
+    }
+
     controller.ApplyLayerTint(red);
-    EXPECT_TRUE(controller.GetLayerRendererA().GetTint().has_value());
-    EXPECT_FALSE(controller.GetLayerRendererB().GetTint().has_value()) << "a disabled half keeps no tint";
+    EXPECT_EQ(a.GetChunks()[1]->GetMaterial().GetColor(game::MapLayerRenderer::kColorProperty), red);
+    EXPECT_FALSE(a.GetChunks()[0]->GetMaterial().HasProperty(
+        eng::Shader::PropertyToID(game::MapLayerRenderer::kColorProperty)))
+        << "only the second chunks";
+    b.set_enabled(false);
+    controller.ApplyLayerTint(eng::Color{0.0f, 1.0f, 0.0f, 1.0f});
+    EXPECT_EQ(b.GetChunks()[1]->GetMaterial().GetColor(game::MapLayerRenderer::kColorProperty), red)
+        << "a disabled half keeps its colour";
 }
 
 TEST_F(FieldMapControllerForwardersTest, MaterialEntriesAreSetByKeyAndNumberAndTestedInBothSets) {

@@ -17,6 +17,7 @@
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/render/TransportManager.h"
+#include "game/field/view/EncounterAreaSource.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldMapControllerTestSupport.h"
@@ -123,6 +124,12 @@ TEST_F(FieldMapControllerGoalZoneTest, TheEncounterOfATilePositionOrObjectIsNone
     EXPECT_FALSE(controller.GetEncounterAtObject(*player).has_value());
     EXPECT_FALSE(controller.GetEncounterAtObject(*player, 9).has_value()) << "the second form reads no int";
     EXPECT_TRUE(controller.GetEncounterAtTile({6.0f, 2.0f, 0.0f}).has_value());
+    // The step check asks through the area source with the world position: the zone is in tiles there
+    // too (compared with the world position, the zone would miss the tile it covers).
+    const game::EncounterAreaSource& steps = controller;
+    EXPECT_FALSE(steps.GetEncounterAt({world.x, world.y}, true).has_value());
+    const eng::Vector3 beside = controller.TileToWorld({6.0f, 2.0f, 0.0f});
+    EXPECT_TRUE(steps.GetEncounterAt({beside.x, beside.y}, true).has_value());
     controller.GetCurrentMap()->tileGrid = nullptr;
     EXPECT_FALSE(controller.GetEncounterAtTile({6.0f, 2.0f, 0.0f}).has_value()) << "no encounter map";
 }

@@ -61,6 +61,7 @@
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/tasks/ActionTask.h"
+#include "game/system/tasks/ITask.h"
 #include "game/ui/managers/HudWindow.h"
 
 namespace {
@@ -940,6 +941,40 @@ TEST_F(FieldMapControllerStepTest, DoneObjectsBecomeTheContactCheckersSourcesAnd
     EXPECT_TRUE(controller.GetMapMarkers().empty());
     EXPECT_EQ(controller.GetDoneObjectIds(), std::vector<std::int32_t>{40}) << "kept for the saved location";
     EXPECT_TRUE(game::ObjectGroupRegistry::Instance().GetAll().empty());
+}
+
+// The loading sequence of a map change runs the transition step beside the fade-out: the old map's objects
+// and markers go there, before the new map is built (they would otherwise stay in the lists the new map's
+// entry only appends to).
+TEST_F(FieldMapControllerStepTest, AMapChangesTransitionStepLetsGoOfTheOldMap) {
+    controller.SetUpPlayer(player);
+    ShowExtraActorWithObject40()->gameObject()->AddComponent<game::FieldMapMarker>();
+    controller.CollectMapMarkers();
+    ASSERT_FALSE(controller.GetMapObjects().empty());
+    ASSERT_FALSE(controller.GetMapMarkers().empty());
+
+    const game::TaskPtr step = controller.TransitionStartStep();
+    step->Start();
+    step->Update();
+    EXPECT_TRUE(step->IsDone());
+    EXPECT_TRUE(controller.GetMapObjects().empty());
+    EXPECT_TRUE(controller.GetMapMarkers().empty());
+    EXPECT_TRUE(game::ObjectGroupRegistry::Instance().GetAll().empty());
+}
+
+// The loading sequence's step after the map is entered tells the entered map's registered objects of the
+// map change.
+TEST_F(FieldMapControllerStepTest, TheStepAfterTheMapIsEnteredNotifiesItsRegisteredObjects) {
+    controller.SetUpPlayer(player);
+    game::FieldActor* extra = ShowExtraActorWithObject40();
+    const auto* object = extra->gameObject()->GetComponent<game::MapObjectComponent>();
+    ASSERT_NE(object, nullptr);
+    ASSERT_EQ(object->refreshCount, 0);
+    const game::TaskPtr step = controller.ActorStartRoutine();
+    step->Start();
+    step->Update();
+    EXPECT_TRUE(step->IsDone());
+    EXPECT_EQ(object->refreshCount, 1);
 }
 
 TEST_F(FieldMapControllerStepTest, TheSecondViewAddsTheCameraOffsetAndASpanAcrossALoopingMapsSeam) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -41,6 +42,7 @@
 #include "game/field/map/MapLayerRoots.h"
 #include "game/field/movement/FieldMoveBehaviour.h"
 #include "game/field/movement/FieldMoveManager.h"
+#include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/MapLayerMaterials.h"
 #include "game/field/render/MapLayerSettings.h"
@@ -57,6 +59,7 @@
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/debug/SharedContext.h"
+#include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/TaskQueue.h"
 
@@ -377,6 +380,42 @@ TEST_F(FieldMapControllerTest, MapEntrySetsTheViewsCamerasAndPlacedObjects) {
     EXPECT_FALSE(Paired(0, false).enabled());
     EXPECT_EQ(rig.onDisplayPoint.size(), 2u) << "the display point listeners are set, not added";
     EXPECT_EQ(rig.onMoved.size(), 3u) << "the views' follow listeners are not added again";
+}
+
+// The map's set-up starts with the player: it is registered and heads the map's objects, once, on every
+// map entered (a map change's reset lets go of both lists first).
+TEST_F(FieldMapControllerTest, EveryMapEntryRegistersThePlayerAndListsItFirstAmongTheMapsObjects) {
+    const auto listed = [&] {
+        const auto& objects = controller.GetMapObjects();
+        return std::count_if(objects.begin(), objects.end(),
+                             [&](const eng::Ref<eng::Component>& o) { return o.get() == player; });
+    };
+    const auto registered = [&] {
+        const auto* member = player->gameObject()->GetComponent<game::FieldObjectMember>();
+        return member != nullptr && game::ObjectGroupRegistry::Instance().IsRegistered(member);
+    };
+    game::FieldEntity* map = MakeMap(1, 20, 15);
+    AddEntrance(map, 0, {160.0f, 120.0f}, "", 0);
+    Activate(map);
+    Request(1, 0);
+    ASSERT_TRUE(controller.EnterMap());
+    EXPECT_TRUE(registered());
+    ASSERT_FALSE(controller.GetMapObjects().empty());
+    EXPECT_EQ(controller.GetMapObjects().front().get(), player);
+    EXPECT_EQ(listed(), 1);
+
+    // Entered again without a reset: still listed once.
+    ASSERT_TRUE(controller.EnterMap());
+    EXPECT_EQ(listed(), 1);
+
+    ASSERT_TRUE(controller.ResetForMapChange());
+    EXPECT_FALSE(registered());
+    game::FieldEntity* other = MakeMap(2, 20, 15);
+    Activate(other);
+    Request(2, 0);
+    ASSERT_TRUE(controller.EnterMap());
+    EXPECT_TRUE(registered()) << "the next map registers the player again";
+    EXPECT_EQ(listed(), 1);
 }
 
 TEST_F(FieldMapControllerTest, EachViewUpdateDrawsTheMapsActorsRelativeToTheMainCamera) {
