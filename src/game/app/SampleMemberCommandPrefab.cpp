@@ -9,9 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/app/SampleMenuPrefabs.h"
 #include "game/menu/lists/SortKindPopup.h"
 #include "game/menu/owned/MemberPanel.h"
-#include "game/menu/owned/MemberStatusBlock.h"
 #include "game/menu/party/CommandEntryList.h"
 #include "game/menu/party/CommandRowView.h"
 #include "game/menu/party/CommandWindowView.h"
@@ -143,20 +143,7 @@ PartyTargetPicker* BuildTargetPicker(eng::GameObject* root) {
     for (int i = 0; i < kPickerRows; ++i) {
         eng::GameObject* rowObject = CommandPageChild(root, "Member");
         auto* row = rowObject->AddComponent<PartyMemberRow>();
-        auto* block = rowObject->AddComponent<owned::MemberStatusBlock>();
-        block->root = CommandPageChild(rowObject, "Root");
-        block->nameLabel = CommandPageText(rowObject, "Name");
-        block->firstCaption = CommandPageText(rowObject, "HpCaption");
-        block->firstA = CommandPageText(rowObject, "Hp");
-        block->firstB = CommandPageText(rowObject, "HpMark");
-        block->firstC = CommandPageText(rowObject, "MaxHp");
-        block->secondCaption = CommandPageText(rowObject, "MpCaption");
-        block->secondA = CommandPageText(rowObject, "Mp");
-        block->secondB = CommandPageText(rowObject, "MpMark");
-        block->secondC = CommandPageText(rowObject, "MaxMp");
-        auto* panel = rowObject->AddComponent<owned::MemberPanel>();
-        panel->statusBlock = block;
-        row->panel = panel;
+        row->panel = BuildMemberPanel(rowObject);
         row->anchor = CommandPageChild(rowObject, "Anchor");
         picker->rows.emplace_back(row);
     }

@@ -410,21 +410,7 @@ void BuildItemScreen(eng::GameObject* root) {
     picker->headerRow = headerObject->AddComponent<owned::ItemHeaderRow>();
     picker->headerRow->rowView = recordRow;
     for (int i = 0; i < 4; ++i) {
-        eng::GameObject* member = Child(pickerObject, "Member");
-        auto* block = member->AddComponent<owned::MemberStatusBlock>();
-        block->root = Child(member, "Root");
-        block->nameLabel = TextChild(member, "Name");
-        block->firstCaption = TextChild(member, "HpCaption");
-        block->firstA = TextChild(member, "Hp");
-        block->firstB = TextChild(member, "HpMark");
-        block->firstC = TextChild(member, "MaxHp");
-        block->secondCaption = TextChild(member, "MpCaption");
-        block->secondA = TextChild(member, "Mp");
-        block->secondB = TextChild(member, "MpMark");
-        block->secondC = TextChild(member, "MaxMp");
-        auto* panel = member->AddComponent<owned::MemberPanel>();
-        panel->statusBlock = block;
-        picker->memberPanels.emplace_back(panel);
+        picker->memberPanels.emplace_back(BuildMemberPanel(Child(pickerObject, "Member")));
     }
     screen->picker = picker;
 }
@@ -541,6 +527,23 @@ eng::PrefabCatalog::Builder PopupPanelBuilderOf(const std::string& group, const 
     if (group == ItemStorageHost::kGroup && name == ItemStorageHost::kPanelName)
         return BuildItemStorage;
     return nullptr;
+}
+
+owned::MemberPanel* BuildMemberPanel(eng::GameObject* member) {
+    auto* block = member->AddComponent<owned::MemberStatusBlock>();
+    block->root = Child(member, "Root");
+    block->nameLabel = TextChild(member, "Name");
+    block->firstCaption = TextChild(member, "HpCaption");
+    block->firstA = TextChild(member, "Hp");
+    block->firstB = TextChild(member, "HpMark");
+    block->firstC = TextChild(member, "MaxHp");
+    block->secondCaption = TextChild(member, "MpCaption");
+    block->secondA = TextChild(member, "Mp");
+    block->secondB = TextChild(member, "MpMark");
+    block->secondC = TextChild(member, "MaxMp");
+    auto* panel = member->AddComponent<owned::MemberPanel>();
+    panel->statusBlock = block;
+    return panel;
 }
 
 eng::PrefabCatalog::Builder FieldMenuBuilderOf(const std::string& group, const std::string& key) {

@@ -4,7 +4,18 @@
 
 #include "engine/assets/PrefabCatalog.h"
 
+namespace eng {
+class GameObject;
+}
+
 namespace game {
+namespace owned {
+class MemberPanel;
+}
+
+// A member's panel on MEMBER: its status block (name, HP and MP with their captions, marks and maxima) in
+// named text children, as the field menu's member rows and the member command page's target picker show it.
+owned::MemberPanel* BuildMemberPanel(eng::GameObject* member);
 
 // The sample game's field menu prefabs, built by code: the menu frame and its parts (in the menu window
 // group) and the command column's option row. Null for a group and key that are not the field menu's.
