@@ -30,6 +30,7 @@
 #include "game/field/debug/SystemDebugPage.h"
 #include "game/field/debug/SystemDebugPageView.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/debug/DeveloperCommands.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/ui/debug/ButtonListView.h"
@@ -177,6 +178,8 @@ void BuildOverlayPage(ControlListDebugPage& page, DebugOverlay& overlay, eng::Ga
         if (log)
             log->SetActive(on);
     }));
+    AddCommand(page, "Start time limit", [] { DeveloperCommands::StartOrResumeTimeLimit(); });
+    AddCommand(page, "Pause time limit", [] { DeveloperCommands::PauseTimeLimit(); });
 }
 
 void BuildToolsPage(ControlListDebugPage& page, DebugOverlay& overlay, eng::GameObject* canvas) {

@@ -577,6 +577,11 @@ void HostRun::ReportDeveloperOverlay() {
                     overlay.fpsText ? overlay.fpsText->text() : "",
                     overlay.battleLog ? overlay.battleLog->lines.size() : 0));
     ReportDebugScene();
+    // The main countdown the overlay's commands start, pause and resume.
+    if (const auto& entry = TimerManager::Instance().GetMainEntry();
+        entry != nullptr && entry->timer != nullptr)
+        Out(fmt::format("kestrel: time limit: {:.1f} s left, {}", entry->timer->GetRemainingSeconds(),
+                        entry->timer->IsPaused() ? "paused" : "running"));
     const DebugPageSwitcher* menu = overlay.menuA.get();
     if (menu == nullptr)
         return;

@@ -12,18 +12,17 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/math/Rect.h"
-#include "engine/platform/DateTime.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/core/ScreenEffect.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/system/debug/DeveloperCommands.h"
 #include "game/system/platform/PlatformService.h"
 #include "game/system/timers/TimeLimit.h"
 #include "game/system/timers/TimedEntry.h"
 #include "game/system/timers/TimerManager.h"
-#include "game/system/web/PrefsStore.h"
 #include "game/ui/debug/DebugOverlay.h"
 #include "game/ui/debug/IDebugFieldView.h"
 #include "game/ui/debug/IDebugMenuHook.h"
@@ -346,13 +345,11 @@ void SystemDebugPage::AdvanceCountdown() {
 }
 
 void SystemDebugPage::ResetPlatformStats() {
-    if (PlatformService::HasInstance())
-        PlatformService::Instance()->ResetAllStats();
+    DeveloperCommands::ResetStatistics();
 }
 
 void SystemDebugPage::ResetWebRequestPrefs() {
-    PrefsStore::SetString(PrefsStore::keyFollowUpDate, eng::DateTime(0).ToString(), true);
-    PrefsStore::SetString(PrefsStore::keyFollowUpValue, "", true);
+    DeveloperCommands::ResetWebPreferences();
 }
 
 }  // namespace game
