@@ -68,7 +68,8 @@ TEST_F(DebugOverlayMenusTest, TheMenuOpensOnItsFirstPageAndItsCloseActionClosesI
     for (const auto& page : overlay->menuA->pages)
         titles.push_back(page->GetTitle());
     EXPECT_EQ(titles, (std::vector<std::string>{"Overlay", "Tools", "Rules", "Debug", "Battle", "System",
-                                                "Flags A", "Flags B", "Visibility", "Field", "Fonts"}));
+                                                "Flags A", "Flags B", "Visibility", "Field", "Fonts",
+                                                "Inventory", "Party", "Field view"}));
     EXPECT_TRUE(overlay->IsMenuOpen());
     EXPECT_EQ(overlay->menuA->header->title->text(), "Overlay");
     EXPECT_TRUE(Page(0)->gameObject()->activeInHierarchy());
