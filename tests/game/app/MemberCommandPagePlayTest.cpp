@@ -1,7 +1,9 @@
 // The field menu's member command page in the running game, played by keys alone
 // (apps/kestrel/input/menu_member_commands.txt): the Abilities row of the command column opens it on the
 // first member's status and commands; a command shows its entries, the member keys step through the party,
-// and cancel goes back to the commands, to the command column and out of the menu.
+// and cancel goes back to the commands, to the command column and out of the menu. A spell of the page opens
+// the target picker over the party (apps/kestrel/input/menu_cast_mend.txt), where a heal on a member at full
+// health is refused without spending the caster's MP.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +22,10 @@
 #include "game/menu/party/MemberCommandScreen.h"
 #include "game/menu/party/MemberStatusPanel.h"
 #include "game/menu/party/MemberStatusView.h"
+#include "game/menu/party/PartyTargetPicker.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/panels/SlotEntryRow.h"
 #include "support/EngineTest.h"
@@ -62,6 +68,29 @@ protected:
         return names;
     }
 
+    // Plays the script as far as the member command page and finds the page's screen.
+    void OpenPage(const char* scriptName) {
+        const play_script::PlayScript script =
+            play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input" / scriptName);
+        std::vector<std::string> warnings;
+        play_script::Start(host, script, warnings);
+        EXPECT_TRUE(warnings.empty());
+        ASSERT_TRUE(host.RunUntil([&] { return Logged("Menu: page 2 shown"); }, 1300))
+            << "the Abilities row below Save opens the member command page";
+        menu = dynamic_cast<game::GuideHost*>(game::MenuOverlayController::Instance()->guideHost());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->memberCommandPage) << "the sample's entry set offers the page";
+        screen = menu->memberCommandPage->GetComponent<MemberCommandScreen>();
+        ASSERT_NE(screen, nullptr);
+    }
+    void ExpectNoPageErrors() {
+        EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+        for (const eng::LogEntry& entry : console().entries())
+            if (entry.type == eng::LogType::Error)
+                EXPECT_EQ(entry.text.find("MemberCommandScreen"), std::string::npos) << entry.text;
+    }
+
+    game::GuideHost* menu = nullptr;
     MemberCommandScreen* screen = nullptr;
 };
 
@@ -118,6 +147,43 @@ TEST_F(MemberCommandPagePlayTest, ThePlayShowsTheMembersCommandsAndEntriesStepsT
     for (const eng::LogEntry& entry : console().entries())
         if (entry.type == eng::LogType::Error)
             EXPECT_EQ(entry.text.find("MemberCommandScreen"), std::string::npos) << entry.text;
+}
+
+TEST_F(MemberCommandPagePlayTest, AHealOnAMemberAtFullHealthIsRefusedInThePickerAndSpendsNothing) {
+    ASSERT_NO_FATAL_FAILURE(OpenPage("menu_cast_mend.txt"));
+    const game::UserDataManager& store = game::UserDataManager::Instance();
+    const game::UserDataManager::CharacterPtr ada = store.GetPartyCharacterAt(0);
+    const game::UserDataManager::CharacterPtr cela = store.GetPartyCharacterAt(2);
+    ASSERT_NE(ada, nullptr);
+    ASSERT_NE(cela, nullptr);
+    const std::int32_t mp = cela->GetParameters()->GetCurrentMp();
+    ASSERT_EQ(ada->GetParameters()->GetCurrentHp(), ada->GetParameters()->GetMaxHp());
+
+    // Cela's Magic, and Mend, whose effect names a target, opens the picker over the party.
+    ASSERT_TRUE(host.RunUntil([&] { return screen->memberPosition == 2; }, 200));
+    ASSERT_TRUE(RunUntilState(MemberCommandScreen::kEntries));
+    EXPECT_EQ(EntryRows(), (std::vector<std::string>{"Mend", "Purify"}));
+    ASSERT_TRUE(RunUntilState(MemberCommandScreen::kPicker)) << "Mend is usable on the field";
+    game::PartyTargetPicker& picker = *screen->targetPicker;
+    EXPECT_FALSE(screen->entryList->gameObject()->activeSelf());
+
+    // Decide on the first row picks Ada; her full health refuses the heal: nothing is spent, and the caster,
+    // still able to pay, stays in the picker.
+    ASSERT_TRUE(host.RunUntil([&] { return !picker.targets.empty(); }, 120));
+    ASSERT_EQ(picker.targets.size(), 1u);
+    ASSERT_NE(picker.targets.front(), nullptr);
+    EXPECT_EQ(picker.targets.front()->GetId(), ada->GetId());
+    host.RunFrames(5);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kPicker);
+    EXPECT_EQ(cela->GetParameters()->GetCurrentMp(), mp);
+    EXPECT_EQ(ada->GetParameters()->GetCurrentHp(), ada->GetParameters()->GetMaxHp());
+
+    // Cancel three times: the entries, the commands, the command column; the menu key closes the menu.
+    ASSERT_TRUE(RunUntilState(MemberCommandScreen::kEntries));
+    ASSERT_TRUE(RunUntilState(MemberCommandScreen::kCommands));
+    ASSERT_TRUE(RunUntilState(MemberCommandScreen::kIdle));
+    ASSERT_TRUE(host.RunUntil([&] { return Logged("Menu: closed"); }, 200));
+    ExpectNoPageErrors();
 }
 
 }  // namespace
