@@ -3,7 +3,8 @@
 // first member's status and commands; a command shows its entries, the member keys step through the party,
 // and cancel goes back to the commands, to the command column and out of the menu. A spell of the page opens
 // the target picker over the party (apps/kestrel/input/menu_cast_mend.txt), where a heal on a member at full
-// health is refused without spending the caster's MP.
+// health is refused without spending the caster's MP, and one on a member the road's battle hurt is cast
+// (apps/kestrel/input/mend_after_battle.txt): the member's HP rises and the caster pays the spell's MP.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/SystemClock.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
@@ -69,13 +71,13 @@ protected:
     }
 
     // Plays the script as far as the member command page and finds the page's screen.
-    void OpenPage(const char* scriptName) {
+    void OpenPage(const char* scriptName, int frames = 1300) {
         const play_script::PlayScript script =
             play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input" / scriptName);
         std::vector<std::string> warnings;
         play_script::Start(host, script, warnings);
         EXPECT_TRUE(warnings.empty());
-        ASSERT_TRUE(host.RunUntil([&] { return Logged("Menu: page 2 shown"); }, 1300))
+        ASSERT_TRUE(host.RunUntil([&] { return Logged("Menu: page 2 shown"); }, frames))
             << "the Abilities row below Save opens the member command page";
         menu = dynamic_cast<game::GuideHost*>(game::MenuOverlayController::Instance()->guideHost());
         ASSERT_NE(menu, nullptr);
@@ -175,10 +177,50 @@ TEST_F(MemberCommandPagePlayTest, AHealOnAMemberAtFullHealthIsRefusedInThePicker
     EXPECT_EQ(picker.targets.front()->GetId(), ada->GetId());
     host.RunFrames(5);
     EXPECT_EQ(screen->state(), MemberCommandScreen::kPicker);
-    EXPECT_EQ(cela->GetParameters()->GetCurrentMp(), mp);
-    EXPECT_EQ(ada->GetParameters()->GetCurrentHp(), ada->GetParameters()->GetMaxHp());
+    // Read from the store again: it holds a member anew once a change is applied.
+    EXPECT_EQ(store.GetPartyCharacterAt(2)->GetParameters()->GetCurrentMp(), mp);
+    EXPECT_EQ(store.GetPartyCharacterAt(0)->GetParameters()->GetCurrentHp(),
+              ada->GetParameters()->GetMaxHp());
 
     // Cancel three times: the entries, the commands, the command column; the menu key closes the menu.
+    ASSERT_TRUE(RunUntilState(MemberCommandScreen::kEntries));
+    ASSERT_TRUE(RunUntilState(MemberCommandScreen::kCommands));
+    ASSERT_TRUE(RunUntilState(MemberCommandScreen::kIdle));
+    ASSERT_TRUE(host.RunUntil([&] { return Logged("Menu: closed"); }, 200));
+    ExpectNoPageErrors();
+}
+
+TEST_F(MemberCommandPagePlayTest, MendOnAMemberTheRoadsBattleHurtRaisesHerHpAndSpendsTheCastersMp) {
+    // The host's set clock for a scripted play, which the road's encounter steps follow.
+    eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 1, 1, 9, 0, 0));
+    ASSERT_NO_FATAL_FAILURE(OpenPage("mend_after_battle.txt", 4000));
+    EXPECT_TRUE(Logged("Battle: Ada orders command 11")) << "the road's battle was fought";
+    const game::UserDataManager& store = game::UserDataManager::Instance();
+    const game::UserDataManager::CharacterPtr ada = store.GetPartyCharacterAt(0);
+    const game::UserDataManager::CharacterPtr cela = store.GetPartyCharacterAt(2);
+    ASSERT_NE(ada, nullptr);
+    ASSERT_NE(cela, nullptr);
+    const std::int32_t hp = ada->GetParameters()->GetCurrentHp();
+    const std::int32_t maxHp = ada->GetParameters()->GetMaxHp();
+    const std::int32_t mp = cela->GetParameters()->GetCurrentMp();
+    ASSERT_LT(hp, maxHp) << "the foes hurt Ada";
+
+    ASSERT_TRUE(host.RunUntil([&] { return screen->memberPosition == 2; }, 200));
+    ASSERT_TRUE(RunUntilState(MemberCommandScreen::kPicker));
+    game::PartyTargetPicker& picker = *screen->targetPicker;
+    ASSERT_TRUE(host.RunUntil([&] { return !picker.targets.empty(); }, 120));
+    ASSERT_EQ(picker.targets.size(), 1u);
+    EXPECT_EQ(picker.targets.front()->GetId(), ada->GetId());
+
+    // The heal lands: Ada's HP rises (never past her maximum) and Cela pays for it.
+    // The heal lands on the stored members (the store holds them anew after a change, so they are read
+    // again): Ada's HP rises, at most to her maximum, and Cela pays for it.
+    const auto hpNow = [&] { return store.GetPartyCharacterAt(0)->GetParameters()->GetCurrentHp(); };
+    ASSERT_TRUE(host.RunUntil([&] { return hpNow() > hp; }, 30)) << "Mend heals the hurt member";
+    EXPECT_EQ(hpNow(), maxHp) << "Mend heals more than the battle's few points";
+    EXPECT_LT(store.GetPartyCharacterAt(2)->GetParameters()->GetCurrentMp(), mp)
+        << "the caster pays the spell's MP";
+
     ASSERT_TRUE(RunUntilState(MemberCommandScreen::kEntries));
     ASSERT_TRUE(RunUntilState(MemberCommandScreen::kCommands));
     ASSERT_TRUE(RunUntilState(MemberCommandScreen::kIdle));
