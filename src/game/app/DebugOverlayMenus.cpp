@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/app/UiChild.h"
 #include "game/battle/core/DebugTimeLog.h"
 #include "game/battle/debug/BattleAbilityTool.h"
 #include "game/battle/debug/BattleCommandTool.h"
@@ -74,21 +75,15 @@ namespace game {
 
 namespace {
 
-eng::GameObject* MenuChild(eng::GameObject* parent, const std::string& name) {
-    eng::GameObject* child = eng::GameObject::CreateUI(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
-
 eng::Text* MenuLabel(eng::GameObject* parent, const std::string& text) {
-    auto* label = MenuChild(parent, "Label")->AddComponent<eng::Text>();
+    auto* label = UiChild(parent, "Label")->AddComponent<eng::Text>();
     label->set_text(text);
     return label;
 }
 
 // A cursor that follows its target through its own constraint (no prefab).
 MenuCursor* MenuCursorFor(eng::GameObject* parent, const std::string& name) {
-    eng::GameObject* object = MenuChild(parent, name);
+    eng::GameObject* object = UiChild(parent, name);
     auto* cursor = object->AddComponent<MenuCursor>();
     cursor->constraint = object->AddComponent<eng::PositionConstraint>();
     return cursor;
@@ -96,7 +91,7 @@ MenuCursor* MenuCursorFor(eng::GameObject* parent, const std::string& name) {
 
 template <class Page>
 Page* AddPage(DebugPageSwitcher& menu, eng::GameObject* parent, const std::string& name) {
-    eng::GameObject* object = MenuChild(parent, name);
+    eng::GameObject* object = UiChild(parent, name);
     auto* page = object->AddComponent<Page>();
     page->cursor = MenuCursorFor(object, "Cursor");
     menu.pages.emplace_back(page);
@@ -104,7 +99,7 @@ Page* AddPage(DebugPageSwitcher& menu, eng::GameObject* parent, const std::strin
 }
 
 DebugControl* AddCommand(DebugListPage& page, const std::string& label, std::function<void()> action) {
-    eng::GameObject* object = MenuChild(page.gameObject(), label);
+    eng::GameObject* object = UiChild(page.gameObject(), label);
     MenuLabel(object, label);
     auto* control = object->AddComponent<DebugControl>();
     control->SetAction(std::move(action));
@@ -114,7 +109,7 @@ DebugControl* AddCommand(DebugListPage& page, const std::string& label, std::fun
 
 DebugToggle* AddToggle(eng::GameObject* parent, const std::string& label, bool on,
                        std::function<void(bool)> onChanged) {
-    eng::GameObject* object = MenuChild(parent, label);
+    eng::GameObject* object = UiChild(parent, label);
     eng::Text* text = MenuLabel(object, label);
     auto* control = object->AddComponent<DebugToggle>();
     control->label = text;
@@ -128,16 +123,16 @@ DebugToggle* AddToggle(eng::GameObject* parent, const std::string& label, bool o
 DebugDropdown* AddDropdown(DebugListPage& page, const std::string& label,
                            const std::vector<std::string>& options,
                            std::function<void(std::int32_t)> onChanged) {
-    eng::GameObject* object = MenuChild(page.gameObject(), label);
+    eng::GameObject* object = UiChild(page.gameObject(), label);
     MenuLabel(object, label);
     auto* dropdown = object->AddComponent<eng::Dropdown>();
     dropdown->AddOptions(options);
-    eng::GameObject* list = MenuChild(object, "Template");
+    eng::GameObject* list = UiChild(object, "Template");
     auto* scroll = list->AddComponent<eng::ScrollRect>();
-    eng::GameObject* content = MenuChild(list, "Content");
+    eng::GameObject* content = UiChild(list, "Content");
     scroll->content = content->GetComponent<eng::RectTransform>();
     for (const std::string& option : options) {
-        eng::GameObject* row = MenuChild(content, "Item " + option);
+        eng::GameObject* row = UiChild(content, "Item " + option);
         auto* item = row->AddComponent<DebugDropdownItem>();
         item->label = row->AddComponent<eng::Text>();
         item->label->set_text(option);
@@ -184,29 +179,29 @@ void BuildOverlayPage(ControlListDebugPage& page, DebugOverlay& overlay, eng::Ga
 
 void BuildToolsPage(ControlListDebugPage& page, DebugOverlay& overlay, eng::GameObject* canvas) {
     page.title = "Tools";
-    eng::GameObject* tools = MenuChild(canvas, "DebugTools");
-    auto* counter = MenuChild(tools, "OccurrenceCounter")->AddComponent<OccurrenceCounter>();
+    eng::GameObject* tools = UiChild(canvas, "DebugTools");
+    auto* counter = UiChild(tools, "OccurrenceCounter")->AddComponent<OccurrenceCounter>();
     counter->logView = overlay.battleLog;
-    auto* records = MenuChild(tools, "CommandList")->AddComponent<DebugRecordMenu>();
+    auto* records = UiChild(tools, "CommandList")->AddComponent<DebugRecordMenu>();
     records->buttonList = records->gameObject()->AddComponent<ButtonListView>();
-    auto* dialog = MenuChild(tools, "Question")->AddComponent<TwoButtonDialog>();
+    auto* dialog = UiChild(tools, "Question")->AddComponent<TwoButtonDialog>();
 
     // The choice dialog: its three tab buttons list the first choices, the second, or pick none.
-    eng::GameObject* choiceObject = MenuChild(tools, "ChoiceDialog");
+    eng::GameObject* choiceObject = UiChild(tools, "ChoiceDialog");
     auto* choice = choiceObject->AddComponent<DebugChoiceMenu>();
     auto* panels = choiceObject->AddComponent<DebugMenuPanels>();
-    panels->tabPanel = MenuChild(choiceObject, "Tabs");
-    panels->listPanel = MenuChild(choiceObject, "List");
-    panels->resultPanel = MenuChild(choiceObject, "Result");
+    panels->tabPanel = UiChild(choiceObject, "Tabs");
+    panels->listPanel = UiChild(choiceObject, "List");
+    panels->resultPanel = UiChild(choiceObject, "Result");
     const char* tabLabels[] = {"First list", "Second list", "None"};
     for (std::size_t i = 0; i < choice->tabButtons.size(); ++i) {
-        eng::GameObject* tab = MenuChild(panels->tabPanel.get(), tabLabels[i]);
+        eng::GameObject* tab = UiChild(panels->tabPanel.get(), tabLabels[i]);
         MenuLabel(tab, tabLabels[i]);
         choice->tabButtons[i] = tab->AddComponent<eng::Button>();
         panels->tabButtons[i] = choice->tabButtons[i];
     }
     choice->panels = panels;
-    choice->selectionHolder = MenuChild(choiceObject, "Selection");
+    choice->selectionHolder = UiChild(choiceObject, "Selection");
     choice->selectionHolder->AddComponent<DebugSelection>();
     choice->entryParent = panels->listPanel;
     choiceObject->SetActive(false);
@@ -247,7 +242,7 @@ void BuildRulesPage(RuleTogglePage& page) {
 
 template <class Entry>
 Entry* AddMenuEntry(eng::GameObject* parent, const std::string& label) {
-    eng::GameObject* object = MenuChild(parent, label);
+    eng::GameObject* object = UiChild(parent, label);
     MenuLabel(object, label);
     return object->AddComponent<Entry>();
 }
@@ -255,43 +250,43 @@ Entry* AddMenuEntry(eng::GameObject* parent, const std::string& label) {
 // The character editor: the drop-down of the owned characters, the level input with its button, the
 // reload button, the name sub-panel and the rows, each copied from the inactive row under the editor.
 DebugCharacterEditor* BuildCharacterEditor(eng::GameObject* parent) {
-    eng::GameObject* object = MenuChild(parent, "CharacterEditor");
+    eng::GameObject* object = UiChild(parent, "CharacterEditor");
     auto* editor = object->AddComponent<DebugCharacterEditor>();
-    editor->characterList = MenuChild(object, "Characters")->AddComponent<eng::Dropdown>();
-    editor->levelInput = MenuChild(object, "Level")->AddComponent<eng::InputField>();
-    editor->levelButton = MenuChild(object, "Apply level")->AddComponent<eng::Button>();
+    editor->characterList = UiChild(object, "Characters")->AddComponent<eng::Dropdown>();
+    editor->levelInput = UiChild(object, "Level")->AddComponent<eng::InputField>();
+    editor->levelButton = UiChild(object, "Apply level")->AddComponent<eng::Button>();
     MenuLabel(editor->levelButton->gameObject(), "Apply level");
-    editor->reloadButton = MenuChild(object, "Reload")->AddComponent<eng::Button>();
+    editor->reloadButton = UiChild(object, "Reload")->AddComponent<eng::Button>();
     MenuLabel(editor->reloadButton->gameObject(), "Reload");
-    eng::GameObject* name = MenuChild(object, "Name");
-    editor->nameInput = MenuChild(name, "Input")->AddComponent<eng::InputField>();
-    editor->nameButton = MenuChild(name, "Rename")->AddComponent<eng::Button>();
+    eng::GameObject* name = UiChild(object, "Name");
+    editor->nameInput = UiChild(name, "Input")->AddComponent<eng::InputField>();
+    editor->nameButton = UiChild(name, "Rename")->AddComponent<eng::Button>();
     MenuLabel(editor->nameButton->gameObject(), "Rename");
 
-    eng::GameObject* prefab = MenuChild(object, "RowPrefab");
+    eng::GameObject* prefab = UiChild(object, "RowPrefab");
     auto* row = prefab->AddComponent<DebugParamRow>();
-    row->nameText = MenuChild(prefab, "Name")->AddComponent<eng::Text>();
-    row->firstValueText = MenuChild(prefab, "First")->AddComponent<eng::Text>();
-    row->secondValueText = MenuChild(prefab, "Second")->AddComponent<eng::Text>();
-    row->input = MenuChild(prefab, "Input")->AddComponent<eng::InputField>();
-    row->firstButton = MenuChild(prefab, "Apply")->AddComponent<eng::Button>();
-    row->secondButton = MenuChild(prefab, "Set")->AddComponent<eng::Button>();
+    row->nameText = UiChild(prefab, "Name")->AddComponent<eng::Text>();
+    row->firstValueText = UiChild(prefab, "First")->AddComponent<eng::Text>();
+    row->secondValueText = UiChild(prefab, "Second")->AddComponent<eng::Text>();
+    row->input = UiChild(prefab, "Input")->AddComponent<eng::InputField>();
+    row->firstButton = UiChild(prefab, "Apply")->AddComponent<eng::Button>();
+    row->secondButton = UiChild(prefab, "Set")->AddComponent<eng::Button>();
     prefab->SetActive(false);
     editor->rowPrefab = row;
-    editor->rowParent = MenuChild(object, "Rows")->transform();
+    editor->rowParent = UiChild(object, "Rows")->transform();
     object->SetActive(false);
     return editor;
 }
 
 // The four-way list's panel over a few packed command codes.
 DebugListPanel* BuildFourWayPanel(eng::GameObject* parent) {
-    eng::GameObject* object = MenuChild(parent, "FourWayList");
+    eng::GameObject* object = UiChild(parent, "FourWayList");
     auto* panel = object->AddComponent<DebugListPanel>();
     auto* list = object->AddComponent<DebugDirectionalList>();
     // Stepped by its entry on the page list's key repeat, not by the frame loop.
     list->set_enabled(false);
     list->cursor = MenuCursorFor(object, "Cursor");
-    eng::GameObject* content = MenuChild(object, "Content");
+    eng::GameObject* content = UiChild(object, "Content");
     for (const std::int32_t code : DebugOverlayMenus::kCommandCodes) {
         const std::string label = "Code " + std::to_string(code);
         auto* entry = AddMenuEntry<DebugCommandEntry>(content, label);
@@ -299,7 +294,7 @@ DebugListPanel* BuildFourWayPanel(eng::GameObject* parent) {
         list->entries.emplace_back(entry);
         panel->Add(entry, entry->gameObject()->GetComponentInChildren<eng::Text>());
     }
-    panel->Bind(MenuLabel(object, "Four-way list"), MenuChild(object, "Result")->AddComponent<eng::Text>(),
+    panel->Bind(MenuLabel(object, "Four-way list"), UiChild(object, "Result")->AddComponent<eng::Text>(),
                 list, content->transform());
     object->SetActive(false);
     return panel;
@@ -308,7 +303,7 @@ DebugListPanel* BuildFourWayPanel(eng::GameObject* parent) {
 void BuildDebugPage(DebugMenuPage& page) {
     eng::GameObject* root = page.gameObject();
     root->AddComponent<DebugMenuMarker>();
-    eng::GameObject* listObject = MenuChild(root, "PageList");
+    eng::GameObject* listObject = UiChild(root, "PageList");
     auto* list = listObject->AddComponent<DebugPageList>();
     // The page steps it.
     list->set_enabled(false);
@@ -327,10 +322,10 @@ void BuildDebugPage(DebugMenuPage& page) {
 // A picker's numbered buttons, each with its label.
 template <class Selector>
 Selector* BuildSelector(eng::GameObject* parent, const std::string& name) {
-    eng::GameObject* object = MenuChild(parent, name);
+    eng::GameObject* object = UiChild(parent, name);
     auto* selector = object->AddComponent<Selector>();
     for (std::size_t i = 0; i < selector->buttons.size(); ++i) {
-        eng::GameObject* button = MenuChild(object, name + " " + std::to_string(i + 1));
+        eng::GameObject* button = UiChild(object, name + " " + std::to_string(i + 1));
         selector->buttons[i] = button->AddComponent<eng::Button>();
         selector->labels[i] = MenuLabel(button, "");
     }
@@ -344,7 +339,7 @@ void BuildBattlePage(BattleDebugPage& page, eng::GameObject* canvas) {
     page.pageView = view;
     view->infoLabel = MenuLabel(page.gameObject(), "");
     const auto addButton = [&page](const std::string& label) {
-        eng::GameObject* object = MenuChild(page.gameObject(), label + " button");
+        eng::GameObject* object = UiChild(page.gameObject(), label + " button");
         auto* button = object->AddComponent<eng::Button>();
         eng::Ref<eng::Button> pressed = button;
         AddCommand(page, label, [pressed] {
@@ -360,30 +355,30 @@ void BuildBattlePage(BattleDebugPage& page, eng::GameObject* canvas) {
     view->partialCureButton = addButton("Partial cure");
     view->anyAbilityButton = addButton("Any ability");
     view->ownAbilityButton = addButton("Own abilities");
-    view->abilityIdField = MenuChild(page.gameObject(), "Ability id")->AddComponent<eng::InputField>();
+    view->abilityIdField = UiChild(page.gameObject(), "Ability id")->AddComponent<eng::InputField>();
     view->enteredAbilityButton = addButton("Entered ability");
     view->conditionToolButton = addButton("Condition tool");
     view->commandToolButton = addButton("Command tool");
-    view->numberField = MenuChild(page.gameObject(), "Number")->AddComponent<eng::InputField>();
+    view->numberField = UiChild(page.gameObject(), "Number")->AddComponent<eng::InputField>();
     view->numberFieldButton = addButton("Number");
     DebugToggle* log = AddToggle(page.gameObject(), "Battle log", true, {});
     view->logToggle = log->toggle;
     page.controls.emplace_back(log);
 
-    eng::GameObject* tools = MenuChild(canvas, "BattleTools");
+    eng::GameObject* tools = UiChild(canvas, "BattleTools");
     auto* prompt = MenuLabel(tools, "");
     auto* members = BuildSelector<DebugMemberSelector>(tools, "Member");
     auto* enemies = BuildSelector<DebugEnemySelector>(tools, "Enemy");
-    eng::GameObject* bar = MenuChild(tools, "Sides");
-    auto* allParty = MenuChild(bar, "All party")->AddComponent<eng::Button>();
-    auto* allEnemies = MenuChild(bar, "All enemies")->AddComponent<eng::Button>();
-    auto* abilities = MenuChild(tools, "Abilities")->AddComponent<DebugAbilityList>();
+    eng::GameObject* bar = UiChild(tools, "Sides");
+    auto* allParty = UiChild(bar, "All party")->AddComponent<eng::Button>();
+    auto* allEnemies = UiChild(bar, "All enemies")->AddComponent<eng::Button>();
+    auto* abilities = UiChild(tools, "Abilities")->AddComponent<DebugAbilityList>();
     abilities->rows = abilities->gameObject()->AddComponent<ButtonListView>();
-    auto* conditions = MenuChild(tools, "Conditions")->AddComponent<DebugConditionList>();
+    auto* conditions = UiChild(tools, "Conditions")->AddComponent<DebugConditionList>();
     conditions->buttonList = conditions->gameObject()->AddComponent<ButtonListView>();
     conditions->gameObject()->SetActive(false);
-    auto* number = MenuChild(tools, "NumberPanel")->AddComponent<DebugNumberPanel>();
-    number->confirmButton = MenuChild(number->gameObject(), "Confirm")->AddComponent<eng::Button>();
+    auto* number = UiChild(tools, "NumberPanel")->AddComponent<DebugNumberPanel>();
+    number->confirmButton = UiChild(number->gameObject(), "Confirm")->AddComponent<eng::Button>();
     number->numberText = MenuLabel(number->gameObject(), "");
     number->Setup();
     number->gameObject()->SetActive(false);
@@ -393,17 +388,17 @@ void BuildBattlePage(BattleDebugPage& page, eng::GameObject* canvas) {
         tool.memberSelector = members;
         tool.enemySelector = enemies;
     };
-    auto* abilityTool = MenuChild(tools, "AbilityTool")->AddComponent<BattleAbilityTool>();
+    auto* abilityTool = UiChild(tools, "AbilityTool")->AddComponent<BattleAbilityTool>();
     wire(*abilityTool);
     abilityTool->twoButtonBar = bar;
     abilityTool->allPartyButton = allParty;
     abilityTool->allEnemiesButton = allEnemies;
     abilityTool->abilityList = abilities;
-    auto* conditionTool = MenuChild(tools, "ConditionTool")->AddComponent<BattleConditionTool>();
+    auto* conditionTool = UiChild(tools, "ConditionTool")->AddComponent<BattleConditionTool>();
     wire(*conditionTool);
     conditionTool->conditionList = conditions;
     conditionTool->gameObject()->SetActive(false);
-    auto* commandTool = MenuChild(tools, "CommandTool")->AddComponent<BattleCommandTool>();
+    auto* commandTool = UiChild(tools, "CommandTool")->AddComponent<BattleCommandTool>();
     wire(*commandTool);
     commandTool->twoButtonBar = bar;
     commandTool->allPartyButton = allParty;
@@ -418,8 +413,8 @@ void BuildBattlePage(BattleDebugPage& page, eng::GameObject* canvas) {
 // it (an action button replaces its own button's listeners at start, so the two are apart).
 eng::Button* AddPressedButton(DebugListPage& page, const std::string& label) {
     eng::GameObject* root = page.gameObject();
-    auto* button = MenuChild(root, label + " button")->AddComponent<eng::Button>();
-    eng::GameObject* object = MenuChild(root, label);
+    auto* button = UiChild(root, label + " button")->AddComponent<eng::Button>();
+    eng::GameObject* object = UiChild(root, label);
     auto* control = object->AddComponent<DebugActionButton>();
     control->button = object->AddComponent<eng::Button>();
     control->label = MenuLabel(object, "");
@@ -441,10 +436,10 @@ void BuildSystemPage(SystemDebugPage& page) {
     page.pageView = view;
     const auto addButton = [&page](const std::string& label) { return AddPressedButton(page, label); };
     const auto field = [root](const std::string& name) {
-        return MenuChild(root, name)->AddComponent<eng::InputField>();
+        return UiChild(root, name)->AddComponent<eng::InputField>();
     };
     const auto slider = [root](const std::string& name, float low, float high, float value) {
-        auto* made = MenuChild(root, name)->AddComponent<eng::Slider>();
+        auto* made = UiChild(root, name)->AddComponent<eng::Slider>();
         made->set_minValue(low);
         made->set_maxValue(high);
         made->set_value(value);
@@ -466,7 +461,7 @@ void BuildSystemPage(SystemDebugPage& page) {
     view->blendSlider = slider("Blend slider", 0.0f, 1.0f, 1.0f);
     view->layerScaleField = field("Layer scale");
     view->layerScaleSlider = slider("Layer scale slider", 0.01f, 1.0f, 1.0f);
-    view->dropdown = MenuChild(root, "Kinds")->AddComponent<eng::Dropdown>();
+    view->dropdown = UiChild(root, "Kinds")->AddComponent<eng::Dropdown>();
     view->screenLabel = MenuLabel(root, "");
     view->controllerTypeLabel = MenuLabel(root, "");
     view->buttonF = addButton("Controller type");
@@ -480,7 +475,7 @@ void BuildSystemPage(SystemDebugPage& page) {
     }
     page.statsResetButton = addButton("Reset statistics");
     page.prefsResetButton = addButton("Reset web requests");
-    page.panel = MenuChild(root, "Panel");
+    page.panel = UiChild(root, "Panel");
 }
 
 // A flag bank page: its apply command, its show-rows toggle and the row template of five labelled toggles
@@ -489,13 +484,13 @@ void BuildFlagBankPage(FlagBankDebugPage& page) {
     eng::GameObject* root = page.gameObject();
     auto* view = root->AddComponent<FlagBankDebugView>();
     page.pageView = view;
-    eng::GameObject* apply = MenuChild(root, FlagBankDebugPage::kApplyLabel);
+    eng::GameObject* apply = UiChild(root, FlagBankDebugPage::kApplyLabel);
     view->applyButton = apply->AddComponent<DebugActionButton>();
     view->applyButton->button = apply->AddComponent<eng::Button>();
     view->applyButton->label = MenuLabel(apply, "");
     view->applyButton->SetLabel(FlagBankDebugPage::kApplyLabel);
     view->showRowsToggle = AddToggle(root, FlagBankDebugPage::kShowRowsLabel, false, {});
-    eng::GameObject* rowObject = MenuChild(root, "Row");
+    eng::GameObject* rowObject = UiChild(root, "Row");
     auto* row = rowObject->AddComponent<FlagRow>();
     row->label = MenuLabel(rowObject, "");
     for (std::int32_t i = 0; i < FlagBankDebugPage::kFlagsPerRow; ++i)
@@ -511,10 +506,10 @@ void BuildVisibilityPage(VisibilityDebugPage& page) {
     eng::GameObject* root = page.gameObject();
     auto* view = root->AddComponent<VisibilityDebugView>();
     page.pageView = view;
-    eng::GameObject* prefabs = MenuChild(root, "Prefabs");
+    eng::GameObject* prefabs = UiChild(root, "Prefabs");
     prefabs->SetActive(false);
     view->sceneTogglePrefab = AddToggle(prefabs, "Scene", false, {});
-    view->sceneToggleParent = MenuChild(root, "Scenes")->transform();
+    view->sceneToggleParent = UiChild(root, "Scenes")->transform();
     // Every scene a key list of the set names ("group:name"), the developer's among them, once each.
     std::vector<std::string> names;
     const auto addNames = [&names](const std::vector<std::string>& keys) {
@@ -533,7 +528,7 @@ void BuildVisibilityPage(VisibilityDebugPage& page) {
             if (entry != nullptr && entry->root)
                 entry->root->gameObject()->SetActive(on);
         });
-    eng::GameObject* layers = MenuChild(root, "Layers");
+    eng::GameObject* layers = UiChild(root, "Layers");
     for (std::size_t i = 0; i < VisibilityDebugPage::kLayerTexts.size(); ++i) {
         const VisibilityDebugPage::LayerEntry entry = VisibilityDebugPage::LayerEntryOf(i);
         std::string label = VisibilityDebugPage::kLayerTexts[i];
@@ -550,7 +545,7 @@ void BuildFieldPage(FieldDebugPage& page) {
     auto* view = root->AddComponent<FieldDebugView>();
     page.pageView = view;
     const auto field = [root](const std::string& name, const std::string& text) {
-        auto* made = MenuChild(root, name)->AddComponent<eng::InputField>();
+        auto* made = UiChild(root, name)->AddComponent<eng::InputField>();
         made->set_text(text);
         return made;
     };
@@ -560,7 +555,7 @@ void BuildFieldPage(FieldDebugPage& page) {
     view->entryFieldA = field("Formation", "1");
     view->entryFieldB = field("Background", "1");
     view->entryFieldC = field("Transition", "1");
-    view->checkToggle = MenuChild(root, "Battle started")->AddComponent<eng::Toggle>();
+    view->checkToggle = UiChild(root, "Battle started")->AddComponent<eng::Toggle>();
     view->controlA = AddCommand(page, "Battle", [&page] { page.SubmitThreeNumbers(); });
     view->controlC = AddCommand(page, "Debug state", [&page] { page.GoToSceneState15(); });
     const std::vector<std::string> locations(DebugOverlayMenus::kLocationChoices.begin(),
@@ -576,12 +571,12 @@ void BuildFieldPage(FieldDebugPage& page) {
 // text field, the result line and the preview text, whose rectangle follows its text's width.
 void BuildFontPage(FontCheckPage& page) {
     eng::GameObject* root = page.gameObject();
-    page.textField = MenuChild(root, "Text")->AddComponent<eng::InputField>();
+    page.textField = UiChild(root, "Text")->AddComponent<eng::InputField>();
     page.languageDropdown = AddDropdown(page, "Language", FontCheckPage::LanguageNames(), {});
     page.fontDropdown = AddDropdown(page, "Font", FontCheckPage::FontKindNames(), {});
     page.checkButton = AddPressedButton(page, "Check");
     page.resultLine = MenuLabel(root, "");
-    eng::GameObject* preview = MenuChild(root, "Preview");
+    eng::GameObject* preview = UiChild(root, "Preview");
     page.previewText = preview->AddComponent<eng::Text>();
     preview->AddComponent<FontApplier>();
     preview->AddComponent<eng::ContentSizeFitter>()->horizontalFit =
@@ -593,7 +588,7 @@ void BuildInventoryPage(InventoryDebugPage& page) {
     static constexpr std::array<const char*, 4> kOwnLabels = {"Add all collection", "Remove all collection",
                                                               "Add all registered", "Remove all registered"};
     for (std::size_t i = 0; i < page.buttons.size(); ++i) {
-        eng::GameObject* object = MenuChild(page.gameObject(), "Command " + std::to_string(i + 1));
+        eng::GameObject* object = UiChild(page.gameObject(), "Command " + std::to_string(i + 1));
         auto* control = object->AddComponent<DebugActionButton>();
         control->button = object->AddComponent<eng::Button>();
         control->label = MenuLabel(object, "");
@@ -629,7 +624,7 @@ void BuildPartyPage(PartyDebugPage& page) {
     };
     // A part of the page at the next place of its column: a graphic the pointer hits, under its label.
     const auto place = [&](const std::string& name, bool left) {
-        eng::GameObject* object = MenuChild(root, name);
+        eng::GameObject* object = UiChild(root, name);
         auto* rect = dynamic_cast<eng::RectTransform*>(object->transform());
         rect->set_sizeDelta(kSize);
         int& row = left ? rowsLeft : rowsRight;
@@ -647,12 +642,12 @@ void BuildPartyPage(PartyDebugPage& page) {
     const auto choice = [&](const std::string& name, bool left) {
         eng::GameObject* object = place(name, left);
         auto* dropdown = object->AddComponent<eng::Dropdown>();
-        eng::GameObject* list = MenuChild(object, "Template");
+        eng::GameObject* list = UiChild(object, "Template");
         list->transform()->set_localPosition({kListOffset, 0.0f, 0.0f});
         auto* scroll = list->AddComponent<eng::ScrollRect>();
-        eng::GameObject* content = MenuChild(list, "Content");
+        eng::GameObject* content = UiChild(list, "Content");
         scroll->content = content->GetComponent<eng::RectTransform>();
-        eng::GameObject* item = MenuChild(content, "Item");
+        eng::GameObject* item = UiChild(content, "Item");
         dynamic_cast<eng::RectTransform*>(item->transform())->set_sizeDelta(kSize);
         item->AddComponent<eng::Image>();
         item->AddComponent<eng::DropdownItem>()->label = label(item, "");
@@ -686,11 +681,11 @@ void BuildFieldViewPage(ControlListDebugPage& page) {
     auto* panel = root->AddComponent<FieldViewDebugPanel>();
     panel->scaleText = MenuLabel(root, SystemDebugPage::FormatReal(panel->viewScale));
     panel->stepText = MenuLabel(root, SystemDebugPage::FormatReal(panel->stepValue));
-    panel->numberInput = MenuChild(root, "Number")->AddComponent<eng::InputField>();
-    panel->firstInput = MenuChild(root, "First number")->AddComponent<eng::InputField>();
-    panel->secondInput = MenuChild(root, "Second number")->AddComponent<eng::InputField>();
-    panel->fovText = MenuChild(root, "Field of view")->AddComponent<eng::InputField>();
-    panel->fovSlider = MenuChild(root, "Field of view slider")->AddComponent<eng::Slider>();
+    panel->numberInput = UiChild(root, "Number")->AddComponent<eng::InputField>();
+    panel->firstInput = UiChild(root, "First number")->AddComponent<eng::InputField>();
+    panel->secondInput = UiChild(root, "Second number")->AddComponent<eng::InputField>();
+    panel->fovText = UiChild(root, "Field of view")->AddComponent<eng::InputField>();
+    panel->fovSlider = UiChild(root, "Field of view slider")->AddComponent<eng::Slider>();
     panel->fovSlider->set_minValue(1.0f);
     panel->fovSlider->set_maxValue(179.0f);
     panel->fovSlider->set_value(60.0f);
@@ -757,25 +752,25 @@ void BuildFieldViewPage(ControlListDebugPage& page) {
 }  // namespace
 
 void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
-    eng::GameObject* menuObject = MenuChild(canvas, "MenuA");
+    eng::GameObject* menuObject = UiChild(canvas, "MenuA");
     auto* menu = menuObject->AddComponent<DebugPageSwitcher>();
-    eng::GameObject* headerObject = MenuChild(menuObject, "Header");
+    eng::GameObject* headerObject = UiChild(menuObject, "Header");
     auto* header = headerObject->AddComponent<DebugPageHeader>();
     header->root = headerObject;
-    header->title = MenuChild(headerObject, "Title")->AddComponent<eng::Text>();
-    header->previousArrow = MenuChild(headerObject, "Previous")->AddComponent<eng::Button>();
-    header->nextArrow = MenuChild(headerObject, "Next")->AddComponent<eng::Button>();
-    header->closeButton = MenuChild(headerObject, "Close")->AddComponent<eng::Button>();
-    auto* rate = MenuChild(headerObject, "FrameRate")->AddComponent<FrameRateLabel>();
+    header->title = UiChild(headerObject, "Title")->AddComponent<eng::Text>();
+    header->previousArrow = UiChild(headerObject, "Previous")->AddComponent<eng::Button>();
+    header->nextArrow = UiChild(headerObject, "Next")->AddComponent<eng::Button>();
+    header->closeButton = UiChild(headerObject, "Close")->AddComponent<eng::Button>();
+    auto* rate = UiChild(headerObject, "FrameRate")->AddComponent<FrameRateLabel>();
     rate->label = rate->gameObject()->AddComponent<eng::Text>();
     menu->header = header;
 
     // The timing log runs only while its toggle is on.
-    eng::GameObject* timingLog = MenuChild(canvas, "TimingLog");
+    eng::GameObject* timingLog = UiChild(canvas, "TimingLog");
     timingLog->AddComponent<DebugTimeLog>();
     timingLog->SetActive(false);
 
-    eng::GameObject* pages = MenuChild(menuObject, "Pages");
+    eng::GameObject* pages = UiChild(menuObject, "Pages");
     BuildOverlayPage(*AddPage<ControlListDebugPage>(*menu, pages, "Overlay"), overlay, timingLog);
     BuildToolsPage(*AddPage<ControlListDebugPage>(*menu, pages, "Tools"), overlay, canvas);
     BuildRulesPage(*AddPage<RuleTogglePage>(*menu, pages, "Rules"));
@@ -793,7 +788,7 @@ void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
 
     overlay.mode = 0;
     overlay.menuA = menu;
-    overlay.popupParent = MenuChild(canvas, "Popups");
+    overlay.popupParent = UiChild(canvas, "Popups");
     menuObject->SetActive(false);
 }
 

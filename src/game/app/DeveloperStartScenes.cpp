@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/app/MessageCheckEntry.h"
+#include "game/app/UiChild.h"
 #include "game/data/master/MasterData.h"
 #include "game/menu/title/DebugLauncher.h"
 #include "game/state/save/OptionsFile.h"
@@ -40,12 +41,6 @@ namespace game {
 
 namespace {
 
-eng::GameObject* StartChild(eng::GameObject* parent, const std::string& name) {
-    eng::GameObject* child = eng::GameObject::CreateUI(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
-
 eng::RectTransform* StartRect(eng::GameObject* object) {
     return dynamic_cast<eng::RectTransform*>(object->transform());
 }
@@ -68,7 +63,7 @@ eng::GameObject* AddStartManagers() {
 
 // One key row: its picture takes the clicks, its label (in the current language's font) takes none.
 eng::RectTransform* BuildKeyRow(eng::GameObject* parent) {
-    eng::GameObject* object = StartChild(parent, "KeyRow");
+    eng::GameObject* object = UiChild(parent, "KeyRow");
     StartRect(object)->set_sizeDelta({static_cast<float>(DeveloperStartScenes::kKeyRowWidth),
                                       static_cast<float>(DeveloperStartScenes::kKeyRowHeight)});
     object->AddComponent<eng::Image>();
@@ -76,7 +71,7 @@ eng::RectTransform* BuildKeyRow(eng::GameObject* parent) {
     view->root = object;
     view->button = object->AddComponent<eng::Button>();
     view->selectionTarget = view->button;
-    eng::GameObject* label = StartChild(object, "Label");
+    eng::GameObject* label = UiChild(object, "Label");
     view->label = label->AddComponent<eng::Text>();
     view->label->set_raycastTarget(false);
     auto* row = object->AddComponent<MessageKeyRow>();
@@ -86,15 +81,15 @@ eng::RectTransform* BuildKeyRow(eng::GameObject* parent) {
 }
 
 RecyclingListView* BuildKeyList(eng::GameObject* parent) {
-    eng::GameObject* root = StartChild(parent, "Keys");
+    eng::GameObject* root = UiChild(parent, "Keys");
     const float width = static_cast<float>(DeveloperStartScenes::kKeyRowWidth);
     const float height =
         static_cast<float>(DeveloperStartScenes::kKeyRowsShown * DeveloperStartScenes::kKeyRowHeight);
     StartRect(root)->set_sizeDelta({width, height});
     auto* scroll = root->AddComponent<eng::ScrollRect>();
-    eng::GameObject* viewport = StartChild(root, ScrollViewBase::kViewportPath);
+    eng::GameObject* viewport = UiChild(root, ScrollViewBase::kViewportPath);
     StartRect(viewport)->set_sizeDelta({width, height});
-    eng::GameObject* content = StartChild(viewport, "Content");
+    eng::GameObject* content = UiChild(viewport, "Content");
     StartRect(content)->set_sizeDelta({1.0f, 0.0f});
     scroll->viewport = StartRect(viewport);
     scroll->content = StartRect(content);
@@ -112,7 +107,7 @@ RecyclingListView* BuildKeyList(eng::GameObject* parent) {
 
 // A button of the launcher: its picture takes the clicks.
 eng::Button* LauncherButton(eng::GameObject* parent, const std::string& name, int column) {
-    eng::GameObject* object = StartChild(parent, name);
+    eng::GameObject* object = UiChild(parent, name);
     StartRect(object)->set_sizeDelta({static_cast<float>(DeveloperStartScenes::kLauncherButtonWidth),
                                       static_cast<float>(DeveloperStartScenes::kLauncherButtonHeight)});
     object->transform()->set_localPosition(
@@ -120,7 +115,7 @@ eng::Button* LauncherButton(eng::GameObject* parent, const std::string& name, in
                             column * DeveloperStartScenes::kLauncherButtonWidth),
          static_cast<float>(DeveloperStartScenes::kLauncherButtonsY), 0.0f});
     object->AddComponent<eng::Image>();
-    eng::GameObject* label = StartChild(object, "Label");
+    eng::GameObject* label = UiChild(object, "Label");
     auto* text = label->AddComponent<eng::Text>();
     text->set_text(name);
     text->set_raycastTarget(false);
@@ -139,19 +134,19 @@ void DeveloperStartScenes::BuildLauncher(eng::GameObject* root) {
     // Inactive while it is put together, so that the launcher starts with its parts set.
     root->SetActive(false);
     auto* launcher = root->AddComponent<DebugLauncher>();
-    eng::GameObject* canvas = StartChild(root, "LauncherCanvas");
+    eng::GameObject* canvas = UiChild(root, "LauncherCanvas");
     launcher->canvas = canvas->AddComponent<eng::Canvas>();
     launcher->settingsFolder = eng::Application::persistentDataPath();
-    launcher->startPanel = StartChild(canvas, "StartPanel");
-    launcher->listArea = StartChild(canvas, "ListArea");
-    launcher->list = StartChild(launcher->listArea.get(), "Entries")->AddComponent<eng::Dropdown>();
-    launcher->idInput = StartChild(canvas, "Id")->AddComponent<eng::InputField>();
-    launcher->nameInput = StartChild(canvas, "Name")->AddComponent<eng::InputField>();
-    launcher->memoInput = StartChild(canvas, "Memo")->AddComponent<eng::InputField>();
-    launcher->numberInput = StartChild(canvas, "Number")->AddComponent<eng::InputField>();
-    launcher->toggle = StartChild(canvas, "Toggle")->AddComponent<eng::Toggle>();
-    launcher->statusText = StartChild(canvas, "Status")->AddComponent<eng::Text>();
-    launcher->buttonGroup = StartChild(canvas, "Buttons");
+    launcher->startPanel = UiChild(canvas, "StartPanel");
+    launcher->listArea = UiChild(canvas, "ListArea");
+    launcher->list = UiChild(launcher->listArea.get(), "Entries")->AddComponent<eng::Dropdown>();
+    launcher->idInput = UiChild(canvas, "Id")->AddComponent<eng::InputField>();
+    launcher->nameInput = UiChild(canvas, "Name")->AddComponent<eng::InputField>();
+    launcher->memoInput = UiChild(canvas, "Memo")->AddComponent<eng::InputField>();
+    launcher->numberInput = UiChild(canvas, "Number")->AddComponent<eng::InputField>();
+    launcher->toggle = UiChild(canvas, "Toggle")->AddComponent<eng::Toggle>();
+    launcher->statusText = UiChild(canvas, "Status")->AddComponent<eng::Text>();
+    launcher->buttonGroup = UiChild(canvas, "Buttons");
     eng::Ref<DebugLauncher> owner = launcher;
     LauncherButton(launcher->buttonGroup.get(), "Start", 0)->onClick.AddListener([owner] {
         if (owner)
@@ -174,23 +169,23 @@ void DeveloperStartScenes::BuildMessageCheckScene() {
     canvas->AddComponent<eng::Canvas>();
 
     // The message window on its two layers, as the game's UI roots have it.
-    eng::GameObject* windowObject = StartChild(canvas, "MessageWindow");
+    eng::GameObject* windowObject = UiChild(canvas, "MessageWindow");
     auto* window = windowObject->AddComponent<MessageWindow>();
-    eng::GameObject* layerA = StartChild(windowObject, "MessageLayerA");
+    eng::GameObject* layerA = UiChild(windowObject, "MessageLayerA");
     window->layerAParent = layerA->transform();
     window->layoutReference = StartRect(layerA);
-    window->layerBParent = StartChild(windowObject, "MessageLayerB")->transform();
+    window->layerBParent = UiChild(windowObject, "MessageLayerB")->transform();
 
-    eng::GameObject* pageObject = StartChild(canvas, "MessageCheckPage");
+    eng::GameObject* pageObject = UiChild(canvas, "MessageCheckPage");
     pageObject->SetActive(false);
     auto* page = pageObject->AddComponent<MessageCheckPage>();
-    page->filterField = StartChild(pageObject, "Filter")->AddComponent<eng::InputField>();
+    page->filterField = UiChild(pageObject, "Filter")->AddComponent<eng::InputField>();
     auto* checker = pageObject->AddComponent<MessageKeyChecker>();
     auto* view = pageObject->AddComponent<MessageCheckerView>();
     view->root = pageObject;
     view->listView = BuildKeyList(pageObject);
-    view->panelA = StartChild(pageObject, "PanelA");
-    view->panelB = StartChild(pageObject, "PanelB");
+    view->panelA = UiChild(pageObject, "PanelA");
+    view->panelB = UiChild(pageObject, "PanelB");
     checker->view = view;
     page->checker = checker;
     // The row a made row copies; it stays hidden.

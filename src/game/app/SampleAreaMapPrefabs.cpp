@@ -14,6 +14,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/SampleAreaMapSettings.h"
+#include "game/app/UiChild.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/ui/managers/MapBackgroundView.h"
 #include "game/ui/managers/MapMarkerOverlay.h"
@@ -24,12 +25,6 @@
 namespace game {
 
 namespace {
-
-eng::GameObject* AreaMapChild(eng::GameObject* parent, const char* name) {
-    eng::GameObject* child = eng::GameObject::CreateUI(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
 
 void SetAreaMapSize(eng::GameObject* object, const eng::Vector2& size) {
     if (auto* rect = dynamic_cast<eng::RectTransform*>(object->transform()))
@@ -53,7 +48,7 @@ eng::Texture2D* AreaMapTexture(const char* name) {
 
 // A hidden template of one marker: a sprite widget over its image.
 eng::GameObject* AreaMapMarkerTemplate(eng::GameObject* parent, const char* name) {
-    eng::GameObject* object = AreaMapChild(parent, name);
+    eng::GameObject* object = UiChild(parent, name);
     auto* widget = object->AddComponent<SpriteWidget>();
     widget->image = object->AddComponent<eng::Image>();
     object->SetActive(false);
@@ -88,17 +83,17 @@ void SampleAreaMapPrefabs::BuildMiniMap(eng::GameObject* root) {
     auto* view = root->AddComponent<MiniMapView>();
     const eng::Vector2 size = SampleAreaMapSettings::MiniMapViewSize();
     SetAreaMapSize(root, size);
-    eng::GameObject* map = AreaMapChild(root, "Map");
+    eng::GameObject* map = UiChild(root, "Map");
     SetAreaMapSize(map, size);
     view->mapImage = map->AddComponent<eng::RawImage>();
     view->mapImage->set_material(eng::Material::Create("UI/Clip", "MiniMapClip"));
-    eng::GameObject* frame = AreaMapChild(root, "Frame");
+    eng::GameObject* frame = UiChild(root, "Frame");
     SetAreaMapSize(frame, size);
     view->frameGraphic = frame->AddComponent<eng::Image>();
     view->frameGraphic->set_material(eng::Material::Create("UI/Clip", "MiniMapFrameClip"));
     view->frameTexture = AreaMapTexture(kFrameTextureName);
     view->maskTexture = AreaMapTexture(kMaskTextureName);
-    view->markerParent = AreaMapChild(root, "Markers");
+    view->markerParent = UiChild(root, "Markers");
     view->markerTemplate = AreaMapMarkerTemplate(root, "MarkerTemplate");
     view->playerMarkerTemplate = AreaMapMarkerTemplate(root, "PlayerTemplate");
 }
@@ -106,15 +101,15 @@ void SampleAreaMapPrefabs::BuildMiniMap(eng::GameObject* root) {
 void SampleAreaMapPrefabs::BuildAreaMap(eng::GameObject* root) {
     auto* overlay = root->AddComponent<MapMarkerOverlay>();
     SetAreaMapSize(root, {800.0f, 800.0f});
-    eng::GameObject* background = AreaMapChild(root, "Background");
+    eng::GameObject* background = UiChild(root, "Background");
     overlay->background = background->AddComponent<MapBackgroundView>();
-    eng::GameObject* picture = AreaMapChild(background, "Picture");
+    eng::GameObject* picture = UiChild(background, "Picture");
     SetAreaMapSize(picture, {800.0f, 800.0f});
     overlay->background->backgroundImage = picture->AddComponent<eng::Image>();
-    overlay->slotParent = AreaMapChild(root, "Slots")->transform();
+    overlay->slotParent = UiChild(root, "Slots")->transform();
     overlay->slotPrefab = AreaMapMarkerTemplate(root, "SlotTemplate");
-    overlay->mirrorRect = dynamic_cast<eng::RectTransform*>(AreaMapChild(root, "Mirror")->transform());
-    overlay->sideImage = AreaMapChild(root, "Side")->AddComponent<eng::Image>();
+    overlay->mirrorRect = dynamic_cast<eng::RectTransform*>(UiChild(root, "Mirror")->transform());
+    overlay->sideImage = UiChild(root, "Side")->AddComponent<eng::Image>();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/app/UiChild.h"
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleHudWindow.h"
 #include "game/battle/windows/CommandWindowAssembly.h"
@@ -17,12 +18,6 @@ namespace {
 
 constexpr float kButtonWidth = 200.0f;
 constexpr float kButtonHeight = 60.0f;
-
-eng::GameObject* BattleHudChild(eng::GameObject* parent, const std::string& name) {
-    eng::GameObject* object = eng::GameObject::CreateUI(name);
-    object->transform()->SetParent(parent->transform(), false);
-    return object;
-}
 
 // A button a finger can press: a face that takes the pointer, at a place on the screen.
 void PlaceButton(eng::Button* button, float x, float y) {
@@ -46,7 +41,7 @@ BattleCommandWindow* BuildCommandWindow(eng::GameObject* parent) {
 
 void SampleBattleHudPrefab::Build(eng::GameObject* root) {
     auto* controller = root->AddComponent<BattleHudController>();
-    eng::GameObject* hudObject = BattleHudChild(root, "Hud");
+    eng::GameObject* hudObject = UiChild(root, "Hud");
     hudObject->SetActive(false);
     BattleHudView* view = BattleHudView::Build(hudObject);
     PlaceButton(view->confirmButton.get(), kConfirmX, kConfirmY);
@@ -54,7 +49,7 @@ void SampleBattleHudPrefab::Build(eng::GameObject* root) {
     PlaceButton(view->scopeButtonB.get(), kConfirmX - kButtonWidth, kConfirmY);
     auto* hud = hudObject->AddComponent<BattleHudWindow>();
     hud->view = view;
-    hud->unitMarker = BattleHudChild(hudObject, "Marker");
+    hud->unitMarker = UiChild(hudObject, "Marker");
     hud->commandWindowFactory = [](eng::GameObject* at) { return BuildCommandWindow(at); };
     hudObject->SetActive(true);
     controller->hud = hud;

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/app/UiChild.h"
 #include "game/menu/owned/ChoiceLabel.h"
 #include "game/menu/owned/ChoiceRow.h"
 #include "game/menu/owned/ListScreenBase.h"
@@ -36,28 +37,22 @@ namespace {
 // The sample's questions have at most four answers.
 constexpr int kAnswerRows = 4;
 
-eng::GameObject* ChoicePrefabChild(eng::GameObject* parent, const char* name) {
-    eng::GameObject* child = eng::GameObject::CreateUI(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
-
 // A panel of `rows` answer rows, each a label with its text and cursor anchor, under one cursor.
 template <class Panel>
 Panel* BuildAnswers(eng::GameObject* root, int rows) {
     auto* panel = root->AddComponent<Panel>();
     panel->canvasGroup = root->AddComponent<eng::CanvasGroup>();
     for (int i = 0; i < rows; ++i) {
-        eng::GameObject* rowObject = ChoicePrefabChild(root, "Row");
+        eng::GameObject* rowObject = UiChild(root, "Row");
         auto* row = rowObject->AddComponent<owned::ChoiceRow>();
         auto* label = rowObject->AddComponent<owned::ChoiceLabel>();
-        label->text = ChoicePrefabChild(rowObject, "Text")->AddComponent<eng::Text>();
-        label->cursorAnchor = ChoicePrefabChild(rowObject, "CursorAnchor");
+        label->text = UiChild(rowObject, "Text")->AddComponent<eng::Text>();
+        label->cursorAnchor = UiChild(rowObject, "CursorAnchor");
         row->label = label;
         row->index = i;
         panel->rows.emplace_back(row);
     }
-    panel->cursor = ChoicePrefabChild(root, "Cursor")->AddComponent<MenuCursor>();
+    panel->cursor = UiChild(root, "Cursor")->AddComponent<MenuCursor>();
     return panel;
 }
 
@@ -72,20 +67,20 @@ void BuildYesNoAnswers(eng::GameObject* root) {
 // The record text window's widget: the text and the entries' lines on one body.
 void BuildRecordTextWidget(eng::GameObject* root) {
     auto* widget = root->AddComponent<RecordTextWidget>();
-    widget->body = ChoicePrefabChild(root, "Body");
-    widget->textLabel = ChoicePrefabChild(widget->body.get(), "Text")->AddComponent<eng::Text>();
-    widget->entriesLabel = ChoicePrefabChild(widget->body.get(), "Entries")->AddComponent<eng::Text>();
+    widget->body = UiChild(root, "Body");
+    widget->textLabel = UiChild(widget->body.get(), "Text")->AddComponent<eng::Text>();
+    widget->entriesLabel = UiChild(widget->body.get(), "Entries")->AddComponent<eng::Text>();
 }
 
 // The two-choice window: a message over two choices, each an object the cursor follows with its label.
 void BuildTwoChoiceWindow(eng::GameObject* root) {
     auto* window = root->AddComponent<TwoChoiceWindow>();
     auto* view = root->AddComponent<TwoChoiceWindowView>();
-    view->messageLabel = ChoicePrefabChild(root, "Message")->AddComponent<eng::Text>();
+    view->messageLabel = UiChild(root, "Message")->AddComponent<eng::Text>();
     for (const char* name : {"First", "Second"}) {
-        eng::GameObject* choice = ChoicePrefabChild(root, name);
+        eng::GameObject* choice = UiChild(root, name);
         view->choices.emplace_back(choice);
-        view->choiceLabels.emplace_back(ChoicePrefabChild(choice, "Label")->AddComponent<eng::Text>());
+        view->choiceLabels.emplace_back(UiChild(choice, "Label")->AddComponent<eng::Text>());
     }
     window->view = view;
 }
@@ -96,20 +91,20 @@ void BuildScrollPanel(eng::GameObject* root) {
     auto* view = root->AddComponent<ScrollPanelView>();
     panel->view = view;
     view->canvasGroup = root->AddComponent<eng::CanvasGroup>();
-    eng::GameObject* viewport = ChoicePrefabChild(root, "Viewport");
+    eng::GameObject* viewport = UiChild(root, "Viewport");
     view->viewport = dynamic_cast<eng::RectTransform*>(viewport->transform());
     if (view->viewport)
         view->viewport->set_sizeDelta({1920.0f, 1080.0f});
-    eng::GameObject* content = ChoicePrefabChild(viewport, "Content");
+    eng::GameObject* content = UiChild(viewport, "Content");
     view->content = dynamic_cast<eng::RectTransform*>(content->transform());
     view->contentParent = content->transform();
-    eng::GameObject* line = ChoicePrefabChild(root, "TextItem");
-    line->AddComponent<ScrollTextItem>()->label = ChoicePrefabChild(line, "Label")->AddComponent<eng::Text>();
-    eng::GameObject* pair = ChoicePrefabChild(root, "TwoTextItem");
+    eng::GameObject* line = UiChild(root, "TextItem");
+    line->AddComponent<ScrollTextItem>()->label = UiChild(line, "Label")->AddComponent<eng::Text>();
+    eng::GameObject* pair = UiChild(root, "TwoTextItem");
     auto* two = pair->AddComponent<ScrollTwoTextItem>();
-    two->left = ChoicePrefabChild(pair, "Left")->AddComponent<eng::Text>();
-    two->right = ChoicePrefabChild(pair, "Right")->AddComponent<eng::Text>();
-    eng::GameObject* picture = ChoicePrefabChild(root, "ImageItem");
+    two->left = UiChild(pair, "Left")->AddComponent<eng::Text>();
+    two->right = UiChild(pair, "Right")->AddComponent<eng::Text>();
+    eng::GameObject* picture = UiChild(root, "ImageItem");
     picture->AddComponent<ScrollImageItem>()->size = {320.0f, 160.0f};
     for (eng::GameObject* item : {line, pair, picture})
         item->SetActive(false);

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "game/app/UiChild.h"
 #include "game/core/log/Log.h"
 #include "game/event/visual/CutsceneHost.h"
 #include "game/event/visual/CutsceneScreen.h"
@@ -26,15 +27,7 @@
 
 namespace game {
 
-namespace {
-
-eng::GameObject* CutscenePart(eng::GameObject* parent, const char* name) {
-    eng::GameObject* made = eng::GameObject::CreateUI(name);
-    made->transform()->SetParent(parent->transform(), false);
-    return made;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void SampleCutscenePrefabs::BuildScreen(eng::GameObject* root) {
     auto* screen = root->AddComponent<CutsceneScreen>();
@@ -42,7 +35,7 @@ void SampleCutscenePrefabs::BuildScreen(eng::GameObject* root) {
     screen->canvasScaler = root->AddComponent<eng::CanvasScaler>();
     screen->canvasScaler->referenceResolution = {1920.0f, 1080.0f};
     const auto picture = [root](const char* name) {
-        eng::GameObject* child = CutscenePart(root, name);
+        eng::GameObject* child = UiChild(root, name);
         child->GetComponent<eng::RectTransform>()->set_sizeDelta({1920.0f, 1080.0f});
         return child;
     };
@@ -52,16 +45,16 @@ void SampleCutscenePrefabs::BuildScreen(eng::GameObject* root) {
 }
 
 void SampleCutscenePrefabs::BuildGuide(eng::GameObject* root) {
-    eng::GameObject* holder = CutscenePart(root, CutsceneHost::kGuideHolderName);
+    eng::GameObject* holder = UiChild(root, CutsceneHost::kGuideHolderName);
     holder->AddComponent<KeyGuideEntry>();
     holder->AddComponent<eng::CanvasGroup>();
     holder->AddComponent<eng::Animator>();
-    CutscenePart(holder, "Keys");
-    CutscenePart(CutscenePart(holder, "Body"), CutsceneHost::kGuideTextName)
+    UiChild(holder, "Keys");
+    UiChild(UiChild(holder, "Body"), CutsceneHost::kGuideTextName)
         ->GetComponent<eng::RectTransform>()
         ->set_sizeDelta({240.0f, 48.0f});
-    CutscenePart(CutscenePart(root, "IconFrame"), "Icon")->AddComponent<eng::Image>();
-    CutscenePart(root, CutsceneHost::kGuideMarkerName)->SetActive(false);
+    UiChild(UiChild(root, "IconFrame"), "Icon")->AddComponent<eng::Image>();
+    UiChild(root, CutsceneHost::kGuideMarkerName)->SetActive(false);
 }
 
 void SampleCutscenePrefabs::Register() {

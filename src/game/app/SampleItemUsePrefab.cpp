@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/app/UiChild.h"
 #include "game/menu/grids/ItemUsePromptScreen.h"
 #include "game/menu/grids/ItemUsePromptView.h"
 #include "game/menu/lists/KeyGuideBar.h"
@@ -28,14 +29,8 @@ constexpr int kRowPitch = 40;
 constexpr int kColumnPitch = 300;
 constexpr int kMemberRows = 4;
 
-eng::GameObject* PromptChild(eng::GameObject* parent, const char* name) {
-    eng::GameObject* child = eng::GameObject::CreateUI(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
-
 eng::Text* PromptTextChild(eng::GameObject* parent, const char* name) {
-    return PromptChild(parent, name)->AddComponent<eng::Text>();
+    return UiChild(parent, name)->AddComponent<eng::Text>();
 }
 
 eng::RectTransform* RectOf(eng::GameObject* object) {
@@ -43,7 +38,7 @@ eng::RectTransform* RectOf(eng::GameObject* object) {
 }
 
 IconLabelView* PromptIconLabelChild(eng::GameObject* parent, const char* name) {
-    eng::GameObject* object = PromptChild(parent, name);
+    eng::GameObject* object = UiChild(parent, name);
     auto* view = object->AddComponent<IconLabelView>();
     view->label = PromptTextChild(object, "Text");
     return view;
@@ -51,14 +46,14 @@ IconLabelView* PromptIconLabelChild(eng::GameObject* parent, const char* name) {
 
 // One item row: its name with an icon, its count and the two places the cursor stands.
 eng::RectTransform* BuildItemRow(eng::GameObject* content) {
-    eng::GameObject* row = PromptChild(content, "Row");
+    eng::GameObject* row = UiChild(content, "Row");
     RectOf(row)->set_sizeDelta({static_cast<float>(kColumnPitch - 10), static_cast<float>(kRowPitch - 4)});
     auto* parts = row->AddComponent<rows::ItemRowView>();
     parts->rowRoot = row;
     parts->nameView = PromptIconLabelChild(row, "Name");
     parts->countLabel = PromptTextChild(row, "Count");
-    parts->cursorAnchor = PromptChild(row, "Anchor");
-    parts->markerAnchor = PromptChild(row, "MarkerAnchor");
+    parts->cursorAnchor = UiChild(row, "Anchor");
+    parts->markerAnchor = UiChild(row, "MarkerAnchor");
     auto* record = row->AddComponent<owned::RecordRowView>();
     record->rowView = parts;
     return RectOf(row);
@@ -67,13 +62,13 @@ eng::RectTransform* BuildItemRow(eng::GameObject* content) {
 // The list's scroll view: seven lines of two rows in its viewport, and the rows the view keeps placed (the
 // window's lines and the two before and three after it).
 RecyclingListView* BuildItemList(eng::GameObject* parent) {
-    eng::GameObject* root = PromptChild(parent, "Items");
+    eng::GameObject* root = UiChild(parent, "Items");
     const float height = static_cast<float>(kListRows * kRowPitch);
     RectOf(root)->set_sizeDelta({static_cast<float>(kListColumns * kColumnPitch), height});
     auto* scroll = root->AddComponent<eng::ScrollRect>();
-    eng::GameObject* viewport = PromptChild(root, ScrollViewBase::kViewportPath);
+    eng::GameObject* viewport = UiChild(root, ScrollViewBase::kViewportPath);
     RectOf(viewport)->set_sizeDelta({static_cast<float>(kListColumns * kColumnPitch), height});
-    eng::GameObject* content = PromptChild(viewport, "Content");
+    eng::GameObject* content = UiChild(viewport, "Content");
     RectOf(content)->set_sizeDelta({1.0f, 0.0f});
     scroll->viewport = RectOf(viewport);
     scroll->content = RectOf(content);
@@ -87,7 +82,7 @@ RecyclingListView* BuildItemList(eng::GameObject* parent) {
     view->poolSize = (kListRows + 5) * kListColumns;
     for (int i = 0; i < view->poolSize; ++i)
         view->rows.emplace_back(BuildItemRow(content));
-    scroll->verticalScrollbar = PromptChild(root, "Scrollbar");
+    scroll->verticalScrollbar = UiChild(root, "Scrollbar");
     return view;
 }
 
@@ -100,9 +95,9 @@ VerticalListScroller* AddItemScroller(RecyclingListView* list) {
 }
 
 MemberNameRow* BuildMemberRow(eng::GameObject* parent) {
-    eng::GameObject* object = PromptChild(parent, "Member");
+    eng::GameObject* object = UiChild(parent, "Member");
     auto* row = object->AddComponent<MemberNameRow>();
-    row->cursorAnchor = PromptChild(object, "Anchor");
+    row->cursorAnchor = UiChild(object, "Anchor");
     row->nameLabel = PromptTextChild(object, "Name");
     row->clickTarget = object->AddComponent<eng::Button>();
     return row;
@@ -112,41 +107,41 @@ MemberNameRow* BuildMemberRow(eng::GameObject* parent) {
 
 void BuildItemUsePrompt(eng::GameObject* root) {
     auto* view = root->AddComponent<ItemUsePromptView>();
-    eng::GameObject* backdrop = PromptChild(root, "Backdrop");
-    view->backdropImage = PromptChild(backdrop, "Picture")->AddComponent<eng::Image>();
+    eng::GameObject* backdrop = UiChild(root, "Backdrop");
+    view->backdropImage = UiChild(backdrop, "Picture")->AddComponent<eng::Image>();
 
-    eng::GameObject* list = PromptChild(root, "ListPanel");
+    eng::GameObject* list = UiChild(root, "ListPanel");
     view->listPanel = list;
     view->itemList = BuildItemList(list);
     view->itemScroller = AddItemScroller(view->itemList.get());
-    view->itemCursorParent = PromptChild(list, "Cursor");
+    view->itemCursorParent = UiChild(list, "Cursor");
     view->headerA = PromptTextChild(list, "HeaderA");
     view->headerB = PromptTextChild(list, "HeaderB");
     view->descriptionLabel = PromptTextChild(list, "Description");
     view->emptyLabel = PromptTextChild(list, "Empty");
-    view->upArrow = PromptChild(list, "ScrollUp");
-    view->downArrow = PromptChild(list, "ScrollDown");
-    view->guideHome = PromptChild(list, "GuideHome");
-    view->itemGuide = PromptChild(view->guideHome.get(), "Guide")->AddComponent<KeyGuideBar>();
+    view->upArrow = UiChild(list, "ScrollUp");
+    view->downArrow = UiChild(list, "ScrollDown");
+    view->guideHome = UiChild(list, "GuideHome");
+    view->itemGuide = UiChild(view->guideHome.get(), "Guide")->AddComponent<KeyGuideBar>();
 
-    eng::GameObject* members = PromptChild(root, "MemberPanel");
+    eng::GameObject* members = UiChild(root, "MemberPanel");
     view->memberPanel = members;
     view->itemStatus = PromptIconLabelChild(members, "ItemStatus");
     view->itemName = PromptIconLabelChild(members, "ItemName");
-    view->itemPicture = PromptChild(members, "Picture")->AddComponent<eng::Image>();
-    view->itemSecondPicture = PromptChild(members, "SecondPicture")->AddComponent<eng::Image>();
+    view->itemPicture = UiChild(members, "Picture")->AddComponent<eng::Image>();
+    view->itemSecondPicture = UiChild(members, "SecondPicture")->AddComponent<eng::Image>();
     view->itemPictureName = PromptTextChild(members, "PictureName");
-    view->memberDetailImage = PromptChild(members, "MemberImage")->AddComponent<eng::Image>();
+    view->memberDetailImage = UiChild(members, "MemberImage")->AddComponent<eng::Image>();
     view->memberDetailName = PromptTextChild(members, "MemberName");
-    eng::GameObject* languages = PromptChild(members, "Languages");
+    eng::GameObject* languages = UiChild(members, "Languages");
     for (int i = 0; i < 4; ++i)
-        view->languageImages.emplace_back(PromptChild(languages, "Language")->AddComponent<eng::Image>());
-    eng::GameObject* rows = PromptChild(members, "Rows");
+        view->languageImages.emplace_back(UiChild(languages, "Language")->AddComponent<eng::Image>());
+    eng::GameObject* rows = UiChild(members, "Rows");
     for (int i = 0; i < kMemberRows; ++i)
         view->memberRows.emplace_back(BuildMemberRow(rows));
-    view->memberCursorParent = PromptChild(members, "Cursor");
+    view->memberCursorParent = UiChild(members, "Cursor");
     view->memberTitle = PromptTextChild(members, "Title");
-    view->memberGuide = PromptChild(members, "Guide")->AddComponent<KeyGuideBar>();
+    view->memberGuide = UiChild(members, "Guide")->AddComponent<KeyGuideBar>();
 
     root->AddComponent<ItemUsePromptScreen>()->view = view;
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/app/SampleMenuPrefabs.h"
+#include "game/app/UiChild.h"
 #include "game/menu/lists/SortKindPopup.h"
 #include "game/menu/owned/MemberPanel.h"
 #include "game/menu/party/CommandEntryList.h"
@@ -34,14 +35,8 @@ namespace game {
 
 namespace {
 
-eng::GameObject* CommandPageChild(eng::GameObject* parent, const char* name) {
-    eng::GameObject* child = eng::GameObject::CreateUI(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
-
 eng::Text* CommandPageText(eng::GameObject* parent, const char* name) {
-    return CommandPageChild(parent, name)->AddComponent<eng::Text>();
+    return UiChild(parent, name)->AddComponent<eng::Text>();
 }
 
 // A recycling grid of the rows and columns in a viewport of their size (the view insets its viewport by 17 on
@@ -49,15 +44,15 @@ eng::Text* CommandPageText(eng::GameObject* parent, const char* name) {
 RecyclingListView* BuildEntryGrid(eng::GameObject* parent, std::int32_t rows, std::int32_t columns) {
     constexpr std::int32_t kEntryRowPitch = 40;
     constexpr std::int32_t kEntryColumnPitch = 300;
-    eng::GameObject* root = CommandPageChild(parent, "List");
+    eng::GameObject* root = UiChild(parent, "List");
     const float width = static_cast<float>(columns * kEntryColumnPitch);
     const float height = static_cast<float>(rows * kEntryRowPitch);
     dynamic_cast<eng::RectTransform*>(root->transform())->set_sizeDelta({width + 34.0f, height});
     auto* scroll = root->AddComponent<eng::ScrollRect>();
-    eng::GameObject* viewport = CommandPageChild(root, "Viewport");
+    eng::GameObject* viewport = UiChild(root, "Viewport");
     auto* viewportRect = dynamic_cast<eng::RectTransform*>(viewport->transform());
     viewportRect->set_sizeDelta({width, height});
-    auto* contentRect = dynamic_cast<eng::RectTransform*>(CommandPageChild(viewport, "Content")->transform());
+    auto* contentRect = dynamic_cast<eng::RectTransform*>(UiChild(viewport, "Content")->transform());
     contentRect->set_sizeDelta({1.0f, 0.0f});
     scroll->viewport = viewportRect;
     scroll->content = contentRect;
@@ -79,36 +74,36 @@ View* BuildEntryView(eng::GameObject* root, std::int32_t rows, std::int32_t colu
     RecyclingListView* grid = BuildEntryGrid(root, rows, columns);
     view->scroll = grid;
     view->root = grid->content->gameObject();
-    eng::GameObject* header = CommandPageChild(root, "Header");
+    eng::GameObject* header = UiChild(root, "Header");
     view->headerButton = header->AddComponent<eng::Button>();
     view->headerCaption = header->AddComponent<eng::Text>();
     view->description = CommandPageText(root, "Description");
     view->valueCaption = CommandPageText(root, "ValueCaption");
     view->valueText = CommandPageText(root, "Value");
     view->emptyText = CommandPageText(root, "Empty");
-    view->cursorParent = CommandPageChild(root, "Cursors");
+    view->cursorParent = UiChild(root, "Cursors");
     return view;
 }
 
 MemberCommandMenu* BuildCommandMenu(eng::GameObject* root) {
     constexpr int kCommandRows = 6;
     auto* menu = root->AddComponent<MemberCommandMenu>();
-    auto* window = CommandPageChild(root, "Window")->AddComponent<CommandWindowView>();
-    window->headerA = CommandPageChild(window->gameObject(), "HeaderA");
-    window->headerB = CommandPageChild(window->gameObject(), "HeaderB");
-    window->partC = CommandPageChild(window->gameObject(), "PartC");
+    auto* window = UiChild(root, "Window")->AddComponent<CommandWindowView>();
+    window->headerA = UiChild(window->gameObject(), "HeaderA");
+    window->headerB = UiChild(window->gameObject(), "HeaderB");
+    window->partC = UiChild(window->gameObject(), "PartC");
     window->title = CommandPageText(window->gameObject(), "Title");
     window->number = CommandPageText(window->gameObject(), "Number");
     window->caption = CommandPageText(window->gameObject(), "Caption");
-    window->cursorParent = CommandPageChild(window->gameObject(), "Cursor");
+    window->cursorParent = UiChild(window->gameObject(), "Cursor");
     menu->window = window;
     menu->entryLabel = CommandPageText(root, "Entry");
     for (int i = 0; i < kCommandRows; ++i) {
-        eng::GameObject* rowObject = CommandPageChild(root, "Row");
+        eng::GameObject* rowObject = UiChild(root, "Row");
         auto* row = rowObject->AddComponent<CommandRowView>();
         row->label = CommandPageText(rowObject, "Label");
-        row->anchor = CommandPageChild(rowObject, "Anchor");
-        row->dimmedAnchor = CommandPageChild(rowObject, "DimmedAnchor");
+        row->anchor = UiChild(rowObject, "Anchor");
+        row->dimmedAnchor = UiChild(rowObject, "DimmedAnchor");
         menu->rows.emplace_back(row);
     }
     return menu;
@@ -131,7 +126,7 @@ MemberStatusPanel* BuildMemberStatus(eng::GameObject* root) {
     view->firstValue = CommandPageText(root, "First");
     view->cappedValueCaption = CommandPageText(root, "CappedCaption");
     view->cappedValue = CommandPageText(root, "Capped");
-    view->switchPart = CommandPageChild(root, "Switch");
+    view->switchPart = UiChild(root, "Switch");
     view->linkedItemLabel = CommandPageText(root, "LinkedItem");
     panel->view = view;
     return panel;
@@ -141,10 +136,10 @@ PartyTargetPicker* BuildTargetPicker(eng::GameObject* root) {
     constexpr int kPickerRows = 4;
     auto* picker = root->AddComponent<PartyTargetPicker>();
     for (int i = 0; i < kPickerRows; ++i) {
-        eng::GameObject* rowObject = CommandPageChild(root, "Member");
+        eng::GameObject* rowObject = UiChild(root, "Member");
         auto* row = rowObject->AddComponent<PartyMemberRow>();
         row->panel = BuildMemberPanel(rowObject);
-        row->anchor = CommandPageChild(rowObject, "Anchor");
+        row->anchor = UiChild(rowObject, "Anchor");
         picker->rows.emplace_back(row);
     }
     return picker;
@@ -153,14 +148,14 @@ PartyTargetPicker* BuildTargetPicker(eng::GameObject* root) {
 SortKindPopup* BuildSortPopup(eng::GameObject* root) {
     constexpr std::int32_t kSortKinds = 5;
     auto* popup = root->AddComponent<SortKindPopup>();
-    popup->frame = CommandPageChild(root, "Frame");
+    popup->frame = UiChild(root, "Frame");
     popup->caption = CommandPageText(root, "Caption");
     popup->description = CommandPageText(root, "Description");
     for (std::int32_t kind = 1; kind <= kSortKinds; ++kind) {
-        eng::GameObject* rowObject = CommandPageChild(root, "Row");
+        eng::GameObject* rowObject = UiChild(root, "Row");
         auto* row = rowObject->AddComponent<SortKindRow>();
         row->label = CommandPageText(rowObject, "Label");
-        row->anchor = CommandPageChild(rowObject, "Anchor");
+        row->anchor = UiChild(rowObject, "Anchor");
         row->kind = kind;
         popup->rows.emplace_back(row);
     }
@@ -175,43 +170,43 @@ void BuildMemberCommandScreen(eng::GameObject* root) {
     constexpr std::int32_t kCompactRows = 10;
     auto* screen = root->AddComponent<MemberCommandScreen>();
 
-    eng::GameObject* guide = CommandPageChild(root, "SwitchGuide");
+    eng::GameObject* guide = UiChild(root, "SwitchGuide");
     auto* pair = guide->AddComponent<KeyGuidePair>();
-    pair->first = CommandPageChild(guide, "Previous")->AddComponent<KeyGuideEntry>();
-    pair->second = CommandPageChild(guide, "Next")->AddComponent<KeyGuideEntry>();
+    pair->first = UiChild(guide, "Previous")->AddComponent<KeyGuideEntry>();
+    pair->second = UiChild(guide, "Next")->AddComponent<KeyGuideEntry>();
     screen->switchGuide = pair;
 
-    screen->commandMenu = BuildCommandMenu(CommandPageChild(root, "Commands"));
-    screen->statusPanel = BuildMemberStatus(CommandPageChild(root, "Status"));
+    screen->commandMenu = BuildCommandMenu(UiChild(root, "Commands"));
+    screen->statusPanel = BuildMemberStatus(UiChild(root, "Status"));
 
-    eng::GameObject* entries = CommandPageChild(root, "Entries");
+    eng::GameObject* entries = UiChild(root, "Entries");
     auto* list = entries->AddComponent<CommandEntryList>();
     auto* window = BuildEntryView<EntryListWindowView>(entries, kEntryRows, kEntryColumns);
-    window->partB = CommandPageChild(entries, "PartB");
-    window->upArrow = CommandPageChild(entries, "UpArrow");
-    window->downArrow = CommandPageChild(entries, "DownArrow");
-    window->placeholder = CommandPageChild(entries, "Placeholder");
+    window->partB = UiChild(entries, "PartB");
+    window->upArrow = UiChild(entries, "UpArrow");
+    window->downArrow = UiChild(entries, "DownArrow");
+    window->placeholder = UiChild(entries, "Placeholder");
     list->view = window;
     screen->entryList = list;
 
-    eng::GameObject* compactObject = CommandPageChild(root, "Compact");
+    eng::GameObject* compactObject = UiChild(root, "Compact");
     auto* compact = compactObject->AddComponent<CompactEntryListPanel>();
     auto* compactView = BuildEntryView<EntryListView>(compactObject, kCompactRows, 1);
     compactView->header = compactView->headerButton->gameObject();
     compact->view = compactView;
     screen->compactList = compact;
 
-    screen->targetPicker = BuildTargetPicker(CommandPageChild(root, "Picker"));
-    screen->sortMenu = BuildSortPopup(CommandPageChild(root, "Sort"));
+    screen->targetPicker = BuildTargetPicker(UiChild(root, "Picker"));
+    screen->sortMenu = BuildSortPopup(UiChild(root, "Sort"));
 
-    auto* options = CommandPageChild(root, "Options")->AddComponent<KindListScreen>();
+    auto* options = UiChild(root, "Options")->AddComponent<KindListScreen>();
     options->description = CommandPageText(options->gameObject(), "Description");
     screen->optionList = options;
-    auto* page = CommandPageChild(root, "Option")->AddComponent<KindAssignScreen>();
+    auto* page = UiChild(root, "Option")->AddComponent<KindAssignScreen>();
     page->header = CommandPageText(page->gameObject(), "Header");
     page->description = CommandPageText(page->gameObject(), "Description");
-    page->holderMark = CommandPageChild(page->gameObject(), "Held");
-    page->ruleMark = CommandPageChild(page->gameObject(), "RuleMark");
+    page->holderMark = UiChild(page->gameObject(), "Held");
+    page->ruleMark = UiChild(page->gameObject(), "RuleMark");
     screen->optionPage = page;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/app/UiChild.h"
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/items/MemberCardPage.h"
@@ -77,12 +78,6 @@ namespace game {
 
 namespace {
 
-eng::GameObject* Child(eng::GameObject* parent, const char* name) {
-    eng::GameObject* child = eng::GameObject::CreateUI(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
-
 // The key-item detail's member entry page and its entries (a caption and an icon), unless registered.
 void RegisterDetailEntryParts() {
     items::MenuPartMaker& parts = items::MenuPartMaker::Instance();
@@ -93,13 +88,13 @@ void RegisterDetailEntryParts() {
     if (!parts.IsRegistered(items::MemberCardPage::kCardKey))
         parts.Register(items::MemberCardPage::kCardKey, [](eng::GameObject* root) {
             auto* card = root->AddComponent<items::MemberCard>();
-            card->face = Child(root, "Icon")->AddComponent<eng::Image>();
-            card->nameText = Child(root, "Caption")->AddComponent<eng::Text>();
+            card->face = UiChild(root, "Icon")->AddComponent<eng::Image>();
+            card->nameText = UiChild(root, "Caption")->AddComponent<eng::Text>();
         });
 }
 
 eng::Text* TextChild(eng::GameObject* parent, const char* name) {
-    return Child(parent, name)->AddComponent<eng::Text>();
+    return UiChild(parent, name)->AddComponent<eng::Text>();
 }
 
 // The top panel with its play-record page, which the status page shows: a row per record type (1 to 7), each
@@ -111,18 +106,18 @@ constexpr std::int32_t kRecordRowTypes = 7;
 
 void BuildTopPanel(eng::GameObject* root) {
     auto* panel = root->AddComponent<MenuTopPanel>();
-    eng::GameObject* pageObject = Child(root, "PlayRecord");
+    eng::GameObject* pageObject = UiChild(root, "PlayRecord");
     auto* page = pageObject->AddComponent<PlayRecordPage>();
     page->root = pageObject;
     auto* frame = dynamic_cast<eng::RectTransform*>(pageObject->transform());
     frame->set_sizeDelta({kRecordPageWidth, kRecordPageHeight});
-    eng::GameObject* rows = Child(pageObject, "Rows");
+    eng::GameObject* rows = UiChild(pageObject, "Rows");
     auto* fitter = pageObject->AddComponent<ReferenceHeightFitter>();
     fitter->source = frame;
     fitter->guard = rows;
     fitter->layout = rows->AddComponent<eng::LayoutElement>();
     for (std::int32_t type = 1; type <= kRecordRowTypes; ++type) {
-        eng::GameObject* rowObject = Child(rows, ("Row" + std::to_string(type)).c_str());
+        eng::GameObject* rowObject = UiChild(rows, ("Row" + std::to_string(type)).c_str());
         auto* row = rowObject->AddComponent<PlayRecordRow>();
         row->type = type;
         auto* labels = rowObject->AddComponent<PlayRecordLabels>();
@@ -142,11 +137,11 @@ void BuildTopPanel(eng::GameObject* root) {
 void BuildGuideHost(eng::GameObject* root) {
     auto* host = root->AddComponent<GuideHost>();
     auto* layout = root->AddComponent<GuideHostLayout>();
-    layout->commandListParent = Child(root, "Commands");
-    layout->pageParent = Child(root, "Pages");
-    layout->infoPanelParent = Child(root, "Status");
-    layout->guideSlot = Child(root, "GuideSlot");
-    layout->openHidden = Child(root, "HiddenWhileOpen");
+    layout->commandListParent = UiChild(root, "Commands");
+    layout->pageParent = UiChild(root, "Pages");
+    layout->infoPanelParent = UiChild(root, "Status");
+    layout->guideSlot = UiChild(root, "GuideSlot");
+    layout->openHidden = UiChild(root, "HiddenWhileOpen");
     layout->parts[0] = TextChild(root, "HeaderA");
     layout->parts[1] = TextChild(root, "HeaderB");
     eng::Text* caption = TextChild(root, "Caption");
@@ -159,15 +154,15 @@ void BuildGuideHost(eng::GameObject* root) {
 RecyclingListView* BuildCandidateView(eng::GameObject* parent) {
     constexpr std::int32_t kRows = 6;
     constexpr std::int32_t kPitch = 40;
-    eng::GameObject* root = Child(parent, "List");
+    eng::GameObject* root = UiChild(parent, "List");
     const float height = static_cast<float>(kRows * kPitch);
     // The view insets its viewport by 17 on each side.
     dynamic_cast<eng::RectTransform*>(root->transform())->set_sizeDelta({334.0f, height});
     auto* scroll = root->AddComponent<eng::ScrollRect>();
-    eng::GameObject* viewport = Child(root, ScrollViewBase::kViewportPath);
+    eng::GameObject* viewport = UiChild(root, ScrollViewBase::kViewportPath);
     auto* viewportRect = dynamic_cast<eng::RectTransform*>(viewport->transform());
     viewportRect->set_sizeDelta({300.0f, height});
-    auto* contentRect = dynamic_cast<eng::RectTransform*>(Child(viewport, "Content")->transform());
+    auto* contentRect = dynamic_cast<eng::RectTransform*>(UiChild(viewport, "Content")->transform());
     contentRect->set_sizeDelta({1.0f, 0.0f});
     scroll->viewport = viewportRect;
     scroll->content = contentRect;
@@ -184,21 +179,21 @@ RecyclingListView* BuildCandidateView(eng::GameObject* parent) {
 
 void BuildCommandList(eng::GameObject* root) {
     auto* list = root->AddComponent<OptionListPanel>();
-    list->container = Child(root, "Rows");
+    list->container = UiChild(root, "Rows");
 }
 
 // A command row: its caption and the two places its cursor sits.
 void BuildCommandRow(eng::GameObject* root) {
     auto* row = root->AddComponent<OptionRow>();
-    row->anchorNormal = Child(root, "Anchor");
-    row->anchorDimmed = Child(root, "DimmedAnchor");
+    row->anchorNormal = UiChild(root, "Anchor");
+    row->anchorDimmed = UiChild(root, "DimmedAnchor");
     row->label = TextChild(root, "Label");
 }
 
 void BuildStatusPanel(eng::GameObject* root) {
     auto* panel = root->AddComponent<StatusSummaryPanel>();
     auto* view = root->AddComponent<PlayTimePanel>();
-    view->panelRoot = Child(root, "Root");
+    view->panelRoot = UiChild(root, "Root");
     view->captionA = TextChild(root, "TimeCaption");
     view->valueA = TextChild(root, "Hours");
     view->captionB = TextChild(root, "Mark");
@@ -207,23 +202,23 @@ void BuildStatusPanel(eng::GameObject* root) {
     view->valueC = TextChild(root, "Money");
     view->noteLabel = TextChild(root, "CounterCaption");
     view->counterText = TextChild(root, "Counter");
-    view->noteObject = Child(root, "CounterPart");
-    view->noteIcon = Child(view->noteObject.get(), "Icon")->AddComponent<eng::Image>();
+    view->noteObject = UiChild(root, "CounterPart");
+    view->noteIcon = UiChild(view->noteObject.get(), "Icon")->AddComponent<eng::Image>();
     panel->view = view;
 }
 
 options::OptionRow* BuildOptionsRow(eng::GameObject* parent, std::int32_t optionId) {
-    eng::GameObject* object = Child(parent, "OptionRow");
+    eng::GameObject* object = UiChild(parent, "OptionRow");
     auto* row = object->AddComponent<options::OptionRow>();
     auto* view = object->AddComponent<options::OptionRowView>();
-    view->firstAnchor = Child(object, "Anchor");
-    view->secondAnchor = Child(object, "ListAnchor");
-    view->root = Child(object, "Background");
-    view->sliderPart = Child(object, "Slider");
-    view->sliderExtraPart = Child(object, "SliderExtra");
-    view->choicePart = Child(object, "Choice");
-    view->listPart = Child(object, "List");
-    view->listParent = Child(object, "ListArea");
+    view->firstAnchor = UiChild(object, "Anchor");
+    view->secondAnchor = UiChild(object, "ListAnchor");
+    view->root = UiChild(object, "Background");
+    view->sliderPart = UiChild(object, "Slider");
+    view->sliderExtraPart = UiChild(object, "SliderExtra");
+    view->choicePart = UiChild(object, "Choice");
+    view->listPart = UiChild(object, "List");
+    view->listParent = UiChild(object, "ListArea");
     view->labelText = TextChild(object, "Label");
     view->valueText = TextChild(object, "Value");
     view->choiceValueText = TextChild(object, "ChoiceValue");
@@ -238,23 +233,23 @@ options::OptionRow* BuildOptionsRow(eng::GameObject* parent, std::int32_t option
 void BuildOptionsPage(eng::GameObject* root) {
     auto* page = root->AddComponent<options::OptionsPage>();
     auto* screen = root->AddComponent<options::OptionsScreen>();
-    screen->root = Child(root, "List");
-    screen->overlay = Child(root, "Overlay");
+    screen->root = UiChild(root, "List");
+    screen->overlay = UiChild(root, "Overlay");
     screen->descriptionText = TextChild(root, "Description");
-    screen->scrollUpArrow = Child(root, "ScrollUp");
-    screen->scrollDownArrow = Child(root, "ScrollDown");
+    screen->scrollUpArrow = UiChild(root, "ScrollUp");
+    screen->scrollDownArrow = UiChild(root, "ScrollDown");
     for (std::int32_t id : {options::OptionsScreen::kReturnToTitle, options::OptionsScreen::kQuitGame,
                             options::OptionsScreen::kGamepadKeys, options::OptionsScreen::kKeyboardKeys,
                             options::OptionsScreen::kTapToMove})
         screen->rows.emplace_back(BuildOptionsRow(screen->root.get(), id));
-    auto* keys = Child(screen->overlay.get(), "KeyConfig")->AddComponent<options::KeyConfigPanel>();
+    auto* keys = UiChild(screen->overlay.get(), "KeyConfig")->AddComponent<options::KeyConfigPanel>();
     keys->title = TextChild(keys->gameObject(), "Title");
-    keys->padPage = Child(keys->gameObject(), "PadPage");
-    keys->keyPage = Child(keys->gameObject(), "KeyPage");
-    keys->padListBody = Child(keys->padPage.get(), "List");
-    keys->padViewBody = Child(keys->padPage.get(), "View");
-    keys->keyListBody = Child(keys->keyPage.get(), "List");
-    keys->keyViewBody = Child(keys->keyPage.get(), "View");
+    keys->padPage = UiChild(keys->gameObject(), "PadPage");
+    keys->keyPage = UiChild(keys->gameObject(), "KeyPage");
+    keys->padListBody = UiChild(keys->padPage.get(), "List");
+    keys->padViewBody = UiChild(keys->padPage.get(), "View");
+    keys->keyListBody = UiChild(keys->keyPage.get(), "List");
+    keys->keyViewBody = UiChild(keys->keyPage.get(), "View");
     screen->keyConfigPanel = keys;
     page->options = screen;
     page->caption.text = TextChild(root, "Caption");
@@ -266,26 +261,26 @@ void BuildOptionsPage(eng::GameObject* root) {
 void BuildEquipScreen(eng::GameObject* root) {
     auto* screen = root->AddComponent<options::EquipScreen>();
     screen->layout.caption = TextChild(root, "Caption");
-    screen->layout.choiceRowParent = Child(root, "Choices");
-    screen->layout.prefabParent = Child(root, "Parts");
+    screen->layout.choiceRowParent = UiChild(root, "Choices");
+    screen->layout.prefabParent = UiChild(root, "Parts");
 
-    auto* row = Child(root, "ChoiceRow")->AddComponent<options::TabChoiceRow>();
+    auto* row = UiChild(root, "ChoiceRow")->AddComponent<options::TabChoiceRow>();
     row->makeItem = [](eng::GameObject* parent) {
-        auto* item = Child(parent, "Choice")->AddComponent<options::TabChoiceItem>();
-        item->firstMarker = Child(item->gameObject(), "Anchor");
-        item->secondMarker = Child(item->gameObject(), "MarkedAnchor");
+        auto* item = UiChild(parent, "Choice")->AddComponent<options::TabChoiceItem>();
+        item->firstMarker = UiChild(item->gameObject(), "Anchor");
+        item->secondMarker = UiChild(item->gameObject(), "MarkedAnchor");
         item->label = TextChild(item->gameObject(), "Label");
         return item;
     };
     screen->choiceRow = row;
 
-    auto* panel = Child(root, "Slots")->AddComponent<options::EquipSlotPanel>();
+    auto* panel = UiChild(root, "Slots")->AddComponent<options::EquipSlotPanel>();
     panel->header.nameText = TextChild(panel->gameObject(), "Name");
     panel->header.classText = TextChild(panel->gameObject(), "Class");
-    panel->header.frame = Child(panel->gameObject(), "Frame");
+    panel->header.frame = UiChild(panel->gameObject(), "Frame");
     for (int i = 0; i < 6; ++i) {
-        auto* slot = Child(panel->gameObject(), "SlotRow")->AddComponent<options::EquipSlotRow>();
-        slot->root = Child(slot->gameObject(), "Root");
+        auto* slot = UiChild(panel->gameObject(), "SlotRow")->AddComponent<options::EquipSlotRow>();
+        slot->root = UiChild(slot->gameObject(), "Root");
         slot->kindCaption = TextChild(slot->gameObject(), "Kind");
         slot->note = TextChild(slot->gameObject(), "Note");
         slot->placeholder = TextChild(slot->gameObject(), "Placeholder");
@@ -294,38 +289,38 @@ void BuildEquipScreen(eng::GameObject* root) {
     }
     screen->slotPanel = panel;
 
-    auto* list = Child(root, "Candidates")->AddComponent<options::EquipCandidateList>();
+    auto* list = UiChild(root, "Candidates")->AddComponent<options::EquipCandidateList>();
     list->nameText = TextChild(list->gameObject(), "Name");
     list->classText = TextChild(list->gameObject(), "Class");
     list->currentItemLabel = TextChild(list->gameObject(), "Current");
     list->slotCaption = TextChild(list->gameObject(), "SlotCaption");
     list->noteText = TextChild(list->gameObject(), "Note");
     list->listView = BuildCandidateView(list->gameObject());
-    list->textRowParent = Child(list->gameObject(), "OtherSlots");
-    list->cursorParent = Child(list->gameObject(), "Cursor");
-    list->upArrow = Child(list->gameObject(), "ScrollUp");
-    list->downArrow = Child(list->gameObject(), "ScrollDown");
+    list->textRowParent = UiChild(list->gameObject(), "OtherSlots");
+    list->cursorParent = UiChild(list->gameObject(), "Cursor");
+    list->upArrow = UiChild(list->gameObject(), "ScrollUp");
+    list->downArrow = UiChild(list->gameObject(), "ScrollDown");
     list->makeRow = [](eng::GameObject* parent) {
-        auto* view = Child(parent, "Candidate")->AddComponent<options::CandidateRowView>();
+        auto* view = UiChild(parent, "Candidate")->AddComponent<options::CandidateRowView>();
         dynamic_cast<eng::RectTransform*>(view->transform())->set_sizeDelta({300.0f, 36.0f});
         view->name = TextChild(view->gameObject(), "Name");
-        view->selectedMarker = Child(view->gameObject(), "Selected");
+        view->selectedMarker = UiChild(view->gameObject(), "Selected");
         return view;
     };
     list->makeTextRow = [](eng::GameObject* parent) {
-        auto* text = Child(parent, "OtherSlot")->AddComponent<options::CandidateTextRow>();
+        auto* text = UiChild(parent, "OtherSlot")->AddComponent<options::CandidateTextRow>();
         text->label = TextChild(text->gameObject(), "Label");
         return text;
     };
     screen->candidateList = list;
 
-    auto* stats = Child(root, "Stats")->AddComponent<options::StatCompareList>();
-    stats->header = Child(stats->gameObject(), "Header");
+    auto* stats = UiChild(root, "Stats")->AddComponent<options::StatCompareList>();
+    stats->header = UiChild(stats->gameObject(), "Header");
     for (std::int32_t type : {4, 5, 6, 7, 8, 9}) {
-        auto* stat = Child(stats->gameObject(), "Stat")->AddComponent<options::StatCompareRow>();
+        auto* stat = UiChild(stats->gameObject(), "Stat")->AddComponent<options::StatCompareRow>();
         auto* view = stat->gameObject()->AddComponent<options::StatCompareRowView>();
         view->label = TextChild(stat->gameObject(), "Label");
-        view->arrow = Child(stat->gameObject(), "Arrow")->AddComponent<eng::Image>();
+        view->arrow = UiChild(stat->gameObject(), "Arrow")->AddComponent<eng::Image>();
         view->newValue = TextChild(stat->gameObject(), "New");
         view->currentValue = TextChild(stat->gameObject(), "Current");
         view->placeholderA = TextChild(stat->gameObject(), "PlaceholderA");
@@ -336,9 +331,9 @@ void BuildEquipScreen(eng::GameObject* root) {
     }
     screen->statList = stats;
 
-    auto* caption = Child(root, "CaptionBox")->AddComponent<options::ItemCaptionLabel>();
+    auto* caption = UiChild(root, "CaptionBox")->AddComponent<options::ItemCaptionLabel>();
     caption->part.text = TextChild(caption->gameObject(), "Text");
-    caption->part.frame = Child(caption->gameObject(), "Frame");
+    caption->part.frame = UiChild(caption->gameObject(), "Frame");
     screen->captionLabel = caption;
 }
 
@@ -347,19 +342,19 @@ void BuildEquipScreen(eng::GameObject* root) {
 // header row and one member panel per party place.
 void BuildItemScreen(eng::GameObject* root) {
     auto* screen = root->AddComponent<owned::ItemMenuScreen>();
-    eng::GameObject* barObject = Child(root, "Commands");
+    eng::GameObject* barObject = UiChild(root, "Commands");
     auto* bar = barObject->AddComponent<owned::CommandListPanel>();
     bar->description = TextChild(barObject, "Description");
     for (int i = 0; i < 3; ++i) {
-        eng::GameObject* rowObject = Child(barObject, "Command");
+        eng::GameObject* rowObject = UiChild(barObject, "Command");
         auto* row = rowObject->AddComponent<owned::CommandRowView>();
-        row->anchorA = Child(rowObject, "Anchor");
-        row->anchorB = Child(rowObject, "MarkedAnchor");
+        row->anchorA = UiChild(rowObject, "Anchor");
+        row->anchorB = UiChild(rowObject, "MarkedAnchor");
         row->label = TextChild(rowObject, "Label");
         bar->placedRows.emplace_back(row);
     }
     for (int i = 0; i < 4; ++i) {
-        eng::GameObject* optionObject = Child(barObject, "Option");
+        eng::GameObject* optionObject = UiChild(barObject, "Option");
         auto* view = optionObject->AddComponent<ValueListEntryView>();
         view->caption = TextChild(optionObject, "Caption");
         auto* option = optionObject->AddComponent<ValueListEntry>();
@@ -368,27 +363,27 @@ void BuildItemScreen(eng::GameObject* root) {
     }
     screen->commandList = bar;
 
-    eng::GameObject* listObject = Child(root, "Items");
+    eng::GameObject* listObject = UiChild(root, "Items");
     auto* list = listObject->AddComponent<owned::OwnedItemListPanel>();
     list->description = TextChild(listObject, "Description");
     list->emptyMessage = TextChild(listObject, "Empty");
     screen->itemList = list;
-    eng::GameObject* helpObject = Child(root, "Help");
+    eng::GameObject* helpObject = UiChild(root, "Help");
     auto* help = helpObject->AddComponent<owned::MenuHelpWindow>();
     help->helpText = TextChild(helpObject, "Text");
-    help->frame = Child(helpObject, "Frame");
+    help->frame = UiChild(helpObject, "Frame");
     help->root = helpObject;
-    help->firstHeader = Child(helpObject, "Header");
-    help->secondHeader = Child(helpObject, "SecondHeader");
+    help->firstHeader = UiChild(helpObject, "Header");
+    help->secondHeader = UiChild(helpObject, "SecondHeader");
     help->caption = TextChild(helpObject, "Caption");
     screen->helpWindow = help;
-    eng::GameObject* detailObject = Child(root, "Detail");
+    eng::GameObject* detailObject = UiChild(root, "Detail");
     auto* pager = detailObject->AddComponent<owned::ItemDetailPager>();
     pager->nameLabel = TextChild(detailObject, "Name");
     pager->emptyPageMessage = TextChild(detailObject, "EmptyPage")->gameObject();
-    pager->pageContainer = Child(detailObject, "Pages");
-    pager->parameterPanel = Child(detailObject, "Parameters")->AddComponent<owned::ItemParameterPanel>();
-    eng::GameObject* indicatorObject = Child(detailObject, "PageIndicator");
+    pager->pageContainer = UiChild(detailObject, "Pages");
+    pager->parameterPanel = UiChild(detailObject, "Parameters")->AddComponent<owned::ItemParameterPanel>();
+    eng::GameObject* indicatorObject = UiChild(detailObject, "PageIndicator");
     auto* indicator = indicatorObject->AddComponent<lists::PageIndicator>();
     indicator->currentText = TextChild(indicatorObject, "Current");
     indicator->totalText = TextChild(indicatorObject, "Total");
@@ -397,12 +392,12 @@ void BuildItemScreen(eng::GameObject* root) {
     RegisterDetailEntryParts();
     screen->keyItemsOpenDetail = true;
 
-    eng::GameObject* pickerObject = Child(root, "Picker");
+    eng::GameObject* pickerObject = UiChild(root, "Picker");
     auto* picker = pickerObject->AddComponent<owned::ItemTargetPicker>();
     picker->header = TextChild(pickerObject, "Header");
-    eng::GameObject* headerObject = Child(pickerObject, "HeaderRow");
+    eng::GameObject* headerObject = UiChild(pickerObject, "HeaderRow");
     auto* rowParts = headerObject->AddComponent<rows::ItemRowView>();
-    rowParts->nameView = Child(headerObject, "Name")->AddComponent<IconLabelView>();
+    rowParts->nameView = UiChild(headerObject, "Name")->AddComponent<IconLabelView>();
     rowParts->nameView->label = TextChild(headerObject, "NameText");
     rowParts->countLabel = TextChild(headerObject, "Count");
     auto* recordRow = headerObject->AddComponent<owned::RecordRowView>();
@@ -410,7 +405,7 @@ void BuildItemScreen(eng::GameObject* root) {
     picker->headerRow = headerObject->AddComponent<owned::ItemHeaderRow>();
     picker->headerRow->rowView = recordRow;
     for (int i = 0; i < 4; ++i) {
-        picker->memberPanels.emplace_back(BuildMemberPanel(Child(pickerObject, "Member")));
+        picker->memberPanels.emplace_back(BuildMemberPanel(UiChild(pickerObject, "Member")));
     }
     screen->picker = picker;
 }
@@ -418,18 +413,18 @@ void BuildItemScreen(eng::GameObject* root) {
 // A save slot row with every part of its view and three member places.
 owned::SaveSlotRow* BuildSaveSlotRow(eng::GameObject* root) {
     auto* view = root->AddComponent<owned::SaveSlotRowView>();
-    view->thumbnail = Child(root, "Thumbnail")->AddComponent<eng::Image>();
+    view->thumbnail = UiChild(root, "Thumbnail")->AddComponent<eng::Image>();
     for (auto* label : {&view->captionLabel, &view->numberLabel, &view->leaderNameLabel,
                         &view->valueCaptionLabel, &view->valueLabel, &view->locationLabel, &view->extraLabel,
                         &view->playTimeCaptionLabel, &view->hoursLabel, &view->separatorLabel,
                         &view->minutesLabel, &view->statusLabel, &view->dateLabel, &view->timeLabel})
         *label = TextChild(root, "Label");
     for (int i = 0; i < 3; ++i)
-        view->memberDisplays.emplace_back(Child(root, "Member")->AddComponent<owned::ConditionDisplay>());
+        view->memberDisplays.emplace_back(UiChild(root, "Member")->AddComponent<owned::ConditionDisplay>());
     for (auto* part : {&view->numberFrame, &view->frameObject, &view->cursorAnchor, &view->activeCursorAnchor,
                        &view->dataPartA, &view->dataPartB, &view->emptyPart, &view->completionMark,
                        &view->specialBadge, &view->secondSlotMark, &view->standardMark})
-        *part = Child(root, "Part");
+        *part = UiChild(root, "Part");
     auto* row = root->AddComponent<owned::SaveSlotRow>();
     row->view = view;
     row->Reset();
@@ -438,28 +433,28 @@ owned::SaveSlotRow* BuildSaveSlotRow(eng::GameObject* root) {
 
 // The save slot list under `root` ("Slots"): its frame, rows, scroll marks and cursor.
 owned::SaveSlotList* BuildSaveSlotList(eng::GameObject* root) {
-    eng::GameObject* listObject = Child(root, "Slots");
+    eng::GameObject* listObject = UiChild(root, "Slots");
     auto* list = listObject->AddComponent<owned::SaveSlotList>();
-    list->frame = Child(listObject, "Frame");
-    list->rowParent = Child(listObject, "Rows");
-    list->rowBuilder = [](eng::GameObject* parent) { return BuildSaveSlotRow(Child(parent, "Row")); };
-    list->upIndicator = Child(listObject, "ScrollUp");
-    list->downIndicator = Child(listObject, "ScrollDown");
-    list->cursorMark = Child(listObject, "Cursor");
+    list->frame = UiChild(listObject, "Frame");
+    list->rowParent = UiChild(listObject, "Rows");
+    list->rowBuilder = [](eng::GameObject* parent) { return BuildSaveSlotRow(UiChild(parent, "Row")); };
+    list->upIndicator = UiChild(listObject, "ScrollUp");
+    list->downIndicator = UiChild(listObject, "ScrollDown");
+    list->cursorMark = UiChild(listObject, "Cursor");
     return list;
 }
 
 // The overwrite popup under `root` ("Popup"): the slot it shows, its texts and its two choices.
 SaveSlotPopup* BuildSaveSlotPopup(eng::GameObject* root) {
-    eng::GameObject* popupObject = Child(root, "Popup");
+    eng::GameObject* popupObject = UiChild(root, "Popup");
     auto* popup = popupObject->AddComponent<SaveSlotPopup>();
-    popup->slotView = Child(popupObject, "Slot");
+    popup->slotView = UiChild(popupObject, "Slot");
     popup->slotCaption = TextChild(popupObject, "SlotCaption");
     popup->questionLabel = TextChild(popupObject, "Question");
     popup->messageLabel = TextChild(popupObject, "Message");
     popup->noteLabel = TextChild(popupObject, "Note");
     SamplePrefabs::AddChoiceOptions(popupObject, popup->options);
-    popup->row = BuildSaveSlotRow(Child(popup->slotView.get(), "Row"));
+    popup->row = BuildSaveSlotRow(UiChild(popup->slotView.get(), "Row"));
     return popup;
 }
 
@@ -479,10 +474,10 @@ void BuildEventPanel(eng::GameObject* root) {
     parts->titleLabel = TextChild(root, "Title");
     parts->slotList = BuildSaveSlotList(root);
     parts->confirmPanel = BuildSaveSlotPopup(root);
-    parts->keyGuideHome = Child(root, "GuideHome");
-    parts->keyGuide = Child(parts->keyGuideHome.get(), "Guide")->AddComponent<KeyGuideBar>();
-    parts->frameA = Child(root, "FrameA");
-    parts->frameB = Child(root, "FrameB");
+    parts->keyGuideHome = UiChild(root, "GuideHome");
+    parts->keyGuide = UiChild(parts->keyGuideHome.get(), "Guide")->AddComponent<KeyGuideBar>();
+    parts->frameA = UiChild(root, "FrameA");
+    parts->frameB = UiChild(root, "FrameB");
     root->AddComponent<KeySaveFlow>()->parts = parts;
 }
 
@@ -500,8 +495,8 @@ void BuildPickList(eng::GameObject* root) {
     auto* view = root->AddComponent<KeyPickListView>();
     view->root = root;
     view->titleLabel = TextChild(root, "Title");
-    view->rowParent = Child(root, "Rows");
-    view->descriptionObject = Child(root, "Description");
+    view->rowParent = UiChild(root, "Rows");
+    view->descriptionObject = UiChild(root, "Description");
     view->descriptionLabel = TextChild(view->descriptionObject.get(), "Text");
 }
 
@@ -510,7 +505,7 @@ void BuildStatusIconRow(eng::GameObject* root) {
     auto* row = root->AddComponent<IconRow>();
     row->root = root;
     for (int i = 0; i < 4; ++i)
-        row->icons.emplace_back(Child(root, "Icon"));
+        row->icons.emplace_back(UiChild(root, "Icon"));
 }
 
 }  // namespace
@@ -531,7 +526,7 @@ eng::PrefabCatalog::Builder PopupPanelBuilderOf(const std::string& group, const 
 
 owned::MemberPanel* BuildMemberPanel(eng::GameObject* member) {
     auto* block = member->AddComponent<owned::MemberStatusBlock>();
-    block->root = Child(member, "Root");
+    block->root = UiChild(member, "Root");
     block->nameLabel = TextChild(member, "Name");
     block->firstCaption = TextChild(member, "HpCaption");
     block->firstA = TextChild(member, "Hp");

@@ -12,6 +12,7 @@
 #include "game/app/SampleTimeLimitPrefabs.h"
 #include "game/app/SampleTouchPointerPrefab.h"
 #include "game/app/SmallSceneRoots.h"
+#include "game/app/UiChild.h"
 #include "game/field/render/FieldHudSettings.h"
 
 #include <string>
@@ -146,18 +147,12 @@ void BuildCursor(eng::GameObject* root) {
 
 void BuildPanel(eng::GameObject*) {}
 
-eng::GameObject* PartChild(eng::GameObject* parent, const char* name) {
-    eng::GameObject* child = eng::GameObject::CreateUI(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
-
 // A row of the title's command menu: its label with the selection shadow and a click button.
 title::TitleCommandRow* BuildTitleRow(eng::GameObject* container) {
-    eng::GameObject* object = PartChild(container, "CommandRow");
+    eng::GameObject* object = UiChild(container, "CommandRow");
     auto* row = object->AddComponent<title::TitleCommandRow>();
     row->root = object;
-    eng::GameObject* labelObject = PartChild(object, "Label");
+    eng::GameObject* labelObject = UiChild(object, "Label");
     row->label = labelObject->AddComponent<eng::Text>();
     row->shadow = labelObject->AddComponent<eng::Shadow>();
     row->clickTarget = object->AddComponent<eng::Button>();
@@ -167,27 +162,27 @@ title::TitleCommandRow* BuildTitleRow(eng::GameObject* container) {
 // The title's load panel: its caption, the key guide in its home, the slot list and the confirmation popup
 // with the slot's view and its texts, and the notice of a save that did not load.
 TitleLoadPanel* BuildTitleLoadPanel(eng::GameObject* parent) {
-    eng::GameObject* root = PartChild(parent, "LoadPanel");
+    eng::GameObject* root = UiChild(parent, "LoadPanel");
     auto* panel = root->AddComponent<TitleLoadPanel>();
-    eng::GameObject* captionObject = PartChild(root, "Caption");
+    eng::GameObject* captionObject = UiChild(root, "Caption");
     auto* caption = captionObject->AddComponent<PanelCaption>();
     caption->label = captionObject->AddComponent<eng::Text>();
     panel->caption = caption;
-    panel->guideHome = PartChild(root, "GuideHome");
-    panel->keyGuide = PartChild(panel->guideHome.get(), "KeyGuide")->AddComponent<KeyGuideBar>();
-    auto* slots = PartChild(root, "Slots")->AddComponent<owned::SaveSlotList>();
-    slots->frame = PartChild(slots->gameObject(), "Frame");
+    panel->guideHome = UiChild(root, "GuideHome");
+    panel->keyGuide = UiChild(panel->guideHome.get(), "KeyGuide")->AddComponent<KeyGuideBar>();
+    auto* slots = UiChild(root, "Slots")->AddComponent<owned::SaveSlotList>();
+    slots->frame = UiChild(slots->gameObject(), "Frame");
     panel->slotList = slots;
-    eng::GameObject* popupObject = PartChild(root, "Popup");
+    eng::GameObject* popupObject = UiChild(root, "Popup");
     auto* popup = popupObject->AddComponent<SaveSlotPopup>();
-    popup->slotView = PartChild(popupObject, "Slot");
-    popup->slotCaption = PartChild(popupObject, "SlotCaption")->AddComponent<eng::Text>();
-    popup->questionLabel = PartChild(popupObject, "Question")->AddComponent<eng::Text>();
-    popup->messageLabel = PartChild(popupObject, "Message")->AddComponent<eng::Text>();
-    popup->noteLabel = PartChild(popupObject, "Note")->AddComponent<eng::Text>();
+    popup->slotView = UiChild(popupObject, "Slot");
+    popup->slotCaption = UiChild(popupObject, "SlotCaption")->AddComponent<eng::Text>();
+    popup->questionLabel = UiChild(popupObject, "Question")->AddComponent<eng::Text>();
+    popup->messageLabel = UiChild(popupObject, "Message")->AddComponent<eng::Text>();
+    popup->noteLabel = UiChild(popupObject, "Note")->AddComponent<eng::Text>();
     SamplePrefabs::AddChoiceOptions(popupObject, popup->options);
     panel->popup = popup;
-    panel->notice = PartChild(root, "Notice")->AddComponent<eng::Text>();
+    panel->notice = UiChild(root, "Notice")->AddComponent<eng::Text>();
     return panel;
 }
 
@@ -196,92 +191,92 @@ TitleLoadPanel* BuildTitleLoadPanel(eng::GameObject* parent) {
 // The text viewer's list panel: its four labels, two frames and two markers, a key guide, one list screen of
 // two rows with its highlight, and the two items the rows show.
 ListScreenPanel* BuildTitleListPanel(eng::GameObject* viewer) {
-    auto* panel = PartChild(viewer, "ListPanel")->AddComponent<ListScreenPanel>();
+    auto* panel = UiChild(viewer, "ListPanel")->AddComponent<ListScreenPanel>();
     eng::GameObject* root = panel->gameObject();
-    panel->titleLabel = PartChild(root, "Title")->AddComponent<eng::Text>();
-    panel->subLabel = PartChild(root, "Sub")->AddComponent<eng::Text>();
-    panel->infoLabel = PartChild(root, "Info")->AddComponent<eng::Text>();
-    panel->noteLabel = PartChild(root, "Note")->AddComponent<eng::Text>();
-    panel->frameA = PartChild(root, "FrameA");
-    panel->frameB = PartChild(root, "FrameB");
-    panel->markerA = PartChild(root, "MarkerA");
-    panel->markerB = PartChild(root, "MarkerB");
-    panel->keyGuide = PartChild(root, "KeyGuide")->AddComponent<KeyGuideBar>();
-    auto* screen = PartChild(root, "List")->AddComponent<MenuListScreen>();
+    panel->titleLabel = UiChild(root, "Title")->AddComponent<eng::Text>();
+    panel->subLabel = UiChild(root, "Sub")->AddComponent<eng::Text>();
+    panel->infoLabel = UiChild(root, "Info")->AddComponent<eng::Text>();
+    panel->noteLabel = UiChild(root, "Note")->AddComponent<eng::Text>();
+    panel->frameA = UiChild(root, "FrameA");
+    panel->frameB = UiChild(root, "FrameB");
+    panel->markerA = UiChild(root, "MarkerA");
+    panel->markerB = UiChild(root, "MarkerB");
+    panel->keyGuide = UiChild(root, "KeyGuide")->AddComponent<KeyGuideBar>();
+    auto* screen = UiChild(root, "List")->AddComponent<MenuListScreen>();
     for (const char* name : {"Row0", "Row1"}) {
-        eng::GameObject* row = PartChild(screen->gameObject(), name);
+        eng::GameObject* row = UiChild(screen->gameObject(), name);
         screen->rows.emplace_back(row);
         auto* item = row->AddComponent<ListItem>();
-        item->label = PartChild(row, "Label")->AddComponent<eng::Text>();
+        item->label = UiChild(row, "Label")->AddComponent<eng::Text>();
         panel->itemSource.emplace_back(item);
     }
-    screen->highlight = PartChild(screen->gameObject(), "Highlight");
+    screen->highlight = UiChild(screen->gameObject(), "Highlight");
     panel->listScreens.emplace_back(screen);
     return panel;
 }
 
 void BuildTitleMenu(eng::GameObject* root) {
     auto* menu = root->AddComponent<TitleMenu>();
-    menu->firstBackdrop = PartChild(root, "Backdrop");
-    menu->secondBackdrop = PartChild(root, "BackdropLogo");
-    menu->panelBackdrop = PartChild(root, "PanelBackdrop");
-    auto* parts = PartChild(root, "Parts")->AddComponent<TitleParts>();
-    parts->prompt = PartChild(root, "Prompt");
+    menu->firstBackdrop = UiChild(root, "Backdrop");
+    menu->secondBackdrop = UiChild(root, "BackdropLogo");
+    menu->panelBackdrop = UiChild(root, "PanelBackdrop");
+    auto* parts = UiChild(root, "Parts")->AddComponent<TitleParts>();
+    parts->prompt = UiChild(root, "Prompt");
     auto* prompt = parts->prompt->AddComponent<eng::Text>();
     prompt->set_text(FixedText::OfKey(TitleMenu::kPromptKey));
-    parts->menuFrame = PartChild(root, "MenuFrame");
-    parts->firstLabel = PartChild(root, "FirstLabel")->AddComponent<eng::Text>();
-    parts->secondLabel = PartChild(root, "SecondLabel")->AddComponent<eng::Text>();
-    parts->overlay = PartChild(root, "Overlay");
-    parts->logo = PartChild(root, "Logo")->AddComponent<eng::Image>();
+    parts->menuFrame = UiChild(root, "MenuFrame");
+    parts->firstLabel = UiChild(root, "FirstLabel")->AddComponent<eng::Text>();
+    parts->secondLabel = UiChild(root, "SecondLabel")->AddComponent<eng::Text>();
+    parts->overlay = UiChild(root, "Overlay");
+    parts->logo = UiChild(root, "Logo")->AddComponent<eng::Image>();
     menu->parts = parts;
-    auto* list = PartChild(parts->menuFrame.get(), "Commands")->AddComponent<title::TitleCommandList>();
+    auto* list = UiChild(parts->menuFrame.get(), "Commands")->AddComponent<title::TitleCommandList>();
     const char* groupNames[] = {"Main", "Scenes", "Other", "Settings"};
     for (std::size_t i = 0; i < list->groups.size(); ++i)
-        list->groups[i] = PartChild(list->gameObject(), groupNames[i]);
+        list->groups[i] = UiChild(list->gameObject(), groupNames[i]);
     list->rowMaker = BuildTitleRow;
     menu->commandList = list;
     menu->loadPanel = BuildTitleLoadPanel(root);
-    menu->newGamePanel = PartChild(root, "NewGame")->AddComponent<NewGameStarter>();
-    menu->settingsHost = PartChild(root, "Settings")->AddComponent<TitleSettingsHost>();
-    menu->textViewer = PartChild(root, "Credits")->AddComponent<TitleTextPanel>();
+    menu->newGamePanel = UiChild(root, "NewGame")->AddComponent<NewGameStarter>();
+    menu->settingsHost = UiChild(root, "Settings")->AddComponent<TitleSettingsHost>();
+    menu->textViewer = UiChild(root, "Credits")->AddComponent<TitleTextPanel>();
     menu->textViewer->listPanel = BuildTitleListPanel(menu->textViewer->gameObject());
     // The credits page: a label per line of the credits text, copied from a hidden line label.
-    menu->textViewer->page = PartChild(menu->textViewer->gameObject(), "Page")->AddComponent<TextLinesView>();
-    eng::GameObject* line = PartChild(menu->textViewer->gameObject(), "LineLabel");
+    menu->textViewer->page = UiChild(menu->textViewer->gameObject(), "Page")->AddComponent<TextLinesView>();
+    eng::GameObject* line = UiChild(menu->textViewer->gameObject(), "LineLabel");
     line->AddComponent<eng::Text>();
     line->SetActive(false);
     menu->textViewer->lineLabel = line;
 }
 
 LabeledButton* BuildButton(eng::GameObject* parent, const char* name) {
-    eng::GameObject* object = PartChild(parent, name);
+    eng::GameObject* object = UiChild(parent, name);
     auto* labeled = object->AddComponent<LabeledButton>();
     labeled->button = object->AddComponent<eng::Button>();
-    labeled->label = PartChild(object, "Label")->AddComponent<eng::Text>();
+    labeled->label = UiChild(object, "Label")->AddComponent<eng::Text>();
     return labeled;
 }
 
 void BuildButtonPopup(eng::GameObject* root) {
     auto* popup = root->AddComponent<ButtonPopup>();
-    eng::GameObject* messageObject = PartChild(root, "Message");
+    eng::GameObject* messageObject = UiChild(root, "Message");
     auto* message = messageObject->AddComponent<IconLabelView>();
-    message->label = PartChild(messageObject, "Text")->AddComponent<eng::Text>();
-    message->icon = PartChild(messageObject, "Icon")->AddComponent<eng::Image>();
+    message->label = UiChild(messageObject, "Text")->AddComponent<eng::Text>();
+    message->icon = UiChild(messageObject, "Icon")->AddComponent<eng::Image>();
     popup->message = message;
-    popup->caption = PartChild(root, "Caption")->AddComponent<eng::Text>();
-    popup->subCaption = PartChild(root, "SubCaption")->AddComponent<eng::Text>();
+    popup->caption = UiChild(root, "Caption")->AddComponent<eng::Text>();
+    popup->subCaption = UiChild(root, "SubCaption")->AddComponent<eng::Text>();
     popup->firstButton = BuildButton(root, "FirstButton");
     popup->secondButton = BuildButton(root, "SecondButton");
 }
 
 void BuildChoicePopup(eng::GameObject* root) {
     auto* popup = root->AddComponent<ChoicePopup>();
-    popup->caption = PartChild(root, "Caption")->AddComponent<eng::Text>();
-    eng::GameObject* messageObject = PartChild(root, "Message");
+    popup->caption = UiChild(root, "Caption")->AddComponent<eng::Text>();
+    eng::GameObject* messageObject = UiChild(root, "Message");
     auto* message = messageObject->AddComponent<IconLabelView>();
-    message->label = PartChild(messageObject, "Text")->AddComponent<eng::Text>();
-    message->icon = PartChild(messageObject, "Icon")->AddComponent<eng::Image>();
+    message->label = UiChild(messageObject, "Text")->AddComponent<eng::Text>();
+    message->icon = UiChild(messageObject, "Icon")->AddComponent<eng::Image>();
     popup->message = message;
     SamplePrefabs::AddChoiceOptions(root, popup->options);
 }
@@ -425,12 +420,12 @@ void BuildBattleMarker(eng::GameObject* root) {
 void BuildInfoPanel(eng::GameObject* root) {
     auto* panel = root->AddComponent<InfoPanel>();
     panel->canvasGroup = root->AddComponent<eng::CanvasGroup>();
-    panel->content = PartChild(root, "Content");
+    panel->content = UiChild(root, "Content");
     eng::Ref<eng::GameObject>* templates[] = {&panel->headingTemplate, &panel->itemTemplate,
                                               &panel->paragraphTemplate};
     const char* names[] = {"HeadingTemplate", "ItemTemplate", "ParagraphTemplate"};
     for (int kind = 0; kind < 3; ++kind) {
-        eng::GameObject* entry = PartChild(root, names[kind]);
+        eng::GameObject* entry = UiChild(root, names[kind]);
         entry->AddComponent<eng::Text>();
         entry->SetActive(false);
         *templates[kind] = entry;
@@ -441,7 +436,7 @@ void BuildInfoPanel(eng::GameObject* root) {
 template <class Popup>
 void BuildBattlePopup(eng::GameObject* root) {
     auto* popup = root->AddComponent<Popup>();
-    popup->label = PartChild(root, "Digits")->AddComponent<eng::Text>();
+    popup->label = UiChild(root, "Digits")->AddComponent<eng::Text>();
 }
 
 eng::PrefabCatalog::Builder BattleBuilderOf(const std::string& group, const std::string& name) {
@@ -559,8 +554,7 @@ void SamplePrefabs::RegisterParts() {
         if (!eng::PrefabCatalog::Contains(address) && !store.Exists(address) &&
             !store.Exists(address + ".json"))
             eng::PrefabCatalog::Register(address, [](eng::GameObject* root) {
-                root->AddComponent<LinesDisplay>()->label =
-                    PartChild(root, "Lines")->AddComponent<eng::Text>();
+                root->AddComponent<LinesDisplay>()->label = UiChild(root, "Lines")->AddComponent<eng::Text>();
             });
     }
     // The information panel: its canvas group, its content and a hidden labelled template per entry kind.
@@ -665,11 +659,11 @@ void SamplePrefabs::RegisterBattle() {
 
 void SamplePrefabs::AddChoiceOptions(eng::GameObject* root, std::vector<eng::Ref<ChoiceOption>>& options) {
     for (const char* name : {"FirstOption", "SecondOption"}) {
-        eng::GameObject* object = PartChild(root, name);
+        eng::GameObject* object = UiChild(root, name);
         auto* option = object->AddComponent<ChoiceOption>();
-        option->label = PartChild(object, "Label")->AddComponent<eng::Text>();
+        option->label = UiChild(object, "Label")->AddComponent<eng::Text>();
         option->clickTarget = object->AddComponent<eng::Button>();
-        option->cursorAnchor = PartChild(object, "CursorAnchor");
+        option->cursorAnchor = UiChild(object, "CursorAnchor");
         options.emplace_back(option);
     }
 }

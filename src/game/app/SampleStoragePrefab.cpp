@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/app/UiChild.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/owned/CommandRowView.h"
 #include "game/menu/owned/ItemStorageScreen.h"
@@ -24,14 +25,8 @@ constexpr int kStorageColumns = ItemStorageScreen::kColumns;
 constexpr int kStorageRowPitch = 40;
 constexpr int kStorageColumnPitch = 300;
 
-eng::GameObject* StorageChild(eng::GameObject* parent, const char* name) {
-    eng::GameObject* child = eng::GameObject::CreateUI(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
-
 eng::Text* StorageTextChild(eng::GameObject* parent, const char* name) {
-    return StorageChild(parent, name)->AddComponent<eng::Text>();
+    return UiChild(parent, name)->AddComponent<eng::Text>();
 }
 
 eng::RectTransform* StorageRect(eng::GameObject* object) {
@@ -39,30 +34,30 @@ eng::RectTransform* StorageRect(eng::GameObject* object) {
 }
 
 eng::RectTransform* BuildStorageRow(eng::GameObject* content) {
-    eng::GameObject* row = StorageChild(content, "Row");
+    eng::GameObject* row = UiChild(content, "Row");
     StorageRect(row)->set_sizeDelta(
         {static_cast<float>(kStorageColumnPitch - 10), static_cast<float>(kStorageRowPitch - 4)});
     auto* parts = row->AddComponent<rows::ItemRowView>();
     parts->rowRoot = row;
-    eng::GameObject* name = StorageChild(row, "Name");
+    eng::GameObject* name = UiChild(row, "Name");
     parts->nameView = name->AddComponent<IconLabelView>();
     parts->nameView->label = StorageTextChild(name, "Text");
     parts->countLabel = StorageTextChild(row, "Count");
-    parts->cursorAnchor = StorageChild(row, "Anchor");
-    parts->markerAnchor = StorageChild(row, "MarkerAnchor");
+    parts->cursorAnchor = UiChild(row, "Anchor");
+    parts->markerAnchor = UiChild(row, "MarkerAnchor");
     row->AddComponent<owned::RecordRowView>()->rowView = parts;
     return StorageRect(row);
 }
 
 RecyclingListView* BuildStorageList(eng::GameObject* parent) {
-    eng::GameObject* root = StorageChild(parent, "Items");
+    eng::GameObject* root = UiChild(parent, "Items");
     const float width = static_cast<float>(kStorageColumns * kStorageColumnPitch);
     const float height = static_cast<float>(kStorageRows * kStorageRowPitch);
     StorageRect(root)->set_sizeDelta({width, height});
     auto* scroll = root->AddComponent<eng::ScrollRect>();
-    eng::GameObject* viewport = StorageChild(root, ScrollViewBase::kViewportPath);
+    eng::GameObject* viewport = UiChild(root, ScrollViewBase::kViewportPath);
     StorageRect(viewport)->set_sizeDelta({width, height});
-    eng::GameObject* content = StorageChild(viewport, "Content");
+    eng::GameObject* content = UiChild(viewport, "Content");
     StorageRect(content)->set_sizeDelta({1.0f, 0.0f});
     scroll->viewport = StorageRect(viewport);
     scroll->content = StorageRect(content);
@@ -80,7 +75,7 @@ RecyclingListView* BuildStorageList(eng::GameObject* parent) {
 }
 
 TransferCountPopup* BuildCountPopup(eng::GameObject* parent) {
-    eng::GameObject* root = StorageChild(parent, "CountPopup");
+    eng::GameObject* root = UiChild(parent, "CountPopup");
     auto* popup = root->AddComponent<TransferCountPopup>();
     popup->root = root;
     popup->nameLabel = StorageTextChild(root, "Name");
@@ -88,8 +83,8 @@ TransferCountPopup* BuildCountPopup(eng::GameObject* parent) {
     popup->countLabel = StorageTextChild(root, "Count");
     popup->captionB = StorageTextChild(root, "CaptionB");
     popup->heldLabel = StorageTextChild(root, "Held");
-    popup->minusArrow = StorageChild(root, "Minus");
-    popup->plusArrow = StorageChild(root, "Plus");
+    popup->minusArrow = UiChild(root, "Minus");
+    popup->plusArrow = UiChild(root, "Plus");
     return popup;
 }
 
@@ -102,23 +97,23 @@ void BuildItemStorage(eng::GameObject* root) {
     view->headerLabel = StorageTextChild(root, "Header");
     view->descriptionLabel = StorageTextChild(root, "Description");
     view->itemList = BuildStorageList(root);
-    view->upArrow = StorageChild(root, "ScrollUp");
-    view->downArrow = StorageChild(root, "ScrollDown");
-    view->keyGuide = StorageChild(root, "Guide")->AddComponent<KeyGuideBar>();
-    view->listCursorParent = StorageChild(root, "ListCursor");
+    view->upArrow = UiChild(root, "ScrollUp");
+    view->downArrow = UiChild(root, "ScrollDown");
+    view->keyGuide = UiChild(root, "Guide")->AddComponent<KeyGuideBar>();
+    view->listCursorParent = UiChild(root, "ListCursor");
     for (int i = 0; i < 2; ++i)
-        view->backdrops.emplace_back(StorageChild(root, "Backdrop"));
-    eng::GameObject* commands = StorageChild(root, "Commands");
+        view->backdrops.emplace_back(UiChild(root, "Backdrop"));
+    eng::GameObject* commands = UiChild(root, "Commands");
     for (int i = 0; i < 3; ++i) {
-        eng::GameObject* rowObject = StorageChild(commands, "Command");
+        eng::GameObject* rowObject = UiChild(commands, "Command");
         auto* row = rowObject->AddComponent<owned::CommandRowView>();
-        row->anchorA = StorageChild(rowObject, "Anchor");
-        row->anchorB = StorageChild(rowObject, "MarkedAnchor");
+        row->anchorA = UiChild(rowObject, "Anchor");
+        row->anchorB = UiChild(rowObject, "MarkedAnchor");
         row->label = StorageTextChild(rowObject, "Label");
         view->commandRows.emplace_back(row);
     }
     view->emptyNote = StorageTextChild(root, "Empty");
-    view->commandMarker = StorageChild(commands, "Marker");
+    view->commandMarker = UiChild(commands, "Marker");
     view->countPopup = BuildCountPopup(root);
     root->AddComponent<ItemStorageScreen>()->view = view;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/app/UiChild.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/ui/managers/CountdownDisplay.h"
 #include "game/ui/managers/CountdownLabels.h"
@@ -19,14 +20,8 @@ namespace game {
 
 namespace {
 
-eng::GameObject* TimeLimitChild(eng::GameObject* parent, const char* name) {
-    eng::GameObject* child = eng::GameObject::CreateUI(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
-
 eng::Text* TimeLimitLabel(eng::GameObject* parent, const char* name, float x) {
-    eng::GameObject* object = TimeLimitChild(parent, name);
+    eng::GameObject* object = UiChild(parent, name);
     if (auto* rect = dynamic_cast<eng::RectTransform*>(object->transform()))
         rect->set_anchoredPosition({x, 0.0f});
     return object->AddComponent<eng::Text>();
@@ -51,7 +46,7 @@ void SampleTimeLimitPrefabs::Register() {
 }
 
 void SampleTimeLimitPrefabs::BuildFrame(eng::GameObject* root) {
-    root->AddComponent<TimeLimitFrame>()->content = TimeLimitChild(root, "Content");
+    root->AddComponent<TimeLimitFrame>()->content = UiChild(root, "Content");
 }
 
 void SampleTimeLimitPrefabs::BuildDisplay(eng::GameObject* root) {

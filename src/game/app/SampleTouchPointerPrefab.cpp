@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "game/app/SampleAreaMapPrefabs.h"
+#include "game/app/UiChild.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/ui/managers/PanelPrefabCopies.h"
 #include "game/ui/managers/TouchPointer.h"
@@ -31,12 +32,6 @@ std::string PointerAddress() {
         !registry.Contains(SampleTouchPointerPrefab::kGroup, SampleTouchPointerPrefab::kName))
         return {};
     return registry.GetAddress(SampleTouchPointerPrefab::kGroup, SampleTouchPointerPrefab::kName);
-}
-
-eng::GameObject* PointerChild(eng::GameObject* parent, const char* name) {
-    eng::GameObject* child = eng::GameObject::CreateUI(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
 }
 
 // An image that shows a sprite and takes no pointer hits.
@@ -118,16 +113,16 @@ void SampleTouchPointerPrefab::Build(eng::GameObject* root) {
 
     eng::Sprite* marker = sprite("map_marker");
     pointer->bodySprites[0] = {marker, sprite("map_party")};
-    pointer->bodyImages[0] = {PointerImage(PointerChild(root, "Body"), marker, 48.0f)};
+    pointer->bodyImages[0] = {PointerImage(UiChild(root, "Body"), marker, 48.0f)};
 
-    eng::GameObject* tapExtra = PointerChild(root, "TapRing");
+    eng::GameObject* tapExtra = UiChild(root, "TapRing");
     PointerImage(tapExtra, sprite("map_point"), 64.0f);
     tapExtra->SetActive(false);
     pointer->markerExtras = {tapExtra};
 
-    eng::GameObject* arrowRoot = PointerChild(root, "Arrows");
+    eng::GameObject* arrowRoot = UiChild(root, "Arrows");
     for (int i = 0; i < kArrowCount; ++i) {
-        eng::GameObject* arrow = PointerChild(arrowRoot, ("Arrow" + std::to_string(i)).c_str());
+        eng::GameObject* arrow = UiChild(arrowRoot, ("Arrow" + std::to_string(i)).c_str());
         // Arrow 0 points the way; the smaller ones fan out beside it.
         PointerImage(arrow, sprite("map_player"), i == 0 ? 24.0f : 16.0f);
         pointer->arrows.emplace_back(arrow->transform());
