@@ -13,10 +13,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerEventModule.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/app/MessageCheckEntry.h"
+#include "game/app/RecyclingListShape.h"
 #include "game/app/UiChild.h"
 #include "game/data/master/MasterData.h"
 #include "game/menu/title/DebugLauncher.h"
@@ -35,7 +35,6 @@
 #include "game/ui/message/MessageWindow.h"
 #include "game/ui/widgets/FontApplier.h"
 #include "game/ui/widgets/RecyclingListView.h"
-#include "game/ui/widgets/ScrollViewBase.h"
 
 namespace game {
 
@@ -81,27 +80,15 @@ eng::RectTransform* BuildKeyRow(eng::GameObject* parent) {
 }
 
 RecyclingListView* BuildKeyList(eng::GameObject* parent) {
-    eng::GameObject* root = UiChild(parent, "Keys");
-    const float width = static_cast<float>(DeveloperStartScenes::kKeyRowWidth);
-    const float height =
-        static_cast<float>(DeveloperStartScenes::kKeyRowsShown * DeveloperStartScenes::kKeyRowHeight);
-    StartRect(root)->set_sizeDelta({width, height});
-    auto* scroll = root->AddComponent<eng::ScrollRect>();
-    eng::GameObject* viewport = UiChild(root, ScrollViewBase::kViewportPath);
-    StartRect(viewport)->set_sizeDelta({width, height});
-    eng::GameObject* content = UiChild(viewport, "Content");
-    StartRect(content)->set_sizeDelta({1.0f, 0.0f});
-    scroll->viewport = StartRect(viewport);
-    scroll->content = StartRect(content);
-    auto* view = root->AddComponent<RecyclingListView>();
-    view->scrollRect = scroll;
-    view->content = StartRect(content);
-    view->rowCount = DeveloperStartScenes::kKeyRowsShown;
-    view->rowPitch = DeveloperStartScenes::kKeyRowHeight;
-    view->columnPitch = DeveloperStartScenes::kKeyRowWidth;
-    view->poolSize = DeveloperStartScenes::kKeyRowsShown + 5;
+    RecyclingListShape shape;
+    shape.rows = DeveloperStartScenes::kKeyRowsShown;
+    shape.rowPitch = DeveloperStartScenes::kKeyRowHeight;
+    shape.columnPitch = DeveloperStartScenes::kKeyRowWidth;
+    shape.poolSize = DeveloperStartScenes::kKeyRowsShown + 5;
+    shape.width = static_cast<float>(DeveloperStartScenes::kKeyRowWidth);
+    RecyclingListView* view = BuildRecyclingList(parent, "Keys", shape);
     for (int i = 0; i < view->poolSize; ++i)
-        view->rows.emplace_back(BuildKeyRow(content));
+        view->rows.emplace_back(BuildKeyRow(view->content->gameObject()));
     return view;
 }
 

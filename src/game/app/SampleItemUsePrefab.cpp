@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/app/RecyclingListShape.h"
 #include "game/app/UiChild.h"
 #include "game/menu/grids/ItemUsePromptScreen.h"
 #include "game/menu/grids/ItemUsePromptView.h"
@@ -16,7 +17,6 @@
 #include "game/ui/managers/ItemRowView.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/RecyclingListView.h"
-#include "game/ui/widgets/ScrollViewBase.h"
 #include "game/ui/widgets/VerticalListScroller.h"
 
 namespace game {
@@ -62,27 +62,17 @@ eng::RectTransform* BuildItemRow(eng::GameObject* content) {
 // The list's scroll view: seven lines of two rows in its viewport, and the rows the view keeps placed (the
 // window's lines and the two before and three after it).
 RecyclingListView* BuildItemList(eng::GameObject* parent) {
-    eng::GameObject* root = UiChild(parent, "Items");
-    const float height = static_cast<float>(kListRows * kRowPitch);
-    RectOf(root)->set_sizeDelta({static_cast<float>(kListColumns * kColumnPitch), height});
-    auto* scroll = root->AddComponent<eng::ScrollRect>();
-    eng::GameObject* viewport = UiChild(root, ScrollViewBase::kViewportPath);
-    RectOf(viewport)->set_sizeDelta({static_cast<float>(kListColumns * kColumnPitch), height});
-    eng::GameObject* content = UiChild(viewport, "Content");
-    RectOf(content)->set_sizeDelta({1.0f, 0.0f});
-    scroll->viewport = RectOf(viewport);
-    scroll->content = RectOf(content);
-    auto* view = root->AddComponent<RecyclingListView>();
-    view->scrollRect = scroll;
-    view->content = RectOf(content);
-    view->rowCount = kListRows;
-    view->columnCount = kListColumns;
-    view->rowPitch = kRowPitch;
-    view->columnPitch = kColumnPitch;
-    view->poolSize = (kListRows + 5) * kListColumns;
+    RecyclingListShape shape;
+    shape.rows = kListRows;
+    shape.columns = kListColumns;
+    shape.rowPitch = kRowPitch;
+    shape.columnPitch = kColumnPitch;
+    shape.poolSize = (kListRows + 5) * kListColumns;
+    shape.width = static_cast<float>(kListColumns * kColumnPitch);
+    RecyclingListView* view = BuildRecyclingList(parent, "Items", shape);
     for (int i = 0; i < view->poolSize; ++i)
-        view->rows.emplace_back(BuildItemRow(content));
-    scroll->verticalScrollbar = UiChild(root, "Scrollbar");
+        view->rows.emplace_back(BuildItemRow(view->content->gameObject()));
+    view->scrollRect->verticalScrollbar = UiChild(view->gameObject(), "Scrollbar");
     return view;
 }
 

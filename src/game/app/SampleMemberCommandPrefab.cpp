@@ -7,8 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/app/RecyclingListShape.h"
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/app/UiChild.h"
 #include "game/menu/lists/SortKindPopup.h"
@@ -44,26 +44,14 @@ eng::Text* CommandPageText(eng::GameObject* parent, const char* name) {
 RecyclingListView* BuildEntryGrid(eng::GameObject* parent, std::int32_t rows, std::int32_t columns) {
     constexpr std::int32_t kEntryRowPitch = 40;
     constexpr std::int32_t kEntryColumnPitch = 300;
-    eng::GameObject* root = UiChild(parent, "List");
-    const float width = static_cast<float>(columns * kEntryColumnPitch);
-    const float height = static_cast<float>(rows * kEntryRowPitch);
-    dynamic_cast<eng::RectTransform*>(root->transform())->set_sizeDelta({width + 34.0f, height});
-    auto* scroll = root->AddComponent<eng::ScrollRect>();
-    eng::GameObject* viewport = UiChild(root, "Viewport");
-    auto* viewportRect = dynamic_cast<eng::RectTransform*>(viewport->transform());
-    viewportRect->set_sizeDelta({width, height});
-    auto* contentRect = dynamic_cast<eng::RectTransform*>(UiChild(viewport, "Content")->transform());
-    contentRect->set_sizeDelta({1.0f, 0.0f});
-    scroll->viewport = viewportRect;
-    scroll->content = contentRect;
-    auto* view = root->AddComponent<RecyclingListView>();
-    view->scrollRect = scroll;
-    view->content = contentRect;
-    view->rowCount = rows;
-    view->columnCount = columns;
-    view->rowPitch = kEntryRowPitch;
-    view->columnPitch = kEntryColumnPitch;
-    return view;
+    RecyclingListShape shape;
+    shape.rows = rows;
+    shape.columns = columns;
+    shape.rowPitch = kEntryRowPitch;
+    shape.columnPitch = kEntryColumnPitch;
+    shape.width = static_cast<float>(columns * kEntryColumnPitch);
+    shape.rootInset = 34.0f;
+    return BuildRecyclingList(parent, "List", shape);
 }
 
 // The parts every entry list view holds: the grid, its header with its button and caption, the description,

@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/app/RecyclingListShape.h"
 #include "game/app/UiChild.h"
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/grids/MenuTopPanel.h"
@@ -152,29 +152,15 @@ void BuildGuideHost(eng::GameObject* root) {
 
 // The candidate list's scroll view: six rows 40 apart in its viewport, its rows made by the list.
 RecyclingListView* BuildCandidateView(eng::GameObject* parent) {
-    constexpr std::int32_t kRows = 6;
-    constexpr std::int32_t kPitch = 40;
-    eng::GameObject* root = UiChild(parent, "List");
-    const float height = static_cast<float>(kRows * kPitch);
+    RecyclingListShape shape;
+    shape.rows = 6;
+    shape.rowPitch = 40;
+    shape.width = 300.0f;
     // The view insets its viewport by 17 on each side.
-    dynamic_cast<eng::RectTransform*>(root->transform())->set_sizeDelta({334.0f, height});
-    auto* scroll = root->AddComponent<eng::ScrollRect>();
-    eng::GameObject* viewport = UiChild(root, ScrollViewBase::kViewportPath);
-    auto* viewportRect = dynamic_cast<eng::RectTransform*>(viewport->transform());
-    viewportRect->set_sizeDelta({300.0f, height});
-    auto* contentRect = dynamic_cast<eng::RectTransform*>(UiChild(viewport, "Content")->transform());
-    contentRect->set_sizeDelta({1.0f, 0.0f});
-    scroll->viewport = viewportRect;
-    scroll->content = contentRect;
-    auto* view = root->AddComponent<RecyclingListView>();
-    view->scrollRect = scroll;
-    view->content = contentRect;
-    view->rowCount = kRows;
-    view->columnCount = 1;
-    view->rowPitch = kPitch;
+    shape.rootInset = 34.0f;
     // The window's lines and the two before and three after it that the view keeps placed.
-    view->poolSize = kRows + 5;
-    return view;
+    shape.poolSize = shape.rows + 5;
+    return BuildRecyclingList(parent, "List", shape);
 }
 
 void BuildCommandList(eng::GameObject* root) {

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/app/RecyclingListShape.h"
 #include "game/app/UiChild.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/owned/CommandRowView.h"
@@ -14,7 +14,6 @@
 #include "game/ui/managers/ItemRowView.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/RecyclingListView.h"
-#include "game/ui/widgets/ScrollViewBase.h"
 
 namespace game {
 
@@ -50,27 +49,16 @@ eng::RectTransform* BuildStorageRow(eng::GameObject* content) {
 }
 
 RecyclingListView* BuildStorageList(eng::GameObject* parent) {
-    eng::GameObject* root = UiChild(parent, "Items");
-    const float width = static_cast<float>(kStorageColumns * kStorageColumnPitch);
-    const float height = static_cast<float>(kStorageRows * kStorageRowPitch);
-    StorageRect(root)->set_sizeDelta({width, height});
-    auto* scroll = root->AddComponent<eng::ScrollRect>();
-    eng::GameObject* viewport = UiChild(root, ScrollViewBase::kViewportPath);
-    StorageRect(viewport)->set_sizeDelta({width, height});
-    eng::GameObject* content = UiChild(viewport, "Content");
-    StorageRect(content)->set_sizeDelta({1.0f, 0.0f});
-    scroll->viewport = StorageRect(viewport);
-    scroll->content = StorageRect(content);
-    auto* view = root->AddComponent<RecyclingListView>();
-    view->scrollRect = scroll;
-    view->content = StorageRect(content);
-    view->rowCount = kStorageRows;
-    view->columnCount = kStorageColumns;
-    view->rowPitch = kStorageRowPitch;
-    view->columnPitch = kStorageColumnPitch;
-    view->poolSize = (kStorageRows + 5) * kStorageColumns;
+    RecyclingListShape shape;
+    shape.rows = kStorageRows;
+    shape.columns = kStorageColumns;
+    shape.rowPitch = kStorageRowPitch;
+    shape.columnPitch = kStorageColumnPitch;
+    shape.poolSize = (kStorageRows + 5) * kStorageColumns;
+    shape.width = static_cast<float>(kStorageColumns * kStorageColumnPitch);
+    RecyclingListView* view = BuildRecyclingList(parent, "Items", shape);
     for (int i = 0; i < view->poolSize; ++i)
-        view->rows.emplace_back(BuildStorageRow(content));
+        view->rows.emplace_back(BuildStorageRow(view->content->gameObject()));
     return view;
 }
 
