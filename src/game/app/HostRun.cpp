@@ -103,6 +103,10 @@ std::string Joined(const std::vector<std::string>& items) {
 
 }  // namespace
 
+void HostRun::SetScriptedClock() {
+    eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 1, 1, 9, 0, 0));
+}
+
 int HostRun::Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                   const std::filesystem::path& projectRoot) {
     HostOptions options;
@@ -370,11 +374,10 @@ int HostRun::RunGame(const std::string& inputText) {
         eng::InputScript::Current().Merge(eng::InputScript::Parse(inputText, options_.frames, ignored));
     }
 
-    // A scripted play (a playthrough, or any input script) reads a set clock: everything the game seeds
-    // from "now" (the encounters, the battle's draws, the growth rules) then repeats from run to run, and so
-    // do its log and the code it reaches. Only a run with no script reads the real clock.
+    // A scripted play (a playthrough, or any input script) reads the set clock; only a run with no script
+    // reads the real clock.
     if (lastStage_ || !options_.input.empty())
-        eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 1, 1, 9, 0, 0));
+        SetScriptedClock();
     // The launcher comes up where the title would: the game's own start brings it.
     DeveloperStartScenes::LauncherInPlaceOfTitle() = options_.debugLauncher;
     BootScenes::RegisterAll();

@@ -47,6 +47,11 @@ public:
     static int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                     const std::filesystem::path& projectRoot);
 
+    // The set clock of a scripted play (9:00 on 1 January 2026, standing still) on the current engine:
+    // everything the game seeds from "now" (the encounters, the battle's draws, the growth rules) then
+    // repeats from run to run, and so do its log and the code it reaches.
+    static void SetScriptedClock();
+
 private:
     HostRun(HostOptions options, std::ostream& out, std::ostream& err);
     ~HostRun();

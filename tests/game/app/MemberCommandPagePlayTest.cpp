@@ -12,7 +12,6 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/SystemClock.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
@@ -191,8 +190,6 @@ TEST_F(MemberCommandPagePlayTest, AHealOnAMemberAtFullHealthIsRefusedInThePicker
 }
 
 TEST_F(MemberCommandPagePlayTest, MendOnAMemberTheRoadsBattleHurtRaisesHerHpAndSpendsTheCastersMp) {
-    // The host's set clock for a scripted play, which the road's encounter steps follow.
-    eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 1, 1, 9, 0, 0));
     ASSERT_NO_FATAL_FAILURE(OpenPage("mend_after_battle.txt", 4000));
     EXPECT_TRUE(Logged("Battle: Ada orders command 11")) << "the road's battle was fought";
     const game::UserDataManager& store = game::UserDataManager::Instance();

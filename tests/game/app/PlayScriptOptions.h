@@ -99,9 +99,10 @@ inline int Play(const std::string& name, const std::filesystem::path& saves, std
     return status;
 }
 
-// Sets what the host sets before start-up: the environment, the platform, the interface family and the
-// developer switch. Call it with the test's engine running, before the boot.
+// Sets what the host sets before start-up: the scripted play's set clock, the environment, the platform, the
+// interface family and the developer switch. Call it with the test's engine running, before the boot.
 inline void Apply(const PlayScript& script) {
+    game::HostRun::SetScriptedClock();
     for (const auto& [name, value] : script.environment)
         ::setenv(name.c_str(), value.c_str(), 1);
     if (script.options.platform)

@@ -15,7 +15,6 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/platform/SystemClock.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
 #include "game/core/ScreenTintOverlay.h"
@@ -55,7 +54,6 @@ game::ScreenTintOverlay* CairnTintOverlay() {
 TEST_F(RoadCairnPlayTest, TheCairnsEventTintsHidesBranchesCallsAndClearsTheRoadAgain) {
     const play_script::PlayScript script =
         play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input/read_road_cairn.txt");
-    eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 1, 1, 9, 0, 0));
     std::vector<std::string> warnings;
     play_script::Start(host, script, warnings);
     EXPECT_TRUE(warnings.empty());

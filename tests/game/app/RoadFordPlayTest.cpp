@@ -11,7 +11,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/SystemClock.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
 #include "game/field/actors/FieldCharacter.h"
@@ -31,8 +30,6 @@ TEST_F(RoadFordPlayTest, ThePlayerIsDrawnLowerWhileStandingInTheFordAndLevelAgai
     const std::filesystem::path path =
         testing_support::SourceRoot() / "apps/kestrel/input/wade_road_ford.txt";
     const play_script::PlayScript script = play_script::Read(path);
-    // The road's encounters reseed the generator from "now": a set clock plays the same road on every run.
-    eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 1, 1, 9, 0, 0));
     std::vector<std::string> warnings;
     play_script::Start(host, script, warnings);
 
