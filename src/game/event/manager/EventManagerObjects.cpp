@@ -178,8 +178,12 @@ void EventManager::PlaceObjectScripts(const std::vector<std::int32_t>& objectIds
         context.SetObjectId(id);
         if (objectProvider_ == nullptr)
             continue;
-        if (eng::GameObject* actor = objectProvider_->GetObject(id))
-            PlaceAtPlayer(*actor, true);
+        // Scripts bind only actors that are on the field: one that is not stops the binding script.
+        eng::GameObject* actor = objectProvider_->GetObject(id);
+        if (actor == nullptr)
+            throw ScriptException(
+                fmt::format("Object script slot {}: no actor on the field has the id {}", i + 1, id));
+        PlaceAtPlayer(*actor, true);
     }
 }
 

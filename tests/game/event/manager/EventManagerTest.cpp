@@ -649,6 +649,17 @@ TEST_F(EventManagerTest, ObjectScriptsArePlacedAtThePlayersDepthAndDrawOrder) {
         << "own x and y, player's depth";
     EXPECT_EQ(villager->layer(), 7);
     EXPECT_TRUE(manager->GetObjectContext(1).IsIdle()) << "id 0 leaves the slot unused";
+    // An id whose actor is not on the field is an error naming slot and id; the slots before it are placed.
+    manager->LoadObjectScript(1, 5, 2);
+    try {
+        manager->PlaceObjectScripts({8, 99});
+        ADD_FAILURE() << "an absent actor must stop the binding";
+    } catch (const game::ScriptException& e) {
+        EXPECT_NE(std::string(e.what()).find("slot 2: no actor on the field has the id 99"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(manager->GetObjectContext(0).GetObjectId(), 8);
+    manager->GetObjectContext(1).Clear(false);
 
     // A character outside the party is put at the player's x and y, keeping its depth.
     manager->LoadObjectScript(2, -40, 2);

@@ -115,6 +115,22 @@ TEST_F(AutoInputDemoTest, APlayFeedsThePressesInOrderEachForTheRestOfItsFrameAnd
         << "the player's input is back once the guide has closed";
 }
 
+// Finishing while the steps still play stops them: the presses left would otherwise reach the screen
+// after the guide has closed and the player has the input back.
+TEST_F(AutoInputDemoTest, FinishWhileItStillPlaysStopsThePressesThatAreLeft) {
+    host.SetFrameDuration(0.125);
+    AutoInputDemo& demo = AutoInputDemo::Instance();
+    demo.Start(3);
+    ASSERT_TRUE(host.RunUntil([this] { return !recorder->Ids().empty(); }, 200));
+    const std::size_t pressedBeforeFinish = recorder->Ids().size();
+    demo.Finish();
+    EXPECT_FALSE(demo.IsRunning());
+    ASSERT_TRUE(host.RunUntil([] { return !game::InputManager::Instance()->IsForced(); }, 200));
+    host.RunFrames(200);
+    EXPECT_EQ(recorder->Ids().size(), pressedBeforeFinish);
+    EXPECT_EQ(game::InputManager::Instance()->GetForcedAction(), nullptr);
+}
+
 TEST_F(AutoInputDemoTest, AnUnknownNumberStopsAtOnceAndTwoStartsStillPutThePlayersSettingBack) {
     config().SetSwitch2(true);
     AutoInputDemo& demo = AutoInputDemo::Instance();
