@@ -655,7 +655,8 @@ TEST_F(EventManagerTest, ObjectScriptsArePlacedAtThePlayersDepthAndDrawOrder) {
         manager->PlaceObjectScripts({8, 99});
         ADD_FAILURE() << "an absent actor must stop the binding";
     } catch (const game::ScriptException& e) {
-        EXPECT_NE(std::string(e.what()).find("slot 2: no actor on the field has the id 99"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("slot 2: no actor on the field has the id 99"),
+                  std::string::npos)
             << e.what();
     }
     EXPECT_EQ(manager->GetObjectContext(0).GetObjectId(), 8);
