@@ -26,7 +26,7 @@ KESTREL_TABLE_RECORD(Table6Record, Table6, 3, 2, "int 0-1, text 0, int 2, text 1
 KESTREL_TABLE_RECORD(Table10Record, Table10, 3, 0, "int 0-2", "");
 KESTREL_TABLE_RECORD(Table11Record, Table11, 34, 1, "int 0-33, text 0", "int 14 abilityId, int 31 price");
 KESTREL_TABLE_RECORD(Table12Record, Table12, 2, 1, "int 0, text 0, int 1", "text 0 appearanceName");
-KESTREL_TABLE_RECORD(Table18Record, Table18, 4, 1, "int 0-3, text 0", "");
+KESTREL_TABLE_RECORD(Table18Record, Table18, 4, 2, "int 0-3, text 0-1", "");
 KESTREL_TABLE_RECORD(Table19Record, Table19, 3, 0, "int 0-2", "");
 KESTREL_TABLE_RECORD(Table21Record, Table21, 5, 0, "int 0-4", "");
 KESTREL_TABLE_RECORD(Table22Record, Table22, 5, 0, "int 0-4",

@@ -124,14 +124,15 @@ TaskPtr DestinationModeController::CreateLoadingTask() {
 
 eng::Routine DestinationModeController::LoadDestinations() {
     std::map<std::int32_t, const MasterRecord*> chosen = ChooseDestinations();
-    const std::string group = pictureGroup;
-    std::vector<std::string> waited;
+    // Each picture as (registry group, name).
+    std::vector<std::pair<std::string, std::string>> waited;
     if (AssetLoader::HasInstance()) {
         const eng::Ref<AssetLoader>& loader = AssetLoader::Instance();
         for (const auto& [key, row] : chosen) {
-            const std::string name = row->GetString(0);
+            const std::string group = row->GetString(0);
+            const std::string name = row->GetString(1);
             if (loader->TryLoadByName<eng::Sprite>(group, name, false))
-                waited.push_back(name);
+                waited.emplace_back(group, name);
             else
                 eng::Debug::LogError(fmt::format(
                     "Destinations: the picture '{}' / '{}' of destination group {} is not in the registry",
@@ -139,7 +140,8 @@ eng::Routine DestinationModeController::LoadDestinations() {
         }
         // A picture whose load ends without it is named once and no longer waited for.
         while (!waited.empty()) {
-            std::erase_if(waited, [&](const std::string& name) {
+            std::erase_if(waited, [&](const std::pair<std::string, std::string>& picture) {
+                const auto& [group, name] = picture;
                 if (loader->IsLoadedByName(group, name))
                     return true;
                 const std::string address = ObjectRegistry::Instance().GetAddress(group, name);

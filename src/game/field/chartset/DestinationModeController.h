@@ -24,8 +24,8 @@ struct ChartSitePoint;
 
 // The destination screen of scene set B's state 3, opened from the chart with a site. Before it reports ready
 // it chooses one row of the destination table per destination group (the group's first row, replaced by
-// every later row whose flag is set in the system data's flag list) and loads each one's picture (text 0 in
-// `chart_destination`), handing the rows to the chart asset cache; an empty table counts as loaded and a
+// every later row whose flag is set in the system data's flag list) and loads each one's picture (registry
+// group text 0, name text 1), handing the rows to the chart asset cache; an empty table counts as loaded and a
 // picture the registry lacks is an error naming it that is not waited for. Entered anew it loads the site's
 // node pictures and fades in; back from the record viewer it fades in again without reloading. Choosing a
 // node opens the record viewer (state 4, mode 3); back and the alternative pick go to the chart (state 2),
@@ -33,7 +33,6 @@ struct ChartSitePoint;
 class DestinationModeController final : public ModeController, public SceneSetRootB {
 public:
     static constexpr int kOwnState = 3;
-    static constexpr const char* kPictureGroup = "chart_destination";
     static constexpr float kLeaveFadeSeconds = 0.4f;
     static constexpr float kRevealSeconds = 0.5f;
 
@@ -51,7 +50,6 @@ public:
     // Scene settings.
     eng::Ref<eng::GameObject> screenObject;
     eng::Ref<eng::Component> screenComponent;
-    std::string pictureGroup = kPictureGroup;
 
     void OnChoose(ChartNode* node);
     void OnBack();

@@ -8,7 +8,7 @@ namespace game {
 void GraphicToggle::SetEnabled(bool enabled) {
     if (eng::Behaviour* target = behaviour.get())
         target->set_enabled(enabled);
-    dimmed_ = !BehaviourEnabled();
+    dimmed_ = !enabled;
     ApplyColors();
 }
 

@@ -120,12 +120,16 @@ TEST_F(GraphicToggleTest, TheGraphicsAreGreyWhileTheBehaviourIsOffOrDimmed) {
     }
 }
 
-TEST_F(GraphicToggleTest, MissingPartsAreSkippedAndReadAsDimmed) {
+TEST_F(GraphicToggleTest, WithoutABehaviourTheLookFollowsTheValueGivenAndDimmingReadsAsDisabled) {
     auto* toggle = eng::GameObject::Create("Bare")->AddComponent<game::GraphicToggle>();
+    toggle->firstGraphic = eng::GameObject::Create("A")->AddComponent<eng::Image>();
     toggle->SetEnabled(true);
-    EXPECT_TRUE(toggle->IsDimmed()) << "no behaviour reports enabled";
-    toggle->SetDimmed(false);
+    EXPECT_FALSE(toggle->IsDimmed());
+    EXPECT_EQ(toggle->firstGraphic->color(), eng::Color::white());
+    toggle->SetEnabled(false);
     EXPECT_TRUE(toggle->IsDimmed());
+    toggle->SetDimmed(false);
+    EXPECT_TRUE(toggle->IsDimmed()) << "no behaviour reports enabled";
 }
 
 // The field's map-list rule: a move pushes the link used, a move back to the map of the top entry pops it,

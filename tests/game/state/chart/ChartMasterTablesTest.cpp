@@ -33,7 +33,7 @@ TEST_F(ChartMasterTablesTest, TheSharedChartIsBuiltFromTheMasterTablesAndItsChoi
     // Nodes 1 and 2 (node 3 is not shown) in one group, node 1 with point-set key 5.
     WriteTable("table85", "id,int01,text0,int02,int03\n1,0,chart_a,1,5\n2,0,chart_b,1,0\n3,0,,0,5\n");
     WriteTable("table84", "id,int01,int02,int03\n1,40,1,0\n2,40,2,1\n");
-    WriteTable("table18", "id,int01,int02,int03,text0\n1,5,0,9,pic\n2,5,3,9,pic\n3,6,4,9,pic\n");
+    WriteTable("table18", "id,int01,int02,int03,text0,text1\n1,5,0,9,g,pic\n2,5,3,9,g,pic\n3,6,4,9,g,pic\n");
     WriteTable("table44", SiteHeader() + "\n" + SiteRow(1, 70, 3) + "\n" + SiteRow(2, 71, 4) + "\n");
     WriteTable("table49", "id,textKey\n70,Harbour\n");
     // Node 1's points: a link point and the two sites.
