@@ -25,8 +25,8 @@ struct ChartSitePoint;
 // The destination screen of scene set B's state 3, opened from the chart with a site. Before it reports ready
 // it chooses one row of the destination table per destination group (the group's first row, replaced by
 // every later row whose flag is set in the system data's flag list) and loads each one's picture (registry
-// group text 0, name text 1), handing the rows to the chart asset cache; an empty table counts as loaded and a
-// picture the registry lacks is an error naming it that is not waited for. Entered anew it loads the site's
+// group text 0, name text 1), handing the rows to the chart asset cache; an empty table counts as loaded and
+// a picture the registry lacks is an error naming it that is not waited for. Entered anew it loads the site's
 // node pictures and fades in; back from the record viewer it fades in again without reloading. Choosing a
 // node opens the record viewer (state 4, mode 3); back and the alternative pick go to the chart (state 2),
 // each after a 0.4 s fade. Main thread only.

@@ -26,7 +26,8 @@ public:
     eng::Ref<eng::Graphic> firstGraphic;
     eng::Ref<eng::Graphic> secondGraphic;
 
-    // The behaviour's enabled flag := enabled (when there is one); the graphics white when enabled, else grey.
+    // The behaviour's enabled flag := enabled (when there is one); the graphics white when enabled, else
+    // grey.
     void SetEnabled(bool enabled);
     // Dimmed := dim while the behaviour is enabled, else dimmed.
     void SetDimmed(bool dim);

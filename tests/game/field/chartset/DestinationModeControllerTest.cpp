@@ -26,11 +26,12 @@ protected:
         game::ChartBuilder::GameTables().destinations = [this] { return destinations; };
     }
 
-    // A destination row: int 0 id, int 1 group, int 2 flag number, texts 0 and 1 its picture's group and name.
+    // A destination row: int 0 id, int 1 group, int 2 flag number, texts 0 and 1 its picture's group and
+    // name.
     void Destination(std::int32_t id, std::int32_t group, std::int32_t flag,
                      const std::string& picture = "pic") {
-        rows.push_back(
-            master_test::MakeRecord<game::Table18Record>({{0, id}, {1, group}, {2, flag}}, {{0, kPictureGroup}, {1, picture}}));
+        rows.push_back(master_test::MakeRecord<game::Table18Record>({{0, id}, {1, group}, {2, flag}},
+                                                                    {{0, kPictureGroup}, {1, picture}}));
         destinations.push_back(rows.back().get());
     }
     void Flags(std::vector<bool> flags) {
