@@ -40,14 +40,6 @@ OwnedCharacter* CharacterOf(const BattleUnit* unit) {
     return unit != nullptr && unit->IsPartyUnit() ? unit->GetCharacter() : nullptr;
 }
 
-OwnedCharacter& RequireCharacter(const BattleUnit& unit, const char* operation) {
-    if (OwnedCharacter* character = CharacterOf(&unit))
-        return *character;
-    throw eng::InvalidCastException(
-        fmt::format("{}: the unit in slot {} is not a party member's unit with its character", operation,
-                    unit.GetSlotIndex()));
-}
-
 AiBehaviourBase::UnitList Able(const AiBehaviourBase::UnitList& units) {
     AiBehaviourBase::UnitList able;
     for (BattleUnit* unit : units)
@@ -153,6 +145,14 @@ std::vector<const CommandRecord*> PartyAutoBehaviour::TableCandidates(
                 candidates.push_back(command);
     }
     return candidates;
+}
+
+OwnedCharacter& PartyAutoBehaviour::RequireCharacter(const BattleUnit& unit, const char* operation) {
+    if (OwnedCharacter* character = CharacterOf(&unit))
+        return *character;
+    throw eng::InvalidCastException(
+        fmt::format("{}: the unit in slot {} is not a party member's unit with its character", operation,
+                    unit.GetSlotIndex()));
 }
 
 std::vector<const CommandRecord*> PartyAutoBehaviour::CommandsOf(const OwnedCharacter& character) {

@@ -66,6 +66,8 @@ public:
     static std::vector<const CommandRecord*> TableCandidates(
         const std::vector<const CommandRecord*>& commands, const std::vector<std::int32_t>& table,
         const std::function<bool(const CommandRecord*)>& usable);
+    // The character of a party member's unit; an InvalidCastException naming the operation for any other.
+    static OwnedCharacter& RequireCharacter(const BattleUnit& unit, const char* operation);
     // The character's command list: the command records among its linked records, in order.
     static std::vector<const CommandRecord*> CommandsOf(const OwnedCharacter& character);
     // The character's learn entries the command makes available (the variant's ability list replacing them

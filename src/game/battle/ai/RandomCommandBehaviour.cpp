@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Errors.h"
 #include "game/battle/ai/AiRecords.h"
 #include "game/battle/ai/AiTargetRules.h"
 #include "game/battle/ai/PartyAutoBehaviour.h"
@@ -120,11 +119,7 @@ void RandomCommandBehaviour::ChooseCommandRestricted() {
 void RandomCommandBehaviour::Choose(bool restricted) {
     constexpr const char* kOperation = "RandomCommandBehaviour::ChooseCommand";
     BattleUnit& owner = RequireOwner(kOperation);
-    OwnedCharacter* character = owner.IsPartyUnit() ? owner.GetCharacter() : nullptr;
-    if (character == nullptr)
-        throw eng::InvalidCastException(
-            fmt::format("{}: the unit in slot {} is not a party member's unit with its character", kOperation,
-                        owner.GetSlotIndex()));
+    OwnedCharacter* character = &PartyAutoBehaviour::RequireCharacter(owner, kOperation);
 
     if (character->GetCharacterId() == kAbilityTableCharacter) {
         const std::vector<std::int32_t> table = RandomCommandTableOf(kAbilityTableSet, kAbilityTableSize);

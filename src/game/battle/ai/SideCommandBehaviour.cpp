@@ -1,9 +1,7 @@
 #include "game/battle/ai/SideCommandBehaviour.h"
 
-#include <fmt/format.h>
-
-#include "engine/core/Errors.h"
 #include "game/battle/ai/AiTargetRules.h"
+#include "game/battle/ai/PartyAutoBehaviour.h"
 #include "game/battle/ai/PatternChoice.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleScriptBridge.h"
@@ -66,11 +64,7 @@ void SideCommandBehaviour::OnHitA(const UnitList& /*targets*/, BattleUnit* /*att
 void SideCommandBehaviour::CommandTurn() {
     constexpr const char* kOperation = "SideCommandBehaviour::CommandTurn";
     BattleUnit& owner = RequireOwner(kOperation);
-    OwnedCharacter* character = owner.IsPartyUnit() ? owner.GetCharacter() : nullptr;
-    if (character == nullptr)
-        throw eng::InvalidCastException(
-            fmt::format("{}: the unit in slot {} is not a party member's unit with its character", kOperation,
-                        owner.GetSlotIndex()));
+    OwnedCharacter* character = &PartyAutoBehaviour::RequireCharacter(owner, kOperation);
     if (RandomUtil::Range(2) == 1) {
         const BattleUnitStatus* status = owner.GetParameters();
         const std::int32_t mp = status == nullptr ? 0 : status->GetCurrentMp();
