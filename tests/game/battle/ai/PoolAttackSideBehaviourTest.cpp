@@ -137,6 +137,27 @@ TEST_F(PoolAttackSideTest, FlagCMarksADisabledOwnerWithoutABlockingConditionAndR
     EXPECT_TRUE(marked->GetFlagE()) << "E survives a reset";
 }
 
+TEST_F(PoolAttackSideTest, AnAbilityUsesTheGivenTargetsTheUsualOnesOrWhileSideSwappedTheConfusedOnes) {
+    game::PartyBattleUnit& ada = Member(1, 1);
+    game::EnemyBattleUnit& rat = Foe(1);
+    game::EnemyBattleUnit& wisp = Foe(2);
+    auto attack = Bound<game::RandomAttackBehaviour>(rat);
+    posted.clear();
+    const Units given{&wisp};
+    attack->UseAbility(66, &given, 0);
+    attack->UseAbility(66, nullptr, 1);
+    attack->UseAbility(999, nullptr, 0);
+    ASSERT_EQ(posted.size(), 2u) << "an ability without a record submits nothing";
+    EXPECT_EQ(posted[0]->targets, given);
+    EXPECT_EQ(posted[1]->targets, Units{&ada}) << "target kind 4 from a foe's point of view: the party";
+    EXPECT_EQ(posted[1]->kind, 1);
+    Give(rat, 12);
+    attack->UseAbility(66, &given, 0);
+    ASSERT_EQ(posted.size(), 3u);
+    EXPECT_EQ(posted[2]->targets, attack->TargetsForCommandConfused(Ability(66)))
+        << "side-swapped: the confused targets, whatever is given";
+}
+
 TEST_F(PoolAttackSideTest, TheSideCommandStrikesItsSidesAndSide2NeverActs) {
     game::PartyBattleUnit& ada = Member(1, 1);
     game::EnemyBattleUnit& rat = Foe(1);

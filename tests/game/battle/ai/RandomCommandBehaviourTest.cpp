@@ -168,6 +168,24 @@ TEST_F(RandomCommandTest, TheOpeningStrikeHitsTheOwnSideUnlessTheUnitHolds12And6
     }
 }
 
+TEST_F(RandomCommandTest, AWaitingActionIsRewrittenInPlaceOfANewStrike) {
+    auto timeSystem = std::make_shared<ai_test::TestTimeSystem>();
+    game::BattleManager::Instance().SetBattleSystem(timeSystem);
+    game::PartyBattleUnit& ada = Member(1, 1);
+    game::EnemyBattleUnit& rat = Foe(1);
+    timeSystem->ScheduleAction(ActionOf(&ada, 1, {&rat}));
+    ASSERT_EQ(timeSystem->GetWaitingActions().size(), 1u);
+    auto behaviour = std::make_shared<RandomCommandBehaviour>(0);
+    behaviour->Init(&ada, Roster());
+    EXPECT_TRUE(posted.empty()) << "the waiting entry takes the opening strike";
+    const auto& waiting = timeSystem->GetWaitingActions().front().action;
+    EXPECT_EQ(waiting->sourceRecord, Command(1));
+    EXPECT_EQ(waiting->targets, Units{&ada}) << "the own side";
+    EXPECT_EQ(waiting->kind, 0);
+    behaviour->Act();
+    EXPECT_TRUE(posted.empty()) << "a turn with a waiting action only aims it again";
+}
+
 TEST_F(RandomCommandTest, Command26NeedsCondition607WhichRefusesTheCommandsOfInt12Of53AndInt11Of5) {
     game::PartyBattleUnit& ada = Fighter(1, 1, {});
     Foe(1);
