@@ -40,14 +40,6 @@ OwnedCharacter* CharacterOf(const BattleUnit* unit) {
     return unit != nullptr && unit->IsPartyUnit() ? unit->GetCharacter() : nullptr;
 }
 
-OwnedCharacter& RequireCharacter(const BattleUnit& unit, const char* operation) {
-    if (OwnedCharacter* character = CharacterOf(&unit))
-        return *character;
-    throw eng::InvalidCastException(
-        fmt::format("{}: the unit in slot {} is not a party member's unit with its character", operation,
-                    unit.GetSlotIndex()));
-}
-
 AiBehaviourBase::UnitList Able(const AiBehaviourBase::UnitList& units) {
     AiBehaviourBase::UnitList able;
     for (BattleUnit* unit : units)
@@ -113,16 +105,9 @@ void PartyAutoBehaviour::Choose() {
     constexpr const char* kOperation = "PartyAutoBehaviour::Choose";
     BattleUnit& owner = RequireOwner(kOperation);
     OwnedCharacter& character = RequireCharacter(owner, kOperation);
-    const std::vector<std::int32_t> table = FirstOfSet<kCommandTableSize>(kCommandTableSet);
-    std::vector<const CommandRecord*> candidates;
-    for (const MasterRecord* record : character.LinkedRecords()) {
-        const auto* command = dynamic_cast<const CommandRecord*>(record);
-        if (command == nullptr)
-            continue;
-        for (const std::int32_t id : table)
-            if (id == command->GetId() && IsCommandUsable(owner, command))
-                candidates.push_back(command);
-    }
+    const std::vector<const CommandRecord*> candidates =
+        TableCandidates(CommandsOf(character), FirstOfSet<kCommandTableSize>(kCommandTableSet),
+                        [&owner](const CommandRecord* command) { return IsCommandUsable(owner, command); });
     std::vector<ActionPtr> actions;
     if (candidates.empty()) {
         actions.push_back(AttackRandomEnemy(0));
@@ -144,8 +129,38 @@ void PartyAutoBehaviour::Choose() {
     submitted_ = std::move(actions);
 }
 
-bool PartyAutoBehaviour::IsCommandUsable(const BattleUnit& unit, const CommandRecord* command) const {
+bool PartyAutoBehaviour::IsCommandUsable(const BattleUnit& unit, const CommandRecord* command) {
     return command != nullptr && CharacterCommandUser::IsCommandAvailable(CharacterOf(&unit), command);
+}
+
+std::vector<const CommandRecord*> PartyAutoBehaviour::TableCandidates(
+    const std::vector<const CommandRecord*>& commands, const std::vector<std::int32_t>& table,
+    const std::function<bool(const CommandRecord*)>& usable) {
+    std::vector<const CommandRecord*> candidates;
+    for (const CommandRecord* command : commands) {
+        if (command == nullptr)
+            continue;
+        for (const std::int32_t id : table)
+            if (id == command->GetId() && usable(command))
+                candidates.push_back(command);
+    }
+    return candidates;
+}
+
+OwnedCharacter& PartyAutoBehaviour::RequireCharacter(const BattleUnit& unit, const char* operation) {
+    if (OwnedCharacter* character = CharacterOf(&unit))
+        return *character;
+    throw eng::InvalidCastException(
+        fmt::format("{}: the unit in slot {} is not a party member's unit with its character", operation,
+                    unit.GetSlotIndex()));
+}
+
+std::vector<const CommandRecord*> PartyAutoBehaviour::CommandsOf(const OwnedCharacter& character) {
+    std::vector<const CommandRecord*> commands;
+    for (const MasterRecord* record : character.LinkedRecords())
+        if (const auto* command = dynamic_cast<const CommandRecord*>(record))
+            commands.push_back(command);
+    return commands;
 }
 
 const MasterRecord* PartyAutoBehaviour::ChooseAbility(const BattleUnit& unit,
@@ -213,7 +228,7 @@ const MasterRecord* PartyAutoBehaviour::ChooseAbility(const BattleUnit& unit,
 }
 
 std::shared_ptr<OwnedItem> PartyAutoBehaviour::ChooseItem(const BattleUnit& /*unit*/,
-                                                          const CommandRecord& command) const {
+                                                          const CommandRecord& command) {
     constexpr std::int32_t kUsableKind = 1;
     if (command.GetId() != kItemCommand)
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace game {
 
 class CommandRecord;
 class IdPairRecord;
+class OwnedCharacter;
 class OwnedItem;
 
 // A party member fighting by itself with the commands of its own command list, as a player would: each turn
@@ -53,12 +55,21 @@ public:
     void Choose();
     // Whether the command is available to the character now (CharacterCommandUser::IsCommandAvailable: its
     // conditions leave it able to act and do not seal the command); false for none.
-    bool IsCommandUsable(const BattleUnit& unit, const CommandRecord* command) const;
+    static bool IsCommandUsable(const BattleUnit& unit, const CommandRecord* command);
     // The ability for the command (see the source); null when the command's fixed ability has no record.
     const MasterRecord* ChooseAbility(const BattleUnit& unit, const CommandRecord& command) const;
     // For command 14 a battle-usable item of the battle's item table drawn at random; null otherwise or
     // when there is none.
-    std::shared_ptr<OwnedItem> ChooseItem(const BattleUnit& unit, const CommandRecord& command) const;
+    static std::shared_ptr<OwnedItem> ChooseItem(const BattleUnit& unit, const CommandRecord& command);
+    // The draw's candidates: the commands in list order, each once for every table entry equal to its id,
+    // provided `usable` accepts it. The condition-installed random-command behaviour draws the same way.
+    static std::vector<const CommandRecord*> TableCandidates(
+        const std::vector<const CommandRecord*>& commands, const std::vector<std::int32_t>& table,
+        const std::function<bool(const CommandRecord*)>& usable);
+    // The character of a party member's unit; an InvalidCastException naming the operation for any other.
+    static OwnedCharacter& RequireCharacter(const BattleUnit& unit, const char* operation);
+    // The character's command list: the command records among its linked records, in order.
+    static std::vector<const CommandRecord*> CommandsOf(const OwnedCharacter& character);
     // The character's learn entries the command makes available (the variant's ability list replacing them
     // when it answers for the character), less those whose ability the unit's conditions forbid.
     EntryList QueryCommandAbilities(const BattleUnit& unit, const CommandRecord& command) const;
