@@ -8,10 +8,12 @@
 
 #include "engine/core/Errors.h"
 #include "engine/math/Random.h"
+#include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRewardTally.h"
 #include "game/battle/results/NamedEffectRunner.h"
 #include "game/battle/results/NamedEffectTables.h"
+#include "game/battle/time/BattleWideEffects.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/hooks/CommandHook.h"
@@ -57,7 +59,8 @@ protected:
                 {"Role": "BorrowEnemyCommand", "Name": "borrow"}, {"Role": "CaptureReward", "Name": "capture"},
                 {"Role": "CaptureRewardTrimmed", "Name": "capture_trimmed"},
                 {"Role": "InflictCondition34", "Name": "inflict_34"}, {"Role": "MoneyAttack", "Name": "money"},
-                {"Role": "ReversalConditions", "Name": "reversal"}, {"Role": "NoResultAll", "Name": "none"}
+                {"Role": "ReversalConditions", "Name": "reversal"}, {"Role": "NoResultAll", "Name": "none"},
+                {"Role": "RegisterHpEffect", "Name": "register_hp"}
             ],
             "Elements": [1, 2, 3, 4, 5, 6, 7, 8],
             "Captures": [{"Enemy": 1, "ChanceLink": 7, "Rewards": [11, 12, 13, 14, 15]}],
@@ -414,6 +417,27 @@ TEST_F(NamedEffectRunnerTest, AReversedTargetOfTheReversalHitGetsFullHpAndCondit
     runner.ApplyReversalConditions(action, hp);
     EXPECT_EQ(parameters->GetCurrentHp(), parameters->GetMaxHp());
     EXPECT_TRUE(game::BattleUtility::HasCondition(parameters->Conditions(), 680));
+}
+
+TEST_F(NamedEffectRunnerTest, PreparingTheRegisteredHpEffectStartsABarrierOfTheActorsHpOnceAtATime) {
+    game::BattleUnit* actor = party[0].get();
+    game::BattleAction action = ActionOn(actor, {foes[0].get()});
+    runner.Prepare(action, "register_hp");
+    game::BattleEffectRegistry& registry = Battle().GetEffectRegistry();
+    ASSERT_TRUE(registry.HasId(1));
+    auto* barrier = dynamic_cast<game::BarrierEffect*>(registry.Find(1));
+    ASSERT_NE(barrier, nullptr);
+    EXPECT_EQ(barrier->capacity, actor->GetParameters()->GetCurrentHp());
+    EXPECT_EQ(barrier->bound, actor->GetParameters());
+
+    // A second preparation replaces the running barrier with one of the HP now.
+    actor->GetParameters()->SetCurrentHp(7);
+    runner.Prepare(action, "register_hp");
+    barrier = dynamic_cast<game::BarrierEffect*>(registry.Find(1));
+    ASSERT_NE(barrier, nullptr);
+    EXPECT_EQ(barrier->capacity, 7);
+    runner.Prepare(action, "no such effect");
+    EXPECT_EQ(registry.GetIds().size(), 1u) << "another name starts nothing";
 }
 
 }  // namespace
