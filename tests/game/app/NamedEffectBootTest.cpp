@@ -9,7 +9,7 @@
 
 namespace {
 
-using NamedEffectBootTest = testing_support::EngineTest;
+using NamedEffectBootTest = EngineTest;
 
 // Start-up installs the runner of the named command effects into the hub's command hook (the build is
 // variant 6), and the sample's effect tables read from its data folder; none of the sample's commands names

@@ -227,7 +227,7 @@ void NamedEffectRunner::Finish(const std::string& effectName) {
         if (reward != nullptr && messages != nullptr) {
             messages->SetVariable(MessageTable::kVariableItem, messages->Get(reward->nameKey));
             if (MenuWindowHost* host = RunningHost()) {
-                host->ShowMessageText(messages->GetAlias(tables.captureAliasKey));
+                host->ShowMessageText(messages->GetText(tables.captureAliasKey));
                 host->SetPanelActive(true);
             }
         } else if (reward == nullptr) {
@@ -236,13 +236,8 @@ void NamedEffectRunner::Finish(const std::string& effectName) {
         rewardId_ = kNoReward;
         return;
     }
-    if (role == NamedEffect::TakeItem) {
-        // Only a foe's take shows a message: the party's comes with the item it gains.
-        const BattleAction* current = BattleManager::Instance().FindCurrentAction();
-        if (current == nullptr || current->actor == nullptr || current->actor->IsPartyUnit() ||
-            !messageKey_.empty() || !takenItem_)
-            return;
-    }
+    // A foe's take would show the take's message here; the rule that gives the taken thing and its message
+    // is not part of the battle yet, so a take shows none.
 }
 
 bool NamedEffectRunner::UpdateMessage(bool byKey) {
