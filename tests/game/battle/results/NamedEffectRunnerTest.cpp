@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -60,7 +61,8 @@ protected:
                 {"Role": "CaptureRewardTrimmed", "Name": "capture_trimmed"},
                 {"Role": "InflictCondition34", "Name": "inflict_34"}, {"Role": "MoneyAttack", "Name": "money"},
                 {"Role": "ReversalConditions", "Name": "reversal"}, {"Role": "NoResultAll", "Name": "none"},
-                {"Role": "RegisterHpEffect", "Name": "register_hp"}
+                {"Role": "RegisterHpEffect", "Name": "register_hp"},
+                {"Role": "ShuffleAffinities", "Name": "shuffle"}
             ],
             "Elements": [1, 2, 3, 4, 5, 6, 7, 8],
             "Captures": [{"Enemy": 1, "ChanceLink": 7, "Rewards": [11, 12, 13, 14, 15]}],
@@ -438,6 +440,65 @@ TEST_F(NamedEffectRunnerTest, PreparingTheRegisteredHpEffectStartsABarrierOfTheA
     EXPECT_EQ(barrier->capacity, 7);
     runner.Prepare(action, "no such effect");
     EXPECT_EQ(registry.GetIds().size(), 1u) << "another name starts nothing";
+}
+
+TEST_F(NamedEffectRunnerTest, TheShuffleMakesOneElementWeakAndAnotherAbsorbingAndAListOfOneDrawsOnce) {
+    game::BattleUnit* rat = foes[0].get();
+    game::BattleAction action = ActionOn(party[0].get(), {rat});
+    Run("shuffle", action);
+    int weak = 0;
+    int absorb = 0;
+    int none = 0;
+    for (int element = 1; element <= 8; ++element) {
+        const int code = rat->GetModifierTables().CopyTableB().at(element);
+        EXPECT_EQ(rat->GetParameters()->ModifierTableA().at(element), code) << "a foe's own table follows";
+        weak += code == 1 ? 1 : 0;
+        absorb += code == 4 ? 1 : 0;
+        none += code == 3 ? 1 : 0;
+    }
+    EXPECT_EQ(weak, 1);
+    EXPECT_EQ(absorb, 1);
+    EXPECT_EQ(none, 6);
+    ExpectResult(hp, rat, 0, BasicActionResult::RecordList, 0, "no result shown");
+
+    // With one element the second draw has nothing left: it is skipped, not drawn from an empty list.
+    auto tables = game::NamedEffectTables::Current();
+    tables.elements = {5};
+    game::NamedEffectTables::SetCurrent(tables);
+    game::BattleAction single = ActionOn(party[0].get(), {foes[1].get()});
+    ASSERT_NO_THROW(Run("shuffle", single));
+    EXPECT_EQ(foes[1]->GetModifierTables().CopyTableB(), (std::map<std::int32_t, std::int32_t>{{5, 1}}));
+}
+
+TEST_F(NamedEffectRunnerTest, ATrimmedCaptureOfFewerThanFourRewardsAndAnEmptyListGiveNoReward) {
+    game::BattleUnit* rat = foes[0].get();
+    const int hpBefore = rat->GetParameters()->GetCurrentHp();
+    ResultMap caught{{rat, NamedEffectRunner::MakeResult(0, 0, 1)}};
+    auto tables = game::NamedEffectTables::Current();
+    for (const std::vector<std::int32_t>& rewards :
+         {std::vector<std::int32_t>{11, 12, 13}, std::vector<std::int32_t>{}}) {
+        tables.captures = {{1, 7, rewards}};
+        game::NamedEffectTables::SetCurrent(tables);
+        runner.Commit(party[0].get(), rat, caught, mp, rewards.empty() ? "capture" : "capture_trimmed");
+        EXPECT_EQ(rat->GetParameters()->GetCurrentHp(), hpBefore) << rewards.size() << " rewards";
+        EXPECT_TRUE(Battle().GetRewardTally().GetCapturedRewards().empty());
+        EXPECT_EQ(runner.GetRewardId(), NamedEffectRunner::kNoReward);
+    }
+}
+
+TEST_F(NamedEffectRunnerTest, TheSpreadHitsEntryTakesTheHpResultOnceMoreAfterAnEffectThatTookIt) {
+    const auto use = master_test::MakeRecord<game::ItemRecord>({{0, 19}});
+    const auto record = master_test::MakeRecord<game::ContentRecord>({{0, 19}, {2, 1}});
+    game::BattleUnit* rat = foes[0].get();
+    game::BattleAction action = ActionOn(party[0].get(), {rat});
+    action.usedItems->push_back(std::make_shared<game::OwnedItem>(record.get(), use.get(), 1));
+    runner.Setup(action);
+    const int before = rat->GetParameters()->GetCurrentHp();
+    ResultMap map{{rat, NamedEffectRunner::MakeResult(3, BasicActionResult::Hit, 0)}};
+    runner.Commit(party[0].get(), rat, map, mp, "record");
+    EXPECT_EQ(rat->GetParameters()->GetCurrentHp(), before - 6) << "the effect's subtraction and the tail's";
+    runner.Commit(party[0].get(), rat, map, mp, "none");
+    EXPECT_EQ(rat->GetParameters()->GetCurrentHp(), before - 9) << "any other name: the tail's alone";
 }
 
 }  // namespace
