@@ -9,6 +9,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleSystemBase.h"
+#include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/effects/BattleActionFactory.h"
 #include "game/battle/formulas/BattleFormulaRules.h"
 #include "game/battle/formulas/BattleRulesRegistry.h"
@@ -38,6 +39,8 @@ namespace {
 constexpr const char* kSeparator = "----------------";
 constexpr std::int32_t kKnockedOutConditionId = 5;
 constexpr std::int32_t kHeldConditionId = 627;
+// The condition record whose immunity guards against the half-level drop.
+constexpr std::int32_t kLevelGuardRecordId = 5;
 constexpr std::int32_t kBorrowGuardConditionId = 620;
 constexpr std::int32_t kBorrowDoublingArmourId = 23;
 constexpr std::int32_t kBorrowArmourSlot = 4;
@@ -69,14 +72,13 @@ bool HoldsKnockOut(const BattleUnit* unit) {
            BattleUtility::HasCondition(parameters->GetConditions(), kKnockedOutConditionId);
 }
 
-// The resistance code of the condition record with the condition id; 0 when there is none.
-std::int32_t ResistanceCode(const BattleUnit* unit, std::int32_t conditionId) {
+// The unit's resistance code for the condition record (by its record id); 0 when it has none.
+std::int32_t ResistanceCode(const BattleUnit* unit, std::int32_t conditionRecordId) {
     const CharacterParameter* parameters = ParametersOf(unit);
-    const ConditionRecord* record = BattleUtility::FindConditionByKey(conditionId);
-    if (parameters == nullptr || record == nullptr)
+    if (parameters == nullptr)
         return 0;
     const auto table = parameters->GetStatusAffinities();
-    const auto found = table.find(record->GetId());
+    const auto found = table.find(conditionRecordId);
     return found != table.end() ? found->second : 0;
 }
 
@@ -339,7 +341,7 @@ void NamedEffectRunner::HalfLevelDrop(const BattleAction& action, ResultMap& hp)
         return;
     BattleFormulaRules& rules = BattleRulesRegistry::Instance().Get();
     rules.Init(ParametersOf(action.actor), target, command_, nullptr);
-    const std::unique_ptr<ActionResult> roll = ResistanceCode(first, kKnockedOutConditionId) == 1
+    const std::unique_ptr<ActionResult> roll = ResistanceCode(first, kLevelGuardRecordId) == 1
                                                    ? rules.MakeResult(BasicActionResult::Miss)
                                                    : rules.CalcAbilityDamageEx(0, 0, 0);
     auto result = std::make_shared<BasicActionResult>();
