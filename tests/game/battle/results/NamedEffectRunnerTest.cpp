@@ -501,4 +501,32 @@ TEST_F(NamedEffectRunnerTest, TheSpreadHitsEntryTakesTheHpResultOnceMoreAfterAnE
     EXPECT_EQ(rat->GetParameters()->GetCurrentHp(), before - 9) << "any other name: the tail's alone";
 }
 
+TEST_F(NamedEffectRunnerTest, ABorrowFromAGroupWithNothingToDrawLogsTheRecordAndGroupZeroIsBlocked) {
+    game::BattleUnit* rat = foes[0].get();
+    game::BattleUnit* actor = foes[1].get();
+    // A chance above 100 never fails the roll.
+    actor->GetParameters()->SetBattleModifier(game::ParameterKind::Level, 50);
+    std::vector<std::string> log;
+    Battle().SetLogView([&](std::string_view line) { log.emplace_back(line); });
+    auto tables = game::NamedEffectTables::Current();
+    tables.borrowGroups = {{1, 99}};
+    tables.borrowFailedKey = "battle.borrow.failed";
+    game::NamedEffectTables::SetCurrent(tables);
+    const auto command = master_test::MakeRecord<game::AbilityRecord>({{0, 954}});
+    game::BattleAction action = ActionOn(actor, {rat});
+    Run("borrow", action, command.get());
+    EXPECT_TRUE(hp.empty()) << "no result";
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.back().find("954"), std::string::npos) << log.back();
+    EXPECT_NE(log.back().find("99"), std::string::npos) << log.back();
+    EXPECT_TRUE(runner.GetFollowUpTargets().empty());
+
+    tables.borrowGroups = {{1, 0}};
+    game::NamedEffectTables::SetCurrent(tables);
+    Run("borrow", action, command.get());
+    ExpectResult(hp, rat, 0, BasicActionResult::Miss, 0, "group 0 cannot be borrowed from");
+    EXPECT_EQ(runner.GetPendingKey(), "battle.borrow.failed");
+    EXPECT_FALSE(runner.Update()) << "the failed borrow's message shows";
+}
+
 }  // namespace
