@@ -240,15 +240,24 @@ TEST_F(NamedEffectRunnerTest, DrainOnATargetWithoutMpShowsNoEffectForBothAndCanc
     Run("drain", action, command.get());
     ExpectResult(mp, rat, 0, BasicActionResult::Nullified, 1, "no MP to take");
     ExpectResult(mp, actor, 0, BasicActionResult::Nullified, 1, "nothing gained");
-    ASSERT_TRUE(hp.contains(actor) || hp.at(rat)->GetKind() == BasicActionResult::Miss);
+    ASSERT_TRUE(hp.contains(actor)) << "the HP part landed";
+    const int drained = -hp.at(actor)->GetValue(false);
+    EXPECT_EQ(hp.at(rat)->GetValue(false), drained);
+    EXPECT_EQ(drained, 0) << "an actor at full HP can take no HP either";
 
     // Committed for the actor itself, both lines fall on one unit and cancel out.
-    if (hp.contains(actor)) {
-        const int before = actor->GetParameters()->GetCurrentHp();
-        ResultMap self{{actor, hp.at(actor)}};
-        runner.Commit(actor, actor, self, mp, "drain");
-        EXPECT_EQ(actor->GetParameters()->GetCurrentHp(), before);
-    }
+    actor->GetParameters()->SetCurrentHp(actor->GetParameters()->GetMaxHp() - 5);
+    const int before = actor->GetParameters()->GetCurrentHp();
+    ResultMap selfHp{{actor, NamedEffectRunner::MakeResult(-4, BasicActionResult::Hit, 1)}};
+    ResultMap selfMp{{actor, NamedEffectRunner::MakeResult(0, BasicActionResult::Nullified, 1)}};
+    runner.Commit(actor, actor, selfHp, selfMp, "drain");
+    EXPECT_EQ(actor->GetParameters()->GetCurrentHp(), before);
+
+    // On another target the actor gains what the target loses.
+    const int ratHp = rat->GetParameters()->GetCurrentHp();
+    runner.Commit(actor, rat, selfHp, selfMp, "drain");
+    EXPECT_EQ(actor->GetParameters()->GetCurrentHp(), before + 4);
+    EXPECT_EQ(rat->GetParameters()->GetCurrentHp(), ratHp - 4);
 }
 
 TEST_F(NamedEffectRunnerTest, CounterIndicesOutsideTheFoesCountersAreLoggedAndSkipped) {
