@@ -4,6 +4,7 @@
 #include "game/app/SampleGameRules.h"
 #include "game/app/SampleMenuEntries.h"
 #include "game/app/SampleVariantRules.h"
+#include "game/battle/results/NamedEffectRunner.h"
 #include "game/data/hooks/ProviderClass.h"
 
 namespace game {
@@ -11,11 +12,13 @@ namespace game {
 namespace {
 // Every variant's provider classes, in definition order; a variant adds its rows here. The build's variant
 // (6) installs the sample game's rules, its menu entries and its variant rules (the menu's entry set, every
-// other answer the default variant's); every other hook answers its defaults.
-constexpr std::array<ProviderClass, 3> kProviderClasses{
+// other answer the default variant's), then the variant's own providers (the named command effects' runner);
+// every other hook answers its defaults.
+constexpr std::array<ProviderClass, 4> kProviderClasses{
     ProviderClassOf<SampleGameRules>("SampleGameRules"),
     ProviderClassOf<SampleMenuEntries>("SampleMenuEntries"),
     ProviderClassOf<SampleVariantRules>("SampleVariantRules"),
+    ProviderClassOf<NamedEffectRunner>("NamedEffectRunner"),
 };
 }  // namespace
 

@@ -27,15 +27,24 @@ public:
         if (taken > 0)
             stolenMoney_ += taken;
     }
+    // A reward a capture brought: its id and count, kept in the order they came.
+    struct CapturedReward {
+        std::int32_t id = 0;
+        std::int32_t count = 0;
+    };
+    void AddCapturedReward(std::int32_t id, std::int32_t count) { captured_.push_back({id, count}); }
+    const std::vector<CapturedReward>& GetCapturedRewards() const { return captured_; }
     // Money taken from the party (any sign).
     void AddLostMoney(std::int32_t amount) { lostMoney_ += amount; }
     std::int32_t GetLostMoney() const { return lostMoney_; }
     std::int32_t GetExtraMoney() const { return extraMoney_; }
     std::int32_t GetStolenMoney() const { return stolenMoney_; }
     const std::vector<const MasterRecord*>& GetDefeated() const { return defeated_; }
-    // No foe fallen, every amount 0 (the lost money included, so none is carried into the next battle).
+    // No foe fallen, no reward captured, every amount 0 (the lost money included, so none is carried into
+    // the next battle).
     void Clear() {
         defeated_.clear();
+        captured_.clear();
         extraMoney_ = 0;
         lostMoney_ = 0;
         stolenMoney_ = 0;
@@ -55,6 +64,7 @@ public:
 
 private:
     std::vector<const MasterRecord*> defeated_;
+    std::vector<CapturedReward> captured_;
     std::int32_t extraMoney_ = 0;
     std::int32_t lostMoney_ = 0;
     std::int32_t stolenMoney_ = 0;

@@ -17,7 +17,7 @@ public:
     virtual ~BattleWideEffect() = default;
 
     // Binds the effect to the unit whose parameter set is given.
-    virtual void Bind(CharacterParameter* /*parameterSet*/) {}
+    virtual void Bind(CharacterParameter* parameterSet) { bound = parameterSet; }
     // Once, when the effect is registered.
     virtual void Start() {}
     // Once per time-system step while no outcome is decided.

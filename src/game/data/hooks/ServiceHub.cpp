@@ -26,6 +26,7 @@
 #include "game/data/hooks/CharacterRecordRule.h"
 #include "game/data/hooks/CharacterRulesHook.h"
 #include "game/data/hooks/CommandChangeHook.h"
+#include "game/data/hooks/CommandHook.h"
 #include "game/data/hooks/CommandListHook.h"
 #include "game/data/hooks/ConditionRuleHook.h"
 #include "game/data/hooks/ConfigValueHook.h"
@@ -314,6 +315,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<CharacterPickerRule>());
     sideHooks_.push_back(std::make_unique<ScriptBattleHolder>());
     sideHooks_.push_back(std::make_unique<CharacterNameRule>());
+    sideHooks_.push_back(std::make_unique<CommandHook>());
 }
 
 ServiceHub::~ServiceHub() = default;
