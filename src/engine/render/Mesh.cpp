@@ -52,6 +52,7 @@ void Mesh::RecalculateBounds() {
 void Mesh::Clear() {
     vertices_.clear();
     uv_.clear();
+    uv2_.clear();
     triangles_.clear();
     colors_.clear();
     normals_.clear();

@@ -27,6 +27,9 @@ public:
     void set_vertices(std::vector<Vector3> value) { vertices_ = std::move(value); }
     const std::vector<Vector2>& uv() const { return uv_; }
     void set_uv(std::vector<Vector2> value) { uv_ = std::move(value); }
+    // The second texture-coordinate set (a pattern laid over the first, for instance).
+    const std::vector<Vector2>& uv2() const { return uv2_; }
+    void set_uv2(std::vector<Vector2> value) { uv2_ = std::move(value); }
     const std::vector<std::int32_t>& triangles() const { return triangles_; }
     void set_triangles(std::vector<std::int32_t> value) { triangles_ = std::move(value); }
     const std::vector<Color>& colors() const { return colors_; }
@@ -49,6 +52,7 @@ private:
     Vector3 boundsSize_;
     std::vector<Vector3> vertices_;
     std::vector<Vector2> uv_;
+    std::vector<Vector2> uv2_;
     std::vector<std::int32_t> triangles_;
     std::vector<Color> colors_;
     std::vector<Vector3> normals_;

@@ -11,6 +11,8 @@
 #include "game/app/BattleScene.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SmallSceneRoots.h"
+#include "game/battle/effects/BattleSpriteActor.h"
+#include "game/battle/effects/WaveStripMesh.h"
 #include "game/field/chartset/ChartPanel.h"
 #include "game/field/chartset/ChartViewer.h"
 #include "game/field/chartset/DestinationModeController.h"
@@ -19,8 +21,6 @@
 #include "game/field/chartset/PreviewScreen.h"
 #include "game/field/chartset/RecordListController.h"
 #include "game/field/chartset/RecordViewerController.h"
-#include "game/field/render/FlatDistortionGrid.h"
-#include "game/field/render/RenderTextureHelper.h"
 #include "game/system/scenes/ReadyOnlyModeController.h"
 #include "game/system/scenes/SceneSetControllerB.h"
 
@@ -51,11 +51,15 @@ void BuildRecordViewer(eng::GameObject* root) {
         ChartSetChild(viewer->screenRoot.get(), "RecordViewerPanel", true)->AddComponent<eng::Image>();
     viewer->previewAnchor = ChartSetChild(root, "PreviewAnchor", false);
     eng::GameObject* preview = ChartSetChild(root, "PreviewRenderer", false);
-    auto* grid = preview->AddComponent<FlatDistortionGrid>();
-    grid->meshFilter = preview->AddComponent<eng::MeshFilter>();
-    grid->meshRenderer = preview->AddComponent<eng::MeshRenderer>();
-    grid->bounds.size = {RecordViewerController::kPreviewWidth, RecordViewerController::kPreviewHeight, 0.0f};
-    viewer->previewRenderer = preview->AddComponent<RenderTextureHelper>();
+    auto* strip = preview->AddComponent<WaveStripMesh>();
+    strip->meshFilter = preview->AddComponent<eng::MeshFilter>();
+    strip->meshRenderer = preview->AddComponent<eng::MeshRenderer>();
+    strip->bounds.size = {RecordViewerController::kPreviewWidth, RecordViewerController::kPreviewHeight,
+                          0.0f};
+    auto* actor = preview->AddComponent<BattleSpriteActor>();
+    // The model the preview shows hangs under its anchor, so that is where its animated values are.
+    actor->body = viewer->previewAnchor;
+    viewer->previewRenderer = actor;
     viewer->previewMaterial = eng::Material::Create("RecordPreview");
 }
 void BuildDestinations(eng::GameObject* root) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "game/core/Seam.h"
 
 namespace game {
@@ -14,7 +16,8 @@ class BattleUnit;
 class MasterRecord;
 
 // One load of a condition effect's asset for a unit's view: the effect id, whether the load has finished
-// and whether it finished without an asset (failed), and the record id of the loaded asset.
+// and whether it finished without an asset (failed), the record id of the loaded asset and the effect prefab
+// it loaded.
 class ConditionEffectLoad {
 public:
     explicit ConditionEffectLoad(std::int32_t id) : effectId(id) {}
@@ -22,6 +25,7 @@ public:
     bool finished = false;
     bool failed = false;
     std::int32_t assetRecordId = 0;
+    eng::Ref<eng::GameObject> prefab;
 };
 
 // The condition behaviours' calls to the unit view's effect set, which the views' side fills in. While a

@@ -17,6 +17,7 @@
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/BattleUnitManager.h"
 #include "game/battle/core/BattleUnitRoster.h"
+#include "game/battle/effects/ConditionEffectViews.h"
 #include "game/battle/effects/EnemyAnimator.h"
 #include "game/battle/time/BattleWeaponSprite.h"
 #include "game/battle/units/EnemyBattleUnit.h"
@@ -118,6 +119,7 @@ void PollLoading(PartyUnitView& view) {
 }  // namespace
 
 void BattleUnitAssembly::Register() {
+    ConditionEffectViews::Register();
     BattleLoopSeams::Current().tickPartyLook = [](BattleUnit& unit) { RefreshPartyUnitLook(unit); };
     BattleStageSeams::Current().createPartyUnits = [](BattleController& controller) {
         CreateStageParty(BattleManager::Instance().GetUnitManager(), controller.partyRoot);

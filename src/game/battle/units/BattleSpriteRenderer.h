@@ -89,6 +89,10 @@ public:
     // A second renderer that moves with this one; null for none.
     eng::Ref<BattleSpriteRenderer> companion;
     bool raised = false;
+    // The side the unit stands on (1 the party's) and how it faces (0 as drawn, 1 turned, 2 by its side):
+    // what a one-shot effect on it reads to face the same way.
+    std::int32_t side = 0;
+    std::int32_t facingMode = 0;
     eng::Vector2 customAnchorA;
     eng::Vector2 customAnchorB;
     eng::Vector2 anchorPair;

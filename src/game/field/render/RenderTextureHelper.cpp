@@ -64,13 +64,14 @@ void RenderTextureHelper::ApplyEffect() {
     material->SetFloat(kPropertyB, b != nullptr ? b->paramB : 0.0f);
 }
 
-void RenderTextureHelper::ResetMaterial() {
+bool RenderTextureHelper::ResetMaterial() {
     eng::Material* material = GridMaterial();
     if (material == nullptr)
-        return;
+        return false;
     material->DisableKeyword(kEffectKeyword);
     material->SetFloat(kPropertyA, 0.0f);
     material->SetFloat(kPropertyB, 0.0f);
+    return true;
 }
 
 void RenderTextureHelper::CreateTarget() {

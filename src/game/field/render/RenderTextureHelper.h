@@ -34,10 +34,11 @@ public:
     bool Animate();
     void Show();
     void Hide();
-    // Keyword on, the two settings values on the material; nothing without a material.
-    void ApplyEffect();
-    // Keyword off, both values 0; nothing without a material.
-    void ResetMaterial();
+    // Keyword on, the two settings values on the material; nothing without a material. A view whose values
+    // come from elsewhere replaces it.
+    virtual void ApplyEffect();
+    // Keyword off, both values 0; false (and nothing) without a material.
+    bool ResetMaterial();
     void CreateTarget();
     // Camera 5 renders into `texture`, which the grid's material shows. InvalidOperationException without
     // the camera manager's camera 5.
@@ -59,9 +60,11 @@ public:
 
     eng::Ref<eng::GameObject> settingsSource;
 
-private:
+protected:
+    // The grid renderer's own material; null without a grid, renderer or material.
     eng::Material* GridMaterial();
 
+private:
     eng::Ref<RenderEffectSettings> settings_;
     eng::Ref<DistortionGrid> distortionMesh_;
     eng::Ref<eng::RenderTexture> targetTexture_;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 namespace game {
 
@@ -36,6 +37,81 @@ std::int32_t EffectObjectInfo::ParseLayoutCode(const eng::GameObject& object) {
         throw eng::FormatException("The effect object \"" + name +
                                    "\" has no layout code: its name does not end in a digit");
     return name.back() - '0';
+}
+
+void EffectObjectInfo::Setup(const eng::Bounds& targetBounds, bool flipped, bool keep) {
+    (void)keep;  // only the battle's hold object reads it, which no effect piece releases yet
+    SetRendererFlip(flipped);
+    const int area = static_cast<int>(targetBounds.size.x) * static_cast<int>(targetBounds.size.y);
+    if (area >= kLargeTargetArea)
+        ApplyLargeTargetScale();
+    if (startTime <= 0.0f) {
+        Tick();
+        return;
+    }
+    for (const eng::Ref<eng::Animator>& animator : GetAnimators())
+        if (animator)
+            animator->set_enabled(false);
+    for (const eng::Ref<eng::ParticleSystem>& particles : GetParticleSystems())
+        if (particles)
+            particles->Pause();
+}
+
+void EffectObjectInfo::AdvanceTo(float time) {
+    if (time >= startTime)
+        Tick();
+}
+
+void EffectObjectInfo::Tick() {
+    for (const eng::Ref<eng::Animator>& animator : GetAnimators())
+        if (animator)
+            animator->set_enabled(true);
+    for (const eng::Ref<eng::ParticleSystem>& particles : GetParticleSystems())
+        if (particles && particles->isPaused())
+            particles->Play();
+    elapsed += eng::Time::deltaTime();
+    if (hitTime < elapsed && hitAction_) {
+        // Cleared before it runs, so an action that sets the next one keeps it.
+        std::function<void()> action = std::move(hitAction_);
+        hitAction_ = nullptr;
+        action();
+    }
+}
+
+void EffectObjectInfo::SetRendererFlip(bool flipped) {
+    const bool facing = IsWorldMirrored() ? !flipped : flipped;
+    for (const eng::Ref<eng::ParticleSystemRenderer>& renderer : renderers)
+        if (renderer)
+            renderer->flip.x = facing ? 1.0f : 0.0f;
+}
+
+void EffectObjectInfo::ApplyLargeTargetScale() {
+    if (scaleUpOnLargeTarget)
+        transform()->set_localScale(transform()->localScale() * kLargeTargetScale);
+}
+
+void EffectObjectInfo::SetHitAction(std::function<void()> action) {
+    if (!hitAction_)
+        hitAction_ = std::move(action);
+}
+
+const std::vector<eng::Ref<eng::Animator>>& EffectObjectInfo::GetAnimators() {
+    if (!animatorsFound_) {
+        for (eng::Animator* animator : gameObject()->GetComponentsInChildren<eng::Animator>(true))
+            animators_.emplace_back(animator);
+        animatorsFound_ = true;
+    }
+    return animators_;
+}
+
+const std::vector<eng::Ref<eng::ParticleSystem>>& EffectObjectInfo::GetParticleSystems() {
+    if (!particleSystemsFound_) {
+        for (eng::ParticleSystem* particles :
+             gameObject()->GetComponentsInChildren<eng::ParticleSystem>(true))
+            particleSystems_.emplace_back(particles);
+        particleSystemsFound_ = true;
+    }
+    return particleSystems_;
 }
 
 }  // namespace game

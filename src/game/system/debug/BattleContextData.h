@@ -75,6 +75,18 @@ struct BattleContextData {
         float otherHits = 0.0f;
     };
 
+    // How the attached effects of a kind sit on their owner: the anchor of its sprite, and whether the set
+    // keeps its world place and scale.
+    struct AttachEntry {
+        std::int32_t id = 0;
+        std::int32_t anchorKind = 0;
+        bool fixedPosition = false;
+    };
+    std::vector<AttachEntry> attachEntries;
+    // Whether the one-shot effects on a party member (the current action's first target) draw their
+    // layers one camera nearer (6 as 5, 9 as 8, 3 as 2) and anchor 6 as 5.
+    bool remapsPartyEffectLayers = false;
+
     // A text asset of the battle's data records, by its registry group and name.
     struct DataAsset {
         std::string group;

@@ -1,0 +1,78 @@
+#include "game/battle/effects/ConditionEffectViews.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/GameObject.h"
+#include "game/battle/core/ConditionEffectSeams.h"
+#include "game/battle/core/IdBehaviourBase.h"
+#include "game/battle/effects/BattleUnitAssembly.h"
+#include "game/battle/effects/EffectTrack.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/PartyBattleUnit.h"
+#include "game/battle/units/PartyUnitView.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/RecordTestSupport.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// A condition behaviour with nothing of its own: the base's effect handling alone.
+class ShownCondition final : public game::IdBehaviourBase {};
+
+// The running game's condition effects on a party member's view, with a load that hands over a fixture
+// effect prefab (one track of a second on its root) at once, as the behaviours' asset loader will.
+class ConditionEffectViewsTest : public EngineTest {
+protected:
+    ConditionEffectViewsTest() {
+        game::BattleUnitAssembly::Register();
+        eng::PrefabCatalog::Register("battle/test/poison_cloud", [](eng::GameObject* root) {
+            root->AddComponent<game::EffectTrack>()->settings.duration = 1.0f;
+        });
+        prefab = engine().assets().LoadPrefab("battle/test/poison_cloud");
+        game::ConditionEffectSeams::Current().load = [this](game::BattleUnit&, std::int32_t id) {
+            auto load = std::make_shared<game::ConditionEffectLoad>(id);
+            load->finished = true;
+            load->prefab = prefab;
+            return load;
+        };
+        eng::GameObject* object = eng::GameObject::Create("member");
+        view = object->AddComponent<game::PartyUnitView>();
+        view->body = eng::GameObject::Create("body")->AddComponent<game::BattleSpriteRenderer>();
+        unit.SetView(eng::Ref<eng::Object>(static_cast<eng::Object*>(object)));
+        record = master_test::MakeRecord<game::ConditionRecord>({{0, 1}, {1, 60}});
+    }
+
+    eng::GameObject* prefab = nullptr;
+    game::PartyUnitView* view = nullptr;
+    game::OwnedCharacter character;
+    game::PartyBattleUnit unit{&character};
+    std::unique_ptr<game::ConditionRecord> record;
+};
+
+TEST_F(ConditionEffectViewsTest, AConditionsEffectSitsOnTheViewUntilTheConditionEnds) {
+    ShownCondition condition;
+    condition.Init(&unit, record.get());
+    EXPECT_EQ(condition.AttachedEffectCount(), 0);
+    EXPECT_TRUE(condition.IsConditionEffectFinished(5)) << "no effect shown yet";
+
+    condition.PlayConditionEffect(5);
+    game::AttachedEffectSet* set = game::ConditionEffectViews::SetOf(unit, false);
+    ASSERT_NE(set, nullptr) << "the view holds the set";
+    ASSERT_NE(set->FindGroup(5), nullptr) << "the effect is attached by its id";
+    EXPECT_EQ(set->FindGroup(5)->transform()->parent(), view->transform());
+    EXPECT_EQ(set->ownerSprite.get(), view->body.get());
+    EXPECT_EQ(condition.AttachedEffectCount(), 1);
+    EXPECT_FALSE(condition.IsConditionEffectFinished(5)) << "its track plays for a second";
+
+    condition.StopConditionEffect();
+    Frames(1);
+    EXPECT_EQ(condition.AttachedEffectCount(), 0) << "the condition's end removed it";
+    EXPECT_TRUE(condition.IsConditionEffectFinished(5));
+}
+
+}  // namespace
