@@ -4,6 +4,9 @@
 #include "game/app/SampleGameRules.h"
 #include "game/app/SampleMenuEntries.h"
 #include "game/app/SampleVariantRules.h"
+#include "game/battle/ai/ConditionAiSelector.h"
+#include "game/battle/core/Variant6ActorMachineFactory.h"
+#include "game/battle/formulas/Variant6PartyParameterRules.h"
 #include "game/data/hooks/ProviderClass.h"
 
 namespace game {
@@ -11,11 +14,15 @@ namespace game {
 namespace {
 // Every variant's provider classes, in definition order; a variant adds its rows here. The build's variant
 // (6) installs the sample game's rules, its menu entries and its variant rules (the menu's entry set, every
-// other answer the default variant's); every other hook answers its defaults.
-constexpr std::array<ProviderClass, 3> kProviderClasses{
+// other answer the default variant's), then the variant's battle rules: the worn items' value rules, a
+// party member's equipment values and the battle actor machine; every other hook answers its defaults.
+constexpr std::array<ProviderClass, 6> kProviderClasses{
     ProviderClassOf<SampleGameRules>("SampleGameRules"),
     ProviderClassOf<SampleMenuEntries>("SampleMenuEntries"),
     ProviderClassOf<SampleVariantRules>("SampleVariantRules"),
+    ProviderClassOf<ConditionAiSelector>("ConditionAiSelector"),
+    ProviderClassOf<Variant6PartyParameterRules>("Variant6PartyParameterRules"),
+    ProviderClassOf<Variant6ActorMachineFactory>("Variant6ActorMachineFactory"),
 };
 }  // namespace
 

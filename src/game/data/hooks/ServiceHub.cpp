@@ -16,6 +16,7 @@
 #include "game/data/hooks/BattlePresentationService.h"
 #include "game/data/hooks/BattleResultHookA.h"
 #include "game/data/hooks/BattleResultHookB.h"
+#include "game/data/hooks/BattleUnitRuleHook.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/hooks/CharacterBuildHook.h"
 #include "game/data/hooks/CharacterCheckHook.h"
@@ -314,6 +315,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<CharacterPickerRule>());
     sideHooks_.push_back(std::make_unique<ScriptBattleHolder>());
     sideHooks_.push_back(std::make_unique<CharacterNameRule>());
+    sideHooks_.push_back(std::make_unique<BattleUnitRuleHook>());
 }
 
 ServiceHub::~ServiceHub() = default;
