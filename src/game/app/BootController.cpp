@@ -157,7 +157,6 @@ void InstallMenuOverlayLinks() {
 // blow of the party misses).
 class NeutralMemberRules final : public RulesProviderA {
 public:
-    static constexpr const char* kHitRateKey = "MemberHitRate";
     std::int32_t VariantId() const override { return 0; }
     std::int32_t GetBase16(const OwnedCharacter* /*owner*/) const override {
         return GameConstants::GetInt(kHitRateKey);

@@ -4,6 +4,9 @@
 #include "game/app/SampleGameRules.h"
 #include "game/app/SampleMenuEntries.h"
 #include "game/app/SampleVariantRules.h"
+#include "game/battle/ai/ConditionAiSelector.h"
+#include "game/battle/core/Variant6ActorMachineFactory.h"
+#include "game/battle/formulas/Variant6PartyParameterRules.h"
 #include "game/battle/results/NamedEffectRunner.h"
 #include "game/data/hooks/ProviderClass.h"
 
@@ -12,12 +15,16 @@ namespace game {
 namespace {
 // Every variant's provider classes, in definition order; a variant adds its rows here. The build's variant
 // (6) installs the sample game's rules, its menu entries and its variant rules (the menu's entry set, every
-// other answer the default variant's), then the variant's own providers (the named command effects' runner);
-// every other hook answers its defaults.
-constexpr std::array<ProviderClass, 4> kProviderClasses{
+// other answer the default variant's), then the variant's battle rules: the worn items' value rules, a
+// party member's equipment values, the battle actor machine and the named command effects' runner; every
+// other hook answers its defaults.
+constexpr std::array<ProviderClass, 7> kProviderClasses{
     ProviderClassOf<SampleGameRules>("SampleGameRules"),
     ProviderClassOf<SampleMenuEntries>("SampleMenuEntries"),
     ProviderClassOf<SampleVariantRules>("SampleVariantRules"),
+    ProviderClassOf<ConditionAiSelector>("ConditionAiSelector"),
+    ProviderClassOf<Variant6PartyParameterRules>("Variant6PartyParameterRules"),
+    ProviderClassOf<Variant6ActorMachineFactory>("Variant6ActorMachineFactory"),
     ProviderClassOf<NamedEffectRunner>("NamedEffectRunner"),
 };
 }  // namespace

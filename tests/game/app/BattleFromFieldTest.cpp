@@ -31,7 +31,11 @@
 #include "game/battle/core/BattleLogRecorder.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattlePreparation.h"
+#include "game/battle/formulas/Variant6PartyParameterRules.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/GameConstants.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldEventHost.h"
@@ -164,6 +168,21 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
 
     game::BattleManager& battle = game::BattleManager::Instance();
     ASSERT_TRUE(host.RunUntil([&] { return battle.GetPartyUnits().size() == 4; }, 300));
+    // Build variant 6's equipment rules give the members' parameters: a hand's power is its weapon's (no
+    // sample weapon is special), and the natural hit rate stays the game constant's, so blows land as before.
+    ASSERT_NE(game::ServiceHub::Instance().GetProviderAs<game::Variant6PartyParameterRules>(
+                  game::HubSlot::RulesProviderA),
+              nullptr);
+    for (const game::BattleUnit* unit : battle.GetPartyUnits()) {
+        const game::OwnedCharacter* member = unit->GetCharacter();
+        ASSERT_NE(member, nullptr);
+        EXPECT_EQ(member->GetParameters()->GetNaturalValue(game::ParameterKind::HitRate),
+                  game::GameConstants::GetInt(game::RulesProviderA::kHitRateKey));
+        const game::EquipmentRecord* weapon =
+            member->Equipment().contains(1) ? member->Equipment().at(1)->GetKindTwoDetail() : nullptr;
+        EXPECT_EQ(game::Variant6PartyParameterRules::GetWeaponPowerForHand(member, 1),
+                  weapon != nullptr ? weapon->GetInt(8) : 0);
+    }
     // The battle's preparation chain ran, in full, before the battle took its units.
     EXPECT_EQ(game::BattlePreparation::LastSummary().chains, 1);
     EXPECT_FALSE(game::BattlePreparation::LastSummary().failed) << Log();

@@ -202,10 +202,10 @@ TEST_F(BootChainTest, StartUpLinksTheCollectionEntryTheGuideRegistryAndTheRestor
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
 
-// Without a variant's rules of the party's parameters, start-up installs the neutral ones, so a member's
-// parameters can be read at all (a battle's damage formulas read them), and the natural hit rate is the
-// game constant's (0 would make every blow of the party miss).
-TEST_F(BootChainTest, AMembersParametersHaveNeutralRulesWithTheHitRateOfTheGameConstant) {
+// Start-up gives the party's parameters their rules (the variant's, or the neutral ones without them), so a
+// member's parameters can be read at all (a battle's damage formulas read them), and the natural hit rate is
+// the game constant's (0 would make every blow of the party miss).
+TEST_F(BootChainTest, AMembersParametersHaveRulesWithTheHitRateOfTheGameConstant) {
     Boot();
     ASSERT_TRUE(host.RunUntil([] { return boot_test::DataReady(); }, 900));
     ASSERT_NE(game::ServiceHub::Instance().GetProvider(game::HubSlot::RulesProviderA), nullptr);

@@ -21,6 +21,10 @@ public:
     using BonusSetTable = std::map<std::int32_t, std::shared_ptr<StatusBonusSet>>;
     using IdList = std::vector<std::int32_t>;
 
+    // The key of the game constant that is a party member's natural hit rate (kind 16) where a provider's
+    // rules leave the hit rate to the game (a missing constant reads 0, and every blow of the party misses).
+    static constexpr const char* kHitRateKey = "MemberHitRate";
+
     // The natural values of kinds 10, 11, 16, 17, 12, 13 and 19 before their caps.
     virtual std::int32_t GetBase10(const OwnedCharacter* /*owner*/) const { return 0; }
     virtual std::int32_t GetBase11(const OwnedCharacter* /*owner*/) const { return 0; }

@@ -16,6 +16,7 @@
 #include "game/data/hooks/BattlePresentationService.h"
 #include "game/data/hooks/BattleResultHookA.h"
 #include "game/data/hooks/BattleResultHookB.h"
+#include "game/data/hooks/BattleUnitRuleHook.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/hooks/CharacterBuildHook.h"
 #include "game/data/hooks/CharacterCheckHook.h"
@@ -316,6 +317,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ScriptBattleHolder>());
     sideHooks_.push_back(std::make_unique<CharacterNameRule>());
     sideHooks_.push_back(std::make_unique<CommandHook>());
+    sideHooks_.push_back(std::make_unique<BattleUnitRuleHook>());
 }
 
 ServiceHub::~ServiceHub() = default;

@@ -139,14 +139,19 @@ GameRules::ConditionList GameRules::BuildLookup(std::int32_t group) {
 }
 
 GameRules::IdList GameRules::GetItemIdsOf(const OwnedItem* item, std::int32_t listKind) {
-    if (item == nullptr || item->GetKind() != kEquipmentItemKind || item->GetKindTwoDetail() == nullptr)
+    if (item == nullptr || item->GetKind() != kEquipmentItemKind)
         return {};
-    const EquipmentRecord& detail = *item->GetKindTwoDetail();
+    return GetRecordKindList(item->GetKindTwoDetail(), listKind);
+}
+
+GameRules::IdList GameRules::GetRecordKindList(const MasterRecord* record, std::int32_t listKind) {
+    if (record == nullptr)
+        return {};
     switch (listKind) {
         case 0:
-            return RecordGroups::GetMemberIds(detail.GetInt(22));
+            return RecordGroups::GetMemberIds(record->GetInt(22));
         case 1:
-            return RecordGroups::CollectPairIdsA(detail.GetInt(23));
+            return RecordGroups::CollectPairIdsA(record->GetInt(23));
         default:
             return {};
     }

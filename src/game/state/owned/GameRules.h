@@ -91,6 +91,9 @@ public:
     // A kind-2 item's id list 0 (the members of the set its detail record's int 22 names) or 1 (the ids
     // paired with its int 23); empty for other items and list kinds.
     static IdList GetItemIdsOf(const OwnedItem* item, std::int32_t listKind);
+    // The same lists of an equipment detail record itself: 0 the members of the set its int 22 names, 1 the
+    // ids paired with its int 23; empty for a null record and other list kinds.
+    static IdList GetRecordKindList(const MasterRecord* record, std::int32_t listKind);
 
     // --- writers of the refresh bonus set -------------------------------------------------------------
     // The granted records.

@@ -1,0 +1,26 @@
+#include "game/menu/options/SelectableLabel.h"
+
+#include "engine/ui/Text.h"
+#include "game/core/UiColorTable.h"
+#include "game/core/UiExtensions.h"
+
+namespace game::options {
+
+void SelectableLabel::SetText(std::string_view text) {
+    if (view != nullptr)
+        UiExtensions::SetTextSafe(view->GetText(), text);
+}
+
+void SelectableLabel::SetHighlighted(bool highlighted) {
+    if (view != nullptr)
+        UiExtensions::SetColorSafe(
+            view->GetText(),
+            UiColorTable::GetColor(highlighted ? UiColorTable::kHighlight : UiColorTable::kNormalText));
+}
+
+void SelectableLabel::Reset() {
+    if (view != nullptr)
+        view->Reset();
+}
+
+}  // namespace game::options

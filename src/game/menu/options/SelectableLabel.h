@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/MonoBehaviour.h"
+#include "game/menu/options/SelectableLabelView.h"
+
+namespace game::options {
+
+// A text a screen marks as its current one by colour (a value row of the title settings' value list, which
+// takes the mark off every row and puts it on the current one). Without a view every operation does
+// nothing. Main thread only.
+class SelectableLabel : public eng::MonoBehaviour {
+public:
+    std::shared_ptr<SelectableLabelView> view;
+
+    void SetText(std::string_view text);
+    // The highlight colour while marked, the normal text colour otherwise.
+    void SetHighlighted(bool highlighted);
+    // The view's Reset: the text empty, hidden and in the normal colour, the root shown.
+    void Reset();
+
+    std::string TypeName() const override { return "options::SelectableLabel"; }
+};
+
+}  // namespace game::options

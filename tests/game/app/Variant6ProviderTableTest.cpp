@@ -1,0 +1,106 @@
+// The build's provider table as the hub installs it in build variant 6: the sample's classes first, then
+// the variant's battle rules, each filling its own kind and none a kind the sample's classes fill.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/app/GameBuildVariant.h"
+#include "game/battle/ai/ConditionAiSelector.h"
+#include "game/battle/formulas/Variant6PartyParameterRules.h"
+#include "game/data/hooks/BattleUnitRuleHook.h"
+#include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/hooks/HubSlot.h"
+#include "game/data/hooks/OverrideHook.h"
+#include "game/data/hooks/ProviderClass.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/SlotProvider.h"
+#include "game/data/hooks/VariantRules.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::HubSlot;
+using game::ServiceHub;
+
+class Variant6TableVariant final : public game::BuildVariantSource {
+public:
+    explicit Variant6TableVariant(std::int32_t id) : id_(id) {}
+    std::int32_t VariantId() const override { return id_; }
+
+private:
+    std::int32_t id_;
+};
+
+class Variant6ProviderTableTest : public EngineTest {
+protected:
+    static void RunAs(std::int32_t id) {
+        game::BuildVariantHolder::Instance().Install(std::make_unique<Variant6TableVariant>(id));
+    }
+    // The slots and side hooks of the hub that would take the provider, by name.
+    static std::vector<std::string> KindsTaking(const game::RuleProvider& provider) {
+        ServiceHub& hub = ServiceHub::Instance();
+        std::vector<std::string> kinds;
+        for (std::int32_t i = 1; i <= game::kHubSlotCount; ++i) {
+            const auto slot = static_cast<HubSlot>(i);
+            bool takes = false;
+            if (slot == HubSlot::VariantRules)
+                takes = dynamic_cast<const game::VariantRules*>(&provider) != nullptr;
+            else if (game::IsHookedSlot(slot))
+                takes = hub.GetHook(slot) != nullptr && hub.GetHook(slot)->Accepts(provider);
+            else
+                takes = game::IsSlotProvider(slot, provider);
+            if (takes)
+                kinds.emplace_back(game::HubSlotName(slot));
+        }
+        for (const auto& hook : hub.SideHooks())
+            if (hook->Accepts(provider))
+                kinds.push_back(hook->Name());
+        return kinds;
+    }
+};
+
+TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesAndEachFillsAKindOfItsOwn) {
+    const auto classes = game::BuiltInProviderClasses();
+    std::vector<std::string> names;
+    std::map<std::string, std::vector<std::string>> kinds;
+    for (const game::ProviderClass& providerClass : classes) {
+        names.emplace_back(providerClass.name);
+        const auto provider = providerClass.create();
+        ASSERT_NE(provider, nullptr) << providerClass.name;
+        EXPECT_EQ(provider->VariantId(), game::GameBuildVariant::kVariantId) << providerClass.name;
+        kinds[providerClass.name] = KindsTaking(*provider);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"SampleGameRules", "SampleMenuEntries", "SampleVariantRules",
+                                               "ConditionAiSelector", "Variant6PartyParameterRules",
+                                               "Variant6ActorMachineFactory", "NamedEffectRunner"}));
+    EXPECT_EQ(kinds["ConditionAiSelector"], (std::vector<std::string>{"BattleUnitRuleHook"}));
+    EXPECT_EQ(kinds["Variant6PartyParameterRules"], (std::vector<std::string>{"RulesProviderA"}));
+    EXPECT_TRUE(kinds["Variant6ActorMachineFactory"].empty()) << "made with the table, taken by no kind";
+    for (const char* sample : {"SampleGameRules", "SampleMenuEntries", "SampleVariantRules"})
+        for (const std::string& kind : kinds[sample])
+            EXPECT_TRUE(kind != "BattleUnitRuleHook" && kind != "RulesProviderA")
+                << sample << " fills " << kind;
+}
+
+TEST_F(Variant6ProviderTableTest, InVariantSixTheHubInstallsTheBattleRules) {
+    RunAs(game::GameBuildVariant::kVariantId);
+    ServiceHub::Instance().InstallProviders();
+    EXPECT_NE(
+        ServiceHub::Instance().GetProviderAs<game::Variant6PartyParameterRules>(HubSlot::RulesProviderA),
+        nullptr);
+    const auto& unitRules = ServiceHub::Instance().GetSideHook<game::BattleUnitRuleHook>();
+    EXPECT_NE(dynamic_cast<const game::ConditionAiSelector*>(unitRules.GetProvider().get()), nullptr);
+}
+
+TEST_F(Variant6ProviderTableTest, AnotherVariantGetsNoneOfThem) {
+    RunAs(1);
+    ServiceHub::Instance().InstallProviders();
+    EXPECT_EQ(ServiceHub::Instance().GetProvider(HubSlot::RulesProviderA), nullptr);
+    EXPECT_FALSE(ServiceHub::Instance().GetSideHook<game::BattleUnitRuleHook>().HasProvider());
+}
+
+}  // namespace
