@@ -22,12 +22,12 @@ void ScrollTextRoll::Init() {
         registered_ = true;
         RegisterStates();
     }
-    machine_.ChangeState(kIdle);
-    requested_ = kIdle;
+    states_.Reset(kIdle);
 }
 
 void ScrollTextRoll::RegisterStates() {
-    machine_.AddState(kIdle, [this] {
+    StateMachine<std::int32_t>& machine = states_.Machine();
+    machine.AddState(kIdle, [this] {
         current_ = {};
         duration_ = 1.0f;
         settings_ = ScrollTextSettings{};
@@ -35,7 +35,7 @@ void ScrollTextRoll::RegisterStates() {
             view->SetText(std::string());
         ResetOffset();
     });
-    machine_.AddState(
+    machine.AddState(
         kPrepare,
         [this] {
             startTime_ = 0.0f;
@@ -51,22 +51,22 @@ void ScrollTextRoll::RegisterStates() {
                 }
             }
             StartCoroutine(InvokeNextFrame([this] { StartScroll(); }));
-            requested_ = kScroll;
+            states_.Request(kScroll);
         },
         [] {}, [] {});
-    machine_.AddState(
+    machine.AddState(
         kScroll, [this] { EnterScroll(); }, [this] { UpdateScroll(); }, [] {});
-    machine_.AddState(kPaused);
-    machine_.AddState(
+    machine.AddState(kPaused);
+    machine.AddState(
         kEnd,
         [this] {
             current_.y = end_.y;
             if (view && view->contentRect)
                 view->contentRect->set_anchoredPosition({current_.x, end_.y});
-            requested_ = kFinished;
+            states_.Request(kFinished);
         },
         [] {}, [] {});
-    machine_.AddState(
+    machine.AddState(
         kFinished, [] {}, [] {}, [] {});
 }
 
@@ -97,7 +97,7 @@ void ScrollTextRoll::UpdateScroll() {
     const eng::Vector2 position{start_.x + (end_.x - start_.x) * t, start_.y + (end_.y - start_.y) * t};
     current_ = position;
     if (position.y >= end_.y) {
-        requested_ = kEnd;
+        states_.Request(kEnd);
         return;
     }
     if (view && view->contentRect)
@@ -116,47 +116,39 @@ void ScrollTextRoll::SetData(std::int32_t endMode, std::string text, std::int32_
 }
 
 void ScrollTextRoll::Play() {
-    const std::int32_t state = machine_.CurrentKey();
+    const std::int32_t state = states_.Current();
     if (state == kIdle || state == kFinished)
-        requested_ = kPrepare;
+        states_.Request(kPrepare);
 }
 
 void ScrollTextRoll::Pause() {
-    if (machine_.CurrentKey() == kScroll)
-        requested_ = kPaused;
+    if (states_.Current() == kScroll)
+        states_.Request(kPaused);
 }
 
 void ScrollTextRoll::Resume() {
-    if (machine_.CurrentKey() == kPaused)
-        requested_ = kScroll;
+    if (states_.Current() == kPaused)
+        states_.Request(kScroll);
 }
 
 void ScrollTextRoll::SkipToEnd() {
-    if (machine_.CurrentKey() == kScroll)
-        requested_ = kEnd;
+    if (states_.Current() == kScroll)
+        states_.Request(kEnd);
 }
 
 void ScrollTextRoll::Reset() {
     ResetOffset();
     if (view)
         view->SetText(std::string());
-    machine_.ChangeState(kIdle);
-    requested_ = kIdle;
-}
-
-void ScrollTextRoll::Tick() {
-    machine_.Update();
-    if (!machine_.HasCurrentState() || machine_.CurrentKey() != requested_)
-        machine_.ChangeState(requested_);
+    states_.Reset(kIdle);
 }
 
 bool ScrollTextRoll::IsRunning() const {
-    const auto running = [](std::int32_t state) { return state >= kPrepare && state <= kPaused; };
-    return running(machine_.CurrentKey()) || running(requested_);
+    return states_.EitherIn(kPrepare, kPaused);
 }
 
 bool ScrollTextRoll::IsFinished() const {
-    return machine_.CurrentKey() == kFinished || requested_ == kFinished;
+    return states_.EitherIn(kFinished, kFinished);
 }
 
 void ScrollTextRoll::ResetOffset() {

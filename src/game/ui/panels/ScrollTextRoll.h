@@ -9,7 +9,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
-#include "game/core/StateMachine.h"
+#include "game/core/RequestedStateMachine.h"
 #include "game/ui/panels/ScrollTextSettings.h"
 
 namespace game {
@@ -43,9 +43,9 @@ public:
     void Resume();
     void SkipToEnd();
     void Reset();
-    void RequestState(std::int32_t state) { requested_ = state; }
-    void Tick();
-    std::int32_t CurrentState() const { return machine_.CurrentKey(); }
+    void RequestState(std::int32_t state) { states_.Request(state); }
+    void Tick() { states_.Tick(); }
+    std::int32_t CurrentState() const { return states_.Current(); }
     bool IsRunning() const;
     bool IsFinished() const;
     void ResetOffset();
@@ -61,8 +61,7 @@ private:
     void EnterScroll();
     void UpdateScroll();
 
-    StateMachine<std::int32_t> machine_;
-    std::int32_t requested_ = kIdle;
+    RequestedStateMachine states_;
     ScrollTextSettings settings_;
     float duration_ = 1.0f;
     eng::Vector2 current_{};

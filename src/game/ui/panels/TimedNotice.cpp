@@ -14,24 +14,23 @@ void TimedNotice::Init() {
         registered_ = true;
         RegisterStates();
     }
-    machine_.ChangeState(kIdle);
-    requested_ = kIdle;
+    states_.Reset(kIdle);
 }
 
 void TimedNotice::Stop() {
     if (view)
         view->Clear();
-    machine_.ChangeState(kIdle);
-    requested_ = kIdle;
+    states_.Reset(kIdle);
 }
 
 void TimedNotice::RegisterStates() {
-    machine_.AddState(kIdle, [this] {
+    StateMachine<std::int32_t>& machine = states_.Machine();
+    machine.AddState(kIdle, [this] {
         settings_ = Settings{};
         if (view)
             view->Clear();
     });
-    machine_.AddState(
+    machine.AddState(
         kFadeIn,
         [this] {
             if (view)
@@ -41,7 +40,7 @@ void TimedNotice::RegisterStates() {
             if (settings_.fadeInTime == 0.0f) {
                 if (view)
                     view->SetAlpha(1.0f);
-                requested_ = kWait;
+                states_.Request(kWait);
                 return;
             }
             const float alpha =
@@ -49,21 +48,21 @@ void TimedNotice::RegisterStates() {
             if (view)
                 view->SetAlpha(alpha);
             if (alpha >= 1.0f)
-                requested_ = kWait;
+                states_.Request(kWait);
         },
         [] {});
-    machine_.AddState(
+    machine.AddState(
         kWait, [this] { startTime_ = eng::Time::timeSinceLevelLoad(); },
         [this] {
             if (WaitIsOver(startTime_, settings_.displayTime))
-                requested_ = kFadeOut;
+                states_.Request(kFadeOut);
         },
         [] {});
-    machine_.AddState(
+    machine.AddState(
         kFadeOut, [] {},
         [this] {
             if (settings_.fadeOutTime == 0.0f) {
-                requested_ = kFinished;
+                states_.Request(kFinished);
                 return;
             }
             const float alpha =
@@ -71,10 +70,10 @@ void TimedNotice::RegisterStates() {
             if (view)
                 view->SetAlpha(alpha);
             if (alpha <= 0.0f)
-                requested_ = kFinished;
+                states_.Request(kFinished);
         },
         [] {});
-    machine_.AddState(
+    machine.AddState(
         kFinished,
         [this] {
             if (view)
@@ -92,28 +91,17 @@ void TimedNotice::Show() {
         view->SetPosition(settings_.x, settings_.y);
         view->Show();
     }
-    const std::int32_t state = machine_.CurrentKey();
-    if (!machine_.HasCurrentState() || state == kIdle || state == kFinished)
-        requested_ = kFadeIn;
-}
-
-void TimedNotice::ApplyRequest() {
-    if (!machine_.HasCurrentState() || machine_.CurrentKey() != requested_)
-        machine_.ChangeState(requested_);
-}
-
-void TimedNotice::Tick() {
-    machine_.Update();
-    ApplyRequest();
+    const std::int32_t state = states_.Current();
+    if (!states_.HasCurrent() || state == kIdle || state == kFinished)
+        states_.Request(kFadeIn);
 }
 
 bool TimedNotice::IsRunning() const {
-    const auto running = [](std::int32_t state) { return state >= kFadeIn && state <= kFadeOut; };
-    return running(machine_.CurrentKey()) || running(requested_);
+    return states_.EitherIn(kFadeIn, kFadeOut);
 }
 
 bool TimedNotice::IsFinished() const {
-    return machine_.CurrentKey() == kFinished || requested_ == kFinished;
+    return states_.EitherIn(kFinished, kFinished);
 }
 
 }  // namespace game

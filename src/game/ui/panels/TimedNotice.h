@@ -5,7 +5,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "game/core/StateMachine.h"
+#include "game/core/RequestedStateMachine.h"
 #include "game/core/UiColorTable.h"
 
 namespace game {
@@ -48,9 +48,9 @@ public:
     const Settings& GetSettings() const { return settings_; }
     // The text on the label; from idle or finished the notice starts again, otherwise it only refreshes.
     void Show();
-    void RequestState(std::int32_t state) { requested_ = state; }
-    void Tick();
-    std::int32_t CurrentState() const { return machine_.CurrentKey(); }
+    void RequestState(std::int32_t state) { states_.Request(state); }
+    void Tick() { states_.Tick(); }
+    std::int32_t CurrentState() const { return states_.Current(); }
     bool IsRunning() const;
     bool IsFinished() const;
 
@@ -58,10 +58,8 @@ public:
 
 private:
     void RegisterStates();
-    void ApplyRequest();
 
-    StateMachine<std::int32_t> machine_;
-    std::int32_t requested_ = kIdle;
+    RequestedStateMachine states_;
     Settings settings_;
     float startTime_ = 0.0f;
     bool registered_ = false;

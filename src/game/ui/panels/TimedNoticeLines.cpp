@@ -11,6 +11,14 @@
 
 namespace game {
 
+namespace {
+constexpr std::int32_t kIdle = TimedNotice::kIdle;
+constexpr std::int32_t kFadeIn = TimedNotice::kFadeIn;
+constexpr std::int32_t kWait = TimedNotice::kWait;
+constexpr std::int32_t kFadeOut = TimedNotice::kFadeOut;
+constexpr std::int32_t kFinished = TimedNotice::kFinished;
+}  // namespace
+
 void TimedNoticeLines::Init() {
     lineIndex_ = 0;
     if (view)
@@ -19,15 +27,13 @@ void TimedNoticeLines::Init() {
         registered_ = true;
         RegisterStates();
     }
-    machine_.ChangeState(kIdle);
-    requested_ = kIdle;
+    states_.Reset(kIdle);
 }
 
 void TimedNoticeLines::Stop() {
     if (view)
         view->Clear();
-    machine_.ChangeState(kIdle);
-    requested_ = kIdle;
+    states_.Reset(kIdle);
 }
 
 void TimedNoticeLines::SetData(std::vector<std::string> texts, std::uint32_t packedColour, float fadeInTime,
@@ -53,7 +59,8 @@ float TimedNoticeLines::LineAlpha() const {
 }
 
 void TimedNoticeLines::RegisterStates() {
-    machine_.AddState(kIdle, [this] {
+    StateMachine<std::int32_t>& machine = states_.Machine();
+    machine.AddState(kIdle, [this] {
         lineIndex_ = 0;
         settings_.fadeInTime = 0.0f;
         settings_.fadeOutTime = 0.0f;
@@ -62,11 +69,11 @@ void TimedNoticeLines::RegisterStates() {
         if (view)
             view->Clear();
     });
-    machine_.AddState(
+    machine.AddState(
         kFadeIn, [this] { SetLineAlpha(0.0f); },
         [this] {
             if (settings_.fadeInTime == 0.0f) {
-                requested_ = kWait;
+                states_.Request(kWait);
                 return;
             }
             const float alpha = LineAlpha() + eng::Time::deltaTime() / settings_.fadeInTime;
@@ -76,24 +83,24 @@ void TimedNoticeLines::RegisterStates() {
             SetLineAlpha(1.0f);
             ++lineIndex_;
             if (static_cast<std::size_t>(lineIndex_) >= settings_.texts.size()) {
-                requested_ = kWait;
+                states_.Request(kWait);
                 return;
             }
             // The next line starts transparent: the state is entered again at once.
-            requested_ = kFadeIn;
-            machine_.ChangeState(kFadeIn);
+            states_.Request(kFadeIn);
+            states_.Machine().ChangeState(kFadeIn);
         },
         [] {});
-    machine_.AddState(
+    machine.AddState(
         kWait, [this] { startTime_ = eng::Time::timeSinceLevelLoad(); },
         [this] {
             if (TimedNotice::WaitIsOver(startTime_, settings_.displayTime))
-                requested_ = kFadeOut;
+                states_.Request(kFadeOut);
         },
         [] {});
-    machine_.AddState(
-        kFadeOut, [this] { requested_ = kFinished; }, [] {}, [] {});
-    machine_.AddState(
+    machine.AddState(
+        kFadeOut, [this] { states_.Request(kFinished); }, [] {}, [] {});
+    machine.AddState(
         kFinished, [] {}, [] {}, [] {});
 }
 
@@ -111,24 +118,17 @@ void TimedNoticeLines::Show() {
             UiExtensions::SetColorSafe(label, UiColorTable::Unpack(settings_.colour));
             group->set_alpha(0.0f);
         }
-    const std::int32_t state = machine_.CurrentKey();
-    if (!machine_.HasCurrentState() || state == kIdle || state == kFinished)
-        requested_ = kFadeIn;
-}
-
-void TimedNoticeLines::Tick() {
-    machine_.Update();
-    if (!machine_.HasCurrentState() || machine_.CurrentKey() != requested_)
-        machine_.ChangeState(requested_);
+    const std::int32_t state = states_.Current();
+    if (!states_.HasCurrent() || state == kIdle || state == kFinished)
+        states_.Request(kFadeIn);
 }
 
 bool TimedNoticeLines::IsRunning() const {
-    const auto running = [](std::int32_t state) { return state >= kFadeIn && state <= kFadeOut; };
-    return running(machine_.CurrentKey()) || running(requested_);
+    return states_.EitherIn(kFadeIn, kFadeOut);
 }
 
 bool TimedNoticeLines::IsFinished() const {
-    return machine_.CurrentKey() == kFinished || requested_ == kFinished;
+    return states_.EitherIn(kFinished, kFinished);
 }
 
 eng::Routine TimedNoticeLines::InvokeNextFrame(std::function<void()> action) {

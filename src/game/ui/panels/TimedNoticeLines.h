@@ -8,7 +8,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "game/core/StateMachine.h"
+#include "game/core/RequestedStateMachine.h"
 #include "game/core/UiColorTable.h"
 
 namespace game {
@@ -17,15 +17,9 @@ class TimedNoticeLinesView;
 
 // Up to one text per line label, faded in one line after the other, then kept for the display time; the
 // lines do not fade out. Driven by its owner as TimedNotice is (SetData, Show, Tick, IsRunning,
-// IsFinished), with the same five states. Main thread only.
+// IsFinished), with TimedNotice's five states. Main thread only.
 class TimedNoticeLines : public eng::MonoBehaviour {
 public:
-    static constexpr std::int32_t kIdle = 0;
-    static constexpr std::int32_t kFadeIn = 1;
-    static constexpr std::int32_t kWait = 2;
-    static constexpr std::int32_t kFadeOut = 3;
-    static constexpr std::int32_t kFinished = 4;
-
     struct Settings {
         float fadeInTime = 0.0f;
         float fadeOutTime = 0.0f;
@@ -43,9 +37,9 @@ public:
     const Settings& GetSettings() const { return settings_; }
     // The texts on their labels; from idle or finished the lines start again, otherwise they only refresh.
     void Show();
-    void RequestState(std::int32_t state) { requested_ = state; }
-    void Tick();
-    std::int32_t CurrentState() const { return machine_.CurrentKey(); }
+    void RequestState(std::int32_t state) { states_.Request(state); }
+    void Tick() { states_.Tick(); }
+    std::int32_t CurrentState() const { return states_.Current(); }
     std::int32_t CurrentLine() const { return lineIndex_; }
     bool IsRunning() const;
     bool IsFinished() const;
@@ -58,8 +52,7 @@ private:
     void SetLineAlpha(float alpha);
     float LineAlpha() const;
 
-    StateMachine<std::int32_t> machine_;
-    std::int32_t requested_ = kIdle;
+    RequestedStateMachine states_;
     Settings settings_;
     float startTime_ = 0.0f;
     std::int32_t lineIndex_ = 0;

@@ -113,15 +113,15 @@ TEST_F(TimedNoticeTest, LinesFadeInOneAfterTheOtherAndOnlyTheLinesWithTextShow) 
     EXPECT_FLOAT_EQ(Alpha(*lines, 0), 1.0f);
     EXPECT_EQ(lines->CurrentLine(), 1);
     EXPECT_FLOAT_EQ(Alpha(*lines, 1), 0.0f) << "the next line starts transparent";
-    EXPECT_EQ(lines->CurrentState(), game::TimedNoticeLines::kFadeIn);
+    EXPECT_EQ(lines->CurrentState(), game::TimedNotice::kFadeIn);
     Step(*lines);
     Step(*lines);
     EXPECT_FLOAT_EQ(Alpha(*lines, 1), 1.0f);
-    EXPECT_EQ(lines->CurrentState(), game::TimedNoticeLines::kWait) << "the fade-in ends after the second";
+    EXPECT_EQ(lines->CurrentState(), game::TimedNotice::kWait) << "the fade-in ends after the second";
     Step(*lines);
-    EXPECT_EQ(lines->CurrentState(), game::TimedNoticeLines::kFadeOut);
+    EXPECT_EQ(lines->CurrentState(), game::TimedNotice::kFadeOut);
     Step(*lines);
-    EXPECT_EQ(lines->CurrentState(), game::TimedNoticeLines::kFinished) << "the lines do not fade out";
+    EXPECT_EQ(lines->CurrentState(), game::TimedNotice::kFinished) << "the lines do not fade out";
     EXPECT_FLOAT_EQ(Alpha(*lines, 1), 1.0f);
 }
 
@@ -131,19 +131,19 @@ TEST_F(TimedNoticeTest, ShowWhileRunningRefreshesWithoutRestartingAndAFadeInOfZe
     lines->Show();
     lines->Tick();
     Step(*lines);
-    ASSERT_EQ(lines->CurrentState(), game::TimedNoticeLines::kFadeIn);
+    ASSERT_EQ(lines->CurrentState(), game::TimedNotice::kFadeIn);
     lines->SetData({"Uno", "Dos"}, 0xffffffffu, 1.0f, 0.0f, 10.0f);
     lines->Show();
     EXPECT_EQ(lines->view->labels[0]->text(), "Uno") << "the labels are refreshed";
     Step(*lines);
-    EXPECT_EQ(lines->CurrentState(), game::TimedNoticeLines::kFadeIn) << "the sequence goes on";
+    EXPECT_EQ(lines->CurrentState(), game::TimedNotice::kFadeIn) << "the sequence goes on";
 
     game::TimedNoticeLines* instant = MakeLines(2);
     instant->SetData({"One", "Two"}, 0xffffffffu, 0.0f, 0.0f, 10.0f);
     instant->Show();
     instant->Tick();
     Step(*instant);
-    EXPECT_EQ(instant->CurrentState(), game::TimedNoticeLines::kWait);
+    EXPECT_EQ(instant->CurrentState(), game::TimedNotice::kWait);
     EXPECT_FLOAT_EQ(Alpha(*instant, 0), 0.0f) << "the lines stay transparent";
     EXPECT_FLOAT_EQ(Alpha(*instant, 1), 0.0f);
 }
