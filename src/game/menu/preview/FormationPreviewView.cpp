@@ -245,6 +245,9 @@ void FormationPreviewView::Open(bool show) {
     if (!show) {
         if (!cameraMode_)
             ClearBackground();
+        // The save was loaded for the preview's party alone: what the preview opens next (its battle, the
+        // record viewer) sees the game as it was. The party's records stay with the view.
+        RestoreRunningGame();
         return;
     }
     WriteOwnerSelection();

@@ -43,8 +43,9 @@ class RenderTextureHelper;
 // camera's live picture stands in for the background. Its owner, the encounter preview's mode controller,
 // opens it on entering its preview state, ticks it every frame of that state, closes it on leaving and
 // starts the battle of the current formation, which the view writes into the owner's preview screen.
-// The newest save is loaded over the running game while the preview's scene lives; what was in memory is
-// put back when the scene goes. Main thread only.
+// The newest save is loaded over the running game for the preview's party; what was in memory is put back
+// when the view first closes (its battle and the screens after it see the game as it was), or when the scene
+// goes before that. Main thread only.
 class FormationPreviewView : public eng::MonoBehaviour {
 public:
     // A formation's class list holding this id keeps it out of the preview.
@@ -172,7 +173,8 @@ private:
     eng::Ref<ChoicePopup> noticePopup_;
     eng::Ref<eng::Texture> savedStageTexture_;
     bool isOpen_ = false;
-    // The game in memory before the newest save was loaded over it; put back when the scene goes.
+    // The game in memory before the newest save was loaded over it; put back on closing or when the scene
+    // goes.
     std::optional<SaveSlotRecord> runningGame_;
 };
 

@@ -16,11 +16,14 @@
 #include "game/core/CameraFeedDisplay.h"
 #include "game/data/master/FormationRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/menu/items/SaveFlowFixture.h"
 #include "game/menu/preview/FormationPreviewControls.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/UserDataRestore.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/platform/PluginShim.h"
+#include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/IconLabelView.h"
 
 namespace {
 
@@ -190,8 +193,12 @@ TEST_F(FormationPreviewSaveTest, TheNewestValidSaveIsLoadedAndTheGameInMemoryIsP
     EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), 300);
     EXPECT_EQ(view->GetSaveList().size(), 1u);
 
+    view->Open(false);
+    EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), 55) << "the game in memory is back on closing";
+    EXPECT_EQ(view->GetSaveList().size(), 1u) << "the preview keeps the save's party";
+    game::UserDataManager::Instance().SetMoney(66);
     eng::Object::DestroyImmediate(view->gameObject());
-    EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), 55) << "the game in memory is back";
+    EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), 66) << "put back once only";
 }
 
 TEST_F(FormationPreviewSaveTest, WithoutASaveThePreviewHasNoPartyAndTheGameStaysAsItWas) {
@@ -257,6 +264,28 @@ TEST_F(FormationPreviewCameraTest, ARefusedPermissionLeavesTheModeAndTheSwitchOf
     EXPECT_FALSE(view->IsCameraMode());
     EXPECT_FALSE(view->controls->IsSwitchOn());
     EXPECT_FALSE(view->cameraDisplay->IsVisible());
+}
+
+// The notice popup over the sample's messages and the prefab factory's choice popup.
+class FormationPreviewNoticeTest : public save_flow_test::SaveFlowFixture {};
+
+TEST_F(FormationPreviewNoticeTest, TheNoticeShowsItsTextsAndLeavingWaitsUntilItIsClosed) {
+    game::FormationPreviewView* view = MakeView();
+    view->ShowNoticePopup();
+    game::ChoicePopup* popup = OpenChoice();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(view->GetNoticePopup(), popup);
+    EXPECT_EQ(popup->message->label->text(), Text(game::MessageKeys::PreviewNotice));
+    view->Leave();
+    EXPECT_EQ(view->GetNoticePopup(), popup) << "the back button does nothing while the notice is open";
+    view->CloseNoticeA();
+    EXPECT_EQ(view->GetNoticePopup(), nullptr);
+    Frames(1);
+    EXPECT_EQ(OpenChoice(), nullptr);
+    view->ShowNoticePopup();
+    ASSERT_NE(OpenChoice(), nullptr) << "a second notice is made anew";
+    view->CloseNoticeB();
+    EXPECT_EQ(view->GetNoticePopup(), nullptr);
 }
 
 }  // namespace
