@@ -212,7 +212,7 @@ eng::Routine EncounterPreviewModeController::EncounterToBattle(std::shared_ptr<P
 void EncounterPreviewModeController::GoBack() {
     // Leaving the preview lets go of the device camera; whether camera mode was on stays with the view.
     if (const std::shared_ptr<CameraCapture> capture = GetCameraCapture()) {
-        capture->Stop();
+        capture->Dispose();
         SetCameraCapture(nullptr);
     }
     SceneSetHostB* owner = Owner();

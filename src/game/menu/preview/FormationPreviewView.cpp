@@ -560,8 +560,9 @@ void FormationPreviewView::ApplyViewMode() {
         return;
     }
     ApplyCameraMode(false);
+    // Stopped, and its camera texture with it: the handler is dropped.
     if (const std::shared_ptr<CameraCapture> handler = GetOwnerHandler()) {
-        handler->Stop();
+        handler->Dispose();
         SetOwnerHandler(nullptr);
     }
     if (stage)
