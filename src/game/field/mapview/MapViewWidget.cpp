@@ -262,20 +262,13 @@ bool MapViewWidget::ComputeUvRect(const eng::Vector2& viewSize) {
         eng::Rect uv;
         uv.width = viewSize.x / width;
         uv.height = uv.width * (width / height) / aspect;
-        if (uv.width > 1.0f) {
-            uvBounds_.x = (1.0f - uv.width) * 0.5f;
-            uvBounds_.width = uv.width;
-        } else {
-            uvBounds_.x = 0.0f;
-            uvBounds_.width = 1.0f;
-        }
-        if (uv.height > 1.0f) {
-            uvBounds_.y = (1.0f - uv.height) * 0.5f;
-            uvBounds_.height = uv.height;
-        } else {
-            uvBounds_.y = 0.0f;
-            uvBounds_.height = 1.0f;
-        }
+        // A picture narrower than the view is centred in it; a wider one bounds the view by its own edges.
+        const auto bound = [](float size, float& start, float& extent) {
+            start = size > 1.0f ? (1.0f - size) * 0.5f : 0.0f;
+            extent = size > 1.0f ? size : 1.0f;
+        };
+        bound(uv.width, uvBounds_.x, uvBounds_.width);
+        bound(uv.height, uvBounds_.y, uvBounds_.height);
         eng::Material* material = MapMaterial();
         if (material == nullptr)
             throw eng::NullReferenceException("MapViewWidget: the map picture has no material");
