@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/app/BattleScene.h"
+#include "game/app/FormationPreviewScene.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SmallSceneRoots.h"
 #include "game/battle/effects/BattleSpriteActor.h"
@@ -92,6 +93,7 @@ void BuildEncounterPreview(eng::GameObject* root) {
     eng::GameObject* canvas = ChartSetChild(root, "EncounterPreviewCanvas", true);
     preview->canvas = canvas->AddComponent<eng::Canvas>();
     preview->screen = ChartSetChild(canvas, "PreviewScreen", true)->AddComponent<PreviewScreen>();
+    FormationPreviewScene::Build(*preview, canvas);
 }
 }  // namespace
 

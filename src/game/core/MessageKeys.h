@@ -77,6 +77,13 @@ public:
     static constexpr std::int32_t FieldQuitQuestion = 604;
     static constexpr std::int32_t FieldQuitNote = 605;
     static constexpr std::int32_t HideInterface = 502;
+    // The formation preview's buttons, its camera switch and its notice popup with two options.
+    static constexpr std::int32_t PreviewNext = 500;
+    static constexpr std::int32_t PreviewBattle = 501;
+    static constexpr std::int32_t PreviewCameraSwitch = 503;
+    static constexpr std::int32_t PreviewNotice = 504;
+    static constexpr std::int32_t PreviewNoticeFirst = 505;
+    static constexpr std::int32_t PreviewNoticeSecond = 506;
     // The battle's lines in the battle menu's message line: the defeat, the escape, and the encounter message
     // of each opening kind 1 to 5 (their places are not in kind order).
     static constexpr std::int32_t BattleDefeat = 274;

@@ -17,6 +17,7 @@
 #include "game/state/chart/ChartBuilder.h"
 #include "game/state/chart/ChartModel.h"
 #include "game/system/modes/SceneRootHooks.h"
+#include "game/system/platform/CameraCapture.h"
 #include "game/system/scenes/BattleParameters.h"
 #include "game/system/scenes/ChartSetKeys.h"
 #include "game/system/scenes/ModeController.h"
@@ -209,6 +210,11 @@ eng::Routine EncounterPreviewModeController::EncounterToBattle(std::shared_ptr<P
 // --- back -------------------------------------------------------------------------------------------------
 
 void EncounterPreviewModeController::GoBack() {
+    // Leaving the preview lets go of the device camera; whether camera mode was on stays with the view.
+    if (const std::shared_ptr<CameraCapture> capture = GetCameraCapture()) {
+        capture->Dispose();
+        SetCameraCapture(nullptr);
+    }
     SceneSetHostB* owner = Owner();
     if (owner == nullptr)
         return;

@@ -4,9 +4,11 @@
 
 #include <memory>
 
+#include "engine/native/webcam/WebCamTexture.h"
 #include "game/field/chartset/BattleTransitionManager.h"
 #include "game/field/chartset/ChartSetTestSupport.h"
 #include "game/field/chartset/PreviewScreen.h"
+#include "game/system/platform/CameraCapture.h"
 #include "game/system/scenes/BattleParameters.h"
 #include "game/system/scenes/ChartSetKeys.h"
 #include "game/system/scenes/ParameterSet.h"
@@ -102,6 +104,25 @@ TEST_F(EncounterPreviewModeControllerTest, TheTransitionObjectIsScaledAndItsCont
     EncounterPreviewModeController::ScaleTransitionObject(object, 0.5f);
     EXPECT_EQ(object->transform()->localScale(), (eng::Vector3{0.5f, 0.5f, 1.0f}));
     EXPECT_EQ(content->transform()->localScale(), (eng::Vector3{4.0f, 6.0f, 5.0f}));
+}
+
+// Back lets go of the device camera the preview's camera mode started: stopped, its texture gone, and the
+// handler dropped from the set.
+TEST_F(EncounterPreviewModeControllerTest, BackStopsTheCameraAndDropsIt) {
+    eng::WebCamTexture::SetDevices({eng::WebCamDevice{"Fake camera", false}});
+    EncounterPreviewModeController* preview = MakePreview(4, 0);
+    ASSERT_NE(preview, nullptr);
+    preview->SetCameraCapture(
+        std::make_shared<game::CameraCapture>(nullptr, 0, 0, false, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(preview->GetCameraCapture()->Request(preview));
+    const eng::Ref<eng::WebCamTexture> texture(preview->GetCameraCapture()->texture());
+    ASSERT_TRUE(texture && texture->isPlaying());
+    preview->GoBack();
+    EXPECT_EQ(preview->GetCameraCapture(), nullptr);
+    ASSERT_TRUE(texture);
+    EXPECT_FALSE(texture->isPlaying()) << "the camera is stopped";
+    Frames(1);
+    EXPECT_FALSE(texture) << "and its texture goes";
 }
 
 }  // namespace
