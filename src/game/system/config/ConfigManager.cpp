@@ -146,6 +146,10 @@ bool ConfigManager::GetRuleFlag21() {
 bool ConfigManager::SyncsHeldAbilityItems() {
     return Rules().SyncsHeldAbilityItems();
 }
+
+bool ConfigManager::IsVariantRuleC() {
+    return Rules().IsVariantRuleC();
+}
 bool ConfigManager::GetRuleFlag25() {
     return Rules().GetRuleFlag25();
 }
