@@ -88,7 +88,7 @@ bool ConditionHandlerRules::CanInflict(const CharacterParameter* actor, const Ch
 void ConditionHandlerRules::AddCondition(CharacterParameter& target, const ConditionRecord& record) {
     target.Conditions().push_back(&record);
     if (!BattleRunning())
-        ConditionRules::ApplyAddedCondition(target, record.GetId());
+        ConditionRules::ResolveAddedCondition(target, record.GetId());
 }
 
 bool ConditionHandlerRules::HasAttributeRate(const CharacterParameter& target, std::int32_t id,

@@ -14,7 +14,7 @@ class ConditionRecord;
 // condition record id; code 1: the condition cannot land). A command whose int 21 condition group holds
 // id 4 forces its conditions through guard codes. A target receives a condition it does not hold yet, or one
 // that stacks (BattleUtility::CanAddCondition). Adding a condition appends the record to the target's list;
-// outside a battle the condition rules settle it at once (ConditionRules::ApplyAddedCondition).
+// outside a battle the condition rules settle it at once (ConditionRules::ResolveAddedCondition).
 class ConditionHandlerRules {
 public:
     ConditionHandlerRules() = delete;

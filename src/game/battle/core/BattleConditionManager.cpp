@@ -204,7 +204,7 @@ void BattleConditionManager::ApplyCondition(BattleUnit& unit, std::int32_t recor
     const ConditionRecord& record = RequireRecord(recordId);
     if (BattleManager::Instance().HasBattleFlag(kBattleFlagDropsSaved) && unit.IsPartyUnit())
         if (const ConditionRecord* saved = FirstRecordOf(kSavedDropCondition))
-            GameRules::RemoveGrantedEntry(parameters, saved);
+            ConditionRules::RemoveGrantedCondition(&parameters, saved);
     auto& conditions = parameters.Conditions();
     if (std::count(conditions.begin(), conditions.end(), &record) >= 2) {
         // A second entry of a record displaces the records its group lists, one entry each.
@@ -215,7 +215,7 @@ void BattleConditionManager::ApplyCondition(BattleUnit& unit, std::int32_t recor
                     entry != conditions.end())
                     conditions.erase(entry);
     }
-    ConditionRules::ApplyAddedCondition(parameters, recordId);
+    ConditionRules::ResolveAddedCondition(parameters, recordId);
 }
 
 void BattleConditionManager::SyncBehaviours(BattleUnit& unit) {

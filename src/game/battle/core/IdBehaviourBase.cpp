@@ -265,7 +265,7 @@ void IdBehaviourBase::Trigger() {
     }
     if (UsesCurrentConditionList(conditionId_))
         if (const auto* condition = dynamic_cast<const ConditionRecord*>(conditionRecord_))
-            GameRules::RemoveGrantedEntry(*parameters, condition);
+            ConditionRules::RemoveGrantedCondition(parameters, condition);
 }
 
 void IdBehaviourBase::TriggerIfCode(std::int32_t code) {

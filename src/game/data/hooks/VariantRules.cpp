@@ -68,6 +68,9 @@ bool VariantRules::GetRuleFlag21() const {
 bool VariantRules::SyncsHeldAbilityItems() const {
     return false;
 }
+bool VariantRules::IsVariantRuleC() const {
+    return false;
+}
 bool VariantRules::GetRuleFlag25() const {
     return false;
 }

@@ -66,6 +66,8 @@ public:
     virtual bool GetRuleFlag21() const;
     // A new character receives learn entries for the ability items the party holds.
     virtual bool SyncsHeldAbilityItems() const;
+    // A shop may sell an ability item the party already holds again (else it offers each once).
+    virtual bool IsVariantRuleC() const;
     virtual bool GetRuleFlag25() const;
     virtual bool GetRuleFlag26() const;
     virtual bool GetRuleFlag28() const;

@@ -29,6 +29,7 @@
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/config/LanguageCodes.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/UiFader.h"
@@ -222,24 +223,6 @@ void OptionsScreen::SetupRow(OptionRow* row) {
         row->SetChoicePartShown(true);
     if (valueList)
         row->SetListPartShown(true);
-}
-
-std::string OptionsScreen::GetLanguageName(std::int32_t value) {
-    static constexpr std::int32_t kNames[] = {MessageKeys::LanguageJapanese,
-                                              MessageKeys::LanguageEnglish,
-                                              MessageKeys::LanguageFrench,
-                                              MessageKeys::LanguageItalian,
-                                              MessageKeys::LanguageGerman,
-                                              MessageKeys::LanguageSpanish,
-                                              MessageKeys::LanguageKorean,
-                                              MessageKeys::LanguageChineseTraditional,
-                                              MessageKeys::LanguageChineseSimplified,
-                                              MessageKeys::LanguageRussian,
-                                              MessageKeys::LanguageThai,
-                                              MessageKeys::LanguagePortuguese};
-    if (value < 1 || value > static_cast<std::int32_t>(std::size(kNames)))
-        return std::string();
-    return Message(kNames[value - 1]);
 }
 
 void OptionsScreen::ApplyLanguage(std::int32_t index) {
@@ -441,7 +424,7 @@ void OptionsScreen::SetupListRow(OptionRow* row) {
     const ConfigManager& config = ConfigManager::Instance();
     if (row->optionId == kLanguage) {
         for (std::int32_t value = 1; value <= kLanguageCount; ++value) {
-            labels.push_back(GetLanguageName(value));
+            labels.push_back(LanguageCodes::GetDisplayName(value));
             if (value != config.GetLanguageId())
                 continue;
             position = value - 1;

@@ -183,8 +183,6 @@ public:
     std::function<std::shared_ptr<SceneSetController>()> reloadSceneSet;
     // How many reloads were started.
     int reloadsStarted() const { return reloadsStarted_; }
-    // The name of a language id (1 to 12) in the current language; the empty text for any other value.
-    static std::string GetLanguageName(std::int32_t value);
     // Only option 26 has value descriptions; its text is also written into the description.
     virtual std::string GetValueDescription(std::int32_t optionId, std::int32_t value);
     virtual void ShowReturnToTitlePopup();

@@ -280,35 +280,4 @@ std::int32_t ConditionRules::GetIdConstant(std::int32_t id) {
     return GameConstants::GetInt(std::string(kIdConstantPrefix) + std::to_string(id));
 }
 
-void ConditionRules::ApplyAddedCondition(CharacterParameter& holder, std::int32_t recordId) {
-    ConditionList& conditions = holder.Conditions();
-    const auto added =
-        std::find_if(conditions.begin(), conditions.end(), [recordId](const ConditionRecord* record) {
-            return record != nullptr && record->GetId() == recordId;
-        });
-    if (added == conditions.end())
-        return;
-    const ConditionRecord* record = *added;
-    const TargetTable& blocks = GetBlockTargetsByGroup();
-    for (const ConditionRecord* held : conditions) {
-        if (held == nullptr || held == record)
-            continue;
-        const auto group = blocks.find(held->GetConditionGroup());
-        if (group != blocks.end() &&
-            std::find(group->second.begin(), group->second.end(), record) != group->second.end()) {
-            std::erase(conditions, record);
-            return;
-        }
-    }
-    if (!record->IsFlag4Set()) {
-        const auto first = std::find(conditions.begin(), conditions.end(), record);
-        conditions.erase(std::remove(std::next(first), conditions.end(), record), conditions.end());
-    }
-    const TargetTable& removals = GetRemovalTargetsByGroup();
-    if (const auto group = removals.find(record->GetConditionGroup()); group != removals.end())
-        for (const ConditionRecord* displaced : group->second)
-            if (displaced != nullptr && displaced != record)
-                std::erase(conditions, displaced);
-}
-
 }  // namespace game

@@ -103,11 +103,43 @@ public:
     // The game constant bound to the condition id (401, 402, 403, 601, 437 or 668): int 1 of constant
     // "ConditionConstant<id>", 0 when it is missing; 0 for an id that is not bound.
     static std::int32_t GetIdConstant(std::int32_t id);
-    // The rules' answer to a condition record just added to the holder's own list (the record of the id):
-    // when a condition the holder already carries belongs to a group that blocks the new record, every entry
-    // of the new record leaves again and nothing more happens; otherwise a record that does not stack keeps
-    // one entry, and the records the new record's group removes leave the list.
-    static void ApplyAddedCondition(CharacterParameter& holder, std::int32_t recordId);
+    // --- a condition just appended to the holder's own list ---------------------------------------------
+    // The record id must name a condition record; an id that names none changes nothing and is logged.
+    // Settles the list: a held condition may block the new one (then nothing more happens), the new one may
+    // cancel against a held one, a record that does not stack keeps one entry, and the new record's link
+    // group removes what its links name.
+    static void ResolveAddedCondition(CharacterParameter& holder, std::int32_t recordId);
+    // Every entry of the new record leaves when a held condition (a party member's granted ones first, then
+    // its own list; another holder's current conditions) belongs to a group that blocks it. True when so.
+    static bool RemoveIfBlocked(CharacterParameter& holder, std::int32_t recordId);
+    // When a cancel target of the new record's group is held beside it: one entry of the new record and
+    // every entry of each cancel target leave.
+    static void CancelOpposed(CharacterParameter& holder, std::int32_t recordId);
+    static bool IsCancelledByPresent(CharacterParameter& holder, std::int32_t recordId);
+    // A record that does not stack (int 4 is not 1) keeps one entry.
+    static void RemoveExtraCopies(CharacterParameter& holder, std::int32_t recordId);
+    // The records GetRemovedConditions names leave the list; in build variant 6 one held only through a
+    // party member's granted list leaves that list when the new record clears granted conditions.
+    static void ApplyRemovals(CharacterParameter& holder, std::int32_t recordId);
+    // The records the record's links remove from such a list, in link order (kind 1 every other record,
+    // kind 3 its target unless that is the record itself held once, kind 5 every record but the record and
+    // the kind-5 targets); a record may be there more than once, a target with no record is left out.
+    static ConditionList GetRemovedConditions(const ConditionRecord& record, const ConditionList& list);
+    // The condition ids of GetRemovedConditions for the first record with the condition id; empty when no
+    // record has it.
+    static IdList GetRemovedConditionIds(std::int32_t conditionId, const ConditionList& list);
+
+    // --- a party member's granted conditions --------------------------------------------------------------
+    // Build variant 6, and the record's id is 5 or its condition id is in set B.
+    static bool ClearsGrantedConditions(const ConditionRecord& record);
+    // Build variant 6, and the record's condition id is in set A.
+    static bool IsGrantedClearable(const ConditionRecord& record);
+    // Each does nothing without a holder or a record, or for a holder that is not a party member's.
+    static void AddGrantedCondition(CharacterParameter* holder, const ConditionRecord* record);
+    // One occurrence of the record leaves the granted list.
+    static void RemoveGrantedCondition(CharacterParameter* holder, const ConditionRecord* record);
+    // Every granted entry with the record's id leaves.
+    static void RemoveGrantedConditionAll(CharacterParameter* holder, const ConditionRecord* record);
 };
 
 }  // namespace game

@@ -34,26 +34,18 @@ namespace game {
 
 namespace {
 
-constexpr std::int32_t kSupersedeVariant = 6;
 // The level curve of the job progression.
 constexpr std::int32_t kJobCurveId = 101;
 constexpr std::int32_t kEquipmentItemKind = 2;
-constexpr std::int32_t kClearingRowId = 5;
 
 struct RuleTables {
     GameRules::SupersedeTable battleSuperseded;
-    GameRules::IdList firstIds;
-    GameRules::IdList secondIds;
 };
 
 RuleTables& GameRulesTables() {
     static RuleTables tables;
     ENG_REGISTER_STATIC_RESET([] { tables = RuleTables{}; });
     return tables;
-}
-
-bool Contains(const GameRules::IdList& ids, std::int32_t id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 }  // namespace
@@ -70,48 +62,10 @@ GameRules::SupersedeTable& GameRules::GetBattleSupersedeTable() {
     return GameRulesTables().battleSuperseded;
 }
 
-GameRules::IdList& GameRules::GetFirstIdSet() {
-    return GameRulesTables().firstIds;
-}
-
-GameRules::IdList& GameRules::GetSecondIdSet() {
-    return GameRulesTables().secondIds;
-}
-
-bool GameRules::IsBattleSupersedeSource(const ConditionRecord& record) {
-    return ConfigManager::GetVariantId() == kSupersedeVariant &&
-           (record.GetId() == kClearingRowId || Contains(GetFirstIdSet(), record.GetConditionId()));
-}
-
-bool GameRules::IsBattleSupersedeTarget(const ConditionRecord& record) {
-    return ConfigManager::GetVariantId() == kSupersedeVariant &&
-           Contains(GetSecondIdSet(), record.GetConditionId());
-}
-
 GameRules::ConditionList GameRules::GetBattleSupersededRecords(const ConditionRecord& record,
                                                                const ConditionList& /*conditions*/) {
     const auto it = GetBattleSupersedeTable().find(record.GetConditionGroup());
     return it == GetBattleSupersedeTable().end() ? ConditionList{} : it->second;
-}
-
-void GameRules::RemoveGrantedRecord(CharacterParameter& status, const ConditionRecord& record) {
-    auto* member = dynamic_cast<PartyMemberStatus*>(&status);
-    if (member == nullptr)
-        return;
-    ConditionList& granted = member->GetRefreshBonusSet().GrantedRecords();
-    std::erase_if(granted, [&record](const ConditionRecord* entry) {
-        return entry != nullptr && entry->GetId() == record.GetId();
-    });
-}
-
-void GameRules::RemoveGrantedEntry(CharacterParameter& status, const ConditionRecord* record) {
-    auto* member = dynamic_cast<PartyMemberStatus*>(&status);
-    if (member == nullptr || record == nullptr)
-        return;
-    ConditionList& granted = member->GetRefreshBonusSet().GrantedRecords();
-    const auto it = std::find(granted.begin(), granted.end(), record);
-    if (it != granted.end())
-        granted.erase(it);
 }
 
 GameRules::IdList GameRules::ConditionGroupIds(std::int32_t group) {

@@ -49,24 +49,10 @@ public:
     static ExceptionTable& GetSupersedeExceptionTable();
     // Supersede group key -> the condition records a record of that group supersedes while a battle runs.
     static SupersedeTable& GetBattleSupersedeTable();
-    // The condition ids whose records clear granted records in battle (first set) and the condition ids of
-    // the granted records they clear (second set).
-    static IdList& GetFirstIdSet();
-    static IdList& GetSecondIdSet();
-
-    // Build variant 6, and the record's row id is 5 or its condition id is in the first set.
-    static bool IsBattleSupersedeSource(const ConditionRecord& record);
-    // Build variant 6, and the record's condition id is in the second set.
-    static bool IsBattleSupersedeTarget(const ConditionRecord& record);
     // The condition records the record supersedes while a battle runs: those of its group in the battle
     // supersede table.
     static ConditionList GetBattleSupersededRecords(const ConditionRecord& record,
                                                     const ConditionList& conditions);
-    // For a party member status: every granted record of its refresh set with the record's row id is
-    // removed. Other statuses: nothing.
-    static void RemoveGrantedRecord(CharacterParameter& status, const ConditionRecord& record);
-    // For a party member status: the first occurrence of the record among its granted records is removed.
-    static void RemoveGrantedEntry(CharacterParameter& status, const ConditionRecord* record);
 
     // --- record groups (RecordGroups) ------------------------------------------------------------------
     // Member id -> member kind of a set (RecordGroups::GetMemberKinds).

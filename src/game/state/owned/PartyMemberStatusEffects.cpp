@@ -6,6 +6,7 @@
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleActivity.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/ConditionRules.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/config/ConfigManager.h"
@@ -91,14 +92,14 @@ const CharacterParameter::ConditionList& PartyMemberStatus::GetEffectList() {
                     removal.push_back(m);
             }
         }
-        if (GameRules::IsBattleSupersedeSource(*u) && battleRunning) {
+        if (ConditionRules::ClearsGrantedConditions(*u) && battleRunning) {
             for (const ConditionRecord* x : GameRules::GetBattleSupersededRecords(*u, Conditions())) {
-                if (x == nullptr || !GameRules::IsBattleSupersedeTarget(*x) || HoldsRow(Conditions(), x))
+                if (x == nullptr || !ConditionRules::IsGrantedClearable(*x) || HoldsRow(Conditions(), x))
                     continue;
                 if (HoldsRow(GetRefreshBonusSet().GrantedRecords(), x) &&
                     std::find(removal.begin(), removal.end(), x) == removal.end()) {
                     removal.push_back(x);
-                    GameRules::RemoveGrantedRecord(*this, *x);
+                    ConditionRules::RemoveGrantedConditionAll(this, x);
                 }
             }
         }

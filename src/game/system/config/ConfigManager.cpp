@@ -10,6 +10,7 @@
 #include "game/data/master/GameConstantRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/system/config/GameLanguage.h"
+#include "game/system/config/LanguageCodes.h"
 #include "game/system/input/InputServiceHooks.h"
 
 namespace game {
@@ -45,7 +46,7 @@ ConfigManager& ConfigManager::Instance() {
 }
 
 ConfigManager::ConfigManager()
-    : languageId_(GameLanguage::FromSystemLanguage()), resolution_(eng::Screen::currentResolution()) {
+    : languageId_(LanguageCodes::FromSystemLanguage()), resolution_(eng::Screen::currentResolution()) {
     // The battle time mode follows the variant rules: those installed already, and every later change.
     ServiceHub& hub = ServiceHub::Instance();
     battleTimeMode_ = hub.GetVariantRules().GetInitialBattleTimeMode();
@@ -144,6 +145,10 @@ bool ConfigManager::GetRuleFlag21() {
 }
 bool ConfigManager::SyncsHeldAbilityItems() {
     return Rules().SyncsHeldAbilityItems();
+}
+
+bool ConfigManager::IsVariantRuleC() {
+    return Rules().IsVariantRuleC();
 }
 bool ConfigManager::GetRuleFlag25() {
     return Rules().GetRuleFlag25();

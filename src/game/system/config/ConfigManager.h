@@ -116,6 +116,7 @@ public:
     static bool UsesInitialLearnValue();
     static bool GetRuleFlag21();
     static bool SyncsHeldAbilityItems();
+    static bool IsVariantRuleC();
     static bool GetRuleFlag25();
     static bool GetRuleFlag26();
     static bool GetRuleFlag28();

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/platform/Application.h"
 #include "game/core/log/Log.h"
 
 namespace game {
@@ -15,39 +14,7 @@ constexpr std::array<std::string_view, GameLanguage::kLast> kNames{
     "ChineseTraditional", "ChineseSimplified", "Russian", "Thai",    "Portuguese",
 };
 
-LanguageId FromSystem(eng::SystemLanguage language) {
-    switch (language) {
-        case eng::SystemLanguage::French:
-            return LanguageId::French;
-        case eng::SystemLanguage::German:
-            return LanguageId::German;
-        case eng::SystemLanguage::Italian:
-            return LanguageId::Italian;
-        case eng::SystemLanguage::Japanese:
-            return LanguageId::Japanese;
-        case eng::SystemLanguage::Korean:
-            return LanguageId::Korean;
-        case eng::SystemLanguage::Portuguese:
-            return LanguageId::Portuguese;
-        case eng::SystemLanguage::Russian:
-            return LanguageId::Russian;
-        case eng::SystemLanguage::Spanish:
-            return LanguageId::Spanish;
-        case eng::SystemLanguage::Thai:
-            return LanguageId::Thai;
-        case eng::SystemLanguage::ChineseSimplified:
-            return LanguageId::ChineseSimplified;
-        case eng::SystemLanguage::ChineseTraditional:
-            return LanguageId::ChineseTraditional;
-        default:
-            return LanguageId::English;
-    }
-}
 }  // namespace
-
-std::int32_t GameLanguage::FromSystemLanguage() {
-    return static_cast<std::int32_t>(FromSystem(eng::Application::systemLanguage()));
-}
 
 std::int32_t GameLanguage::Sanitize(std::int32_t id, std::string_view source) {
     if (IsValid(id))

@@ -22,16 +22,13 @@ enum class LanguageId : std::int32_t {
     Portuguese = 12,
 };
 
-// What the game knows about its languages: the id of the system language, the valid range, and the names
-// that the message and font files carry.
+// What the game knows about its languages: the valid range and the names that the message and font files
+// carry (LanguageCodes maps the system language and the stored lists' names to the ids).
 class GameLanguage {
 public:
     static constexpr std::int32_t kFirst = 1;
     static constexpr std::int32_t kLast = 12;
     static constexpr std::int32_t kDefault = static_cast<std::int32_t>(LanguageId::English);
-
-    // The game language of the engine's system language; English for a language the game does not have.
-    static std::int32_t FromSystemLanguage();
 
     static bool IsValid(std::int32_t id) { return id >= kFirst && id <= kLast; }
     // The id when it is a game language; otherwise the default language, with a warning naming the value

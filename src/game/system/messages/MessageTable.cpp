@@ -17,6 +17,7 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/GameLanguage.h"
+#include "game/system/config/LanguageCodes.h"
 #include "game/system/input/InputServiceHooks.h"
 #include "game/system/messages/KeyValueText.h"
 #include "game/system/messages/TextMarkup.h"
@@ -103,6 +104,9 @@ void MessageTable::Awake() {
         plainText->SetDefaultTextSource([self = eng::Ref<MessageTable>(this)](const std::string& key) {
             return self ? TextMarkup::StripTags(self->Get(key)) : key;
         });
+    LanguageCodes::SetTextSource([self = eng::Ref<MessageTable>(this)](const std::string& key) {
+        return self ? self->Get(key) : std::string();
+    });
 }
 
 // --- lookups ------------------------------------------------------------------------------------------

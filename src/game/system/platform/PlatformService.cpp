@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/native/store/StoreApi.h"
 #include "game/system/config/GameLanguage.h"
+#include "game/system/config/LanguageCodes.h"
 #include "game/system/input/InputServiceHooks.h"
 #include "game/system/platform/PlatformApiHost.h"
 
@@ -87,7 +88,7 @@ void PlatformService::Shutdown() {
 
 std::int32_t PlatformService::GetGameLanguage() const {
     if (!initialized_)
-        return GameLanguage::FromSystemLanguage();
+        return LanguageCodes::FromSystemLanguage();
     const std::string name = eng::StoreApi::GetCurrentGameLanguage();
     Note("game language '" + name + "'");
     return LanguageFromPlatformName(name);

@@ -578,8 +578,6 @@ TEST_F(OptionsScreenTest, TheLanguageListStartsOnTheConfiguredLanguageAndApplyin
     EXPECT_EQ(Row(0)->view->list->options().size(), 12u);
     EXPECT_EQ(Row(0)->GetListSelection(), 4);
     EXPECT_EQ(screen->valueIndices.at(23), 4);
-    for (std::int32_t outside : {0, 13})
-        EXPECT_EQ(OptionsScreen::GetLanguageName(outside), "") << outside;
 
     const std::filesystem::path file = game::SaveFileCodec::FilePath(
         game::OptionsFile::kFileName, game::SaveManager::GetSaveDirectory(), game::OptionsFile::kFileSuffix);

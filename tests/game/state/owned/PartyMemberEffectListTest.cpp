@@ -84,7 +84,9 @@ TEST_F(PartyMemberEffectListTest, InVariant6DuringABattleMarkedAndSupersededGran
     const ConditionRecord* plain = Record(2);
     const ConditionRecord* clearer = Record(5, 0, 9);  // row id 5 clears granted records in battle
     const ConditionRecord* cleared = Record(6, 60);
-    GameRules::GetSecondIdSet() = {60};
+    // Condition 60 is one a clearing record takes from the granted list (set A of the rule data, set 9).
+    WriteTable("table79", "id,int01,int02,int03,int04\n1,9,60,0,0\n");
+    Load();
     GameRules::GetBattleSupersedeTable()[9] = {cleared};
     status.GetRefreshBonusSet().SetTableBPart({{1, 1}, {2, 3}});
 

@@ -10,7 +10,7 @@
 #include "engine/native/store/FakeStore.h"
 #include "engine/native/store/StoreApi.h"
 #include "engine/platform/Application.h"
-#include "game/system/config/GameLanguage.h"
+#include "game/system/config/LanguageCodes.h"
 #include "game/system/input/InputServiceHooks.h"
 #include "game/system/platform/PlatformApiHost.h"
 #include "support/EngineTest.h"
@@ -39,7 +39,7 @@ TEST_F(PlatformServiceTest, WithoutThePlatformEveryQueryFallsBack) {
     PlatformService& service = Boot(false);
     EXPECT_FALSE(service.IsInitialized());
     EXPECT_FALSE(game::PlatformApiHost::IsInitialized());
-    EXPECT_EQ(service.GetGameLanguage(), game::GameLanguage::FromSystemLanguage());
+    EXPECT_EQ(service.GetGameLanguage(), game::LanguageCodes::FromSystemLanguage());
     EXPECT_EQ(service.GetGameLanguage(), 5);
     EXPECT_EQ(service.GetControllerType(), PlatformService::kDefaultController);
     EXPECT_EQ(game::InputServiceHooks::Current().controllerFamily(), 1);
