@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Utf8.h"
 
 namespace eng {
 
@@ -19,6 +20,21 @@ bool IsWithin(const GameObject* object, const Transform* field) {
 }
 
 }  // namespace
+
+void InputField::set_text(const std::string& text) {
+    std::string kept = text;
+    if (characterLimit_ > 0)
+        kept.resize(Utf8::ByteOffset(kept, characterLimit_));
+    if (kept == text_)
+        return;
+    text_ = std::move(kept);
+    onValueChanged.Invoke(text_);
+}
+
+void InputField::set_characterLimit(int limit) {
+    characterLimit_ = limit < 0 ? 0 : limit;
+    set_text(text_);
+}
 
 void InputField::OnPointerClick(const PointerEventData& event) {
     if (event.button == PointerEventData::InputButton::Left && IsInteractable())

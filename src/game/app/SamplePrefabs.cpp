@@ -1,6 +1,7 @@
 #include "game/app/SamplePrefabs.h"
 
 #include "game/app/GallerySetScenes.h"
+#include "game/app/RecyclingListShape.h"
 #include "game/app/SampleAreaMapPrefabs.h"
 #include "game/app/SampleAreaMapSettings.h"
 #include "game/app/SampleCataloguePrefabs.h"
@@ -34,6 +35,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "game/battle/core/BattleMarkerSet.h"
@@ -77,6 +80,8 @@
 #include "game/menu/title/TitleMenu.h"
 #include "game/menu/title/TitlePanels.h"
 #include "game/menu/title/TitlePrefabCopies.h"
+#include "game/menu/title/TitleTextPanel.h"
+#include "game/menu/title/TitleTextPanelParts.h"
 #include "game/system/assets/AssetNameListTableB.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/NameMapTable.h"
@@ -102,6 +107,8 @@
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/TextEntryPopup.h"
 #include "game/ui/widgets/TextLinesView.h"
 
 namespace game {
@@ -215,6 +222,34 @@ ListScreenPanel* BuildTitleListPanel(eng::GameObject* viewer) {
     return panel;
 }
 
+// The title's credits viewer: its list panel, the caption over a list of four lines 30 apart (one label a
+// row), the key guide, and the page that holds the credits' lines.
+TitleTextPanel* BuildTitleTextPanel(eng::GameObject* root) {
+    auto* viewer = UiChild(root, "Credits")->AddComponent<TitleTextPanel>();
+    eng::GameObject* object = viewer->gameObject();
+    viewer->listPanel = BuildTitleListPanel(object);
+    auto* parts = UiChild(object, "Parts")->AddComponent<TitleTextPanelParts>();
+    parts->caption = UiChild(object, "Caption")->AddComponent<eng::Text>();
+    parts->subLabel = UiChild(object, "SubLabel")->AddComponent<eng::Text>();
+    RecyclingListShape shape;
+    shape.rows = 4;
+    shape.rowPitch = 30;
+    shape.width = 600.0f;
+    shape.rootInset = 34.0f;
+    shape.poolSize = shape.rows + 5;
+    RecyclingListView* list = BuildRecyclingList(object, "Lines", shape);
+    for (int i = 0; i < list->poolSize; ++i) {
+        eng::GameObject* row = UiChild(list->content->gameObject(), "Line");
+        row->AddComponent<eng::Text>();
+        list->rows.emplace_back(dynamic_cast<eng::RectTransform*>(row->transform()));
+    }
+    parts->listView = list;
+    viewer->parts = parts;
+    viewer->keyGuide = UiChild(object, "KeyGuide")->AddComponent<KeyGuideBar>();
+    viewer->page = UiChild(object, "Page")->AddComponent<TextLinesView>();
+    return viewer;
+}
+
 void BuildTitleMenu(eng::GameObject* root) {
     auto* menu = root->AddComponent<TitleMenu>();
     menu->firstBackdrop = UiChild(root, "Backdrop");
@@ -239,14 +274,7 @@ void BuildTitleMenu(eng::GameObject* root) {
     menu->loadPanel = BuildTitleLoadPanel(root);
     menu->newGamePanel = UiChild(root, "NewGame")->AddComponent<NewGameStarter>();
     menu->settingsHost = UiChild(root, "Settings")->AddComponent<TitleSettingsHost>();
-    menu->textViewer = UiChild(root, "Credits")->AddComponent<TitleTextPanel>();
-    menu->textViewer->listPanel = BuildTitleListPanel(menu->textViewer->gameObject());
-    // The credits page: a label per line of the credits text, copied from a hidden line label.
-    menu->textViewer->page = UiChild(menu->textViewer->gameObject(), "Page")->AddComponent<TextLinesView>();
-    eng::GameObject* line = UiChild(menu->textViewer->gameObject(), "LineLabel");
-    line->AddComponent<eng::Text>();
-    line->SetActive(false);
-    menu->textViewer->lineLabel = line;
+    menu->textViewer = BuildTitleTextPanel(root);
 }
 
 LabeledButton* BuildButton(eng::GameObject* parent, const char* name) {
@@ -280,6 +308,18 @@ void BuildChoicePopup(eng::GameObject* root) {
     popup->message = message;
     SamplePrefabs::AddChoiceOptions(root, popup->options);
 }
+// The keyboard popup: its title, caption and character, the input field, the two guide labels and the part
+// shown while there is text.
+void BuildTextEntryPopup(eng::GameObject* root) {
+    auto* popup = root->AddComponent<TextEntryPopup>();
+    popup->titleLabel = UiChild(root, "Title")->AddComponent<eng::Text>();
+    popup->captionLabel = UiChild(root, "Caption")->AddComponent<eng::Text>();
+    popup->inputField = UiChild(root, "Field")->AddComponent<eng::InputField>();
+    popup->guideLabelA = UiChild(root, "GuideA")->AddComponent<eng::Text>();
+    popup->guideLabelB = UiChild(root, "GuideB")->AddComponent<eng::Text>();
+    popup->textPart = UiChild(root, "Confirm");
+}
+
 void BuildMapRoot(eng::GameObject* root) {
     root->AddComponent<MapRootComponent>();
 }
@@ -568,8 +608,10 @@ void SamplePrefabs::RegisterParts() {
             !store.Exists(address + ".json"))
             eng::PrefabCatalog::Register(address, BuildInfoPanel);
     }
-    const std::pair<const char*, eng::PrefabCatalog::Builder> parts[] = {{"ButtonPopup", BuildButtonPopup},
-                                                                         {"ChoicePopup", BuildChoicePopup}};
+    const std::pair<const char*, eng::PrefabCatalog::Builder> parts[] = {
+        {"ButtonPopup", BuildButtonPopup},
+        {"ChoicePopup", BuildChoicePopup},
+        {"TextEntryPopup", BuildTextEntryPopup}};
     for (const auto& [name, builder] : parts) {
         std::string address;
         try {

@@ -58,6 +58,11 @@ public:
     static constexpr std::int32_t ResultOk = 226;
     static constexpr std::int32_t TitleQuit = 250;
     static constexpr std::int32_t TitleTextViewer = 375;
+    static constexpr std::int32_t GuideScroll = 482;
+    // The keyboard popup's caption (two parts) and its title.
+    static constexpr std::int32_t TextEntryCaptionFirst = 171;
+    static constexpr std::int32_t TextEntryCaptionSecond = 172;
+    static constexpr std::int32_t TextEntryTitle = 549;
     static constexpr std::int32_t Yes = 390;
     static constexpr std::int32_t No = 391;
     static constexpr std::int32_t SaveTitle = 410;

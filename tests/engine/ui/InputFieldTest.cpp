@@ -68,6 +68,25 @@ TEST_F(InputFieldTest, AClickedFieldTakesTheTypedKeysUntilReturn) {
     EXPECT_EQ(field->text(), "-420") << "nothing typed after the edit ended";
 }
 
+TEST_F(InputFieldTest, TheCharacterLimitCutsTypedAndSetText) {
+    std::vector<std::string> changes;
+    field->onValueChanged.AddListener([&changes](const std::string& text) { changes.push_back(text); });
+    field->set_text("abc\u00e9def");
+    field->set_characterLimit(4);
+    EXPECT_EQ(field->text(), "abc\u00e9") << "a shorter limit cuts the text held, counting characters";
+    field->set_text("wxyz12");
+    EXPECT_EQ(field->text(), "wxyz");
+    field->set_text("wxyz34");
+    EXPECT_EQ(changes, (std::vector<std::string>{"abc\u00e9def", "abc\u00e9", "wxyz"}))
+        << "a text cut to the one held is no change";
+    ClickAt(100.0f);
+    Type({KeyCode::Alpha5});
+    EXPECT_EQ(field->text(), "wxyz") << "a full field takes no more keys";
+    field->set_characterLimit(0);
+    Type({KeyCode::Alpha5});
+    EXPECT_EQ(field->text(), "wxyz5");
+}
+
 TEST_F(InputFieldTest, APressElsewhereEndsTheEditAndAFieldTakingNoInputIsNotEdited) {
     ClickAt(100.0f);
     Type({KeyCode::Keypad5});

@@ -154,11 +154,12 @@ TEST_F(BootChainTest, BootsThroughTheWholeChainToTheTitleRouteOnce) {
     host.RunFrames(30);
     EXPECT_EQ(routes, std::vector<int>{2});
     EXPECT_EQ(game::SceneRegistry::Instance().GetCurrentName(), "Loading");
-    // Each stage once, in this order.
+    // Each stage once, in this order. The message tables load beside the UI's start (whose part prefabs
+    // load one after another): they are loaded before the warm-up, which needs them.
     std::size_t previous = 0;
     for (const char* stage :
          {"managers created", "options applied", "first scene set current", "UI starting in state 0",
-          "UI scene: managers initialised", "UI started", "message tables loaded",
+          "UI scene: managers initialised", "UI started",
           "UI scene: warm-up message 'ui.warmup' shown in window type 0",
           "UI scene: warm-up message 'ui.warmup' shown in window type 1",
           "UI scene: ready; message-ready flag set", "title route taken", "title music 69 playing"}) {
@@ -167,6 +168,10 @@ TEST_F(BootChainTest, BootsThroughTheWholeChainToTheTitleRouteOnce) {
         EXPECT_GE(at, previous) << stage;
         previous = at;
     }
+    const std::size_t messagesLoaded = LogIndex("message tables loaded");
+    ASSERT_NE(messagesLoaded, std::string::npos);
+    EXPECT_GT(messagesLoaded, LogIndex("first scene set current"));
+    EXPECT_LT(messagesLoaded, LogIndex("UI scene: warm-up message 'ui.warmup' shown in window type 0"));
     // Every table of the sample, from nothing but the data folder.
     EXPECT_TRUE(LogHas(fmt::format("master data loaded (92 tables, {} records)",
                                    game::MasterData::Instance()->RecordCount())));

@@ -55,7 +55,7 @@ void BattleCommandWindow::Initialize() {
     if (rowContainer)
         rowContainer->Refresh();
     if (pageIndicator)
-        pageIndicator->Reset();
+        pageIndicator->Clear();
     if (guideEntry) {
         guideEntry->Hide(true);
         guideEntry->Show(MessageRequest(MessageKeys::At(MessageKeys::CommandPageGuide), 0,

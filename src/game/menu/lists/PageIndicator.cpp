@@ -1,27 +1,58 @@
 #include "game/menu/lists/PageIndicator.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/MessageRequest.h"
+#include "game/system/messages/FixedText.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
+#include "game/ui/widgets/UiViewUtil.h"
 
 namespace game::lists {
+
+void PageIndicator::Setup() {
+    Clear();
+    ShowDecoration(2);
+    ShowDecoration(4);
+    ShowCurrent();
+    ShowTotal();
+    ShowSeparator();
+}
+
+void PageIndicator::Clear() {
+    for (const std::int32_t number : {1, 3, 2, 4})
+        UiExtensions::SetObjectActive(decorations[static_cast<std::size_t>(number - 1)].get(), false);
+    for (eng::Text* text : {currentText.get(), totalText.get(), separatorText.get()})
+        UiViewUtil::ResetLabel(text, UiColorTable::Get(UiColorTable::kNormalText));
+}
 
 void PageIndicator::SetPages(std::int32_t current, std::int32_t total) {
     UiExtensions::SetTextSafe(currentText.get(), std::to_string(current));
     UiExtensions::SetTextSafe(totalText.get(), std::to_string(total));
-    UiExtensions::SetComponentActive(currentText.get(), true);
-    UiExtensions::SetComponentActive(totalText.get(), true);
+    ShowCurrent();
+    ShowTotal();
 }
 
-void PageIndicator::Reset() {
-    for (eng::Text* text : {currentText.get(), totalText.get()}) {
-        UiExtensions::SetComponentActive(text, false);
-        UiExtensions::SetColorSafe(text, UiColorTable::GetColor(UiColorTable::kNormalText));
-    }
+void PageIndicator::ShowSeparator() {
+    UiExtensions::SetComponentActive(separatorText.get(), true);
+    UiExtensions::SetTextSafe(separatorText.get(), FixedText::Get(MessageKeys::ValueSeparator));
+}
+
+void PageIndicator::ShowDecoration(std::int32_t number) {
+    if (number >= 1 && number <= static_cast<std::int32_t>(kDecorationCount))
+        UiExtensions::SetObjectActive(decorations[static_cast<std::size_t>(number - 1)].get(), true);
+}
+
+void PageIndicator::ShowCurrent() {
+    UiExtensions::SetComponentActive(currentText.get(), true);
+}
+
+void PageIndicator::ShowTotal() {
+    UiExtensions::SetComponentActive(totalText.get(), true);
 }
 
 namespace {

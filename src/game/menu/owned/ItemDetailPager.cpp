@@ -77,7 +77,7 @@ void ItemDetailPager::Setup(MenuHelpWindow* descriptionWindow) {
             emptyPageMessage->GetComponent<eng::Text>(),
             MessageTable::Instance()->Get(MessageKeys::At(MessageKeys::ItemDetailEmptyPage), true));
     if (indicator)
-        indicator->Reset();
+        indicator->Setup();
     if (parameterPanel) {
         parameterPanel->ResetRows();
         UiExtensions::SetObjectActive(parameterPanel->gameObject(), false);
@@ -131,7 +131,7 @@ void ItemDetailPager::Tick() {
         SetDetailed(!detailed_);
         PlaySe(kMoveSound);
     }
-    if (static_cast<std::int32_t>(entryPages_.size()) + Rule() < 2)
+    if (static_cast<std::int32_t>(entryPages_.size()) + Rule() < 2 || turnsRunning_ > 0)
         return;
     if (ItemDetailPagerPressed(kBackwardSlot)) {
         StartCoroutine(TurnBackward());
@@ -278,6 +278,10 @@ eng::Routine ItemDetailPager::Turn(bool forward) {
     co_yield Slide(pageIndex_, PageSlide::Kind::Settle);
     if (self)
         --turnsRunning_;
+}
+
+void ItemDetailPager::OnDisable() {
+    turnsRunning_ = 0;
 }
 
 bool ItemDetailPager::indicatorShown() const {

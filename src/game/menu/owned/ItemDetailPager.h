@@ -77,7 +77,8 @@ public:
 
     void Setup(MenuHelpWindow* descriptionWindow);
     void Show(const DetailItem& item, bool detailed);
-    // The owner's per-frame call while the pager is its current state.
+    // The owner's per-frame call while the pager is its current state. A turn key pressed while a page turn
+    // runs is ignored, so a page turns once per turn.
     void Tick();
     void PlayOpen();
     // The indicator's page-turn keys; nothing without an indicator.
@@ -99,6 +100,8 @@ public:
     bool emptyMessageShown() const;
     // The page turns started and not yet ended.
     int turnsRunning() const { return turnsRunning_; }
+    // A hidden pager's turn routines are gone: none runs any more.
+    void OnDisable() override;
     const std::vector<eng::Ref<items::MemberCardPage>>& entryPages() const { return entryPages_; }
     // The owned item the parameter page shows (none for an item of another kind or without its records).
     const OwnedItem* shownItem() const { return owned_.get(); }

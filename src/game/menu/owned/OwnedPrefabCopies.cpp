@@ -71,7 +71,8 @@ void RegisterItemPage() {
     ComponentCopiers::RegisterParts<ItemParameterPanel>({}, &ItemParameterPanel::rows,
                                                         &ItemParameterPanel::animator);
     ComponentCopiers::RegisterParts<lists::PageIndicator>(
-        {}, &lists::PageIndicator::currentText, &lists::PageIndicator::totalText,
+        {}, &lists::PageIndicator::decorations, &lists::PageIndicator::currentText,
+        &lists::PageIndicator::totalText, &lists::PageIndicator::separatorText,
         &lists::PageIndicator::forwardArrow, &lists::PageIndicator::backwardArrow,
         &lists::PageIndicator::backwardKeys, &lists::PageIndicator::forwardKeys);
     ComponentCopiers::RegisterParts<CommandListPanel>(

@@ -19,8 +19,11 @@
 #include "game/menu/title/TitleCommandList.h"
 #include "game/menu/title/TitleMenu.h"
 #include "game/menu/title/TitlePanels.h"
+#include "game/menu/title/TitleTextPanel.h"
+#include "game/menu/title/TitleTextPanelParts.h"
 #include "game/system/text/PromptLabel.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
+#include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/TextLinesView.h"
 
 namespace game {
@@ -48,8 +51,10 @@ void RegisterMenuAndParts() {
     ComponentCopiers::RegisterPlain<NewGameStarter>();
     ComponentCopiers::RegisterPlain<TitleSettingsHost>();
     // The text viewer's list panel and its parts.
-    ComponentCopiers::RegisterParts<TitleTextPanel>({}, &TitleTextPanel::listPanel, &TitleTextPanel::page,
-                                                    &TitleTextPanel::lineLabel);
+    ComponentCopiers::RegisterParts<TitleTextPanel>({}, &TitleTextPanel::listPanel, &TitleTextPanel::parts,
+                                                    &TitleTextPanel::keyGuide, &TitleTextPanel::page);
+    ComponentCopiers::RegisterParts<TitleTextPanelParts>(
+        {}, &TitleTextPanelParts::caption, &TitleTextPanelParts::listView, &TitleTextPanelParts::subLabel);
     ComponentCopiers::RegisterParts<TextLinesView>(
         [](const TextLinesView& original, TextLinesView& copy) { copy.assetGroup = original.assetGroup; });
     ComponentCopiers::RegisterParts<ListScreenPanel>(

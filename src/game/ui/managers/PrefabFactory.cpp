@@ -13,6 +13,7 @@
 #include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/InterfacePrefabCopies.h"
+#include "game/ui/widgets/TextEntryPopup.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ PrefabFactory::PrefabFactory() {
     // The part types add their lines here, in a fixed order, as they are written.
     AddPartType<ButtonPopup>("ButtonPopup");
     AddPartType<ChoicePopup>("ChoicePopup");
+    AddPartType<TextEntryPopup>("TextEntryPopup");
 }
 
 eng::Routine PrefabFactory::StartupRoutine() {

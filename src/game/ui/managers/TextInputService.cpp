@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/MessageKeys.h"
-#include "game/system/messages/MessageTable.h"
+#include "game/system/messages/FixedText.h"
 #include "game/system/platform/PlatformService.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/TextEntryPopup.h"
@@ -29,16 +28,20 @@ bool TextInputService::Open(const std::string& description, const std::string& c
             [finish](const std::string& text) { finish(true, text); }, [finish] { finish(false, {}); }))
         return true;
 
-    const MessageTable& messages = *MessageTable::Instance();
     TextEntryPopup* popup = PrefabFactory::Instance()->Create<TextEntryPopup>();
     if (popup == nullptr)
         return false;
-    popup->SetTitle(messages.GetText(MessageKeys::At(kTitleKeyFirst)) + kTitleSeparator +
-                    messages.GetText(MessageKeys::At(kTitleKeySecond)));
+    popup->SetCaption(FixedText::Get(kTitleKeyFirst) + kTitleSeparator + FixedText::Get(kTitleKeySecond));
     popup->SetMaxLength(maxLength);
-    popup->SetText(currentValue);
-    popup->SetCompletion(finish);
-    return popup->Show();
+    popup->SetInputText(currentValue);
+    const eng::Ref<TextEntryPopup> shown(popup);
+    popup->entered = [finish, shown](const std::string& text) {
+        finish(true, text);
+        if (shown)
+            shown->HideAndDestroy();
+    };
+    popup->Open();
+    return popup->shown();
 }
 
 void TextInputService::Finish(bool submitted, const std::string& text) const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/core/MonoSingleton.h"
+#include "game/ui/widgets/TextEntryPopup.h"
 
 namespace game {
 
@@ -17,14 +18,15 @@ public:
     using SubmitCallback = std::function<void(const std::string& text)>;
     using CancelCallback = std::function<void()>;
 
-    // The message keys of the popup's title, first and second part, and what stands between them.
+    // The message keys of the popup's caption, first and second part, and what stands between them.
     static constexpr std::int32_t kTitleKeyFirst = 171;
     static constexpr std::int32_t kTitleKeySecond = 172;
-    static constexpr const char* kTitleSeparator = " / ";
+    static constexpr const char* kTitleSeparator = TextEntryPopup::kFirstRemoved;
 
     // Stores the callbacks, then shows the platform keyboard (true at once) or the popup with the two-part
-    // title, the preset text and the length limit, and answers what the popup's show answers (false, with the
-    // factory's warning, when no popup could be made).
+    // caption, the preset text and the length limit, and answers whether the popup is showing (false, with
+    // the factory's warning, when no popup could be made). The popup's finished text, cleaned and never
+    // longer than the limit, goes to the submit callback and closes it.
     bool Open(const std::string& description, const std::string& currentValue, std::int32_t maxLength,
               SubmitCallback onSubmit, CancelCallback onCancel);
 

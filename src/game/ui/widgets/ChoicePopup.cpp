@@ -162,7 +162,8 @@ void ChoicePopup::Update(bool playFirstSound) {
     if (Pressed(InputAction::Decide)) {
         Decide();
     } else if (Pressed(InputAction::Cancel)) {
-        PlaySe(CommonSe::Cancel);
+        if (keySounds_)
+            PlaySe(CommonSe::Cancel);
         if (cancelRunsFirst_ && firstAction_)
             Run(firstAction_);
         Run(secondAction_);
@@ -171,10 +172,11 @@ void ChoicePopup::Update(bool playFirstSound) {
 
 void ChoicePopup::Decide() {
     if (cursor() != 0) {
-        PlaySe(CommonSe::Confirm);
+        if (keySounds_)
+            PlaySe(CommonSe::Confirm);
         Run(secondAction_);
     } else {
-        if (playFirstSound_)
+        if (playFirstSound_ && keySounds_)
             PlaySe(CommonSe::Confirm);
         Run(firstAction_);
     }
@@ -220,6 +222,8 @@ void ChoicePopup::SelectOption(std::int32_t index) {
 
 void ChoicePopup::OnOptionClicked(std::int32_t index) {
     if (index == cursor()) {
+        if (!keySounds_)
+            PlaySe(CommonSe::Confirm);
         Decide();
         return;
     }

@@ -106,6 +106,10 @@ public:
 protected:
     virtual void PlaySe(std::int32_t id);
 
+    // Whether decide and cancel by key play their sounds; a popup whose owner plays the answer's sound
+    // turns it off, and its clicks then play the cursor sound themselves.
+    bool keySounds_ = true;
+
 private:
     void HookOptionClicks();
     void OnRepeat();

@@ -6,12 +6,14 @@
 #include "engine/core/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/system/input/KeyGuideRegistry.h"
 #include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/ConditionDisplay.h"
 #include "game/ui/widgets/DpadGlyphView.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/IconRow.h"
@@ -20,6 +22,7 @@
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/ScrollViewBase.h"
+#include "game/ui/widgets/TextEntryPopup.h"
 #include "game/ui/widgets/TwoChoiceWindow.h"
 #include "game/ui/widgets/ValueListEntry.h"
 #include "game/ui/widgets/VerticalListScroller.h"
@@ -42,6 +45,10 @@ void RegisterPopupCopiers() {
         &ChoiceOption::label, &ChoiceOption::cursorAnchor, &ChoiceOption::clickTarget);
     ComponentCopiers::RegisterParts<ChoicePopup>({}, &ChoicePopup::caption, &ChoicePopup::message,
                                                  &ChoicePopup::keyGuide, &ChoicePopup::options);
+    ComponentCopiers::RegisterParts<TextEntryPopup>(
+        {}, &TextEntryPopup::captionLabel, &TextEntryPopup::inputField, &TextEntryPopup::guideLabelA,
+        &TextEntryPopup::guideLabelB, &TextEntryPopup::titleLabel, &TextEntryPopup::textPart,
+        &TextEntryPopup::conditionDisplay);
     ComponentCopiers::RegisterParts<TwoChoiceWindowView>({}, &TwoChoiceWindowView::messageLabel,
                                                          &TwoChoiceWindowView::choices,
                                                          &TwoChoiceWindowView::choiceLabels);

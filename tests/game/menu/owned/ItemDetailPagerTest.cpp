@@ -223,6 +223,52 @@ TEST_F(ItemDetailPagerTest, APageTurnSlidesTheOldPageOutBeforeTheNewOneComesIn) 
     EXPECT_TRUE(entryAnimator->IsTriggerSet(eng::Animator::StringToHash("Settle")));
 }
 
+TEST_F(ItemDetailPagerTest, ASecondTurnKeyWhileAPageTurnsIsIgnored) {
+    pager->Show(Charm(), false);
+    ASSERT_EQ(pager->pageCount(), 2);
+    Press(KeyCode::Alpha3);
+    ASSERT_EQ(pager->turnsRunning(), 1);
+    Press(KeyCode::Alpha3);
+    EXPECT_EQ(pager->turnsRunning(), 1) << "no second turn starts";
+    for (int i = 0; i < 20 && pager->turnsRunning() > 0; ++i)
+        Frames(1);
+    EXPECT_EQ(pager->pageIndex(), 1) << "two presses in one turn's frames move one page";
+    EXPECT_EQ(pager->played, (Ids{2}));
+    Turn(KeyCode::Alpha3);
+    EXPECT_EQ(pager->pageIndex(), 0) << "once the turn has ended the key turns again";
+}
+
+TEST_F(ItemDetailPagerTest, TheIndicatorsSetupShowsTheSecondAndFourthDecorationsTheNumbersAndTheSeparator) {
+    for (auto& decoration : indicator->decorations)
+        decoration = popup_test::Child(indicator->gameObject(), "Decoration");
+    indicator->separatorText =
+        popup_test::Child(indicator->gameObject(), "Separator")->AddComponent<eng::Text>();
+    const auto shown = [this] {
+        std::vector<bool> parts;
+        for (const auto& decoration : indicator->decorations)
+            parts.push_back(decoration->activeSelf());
+        for (const eng::Text* text :
+             {indicator->currentText.get(), indicator->totalText.get(), indicator->separatorText.get()})
+            parts.push_back(text->gameObject()->activeSelf());
+        return parts;
+    };
+    indicator->SetPages(3, 4);
+    indicator->Setup();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false, true, true, true, true}));
+    EXPECT_EQ(
+        indicator->separatorText->text(),
+        game::MessageTable::Instance()->Get(game::MessageKeys::At(game::MessageKeys::ValueSeparator), true));
+    EXPECT_FALSE(indicator->separatorText->text().empty());
+    EXPECT_EQ(Indicator(), "/") << "the numbers are emptied until the pager sets them";
+
+    indicator->ShowDecoration(1);
+    indicator->ShowDecoration(5);
+    EXPECT_TRUE(indicator->decorations[0]->activeSelf());
+    indicator->Clear();
+    EXPECT_EQ(shown(), std::vector<bool>(7, false));
+    EXPECT_EQ(indicator->separatorText->text(), "");
+}
+
 TEST_F(ItemDetailPagerTest, MemberPagesListTheKnownJobsTheTypeFlagsMarkInTheHubsOrder) {
     game::PartyRules::AddItemById(kSword, 1);
     game::PartyRules::AddItemById(kVest, 1);

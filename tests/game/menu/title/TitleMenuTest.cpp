@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/core/UiColorTable.h"
 #include "game/menu/title/TitleFixture.h"
 #include "game/menu/title/TitlePanels.h"
+#include "game/menu/title/TitleTextPanel.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/SharedContext.h"
@@ -299,8 +301,19 @@ TEST_F(TitleMenuTest, ScenesQuitAndTheTextViewer) {
     Choose(15);
     EXPECT_EQ(title->state(), TitleMenu::kTextViewer);
     EXPECT_FALSE(title->firstBackdrop->activeSelf()) << "the viewer covers the title";
+    // The viewer's close action runs once the title's parts are back and the viewer is closed.
+    bool partsBack = false;
+    std::int32_t viewerState = -1;
+    const std::function<void()> closed = title->textViewer->onClosed;
+    title->textViewer->onClosed = [&, closed] {
+        partsBack = title->firstBackdrop->activeSelf();
+        viewerState = title->textViewer->state();
+        closed();
+    };
     Press(KeyCode::Backspace);
     Frames(1);
+    EXPECT_TRUE(partsBack);
+    EXPECT_EQ(viewerState, game::TitleTextPanel::kClosed);
     EXPECT_EQ(title->state(), TitleMenu::kOtherGroup);
     EXPECT_EQ(list->CursorIndex(), 2) << "back on the viewer's row";
     EXPECT_TRUE(title->firstBackdrop->activeSelf());

@@ -146,7 +146,7 @@ TEST_F(PrefabFactoryTest, ALoadThatCannotFinishEndsWithAnErrorNamingTheTypeAndTh
     }(factory, &ended));
     ASSERT_TRUE(host.RunUntil([&] { return ended; }, 60));
     EXPECT_EQ(factory->registry().size(), 1u);
-    EXPECT_TRUE(LogHas("PrefabFactory: 1 part types registered of 6 in the table"));
+    EXPECT_TRUE(LogHas("PrefabFactory: 1 part types registered of 7 in the table"));
 }
 
 TEST_F(PrefabFactoryTest, StartUpFromTwoPlacesLoadsEachPartOnce) {

@@ -9,40 +9,35 @@
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/native/store/FakeStore.h"
-#include "game/core/MessageKeys.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/system/messages/FixedText.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/platform/PlatformService.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/TextEntryPopup.h"
 #include "support/EngineTest.h"
+#include "support/UiObjects.h"
 
 namespace {
 
 using game::TextInputService;
 
-// The keyboard popup as the service sees it, answering its show as told.
-class StandInPopup final : public game::TextEntryPopup {
-public:
-    static inline bool showAnswer = true;
-    static inline int shows = 0;
-    bool Show() override {
-        ++shows;
-        return showAnswer;
-    }
-};
+// The keyboard popup's prefab: the popup with its caption and input field.
+void BuildTextEntryPart(eng::GameObject* root) {
+    auto* popup = root->AddComponent<game::TextEntryPopup>();
+    popup->captionLabel = testing_support::Child(root, "Caption")->AddComponent<eng::Text>();
+    popup->inputField = testing_support::Child(root, "Field")->AddComponent<eng::InputField>();
+}
 
 class TextInputServiceTest : public EngineTest {
 protected:
     TextInputServiceTest() {
-        StandInPopup::showAnswer = true;
-        StandInPopup::shows = 0;
-        eng::PrefabCatalog::Register("ui/parts/text_entry_popup",
-                                     [](eng::GameObject* root) { root->AddComponent<StandInPopup>(); });
+        eng::PrefabCatalog::Register("ui/parts/text_entry_popup", BuildTextEntryPart);
         auto store = std::make_unique<game::RegistryStore>();
-        store->AddGroup(game::PrefabFactory::kAssetGroup)
-            .Add("text_entry_popup", "ui/parts/text_entry_popup");
+        store->AddGroup(game::PrefabFactory::kAssetGroup).Add("TextEntryPopup", "ui/parts/text_entry_popup");
         game::ObjectRegistry::Instance().SetStore(std::move(store));
         eng::GameObject* managers = eng::GameObject::Create("Managers");
         managers->AddComponent<game::AssetLoader>();
@@ -51,7 +46,6 @@ protected:
         factory = eng::GameObject::CreateUI("UiRoots")->AddComponent<game::PrefabFactory>();
         factory->Blocker = eng::GameObject::CreateUI("Blocker");
         factory->PanelLayer = eng::GameObject::CreateUI("PanelLayer");
-        factory->AddPartType<game::TextEntryPopup>("text_entry_popup");
         bool loaded = false;
         factory->StartCoroutine([](game::PrefabFactory* f, bool* flag) -> eng::Routine {
             co_yield f->Load<game::TextEntryPopup>();
@@ -64,10 +58,11 @@ protected:
         auto* platform = eng::GameObject::Create("Platform")->AddComponent<game::PlatformService>();
         platform->Boot();
     }
-    std::vector<StandInPopup*> Popups() const {
-        std::vector<StandInPopup*> popups;
+    std::vector<game::TextEntryPopup*> Popups() const {
+        std::vector<game::TextEntryPopup*> popups;
         for (eng::Transform* child : factory->PanelLayer->transform()->children())
-            if (auto* popup = child->gameObject()->GetComponent<StandInPopup>())
+            if (auto* popup = child->gameObject()->GetComponent<game::TextEntryPopup>();
+                popup != nullptr && popup->shown())
                 popups.push_back(popup);
         return popups;
     }
@@ -83,21 +78,24 @@ protected:
     }
 };
 
-TEST_F(TextInputServiceTest, WithoutThePlatformThePopupOpensWithTheTitleAndThePresetText) {
+TEST_F(TextInputServiceTest, WithoutThePlatformThePopupTakesTheCaptionThePresetTextAndTheLimit) {
     BootPlatform(false);
-    const game::MessageTable& messages = *game::MessageTable::Instance();
-    const std::string title = messages.GetText(game::MessageKeys::At(171)) +
-                              TextInputService::kTitleSeparator +
-                              messages.GetText(game::MessageKeys::At(172));
-    for (const bool answer : {true, false}) {
-        StandInPopup::showAnswer = answer;
-        EXPECT_EQ(service->Open("", "Adelheid-Marie", 12, Submit("a"), Cancel("a")), answer);
-    }
-    const std::vector<StandInPopup*> popups = Popups();
-    ASSERT_EQ(popups.size(), 2u);
-    EXPECT_EQ(popups[0]->title(), title);
-    EXPECT_EQ(popups[0]->text(), "Adelheid-Mar") << "the popup caps the text at the request's length";
-    EXPECT_EQ(popups[0]->maxLength(), 12);
+    const std::string caption =
+        game::FixedText::Get(171) + TextInputService::kTitleSeparator + game::FixedText::Get(172);
+    EXPECT_TRUE(service->Open("", "Adelheid-Marie", 12, Submit("a"), Cancel("a")));
+    std::vector<game::TextEntryPopup*> popups = Popups();
+    ASSERT_EQ(popups.size(), 1u);
+    game::TextEntryPopup* popup = popups[0];
+    EXPECT_EQ(popup->GetCaption(), caption);
+    EXPECT_EQ(popup->GetInputText(), "Adelheid-Mar") << "the field caps the text at the request's length";
+    EXPECT_TRUE(popup->inputField->isFocused()) << "the player types at once";
+
+    // A pasted twenty-character name is cut to twelve, and so is what the edit hands back.
+    popup->inputField->set_text("Bartholomew Fairweath");
+    EXPECT_EQ(popup->GetInputText(), "Bartholomew ");
+    popup->inputField->DeactivateInputField();
+    EXPECT_EQ(calls, std::vector<std::string>{"a submit Bartholomew "});
+    EXPECT_TRUE(Popups().empty()) << "the finished popup closes";
 }
 
 TEST_F(TextInputServiceTest, ThePlatformKeyboardMakesNoPopup) {
@@ -105,7 +103,6 @@ TEST_F(TextInputServiceTest, ThePlatformKeyboardMakesNoPopup) {
     eng::FakeStore::Current().SetKeyboardAnswer(true, "Brann");
     EXPECT_TRUE(service->Open("", "Ada", 12, Submit("a"), Cancel("a")));
     EXPECT_TRUE(Popups().empty());
-    EXPECT_EQ(StandInPopup::shows, 0);
     Frames(1);
     EXPECT_EQ(calls, std::vector<std::string>{"a submit Brann"});
 }
@@ -114,11 +111,10 @@ TEST_F(TextInputServiceTest, ALaterRequestTakesOverTheCallbacks) {
     BootPlatform(false);
     ASSERT_TRUE(service->Open("", "Ada", 12, Submit("first"), Cancel("first")));
     ASSERT_TRUE(service->Open("", "Cela", 12, Submit("second"), Cancel("second")));
-    std::vector<StandInPopup*> popups = Popups();
+    std::vector<game::TextEntryPopup*> popups = Popups();
     ASSERT_EQ(popups.size(), 2u);
-    popups[0]->Submit();
-    popups[1]->Cancel();
-    EXPECT_EQ(calls, (std::vector<std::string>{"second submit Ada", "second cancel"}));
+    popups[0]->inputField->DeactivateInputField();
+    EXPECT_EQ(calls, (std::vector<std::string>{"second submit Ada"}));
 }
 
 }  // namespace
