@@ -14,9 +14,9 @@ using BattleConstantSetsTest = CopiedDataTest;
 
 TEST_F(BattleConstantSetsTest, TheSetsAndNumbersComeFromTheGamesDataAndAMissingPlaceReadsZero) {
     Append("game_constant",
-           "900,BattleIdSetA,40,0\n901,BattleIdSetD,41,0\n902,BattleConstantA,7,0\n"
+           "900,BattleIdSetA,940,0\n901,BattleIdSetD,941,0\n902,BattleConstantA,7,0\n"
            "903,BattleConstantD,3,0\n");
-    Append("table79", "900,40,5,0,0\n901,40,6,0,0\n902,40,7,0,0\n903,40,8,0,0\n904,41,9,0,0\n");
+    Append("table79", "900,940,5,0,0\n901,940,6,0,0\n902,940,7,0,0\n903,940,8,0,0\n904,941,9,0,0\n");
     ASSERT_TRUE(LoadAll());
     EXPECT_EQ(BattleConstantSets::IdSetA(), (std::array<std::int32_t, 3>{5, 6, 7}))
         << "the first three members";
