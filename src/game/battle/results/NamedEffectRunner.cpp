@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/battle/apply/StealResultApplier.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleManager.h"
@@ -46,7 +47,7 @@ MenuWindowHost* RunningHost() {
 NamedEffectRunner::NamedEffectRunner() = default;
 
 void NamedEffectRunner::Setup(const BattleAction& action) {
-    takenItem_ = false;
+    takeResult_.reset();
     itemEntry_ = action.GetFirstItem();
 }
 
@@ -70,6 +71,17 @@ void NamedEffectRunner::SetTargetResult(BasicActionResult* result, const BattleU
     if (adjust)
         AdjustForNullify(unit, value, kind);
     result->Set(value, kind, flag, nullptr, false);
+}
+
+std::int32_t NamedEffectRunner::SetTargetResultDirect(BasicActionResult* result, const BattleUnit* unit,
+                                                      std::int32_t value, std::int32_t kind,
+                                                      std::int32_t flag, bool adjust) {
+    if (result == nullptr)
+        return value;
+    if (adjust)
+        AdjustForNullify(unit, value, kind);
+    result->BasicActionResult::Set(value, kind, flag, nullptr, false);
+    return 0;
 }
 
 std::shared_ptr<BasicActionResult> NamedEffectRunner::MakeResult(std::int32_t value, std::int32_t kind,
@@ -100,6 +112,11 @@ std::int32_t NamedEffectRunner::FillTargetResults(const BattleAction& action, Re
         AddResult(map, target, std::move(result));
     }
     return static_cast<std::int32_t>(action.targets.size());
+}
+
+std::int32_t NamedEffectRunner::FillTargetResultsB(const BattleAction& action, ResultMap& map,
+                                                   std::int32_t value) {
+    return FillTargetResults(action, map, value);
 }
 
 void NamedEffectRunner::AddActorNeutralResult(const BattleAction& action, ResultMap& map) {
@@ -236,8 +253,23 @@ void NamedEffectRunner::Finish(const std::string& effectName) {
         rewardId_ = kNoReward;
         return;
     }
-    // A foe's take would show the take's message here; the rule that gives the taken thing and its message
-    // is not part of the battle yet, so a take shows none.
+    if (role != NamedEffect::TakeItem || !messageKey_.empty())
+        return;
+    // Only a foe's take is told here: what the party takes shows in its own command's results.
+    const BattleAction* current = BattleManager::Instance().GetActionQueue().GetCurrentAction();
+    if (current == nullptr || current->actor == nullptr || current->actor->IsPartyUnit())
+        return;
+    std::string text = GetTakeItemMessage();
+    if (text.empty())
+        return;
+    messageText_ = std::move(text);
+    messageTimer_ = 0.0f;
+}
+
+std::string NamedEffectRunner::GetTakeItemMessage() const {
+    const std::string key = StealResultApplier::GetOutcomeText(takeResult_.get());
+    MessageTable* messages = MessageTable::Instance().get();
+    return key.empty() || messages == nullptr ? std::string() : messages->Get(key);
 }
 
 bool NamedEffectRunner::UpdateMessage(bool byKey) {

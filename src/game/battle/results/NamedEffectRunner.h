@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/battle/apply/StealOutcome.h"
 #include "game/battle/results/NamedEffect.h"
+#include "game/battle/results/NamedEffectTables.h"
 #include "game/data/hooks/CommandHookProvider.h"
 
 namespace game {
@@ -15,7 +18,6 @@ class BasicActionResult;
 class BattleFormulaRules;
 class CharacterParameter;
 class IdBehaviourBase;
-class NamedEffectTables;
 class OwnedItem;
 
 // The runner of the special effects a command record names (sharing the actor's HP, draining HP and MP,
@@ -56,8 +58,11 @@ public:
     bool Update() override;
 
     // --- what the phases share ------------------------------------------------------------------------
-    // Whether the last take-item roll took something; false after Setup.
-    bool HasTakenItem() const { return takenItem_; }
+    // What the action's take came to; null after Setup and when the take's hit missed.
+    const StealOutcome* GetTakeItemResult() const { return takeResult_.get(); }
+    // The text of the message that tells the take's outcome (its variable set); empty without a take or
+    // when the outcome tells nothing.
+    std::string GetTakeItemMessage() const;
     const MasterRecord* GetCommandRecord() const { return command_; }
     const OwnedItem* GetItemEntry() const { return itemEntry_; }
     std::int32_t GetRewardId() const { return rewardId_; }
@@ -72,6 +77,11 @@ public:
     // the unit when adjust is true.
     static void SetTargetResult(BasicActionResult* result, const BattleUnit* unit, std::int32_t value,
                                 std::int32_t kind, std::int32_t flag, bool adjust);
+    // SetTargetResult through the result's own setter: answers the value it was given when there is no
+    // result, else 0.
+    static std::int32_t SetTargetResultDirect(BasicActionResult* result, const BattleUnit* unit,
+                                              std::int32_t value, std::int32_t kind, std::int32_t flag,
+                                              bool adjust);
     // A unit holding condition 11 turns every result but a miss into nothing: a recovery into (0, 4), any
     // other kind into (0, 3). A null unit holds nothing.
     static void AdjustForNullify(const BattleUnit* unit, std::int32_t& value, std::int32_t& kind);
@@ -80,6 +90,8 @@ public:
                                                          std::int32_t flag);
     // Every target, in order, gets (value, 0, 0) after AdjustForNullify; answers the number of targets.
     static std::int32_t FillTargetResults(const BattleAction& action, ResultMap& map, std::int32_t value);
+    // FillTargetResults once more, with the same behaviour.
+    static std::int32_t FillTargetResultsB(const BattleAction& action, ResultMap& map, std::int32_t value);
     // (0, -1, 0) under the actor.
     static void AddActorNeutralResult(const BattleAction& action, ResultMap& map);
     // The calculator's scaled result of an amount: a hit of that amount with the kind and flag of the
@@ -89,8 +101,12 @@ public:
     static void AddResult(ResultMap& map, BattleUnit* unit, std::shared_ptr<BasicActionResult> result);
     // Insert or replace.
     static void StoreResult(ResultMap& map, BattleUnit* unit, std::shared_ptr<BasicActionResult> result);
-    // The foe's borrow group as the tables give it: answers whether the foe has an entry.
-    static bool FindBorrowGroup(const BattleUnit* unit, std::int32_t& group);
+    // The foe's extra record, its entry of the borrow table: null for a party unit, a unit without a record
+    // or of record id 0, and a foe the table does not list.
+    static const NamedEffectTables::BorrowEntry* GetEnemyExtraRecord(const BattleUnit* unit);
+    // The extra record of the action's target at the index; null past the last target.
+    static const NamedEffectTables::BorrowEntry* GetTargetExtraRecord(const BattleAction& action,
+                                                                      std::size_t index);
     // Whether the target cannot be borrowed from: it is guarded against condition 620 at all (any code),
     // or its borrow entry names group 0.
     static bool IsBorrowBlocked(const BattleUnit* target);
@@ -138,7 +154,7 @@ private:
     // Shows the pending message on the host's message line (key) or as text, for one frame.
     bool UpdateMessage(bool byKey);
 
-    bool takenItem_ = false;
+    std::shared_ptr<StealOutcome> takeResult_;
     const MasterRecord* command_ = nullptr;
     const OwnedItem* itemEntry_ = nullptr;
     std::int32_t rewardId_ = kNoReward;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/battle/ai/AiTargetRules.h"
+#include "game/battle/apply/StealResultApplier.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
@@ -17,6 +18,7 @@
 #include "game/battle/results/NamedEffectRunner.h"
 #include "game/battle/results/NamedEffectTables.h"
 #include "game/battle/time/BattleTimeSystem.h"
+#include "game/battle/units/PartyBattleUnit.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
@@ -31,6 +33,7 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/debug/SharedContext.h"
 
 namespace game {
 
@@ -363,8 +366,10 @@ void NamedEffectRunner::TakeItem(const BattleAction& action, ResultMap& hp) {
     if (missed)
         return;
     const std::unique_ptr<ActionResult> take = rules.CalcSteal();
-    takenItem_ =
-        take->GetKind() != BasicActionResult::Miss && take->GetKind() != BasicActionResult::RecordList;
+    takeResult_ =
+        StealResultApplier::TrySteal(take->GetKind() != BasicActionResult::Miss, action.actor, first);
+    if (takeResult_->code == StealOutcome::kStolen)
+        StealResultApplier::CollectSpoils(takeResult_.get(), action.actor);
 }
 
 void NamedEffectRunner::LevelDamage(const BattleAction& action, ResultMap& hp) const {
@@ -406,16 +411,16 @@ void NamedEffectRunner::LevelDamage(const BattleAction& action, ResultMap& hp) c
     }
 }
 
-bool NamedEffectRunner::FindBorrowGroup(const BattleUnit* unit, std::int32_t& group) {
+const NamedEffectTables::BorrowEntry* NamedEffectRunner::GetEnemyExtraRecord(const BattleUnit* unit) {
     const MasterRecord* record = unit != nullptr && !unit->IsPartyUnit() ? unit->GetUnitRecord() : nullptr;
     if (record == nullptr || record->GetId() == 0)
-        return false;
-    const auto& groups = NamedEffectTables::Current().borrowGroups;
-    const auto found = groups.find(record->GetId());
-    if (found == groups.end())
-        return false;
-    group = found->second;
-    return true;
+        return nullptr;
+    return NamedEffectTables::Current().FindBorrow(record->GetId());
+}
+
+const NamedEffectTables::BorrowEntry* NamedEffectRunner::GetTargetExtraRecord(const BattleAction& action,
+                                                                              std::size_t index) {
+    return index < action.targets.size() ? GetEnemyExtraRecord(action.targets[index]) : nullptr;
 }
 
 bool NamedEffectRunner::IsBorrowBlocked(const BattleUnit* target) {
@@ -424,8 +429,8 @@ bool NamedEffectRunner::IsBorrowBlocked(const BattleUnit* target) {
     if (parameters != nullptr && guard != nullptr &&
         parameters->GetStatusAffinities().contains(guard->GetId()))
         return true;
-    std::int32_t group = 0;
-    return FindBorrowGroup(target, group) && group == 0;
+    const NamedEffectTables::BorrowEntry* extra = GetEnemyExtraRecord(target);
+    return extra != nullptr && extra->group == 0;
 }
 
 void NamedEffectRunner::BorrowEnemyCommand(BattleAction& action, ResultMap& hp) {
@@ -468,8 +473,8 @@ void NamedEffectRunner::BorrowEnemyCommand(BattleAction& action, ResultMap& hp) 
         return;
     }
     Log("succeeded");
-    std::int32_t group = 0;
-    FindBorrowGroup(first, group);
+    const NamedEffectTables::BorrowEntry* extra = GetEnemyExtraRecord(first);
+    const std::int32_t group = extra != nullptr ? extra->group : 0;
     const auto rows = RecordGroups::GetComboCommandRows(group);
     std::int32_t total = 0;
     for (const auto* row : rows)
@@ -507,6 +512,16 @@ void NamedEffectRunner::BorrowEnemyCommand(BattleAction& action, ResultMap& hp) 
             : AiTargetRules::TargetsForCommandRecord(command, action.actor, action.targets, true, true);
     if (followUpTargets_.empty())
         return;
+    // A party member who borrows the plain attack takes on the foe's look for it.
+    if (commandId == kAttackCommandId && extra != nullptr)
+        if (auto* member = dynamic_cast<PartyBattleUnit*>(action.actor))
+            if (const RunContext* run = SharedContext::GetCurrent())
+                for (const auto& look : run->battle.borrowLooks)
+                    if (look.id == extra->enemyId) {
+                        member->borrowedLookA = look.firstLook;
+                        member->borrowedLookB = look.secondLook;
+                        break;
+                    }
     const BattleAction::CommandList commands{command};
     auto followUp = std::make_shared<BattleAction>(action.actor, followUpTargets_, nullptr, &commands, 5, 0,
                                                    0, 3, 1, false);

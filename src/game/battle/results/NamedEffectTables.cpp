@@ -153,7 +153,10 @@ NamedEffectTables NamedEffectTables::Read(std::string_view text) {
         tables.rewards.push_back({file->Rewards[i].Id, file->Rewards[i].NameKey});
     }
     for (std::size_t i = 0; i < file->BorrowGroups.size(); ++i)
-        if (!tables.borrowGroups.emplace(file->BorrowGroups[i].Enemy, file->BorrowGroups[i].Group).second)
+        if (!tables.borrowGroups
+                 .emplace(file->BorrowGroups[i].Enemy,
+                          BorrowEntry{file->BorrowGroups[i].Enemy, file->BorrowGroups[i].Group})
+                 .second)
             throw eng::FormatException(fmt::format("'BorrowGroups' entry {} lists the foe {} a second time",
                                                    i + 1, file->BorrowGroups[i].Enemy));
     tables.borrowFailedKey = file->BorrowFailedKey;
@@ -185,6 +188,11 @@ const NamedEffectTables::RewardEntry* NamedEffectTables::FindReward(std::int32_t
         if (entry.id == id)
             return &entry;
     return nullptr;
+}
+
+const NamedEffectTables::BorrowEntry* NamedEffectTables::FindBorrow(std::int32_t enemyId) const {
+    const auto found = borrowGroups.find(enemyId);
+    return found != borrowGroups.end() ? &found->second : nullptr;
 }
 
 }  // namespace game

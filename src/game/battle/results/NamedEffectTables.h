@@ -26,6 +26,12 @@ public:
         std::int32_t chanceLink = 0;
         std::vector<std::int32_t> rewardIds;
     };
+    // A foe's entry of the borrow table: its monster id and the combination command group a borrow draws
+    // from (0: nothing to borrow).
+    struct BorrowEntry {
+        std::int32_t enemyId = 0;
+        std::int32_t group = 0;
+    };
     struct RewardEntry {
         std::int32_t id = 0;
         std::string nameKey;
@@ -40,8 +46,8 @@ public:
     // Chance link id -> chance in percent.
     std::map<std::int32_t, std::int32_t> chances;
     std::vector<RewardEntry> rewards;
-    // Monster id -> its borrow group (a combination command group; 0: nothing to borrow).
-    std::map<std::int32_t, std::int32_t> borrowGroups;
+    // Monster id -> its borrow entry.
+    std::map<std::int32_t, BorrowEntry> borrowGroups;
     std::string borrowFailedKey;
     std::string captureAliasKey;
     bool loaded = false;
@@ -60,6 +66,7 @@ public:
     std::string NameOf(NamedEffect role) const;
     const CaptureEntry* FindCapture(std::int32_t enemyId) const;
     const RewardEntry* FindReward(std::int32_t id) const;
+    const BorrowEntry* FindBorrow(std::int32_t enemyId) const;
 };
 
 }  // namespace game

@@ -36,6 +36,8 @@ public:
     // condition 437, else its record's text 0; the empty text without a record.
     std::string GetDisplayName() const;
 
+    // The money the foe took from the party.
+    std::int32_t stolenMoney = 0;
     // The formation slot and whether the foe is still active.
     std::int32_t slot = 0;
     bool active = true;

@@ -23,6 +23,10 @@ public:
     std::int32_t partySlot = -1;
     std::int32_t displayValueA = 0;
     std::int32_t displayValueB = 0;
+    // The two look values of the foe whose attack the member borrowed (the battle's borrow looks); 0 until
+    // it borrows one.
+    std::int32_t borrowedLookA = 0;
+    std::int32_t borrowedLookB = 0;
 
 protected:
     // The battle's time system is told (BattleSeams::partyUnitBusy). Then, when the unit is the actor of the

@@ -16,6 +16,7 @@
 #include "game/battle/results/NamedEffectTables.h"
 #include "game/battle/time/BattleWideEffects.h"
 #include "game/battle/time/TimeTestSupport.h"
+#include "game/battle/units/PartyBattleUnit.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/hooks/CommandHook.h"
 #include "game/data/master/AbilityRecord.h"
@@ -25,11 +26,15 @@
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/rules/BasicActionResult.h"
+#include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/ParameterKind.h"
+#include "game/state/party/PartyTestSupport.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/debug/SharedContext.h"
+#include "game/system/messages/MessageTable.h"
 #include "support/SourceRoot.h"
 
 namespace {
@@ -62,7 +67,7 @@ protected:
                 {"Role": "InflictCondition34", "Name": "inflict_34"}, {"Role": "MoneyAttack", "Name": "money"},
                 {"Role": "ReversalConditions", "Name": "reversal"}, {"Role": "NoResultAll", "Name": "none"},
                 {"Role": "RegisterHpEffect", "Name": "register_hp"},
-                {"Role": "ShuffleAffinities", "Name": "shuffle"}
+                {"Role": "ShuffleAffinities", "Name": "shuffle"}, {"Role": "TakeItem", "Name": "take"}
             ],
             "Elements": [1, 2, 3, 4, 5, 6, 7, 8],
             "Captures": [{"Enemy": 1, "ChanceLink": 7, "Rewards": [11, 12, 13, 14, 15]}],
@@ -518,7 +523,7 @@ TEST_F(NamedEffectRunnerTest, ABorrowFromAGroupWithNothingToDrawLogsTheRecordAnd
     std::vector<std::string> log;
     Battle().SetLogView([&](std::string_view line) { log.emplace_back(line); });
     auto tables = game::NamedEffectTables::Current();
-    tables.borrowGroups = {{1, 99}};
+    tables.borrowGroups = {{1, {1, 99}}};
     tables.borrowFailedKey = "battle.borrow.failed";
     game::NamedEffectTables::SetCurrent(tables);
     const auto command = master_test::MakeRecord<game::AbilityRecord>({{0, 954}});
@@ -530,12 +535,110 @@ TEST_F(NamedEffectRunnerTest, ABorrowFromAGroupWithNothingToDrawLogsTheRecordAnd
     EXPECT_NE(log.back().find("99"), std::string::npos) << log.back();
     EXPECT_TRUE(runner.GetFollowUpTargets().empty());
 
-    tables.borrowGroups = {{1, 0}};
+    tables.borrowGroups = {{1, {1, 0}}};
     game::NamedEffectTables::SetCurrent(tables);
     Run("borrow", action, command.get());
     ExpectResult(hp, rat, 0, BasicActionResult::Miss, 0, "group 0 cannot be borrowed from");
     EXPECT_EQ(runner.GetPendingKey(), "battle.borrow.failed");
     EXPECT_FALSE(runner.Update()) << "the failed borrow's message shows";
+}
+
+TEST_F(NamedEffectRunnerTest, AFoesTakeOfMoneyIsSpentAtOnceAndToldAfterTheActionAPartyTakeIsNotTold) {
+    auto* messages = eng::GameObject::Create("Messages")->AddComponent<game::MessageTable>();
+    messages->Reset();
+    const eng::Coroutine load = messages->StartCoroutine(messages->LoadRoutine());
+    ASSERT_TRUE(host.RunUntil([&] { return load.IsFinished(); }, 30));
+    // The member's parameters under the take's hit come from a provider of the party's values (a hit rate
+    // of 100).
+    auto provider = std::make_shared<party_test::TestRules>();
+    provider->base16 = 100;
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::RulesProviderA, provider);
+    auto* thief = dynamic_cast<game::EnemyBattleUnit*>(foes[0].get());
+    game::BattleUnit* member = party[0].get();
+    auto action = std::make_shared<game::BattleAction>(ActionOn(thief, {member}));
+    Battle().GetActionQueue().SetCurrentAction(action);
+    // The take's own hit may miss; a seed whose hit lands.
+    for (unsigned seed = 1; seed < 200; ++seed) {
+        game::UserDataManager::Instance().SetMoney(500);
+        eng::Random::InitState(seed);
+        Run("take", *action);
+        ASSERT_TRUE(hp.contains(member));
+        if (hp.at(member)->GetKind() == BasicActionResult::Miss) {
+            EXPECT_EQ(runner.GetTakeItemResult(), nullptr) << "a missed hit takes nothing";
+            continue;
+        }
+        ASSERT_NE(runner.GetTakeItemResult(), nullptr);
+        EXPECT_EQ(runner.GetTakeItemResult()->money, 500);
+        EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), 0);
+        EXPECT_EQ(thief->stolenMoney, 500);
+        runner.Finish("take");
+        EXPECT_EQ(runner.GetPendingText(), "500 gold was taken!");
+        EXPECT_FALSE(runner.Update()) << "the message shows";
+
+        // A party member's take of a foe that carries nothing is decided but not told.
+        runner.Setup(*action);
+        EXPECT_EQ(runner.GetTakeItemResult(), nullptr) << "Setup clears the take";
+        auto partyAction = std::make_shared<game::BattleAction>(ActionOn(member, {thief}));
+        Battle().GetActionQueue().SetCurrentAction(partyAction);
+        for (unsigned partySeed = 1; partySeed < 200 && runner.GetTakeItemResult() == nullptr; ++partySeed) {
+            eng::Random::InitState(partySeed);
+            Run("take", *partyAction);
+        }
+        ASSERT_NE(runner.GetTakeItemResult(), nullptr);
+        EXPECT_EQ(runner.GetTakeItemResult()->code, game::StealOutcome::kNothingToSteal);
+        EXPECT_EQ(runner.GetTakeItemMessage(), "There is nothing left to take.");
+        const std::string pending = runner.GetPendingText();
+        runner.Finish("take");
+        EXPECT_EQ(runner.GetPendingText(), pending) << "nothing new is told";
+        game::ServiceHub::Instance().SetProvider(game::HubSlot::RulesProviderA, nullptr);
+        return;
+    }
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::RulesProviderA, nullptr);
+    FAIL() << "no seed landed the take's hit";
+}
+
+TEST_F(NamedEffectRunnerTest, ABorrowedAttackGivesThePartyMemberTheFoesLook) {
+    game::BattleUnit* rat = foes[0].get();
+    auto* member = dynamic_cast<game::PartyBattleUnit*>(party[0].get());
+    member->GetParameters()->SetBattleModifier(game::ParameterKind::Level, 50);
+    auto tables = game::NamedEffectTables::Current();
+    tables.borrowGroups = {{1, {1, 55}}};
+    game::NamedEffectTables::SetCurrent(tables);
+    master_test::PutRecord<game::RecordGroups::ComboCommandRecord>({{0, 9001}, {1, 55}, {2, 1}, {3, 4}});
+    auto run = std::make_shared<game::RunContext>();
+    run->battle.borrowLooks = {{2, 7, 8}, {1, 31, 32}};
+    game::SharedContext::Instance().SetCurrent(run);
+    game::BattleAction action = ActionOn(member, {rat});
+    Run("borrow", action);
+    game::SharedContext::Instance().SetCurrent(nullptr);
+    ASSERT_FALSE(runner.GetFollowUpTargets().empty()) << "the plain attack was borrowed";
+    EXPECT_EQ(member->borrowedLookA, 31);
+    EXPECT_EQ(member->borrowedLookB, 32);
+}
+
+TEST_F(NamedEffectRunnerTest,
+       TheDirectSetterAnswersTheValueOnlyWithoutAResultAndTheExtraRecordsFollowTheTargets) {
+    game::BattleUnit* rat = foes[0].get();
+    AddCondition(*rat, 11);
+    EXPECT_EQ(NamedEffectRunner::SetTargetResultDirect(nullptr, rat, 40, BasicActionResult::Hit, 1, true),
+              40);
+    BasicActionResult result;
+    EXPECT_EQ(NamedEffectRunner::SetTargetResultDirect(&result, rat, 40, BasicActionResult::Hit, 1, true), 0);
+    EXPECT_EQ(result.GetValue(false), 0);
+    EXPECT_EQ(result.GetKind(), BasicActionResult::Nullified) << "adjusted for condition 11";
+    EXPECT_EQ(result.GetSubValue(), 1);
+
+    game::BattleAction action = ActionOn(party[0].get(), {party[1].get(), rat});
+    EXPECT_EQ(NamedEffectRunner::FillTargetResultsB(action, hp, 9), 2);
+    ExpectResult(hp, rat, 0, BasicActionResult::Nullified, 0, "the second fill nullified too");
+
+    auto tables = game::NamedEffectTables::Current();
+    tables.borrowGroups = {{1, {1, 55}}};
+    game::NamedEffectTables::SetCurrent(tables);
+    EXPECT_EQ(NamedEffectRunner::GetTargetExtraRecord(action, 0), nullptr) << "a party unit has none";
+    ASSERT_NE(NamedEffectRunner::GetTargetExtraRecord(action, 1), nullptr);
+    EXPECT_EQ(NamedEffectRunner::GetTargetExtraRecord(action, 1)->group, 55);
+    EXPECT_EQ(NamedEffectRunner::GetTargetExtraRecord(action, 2), nullptr) << "past the last target";
 }
 
 }  // namespace
