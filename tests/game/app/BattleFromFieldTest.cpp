@@ -26,6 +26,7 @@
 #include "game/app/EncounterTestSupport.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/OpeningSceneDemo.h"
+#include "game/battle/ai/ConditionAiSelector.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleLogRecorder.h"
@@ -33,6 +34,7 @@
 #include "game/battle/core/BattlePreparation.h"
 #include "game/battle/formulas/Variant6PartyParameterRules.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/data/hooks/BattleUnitRuleHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/GameConstants.h"
@@ -173,9 +175,16 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
     ASSERT_NE(game::ServiceHub::Instance().GetProviderAs<game::Variant6PartyParameterRules>(
                   game::HubSlot::RulesProviderA),
               nullptr);
+    // The variant's unit rules choose each member's behaviour: no condition forces one, and the battle is
+    // not flagged, so every member takes the player's commands.
+    EXPECT_NE(dynamic_cast<const game::ConditionAiSelector*>(
+                  game::ServiceHub::Instance().GetSideHook<game::BattleUnitRuleHook>().GetProvider().get()),
+              nullptr);
     for (const game::BattleUnit* unit : battle.GetPartyUnits()) {
         const game::OwnedCharacter* member = unit->GetCharacter();
         ASSERT_NE(member, nullptr);
+        ASSERT_NE(unit->GetController(), nullptr);
+        EXPECT_TRUE(unit->GetController()->HoldsPartyInputBehaviour()) << "slot " << unit->GetSlotIndex();
         EXPECT_EQ(member->GetParameters()->GetNaturalValue(game::ParameterKind::HitRate),
                   game::GameConstants::GetInt(game::RulesProviderA::kHitRateKey));
         const game::EquipmentRecord* weapon =

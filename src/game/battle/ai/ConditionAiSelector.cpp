@@ -6,9 +6,19 @@
 
 #include <fmt/format.h>
 
+#include "game/battle/ai/ForcedAttackBehaviour.h"
+#include "game/battle/ai/PartyAutoBehaviour.h"
+#include "game/battle/ai/RandomAttackBehaviour.h"
+#include "game/battle/ai/RandomCommandBehaviour.h"
+#include "game/battle/ai/RandomPoolBehaviour.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/units/LookChangeBehaviour.h"
 #include "game/core/log/Log.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/system/config/VariantBehaviourFactory.h"
 
 namespace game {
 
@@ -29,6 +39,19 @@ bool SelectorAnyWears(BattleUnitRuleProvider::Characters characters, std::int32_
     return std::any_of(characters.begin(), characters.end(), [itemId](const OwnedCharacter* character) {
         return SelectorWears(character, itemId);
     });
+}
+
+// The behaviour a look-change condition on the unit holds; none without one.
+std::shared_ptr<AiBehaviourBase> SelectorHeldByLookChange(const BattleUnit& unit) {
+    for (const auto& behaviour : unit.GetConditionBehaviours())
+        if (const auto* look = dynamic_cast<const LookChangeBehaviour*>(behaviour.get()))
+            return look->heldBehaviour;
+    return nullptr;
+}
+
+// A forced attacker on the unit's own side's terms: mode 0 for a party member, 1 for a foe.
+std::shared_ptr<AiBehaviourBase> SelectorForcedAttacker(const BattleUnit& unit) {
+    return std::make_shared<ForcedAttackBehaviour>(BattleUtility::IsNotPartyUnit(&unit) ? 1 : 0);
 }
 
 }  // namespace
@@ -78,6 +101,36 @@ std::int32_t ConditionAiSelector::ApplyDoublingItem327(const OwnedCharacter* cha
 std::int32_t ConditionAiSelector::ApplyPartyDoublingItem239(Characters characters,
                                                             std::int32_t amount) const {
     return SelectorAnyWears(characters, kPartyDoublingItem) ? 2 * amount : amount;
+}
+
+std::shared_ptr<AiBehaviourBase> ConditionAiSelector::SelectPartyAutoBehaviour(
+    std::int32_t /*unitValue*/) const {
+    if (BattleManager::Instance().IsVariant6Flagged())
+        return std::make_shared<PartyAutoBehaviour>();
+    return VariantBehaviourFactory::CreatePartyInput();
+}
+
+std::shared_ptr<AiBehaviourBase> ConditionAiSelector::SelectForConditions(BattleUnit& unit) const {
+    const BattleManager& battle = BattleManager::Instance();
+    if (battle.GetPartyUnits().empty() || battle.GetEnemyUnits().empty())
+        return nullptr;
+    const auto holds = [&unit](std::int32_t conditionId) {
+        return BattleUtility::UnitHasConditionMatching(&unit, conditionId);
+    };
+    if (holds(kForcedAttackCondition))
+        return SelectorForcedAttacker(unit);
+    if (BattleUtility::UnitHasAnyTableCondition(&unit))
+        return std::make_shared<RandomCommandBehaviour>(0);
+    if (holds(kRandomAttackCondition))
+        return std::make_shared<RandomAttackBehaviour>();
+    if (holds(kLookChangeCondition))
+        if (std::shared_ptr<AiBehaviourBase> held = SelectorHeldByLookChange(unit))
+            return held;
+    if (holds(kRandomPoolCondition))
+        return std::make_shared<RandomPoolBehaviour>();
+    if (holds(kOpposingAttackCondition))
+        return SelectorForcedAttacker(unit);
+    return nullptr;
 }
 
 }  // namespace game

@@ -6,9 +6,10 @@
 
 namespace game {
 
-// Build variant 6's battle unit rules (BattleUnitRuleHook): the value rules of four worn items. A
-// character's worn ids are the item ids of its equipment table, in table order; a missing character or an
-// empty table wears nothing, and the amount stays.
+// Build variant 6's battle unit rules (BattleUnitRuleHook): the value rules of four worn items, and which
+// behaviour a unit's conditions force and a party member's default. A character's worn ids are the item ids
+// of its equipment table, in table order; a missing character or an empty table wears nothing, and the
+// amount stays.
 class ConditionAiSelector final : public BattleUnitRuleProvider {
 public:
     static constexpr std::int32_t kVariantId = 6;
@@ -20,6 +21,12 @@ public:
     static constexpr std::int32_t kRateCeiling = 100;
     static constexpr std::int32_t kDoublingItem = 327;
     static constexpr std::int32_t kPartyDoublingItem = 239;
+    // The conditions that force a behaviour, in the order they are looked for.
+    static constexpr std::int32_t kForcedAttackCondition = 34;
+    static constexpr std::int32_t kRandomAttackCondition = 410;
+    static constexpr std::int32_t kLookChangeCondition = 616;
+    static constexpr std::int32_t kRandomPoolCondition = 676;
+    static constexpr std::int32_t kOpposingAttackCondition = 622;
 
     std::int32_t VariantId() const override;
 
@@ -32,6 +39,13 @@ public:
                                 Settings settings, bool ignore324) const override;
     std::int32_t ApplyDoublingItem327(const OwnedCharacter* character, std::int32_t amount) const override;
     std::int32_t ApplyPartyDoublingItem239(Characters characters, std::int32_t amount) const override;
+    // In the running variant's flagged battles a PartyAutoBehaviour, else the party's command input (the
+    // behaviour the variant gives without this provider).
+    std::shared_ptr<AiBehaviourBase> SelectPartyAutoBehaviour(std::int32_t unitValue) const override;
+    // The first that holds: condition 34, a forced attacker; a side-swap condition, random commands (side
+    // 0); 410, random attacks; 616 whose look-change behaviour holds one, that behaviour; 676, the random
+    // pool; 622, a forced attacker. None without a match, or while either side of the battle is empty.
+    std::shared_ptr<AiBehaviourBase> SelectForConditions(BattleUnit& unit) const override;
 };
 
 }  // namespace game

@@ -12,6 +12,8 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/time/BattleTimeSystem.h"
 #include "game/core/RandomUtil.h"
+#include "game/data/hooks/BattleUnitRuleHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/rules/MenuCommandRules.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUtility.h"
@@ -26,10 +28,17 @@ void PartyUnitController::CreateBehaviour() {
     if (BattleManager::Instance().GetAutoControl().partyIdle) {
         next = std::make_shared<IdleBehaviour>();
     } else {
+        // The hub's unit rules choose first (what the unit's conditions force, then its default); the build
+        // variant's answers stand where they choose none.
+        const BattleUnitRuleHook& rules = ServiceHub::Instance().GetSideHook<BattleUnitRuleHook>();
         const VariantImplC& variant = VariantImplSelector::GetSelectedC();
-        next = variant.GetUnitBehaviour(owner);
+        next = rules.SelectForConditions(owner);
+        if (next == nullptr)
+            next = variant.GetUnitBehaviour(owner);
         if (next == nullptr && BehaviourSeams::MenuIsOpen())
             next = std::make_shared<AutoBattleBehaviour>();
+        if (next == nullptr)
+            next = rules.SelectPartyAutoBehaviour(owner.GetIdentityValue());
         if (next == nullptr)
             next = variant.GetIdentityBehaviour(owner.GetIdentityValue());
         if (next == nullptr)

@@ -5,10 +5,11 @@
 namespace game {
 
 // The controller of every party member's unit: it builds the unit's behaviour (an IdleBehaviour while the
-// battle's party switch is set; else what the build variant's implementation C wants for the unit, an
-// AutoBattleBehaviour while the menu host's open flag is on, or the variant's behaviour for the unit's
-// identity, by default a PartyInputBehaviour), forwards the unit's turns to it and rolls the counters of a
-// hit unit.
+// battle's party switch is set; else what the hub's unit rules or the build variant's implementation C want
+// for the unit (so a condition that gives the unit's will back rebuilds the behaviour of the conditions that
+// remain), an AutoBattleBehaviour while the menu host's open flag is on, or the unit rules' or the variant's
+// behaviour for the unit's identity, by default a PartyInputBehaviour), forwards the unit's turns to it and
+// rolls the counters of a hit unit.
 class PartyUnitController final : public AiController {
 public:
     // The hit units' counter condition, its chance and the category of the commands counters answer.

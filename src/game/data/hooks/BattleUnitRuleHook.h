@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "game/data/hooks/BattleUnitRuleProvider.h"
@@ -8,7 +9,8 @@
 
 namespace game {
 
-// The battle's unit rules' holder: without a provider every amount stays as it is.
+// The battle's unit rules' holder: without a provider every amount stays as it is and no behaviour is
+// chosen.
 class BattleUnitRuleHook final : public SideHookOf<BattleUnitRuleProvider> {
 public:
     using Characters = BattleUnitRuleProvider::Characters;
@@ -28,6 +30,12 @@ public:
     }
     std::int32_t ApplyPartyDoublingItem239(Characters characters, std::int32_t amount) const {
         return Rules().ApplyPartyDoublingItem239(characters, amount);
+    }
+    std::shared_ptr<AiBehaviourBase> SelectForConditions(BattleUnit& unit) const {
+        return Rules().SelectForConditions(unit);
+    }
+    std::shared_ptr<AiBehaviourBase> SelectPartyAutoBehaviour(std::int32_t unitValue) const {
+        return Rules().SelectPartyAutoBehaviour(unitValue);
     }
 
 private:

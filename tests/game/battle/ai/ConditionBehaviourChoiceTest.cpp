@@ -1,0 +1,134 @@
+// Which behaviour a unit's conditions force, as the variant's unit rules choose it, and how a party member's
+// controller takes the choice when its behaviour is rebuilt.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "game/battle/ai/AiTestSupport.h"
+#include "game/battle/ai/ConditionAiSelector.h"
+#include "game/battle/ai/ForcedAttackBehaviour.h"
+#include "game/battle/ai/PartyAutoBehaviour.h"
+#include "game/battle/ai/PartyInputBehaviour.h"
+#include "game/battle/ai/PartyUnitController.h"
+#include "game/battle/ai/RandomAttackBehaviour.h"
+#include "game/battle/ai/RandomCommandBehaviour.h"
+#include "game/battle/ai/RandomPoolBehaviour.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/units/LookChangeBehaviour.h"
+#include "game/data/hooks/ServiceHub.h"
+
+namespace {
+
+class ConditionBehaviourChoiceTest : public AiTest {
+protected:
+    void WriteTables() override {
+        for (const int id : {410, 616, 622, 676})
+            tables["condition"] += party_test::Line<ConditionRecord>({{0, id}, {1, id}}) + "\n";
+    }
+    // The unit's conditions replaced by the ids.
+    void Hold(game::BattleUnit& unit, const std::vector<int>& ids) {
+        unit.GetParameters()->Conditions().clear();
+        for (const int id : ids)
+            Give(unit, id);
+    }
+    static std::type_index TypeOf(const std::shared_ptr<game::AiBehaviourBase>& behaviour) {
+        if (behaviour == nullptr)
+            return typeid(void);
+        const game::AiBehaviourBase& held = *behaviour;
+        return typeid(held);
+    }
+
+    game::ConditionAiSelector selector;
+};
+
+TEST_F(ConditionBehaviourChoiceTest, TheFirstForcingConditionInTheSelectorsOrderChoosesTheBehaviour) {
+    game::PartyBattleUnit& ada = Member(1, 1);
+    game::EnemyBattleUnit& rat = Foe(1);
+    struct Case {
+        std::vector<int> conditions;
+        std::type_index chosen;
+    };
+    const std::type_index none(typeid(void));
+    const std::vector<Case> cases{
+        {{410, 34}, typeid(game::ForcedAttackBehaviour)},
+        {{410, 12}, typeid(game::RandomCommandBehaviour)},
+        {{676, 630}, typeid(game::RandomCommandBehaviour)},
+        {{676, 410}, typeid(game::RandomAttackBehaviour)},
+        {{622, 676}, typeid(game::RandomPoolBehaviour)},
+        {{616, 676}, typeid(game::RandomPoolBehaviour)},
+        {{622}, typeid(game::ForcedAttackBehaviour)},
+        {{616}, none},
+        {{2, 601}, none},
+        {{}, none},
+    };
+    for (const Case& c : cases) {
+        Hold(ada, c.conditions);
+        EXPECT_EQ(TypeOf(selector.SelectForConditions(ada)), c.chosen)
+            << "conditions " << testing::PrintToString(c.conditions);
+    }
+
+    Hold(rat, {622});
+    const auto foes =
+        std::dynamic_pointer_cast<game::ForcedAttackBehaviour>(selector.SelectForConditions(rat));
+    ASSERT_NE(foes, nullptr);
+    EXPECT_EQ(foes->GetSideMode(), 1) << "a foe's forced attacker takes the foes' side";
+    Hold(ada, {34});
+    const auto own =
+        std::dynamic_pointer_cast<game::ForcedAttackBehaviour>(selector.SelectForConditions(ada));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->GetSideMode(), 0);
+    EXPECT_EQ(own->GetOwner(), nullptr) << "handed over unbound";
+}
+
+TEST_F(ConditionBehaviourChoiceTest,
+       ALookChangeHandsBackTheBehaviourItHoldsAndAOneSidedBattleChoosesNothing) {
+    game::PartyBattleUnit& ada = Member(1, 1);
+    Hold(ada, {410});
+    EXPECT_EQ(selector.SelectForConditions(ada), nullptr) << "no foe in the battle";
+
+    Foe(1);
+    auto look = std::make_shared<game::LookChangeBehaviour>();
+    look->heldBehaviour = std::make_shared<game::RandomPoolBehaviour>();
+    ada.ConditionBehaviours().push_back(look);
+    Hold(ada, {676, 616});
+    EXPECT_EQ(selector.SelectForConditions(ada), look->heldBehaviour) << "616 comes before 676";
+    Hold(ada, {616, 410});
+    EXPECT_EQ(TypeOf(selector.SelectForConditions(ada)), std::type_index(typeid(game::RandomAttackBehaviour)))
+        << "410 comes before 616";
+}
+
+TEST_F(ConditionBehaviourChoiceTest, APartyMembersDefaultIsTheCommandInputUnlessTheVariantsBattleIsFlagged) {
+    game::PartyInputBehaviour::Register();
+    EXPECT_EQ(TypeOf(selector.SelectPartyAutoBehaviour(0)),
+              std::type_index(typeid(game::PartyInputBehaviour)));
+    RunAsVariant6();
+    game::BattleManager::Instance().SetCostRecordId(1);
+    EXPECT_EQ(TypeOf(selector.SelectPartyAutoBehaviour(0)),
+              std::type_index(typeid(game::PartyAutoBehaviour)));
+    game::BattleManager::Instance().SetCostRecordId(0);
+    EXPECT_EQ(TypeOf(selector.SelectPartyAutoBehaviour(0)),
+              std::type_index(typeid(game::PartyInputBehaviour)));
+}
+
+TEST_F(ConditionBehaviourChoiceTest, ARebuiltPartyMemberTakesWhatItsRemainingConditionsForceThenItsInput) {
+    game::PartyInputBehaviour::Register();
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<game::ConditionAiSelector>());
+    game::PartyBattleUnit& brann = Member(2, 1);
+    Foe(1);
+    game::PartyUnitController controller;
+    Hold(brann, {410, 676});
+    controller.Init(&brann, Roster());
+    EXPECT_EQ(controller.GetBehaviourType(), std::type_index(typeid(game::RandomAttackBehaviour)));
+    EXPECT_EQ(controller.GetBehaviour()->GetOwner(), &brann);
+    Hold(brann, {676});
+    controller.RebuildBehaviour();
+    EXPECT_EQ(controller.GetBehaviourType(), std::type_index(typeid(game::RandomPoolBehaviour)));
+    Hold(brann, {});
+    controller.RebuildBehaviour();
+    EXPECT_EQ(controller.GetBehaviourType(), std::type_index(typeid(game::PartyInputBehaviour)));
+}
+
+}  // namespace
