@@ -3,7 +3,7 @@
 // then waiting while it is busy) shows the item-use prompt. The player moves to the Herb Tonic, answers the
 // confirmation No (back on the same row) and then Yes, waits for the fader to uncover the member side, moves
 // to Cela and decides; the script variables hold the item, its entry record and Cela's instance id. A second
-// opening cancelled on the list reports the same item and no member.
+// opening cancelled on the list, and a third cancelled after a No, report no item and no member.
 
 #include <gtest/gtest.h>
 
@@ -118,6 +118,7 @@ TEST_F(SelectionLauncherPlayTest, TheHerbTonicChosenForCelaReachesTheScriptVaria
     ASSERT_TRUE(InState(2, 30)) << Lines();
     EXPECT_EQ(Screen()->popup(), nullptr);
     EXPECT_EQ(Screen()->entryCursor->Index(), tonicIndex);
+    EXPECT_FALSE(Screen()->currentEntry().has_value()) << "No takes the choice back";
 
     Tap(KeyCode::Return);
     ASSERT_TRUE(InState(8, 30));
@@ -148,13 +149,29 @@ TEST_F(SelectionLauncherPlayTest, TheHerbTonicChosenForCelaReachesTheScriptVaria
     EXPECT_EQ(Screen()->CurrentState(), 0);
     EXPECT_FALSE(Screen()->IsOpen());
 
-    // Cancel on the list: the most recently chosen item stays reported, with no member.
+    // Cancel on the list in a later opening: the item used before is not reported again.
     StateFacadeA::Instance().Start();
     ASSERT_TRUE(InState(2, 300)) << Lines();
+    EXPECT_FALSE(Screen()->currentEntry().has_value());
     Tap(KeyCode::Backspace);  // cancel
     ASSERT_TRUE(host.RunUntil([] { return !StateFacadeA::Instance().IsRunning(); }, 60));
-    EXPECT_EQ(Result(SelectionLauncher::kResultEntry), 1);
-    EXPECT_EQ(Result(SelectionLauncher::kResultRecord), 201);
+    EXPECT_EQ(Result(SelectionLauncher::kResultEntry), 0);
+    EXPECT_EQ(Result(SelectionLauncher::kResultRecord), 0);
+    EXPECT_EQ(Result(SelectionLauncher::kResultMember), 0);
+
+    // The Herb Tonic chosen, No, then cancel: still nothing reported.
+    game::ScriptVariables::Instance().Set(game::ScriptVariableKind::VInt, SelectionLauncher::kResultEntry, 9);
+    StateFacadeA::Instance().Start();
+    ASSERT_TRUE(InState(2, 300)) << Lines();
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(InState(8, 30)) << Lines();
+    ASSERT_TRUE(Screen()->currentEntry().has_value());
+    Tap(KeyCode::Return);  // No
+    ASSERT_TRUE(InState(2, 30)) << Lines();
+    Tap(KeyCode::Backspace);
+    ASSERT_TRUE(host.RunUntil([] { return !StateFacadeA::Instance().IsRunning(); }, 60));
+    EXPECT_EQ(Result(SelectionLauncher::kResultEntry), 0);
+    EXPECT_EQ(Result(SelectionLauncher::kResultRecord), 0);
     EXPECT_EQ(Result(SelectionLauncher::kResultMember), 0);
     EXPECT_EQ(console().Count(eng::LogType::Error, "SelectionLauncher: "), 0u) << Lines();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -132,6 +133,9 @@ void ItemUsePromptScreen::Initialize() {
 
 void ItemUsePromptScreen::Open() {
     open_ = true;
+    // The launcher reports the chosen row when the prompt ends: an opening starts with none, so a cancel
+    // never hands the script an item from an earlier use.
+    SetCurrentEntry(std::nullopt);
     // The cursors' prefab comes with the interface's start-up set, which may end after Initialize.
     if (ItemUsePromptView* parts = view.get(); eng::Alive(parts)) {
         EnsureCursor(parts->itemCursorParent.get(), entryCursor);
@@ -358,6 +362,8 @@ void ItemUsePromptScreen::OnConfirmNo() {
     if (ChoicePopup* shown = popup_.get(); eng::Alive(shown))
         shown->HideAndDestroy();
     popup_ = nullptr;
+    // No takes the choice back: the cursor stays on its row, but a cancel now reports no item.
+    SetCurrentEntry(std::nullopt);
     SetRequestedState(2);
     SetGuideOnTop(false);
 }

@@ -23,7 +23,8 @@ class MemberNameRow;
 // player use an owned item on a party member. The player picks an item on a two-column list, confirms it in
 // a two-option popup, then picks a member while the pictures of the item's linked records show; the fader
 // covers the screen and the prompt ends through StateFacadeA::Finish, which hands the choice to the script.
-// Cancel on the item list ends the prompt with no member. States: 0 closed, 1 opening, 2 the item list, 3
+// Cancel on the item list ends the prompt with no item and no member (an opening and a No clear the
+// chosen row). States: 0 closed, 1 opening, 2 the item list, 3
 // waiting for the fader, 5 member set-up, 6 the member row, 7 finishing, 8 the confirmation popup (4 is not
 // used). Main thread only.
 class ItemUsePromptScreen : public EntrySelectScreen {

@@ -1,0 +1,38 @@
+// The record queries as the list screens chain them: keep one kind, take the records, number them and read
+// a record's position back.
+
+#include "game/state/owned/RecordQueries.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "game/data/master/EnemyRecord.h"
+#include "game/data/master/RecordTestSupport.h"
+
+namespace {
+
+using game::RecordQueries;
+
+TEST(RecordQueriesTest, TheKindFiltersReadColumnFourAndSkipMissingRecords) {
+    const auto kind8 = master_test::MakeRecord<game::EnemyRecord>({{0, 1}, {4, 8}});
+    const auto kind40 = master_test::MakeRecord<game::EnemyRecord>({{0, 2}, {4, 40}});
+    const auto other = master_test::MakeRecord<game::EnemyRecord>({{0, 3}, {4, 9}});
+    const std::vector<RecordQueries::Entry> entries{
+        {1, kind8.get()}, {2, kind40.get()}, {3, other.get()}, {4, nullptr}};
+
+    std::vector<const game::MasterRecord*> eights;
+    std::vector<const game::MasterRecord*> forties;
+    for (const RecordQueries::Entry& entry : entries) {
+        if (RecordQueries::IsKind8(entry))
+            eights.push_back(RecordQueries::ValueOf(entry));
+        if (RecordQueries::IsKind40(entry))
+            forties.push_back(RecordQueries::ValueOf(entry));
+    }
+    EXPECT_EQ(eights, (std::vector<const game::MasterRecord*>{kind8.get()}));
+    EXPECT_EQ(forties, (std::vector<const game::MasterRecord*>{kind40.get()}));
+    EXPECT_EQ(RecordQueries::IdOf(game::IdValuePair{5, nullptr}), 5);
+}
+
+}  // namespace
