@@ -348,7 +348,7 @@ void ItemStorageScreen::OpenCount(bool deposit) {
         entry.name,
         MessageKeys::At(deposit ? MessageKeys::StorageDepositCount : MessageKeys::StorageWithdrawCount),
         MessageKeys::At(deposit ? MessageKeys::StorageDepositHeld : MessageKeys::StorageWithdrawHeld),
-        movable, movable, entry.ownedCount,
+        movable, entry.ownedCount,
         [self, deposit, id = entry.masterId](std::int32_t count) {
             if (!self)
                 return;
