@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Find.h"
 #include "engine/core/Time.h"
@@ -261,6 +262,42 @@ TEST_F(ItemStoragePlayTest, TheCountPopupMovesAHerbTonicIntoStorageAndBack) {
     EXPECT_EQ(Stored(1), 0);
     EXPECT_EQ(Owned(1), owned);
     EXPECT_EQ(console().Count(eng::LogType::Error, "ItemStorageHost: "), 0u) << Lines();
+}
+
+// The count chosen, the rules refuse the move (the bag lost its tonics meanwhile): sound 4, not 2, and the
+// screen goes back to the deposit list with its rows and counts as they were, nothing moved.
+TEST_F(ItemStoragePlayTest, AMoveTheRulesRefuseSoundsFourAndLeavesBothListsAsTheyWere) {
+    StartGame();
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<StorableEntries>());
+    ItemStorageHost::Instance()->Open(false);
+    ASSERT_TRUE(InState(2, 300)) << Lines();
+    game::ItemStorageScreen& screen = *Screen();
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(InState(4, 30)) << Lines();
+    MoveToTonic();
+    const std::int32_t at = screen.cursor()->Index();
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(InState(8, 30)) << Lines();
+    ASSERT_GE(screen.view->countPopup->count, 2);
+
+    game::PartyRules::RemoveItemById(1, Owned(1) - 1);
+    const std::int32_t owned = Owned(1);
+    const std::vector<game::ItemRowRecord> shown = screen.rowsA();
+    MarkEffects(2);
+    EXPECT_EQ(TapCounting(KeyCode::Return, 4), 1);
+    EXPECT_EQ(MarkEffects(2), 0) << "no move sound";
+    ASSERT_TRUE(InState(4, 30)) << Lines();
+    EXPECT_FALSE(screen.view->countPopup->IsOpen());
+    EXPECT_EQ(Owned(1), owned);
+    EXPECT_EQ(Stored(1), 0);
+    ASSERT_EQ(screen.rowsA().size(), shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(screen.rowsA()[i].masterId, shown[i].masterId);
+        EXPECT_EQ(screen.rowsA()[i].ownedCount, shown[i].ownedCount);
+    }
+    EXPECT_EQ(screen.cursor()->Index(), at) << "the list was not built again";
+    for (const auto& backdrop : screen.view->backdrops)
+        EXPECT_FALSE(backdrop->activeSelf());
 }
 
 // Emberford's storage event (off the walk) opens the screen through the host's seam and waits; closing the

@@ -352,11 +352,15 @@ void ItemStorageScreen::OpenCount(bool deposit) {
         [self, deposit, id = entry.masterId](std::int32_t count) {
             if (!self)
                 return;
+            const bool moved =
+                deposit ? PartyRules::StoreItem(id, count) : PartyRules::RetrieveItem(id, count);
+            if (!moved) {
+                // The rules refused: nothing moved, so the list stays as it is and is not built again.
+                self->PlaySe(kRefuseSound);
+                self->LeaveCountRefused(deposit);
+                return;
+            }
             self->PlaySe(kMoveSound);
-            if (deposit)
-                PartyRules::StoreItem(id, count);
-            else
-                PartyRules::RetrieveItem(id, count);
             self->SetRequestedState(deposit ? 3 : 5);
         },
         [self, deposit] {
@@ -365,6 +369,15 @@ void ItemStorageScreen::OpenCount(bool deposit) {
             self->PlaySe(kCancelSound);
             self->SetRequestedState(deposit ? 3 : 5);
         });
+}
+
+void ItemStorageScreen::LeaveCountRefused(bool deposit) {
+    for (const auto& backdrop : view->backdrops)
+        UiExtensions::SetObjectActive(backdrop.get(), false);
+    if (MenuCursor* list = cursor(); eng::Alive(list))
+        list->SetDimmed(false);
+    ShowListGuide(false);
+    SetRequestedState(deposit ? 4 : 6);
 }
 
 void ItemStorageScreen::OnUpdateState8() {
