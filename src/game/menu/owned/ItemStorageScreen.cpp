@@ -27,6 +27,7 @@
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/TwoColumnStep.h"
 #include "game/ui/widgets/UiViewUtil.h"
 #include "game/ui/widgets/WheelScroller.h"
 
@@ -423,24 +424,9 @@ void ItemStorageScreen::MoveListCursor() {
     const std::int32_t i = list->Index();
     bool page = false;
     if (StorageHeld(InputAction::Up)) {
-        std::int32_t step = kColumns;
-        if (i < kColumns) {
-            if (i % 2 == (n - 1) % 2) {
-                step = i + 1;
-            } else {
-                // The lowest entry below the final one in the cursor's column.
-                std::int32_t lowest = -1;
-                for (std::int32_t k = i; k < n - 1; k += kColumns)
-                    lowest = k;
-                step = lowest >= 0 ? i + (n - lowest) : i + 1;
-            }
-        }
-        list->PageUp(nullptr, n, step, false, wrap);
+        list->PageUp(nullptr, n, TwoColumnStep::Up(i, n), false, wrap);
     } else if (StorageHeld(InputAction::Down)) {
-        std::int32_t step = kColumns;
-        if (i + kColumns >= n)
-            step = i % 2 == 0 ? n - i : (i == n - 1 ? kColumns : n - i - 1);
-        list->PageDown(nullptr, n, step, false, wrap);
+        list->PageDown(nullptr, n, TwoColumnStep::Down(i, n), false, wrap);
     } else if (StorageHeld(InputAction::Left)) {
         list->Prev(nullptr, n, wrap);
     } else if (StorageHeld(InputAction::Right)) {
