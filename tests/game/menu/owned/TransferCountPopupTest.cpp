@@ -11,18 +11,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/InputActionSet.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/menu/owned/TransferCountPopupView.h"
-#include "game/system/input/InputManager.h"
-#include "game/system/input/KeyBindingSetup.h"
-#include "game/system/input/PadConfig.h"
+#include "game/system/input/InputFixture.h"
 #include "game/ui/widgets/IconLabelView.h"
-#include "support/EngineTest.h"
 
 namespace {
 
@@ -47,17 +43,9 @@ eng::Text* PopupText(eng::GameObject* parent, const char* name) {
 }
 
 // A popup with every part and its three buttons, initialised, with the input services behind it.
-class TransferCountPopupTest : public EngineTest {
+class TransferCountPopupTest : public InputFixture {
 protected:
     void SetUp() override {
-        eng::GameObject* input = eng::GameObject::Create("Input");
-        auto* set = input->AddComponent<eng::InputActionSet>();
-        game::PadConfig::AddDefaultActions(*set);
-        input->AddComponent<game::PadConfig>()->inputActions = set;
-        input->AddComponent<game::InputManager>();
-        Frames(1);
-        game::KeyBindingSetup::ResetToDefaults();
-
         eng::GameObject* root = eng::GameObject::CreateUI("CountPopup");
         view = root->AddComponent<game::TransferCountPopupView>();
         view->root = root;

@@ -10,16 +10,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/InputActionSet.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/menu/lists/CommandRows.h"
-#include "game/system/input/InputManager.h"
+#include "game/system/input/InputFixture.h"
 #include "game/system/input/KeyBindingSetup.h"
-#include "game/system/input/PadConfig.h"
 #include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/MenuCursor.h"
 
@@ -47,12 +45,8 @@ eng::GameObject* PanelChild(eng::GameObject* parent, const char* name) {
 class OverlayChoicePanelTest : public CursorFixture {
 protected:
     void SetUp() override {
-        eng::GameObject* input = eng::GameObject::Create("Input");
-        auto* set = input->AddComponent<eng::InputActionSet>();
-        game::PadConfig::AddDefaultActions(*set);
-        input->AddComponent<game::PadConfig>()->inputActions = set;
-        input->AddComponent<game::InputManager>();
-        Frames(1);
+        input_test::CreateInputObjects();
+        Frames(1);  // the pad configuration sets itself up when it starts
         game::KeyBindingSetup::ResetToDefaults();
 
         eng::GameObject* root = PanelChild(parent, "Panel");
