@@ -15,6 +15,9 @@ bool GridHeld(const InputAction& action) {
 }
 }  // namespace
 
+SlotGridCursorHandler::SlotGridCursorHandler(SlotGridScreen* screen, std::int32_t count)
+    : screen_(screen), count_(count) {}
+
 void SlotGridCursorHandler::Run() {
     SlotGridScreen* screen = screen_.get();
     if (count_ == 0 || !eng::Alive(screen) || !screen->inputEnabled)

@@ -17,7 +17,7 @@ class SlotGridCursorHandler {
 public:
     static constexpr std::int32_t kMoveSound = 2;
 
-    SlotGridCursorHandler(SlotGridScreen* screen, std::int32_t count) : screen_(screen), count_(count) {}
+    SlotGridCursorHandler(SlotGridScreen* screen, std::int32_t count);
 
     void Run();
     // The page keys' step from the index they reached: at most the start of the final row, else the start of

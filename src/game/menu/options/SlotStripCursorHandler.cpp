@@ -1,5 +1,7 @@
 #include "game/menu/options/SlotStripCursorHandler.h"
 
+#include <utility>
+
 #include "game/menu/options/SlotGridScreen.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
@@ -12,6 +14,9 @@ bool StripHeld(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
 }
 }  // namespace
+
+SlotStripCursorHandler::SlotStripCursorHandler(SlotGridScreen* screen, std::vector<bool> filled)
+    : screen_(screen), filled_(std::move(filled)) {}
 
 std::int32_t SlotStripCursorHandler::FindFilled(std::int32_t index, bool left) const {
     const auto count = static_cast<std::int32_t>(filled_.size());

@@ -18,8 +18,7 @@ public:
     static constexpr std::int32_t kMoveSound = 2;
 
     // `filled[i]`: slot i holds something.
-    SlotStripCursorHandler(SlotGridScreen* screen, std::vector<bool> filled)
-        : screen_(screen), filled_(std::move(filled)) {}
+    SlotStripCursorHandler(SlotGridScreen* screen, std::vector<bool> filled);
 
     void Run();
 
