@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/RecyclingListShape.h"
@@ -11,6 +12,7 @@
 #include "game/menu/owned/ItemStorageScreen.h"
 #include "game/menu/owned/RecordRowView.h"
 #include "game/menu/owned/TransferCountPopup.h"
+#include "game/menu/owned/TransferCountPopupView.h"
 #include "game/ui/managers/ItemRowView.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/RecyclingListView.h"
@@ -62,17 +64,31 @@ RecyclingListView* BuildStorageList(eng::GameObject* parent) {
     return view;
 }
 
+eng::Button* StorageButton(eng::GameObject* parent, const char* name) {
+    return UiChild(parent, name)->AddComponent<eng::Button>();
+}
+
 TransferCountPopup* BuildCountPopup(eng::GameObject* parent) {
     eng::GameObject* root = UiChild(parent, "CountPopup");
+    auto* view = root->AddComponent<TransferCountPopupView>();
+    view->root = root;
+    view->captionA = StorageTextChild(root, "CaptionA");
+    view->fixedLabelA = StorageTextChild(root, "FixedA");
+    view->captionB = StorageTextChild(root, "CaptionB");
+    view->fixedLabelB = StorageTextChild(root, "FixedB");
+    eng::GameObject* name = UiChild(root, "Name");
+    view->nameLabel = name->AddComponent<IconLabelView>();
+    view->nameLabel->label = StorageTextChild(name, "Text");
+    view->fixedLabelC = StorageTextChild(root, "FixedC");
+    view->countLabel = StorageTextChild(root, "Count");
+    view->heldLabel = StorageTextChild(root, "Held");
+    view->minusArrow = UiChild(root, "Minus");
+    view->plusArrow = UiChild(root, "Plus");
     auto* popup = root->AddComponent<TransferCountPopup>();
-    popup->root = root;
-    popup->nameLabel = StorageTextChild(root, "Name");
-    popup->captionA = StorageTextChild(root, "CaptionA");
-    popup->countLabel = StorageTextChild(root, "Count");
-    popup->captionB = StorageTextChild(root, "CaptionB");
-    popup->heldLabel = StorageTextChild(root, "Held");
-    popup->minusArrow = UiChild(root, "Minus");
-    popup->plusArrow = UiChild(root, "Plus");
+    popup->view = view;
+    popup->minusButton = StorageButton(root, "MinusButton");
+    popup->plusButton = StorageButton(root, "PlusButton");
+    popup->decideButton = StorageButton(root, "DecideButton");
     return popup;
 }
 

@@ -8,26 +8,36 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Find.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/GameBuildVariant.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/SampleMenuEntries.h"
+#include "game/core/MessageKeys.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/menu/owned/ItemStorageHost.h"
 #include "game/menu/owned/ItemStorageScreen.h"
 #include "game/menu/owned/TransferCountPopup.h"
+#include "game/menu/owned/TransferCountPopupView.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/sound/ISoundPlayback.h"
+#include "game/system/sound/SoundEntry.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "support/EngineTest.h"
 
@@ -95,6 +105,29 @@ protected:
         eng::InputScript::Current().Tap(key, eng::Time::frameCount() + 1);
         Frames(3);
     }
+    // Tap, counting the sound effect's playbacks that start meanwhile.
+    int TapCounting(KeyCode key, std::int32_t soundId) {
+        MarkEffects(soundId);
+        eng::InputScript::Current().Tap(key, eng::Time::frameCount() + 1);
+        int started = 0;
+        for (int i = 0; i < 3; ++i) {
+            Frames(1);
+            started += MarkEffects(soundId);
+        }
+        return started;
+    }
+    // The playbacks of the effect not seen before, now marked seen.
+    int MarkEffects(std::int32_t soundId) {
+        int fresh = 0;
+        game::SoundManager::Instance()->playbacks.ForEach([&](game::ISoundPlayback& playback) {
+            if (playback.Entry() && playback.Entry()->Id() == soundId &&
+                seenEffects_.insert(playback.Handle()).second)
+                ++fresh;
+            return true;
+        });
+        return fresh;
+    }
+    std::set<std::int32_t> seenEffects_;
     std::string Lines() {
         std::string text;
         for (const eng::LogEntry& entry : console().entries())
@@ -177,13 +210,35 @@ TEST_F(ItemStoragePlayTest, TheCountPopupMovesAHerbTonicIntoStorageAndBack) {
     ASSERT_TRUE(InState(8, 30)) << Lines();
     game::TransferCountPopup& popup = *screen.view->countPopup;
     ASSERT_TRUE(popup.IsOpen());
+    const game::TransferCountPopupView& parts = *popup.view;
     // The count starts at the most that may move: every copy not held by a list.
-    EXPECT_EQ(popup.count(), popup.maximum());
-    EXPECT_EQ(popup.nameLabel->text(), "Herb Tonic");
-    EXPECT_EQ(popup.captionA->text(), "Store how many?");
-    Tap(KeyCode::LeftArrow);
-    const std::int32_t moved = popup.count();
-    ASSERT_GE(moved, 1);
+    EXPECT_EQ(popup.count, popup.maximum);
+    ASSERT_GE(popup.maximum, 2);
+    EXPECT_EQ(parts.nameLabel->label->text(), "Herb Tonic");
+    EXPECT_EQ(parts.captionA->text(), "Store how many?");
+    EXPECT_EQ(parts.countLabel->text(), std::to_string(popup.maximum));
+    EXPECT_FALSE(parts.plusArrow->activeSelf()) << "at the maximum";
+    // The fixed captions, from their places in the message key table.
+    const auto fixed = [](std::int32_t place) {
+        return game::MessageTable::Instance()->Get(game::MessageKeys::At(place), true);
+    };
+    EXPECT_FALSE(parts.fixedLabelA->text().empty());
+    EXPECT_EQ(parts.fixedLabelA->text(), fixed(game::TransferCountPopupView::kFixedKeyA));
+    EXPECT_EQ(parts.fixedLabelB->text(), fixed(game::TransferCountPopupView::kFixedKeyB));
+    EXPECT_EQ(parts.fixedLabelC->text(), fixed(game::TransferCountPopupView::kFixedKeyC));
+    // Each step sounds 2, also one that the maximum stops; up changes nothing and plays nothing.
+    EXPECT_EQ(TapCounting(KeyCode::RightArrow, 2), 1);
+    EXPECT_EQ(popup.count, popup.maximum);
+    EXPECT_EQ(TapCounting(KeyCode::UpArrow, 2), 0);
+    EXPECT_EQ(TapCounting(KeyCode::LeftArrow, 2), 1);
+    const std::int32_t moved = popup.count;
+    ASSERT_EQ(moved, popup.maximum - 1);
+    EXPECT_TRUE(parts.plusArrow->activeSelf());
+    // The plus and minus buttons step as the keys do.
+    ASSERT_TRUE(popup.plusButton->Click());
+    EXPECT_EQ(popup.count, moved + 1);
+    ASSERT_TRUE(popup.minusButton->Click());
+    EXPECT_EQ(parts.countLabel->text(), std::to_string(moved));
     Tap(KeyCode::Return);
     ASSERT_TRUE(InState(4, 30)) << "the deposit list again, with the new counts\n" << Lines();
     EXPECT_FALSE(popup.IsOpen());
@@ -200,13 +255,49 @@ TEST_F(ItemStoragePlayTest, TheCountPopupMovesAHerbTonicIntoStorageAndBack) {
     MoveToTonic();
     Tap(KeyCode::Return);
     ASSERT_TRUE(InState(10, 30)) << Lines();
-    EXPECT_EQ(popup.maximum(), moved);
+    EXPECT_EQ(popup.maximum, moved);
     Tap(KeyCode::Return);
     ASSERT_TRUE(
         host.RunUntil([&screen] { return screen.CurrentState() == 2 || screen.CurrentState() == 6; }, 30));
     EXPECT_EQ(Stored(1), 0);
     EXPECT_EQ(Owned(1), owned);
     EXPECT_EQ(console().Count(eng::LogType::Error, "ItemStorageHost: "), 0u) << Lines();
+}
+
+// The count chosen, the rules refuse the move (the bag lost its tonics meanwhile): sound 4, not 2, and the
+// screen goes back to the deposit list with its rows and counts as they were, nothing moved.
+TEST_F(ItemStoragePlayTest, AMoveTheRulesRefuseSoundsFourAndLeavesBothListsAsTheyWere) {
+    StartGame();
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<StorableEntries>());
+    ItemStorageHost::Instance()->Open(false);
+    ASSERT_TRUE(InState(2, 300)) << Lines();
+    game::ItemStorageScreen& screen = *Screen();
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(InState(4, 30)) << Lines();
+    MoveToTonic();
+    const std::int32_t at = screen.cursor()->Index();
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(InState(8, 30)) << Lines();
+    ASSERT_GE(screen.view->countPopup->count, 2);
+
+    game::PartyRules::RemoveItemById(1, Owned(1) - 1);
+    const std::int32_t owned = Owned(1);
+    const std::vector<game::ItemRowRecord> shown = screen.rowsA();
+    MarkEffects(2);
+    EXPECT_EQ(TapCounting(KeyCode::Return, 4), 1);
+    EXPECT_EQ(MarkEffects(2), 0) << "no move sound";
+    ASSERT_TRUE(InState(4, 30)) << Lines();
+    EXPECT_FALSE(screen.view->countPopup->IsOpen());
+    EXPECT_EQ(Owned(1), owned);
+    EXPECT_EQ(Stored(1), 0);
+    ASSERT_EQ(screen.rowsA().size(), shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(screen.rowsA()[i].masterId, shown[i].masterId);
+        EXPECT_EQ(screen.rowsA()[i].ownedCount, shown[i].ownedCount);
+    }
+    EXPECT_EQ(screen.cursor()->Index(), at) << "the list was not built again";
+    for (const auto& backdrop : screen.view->backdrops)
+        EXPECT_FALSE(backdrop->activeSelf());
 }
 
 // Emberford's storage event (off the walk) opens the screen through the host's seam and waits; closing the

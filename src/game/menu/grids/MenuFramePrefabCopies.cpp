@@ -17,6 +17,7 @@
 #include "game/menu/owned/ItemStorageScreen.h"
 #include "game/menu/owned/OwnedPrefabCopies.h"
 #include "game/menu/owned/TransferCountPopup.h"
+#include "game/menu/owned/TransferCountPopupView.h"
 #include "game/ui/widgets/ConditionDisplay.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/RecyclingListView.h"
@@ -71,9 +72,15 @@ void RegisterMenuFramePrefabCopiers() {
             &ItemStorageScreenView::commandRows, &ItemStorageScreenView::emptyNote,
             &ItemStorageScreenView::commandMarker, &ItemStorageScreenView::countPopup);
         eng::ComponentCopiers::RegisterParts<TransferCountPopup>(
-            {}, &TransferCountPopup::root, &TransferCountPopup::nameLabel, &TransferCountPopup::captionA,
-            &TransferCountPopup::countLabel, &TransferCountPopup::captionB, &TransferCountPopup::heldLabel,
-            &TransferCountPopup::minusArrow, &TransferCountPopup::plusArrow);
+            {}, &TransferCountPopup::view, &TransferCountPopup::minusButton, &TransferCountPopup::plusButton,
+            &TransferCountPopup::decideButton);
+        eng::ComponentCopiers::RegisterParts<TransferCountPopupView>(
+            {}, &TransferCountPopupView::root, &TransferCountPopupView::captionA,
+            &TransferCountPopupView::fixedLabelA, &TransferCountPopupView::captionB,
+            &TransferCountPopupView::fixedLabelB, &TransferCountPopupView::nameLabel,
+            &TransferCountPopupView::fixedLabelC, &TransferCountPopupView::countLabel,
+            &TransferCountPopupView::heldLabel, &TransferCountPopupView::minusArrow,
+            &TransferCountPopupView::plusArrow);
         return true;
     }();
     (void)registered;

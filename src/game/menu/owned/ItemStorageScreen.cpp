@@ -27,6 +27,7 @@
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/TwoColumnStep.h"
 #include "game/ui/widgets/UiViewUtil.h"
 #include "game/ui/widgets/WheelScroller.h"
 
@@ -348,15 +349,19 @@ void ItemStorageScreen::OpenCount(bool deposit) {
         entry.name,
         MessageKeys::At(deposit ? MessageKeys::StorageDepositCount : MessageKeys::StorageWithdrawCount),
         MessageKeys::At(deposit ? MessageKeys::StorageDepositHeld : MessageKeys::StorageWithdrawHeld),
-        movable, movable, entry.ownedCount,
+        movable, entry.ownedCount,
         [self, deposit, id = entry.masterId](std::int32_t count) {
             if (!self)
                 return;
+            const bool moved =
+                deposit ? PartyRules::StoreItem(id, count) : PartyRules::RetrieveItem(id, count);
+            if (!moved) {
+                // The rules refused: nothing moved, so the list stays as it is and is not built again.
+                self->PlaySe(kRefuseSound);
+                self->LeaveCountRefused(deposit);
+                return;
+            }
             self->PlaySe(kMoveSound);
-            if (deposit)
-                PartyRules::StoreItem(id, count);
-            else
-                PartyRules::RetrieveItem(id, count);
             self->SetRequestedState(deposit ? 3 : 5);
         },
         [self, deposit] {
@@ -365,6 +370,15 @@ void ItemStorageScreen::OpenCount(bool deposit) {
             self->PlaySe(kCancelSound);
             self->SetRequestedState(deposit ? 3 : 5);
         });
+}
+
+void ItemStorageScreen::LeaveCountRefused(bool deposit) {
+    for (const auto& backdrop : view->backdrops)
+        UiExtensions::SetObjectActive(backdrop.get(), false);
+    if (MenuCursor* list = cursor(); eng::Alive(list))
+        list->SetDimmed(false);
+    ShowListGuide(false);
+    SetRequestedState(deposit ? 4 : 6);
 }
 
 void ItemStorageScreen::OnUpdateState8() {
@@ -410,24 +424,9 @@ void ItemStorageScreen::MoveListCursor() {
     const std::int32_t i = list->Index();
     bool page = false;
     if (StorageHeld(InputAction::Up)) {
-        std::int32_t step = kColumns;
-        if (i < kColumns) {
-            if (i % 2 == (n - 1) % 2) {
-                step = i + 1;
-            } else {
-                // The lowest entry below the final one in the cursor's column.
-                std::int32_t lowest = -1;
-                for (std::int32_t k = i; k < n - 1; k += kColumns)
-                    lowest = k;
-                step = lowest >= 0 ? i + (n - lowest) : i + 1;
-            }
-        }
-        list->PageUp(nullptr, n, step, false, wrap);
+        list->PageUp(nullptr, n, TwoColumnStep::Up(i, n), false, wrap);
     } else if (StorageHeld(InputAction::Down)) {
-        std::int32_t step = kColumns;
-        if (i + kColumns >= n)
-            step = i % 2 == 0 ? n - i : (i == n - 1 ? kColumns : n - i - 1);
-        list->PageDown(nullptr, n, step, false, wrap);
+        list->PageDown(nullptr, n, TwoColumnStep::Down(i, n), false, wrap);
     } else if (StorageHeld(InputAction::Left)) {
         list->Prev(nullptr, n, wrap);
     } else if (StorageHeld(InputAction::Right)) {

@@ -120,6 +120,8 @@ private:
     void EnterListInput(bool deposit);
     void EnterCount(bool deposit);
     void OpenCount(bool deposit);
+    // Back to the list after a move the rules refused, with the list and its counts as they were.
+    void LeaveCountRefused(bool deposit);
     void UpdateListInput();
     void MoveListCursor();
     void DecideEntry(std::int32_t index, bool deposit);

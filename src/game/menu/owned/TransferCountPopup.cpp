@@ -1,13 +1,14 @@
 #include "game/menu/owned/TransferCountPopup.h"
 
-#include <algorithm>
-
-#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/menu/owned/TransferCountPopupView.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
-#include "game/system/messages/MessageTable.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/IconLabelView.h"
 
 namespace game {
 
@@ -18,55 +19,89 @@ bool CountPressed(const InputAction& action) {
 bool CountHeld(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
 }
-std::string CountText(const std::string& key) {
-    return MessageTable::HasInstance() && !key.empty() ? MessageTable::Instance()->Get(key, true)
-                                                       : std::string();
-}
 }  // namespace
 
 void TransferCountPopup::Initialize() {
     onDecide_ = nullptr;
     onCancel_ = nullptr;
+    if (eng::Alive(view.get()))
+        view->Initialize();
+    RegisterButtons();
     Hide();
 }
 
+void TransferCountPopup::RegisterButtons() {
+    // The buttons stay clickable at the bounds: a click there plays the step sound and keeps the count.
+    const eng::Ref<TransferCountPopup> self(this);
+    if (eng::Alive(minusButton.get())) {
+        minusButton->onClick.RemoveAllListeners();
+        minusButton->onClick.AddListener([self] {
+            if (!self)
+                return;
+            self->Decrease();
+            self->PlaySe(kStepSound);
+        });
+    }
+    if (eng::Alive(plusButton.get())) {
+        plusButton->onClick.RemoveAllListeners();
+        plusButton->onClick.AddListener([self] {
+            if (!self)
+                return;
+            self->Increase();
+            self->PlaySe(kStepSound);
+        });
+    }
+    if (eng::Alive(decideButton.get())) {
+        decideButton->onClick.RemoveAllListeners();
+        decideButton->onClick.AddListener([self] {
+            if (self)
+                self->Decide();
+        });
+    }
+}
+
 void TransferCountPopup::Open(const std::string& name, const std::string& captionKeyA,
-                              const std::string& captionKeyB, std::int32_t count, std::int32_t maximum,
-                              std::int32_t held, DecideAction onDecide, std::function<void()> onCancel) {
-    maximum_ = std::max(maximum, 1);
-    count_ = std::clamp(count, 1, maximum_);
+                              const std::string& captionKeyB, std::int32_t count, std::int32_t held,
+                              DecideAction onDecide, std::function<void()> onCancel) {
     onDecide_ = std::move(onDecide);
     onCancel_ = std::move(onCancel);
-    UiExtensions::SetTextSafe(nameLabel.get(), name);
-    UiExtensions::SetTextSafe(captionA.get(), CountText(captionKeyA));
-    UiExtensions::SetTextSafe(captionB.get(), CountText(captionKeyB));
-    UiExtensions::SetTextSafe(heldLabel.get(), std::to_string(held));
-    repeatTimer_.Reset();
+    TransferCountPopupView* parts = view.get();
+    const bool hasView = eng::Alive(parts);
+    Setup(name, captionKeyA, captionKeyB, count, held, hasView ? parts->nameLabel.get() : nullptr,
+          hasView ? parts->captionA.get() : nullptr, hasView ? parts->captionB.get() : nullptr,
+          hasView ? parts->countLabel.get() : nullptr, hasView ? parts->heldLabel.get() : nullptr);
+    this->count = count;
+    maximum = count;
+    held_ = held;
+    if (hasView) {
+        if (eng::Alive(parts->nameLabel.get()))
+            parts->nameLabel->SetHighlighted(true);
+        UiExtensions::SetColorSafe(parts->countLabel.get(),
+                                   UiColorTable::GetColor(UiColorTable::kNormalText));
+        parts->Show();
+    }
     open_ = true;
-    UiExtensions::SetObjectActive(root.get(), true);
-    ShowCount();
+    RefreshArrows();
 }
 
 void TransferCountPopup::Hide() {
     open_ = false;
-    UiExtensions::SetObjectActive(root.get(), false);
+    if (eng::Alive(view.get()))
+        view->Hide();
 }
 
 void TransferCountPopup::Tick() {
     if (!open_)
         return;
-    const bool fresh = CountPressed(InputAction::Left) || CountPressed(InputAction::Right);
-    repeatTimer_.TickMenu(fresh, [this] {
-        if (CountHeld(InputAction::Left))
-            Decrease();
-        else if (CountHeld(InputAction::Right))
-            Increase();
-    });
+    // Any direction pressed this frame restarts the repeat and steps at once; up and down only restart it.
+    const bool fresh = CountPressed(InputAction::Up) || CountPressed(InputAction::Down) ||
+                       CountPressed(InputAction::Left) || CountPressed(InputAction::Right);
+    if (fresh)
+        repeatTimer_.Reset();
+    repeatTimer_.Tick([this] { MoveCount(); }, fresh ? 0.0f : RepeatTimer::kStartInterval, kRepeatStep,
+                      kRepeatFloor);
     if (CountPressed(InputAction::Decide)) {
-        const DecideAction action = onDecide_;
-        Hide();
-        if (action)
-            action(count_);
+        Decide();
     } else if (CountPressed(InputAction::Cancel)) {
         const std::function<void()> action = onCancel_;
         Hide();
@@ -75,20 +110,45 @@ void TransferCountPopup::Tick() {
     }
 }
 
+void TransferCountPopup::Decide() {
+    const DecideAction action = onDecide_;
+    const std::int32_t chosen = count;
+    Hide();
+    if (action)
+        action(chosen);
+}
+
+void TransferCountPopup::MoveCount() {
+    if (CountHeld(InputAction::Left))
+        Decrease();
+    else if (CountHeld(InputAction::Right))
+        Increase();
+    else
+        return;
+    PlaySe(kStepSound);
+}
+
 void TransferCountPopup::Increase() {
-    count_ = std::min(count_ + 1, maximum_);
-    ShowCount();
+    Increment(eng::Alive(view.get()) ? view->countLabel.get() : nullptr);
+    RefreshArrows();
 }
 
 void TransferCountPopup::Decrease() {
-    count_ = std::max(count_ - 1, 1);
-    ShowCount();
+    Decrement(eng::Alive(view.get()) ? view->countLabel.get() : nullptr);
+    RefreshArrows();
 }
 
-void TransferCountPopup::ShowCount() {
-    UiExtensions::SetTextSafe(countLabel.get(), std::to_string(count_));
-    UiExtensions::SetObjectActive(minusArrow.get(), count_ > 1);
-    UiExtensions::SetObjectActive(plusArrow.get(), count_ < maximum_);
+void TransferCountPopup::RefreshArrows() {
+    if (!eng::Alive(view.get()))
+        return;
+    UiExtensions::SetObjectActive(view->minusArrow.get(), count != 1);
+    // Shown only while a plus step can still raise the count: the maximum may lie below the held amount.
+    UiExtensions::SetObjectActive(view->plusArrow.get(), count < maximum);
+}
+
+void TransferCountPopup::PlaySe(std::int32_t id) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(id);
 }
 
 }  // namespace game

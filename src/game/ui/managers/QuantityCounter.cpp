@@ -11,8 +11,8 @@ void QuantityCounter::Setup(const std::string& title, const std::string& keyA, c
                             eng::Text* labelA, eng::Text* labelB, eng::Text* numberLabelA,
                             eng::Text* numberLabelB) {
     TextMarkup::SetTextStripped(titleLabel, title, true);
-    UiViewUtil::SetTextByKey(labelA, keyA);
-    UiViewUtil::SetTextByKey(labelB, keyB);
+    UiViewUtil::SetTextByKeyFormatted(labelA, keyA);
+    UiViewUtil::SetTextByKeyFormatted(labelB, keyB);
     UiViewUtil::SetNumber(numberLabelA, numberA);
     UiViewUtil::SetNumber(numberLabelB, numberB);
 }

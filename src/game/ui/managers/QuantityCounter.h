@@ -15,15 +15,14 @@ class IconLabelView;
 
 // The quantity field of the menu dialogs that ask how many: a number from 1 up to a maximum, moved by one
 // per step, with a title, two captions and two numbers beside it. The dialog sets count and maximum before
-// use. Main thread only.
+// use; the dialogs derive from it. Main thread only.
 class QuantityCounter : public eng::MonoBehaviour {
 public:
     std::int32_t step = 1;
     std::int32_t count = 0;
     std::int32_t maximum = 0;
 
-    // The title without its icon tag (its icon shown), the captions of the two message keys and the two
-    // numbers.
+    // The title without its icon tag (its icon shown), the texts of the two message keys and the two numbers.
     void Setup(const std::string& title, const std::string& keyA, const std::string& keyB,
                std::int32_t numberA, std::int32_t numberB, IconLabelView* titleLabel, eng::Text* labelA,
                eng::Text* labelB, eng::Text* numberLabelA, eng::Text* numberLabelB);
