@@ -1,7 +1,7 @@
 #pragma once
 
 // Every master table: its id, its record class and the name of its text asset in the master group, in
-// registration order (ids ascending, 0 to 12 and 14 to 90). Expand KESTREL_MASTER_TABLES(X) with
+// registration order (ids ascending, 0 to 12 and 14 to 92). Expand KESTREL_MASTER_TABLES(X) with
 // X(TableIdName, RecordClass, assetName) to walk the whole catalogue.
 
 #include "game/data/master/AbilityRecord.h"
@@ -22,7 +22,9 @@
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/FormationRecord.h"
 #include "game/data/master/GameConstantRecord.h"
+#include "game/data/master/GrowthRecord.h"
 #include "game/data/master/ItemRecord.h"
+#include "game/data/master/LearnRecord.h"
 #include "game/data/master/LocationRecord.h"
 #include "game/data/master/MapRecord.h"
 #include "game/data/master/ObjectAssetGroupRecord.h"
@@ -123,5 +125,7 @@
     X(Table87, Table87Record, "table87") \
     X(Table88, Table88Record, "table88") \
     X(Table89, Table89Record, "table89") \
-    X(Table90, Table90Record, "table90")
+    X(Table90, Table90Record, "table90") \
+    X(Growth, GrowthRecord, "growth") \
+    X(Learn, LearnRecord, "learn")
 // clang-format on

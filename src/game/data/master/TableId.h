@@ -96,6 +96,8 @@ enum class TableId : std::int32_t {
     Table88 = 88,
     Table89 = 89,
     Table90 = 90,
+    Growth = 91,
+    Learn = 92,
 };
 
 }  // namespace game
