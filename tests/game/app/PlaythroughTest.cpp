@@ -144,13 +144,14 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         // The battle's preparation chain ran before it started: the preload loaded each of the four looks'
         // sprite in its own group and in the groups of the two shown conditions the table has, and the
         // common group's icons.
-        // The won battle's experience for each member, before and after, and the level it reaches: one
-        // battle is not enough for level 2 (24 experience in the heroes' level group).
+        // The won battle's experience for each member, before and after, and the level it reaches: Cela and
+        // Dorn, who joined with 20, reach level 2 (23 in the heroes' level group) and its growth row's HP on
+        // their maxima; Ada and Brann stay at level 1.
         std::regex(R"(kestrel: stage 7 of 12, battle: frame \d+: a battle won \(battles won: 1; prepared in )"
                    R"([1-9]\d* frames, \d+\.\d\d s, 13 assets preloaded\); party: )"
-                   R"(Ada \d+/120 HP, Brann \d+/95 HP, Cela \d+/85 HP, Dorn \d+/80 HP; )"
+                   R"(Ada \d+/120 HP, Brann \d+/95 HP, Cela \d+/91 HP, Dorn \d+/85 HP; )"
                    R"(experience: Ada 10 -> 13 \(level 1\), Brann 10 -> 13 \(level 1\), )"
-                   R"(Cela 20 -> 23 \(level 1\), Dorn 20 -> 23 \(level 1\))"),
+                   R"(Cela 20 -> 23 \(level 2\), Dorn 20 -> 23 \(level 2\))"),
         // The menu: a Herb Tonic on Ada, whom the foes hurt; each of the two Mire Rats left a Herb Tonic, so
         // the party holds eight before it.
         std::regex(R"(kestrel: stage 8 of 12, Herb Tonic: frame \d+: items changed: Herb Tonic 8 -> 7; )"

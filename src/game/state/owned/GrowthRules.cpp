@@ -7,6 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/math/Random.h"
 #include "game/data/master/GrowthRecord.h"
+#include "game/state/owned/BaseKindColumns.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/ParameterKind.h"
 #include "game/state/owned/ParameterMath.h"
@@ -18,13 +19,6 @@ namespace {
 
 using GrowthColumnGain = std::pair<ParameterKind, int>;
 
-constexpr std::array<GrowthColumnGain, 7> kGrowthFixedGains{{{ParameterKind::Strength, 9},
-                                                             {ParameterKind::Kind5, 10},
-                                                             {ParameterKind::Kind6, 11},
-                                                             {ParameterKind::Kind8, 12},
-                                                             {ParameterKind::Kind9, 13},
-                                                             {ParameterKind::Magic, 14},
-                                                             {ParameterKind::Kind15, 15}}};
 constexpr std::array<GrowthColumnGain, 2> kGrowthExtraGains{
     {{ParameterKind::HitRate, 17}, {ParameterKind::MagicEvasion, 18}}};
 
@@ -60,7 +54,7 @@ std::int32_t GrowthRules::RollSecondGain(const GrowthRecord& record, std::int32_
 }
 
 void GrowthRules::AddFixedGains(const GrowthRecord& record, OwnedCharacter& character) {
-    GrowthAddGains(record, character, kGrowthFixedGains);
+    GrowthAddGains(record, character, kBaseKindColumns);
 }
 
 void GrowthRules::AddExtraGains(const GrowthRecord& record, OwnedCharacter& character) {

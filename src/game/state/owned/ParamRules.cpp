@@ -16,6 +16,7 @@
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/rules/RecordGroups.h"
+#include "game/state/owned/BaseKindColumns.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ChargeKind.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -86,15 +87,7 @@ bool ParamHasSetter(ParameterKind kind) {
            kind != ParameterKind::Kind24;
 }
 
-// The base-value columns of a class record, by kind, and the first column of its charge maxima (kinds 1 to 8
-// in the eight columns after it).
-constexpr std::array<std::pair<ParameterKind, int>, 7> kParamBaseRecordColumns{{{ParameterKind::Strength, 9},
-                                                                                {ParameterKind::Kind5, 10},
-                                                                                {ParameterKind::Kind6, 11},
-                                                                                {ParameterKind::Kind8, 12},
-                                                                                {ParameterKind::Kind9, 13},
-                                                                                {ParameterKind::Magic, 14},
-                                                                                {ParameterKind::Kind15, 15}}};
+// The column before a class record's charge maxima (kinds 1 to 8 in the eight columns after it).
 constexpr int kParamChargeMaximumColumnBefore = 18;
 
 std::vector<std::int32_t>& ValuePriority() {
@@ -292,7 +285,7 @@ void ParamRules::SetBaseValue(PartyMemberStatus& status, ParameterKind kind, std
 }
 
 void ParamRules::ApplyBaseRecord(PartyMemberStatus& status, const MasterRecord& record) {
-    for (const auto& [kind, column] : kParamBaseRecordColumns)
+    for (const auto& [kind, column] : kBaseKindColumns)
         SetBaseValue(status, kind, record.GetInt(column));
     for (const ChargeKind charge : kChargeKinds) {
         const std::int32_t maximum =

@@ -41,7 +41,7 @@ public:
     std::int32_t LimitValue() const override { return kMastery; }
 };
 
-// Ada as the sample makes her: job 1, growth id 1 in level group 2 (level 2 at 24 experience, 3 at 36, 4 at
+// Ada as the sample makes her: job 1, growth id 1 in level group 2 (level 2 at 23 experience, 3 at 36, 4 at
 // 48), experience 10 at level 1; she learns Cleave (ability 18) at level 3.
 class GameProgressionRulesTest : public party_test::SamplePartyTest {
 protected:
