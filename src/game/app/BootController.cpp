@@ -51,8 +51,10 @@
 #include "game/menu/lists/BattleMenuRoot.h"
 #include "game/state/chart/ChartAssetCache.h"
 #include "game/state/chart/ChartBuilder.h"
-#include "game/state/owned/GrowthRules.h"
+#include "game/state/owned/ProgressionRules.h"
 #include "game/state/party/CharacterJobs.h"
+#include "game/state/party/GameProgressionRules.h"
+#include "game/state/party/GameRewardRules.h"
 #include "game/state/save/CloudSaveSync.h"
 #include "game/state/save/FieldLocationSaving.h"
 #include "game/state/save/OptionsFile.h"
@@ -315,8 +317,19 @@ const std::vector<BootController::ManagerStep>& BootController::ManagerSteps() {
         {14, "EventManager", [](BootController&) { EventManager::Instance()->SetCommandTable(); }},
         {15, "ScriptVariables", [](BootController&) { ScriptVariables::Instance().Clear(); }},
         {16, "DebugValueStore", [](BootController&) { DebugValueStore::Instance(); }},
-        {17, "VariantImplSelector B", [](BootController&) { VariantImplSelector::InitB(); }},
-        {18, "VariantImplSelector A", [](BootController&) { GrowthRules::InitSelector(); }},
+        {17, "VariantImplSelector B",
+         [](BootController&) {
+             // The game's reward and progression rules, unless whoever started the engine offered others.
+             if (VariantTypes<VariantImplB>::All().empty())
+                 VariantTypes<VariantImplB>::Register<GameRewardRules>();
+             VariantImplSelector::InitB();
+         }},
+        {18, "VariantImplSelector A",
+         [](BootController&) {
+             if (VariantTypes<VariantImplA>::All().empty())
+                 VariantTypes<VariantImplA>::Register<GameProgressionRules>();
+             ProgressionRules::InitSelector();
+         }},
         {19, "SharedContext", [](BootController&) { SharedContext::Instance(); }},
         {20, "TimerManager", [](BootController&) { TimerManager::Instance().Init(); }},
         {21, "CloudSaveSync", [](BootController&) { CloudSaveSync::Instance()->Init(); }},

@@ -223,7 +223,8 @@ std::vector<Playthrough::Member> Playthrough::Party() {
         if (name.empty())
             name = fmt::format("character {}", character->GetCharacterId());
         party.push_back({std::move(name), status == nullptr ? 0 : status->GetCurrentHp(),
-                         status == nullptr ? 0 : status->GetMaxHp()});
+                         status == nullptr ? 0 : status->GetMaxHp(), character->GetCappedValue(),
+                         status == nullptr ? 0 : status->GetPermanentBonus(ParameterKind::Level)});
     }
     return party;
 }
@@ -384,9 +385,21 @@ std::optional<std::string> Playthrough::BattleWon() {
     if (victories <= victoriesBefore_)
         return std::nullopt;
     const BattlePreparation::Summary& prepared = BattlePreparation::LastSummary();
+    // Each member's experience before the battle and now, and the level it reached.
+    const std::vector<Member> party = Party();
+    std::vector<std::string> gains;
+    for (const Member& member : party) {
+        const auto before = std::find_if(partyBefore_.begin(), partyBefore_.end(),
+                                         [&](const Member& was) { return was.name == member.name; });
+        gains.push_back(fmt::format("{} {} -> {} (level {})", member.name,
+                                    before != partyBefore_.end() ? before->experience : member.experience,
+                                    member.experience, member.level));
+    }
     return fmt::format(
-        "a battle won (battles won: {}; prepared in {} frames, {:.2f} s, {} assets preloaded); {}", victories,
-        prepared.frames, prepared.seconds, prepared.preloaded, DescribeParty(Party()));
+        "a battle won (battles won: {}; prepared in {} frames, {:.2f} s, {} assets preloaded); {}; "
+        "experience: {}",
+        victories, prepared.frames, prepared.seconds, prepared.preloaded, DescribeParty(party),
+        PlaythroughJoined(gains));
 }
 
 std::map<std::int32_t, std::int32_t> Playthrough::ItemCounts() {

@@ -90,6 +90,9 @@ private:
         std::string name;
         std::int32_t hp = 0;
         std::int32_t maxHp = 0;
+        // The experience (the capped value) and the level.
+        std::int32_t experience = 0;
+        std::int32_t level = 0;
     };
     struct Item {
         std::string name;

@@ -38,8 +38,9 @@ TEST(BattleArtsMagicPlayTest, BrannOrdersAnArtDornEmberOnOneFoeAndTheBattleIsWon
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
         at = found;
     }
-    // Ember is a spell on one foe: the members it would burn on the party's side end the battle unhurt.
-    EXPECT_NE(printed.find("party: Ada 120/120 HP, Brann 95/95 HP, Cela 85/85 HP", at), std::string::npos)
+    // Ember is a spell on one foe: the members it would burn on the party's side end the battle unhurt (Cela
+    // with the 85 HP she had, her maximum raised by the level the battle's experience brought her).
+    EXPECT_NE(printed.find("party: Ada 120/120 HP, Brann 95/95 HP, Cela 85/91 HP", at), std::string::npos)
         << printed;
     // The art and the spell only on those two turns: every other order is an attack on the foes.
     EXPECT_EQ(BattleArtsMagicPlayCount(printed, " orders command 12 "), 1u) << printed;

@@ -44,10 +44,13 @@
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
 #include "game/menu/owned/RecordRowView.h"
+#include "game/menu/party/GainRowsPanel.h"
+#include "game/menu/party/ResultWindow.h"
 #include "game/menu/title/BattleResultWindow.h"
 #include "game/menu/title/ObtainedItemsPanel.h"
 #include "game/menu/title/ResultPageView.h"
 #include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -138,6 +141,9 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
 
     game::UserDataManager& user = game::UserDataManager::Instance();
     const std::int32_t victories = user.GetVictoryCount();
+    std::map<std::int32_t, std::int32_t> experienceBefore;
+    for (const auto& character : user.Characters())
+        experienceBefore[character->GetId()] = character->GetCappedValue();
     // The road's encounter: the step that reaches the threshold rolls the road's group on the seeded
     // generator, and the end of the step starts the pending battle.
     auto* scene = eng::FindObjectOfType<game::FieldSceneController>();
@@ -257,6 +263,32 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
         [&] { return window->CurrentState() == game::title::BattleResultWindow::kItems; }, 1500))
         << "the items page follows the gain page\n"
         << Log();
+    // The gain page shows what the game's reward rules gave: every member able to act the same share of the
+    // foes' experience, stored with the party, which holds it at the level that experience reaches.
+    {
+        auto* page = dynamic_cast<game::ResultWindow*>(window->pageView.get());
+        ASSERT_TRUE(page != nullptr && page->gainRowsPanel) << "the sample's page view";
+        std::vector<std::int32_t> gains;
+        for (const eng::Ref<game::GainRow>& row : page->gainRowsPanel->rows)
+            if (row && row->gain() != 0)
+                gains.push_back(row->gain());
+        ASSERT_FALSE(gains.empty());
+        for (std::int32_t gain : gains)
+            EXPECT_EQ(gain, gains.front()) << "one share for every member able to act";
+        std::size_t raised = 0;
+        for (const auto& character : user.Characters()) {
+            const std::int32_t gained = character->GetCappedValue() - experienceBefore[character->GetId()];
+            if (gained == 0)
+                continue;
+            ++raised;
+            EXPECT_EQ(gained, gains.front()) << character->GetName();
+            EXPECT_EQ(
+                character->GetParameters()->GetPermanentBonus(game::ParameterKind::Level),
+                game::GameRules::ResolveValue(character->GetGrowthValueA(), character->GetCappedValue(), 1))
+                << character->GetName();
+        }
+        EXPECT_EQ(raised, gains.size()) << "the store holds what the page shows";
+    }
     game::title::ObtainedItemsPanel* items = window->itemsPanel.get();
     ASSERT_NE(items, nullptr);
     EXPECT_TRUE(items->gameObject()->activeInHierarchy());

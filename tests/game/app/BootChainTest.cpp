@@ -173,7 +173,7 @@ TEST_F(BootChainTest, BootsThroughTheWholeChainToTheTitleRouteOnce) {
     EXPECT_GT(messagesLoaded, LogIndex("first scene set current"));
     EXPECT_LT(messagesLoaded, LogIndex("UI scene: warm-up message 'ui.warmup' shown in window type 0"));
     // Every table of the sample, from nothing but the data folder.
-    EXPECT_TRUE(LogHas(fmt::format("master data loaded (92 tables, {} records)",
+    EXPECT_TRUE(LogHas(fmt::format("master data loaded (94 tables, {} records)",
                                    game::MasterData::Instance()->RecordCount())));
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -143,9 +144,14 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         // The battle's preparation chain ran before it started: the preload loaded each of the four looks'
         // sprite in its own group and in the groups of the two shown conditions the table has, and the
         // common group's icons.
+        // The won battle's experience for each member, before and after, and the level it reaches: Cela and
+        // Dorn, who joined with 20, reach level 2 (23 in the heroes' level group) and its growth row's HP on
+        // their maxima; Ada and Brann stay at level 1.
         std::regex(R"(kestrel: stage 7 of 12, battle: frame \d+: a battle won \(battles won: 1; prepared in )"
                    R"([1-9]\d* frames, \d+\.\d\d s, 13 assets preloaded\); party: )"
-                   R"(Ada \d+/120 HP, Brann \d+/95 HP, Cela \d+/85 HP, Dorn \d+/80 HP)"),
+                   R"(Ada \d+/120 HP, Brann \d+/95 HP, Cela \d+/91 HP, Dorn \d+/85 HP; )"
+                   R"(experience: Ada 10 -> 13 \(level 1\), Brann 10 -> 13 \(level 1\), )"
+                   R"(Cela 20 -> 23 \(level 2\), Dorn 20 -> 23 \(level 2\))"),
         // The menu: a Herb Tonic on Ada, whom the foes hurt; each of the two Mire Rats left a Herb Tonic, so
         // the party holds eight before it.
         std::regex(R"(kestrel: stage 8 of 12, Herb Tonic: frame \d+: items changed: Herb Tonic 8 -> 7; )"
@@ -178,6 +184,19 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         << out.str();
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_TRUE(std::regex_match(stages[i], expected[i])) << stages[i];
+    // The rewards' log line of each member names the same experience: the two Mire Rats' 12 points shared by
+    // the four members able to act, as the game's reward rules share them.
+    const std::vector<std::string> rewards = Starting(lines, "[General] Rewards: ");
+    ASSERT_EQ(rewards.size(), 4u) << out.str();
+    const std::int32_t share = 12 / 4;
+    for (const std::string& line : rewards) {
+        static const std::regex gained(
+            R"(\[General\] Rewards: \w+ gains (\d+) experience: (\d+) -> (\d+), level \d+ -> \d+)");
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(line, match, gained)) << line;
+        EXPECT_EQ(std::stoi(match[1].str()), share) << line;
+        EXPECT_EQ(std::stoi(match[3].str()) - std::stoi(match[2].str()), share) << line;
+    }
     // Each stage comes on a later frame than the one before, or the same.
     int previous = 0;
     for (const std::string& stage : stages) {

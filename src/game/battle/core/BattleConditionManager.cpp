@@ -25,6 +25,7 @@
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ConditionRules.h"
+#include "game/state/owned/EquipRules.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -398,7 +399,7 @@ void BattleConditionManager::UpdateRuleCondition(BattleUnit& unit) {
         return;
     BattleUnitStatus& parameters = RequireParameters(unit, "UpdateRuleCondition");
     const ConditionList& current = parameters.GetEffectList();
-    const bool rule = GameRules::HasRuleCondition(unit.GetCharacter()) &&
+    const bool rule = EquipRules::HasFlaggedEquipment(unit.GetCharacter()) &&
                       !BattleUtility::HasCondition(current, kKnockedOut);
     const bool held = BattleUtility::HasCondition(current, kRuleCondition);
     if (rule && !held) {

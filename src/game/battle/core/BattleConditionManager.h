@@ -88,7 +88,7 @@ public:
     void HandleKnockout(BattleUnit& unit);
     // The rule condition (408) of a party unit: while the service hub's condition-rule hook answers yes for
     // the party's slot entries and characters, a unit whose equipment carries the rule flag
-    // (GameRules::HasRuleCondition) and that is not knocked out gets it (its surplus behaviours ended
+    // (EquipRules::HasFlaggedEquipment) and that is not knocked out gets it (its surplus behaviours ended
     // first; its behaviour comes with the next synchronisation), and one that no longer qualifies loses
     // every entry of it. Nothing without a provider (the game installs none) or for a foe.
     void UpdateRuleCondition(BattleUnit& unit);

@@ -26,6 +26,7 @@
 #include "game/data/rules/ShakeController.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/state/owned/BattleReward.h"
 #include "game/state/owned/BattleRewardResult.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -309,7 +310,12 @@ void BattleController::GiveRewards(bool keepsFieldMusic) {
     victoryStatistics_.formationColumn14 = formation != nullptr ? formation->GetInt(14) : 0;
     victoryStatistics_.formationColumn13 = formation != nullptr ? formation->GetInt(13) : 0;
     AchievementTracker::RecordBattleResult(victoryStatistics_);
-    victoryResult_ = RewardRules::GiveRewards(party, points, tally.ComputeMoney(), drops);
+    // The battle names the encounter it was and its variant flag; it keeps no reward points of its own and
+    // no list of the abilities its foes used, so nothing is learned from the foes yet.
+    BattleReward reward;
+    reward.encounterValue = formation != nullptr ? formation->GetId() : 0;
+    reward.variantFlagged = battle.IsVariant6Flagged();
+    victoryResult_ = RewardRules::GiveRewards(party, points, tally.ComputeMoney(), drops, &reward);
     // The party was written back before the rewards: what the members gained is stored as well.
     for (OwnedCharacter* character : party)
         CharacterRoster::StoreCharacter(*character);

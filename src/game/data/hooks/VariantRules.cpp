@@ -158,6 +158,14 @@ bool VariantRules::BattleKeepsFieldMusic() const {
     return false;
 }
 
+bool VariantRules::IsVariantRuleA() const {
+    return false;
+}
+
+bool VariantRules::IsVariantRuleB() const {
+    return false;
+}
+
 bool VariantRules::ShowsResultLevelRows() const {
     return true;
 }

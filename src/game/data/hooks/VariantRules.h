@@ -112,6 +112,10 @@ public:
     virtual bool BattleKeepsFieldMusic() const;
     // Whether the battle result lists show the members' level (grade) rows. Yes by default.
     virtual bool ShowsResultLevelRows() const;
+    // Whether the equipment comparison rows mark magic defence (A) and magic evasion and evasion (B). No by
+    // default.
+    virtual bool IsVariantRuleA() const;
+    virtual bool IsVariantRuleB() const;
     // The battle-option rule: 0 (the default) lets the user's battle speed and mode settings apply when a
     // battle begins; any other value keeps the speed and the time mode the battle already has.
     virtual std::int32_t GetBattleOptionRule() const;

@@ -22,8 +22,10 @@
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/FormationRecord.h"
 #include "game/data/master/GameConstantRecord.h"
+#include "game/data/master/GrowthRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/ItemTextRecord.h"
+#include "game/data/master/LearnRecord.h"
 #include "game/data/master/LocationRecord.h"
 #include "game/data/master/MapRecord.h"
 #include "game/data/master/ObjectAssetGroupRecord.h"
@@ -127,5 +129,7 @@
     X(Table89, Table89Record, "table89") \
     X(Table90, Table90Record, "table90") \
     X(ItemText, ItemTextRecord, "item_text") \
-    X(ShopLineup, ShopLineupRecord, "shop_lineup")
+    X(ShopLineup, ShopLineupRecord, "shop_lineup") \
+    X(Growth, GrowthRecord, "growth") \
+    X(Learn, LearnRecord, "learn")
 // clang-format on

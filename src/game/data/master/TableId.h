@@ -98,6 +98,8 @@ enum class TableId : std::int32_t {
     Table90 = 90,
     ItemText = 91,
     ShopLineup = 92,
+    Growth = 93,
+    Learn = 94,
 };
 
 }  // namespace game

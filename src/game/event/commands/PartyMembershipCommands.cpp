@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "engine//core/Errors.h"
-#include "engine/platform/DateTime.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/RecordLookup.h"
@@ -17,9 +16,9 @@
 #include "game/event/interpreter/PartyScriptHelper.h"
 #include "game/field/events/IEventScriptProvider.h"
 #include "game/state/owned/BattleUtility.h"
-#include "game/state/owned/GrowthRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/owned/ProgressionRules.h"
 #include "game/state/party/CharacterLookup.h"
 #include "game/state/party/CharacterRoster.h"
 #include "game/state/script/ScriptException.h"
@@ -76,12 +75,6 @@ void LogJoin(std::int32_t number) {
                           EventCommands::LevelOf(joined->GetId())));
 }
 
-// The milliseconds of the clock, the growth rules' seed.
-std::int32_t ClockSeed() {
-    // The engine's clock, so that a run that sets "now" grows its characters alike.
-    return eng::DateTime::Now().millisecond();
-}
-
 // The experience of the level (the level table's row whose id is the level, its int 4) written through
 // the capped setter, then the growth rules bring level and parameters in line; the store takes the result.
 void SetLevelThroughGrowth(const OwnedCharacter& stored, std::int32_t level, const CharacterRecord* relink) {
@@ -96,7 +89,7 @@ void SetLevelThroughGrowth(const OwnedCharacter& stored, std::int32_t level, con
     copy.SetBonus(row->GetInt04());
     if (relink != nullptr)
         copy.SetCharacterRecord(relink, true);
-    OwnedCharacter& grown = GrowthRules::Apply(copy, ClockSeed());
+    OwnedCharacter& grown = ProgressionRules::LevelUp(copy, ProgressionRules::ClockSeed());
     CharacterRoster::StoreCharacter(grown);
 }
 

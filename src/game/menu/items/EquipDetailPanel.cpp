@@ -11,11 +11,11 @@
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
-#include "game/data/master/TypeFlagsRecord.h"
 #include "game/menu/items/EquipParameterPane.h"
 #include "game/menu/items/ItemHeaderPanel.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/items/RowListView.h"
+#include "game/state/owned/EquipRules.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/system/sound/SoundManager.h"
 
@@ -118,13 +118,8 @@ bool EquipDetailPanel::IsRestrictedForAll() const {
     const ContentRecord* item = RecordLookup::Find<ContentRecord>(entry_.masterId);
     const EquipmentRecord* detail =
         item != nullptr ? RecordLookup::Find<EquipmentRecord>(item->GetTargetId()) : nullptr;
-    if (detail == nullptr || detail->GetInt(kRestrictionColumn) == 0)
-        return false;
-    const TypeFlagsRecord* permissions = RecordLookup::Find<TypeFlagsRecord>(detail->GetTypeFlagsId());
-    for (int type = TypeFlagsRecord::kFirstType; type <= TypeFlagsRecord::kLastType; ++type)
-        if (TypeFlagsRecord::GetValueByType(permissions, type) == 1)
-            return false;
-    return true;
+    return detail != nullptr && detail->GetInt(kRestrictionColumn) != 0 &&
+           !EquipRules::IsAllowedForAnyKind(detail);
 }
 
 MemberCardPage* EquipDetailPanel::CreatePage() {

@@ -15,6 +15,7 @@
 #include "game/data/master/TypeFlagsRecord.h"
 #include "game/menu/items/EquipDetailPanel.h"
 #include "game/menu/items/HubMemberOrder.h"
+#include "game/state/owned/EquipRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -106,7 +107,7 @@ std::optional<MemberCardPages> EquipDetailPanel::BuildCardPages() const {
                     break;
                 }
         }
-        card.canEquip = TypeFlagsRecord::GetValueByType(permissions, id) == 1;
+        card.canEquip = EquipRules::IsAllowed(permissions, id);
         cards.push_back(std::move(card));
     }
     return PaginateCards(cards, perPage);

@@ -19,6 +19,7 @@
 #include "game/menu/items/TriggerWait.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/ParamRules.h"
 #include "game/state/party/PartyRules.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/messages/TextMarkup.h"
@@ -55,7 +56,7 @@ void ShowRow(eng::Component* row, bool shown) {
 // ----------------------------------------------------------------------------------------------------
 
 void EquipParameterRow::Reset() {
-    UiExtensions::SetTextSafe(nameText.get(), KeyText(GameRules::GetEntryForType(type)));
+    UiExtensions::SetTextSafe(nameText.get(), KeyText(ParamRules::GetNameKey(type)));
     UiExtensions::SetTextSafe(unitText.get(), PlaceText(MessageKeys::EquipParameterUnit));
     for (eng::Text* text : {nameText.get(), unitText.get(), signText.get(), valueText.get()})
         UiExtensions::SetComponentActive(text, true);

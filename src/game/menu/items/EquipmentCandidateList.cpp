@@ -12,7 +12,7 @@
 #include "game/menu/items/EquipmentRules.h"
 #include "game/menu/items/ItemListRow.h"
 #include "game/menu/items/MenuPartMaker.h"
-#include "game/state/owned/GameRules.h"
+#include "game/state/owned/EquipRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/CharacterEquipment.h"
@@ -195,7 +195,7 @@ void EquipmentCandidateList::Refresh(std::int32_t memberIndex, bool resetScroll,
         current_.reset();
     }
     if (character != nullptr) {
-        UiExtensions::SetTextSafe(slotCaption.get(), FixedText::OfKey(GameRules::GetValueForType(slot)));
+        UiExtensions::SetTextSafe(slotCaption.get(), FixedText::OfKey(EquipRules::GetSlotTypeNameKey(slot)));
         const std::int32_t classKind = character->GetClassKind();
         const bool note = EquipmentRules::ClassNote() && (slot == 1 || slot == 2) &&
                           (classKind == slot || classKind == kClassKindBoth);

@@ -12,9 +12,9 @@
 #include "game/core/UiExtensions.h"
 #include "game/menu/items/EquipmentRules.h"
 #include "game/state/owned/CharacterParameter.h"
-#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/ParamRules.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/messages/MessageTable.h"
 
@@ -44,7 +44,7 @@ void ParameterCompareRow::Reset() {
     ParameterComparisonShow(arrow.get(), true);
     UiExtensions::SetTextSafe(extraMark.get(), kMarkText);
     UiExtensions::SetTextSafe(comparisonMark.get(), kMarkText);
-    const std::string key = GameRules::GetEntryForType(parameterType);
+    const std::string key = ParamRules::GetNameKey(parameterType);
     UiExtensions::SetTextSafe(nameText.get(), key.empty() || !MessageTable::HasInstance()
                                                   ? std::string()
                                                   : MessageTable::Instance()->GetText(key));
@@ -129,17 +129,10 @@ void ParameterComparisonPanel::AlignNameWidths() {
             row->SetNameWidth(widest);
 }
 
-bool ParameterComparisonPanel::MarkFlagOf(std::int32_t /*parameterType*/) {
-    return false;
-}
-
 std::int32_t ParameterComparisonPanel::Evaluate(const OwnedCharacter& character, std::int32_t parameterType,
                                                 std::int32_t mode) {
-    const PartyMemberStatus* status = character.GetParameters();
-    if (status == nullptr || parameterType == 0)
-        return 0;
     // Mode 1 reads a kind with a percent form as its value, mode 0 as its percentage.
-    return status->GetEffectiveValue(static_cast<ParameterKind>(parameterType), mode != 0);
+    return ParamRules::GetValue(&character, static_cast<ParameterKind>(parameterType), mode != 0);
 }
 
 void ParameterComparisonPanel::Compare(const OwnedCharacter& character, const OwnedItem& item,
@@ -167,13 +160,13 @@ void ParameterComparisonPanel::Compare(const OwnedCharacter& character, const Ow
 void ParameterComparisonPanel::ShowSameItemLook() {
     for (const eng::Ref<ParameterCompareRow>& row : rows)
         if (row)
-            row->ShowSameItemLook(MarkFlagOf(row->parameterType));
+            row->ShowSameItemLook(ParamRules::ShowsMark(row->parameterType));
 }
 
 void ParameterComparisonPanel::ShowComparisonLook() {
     for (const eng::Ref<ParameterCompareRow>& row : rows)
         if (row)
-            row->ShowComparisonLook(MarkFlagOf(row->parameterType));
+            row->ShowComparisonLook(ParamRules::ShowsMark(row->parameterType));
 }
 
 }  // namespace game::items

@@ -75,8 +75,6 @@ public:
     // Current values only: new values, arrows and comparison marks hidden.
     void ShowSameItemLook();
     void ShowComparisonLook();
-    // Whether the parameter kind carries the extra mark (none does yet).
-    static bool MarkFlagOf(std::int32_t parameterType);
     // The value of the parameter kind the comparison reads.
     static std::int32_t Evaluate(const OwnedCharacter& character, std::int32_t parameterType,
                                  std::int32_t mode);

@@ -8,7 +8,7 @@
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/menu/lists/BattleMenuSupport.h"
-#include "game/state/owned/GameRules.h"
+#include "game/state/owned/EquipRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -105,7 +105,7 @@ std::shared_ptr<OwnedItem> ItemInSlot(const OwnedCharacter& character, std::int3
 }
 
 std::string SlotKindCaption(std::int32_t kind) {
-    return FixedText::OfKey(GameRules::GetValueForType(kind));
+    return FixedText::OfKey(EquipRules::GetSlotTypeNameKey(kind));
 }
 
 std::string PlaceText(std::int32_t place) {

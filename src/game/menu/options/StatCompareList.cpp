@@ -13,9 +13,9 @@
 #include "game/core/UiExtensions.h"
 #include "game/menu/options/EquipScreenRules.h"
 #include "game/state/owned/CharacterParameter.h"
-#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/ParamRules.h"
 #include "game/state/owned/ParameterKind.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/messages/MessageTable.h"
@@ -72,7 +72,7 @@ void StatCompareRow::Setup() {
     if (!view)
         return;
     view->ResetAndShow();
-    const std::string key = GameRules::GetEntryForType(parameterType);
+    const std::string key = ParamRules::GetNameKey(parameterType);
     UiExtensions::SetTextSafe(view->label.get(), MessageTable::HasInstance() && !key.empty()
                                                      ? MessageTable::Instance()->GetText(key)
                                                      : std::string());

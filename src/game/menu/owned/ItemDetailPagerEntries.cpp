@@ -16,6 +16,7 @@
 #include "game/menu/items/HubMemberOrder.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/owned/ItemDetailPager.h"
+#include "game/state/owned/EquipRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -26,7 +27,7 @@ namespace game::owned {
 namespace {
 
 bool Marks(const TypeFlagsRecord* flags, std::int32_t memberId) {
-    return TypeFlagsRecord::GetValueByType(flags, memberId) == 1;
+    return EquipRules::IsAllowed(flags, memberId);
 }
 
 // The first name of the run context's icon list; empty without one.
@@ -43,13 +44,7 @@ std::string IconName() {
 }  // namespace
 
 bool ItemDetailPager::HasMarkedMembers(const EquipmentRecord* equipment) {
-    if (equipment == nullptr)
-        return false;
-    const TypeFlagsRecord* flags = RecordLookup::Find<TypeFlagsRecord>(equipment->GetTypeFlagsId());
-    for (int member = TypeFlagsRecord::kFirstType; member <= TypeFlagsRecord::kLastType; ++member)
-        if (Marks(flags, member))
-            return true;
-    return false;
+    return EquipRules::IsAllowedForAnyKind(equipment);
 }
 
 std::optional<items::MemberCardPages> ItemDetailPager::BuildEntryLists() const {

@@ -11,7 +11,7 @@
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/title/ResultTexts.h"
-#include "game/state/owned/GameRules.h"
+#include "game/state/owned/ParamRules.h"
 #include "game/ui/widgets/UiViewUtil.h"
 
 namespace game::title {
@@ -65,7 +65,7 @@ void StatChangeRow::SetValues(std::int32_t oldValue, std::int32_t newValue) {
     StatChangeRowView* parts = view.get();
     if (parts == nullptr)
         return;
-    UiViewUtil::SetTextByKey(parts->nameLabel.get(), GameRules::GetEntryForType(parameterType));
+    UiViewUtil::SetTextByKey(parts->nameLabel.get(), ParamRules::GetNameKey(parameterType));
     UiExtensions::SetTextSafe(parts->oldValueLabel.get(), std::to_string(oldValue));
     UiExtensions::SetTextSafe(parts->newValueLabel.get(), std::to_string(newValue));
     const bool rose = oldValue < newValue;

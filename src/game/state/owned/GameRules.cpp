@@ -1,7 +1,6 @@
 #include "game/state/owned/GameRules.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include <fmt/format.h>
@@ -9,7 +8,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
-#include "game/core/MessageKeys.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
@@ -195,29 +193,6 @@ std::string GameRules::GetNameText(std::int32_t recordId) {
     return MessageTable::Instance()->Get(record->GetString0(), true);
 }
 
-std::string GameRules::GetValueForType(std::int32_t slotKind) {
-    static constexpr std::array<std::int32_t, 6> kPlaces{
-        MessageKeys::SlotCaptionRightHand,      MessageKeys::SlotCaptionLeftHand,
-        MessageKeys::SlotCaptionBody,           MessageKeys::SlotCaptionCloak,
-        MessageKeys::SlotCaptionFirstAccessory, MessageKeys::SlotCaptionSecondAccessory};
-    if (slotKind < 1 || slotKind > static_cast<std::int32_t>(kPlaces.size()))
-        return {};
-    return MessageKeys::At(kPlaces[static_cast<std::size_t>(slotKind) - 1]);
-}
-
-std::string GameRules::GetEntryForType(std::int32_t parameterKind) {
-    // Kinds 1 to 17, in kind order.
-    static constexpr std::array<const char*, 17> kKeys{
-        "parameter.level",         "parameter.max_hp",   "parameter.max_mp",  "parameter.strength",
-        "parameter.speed",         "parameter.vitality", "parameter.spirit",  "parameter.intellect",
-        "parameter.luck",          "parameter.attack",   "parameter.defence", "parameter.magic_defence",
-        "parameter.magic_evasion", "parameter.magic",    "parameter.resolve", "parameter.accuracy",
-        "parameter.evasion"};
-    if (parameterKind < 1 || parameterKind > static_cast<std::int32_t>(kKeys.size()))
-        return {};
-    return kKeys[static_cast<std::size_t>(parameterKind) - 1];
-}
-
 GameRules::IdList GameRules::GetTraitList(std::int32_t group) {
     IdList traits;
     if (!MasterData::HasInstance())
@@ -281,24 +256,6 @@ namespace game {
 bool GameRules::HasFlagLink(std::int32_t key, std::int32_t id) {
     const RecordGroups::IdList ids = RecordGroups::CollectPairIdsC(key);
     return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-bool GameRules::HasRuleCondition(const OwnedCharacter* character) {
-    constexpr std::int32_t kEquipmentKind = 2;
-    constexpr std::int32_t kKindThree = 3;
-    if (character == nullptr)
-        return false;
-    for (const auto& [slot, item] : character->Equipment()) {
-        if (item == nullptr)
-            continue;
-        if (item->GetKind() == kEquipmentKind && item->GetKindTwoDetail() != nullptr &&
-            item->GetKindTwoDetail()->GetInt(14) == 1)
-            return true;
-        if (item->GetKind() == kKindThree && item->GetKindThreeDetail() != nullptr &&
-            item->GetKindThreeDetail()->GetInt(12) == 1)
-            return true;
-    }
-    return false;
 }
 
 }  // namespace game

@@ -22,7 +22,6 @@ class OwnedCharacter;
 class OwnedItem;
 class PartyMemberStatus;
 class ProgressEntry;
-class SlotFlagsRecord;
 
 // Rules over master data that the party member status, its effect list and the owned character ask. The
 // supersede tables are the condition rules' removal targets and links, which start-up fills; the battle
@@ -99,9 +98,6 @@ public:
     // The battle flags of a battle flag group (a formation record's int 12): no Part names the table that
     // holds the groups, so every group is absent and answers the empty list.
     static IdList GetBattleFlagList(std::int32_t /*group*/) { return {}; }
-    // Whether a piece of the character's equipment carries the rule flag: an item of kind 2 whose
-    // equipment record has int 14 = 1, or one of kind 3 whose kind-3 record has int 12 = 1. False for none.
-    static bool HasRuleCondition(const OwnedCharacter* character);
     // The kind-1 record (the item table's record, an item's use record) whose id is the record's id; null
     // for a null record and when there is none.
     static const MasterRecord* GetKindOneRecord(const MasterRecord* record);
@@ -158,12 +154,6 @@ public:
     // The message text of the command record with the id (its name key, text 0); the empty text while the
     // message tables or the record are missing.
     static std::string GetNameText(std::int32_t recordId);
-    // The alias key of the name of parameter kind 1 to 17 ("parameter.attack"), read with
-    // MessageTable::GetText; the empty key for any other kind.
-    static std::string GetEntryForType(std::int32_t parameterKind);
-    // The message key of the caption of slot kind 1 to 6 (places 47, 48, 50, 49, 51, 52); the empty key for
-    // any other kind.
-    static std::string GetValueForType(std::int32_t slotKind);
 
     // --- learn entries and the commands that list them (GameRulesLearning.cpp) -------------------------
     // The ability column naming the command a learn entry of the ability is listed under (0: none).
@@ -185,21 +175,6 @@ public:
                                const IdPairRecord* entry, const IdList& reservedIds);
 
     // --- equipment ------------------------------------------------------------------------------------
-    // The conditions that wearing an item grants, taken off again when it is taken off.
-    struct ItemConditions {
-        std::int32_t itemId = 0;
-        IdList conditionIds;
-    };
-    // Whether an item with the slot record may go into the slot (1 to 6) of a character whose primary hand
-    // is `handKind`: slots 3 to 6 by their own column; the primary hand by column 1; the other hand by
-    // column 2, or with `eitherHand` by either column. False for another slot and for a null record.
-    static bool CanEquip(const SlotFlagsRecord* slotRecord, std::int32_t slot, std::int32_t handKind,
-                         bool eitherHand);
-    // Outside a battle, each condition that the first entry of the item's id in the item-condition table
-    // lists is taken off the status wholly (every copy of it). Nothing for a null status.
-    static void RemoveEquipConditions(CharacterParameter* parameters, std::int32_t itemId);
-    // Game data that the rules fill; empty until then.
-    static std::vector<ItemConditions>& GetItemConditionTable();
     // Whether a record of the flag-link table (RecordGroups::IdPairRecordC) pairs the key with the id.
     static bool HasFlagLink(std::int32_t key, std::int32_t id);
     // The objects named by the ids first, in id order (the first object of each id's master id, once per

@@ -2,35 +2,27 @@
 
 #include <cstdint>
 
-#include "game/system/config/VariantImpl.h"
-
 namespace game {
 
+class GrowthRecord;
 class OwnedCharacter;
 
-// The growth rules used when no class of contract A matches the build's variant: the level becomes the one
-// the character's experience (its capped value) reaches on the main curve of its level group
-// (GameRules::ResolveValue), written as the level's permanent bonus as character creation does; every other
-// parameter follows from the parameter formulas, and the current HP and MP are kept within the new maxima.
-class DefaultVariantImplA final : public VariantImplA {
-public:
-    std::int32_t VariantId() const override { return 0; }
-    OwnedCharacter& Apply(OwnedCharacter& character, std::int32_t seed) const override;
-};
-
-// The build variant's growth rules as game code reaches them: selector A's choice, or DefaultVariantImplA
-// when no class matched, so a level change never reaches through a missing provider. Main thread only.
+// Growth from one growth record: two seeded rolls over a column range of the record, and the fixed gains
+// its columns add to a character's base values. The rolls reseed the engine's global generator, so every
+// later draw follows from the seed too. Main thread only.
 class GrowthRules {
 public:
     GrowthRules() = delete;
 
-    // VariantImplSelector::InitA, then the default when nothing matched (the start-up step).
-    static void InitSelector();
-    // The selected rules; InitSelector first when nothing is selected yet.
-    static VariantImplA& Selected();
-    static OwnedCharacter& Apply(OwnedCharacter& character, std::int32_t seed) {
-        return Selected().Apply(character, seed);
-    }
+    // A value from int 4 to int 5 (the first roll) or int 6 to int 7 (the second), both ends included.
+    static std::int32_t RollFirstGain(const GrowthRecord& record, std::int32_t seed);
+    static std::int32_t RollSecondGain(const GrowthRecord& record, std::int32_t seed);
+    // Adds ints 9 to 15 to the values of kinds 4, 5, 6, 8, 9, 14 and 15, and ints 17 and 18 to those of
+    // kinds 16 and 13, kept as the member's permanent bonuses (what a save keeps of its parameters). Nothing
+    // is clamped here: the parameter formulas clamp on reading, so a negative column lowers a value. A
+    // character without parameters is a NullReferenceException.
+    static void AddFixedGains(const GrowthRecord& record, OwnedCharacter& character);
+    static void AddExtraGains(const GrowthRecord& record, OwnedCharacter& character);
 };
 
 }  // namespace game

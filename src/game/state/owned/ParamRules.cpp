@@ -1,6 +1,7 @@
 #include "game/state/owned/ParamRules.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include <fmt/format.h>
@@ -15,9 +16,13 @@
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/rules/RecordGroups.h"
+#include "game/state/owned/BaseKindColumns.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/ChargeKind.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/system/config/ConfigManager.h"
 
 namespace game {
 
@@ -69,6 +74,21 @@ BonusColumns ColumnsOf(ParameterKind kind) {
             return {-1, -1};
     }
 }
+
+// Kinds with a value: 1 to 19, 21, 23, 24, 203 and 204.
+bool ParamHasGetter(ParameterKind kind) {
+    const auto value = static_cast<std::int32_t>(kind);
+    return (value >= 1 && value <= 24 && value != 20 && value != 22) || value == 203 || value == 204;
+}
+
+// Kinds with a base value the rules write: those with a value but 1, 23 and 24.
+bool ParamHasSetter(ParameterKind kind) {
+    return ParamHasGetter(kind) && kind != ParameterKind::Level && kind != ParameterKind::Kind23 &&
+           kind != ParameterKind::Kind24;
+}
+
+// The column before a class record's charge maxima (kinds 1 to 8 in the eight columns after it).
+constexpr int kParamChargeMaximumColumnBefore = 18;
 
 std::vector<std::int32_t>& ValuePriority() {
     static std::vector<std::int32_t> priority;
@@ -132,6 +152,57 @@ std::int32_t ParamRules::GetCap(ParameterKind kind) {
     return key == nullptr ? 0 : GameConstants::GetInt(key);
 }
 
+std::string ParamRules::GetNameKey(std::int32_t kind) {
+    // Kinds 1 to 17, in kind order.
+    static constexpr std::array<const char*, 17> kKeys{
+        "parameter.level",         "parameter.max_hp",   "parameter.max_mp",  "parameter.strength",
+        "parameter.speed",         "parameter.vitality", "parameter.spirit",  "parameter.intellect",
+        "parameter.luck",          "parameter.attack",   "parameter.defence", "parameter.magic_defence",
+        "parameter.magic_evasion", "parameter.magic",    "parameter.resolve", "parameter.accuracy",
+        "parameter.evasion"};
+    if (kind < 1 || kind > static_cast<std::int32_t>(kKeys.size()))
+        return {};
+    return kKeys[static_cast<std::size_t>(kind) - 1];
+}
+
+std::int32_t ParamRules::GetBlockValue(const OwnedCharacter* character, ParameterKind kind) {
+    const PartyMemberStatus* status = character == nullptr ? nullptr : character->GetParameters();
+    if (status == nullptr || !ParamHasGetter(kind))
+        return 0;
+    return status->GetNaturalValue(kind);
+}
+
+std::int32_t ParamRules::GetValue(const OwnedCharacter* character, ParameterKind kind, bool asValue) {
+    const PartyMemberStatus* status = character == nullptr ? nullptr : character->GetParameters();
+    if (status == nullptr || !ParamHasGetter(kind))
+        return 0;
+    const bool form = kind == ParameterKind::MagicEvasion || kind == ParameterKind::Evasion ? asValue : true;
+    const std::int32_t value = status->GetEffectiveValue(kind, form);
+    if (kind == ParameterKind::Attack && !character->CheckHandEquipmentRule())
+        return std::min(value, GetCap(kind));
+    return value;
+}
+
+bool ParamRules::HasPairedValue(std::int32_t kind) {
+    return kind == 10 || kind == 11 || kind == 12 || kind == 16 || kind == 17;
+}
+
+bool ParamRules::ShowsMark(std::int32_t kind) {
+    switch (kind) {
+        case 12:
+            return ConfigManager::IsVariantRuleA();
+        case 13:
+        case 17:
+            return ConfigManager::IsVariantRuleB();
+        case 16:
+        case 18:
+        case 19:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::int32_t ParamRules::GetItemBonus(const OwnedItem* item, ParameterKind kind) {
     if (item == nullptr)
         return 0;
@@ -179,23 +250,49 @@ void ParamRules::SetValuePriority(std::vector<std::int32_t> priority) {
     ValuePriority() = std::move(priority);
 }
 
-ParamRules::IdList ParamRules::GetItemLinkedIds(const OwnedItem* item) {
-    if (item == nullptr || item->GetKind() != 3 || item->GetKindThreeDetail() == nullptr)
+ParamRules::IdList ParamRules::GetDetailLinkedIds(const Table11Record* detail) {
+    return detail == nullptr ? IdList{} : RecordGroups::CollectPairIdsA(detail->GetInt(19));
+}
+
+ParamRules::IdTable ParamRules::GetDetailIdTable(const Table11Record* detail, std::int32_t tableNumber) {
+    if (detail == nullptr)
         return {};
-    return RecordGroups::CollectPairIdsA(item->GetKindThreeDetail()->GetInt(19));
+    switch (tableNumber) {
+        case 0:
+            return RecordGroups::GetMemberKinds(detail->GetInt(17));
+        case 1:
+            return RecordGroups::GetConditionValues(detail->GetInt(18));
+        default:
+            return {};
+    }
+}
+
+ParamRules::IdList ParamRules::GetItemLinkedIds(const OwnedItem* item) {
+    if (item == nullptr || item->GetKind() != 3)
+        return {};
+    return GetDetailLinkedIds(item->GetKindThreeDetail());
 }
 
 ParamRules::IdTable ParamRules::GetItemIdTable(const OwnedItem* item, std::int32_t tableNumber) {
-    if (item == nullptr || item->GetKind() != 3 || item->GetKindThreeDetail() == nullptr)
+    if (item == nullptr || item->GetKind() != 3)
         return {};
-    const Table11Record& detail = *item->GetKindThreeDetail();
-    switch (tableNumber) {
-        case 0:
-            return RecordGroups::GetMemberKinds(detail.GetInt(17));
-        case 1:
-            return RecordGroups::GetConditionValues(detail.GetInt(18));
-        default:
-            return {};
+    return GetDetailIdTable(item->GetKindThreeDetail(), tableNumber);
+}
+
+void ParamRules::SetBaseValue(PartyMemberStatus& status, ParameterKind kind, std::int32_t value) {
+    if (ParamHasSetter(kind))
+        status.SetBaseValue(kind, value);
+}
+
+void ParamRules::ApplyBaseRecord(PartyMemberStatus& status, const MasterRecord& record) {
+    for (const auto& [kind, column] : kBaseKindColumns)
+        SetBaseValue(status, kind, record.GetInt(column));
+    for (const ChargeKind charge : kChargeKinds) {
+        const std::int32_t maximum =
+            record.GetInt(kParamChargeMaximumColumnBefore + static_cast<int>(charge));
+        status.BaseChargeMaximum()[charge] = maximum;
+        if (status.GetCurrentCharges(charge) > maximum)
+            status.SetCurrentCharges(charge, maximum);
     }
 }
 

@@ -16,7 +16,7 @@
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
-#include "game/state/owned/GameRules.h"
+#include "game/state/owned/EquipRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -116,7 +116,7 @@ void ReoptimiseAfterChange(OwnedCharacter& character, std::int32_t itemId, std::
 
 bool CharacterEquipment::CanEquip(const OwnedItem& item, std::int32_t slot, std::int32_t handKind,
                                   bool eitherHand) {
-    return GameRules::CanEquip(item.GetLinkedRecord(), slot, handKind, eitherHand);
+    return EquipRules::FitsSlotType(item.GetLinkedRecord(), slot, handKind, eitherHand);
 }
 
 bool CharacterEquipment::HasTwoWeaponTrait(const OwnedCharacter& character) {
@@ -291,7 +291,7 @@ void CharacterEquipment::EquipOwnedItem(OwnedCharacter& character, const ItemLis
     EquipWithOptions(character, slot, item, noBookkeeping, noReoptimise);
     const bool after = HasTwoWeaponTrait(character);
     if (!noBookkeeping)
-        GameRules::RemoveEquipConditions(character.GetParameters(), item->GetId());
+        EquipRules::RemoveItemConditions(character.GetParameters(), item->GetId());
     if (Tests::IsEmpty(item.get()))
         return;
     // Losing the trait may leave two weapons in hands that no longer take them both.

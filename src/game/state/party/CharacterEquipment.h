@@ -24,8 +24,8 @@ public:
 
     CharacterEquipment() = delete;
 
-    // Whether the item's slot record admits the slot for a character of the hand kind (GameRules::CanEquip);
-    // `eitherHand` admits the other hand by the primary hand's flag as well.
+    // Whether the item's slot record admits the slot for a character of the hand kind
+    // (EquipRules::FitsSlotType); `eitherHand` admits the other hand by the primary hand's flag as well.
     static bool CanEquip(const OwnedItem& item, std::int32_t slot, std::int32_t handKind,
                          bool eitherHand = false);
     // Whether the character has the trait that lets it hold a weapon in each hand.

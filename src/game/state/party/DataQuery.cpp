@@ -24,6 +24,7 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/master/TypeFlagsRecord.h"
+#include "game/state/owned/EquipRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/CharacterEquipment.h"
@@ -75,7 +76,7 @@ const TypeFlagsRecord* JobPermissionsOf(const OwnedItem& item) {
 }
 
 bool JobMayUse(const OwnedCharacter& character, const OwnedItem& item, const TypeFlagsRecord& permissions) {
-    if (TypeFlagsRecord::GetValueByType(&permissions, character.GetProgressId()) == 1)
+    if (EquipRules::IsAllowed(&permissions, character.GetProgressId()))
         return true;
     const EquipRuleHook* hook = ServiceHub::Instance().Hook<EquipRuleHook>();
     return hook != nullptr && hook->CanEquipOverride(character, item.GetId());

@@ -32,8 +32,8 @@ public:
 
     // The empty item of a slot, the item that stands for "nothing equipped" there: the first item, in
     // item-kind order (items without an item record first, list order among equal kinds), that is held, has
-    // a slot record that GameRules::CanEquip accepts for (slot, hand kind, either hand) and is of sub-kind 2.
-    // Null when there is none.
+    // a slot record that EquipRules::FitsSlotType accepts for (slot, hand kind, either hand) and is of
+    // sub-kind 2. Null when there is none.
     static std::shared_ptr<OwnedItem> Select3(const ItemList& items, std::int32_t slot, std::int32_t handKind,
                                               bool eitherHand);
     // The equipment the character could put into the slot, best first: items with a copy not held by

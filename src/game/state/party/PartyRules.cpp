@@ -21,8 +21,8 @@
 #include "game/data/master/MasterData.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
-#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/ParamRules.h"
 #include "game/state/party/CharacterLearning.h"
 #include "game/state/party/PartyWideEntries.h"
 #include "game/state/party/QueryPredicates.h"
@@ -409,7 +409,7 @@ std::string PartyRules::BuildParameterLine(std::int32_t parameterKind, std::int3
             return {};
     }
     MessageTable& messages = *MessageTable::Instance();
-    messages.SetVariable(kNameVariable, messages.GetText(GameRules::GetEntryForType(parameterKind)));
+    messages.SetVariable(kNameVariable, messages.GetText(ParamRules::GetNameKey(parameterKind)));
     messages.SetVariable(kValueVariable, std::to_string(std::llabs(std::int64_t{value})));
     return messages.GetText(value >= 0 ? kLineKey : kNegativeLineKey) + messages.GetText(kLineEndKey);
 }

@@ -5,7 +5,7 @@
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterRecord.h"
-#include "game/state/owned/GameRules.h"
+#include "game/state/owned/EquipRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 
@@ -92,7 +92,7 @@ std::optional<std::int32_t> QueryPredicates::ItemKindKey(const OwnedItem& item) 
 
 bool QueryPredicates::CanEquipInCapturedSlot(const OwnedItem& item, std::int32_t slot, std::int32_t handKind,
                                              bool flag) {
-    return GameRules::CanEquip(item.GetLinkedRecord(), slot, handKind, flag);
+    return EquipRules::FitsSlotType(item.GetLinkedRecord(), slot, handKind, flag);
 }
 
 bool QueryPredicates::MasterIdEquals(const OwnedItem& item, std::int32_t id) {

@@ -40,7 +40,7 @@ public:
     static bool HasWeaponRecord(const OwnedItem& item);
     // The item kind; none (which sorts first) without an item record.
     static std::optional<std::int32_t> ItemKindKey(const OwnedItem& item);
-    // GameRules::CanEquip with the item's slot record; the flag admits either hand.
+    // EquipRules::FitsSlotType with the item's slot record; the flag admits either hand.
     static bool CanEquipInCapturedSlot(const OwnedItem& item, std::int32_t slot, std::int32_t handKind,
                                        bool flag);
     static bool MasterIdEquals(const OwnedItem& item, std::int32_t id);

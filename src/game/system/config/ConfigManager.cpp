@@ -228,6 +228,14 @@ std::int32_t ConfigManager::GetRuleVariantFlag() {
     return Rules().GetRuleVariantFlag();
 }
 
+bool ConfigManager::IsVariantRuleA() {
+    return Rules().IsVariantRuleA();
+}
+
+bool ConfigManager::IsVariantRuleB() {
+    return Rules().IsVariantRuleB();
+}
+
 std::vector<std::int32_t> ConfigManager::GetSlotPaneIds() {
     return Rules().GetSlotPaneIds();
 }

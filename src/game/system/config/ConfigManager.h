@@ -147,6 +147,9 @@ public:
     static std::int32_t GetPartyLayoutRule();
     static std::int32_t GetRuleVariantFlag();
     static std::vector<std::int32_t> GetSlotPaneIds();
+    // The comparison rows' mark rules (VariantRules::IsVariantRuleA and IsVariantRuleB).
+    static bool IsVariantRuleA();
+    static bool IsVariantRuleB();
     // The condition kinds the condition display may tint a sprite for: the variant's
     // (VariantRules::GetShownConditionIds), else the kinds the display lists (ConstantKeyTable::ShownIds).
     static std::vector<std::int32_t> GetShownConditionIds();

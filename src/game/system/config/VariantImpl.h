@@ -10,19 +10,27 @@ namespace game {
 class AiBehaviourBase;
 class BattleUnit;
 class OwnedCharacter;
+struct BattleReward;
 struct BattleRewardResult;
 
 // The contracts of the three build-variant extension points that VariantImplSelector chooses among. Each
 // implementation class declares its variant first; the operations beyond it join a contract as the code
 // that calls them is built.
-// Contract A: the growth rules of the build variant.
+// Contract A: the progression rules of the build variant.
 class VariantImplA {
 public:
     virtual ~VariantImplA() = default;
     virtual std::int32_t VariantId() const = 0;
-    // Brings the character's level and parameters in line with its experience and answers it; the seed
-    // (the clock's milliseconds, 0 to 999) makes any random growth repeatable.
-    virtual OwnedCharacter& Apply(OwnedCharacter& character, std::int32_t seed) const = 0;
+    // Brings the character's level and parameters in line with its experience, teaches what its learn
+    // records and the battle's reward (none outside battle) give, and answers it; the seed (the clock's
+    // milliseconds, 0 to 999) makes any random growth repeatable.
+    virtual OwnedCharacter& LevelUp(OwnedCharacter& character, std::int32_t seed,
+                                    const BattleReward* reward) const = 0;
+    // What a member that cannot act still learns from the defeated foes; whether it learned anything.
+    // Nothing by default.
+    virtual bool LearnEnemySkills(OwnedCharacter& /*character*/, const BattleReward* /*reward*/) const {
+        return false;
+    }
 };
 
 // Contract B: what a won battle gives the party.
@@ -39,9 +47,12 @@ public:
     // Gives the party's characters (in party order) their share of the battle's points and answers what
     // the result window shows: the points and money totals, the dropped items and each member's growth.
     // The money and the items themselves reach the party through the battle's own write-back.
+    // The reward (its points and the defeated foes) is what the progression rules learn from; none when the
+    // battle brings none.
     virtual std::shared_ptr<BattleRewardResult> GiveRewards(const std::vector<OwnedCharacter*>& party,
                                                             std::int32_t points, std::int32_t money,
-                                                            const std::vector<Drop>& drops) const = 0;
+                                                            const std::vector<Drop>& drops,
+                                                            const BattleReward* reward) const = 0;
 };
 
 class VariantImplC {
@@ -53,6 +64,16 @@ public:
     virtual std::int32_t AdjustAbilityCost(const OwnedCharacter* user, std::int32_t baseCost) const = 0;
     // The number shown for a value (an entry's cost or value line) of the character (which may be null).
     virtual std::int32_t GetDisplayValue(const OwnedCharacter* character, std::int32_t value) const = 0;
+    // The experience rules of a won battle: the value the whole party is given for the party-wide value the
+    // battle hands over, and what one member gains of its share. By default the value and the share as they
+    // are.
+    virtual std::int32_t GetPartyBonus(const std::vector<OwnedCharacter*>& /*members*/,
+                                       std::int32_t partyValue) const {
+        return partyValue;
+    }
+    virtual std::int32_t GetGain(const OwnedCharacter& /*character*/, std::int32_t share) const {
+        return share;
+    }
     // The two behaviour questions a party member's controller asks when it builds the unit's behaviour (the
     // behaviours are the battle's; system code only hands them on). First: a behaviour the variant wants
     // for the unit; none by default.

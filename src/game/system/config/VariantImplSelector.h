@@ -27,7 +27,7 @@ using VariantSelectorC = VariantSelector<VariantImplC>;
 
 // The three selectors, each created empty on first use. The start-up sequence runs InitB and InitA; battle
 // set-up runs InitC. Using A or B when nothing matched is a programming error (NullReferenceException
-// naming the selector; GrowthRules, in state/owned, gives A its default). C falls back to
+// naming the selector; ProgressionRules, in state/owned, gives A its default). C falls back to
 // DefaultVariantImplC, and is initialised on first use, so the ability cost is answered outside battle too.
 // Main thread only.
 class VariantImplSelector {

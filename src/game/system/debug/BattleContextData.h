@@ -140,6 +140,19 @@ struct BattleContextData {
         std::vector<PointGroupMember> members;
     };
     std::vector<PointGroup> pointGroups;
+    // The conditions wearing an item grants, which taking it off outside battle takes away again (the
+    // first entry of an item id is the one read).
+    struct ItemConditionEntry {
+        std::int32_t itemId = 0;
+        std::vector<std::int32_t> conditionIds;
+    };
+    std::vector<ItemConditionEntry> itemConditions;
+    // Foe abilities a party member learns as another ability: the key id is learned as the value id.
+    struct IdRemapEntry {
+        std::int32_t key = 0;
+        std::int32_t value = 0;
+    };
+    std::vector<IdRemapEntry> abilityIdRemap;
 };
 
 }  // namespace game

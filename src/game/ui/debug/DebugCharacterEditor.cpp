@@ -18,6 +18,7 @@
 #include "game/data/master/TableRecords.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/ParamRules.h"
 #include "game/state/owned/ParameterKind.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/CharacterLearning.h"
@@ -188,7 +189,7 @@ void DebugCharacterEditor::Show(OwnedCharacter& character) {
     const PartyMemberStatus* status = character.GetParameters();
     for (std::int32_t kind = 1; kind <= kEditorLastNamedKind; ++kind) {
         DebugParamRow* row = CreateRow();
-        row->Set(DebugParamRow::kFlag, EditorAliasText(GameRules::GetEntryForType(kind)), kind,
+        row->Set(DebugParamRow::kFlag, EditorAliasText(ParamRules::GetNameKey(kind)), kind,
                  status != nullptr ? status->GetEffectiveValue(static_cast<ParameterKind>(kind), false) : 0,
                  0);
         row->onChanged = onChanged;

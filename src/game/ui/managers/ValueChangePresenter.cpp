@@ -1,6 +1,6 @@
 #include "game/ui/managers/ValueChangePresenter.h"
 
-#include "game/state/owned/GameRules.h"
+#include "game/state/owned/ParamRules.h"
 #include "game/ui/widgets/UiViewUtil.h"
 
 namespace game {
@@ -14,7 +14,7 @@ void ValueChangePresenter::Init() {
 
 void ValueChangePresenter::Refresh() {
     if (view)
-        UiViewUtil::SetTextByKeyFormatted(view->titleLabel.get(), GameRules::GetEntryForType(type));
+        UiViewUtil::SetTextByKeyFormatted(view->titleLabel.get(), ParamRules::GetNameKey(type));
 }
 
 void ValueChangePresenter::SetValue(std::int32_t value) {

@@ -25,7 +25,7 @@
 #include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
-#include "game/state/owned/GameRules.h"
+#include "game/state/owned/EquipRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 
@@ -311,7 +311,7 @@ TEST_F(BattleConditionManagerTest, TheRuleConditionFollowsTheHookAndTheMembersFl
     ASSERT_NE(sword, nullptr);
     sword->SetKindTwoDetail(flagged.get());
     ada.GetCharacter()->SetEquipment(game::OwnedCharacter::kFirstHandSlot, sword);
-    ASSERT_TRUE(game::GameRules::HasRuleCondition(ada.GetCharacter()));
+    ASSERT_TRUE(game::EquipRules::HasFlaggedEquipment(ada.GetCharacter()));
 
     Conditions().UpdateRuleCondition(ada);
     EXPECT_TRUE(RecordIds(ada).empty()) << "no provider: nothing";

@@ -29,7 +29,7 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
     ASSERT_TRUE(LoadAll());
     ASSERT_TRUE(data->IsLoaded());
     EXPECT_FALSE(data->HasFailed());
-    EXPECT_EQ(data->TableCount(), 92u);
+    EXPECT_EQ(data->TableCount(), 94u);
     for (const auto& table : data->Tables())
         EXPECT_NE(table->records, nullptr) << table->Describe();
 

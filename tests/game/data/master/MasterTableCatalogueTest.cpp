@@ -52,9 +52,9 @@ std::string LineOf(const game::RecordSchema& schema, std::size_t fields) {
 
 using MasterTableCatalogueTest = EngineTest;
 
-TEST_F(MasterTableCatalogueTest, NinetyTwoTablesWithIdsZeroToTwelveAndFourteenToNinetyTwoInOrder) {
+TEST_F(MasterTableCatalogueTest, NinetyFourTablesWithIdsZeroToTwelveAndFourteenToNinetyFourInOrder) {
     std::vector<std::int32_t> expected;
-    for (std::int32_t id = 0; id <= 92; ++id)
+    for (std::int32_t id = 0; id <= 94; ++id)
         if (id != 13)
             expected.push_back(id);
     std::vector<std::int32_t> ids;
@@ -65,7 +65,7 @@ TEST_F(MasterTableCatalogueTest, NinetyTwoTablesWithIdsZeroToTwelveAndFourteenTo
     // Registration follows the same order, and id 13 is nobody's.
     auto* data = eng::GameObject::Create("Data")->AddComponent<game::MasterData>();
     data->Initialize();
-    ASSERT_EQ(data->TableCount(), 92u);
+    ASSERT_EQ(data->TableCount(), 94u);
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[i]->id), expected[i]);
     EXPECT_EQ(data->GetTableById(static_cast<game::TableId>(13)), nullptr);

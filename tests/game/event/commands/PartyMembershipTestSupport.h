@@ -16,10 +16,10 @@
 #include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/CharacterScriptHelper.h"
 #include "game/event/interpreter/EventScriptContext.h"
-#include "game/state/owned/GrowthRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/owned/ProgressionRules.h"
 #include "game/state/party/CharacterLookup.h"
 #include "game/state/party/CharacterRoster.h"
 #include "game/state/party/PartyRules.h"
@@ -113,7 +113,7 @@ protected:
     static void SetLevel(std::int32_t number, std::int32_t level) {
         OwnedCharacter copy(*Owned(number));
         copy.SetBonus(game::LevelCurve::GetThresholdOfLevel(1, level, game::LevelCurve::kMainCurve));
-        game::CharacterRoster::StoreCharacter(game::GrowthRules::Apply(copy, 0));
+        game::CharacterRoster::StoreCharacter(game::ProgressionRules::LevelUp(copy, 0));
         ASSERT_EQ(Level(number), level);
     }
     // Ada joined in the first place, front row, at the level.

@@ -15,6 +15,7 @@
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/SlotFlagsRecord.h"
+#include "game/state/owned/EquipRules.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
@@ -27,6 +28,7 @@
 #include "game/state/save/UserDataRestore.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/debug/SharedContext.h"
 
 namespace {
 
@@ -100,9 +102,10 @@ TEST_F(CharacterEquipmentTest, PermissionFollowsThePrimaryHand) {
         {kHands, 0, 1, true, false},       {kHands, 7, 1, true, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(game::GameRules::CanEquip(slots(c.record), c.slot, c.handKind, c.eitherHand), c.allowed)
+        EXPECT_EQ(game::EquipRules::FitsSlotType(slots(c.record), c.slot, c.handKind, c.eitherHand),
+                  c.allowed)
             << "record " << c.record << ", slot " << c.slot << ", hand kind " << c.handKind;
-    EXPECT_FALSE(game::GameRules::CanEquip(nullptr, 1, 1, true));
+    EXPECT_FALSE(game::EquipRules::FitsSlotType(nullptr, 1, 1, true));
 }
 
 TEST_F(CharacterEquipmentTest, EquippingAHandRepairsTheOtherHand) {
@@ -347,7 +350,9 @@ TEST_F(CharacterEquipmentTest, TheListFormAsksForReoptimisationAsWell) {
 TEST_F(CharacterEquipmentTest, TakingAnItemOffTakesItsConditionsOutsideBattle) {
     Own(AllOwned(2));
     OwnedCharacter& ada = Member(kAda);
-    game::GameRules::GetItemConditionTable() = {{SwordA, {2, 3}}, {SwordA, {1}}};
+    auto run = std::make_shared<game::RunContext>();
+    run->battle.itemConditions = {{SwordA, {2, 3}}, {SwordA, {1}}};
+    game::SharedContext::Instance().SetCurrent(run);
     const auto* poisoned = game::RecordLookup::Find<game::ConditionRecord>(2);
     const auto* other = game::RecordLookup::Find<game::ConditionRecord>(1);
     ASSERT_NE(poisoned, nullptr);
@@ -364,6 +369,7 @@ TEST_F(CharacterEquipmentTest, TakingAnItemOffTakesItsConditionsOutsideBattle) {
     CharacterEquipment::EquipById(ada.GetId(), 1, Owned(SwordA), false, false);
     EXPECT_EQ(conditions, (game::CharacterParameter::ConditionList{other}))
         << "every copy of the first entry's conditions goes; a later entry of the item is not read";
+    game::SharedContext::Instance().SetCurrent(nullptr);
 }
 
 TEST_F(CharacterEquipmentTest, AccessoryTriggersAndTheEmptyItemQuery) {

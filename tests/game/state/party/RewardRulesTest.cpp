@@ -25,7 +25,8 @@ public:
     std::int32_t VariantId() const override { return game::ConfigManager::GetVariantId(); }
     std::shared_ptr<game::BattleRewardResult> GiveRewards(const std::vector<game::OwnedCharacter*>&,
                                                           std::int32_t, std::int32_t,
-                                                          const std::vector<Drop>&) const override {
+                                                          const std::vector<Drop>&,
+                                                          const game::BattleReward*) const override {
         return nullptr;
     }
 };

@@ -25,7 +25,8 @@ template <std::int32_t Id, std::int32_t Tag>
 class ImplA final : public game::VariantImplA {
 public:
     std::int32_t VariantId() const override { return Id; }
-    game::OwnedCharacter& Apply(game::OwnedCharacter& character, std::int32_t) const override {
+    game::OwnedCharacter& LevelUp(game::OwnedCharacter& character, std::int32_t,
+                                  const game::BattleReward*) const override {
         return character;
     }
 };
