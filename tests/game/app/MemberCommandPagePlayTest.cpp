@@ -1,9 +1,10 @@
 // The field menu's member command page in the running game, played by keys alone
 // (apps/kestrel/input/menu_member_commands.txt): the Abilities row of the command column opens it on the
-// first member's status and commands; a command shows its entries, the member keys step through the party,
-// and cancel goes back to the commands, to the command column and out of the menu. A spell of the page opens
-// the target picker over the party (apps/kestrel/input/menu_cast_mend.txt), where a heal on a member at full
-// health is refused without spending the caster's MP, and one on a member the road's battle hurt is cast
+// first member's status and commands, each row lit as the command rules allow; a command shows its entries,
+// the member keys step through the party, and cancel goes back to the commands, to the command column and out
+// of the menu. A spell of the page opens the target picker over the party
+// (apps/kestrel/input/menu_cast_mend.txt), where a heal on a member at full health is refused without
+// spending the caster's MP, and one on a member the road's battle hurt is cast
 // (apps/kestrel/input/mend_after_battle.txt): the member's HP rises and the caster pays the spell's MP.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
+#include "game/data/master/CommandRecord.h"
+#include "game/data/master/MasterData.h"
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/options/GuideHostParts.h"
 #include "game/menu/party/CommandEntryList.h"
@@ -26,6 +29,7 @@
 #include "game/menu/party/PartyTargetPicker.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/CommandRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/panels/SlotEntryRow.h"
@@ -58,6 +62,26 @@ protected:
             if (row && row->gameObject()->activeSelf() && row->label)
                 names.push_back(row->label->text());
         return names;
+    }
+    // Whether each visible command row is lit, top first.
+    std::vector<bool> EnabledRows() const {
+        std::vector<bool> lit;
+        for (const auto& row : screen->commandMenu->rows)
+            if (row && row->gameObject()->activeSelf())
+                lit.push_back(row->enabled());
+        return lit;
+    }
+    // The command rules' answer for the member the page shows and the command record, with the party as the
+    // targets and the held items as the candidates, as the page asks.
+    bool RulesAllow(std::int32_t commandId) const {
+        game::CommandRules::CharacterList party;
+        const auto members = game::UserDataManager::Instance().GetPartyCharacters();
+        for (const auto& member : members)
+            party.push_back(member.get());
+        return game::CommandRules::CanUseCommand(
+            screen->commandMenu->character().get(),
+            game::MasterData::Instance()->Get<game::CommandRecord>(commandId), party,
+            game::UserDataManager::Instance().GetItemsA());
     }
     // The names the entry list's rows show for its entries.
     std::vector<std::string> EntryRows() const {
@@ -116,6 +140,10 @@ TEST_F(MemberCommandPagePlayTest, ThePlayShowsTheMembersCommandsAndEntriesStepsT
     EXPECT_EQ(screen->memberPosition, 0);
     EXPECT_EQ(ShownName(), "Ada");
     EXPECT_EQ(CommandRows(), (std::vector<std::string>{"Arts"}));
+    // The row is lit by the command rules: Arts matches Ada's owned arts (their group 1).
+    EXPECT_EQ(EnabledRows(), (std::vector<bool>{true}));
+    EXPECT_TRUE(RulesAllow(12));
+    EXPECT_FALSE(RulesAllow(13)) << "Ada owns no spell of Magic's group";
     ASSERT_TRUE(menu->layout);
     for (const auto& part : menu->layout->parts)
         if (part)
@@ -133,6 +161,7 @@ TEST_F(MemberCommandPagePlayTest, ThePlayShowsTheMembersCommandsAndEntriesStepsT
     EXPECT_EQ(ShownName(), "Cela");
     ASSERT_TRUE(RunUntilState(MemberCommandScreen::kEntries));
     EXPECT_EQ(CommandRows(), (std::vector<std::string>{"Magic"}));
+    EXPECT_EQ(EnabledRows(), (std::vector<bool>{true}));
     EXPECT_EQ(EntryRows(), (std::vector<std::string>{"Mend", "Purify"}));
 
     // Cancel twice: the commands, then the command column (the page hidden, the frame's parts back), and the

@@ -24,6 +24,8 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/party/CommandRules.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 
 namespace game {
@@ -288,6 +290,16 @@ BattleUnitRoster& AiBehaviourBase::RequireRoster(const char* operation) const {
     if (roster_ == nullptr)
         throw eng::NullReferenceException(fmt::format("{}: the behaviour has no unit roster", operation));
     return *roster_;
+}
+
+bool AiBehaviourBase::CanUseCommandNow(const OwnedCharacter* character, const MasterRecord* command) const {
+    if (character == nullptr || command == nullptr)
+        return false;
+    CommandRules::CharacterList party;
+    for (const BattleUnit* unit : RequireRoster("AiBehaviourBase::CanUseCommandNow").GetPartyList())
+        if (unit != nullptr && unit->IsPartyUnit() && unit->GetCharacter() != nullptr)
+            party.push_back(unit->GetCharacter());
+    return CommandRules::CanUseCommand(character, command, party, UserDataManager::Instance().GetItemsA());
 }
 
 void AiBehaviourBase::RequestCommandInput(const char* operation) {

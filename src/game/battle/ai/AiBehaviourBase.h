@@ -11,6 +11,7 @@ class BattleAction;
 class BattleUnit;
 class BattleUnitRoster;
 class MasterRecord;
+class OwnedCharacter;
 
 // The base of every behaviour that chooses a battle unit's actions: enemies, party members under a
 // condition that takes their will, and party members in automatic battle. A behaviour belongs to one unit
@@ -101,6 +102,9 @@ protected:
     // operation when the behaviour is not bound.
     BattleUnit& RequireOwner(const char* operation) const;
     BattleUnitRoster& RequireRoster(const char* operation) const;
+    // The command rules' answer for the character and the command in this battle: the roster's party as the
+    // targets a partner command needs, the held items as the candidates. False for no character or command.
+    bool CanUseCommandNow(const OwnedCharacter* character, const MasterRecord* command) const;
     // The cancel check: when the variant's battle rules are halted, the owner's queued actions are taken
     // back and its gauge reset.
     void CancelIfHalted();

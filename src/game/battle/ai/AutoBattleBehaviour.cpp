@@ -35,7 +35,6 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
-#include "game/state/party/CharacterCommandUser.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/SharedContext.h"
 
@@ -451,8 +450,8 @@ bool AutoBattleBehaviour::IsActionStillValid(const BattleAction& action) const {
         return true;
     if (action.commandSource == 1 &&
         (!CanUseCommand(action.GetFirstCommand()) ||
-         !CharacterCommandUser::IsCommandAvailable(
-             &RequireCharacter("AutoBattleBehaviour::IsActionStillValid"), action.sourceRecord)))
+         !CanUseCommandNow(&RequireCharacter("AutoBattleBehaviour::IsActionStillValid"),
+                           action.sourceRecord)))
         return false;
     // The battle's full usability check, the one the task factory makes before an action plays (the
     // actor's conditions, the counts of its items, the variant's own word).

@@ -24,7 +24,6 @@
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
-#include "game/state/party/CharacterCommandUser.h"
 #include "game/state/party/DataQuery.h"
 
 namespace game {
@@ -105,9 +104,9 @@ void PartyAutoBehaviour::Choose() {
     constexpr const char* kOperation = "PartyAutoBehaviour::Choose";
     BattleUnit& owner = RequireOwner(kOperation);
     OwnedCharacter& character = RequireCharacter(owner, kOperation);
-    const std::vector<const CommandRecord*> candidates =
-        TableCandidates(CommandsOf(character), FirstOfSet<kCommandTableSize>(kCommandTableSet),
-                        [&owner](const CommandRecord* command) { return IsCommandUsable(owner, command); });
+    const std::vector<const CommandRecord*> candidates = TableCandidates(
+        CommandsOf(character), FirstOfSet<kCommandTableSize>(kCommandTableSet),
+        [this, &character](const CommandRecord* command) { return CanUseCommandNow(&character, command); });
     std::vector<ActionPtr> actions;
     if (candidates.empty()) {
         actions.push_back(AttackRandomEnemy(0));
@@ -127,10 +126,6 @@ void PartyAutoBehaviour::Choose() {
     for (const ActionPtr& action : actions)
         SubmitAction(action);
     submitted_ = std::move(actions);
-}
-
-bool PartyAutoBehaviour::IsCommandUsable(const BattleUnit& unit, const CommandRecord* command) {
-    return command != nullptr && CharacterCommandUser::IsCommandAvailable(CharacterOf(&unit), command);
 }
 
 std::vector<const CommandRecord*> PartyAutoBehaviour::TableCandidates(

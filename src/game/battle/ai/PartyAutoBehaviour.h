@@ -53,9 +53,6 @@ public:
     // Draws a command, its ability or item and targets, and submits the actions (see the source). An owner
     // that is not a party member's unit with its character is an InvalidCastException.
     void Choose();
-    // Whether the command is available to the character now (CharacterCommandUser::IsCommandAvailable: its
-    // conditions leave it able to act and do not seal the command); false for none.
-    static bool IsCommandUsable(const BattleUnit& unit, const CommandRecord* command);
     // The ability for the command (see the source); null when the command's fixed ability has no record.
     const MasterRecord* ChooseAbility(const BattleUnit& unit, const CommandRecord& command) const;
     // For command 14 a battle-usable item of the battle's item table drawn at random; null otherwise or

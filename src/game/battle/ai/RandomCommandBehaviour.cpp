@@ -187,7 +187,7 @@ void RandomCommandBehaviour::AskProvider() {
                            RequireRoster("RandomCommandBehaviour::AskProvider").GetEnemyList()));
 }
 
-bool RandomCommandBehaviour::IsCommandUsable(const OwnedCharacter& /*character*/,
+bool RandomCommandBehaviour::IsCommandUsable(const OwnedCharacter& character,
                                              const CommandRecord* command) const {
     if (command == nullptr)
         return false;
@@ -200,7 +200,7 @@ bool RandomCommandBehaviour::IsCommandUsable(const OwnedCharacter& /*character*/
                command->GetInt(kRandomCommandColumn11) == 5) {
         return false;
     }
-    return PartyAutoBehaviour::IsCommandUsable(owner, command);
+    return CanUseCommandNow(&character, command);
 }
 
 const MasterRecord* RandomCommandBehaviour::ChooseAbility(const OwnedCharacter& character,

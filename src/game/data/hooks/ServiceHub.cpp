@@ -29,6 +29,8 @@
 #include "game/data/hooks/CommandChangeHook.h"
 #include "game/data/hooks/CommandHook.h"
 #include "game/data/hooks/CommandListHook.h"
+#include "game/data/hooks/CommandMatchRule.h"
+#include "game/data/hooks/CommandUseHook.h"
 #include "game/data/hooks/ConditionRuleHook.h"
 #include "game/data/hooks/ConfigValueHook.h"
 #include "game/data/hooks/CreateModifyHookA.h"
@@ -41,11 +43,13 @@
 #include "game/data/hooks/EffectValueHook.h"
 #include "game/data/hooks/EncounterPartyRule.h"
 #include "game/data/hooks/EnemyDisplayRule.h"
+#include "game/data/hooks/EntryCountThreshold.h"
 #include "game/data/hooks/EntryIconRule.h"
 #include "game/data/hooks/EntryListRule.h"
 #include "game/data/hooks/EquipChangeRule.h"
 #include "game/data/hooks/EquipPaneRule.h"
 #include "game/data/hooks/EquipRuleHook.h"
+#include "game/data/hooks/EquipmentMatchHook.h"
 #include "game/data/hooks/EquipmentVariantRule.h"
 #include "game/data/hooks/ExposingHook.h"
 #include "game/data/hooks/ExtraEntryRule.h"
@@ -56,6 +60,8 @@
 #include "game/data/hooks/IdTestHookA.h"
 #include "game/data/hooks/IdTestHookB.h"
 #include "game/data/hooks/IdTestHookC.h"
+#include "game/data/hooks/ItemCommandHookA.h"
+#include "game/data/hooks/ItemCommandHookB.h"
 #include "game/data/hooks/ItemDisplayRules.h"
 #include "game/data/hooks/ItemNoteHook.h"
 #include "game/data/hooks/KeyBindingRowsHook.h"
@@ -106,6 +112,7 @@
 #include "game/data/hooks/SelectableHookA.h"
 #include "game/data/hooks/SelectableHookB.h"
 #include "game/data/hooks/ShareStepRule.h"
+#include "game/data/hooks/SpecialEffectRule.h"
 #include "game/data/hooks/StaticTableHook.h"
 #include "game/data/hooks/StatusViewHook.h"
 #include "game/data/hooks/SteeringRule.h"
@@ -273,6 +280,13 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<NameTableHook>());
     sideHooks_.push_back(std::make_unique<EntryListRule>());
     sideHooks_.push_back(std::make_unique<EntryIconRule>());
+    sideHooks_.push_back(std::make_unique<CommandMatchRule>());
+    sideHooks_.push_back(std::make_unique<CommandUseHook>());
+    sideHooks_.push_back(std::make_unique<EntryCountThreshold>());
+    sideHooks_.push_back(std::make_unique<EquipmentMatchHook>());
+    sideHooks_.push_back(std::make_unique<ItemCommandHookA>());
+    sideHooks_.push_back(std::make_unique<ItemCommandHookB>());
+    sideHooks_.push_back(std::make_unique<SpecialEffectRule>());
     sideHooks_.push_back(std::make_unique<PairTestHook>());
     sideHooks_.push_back(std::make_unique<ReelRules>());
     sideHooks_.push_back(std::make_unique<ConditionRuleHook>());

@@ -10,6 +10,8 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
 #include "game/core/log/Log.h"
+#include "game/data/master/CommandLinkRecord.h"
+#include "game/data/master/EquipCommandRecord.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterTableCatalogue.h"
 #include "game/data/master/MasterTableSource.h"
@@ -53,6 +55,9 @@ void MasterData::RegisterTables() {
     RegisterTable<RecordClass>(TableId::IdName, kGroup, AssetName);
     KESTREL_MASTER_TABLES(KESTREL_REGISTER_TABLE)
 #undef KESTREL_REGISTER_TABLE
+    // The command rules' link and equipment-command tables, after the catalogue's.
+    RegisterTable<CommandLinkRecord>(kCommandLinkTable, kGroup, "command_link");
+    RegisterTable<EquipCommandRecord>(kEquipCommandTable, kGroup, "equip_command");
 }
 
 void MasterData::AddTable(std::unique_ptr<MasterTable> table) {

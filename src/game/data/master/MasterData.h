@@ -25,7 +25,7 @@ namespace game {
 class MasterTableLoad;
 class MasterTableSource;
 
-// The game's read-only master tables. Initialize registers the 94 tables; LoadRoutine has the table source
+// The game's read-only master tables. Initialize registers the 96 tables; LoadRoutine has the table source
 // (the asset loader, see MasterTableSource) bring in every table's text asset, and the per-frame Update
 // parses them all in one frame once every asset is in. From then on records are read by record class and id
 // (Get) or as a whole table in file order (GetAll). A table that fails to parse ends the load with one error

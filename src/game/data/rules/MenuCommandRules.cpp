@@ -1,5 +1,9 @@
 #include "game/data/rules/MenuCommandRules.h"
 
+#include "game/data/hooks/EntryCountThreshold.h"
+#include "game/data/hooks/EquipmentMatchHook.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/RecordValueSelector.h"
 #include "game/data/rules/MenuCommandUser.h"
@@ -78,6 +82,49 @@ bool MenuCommandRules::CanPayCost(const MenuCommandUser& user, const MasterRecor
         default:
             return true;
     }
+}
+
+bool MenuCommandRules::HasMatchingEquipment(const MasterRecord* command, const MenuCommandUser& user,
+                                            bool restrict) {
+    if (command == nullptr || !MasterData::HasInstance())
+        return false;
+    const RecordDictionary<Table80Record>* allLinks = MasterData::Instance()->GetAll<Table80Record>();
+    if (allLinks == nullptr)
+        return false;
+    std::vector<const Table80Record*> links;
+    for (const Table80Record& link : *allLinks)
+        if (link.GetInt(1) == command->GetInt(kCategoryGroupColumn))
+            links.push_back(&link);
+    const ServiceHub& hub = ServiceHub::Instance();
+    std::vector<std::shared_ptr<IdPairRecord>> entries = user.OwnedEntries();
+    if (restrict) {
+        const std::int32_t threshold = hub.GetSideHook<EntryCountThreshold>().Get();
+        std::erase_if(entries, [threshold](const std::shared_ptr<IdPairRecord>& entry) {
+            return entry == nullptr || entry->GetValue() < threshold;
+        });
+    }
+    if (user.UsesEquipmentLinks()) {
+        const EquipmentMatchHook& match = hub.GetSideHook<EquipmentMatchHook>();
+        if (match.AcceptsCharacter(user.CharacterId()))
+            return !match.GetEntries(command).empty();
+        for (const Table80Record* link : links) {
+            const CategoryRecord* target = MasterData::Instance()->Get<CategoryRecord>(link->GetInt(2));
+            if (target == nullptr)
+                continue;
+            for (const std::shared_ptr<IdPairRecord>& entry : entries)
+                if (entry != nullptr && entry->GetFirst() != nullptr &&
+                    target->GetInt(1) == entry->GetFirst()->GetInt(kCategoryKeyColumn))
+                    return true;
+        }
+        return false;
+    }
+    constexpr int kEntryGroupColumn = 3;
+    for (const Table80Record* link : links)
+        for (const std::shared_ptr<IdPairRecord>& entry : entries)
+            if (entry != nullptr && entry->GetFirst() != nullptr &&
+                entry->GetFirst()->GetInt(kEntryGroupColumn) == link->GetInt(1))
+                return true;
+    return false;
 }
 
 }  // namespace game

@@ -51,6 +51,12 @@ public:
     // By the character's cost rule: 0 its points are at least the computed cost, 1 its charges of the
     // command's kind are at least the cost (none recorded: false), other rules true.
     static bool CanPayCost(const MenuCommandUser& user, const MasterRecord* command);
+    // Whether some owned entry fits one of the link rows (table80) of the command's category group (int 7):
+    // by the category key of the link's target against the entry's first record's int 4 while the variant
+    // uses equipment links (the equipment match hook may answer for the character instead), by the entry's
+    // first record's int 3 against the group otherwise. `restrict` counts only the entries whose stored
+    // value reaches the hub's entry count threshold.
+    static bool HasMatchingEquipment(const MasterRecord* command, const MenuCommandUser& user, bool restrict);
 };
 
 }  // namespace game

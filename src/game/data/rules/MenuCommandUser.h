@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace game {
 
+class IdPairRecord;
 class MasterRecord;
 
 // A character as the menu command rules see it. The rules sit below the owned characters, the user data and
@@ -30,6 +32,13 @@ public:
     virtual std::int32_t CostFor(std::int32_t baseCost) const = 0;
     // Uses left of a charge kind; false when none are recorded for it.
     virtual bool ChargesOf(std::int32_t kind, std::int32_t& count) const = 0;
+    // The character's owned entries (learned abilities and the like), in order; none by default.
+    virtual std::vector<std::shared_ptr<IdPairRecord>> OwnedEntries() const { return {}; }
+    // The character's number, which the equipment match hook is asked about.
+    virtual std::int32_t CharacterId() const { return 0; }
+    // The variant matches a command's links to entries by category key (ConfigManager::GetRuleFlag21)
+    // rather than by an entry's own category group.
+    virtual bool UsesEquipmentLinks() const { return false; }
 };
 
 }  // namespace game

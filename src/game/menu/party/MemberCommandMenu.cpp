@@ -14,6 +14,7 @@
 #include "game/menu/party/CommandWindowView.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/CharacterCommandUser.h"
+#include "game/state/party/CommandRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/VariantImplSelector.h"
 #include "game/system/input/InputAction.h"
@@ -89,6 +90,12 @@ void MemberCommandMenu::SetCharacter(std::shared_ptr<OwnedCharacter> character,
         hook != nullptr && character_ != nullptr && hook->TestId(character_->GetCharacterId());
     const bool inFormation =
         character_ != nullptr && UserDataManager::Instance().IsInFormation(character_->GetId());
+    // The party stands as the targets a partner command needs; the held items as the candidates.
+    CommandRules::CharacterList partyTargets;
+    const std::vector<UserDataManager::CharacterPtr> party = UserDataManager::Instance().GetPartyCharacters();
+    for (const UserDataManager::CharacterPtr& member : party)
+        partyTargets.push_back(member.get());
+    const CommandRules::ItemList items = UserDataManager::Instance().GetItemsA();
     for (std::size_t i = 0; i < entries.size() && i < rows.size(); ++i) {
         CommandRowView* row = rows[i].get();
         if (row == nullptr)
@@ -101,7 +108,8 @@ void MemberCommandMenu::SetCharacter(std::shared_ptr<OwnedCharacter> character,
                 const bool listed = !hook->GetCommands(entry.record).empty();
                 enabled = entry.record->GetId() == kFormationCommand ? inFormation && listed : listed;
             } else {
-                enabled = CharacterCommandUser::IsCommandAvailable(character_.get(), entry.record);
+                enabled = character_ != nullptr && !CharacterCommandUser(*character_).IsDisabled() &&
+                          CommandRules::CanUseCommand(character_.get(), entry.record, partyTargets, items);
             }
             row->SetText(FixedText::OfKey(entry.record->GetString(0)));
             row->SetEnabled(enabled);

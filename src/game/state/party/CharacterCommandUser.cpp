@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "game/data/master/IdPairRecord.h"
 #include "game/data/rules/MenuCommandRules.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ConditionRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/system/config/VariantImplSelector.h"
 
 namespace game {
@@ -59,14 +61,16 @@ bool CharacterCommandUser::CanUseEntry(const OwnedCharacter* character, const Ma
     return MenuCommandRules::CanUseWithCommandSet(&user, command, secondId);
 }
 
-bool CharacterCommandUser::IsCommandAvailable(const OwnedCharacter* character, const MasterRecord* command) {
-    if (character == nullptr || command == nullptr || CharacterCommandUser(*character).IsDisabled())
-        return false;
-    PartyMemberStatus* status = character->GetParameters();
-    if (status == nullptr)
-        return true;
-    // The command in the source place: its own condition group (int 10) is the one that seals it.
-    return BattleUtility::CanExecuteCommand(*status, nullptr, command);
+std::vector<std::shared_ptr<IdPairRecord>> CharacterCommandUser::OwnedEntries() const {
+    return character_.Pairs();
+}
+
+std::int32_t CharacterCommandUser::CharacterId() const {
+    return character_.GetCharacterId();
+}
+
+bool CharacterCommandUser::UsesEquipmentLinks() const {
+    return ConfigManager::GetRuleFlag21();
 }
 
 }  // namespace game

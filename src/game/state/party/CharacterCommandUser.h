@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "game/data/rules/MenuCommandUser.h"
@@ -24,16 +25,13 @@ public:
     // The cost the selected variant shows for the character.
     std::int32_t CostFor(std::int32_t baseCost) const override;
     bool ChargesOf(std::int32_t kind, std::int32_t& count) const override;
+    std::vector<std::shared_ptr<IdPairRecord>> OwnedEntries() const override;
+    std::int32_t CharacterId() const override;
+    bool UsesEquipmentLinks() const override;
 
     // The rules' answer for an entry of a command (its first record) and its second record's id.
     static bool CanUseEntry(const OwnedCharacter* character, const MasterRecord* command,
                             std::int32_t secondId);
-
-    // Whether the character may choose the command now, in the menus and in the battle's own choices: its
-    // conditions leave it able to act and none of them is one the command's condition group (int 10) seals
-    // it by (BattleUtility::CanExecuteCommand). The fuller command usability of the rules (item links,
-    // partner commands, the rule hooks) is not built yet; this is its least form.
-    static bool IsCommandAvailable(const OwnedCharacter* character, const MasterRecord* command);
 
 private:
     const OwnedCharacter& character_;

@@ -34,7 +34,8 @@ protected:
                                                       {{0, 7}, {1, 99}, {7, 5}},
                                                       {{0, 14}},
                                                       {{0, 26}, {8, 61}},
-                                                      {{0, 31}, {1, 99}, {7, 5}}})
+                                                      {{0, 31}, {1, 99}, {7, 5}},
+                                                      {{0, 40}, {8, 65}}})
             commands += Line<game::CommandRecord>(columns) + "\n";
         tables["command"] = commands;
     }
@@ -45,6 +46,8 @@ protected:
         abilities[62] = {{0, 62}, {4, 6}, {7, 1}, {18, 1}};
         abilities[64] = {{0, 64}, {4, 1}, {7, 1}, {8, 30}, {18, 1}};
         abilities[83] = {{0, 83}, {4, 1}, {7, 1}, {18, 1}};
+        // Command 40's effect needs more than one target (target rule 12).
+        abilities[65] = {{0, 65}, {4, 1}, {7, 1}, {18, 12}};
         return abilities;
     }
 
@@ -199,6 +202,19 @@ TEST_F(RandomCommandTest, Command26NeedsCondition607WhichRefusesTheCommandsOfInt
     EXPECT_TRUE(behaviour->IsCommandUsable(character, Command(26)));
     EXPECT_FALSE(behaviour->IsCommandUsable(character, Command(3)));
     EXPECT_TRUE(behaviour->IsCommandUsable(character, Command(5)));
+}
+
+TEST_F(RandomCommandTest, TheCommandRulesTakeTheRostersPartyAsTheTargets) {
+    game::PartyBattleUnit& ada = Fighter(1, 1, {});
+    Foe(1);
+    auto behaviour = Bound(ada, 0);
+    const game::OwnedCharacter& character = *ada.GetCharacter();
+    EXPECT_FALSE(behaviour->IsCommandUsable(character, Command(40))) << "one member: a single target";
+    Fighter(2, 2, {});
+    EXPECT_TRUE(behaviour->IsCommandUsable(character, Command(40))) << "two members";
+    Give(ada, 607);
+    EXPECT_FALSE(behaviour->IsCommandUsable(character, Command(3)))
+        << "the behaviour's own rule still refuses";
 }
 
 TEST_F(RandomCommandTest, UnderCondition670TheSecondTableIsUsedAndTheItemCommandIsAnOrdinaryOne) {

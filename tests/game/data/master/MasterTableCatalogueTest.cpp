@@ -65,7 +65,11 @@ TEST_F(MasterTableCatalogueTest, NinetyFourTablesWithIdsZeroToTwelveAndFourteenT
     // Registration follows the same order, and id 13 is nobody's.
     auto* data = eng::GameObject::Create("Data")->AddComponent<game::MasterData>();
     data->Initialize();
-    ASSERT_EQ(data->TableCount(), 94u);
+    // The command rules' two tables follow the catalogue's.
+    ASSERT_EQ(data->TableCount(), 96u);
+    EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[94]->id), 95);
+    EXPECT_EQ(data->Tables()[94]->name, "command_link");
+    EXPECT_EQ(data->Tables()[95]->name, "equip_command");
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[i]->id), expected[i]);
     EXPECT_EQ(data->GetTableById(static_cast<game::TableId>(13)), nullptr);

@@ -109,7 +109,8 @@ TEST_F(MemberCommandMenuTest, InputIsReadOnlyInTheBrowsingState) {
 }
 
 TEST_F(MemberCommandMenuTest, AClickMovesTheCursorAndASecondClickDecides) {
-    menu->SetCharacter(Character(panel_test::kAda), Commands({panel_test::kArts, panel_test::kMagic}));
+    // Two rows Ada may use (she owns arts, no spell, so a Magic row of hers is grey and refuses a decide).
+    menu->SetCharacter(Character(panel_test::kAda), Commands({panel_test::kArts, panel_test::kArts}));
     menu->SelectRow(0);
     menu->rows[1]->Click();
     EXPECT_EQ(menu->CursorIndex(), 1);

@@ -88,8 +88,8 @@ protected:
         WriteTable("table87", "header\n1,1,0\n2,2,0\n4,4,0\n");
         // Slash costs 4 and names effect set 1; Guard names effect set 99, which does not exist.
         std::string abilities = master_test::ReadFile(copy.root() / "master" / "ability.csv");
-        SetColumns(abilities, "1,0,0,0,4,", {{8, "4"}, {28, "1"}});
-        SetColumns(abilities, "2,0,0,0,2,", {{28, "99"}});
+        SetColumns(abilities, "1,0,0,1,4,", {{8, "4"}, {28, "1"}});
+        SetColumns(abilities, "2,0,0,1,2,", {{28, "99"}});
         WriteTable("ability", abilities);
         std::string commands = master_test::ReadFile(copy.root() / "master" / "command.csv");
         commands += party_test::Line<game::CommandRecord>({{0, 18}, {7, 7}}, {{0, "command.magic"}}) + "\n";
