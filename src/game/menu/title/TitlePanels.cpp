@@ -47,11 +47,6 @@ void TitleOverlayPanel::PlaySe(std::int32_t id) {
         SoundManager::Instance()->PlaySe(id);
 }
 
-void TitleSettingsHost::OpenTab(std::int32_t command) {
-    openedCommand_ = command;
-    SetShown(true);
-}
-
 void TitleTextPanel::Setup(TitleMenu* title) {
     Initialize(title);
     if (ListScreenPanel* panel = listPanel.get())

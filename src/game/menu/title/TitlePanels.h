@@ -19,7 +19,7 @@ class TitleMenu;
 
 // A panel that opens over the title, hiding the title's parts, and closes on cancel: the title's parts come
 // back (which returns the title to its main menu) and the close action runs. The title's settings window and
-// text viewer start in this form.
+// text viewer take this form.
 class TitleOverlayPanel : public eng::MonoBehaviour {
 public:
     std::function<void()> onClosed;
@@ -39,21 +39,6 @@ protected:
 private:
     eng::Ref<TitleMenu> title_;
     bool shown_ = false;
-};
-
-// The title's settings window: opened by the Settings group's commands on one of its tabs (key
-// configuration for the pad or the keyboard, display, language). Its tabs and caption do nothing yet.
-class TitleSettingsHost : public TitleOverlayPanel {
-public:
-    // The tab of a Settings command (16-19): the window is shown over the title.
-    void OpenTab(std::int32_t command);
-    void SetCaptionForCommand(std::int32_t /*command*/) {}
-    std::int32_t openedCommand() const { return openedCommand_; }
-
-    std::string TypeName() const override { return "TitleSettingsHost"; }
-
-private:
-    std::int32_t openedCommand_ = 0;
 };
 
 // The title's scrolling text viewer: a list screen whose panel (labels, frames, markers, key guide, items and

@@ -14,6 +14,7 @@
 #include "game/core/UiColorTable.h"
 #include "game/menu/title/TitleFixture.h"
 #include "game/menu/title/TitlePanels.h"
+#include "game/menu/title/TitleSettingsHost.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/SharedContext.h"
