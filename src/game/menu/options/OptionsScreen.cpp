@@ -364,11 +364,13 @@ eng::Routine OptionsScreen::ReloadRoutine() {
 }
 
 namespace {
+// A position outside the list (an edited options file, no chosen size) takes the nearest accepted size; only
+// a screen that accepts none has nothing to give.
 const eng::Resolution& ResolutionAt(const std::vector<eng::Resolution>& list, std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
+    if (list.empty())
         throw eng::ArgumentOutOfRangeException("OptionsScreen: no accepted resolution at position " +
                                                std::to_string(index));
-    return list[static_cast<std::size_t>(index)];
+    return list[static_cast<std::size_t>(std::clamp(index, 0, static_cast<std::int32_t>(list.size()) - 1))];
 }
 }  // namespace
 

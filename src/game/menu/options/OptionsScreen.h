@@ -163,13 +163,15 @@ public:
     // (which becomes the configured resolution), 1 exclusive full screen at the display's native size (at
     // the current window size while the desktop's size is not among the accepted resolutions); the mode is
     // configured and the options file written. A mode outside 0-2 is refused with an error line. Modes 0 and
-    // 2 without a chosen resolution in the list are an ArgumentOutOfRangeException.
+    // 2 take the nearest accepted size for a chosen position outside the list (none accepted: an
+    // ArgumentOutOfRangeException).
     virtual void ApplyDisplayMode(std::int32_t mode);
     // The open flag, and the focused row's value list opened or closed with it (the hosts close it after a
     // choice).
     void SetValueListOpen(bool open);
     // The accepted resolution at the index becomes the configured one, the window takes it and the options
-    // file is written. An index outside the list is an ArgumentOutOfRangeException.
+    // file is written. An index outside the list takes the nearest entry; an empty list is an
+    // ArgumentOutOfRangeException.
     virtual void ApplyResolution(std::int32_t index);
     // The reload after a language, display mode or resolution is applied, one step a frame: the fixed asset
     // (reloadAssetGroup, reloadAssetName; skipped when unnamed) is asked for and waited for, then the scene

@@ -546,7 +546,9 @@ TEST_F(OptionsScreenTest, ApplyingADisplayModeOrAResolutionSetsTheScreenAndWrite
     game::OptionsFile::Instance().Load();
     EXPECT_EQ(config.GetCurrentResolution().width, 800) << "the file holds the applied size";
     EXPECT_EQ(config.GetCurrentResolution().height, 600);
-    EXPECT_THROW(screen->ApplyResolution(3), eng::ArgumentOutOfRangeException);
+    screen->ApplyResolution(3);
+    EXPECT_EQ(config.GetCurrentResolution(), (eng::Resolution{800, 600, 60}))
+        << "past the list: the last size";
 
     screen->SetValueIndex(25, 1);
     screen->ApplyDisplayMode(2);
@@ -581,8 +583,11 @@ TEST_F(OptionsScreenTest, ApplyingADisplayModeOrAResolutionSetsTheScreenAndWrite
     EXPECT_EQ(config.GetDisplayMode(), 1);
     EXPECT_EQ(screen->valueTexts.at(24), shownMode);
     EXPECT_FALSE(std::filesystem::exists(file));
-    screen->valueIndices.erase(25);
-    EXPECT_THROW(screen->ApplyDisplayMode(0), eng::ArgumentOutOfRangeException) << "no chosen resolution";
+    screen->valueIndices[25] = 9;
+    screen->ApplyDisplayMode(0);
+    EXPECT_EQ(config.GetCurrentResolution(), screen->resolutions.back()) << "a stored index past the list";
+    screen->resolutions.clear();
+    EXPECT_THROW(screen->ApplyDisplayMode(0), eng::ArgumentOutOfRangeException) << "no accepted size at all";
 }
 
 // The language list offers the twelve languages in id order and starts on the configured one; applying a
