@@ -80,6 +80,8 @@
 #include "game/menu/title/TitleMenu.h"
 #include "game/menu/title/TitlePanels.h"
 #include "game/menu/title/TitlePrefabCopies.h"
+#include "game/menu/title/TitleSettingsHeader.h"
+#include "game/menu/title/TitleSettingsHost.h"
 #include "game/menu/title/TitleTextPanel.h"
 #include "game/menu/title/TitleTextPanelParts.h"
 #include "game/system/assets/AssetNameListTableB.h"
@@ -274,6 +276,15 @@ void BuildTitleMenu(eng::GameObject* root) {
     menu->loadPanel = BuildTitleLoadPanel(root);
     menu->newGamePanel = UiChild(root, "NewGame")->AddComponent<NewGameStarter>();
     menu->settingsHost = UiChild(root, "Settings")->AddComponent<TitleSettingsHost>();
+    // The settings window's header: a tab object per tab, the caption, and the anchor of the value cursor.
+    eng::GameObject* headerObject = UiChild(menu->settingsHost->gameObject(), "Header");
+    auto* header = headerObject->AddComponent<TitleSettingsHeader>();
+    header->languageTab = UiChild(headerObject, "LanguageTab");
+    header->displayTab = UiChild(headerObject, "DisplayTab");
+    header->keyConfigTab = UiChild(headerObject, "KeyConfigTab");
+    header->caption = UiChild(headerObject, "Caption")->AddComponent<eng::Text>();
+    header->cursorAnchor = UiChild(headerObject, "CursorAnchor");
+    menu->settingsHost->header = header;
     menu->textViewer = BuildTitleTextPanel(root);
 }
 

@@ -364,15 +364,22 @@ eng::Routine OptionsScreen::ReloadRoutine() {
 }
 
 namespace {
+// A position outside the list (an edited options file, no chosen size) takes the nearest accepted size; only
+// a screen that accepts none has nothing to give.
 const eng::Resolution& ResolutionAt(const std::vector<eng::Resolution>& list, std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
+    if (list.empty())
         throw eng::ArgumentOutOfRangeException("OptionsScreen: no accepted resolution at position " +
                                                std::to_string(index));
-    return list[static_cast<std::size_t>(index)];
+    return list[static_cast<std::size_t>(std::clamp(index, 0, static_cast<std::int32_t>(list.size()) - 1))];
 }
 }  // namespace
 
 void OptionsScreen::ApplyDisplayMode(std::int32_t mode) {
+    if (mode < 0 || mode > 2) {
+        eng::Debug::LogError("OptionsScreen: the display mode " + std::to_string(mode) +
+                             " is none of the three; nothing is applied");
+        return;
+    }
     ConfigManager& config = ConfigManager::Instance();
     std::string rowText;
     const auto chosen = [this]() -> const eng::Resolution& {
@@ -412,6 +419,8 @@ void OptionsScreen::ApplyResolution(std::int32_t index) {
     SetValueText(kResolution, ResolutionLabel(r), false);
     ConfigManager::Instance().SetCurrentResolution(r);
     eng::Screen::SetResolution(r.width, r.height, eng::FullScreenMode::Windowed, r.refreshRate);
+    // Written like the language and the display mode, so a size applied alone survives the next start.
+    OptionsFile::Instance().Save();
     StartReload();
 }
 
@@ -435,10 +444,10 @@ void OptionsScreen::SetupListRow(OptionRow* row) {
         for (std::int32_t place : {MessageKeys::DisplayWindowed, MessageKeys::DisplayFullScreen,
                                    MessageKeys::DisplayFullScreenWindow})
             labels.push_back(Message(place));
-        const std::int32_t mode = config.GetDisplayMode();
+        std::int32_t mode = config.GetDisplayMode();
+        // An edited options file may hold any mode: one outside the three reads as windowed.
         if (mode < 0 || static_cast<std::size_t>(mode) >= labels.size())
-            throw eng::ArgumentOutOfRangeException("OptionsScreen: the configured display mode " +
-                                                   std::to_string(mode) + " is none of the three");
+            mode = 0;
         position = mode;
         SetValueIndex(kDisplayMode, mode);
         SetValueText(kDisplayMode, labels[static_cast<std::size_t>(mode)], false);
@@ -498,10 +507,9 @@ void OptionsScreen::SetupChoiceRow(OptionRow* row) {
             index = settings.GetOptionG();
             break;
     }
-    if (index < 0 || static_cast<std::size_t>(index) >= row->valueLabels.size())
-        throw eng::ArgumentOutOfRangeException(
-            "OptionsScreen: option " + std::to_string(row->optionId) + " has the stored value " +
-            std::to_string(index) + " outside its " + std::to_string(row->valueLabels.size()) + " labels");
+    // A value outside the labels (an edited or older save) shows the nearest label rather than stopping the
+    // screen; the stored value stays until the player changes it.
+    index = std::clamp(index, 0, static_cast<std::int32_t>(row->valueLabels.size()) - 1);
     row->choiceIndex = index;
     row->ShowValueAt(index);
 }

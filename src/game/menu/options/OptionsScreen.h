@@ -135,10 +135,10 @@ public:
     // the action rows only their label.
     virtual void SetupRow(OptionRow* row);
     // A value-list row's entries and current entry: 24 the three display modes at the configured one (a mode
-    // outside them is an error), 25 the accepted resolutions at the configured size (else the first).
+    // outside them reads as windowed), 25 the accepted resolutions at the configured size (else the first).
     virtual void SetupListRow(OptionRow* row);
-    // The row's value labels and current index (a stored value outside the labels is an error); options 7 and
-    // 12 are not stored and show their first label.
+    // The row's value labels and current index (a stored value outside the labels shows the nearest one);
+    // options 7 and 12 are not stored and show their first label.
     virtual void SetupChoiceRow(OptionRow* row);
     // Left or Right (nullptr: neither) on a choice row: the index steps round, the new value is applied and
     // stored, sound 2 plays in every case.
@@ -162,14 +162,16 @@ public:
     // The screen takes the mode: 0 windowed and 2 a full-screen window at the resolution row's chosen size
     // (which becomes the configured resolution), 1 exclusive full screen at the display's native size (at
     // the current window size while the desktop's size is not among the accepted resolutions); the mode is
-    // configured (also one outside 0-2, which changes no screen) and the options file written. Modes 0 and 2
-    // without a chosen resolution in the list are an ArgumentOutOfRangeException.
+    // configured and the options file written. A mode outside 0-2 is refused with an error line. Modes 0 and
+    // 2 take the nearest accepted size for a chosen position outside the list (none accepted: an
+    // ArgumentOutOfRangeException).
     virtual void ApplyDisplayMode(std::int32_t mode);
     // The open flag, and the focused row's value list opened or closed with it (the hosts close it after a
     // choice).
     void SetValueListOpen(bool open);
-    // The accepted resolution at the index becomes the configured one and the window takes it; the options
-    // file is not written. An index outside the list is an ArgumentOutOfRangeException.
+    // The accepted resolution at the index becomes the configured one, the window takes it and the options
+    // file is written. An index outside the list takes the nearest entry; an empty list is an
+    // ArgumentOutOfRangeException.
     virtual void ApplyResolution(std::int32_t index);
     // The reload after a language, display mode or resolution is applied, one step a frame: the fixed asset
     // (reloadAssetGroup, reloadAssetName; skipped when unnamed) is asked for and waited for, then the scene

@@ -21,6 +21,7 @@
 #include "game/menu/title/TitleCommandList.h"
 #include "game/menu/title/TitlePanels.h"
 #include "game/menu/title/TitlePrefabCopies.h"
+#include "game/menu/title/TitleSettingsHost.h"
 #include "game/menu/title/TitleTextPanel.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/SystemDataStore.h"

@@ -38,9 +38,4 @@ void TitleOverlayPanel::PlaySe(std::int32_t id) {
         SoundManager::Instance()->PlaySe(id);
 }
 
-void TitleSettingsHost::OpenTab(std::int32_t command) {
-    openedCommand_ = command;
-    SetShown(true);
-}
-
 }  // namespace game

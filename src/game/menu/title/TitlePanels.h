@@ -39,19 +39,4 @@ private:
     bool shown_ = false;
 };
 
-// The title's settings window: opened by the Settings group's commands on one of its tabs (key
-// configuration for the pad or the keyboard, display, language). Its tabs and caption do nothing yet.
-class TitleSettingsHost : public TitleOverlayPanel {
-public:
-    // The tab of a Settings command (16-19): the window is shown over the title.
-    void OpenTab(std::int32_t command);
-    void SetCaptionForCommand(std::int32_t /*command*/) {}
-    std::int32_t openedCommand() const { return openedCommand_; }
-
-    std::string TypeName() const override { return "TitleSettingsHost"; }
-
-private:
-    std::int32_t openedCommand_ = 0;
-};
-
 }  // namespace game

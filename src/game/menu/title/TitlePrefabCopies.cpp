@@ -19,6 +19,8 @@
 #include "game/menu/title/TitleCommandList.h"
 #include "game/menu/title/TitleMenu.h"
 #include "game/menu/title/TitlePanels.h"
+#include "game/menu/title/TitleSettingsHeader.h"
+#include "game/menu/title/TitleSettingsHost.h"
 #include "game/menu/title/TitleTextPanel.h"
 #include "game/menu/title/TitleTextPanelParts.h"
 #include "game/system/text/PromptLabel.h"
@@ -49,7 +51,11 @@ void RegisterMenuAndParts() {
         {}, &title::TitleCommandRow::root, &title::TitleCommandRow::label, &title::TitleCommandRow::shadow,
         &title::TitleCommandRow::clickTarget);
     ComponentCopiers::RegisterPlain<NewGameStarter>();
-    ComponentCopiers::RegisterPlain<TitleSettingsHost>();
+    ComponentCopiers::RegisterParts<TitleSettingsHost>({}, &TitleSettingsHost::header);
+    ComponentCopiers::RegisterParts<TitleSettingsHeader>(
+        {}, &TitleSettingsHeader::languageTab, &TitleSettingsHeader::displayTab,
+        &TitleSettingsHeader::keyConfigTab, &TitleSettingsHeader::caption,
+        &TitleSettingsHeader::cursorAnchor);
     // The text viewer's list panel and its parts.
     ComponentCopiers::RegisterParts<TitleTextPanel>({}, &TitleTextPanel::listPanel, &TitleTextPanel::parts,
                                                     &TitleTextPanel::keyGuide, &TitleTextPanel::page);

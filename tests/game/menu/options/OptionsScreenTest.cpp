@@ -333,12 +333,17 @@ TEST_F(OptionValueRowsTest, RowsShowTheStoredValuesAndTheirKindPart) {
     EXPECT_EQ(Row(5)->view->valueText->text(), "3");
 }
 
-TEST_F(OptionValueRowsTest, AStoredChoiceOutsideItsLabelsIsAnError) {
-    Settings().SetMessageSpeed(5);
-    EXPECT_THROW(screen->SetupChoiceRow(Row(1)), eng::ArgumentOutOfRangeException);
-    game::UserDataManager::Instance().Clear();
+// An edited save may hold any value: the row shows the nearest label and the stored value stays as it is.
+TEST_F(OptionValueRowsTest, AStoredChoiceOutsideItsLabelsShowsTheNearestLabel) {
+    Settings().SetMessageSpeed(7);
+    screen->SetupChoiceRow(Row(1));
+    EXPECT_EQ(Row(1)->choiceIndex, 4) << "the last of the five speeds";
+    EXPECT_EQ(ChoiceText(1), Row(1)->valueLabels.back());
+    EXPECT_EQ(Settings().GetMessageSpeed(), 7) << "nothing is written back";
     Settings().SetOptionF(-1);
-    EXPECT_THROW(screen->SetupChoiceRow(Row(3)), eng::ArgumentOutOfRangeException);
+    screen->SetupChoiceRow(Row(3));
+    EXPECT_EQ(Row(3)->choiceIndex, 0);
+    EXPECT_EQ(ChoiceText(3), Row(3)->valueLabels.front());
 }
 
 TEST_F(OptionValueRowsTest, LeftAndRightWrapTheChoiceApplyAndStoreIt) {
@@ -509,13 +514,16 @@ TEST_F(OptionsScreenTest, DisplayModeAndResolutionListsStartOnTheConfiguredEntri
     config.SetCurrentResolution({1024, 768, 60});  // not in the list: the first entry
     screen->SetupListRow(Row(1));
     EXPECT_EQ(screen->valueIndices.at(25), 0);
-    config.SetDisplayMode(3);
-    EXPECT_THROW(screen->SetupListRow(Row(0)), eng::ArgumentOutOfRangeException);
+    // A mode the options file should not hold reads as windowed.
+    config.SetDisplayMode(5);
+    screen->SetupListRow(Row(0));
+    EXPECT_EQ(Row(0)->GetListSelection(), 0);
+    EXPECT_EQ(screen->valueIndices.at(24), 0);
+    EXPECT_EQ(screen->valueTexts.at(24), Row(0)->view->list->options()[0]);
 }
 
-// Applying a display mode sets the screen and the configuration and writes the options file; a resolution
-// only sets the window and the configuration.
-TEST_F(OptionsScreenTest, ApplyingADisplayModeOrAResolutionSetsTheScreenAndOnlyTheModeWritesTheFile) {
+// Applying a display mode or a resolution sets the screen and the configuration and writes the options file.
+TEST_F(OptionsScreenTest, ApplyingADisplayModeOrAResolutionSetsTheScreenAndWritesTheFile) {
     eng::Screen::SetDisplay(1920, 1080, {{800, 600, 60}, {1280, 720, 60}, {1920, 1080, 60}});
     game::ConfigManager& config = game::ConfigManager::Instance();
     config.SetDisplayMode(0);
@@ -533,8 +541,14 @@ TEST_F(OptionsScreenTest, ApplyingADisplayModeOrAResolutionSetsTheScreenAndOnlyT
     EXPECT_EQ(applied(), std::make_tuple(800, 600, eng::FullScreenMode::Windowed));
     EXPECT_EQ(config.GetCurrentResolution(), (eng::Resolution{800, 600, 60}));
     EXPECT_EQ(screen->valueTexts.at(25), "800 x 600 (4:3)");
-    EXPECT_FALSE(std::filesystem::exists(file)) << "a resolution alone writes no file";
-    EXPECT_THROW(screen->ApplyResolution(3), eng::ArgumentOutOfRangeException);
+    ASSERT_TRUE(std::filesystem::exists(file)) << "a resolution alone writes the file";
+    config.SetCurrentResolution({1920, 1080, 60});
+    game::OptionsFile::Instance().Load();
+    EXPECT_EQ(config.GetCurrentResolution().width, 800) << "the file holds the applied size";
+    EXPECT_EQ(config.GetCurrentResolution().height, 600);
+    screen->ApplyResolution(3);
+    EXPECT_EQ(config.GetCurrentResolution(), (eng::Resolution{800, 600, 60}))
+        << "past the list: the last size";
 
     screen->SetValueIndex(25, 1);
     screen->ApplyDisplayMode(2);
@@ -562,11 +576,18 @@ TEST_F(OptionsScreenTest, ApplyingADisplayModeOrAResolutionSetsTheScreenAndOnlyT
     EXPECT_FALSE(screen->listOpen);
     EXPECT_FALSE(Row(0)->view->list->isShown());
 
-    screen->ApplyDisplayMode(7);
-    EXPECT_EQ(config.GetDisplayMode(), 7) << "configured, with no screen change";
-    EXPECT_EQ(screen->valueTexts.at(24), "");
-    screen->valueIndices.erase(25);
-    EXPECT_THROW(screen->ApplyDisplayMode(0), eng::ArgumentOutOfRangeException) << "no chosen resolution";
+    // A mode outside the three is refused: nothing configured, shown or written.
+    std::filesystem::remove(file);
+    const std::string shownMode = screen->valueTexts.at(24);
+    screen->ApplyDisplayMode(5);
+    EXPECT_EQ(config.GetDisplayMode(), 1);
+    EXPECT_EQ(screen->valueTexts.at(24), shownMode);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    screen->valueIndices[25] = 9;
+    screen->ApplyDisplayMode(0);
+    EXPECT_EQ(config.GetCurrentResolution(), screen->resolutions.back()) << "a stored index past the list";
+    screen->resolutions.clear();
+    EXPECT_THROW(screen->ApplyDisplayMode(0), eng::ArgumentOutOfRangeException) << "no accepted size at all";
 }
 
 // The language list offers the twelve languages in id order and starts on the configured one; applying a

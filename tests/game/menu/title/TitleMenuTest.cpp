@@ -15,6 +15,7 @@
 #include "game/core/UiColorTable.h"
 #include "game/menu/title/TitleFixture.h"
 #include "game/menu/title/TitlePanels.h"
+#include "game/menu/title/TitleSettingsHost.h"
 #include "game/menu/title/TitleTextPanel.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/system/config/ConfigManager.h"
