@@ -282,6 +282,8 @@ void SeedSampleData(const fs::path& sample) {
                 Seed("EffectRenderPrefabFileFuzz", entry.path().filename().string(), ReadFile(entry.path()));
     // The battle's effect rules.
     Seed("EffectRuleTableFuzz", "effect-rules", ReadFile(sample / "field" / "entry" / "effect_rules.json"));
+    // The named command effects' tables.
+    Seed("NamedEffectTablesFuzz", "named-effects", ReadFile(sample / "battle" / "named_effects.json"));
     // The enciphered font bundles as they are stored.
     for (const auto& entry : fs::directory_iterator(sample / "StreamingAssets"))
         if (entry.path().extension() == ".bundle")

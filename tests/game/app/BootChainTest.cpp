@@ -254,7 +254,7 @@ TEST_F(BootChainTest, TheRegistryTableIsInstalledBeforeTheFirstSceneSetIsAskedFo
     Boot();
     ASSERT_TRUE(host.RunUntil([] { return game::ObjectRegistry::Instance().HasStore(); }, 30));
     EXPECT_EQ(game::ObjectRegistry::Instance().GetAddress("master", "character"), "master/character");
-    EXPECT_EQ(game::ObjectRegistry::Instance().GetAllInGroup("master").size(), 94u);
+    EXPECT_EQ(game::ObjectRegistry::Instance().GetAllInGroup("master").size(), 96u);
     EXPECT_FALSE(LogHas("first scene set current")) << "the registry comes first";
 }
 
