@@ -61,17 +61,17 @@ void TransferCountPopup::RegisterButtons() {
 }
 
 void TransferCountPopup::Open(const std::string& name, const std::string& captionKeyA,
-                              const std::string& captionKeyB, std::int32_t count, std::int32_t held,
+                              const std::string& captionKeyB, std::int32_t startCount, std::int32_t held,
                               DecideAction onDecide, std::function<void()> onCancel) {
     onDecide_ = std::move(onDecide);
     onCancel_ = std::move(onCancel);
     TransferCountPopupView* parts = view.get();
     const bool hasView = eng::Alive(parts);
-    Setup(name, captionKeyA, captionKeyB, count, held, hasView ? parts->nameLabel.get() : nullptr,
+    Setup(name, captionKeyA, captionKeyB, startCount, held, hasView ? parts->nameLabel.get() : nullptr,
           hasView ? parts->captionA.get() : nullptr, hasView ? parts->captionB.get() : nullptr,
           hasView ? parts->countLabel.get() : nullptr, hasView ? parts->heldLabel.get() : nullptr);
-    this->count = count;
-    maximum = count;
+    count = startCount;
+    maximum = startCount;
     held_ = held;
     if (hasView) {
         if (eng::Alive(parts->nameLabel.get()))

@@ -40,9 +40,10 @@ public:
     // The view set up (fixed captions filled) and hidden, the buttons' clicks bound.
     void Initialize();
     // Shown with the name (markup removed, highlighted), the texts of the two caption message keys and the
-    // held amount; the count starts at `count`, which is also the most it may reach.
+    // held amount; the count starts at `startCount`, which is also the most it may reach.
     void Open(const std::string& name, const std::string& captionKeyA, const std::string& captionKeyB,
-              std::int32_t count, std::int32_t held, DecideAction onDecide, std::function<void()> onCancel);
+              std::int32_t startCount, std::int32_t held, DecideAction onDecide,
+              std::function<void()> onCancel);
     void Hide();
     // The host's per-frame step: the count's keys, then decide or cancel (each runs once: the popup hides
     // before its action).

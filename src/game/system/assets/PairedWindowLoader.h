@@ -49,10 +49,7 @@ public:
         for (eng::Ref<Window>* side : {&first_, &second_}) {
             if (*side)
                 continue;
-            Window* window = WindowLoaderParts::Copy<Window>(secondGroup_, prefabName_, parent_.get());
-            window->Init();
-            WindowLoaderParts::Hide(window);
-            *side = window;
+            *side = WindowLoaderParts::CopyReady<Window>(secondGroup_, prefabName_, parent_.get());
         }
     }
     void OnLoaded() {

@@ -38,10 +38,7 @@ public:
     void InstantiateIfMissing() {
         if (window_)
             return;
-        Window* window = WindowLoaderParts::Copy<Window>(group_, prefabName_, parent_.get());
-        window->Init();
-        WindowLoaderParts::Hide(window);
-        window_ = window;
+        window_ = WindowLoaderParts::CopyReady<Window>(group_, prefabName_, parent_.get());
     }
     void OnLoaded() { InstantiateIfMissing(); }
 

@@ -32,6 +32,15 @@ public:
         return window;
     }
     static void Hide(eng::Component* window) { UiExtensions::SetComponentActive(window, false); }
+    // A copy as the loaders keep it: initialised, then hidden until it is opened.
+    template <class Window>
+    static Window* CopyReady(const std::string& group, const std::string& prefabName,
+                             eng::GameObject* parent) {
+        Window* window = Copy<Window>(group, prefabName, parent);
+        window->Init();
+        Hide(window);
+        return window;
+    }
     using AliveToken = std::shared_ptr<bool>;
     static AliveToken MakeToken() { return std::make_shared<bool>(true); }
 };
