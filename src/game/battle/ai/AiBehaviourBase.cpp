@@ -11,6 +11,7 @@
 #include "game/battle/ai/BehaviourSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRules.h"
+#include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/time/BattleTimeSystem.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/AbilityRecord.h"
@@ -24,6 +25,7 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/ConditionRules.h"
 #include "game/state/party/CommandRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
@@ -324,6 +326,14 @@ void AiBehaviourBase::CancelIfHalted() {
     battle.GetActionQueue().CancelActionsOf(&owner, false);
     if (auto* timeSystem = dynamic_cast<BattleTimeSystem*>(battle.GetBattleSystem()))
         timeSystem->SetGauge(owner, 0.0f);
+}
+
+bool AiBehaviourBase::AreFoesSettled() {
+    ConditionRules::HolderList foes;
+    for (const BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
+        if (unit != nullptr && unit->GetParameters() != nullptr)
+            foes.push_back(unit->GetParameters());
+    return ConditionRules::AreAllDisabled(foes) && BattleScriptBridge::HostHasNoPendingAction();
 }
 
 }  // namespace game

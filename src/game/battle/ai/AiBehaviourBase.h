@@ -108,6 +108,9 @@ protected:
     // The cancel check: when the variant's battle rules are halted, the owner's queued actions are taken
     // back and its gauge reset.
     void CancelIfHalted();
+    // True while every foe is unable to act and the script host has no action pending: the battle is about
+    // to settle, so a behaviour plans or takes input no more.
+    static bool AreFoesSettled();
     // The command-input behaviours' turn: when the owner can take command input, the battle menu is asked
     // for its commands, which reach OnCommandsChosen while this behaviour still lives.
     void RequestCommandInput(const char* operation);

@@ -13,7 +13,6 @@
 #include "game/battle/core/ActionTaskProvider.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/EffectHandler.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/AbilityRecord.h"
@@ -31,7 +30,6 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
-#include "game/state/owned/ConditionRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -182,11 +180,7 @@ void AutoBattleBehaviour::Act() {
         if (!holdsOwner)
             return;
     }
-    ConditionRules::HolderList foes;
-    for (const BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
-        if (unit != nullptr && unit->GetParameters() != nullptr)
-            foes.push_back(unit->GetParameters());
-    if (ConditionRules::AreAllDisabled(foes) && BattleScriptBridge::HostHasNoPendingAction())
+    if (AreFoesSettled())
         return;
     PlanAndSubmit();
 }

@@ -8,14 +8,12 @@
 #include "game/battle/ai/PartyAutoBehaviour.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
-#include "game/state/owned/ConditionRules.h"
 #include "game/system/config/VariantBehaviourFactory.h"
 
 namespace game {
@@ -79,11 +77,7 @@ void PartyInputBehaviour::OnCommandsChosen(const std::vector<ActionPtr>& actions
 
 bool PartyInputBehaviour::CanTakeInput() {
     BattleUnit& owner = RequireOwner("PartyInputBehaviour::CanTakeInput");
-    ConditionRules::HolderList foes;
-    for (const BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
-        if (unit != nullptr && unit->GetParameters() != nullptr)
-            foes.push_back(unit->GetParameters());
-    const bool settled = ConditionRules::AreAllDisabled(foes) && BattleScriptBridge::HostHasNoPendingAction();
+    const bool settled = AreFoesSettled();
     if (owner.GetStateValue() < kBusyState && !settled && owner.GetParameters() != nullptr) {
         const std::vector<std::int32_t> held = BattleUtility::GetHolderConditionIds(*owner.GetParameters());
         if (std::find(held.begin(), held.end(), kInputCondition) != held.end())

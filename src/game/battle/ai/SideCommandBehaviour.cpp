@@ -4,7 +4,6 @@
 #include "game/battle/ai/PartyAutoBehaviour.h"
 #include "game/battle/ai/PatternChoice.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleUnitRoster.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/AbilityRecord.h"
@@ -13,7 +12,6 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
-#include "game/state/owned/ConditionRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 
 namespace game {
@@ -53,11 +51,7 @@ void SideCommandBehaviour::ActAlt() {
 
 void SideCommandBehaviour::OnHitA(const UnitList& /*targets*/, BattleUnit* /*attacker*/,
                                   const MasterRecord* /*command*/, const MasterRecord* /*item*/) {
-    ConditionRules::HolderList foes;
-    for (const BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
-        if (unit != nullptr && unit->GetParameters() != nullptr)
-            foes.push_back(unit->GetParameters());
-    if (ConditionRules::AreAllDisabled(foes) && BattleScriptBridge::HostHasNoPendingAction())
+    if (AreFoesSettled())
         BattleUtility::CancelUnitActions(RequireOwner("SideCommandBehaviour::OnHitA"), 0);
 }
 
