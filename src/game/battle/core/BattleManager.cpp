@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "game/battle/core/ActionTaskFactory.h"
 #include "game/battle/core/BattleChoicePanel.h"
@@ -28,6 +29,7 @@
 #include "game/battle/core/BattleUnitTables.h"
 #include "game/battle/core/BattleWideEffect.h"
 #include "game/battle/core/IdBehaviourBase.h"
+#include "game/core/EffectHoldPart.h"
 #include "game/data/master/AssetPathTable.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
@@ -212,6 +214,10 @@ void BattleManager::InstallBattleSeams() {
         Instance().GetActionQueue().RetargetActionsOf(&unit);
     };
     seams.formationKind = []() { return Instance().GetFormationKind(); };
+    seams.registerEffect = [](eng::Object* key, eng::Component* display) {
+        BattleRules::Current().RegisterEffect(key, display);
+    };
+    seams.releaseHold = []() { Instance().ReleaseHoldObject(); };
     seams.layerSize = [](std::int32_t layer) {
         const eng::Vector2 size = ScreenManager::Instance().GetLayerSize(layer);
         return std::pair<std::int32_t, std::int32_t>(static_cast<std::int32_t>(size.x),
@@ -221,6 +227,19 @@ void BattleManager::InstallBattleSeams() {
     seams.cameraOrthographicSize = [](std::int32_t entry) {
         return CameraManager::Instance()->GetCamera(entry)->orthographicSize;
     };
+}
+
+void BattleManager::ReleaseHoldObject() {
+    auto* hold = dynamic_cast<eng::GameObject*>(holdObject.get());
+    if (hold == nullptr)
+        return;
+    bool released = false;
+    for (const EffectHoldPart* part : hold->GetComponentsInChildren<EffectHoldPart>(true)) {
+        if (released || part->locked)
+            continue;
+        eng::Object::Destroy(hold);
+        released = true;
+    }
 }
 
 void BattleManager::StartEncounter(BattleObjectSpawner* spawner, bool special) {

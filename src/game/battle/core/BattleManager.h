@@ -174,6 +174,12 @@ public:
     bool IsHoldSkipAllowed() const { return holdSkipAllowed_; }
     void SetHoldSkipAllowed(bool allowed) { holdSkipAllowed_ = allowed; }
 
+    // The battle's hold object: an effect object left standing to hold something in place; none at first.
+    eng::Ref<eng::Object> holdObject;
+    // Destroys the hold object as soon as one of the hold parts under it (EffectHoldPart) is unlocked; the
+    // walk still visits the remaining parts. Nothing without a hold object.
+    void ReleaseHoldObject();
+
     // The stage's transforms the controller hands over.
     eng::Ref<eng::Object> enemyRoot;
     eng::Ref<eng::Object> stageRoot;

@@ -7,6 +7,11 @@
 
 #include "game/state/owned/BattleSeams.h"
 
+namespace eng {
+class Component;
+class Object;
+}  // namespace eng
+
 namespace game {
 
 class BattleAction;
@@ -162,6 +167,11 @@ public:
     }
     // The busy hook: a party unit that acts in the priority line became busy. Nothing here.
     virtual void OnPartyUnitBusy() const {}
+    // Told of each piece of a played effect as it is set up: its registration key and its display
+    // component (either may be null). Nothing here.
+    virtual void RegisterEffect(eng::Object* /*key*/, eng::Component* /*display*/) const {}
+    // Called once per frame of every played one-shot effect, before the effect moves on. Nothing here.
+    virtual void UpdateEffects() const {}
 
     // The rules object of the running variant: the battle seam's when one is installed, else the one the
     // battle-side variant selector registered, else this class's own answers. A seam that answers null is a

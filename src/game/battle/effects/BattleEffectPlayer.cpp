@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/effects/BattleEffectLookup.h"
 #include "game/battle/effects/EffectHitSource.h"
 #include "game/state/owned/BattleAction.h"
@@ -145,6 +146,7 @@ void BattleEffectPlayer::Play(BattleSpriteRenderer* caster, const SpriteList* ta
         }
         track->Setup(first, targets, targetData, caster, fullPlay, flipped, true, sameSide, layerValue);
         track->SetContext(context);
+        track->SetHitSource(hitSource);
     }
 
     std::vector<eng::GameObject*> children;
@@ -278,6 +280,8 @@ void BattleEffectPlayer::Update() {
     for (eng::ParticleSystem* particles : gameObject()->GetComponentsInChildren<eng::ParticleSystem>(true))
         particleSystems.emplace_back(particles);
     elapsed += eng::Time::deltaTime();
+    // The build variant's battle object sees every frame of a played effect first.
+    BattleRules::Current().UpdateEffects();
     AdvanceAll(elapsed);
     if (destroyed_)
         return;

@@ -18,6 +18,7 @@ namespace game {
 
 class BattleSpriteRenderer;
 class EffectActionContext;
+class EffectHitSource;
 
 // The settings record of an effect track, one flat record for every player kind: the head and tail the
 // track reads, the anchor codes ReplaceAnchor rewrites, and the two flags the effect player reads.
@@ -92,6 +93,8 @@ public:
     std::int32_t valueA = 0;
     EffectTrackSettings settings;
     EffectActionContext* context = nullptr;
+    // Whoever plays the effect for a hit (the one-shot player hands it on); null when none does.
+    const EffectHitSource* hitSource = nullptr;
     BattleSpriteRenderer* targetSprite = nullptr;
     std::vector<BattleSpriteRenderer*> targetSprites;
     std::vector<BattleSpriteRenderer*> targetUnits;

@@ -154,6 +154,11 @@ void EffectTrack::SetContext(EffectActionContext* context) {
         player_->context = context;
 }
 
+void EffectTrack::SetHitSource(const EffectHitSource* source) {
+    if (player_ != nullptr)
+        player_->hitSource = source;
+}
+
 void EffectTrack::SetSpriteTargets(std::vector<BattleSpriteRenderer*> sprites) {
     if (player_ != nullptr)
         player_->targetSprites = std::move(sprites);

@@ -55,6 +55,7 @@ public:
     std::int32_t GetReverse() const { return reverse; }
     void SetReverse(std::int32_t value) { reverse = value; }
     void SetContext(EffectActionContext* context);
+    void SetHitSource(const EffectHitSource* source);
     void SetSpriteTargets(std::vector<BattleSpriteRenderer*> sprites);
     void Notify(bool flag);
     // Every anchor code of the settings equal to oldCode becomes newCode.

@@ -11,7 +11,9 @@
 #include "game/state/owned/CalcInfo.h"
 
 namespace eng {
+class Component;
 class GameObject;
+class Object;
 }  // namespace eng
 
 namespace game {
@@ -98,6 +100,12 @@ struct BattleSeams : Seam<BattleSeams> {
     // The unit's stored-amount behaviour (component 612): its amount when its stored flag is set, which
     // clears both; none otherwise.
     std::function<std::optional<std::int32_t>(BattleUnit& unit)> takeStoredAmount;
+    // A piece of a played effect hands its registration key and display component to the build variant's
+    // battle object (BattleRules::RegisterEffect). Nothing without a battle.
+    std::function<void(eng::Object* key, eng::Component* display)> registerEffect;
+    // A piece that removes the hold lets the battle's hold object go once one of its hold parts is
+    // unlocked (BattleManager::ReleaseHoldObject). Nothing without a battle.
+    std::function<void()> releaseHold;
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/state/owned/BattleSeams.h"
 
 namespace game {
 
@@ -40,21 +42,26 @@ std::int32_t EffectObjectInfo::ParseLayoutCode(const eng::GameObject& object) {
 }
 
 void EffectObjectInfo::Setup(const eng::Bounds& targetBounds, bool flipped, bool keep) {
-    (void)keep;  // only the battle's hold object reads it, which no effect piece releases yet
+    const BattleSeams& seams = BattleSeams::Current();
+    if (seams.registerEffect)
+        seams.registerEffect(registrationKey.get(), FindDisplayComponent<eng::SpriteRenderer>(*this));
     SetRendererFlip(flipped);
     const int area = static_cast<int>(targetBounds.size.x) * static_cast<int>(targetBounds.size.y);
     if (area >= kLargeTargetArea)
         ApplyLargeTargetScale();
     if (startTime <= 0.0f) {
         Tick();
-        return;
+    } else {
+        for (const eng::Ref<eng::Animator>& animator : GetAnimators())
+            if (animator)
+                animator->set_enabled(false);
+        for (const eng::Ref<eng::ParticleSystem>& particles : GetParticleSystems())
+            if (particles)
+                particles->Pause();
     }
-    for (const eng::Ref<eng::Animator>& animator : GetAnimators())
-        if (animator)
-            animator->set_enabled(false);
-    for (const eng::Ref<eng::ParticleSystem>& particles : GetParticleSystems())
-        if (particles)
-            particles->Pause();
+    // A piece played in full keeps whatever the battle holds; otherwise it may let the hold go.
+    if (!keep && removesHold && seams.releaseHold)
+        seams.releaseHold();
 }
 
 void EffectObjectInfo::AdvanceTo(float time) {

@@ -25,8 +25,22 @@ public:
     static bool IsKind8(const Entry& entry) { return IsKind(entry, 8); }
     static bool IsKind40(const Entry& entry) { return IsKind(entry, 40); }
     static std::int32_t IdOf(const IdValuePair& pair) { return pair.id; }
+    // The action-choosing behaviours' record tests: int column 5 equals 494 to 501 (false for no record).
+    static bool IsColumn5Equal494(const MasterRecord* record) { return IsColumn5(record, 494); }
+    static bool IsColumn5Equal495(const MasterRecord* record) { return IsColumn5(record, 495); }
+    static bool IsColumn5Equal496(const MasterRecord* record) { return IsColumn5(record, 496); }
+    static bool IsColumn5Equal497(const MasterRecord* record) { return IsColumn5(record, 497); }
+    static bool IsColumn5Equal498(const MasterRecord* record) { return IsColumn5(record, 498); }
+    static bool IsColumn5Equal499(const MasterRecord* record) { return IsColumn5(record, 499); }
+    static bool IsColumn5Equal500(const MasterRecord* record) { return IsColumn5(record, 500); }
+    static bool IsColumn5Equal501(const MasterRecord* record) { return IsColumn5(record, 501); }
 
 private:
+    static constexpr int kBehaviourColumn = 5;
+
+    static bool IsColumn5(const MasterRecord* record, std::int32_t value) {
+        return record != nullptr && record->GetInt(kBehaviourColumn) == value;
+    }
     static bool IsKind(const Entry& entry, std::int32_t kind) {
         return entry.second != nullptr && entry.second->GetInt(kKindColumn) == kind;
     }

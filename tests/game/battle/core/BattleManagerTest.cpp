@@ -7,8 +7,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleDropTable.h"
 #include "game/battle/core/BattleEffectRegistry.h"
@@ -16,6 +19,7 @@
 #include "game/battle/core/BattleMarkerSet.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleRewardTally.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/core/BattleSceneObject.h"
 #include "game/battle/core/BattleSceneObjectSet.h"
 #include "game/battle/core/BattleScriptBridge.h"
@@ -25,11 +29,13 @@
 #include "game/battle/core/BattleUnitTables.h"
 #include "game/battle/core/LoopTestSupport.h"
 #include "game/battle/units/PartyBattleUnit.h"
+#include "game/core/EffectHoldPart.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleSeams.h"
+#include "game/state/owned/EffectObjectInfo.h"
 #include "game/state/party/PartyTestSupport.h"
 
 namespace {
@@ -362,6 +368,64 @@ TEST_F(BattleManagerTest, SetupInstallsTheFlashColoursAssetNamesAndHandTests) {
     EXPECT_TRUE(seams.handTestWithPrevious(action, 0)) << "the first strike";
     EXPECT_TRUE(seams.handTestCommand(action));
     EXPECT_TRUE(seams.handTestDefault(action));
+}
+
+// A rules object that keeps what the played pieces register.
+class RecordingRules : public game::BattleRules {
+public:
+    void RegisterEffect(eng::Object* key, eng::Component* display) const override {
+        registered.emplace_back(key, display);
+    }
+    mutable std::vector<std::pair<eng::Object*, eng::Component*>> registered;
+};
+
+TEST_F(BattleManagerTest, APlayedPieceRegistersWithTheBattleObjectAndMayLetTheHoldObjectGo) {
+    Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
+    RecordingRules rules;
+    game::BattleSeams::Current().battleObject = [&rules]() -> game::BattleRules* { return &rules; };
+
+    eng::GameObject* piece = eng::GameObject::Create("Piece");
+    auto* info = piece->AddComponent<game::EffectObjectInfo>();
+    eng::GameObject* key = eng::GameObject::Create("Key");
+    info->registrationKey = key;
+    eng::GameObject* look = eng::GameObject::Create("Look");
+    look->transform()->SetParent(piece->transform(), false);
+    auto* sprite = look->AddComponent<eng::SpriteRenderer>();
+
+    eng::GameObject* hold = eng::GameObject::Create("Hold");
+    for (const bool locked : {true, false, false}) {
+        eng::GameObject* part = eng::GameObject::Create("Hold part");
+        part->transform()->SetParent(hold->transform(), false);
+        part->AddComponent<game::EffectHoldPart>()->locked = locked;
+    }
+    eng::Ref<eng::GameObject> held = hold;
+    Battle().holdObject = hold;
+
+    // Kept pieces and pieces without the flag leave the hold alone.
+    info->Setup({}, false, true);
+    info->removesHold = true;
+    info->Setup({}, false, true);
+    info->removesHold = false;
+    info->Setup({}, false, false);
+    Frames(1);
+    EXPECT_TRUE(static_cast<bool>(held));
+    ASSERT_EQ(rules.registered.size(), 3u) << "every set-up registers";
+    EXPECT_EQ(rules.registered[0], (std::pair<eng::Object*, eng::Component*>{key, sprite}));
+
+    info->removesHold = true;
+    info->Setup({}, false, false);
+    Frames(1);
+    EXPECT_FALSE(static_cast<bool>(held)) << "one unlocked part lets it go";
+
+    // All locked: it stays.
+    eng::GameObject* locked = eng::GameObject::Create("Locked hold");
+    locked->AddComponent<game::EffectHoldPart>();
+    eng::Ref<eng::GameObject> stays = locked;
+    Battle().holdObject = locked;
+    info->Setup({}, false, false);
+    Frames(1);
+    EXPECT_TRUE(static_cast<bool>(stays));
+    game::BattleSeams::Current().battleObject = nullptr;
 }
 
 }  // namespace

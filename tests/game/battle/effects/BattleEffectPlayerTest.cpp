@@ -8,8 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/effects/BattleEffectPlayer.h"
+#include "game/battle/effects/EffectHitSource.h"
+#include "game/battle/effects/EffectTrack.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/state/owned/BattleSeams.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -151,6 +155,35 @@ TEST_F(BattleEffectPlayerTest, AFullPlayFacesByTheFirstTargetsSideUnlessAPieceIn
     player->pendingSingleTarget = 1;
     EXPECT_FALSE(player->DecideFacing(*caster, one)) << "the caster is not of side 1, inverted";
     EXPECT_EQ(player->pendingSingleTarget, 0);
+}
+
+// The hit source of a played effect and the battle object that sees each of its frames.
+class FixedFacingSource : public game::EffectHitSource {
+public:
+    bool UsesFixedFacing() const override { return true; }
+    bool UsesFormationFacing() const override { return false; }
+};
+
+class FrameCountingRules : public game::BattleRules {
+public:
+    void UpdateEffects() const override { ++frames; }
+    mutable int frames = 0;
+};
+
+TEST_F(BattleEffectPlayerTest, TheTracksGetTheHitSourceAndTheBattleObjectSeesEveryFrameOfThePlay) {
+    FrameCountingRules rules;
+    game::BattleSeams::Current().battleObject = [&rules]() -> game::BattleRules* { return &rules; };
+    auto* track = effect->AddComponent<game::EffectTrack>();
+    AddPiece("glow_a_x_0", 4, 0.0f, 0.0f, true);
+    const FixedFacingSource source;
+    const BattleEffectPlayer::SpriteList one{target};
+    player->Play(caster, &one, {}, nullptr, holder, true, &source, 0, false, 0, nullptr);
+    ASSERT_NE(track->GetPlayer(), nullptr);
+    EXPECT_EQ(track->GetPlayer()->hitSource, &source);
+    EXPECT_EQ(rules.frames, 0) << "nothing before the first frame";
+    Frames(3);
+    EXPECT_EQ(rules.frames, 3);
+    game::BattleSeams::Current().battleObject = nullptr;
 }
 
 }  // namespace

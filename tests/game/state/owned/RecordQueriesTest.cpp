@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,6 +35,22 @@ TEST(RecordQueriesTest, TheKindFiltersReadColumnFourAndSkipMissingRecords) {
     EXPECT_EQ(eights, (std::vector<const game::MasterRecord*>{kind8.get()}));
     EXPECT_EQ(forties, (std::vector<const game::MasterRecord*>{kind40.get()}));
     EXPECT_EQ(RecordQueries::IdOf(game::IdValuePair{5, nullptr}), 5);
+}
+
+TEST(RecordQueriesTest, EachBehaviourTestMatchesOnlyItsOwnColumnFiveValue) {
+    using Test = bool (*)(const game::MasterRecord*);
+    const std::vector<Test> tests{RecordQueries::IsColumn5Equal494, RecordQueries::IsColumn5Equal495,
+                                  RecordQueries::IsColumn5Equal496, RecordQueries::IsColumn5Equal497,
+                                  RecordQueries::IsColumn5Equal498, RecordQueries::IsColumn5Equal499,
+                                  RecordQueries::IsColumn5Equal500, RecordQueries::IsColumn5Equal501};
+    for (std::int32_t value = 493; value <= 502; ++value) {
+        const auto record = master_test::MakeRecord<game::EnemyRecord>({{0, 1}, {5, value}, {4, 494}});
+        for (std::size_t i = 0; i < tests.size(); ++i)
+            EXPECT_EQ(tests[i](record.get()), value == 494 + static_cast<std::int32_t>(i))
+                << "test " << 494 + i << " on column 5 = " << value;
+    }
+    for (const Test test : tests)
+        EXPECT_FALSE(test(nullptr));
 }
 
 }  // namespace
