@@ -11,7 +11,8 @@ namespace {
 using game::HostRun;
 
 // title_scene_b_preview.txt: the Mire Rat's encounter preview lists the formations that hold the rat, a
-// click on the next button steps to the second, the camera switch turns camera mode on and off, and the
+// click on the next button steps to the second, the camera switch turns camera mode on (with the notice that
+// the picture stays on the device) and off, and the
 // battle started there is that formation's.
 class FormationPreviewPlayTest : public play_script::PlayFixture {};
 
@@ -22,7 +23,8 @@ TEST_F(FormationPreviewPlayTest, TheNextButtonStepsTheMireRatsPreviewToFormation
     EXPECT_NE(printed.find("Formation preview: no save to preview the party of"), std::string::npos);
     for (const char* line :
          {"[General] Record list: shown, 6 entries", "[General] Formation preview: formation 2 of 3",
-          "[General] Formation preview: camera mode on", "[General] Formation preview: camera mode off",
+          "[General] Formation preview: camera mode on", "[General] Formation preview: notice shown",
+          "[General] Formation preview: camera mode off",
           "[General] BattleModeAdapter: spawner for formation 2, stage 1",
           "[General] BackdropBattleModeController: the battle of entry 1 ended",
           "Title: the loading set is told 'Title' is up"}) {

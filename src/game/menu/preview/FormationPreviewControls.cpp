@@ -102,6 +102,9 @@ void FormationPreviewControls::OnSwitchClicked() {
         return;
     view->ToggleCameraMode();
     SetSwitch(view->IsCameraMode());
+    // Turning the camera on tells the player its picture stays on the device.
+    if (view->IsCameraMode())
+        view->ShowNoticePopup();
 }
 
 void FormationPreviewControls::OnNextClicked() {

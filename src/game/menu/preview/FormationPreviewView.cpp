@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
@@ -245,6 +246,8 @@ void FormationPreviewView::Open(bool show) {
     if (!show) {
         if (!cameraMode_)
             ClearBackground();
+        // The stage is left as the preview found it: its material's own texture, no rotation, unit scale.
+        RestoreStage();
         // The save was loaded for the preview's party alone: what the preview opens next (its battle, the
         // record viewer) sees the game as it was. The party's records stay with the view.
         RestoreRunningGame();
@@ -331,11 +334,13 @@ void FormationPreviewView::Leave() {
 
 void FormationPreviewView::ShowNoticePopup() {
     if (!noticePopup_) {
-        if (!PrefabFactory::HasInstance())
+        if (PrefabFactory::HasInstance())
+            noticePopup_ = PrefabFactory::Instance()->Create<ChoicePopup>();
+        if (!noticePopup_) {
+            eng::Debug::LogWarning(
+                "Formation preview: no choice popup for the notice (no prefab factory or prefab)");
             return;
-        noticePopup_ = PrefabFactory::Instance()->Create<ChoicePopup>();
-        if (!noticePopup_)
-            return;
+        }
     }
     ChoicePopup& popup = *noticePopup_;
     popup.SetCaption(std::string());
@@ -343,6 +348,7 @@ void FormationPreviewView::ShowNoticePopup() {
     popup.SetFirstOption(PreviewText(MessageKeys::PreviewNoticeFirst), [this] { CloseNoticeA(); });
     popup.SetSecondOption(PreviewText(MessageKeys::PreviewNoticeSecond), [this] { CloseNoticeB(); });
     popup.Open();
+    WriteLog("Formation preview: notice shown");
 }
 
 void FormationPreviewView::CloseNoticeA() {

@@ -106,6 +106,8 @@ public:
     void SetOwnerHandler(std::shared_ptr<CameraCapture> handler);
     // The fourth button: leaves the preview (sound 2) unless the notice popup is open.
     void Leave();
+    // The notice that the camera picture stays on the device (keys 504 to 506), made once; the camera
+    // switch shows it each time it turns camera mode on.
     void ShowNoticePopup();
     void CloseNoticeA();
     void CloseNoticeB();
@@ -141,6 +143,8 @@ public:
     void OnCameraDenied();
     void OnCameraFrameSize(float width, float height);
     void CacheStageParts();
+    // Puts the stage material's own texture back and the stage's transform to no rotation and unit scale;
+    // run when the preview closes.
     void RestoreStage();
 
     void OnDestroy() override;

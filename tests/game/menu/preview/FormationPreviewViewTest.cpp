@@ -12,10 +12,13 @@
 #include "engine/core/MainThreadContext.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemClock.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "game/core/CameraFeedDisplay.h"
 #include "game/data/master/FormationRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/render/RenderTextureHelper.h"
 #include "game/menu/items/SaveFlowFixture.h"
 #include "game/menu/preview/FormationPreviewControls.h"
 #include "game/state/save/SaveManager.h"
@@ -286,6 +289,36 @@ TEST_F(FormationPreviewNoticeTest, TheNoticeShowsItsTextsAndLeavingWaitsUntilItI
     ASSERT_NE(OpenChoice(), nullptr) << "a second notice is made anew";
     view->CloseNoticeB();
     EXPECT_EQ(view->GetNoticePopup(), nullptr);
+    Frames(1);
+
+    // The camera switch shows it each time it turns camera mode on, never when it turns it off.
+    view->controls->Start();
+    game::PluginShim::SetForTests(true, true);
+    view->controls->OnSwitchClicked();
+    ASSERT_TRUE(view->IsCameraMode());
+    ASSERT_NE(view->GetNoticePopup(), nullptr);
+    view->CloseNoticeA();
+    Frames(1);
+    view->controls->OnSwitchClicked();
+    EXPECT_FALSE(view->IsCameraMode());
+    EXPECT_EQ(view->GetNoticePopup(), nullptr);
+}
+
+TEST_F(FormationPreviewViewTest, ClosingThePreviewPutsTheStagesOwnTextureAndTransformBack) {
+    game::FormationPreviewView* view = MakeView();
+    eng::GameObject* stageObject = eng::GameObject::Create("Stage");
+    view->stage = stageObject->AddComponent<game::RenderTextureHelper>();
+    view->stageMaterial = eng::Ref<eng::Material>(eng::Material::Create("BattleStage"));
+    eng::Texture2D* own = eng::Texture2D::Create(4, 4, "StageTexture");
+    view->stageMaterial->SetTexture(game::RenderTextureHelper::kMainTexture, own);
+    view->CacheStageParts();
+    view->stageMaterial->SetTexture(game::RenderTextureHelper::kMainTexture,
+                                    eng::Texture2D::Create(8, 8, "CameraImage"));
+    stageObject->transform()->set_localScale({2.0f, 3.0f, 1.0f});
+    view->Open(false);
+    EXPECT_EQ(view->stageMaterial->GetTexture(game::RenderTextureHelper::kMainTexture), own);
+    EXPECT_EQ(stageObject->transform()->localScale().x, 1.0f);
+    EXPECT_EQ(stageObject->transform()->localScale().y, 1.0f);
 }
 
 }  // namespace
