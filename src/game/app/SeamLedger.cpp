@@ -134,6 +134,8 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(BattleSeams, isUnitInEffect),
         KESTREL_SEAM_MEMBER(BattleSeams, layerSize),
         KESTREL_SEAM_MEMBER(BattleSeams, partyUnitBusy),
+        KESTREL_SEAM_MEMBER(BattleSeams, registerEffect),
+        KESTREL_SEAM_MEMBER(BattleSeams, releaseHold),
         KESTREL_SEAM_MEMBER(BattleSeams, retargetUnitActions),
         KESTREL_SEAM_MEMBER(BattleSeams, rollBlockChance),
         KESTREL_SEAM_MEMBER(BattleSeams, scheduleAction),
