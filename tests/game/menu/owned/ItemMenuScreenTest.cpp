@@ -23,6 +23,7 @@
 #include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/owned/MenuHelpWindow.h"
 #include "game/menu/owned/OwnedItemListPanel.h"
+#include "game/menu/owned/RecordingGuideFrame.h"
 #include "game/menu/owned/RestoringItemHandler.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/owned/OwnedItem.h"
@@ -56,23 +57,7 @@ protected:
     void PlaySe(std::int32_t id) override { played.push_back(id); }
 };
 
-// The frame as the screen sees it: the guide texts it was last given, and its flag and parts.
-class RecordingFrame : public game::MenuGuideHost {
-public:
-    std::vector<std::string> guide;
-    std::vector<bool> flags;
-    std::vector<bool> parts;
-
-    void SetKeyGuide(std::vector<game::MessageRequest> requests) override {
-        guide.clear();
-        for (const auto& request : requests)
-            guide.push_back(request.text);
-    }
-    eng::GameObject* GetKeyGuideObject() const override { return nullptr; }
-    void AttachGuide() override {}
-    void SetFlag(bool flag) override { flags.push_back(flag); }
-    void SetPartsVisible(bool visible) override { parts.push_back(visible); }
-};
+using RecordingFrame = owned_test::RecordingGuideFrame;
 
 class ItemMenuScreenTest : public slot_list_test::SlotListFixture {
 protected:
