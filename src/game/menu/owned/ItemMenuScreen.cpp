@@ -1,9 +1,12 @@
 #include "game/menu/owned/ItemMenuScreen.h"
 
+#include "engine/core/Debug.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/master/EffectSetRecord.h"
+#include "game/data/master/ItemTextRecord.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/menu/lists/NoTargetItemUse.h"
 #include "game/menu/owned/CommandListPanel.h"
 #include "game/menu/owned/ItemDetailPager.h"
@@ -11,6 +14,7 @@
 #include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/owned/MenuHelpWindow.h"
 #include "game/menu/owned/OwnedItemListPanel.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -70,15 +74,22 @@ ItemMenuScreen::ItemMenuScreen() {
 }
 
 eng::Routine ItemMenuScreen::SetupRoutine(MenuGuideHost* host) {
+    // One part a frame, so that making the screen does not stall a single frame; the screen is idle on the
+    // sixth. A part the prefab lacks still takes its frame.
     guideHost_ = host;
     if (helpWindow)
         helpWindow->Initialize();
+    co_yield nullptr;
+    PrepareCommandList();
+    co_yield nullptr;
     if (itemList)
         itemList->Setup();
+    co_yield nullptr;
     if (picker) {
         picker->SetGuideHost(host);
         picker->Setup();
     }
+    co_yield nullptr;
     if (detailPanel) {
         detailPanel->Setup(helpWindow.get());
         detailPanel->closeCallback = [this] { OnDetailClosed(); };
@@ -88,8 +99,9 @@ eng::Routine ItemMenuScreen::SetupRoutine(MenuGuideHost* host) {
         };
         UiExtensions::SetObjectActive(detailPanel->gameObject(), false);
     }
+    co_yield nullptr;
+    ChangeState(kIdle);
     UiExtensions::SetObjectActive(gameObject(), false);
-    co_return;
 }
 
 void ItemMenuScreen::OnDestroy() {
@@ -338,7 +350,8 @@ void ItemMenuScreen::OnItemChosen(const OwnedItemRow& row) {
     const std::int32_t type = set->GetEffectKindId(0);
     if (type == PartyRules::kLearnType || type == PartyRules::kAlwaysUsableType) {
         const std::int32_t value = set->GetEffectParameter(0, 0);
-        PartyRules::UseLearnItem(row.id, [this, type, value, text = row.description](bool used) {
+        const std::int32_t messageId = set->GetEffectParameter(0, 2);
+        PartyRules::UseLearnItem(row.id, [this, type, value, messageId](bool used) {
             if (!used) {
                 PlaySe(kRefuseSound);
                 return;
@@ -347,7 +360,8 @@ void ItemMenuScreen::OnItemChosen(const OwnedItemRow& row) {
                 // The learning chime of variant 5, the decide sound elsewhere.
                 PlaySe(ConfigManager::GetVariantId() == kLearnChimeVariant ? kLearnChimeSound : kMoveSound);
                 ChangeState(kUseList);
-                PinHelp(text);
+                // Written after the state's own help text, so the message replaces it.
+                PinHelp(LearnMessage(messageId));
             } else {
                 // The field's menu owner takes the item's value: what the use opens next is its business.
                 PlaySe(kMoveSound);
@@ -432,6 +446,19 @@ void ItemMenuScreen::ShowDetailGuide(bool extra) {
     SetGuide(std::move(requests));
 }
 
+std::string ItemMenuScreen::LearnMessage(std::int32_t messageId) {
+    const ItemTextRecord* record = RecordLookup::Find<ItemTextRecord>(messageId);
+    if (record == nullptr) {
+        eng::Debug::LogWarningFormat("ItemMenuScreen: the learning message {} is not in the item texts",
+                                     messageId);
+        return {};
+    }
+    const std::string text = MessageTable::HasInstance()
+                                 ? MessageTable::Instance()->Get(record->GetSecondKey(), true)
+                                 : std::string();
+    return GameRules::FormatText(text);
+}
+
 void ItemMenuScreen::PinHelp(const std::string& text) {
     if (helpWindow)
         helpWindow->SetPinnedText(text, false);
@@ -439,15 +466,21 @@ void ItemMenuScreen::PinHelp(const std::string& text) {
         StopCoroutine(waitRoutine_);
     waitRoutine_ = StartCoroutine([](ItemMenuScreen* screen) -> eng::Routine {
         co_yield eng::WaitForSeconds{kPinSeconds};
-        // The pinned text gives way to the text of the row under the list's cursor.
-        const OwnedItemListPanel* list = screen->itemList.get();
-        const auto& rows = list != nullptr ? list->rows() : std::vector<OwnedItemRow>{};
-        const std::int32_t index = list != nullptr ? list->cursorIndex() : 0;
-        screen->SetHelp(index < static_cast<std::int32_t>(rows.size())
-                            ? rows[static_cast<std::size_t>(index)].description
-                            : std::string(),
-                        true);
+        screen->RestoreDescription();
     }(this));
+}
+
+void ItemMenuScreen::RestoreDescription() {
+    // The pinned text gives way to the text of the row under the list's cursor, written forced.
+    const OwnedItemListPanel* list = itemList.get();
+    if (list == nullptr)
+        return;
+    const auto& rows = list->rows();
+    const std::int32_t index = list->cursorIndex();
+    SetHelp(index >= 0 && index < static_cast<std::int32_t>(rows.size())
+                ? rows[static_cast<std::size_t>(index)].description
+                : std::string(),
+            true);
 }
 
 void ItemMenuScreen::EnterPicker() {

@@ -36,7 +36,7 @@ struct OwnedItemRow;
 // the use list). The arrange command's sort options sort the items at once and
 // stay on the bar. A list with nothing in it falls back to the command bar at once; after the
 // final copy of an item is used the screen goes back to the use list when another item can be used, else to
-// the bar. A learning item is used directly, its help text pinned for three seconds. Cancelling the bar
+// the bar. A learning item is used directly, its message pinned for three seconds. Cancelling the bar
 // raises the closed event for the menu. Main thread only.
 class ItemMenuScreen : public eng::MonoBehaviour, public IFocusPanel {
 public:
@@ -67,7 +67,9 @@ public:
 
     ItemMenuScreen();
 
-    // The set-up after the screen is made: keeps the menu frame and hides the screen until its page shows.
+    // The set-up after the screen is made, one part a frame: the help window, the command bar, the item
+    // list, the picker and the detail pager, then state 0 on the sixth frame. Keeps the menu frame and hides
+    // the screen until its page shows.
     eng::Routine SetupRoutine(MenuGuideHost* host);
     MenuGuideHost* guideHost() const { return guideHost_; }
 
@@ -136,6 +138,11 @@ private:
     void OnPickerClosed();
     void BackToBar(std::int32_t command);
     void PinHelp(const std::string& text);
+    // The help text of the row under the list's cursor, written forced (which lifts a pin).
+    void RestoreDescription();
+    // A learning use's message: the item text record's second key (the effect's third parameter names the
+    // record), its variables filled in and made ready for display. Empty, with a warning, for no record.
+    static std::string LearnMessage(std::int32_t messageId);
     void SetGuide(std::vector<MessageRequest> requests);
     // The frame's key guide for the lists (with the extra-text toggle when the row has one), and for the
     // key-item list. The picker writes its own.

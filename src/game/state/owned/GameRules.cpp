@@ -27,6 +27,7 @@
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/system/messages/TextMarkup.h"
 
 namespace game {
 
@@ -191,6 +192,10 @@ std::string GameRules::GetNameText(std::int32_t recordId) {
     if (record == nullptr)
         return {};
     return MessageTable::Instance()->Get(record->GetString0(), true);
+}
+
+std::string GameRules::FormatText(const std::string& text) {
+    return TextMarkup::StripTags(text);
 }
 
 GameRules::IdList GameRules::GetTraitList(std::int32_t group) {

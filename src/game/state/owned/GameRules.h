@@ -154,6 +154,8 @@ public:
     // The message text of the command record with the id (its name key, text 0); the empty text while the
     // message tables or the record are missing.
     static std::string GetNameText(std::int32_t recordId);
+    // A message text made ready for display: its inline icon tag removed (TextMarkup::StripTags).
+    static std::string FormatText(const std::string& text);
 
     // --- learn entries and the commands that list them (GameRulesLearning.cpp) -------------------------
     // The ability column naming the command a learn entry of the ability is listed under (0: none).

@@ -11,12 +11,19 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/EffectKindRecord.h"
+#include "game/data/master/EffectSetRecord.h"
+#include "game/data/master/ItemRecord.h"
+#include "game/data/master/ItemTextRecord.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/menu/owned/ItemDetailPager.h"
 #include "game/menu/owned/ItemParameterPanel.h"
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/owned/MenuHelpWindow.h"
 #include "game/menu/owned/OwnedItemListPanel.h"
+#include "game/menu/owned/RecordingGuideFrame.h"
 #include "game/menu/owned/RestoringItemHandler.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/owned/OwnedItem.h"
@@ -24,6 +31,7 @@
 #include "game/state/party/ItemUseSeams.h"
 #include "game/state/party/PartyRules.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/ValueListEntry.h"
 
@@ -49,23 +57,7 @@ protected:
     void PlaySe(std::int32_t id) override { played.push_back(id); }
 };
 
-// The frame as the screen sees it: the guide texts it was last given, and its flag and parts.
-class RecordingFrame : public game::MenuGuideHost {
-public:
-    std::vector<std::string> guide;
-    std::vector<bool> flags;
-    std::vector<bool> parts;
-
-    void SetKeyGuide(std::vector<game::MessageRequest> requests) override {
-        guide.clear();
-        for (const auto& request : requests)
-            guide.push_back(request.text);
-    }
-    eng::GameObject* GetKeyGuideObject() const override { return nullptr; }
-    void AttachGuide() override {}
-    void SetFlag(bool flag) override { flags.push_back(flag); }
-    void SetPartsVisible(bool visible) override { parts.push_back(visible); }
-};
+using RecordingFrame = owned_test::RecordingGuideFrame;
 
 class ItemMenuScreenTest : public slot_list_test::SlotListFixture {
 protected:
@@ -111,6 +103,10 @@ protected:
     void Step() {
         Frames(1);
         screen->Tick();
+    }
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i)
+            Step();
     }
     void Tap(KeyCode key) {
         Step();
@@ -321,7 +317,7 @@ TEST_F(ItemMenuScreenTest, AKeyItemDecidedOpensItsDetailAndCancelThereGoesBackTo
         popup_test::Child(detailObject, "Parameters")->AddComponent<game::owned::ItemParameterPanel>();
     screen->detailPanel = pager;
     eng::Coroutine setup = screen->StartCoroutine(screen->SetupRoutine(nullptr));
-    Frames(2);
+    Frames(6);
     game::PartyRules::AddItemById(1, 1);
     game::UserDataManager::Instance().StoredItemsB().push_back({17, 1});  // the lantern charm, kind 3
     screen->SetShown(true);
@@ -365,6 +361,87 @@ TEST_F(ItemMenuScreenTest, AKeyItemInTheUseListOpensItsDetailOnlyUnderTheRule) {
     Tap(KeyCode::Return);
     Step();
     EXPECT_EQ(screen->state(), ItemMenuScreen::kDetail);
+}
+
+// Adds a record with texts to the loaded master data's table.
+template <class C>
+void PutTextRecord(const std::map<int, std::int32_t>& ints, const std::map<int, std::string>& texts) {
+    auto* table = const_cast<game::RecordDictionary<C>*>(game::RecordLookup::All<C>());
+    ASSERT_NE(table, nullptr);
+    table->Put(master_test::MakeRecord<C>(ints, texts));
+}
+
+TEST_F(ItemMenuScreenTest, TheSetUpReadiesOnePartAFrameAndLeavesTheScreenIdleOnTheSixthFrame) {
+    game::owned::ItemTargetPicker* picker = screen->picker.get();
+    screen->StartCoroutine(screen->SetupRoutine(nullptr));
+    int frame = 1;
+    std::vector<int> framesSeenActive;
+    while (screen->gameObject()->activeSelf() && frame < 20) {
+        framesSeenActive.push_back(frame);
+        Frames(1);
+        ++frame;
+    }
+    EXPECT_EQ(frame, 6) << "hidden, and so set up, on the sixth frame";
+    EXPECT_EQ(screen->state(), ItemMenuScreen::kIdle);
+    EXPECT_FALSE(picker->memberPanels.empty());
+
+    // Through the frame's loader the screen arrives set up: idle and hidden.
+    ItemMenuScreen* other = eng::GameObject::CreateUI("Other")->AddComponent<ItemMenuScreen>();
+    bool handedIdle = false;
+    // The loader's routine runs on the frame, which stays active.
+    auto* loader = eng::GameObject::CreateUI("Frame")->AddComponent<RecordingList>();
+    loader->StartCoroutine([](ItemMenuScreen* made, bool* idle) -> eng::Routine {
+        co_yield made->SetupRoutine(nullptr);
+        *idle = made->state() == ItemMenuScreen::kIdle && !made->gameObject()->activeSelf();
+    }(other, &handedIdle));
+    Frames(6);
+    EXPECT_TRUE(handedIdle);
+}
+
+TEST_F(ItemMenuScreenTest, ALearningUsePinsItsMessageRecordsTextAndASecondUseRestartsTheThreeSeconds) {
+    using master_test::PutRecord;
+    PutRecord<game::EffectKindRecord>({{0, 47}});
+    // Items 91 and 92 teach abilities 9 and 8 to every member; their messages are item texts 91 and 92.
+    for (const auto& [id, ability] : std::vector<std::pair<int, int>>{{91, 9}, {92, 8}}) {
+        PutTextRecord<game::ContentRecord>({{0, id}, {2, 1}, {3, id}},
+                                           {{0, "item.herb_tonic"}, {2, "item.herb_tonic.detail"}});
+        PutRecord<game::ItemRecord>({{0, id}, {1, 1}, {2, 1}, {3, 1}, {21, id}});
+        PutRecord<game::EffectSetRecord>({{0, id}, {1, 47}, {2, 0}, {3, ability}, {4, id}});
+        PutTextRecord<game::ItemTextRecord>(
+            {{0, id}, {1, 1}, {3, id}},
+            {{0, "item.herb_tonic"}, {1, "test.learned"}, {2, "item.herb_tonic.detail"}});
+        game::PartyRules::AddItemById(id, 1);
+    }
+    game::MessageTable::Instance()->AddIfAbsent("test.learned", ":tonic:Learned {item}!");
+    screen->SetShown(true);
+    screen->OnCommandDecided(1, 0);
+    Step();
+    ASSERT_EQ(screen->state(), ItemMenuScreen::kUseList);
+    ASSERT_EQ(Listed(), (Ids{91, 92}));
+    const std::string rowText = list->rows()[0].description;
+    screen->played.clear();
+    Tap(KeyCode::Return);
+    const std::string first = help->text();
+    EXPECT_EQ(screen->played, Ids{2}) << "the decide sound outside variant 5";
+    EXPECT_EQ(screen->state(), ItemMenuScreen::kUseList);
+    EXPECT_EQ(first.find(":tonic:"), std::string::npos) << first;
+    EXPECT_EQ(first.rfind("Learned ", 0), 0u) << first;
+    EXPECT_NE(first, "Learned {item}!") << "the variable is filled in";
+    EXPECT_NE(first, rowText);
+
+    // Frames of 1/60 s: two seconds, then the second use.
+    Steps(118);
+    Tap(KeyCode::RightArrow);  // an unforced write: the message stands
+    EXPECT_EQ(help->text(), first);
+    Tap(KeyCode::Return);
+    const std::string second = help->text();
+    ASSERT_NE(second, first) << "the second ability's name";
+    Steps(90);
+    EXPECT_EQ(help->text(), second) << "the first wait was stopped";
+    Steps(95);
+    EXPECT_FALSE(rowText.empty());
+    EXPECT_EQ(help->text(), list->rows()[static_cast<std::size_t>(list->cursorIndex())].description)
+        << "three seconds after the second use the row's text is back";
 }
 
 }  // namespace
