@@ -33,11 +33,6 @@ bool SameMember(const PartyListController::CharacterPtr& a, const OwnedCharacter
     return a != nullptr && b != nullptr && a->GetId() == b->GetId();
 }
 
-void SetCursorShown(MenuCursor* cursor, bool shown) {
-    if (cursor != nullptr)
-        cursor->gameObject()->SetActive(shown);
-}
-
 }  // namespace
 
 void PartyListController::InitializeList() {
@@ -76,6 +71,11 @@ std::int32_t PartyListController::StateForMode(std::int32_t mode) {
 void PartyListController::SetMode(std::int32_t mode) {
     mode_ = mode;
     RequestState(StateForMode(mode));
+}
+
+void PartyListController::SetCursorShown(MenuCursor* cursor, bool shown) {
+    if (cursor != nullptr)
+        cursor->gameObject()->SetActive(shown);
 }
 
 void PartyListController::HideCursors() {

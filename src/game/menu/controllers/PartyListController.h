@@ -103,6 +103,8 @@ protected:
     virtual void AfterInitialize() {}
 
     void HideCursors();
+    // A missing cursor is skipped.
+    static void SetCursorShown(MenuCursor* cursor, bool shown);
     // The current state entered again (its exit and enter), the request following it.
     void ReenterCurrentState();
     static MemberRowController* RowAt(const RowList& rows, std::int32_t position);
