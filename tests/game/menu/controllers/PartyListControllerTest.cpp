@@ -12,7 +12,9 @@
 #include "game/menu/controllers/MemberRowController.h"
 #include "game/menu/controllers/MenuPanelOwner.h"
 #include "game/menu/controllers/PartyListControllerPlain.h"
+#include "game/menu/controllers/ScreenArgs.h"
 #include "game/menu/party/EntryPanelFixture.h"
+#include "game/menu/party/PartyListControllerKeys.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/save/FieldLocationSaving.h"
@@ -145,6 +147,41 @@ TEST_F(PartyListControllerTest, MemberSteppingGoesThroughTheOccupiedSlotsOnly) {
     EXPECT_EQ(list->selectedMember()->GetId(), Id(panel_test::kAda));
     list->SelectPreviousMember(rows);
     EXPECT_EQ(list->selectedMember()->GetId(), Id(panel_test::kDorn));
+}
+
+TEST_F(PartyListControllerTest, PlacesOutsideTheFormationReadNoRow) {
+    list->SelectRow(rows, 9);
+    EXPECT_EQ(list->selectedMember(), nullptr);
+    EXPECT_TRUE(Row(0)->marked);
+    game::UserDataManager::Instance().Formation().clear();
+    game::FieldLocationState::Instance().SetLeaderSlot(5);
+    list->SelectNextMember(rows);
+    list->SelectPreviousMember(rows);
+    list->FollowSelectedMember(rows, {});
+    EXPECT_EQ(game::PartyListController::GetCurrentMemberPosition(), 0);
+}
+
+TEST_F(PartyListControllerTest, TheFrameListRestoresTheRememberedRowOncePerShowingAndReportsRowClicks) {
+    auto* keys = eng::GameObject::CreateUI("Keys")->AddComponent<game::PartyListControllerKeys>();
+    keys->Initialize(nullptr);
+    keys->SetMode(5);
+    keys->RememberCursor(5, 2);
+    game::ConfigManager::Instance().SetSwitch2(true);
+    keys->RestoreCursor();
+    EXPECT_EQ(keys->firstCursor()->Index(), 0);
+    keys->SetShown(true);
+    keys->RestoreCursor();
+    EXPECT_EQ(keys->firstCursor()->Index(), 2);
+    keys->ApplyArgs(game::ScreenArgs{nullptr, 1, false});
+    keys->RestoreCursor();
+    EXPECT_EQ(keys->firstCursor()->Index(), 1);
+
+    std::vector<int> clicked;
+    game::PartyListControllerKeys::BindRowClicks(rows,
+                                                 [&](std::int32_t position) { clicked.push_back(position); });
+    Row(2)->OnMainClicked();
+    Row(0)->OnMainClicked();
+    EXPECT_EQ(clicked, (std::vector<int>{2, 0}));
 }
 
 TEST_F(PartyListControllerTest, AChangeInAnyShownValueOrInTheConditionOrderCountsAsChanged) {
