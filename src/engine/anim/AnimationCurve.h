@@ -25,6 +25,11 @@ public:
         const float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0.0f;
         return AnimationCurve({{t0, v0, slope, slope}, {t1, v1, slope, slope}});
     }
+    // An S-curve from (t0, v0) to (t1, v1): both keys flat, so the value eases out of the start and into the
+    // end (3t^2 - 2t^3 over the span).
+    static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1) {
+        return AnimationCurve({{t0, v0, 0.0f, 0.0f}, {t1, v1, 0.0f, 0.0f}});
+    }
     static AnimationCurve Constant(float t0, float t1, float value) {
         return AnimationCurve({{t0, value, 0.0f, 0.0f}, {t1, value, 0.0f, 0.0f}});
     }
