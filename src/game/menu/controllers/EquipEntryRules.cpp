@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/core/MessageKeys.h"
@@ -22,9 +23,11 @@
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/CharacterEquipment.h"
 #include "game/state/party/CharacterLookup.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/messages/FixedText.h"
+#include "game/ui/widgets/ListViewBinder.h"
 #include "game/ui/widgets/RecyclingListView.h"
 
 namespace game {
@@ -100,6 +103,28 @@ void EquipEntryRules::Equip(const OwnedCharacter& character, std::int32_t positi
     CharacterEquipment::EquipItem(*stored, slot, record, false, false);
 }
 
+void EquipEntryRules::ApplyChoice(const OwnedCharacter* character, const std::vector<EquipEntry>& slotEntries,
+                                  const std::vector<EquipEntry>& candidateEntries,
+                                  std::int32_t candidatePosition, std::int32_t slotRow) {
+    std::int32_t slot = slotRow;
+    for (const EquipEntry& entry : slotEntries)
+        if (entry.notSlot)
+            --slot;
+    if (candidatePosition < 0 || static_cast<std::size_t>(candidatePosition) >= candidateEntries.size())
+        throw eng::IndexOutOfRangeException(
+            fmt::format("No candidate {} of {}", candidatePosition, candidateEntries.size()));
+    if (character != nullptr)
+        Equip(*character, slot, candidateEntries[candidatePosition].id);
+}
+
+std::int32_t EquipEntryRules::NextMember(std::int32_t memberIndex) {
+    return UserDataManager::Instance().NextOccupiedSlot(memberIndex);
+}
+
+std::int32_t EquipEntryRules::PreviousMember(std::int32_t memberIndex) {
+    return UserDataManager::Instance().PreviousOccupiedSlot(memberIndex);
+}
+
 void EquipEntryRules::SetEntryIcons(std::int32_t itemId, const Images& images) {
     const CharacterRulesHook* hook = Hook();
     const std::vector<std::int32_t> ids =
@@ -142,6 +167,12 @@ std::int32_t EquipEntryRules::ResolveEntryValue(const OwnedCharacter* character,
 bool EquipEntryRules::IsBlockedByRule(const OwnedCharacter* character, std::int32_t id) {
     const auto entry = character != nullptr ? character->GetActiveProgressEntry() : nullptr;
     return GameRules::ResolveValueB(id, entry != nullptr ? entry->GetIntC() : 0, kRuleCurve) == 0;
+}
+
+void EquipEntryRules::BindList(RecyclingListView* listView, const std::vector<EquipEntry>& items,
+                               std::function<void(const EquipEntry&, eng::GameObject*)> fill) {
+    if (listView != nullptr)
+        ListViewBinder::Bind<EquipEntry>(listView, items, std::move(fill));
 }
 
 eng::Routine EquipEntryRules::RunNextFrame(std::function<void()> action) {

@@ -46,6 +46,16 @@ public:
     static std::int32_t SlotAt(const OwnedCharacter& character, std::int32_t position);
     // Equips the item with the id into the slot at the position, or empties that slot for id 0.
     static void Equip(const OwnedCharacter& character, std::int32_t position, std::int32_t id);
+    // Equips the candidate at the position into the slot of the slot row, the rows that are no slot not
+    // counted (the removal entry empties it). A position outside the candidates throws; no character:
+    // nothing.
+    static void ApplyChoice(const OwnedCharacter* character, const std::vector<EquipEntry>& slotEntries,
+                            const std::vector<EquipEntry>& candidateEntries, std::int32_t candidatePosition,
+                            std::int32_t slotRow);
+    // The member position after (wrapping to the first) or before (wrapping to the last) the given one, over
+    // the occupied slots of the formation.
+    static std::int32_t NextMember(std::int32_t memberIndex);
+    static std::int32_t PreviousMember(std::int32_t memberIndex);
 
     // The icons the hook names for the item go into the images: an icon-table record's sprite is shown (an
     // image whose sprite is not loaded is left as it was), a missing id or record hides the image.
@@ -58,6 +68,9 @@ public:
     // Whether the rule answers 0 for the id against the member's current progress entry.
     static bool IsBlockedByRule(const OwnedCharacter* character, std::int32_t id);
 
+    // Binds the items to the list, each row filled by the action; nothing without a list.
+    static void BindList(RecyclingListView* listView, const std::vector<EquipEntry>& items,
+                         std::function<void(const EquipEntry&, eng::GameObject*)> fill);
     // One end-of-frame wait, then the action.
     static eng::Routine RunNextFrame(std::function<void()> action);
     // Scrolls the list so that the index is at its top, one end-of-frame wait, then the action.

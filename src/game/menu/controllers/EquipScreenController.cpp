@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
-#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/hooks/CharacterRulesHook.h"
@@ -15,7 +12,6 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/FixedText.h"
-#include "game/ui/widgets/ListViewBinder.h"
 #include "game/ui/widgets/RecyclingListView.h"
 
 namespace game {
@@ -54,13 +50,13 @@ std::shared_ptr<OwnedCharacter> EquipScreenController::CharacterByPlayMode() con
 }
 
 void EquipScreenController::NextMember() {
-    memberIndex = UserDataManager::Instance().NextOccupiedSlot(memberIndex);
+    memberIndex = EquipEntryRules::NextMember(memberIndex);
     if (onMemberChanged)
         onMemberChanged(memberIndex);
 }
 
 void EquipScreenController::PreviousMember() {
-    memberIndex = UserDataManager::Instance().PreviousOccupiedSlot(memberIndex);
+    memberIndex = EquipEntryRules::PreviousMember(memberIndex);
     if (onMemberChanged)
         onMemberChanged(memberIndex);
 }
@@ -92,17 +88,8 @@ std::vector<EquipEntry> EquipScreenController::BuildCandidateEntries(const Owned
 }
 
 void EquipScreenController::ApplyChoice(std::int32_t candidatePosition, std::int32_t slotRow) {
-    const std::shared_ptr<OwnedCharacter> character = GetSelectedCharacter();
-    std::int32_t slot = slotRow;
-    for (const EquipEntry& entry : slotEntries)
-        if (entry.notSlot)
-            --slot;
-    if (candidatePosition < 0 || static_cast<std::size_t>(candidatePosition) >= candidateEntries.size())
-        throw eng::IndexOutOfRangeException(
-            fmt::format("No candidate {} of {}", candidatePosition, candidateEntries.size()));
-    if (character == nullptr)
-        return;
-    EquipEntryRules::Equip(*character, slot, candidateEntries[candidatePosition].id);
+    EquipEntryRules::ApplyChoice(GetSelectedCharacter().get(), slotEntries, candidateEntries,
+                                 candidatePosition, slotRow);
 }
 
 std::string EquipScreenController::GetEntryText(const EquipEntry& entry) {
@@ -120,9 +107,7 @@ void EquipScreenController::SetEntryIconsAndMark(std::int32_t itemId, const Imag
 }
 
 void EquipScreenController::BindList(RecyclingListView* listView, const std::vector<EquipEntry>& items) {
-    if (listView == nullptr)
-        return;
-    ListViewBinder::Bind<EquipEntry>(
+    EquipEntryRules::BindList(
         listView, items,
         [self = eng::Ref<EquipScreenController>(this)](const EquipEntry& entry, eng::GameObject* row) {
             if (self)
