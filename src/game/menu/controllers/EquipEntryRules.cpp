@@ -17,7 +17,6 @@
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
-#include "game/menu/items/MenuPartMaker.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
@@ -27,6 +26,7 @@
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/messages/FixedText.h"
+#include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ListViewBinder.h"
 #include "game/ui/widgets/RecyclingListView.h"
 
@@ -39,7 +39,7 @@ constexpr std::int32_t kKindCommand = 7;
 constexpr std::int32_t kRuleCurve = 101;
 
 eng::Sprite* IconSprite(const std::string& name) {
-    const std::string group = items::MenuPartMaker::kGroup;
+    const std::string group = PrefabFactory::kAssetGroup;
     if (name.empty() || !AssetLoader::HasInstance() || !ObjectRegistry::Instance().HasStore() ||
         !ObjectRegistry::Instance().Contains(group, name))
         return nullptr;

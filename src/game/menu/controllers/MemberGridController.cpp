@@ -10,13 +10,13 @@
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/menu/controllers/EquipScreenControllerAlt.h"
-#include "game/menu/items/MenuPartMaker.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/CharacterJobs.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/VerticalListScroller.h"
 
@@ -123,7 +123,7 @@ void MemberGridController::KeepRowVisible(VerticalListScroller* listView, eng::G
 
 void MemberGridController::SetSprite(eng::Image* image, std::int32_t group, std::int32_t id) {
     const std::string name = AssetPathTable::GetName(group, id);
-    const std::string registryGroup = items::MenuPartMaker::kGroup;
+    const std::string registryGroup = PrefabFactory::kAssetGroup;
     const bool known = !name.empty() && AssetLoader::HasInstance() && ObjectRegistry::Instance().HasStore() &&
                        ObjectRegistry::Instance().Contains(registryGroup, name);
     UiExtensions::SetSpriteSafe(

@@ -183,6 +183,27 @@ TEST_F(EquipScreenControllerTest, MemberStepsSkipTheEmptySlotAndWrapBothWays) {
     // An empty formation slot holds no member.
     screen->memberIndex = 1;
     EXPECT_EQ(screen->GetSelectedCharacter(), nullptr);
+    // A position past the formation steps to an occupied slot; an empty formation reads no slot at all.
+    screen->memberIndex = 99;
+    screen->NextMember();
+    EXPECT_EQ(screen->memberIndex, 0);
+    store().Formation().clear();
+    screen->PreviousMember();
+    EXPECT_EQ(screen->memberIndex, 0);
+    EXPECT_EQ(screen->GetSelectedCharacter(), nullptr);
+}
+
+TEST_F(EquipScreenControllerTest, TheOneFrameRoutinesActAfterTheFrame) {
+    int runs = 0;
+    screen->StartCoroutine(EquipScreenController::RunNextFrame([&] { ++runs; }));
+    screen->StartCoroutine(EquipScreenController::ScrollThenRun(nullptr, 3, [&] { runs += 10; }));
+    EXPECT_EQ(runs, 0);
+    Frames(2);
+    EXPECT_EQ(runs, 11);
+    // A marker whose row the list does not show is hidden; without a list too.
+    eng::GameObject* marker = eng::GameObject::CreateUI("Marker");
+    EquipScreenController::ShowIfRowShown(nullptr, marker, 0);
+    EXPECT_FALSE(marker->activeSelf());
 }
 
 TEST_F(EquipScreenControllerTest, TheRosterPlayModeTakesTheMemberFromTheMemberOrder) {
