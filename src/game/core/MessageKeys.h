@@ -139,6 +139,8 @@ public:
     static constexpr std::int32_t EquipParameterUnit = 454;
     static constexpr std::int32_t EquipValuePlus = 589;
     static constexpr std::int32_t EquipValueMinus = 591;
+    // An equipment entry's job line: the job's name and the entry's slot value.
+    static constexpr std::int32_t EquipEntryJobLine = 466;
     static constexpr std::int32_t BattleListCaption = 321;
     static constexpr std::int32_t EmptyEntryName = 473;
     static constexpr std::int32_t CountCaption = 590;

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/core/UiExtensions.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/UiViewUtil.h"
+#include "game/ui/widgets/VerticalListScroller.h"
 
 namespace game {
 
@@ -13,6 +20,17 @@ namespace {
 void PlayMove() {
     if (SoundManager::HasInstance())
         SoundManager::Instance()->PlaySe(CommonSe::Confirm);
+}
+
+// Within this of an end the scroll counts as there.
+constexpr float kArrowTolerance = 0.0001f;
+
+void ShowArrow(eng::GameObject* arrow, std::int32_t key) {
+    if (arrow == nullptr)
+        return;
+    UiExtensions::SetObjectActive(arrow, true);
+    if (auto* animator = arrow->GetComponent<eng::Animator>())
+        UiViewUtil::PlayKeyedAnimation(animator, key);
 }
 }  // namespace
 
@@ -37,6 +55,58 @@ void StaggeredGridController::HandleStaggeredInput(MenuCursor* cursor, std::int3
     TickRepeat({&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right,
                 &InputAction::PageUp, &InputAction::PageDown},
                [&] { RepeatMove(cursor, count); });
+}
+
+MemberGridController::RecordList StaggeredGridController::SetAllCells(std::int32_t value,
+                                                                      std::int32_t count) {
+    RecordList records = GetGridRecords();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const MasterRecord* record = static_cast<std::size_t>(i) < records.size() ? records[i] : nullptr;
+        SetCell(value, i, record != nullptr ? record->GetId() : 0);
+    }
+    return records;
+}
+
+void StaggeredGridController::HandleInput() {
+    MenuCursor* menuCursor = cursor();
+    HandleStaggeredInput(menuCursor, static_cast<std::int32_t>(GetGridRecords().size()));
+    if (Pressed(InputAction::Decide)) {
+        if (onDecide)
+            onDecide(menuCursor != nullptr ? menuCursor->Index() : 0);
+    } else if (Pressed(InputAction::Option2)) {
+        if (onOption2)
+            onOption2();
+    } else if (Pressed(InputAction::Cancel)) {
+        if (onCancel)
+            onCancel();
+    } else if (Pressed(InputAction::SubAction1)) {
+        if (onExtraFirst)
+            onExtraFirst();
+    } else if (Pressed(InputAction::SubAction2)) {
+        if (onExtraSecond)
+            onExtraSecond();
+    }
+}
+
+void StaggeredGridController::ShowScrollArrows(const VerticalListScroller* scrollView,
+                                               eng::GameObject* arrowA, eng::GameObject* arrowB) {
+    const eng::ScrollRect* scroll = scrollView != nullptr ? scrollView->scrollRect.get() : nullptr;
+    if (scroll == nullptr || !scrollView->IsContentLargerThanViewport()) {
+        UiExtensions::SetObjectActive(arrowA, false);
+        UiExtensions::SetObjectActive(arrowB, false);
+        return;
+    }
+    const float y = scroll->verticalNormalizedPosition();
+    if (y <= kArrowTolerance) {
+        ShowArrow(arrowA, 0);
+        UiExtensions::SetObjectActive(arrowB, false);
+        return;
+    }
+    if (y >= 1.0f - kArrowTolerance)
+        UiExtensions::SetObjectActive(arrowA, false);
+    else
+        ShowArrow(arrowA, 0);
+    ShowArrow(arrowB, 1);
 }
 
 void StaggeredGridController::RepeatMove(MenuCursor* cursor, std::int32_t count) {

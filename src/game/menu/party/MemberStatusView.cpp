@@ -5,44 +5,24 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/SharedUiBody.h"
 #include "game/core/UiColorTable.h"
-#include "game/core/UiExtensions.h"
-#include "game/system/messages/FixedText.h"
+#include "game/menu/party/StatusBlockText.h"
 #include "game/ui/widgets/UiViewUtil.h"
 
 namespace game {
 
-namespace {
-// The message places of the block's fixed texts.
-constexpr std::int32_t kSeparatorPlace = 14;
-constexpr std::int32_t kFirstValuePlace = 15;
-constexpr std::int32_t kHpPlace = 20;
-constexpr std::int32_t kMpPlace = 21;
-constexpr std::int32_t kCappedValuePlace = 22;
-
-void ClearStatusText(eng::Text* label, std::int32_t colourEntry) {
-    UiViewUtil::ResetLabel(label, UiColorTable::Get(colourEntry));
-}
-
-void ShowStatusCaption(eng::Text* label, std::int32_t place) {
-    SharedUiBody::SetTextOfField(label, FixedText::Get(place));
-    SharedUiBody::ShowField(label);
-}
-}  // namespace
-
 void MemberStatusView::ClearLabelLists() {
-    for (const auto* list : {&labelList1, &labelList2})
-        for (const eng::Ref<eng::Text>& label : *list)
-            ClearStatusText(label.get(), UiColorTable::kNormalText);
+    StatusBlockText::ClearList(labelList1, UiColorTable::kNormalText);
+    StatusBlockText::ClearList(labelList2, UiColorTable::kNormalText);
 }
 
 void MemberStatusView::Clear() {
-    for (eng::Text* label :
-         {recordNameLabel.get(), nameLabel.get(), hpSeparator.get(), currentHp.get(), maxHp.get(),
-          mpSeparator.get(), currentMp.get(), maxMp.get(), firstValue.get(), cappedValue.get()})
-        ClearStatusText(label, UiColorTable::kNormalText);
-    for (eng::Text* caption :
-         {hpCaption.get(), mpCaption.get(), firstValueCaption.get(), cappedValueCaption.get()})
-        ClearStatusText(caption, UiColorTable::kCaption);
+    StatusBlockText::Clear(
+        {recordNameLabel.get(), nameLabel.get(), hpSeparator.get(), currentHp.get(), maxHp.get(),
+         mpSeparator.get(), currentMp.get(), maxMp.get(), firstValue.get(), cappedValue.get()},
+        UiColorTable::kNormalText);
+    StatusBlockText::Clear(
+        {hpCaption.get(), mpCaption.get(), firstValueCaption.get(), cappedValueCaption.get()},
+        UiColorTable::kCaption);
     ClearLabelLists();
     SharedUiBody::SetObjectActiveOfField(recordNameExtra.get(), false);
     SharedUiBody::SetActiveThirdField(frame.get(), false);
@@ -65,34 +45,27 @@ void MemberStatusView::ShowCaptions() {
 }
 
 void MemberStatusView::ShowHpGroup() {
-    ShowStatusCaption(hpCaption.get(), kHpPlace);
-    ShowStatusCaption(hpSeparator.get(), kSeparatorPlace);
-    SharedUiBody::ShowField(currentHp.get());
-    SharedUiBody::ShowField(maxHp.get());
+    StatusBlockText::ShowPairGroup(hpCaption.get(), StatusBlockText::kHpPlace, hpSeparator.get(),
+                                   currentHp.get(), maxHp.get());
 }
 
 void MemberStatusView::ShowMpGroup() {
-    ShowStatusCaption(mpCaption.get(), kMpPlace);
-    ShowStatusCaption(mpSeparator.get(), kSeparatorPlace);
-    SharedUiBody::ShowField(currentMp.get());
-    SharedUiBody::ShowField(maxMp.get());
+    StatusBlockText::ShowPairGroup(mpCaption.get(), StatusBlockText::kMpPlace, mpSeparator.get(),
+                                   currentMp.get(), maxMp.get());
 }
 
 void MemberStatusView::ShowFirstValueGroup() {
-    ShowStatusCaption(firstValueCaption.get(), kFirstValuePlace);
-    SharedUiBody::ShowField(firstValue.get());
+    StatusBlockText::ShowValueGroup(firstValueCaption.get(), StatusBlockText::kFirstValuePlace,
+                                    firstValue.get());
 }
 
 void MemberStatusView::ShowCappedValueGroup() {
-    ShowStatusCaption(cappedValueCaption.get(), kCappedValuePlace);
-    SharedUiBody::ShowField(cappedValue.get());
+    StatusBlockText::ShowValueGroup(cappedValueCaption.get(), StatusBlockText::kCappedValuePlace,
+                                    cappedValue.get());
 }
 
 void MemberStatusView::ShowSeparators() {
-    for (const eng::Ref<eng::Text>& label : labelList1)
-        SharedUiBody::ShowField(label.get());
-    for (const eng::Ref<eng::Text>& label : labelList2)
-        ShowStatusCaption(label.get(), kSeparatorPlace);
+    StatusBlockText::ShowSeparatorLists(labelList1, labelList2);
 }
 
 void MemberStatusView::SetMpGroupVisible(bool visible) {
