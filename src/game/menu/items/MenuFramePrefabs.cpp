@@ -428,6 +428,7 @@ void MenuFramePrefabs::Register() {
     maker.Register(MenuFrame::PageKey(1), BuildItemPage);
     maker.Register(MenuFrame::PageKey(3), BuildEquipmentPage);
     maker.Register(MenuFrame::PageKey(6), BuildEntryListPage);
+    maker.Register(MenuFrame::PageKey(7), BuildOptionsPage);
     maker.Register(MenuFrame::PageKey(9), BuildSavePage);
     maker.Register(SaveSlotList::kRowKey, BuildSaveSlotRow);
     maker.Register(ItemListPanel::kRowKey, BuildItemListRow);
@@ -435,9 +436,9 @@ void MenuFramePrefabs::Register() {
     maker.Register(EquipmentItemDetail::kPanelKey, BuildComparisonPanel);
     maker.Register(EquipDetailPanel::kPageKey, BuildMemberCardPage);
     maker.Register(MemberCardPage::kCardKey, BuildMemberCard);
-    // The pages whose screens belong to the formation, status, options and member pickers stand in as plain
-    // layers: this menu family builds none of them.
-    for (std::int32_t kind : {2, 4, 7, 8, 11, 12})
+    // The pages whose screens belong to the formation, status and member pickers stand in as plain layers:
+    // this menu family builds none of them.
+    for (std::int32_t kind : {2, 4, 8, 11, 12})
         maker.Register(MenuFrame::PageKey(kind),
                        [](eng::GameObject* root) { root->AddComponent<MenuPageLayer>(); });
     maker.Register(ItemCommandBar::kTabKey, BuildTab);
