@@ -57,7 +57,8 @@ protected:
 // next setting's left side, then a save in slot 1; continuing that save and saving it again keeps all three
 // (the load brought them back into the running game's record).
 TEST_F(PointerOptionsPlayTest, ThreeSettingsChangedOnTheOptionsPageAreSavedAndComeBackWithTheLoad) {
-    ASSERT_EQ(play_script::Play("pointer_menu_options.txt", saves, out, err), HostRun::kSucceeded) << Printed();
+    ASSERT_EQ(play_script::Play("pointer_menu_options.txt", saves, out, err), HostRun::kSucceeded)
+        << Printed();
     EXPECT_NE(out.str().find("[General] Save: slot 1 saved (result 1)"), std::string::npos) << Printed();
     EXPECT_NE(out.str().find(", 0 exceptions;"), std::string::npos) << Printed();
     std::string save = ReadSlot(1);
@@ -69,7 +70,8 @@ TEST_F(PointerOptionsPlayTest, ThreeSettingsChangedOnTheOptionsPageAreSavedAndCo
     out.str("");
     err.str("");
     ASSERT_EQ(play_script::Play("pointer_menu_save.txt", saves, out, err), HostRun::kSucceeded) << Printed();
-    ASSERT_NE(out.str().find("[General] Load: slot 1 loaded; map 1 requested"), std::string::npos) << Printed();
+    ASSERT_NE(out.str().find("[General] Load: slot 1 loaded; map 1 requested"), std::string::npos)
+        << Printed();
     save = ReadSlot(1);
     EXPECT_EQ(Setting(save, "SwitchA"), "true");
     EXPECT_EQ(Setting(save, "OptionE"), "3");

@@ -12,7 +12,7 @@
 namespace game {
 
 namespace {
-void ClearText(eng::Text* text) {
+void ClearRowText(eng::Text* text) {
     if (text == nullptr)
         return;
     text->set_text("");
@@ -22,7 +22,7 @@ void ClearText(eng::Text* text) {
 
 void OptionRowView::Reset() {
     for (eng::Text* text : {label.get(), leftText.get(), rightText.get(), sliderText.get()})
-        ClearText(text);
+        ClearRowText(text);
     for (eng::GameObject* part : {container.get(), sliderPart.get(), twoWayPart.get(), selectorPart.get()})
         UiExtensions::SetObjectActive(part, false);
 }
