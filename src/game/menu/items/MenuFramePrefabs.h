@@ -51,6 +51,8 @@ public:
     // pages and the leave tab, and the three pages with their rows (the display page with its information
     // panel and apply button).
     static void BuildOptionsPage(eng::GameObject* root);
+    // The side information panel (its texts and a strip of flag icons).
+    static void BuildSidePanel(eng::GameObject* root);
     // One options row with its two-way choice, selector and slider parts.
     static void BuildOptionRow(eng::GameObject* root);
 };
