@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/menu/items/FieldMenuInfoPanel.h"
 #include "game/menu/items/FieldMenuInfoView.h"
