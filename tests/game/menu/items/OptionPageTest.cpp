@@ -13,11 +13,14 @@
 #include "engine/ui/Text.h"
 #include "game/data/master/UserSettings.h"
 #include "game/menu/items/MenuFramePrefabs.h"
+#include "game/menu/items/OptionInfoPanel.h"
 #include "game/menu/items/OptionRow.h"
 #include "game/menu/items/OptionRowView.h"
 #include "game/menu/items/SaveFlowFixture.h"
+#include "game/menu/items/TextRow.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/ui/managers/CaptionLabel.h"
 #include "game/ui/message/MessageWindow.h"
 #include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/LabeledButton.h"
@@ -117,6 +120,33 @@ TEST_F(OptionPageTest, APageWithoutRowsHasNoCursorAndRowsShowTheirTextsAndContro
     EXPECT_FALSE(Row(3)->twoWayPart()->activeSelf());
     EXPECT_FALSE(Row(3)->selectorPart()->activeSelf());
     EXPECT_FALSE(Row(3)->sliderPart()->activeSelf());
+}
+
+TEST_F(OptionPageTest, InformationPanelsGetTheLinesOfTheirKind) {
+    const std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> kinds{
+        {1, {383, 384, 385, 386, 435}}, {2, {259, 260, 262, 263, 264, 266, 265, 261}}, {3, {}}, {4, {}}};
+    for (const auto& [kind, places] : kinds) {
+        MakePage(1, {});
+        eng::GameObject* root = eng::GameObject::CreateUI("Panel");
+        auto* panel = root->AddComponent<game::items::OptionInfoPanel>();
+        panel->panelKind = kind;
+        panel->caption = root->AddComponent<game::CaptionLabel>();
+        panel->caption->label = eng::GameObject::CreateUI("Caption")->AddComponent<eng::Text>();
+        for (int i = 0; i < 8; ++i) {
+            auto* line = eng::GameObject::CreateUI("Line")->AddComponent<game::items::TextRow>();
+            line->text = line->gameObject()->AddComponent<eng::Text>();
+            panel->rows.emplace_back(line);
+        }
+        page->infoPanels.emplace_back(panel);
+        page->Setup(nullptr);
+        EXPECT_EQ(panel->caption->label->text(), Text(kind == 2 ? 388 : 387)) << kind;
+        for (std::size_t i = 0; i < panel->rows.size(); ++i) {
+            const bool filled = i < places.size();
+            EXPECT_EQ(panel->rows[i]->text->gameObject()->activeSelf(), filled) << kind << " line " << i;
+            if (filled)
+                EXPECT_EQ(panel->rows[i]->text->text(), Text(places[i])) << kind << " line " << i;
+        }
+    }
 }
 
 TEST_F(OptionPageTest, TwoWayChoicesWriteBothStores) {
