@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/menu/items/FieldMenuController.h"
 #include "game/menu/items/ItemListPanel.h"
 #include "game/menu/items/ItemMenuController.h"
@@ -11,6 +13,13 @@
 #include "game/menu/items/MenuFrame.h"
 #include "game/menu/items/MenuFramePrefabs.h"
 #include "game/menu/items/MenuPartMaker.h"
+#include "game/menu/items/OptionPage.h"
+#include "game/menu/items/OptionPageSet.h"
+#include "game/menu/items/OptionRow.h"
+#include "game/menu/items/OptionRowView.h"
+#include "game/menu/items/OptionTab.h"
+#include "game/menu/items/OptionsHeader.h"
+#include "game/menu/items/OptionsScreen.h"
 #include "game/menu/items/SaveScreen.h"
 #include "game/menu/items/SaveSlotDialog.h"
 #include "game/menu/items/SaveSlotList.h"
@@ -92,6 +101,54 @@ void BuildPlacedSlotRow(eng::GameObject* root) {
     PlaceInColumn(root, 0.0f, 0.0f, kSlotPitch, kSlotWidth, kSlotPitch - 10.0f);
 }
 
+// The options page: its tabs side by side from (300, 1000), the header's button at (1300, 1000); a page's
+// rows from (0, 850) down, each row's left side (or previous arrow, or slider) at x 700 and its right side
+// (or next arrow) at x 950; the apply button at (1200, 300).
+constexpr float kOptionTabY = 1000.0f;
+constexpr float kOptionFirstTabX = 300.0f;
+constexpr float kOptionTabPitch = 250.0f;
+constexpr float kOptionHeaderX = 1300.0f;
+constexpr float kOptionFirstRowY = 850.0f;
+constexpr float kOptionRowPitch = 100.0f;
+constexpr float kOptionLeftX = 700.0f;
+constexpr float kOptionRightX = 950.0f;
+constexpr float kOptionApplyX = 1200.0f;
+constexpr float kOptionControlHeight = 60.0f;
+
+void PlaceOptionRow(items::OptionRow* row, float y) {
+    row->transform()->set_localPosition({0.0f, y, 0.0f});
+    OptionRowView* view = row->view.get();
+    for (eng::Component* left : {static_cast<eng::Component*>(view->leftButton.get()),
+                                 static_cast<eng::Component*>(view->previousArrow.get()),
+                                 static_cast<eng::Component*>(view->slider.get())})
+        Place(left->gameObject(), kOptionLeftX, 0.0f, kCommandWidth, kOptionControlHeight);
+    for (eng::Component* right : {static_cast<eng::Component*>(view->rightButton.get()),
+                                  static_cast<eng::Component*>(view->nextArrow.get())})
+        Place(right->gameObject(), kOptionRightX, 0.0f, kCommandWidth, kOptionControlHeight);
+}
+
+void BuildPlacedOptionsPage(eng::GameObject* root) {
+    items::MenuFramePrefabs::BuildOptionsPage(root);
+    auto* screen = root->GetComponent<OptionsScreen>();
+    float x = kOptionFirstTabX;
+    for (const auto& tab : screen->tabs) {
+        Place(tab->gameObject(), x, kOptionTabY, kCommandWidth, kOptionControlHeight);
+        x += kOptionTabPitch;
+    }
+    Place(screen->header->button->gameObject(), kOptionHeaderX, kOptionTabY, kCommandWidth,
+          kOptionControlHeight);
+    for (const auto& page : screen->pageSet->pages) {
+        float y = kOptionFirstRowY;
+        for (const auto& row : page->rows) {
+            PlaceOptionRow(row.get(), y);
+            y -= kOptionRowPitch;
+        }
+        if (page->applyButton)
+            Place(page->applyButton->gameObject(), kOptionApplyX, kPopupButtonY, kCommandWidth,
+                  kOptionControlHeight);
+    }
+}
+
 }  // namespace
 
 void BuildPointerFieldMenu(eng::GameObject* root) {
@@ -100,6 +157,7 @@ void BuildPointerFieldMenu(eng::GameObject* root) {
     parts.Register(items::MenuCommandBar::kButtonKey, BuildPlacedCommandButton);
     parts.Register(items::MenuFrame::PageKey(1), BuildPlacedItemPage);
     parts.Register(items::ItemTargetPanel::kRowKey, BuildPlacedMemberRow);
+    parts.Register(items::MenuFrame::PageKey(7), BuildPlacedOptionsPage);
     parts.Register(items::MenuFrame::PageKey(9), BuildPlacedSavePage);
     parts.Register(SaveSlotList::kRowKey, BuildPlacedSlotRow);
     auto* controller = root->AddComponent<items::FieldMenuController>();

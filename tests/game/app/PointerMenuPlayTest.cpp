@@ -11,11 +11,16 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
+#include "game/menu/items/FieldMenuInfoPanel.h"
+#include "game/menu/items/FieldMenuInfoView.h"
 #include "game/menu/items/MenuCommandBar.h"
 #include "game/menu/items/MenuCommandButton.h"
 #include "game/menu/items/MenuFrame.h"
 #include "game/menu/items/MenuFramePrefabs.h"
+#include "game/menu/items/OptionsScreen.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -35,7 +40,7 @@ protected:
                 return true;
         return false;
     }
-    void OpenFrame() {
+    void OpenFrame(std::int32_t kind = 1) {
         boot_test::Boot(host);
         ASSERT_TRUE(host.RunUntil([this] { return LogHas("UI scene: ready"); }, 300));
         game::items::MenuFramePrefabs::Register();
@@ -46,7 +51,7 @@ protected:
         Frames(12);
         ASSERT_EQ(frame->currentKind(), MenuFrame::kDefaultKind);
         for (const auto& button : frame->commandBar()->buttons())
-            if (button->entry().kind == 1)
+            if (button->entry().kind == kind)
                 target = button.get();
         ASSERT_NE(target, nullptr);
         target->transform()->set_position({kX, kY, 0.0f});
@@ -80,6 +85,31 @@ TEST_F(PointerMenuPlayTest, AMouseClickOnACommandOpensItsPage) {
     const long at = eng::Time::frameCount() + 1;
     Play(fmt::format("mouse {} {} {}\ntap Mouse0 {}\n", kX, kY, at, at + 1));
     EXPECT_TRUE(CommandPageOpens());
+}
+
+// The frame's side panel shows the running game's play time and money while the menu is open, and steps
+// aside while the options page (a click on its command) shows.
+TEST_F(PointerMenuPlayTest, TheSidePanelShowsThePlayTimeAndMoneyAndHidesForTheOptionsPage) {
+    OpenFrame(7);
+    auto* panel = dynamic_cast<game::items::FieldMenuInfoPanel*>(frame->sidePart());
+    ASSERT_NE(panel, nullptr);
+    game::UserDataManager::Instance().SetPlayTime(3725.0);
+    // The menu overlay steps the open frame every frame (the frame here stands without the overlay).
+    frame->Tick();
+    EXPECT_EQ(panel->view->timeFirst->text(), "1");
+    EXPECT_EQ(panel->view->timeSecond->text(), "02");
+    EXPECT_EQ(panel->view->moneyValue->text(), std::to_string(game::UserDataManager::Instance().GetMoney()));
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+
+    const long at = eng::Time::frameCount() + 1;
+    Play(fmt::format("mouse {} {} {}\ntap Mouse0 {}\n", kX, kY, at, at + 1));
+    ASSERT_TRUE(host.RunUntil([this] { return frame->currentKind() == 7; }, 20));
+    auto* options = dynamic_cast<game::OptionsScreen*>(frame->PageOf(7));
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(
+        host.RunUntil([options] { return options->CurrentState() == game::OptionsScreen::kTabMode; }, 5));
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ public:
     static constexpr std::int32_t kHiddenKind = 10;
     static constexpr std::int32_t kCollectionKind = 6;
     static constexpr float kOffScreen = 10000.0f;
+    // The animator bool of a guide target's highlight.
+    static constexpr const char* kGuideHighlight = "GuideHighlight";
 
     // Prefab settings.
     eng::Ref<MenuFramePartHolder> parts;
@@ -121,6 +123,12 @@ public:
     bool IsCommandAvailable(std::int32_t kind) const;
     void ArmSwipe();
     void EvaluateSwipe();
+
+    // A step of a guided sequence, operating the menu as a player would: steps 0 to 3 show pages 5, 3, 11
+    // and 12 (without a sound); the others press, and most also highlight, a target a screen registered in
+    // the guide target registry. A step without a meaning, a page or a registered target does nothing but
+    // write a line naming it.
+    void RunGuideStep(std::int32_t step);
 
     void ReturnToPage(std::int32_t kind);
     void RestoreCommandRules();

@@ -23,6 +23,8 @@
 #include "game/menu/items/EquipmentItemDetail.h"
 #include "game/menu/items/EquipmentMemberPage.h"
 #include "game/menu/items/EquipmentScreen.h"
+#include "game/menu/items/FieldMenuInfoPanel.h"
+#include "game/menu/items/FieldMenuInfoView.h"
 #include "game/menu/items/ItemCommandBar.h"
 #include "game/menu/items/ItemHeaderPanel.h"
 #include "game/menu/items/ItemListPanel.h"
@@ -53,6 +55,7 @@
 #include "game/menu/lists/MemberPanelParts.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/IconRow.h"
 #include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
@@ -63,6 +66,8 @@ namespace {
 
 // The member page's slot rows (the variant's slot list says which are used).
 constexpr std::size_t kEquipmentSlotRows = 6;
+// The side panel's flag icons, one per switch number from 0.
+constexpr std::size_t kSideFlagIcons = 32;
 
 eng::GameObject* Part(eng::GameObject* parent, const std::string& name) {
     eng::GameObject* part = eng::GameObject::CreateUI(name);
@@ -408,6 +413,23 @@ void MenuFramePrefabs::BuildEquipmentPage(eng::GameObject* root) {
     screen->itemDetail = detail;
 }
 
+void MenuFramePrefabs::BuildSidePanel(eng::GameObject* root) {
+    auto* view = root->AddComponent<FieldMenuInfoView>();
+    for (auto* text : {&view->timeLabel, &view->timeFirst, &view->timeSecond, &view->moneyLabel,
+                       &view->moneyValue, &view->locationLabel, &view->locationLabel2, &view->locationValue,
+                       &view->counterLabel, &view->counterValue})
+        *text = Part(root, "Text")->AddComponent<eng::Text>();
+    view->counterObject = Part(root, "Counter");
+    eng::GameObject* flags = Part(root, "Flags");
+    auto* strip = flags->AddComponent<IconRow>();
+    strip->root = flags;
+    for (std::size_t i = 0; i < kSideFlagIcons; ++i)
+        strip->icons.emplace_back(Part(flags, "Flag"));
+    auto* panel = root->AddComponent<FieldMenuInfoPanel>();
+    panel->view = view;
+    panel->flagStrip = strip;
+}
+
 void MenuFramePrefabs::BuildEntryListPage(eng::GameObject* root) {
     auto* page = root->AddComponent<EntryListController>();
     eng::GameObject* panel = Part(root, "Panel");
@@ -428,6 +450,8 @@ void MenuFramePrefabs::Register() {
     maker.Register(MenuFrame::PageKey(1), BuildItemPage);
     maker.Register(MenuFrame::PageKey(3), BuildEquipmentPage);
     maker.Register(MenuFrame::PageKey(6), BuildEntryListPage);
+    maker.Register(MenuFrame::PageKey(7), BuildOptionsPage);
+    maker.Register(MenuFrame::kSidePartKey, BuildSidePanel);
     maker.Register(MenuFrame::PageKey(9), BuildSavePage);
     maker.Register(SaveSlotList::kRowKey, BuildSaveSlotRow);
     maker.Register(ItemListPanel::kRowKey, BuildItemListRow);
@@ -435,9 +459,9 @@ void MenuFramePrefabs::Register() {
     maker.Register(EquipmentItemDetail::kPanelKey, BuildComparisonPanel);
     maker.Register(EquipDetailPanel::kPageKey, BuildMemberCardPage);
     maker.Register(MemberCardPage::kCardKey, BuildMemberCard);
-    // The pages whose screens belong to the formation, status, options and member pickers stand in as plain
-    // layers: this menu family builds none of them.
-    for (std::int32_t kind : {2, 4, 7, 8, 11, 12})
+    // The pages whose screens belong to the formation, status and member pickers stand in as plain layers:
+    // this menu family builds none of them.
+    for (std::int32_t kind : {2, 4, 8, 11, 12})
         maker.Register(MenuFrame::PageKey(kind),
                        [](eng::GameObject* root) { root->AddComponent<MenuPageLayer>(); });
     maker.Register(ItemCommandBar::kTabKey, BuildTab);

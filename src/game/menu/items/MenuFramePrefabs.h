@@ -13,10 +13,10 @@ class MenuFrame;
 // generic page and the item page (kind 1: the owned and key item lists, their cursors and the command bar
 // with its tabs, the lists on recycling list views, the use-on-members panel with its member rows, the
 // equipment detail with its member card pages), the equipment page (kind 3), the entry list page (kind 6),
-// the save page (kind 9: the slot list with its rows and cursor, the popup), the pages of the formation,
-// status, options and member-picker commands as plain layers (MenuPageLayer); and the frame itself with its
-// part holder, back button and swipe area. A build of the pointer-driven interface registers the parts and
-// builds the frame (the sample's field menu prefab does, SamplePointerMenuPrefab).
+// the options page (kind 7), the save page (kind 9: the slot list with its rows and cursor, the popup), the
+// pages of the formation, status and member-picker commands as plain layers (MenuPageLayer); and the frame
+// itself with its part holder, back button and swipe area. A build of the pointer-driven interface registers
+// the parts and builds the frame (the sample's field menu prefab does, SamplePointerMenuPrefab).
 class MenuFramePrefabs {
 public:
     MenuFramePrefabs() = delete;
@@ -47,6 +47,14 @@ public:
     static void BuildComparisonPanel(eng::GameObject* root);
     // The kind-6 page: the entry list controller over its record pick list.
     static void BuildEntryListPage(eng::GameObject* root);
+    // The kind-7 page: the options screen with its header, the tabs of the game play, sound and display
+    // pages and the leave tab, and the three pages with their rows (the display page with its information
+    // panel and apply button).
+    static void BuildOptionsPage(eng::GameObject* root);
+    // The side information panel (its texts and a strip of flag icons).
+    static void BuildSidePanel(eng::GameObject* root);
+    // One options row with its two-way choice, selector and slider parts.
+    static void BuildOptionRow(eng::GameObject* root);
 };
 
 }  // namespace game::items
