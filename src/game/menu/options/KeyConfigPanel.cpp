@@ -25,6 +25,7 @@
 #include "game/system/input/KeyBindingSetup.h"
 #include "game/system/input/KeyGuideRegistry.h"
 #include "game/system/input/KeyTables.h"
+#include "game/system/input/PadButton.h"
 #include "game/system/input/PadConfig.h"
 #include "game/system/input/PlatformInfo.h"
 #include "game/system/messages/FixedText.h"
@@ -528,11 +529,17 @@ void KeyConfigPanel::AssignPadButton(std::int32_t actionSlot, int button) {
     if (tables.find(type) == tables.end())
         tables[type] = KeyBindingSetup::DefaultPadTable(type);
     PadLayout& table = tables[type];
+    const PadLayout before = table;
     KeyBindingSetup::RebindPad(InputAction::FromSlot(actionSlot), button, table);
     for (const auto& [id, pad] : table)
         for (const InputAction* action : InputAction::All())
             if (action->id() == id)
                 KeyBindingSetup::SetPadBinding(*action, pad);
+    // The action that gave its button away without getting one back is left with none in play too.
+    if (PadConfig::HasInstance())
+        for (const auto& [id, pad] : before)
+            if (table.find(id) == table.end())
+                PadConfig::Instance()->SetPadForAction(ActionIdName(id), kNoPadButton);
     if (KeyGuideRegistry::HasInstance())
         KeyGuideRegistry::Instance()->Refresh();
     OptionsFile::Instance().Save();
@@ -657,9 +664,10 @@ void KeyConfigPanel::OnResetAnswered(bool pad, bool confirmed) {
             config.ExtraBindings() = KeyBindingSetup::DefaultMouseTable();
             KeyBindingSetup::ApplyKeyTable(kKindKeyboard, config.KeyBindings());
             KeyBindingSetup::ApplyKeyTable(kKindMouse, config.ExtraBindings());
-            if (KeyGuideRegistry::HasInstance())
-                KeyGuideRegistry::Instance()->Refresh();
         }
+        // The registered guides show the glyphs of the bindings just reset, the pad's as the keyboard's.
+        if (KeyGuideRegistry::HasInstance())
+            KeyGuideRegistry::Instance()->Refresh();
         OptionsFile::Instance().Save();
         cursorIndex_ = 0;
     }

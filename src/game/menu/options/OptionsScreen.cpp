@@ -664,12 +664,13 @@ void OptionsScreen::WireRowClicks() {
             continue;
         eng::Ref<OptionRow> target = row;
         eng::Ref<OptionsScreen> self(this);
+        // A row whose input part a host switched off takes no clicks.
         row->rowClick.action = [self, target] {
-            if (self && target)
+            if (self && target && target->IsInputEnabled())
                 self->OnRowClicked(target.get());
         };
         row->listClick.action = [self, target] {
-            if (self && target)
+            if (self && target && target->IsInputEnabled())
                 self->OnListClicked(target.get());
         };
         row->leftArrow.action = [self] {
@@ -1080,6 +1081,10 @@ bool OptionsScreen::SetApplyRowState(bool on) {
 }
 
 // --- value lists ----------------------------------------------------------------------------------------
+
+std::string OptionsScreen::GetLanguageName(std::int32_t languageId) {
+    return LanguageCodes::GetDisplayName(languageId);
+}
 
 OptionRow* OptionsScreen::RowWithId(std::int32_t optionId) const {
     for (const eng::Ref<OptionRow>& row : rows)

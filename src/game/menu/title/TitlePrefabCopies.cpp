@@ -51,7 +51,9 @@ void RegisterMenuAndParts() {
         {}, &title::TitleCommandRow::root, &title::TitleCommandRow::label, &title::TitleCommandRow::shadow,
         &title::TitleCommandRow::clickTarget);
     ComponentCopiers::RegisterPlain<NewGameStarter>();
-    ComponentCopiers::RegisterParts<TitleSettingsHost>({}, &TitleSettingsHost::header);
+    ComponentCopiers::RegisterParts<TitleSettingsHost>(
+        {}, &TitleSettingsHost::header, &TitleSettingsHost::panels, &TitleSettingsHost::guideBar,
+        &TitleSettingsHost::guideHome);
     ComponentCopiers::RegisterParts<TitleSettingsHeader>(
         {}, &TitleSettingsHeader::languageTab, &TitleSettingsHeader::displayTab,
         &TitleSettingsHeader::keyConfigTab, &TitleSettingsHeader::caption,

@@ -19,6 +19,8 @@
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/KeyBindingSetup.h"
+#include "game/system/input/KeyGuideRegistry.h"
+#include "game/system/input/PadButton.h"
 #include "game/system/input/PadConfig.h"
 #include "game/system/input/PlatformInfo.h"
 #include "game/system/messages/FixedText.h"
@@ -261,6 +263,49 @@ TEST_F(KeyConfigPanelTest, ThePadListCapturesFaceButtonsAndClosesWithoutAJoystic
     EXPECT_EQ(panel->currentState(), KeyConfigPanel::kPadList);
     EXPECT_EQ(pad->GetPadForAction(game::InputAction::Decide.name()), decideBefore) << "the defaults again";
     EXPECT_EQ(panel->cursorIndex(), 0);
+}
+
+// A guide bar that counts its layouts.
+class CountingGuide : public game::KeyGuideTarget {
+public:
+    int layouts = 0;
+    void RelayoutGuide() override { ++layouts; }
+    std::string TypeName() const override { return "CountingGuide"; }
+};
+
+// An action without a button that takes another's keeps the other from holding it too, in the table and in
+// play; a pad reset lays the registered guides out again with the reset glyphs.
+TEST_F(KeyConfigPanelTest, APadButtonTakenByAnActionWithoutOneLeavesItsOwnerWithoutAndAResetRefreshesGuides) {
+    PlugPad();
+    const int type = game::PlatformInfo::GetPlatformValue();
+    game::PadConfig* pad = game::PadConfig::Instance().get();
+    auto& tables = game::ConfigManager::Instance().DeviceKeyCodes();
+    tables[type] = game::KeyBindingSetup::DefaultPadTable(type);
+    tables[type].erase(game::InputAction::Decide.id());
+    pad->SetPadForAction(game::InputAction::Decide.name(), game::kNoPadButton);
+    const int north = pad->GetPadForAction(game::InputAction::Option1.name());
+    ASSERT_GE(north, 0);
+    ASSERT_LE(north, 3);
+    auto* guide = eng::GameObject::CreateUI("Guide")->AddComponent<CountingGuide>();
+    auto* registry = eng::GameObject::Create("Guides")->AddComponent<game::KeyGuideRegistry>();
+    registry->RegisterBar(guide);
+
+    panel->OpenPadList("Pad");
+    Tap(KeyCode::Return);
+    ASSERT_EQ(panel->currentState(), KeyConfigPanel::kPadCapture);
+    const char* names[] = {"South", "East", "West", "North"};
+    PadTap(names[north]);
+    EXPECT_EQ(pad->GetPadForAction(game::InputAction::Decide.name()), north);
+    EXPECT_EQ(tables[type].count(game::InputAction::Option1.id()), 0u);
+    EXPECT_EQ(pad->GetPadForAction(game::InputAction::Option1.name()), game::kNoPadButton);
+
+    const int before = guide->layouts;
+    MoveTo(4);  // the reset row
+    Tap(KeyCode::Return);
+    ASSERT_EQ(panel->currentState(), KeyConfigPanel::kPadReset);
+    Tap(KeyCode::Return);
+    EXPECT_EQ(pad->GetPadForAction(game::InputAction::Option1.name()), north) << "the defaults again";
+    EXPECT_GT(guide->layouts, before);
 }
 
 // The view pages show the rows of the view mode (a mode without a list hides every ordinary row, the mouse
