@@ -542,7 +542,7 @@ void KeyConfigPanel::AssignPadButton(std::int32_t actionSlot, int button) {
                 PadConfig::Instance()->SetPadForAction(ActionIdName(id), kNoPadButton);
     if (KeyGuideRegistry::HasInstance())
         KeyGuideRegistry::Instance()->Refresh();
-    OptionsFile::Instance().Save();
+    OptionsFile::Instance().SaveReported("KeyConfigPanel");
 }
 
 void KeyConfigPanel::AssignKey(int kind, std::int32_t actionSlot, int keyCode) {
@@ -562,7 +562,7 @@ void KeyConfigPanel::AssignKey(int kind, std::int32_t actionSlot, int keyCode) {
     }
     if (KeyGuideRegistry::HasInstance())
         KeyGuideRegistry::Instance()->Refresh();
-    OptionsFile::Instance().Save();
+    OptionsFile::Instance().SaveReported("KeyConfigPanel");
 }
 
 void KeyConfigPanel::EnterView(bool pad) {
@@ -668,7 +668,7 @@ void KeyConfigPanel::OnResetAnswered(bool pad, bool confirmed) {
         // The registered guides show the glyphs of the bindings just reset, the pad's as the keyboard's.
         if (KeyGuideRegistry::HasInstance())
             KeyGuideRegistry::Instance()->Refresh();
-        OptionsFile::Instance().Save();
+        OptionsFile::Instance().SaveReported("KeyConfigPanel");
         cursorIndex_ = 0;
     }
     requestedState_ = pad ? kPadList : kKeyList;

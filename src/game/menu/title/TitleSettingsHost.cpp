@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Dropdown.h"
@@ -359,10 +358,7 @@ void TitleSettingsHost::MakeCurrent(OptionsScreen* panel) {
 }
 
 void TitleSettingsHost::SaveOptions() {
-    const int result = OptionsFile::Instance().Save();
-    if (result != 1)
-        eng::Debug::LogError("TitleSettingsHost: the options file was not written (code " +
-                             std::to_string(result) + "); the settings stay in memory");
+    OptionsFile::Instance().SaveReported("TitleSettingsHost");
 }
 
 // --- the language and display tabs --------------------------------------------------------------------

@@ -135,6 +135,14 @@ int OptionsFile::Save() {
     }
 }
 
+int OptionsFile::SaveReported(std::string_view caller) {
+    const int result = Save();
+    if (result != SaveFileCodec::kWritten)
+        eng::Debug::LogError(fmt::format(
+            "{}: the options file was not written (code {}); the settings in memory stay", caller, result));
+    return result;
+}
+
 void OptionsFile::Load() {
     auto task = SaveFileCodec::ReadFileAsync(kFileName, SaveManager::GetSaveDirectory(), kFileSuffix,
                                              StoredFileSecrets::Password(), StoredFileSecrets::Salt(),

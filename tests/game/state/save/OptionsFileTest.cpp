@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Console.h"
 #include "engine/platform/Screen.h"
+#include "game/state/save/SaveManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/KeyBindingSetup.h"
+#include "game/system/storage/SaveFileCodec.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -60,6 +67,28 @@ TEST_F(OptionsFileTest, SaveThenLoadRestoresEverySetting) {
     EXPECT_EQ(config.GetLanguageId(), 5);
     EXPECT_EQ(config.GetCurrentResolution(), (eng::Resolution{1280, 720, 60}));
     EXPECT_EQ(config.KeyBindings()[ActionId::Decide]->at(1).sourceName, "Horizontal");
+}
+
+// A save folder that cannot be made (a file stands in its place): the failure is an error line naming the
+// caller and the code, and the settings in memory are kept.
+TEST_F(OptionsFileTest, AFailedWriteIsLoggedWithItsCodeAndKeepsTheSettings) {
+    std::string saves = game::SaveManager::GetSaveDirectory();
+    while (!saves.empty() && saves.back() == '/')
+        saves.pop_back();
+    const std::filesystem::path folder = saves;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder.parent_path());
+    std::ofstream(folder) << "not a folder";
+    ConfigManager::Instance().SetLanguageId(5);
+    console().Clear();
+    EXPECT_EQ(OptionsFile::Instance().SaveReported("Keys"), game::SaveFileCodec::kWriteFailed);
+    bool logged = false;
+    for (const auto& entry : console().entries())
+        logged = logged ||
+                 (entry.type == eng::LogType::Error &&
+                  entry.text.find("Keys: the options file was not written (code -1)") != std::string::npos);
+    EXPECT_TRUE(logged);
+    EXPECT_EQ(ConfigManager::Instance().GetLanguageId(), 5);
 }
 
 TEST_F(OptionsFileTest, OnlyOneTurnsASwitchOnAndLanguageZeroKeepsTheLanguage) {
