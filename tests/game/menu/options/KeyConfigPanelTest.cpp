@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
 #include "game/menu/options/KeyConfigRow.h"
 #include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/owned/SlotListFixture.h"
@@ -26,6 +30,7 @@
 #include "game/system/messages/FixedText.h"
 #include "game/system/storage/SaveFileCodec.h"
 #include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/ListFixture.h"
 
 namespace {
@@ -263,6 +268,36 @@ TEST_F(KeyConfigPanelTest, ThePadListCapturesFaceButtonsAndClosesWithoutAJoystic
     EXPECT_EQ(panel->currentState(), KeyConfigPanel::kPadList);
     EXPECT_EQ(pad->GetPadForAction(game::InputAction::Decide.name()), decideBefore) << "the defaults again";
     EXPECT_EQ(panel->cursorIndex(), 0);
+}
+
+// A write of the options file that fails (a file stands where its folder goes) shows the failure notice,
+// which takes the input until its button closes it; the new binding stays in memory.
+TEST_F(KeyConfigPanelTest, AFailedWriteShowsTheFailureNoticeAndKeepsTheBindingInMemory) {
+    std::string saves = game::SaveManager::GetSaveDirectory();
+    while (!saves.empty() && saves.back() == '/')
+        saves.pop_back();
+    std::filesystem::remove_all(saves);
+    std::filesystem::create_directories(std::filesystem::path(saves).parent_path());
+    std::ofstream(saves) << "not a folder";
+    panel->OpenKeyboardList("Keyboard");
+    MoveTo(2);
+    Tap(KeyCode::Return);
+    ASSERT_EQ(panel->currentState(), KeyConfigPanel::kKeyCapture);
+    Tap(KeyCode::Q);
+    ASSERT_NE(panel->saveFailedNotice(), nullptr);
+    ASSERT_TRUE(panel->saveFailedNotice()->message && panel->saveFailedNotice()->message->label);
+    EXPECT_EQ(panel->saveFailedNotice()->message->label->text(),
+              game::FixedText::Get(game::MessageKeys::QuickSaveFailed));
+    EXPECT_EQ(FirstKey(game::ConfigManager::Instance().KeyBindings(), 3), "Q") << "kept in memory";
+    EXPECT_EQ(
+        console().Count(eng::LogType::Error, "KeyConfigPanel: the options file was not written (code -1)"),
+        1u);
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(panel->cursorIndex(), 2) << "the notice takes the input";
+    Tap(KeyCode::Return);
+    EXPECT_EQ(panel->saveFailedNotice(), nullptr);
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(panel->cursorIndex(), 3);
 }
 
 // A guide bar that counts its layouts.
