@@ -71,7 +71,7 @@ void AddValueList(OptionRow* row) {
     row->listClick.present = true;
 }
 
-OptionsScreen* BuildPanel(eng::GameObject* tab, std::initializer_list<std::int32_t> options) {
+OptionsScreen* BuildSettingsPanel(eng::GameObject* tab, std::initializer_list<std::int32_t> options) {
     eng::GameObject* object = UiChild(tab, "Panel");
     auto* panel = object->AddComponent<OptionsScreen>();
     panel->root = UiChild(object, "List");
@@ -91,7 +91,7 @@ OptionsScreen* BuildPanel(eng::GameObject* tab, std::initializer_list<std::int32
 
 // The key configuration's panel shows over its tab at once (the window opens straight on its list).
 OptionsScreen* BuildKeyConfigPanel(eng::GameObject* tab) {
-    OptionsScreen* panel = BuildPanel(tab, {});
+    OptionsScreen* panel = BuildSettingsPanel(tab, {});
     auto* keys = UiChild(panel->gameObject(), "KeyConfig")->AddComponent<options::KeyConfigPanel>();
     keys->title = UiChild(keys->gameObject(), "Title")->AddComponent<eng::Text>();
     keys->padPage = UiChild(keys->gameObject(), "PadPage");
@@ -114,10 +114,10 @@ void BuildTitleSettings(TitleSettingsHost* host) {
     header->caption = UiChild(headerObject, "Caption")->AddComponent<eng::Text>();
     header->cursorAnchor = UiChild(headerObject, "CursorAnchor");
     host->header = header;
-    host->panels.emplace_back(BuildPanel(header->languageTab.get(), {OptionsScreen::kLanguage}));
+    host->panels.emplace_back(BuildSettingsPanel(header->languageTab.get(), {OptionsScreen::kLanguage}));
     host->panels.emplace_back(
-        BuildPanel(header->displayTab.get(),
-                   {OptionsScreen::kDisplayMode, OptionsScreen::kResolution, OptionsScreen::kApply}));
+        BuildSettingsPanel(header->displayTab.get(),
+                           {OptionsScreen::kDisplayMode, OptionsScreen::kResolution, OptionsScreen::kApply}));
     host->panels.emplace_back(BuildKeyConfigPanel(header->keyConfigTab.get()));
     host->guideHome = UiChild(host->gameObject(), "GuideHome");
     host->guideBar = UiChild(host->guideHome.get(), "KeyGuide")->AddComponent<KeyGuideBar>();

@@ -11,6 +11,7 @@
 #include "game/menu/lists/ListItem.h"
 #include "game/menu/lists/ListScreenPanel.h"
 #include "game/menu/lists/MenuListScreen.h"
+#include "game/menu/options/OptionsScreen.h"
 #include "game/menu/owned/OwnedPrefabCopies.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"

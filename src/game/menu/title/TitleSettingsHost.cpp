@@ -44,11 +44,11 @@ constexpr std::int32_t kDisplayPopup = 24;
 constexpr std::int32_t kLeavePopup = 0;
 constexpr float kWheelSpeed = 0.5f;
 
-bool Pressed(const InputAction& action) {
+bool SettingsPressed(const InputAction& action) {
     return InputManager::HasInstance() &&
            InputManager::Instance()->IsInput(action, InputManager::kAllDevices);
 }
-bool Held(const InputAction& action) {
+bool SettingsHeld(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action, InputManager::kAllDevices);
 }
 const InputAction& Slot(int slot) {
@@ -439,10 +439,10 @@ void TitleSettingsHost::UpdatePanel(OptionsScreen* panel, std::int32_t option, i
         MoveValueCursor(valueCursor_ ? valueCursor_->Index() : 0, true);
         ChangeState(listState);
     }
-    if (Pressed(Slot(3)) && changesPending_ && !inputGuard_) {
+    if (SettingsPressed(Slot(3)) && changesPending_ && !inputGuard_) {
         ChangeState(applyState);
         PlaySe(CommonSe::Confirm);
-    } else if (Pressed(Slot(2))) {
+    } else if (SettingsPressed(Slot(2))) {
         PlaySe(CommonSe::Cancel);
         const std::string message =
             Text(MessageKeys::ReturnToTitleQuestion) + "\n" + Text(MessageKeys::LeaveNoteFirst);
@@ -704,17 +704,18 @@ void TitleSettingsHost::HighlightCurrentValueRow() {
 
 void TitleSettingsHost::UpdateValueList(int returnState) {
     float start = RepeatTimer::kStartInterval;
-    if (Pressed(Slot(5)) || Pressed(Slot(6)) || Pressed(Slot(13)) || Pressed(Slot(14))) {
+    if (SettingsPressed(Slot(5)) || SettingsPressed(Slot(6)) || SettingsPressed(Slot(13)) ||
+        SettingsPressed(Slot(14))) {
         repeatTimer_.Reset();
         start = 0.0f;
     }
     repeatTimer_.Tick([this] { OnValueCursorRepeat(); }, start, RepeatTimer::kShrinkStep,
                       RepeatTimer::kFloor);
-    if (Pressed(Slot(1))) {
+    if (SettingsPressed(Slot(1))) {
         DecideValue();
         ChangeState(returnState);
         PlaySe(CommonSe::Confirm);
-    } else if (Pressed(Slot(2))) {
+    } else if (SettingsPressed(Slot(2))) {
         if (currentPanel_ != nullptr)
             currentPanel_->SetValueListOpen(false);
         ChangeState(returnState);
@@ -751,13 +752,13 @@ void TitleSettingsHost::OnValueCursorRepeat() {
         return;
     const std::int32_t count = ShownValueRowCount(valueRows_);
     const auto moved = [this](std::int32_t index) { MoveValueCursor(index, true); };
-    if (Held(Slot(5)))
+    if (SettingsHeld(Slot(5)))
         valueCursor_->Prev(moved, count, true);
-    else if (Held(Slot(6)))
+    else if (SettingsHeld(Slot(6)))
         valueCursor_->Next(moved, count, true);
-    else if (Held(Slot(13)))
+    else if (SettingsHeld(Slot(13)))
         valueCursor_->PageUp(moved, count, kValuePage, true, false);
-    else if (Held(Slot(14)))
+    else if (SettingsHeld(Slot(14)))
         valueCursor_->PageDown(moved, count, kValuePage, true, false);
     else
         return;

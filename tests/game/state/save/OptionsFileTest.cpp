@@ -91,6 +91,30 @@ TEST_F(OptionsFileTest, AFailedWriteIsLoggedWithItsCodeAndKeepsTheSettings) {
     EXPECT_EQ(ConfigManager::Instance().GetLanguageId(), 5);
 }
 
+// An edited file: a display mode outside the three, a size the screen does not offer, an action the game does
+// not have and a key that is none. Each is named in an error line and replaced (the window, the current size)
+// or left out; the rest of the file still holds.
+TEST_F(OptionsFileTest, WhatAnEditedFileNamesThatTheGameDoesNotHaveIsReplacedOrLeftOutWithAnErrorLine) {
+    eng::Screen::SetDisplay(1920, 1080, {{1280, 720, 60}, {1920, 1080, 60}});
+    ConfigManager& config = ConfigManager::Instance();
+    config.SetDisplayMode(5);
+    config.SetCurrentResolution({1234, 567, 60});
+    config.KeyBindings() = game::KeyBindingSetup::DefaultKeyTable();
+    config.KeyBindings()[ActionId::Decide] =
+        game::MakeBindingList({game::KeyBinding(99999, 0), game::KeyBinding(32, 0)});
+    config.KeyBindings()[static_cast<ActionId>(77)] = game::MakeBindingList({game::KeyBinding(32, 0)});
+    const std::string edited = OptionsFile::Instance().BuildJson();
+    console().Clear();
+    OptionsFile::Instance().Apply(edited);
+    EXPECT_EQ(config.GetDisplayMode(), ConfigManager::kWindowed);
+    EXPECT_EQ(config.GetCurrentResolution(), eng::Screen::currentResolution());
+    EXPECT_EQ(config.KeyBindings().count(static_cast<ActionId>(77)), 0u);
+    ASSERT_EQ(config.KeyBindings()[ActionId::Decide]->size(), 1u);
+    EXPECT_EQ(config.KeyBindings()[ActionId::Decide]->front().keyCode, 32);
+    for (const char* named : {"display mode 5", "size 1234x567", "action 77", "key 99999"})
+        EXPECT_EQ(console().Count(eng::LogType::Error, named), 1u) << named;
+}
+
 TEST_F(OptionsFileTest, OnlyOneTurnsASwitchOnAndLanguageZeroKeepsTheLanguage) {
     ConfigManager& config = ConfigManager::Instance();
     config.SetLanguageId(3);
