@@ -193,27 +193,6 @@ void BuildStatusPanel(eng::GameObject* root) {
     panel->view = view;
 }
 
-options::OptionRow* BuildOptionsRow(eng::GameObject* parent, std::int32_t optionId) {
-    eng::GameObject* object = UiChild(parent, "OptionRow");
-    auto* row = object->AddComponent<options::OptionRow>();
-    auto* view = object->AddComponent<options::OptionRowView>();
-    view->firstAnchor = UiChild(object, "Anchor");
-    view->secondAnchor = UiChild(object, "ListAnchor");
-    view->root = UiChild(object, "Background");
-    view->sliderPart = UiChild(object, "Slider");
-    view->sliderExtraPart = UiChild(object, "SliderExtra");
-    view->choicePart = UiChild(object, "Choice");
-    view->listPart = UiChild(object, "List");
-    view->listParent = UiChild(object, "ListArea");
-    view->labelText = TextChild(object, "Label");
-    view->valueText = TextChild(object, "Value");
-    view->choiceValueText = TextChild(object, "ChoiceValue");
-    row->view = view;
-    row->optionId = optionId;
-    row->rowClick.present = true;
-    return row;
-}
-
 // The options page with the rows the sample serves: return to the title, quit, the pad's and the keyboard's
 // key configuration (its panel over the list, making its own rows) and how a touch device walks.
 void BuildOptionsPage(eng::GameObject* root) {
@@ -500,6 +479,27 @@ void BuildStatusIconRow(eng::GameObject* root) {
 }
 
 }  // namespace
+
+options::OptionRow* BuildOptionsRow(eng::GameObject* parent, std::int32_t optionId) {
+    eng::GameObject* object = UiChild(parent, "OptionRow");
+    auto* row = object->AddComponent<options::OptionRow>();
+    auto* view = object->AddComponent<options::OptionRowView>();
+    view->firstAnchor = UiChild(object, "Anchor");
+    view->secondAnchor = UiChild(object, "ListAnchor");
+    view->root = UiChild(object, "Background");
+    view->sliderPart = UiChild(object, "Slider");
+    view->sliderExtraPart = UiChild(object, "SliderExtra");
+    view->choicePart = UiChild(object, "Choice");
+    view->listPart = UiChild(object, "List");
+    view->listParent = UiChild(object, "ListArea");
+    view->labelText = TextChild(object, "Label");
+    view->valueText = TextChild(object, "Value");
+    view->choiceValueText = TextChild(object, "ChoiceValue");
+    row->view = view;
+    row->optionId = optionId;
+    row->rowClick.present = true;
+    return row;
+}
 
 eng::PrefabCatalog::Builder PopupPanelBuilderOf(const std::string& group, const std::string& name) {
     if (group == EventPanelManager::kGroup && name == EventPanelManager::kPanelName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/assets/PrefabCatalog.h"
@@ -12,6 +13,13 @@ namespace game {
 namespace owned {
 class MemberPanel;
 }
+namespace options {
+class OptionRow;
+}
+
+// An options screen's row showing the option: its two cursor places, background, kind parts, list area and
+// texts, its row click on.
+options::OptionRow* BuildOptionsRow(eng::GameObject* parent, std::int32_t optionId);
 
 // A member's panel on MEMBER: its status block (name, HP and MP with their captions, marks and maxima) in
 // named text children, as the field menu's member rows and the member command page's target picker show it.

@@ -11,6 +11,7 @@
 #include "game/app/SampleNoticePrefab.h"
 #include "game/app/SampleOverlayPrefabs.h"
 #include "game/app/SampleTimeLimitPrefabs.h"
+#include "game/app/SampleTitleSettingsPrefab.h"
 #include "game/app/SampleTouchPointerPrefab.h"
 #include "game/app/SmallSceneRoots.h"
 #include "game/app/UiChild.h"
@@ -276,15 +277,7 @@ void BuildTitleMenu(eng::GameObject* root) {
     menu->loadPanel = BuildTitleLoadPanel(root);
     menu->newGamePanel = UiChild(root, "NewGame")->AddComponent<NewGameStarter>();
     menu->settingsHost = UiChild(root, "Settings")->AddComponent<TitleSettingsHost>();
-    // The settings window's header: a tab object per tab, the caption, and the anchor of the value cursor.
-    eng::GameObject* headerObject = UiChild(menu->settingsHost->gameObject(), "Header");
-    auto* header = headerObject->AddComponent<TitleSettingsHeader>();
-    header->languageTab = UiChild(headerObject, "LanguageTab");
-    header->displayTab = UiChild(headerObject, "DisplayTab");
-    header->keyConfigTab = UiChild(headerObject, "KeyConfigTab");
-    header->caption = UiChild(headerObject, "Caption")->AddComponent<eng::Text>();
-    header->cursorAnchor = UiChild(headerObject, "CursorAnchor");
-    menu->settingsHost->header = header;
+    BuildTitleSettings(menu->settingsHost.get());
     menu->textViewer = BuildTitleTextPanel(root);
 }
 

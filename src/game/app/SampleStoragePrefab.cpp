@@ -14,8 +14,10 @@
 #include "game/menu/owned/TransferCountPopup.h"
 #include "game/menu/owned/TransferCountPopupView.h"
 #include "game/ui/managers/ItemRowView.h"
+#include "game/ui/managers/StorageMemberRow.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/UiComponentRef.h"
 
 namespace game {
 
@@ -119,7 +121,20 @@ void BuildItemStorage(eng::GameObject* root) {
     view->emptyNote = StorageTextChild(root, "Empty");
     view->commandMarker = UiChild(commands, "Marker");
     view->countPopup = BuildCountPopup(root);
-    root->AddComponent<ItemStorageScreen>()->view = view;
+    // A row per party position: the member's name, the fit mark and the equipped mark.
+    eng::GameObject* members = UiChild(root, "Members");
+    for (int i = 0; i < 4; ++i) {
+        auto* row = UiChild(members, "Member")->AddComponent<StorageMemberRow>();
+        row->root = row->gameObject();
+        row->nameLabel = StorageTextChild(row->gameObject(), "Name");
+        row->fitMark = StorageTextChild(row->gameObject(), "Fit");
+        row->equippedPart = UiChild(row->gameObject(), "Equipped");
+        view->memberRows.emplace_back(row);
+    }
+    auto* screen = root->AddComponent<ItemStorageScreen>();
+    screen->view = view;
+    screen->cursorFollower =
+        UiChild(view->listCursorParent.get(), "Follower")->AddComponent<UiComponentRef>();
 }
 
 }  // namespace game

@@ -51,6 +51,8 @@ public:
     static constexpr std::int32_t OverwriteYes = 177;
     static constexpr std::int32_t OverwriteNo = 178;
     static constexpr std::int32_t LoadQuestion = 182;
+    // The apply row's label and the title settings' apply guide.
+    static constexpr std::int32_t OptionApply = 208;
     static constexpr std::int32_t GuideSwitchPage = 211;
     static constexpr std::int32_t GuideClose = 214;
     static constexpr std::int32_t GuideDecide = 215;
@@ -190,6 +192,10 @@ public:
     static constexpr std::int32_t OptionQuitGame = 85;
     static constexpr std::int32_t OptionReturnToTitleNote = 134;
     static constexpr std::int32_t OptionQuitGameNote = 135;
+    // The title settings' questions before a language or display change is applied, and their note.
+    static constexpr std::int32_t LanguageChangeQuestion = 116;
+    static constexpr std::int32_t DisplayChangeQuestion = 117;
+    static constexpr std::int32_t ChangeNote = 118;
     static constexpr std::int32_t ReturnToTitleQuestion = 119;
     static constexpr std::int32_t LeaveNoteFirst = 120;
     static constexpr std::int32_t QuitGameQuestion = 121;

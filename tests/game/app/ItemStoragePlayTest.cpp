@@ -30,6 +30,7 @@
 #include "game/menu/owned/ItemStorageScreen.h"
 #include "game/menu/owned/TransferCountPopup.h"
 #include "game/menu/owned/TransferCountPopupView.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -37,6 +38,7 @@
 #include "game/system/sound/ISoundPlayback.h"
 #include "game/system/sound/SoundEntry.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/StorageMemberRow.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "support/EngineTest.h"
@@ -171,6 +173,16 @@ TEST_F(ItemStoragePlayTest, TheCommandMenuListsTheSidesAndCloses) {
     const std::int32_t owned = Owned(1);
     MoveToTonic();
     EXPECT_EQ(screen.view->descriptionLabel->text(), tonicRow.description);
+    // A row per member of the party of four, each naming its member; a tonic is nothing to compare.
+    const std::vector<game::StorageMemberRow*> members = screen.view->MemberRows();
+    ASSERT_EQ(members.size(), 4u);
+    for (game::StorageMemberRow* row : members) {
+        ASSERT_NE(row->member(), nullptr);
+        EXPECT_TRUE(row->gameObject()->activeSelf());
+        EXPECT_EQ(row->nameLabel->text(), row->member()->GetName());
+        EXPECT_FALSE(row->IsFitShown());
+        EXPECT_FALSE(row->IsEquippedShown());
+    }
     Tap(KeyCode::Return);
     EXPECT_EQ(screen.CurrentState(), 4) << "a refused item opens no count";
     EXPECT_EQ(Owned(1), owned);

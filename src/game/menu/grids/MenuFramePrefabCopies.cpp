@@ -18,9 +18,11 @@
 #include "game/menu/owned/OwnedPrefabCopies.h"
 #include "game/menu/owned/TransferCountPopup.h"
 #include "game/menu/owned/TransferCountPopupView.h"
+#include "game/ui/managers/StorageMemberRow.h"
 #include "game/ui/widgets/ConditionDisplay.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/UiComponentRef.h"
 #include "game/ui/widgets/VerticalListScroller.h"
 
 namespace game {
@@ -62,7 +64,7 @@ void RegisterMenuFramePrefabCopiers() {
             [](const ItemStorageScreen& original, ItemStorageScreen& copy) {
                 copy.pageSize = original.pageSize;
             },
-            &ItemStorageScreen::view);
+            &ItemStorageScreen::view, &ItemStorageScreen::cursorFollower);
         eng::ComponentCopiers::RegisterParts<ItemStorageScreenView>(
             {}, &ItemStorageScreenView::root, &ItemStorageScreenView::titleLabel,
             &ItemStorageScreenView::headerLabel, &ItemStorageScreenView::descriptionLabel,
@@ -70,7 +72,11 @@ void RegisterMenuFramePrefabCopiers() {
             &ItemStorageScreenView::downArrow, &ItemStorageScreenView::keyGuide,
             &ItemStorageScreenView::listCursorParent, &ItemStorageScreenView::backdrops,
             &ItemStorageScreenView::commandRows, &ItemStorageScreenView::emptyNote,
-            &ItemStorageScreenView::commandMarker, &ItemStorageScreenView::countPopup);
+            &ItemStorageScreenView::commandMarker, &ItemStorageScreenView::countPopup,
+            &ItemStorageScreenView::memberRows);
+        eng::ComponentCopiers::RegisterParts<StorageMemberRow>(
+            {}, &StorageMemberRow::root, &StorageMemberRow::nameLabel, &StorageMemberRow::fitMark,
+            &StorageMemberRow::equippedPart);
         eng::ComponentCopiers::RegisterParts<TransferCountPopup>(
             {}, &TransferCountPopup::view, &TransferCountPopup::minusButton, &TransferCountPopup::plusButton,
             &TransferCountPopup::decideButton);

@@ -25,10 +25,12 @@
 #include "game/system/input/KeyBindingSetup.h"
 #include "game/system/input/KeyGuideRegistry.h"
 #include "game/system/input/KeyTables.h"
+#include "game/system/input/PadButton.h"
 #include "game/system/input/PadConfig.h"
 #include "game/system/input/PlatformInfo.h"
 #include "game/system/messages/FixedText.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/system/storage/SaveFileCodec.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/MenuCursor.h"
@@ -239,6 +241,10 @@ void KeyConfigPanel::InitRows() {
 void KeyConfigPanel::Tick() {
     if (!states_)
         return;
+    if (ChoicePopup* notice = notice_.get()) {
+        notice->Update(true);
+        return;
+    }
     states_->Update();
     if (!states_->HasCurrentState() && requestedState_ == kIdle)
         return;
@@ -528,14 +534,20 @@ void KeyConfigPanel::AssignPadButton(std::int32_t actionSlot, int button) {
     if (tables.find(type) == tables.end())
         tables[type] = KeyBindingSetup::DefaultPadTable(type);
     PadLayout& table = tables[type];
+    const PadLayout before = table;
     KeyBindingSetup::RebindPad(InputAction::FromSlot(actionSlot), button, table);
     for (const auto& [id, pad] : table)
         for (const InputAction* action : InputAction::All())
             if (action->id() == id)
                 KeyBindingSetup::SetPadBinding(*action, pad);
+    // The action that gave its button away without getting one back is left with none in play too.
+    if (PadConfig::HasInstance())
+        for (const auto& [id, pad] : before)
+            if (table.find(id) == table.end())
+                PadConfig::Instance()->SetPadForAction(ActionIdName(id), kNoPadButton);
     if (KeyGuideRegistry::HasInstance())
         KeyGuideRegistry::Instance()->Refresh();
-    OptionsFile::Instance().Save();
+    SaveOptions();
 }
 
 void KeyConfigPanel::AssignKey(int kind, std::int32_t actionSlot, int keyCode) {
@@ -555,7 +567,7 @@ void KeyConfigPanel::AssignKey(int kind, std::int32_t actionSlot, int keyCode) {
     }
     if (KeyGuideRegistry::HasInstance())
         KeyGuideRegistry::Instance()->Refresh();
-    OptionsFile::Instance().Save();
+    SaveOptions();
 }
 
 void KeyConfigPanel::EnterView(bool pad) {
@@ -617,6 +629,36 @@ void KeyConfigPanel::ViewInput(eng::ScrollRect* scroll) {
     WheelScroller::ScrollByWheelVertical(scroll, kWheelSpeed);
 }
 
+void KeyConfigPanel::SaveOptions() {
+    const int result = OptionsFile::Instance().SaveReported("KeyConfigPanel");
+    if (result != SaveFileCodec::kWritten)
+        ShowSaveFailedNotice(result);
+}
+
+void KeyConfigPanel::ShowSaveFailedNotice(int result) {
+    if (notice_ || !PrefabFactory::HasInstance())
+        return;
+    ChoicePopup* notice = PrefabFactory::Instance()->Create<ChoicePopup>();
+    if (notice == nullptr)
+        return;
+    notice_ = notice;
+    // The quick save's wording: the failure, and why when the disk is full.
+    std::string text = FixedText::Get(MessageKeys::QuickSaveFailed);
+    if (result == SaveFileCodec::kNotEnoughSpace)
+        text += FixedText::Get(MessageKeys::SaveResultSeparator) + FixedText::Get(MessageKeys::DiskFull);
+    if (notice->caption)
+        UiExtensions::SetComponentActive(notice->caption.get(), false);
+    notice->SetMessage(text);
+    notice->SetFirstOptionVisible(false);
+    notice->SetSecondOption(FixedText::Get(MessageKeys::ResultOk), [this] {
+        if (ChoicePopup* open = notice_.get())
+            open->HideAndDestroy();
+        notice_ = nullptr;
+    });
+    notice->SetCursor(1);
+    notice->Open();
+}
+
 void KeyConfigPanel::EnterResetConfirm(bool pad) {
     AttachGuide(true);
     ShowGuide({KeyConfigPanelGuide(MessageKeys::GuideSelect, {&InputAction::Left, &InputAction::Right}),
@@ -657,10 +699,11 @@ void KeyConfigPanel::OnResetAnswered(bool pad, bool confirmed) {
             config.ExtraBindings() = KeyBindingSetup::DefaultMouseTable();
             KeyBindingSetup::ApplyKeyTable(kKindKeyboard, config.KeyBindings());
             KeyBindingSetup::ApplyKeyTable(kKindMouse, config.ExtraBindings());
-            if (KeyGuideRegistry::HasInstance())
-                KeyGuideRegistry::Instance()->Refresh();
         }
-        OptionsFile::Instance().Save();
+        // The registered guides show the glyphs of the bindings just reset, the pad's as the keyboard's.
+        if (KeyGuideRegistry::HasInstance())
+            KeyGuideRegistry::Instance()->Refresh();
+        SaveOptions();
         cursorIndex_ = 0;
     }
     requestedState_ = pad ? kPadList : kKeyList;

@@ -119,6 +119,8 @@ public:
     std::int32_t cursorIndex() const { return cursorIndex_; }
     KeyConfigRow* selectedRow() const;
     ChoicePopup* popup() const;
+    // The notice of a failed options write while it shows; it takes the input until its button closes it.
+    ChoicePopup* saveFailedNotice() const { return notice_.get(); }
     // The rows a page's cursor moves over: those shown and enabled, counted from the first.
     static std::int32_t ActiveCount(const std::vector<eng::Ref<KeyConfigRow>>& rows);
     // The key guide last given to the targets.
@@ -169,6 +171,9 @@ private:
     void ClearGuides();
     void ClosePopup();
     void SetCursorsShown(bool main, bool value);
+    // Writes the options file; a failed write shows the failure notice, the bindings in memory staying.
+    void SaveOptions();
+    void ShowSaveFailedNotice(int result);
 
     std::unique_ptr<StateMachine<int>> states_;
     int requestedState_ = kIdle;
@@ -180,6 +185,7 @@ private:
     eng::Ref<MenuCursor> cursor_;
     eng::Ref<MenuCursor> valueCursor_;
     eng::Ref<ChoicePopup> popup_;
+    eng::Ref<ChoicePopup> notice_;
     RepeatTimer repeat_;
     Action onDecide_;
     Action onCancel_;

@@ -5,10 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/menu/options/SelectableLabel.h"
+#include "game/ui/widgets/UiComponentRef.h"
+#include "game/ui/widgets/VerticalListScroller.h"
 
 namespace game::options {
 
@@ -221,6 +225,49 @@ void OptionRow::SetEnabledLook(bool focused, bool on) {
 void OptionRow::SetLabelColor(std::int32_t entry) {
     if (view)
         UiExtensions::SetColorSafe(view->labelText.get(), UiColorTable::GetColor(entry));
+}
+
+eng::Dropdown* OptionRow::GetValueList() const {
+    return view ? view->list.get() : nullptr;
+}
+
+eng::GameObject* OptionRow::GetOpenListPart() const {
+    const eng::Dropdown* list = GetValueList();
+    return list != nullptr ? list->list() : nullptr;
+}
+
+std::vector<SelectableLabel*> OptionRow::GetValueRows() const {
+    eng::GameObject* open = GetOpenListPart();
+    return open != nullptr ? open->GetComponentsInChildren<SelectableLabel>(false)
+                           : std::vector<SelectableLabel*>{};
+}
+
+eng::ScrollRect* OptionRow::GetListScrollRect() const {
+    eng::GameObject* open = GetOpenListPart();
+    return open != nullptr ? open->GetComponentInChildren<eng::ScrollRect>(true) : nullptr;
+}
+
+VerticalListScroller* OptionRow::GetListScroller() const {
+    eng::GameObject* open = GetOpenListPart();
+    return open != nullptr ? open->GetComponentInChildren<VerticalListScroller>(true) : nullptr;
+}
+
+UiComponentRef* OptionRow::GetListHolder() const {
+    return view ? view->listHolder.get() : nullptr;
+}
+
+void OptionRow::UpdateListArrows() {
+    if (!view)
+        return;
+    const VerticalListScroller* scroller = GetListScroller();
+    const eng::ScrollRect* scroll = GetListScrollRect();
+    const bool scrolls = scroller != nullptr && scroll != nullptr && scroller->IsContentLargerThanViewport();
+    // The normalized position is 1 at the top and 0 at the bottom.
+    constexpr float kEdge = 0.001f;
+    UiExtensions::SetObjectActive(view->listUpArrow.get(),
+                                  scrolls && scroll->verticalNormalizedPosition() < 1.0f - kEdge);
+    UiExtensions::SetObjectActive(view->listDownArrow.get(),
+                                  scrolls && scroll->verticalNormalizedPosition() > kEdge);
 }
 
 }  // namespace game::options

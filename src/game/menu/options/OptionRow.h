@@ -12,11 +12,19 @@ namespace eng {
 class GameObject;
 class Dropdown;
 class LayoutElement;
+class ScrollRect;
 class Slider;
 class Text;
 }  // namespace eng
 
+namespace game {
+class UiComponentRef;
+class VerticalListScroller;
+}  // namespace game
+
 namespace game::options {
+
+class SelectableLabel;
 
 // The widgets of one options row: the two places the screen's cursor sits (on the row, and beside its open
 // value list), the background root, the part shown per row kind (slider, the global-speed slider's extra
@@ -44,6 +52,11 @@ public:
     eng::Ref<eng::LayoutElement> layoutPart;
     // The height an opened list takes; 0 keeps its own.
     float listHeight = 0.0f;
+    // The holder of the opened value list's cursor (a host binds its cursor to it) and the arrows that tell
+    // the opened list scrolls further up or down.
+    eng::Ref<UiComponentRef> listHolder;
+    eng::Ref<eng::GameObject> listUpArrow;
+    eng::Ref<eng::GameObject> listDownArrow;
 
     // Label and value texts empty in the normal colour, every kind part and the root hidden, then the root
     // shown again: only what the row's set-up shows afterwards is visible.
@@ -135,6 +148,26 @@ public:
     // disabled colour.
     void SetEnabledLook(bool focused, bool enabled);
     void SetLabelColor(std::int32_t entry);
+
+    // The value list (its entries and selection); null without one.
+    eng::Dropdown* GetValueList() const;
+    // The opened value list's object, the part the mouse wheel scrolls; null while the list is closed.
+    eng::GameObject* GetOpenListPart() const;
+    // The opened list's rows in order (the list's hidden template left out); empty while it is closed.
+    std::vector<SelectableLabel*> GetValueRows() const;
+    // The opened list's scroll rect and the scroller that keeps a row in view; null while closed.
+    eng::ScrollRect* GetListScrollRect() const;
+    VerticalListScroller* GetListScroller() const;
+    UiComponentRef* GetListHolder() const;
+    // The up arrow while the opened list can scroll up, the down arrow while it can scroll down; both hidden
+    // while it is closed or fits its view.
+    void UpdateListArrows();
+    // Whether the row takes pointer input (a host turns the other rows off while a value list is open).
+    void SetInputEnabled(bool on) { inputEnabled_ = on; }
+    bool IsInputEnabled() const { return inputEnabled_; }
+
+private:
+    bool inputEnabled_ = true;
 
     std::string TypeName() const override { return "options::OptionRow"; }
 };

@@ -1,5 +1,7 @@
 #include "game/menu/options/OptionsPrefabCopies.h"
 
+#include <memory>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -23,6 +25,8 @@
 #include "game/menu/options/OptionRow.h"
 #include "game/menu/options/OptionsPage.h"
 #include "game/menu/options/OptionsScreen.h"
+#include "game/menu/options/SelectableLabel.h"
+#include "game/menu/options/SelectableLabelView.h"
 #include "game/menu/options/StatCompareList.h"
 #include "game/menu/options/StatusSummaryPanel.h"
 #include "game/menu/options/TabChoiceRow.h"
@@ -105,7 +109,22 @@ void RegisterOptionsPage() {
         &OptionRowView::sliderPart, &OptionRowView::sliderExtraPart, &OptionRowView::choicePart,
         &OptionRowView::listPart, &OptionRowView::listParent, &OptionRowView::labelText,
         &OptionRowView::valueText, &OptionRowView::choiceValueText, &OptionRowView::slider,
-        &OptionRowView::list, &OptionRowView::layoutPart);
+        &OptionRowView::list, &OptionRowView::layoutPart, &OptionRowView::listHolder,
+        &OptionRowView::listUpArrow, &OptionRowView::listDownArrow);
+    // A value row's view is its own pair of parts, pointed at the copy's; its position and click action are
+    // set by the list's owner.
+    ComponentCopiers::Register<SelectableLabel>(
+        [](const SelectableLabel& original, SelectableLabel& copy) {
+            if (original.view != nullptr)
+                copy.view = std::make_shared<SelectableLabelView>(*original.view);
+            copy.set_enabled(original.enabled());
+        },
+        [](SelectableLabel& copy, const eng::CloneContext& context) {
+            if (copy.view == nullptr)
+                return;
+            context.RemapRef(copy.view->root);
+            context.RemapRef(copy.view->text);
+        });
     ComponentCopiers::RegisterParts<KeyConfigPanel>(
         [](const KeyConfigPanel& original, KeyConfigPanel& copy) {
             copy.scrollStep = original.scrollStep;

@@ -229,7 +229,7 @@ void OptionsScreen::ApplyLanguage(std::int32_t index) {
     if (index < 0 || index >= kLanguageCount)
         return;
     ConfigManager::Instance().SetLanguageId(index + 1, "options screen");
-    OptionsFile::Instance().Save();
+    OptionsFile::Instance().SaveReported("OptionsScreen");
     StartReload();
 }
 
@@ -410,7 +410,7 @@ void OptionsScreen::ApplyDisplayMode(std::int32_t mode) {
     }
     SetValueText(kDisplayMode, rowText, false);
     config.SetDisplayMode(mode);
-    OptionsFile::Instance().Save();
+    OptionsFile::Instance().SaveReported("OptionsScreen");
     StartReload();
 }
 
@@ -420,7 +420,7 @@ void OptionsScreen::ApplyResolution(std::int32_t index) {
     ConfigManager::Instance().SetCurrentResolution(r);
     eng::Screen::SetResolution(r.width, r.height, eng::FullScreenMode::Windowed, r.refreshRate);
     // Written like the language and the display mode, so a size applied alone survives the next start.
-    OptionsFile::Instance().Save();
+    OptionsFile::Instance().SaveReported("OptionsScreen");
     StartReload();
 }
 
@@ -664,12 +664,13 @@ void OptionsScreen::WireRowClicks() {
             continue;
         eng::Ref<OptionRow> target = row;
         eng::Ref<OptionsScreen> self(this);
+        // A row whose input part a host switched off takes no clicks.
         row->rowClick.action = [self, target] {
-            if (self && target)
+            if (self && target && target->IsInputEnabled())
                 self->OnRowClicked(target.get());
         };
         row->listClick.action = [self, target] {
-            if (self && target)
+            if (self && target && target->IsInputEnabled())
                 self->OnListClicked(target.get());
         };
         row->leftArrow.action = [self] {
@@ -1080,6 +1081,10 @@ bool OptionsScreen::SetApplyRowState(bool on) {
 }
 
 // --- value lists ----------------------------------------------------------------------------------------
+
+std::string OptionsScreen::GetLanguageName(std::int32_t languageId) {
+    return LanguageCodes::GetDisplayName(languageId);
+}
 
 OptionRow* OptionsScreen::RowWithId(std::int32_t optionId) const {
     for (const eng::Ref<OptionRow>& row : rows)

@@ -229,6 +229,8 @@ public:
     // Opens the key configuration panel (its keyboard list for every kind).
     void OpenKeyConfig(std::int32_t kind);
 
+    // The display name of a game language (1 to 12), as the language list shows it.
+    static std::string GetLanguageName(std::int32_t languageId);
     // The value-list rows' current entries. SetValueIndex of the display mode shows the resolution row's
     // caption unless the mode is 1 (full screen at the display's own size).
     void SetValueIndex(std::int32_t optionId, std::int32_t index);

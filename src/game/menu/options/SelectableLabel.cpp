@@ -23,4 +23,12 @@ void SelectableLabel::Reset() {
         view->Reset();
 }
 
+void SelectableLabel::Click() {
+    if (clicked) {
+        // A copy: the action may rewire the labels of its list.
+        const std::function<void(std::int32_t)> action = clicked;
+        action(position);
+    }
+}
+
 }  // namespace game::options

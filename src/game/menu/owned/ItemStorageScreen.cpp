@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
+#include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/lists/ItemListKeys.h"
 #include "game/menu/lists/KeyGuideBar.h"
@@ -25,9 +26,11 @@
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/EntrySelectScreen.h"
 #include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/managers/StorageMemberRow.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/TwoColumnStep.h"
+#include "game/ui/widgets/UiComponentRef.h"
 #include "game/ui/widgets/UiViewUtil.h"
 #include "game/ui/widgets/WheelScroller.h"
 
@@ -79,17 +82,35 @@ bool StorageAllows(const ItemRowRecord& entry) {
 // ---- the view ----
 
 void ItemStorageScreenView::Initialize() {
-    for (eng::Text* label : {titleLabel.get(), headerLabel.get(), descriptionLabel.get(), emptyNote.get()})
+    const eng::Color normal = UiColorTable::GetColor(UiColorTable::kNormalText);
+    for (eng::Text* label : {titleLabel.get(), headerLabel.get(), descriptionLabel.get(), emptyNote.get()}) {
         UiExtensions::SetTextSafe(label, "");
+        UiExtensions::SetColorSafe(label, normal);
+    }
     UiExtensions::SetObjectActive(upArrow.get(), false);
     UiExtensions::SetObjectActive(downArrow.get(), false);
     if (!backdrops.empty())
         UiExtensions::SetObjectActive(backdrops.front().get(), false);
+    UiExtensions::SetObjectActive(commandMarker.get(), false);
     if (eng::Alive(keyGuide.get()))
         keyGuide->Clear();
+    for (eng::Text* label : {titleLabel.get(), headerLabel.get(), descriptionLabel.get(), emptyNote.get()})
+        if (eng::Alive(label))
+            UiExtensions::SetObjectActive(label->gameObject(), true);
+    UiExtensions::SetObjectActive(commandMarker.get(), true);
+    for (StorageMemberRow* row : MemberRows())
+        row->Prepare();
     for (const auto& row : commandRows)
         if (eng::Alive(row.get()))
             row->Reset();
+}
+
+std::vector<StorageMemberRow*> ItemStorageScreenView::MemberRows() const {
+    std::vector<StorageMemberRow*> rows;
+    for (const eng::Ref<StorageMemberRow>& row : memberRows)
+        if (eng::Alive(row.get()))
+            rows.push_back(row.get());
+    return rows;
 }
 
 // ---- opening and closing ----
@@ -133,6 +154,14 @@ void ItemStorageScreen::Initialize() {
                     MenuOverlayController::Instance()->gameObject()->transform()))
                 own->set_sizeDelta(rootRect->sizeDelta());
     UiExtensions::SetTextSafe(parts.titleLabel.get(), StorageText(MessageKeys::StorageTitle));
+    if (UiComponentRef* follower = cursorFollower.get(); follower != nullptr && cursor() != nullptr) {
+        follower->Bind(cursor()->gameObject());
+        eng::Ref<MenuCursor> listCursor(cursor());
+        follower->visibilityAction = [listCursor](bool shown) {
+            if (listCursor)
+                UiExtensions::SetObjectActive(listCursor->gameObject(), shown);
+        };
+    }
 }
 
 void ItemStorageScreen::Open(bool flag, std::function<void()> onClose) {
@@ -194,7 +223,7 @@ void ItemStorageScreen::OnEnterState1() {
     }
     ShowCommandGuide();
     UiExtensions::SetTextSafe(parts.descriptionLabel.get(), "");
-    ShowEffectRows({}, 0);
+    ShowEffectRows(MemberRowViews(), 0);
     const bool closed = UserDataManager::Instance().GetStateValue() != 0 && !flag_;
     UiExtensions::SetTextSafe(parts.headerLabel.get(), StorageText(closed ? MessageKeys::StorageClosedPrompt
                                                                           : MessageKeys::StoragePrompt));
@@ -279,6 +308,7 @@ void ItemStorageScreen::EnterList(bool deposit) {
                               StorageText(deposit ? MessageKeys::ItemListEmpty : MessageKeys::StorageEmpty));
     if (eng::Alive(parts.emptyNote.get()))
         UiExtensions::SetObjectActive(parts.emptyNote->gameObject(), !any);
+    FillMemberRows(parts.MemberRows(), GetPartyMembers());
     SelectEntry(eng::Alive(list) ? list->Index() : 0, 0);
     if (any) {
         ShowListGuide(false);
@@ -290,6 +320,14 @@ void ItemStorageScreen::EnterList(bool deposit) {
         eng::Alive(itemList) && eng::Alive(itemList->scrollRect.get()))
         itemList->scrollRect->set_verticalNormalizedPosition(1.0f);
     UpdateScrollArrows();
+}
+
+std::vector<ItemListRowView*> ItemStorageScreen::MemberRowViews() const {
+    std::vector<ItemListRowView*> rows;
+    if (eng::Alive(view.get()))
+        for (StorageMemberRow* row : view->MemberRows())
+            rows.push_back(row);
+    return rows;
 }
 
 void ItemStorageScreen::EnterListInput(bool deposit) {
@@ -488,7 +526,7 @@ void ItemStorageScreen::SelectEntry(std::int32_t index, std::int32_t side) {
     }
     SetRowText(index, rowsA(), nullptr, view->descriptionLabel.get(), longDescription_);
     const ItemRowRecord& entry = rowsA()[static_cast<std::size_t>(index)];
-    ShowEffectRows({}, entry.masterId);
+    ShowEffectRows(MemberRowViews(), entry.masterId);
     ShowListGuide(!entry.extraText.empty());
 }
 

@@ -18,7 +18,9 @@ class Text;
 namespace game {
 
 class KeyGuideBar;
+class StorageMemberRow;
 class TransferCountPopup;
+class UiComponentRef;
 namespace owned {
 class CommandRowView;
 }
@@ -43,9 +45,15 @@ public:
     eng::Ref<eng::Text> emptyNote;
     eng::Ref<eng::GameObject> commandMarker;
     eng::Ref<TransferCountPopup> countPopup;
+    // One per party position.
+    std::vector<eng::Ref<StorageMemberRow>> memberRows;
 
-    // Labels emptied, arrows and the first backdrop hidden, the guide cleared, the command rows reset.
+    // Labels emptied in the normal colour and shown, arrows, the first backdrop and the command marker
+    // hidden, the guide cleared, the command marker shown again, the member rows prepared, the command rows
+    // reset.
     void Initialize();
+    // The member rows that exist, in order.
+    std::vector<StorageMemberRow*> MemberRows() const;
 
     std::string TypeName() const override { return "ItemStorageScreenView"; }
 };
@@ -71,6 +79,8 @@ public:
     // Scene settings.
     eng::Ref<ItemStorageScreenView> view;
     std::int32_t pageSize = kPageSize;
+    // Shows and hides the list cursor with itself; may be missing.
+    eng::Ref<UiComponentRef> cursorFollower;
 
     void Initialize() override;
     // Starts a visit: the deposit list set up behind the command menu, which takes the input.
@@ -116,6 +126,7 @@ private:
     using IndexAction = std::function<void(std::int32_t)>;
 
     RecyclingListView* ItemList() const;
+    std::vector<ItemListRowView*> MemberRowViews() const;
     void EnterList(bool deposit);
     void EnterListInput(bool deposit);
     void EnterCount(bool deposit);

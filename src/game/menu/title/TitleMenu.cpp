@@ -459,7 +459,7 @@ void TitleMenu::EnterSettings() {
     commandList->decideAction = [this](std::int32_t command) { OnSettingsDecide(command); };
     commandList->cancelAction = [this] { OnSettingsCancel(); };
     if (settingsHost)
-        settingsHost->onClosed = [this] { OnSettingsHostClosed(); };
+        settingsHost->closeAction = [this] { OnSettingsHostClosed(); };
 }
 
 void TitleMenu::UpdateSettings() {
@@ -467,7 +467,7 @@ void TitleMenu::UpdateSettings() {
         return;
     commandList->SetPadRowEnabled(PadConfig::HasJoystick());
     if (settingsHost && settingsHost->isActiveAndEnabled())
-        settingsHost->Step();
+        settingsHost->Tick();
     else
         commandList->UpdateInput();
 }

@@ -11,6 +11,7 @@
 #include "game/menu/lists/ListItem.h"
 #include "game/menu/lists/ListScreenPanel.h"
 #include "game/menu/lists/MenuListScreen.h"
+#include "game/menu/options/OptionsScreen.h"
 #include "game/menu/owned/OwnedPrefabCopies.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
@@ -51,7 +52,9 @@ void RegisterMenuAndParts() {
         {}, &title::TitleCommandRow::root, &title::TitleCommandRow::label, &title::TitleCommandRow::shadow,
         &title::TitleCommandRow::clickTarget);
     ComponentCopiers::RegisterPlain<NewGameStarter>();
-    ComponentCopiers::RegisterParts<TitleSettingsHost>({}, &TitleSettingsHost::header);
+    ComponentCopiers::RegisterParts<TitleSettingsHost>(
+        {}, &TitleSettingsHost::header, &TitleSettingsHost::panels, &TitleSettingsHost::guideBar,
+        &TitleSettingsHost::guideHome);
     ComponentCopiers::RegisterParts<TitleSettingsHeader>(
         {}, &TitleSettingsHeader::languageTab, &TitleSettingsHeader::displayTab,
         &TitleSettingsHeader::keyConfigTab, &TitleSettingsHeader::caption,

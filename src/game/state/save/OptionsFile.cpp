@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
+#include "engine/input/KeyCode.h"
 #include "engine/platform/Screen.h"
 #include "game/core/JsonDictionary.h"
 #include "game/core/JsonList.h"
@@ -13,6 +14,7 @@
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/StoredTextWait.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/input/InputAction.h"
 #include "game/system/input/InputServiceHooks.h"
 #include "game/system/input/KeyBindingSetup.h"
 #include "game/system/storage/SaveFileCodec.h"
@@ -85,11 +87,28 @@ std::string OptionsFile::WriteBindings(const KeyTable& table) {
 KeyTable OptionsFile::ReadBindings(const std::string& text) {
     KeyTable table;
     for (const auto& [action, listText] : TextMap::FromText(text)) {
+        // An edited file may name what the game does not have: that entry is left out, named in an error
+        // line.
+        if (action < 0 || action >= kActionCount) {
+            eng::Debug::LogError(
+                fmt::format("The options file binds action {}, which the game does not have; "
+                            "the entry is left out",
+                            action));
+            continue;
+        }
         std::vector<InputBinding> bindings;
         for (const std::string& bindingText : JsonList<std::string>::FromText(listText)) {
             const auto read = eng::Json::FromJson<InputBinding>(bindingText);
             if (!read)
                 continue;
+            if (read->type == InputBinding::kTypeKey &&
+                !eng::IsDeclaredKeyCode(static_cast<eng::KeyCode>(read->keyCode))) {
+                eng::Debug::LogError(
+                    fmt::format("The options file binds action {} to key {}, which is no key; "
+                                "the binding is left out",
+                                action, read->keyCode));
+                continue;
+            }
             if (read->type == InputBinding::kTypeKey)
                 bindings.push_back(KeyBinding(read->keyCode, read->device));
             else if (read->type == InputBinding::kTypeVirtual)
@@ -135,6 +154,14 @@ int OptionsFile::Save() {
     }
 }
 
+int OptionsFile::SaveReported(std::string_view caller) {
+    const int result = Save();
+    if (result != SaveFileCodec::kWritten)
+        eng::Debug::LogError(fmt::format(
+            "{}: the options file was not written (code {}); the settings in memory stay", caller, result));
+    return result;
+}
+
 void OptionsFile::Load() {
     auto task = SaveFileCodec::ReadFileAsync(kFileName, SaveManager::GetSaveDirectory(), kFileSuffix,
                                              StoredFileSecrets::Password(), StoredFileSecrets::Salt(),
@@ -161,14 +188,27 @@ void OptionsFile::Apply(const std::string& text) {
     }
     if (data->LanguageId != 0)
         config.SetLanguageId(data->LanguageId);
-    config.SetDisplayMode(data->DisplayMode);
+    if (data->DisplayMode < ConfigManager::kWindowed ||
+        data->DisplayMode > ConfigManager::kFullScreenWindow) {
+        eng::Debug::LogError(
+            fmt::format("The options file's display mode {} is none of the three; the window is used",
+                        data->DisplayMode));
+        config.SetDisplayMode(ConfigManager::kWindowed);
+    } else {
+        config.SetDisplayMode(data->DisplayMode);
+    }
 
     eng::Resolution resolution = eng::Screen::currentResolution();
+    bool offeredSize = false;
     for (const eng::Resolution& offered : eng::Screen::resolutions())
         if (offered.width == data->Width && offered.height == data->Height) {
             resolution = offered;
+            offeredSize = true;
             break;
         }
+    if (!offeredSize && (data->Width != 0 || data->Height != 0))
+        eng::Debug::LogError(fmt::format("The options file's size {}x{} is not offered; {}x{} is used",
+                                         data->Width, data->Height, resolution.width, resolution.height));
     config.SetCurrentResolution(resolution);
 
     // Damaged tables fall back to their defaults instead of leaving the player without keys.

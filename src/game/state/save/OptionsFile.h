@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "game/system/input/InputBinding.h"
 
@@ -25,6 +26,9 @@ public:
     // Writes the store's settings: 1, 500 or -1 as the codec answers (-1 also for a folder that cannot be
     // made). JsonText holds the new text either way.
     int Save();
+    // Save, with any answer but success logged as an error naming the caller and the code; what is in
+    // memory stays as it is.
+    int SaveReported(std::string_view caller);
     std::string BuildJson() const;
     // Reads the file and applies it; a missing or unreadable file gives the default bindings.
     void Load();

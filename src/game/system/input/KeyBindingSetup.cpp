@@ -132,8 +132,14 @@ PadLayout& KeyBindingSetup::RebindPad(const InputAction& action, int button, Pad
             other = id;
 
     table[self] = button;
-    if (other && old != kNoPadButton)
-        table[*other] = old;
+    if (other && *other != self) {
+        // The actions exchange their buttons; an action that had none gives the other none, rather than
+        // leaving one button on two actions.
+        if (old != kNoPadButton)
+            table[*other] = old;
+        else
+            table.erase(*other);
+    }
     return table;
 }
 

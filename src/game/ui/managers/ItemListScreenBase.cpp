@@ -20,6 +20,7 @@
 #include "game/system/text/TextLineWrapper.h"
 #include "game/ui/managers/EntrySelectScreen.h"
 #include "game/ui/managers/ItemListRowView.h"
+#include "game/ui/managers/StorageMemberRow.h"
 #include "game/ui/widgets/ListViewBinder.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
@@ -126,6 +127,13 @@ bool ItemListScreenBase::CanUse(const OwnedItem& item) {
 
 std::vector<std::shared_ptr<OwnedCharacter>> ItemListScreenBase::GetPartyMembers() {
     return EntrySelectScreen::GetPartyMembers();
+}
+
+void ItemListScreenBase::FillMemberRows(const std::vector<StorageMemberRow*>& rows,
+                                        const std::vector<std::shared_ptr<OwnedCharacter>>& members) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (eng::Alive(rows[i]))
+            rows[i]->SetMember(i < members.size() ? members[i] : nullptr);
 }
 
 void ItemListScreenBase::BindList(RecyclingListView* listView, const std::vector<ItemRowRecord>& items) {

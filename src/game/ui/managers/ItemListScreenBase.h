@@ -23,6 +23,7 @@ class MenuCursor;
 class OwnedCharacter;
 class OwnedItem;
 class RecyclingListView;
+class StorageMemberRow;
 
 // The base of the screens that list the party's owned items in a recycling list with a menu cursor: an
 // eleven-state machine whose actions are the derived screen's, the requested-state rule, the two item lists
@@ -60,6 +61,9 @@ public:
     static std::int32_t GetMovableCount(const ItemRowRecord* row, const ItemRowRecord* otherRow);
     static bool CanUse(const OwnedItem& item);
     static std::vector<std::shared_ptr<OwnedCharacter>> GetPartyMembers();
+    // Member row i shows member i while both exist; a row without a member is hidden.
+    static void FillMemberRows(const std::vector<StorageMemberRow*>& rows,
+                               const std::vector<std::shared_ptr<OwnedCharacter>>& members);
     void BindList(RecyclingListView* listView, const std::vector<ItemRowRecord>& items);
     RowBinding CreateRowBinding(RecyclingListView* listView, std::int32_t index, std::int32_t tag);
     static void SetRowText(std::int32_t index, const std::vector<ItemRowRecord>& rows,

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
 #include "game/menu/options/KeyConfigRow.h"
 #include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/owned/SlotListFixture.h"
@@ -19,11 +23,14 @@
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/KeyBindingSetup.h"
+#include "game/system/input/KeyGuideRegistry.h"
+#include "game/system/input/PadButton.h"
 #include "game/system/input/PadConfig.h"
 #include "game/system/input/PlatformInfo.h"
 #include "game/system/messages/FixedText.h"
 #include "game/system/storage/SaveFileCodec.h"
 #include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/ListFixture.h"
 
 namespace {
@@ -261,6 +268,79 @@ TEST_F(KeyConfigPanelTest, ThePadListCapturesFaceButtonsAndClosesWithoutAJoystic
     EXPECT_EQ(panel->currentState(), KeyConfigPanel::kPadList);
     EXPECT_EQ(pad->GetPadForAction(game::InputAction::Decide.name()), decideBefore) << "the defaults again";
     EXPECT_EQ(panel->cursorIndex(), 0);
+}
+
+// A write of the options file that fails (a file stands where its folder goes) shows the failure notice,
+// which takes the input until its button closes it; the new binding stays in memory.
+TEST_F(KeyConfigPanelTest, AFailedWriteShowsTheFailureNoticeAndKeepsTheBindingInMemory) {
+    std::string saves = game::SaveManager::GetSaveDirectory();
+    while (!saves.empty() && saves.back() == '/')
+        saves.pop_back();
+    std::filesystem::remove_all(saves);
+    std::filesystem::create_directories(std::filesystem::path(saves).parent_path());
+    std::ofstream(saves) << "not a folder";
+    panel->OpenKeyboardList("Keyboard");
+    MoveTo(2);
+    Tap(KeyCode::Return);
+    ASSERT_EQ(panel->currentState(), KeyConfigPanel::kKeyCapture);
+    Tap(KeyCode::Q);
+    ASSERT_NE(panel->saveFailedNotice(), nullptr);
+    ASSERT_TRUE(panel->saveFailedNotice()->message && panel->saveFailedNotice()->message->label);
+    EXPECT_EQ(panel->saveFailedNotice()->message->label->text(),
+              game::FixedText::Get(game::MessageKeys::QuickSaveFailed));
+    EXPECT_EQ(FirstKey(game::ConfigManager::Instance().KeyBindings(), 3), "Q") << "kept in memory";
+    EXPECT_EQ(
+        console().Count(eng::LogType::Error, "KeyConfigPanel: the options file was not written (code -1)"),
+        1u);
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(panel->cursorIndex(), 2) << "the notice takes the input";
+    Tap(KeyCode::Return);
+    EXPECT_EQ(panel->saveFailedNotice(), nullptr);
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(panel->cursorIndex(), 3);
+}
+
+// A guide bar that counts its layouts.
+class CountingGuide : public game::KeyGuideTarget {
+public:
+    int layouts = 0;
+    void RelayoutGuide() override { ++layouts; }
+    std::string TypeName() const override { return "CountingGuide"; }
+};
+
+// An action without a button that takes another's keeps the other from holding it too, in the table and in
+// play; a pad reset lays the registered guides out again with the reset glyphs.
+TEST_F(KeyConfigPanelTest, APadButtonTakenByAnActionWithoutOneLeavesItsOwnerWithoutAndAResetRefreshesGuides) {
+    PlugPad();
+    const int type = game::PlatformInfo::GetPlatformValue();
+    game::PadConfig* pad = game::PadConfig::Instance().get();
+    auto& tables = game::ConfigManager::Instance().DeviceKeyCodes();
+    tables[type] = game::KeyBindingSetup::DefaultPadTable(type);
+    tables[type].erase(game::InputAction::Decide.id());
+    pad->SetPadForAction(game::InputAction::Decide.name(), game::kNoPadButton);
+    const int north = pad->GetPadForAction(game::InputAction::Option1.name());
+    ASSERT_GE(north, 0);
+    ASSERT_LE(north, 3);
+    auto* guide = eng::GameObject::CreateUI("Guide")->AddComponent<CountingGuide>();
+    auto* registry = eng::GameObject::Create("Guides")->AddComponent<game::KeyGuideRegistry>();
+    registry->RegisterBar(guide);
+
+    panel->OpenPadList("Pad");
+    Tap(KeyCode::Return);
+    ASSERT_EQ(panel->currentState(), KeyConfigPanel::kPadCapture);
+    const char* names[] = {"South", "East", "West", "North"};
+    PadTap(names[north]);
+    EXPECT_EQ(pad->GetPadForAction(game::InputAction::Decide.name()), north);
+    EXPECT_EQ(tables[type].count(game::InputAction::Option1.id()), 0u);
+    EXPECT_EQ(pad->GetPadForAction(game::InputAction::Option1.name()), game::kNoPadButton);
+
+    const int before = guide->layouts;
+    MoveTo(4);  // the reset row
+    Tap(KeyCode::Return);
+    ASSERT_EQ(panel->currentState(), KeyConfigPanel::kPadReset);
+    Tap(KeyCode::Return);
+    EXPECT_EQ(pad->GetPadForAction(game::InputAction::Option1.name()), north) << "the defaults again";
+    EXPECT_GT(guide->layouts, before);
 }
 
 // The view pages show the rows of the view mode (a mode without a list hides every ordinary row, the mouse

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -53,6 +55,15 @@ TEST_F(SelectableLabelTest, TheMarkColoursTheTextAndResetLeavesAnEmptyHiddenText
     EXPECT_FALSE(label->view->GetRoot()->activeSelf());
     label->view->Show();
     EXPECT_TRUE(label->view->GetRoot()->activeSelf());
+}
+
+TEST_F(SelectableLabelTest, AClickReportsThePositionOnceAndNothingWithoutAnAction) {
+    label->Click();  // no action yet
+    std::vector<std::int32_t> reported;
+    label->position = 3;
+    label->clicked = [&reported](std::int32_t position) { reported.push_back(position); };
+    label->Click();
+    EXPECT_EQ(reported, std::vector<std::int32_t>{3});
 }
 
 TEST_F(SelectableLabelTest, ALabelWithoutAViewOrViewPartsIsLeftAlone) {

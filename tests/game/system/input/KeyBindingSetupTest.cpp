@@ -114,7 +114,8 @@ TEST(KeyBindingSetupTest, RebindingAPadButton) {
 
     KeyBindingSetup::RebindPad(InputAction::Special3, 0, table);
     EXPECT_EQ(table.at(ActionId::Special3), 0) << "an action without an entry gets its own";
-    EXPECT_EQ(table.at(ActionId::Decide), 0) << "it had no button to hand over";
+    EXPECT_EQ(table.count(ActionId::Decide), 0u)
+        << "it had no button to hand over: decide is left without one";
 }
 
 using KeyBindingSetupLiveTest = InputFixture;

@@ -9,9 +9,11 @@
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/TableRecords.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/PartyRules.h"
 #include "game/ui/managers/EntrySelectFixture.h"
 #include "game/ui/managers/ItemListRowView.h"
+#include "game/ui/managers/StorageMemberRow.h"
 
 namespace {
 
@@ -132,6 +134,46 @@ TEST_F(ItemListScreenBaseTest, RowsAreMarkedByTheirRecordAndShowTheDetailOfTheIt
         EXPECT_EQ(first->calls.front(), c.shown) << c.itemId;
         if (std::string(c.shown) == "clear")
             EXPECT_EQ(first->calls, (std::vector<std::string>{"clear", "hide"})) << c.itemId;
+    }
+}
+
+// The member rows beside a storage list: a row per member of a party of three (the fourth hidden), each
+// comparing an equipment, an attachment or an ability with a mark, and nothing for another item or none.
+TEST_F(ItemListScreenBaseTest, MemberRowsShowTheirMembersAndCompareOnlyEquipmentAttachmentsAndAbilities) {
+    std::vector<game::StorageMemberRow*> rows;
+    for (int i = 0; i < 4; ++i) {
+        auto* row = eng::GameObject::CreateUI("Member")->AddComponent<game::StorageMemberRow>();
+        row->root = row->gameObject();
+        row->nameLabel = eng::GameObject::CreateUI("Name")->AddComponent<eng::Text>();
+        row->fitMark = eng::GameObject::CreateUI("Fit")->AddComponent<eng::Text>();
+        row->equippedPart = eng::GameObject::CreateUI("Equipped");
+        row->Prepare();
+        rows.push_back(row);
+    }
+    std::vector<std::shared_ptr<game::OwnedCharacter>> members;
+    for (const char* name : {"Brann", "Cela", "Dorn"}) {
+        members.push_back(std::make_shared<game::OwnedCharacter>());
+        members.back()->SetName(name);
+    }
+    ItemListScreenBase::FillMemberRows(rows, members);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->gameObject()->activeSelf(), i < 3) << i;
+        EXPECT_EQ(rows[i]->nameLabel->text(), i < 3 ? members[i]->GetName() : "") << i;
+    }
+    const std::vector<game::ItemListRowView*> views(rows.begin(), rows.end());
+    struct Case {
+        std::int32_t itemId;
+        bool compared;
+    };
+    for (const Case& c :
+         {Case{11, true}, Case{1, false}, Case{17, true}, Case{0, false}, Case{22, true}, Case{999, false}}) {
+        ItemListScreenBase::ShowEffectRows(views, c.itemId);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(rows[i]->IsFitShown(), c.compared) << c.itemId << " row " << i;
+            EXPECT_FALSE(rows[i]->IsEquippedShown()) << c.itemId << " row " << i;
+            EXPECT_TRUE(rows[i]->gameObject()->activeSelf()) << "the member stays shown";
+        }
+        EXPECT_FALSE(rows[3]->IsFitShown()) << "a row without a member compares nothing";
     }
 }
 
