@@ -26,7 +26,6 @@ namespace game {
 
 namespace {
 using options::OptionRow;
-using options::OptionsScreen;
 
 eng::RectTransform* ValueListRect(eng::GameObject* object) {
     return dynamic_cast<eng::RectTransform*>(object->transform());
@@ -71,18 +70,19 @@ void AddValueList(OptionRow* row) {
     row->listClick.present = true;
 }
 
-OptionsScreen* BuildSettingsPanel(eng::GameObject* tab, std::initializer_list<std::int32_t> options) {
+options::OptionsScreen* BuildSettingsPanel(eng::GameObject* tab,
+                                           std::initializer_list<std::int32_t> optionIds) {
     eng::GameObject* object = UiChild(tab, "Panel");
-    auto* panel = object->AddComponent<OptionsScreen>();
+    auto* panel = object->AddComponent<options::OptionsScreen>();
     panel->root = UiChild(object, "List");
     panel->overlay = UiChild(object, "Overlay");
     panel->descriptionText = UiChild(object, "Description")->AddComponent<eng::Text>();
     panel->scrollUpArrow = UiChild(object, "ScrollUp");
     panel->scrollDownArrow = UiChild(object, "ScrollDown");
-    for (std::int32_t id : options) {
+    for (std::int32_t id : optionIds) {
         OptionRow* row = BuildOptionsRow(panel->root.get(), id);
-        if (id == OptionsScreen::kLanguage || id == OptionsScreen::kDisplayMode ||
-            id == OptionsScreen::kResolution)
+        if (id == options::OptionsScreen::kLanguage || id == options::OptionsScreen::kDisplayMode ||
+            id == options::OptionsScreen::kResolution)
             AddValueList(row);
         panel->rows.emplace_back(row);
     }
@@ -90,8 +90,8 @@ OptionsScreen* BuildSettingsPanel(eng::GameObject* tab, std::initializer_list<st
 }
 
 // The key configuration's panel shows over its tab at once (the window opens straight on its list).
-OptionsScreen* BuildKeyConfigPanel(eng::GameObject* tab) {
-    OptionsScreen* panel = BuildSettingsPanel(tab, {});
+options::OptionsScreen* BuildKeyConfigPanel(eng::GameObject* tab) {
+    options::OptionsScreen* panel = BuildSettingsPanel(tab, {});
     auto* keys = UiChild(panel->gameObject(), "KeyConfig")->AddComponent<options::KeyConfigPanel>();
     keys->title = UiChild(keys->gameObject(), "Title")->AddComponent<eng::Text>();
     keys->padPage = UiChild(keys->gameObject(), "PadPage");
@@ -114,10 +114,11 @@ void BuildTitleSettings(TitleSettingsHost* host) {
     header->caption = UiChild(headerObject, "Caption")->AddComponent<eng::Text>();
     header->cursorAnchor = UiChild(headerObject, "CursorAnchor");
     host->header = header;
-    host->panels.emplace_back(BuildSettingsPanel(header->languageTab.get(), {OptionsScreen::kLanguage}));
     host->panels.emplace_back(
-        BuildSettingsPanel(header->displayTab.get(),
-                           {OptionsScreen::kDisplayMode, OptionsScreen::kResolution, OptionsScreen::kApply}));
+        BuildSettingsPanel(header->languageTab.get(), {options::OptionsScreen::kLanguage}));
+    host->panels.emplace_back(BuildSettingsPanel(
+        header->displayTab.get(), {options::OptionsScreen::kDisplayMode, options::OptionsScreen::kResolution,
+                                   options::OptionsScreen::kApply}));
     host->panels.emplace_back(BuildKeyConfigPanel(header->keyConfigTab.get()));
     host->guideHome = UiChild(host->gameObject(), "GuideHome");
     host->guideBar = UiChild(host->guideHome.get(), "KeyGuide")->AddComponent<KeyGuideBar>();

@@ -241,7 +241,7 @@ void KeyConfigPanel::InitRows() {
 void KeyConfigPanel::Tick() {
     if (!states_)
         return;
-    if (ChoicePopup* notice = notice_.get()) {
+    if (ChoicePopup* notice = saveFailed_.Get()) {
         notice->Update(true);
         return;
     }
@@ -632,31 +632,7 @@ void KeyConfigPanel::ViewInput(eng::ScrollRect* scroll) {
 void KeyConfigPanel::SaveOptions() {
     const int result = OptionsFile::Instance().SaveReported("KeyConfigPanel");
     if (result != SaveFileCodec::kWritten)
-        ShowSaveFailedNotice(result);
-}
-
-void KeyConfigPanel::ShowSaveFailedNotice(int result) {
-    if (notice_ || !PrefabFactory::HasInstance())
-        return;
-    ChoicePopup* notice = PrefabFactory::Instance()->Create<ChoicePopup>();
-    if (notice == nullptr)
-        return;
-    notice_ = notice;
-    // The quick save's wording: the failure, and why when the disk is full.
-    std::string text = FixedText::Get(MessageKeys::QuickSaveFailed);
-    if (result == SaveFileCodec::kNotEnoughSpace)
-        text += FixedText::Get(MessageKeys::SaveResultSeparator) + FixedText::Get(MessageKeys::DiskFull);
-    if (notice->caption)
-        UiExtensions::SetComponentActive(notice->caption.get(), false);
-    notice->SetMessage(text);
-    notice->SetFirstOptionVisible(false);
-    notice->SetSecondOption(FixedText::Get(MessageKeys::ResultOk), [this] {
-        if (ChoicePopup* open = notice_.get())
-            open->HideAndDestroy();
-        notice_ = nullptr;
-    });
-    notice->SetCursor(1);
-    notice->Open();
+        saveFailed_.Show(result);
 }
 
 void KeyConfigPanel::EnterResetConfirm(bool pad) {

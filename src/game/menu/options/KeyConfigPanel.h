@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "game/core/StateMachine.h"
 #include "game/data/hooks/KeyBindingRow.h"
+#include "game/menu/options/SaveFailedNotice.h"
 #include "game/system/input/MessageRequest.h"
 #include "game/system/input/RepeatTimer.h"
 
@@ -120,7 +121,7 @@ public:
     KeyConfigRow* selectedRow() const;
     ChoicePopup* popup() const;
     // The notice of a failed options write while it shows; it takes the input until its button closes it.
-    ChoicePopup* saveFailedNotice() const { return notice_.get(); }
+    ChoicePopup* saveFailedNotice() const { return saveFailed_.Get(); }
     // The rows a page's cursor moves over: those shown and enabled, counted from the first.
     static std::int32_t ActiveCount(const std::vector<eng::Ref<KeyConfigRow>>& rows);
     // The key guide last given to the targets.
@@ -173,7 +174,6 @@ private:
     void SetCursorsShown(bool main, bool value);
     // Writes the options file; a failed write shows the failure notice, the bindings in memory staying.
     void SaveOptions();
-    void ShowSaveFailedNotice(int result);
 
     std::unique_ptr<StateMachine<int>> states_;
     int requestedState_ = kIdle;
@@ -185,7 +185,7 @@ private:
     eng::Ref<MenuCursor> cursor_;
     eng::Ref<MenuCursor> valueCursor_;
     eng::Ref<ChoicePopup> popup_;
-    eng::Ref<ChoicePopup> notice_;
+    SaveFailedNotice saveFailed_;
     RepeatTimer repeat_;
     Action onDecide_;
     Action onCancel_;

@@ -23,6 +23,8 @@
 #include "game/system/input/MessageRequest.h"
 #include "game/system/messages/FixedText.h"
 #include "game/system/sound/CommonSe.h"
+#include "game/system/storage/SaveFileCodec.h"
+#include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/UiComponentRef.h"
 #include "game/ui/widgets/VerticalListScroller.h"
@@ -178,6 +180,10 @@ int TitleSettingsHost::state() const {
 }
 
 void TitleSettingsHost::Tick() {
+    if (ChoicePopup* notice = saveFailed_.Get()) {
+        notice->Update(true);
+        return;
+    }
     if (states_)
         states_->Update();
 }
@@ -358,7 +364,13 @@ void TitleSettingsHost::MakeCurrent(OptionsScreen* panel) {
 }
 
 void TitleSettingsHost::SaveOptions() {
-    OptionsFile::Instance().SaveReported("TitleSettingsHost");
+    const int result = WriteOptionsFile();
+    if (result != SaveFileCodec::kWritten)
+        saveFailed_.Show(result);
+}
+
+int TitleSettingsHost::WriteOptionsFile() {
+    return OptionsFile::Instance().SaveReported("TitleSettingsHost");
 }
 
 // --- the language and display tabs --------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "game/core/StateMachine.h"
+#include "game/menu/options/SaveFailedNotice.h"
 #include "game/menu/title/TitlePanels.h"
 #include "game/system/input/RepeatTimer.h"
 
@@ -122,10 +123,14 @@ public:
     void OnValueRowClicked(std::int32_t position);
 
     std::string TypeName() const override { return "TitleSettingsHost"; }
+    // The notice of a failed options write while it is up; it takes the input until its button closes it.
+    ChoicePopup* saveFailedNotice() const { return saveFailed_.Get(); }
 
 protected:
     // Writes the options file; a failed write logs its code and shows the failure notice.
-    virtual void SaveOptions();
+    void SaveOptions();
+    // The write itself (OptionsFile::SaveReported), answering its result code.
+    virtual int WriteOptionsFile();
 
 private:
     options::OptionsScreen* Panel(std::size_t index) const;
@@ -186,6 +191,7 @@ private:
     options::OptionRow* focusedRow_ = nullptr;
     bool changesPending_ = false;
     bool inputGuard_ = false;
+    SaveFailedNotice saveFailed_;
 };
 
 }  // namespace game

@@ -26,8 +26,10 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputFixture.h"
+#include "game/system/messages/FixedText.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/CommonSe.h"
+#include "game/system/storage/SaveFileCodec.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/CursorFixture.h"
@@ -49,10 +51,15 @@ class TestHost : public TitleSettingsHost {
 public:
     std::vector<std::int32_t> played;
     int saves = 0;
+    // What the next writes of the options file answer.
+    int writeResult = game::SaveFileCodec::kWritten;
 
 protected:
     void PlaySe(std::int32_t id) override { played.push_back(id); }
-    void SaveOptions() override { ++saves; }
+    int WriteOptionsFile() override {
+        ++saves;
+        return writeResult;
+    }
 };
 
 // A panel that applies nothing (no screen or options file is touched) but records what it was asked.
@@ -447,6 +454,31 @@ TEST_F(TitleSettingsHostTest, TheDisplayListTakesAPointedRowButNotTheApplyRow) {
     ASSERT_EQ(settings->state(), TitleSettingsHost::kDisplayList);
     display->onRowPointed(display->rows[1].get());
     EXPECT_EQ(settings->focusedRow(), display->rows[1].get());
+}
+
+TEST_F(TitleSettingsHostTest, AFailedWriteShowsTheNoticeWhichTakesTheInputUntilItIsClosed) {
+    for (const int result : {game::SaveFileCodec::kNotEnoughSpace, -1}) {
+        SCOPED_TRACE(result);
+        settings->writeResult = result;
+        OpenLanguageList();
+        Tap(KeyCode::DownArrow);
+        Tap(KeyCode::Return);
+        Tap(KeyCode::Tab);
+        ASSERT_EQ(settings->state(), TitleSettingsHost::kLanguageConfirm);
+        language->OnPopupConfirmed();
+        game::ChoicePopup* notice = settings->saveFailedNotice();
+        ASSERT_NE(notice, nullptr);
+        ASSERT_TRUE(notice->message && notice->message->label);
+        std::string expected = game::FixedText::Get(game::MessageKeys::QuickSaveFailed);
+        if (result == game::SaveFileCodec::kNotEnoughSpace)
+            expected += game::FixedText::Get(game::MessageKeys::SaveResultSeparator) +
+                        game::FixedText::Get(game::MessageKeys::DiskFull);
+        EXPECT_EQ(notice->message->label->text(), expected);
+        Tap(KeyCode::Return);
+        EXPECT_EQ(settings->saveFailedNotice(), nullptr) << "its one button closes it";
+        EXPECT_EQ(settings->state(), TitleSettingsHost::kIdle) << "the window still waits for the reload";
+        Step();
+    }
 }
 
 }  // namespace
