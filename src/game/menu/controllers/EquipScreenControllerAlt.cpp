@@ -8,6 +8,7 @@
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
+#include "game/menu/controllers/ScreenArgs.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/FixedText.h"
@@ -41,6 +42,16 @@ void EquipScreenControllerAlt::Initialize() {
     SetupStates();
     requestedState = 0;
     states()->ChangeState(0);
+}
+
+void EquipScreenControllerAlt::InitializeWithOwner(eng::GameObject* owner) {
+    Initialize();
+    owner_ = eng::Ref<eng::GameObject>(owner);
+}
+
+void EquipScreenControllerAlt::ApplyMemberArgs(const std::any& argument) {
+    if (const auto* args = std::any_cast<ScreenArgs>(&argument))
+        memberIndex = args->value;
 }
 
 void EquipScreenControllerAlt::SetupStates() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
 #include "game/menu/controllers/EquipEntry.h"
 #include "game/menu/controllers/EquipEntryRules.h"
 #include "game/menu/controllers/MenuController.h"
@@ -111,8 +113,16 @@ protected:
     virtual void OnUpdateState3() {}
     virtual void OnUpdateState4() {}
 
+    // What the owner-holding variants share: the owner kept after the base initialisation, and a ScreenArgs
+    // naming the member the screen opens on (anything else ignored).
+    void InitializeWithOwner(eng::GameObject* owner);
+    void ApplyMemberArgs(const std::any& argument);
+    eng::GameObject* heldOwner() const { return owner_.get(); }
+
 private:
     void SetupStates();
+
+    eng::Ref<eng::GameObject> owner_;
 };
 
 }  // namespace game

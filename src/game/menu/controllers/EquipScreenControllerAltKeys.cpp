@@ -8,8 +8,11 @@
 namespace game {
 
 void EquipScreenControllerAltKeys::Initialize(eng::GameObject* owner) {
-    EquipScreenControllerAlt::Initialize();
-    owner_ = eng::Ref<eng::GameObject>(owner);
+    InitializeWithOwner(owner);
+}
+
+void EquipScreenControllerAltKeys::ApplyArgs(const std::any& argument) {
+    ApplyMemberArgs(argument);
 }
 
 void EquipScreenControllerAltKeys::HandleInput(MenuCursor* cursor, std::int32_t count, std::int32_t step,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,7 +33,9 @@ public:
 
     // Builds the states, enters state 0 and keeps the owner.
     void Initialize(eng::GameObject* owner);
-    eng::GameObject* owner() const { return owner_.get(); }
+    eng::GameObject* owner() const { return heldOwner(); }
+    // A ScreenArgs names the member the screen opens on; anything else is ignored.
+    void ApplyArgs(const std::any& argument);
 
     void HandleInput(MenuCursor* cursor, std::int32_t count, std::int32_t step, bool verticalEnabled,
                      bool horizontalEnabled, bool pageEnabled, bool extraEnabled, bool cancelEnabled,
@@ -51,8 +54,6 @@ protected:
 private:
     void RepeatMove(MenuCursor* cursor, std::int32_t count, std::int32_t step, bool verticalEnabled,
                     bool horizontalEnabled, bool pageEnabled);
-
-    eng::Ref<eng::GameObject> owner_;
 };
 
 }  // namespace game

@@ -70,6 +70,15 @@ void MemberGridController::PreviousMember() {
         onMemberChanged(memberIndex);
 }
 
+MemberGridController::RecordList MemberGridController::FillCells(std::int32_t value, std::int32_t count) {
+    RecordList records = GetGridRecords();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const MasterRecord* record = static_cast<std::size_t>(i) < records.size() ? records[i] : nullptr;
+        SetCell(value, i, record != nullptr ? record->GetId() : 0);
+    }
+    return records;
+}
+
 MemberGridController::RecordList MemberGridController::GetGridRecords() {
     RecordList records = UserDataManager::Instance().GetKnownJobs();
     const CharacterRulesHook* hook = EquipEntryRules::Hook();

@@ -88,6 +88,9 @@ protected:
     virtual void SetCell(std::int32_t /*value*/, std::int32_t /*position*/, std::int32_t /*recordId*/) {}
     virtual void EnableCell(std::int32_t /*position*/, bool /*enabled*/) {}
     virtual void SetGridRowCount(std::int32_t /*rowCountIndex*/) {}
+    // Hands the screen every cell below `count` with the value and the id of the grid record there (0 past
+    // the records); answers the records.
+    RecordList FillCells(std::int32_t value, std::int32_t count);
 
     virtual void OnEnterState0() {}
     virtual void OnEnterState1() {}

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/UiExtensions.h"
-#include "game/data/master/MasterRecord.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
@@ -59,12 +58,7 @@ void StaggeredGridController::HandleStaggeredInput(MenuCursor* cursor, std::int3
 
 MemberGridController::RecordList StaggeredGridController::SetAllCells(std::int32_t value,
                                                                       std::int32_t count) {
-    RecordList records = GetGridRecords();
-    for (std::int32_t i = 0; i < count; ++i) {
-        const MasterRecord* record = static_cast<std::size_t>(i) < records.size() ? records[i] : nullptr;
-        SetCell(value, i, record != nullptr ? record->GetId() : 0);
-    }
-    return records;
+    return FillCells(value, count);
 }
 
 void StaggeredGridController::HandleInput() {

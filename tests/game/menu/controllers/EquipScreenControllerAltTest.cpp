@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,7 +15,9 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/menu/controllers/EquipScreenControllerAltKeys.h"
+#include "game/menu/controllers/EquipScreenControllerAltOwned.h"
 #include "game/menu/controllers/EquipScreenControllerAltPlain.h"
+#include "game/menu/controllers/ScreenArgs.h"
 #include "game/state/party/EquipmentTestSupport.h"
 #include "game/system/input/InputFixture.h"
 #include "game/system/messages/FixedText.h"
@@ -255,6 +258,40 @@ TEST_F(EquipAltKeysTest, DecideComesFirstAndTheBackActionTakesOption1) {
     press({eng::KeyCode::Tab}, true);
     press({eng::KeyCode::Backspace}, false);
     EXPECT_EQ(events, (std::vector<std::string>{"decide 3", "back", "back"}));
+}
+
+// A screen over the owned variant that only counts its state entries.
+class OwnedScreen final : public game::EquipScreenControllerAltOwned {
+public:
+    int firstStateEntries = 0;
+
+protected:
+    void FillRow(const EquipEntry&, eng::GameObject*) override {}
+    void SetItem(std::int32_t, std::int32_t) override {}
+    void OnEnterState0() override { ++firstStateEntries; }
+};
+
+TEST_F(EquipAltKeysTest, OnlyScreenArgsNameTheMemberInBothOwnerVariants) {
+    eng::GameObject* go = eng::GameObject::CreateUI("Owned");
+    auto* owned = go->AddComponent<OwnedScreen>();
+    owned->set_enabled(false);
+    owned->Initialize(go);
+    EXPECT_EQ(owned->owner(), go);
+    EXPECT_EQ(owned->firstStateEntries, 1);
+    EXPECT_EQ(owned->requestedState, 0);
+
+    const auto apply = [&](const std::any& argument) {
+        screen->ApplyArgs(argument);
+        owned->ApplyArgs(argument);
+    };
+    apply(game::ScreenArgs{nullptr, 2, false});
+    EXPECT_EQ(screen->memberIndex, 2);
+    EXPECT_EQ(owned->memberIndex, 2);
+    // Another argument type, or none, leaves the member as it was.
+    apply(std::any(3));
+    apply(std::any());
+    EXPECT_EQ(screen->memberIndex, 2);
+    EXPECT_EQ(owned->memberIndex, 2);
 }
 
 }  // namespace

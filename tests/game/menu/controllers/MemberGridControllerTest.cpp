@@ -16,6 +16,7 @@
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
+#include "game/menu/controllers/MemberGridControllerPlain.h"
 #include "game/menu/controllers/StaggeredGridController.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/PartyTestSupport.h"
@@ -35,11 +36,12 @@ public:
     std::vector<std::int32_t> order;
 };
 
-// A grid screen that keeps what it is asked to draw.
-class RecordingGrid final : public StaggeredGridController {
+// A grid screen that keeps what it is asked to draw, over either variant.
+template <class Base>
+class Recording final : public Base {
 public:
     std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> cells;
-    std::vector<bool> enabled = std::vector<bool>(kCellCount, false);
+    std::vector<bool> enabled = std::vector<bool>(StaggeredGridController::kCellCount, false);
     std::int32_t rowCountIndex = -1;
 
 protected:
@@ -49,6 +51,7 @@ protected:
     void EnableCell(std::int32_t position, bool on) override { enabled[position] = on; }
     void SetGridRowCount(std::int32_t index) override { rowCountIndex = index; }
 };
+using RecordingGrid = Recording<StaggeredGridController>;
 
 // The sample's four jobs as the party's kind list, in the order the test sets.
 class MemberGridDataTest : public PartyDataTest {
@@ -99,6 +102,14 @@ TEST_F(MemberGridDataTest, TheRulesOrderTheRecordsAndSetAllCellsHandsTheirIdsOut
     using Cell = std::tuple<std::int32_t, std::int32_t, std::int32_t>;
     EXPECT_EQ(grid->cells,
               (std::vector<Cell>{{7, 0, 2}, {7, 1, 4}, {7, 2, 3}, {7, 3, 1}, {7, 4, 0}, {7, 5, 0}}));
+
+    // The plain grid hands out the same cells in the same order.
+    auto* plain =
+        eng::GameObject::CreateUI("Plain")->AddComponent<Recording<game::MemberGridControllerPlain>>();
+    plain->set_enabled(false);
+    plain->Initialize();
+    plain->SetAllCells(7, 6);
+    EXPECT_EQ(plain->cells, grid->cells);
 }
 
 TEST_F(MemberGridDataTest, AnAssignedRecordBecomesTheMembersCurrentJob) {

@@ -1,0 +1,211 @@
+#include "game/menu/party/SavePointPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/FormationEntry.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/menu/controllers/MemberRowController.h"
+#include "game/menu/controllers/MenuPanelOwner.h"
+#include "game/menu/items/SaveFlowFixture.h"
+#include "game/menu/items/SaveSlotDialog.h"
+#include "game/menu/party/SavePointCaption.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/party/CharacterCreation.h"
+#include "game/system/assets/NameMapTable.h"
+#include "game/system/assets/RegistryTable.h"
+#include "game/system/sound/CommonSe.h"
+#include "game/system/sound/ISoundPlayback.h"
+#include "game/system/sound/SoundEntry.h"
+#include "game/system/sound/SoundKind.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/PopupFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::SavePointPanel;
+using game::SaveSlotDialog;
+using testing_support::Child;
+
+constexpr const char* kDialogAddress = "ui/prefabs/ui_save_detail/save_point_detail";
+
+void BuildDialog(eng::GameObject* root) {
+    auto* dialog = root->AddComponent<SaveSlotDialog>();
+    dialog->message = Child(root, "Message")->AddComponent<eng::Text>();
+    dialog->secondMessage = Child(root, "SecondMessage")->AddComponent<eng::Text>();
+    dialog->caption = Child(root, "Caption")->AddComponent<eng::Text>();
+    dialog->question = Child(root, "Question")->AddComponent<eng::Text>();
+    dialog->firstButton = popup_test::MakeButton(root, "First");
+    dialog->secondButton = popup_test::MakeButton(root, "Second");
+}
+
+class NoPanel final : public game::MenuPanelOwner {
+public:
+    void SetThirdPartVisible(bool) override {}
+    void ClosePanel() override {}
+    void SetInputEnabled(bool) override {}
+    void SwitchScreen(std::int32_t) override {}
+};
+
+// The sample's four members in the formation (Cela in the back row), a save point panel with four member
+// rows and its caption, and the save slot dialog's prefab registered under the panel's group and name.
+class SavePointPanelTest : public save_flow_test::SaveFlowFixture {
+protected:
+    void SetUp() override {
+        SaveFlowFixture::SetUp();
+        const fs::path data = testing_support::SampleDataRoot();
+        // The dialog joins the save detail group of the sample's name map and registry.
+        std::string registry = master_test::ReadFile(data / "registry.json");
+        const std::string group = R"({"key": "ui_save_detail", "value": {"entries": [)";
+        registry.insert(registry.find(group) + group.size(), R"({"key": "save_point_detail", "value": ")" +
+                                                                 std::string(kDialogAddress) + R"("},)");
+        game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(registry));
+        std::string names = master_test::ReadFile(data / "ui" / "name_map.json");
+        const std::string namesGroup = R"("group": "ui_save_detail",
+      "names": [)";
+        names.insert(names.find(namesGroup) + namesGroup.size(),
+                     R"({"key": "SavePointDetail", "name": "save_point_detail"},)");
+        game::NameMapTable::SetInstance(game::NameMapTable::FromJson(names));
+        eng::PrefabCatalog::Register(kDialogAddress, BuildDialog);
+        game::AssetLoader* loader = game::AssetLoader::Instance().get();
+        ASSERT_TRUE(loader->TryLoadByName<eng::GameObject>("ui_save_detail", "save_point_detail", false));
+        ASSERT_TRUE(
+            host.RunUntil([&] { return loader->IsLoadedByName("ui_save_detail", "save_point_detail"); }, 10));
+        sound = eng::GameObject::Create("Sound")->AddComponent<game::SoundManager>();
+
+        game::UserDataManager& store = game::UserDataManager::Instance();
+        for (int id = 1; id <= 4; ++id)
+            game::CharacterCreation::CreateFromMaster(game::RecordLookup::Find<game::CharacterRecord>(id),
+                                                      "");
+        store.Formation().clear();
+        for (const auto& character : store.GetCharacters(true))
+            store.Formation().push_back(
+                std::make_shared<game::FormationEntry>(std::make_shared<game::FormationEntryData>(
+                    game::FormationEntryData{character->GetCharacterId() == 3 ? 2 : 1, character->GetId()})));
+
+        eng::GameObject* object = eng::GameObject::CreateUI("SavePoint");
+        panel = object->AddComponent<SavePointPanel>();
+        panel->set_enabled(false);
+        eng::GameObject* captionObject = Child(object, "Caption");
+        auto* caption = captionObject->AddComponent<game::SavePointCaption>();
+        caption->button = captionObject->AddComponent<eng::Button>();
+        caption->label = Child(captionObject, "Label")->AddComponent<eng::Text>();
+        panel->caption = caption;
+        for (int i = 0; i < 4; ++i)
+            panel->memberRows.emplace_back(Child(object, "Row")->AddComponent<game::MemberRowController>());
+        panel->Initialize(&owner);
+    }
+
+    // How many effects of the id were played and are still held (no frame runs between a test's steps).
+    std::size_t Sounds(int id) const {
+        std::size_t count = 0;
+        for (const auto& [handle, playback] : sound->playbacks.entries)
+            if (playback->Entry() != nullptr && playback->Entry()->Kind() == game::SoundKind::Effect &&
+                playback->Entry()->Id() == id)
+                ++count;
+        return count;
+    }
+    SaveSlotDialog* Dialog() const { return panel->dialog(); }
+    static std::string Shown(const eng::Text* text) {
+        return text != nullptr && text->gameObject()->activeSelf() ? text->text() : "<hidden>";
+    }
+    void ClickCaption() { panel->caption->button->Click(); }
+
+    NoPanel owner;
+    SavePointPanel* panel = nullptr;
+    game::SoundManager* sound = nullptr;
+};
+
+TEST_F(SavePointPanelTest, TheRowsShowTheMembersInPlaceAndAnotherRowKindIsRefused) {
+    EXPECT_EQ(Shown(panel->caption->label.get()), Text(game::SavePointCaption::kCaptionText));
+    panel->SetShown(true);
+    const auto characters = game::UserDataManager::Instance().GetCharacters(true);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const game::MemberRowController* row = panel->memberRows[i].get();
+        EXPECT_TRUE(row->gameObject()->activeSelf()) << i;
+        ASSERT_NE(row->character(), nullptr) << i;
+        EXPECT_EQ(row->character()->GetId(), characters[i]->GetId()) << i;
+        EXPECT_EQ(row->rowValue(), static_cast<std::int32_t>(i));
+        EXPECT_EQ(row->placementMode(), i == 2 ? 2 : 1) << i;
+    }
+
+    // A row of another kind cannot be filled.
+    auto* other = eng::GameObject::CreateUI("Other")->AddComponent<game::SavePointCaption>();
+    panel->PartyRowsController::Initialize(&owner, {eng::Ref<eng::MonoBehaviour>(other)});
+    EXPECT_THROW(panel->RefreshRows(), eng::InvalidCastException);
+}
+
+TEST_F(SavePointPanelTest, NoClosesTheQuestionWithoutSavingAndTheDialogIsReused) {
+    ClickCaption();
+    EXPECT_EQ(panel->CurrentState(), 1);
+    EXPECT_EQ(Sounds(game::CommonSe::Confirm), 1u);
+    SaveSlotDialog* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(panel->IsDetailActive());
+    EXPECT_EQ(Shown(dialog->question.get()), Text(143));
+    EXPECT_EQ(Shown(dialog->caption.get()), "<hidden>");
+    EXPECT_EQ(dialog->secondButton->label->text(), Text(177));
+    EXPECT_EQ(dialog->firstButton->label->text(), Text(178));
+
+    dialog->firstButton->button->Click();
+    EXPECT_EQ(panel->CurrentState(), 0);
+    EXPECT_FALSE(panel->IsDetailActive());
+    EXPECT_EQ(Sounds(game::CommonSe::Cancel), 1u);
+    panel->Update();
+    EXPECT_NE(game::SaveManager::Instance().GetRecentSlot(), SavePointPanel::kSlot) << "no save after a no";
+
+    ClickCaption();
+    EXPECT_EQ(Dialog(), dialog) << "the second question reuses the dialog";
+    EXPECT_TRUE(panel->IsDetailActive());
+}
+
+TEST_F(SavePointPanelTest, YesSavesToTheSavePointsSlotAndShowsTheResult) {
+    ClickCaption();
+    Dialog()->secondButton->button->Click();
+    EXPECT_EQ(panel->requestedState, 2);
+    EXPECT_EQ(Sounds(game::CommonSe::Confirm), 2u);
+    panel->Update();
+    EXPECT_EQ(panel->CurrentState(), 2);
+    EXPECT_EQ(game::SaveManager::Instance().GetRecentSlot(), SavePointPanel::kSlot) << "the slot was written";
+    SaveSlotDialog* dialog = Dialog();
+    EXPECT_EQ(Shown(dialog->message.get()), Text(144));
+    EXPECT_EQ(Shown(dialog->secondMessage.get()), "<hidden>");
+    EXPECT_EQ(Shown(dialog->question.get()), "");
+    EXPECT_FALSE(dialog->secondButton->gameObject()->activeSelf());
+    EXPECT_EQ(Sounds(game::CommonSe::Error), 1u);
+    EXPECT_EQ(dialog->firstButton->label->text(), Text(226));
+
+    dialog->firstButton->button->Click();
+    EXPECT_EQ(panel->CurrentState(), 0);
+    EXPECT_FALSE(panel->IsDetailActive());
+    EXPECT_EQ(Sounds(game::CommonSe::Cancel), 1u);
+}
+
+TEST_F(SavePointPanelTest, AFailedSaveShowsTheFailureWithTheDiskDetailOnlyWhenTheDiskIsFull) {
+    ClickCaption();
+    SaveSlotDialog* dialog = Dialog();
+    const struct {
+        int result;
+        std::string detail;
+    } cases[] = {{500, Text(583)}, {-1, "<hidden>"}};
+    for (const auto& c : cases) {
+        const std::size_t before = Sounds(game::CommonSe::Cursor);
+        panel->ShowSaveResult(c.result);
+        EXPECT_EQ(Shown(dialog->message.get()), Text(574)) << c.result;
+        EXPECT_EQ(Shown(dialog->secondMessage.get()), c.detail) << c.result;
+        EXPECT_EQ(Sounds(game::CommonSe::Cursor), before + 1) << c.result;
+        EXPECT_EQ(Sounds(game::CommonSe::Error), 0u) << c.result;
+    }
+}
+
+}  // namespace
