@@ -1,5 +1,6 @@
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/app/SampleItemUsePrefab.h"
+#include "game/app/SampleMapScreenPrefab.h"
 #include "game/app/SampleMemberCommandPrefab.h"
 #include "game/app/SamplePointerMenuPrefab.h"
 #include "game/app/SamplePrefabs.h"
@@ -17,6 +18,7 @@
 #include "game/app/RecyclingListShape.h"
 #include "game/app/UiChild.h"
 #include "game/menu/grids/GuideHost.h"
+#include "game/menu/grids/MapScreenPresenter.h"
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/items/MemberCardPage.h"
 #include "game/menu/items/MenuFramePrefabs.h"
@@ -512,6 +514,8 @@ eng::PrefabCatalog::Builder PopupPanelBuilderOf(const std::string& group, const 
         return BuildItemUsePrompt;
     if (group == ItemStorageHost::kGroup && name == ItemStorageHost::kPanelName)
         return BuildItemStorage;
+    if (group == MapScreenPresenter::kGroup && name == MapScreenPresenter::kPanelName)
+        return BuildMapScreen;
     return nullptr;
 }
 
