@@ -84,7 +84,7 @@ std::shared_ptr<MapScreenPlace> ReadPlace(const nlohmann::json& record, const st
     condition.placeId = MapInt(record, "id", where);
     condition.showVariable = MapInt(record, "show", where);
     condition.hideVariable = MapInt(record, "hide", where);
-    place->shown = condition.IsShown();
+    place->shown = MapPlaceCondition::IsShown(condition);
     return place;
 }
 
