@@ -89,6 +89,7 @@
 #include "game/ui/hosts/AssetScreenHost.h"
 #include "game/ui/hosts/ContinueScreenHost.h"
 #include "game/ui/hosts/ViewerScreenHost.h"
+#include "game/ui/managers/ActionPromptOverlayHost.h"
 #include "game/ui/managers/ActorWindowHost.h"
 #include "game/ui/managers/AnyInputWaiter.h"
 #include "game/ui/managers/CanvasScreenSize.h"
@@ -209,6 +210,7 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<PickListManager>()->parent = popups;
     managers->AddComponent<SelectionLauncher>()->parent = popups;
     managers->AddComponent<ItemStorageHost>()->parent = popups;
+    managers->AddComponent<ActionPromptOverlayHost>()->parent = popups;
     auto* mapPresenter = managers->AddComponent<MapScreenPresenter>();
     mapPresenter->parent = popups;
     mapPresenter->mapSource = &SampleMapScreenTable::Find;

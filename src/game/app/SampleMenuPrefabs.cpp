@@ -1,4 +1,5 @@
 #include "game/app/SampleMenuPrefabs.h"
+#include "game/app/SampleActionPromptPrefab.h"
 #include "game/app/SampleItemUsePrefab.h"
 #include "game/app/SampleMapScreenPrefab.h"
 #include "game/app/SampleMemberCommandPrefab.h"
@@ -59,6 +60,7 @@
 #include "game/menu/owned/SaveSlotRow.h"
 #include "game/menu/owned/SaveSlotRowView.h"
 #include "game/system/input/InterfaceFamily.h"
+#include "game/ui/managers/ActionPromptOverlayHost.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/ItemRowView.h"
 #include "game/ui/managers/MenuOverlayController.h"
@@ -516,6 +518,8 @@ eng::PrefabCatalog::Builder PopupPanelBuilderOf(const std::string& group, const 
         return BuildItemStorage;
     if (group == MapScreenPresenter::kGroup && name == MapScreenPresenter::kPanelName)
         return BuildMapScreen;
+    if (group == ActionPromptOverlayHost::kGroup && name == ActionPromptOverlayHost::kPanelName)
+        return BuildActionPrompt;
     return nullptr;
 }
 

@@ -25,35 +25,34 @@
 namespace {
 
 using eng::KeyCode;
-using map_screen_test::Child;
 
 class GridRecordListTest : public map_screen_test::MapScreenFixture {
 protected:
     void SetUp() override {
         MapScreenFixture::SetUp();
         eng::GameObject* root = eng::GameObject::CreateUI("Records");
-        auto* info = Child(root, "Panel")->AddComponent<game::ListInfoPanel>();
-        info->firstObject = Child(info->gameObject(), "First");
-        info->firstLabel = Child(info->firstObject.get(), "Text")->AddComponent<eng::Text>();
-        info->secondObject = Child(info->gameObject(), "Second");
-        info->headingLabel = Child(info->gameObject(), "Heading")->AddComponent<eng::Text>();
-        info->thirdLabel = Child(info->gameObject(), "Third")->AddComponent<eng::Text>();
-        info->fourthLabel = Child(info->gameObject(), "Fourth")->AddComponent<eng::Text>();
-        info->emptyLabel = Child(info->gameObject(), "Empty")->AddComponent<eng::Text>();
-        info->cursorParent = Child(info->gameObject(), "CursorParent");
-        info->upperIndicator = Child(info->gameObject(), "Up")->AddComponent<eng::Image>();
-        info->lowerIndicator = Child(info->gameObject(), "Down")->AddComponent<eng::Image>();
+        auto* info = map_screen_test::Child(root, "Panel")->AddComponent<game::ListInfoPanel>();
+        info->firstObject = map_screen_test::Child(info->gameObject(), "First");
+        info->firstLabel = map_screen_test::Child(info->firstObject.get(), "Text")->AddComponent<eng::Text>();
+        info->secondObject = map_screen_test::Child(info->gameObject(), "Second");
+        info->headingLabel = map_screen_test::Child(info->gameObject(), "Heading")->AddComponent<eng::Text>();
+        info->thirdLabel = map_screen_test::Child(info->gameObject(), "Third")->AddComponent<eng::Text>();
+        info->fourthLabel = map_screen_test::Child(info->gameObject(), "Fourth")->AddComponent<eng::Text>();
+        info->emptyLabel = map_screen_test::Child(info->gameObject(), "Empty")->AddComponent<eng::Text>();
+        info->cursorParent = map_screen_test::Child(info->gameObject(), "CursorParent");
+        info->upperIndicator = map_screen_test::Child(info->gameObject(), "Up")->AddComponent<eng::Image>();
+        info->lowerIndicator = map_screen_test::Child(info->gameObject(), "Down")->AddComponent<eng::Image>();
         game::RecyclingListView* view = list_test::MakeList(12, 4, 2);
         for (const eng::Ref<eng::RectTransform>& rect : view->rows) {
             eng::GameObject* row = rect->gameObject();
             auto* parts = row->AddComponent<game::GridRecordRowParts>();
-            parts->firstObject = Child(row, "A");
-            parts->secondObject = Child(row, "B");
-            eng::GameObject* text = Child(row, "Text");
+            parts->firstObject = map_screen_test::Child(row, "A");
+            parts->secondObject = map_screen_test::Child(row, "B");
+            eng::GameObject* text = map_screen_test::Child(row, "Text");
             parts->textView = text->AddComponent<game::IconLabelView>();
             parts->textView->label = text->AddComponent<eng::Text>();
-            parts->numberLabel = Child(row, "Number")->AddComponent<eng::Text>();
-            parts->numberCaption = Child(row, "Caption")->AddComponent<eng::Text>();
+            parts->numberLabel = map_screen_test::Child(row, "Number")->AddComponent<eng::Text>();
+            parts->numberCaption = map_screen_test::Child(row, "Caption")->AddComponent<eng::Text>();
             row->AddComponent<game::GridRecordRow>()->parts = parts;
         }
         info->listView = view;

@@ -12,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/InputActionSet.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,12 +31,10 @@
 #include "game/menu/grids/MapScreenView.h"
 #include "game/menu/grids/MenuFramePrefabCopies.h"
 #include "game/menu/grids/RowLabel.h"
-#include "game/system/input/InputManager.h"
-#include "game/system/input/KeyBindingSetup.h"
-#include "game/system/input/PadConfig.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/VerticalListScroller.h"
 #include "support/EngineTest.h"
+#include "support/InputServices.h"
 
 namespace map_screen_test {
 
@@ -76,14 +73,7 @@ class MapScreenFixture : public EngineTest {
 protected:
     void SetUp() override {
         game::RegisterMenuFramePrefabCopiers();
-        eng::GameObject* input = eng::GameObject::Create("Input");
-        auto* set = input->AddComponent<eng::InputActionSet>();
-        game::PadConfig::AddDefaultActions(*set);
-        input->AddComponent<game::PadConfig>()->inputActions = set;
-        input->AddComponent<game::InputManager>();
-        Frames(1);
-        game::KeyBindingSetup::ResetToDefaults();
-        script = &eng::InputScript::Current();
+        script = testing_support::StartInputServices(host);
     }
 
     static game::MenuCursor* Cursor(eng::GameObject* parent) {
