@@ -1,5 +1,6 @@
 #include "game/menu/grids/MenuFramePrefabCopies.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/ui/Button.h"
