@@ -28,8 +28,10 @@
 #include "game/app/DeveloperStartScenes.h"
 #include "game/app/GallerySetScenes.h"
 #include "game/app/MainSceneRoot.h"
+#include "game/app/SampleAreaMapPrefabs.h"
 #include "game/app/SampleChoicePrefabs.h"
 #include "game/app/SampleHudPrefabs.h"
+#include "game/app/SampleMapScreenTable.h"
 #include "game/app/SampleTouchPointerPrefab.h"
 #include "game/app/SmallSceneRoots.h"
 #include "game/app/StandaloneBoot.h"
@@ -49,6 +51,7 @@
 #include "game/field/view/FieldInputRelay.h"
 #include "game/field/view/FieldSceneController.h"
 #include "game/field/view/FieldThumbnail.h"
+#include "game/menu/grids/MapScreenPresenter.h"
 #include "game/menu/owned/ItemStorageHost.h"
 #include "game/state/save/CloudSaveSync.h"
 #include "game/state/save/OptionsFile.h"
@@ -86,6 +89,7 @@
 #include "game/ui/hosts/AssetScreenHost.h"
 #include "game/ui/hosts/ContinueScreenHost.h"
 #include "game/ui/hosts/ViewerScreenHost.h"
+#include "game/ui/managers/ActionPromptOverlayHost.h"
 #include "game/ui/managers/ActorWindowHost.h"
 #include "game/ui/managers/AnyInputWaiter.h"
 #include "game/ui/managers/CanvasScreenSize.h"
@@ -206,6 +210,12 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<PickListManager>()->parent = popups;
     managers->AddComponent<SelectionLauncher>()->parent = popups;
     managers->AddComponent<ItemStorageHost>()->parent = popups;
+    managers->AddComponent<ActionPromptOverlayHost>()->parent = popups;
+    auto* mapPresenter = managers->AddComponent<MapScreenPresenter>();
+    mapPresenter->parent = popups;
+    mapPresenter->mapSource = &SampleMapScreenTable::Find;
+    mapPresenter->iconSetGroup = SampleAreaMapPrefabs::kGroup;
+    mapPresenter->iconSetName = SampleAreaMapPrefabs::kIconSetName;
     managers->AddComponent<ResultPopupManager>()->parent = popups;
     managers->AddComponent<SceneUiManager>();
     managers->AddComponent<SceneUiSingleton>();

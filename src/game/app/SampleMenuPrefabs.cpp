@@ -1,5 +1,7 @@
 #include "game/app/SampleMenuPrefabs.h"
+#include "game/app/SampleActionPromptPrefab.h"
 #include "game/app/SampleItemUsePrefab.h"
+#include "game/app/SampleMapScreenPrefab.h"
 #include "game/app/SampleMemberCommandPrefab.h"
 #include "game/app/SamplePointerMenuPrefab.h"
 #include "game/app/SamplePrefabs.h"
@@ -17,6 +19,7 @@
 #include "game/app/RecyclingListShape.h"
 #include "game/app/UiChild.h"
 #include "game/menu/grids/GuideHost.h"
+#include "game/menu/grids/MapScreenPresenter.h"
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/items/MemberCardPage.h"
 #include "game/menu/items/MenuFramePrefabs.h"
@@ -57,6 +60,7 @@
 #include "game/menu/owned/SaveSlotRow.h"
 #include "game/menu/owned/SaveSlotRowView.h"
 #include "game/system/input/InterfaceFamily.h"
+#include "game/ui/managers/ActionPromptOverlayHost.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/ItemRowView.h"
 #include "game/ui/managers/MenuOverlayController.h"
@@ -512,6 +516,10 @@ eng::PrefabCatalog::Builder PopupPanelBuilderOf(const std::string& group, const 
         return BuildItemUsePrompt;
     if (group == ItemStorageHost::kGroup && name == ItemStorageHost::kPanelName)
         return BuildItemStorage;
+    if (group == MapScreenPresenter::kGroup && name == MapScreenPresenter::kPanelName)
+        return BuildMapScreen;
+    if (group == ActionPromptOverlayHost::kGroup && name == ActionPromptOverlayHost::kPanelName)
+        return BuildActionPrompt;
     return nullptr;
 }
 

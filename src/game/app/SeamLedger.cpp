@@ -27,6 +27,7 @@
 #include "game/system/scenes/BattleScreenSeams.h"
 #include "game/system/scenes/SceneSetBSeams.h"
 #include "game/ui/facades/ItemStorageSeams.h"
+#include "game/ui/facades/MapScreenSeams.h"
 #include "game/ui/managers/MenuGuide.h"
 #include "game/ui/managers/ScreenViewSeams.h"
 
@@ -202,6 +203,8 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(MapObjectMasterSeams, findMasterText),
         KESTREL_SEAM_MEMBER(ItemStorageSeams, isOpen),
         KESTREL_SEAM_MEMBER(ItemStorageSeams, open),
+        KESTREL_SEAM_MEMBER(MapScreenSeams, isOpen),
+        KESTREL_SEAM_MEMBER(MapScreenSeams, open),
         KESTREL_SEAM_MEMBER(MenuOverlaySeams, applyPendingView),
         KESTREL_SEAM_MEMBER(MenuOverlaySeams, captureBackdrop),
         KESTREL_SEAM_MEMBER(MenuOverlaySeams, isSceneBusy),

@@ -476,6 +476,10 @@ public:
     // integer: off) through the storage host's seam (a UI scene without the host is a ScriptException, as the
     // wait could never end); 1 while the visit is open, then 0.
     static std::int32_t OpenItemStorage(ScriptContext& context);
+    // The map screen of the map text 1 names. First frame: opened through the map presenter's seam (a UI
+    // scene without the presenter, or a map it has no data for, is a ScriptException, as the wait could
+    // never end); 1 while the map is shown, then 0.
+    static std::int32_t OpenMapScreen(ScriptContext& context);
     // The solo start for the encounter: the chosen member (shared integer 6) fights alone. Checked first,
     // so that a failure changes nothing: the field's event host, the encounter's formation record, the
     // member in the active formation and no event pending yet (each a ScriptException naming it). Then

@@ -37,6 +37,7 @@
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/facades/ItemStorageSeams.h"
+#include "game/ui/facades/MapScreenSeams.h"
 #include "game/ui/managers/PopupTextFacade.h"
 #include "game/ui/managers/SelectionLauncher.h"
 #include "game/ui/managers/StateFacadeA.h"
@@ -156,6 +157,19 @@ std::int32_t EventCommands::OpenItemStorage(ScriptContext& context) {
         return 1;
     }
     return storage.IsOpen() ? 1 : 0;
+}
+
+std::int32_t EventCommands::OpenMapScreen(ScriptContext& context) {
+    const MapScreenSeams& map = MapScreenSeams::Current();
+    if (context.IsFirstFrame()) {
+        const std::vector<std::string>& texts = context.GetInstructionOperands().Texts;
+        const std::string name = texts.size() > 1 ? texts[1] : std::string();
+        if (!map.Open(name))
+            throw ScriptException(fmt::format(
+                "OpenMapScreen: the UI scene has no map screen presenter with data for the map '{}'", name));
+        return 1;
+    }
+    return map.IsOpen() ? 1 : 0;
 }
 
 void EventCommands::StartSoloBattle(std::int32_t encounterId) {
@@ -324,6 +338,7 @@ std::int32_t EventCommands::StopLoopingSounds(ScriptContext& /*context*/) {
 void EventCommands::RegisterPartyStashCommands(CommandTable& table) {
     Register(table, "OpenSoloBattleEntry", &OpenSoloBattleEntry);
     Register(table, "OpenItemStorage", &OpenItemStorage);
+    Register(table, "OpenMapScreen", &OpenMapScreen);
     Register(table, "RestoreStashedParty", &RestoreStashedParty);
     Register(table, "WaitVariableMilliseconds", &WaitVariableMilliseconds);
     Register(table, "ShowWeightedRandomMessage", &ShowWeightedRandomMessage);

@@ -1,5 +1,6 @@
 #include "game/menu/grids/MenuFramePrefabCopies.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/ui/Button.h"
@@ -8,7 +9,11 @@
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/grids/ItemUsePromptScreen.h"
 #include "game/menu/grids/ItemUsePromptView.h"
+#include "game/menu/grids/MapMarker.h"
+#include "game/menu/grids/MapMarkerIcon.h"
+#include "game/menu/grids/MapPlaceRow.h"
 #include "game/menu/grids/MenuTopPanel.h"
+#include "game/menu/grids/RowLabel.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/lists/MemberNameRow.h"
 #include "game/menu/options/GuideHostParts.h"
@@ -87,6 +92,14 @@ void RegisterMenuFramePrefabCopiers() {
             &TransferCountPopupView::fixedLabelC, &TransferCountPopupView::countLabel,
             &TransferCountPopupView::heldLabel, &TransferCountPopupView::minusArrow,
             &TransferCountPopupView::plusArrow);
+        // The map screen's marker and row templates are copied while the screen runs; their ids, kinds and
+        // records are given when they are set up.
+        eng::ComponentCopiers::RegisterParts<grids::MapMarker>({}, &grids::MapMarker::icon);
+        eng::ComponentCopiers::RegisterParts<MapMarkerIcon>(
+            {}, &MapMarkerIcon::image, &MapMarkerIcon::cursorAnchor, &MapMarkerIcon::animator,
+            &MapMarkerIcon::animatedPart);
+        eng::ComponentCopiers::RegisterParts<MapPlaceRow>({}, &MapPlaceRow::button, &MapPlaceRow::label);
+        eng::ComponentCopiers::RegisterParts<RowLabel>({}, &RowLabel::label, &RowLabel::anchor);
         return true;
     }();
     (void)registered;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/menu/grids/MapScreenData.h"
+
+namespace game {
+
+// The sample's map screens, from `ui/map_screen.json`: per map its picture (an `[group, name]` pair), the
+// place where the party stands, the places with the script flags that show or hide them, and the entries
+// with their markers and detail. Read at each opening, so that the places' flags are the script's at that
+// moment. Main thread only.
+class SampleMapScreenTable {
+public:
+    static constexpr const char* kAddress = "ui/map_screen";
+
+    SampleMapScreenTable() = delete;
+
+    // The map's data with its picture's load started; none for a map the file does not list (or without
+    // the file). A damaged file is a FormatException naming it and what is wrong.
+    static std::optional<MapScreenData> Find(const std::string& map);
+    // The same over the file's text.
+    static std::optional<MapScreenData> FindInText(const std::string& text, const std::string& map);
+};
+
+}  // namespace game

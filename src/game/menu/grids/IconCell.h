@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+class Image;
+class Sprite;
+}  // namespace eng
+
+namespace game {
+
+// One icon of a detail panel: the icon key it shows and its image. Main thread only.
+class IconCell : public eng::MonoBehaviour {
+public:
+    // The image shows the sprite at `factor` times its size (nothing for a missing image or sprite).
+    void SetIcon(eng::Sprite* sprite, float factor);
+
+    std::int32_t key = 0;
+    eng::Ref<eng::Image> image;
+
+    std::string TypeName() const override { return "IconCell"; }
+};
+
+}  // namespace game

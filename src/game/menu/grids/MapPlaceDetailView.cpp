@@ -1,0 +1,36 @@
+#include "game/menu/grids/MapPlaceDetailView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/core/UiExtensions.h"
+#include "game/menu/grids/IconCell.h"
+#include "game/ui/managers/IMapIconSource.h"
+
+namespace game {
+
+void MapPlaceDetailView::FillIcons(IMapIconSource* iconSet) {
+    UiExtensions::SetObjectActive(root.get(), false);
+    UiExtensions::SetTextSafe(nameLabel.get(), "");
+    UiExtensions::SetTextSafe(number3.get(), "");
+    UiExtensions::SetTextSafe(number4.get(), "");
+    if (iconSet == nullptr)
+        return;
+    for (const eng::Ref<IconCell>& cell : iconCells)
+        if (eng::Alive(cell.get()))
+            cell->SetIcon(iconSet->GetIconSprite(cell->key), 3.0f);
+}
+
+void MapPlaceDetailView::ShowOnly(const std::vector<std::int32_t>& keys) {
+    for (const eng::Ref<IconCell>& cell : iconCells)
+        UiExtensions::SetComponentActive(cell.get(), false);
+    for (const std::int32_t key : keys) {
+        for (const eng::Ref<IconCell>& cell : iconCells) {
+            if (eng::Alive(cell.get()) && cell->key == key) {
+                UiExtensions::SetComponentActive(cell.get(), true);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace game
