@@ -6,7 +6,6 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
-#include "game/menu/title/TitleTextPanel.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/messages/FixedText.h"
@@ -26,8 +25,7 @@ void TextLinesViewer::PlaySe(std::int32_t id) {
 }
 
 std::string TextLinesViewer::AssetName() {
-    // The title's viewer reads the same pages.
-    return TitleTextPanel::PageName();
+    return TextLinesView::LanguagePageName(kPageName);
 }
 
 void TextLinesViewer::Setup(SystemMenuOwner owner) {

@@ -28,6 +28,8 @@ class TextLinesViewer : public eng::MonoBehaviour {
 public:
     static constexpr std::int32_t kClosed = 0;
     static constexpr std::int32_t kOpen = 1;
+    // The title's viewer reads the same pages.
+    static constexpr const char* kPageName = "credits";
 
     // Prefab settings.
     eng::Ref<LabeledButton> closeButton;
