@@ -27,7 +27,7 @@ namespace {
 using game::TextLinesViewer;
 using testing_support::Child;
 
-class RecordingViewer : public TextLinesViewer {
+class RecordingTextViewer : public TextLinesViewer {
 public:
     std::vector<std::int32_t> played;
 
@@ -39,9 +39,9 @@ protected:
 // owner that records its parts' switches.
 class TextLinesViewerTest : public EntrySelectFixture {
 protected:
-    RecordingViewer* Viewer() {
+    RecordingTextViewer* Viewer() {
         eng::GameObject* object = eng::GameObject::CreateUI("Viewer");
-        auto* viewer = object->AddComponent<RecordingViewer>();
+        auto* viewer = object->AddComponent<RecordingTextViewer>();
         viewer->title = Child(object, "Title")->AddComponent<eng::Text>();
         viewer->messageLabel = Child(object, "Message")->AddComponent<eng::Text>();
         viewer->messageLabel->set_text("stale");
@@ -75,7 +75,7 @@ TEST_F(TextLinesViewerTest, APageWithoutTextGivesTwoEmptyLines) {
 
 TEST_F(TextLinesViewerTest, OpeningShowsTheCreditsLinesAndClosingRunsBThenAWithOneSound) {
     UseLanguage(game::LanguageId::English);
-    RecordingViewer* viewer = Viewer();
+    RecordingTextViewer* viewer = Viewer();
     EXPECT_EQ(viewer->title->text(), game::FixedText::Get(game::MessageKeys::TitleTextViewer));
     EXPECT_EQ(viewer->closeButton->label->text(), game::FixedText::Get(game::MessageKeys::Back));
     EXPECT_EQ(viewer->messageLabel->text(), "");
