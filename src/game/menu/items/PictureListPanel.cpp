@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/core/log/Log.h"
