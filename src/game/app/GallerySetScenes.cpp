@@ -4,15 +4,26 @@
 
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/menu/items/PictureListPanel.h"
+#include "game/menu/items/PictureListScreen.h"
+#include "game/menu/items/PicturePager.h"
+#include "game/menu/items/PictureRow.h"
+#include "game/menu/items/PictureViewerScreen.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RecentAssetCache.h"
 #include "game/system/gallery/GalleryModeControllers.h"
 #include "game/system/gallery/GalleryScreens.h"
+#include "game/system/input/InterfaceFamily.h"
 #include "game/system/scenes/SceneAssetPreparer.h"
 #include "game/system/scenes/SceneSetControllerA.h"
+#include "game/ui/widgets/LabeledButton.h"
+#include "game/ui/widgets/RecyclingListView.h"
 
 namespace game {
 
@@ -31,6 +42,37 @@ void BuildScreenScene(eng::GameObject* root, const std::string& prefix) {
     controller->screenObject = GalleryChild(canvas, prefix + "Screen", true);
     controller->screenParent = controller->screenObject->transform();
 }
+
+// The pointer screens' parts: an interface object at (x, y) of the size.
+eng::GameObject* PlacedChild(eng::GameObject* parent, const std::string& name, float x, float y, float width,
+                             float height) {
+    eng::GameObject* child = GalleryChild(parent, name, true);
+    child->transform()->set_localPosition({x, y, 0.0f});
+    if (auto* rect = dynamic_cast<eng::RectTransform*>(child->transform()))
+        rect->set_sizeDelta({width, height});
+    return child;
+}
+
+eng::Text* PlacedText(eng::GameObject* parent, const std::string& name, float x, float y) {
+    auto* text = PlacedChild(parent, name, x, y, 600.0f, 40.0f)->AddComponent<eng::Text>();
+    text->set_raycastTarget(false);
+    return text;
+}
+
+// A button whose face takes the pointer, with its label.
+LabeledButton* PlacedButton(eng::GameObject* parent, const std::string& name, float x, float y) {
+    eng::GameObject* object = PlacedChild(parent, name, x, y, 200.0f, 60.0f);
+    object->AddComponent<eng::Image>();
+    auto* labeled = object->AddComponent<LabeledButton>();
+    labeled->button = object->AddComponent<eng::Button>();
+    labeled->label = PlacedText(object, "Label", 0.0f, 0.0f);
+    return labeled;
+}
+
+constexpr float kPictureListX = 400.0f;
+constexpr float kPictureListTop = 800.0f;
+constexpr float kPictureRowPitch = 100.0f;
+constexpr int kPictureRowPool = 9;
 
 void RegisterPrefab(const std::string& name, eng::PrefabCatalog::Builder builder) {
     const ObjectRegistry& registry = ObjectRegistry::Instance();
@@ -61,14 +103,86 @@ bool GallerySetScenes::Build(const std::string& sceneName, eng::GameObject* root
 }
 
 void GallerySetScenes::BuildGridScreen(eng::GameObject* root) {
+    if (InterfaceFamily::IsPointerDriven()) {
+        BuildPictureListScreen(root);
+        return;
+    }
     auto* screen = root->AddComponent<GalleryGridScreen>();
     screen->caption = GalleryChild(root, "Caption", true)->AddComponent<eng::Text>();
 }
 
 void GallerySetScenes::BuildDetailScreen(eng::GameObject* root) {
+    if (InterfaceFamily::IsPointerDriven()) {
+        BuildPictureViewerScreen(root);
+        return;
+    }
     auto* screen = root->AddComponent<GalleryDetailScreen>();
     screen->picture = GalleryChild(root, "Picture", true)->AddComponent<eng::Image>();
     screen->caption = GalleryChild(root, "Caption", true)->AddComponent<eng::Text>();
+}
+
+void GallerySetScenes::BuildPictureListScreen(eng::GameObject* root) {
+    auto* screen = root->AddComponent<PictureListScreen>();
+    screen->headingA = PlacedText(root, "HeadingA", 960.0f, 1000.0f);
+    screen->headingB = PlacedText(root, "HeadingB", 960.0f, 950.0f);
+    screen->languagePicture =
+        PlacedChild(root, "LanguagePicture", 960.0f, 900.0f, 400.0f, 40.0f)->AddComponent<eng::Image>();
+    screen->languagePicture->set_raycastTarget(false);
+    auto* panel = GalleryChild(root, "List", true)->AddComponent<PictureListPanel>();
+    screen->panel = panel;
+
+    // The rows stand in the view's content from the list's top down; the view keeps them in its window.
+    eng::GameObject* listObject = PlacedChild(panel->gameObject(), "Rows", kPictureListX, kPictureListTop,
+                                              634.0f, kPictureRowPitch * 6.0f);
+    auto* scroll = listObject->AddComponent<eng::ScrollRect>();
+    eng::GameObject* viewport = GalleryChild(listObject, "Viewport", true);
+    auto* viewportRect = dynamic_cast<eng::RectTransform*>(viewport->transform());
+    viewportRect->set_sizeDelta({600.0f, kPictureRowPitch * 6.0f});
+    eng::GameObject* content = GalleryChild(viewport, "Content", true);
+    scroll->viewport = viewportRect;
+    scroll->content = dynamic_cast<eng::RectTransform*>(content->transform());
+    auto* view = listObject->AddComponent<RecyclingListView>();
+    view->scrollRect = scroll;
+    view->content = scroll->content;
+    view->poolSize = kPictureRowPool;
+    view->rowPitch = static_cast<std::int32_t>(kPictureRowPitch);
+    for (int i = 0; i < kPictureRowPool; ++i) {
+        eng::GameObject* rowObject = PlacedChild(content, "PictureRow", 0.0f, 0.0f, 600.0f, 80.0f);
+        rowObject->AddComponent<eng::Image>();
+        auto* row = rowObject->AddComponent<PictureRow>();
+        row->button = rowObject->AddComponent<eng::Button>();
+        row->numberText = PlacedText(rowObject, "Number", -250.0f, 0.0f);
+        row->titleText = PlacedText(rowObject, "Title", 50.0f, 0.0f);
+        row->cursorAnchor = GalleryChild(rowObject, "CursorAnchor", true);
+        view->rows.emplace_back(dynamic_cast<eng::RectTransform*>(rowObject->transform()));
+    }
+    panel->listView = view;
+    panel->cursorParent = GalleryChild(panel->gameObject(), "CursorParent", true);
+    panel->backButton = PlacedButton(panel->gameObject(), "Back", 1700.0f, 150.0f);
+    panel->confirmButton = PlacedButton(panel->gameObject(), "Confirm", 1400.0f, 150.0f);
+}
+
+void GallerySetScenes::BuildPictureViewerScreen(eng::GameObject* root) {
+    auto* screen = root->AddComponent<PictureViewerScreen>();
+    screen->title = PlacedText(root, "Title", 960.0f, 1000.0f);
+    screen->decorations[0] = PlacedChild(root, "FrameTop", 960.0f, 1040.0f, 1920.0f, 20.0f);
+    screen->decorations[1] = PlacedChild(root, "FrameBottom", 960.0f, 40.0f, 1920.0f, 20.0f);
+    screen->backButton = PlacedButton(root, "Back", 1700.0f, 150.0f);
+    screen->toggleButton = PlacedButton(root, "Controls", 200.0f, 150.0f)->button;
+    auto* pager = GalleryChild(root, "Pager", true)->AddComponent<PicturePager>();
+    pager->picture = PlacedChild(pager->gameObject(), "Picture", 960.0f, 560.0f, 1200.0f, 700.0f)
+                         ->AddComponent<eng::Image>();
+    pager->picture->set_raycastTarget(false);
+    pager->placeholder = PlacedChild(pager->gameObject(), "Placeholder", 960.0f, 560.0f, 400.0f, 300.0f);
+    pager->placeholder->AddComponent<eng::Image>()->set_raycastTarget(false);
+    pager->placeholder->SetActive(false);
+    LabeledButton* previous = PlacedButton(pager->gameObject(), "Previous", 150.0f, 560.0f);
+    pager->previousArrow = previous->button;
+    pager->previousArrowObject = previous->gameObject();
+    LabeledButton* next = PlacedButton(pager->gameObject(), "Next", 1770.0f, 560.0f);
+    pager->nextArrow = next->button;
+    pager->nextArrowObject = next->gameObject();
+    screen->pager = pager;
 }
 
 void GallerySetScenes::BuildPreparedBackdrop(eng::GameObject* root) {

@@ -24,8 +24,16 @@ public:
     // Registers the builders of the two screen prefabs under their registry addresses (nothing for a name
     // the registry lacks, or an address already built).
     static void RegisterPrefabs();
+    // The screens of the interface family: the key-driven grid and detail, or the pointer-driven list and
+    // viewer.
     static void BuildGridScreen(eng::GameObject* root);
     static void BuildDetailScreen(eng::GameObject* root);
+    // The pointer-driven list: headings at the top, the picture rows from (400, 800) down (one a 100 units),
+    // back at (1700, 150) and confirm at (1400, 150).
+    static void BuildPictureListScreen(eng::GameObject* root);
+    // The pointer-driven viewer: the picture at (960, 560) at most 700 high, the arrows at (150, 560) and
+    // (1770, 560), back at (1700, 150) and the controls' switch at (200, 150).
+    static void BuildPictureViewerScreen(eng::GameObject* root);
     // The prepared backdrop prefab: an empty interface object the grid draws over.
     static void BuildPreparedBackdrop(eng::GameObject* root);
 };

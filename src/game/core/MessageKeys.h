@@ -428,6 +428,8 @@ public:
     static constexpr std::int32_t EntrySelectHeaderB = 540;
     static constexpr std::int32_t EntrySelectMemberTitle = 541;
     static constexpr std::int32_t EntrySelectConfirm = 611;
+    // The fixed caption of the small notice panels.
+    static constexpr std::int32_t NoticeCaption = 382;
 
     static constexpr std::int32_t kCount = 629;
 

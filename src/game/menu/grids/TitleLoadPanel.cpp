@@ -3,27 +3,22 @@
 #include <memory>
 #include <vector>
 
-#include <fmt/format.h>
-
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
-#include "game/core/log/Log.h"
 #include "game/field/map/FieldMapLoader.h"
-#include "game/field/map/MapLoadRequest.h"
+#include "game/field/map/SavedMapStart.h"
 #include "game/menu/grids/TitleLoadSeams.h"
 #include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/lists/SaveSlotTexts.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
-#include "game/state/save/SaveManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/messages/FixedText.h"
-#include "game/system/messages/MessageTable.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/text/PromptLabel.h"
@@ -229,10 +224,7 @@ void TitleLoadPanel::OnConfirmYes() {
     loadingSlot_ = record ? record->slotId : 0;
     // Kept aside before the load takes anything, so a save that cannot be continued leaves the game as it
     // was.
-    if (auto kept = SaveManager::Instance().CaptureRunningGame(false))
-        keptGame_ = std::make_shared<SaveSlotRecord>(std::move(*kept));
-    else
-        keptGame_.reset();
+    keptGame_ = SavedMapStart::KeepRunningGame();
     if (slotList && record)
         StartCoroutine(slotList->LoadRoutine(record->slotId, [this](bool ok) { OnLoaded(ok); }));
     else
@@ -252,22 +244,10 @@ void TitleLoadPanel::OnLoaded(bool ok) {
     loading_ = false;
     std::shared_ptr<SaveSlotRecord> kept = std::move(keptGame_);
     if (ok) {
-        auto request = std::make_shared<MapLoadRequest>();
-        try {
-            request->SetFromLocationState();
-        } catch (const std::exception& error) {
-            // The save was taken but its place is not in the tables: the running game goes back to what it
-            // was; the file stays as it is.
-            const bool restored = kept != nullptr && SaveManager::Instance().RestoreRunningGame(*kept);
-            eng::Debug::LogError(fmt::format(
-                "The save in slot {} cannot be continued: {}; {}", loadingSlot_, error.what(),
-                restored ? "the running game is left as it was" : "the running game could not be put back"));
+        if (!SavedMapStart::RequestSavedMap(loadingSlot_, kept)) {
             ShowLoadFailed();
             return;
         }
-        Log::Instance().Write(LogLevel::General, fmt::format("Load: slot {} loaded; map {} requested",
-                                                             loadingSlot_, request->GetMapId()));
-        FieldMapLoader::Instance().Load(*request, true);
         StartCoroutine(TitleLoadSeams::Current().titleStartRoutine(0));
         return;
     }
@@ -310,12 +290,7 @@ void TitleLoadPanel::SetPopupChildVisible(bool shown) {
 }
 
 void TitleLoadPanel::ShowNotice(bool shown) {
-    if (!notice)
-        return;
-    UiExtensions::SetTextSafe(notice.get(), shown && MessageTable::HasInstance()
-                                                ? MessageTable::Instance()->Get(kLoadFailedKey, true)
-                                                : std::string());
-    UiExtensions::SetComponentActive(notice.get(), shown);
+    SaveSlotTexts::ShowLoadFailedNotice(notice.get(), shown);
 }
 
 }  // namespace game

@@ -51,7 +51,6 @@ public:
     static constexpr float kScreenFadeSeconds = 0.5f;
     // The prompt style shown while the game loads.
     static constexpr int kLoadingPrompt = 2;
-    static constexpr const char* kLoadFailedKey = "load.result.failed";
 
     // Prefab settings.
     eng::Ref<PanelCaption> caption;

@@ -72,6 +72,8 @@ public:
     void RefreshRows();
     // Reloads the records unless they are current: false when they were.
     bool LoadRecords();
+    // The next RefreshRows reloads (a save made elsewhere since shows).
+    void MarkRecordsStale() { recordsCurrent_ = false; }
     void FillRow(const SaveSlotRecord& record, std::int32_t index, std::int32_t mode);
 
     // A row's click: selects the record (in save mode never a special slot).

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/DateTime.h"
+#include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/core/log/Log.h"
@@ -178,6 +179,15 @@ void SaveSlotTexts::LogSaveResult(std::int32_t slot, int result) {
         LogLevel::General,
         fmt::format("Save: slot {} {} (result {}) in the save folder '{}'", slot,
                     result == 1 ? "saved" : "not saved", result, SaveManager::GetSaveDirectory()));
+}
+
+void SaveSlotTexts::ShowLoadFailedNotice(eng::Text* notice, bool shown) {
+    if (notice == nullptr)
+        return;
+    UiExtensions::SetTextSafe(notice, shown && MessageTable::HasInstance()
+                                          ? MessageTable::Instance()->Get(kLoadFailedKey, true)
+                                          : std::string());
+    UiExtensions::SetComponentActive(notice, shown);
 }
 
 }  // namespace game

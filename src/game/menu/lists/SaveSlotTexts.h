@@ -10,7 +10,8 @@
 
 namespace eng {
 class DateTime;
-}
+class Text;
+}  // namespace eng
 
 namespace game {
 
@@ -26,6 +27,8 @@ class ConditionDisplay;
 // does not read. Main thread only.
 class SaveSlotTexts {
 public:
+    static constexpr const char* kLoadFailedKey = "load.result.failed";
+
     // The date and time pieces of a moment with the date pattern of the message tables: the pattern's
     // ideographic spaces become the splitter text's first character, the text is split there and empty
     // pieces dropped.
@@ -47,6 +50,9 @@ public:
     static const OwnedCharacter* FindLeader(const std::vector<std::shared_ptr<OwnedCharacter>>& party);
     // The save pages' line for a save into a slot: the slot, whether it was saved (result 1) and the folder.
     static void LogSaveResult(std::int32_t slot, int result);
+    // The load pages' notice that a save did not load (key kLoadFailedKey): shown with its text, or hidden
+    // and emptied. Nothing without a notice.
+    static void ShowLoadFailedNotice(eng::Text* notice, bool shown);
     // One condition marker row per party position: shown with the member there, hidden where none is.
     static void ShowParty(const std::vector<eng::Ref<owned::ConditionDisplay>>& displays,
                           const std::vector<std::shared_ptr<OwnedCharacter>>& party);

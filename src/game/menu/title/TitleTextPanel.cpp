@@ -13,12 +13,10 @@
 #include "game/menu/title/TitleTextPanelParts.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
-#include "game/system/config/GameLanguage.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/MessageRequest.h"
 #include "game/system/messages/FixedText.h"
-#include "game/system/messages/MessageTable.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/ui/widgets/ListViewBinder.h"
 #include "game/ui/widgets/RecyclingListView.h"
@@ -166,9 +164,7 @@ void TitleTextPanel::BindLines() {
 }
 
 std::string TitleTextPanel::PageName() {
-    const std::int32_t language =
-        MessageTable::HasInstance() ? MessageTable::Instance()->GetLanguage() : GameLanguage::kDefault;
-    return std::string(kPageName) + "_" + GameLanguage::Suffix(language);
+    return TextLinesView::LanguagePageName(kPageName);
 }
 
 void TitleTextPanel::FillPage() {

@@ -72,8 +72,8 @@ eng::Routine GalleryGridModeController::LoadRoutine() {
     co_yield WaitForScreenPrefabs();
     if (!self)
         co_return;
-    screen_ = BuildScreen<GalleryGridScreen>(RecentAssetCache::kGridScreenName, "GalleryGridScreen",
-                                             screenParent ? screenParent.get() : transform());
+    screen_ = BuildScreen<GalleryScreen>(RecentAssetCache::kGridScreenName, "gallery screen",
+                                         screenParent ? screenParent.get() : transform());
     if (screen_) {
         screen_->chosen = [self] {
             if (self)
@@ -85,6 +85,10 @@ eng::Routine GalleryGridModeController::LoadRoutine() {
         };
         screen_->Hide();
     }
+}
+
+GalleryGridScreen* GalleryGridModeController::Screen() const {
+    return dynamic_cast<GalleryGridScreen*>(screen_.get());
 }
 
 void GalleryGridModeController::EnterOwnState() {
@@ -138,8 +142,8 @@ eng::Routine GalleryDetailModeController::LoadRoutine() {
     co_yield WaitForScreenPrefabs();
     if (!self)
         co_return;
-    screen_ = BuildScreen<GalleryDetailScreen>(RecentAssetCache::kDetailScreenName, "GalleryDetailScreen",
-                                               screenParent ? screenParent.get() : transform());
+    screen_ = BuildScreen<GalleryScreen>(RecentAssetCache::kDetailScreenName, "gallery screen",
+                                         screenParent ? screenParent.get() : transform());
     if (screen_) {
         screen_->back = [self] {
             if (self)
@@ -147,6 +151,10 @@ eng::Routine GalleryDetailModeController::LoadRoutine() {
         };
         screen_->Hide();
     }
+}
+
+GalleryDetailScreen* GalleryDetailModeController::Screen() const {
+    return dynamic_cast<GalleryDetailScreen*>(screen_.get());
 }
 
 void GalleryDetailModeController::EnterOwnState() {
@@ -158,11 +166,17 @@ void GalleryDetailModeController::EnterOwnState() {
 
 eng::Routine GalleryDetailModeController::WaitThenFadeIn() {
     const RecentAssetCache& cache = RecentAssetCache::Instance();
-    while (!cache.IsCurrentLoaded() && !cache.IsCurrentFailed())
+    // A picture whose load never ends must not keep the screen covered.
+    for (int frame = 0; frame < kPictureWaitFrames && !cache.IsCurrentLoaded() && !cache.IsCurrentFailed();
+         ++frame)
         co_yield nullptr;
     if (cache.IsCurrentLoaded())
         Log::Instance().Write(LogLevel::General,
                               fmt::format("Gallery: picture {} shown full size", cache.currentIndex + 1));
+    else if (!cache.IsCurrentFailed())
+        eng::Debug::LogError(
+            fmt::format("Gallery: picture {} did not arrive in time; the screen is shown without it",
+                        cache.currentIndex + 1));
     co_yield RevealRoutine(kFadeInSeconds);
 }
 

@@ -14,6 +14,7 @@ namespace game {
 
 class GalleryDetailScreen;
 class GalleryGridScreen;
+class GalleryScreen;
 
 // The gallery set's two screens (SceneSetControllerA; owner SceneSetHostA): the grid (set state 1) and the
 // detail (set state 2). Each builds its screen from the gallery cache's prefab under its screen parent
@@ -46,7 +47,10 @@ public:
     // Asks the owner for state 3 (the leave), with no parameters.
     static void Close(GalleryGridModeController& controller);
 
-    GalleryGridScreen* Screen() const { return screen_.get(); }
+    // The key-driven grid; null when the prefab made another screen.
+    GalleryGridScreen* Screen() const;
+    // The screen the prefab made, of either family.
+    GalleryScreen* View() const { return screen_.get(); }
     std::string TypeName() const override { return "GalleryGridModeController"; }
 
 protected:
@@ -58,13 +62,15 @@ protected:
     void ReleaseView() override { screen_ = nullptr; }
 
 private:
-    eng::Ref<GalleryGridScreen> screen_;
+    eng::Ref<GalleryScreen> screen_;
 };
 
 class GalleryDetailModeController final : public ModeController, public SceneSetRootA {
 public:
     static constexpr int kState = 2;
     static constexpr int kGridState = 1;
+    // How long the fade-in waits for a picture that neither arrives nor fails.
+    static constexpr int kPictureWaitFrames = 600;
     static constexpr float kFadeInSeconds = 0.4f;
     static constexpr float kFadeOutSeconds = 0.6f;
 
@@ -80,7 +86,9 @@ public:
     // The highest valid picture index: the picture table's rows minus 1 (-1 for an empty table).
     static std::int32_t HighestIndex();
 
-    GalleryDetailScreen* Screen() const { return screen_.get(); }
+    // The key-driven detail; null when the prefab made another screen.
+    GalleryDetailScreen* Screen() const;
+    GalleryScreen* View() const { return screen_.get(); }
     std::string TypeName() const override { return "GalleryDetailModeController"; }
 
 protected:
@@ -92,10 +100,11 @@ protected:
     void ReleaseView() override { screen_ = nullptr; }
 
 private:
-    // Waits until the cache has the current picture, then fades in.
+    // Waits until the cache has the current picture, or it cannot come, or kPictureWaitFrames have passed,
+    // then fades in (a picture still missing is logged by its id).
     eng::Routine WaitThenFadeIn();
 
-    eng::Ref<GalleryDetailScreen> screen_;
+    eng::Ref<GalleryScreen> screen_;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/system/gallery/GalleryScreen.h"
 
 namespace game {
 
@@ -18,21 +19,19 @@ namespace game {
 // The grid: a cursor over the pictures 0 to the cache's highest index; left and right move it by one, up and
 // down by a row (kColumns), round at both ends. Decide makes the cursor's picture the current one and calls
 // `chosen`; cancel calls `back`. An empty gallery (highest index -1) has nothing to choose.
-class GalleryGridScreen : public eng::MonoBehaviour {
+class GalleryGridScreen : public GalleryScreen {
 public:
     static constexpr std::int32_t kColumns = 3;
 
     // Scene settings: where the cursor's picture label goes (optional).
     eng::Ref<eng::Text> caption;
-    std::function<void()> chosen;
-    std::function<void()> back;
 
-    void Initialize();
+    void Initialize() override;
     // Puts the cursor on the current picture and takes input.
-    void Open();
+    void Open() override;
     // One frame of input while open.
-    void Tick();
-    void Hide();
+    void Tick() override;
+    void Hide() override;
 
     std::int32_t Cursor() const { return cursor_; }
     bool IsOpen() const { return open_; }
@@ -49,17 +48,16 @@ private:
 
 // The detail: the current picture full size. Left and right page to the previous and next picture, round at
 // both ends, loading each as it is shown; cancel calls `back`.
-class GalleryDetailScreen : public eng::MonoBehaviour {
+class GalleryDetailScreen : public GalleryScreen {
 public:
     eng::Ref<eng::Image> picture;
     eng::Ref<eng::Text> caption;
-    std::function<void()> back;
 
-    void Initialize();
+    void Initialize() override;
     // Shows the current picture (asking for its load) and takes input.
-    void Open();
-    void Tick();
-    void Hide();
+    void Open() override;
+    void Tick() override;
+    void Hide() override;
 
     bool IsOpen() const { return open_; }
     // The picture shown (null until it has loaded).

@@ -8,8 +8,16 @@
 #include "game/core/UiExtensions.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/system/config/GameLanguage.h"
+#include "game/system/messages/MessageTable.h"
 
 namespace game {
+
+std::string TextLinesView::LanguagePageName(const std::string& base) {
+    const std::int32_t language =
+        MessageTable::HasInstance() ? MessageTable::Instance()->GetLanguage() : GameLanguage::kDefault;
+    return base + "_" + GameLanguage::Suffix(language);
+}
 
 std::string TextLinesView::LoadText(const std::string& name) {
     if (!AssetLoader::HasInstance() || !ObjectRegistry::Instance().Contains(kAssetGroup, name))

@@ -21,6 +21,8 @@ public:
     std::string assetGroup = kAssetGroup;
     std::vector<std::string> lines;
 
+    // The page's asset name in the current message language: the base, "_" and the language's suffix.
+    static std::string LanguagePageName(const std::string& base);
     // The text of the group's asset under the name; empty for a missing one.
     static std::string LoadText(const std::string& name);
     // Every part between separators (empty ones kept), then one more empty line.
