@@ -92,6 +92,10 @@ void GameRules::SetEquipmentLookups(PartyMemberStatus& status, ConditionList rec
     status.GetRefreshBonusSet().SetGrantedRecords(std::move(records));
 }
 
+std::int32_t GameRules::LookupPairValue(std::int32_t value, std::int32_t curve) {
+    return LevelCurve::GetThresholdOfLevelInAnyGroup(value, curve);
+}
+
 std::int32_t GameRules::ResolveValue(std::int32_t group, std::int32_t amount, std::int32_t curve) {
     return LevelCurve::GetLevel(group, amount, curve);
 }

@@ -146,7 +146,7 @@ public:
     // message tables or the record are missing.
     static std::string GetNameText(std::int32_t recordId);
 
-    // --- learn entries (GameRulesLearning.cpp) -----------------------------------------------------------
+    // --- learn entries ---------------------------------------------------------------------------------
     // The threshold of the first level-table row, in table order, of that level and curve in any group
     // (LevelCurve::GetThresholdOfLevelInAnyGroup); 0 when none.
     static std::int32_t LookupPairValue(std::int32_t value, std::int32_t curve);
