@@ -8,6 +8,7 @@
 // (apps/kestrel/input/mend_after_battle.txt): the member's HP rises and the caster pays the spell's MP.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,8 @@ TEST_F(MemberCommandPagePlayTest, ThePlayShowsTheMembersCommandsAndEntriesStepsT
     ASSERT_TRUE(RunUntilState(MemberCommandScreen::kEntries));
     EXPECT_EQ(EntryRows(), (std::vector<std::string>{"Slash", "Guard"}));
     EXPECT_TRUE(screen->entryList->gameObject()->activeSelf());
+    // The menu command rules: neither art acts outside battle (their int 28 is 0), so both rows are greyed.
+    EXPECT_EQ(screen->entryList->selectable, (std::map<std::int32_t, bool>{{1, false}, {2, false}}));
     ASSERT_TRUE(RunUntilState(MemberCommandScreen::kCommands));
 
     // The next-member key twice: Brann, then Cela, whose Magic lists her two spells.
@@ -163,6 +166,8 @@ TEST_F(MemberCommandPagePlayTest, ThePlayShowsTheMembersCommandsAndEntriesStepsT
     EXPECT_EQ(CommandRows(), (std::vector<std::string>{"Magic"}));
     EXPECT_EQ(EnabledRows(), (std::vector<bool>{true}));
     EXPECT_EQ(EntryRows(), (std::vector<std::string>{"Mend", "Purify"}));
+    EXPECT_EQ(screen->entryList->selectable, (std::map<std::int32_t, bool>{{5, true}, {6, false}}))
+        << "Mend acts outside battle and Cela pays its 5 MP; Purify does not act there";
 
     // Cancel twice: the commands, then the command column (the page hidden, the frame's parts back), and the
     // menu key closes the menu.
@@ -193,6 +198,8 @@ TEST_F(MemberCommandPagePlayTest, AHealOnAMemberAtFullHealthIsRefusedInThePicker
     ASSERT_TRUE(host.RunUntil([&] { return screen->memberPosition == 2; }, 200));
     ASSERT_TRUE(RunUntilState(MemberCommandScreen::kEntries));
     EXPECT_EQ(EntryRows(), (std::vector<std::string>{"Mend", "Purify"}));
+    EXPECT_EQ(screen->entryList->selectable, (std::map<std::int32_t, bool>{{5, true}, {6, false}}))
+        << "Mend acts outside battle and Cela pays its 5 MP; Purify does not act there";
     ASSERT_TRUE(RunUntilState(MemberCommandScreen::kPicker)) << "Mend is usable on the field";
     game::PartyTargetPicker& picker = *screen->targetPicker;
     EXPECT_FALSE(screen->entryList->gameObject()->activeSelf());

@@ -14,9 +14,9 @@
 #include "game/core/RandomUtil.h"
 #include "game/data/hooks/BattleUnitRuleHook.h"
 #include "game/data/hooks/ServiceHub.h"
-#include "game/data/rules/MenuCommandRules.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/MenuCommandRules.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/VariantImplSelector.h"
 

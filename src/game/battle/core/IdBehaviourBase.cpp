@@ -14,12 +14,12 @@
 #include "game/core/RandomUtil.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/MasterRecord.h"
-#include "game/data/rules/MenuCommandRules.h"
 #include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ConditionRules.h"
 #include "game/state/owned/GameRules.h"
+#include "game/state/owned/MenuCommandRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/system/config/ConfigManager.h"
 

@@ -15,7 +15,7 @@
 #include "game/state/owned/BattleActivity.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUtility.h"
-#include "game/state/owned/GameRules.h"
+#include "game/state/owned/MenuCommandRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -179,7 +179,7 @@ RulesProviderA::IdList Variant6PartyParameterRules::GetWeaponElements(const Owne
 
 RulesProviderA::IdList Variant6PartyParameterRules::GetWeaponKindList(const OwnedCharacter* character,
                                                                       std::int32_t hand) {
-    return GameRules::GetRecordKindList(GetWeaponRecordForHand(character, hand), kHandStrengthList);
+    return MenuCommandRules::GetRecordIdList(GetWeaponRecordForHand(character, hand), kHandStrengthList);
 }
 
 }  // namespace game

@@ -70,8 +70,8 @@ public:
     static bool HasMarkerAccessory(const OwnedCharacter* character);
     // The hand's weapon element (int 4) when it is not 0; empty without a weapon.
     static IdList GetWeaponElements(const OwnedCharacter* character, std::int32_t hand);
-    // The kinds the hand's weapon is strong against (GameRules::GetRecordKindList, list 1); empty without
-    // one.
+    // The kinds the hand's weapon is strong against (MenuCommandRules::GetRecordIdList, list 1); empty
+    // without one.
     static IdList GetWeaponKindList(const OwnedCharacter* character, std::int32_t hand);
 };
 

@@ -17,6 +17,7 @@
 #include "game/data/hooks/BattleResultHookA.h"
 #include "game/data/hooks/BattleResultHookB.h"
 #include "game/data/hooks/BattleUnitRuleHook.h"
+#include "game/data/hooks/BlockedEntryHook.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/hooks/CharacterBuildHook.h"
 #include "game/data/hooks/CharacterCheckHook.h"
@@ -64,6 +65,7 @@
 #include "game/data/hooks/ItemCommandHookB.h"
 #include "game/data/hooks/ItemDisplayRules.h"
 #include "game/data/hooks/ItemNoteHook.h"
+#include "game/data/hooks/ItemPointHook.h"
 #include "game/data/hooks/KeyBindingRowsHook.h"
 #include "game/data/hooks/LevelDisplayRule.h"
 #include "game/data/hooks/ListModifyHook.h"
@@ -72,6 +74,8 @@
 #include "game/data/hooks/MapActionRule.h"
 #include "game/data/hooks/MapIdListRule.h"
 #include "game/data/hooks/MapPositionHook.h"
+#include "game/data/hooks/MarkCheckHook.h"
+#include "game/data/hooks/MarkHook.h"
 #include "game/data/hooks/MeasureHolder.h"
 #include "game/data/hooks/MemberCardRule.h"
 #include "game/data/hooks/MemberFilterHook.h"
@@ -284,6 +288,10 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<CommandUseHook>());
     sideHooks_.push_back(std::make_unique<EntryCountThreshold>());
     sideHooks_.push_back(std::make_unique<EquipmentMatchHook>());
+    sideHooks_.push_back(std::make_unique<BlockedEntryHook>());
+    sideHooks_.push_back(std::make_unique<MarkCheckHook>());
+    sideHooks_.push_back(std::make_unique<MarkHook>());
+    sideHooks_.push_back(std::make_unique<ItemPointHook>());
     sideHooks_.push_back(std::make_unique<ItemCommandHookA>());
     sideHooks_.push_back(std::make_unique<ItemCommandHookB>());
     sideHooks_.push_back(std::make_unique<SpecialEffectRule>());

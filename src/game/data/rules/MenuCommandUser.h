@@ -9,8 +9,8 @@ namespace game {
 class IdPairRecord;
 class MasterRecord;
 
-// A character as the menu command rules see it. The rules sit below the owned characters, the user data and
-// the condition rules, so the character's side answers through this view (state/party's CharacterCommandUser
+// A character as the menu command rules see it. The rules (state/owned) sit below the user data and the
+// party's data query, so the character's side answers through this view (state/party's CharacterCommandUser
 // is the one over an owned character).
 class MenuCommandUser {
 public:
@@ -20,8 +20,8 @@ public:
     virtual bool IsDisabled() const = 0;
     // Its conditions let it use the command from the command set (BattleUtility::CanExecuteCommand).
     virtual bool CanExecute(const MasterRecord* command, const MasterRecord* commandSet) const = 0;
-    // The id is in the user data's blocked list.
-    virtual bool IsBlocked(std::int32_t id) const = 0;
+    // The user data's blocked ids (the catalogue ids of the entries the menus refuse).
+    virtual std::vector<std::int32_t> BlockedIds() const = 0;
     // The character's command sets, in order.
     virtual std::vector<const MasterRecord*> CommandSets() const = 0;
     // The variant's cost rule: 0 points against the computed cost, 1 charges of the command's kind, any
@@ -34,6 +34,12 @@ public:
     virtual bool ChargesOf(std::int32_t kind, std::int32_t& count) const = 0;
     // The character's owned entries (learned abilities and the like), in order; none by default.
     virtual std::vector<std::shared_ptr<IdPairRecord>> OwnedEntries() const { return {}; }
+    // The data query of a command set over the candidates (DataQuery::Query by kind); none by default.
+    virtual std::vector<std::shared_ptr<IdPairRecord>> QueryEntries(
+        const MasterRecord* /*commandSet*/,
+        const std::vector<std::shared_ptr<IdPairRecord>>& /*candidates*/) const {
+        return {};
+    }
     // The character's number, which the equipment match hook is asked about.
     virtual std::int32_t CharacterId() const { return 0; }
     // The variant matches a command's links to entries by category key (ConfigManager::GetRuleFlag21)

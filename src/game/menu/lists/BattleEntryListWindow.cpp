@@ -26,11 +26,10 @@
 #include "game/menu/lists/BattleMenuSupport.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUtility.h"
-#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/CharacterCommandUser.h"
 #include "game/state/party/CharacterLearning.h"
-#include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/NamedPrefab.h"
 #include "game/system/config/VariantImplSelector.h"
 #include "game/system/messages/MessageTable.h"
@@ -252,8 +251,7 @@ BattleEntryListWindow::EntryList BattleEntryListWindow::GatherEntries() const {
 }
 
 bool BattleEntryListWindow::CanUse(const EntryPtr& entry) const {
-    return GameRules::CanSelectEntry(character_, category_, entry.get(),
-                                     UserDataManager::Instance().ReservedIds());
+    return CharacterCommandUser::CanSelectEntry(character_, category_, entry.get(), false);
 }
 
 void BattleEntryListWindow::Close() {

@@ -21,10 +21,9 @@
 #include "game/data/master/RecordValueSelector.h"
 #include "game/menu/party/EntryListView.h"
 #include "game/menu/party/EntryPanelRows.h"
-#include "game/state/owned/GameRules.h"
+#include "game/state/party/CharacterCommandUser.h"
 #include "game/state/party/CharacterLearning.h"
 #include "game/state/party/DataQuery.h"
-#include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/FixedText.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
@@ -82,11 +81,10 @@ void EntryListPanel::SetData(std::shared_ptr<OwnedCharacter> character, const Ma
         entries = DataQuery::Query(category, owner->Pairs(), true);
         owner->PairGroups()[category] = entries;
     }
-    const UserDataManager::IdList& reserved = UserDataManager::Instance().ReservedIds();
     for (const EntryPtr& entry : entries)
         if (entry != nullptr && !selectable.contains(EntryRows::IdOf(entry)))
             selectable.emplace(EntryRows::IdOf(entry),
-                               GameRules::CanSelectEntry(owner.get(), category, entry.get(), reserved));
+                               CharacterCommandUser::CanUseOwnedEntry(owner.get(), category, entry.get()));
     Refresh();
 }
 

@@ -20,7 +20,7 @@
 #include "game/data/master/RecordValueSelector.h"
 #include "game/menu/party/EntryPanelRows.h"
 #include "game/menu/party/SlotEntryListView.h"
-#include "game/state/owned/GameRules.h"
+#include "game/state/party/CharacterCommandUser.h"
 #include "game/state/party/CharacterLearning.h"
 #include "game/state/party/DataQuery.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -61,7 +61,6 @@ void SlotEntryListPanel::SetData(std::shared_ptr<OwnedCharacter> character, cons
         return;
     }
     const UserDataManager& store = UserDataManager::Instance();
-    const UserDataManager::IdList& reserved = store.ReservedIds();
     const bool inFormation = store.IsInFormation(owner->GetId());
     const EntryListRule& rule = ServiceHub::Instance().GetSideHook<EntryListRule>();
     if (rule.HasOwnList(owner->GetCharacterId())) {
@@ -78,8 +77,8 @@ void SlotEntryListPanel::SetData(std::shared_ptr<OwnedCharacter> character, cons
         }
         for (const EntryPtr& entry : entries)
             if (entry != nullptr && !selectable.contains(Rows::IdOf(entry)))
-                selectable.emplace(Rows::IdOf(entry),
-                                   GameRules::CanSelectEntry(owner.get(), category, entry.get(), reserved));
+                selectable.emplace(Rows::IdOf(entry), CharacterCommandUser::CanUseOwnedEntry(
+                                                          owner.get(), category, entry.get()));
         Refresh();
         return;
     }
@@ -87,9 +86,8 @@ void SlotEntryListPanel::SetData(std::shared_ptr<OwnedCharacter> character, cons
     entries = CharacterLearning::CompleteEntries(*owner, category);
     for (const EntryPtr& entry : entries)
         if (entry != nullptr && !selectable.contains(Rows::IdOf(entry)))
-            selectable.emplace(
-                Rows::IdOf(entry),
-                inFormation && GameRules::CanSelectEntry(owner.get(), category, entry.get(), reserved));
+            selectable.emplace(Rows::IdOf(entry), inFormation && CharacterCommandUser::CanUseOwnedEntry(
+                                                                     owner.get(), category, entry.get()));
     if (category->GetId() == kProgressCategory) {
         EntryList inProgress;
         for (const EntryPtr& entry : owner->Pairs())

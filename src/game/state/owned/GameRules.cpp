@@ -22,7 +22,6 @@
 #include "game/data/rules/RecordGroups.h"
 #include "game/data/rules/RuleDataTables.h"
 #include "game/state/owned/OwnedCharacter.h"
-#include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/ParamRules.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/config/ConfigManager.h"
@@ -35,7 +34,6 @@ namespace {
 
 // The level curve of the job progression.
 constexpr std::int32_t kJobCurveId = 101;
-constexpr std::int32_t kEquipmentItemKind = 2;
 
 struct RuleTables {
     GameRules::SupersedeTable battleSuperseded;
@@ -91,34 +89,12 @@ GameRules::ConditionList GameRules::BuildLookup(std::int32_t group) {
     return RecordGroups::GetLinkedConditions(group);
 }
 
-GameRules::IdList GameRules::GetItemIdsOf(const OwnedItem* item, std::int32_t listKind) {
-    if (item == nullptr || item->GetKind() != kEquipmentItemKind)
-        return {};
-    return GetRecordKindList(item->GetKindTwoDetail(), listKind);
-}
-
-GameRules::IdList GameRules::GetRecordKindList(const MasterRecord* record, std::int32_t listKind) {
-    if (record == nullptr)
-        return {};
-    switch (listKind) {
-        case 0:
-            return RecordGroups::GetMemberIds(record->GetInt(22));
-        case 1:
-            return RecordGroups::CollectPairIdsA(record->GetInt(23));
-        default:
-            return {};
-    }
-}
-
 void GameRules::SetEquipmentLookups(PartyMemberStatus& status, ConditionList records) {
     status.GetRefreshBonusSet().SetGrantedRecords(std::move(records));
 }
 
-void GameRules::SetEquipmentIdsOf(PartyMemberStatus& status, IdList ids, std::int32_t listKind) {
-    if (listKind == 0)
-        status.GetRefreshBonusSet().SetListBPart(std::move(ids));
-    else if (listKind == 1)
-        status.GetRefreshBonusSet().SetListCPart(std::move(ids));
+std::int32_t GameRules::LookupPairValue(std::int32_t value, std::int32_t curve) {
+    return LevelCurve::GetThresholdOfLevelInAnyGroup(value, curve);
 }
 
 std::int32_t GameRules::ResolveValue(std::int32_t group, std::int32_t amount, std::int32_t curve) {

@@ -16,7 +16,6 @@ namespace game {
 class CharacterParameter;
 class ConditionRecord;
 class ContentRecord;
-class IdPairRecord;
 class MasterRecord;
 class OwnedCharacter;
 class OwnedItem;
@@ -73,18 +72,10 @@ public:
     // false for every holder, a missing one included.
     static bool MatchesAnyOther(const CharacterParameter* /*holder*/) { return false; }
     static bool MatchesEither(const CharacterParameter* /*holder*/) { return false; }
-    // A kind-2 item's id list 0 (the members of the set its detail record's int 22 names) or 1 (the ids
-    // paired with its int 23); empty for other items and list kinds.
-    static IdList GetItemIdsOf(const OwnedItem* item, std::int32_t listKind);
-    // The same lists of an equipment detail record itself: 0 the members of the set its int 22 names, 1 the
-    // ids paired with its int 23; empty for a null record and other list kinds.
-    static IdList GetRecordKindList(const MasterRecord* record, std::int32_t listKind);
 
     // --- writers of the refresh bonus set -------------------------------------------------------------
     // The granted records.
     static void SetEquipmentLookups(PartyMemberStatus& status, ConditionList records);
-    // Id list 0 or 1 (list B or C part); other kinds are ignored.
-    static void SetEquipmentIdsOf(PartyMemberStatus& status, IdList ids, std::int32_t listKind);
 
     // --- battle traits and records ---------------------------------------------------------------------
     // int 1 a group (a foe's command group, its int 38), int 2 a trait kind.
@@ -157,24 +148,10 @@ public:
     // A message text made ready for display: its inline icon tag removed (TextMarkup::StripTags).
     static std::string FormatText(const std::string& text);
 
-    // --- learn entries and the commands that list them (GameRulesLearning.cpp) -------------------------
-    // The ability column naming the command a learn entry of the ability is listed under (0: none).
-    static constexpr int kListingCommandColumn = 5;
+    // --- learn entries ---------------------------------------------------------------------------------
     // The threshold of the first level-table row, in table order, of that level and curve in any group
     // (LevelCurve::GetThresholdOfLevelInAnyGroup); 0 when none.
     static std::int32_t LookupPairValue(std::int32_t value, std::int32_t curve);
-    // Rebuilds the character's command -> learn-entry map (OwnedCharacter::PairGroups) from its commands
-    // and learn entries: a held command lists the learn entries whose ability names it in its listing
-    // column, and is a key while it lists at least one. A list keeps the order it had (its empty places
-    // too), matched by ability id, and newly listed entries follow in learn-entry order; entries no longer
-    // learned leave, and so do the commands the character no longer holds. The lists hold the learn entries
-    // themselves.
-    static void RebuildCommandEntries(OwnedCharacter& character);
-    // Whether a menu may let the character decide the entry in the category: false for no entry, for an
-    // entry without its ability or its catalogue record, and for one whose catalogue record's id is among
-    // the reserved ids (the user data's list, which the caller hands over); true otherwise.
-    static bool CanSelectEntry(const OwnedCharacter* character, const MasterRecord* category,
-                               const IdPairRecord* entry, const IdList& reservedIds);
 
     // --- equipment ------------------------------------------------------------------------------------
     // Whether a record of the flag-link table (RecordGroups::IdPairRecordC) pairs the key with the id.

@@ -163,6 +163,10 @@ public:
     const IdList& IdListC() const { return *idListC_; }
     IdList& IdListD() { return *idListD_; }
     const IdList& IdListD() const { return *idListD_; }
+    // The ids of the marks the character holds (the learning mark its equipped items give, say), in the order
+    // gained. Not part of the save block.
+    IdList& Marks() { return *marks_; }
+    const IdList& Marks() const { return *marks_; }
     const CharacterRecord* GetCharacterRecord() const { return characterRecord_; }
     // Null until a character record is set (or restored).
     PartyMemberStatus* GetParameters() const { return parameters_.get(); }
@@ -232,6 +236,7 @@ private:
     std::shared_ptr<ValueTable> values_ = std::make_shared<ValueTable>();
     std::shared_ptr<IdList> idListC_ = std::make_shared<IdList>();
     std::shared_ptr<IdList> idListD_ = std::make_shared<IdList>();
+    std::shared_ptr<IdList> marks_ = std::make_shared<IdList>();
     const CharacterRecord* characterRecord_ = nullptr;
     std::shared_ptr<PartyMemberStatus> parameters_;
     std::shared_ptr<CharacterSaveBlock> block_ = std::make_shared<CharacterSaveBlock>();

@@ -16,6 +16,7 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
 #include "game/state/owned/GameRules.h"
+#include "game/state/owned/MenuCommandRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/ParamRules.h"
@@ -126,12 +127,12 @@ void OwnedCharacter::Refresh() {
     ParamRules::SetLinkedIds(status, std::move(linked));
 
     for (std::int32_t listKind : kIdListKinds) {
-        GameRules::IdList ids;
+        MenuCommandRules::IdList ids;
         for (const auto& [slot, item] : *equipment_) {
-            const GameRules::IdList part = GameRules::GetItemIdsOf(item.get(), listKind);
+            const MenuCommandRules::IdList part = MenuCommandRules::GetItemIdList(item.get(), listKind);
             ids.insert(ids.end(), part.begin(), part.end());
         }
-        GameRules::SetEquipmentIdsOf(status, std::move(ids), listKind);
+        MenuCommandRules::SetEquipmentIdList(status, std::move(ids), listKind);
     }
 }
 

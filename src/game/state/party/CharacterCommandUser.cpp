@@ -1,13 +1,12 @@
 #include "game/state/party/CharacterCommandUser.h"
 
-#include <algorithm>
-
 #include "game/data/master/IdPairRecord.h"
-#include "game/data/rules/MenuCommandRules.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ConditionRules.h"
+#include "game/state/owned/MenuCommandRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/DataQuery.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/VariantImplSelector.h"
@@ -24,9 +23,8 @@ bool CharacterCommandUser::CanExecute(const MasterRecord* command, const MasterR
     return status == nullptr || BattleUtility::CanExecuteCommand(*status, command, commandSet);
 }
 
-bool CharacterCommandUser::IsBlocked(std::int32_t id) const {
-    const UserDataManager::IdList& blocked = UserDataManager::Instance().ReservedIds();
-    return std::find(blocked.begin(), blocked.end(), id) != blocked.end();
+std::vector<std::int32_t> CharacterCommandUser::BlockedIds() const {
+    return UserDataManager::Instance().ReservedIds();
 }
 
 std::vector<const MasterRecord*> CharacterCommandUser::CommandSets() const {
@@ -61,8 +59,33 @@ bool CharacterCommandUser::CanUseEntry(const OwnedCharacter* character, const Ma
     return MenuCommandRules::CanUseWithCommandSet(&user, command, secondId);
 }
 
+bool CharacterCommandUser::CanUseOwnedEntry(const OwnedCharacter* character, const MasterRecord* commandSet,
+                                            const IdPairRecord* entry) {
+    if (character == nullptr)
+        return false;
+    const CharacterCommandUser user(*character);
+    return MenuCommandRules::CanUseOwnedEntry(&user, commandSet, entry);
+}
+
+bool CharacterCommandUser::CanSelectEntry(const OwnedCharacter* character, const MasterRecord* commandSet,
+                                          const IdPairRecord* entry, bool ignoreCost) {
+    if (character == nullptr)
+        return false;
+    const CharacterCommandUser user(*character);
+    return MenuCommandRules::CanSelectEntry(&user, commandSet, entry, ignoreCost);
+}
+
+void CharacterCommandUser::MergeQueryResults(OwnedCharacter& character) {
+    MenuCommandRules::MergeQueryResults(character, CharacterCommandUser(character));
+}
+
 std::vector<std::shared_ptr<IdPairRecord>> CharacterCommandUser::OwnedEntries() const {
     return character_.Pairs();
+}
+
+std::vector<std::shared_ptr<IdPairRecord>> CharacterCommandUser::QueryEntries(
+    const MasterRecord* commandSet, const std::vector<std::shared_ptr<IdPairRecord>>& candidates) const {
+    return DataQuery::Query(commandSet, candidates, true);
 }
 
 std::int32_t CharacterCommandUser::CharacterId() const {

@@ -34,6 +34,7 @@
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/ParameterKind.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/CharacterCommandUser.h"
 #include "game/state/party/CharacterEquipment.h"
 #include "game/state/party/CharacterJobs.h"
 #include "game/state/party/CharacterLearning.h"
@@ -187,7 +188,7 @@ void CharacterCreation::CreateFromMaster(const CharacterRecord* record, const st
     }
     if (const auto* hook = ServiceHub::Instance().Hook<CharacterLearnHook>())
         hook->OnLearnEntriesBuilt(*character);
-    GameRules::RebuildCommandEntries(*character);
+    CharacterCommandUser::MergeQueryResults(*character);
 
     for (std::int32_t slot = 1; slot <= kEquipmentSlots; ++slot) {
         const ContentRecord* item =

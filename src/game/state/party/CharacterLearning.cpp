@@ -19,7 +19,7 @@
 #include "game/data/master/PairSlotTable.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
-#include "game/state/owned/GameRules.h"
+#include "game/state/party/CharacterCommandUser.h"
 #include "game/state/party/CharacterLookup.h"
 #include "game/state/party/DataQuery.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -255,7 +255,7 @@ std::shared_ptr<IdPairRecord> CharacterLearning::AddLearnEntry(std::int32_t char
     auto entry = std::make_shared<IdPairRecord>(ability, item, 0);
     character->Pairs().push_back(entry);
     CharacterLearningAddIfAbsent(character->IdListA(), item->GetId());
-    GameRules::RebuildCommandEntries(*character);
+    CharacterCommandUser::MergeQueryResults(*character);
     CharacterLearningAddIfAbsent(UserDataManager::Instance().KnownAbilityIds(), abilityId);
     return entry;
 }

@@ -8,6 +8,9 @@
 #include "engine/math/Random.h"
 #include "game/core/log/Log.h"
 #include "game/data/hooks/CharacterListHook.h"
+#include "game/data/hooks/ItemPointHook.h"
+#include "game/data/hooks/MarkCheckHook.h"
+#include "game/data/hooks/MarkHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ContentRecord.h"
@@ -22,9 +25,11 @@
 #include "game/state/owned/BattleReward.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/ParameterKind.h"
 #include "game/state/owned/ParameterMath.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/CharacterCommandUser.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/debug/SharedContext.h"
@@ -36,6 +41,9 @@ namespace {
 // The job record's column the growth error names, and the item kind that teaches an ability.
 constexpr int kProgressionJobErrorColumn = 5;
 constexpr std::int32_t kProgressionAbilityItemKind = 4;
+// The equipment kinds, which a learn record by equipped item does not take as its teaching item.
+constexpr std::int32_t kProgressionWeaponKind = 2;
+constexpr std::int32_t kProgressionArmourKind = 3;
 // What the growth hook's bonus parameter selects: the first gain, the second gain, or an extra gain of one
 // of four parameter kinds.
 constexpr std::int32_t kProgressionAdjustFirstGain = 2;
@@ -94,16 +102,26 @@ void ProgressionAddToHolder(PartyMemberStatus& status, ParameterKind kind, std::
 }
 
 // Points added to an entry, at most the mastery value; reaching it counts the ability as newly learned.
-void ProgressionAddPoints(OwnedCharacter& character, IdPairRecord& entry, std::int64_t points,
+// Whether it was reached.
+bool ProgressionAddPoints(OwnedCharacter& character, IdPairRecord& entry, std::int64_t points,
                           std::int32_t abilityId) {
     const std::int32_t mastery = GameProgressionRules::MasteryValue();
     const std::int64_t total = static_cast<std::int64_t>(entry.GetValue()) + points;
     if (total < mastery) {
         entry.SetValue(static_cast<std::int32_t>(total));
-        return;
+        return false;
     }
     entry.SetValue(mastery);
     ProgressionAddOnce(character.IdListC(), abilityId);
+    return true;
+}
+
+// The first equipped item (in slot order) with the id; null when none is.
+const OwnedItem* ProgressionEquippedItem(const OwnedCharacter& character, std::int32_t itemId) {
+    for (const auto& [slot, item] : character.Equipment())
+        if (item != nullptr && item->GetId() == itemId)
+            return item.get();
+    return nullptr;
 }
 
 // One level's growth: the record's two gains, the one the growth hook adjusts, then the by-level learning.
@@ -181,7 +199,7 @@ std::shared_ptr<IdPairRecord> GameProgressionRules::FindOrLearn(OwnedCharacter& 
     character.Pairs().push_back(entry);
     ProgressionAddOnce(character.IdListA(), item.GetId());
     ProgressionAddOnce(character.IdListC(), ability.GetId());
-    GameRules::RebuildCommandEntries(character);
+    CharacterCommandUser::MergeQueryResults(character);
     ProgressionAddOnce(UserDataManager::Instance().KnownAbilityIds(), ability.GetId());
     return entry;
 }
@@ -231,6 +249,7 @@ OwnedCharacter& GameProgressionRules::LevelUp(OwnedCharacter& character, std::in
                              teaching.ability->GetId());
     }
 
+    LearnFromEquipment(character, rewardPoints, learnRecords);
     LearnEnemySkills(character, reward);
 
     // The encounter won masters what the character has begun of its abilities.
@@ -248,6 +267,39 @@ OwnedCharacter& GameProgressionRules::LevelUp(OwnedCharacter& character, std::in
         }
     }
     return character;
+}
+
+void GameProgressionRules::LearnFromEquipment(OwnedCharacter& character, std::int32_t rewardPoints,
+                                              const std::vector<const LearnRecord*>& learnRecords) const {
+    const ServiceHub& hub = ServiceHub::Instance();
+    if (hub.GetSideHook<MarkCheckHook>().IsExempt(character.GetProgressId()))
+        return;
+    for (const LearnRecord* record : learnRecords) {
+        if (record->GetLearnType() != LearnRecord::kByEquippedItem)
+            continue;
+        const OwnedItem* equipped = ProgressionEquippedItem(character, record->GetTypeKey());
+        const ContentRecord* item = RecordLookup::Find<ContentRecord>(record->GetItemId());
+        if (equipped == nullptr || item == nullptr)
+            continue;
+        // Equipment teaches nothing of itself; any other item names the ability it teaches.
+        const std::int32_t kind = item->GetContentKind();
+        const AbilityRecord* ability = RecordLookup::Find<AbilityRecord>(item->GetTargetId());
+        if (kind == kProgressionWeaponKind || kind == kProgressionArmourKind || ability == nullptr)
+            continue;
+        const auto entry = FindOrLearn(character, *ability, *item);
+        const std::int64_t points =
+            static_cast<std::int64_t>(hub.GetSideHook<ItemPointHook>().GetMultiplier(equipped->GetId())) *
+            rewardPoints;
+        if (!ProgressionAddPoints(character, *entry, points, ability->GetId()))
+            continue;
+        const OwnedCharacter::IdList& marks = character.Marks();
+        if (std::find(marks.begin(), marks.end(), markRecordId) != marks.end() ||
+            std::find(marks.begin(), marks.end(), markRecordIdB) != marks.end())
+            continue;
+        character.Marks().push_back(markRecordId);
+        hub.GetSideHook<MarkHook>().NotifyMarkAdded(character);
+        character.Refresh();
+    }
 }
 
 std::vector<std::int32_t> GameProgressionRules::CollectEnemySkillIds(const OwnedCharacter& character,

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/EquipmentRecord.h"
@@ -16,6 +17,7 @@
 #include "game/data/master/ShopLineupRecord.h"
 #include "game/data/master/TableRecords.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/party/CharacterLearning.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
@@ -178,6 +180,43 @@ bool ShopRules::BuyByLineupId(std::int32_t lineupId, std::int32_t count) {
         return false;
     }
     return Buy(&*entry, count);
+}
+
+bool ShopRules::BuyForMember(const RecordHolder* entry, std::int32_t memberId, std::int32_t slot) {
+    const std::int32_t total = entry != nullptr ? entry->GetUnitPrice() : 0;
+    const ContentRecord* item = entry != nullptr ? ShopRecord<ContentRecord>(entry->GetRecordId()) : nullptr;
+    if (!CheckPayment(entry, total, item))
+        return false;
+    if (item->GetContentKind() != kShopAbilityKind) {
+        eng::Debug::LogError(fmt::format(
+            "Shop: item {} is no ability item; only those go into a member's slot", item->GetId()));
+        return false;
+    }
+    const std::int32_t abilityId = item->GetTargetId();
+    if (ShopRecord<AbilityRecord>(abilityId) == nullptr) {
+        eng::Debug::LogError(fmt::format("Shop: the ability {} the item teaches is missing", abilityId));
+        return false;
+    }
+    if (memberId == 0 || slot == 0) {
+        eng::Debug::LogError(fmt::format("Shop: no member ({}) or slot ({}) to buy into", memberId, slot));
+        return false;
+    }
+    if (!CharacterLearning::AssignAbilityToSlot(memberId, abilityId, slot))
+        return false;
+    PartyRules::SpendMoney(total);
+    return true;
+}
+
+bool ShopRules::BuyForMemberByLineupId(std::int32_t lineupId, std::int32_t memberId, std::int32_t slot) {
+    const ShopLineupRecord* lineup = ShopRecord<ShopLineupRecord>(lineupId);
+    const std::optional<RecordHolder> entry =
+        CreateEntry(lineup, lineup != nullptr ? ShopRecord<ContentRecord>(lineup->GetItemId()) : nullptr);
+    if (!entry.has_value()) {
+        eng::Debug::LogError(
+            fmt::format("Shop: the lineup row {} or its item is missing; nothing is bought", lineupId));
+        return false;
+    }
+    return BuyForMember(&*entry, memberId, slot);
 }
 
 bool ShopRules::CheckPayment(const RecordHolder* entry, std::int32_t total, const ContentRecord* item) {

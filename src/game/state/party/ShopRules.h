@@ -57,6 +57,11 @@ public:
     // A purchase of `count` units; true on success. A count below 1 is refused.
     static bool Buy(const RecordHolder* entry, std::int32_t count);
     static bool BuyByLineupId(std::int32_t lineupId, std::int32_t count);
+    // A purchase of one ability item (kind 4) straight into a slot of the member (its instance id): the
+    // ability the item teaches is put into the slot, then the price is paid; true on success. Refused for
+    // other kinds, a missing ability, member 0 or slot 0, and when the slot does not take the ability.
+    static bool BuyForMember(const RecordHolder* entry, std::int32_t memberId, std::int32_t slot);
+    static bool BuyForMemberByLineupId(std::int32_t lineupId, std::int32_t memberId, std::int32_t slot);
     // True when the entry exists, the money covers the total and the item exists; else the matching error.
     static bool CheckPayment(const RecordHolder* entry, std::int32_t total, const ContentRecord* item);
     // A sale of `count` units of the owned item: the units leave, the money gains count x the unit sell

@@ -60,10 +60,10 @@ protected:
 
         lists = std::make_shared<battle_menu_test::OwnLists>();
         game::ServiceHub::Instance().InstallProvider(lists);
-        abilities.Add({{0, 1}, {4, 4}, {18, 6}, {7, 3}});
-        abilities.Add({{0, 2}, {4, 4}, {18, 5}, {7, 1}});
-        abilities.Add({{0, 3}, {4, 4}, {18, 15}, {7, 3}});
-        abilities.Add({{0, 4}, {4, 9}, {18, 6}, {7, 3}});
+        abilities.Add({{0, 1}, {4, 4}, {18, 6}, {7, 3}, {29, 1}});
+        abilities.Add({{0, 2}, {4, 4}, {18, 5}, {7, 1}, {29, 1}});
+        abilities.Add({{0, 3}, {4, 4}, {18, 15}, {7, 3}, {29, 1}});
+        abilities.Add({{0, 4}, {4, 9}, {18, 6}, {7, 3}, {29, 1}});
         enemies.Add({{0, 1}}, {{0, "enemy.a"}});
 
         ada.SetId(1);
@@ -308,9 +308,9 @@ protected:
         }
         tonic = std::make_shared<game::OwnedItem>(contents.Find(1), uses.Find(1), 3);
         menu->SetStoredItems({tonic});
-        abilities.Add({{0, 50}, {4, 505}, {18, 1}, {7, 1}});
-        abilities.Add({{0, 60}, {4, 602}, {3, 1}});
-        abilities.Add({{0, 61}, {4, 602}, {3, 0}});
+        abilities.Add({{0, 50}, {4, 505}, {18, 1}, {7, 1}, {29, 1}});
+        abilities.Add({{0, 60}, {4, 602}, {3, 1}, {29, 1}});
+        abilities.Add({{0, 61}, {4, 602}, {3, 0}, {29, 1}});
         Command(42, 2, 0, 1, 1);
         Command(43, 2, 50, 3, 1);
         Command(44, 2, 0, 1, 0);
@@ -472,7 +472,7 @@ TEST_F(BattleCommandMenuItemTest, AMultiPickItemOrderWithoutAPickCountCompletesA
 }
 
 TEST_F(BattleCommandMenuTest, AWrongSequenceWithoutAnyFallbackAbilityIsRefusedAndTheMenuStays) {
-    abilities.Add({{0, 70}, {4, 602}, {3, 1}});
+    abilities.Add({{0, 70}, {4, 602}, {3, 1}, {29, 1}});
     Command(20, 2, 0, 1, 0);
     Offer({70});
     OpenMenu();

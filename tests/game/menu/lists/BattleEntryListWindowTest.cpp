@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/data/hooks/BlockedEntryProvider.h"
 #include "game/data/hooks/EntryListRuleProvider.h"
 #include "game/data/hooks/ExtraEntryRuleProvider.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -46,6 +47,13 @@ protected:
     void PlaySe(std::int32_t id) override { played.push_back(id); }
 };
 
+// The blocked entry 2 stays refused.
+class StillBlocked final : public game::BlockedEntryProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    bool IsStillBlocked(std::int32_t id) const override { return id == 2; }
+};
+
 // Every kind brings the same extra entry.
 class OneExtraEntry final : public game::ExtraEntryRuleProvider {
 public:
@@ -75,7 +83,7 @@ protected:
         lists = std::make_shared<OwnLists>();
         game::ServiceHub::Instance().InstallProvider(lists);
         for (std::int32_t id = 1; id <= 20; ++id)
-            abilities.Add({{0, id}});
+            abilities.Add({{0, id}, {29, 1}});
         for (std::int32_t id : {7, 12, 31})
             AddCommand(id, 0);
         game::lists::BattleMenuRules::Current().hintRule = [this] { return hintOn; };
@@ -172,10 +180,11 @@ TEST_F(BattleEntryListWindowTest, ADecidePastTheEntriesOrOnAReservedEntryIsRefus
     EXPECT_EQ(window->played, (Sounds{CommonSe::Cursor}));
 
     game::UserDataManager::Instance().ReservedIds() = {2};
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<StillBlocked>());
     window->played.clear();
     window->cursor()->SetIndex(1);
     Tap(KeyCode::Return);
-    EXPECT_TRUE(decided.empty()) << "an entry the character cannot use now";
+    EXPECT_TRUE(decided.empty()) << "a blocked entry the blocked-entry hook still blocks";
     EXPECT_EQ(window->played, (Sounds{CommonSe::Cursor}));
     window->cursor()->SetIndex(0);
     Tap(KeyCode::Return);
@@ -186,8 +195,8 @@ TEST_F(BattleEntryListWindowTest, ADecidePastTheEntriesOrOnAReservedEntryIsRefus
 TEST_F(BattleEntryListWindowTest, TheExtraRowDecidesItsEntryOnlyWhileTheCharacterCanPayAndIsUnmarked) {
     // The member has no MP: an entry of cost 0 is paid, one of cost 6 is not.
     member.SetParameters(game::PartyMemberStatus(nullptr, game::PartyMemberStatus::BaseValues{}));
-    abilities.Add({{0, 30}, {8, 0}});
-    abilities.Add({{0, 31}, {8, 6}});
+    abilities.Add({{0, 30}, {8, 0}, {29, 1}});
+    abilities.Add({{0, 31}, {8, 6}, {29, 1}});
     const auto extra = std::make_shared<OneExtraEntry>(30);
     game::ServiceHub::Instance().InstallProvider(extra);
     Give(2);
@@ -248,7 +257,7 @@ TEST_F(BattleEntryListWindowTest,
        UnderTheHintFlagAFirstEntryOfTheHintValueMarksTheHostsItemsForThreeSeconds) {
     auto* windows = eng::GameObject::Create("Host")->AddComponent<game::MenuWindowHost>();
     window->hint = Child(window->gameObject(), "Hint")->AddComponent<eng::Text>();
-    abilities.Add({{0, 40}, {4, 602}});
+    abilities.Add({{0, 40}, {4, 602}, {29, 1}});
     lists->list = {std::make_shared<game::IdPairRecord>(abilities.Find(40), nullptr, 0),
                    std::make_shared<game::IdPairRecord>(abilities.Find(2), nullptr, 0)};
     Open(12);
@@ -308,7 +317,7 @@ TEST_F(BattleEntryListWindowTest, TheScrollMarksFollowTheListPositionAndPointToT
 }
 
 TEST_F(BattleEntryListWindowTest, TheExtraEntryFollowsTheCharactersKind) {
-    abilities.Add({{0, 30}});
+    abilities.Add({{0, 30}, {29, 1}});
     game::ServiceHub::Instance().InstallProvider(std::make_shared<KindFiveExtraEntry>());
     Give(1);
     Open(7);

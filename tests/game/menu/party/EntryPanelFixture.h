@@ -96,7 +96,37 @@ protected:
         commands +=
             party_test::Line<game::CommandRecord>({{0, 17}, {1, 99}, {7, 2}}, {{0, "command.magic"}}) + "\n";
         WriteTable("command", commands);
+        // Every ability acts outside battle, so the menu command rules let the entry lists decide it: one
+        // without an effect set of its own (int 28) names set 99, which no table holds.
+        std::string abilities =
+            master_test::ReadFile(testing_support::SampleDataRoot() / "master" / "ability.csv");
+        std::string usable;
+        for (std::size_t start = 0; start < abilities.size();) {
+            std::size_t end = abilities.find('\n', start);
+            if (end == std::string::npos)
+                end = abilities.size();
+            std::string line = abilities.substr(start, end - start);
+            std::vector<std::string> cells;
+            for (std::size_t from = 0;;) {
+                const std::size_t comma = line.find(',', from);
+                cells.push_back(
+                    line.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+                if (comma == std::string::npos)
+                    break;
+                from = comma + 1;
+            }
+            if (start > 0 && cells.size() > kFieldEffectColumn && cells[kFieldEffectColumn] == "0")
+                cells[kFieldEffectColumn] = "99";
+            for (std::size_t i = 0; i < cells.size(); ++i)
+                usable += (i > 0 ? "," : "") + cells[i];
+            usable += "\n";
+            start = end + 1;
+        }
+        WriteTable("ability", usable);
     }
+
+    // The ability column naming the effect set an ability acts through outside battle.
+    static constexpr std::size_t kFieldEffectColumn = 28;
 
     void SetUp() override {
         ASSERT_TRUE(LoadAll());

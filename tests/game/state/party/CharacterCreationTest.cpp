@@ -101,9 +101,13 @@ protected:
     void SetUp() override {
         std::string abilities = Read("ability");
         const auto ability = [&](int id, int listedUnder, int trait, int cost) {
-            abilities += Line<game::AbilityRecord>({{0, id}, {5, listedUnder}, {6, trait}, {8, cost}},
-                                                   {{0, "ability.test"}}) +
-                         "\n";
+            // A listed ability has int 3 1 and the kind (int 4) its command's link row names: the command's
+            // id.
+            abilities +=
+                Line<game::AbilityRecord>(
+                    {{0, id}, {3, listedUnder != 0 ? 1 : 0}, {4, listedUnder}, {6, trait}, {8, cost}},
+                    {{0, "ability.test"}}) +
+                "\n";
         };
         ability(Ember, Magic, 0, 3);
         ability(Frost, Magic, 0, 5);
@@ -139,8 +143,10 @@ protected:
 
         std::string commands = Read("command");
         for (int id : {Magic, Songs, Fight})
-            commands += Line<game::CommandRecord>({{0, id}}, {{0, "command.test"}}) + "\n";
+            commands += Line<game::CommandRecord>({{0, id}, {1, 99}, {7, id}}, {{0, "command.test"}}) + "\n";
         WriteTable("command", commands);
+        // Each test command's link row (its int 7 its id) lists the abilities of the kind that is its id.
+        WriteTable("table80", Read("table80") + "90,40,40,0,0\n91,41,41,0,0\n92,42,42,0,0\n");
         WriteTable("table32", "id,int01,int02\n1,1,31\n2,1,34\n");
         WriteTable("table21", "id,int01,int02,int03,int04\n1,1,1,0,1\n");
         std::string characters = WithCell(Read("character"), kAda, "int33", Magic);
@@ -387,35 +393,6 @@ TEST_F(CharacterCreationTest, AddLearnEntryTeachesAnAbilityOnceWithItsFirstItem)
         EXPECT_EQ(brann.IdListA(), Ids{EmberBook});
         EXPECT_EQ(store().KnownAbilityIds(), Ids{Ember});
     }
-}
-
-TEST_F(CharacterCreationTest, RebuildingTheCommandEntriesKeepsTheirOrderAndFollowsCommandsAndEntries) {
-    OwnedCharacter character;
-    character.LinkedRecords() = {CommandRecord(Magic), CommandRecord(Songs), CommandRecord(Fight),
-                                 CommandRecord(Magic), nullptr};
-    character.Pairs() = {Entry(Ember, EmberBook), Entry(TwoBlades, TwoBladesBook),
-                         Entry(Lullaby, LullabyBook), Entry(Frost, FrostBook)};
-    game::GameRules::RebuildCommandEntries(character);
-    // Commands held twice list once; Fight lists nothing and is no key.
-    EXPECT_EQ(Listed(character),
-              (std::vector<std::pair<int, Ids>>{{Magic, {Ember, Frost}}, {Songs, {Lullaby}}}));
-    EXPECT_EQ(character.PairGroups().at(CommandRecord(Magic)).front(), character.Pairs().front())
-        << "the lists hold the learn entries themselves";
-
-    // The player's order, with an empty place, as a restored game holds it: separate objects matched by
-    // ability id. Lullaby is forgotten and Songs dropped; Untaught joins Magic at the end.
-    character.PairGroups()[CommandRecord(Magic)] = {Entry(Frost, FrostBook), nullptr,
-                                                    Entry(Ember, EmberBook)};
-    character.Pairs().erase(character.Pairs().begin() + 2);
-    character.Pairs().push_back(Entry(Untaught, 0));
-    game::GameRules::RebuildCommandEntries(character);
-    EXPECT_EQ(Listed(character), (std::vector<std::pair<int, Ids>>{{Magic, {Frost, 0, Ember, Untaught}}}));
-    EXPECT_EQ(character.PairGroups().at(CommandRecord(Magic))[0], character.Pairs()[2]);
-
-    // A command the character no longer holds leaves with its list.
-    character.LinkedRecords() = {CommandRecord(Songs)};
-    game::GameRules::RebuildCommandEntries(character);
-    EXPECT_TRUE(character.PairGroups().empty());
 }
 
 // --- the two-weapon trait -------------------------------------------------------------------------------

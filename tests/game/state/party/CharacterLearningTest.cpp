@@ -32,8 +32,8 @@ using game::UserDataManager;
 using party_test::Line;
 using Ids = std::vector<std::int32_t>;
 
-// Abilities added for these tests: int 1 the order column of sort mode 1, int 2 the slot group, int 5 the
-// command that lists them, int 8 the cost.
+// Abilities added for these tests: int 1 the order column of sort mode 1, int 2 the slot group, int 3 1 (an
+// entry a command lists), int 4 the kind Magic's link row lists, int 8 the cost.
 enum CharacterLearningAbility : int {
     LearningEmber = 31,     // column 1: 3, group 1, cost 6
     LearningFrost = 32,     // column 1: 1, group 1, cost 4
@@ -52,6 +52,9 @@ enum CharacterLearningAbilityItem : int {
     StrayBook = 56
 };
 constexpr int kMagic = 40;
+// Magic's link key (its int 7) and the ability kind its link row (table80) lists.
+constexpr int kMagicLinkKey = 9;
+constexpr int kMagicKind = 77;
 constexpr int kCharacterLearningAda = 1;
 
 // The sample data with those abilities and items, the command Magic, no starting abilities, and an item
@@ -61,10 +64,10 @@ protected:
     void SetUp() override {
         std::string abilities = Read("ability");
         const auto ability = [&](int id, int column1, int group, int cost) {
-            abilities +=
-                Line<game::AbilityRecord>({{0, id}, {1, column1}, {2, group}, {5, kMagic}, {8, cost}},
-                                          {{0, "ability.test"}}) +
-                "\n";
+            abilities += Line<game::AbilityRecord>(
+                             {{0, id}, {1, column1}, {2, group}, {3, 1}, {4, kMagicKind}, {8, cost}},
+                             {{0, "ability.test"}}) +
+                         "\n";
         };
         ability(LearningEmber, 3, 1, 6);
         ability(LearningFrost, 1, 1, 4);
@@ -82,7 +85,12 @@ protected:
             content +=
                 Line<game::ContentRecord>({{0, item}, {2, 4}, {3, taught}}, {{0, "k"}, {2, "k.d"}}) + "\n";
         WriteTable("content", content);
-        WriteTable("command", Read("command") + Line<game::CommandRecord>({{0, kMagic}}, {{0, "m"}}) + "\n");
+        WriteTable("command",
+                   Read("command") +
+                       Line<game::CommandRecord>({{0, kMagic}, {1, 99}, {7, kMagicLinkKey}}, {{0, "m"}}) +
+                       "\n");
+        WriteTable("table80", Read("table80") + "90," + std::to_string(kMagicLinkKey) + "," +
+                                  std::to_string(kMagicKind) + ",0,0\n");
         WriteTable("table32", "id,int01,int02\n");
         WriteTable("table65", "id,int01\n7," + std::to_string(SparkBook) + "\n9," +
                                   std::to_string(LearningEmberBook) + "\n");

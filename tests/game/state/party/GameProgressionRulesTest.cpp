@@ -10,6 +10,9 @@
 #include "engine/core/Console.h"
 #include "engine/math/Random.h"
 #include "game/data/hooks/CharacterListProvider.h"
+#include "game/data/hooks/ItemPointHook.h"
+#include "game/data/hooks/MarkCheckHook.h"
+#include "game/data/hooks/MarkHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ContentRecord.h"
@@ -20,8 +23,10 @@
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleReward.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/ParameterKind.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/PartyRules.h"
 #include "game/state/party/SamplePartyTestSupport.h"
 #include "game/state/userdata/UserDataManager.h"
 
@@ -177,6 +182,93 @@ TEST_F(GameProgressionRulesTest, OnlyACharacterWithAbility74LearnsWhatAFlaggedFo
     EXPECT_TRUE(rules.LearnEnemySkills(ada, &reward));
     ASSERT_NE(Entry(ada, 80), nullptr);
     EXPECT_EQ(Entry(ada, 80)->GetValue(), kMastery);
+}
+
+// Ten learn points a reward point for the Bronze Sword (item 11), the marks it is told of, and job 1 exempt
+// while `exempt` is set.
+class EquipmentLearning final : public game::ItemPointProvider,
+                                public game::MarkProvider,
+                                public game::MarkCheckProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::int32_t GetMultiplier(std::int32_t itemId) const override { return itemId == 11 ? 10 : 0; }
+    void NotifyMarkAdded(OwnedCharacter& /*character*/) const override { ++notified; }
+    bool IsExempt(std::int32_t job) const override { return exempt && job == 1; }
+
+    mutable int notified = 0;
+    bool exempt = false;
+};
+
+class EquipmentLearningTest : public GameProgressionRulesTest {
+protected:
+    void SetUp() override {
+        GameProgressionRulesTest::SetUp();
+        provider = std::make_shared<EquipmentLearning>();
+        Hub().GetSideHook<game::ItemPointHook>().SetProvider(provider);
+        Hub().GetSideHook<game::MarkHook>().SetProvider(provider);
+        Hub().GetSideHook<game::MarkCheckHook>().SetProvider(provider);
+        // Worn the Bronze Sword teaches Flee (item 24); its own record (the sword, equipment) and one of a
+        // sword not worn (item 12) teach nothing.
+        Learn(60, LearnRecord::kByEquippedItem, 11, 0, 0, 11);
+        Learn(61, LearnRecord::kByEquippedItem, 11, 0, 0, 24);
+        Learn(62, LearnRecord::kByEquippedItem, 12, 0, 0, 23);
+        game::PartyRules::AddItemById(11, 1);
+        for (const auto& item : game::UserDataManager::Instance().GetItemsA())
+            if (item != nullptr && item->GetId() == 11)
+                Ada().Equipment()[1] = item;
+    }
+    void TearDown() override {
+        Hub().GetSideHook<game::ItemPointHook>().SetProvider(nullptr);
+        Hub().GetSideHook<game::MarkHook>().SetProvider(nullptr);
+        Hub().GetSideHook<game::MarkCheckHook>().SetProvider(nullptr);
+        GameProgressionRulesTest::TearDown();
+    }
+    static game::ServiceHub& Hub() { return game::ServiceHub::Instance(); }
+    static game::BattleReward Reward(std::int32_t points) {
+        game::BattleReward reward;
+        reward.rewardPoints = points;
+        return reward;
+    }
+
+    std::shared_ptr<EquipmentLearning> provider;
+};
+
+TEST_F(EquipmentLearningTest, AWornItemTeachesByItsPointsAndTheFirstMasteryGivesTheMarkOnce) {
+    OwnedCharacter& ada = Ada();
+    ASSERT_EQ(Entry(ada, 4), nullptr);
+    const game::BattleReward few = Reward(10);
+    rules.LevelUp(ada, 3, &few);
+    ASSERT_NE(Entry(ada, 4), nullptr);
+    EXPECT_EQ(Entry(ada, 4)->GetValue(), 100) << "10 points a reward point, below the mastery value";
+    EXPECT_TRUE(ada.Marks().empty());
+    EXPECT_EQ(Entry(ada, 3), nullptr) << "Pilfer's record names a sword Ada does not wear";
+    EXPECT_EQ(Entry(ada, 11), nullptr) << "the sword's own record teaches nothing";
+
+    const game::BattleReward many = Reward(30);
+    rules.LevelUp(ada, 3, &many);
+    EXPECT_EQ(Entry(ada, 4)->GetValue(), kMastery) << "400 points, held at the mastery value";
+    EXPECT_TRUE(NewlyLearned(ada, 4));
+    EXPECT_EQ(ada.Marks(), (std::vector<std::int32_t>{7}));
+    EXPECT_EQ(provider->notified, 1);
+
+    rules.LevelUp(ada, 3, &many);
+    EXPECT_EQ(ada.Marks(), (std::vector<std::int32_t>{7})) << "the mark is given once";
+    EXPECT_EQ(provider->notified, 1);
+}
+
+TEST_F(EquipmentLearningTest, AnExemptJobOrAHeldSecondMarkKeepsTheMarkBack) {
+    OwnedCharacter& ada = Ada();
+    const game::BattleReward many = Reward(30);
+    provider->exempt = true;
+    rules.LevelUp(ada, 3, &many);
+    EXPECT_EQ(Entry(ada, 4), nullptr) << "job 1 learns nothing from what it wears";
+
+    provider->exempt = false;
+    ada.Marks() = {31};
+    rules.LevelUp(ada, 3, &many);
+    EXPECT_EQ(Entry(ada, 4)->GetValue(), kMastery);
+    EXPECT_EQ(ada.Marks(), (std::vector<std::int32_t>{31})) << "mark 31 stands for it";
+    EXPECT_EQ(provider->notified, 0);
 }
 
 }  // namespace

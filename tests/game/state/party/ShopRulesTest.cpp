@@ -11,11 +11,17 @@
 #include "engine/core/GameObject.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantRules.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/ContentRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/data/master/PairSlotTable.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/master/ShopLineupRecord.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/party/CharacterCreation.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/party/PartyTestSupport.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -190,6 +196,61 @@ TEST_F(ShopRulesTest, ASaleNeedsAFreeUnitAndRoomUnderTheMoneyCap) {
     EXPECT_EQ(Store().GetMoney(), 130);
     EXPECT_EQ(CountOf(kHerbTonic), 0);
     EXPECT_FALSE(ShopRules::Sell(nullptr, 1));
+}
+
+// Added here: ability 40 of slot group 1, taught by the ability item 60 that lineup row 10 sells for 50.
+TEST_F(ShopRulesTest, ABuyForAMemberPutsTheAbilityIntoItsSlotThenPaysAndARefusalChangesNothing) {
+    master_test::PutRecord<game::AbilityRecord>({{0, 40}, {2, 1}, {30, 50}});
+    master_test::PutRecord<game::ContentRecord>({{0, 60}, {2, 4}, {3, 40}});
+    master_test::PutRecord<game::ShopLineupRecord>({{0, 10}, {1, 60}, {2, 2}});
+    game::CharacterCreation::CreateFromMaster(game::MasterData::Instance()->Get<game::CharacterRecord>(1),
+                                              "Ada");
+    const game::OwnedCharacter& ada = *Store().Characters().back();
+    const auto slotOf = [&ada](std::int32_t index) {
+        for (const auto& group : ada.SlotTables())
+            if (group != nullptr && group->GetKey() == 1) {
+                const auto& slots = group->GetSlots();
+                const auto found = slots.find(index);
+                return found != slots.end() && found->second != nullptr ? found->second->GetData().FirstId
+                                                                        : 0;
+            }
+        return -1;
+    };
+    const std::size_t learned = ada.Pairs().size();
+    Store().SetMoney(49);
+    struct Case {
+        const char* what;
+        std::int32_t lineup;
+        std::int32_t member;
+        std::int32_t slot;
+    };
+    const std::vector<Case> refused{
+        {"49 does not pay 50", 10, ada.GetId(), 2},
+        {"the Herb Tonic is no ability item", 1, ada.GetId(), 2},
+        {"Mend's slot group 0 is none of Ada's", 7, ada.GetId(), 2},
+        {"member 0", 10, 0, 2},
+        {"slot 0", 10, ada.GetId(), 0},
+        {"no member 9", 10, 9, 2},
+        {"no lineup row 99", 99, ada.GetId(), 2},
+    };
+    for (const Case& c : refused) {
+        Store().SetMoney(c.lineup == 10 && c.member == ada.GetId() && c.slot == 2 ? 49 : 500);
+        const std::int32_t money = Store().GetMoney();
+        const std::size_t errors = Errors();
+        EXPECT_FALSE(ShopRules::BuyForMemberByLineupId(c.lineup, c.member, c.slot)) << c.what;
+        EXPECT_EQ(Errors(), errors + 1) << c.what;
+        EXPECT_EQ(Store().GetMoney(), money) << c.what;
+        EXPECT_EQ(ada.Pairs().size(), learned) << c.what;
+        EXPECT_EQ(slotOf(2), 0) << c.what;
+    }
+    EXPECT_FALSE(ShopRules::BuyForMember(nullptr, ada.GetId(), 2));
+
+    Store().SetMoney(500);
+    EXPECT_TRUE(ShopRules::BuyForMemberByLineupId(10, ada.GetId(), 2));
+    EXPECT_EQ(slotOf(2), 40);
+    EXPECT_EQ(ada.Pairs().size(), learned + 1) << "Ada learns the ability";
+    EXPECT_EQ(Store().GetMoney(), 450);
+    EXPECT_EQ(CountOf(60), 0) << "the item goes into the slot, not the inventory";
 }
 
 }  // namespace
