@@ -5,14 +5,22 @@
 
 namespace game::setup {
 
-CatalogueResources::CatalogueResources(const MenuAssetTable& table, ImageTable images)
-    : table_(table), images_(std::move(images)) {}
+CatalogueResources::CatalogueResources(PartLookup lookup, ImageTable images)
+    : lookup_(std::move(lookup)), images_(std::move(images)) {}
+
+CatalogueResources CatalogueResources::FromMenuAssets(const MenuAssetTable& table, ImageTable images) {
+    return CatalogueResources(
+        [&table](const std::string& key) {
+            return table.Get<eng::GameObject>(MenuAssetTable::kMenuGroup, key);
+        },
+        std::move(images));
+}
 
 eng::GameObject* CatalogueResources::GetPart(const std::string& key) {
     auto found = parts_.find(key);
     if (found != parts_.end() && found->second)
         return found->second.get();
-    eng::GameObject* part = table_.Get<eng::GameObject>(MenuAssetTable::kMenuGroup, key);
+    eng::GameObject* part = lookup_ ? lookup_(key) : nullptr;
     if (part != nullptr)
         parts_[key] = part;
     return part;

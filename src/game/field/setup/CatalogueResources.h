@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -15,14 +16,17 @@ class MenuAssetTable;
 
 namespace setup {
 
-// What the catalogue screens build their parts from: the part prefabs of the menu asset table's catalogue
-// group, each looked up on its first request and kept, and the catalogue's image table (image id -> the
-// asset group and name of its sprite). Main thread only.
+// What the catalogue screens build their parts from: part prefabs by asset key, each looked up on its first
+// request and kept (the game's lookup is the menu asset table's catalogue group), and the catalogue's image
+// table (image id -> the asset group and name of its sprite). Main thread only.
 class CatalogueResources {
 public:
     using ImageTable = std::map<std::int32_t, std::pair<std::string, std::string>>;
+    using PartLookup = std::function<eng::GameObject*(const std::string& key)>;
 
-    CatalogueResources(const MenuAssetTable& table, ImageTable images);
+    CatalogueResources(PartLookup lookup, ImageTable images);
+    // The parts of the table's catalogue group.
+    static CatalogueResources FromMenuAssets(const MenuAssetTable& table, ImageTable images);
 
     // The part prefab of the key, or null (the table names a missing or unloaded one in its error line).
     eng::GameObject* GetPart(const std::string& key);
@@ -33,7 +37,7 @@ public:
     const ImageTable& images() const { return images_; }
 
 private:
-    const MenuAssetTable& table_;
+    PartLookup lookup_;
     ImageTable images_;
     std::map<std::string, eng::Ref<eng::GameObject>> parts_;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -13,7 +15,6 @@
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/field/setup/CatalogueResources.h"
-#include "game/field/setup/MenuAssetTable.h"
 #include "game/field/setup/OverrideFlags.h"
 #include "game/menu/grids/CatalogueListPanel.h"
 #include "game/menu/grids/CatalogueRow.h"
@@ -40,7 +41,11 @@ protected:
         script = &eng::InputScript::Current();
         cursor_test::LoadCursors(host, loader);
         resources = std::make_unique<game::setup::CatalogueResources>(
-            game::MenuAssetTable::Instance(), game::setup::CatalogueResources::ImageTable{});
+            [this](const std::string& key) -> eng::GameObject* {
+                const auto found = parts.find(key);
+                return found != parts.end() ? found->second : nullptr;
+            },
+            images);
         for (const game::EnemyListEntryRecord& row : *data->GetAll<game::EnemyListEntryRecord>())
             Add(&row, row.GetId() <= 2);
     }
@@ -55,6 +60,13 @@ protected:
         list.push_back(entry.get());
         entries.push_back(std::move(entry));
         return list.back();
+    }
+    // The entry's two flags: revealed (A) and located (B).
+    static void SetFlags(game::setup::OverrideFlags* entry, bool revealed, bool located) {
+        auto progress = std::make_shared<game::CollectionEntry>();
+        progress->obtained = revealed;
+        progress->flagSet = located;
+        entry->progress = progress;
     }
     // Further unrevealed entries of records of their own (ids from 100), up to the count.
     void FillTo(std::size_t count) {
@@ -92,6 +104,9 @@ protected:
 
     game::InputManager* manager = nullptr;
     eng::InputScript* script = nullptr;
+    // The parts and images the resources serve; set before SetUp runs to take effect.
+    std::map<std::string, eng::GameObject*> parts;
+    game::setup::CatalogueResources::ImageTable images;
     std::unique_ptr<game::setup::CatalogueResources> resources;
     std::vector<std::unique_ptr<game::EnemyListEntryRecord>> records;
     std::vector<std::unique_ptr<game::setup::OverrideFlags>> entries;
