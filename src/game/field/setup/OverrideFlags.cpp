@@ -101,6 +101,7 @@ void OverrideFlags::Clear() {
     areaRecords.clear();
     pageImageIds.clear();
     pagePoints.clear();
+    variants.clear();
     further = nullptr;
 }
 

@@ -91,6 +91,11 @@ public:
     std::int32_t number = 0;
     std::vector<std::int32_t> pageImageIds;
     std::map<std::size_t, std::vector<eng::Vector2>> pagePoints;
+    // The entry's picture variants (held by the catalogue's owner), whether the picture view cycles them, and
+    // whether showing this entry starts the cycle afresh from it.
+    std::vector<OverrideFlags*> variants;
+    bool variantsOn = false;
+    bool restartVariants = false;
     // Set by other modules: the graphic the map scene puts on the entry's marker once the player has it.
     eng::Ref<eng::Object> further;
     std::int32_t optionValue = 0;
