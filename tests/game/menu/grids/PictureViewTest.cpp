@@ -134,6 +134,24 @@ TEST_F(PictureViewTest, TheOverlayStandsOnTheBackgroundsFootAndWithoutOneAtTheOr
     EXPECT_FALSE(view->background->gameObject()->activeSelf()) << "the background is left as it was";
 }
 
+TEST_F(PictureViewTest, WithAnOriginTheImagesMoveThereAndTakeTheSizeFactors) {
+    view = Build(720.0f);
+    view->SetOrigin({3.0f, 4.0f, 0.0f}, {2.0f, 0.5f, 1.0f});
+    eng::Sprite* picture = SpriteOf("foe", 20.0f, 60.0f);
+    view->Layout(picture, SpriteOf("glow", 10.0f, 10.0f), 0.0f, 0.0f);
+    EXPECT_FLOAT_EQ(view->background->transform()->position().x, 3.0f);
+    EXPECT_FLOAT_EQ(view->background->transform()->position().y, 4.0f);
+    EXPECT_EQ(Size(*view->background), eng::Vector2(200.0f, 150.0f));
+    EXPECT_EQ(Size(*view->overlay), eng::Vector2(200.0f, 150.0f))
+        << "the background's size, not the overlay's";
+    EXPECT_FLOAT_EQ(view->overlay->transform()->position().x, 3.0f);
+
+    view->PlacePart(picture, 0, 7, 9, true, false, true);
+    EXPECT_EQ(Size(*view->partList1[0]), eng::Vector2(40.0f, 30.0f));
+    EXPECT_FLOAT_EQ(view->partList1[0]->transform()->position().x, 3.0f + 7.0f) << "moved by x unscaled";
+    EXPECT_FLOAT_EQ(view->partList1[0]->transform()->position().y, 4.0f + 9.0f);
+}
+
 TEST_F(PictureViewTest, DecideCyclesTheVariantsAndEndsOnTheBaseEntry) {
     view->SetEntry(base);
     const std::size_t withDecide = view->keyGuide->requests().size();
