@@ -171,6 +171,13 @@ TEST_F(CatalogueListPanelTest, DecideActsOnARevealedEntryOnlyAndNotWithCancelOrO
     Tap(KeyCode::Return);
     EXPECT_EQ(decided.size(), 1u) << "entry 3 is not revealed";
     EXPECT_EQ(panel->played, std::vector<std::int32_t>{CatalogueListPanel::kRefuseSound});
+
+    panel->SetEntries({}, true);
+    Step(2);
+    panel->played.clear();
+    Tap(KeyCode::Return);
+    EXPECT_EQ(decided.size(), 1u) << "an empty list decides nothing";
+    EXPECT_EQ(panel->played, std::vector<std::int32_t>{CatalogueListPanel::kRefuseSound});
 }
 
 TEST_F(CatalogueListPanelTest, AClickSelectsAnotherRowDecidesOnTheSelectedOneAndIsIgnoredWhileLocked) {
