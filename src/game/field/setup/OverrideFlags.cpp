@@ -86,6 +86,11 @@ const std::vector<eng::Vector2>* OverrideFlags::GetPositionsAt(std::size_t index
     return index < areaKeys.size() ? GetPositions(areaKeys[index]) : nullptr;
 }
 
+const std::vector<eng::Vector2>* OverrideFlags::GetPagePoints(std::size_t page) const {
+    const auto found = pagePoints.find(page);
+    return found != pagePoints.end() ? &found->second : nullptr;
+}
+
 void OverrideFlags::Clear() {
     progress.reset();
     record = nullptr;
@@ -94,6 +99,9 @@ void OverrideFlags::Clear() {
     areaPoints.clear();
     placeNames.clear();
     areaRecords.clear();
+    pageImageIds.clear();
+    pagePoints.clear();
+    variants.clear();
     further = nullptr;
 }
 

@@ -67,6 +67,9 @@ public:
     const std::vector<eng::Vector2>* GetFirstPositions() const { return GetPositionsAt(0); }
     const std::vector<eng::Vector2>* GetPositionsAt(std::size_t index) const;
 
+    // The marker points of a page (page-image pixels); null for a page that has none.
+    const std::vector<eng::Vector2>* GetPagePoints(std::size_t page) const;
+
     // Drops the progress and the record, clears the place data and the links, drops the further reference.
     void Clear();
 
@@ -83,6 +86,16 @@ public:
     std::vector<std::string> placeNames;
     std::string nameKey;
     std::vector<std::int32_t> shownAreas;
+    // The entry's number in the catalogue, the image ids of its pages in page order, and each page's marker
+    // points (by page index; a page may have none).
+    std::int32_t number = 0;
+    std::vector<std::int32_t> pageImageIds;
+    std::map<std::size_t, std::vector<eng::Vector2>> pagePoints;
+    // The entry's picture variants (held by the catalogue's owner), whether the picture view cycles them, and
+    // whether showing this entry starts the cycle afresh from it.
+    std::vector<OverrideFlags*> variants;
+    bool variantsOn = false;
+    bool restartVariants = false;
     // Set by other modules: the graphic the map scene puts on the entry's marker once the player has it.
     eng::Ref<eng::Object> further;
     std::int32_t optionValue = 0;
