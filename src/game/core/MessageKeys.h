@@ -61,6 +61,11 @@ public:
     static constexpr std::int32_t TitleQuit = 250;
     static constexpr std::int32_t TitleTextViewer = 375;
     static constexpr std::int32_t GuideScroll = 482;
+    // The catalogue's thumbnail list header and its guide's page, third-action and decide texts.
+    static constexpr std::int32_t CatalogueGuidePage = 479;
+    static constexpr std::int32_t ThumbnailListHeader = 481;
+    static constexpr std::int32_t CatalogueGuideAction = 483;
+    static constexpr std::int32_t CatalogueGuideDecide = 484;
     // The keyboard popup's caption (two parts) and its title.
     static constexpr std::int32_t TextEntryCaptionFirst = 171;
     static constexpr std::int32_t TextEntryCaptionSecond = 172;
