@@ -26,7 +26,7 @@ namespace {
 
 using game::ThumbnailListView;
 using game::ThumbnailRow;
-using Entry = game::setup::OverrideFlags;
+using CatalogueEntry = game::setup::OverrideFlags;
 using testing_support::Child;
 
 bool Shown(const eng::GameObject* object) {
@@ -50,7 +50,7 @@ protected:
         view->downArrow = Child(root, "Down");
         icon = eng::Sprite::Create("Icon");
         for (int i = 0; i < 40; ++i) {
-            owned.push_back(std::make_unique<Entry>(nullptr, game::setup::CatalogueTables{}));
+            owned.push_back(std::make_unique<CatalogueEntry>(nullptr, game::setup::CatalogueTables{}));
             if (i < 8 && i != 2) {
                 auto progress = std::make_shared<game::CollectionEntry>();
                 progress->obtained = true;
@@ -59,7 +59,9 @@ protected:
             entries.push_back(owned.back().get());
         }
         view->Setup(
-            [this](const Entry& entry) -> eng::Sprite* { return IndexOf(&entry) % 2 == 0 ? icon : nullptr; },
+            [this](const CatalogueEntry& entry) -> eng::Sprite* {
+                return IndexOf(&entry) % 2 == 0 ? icon : nullptr;
+            },
             [this](std::int32_t index) { selected.push_back(index); }, [this] { ++confirmed; });
         view->SetEntries(entries);
         view->SetCurrent(0, entries[0]);
@@ -74,7 +76,7 @@ protected:
         parts->clickTarget = row->AddComponent<game::ClickRelay>();
     }
 
-    int IndexOf(const Entry* entry) const {
+    int IndexOf(const CatalogueEntry* entry) const {
         for (std::size_t i = 0; i < entries.size(); ++i)
             if (entries[i] == entry)
                 return static_cast<int>(i);
@@ -108,8 +110,8 @@ protected:
     game::RecyclingListView* list = nullptr;
     ThumbnailListView* view = nullptr;
     eng::Sprite* icon = nullptr;
-    std::vector<std::unique_ptr<Entry>> owned;
-    std::vector<Entry*> entries;
+    std::vector<std::unique_ptr<CatalogueEntry>> owned;
+    std::vector<CatalogueEntry*> entries;
     std::vector<std::int32_t> selected;
     int confirmed = 0;
 };
