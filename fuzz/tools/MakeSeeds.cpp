@@ -284,6 +284,7 @@ void SeedSampleData(const fs::path& sample) {
     Seed("EffectRuleTableFuzz", "effect-rules", ReadFile(sample / "field" / "entry" / "effect_rules.json"));
     // The named command effects' tables.
     Seed("NamedEffectTablesFuzz", "named-effects", ReadFile(sample / "battle" / "named_effects.json"));
+    Seed("SampleMapScreenTableFuzz", "map-screen", ReadFile(sample / "ui" / "map_screen.json"));
     // The enciphered font bundles as they are stored.
     for (const auto& entry : fs::directory_iterator(sample / "StreamingAssets"))
         if (entry.path().extension() == ".bundle")
