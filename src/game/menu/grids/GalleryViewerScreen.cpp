@@ -1,5 +1,9 @@
 #include "game/menu/grids/GalleryViewerScreen.h"
 
+#include <fmt/format.h>
+
+#include "game/core/log/Log.h"
+
 #include "game/data/master/MasterData.h"
 #include "game/data/master/RecordDictionary.h"
 #include "game/menu/grids/GalleryGuideRequest.h"
@@ -77,6 +81,8 @@ void GalleryViewerScreen::Open() {
 void GalleryViewerScreen::OnPageShown(std::int32_t recordId) {
     if (titleLabel)
         titleLabel->set_text(RecordName(recordId));
+    Log::Instance().Write(LogLevel::General, fmt::format("Gallery: page {} of {} shown", recordId,
+                                                         pager ? pager->highestPage() + 1 : 0));
 }
 
 void GalleryViewerScreen::Frame() {
