@@ -74,9 +74,15 @@ GalleryGridPanel* BuildGrid(eng::GameObject* parent) {
         GalleryRectOf(cell)->set_sizeDelta(
             {static_cast<float>(kCellWidth - 10), static_cast<float>(kCellPitch - 4)});
         auto* row = cell->AddComponent<GalleryGridRow>();
+        // The number at the left, the name filling the rest; the cursor stands at the cell's left edge.
         row->numberLabel = GalleryText(cell, "Number");
+        row->numberLabel->transform()->set_localPosition({-165.0f, 0.0f, 0.0f});
+        GalleryRectOf(row->numberLabel->gameObject())->set_sizeDelta({80.0f, kCellPitch - 4.0f});
         row->nameLabel = GalleryText(cell, "Name");
+        row->nameLabel->transform()->set_localPosition({45.0f, 0.0f, 0.0f});
+        GalleryRectOf(row->nameLabel->gameObject())->set_sizeDelta({320.0f, kCellPitch - 4.0f});
         row->cursorAnchor = UiChild(cell, "Anchor");
+        row->cursorAnchor->transform()->set_localPosition({-200.0f, 0.0f, 0.0f});
         view->rows.emplace_back(GalleryRectOf(cell));
     }
     grid->listView = view;

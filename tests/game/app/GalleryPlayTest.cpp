@@ -156,11 +156,29 @@ TEST_F(GalleryPlayTest, TheBootedSampleWalksTheGalleryListAndViewerAndLeavesForT
               "02");
     EXPECT_EQ(list->grid->CursorIndex(), 0);
 
-    // Right to the road; decide fades out before the viewer shows the road's page and title.
+    // A mouse click on the shrine's cell moves the cursor there; right stays on the last cell (no wrap), left
+    // goes back to the road; a click on the road's cell, now current, decides. The viewer comes only once the
+    // fade has covered the screen.
+    const auto click = [&](std::int32_t cell) {
+        const eng::Vector3 at = list->grid->listView->GetRowById(cell)
+                                    ->GetComponent<game::GalleryGridRow>()
+                                    ->nameLabel->transform()
+                                    ->position();
+        const std::int64_t frame = eng::Time::frameCount() + 1;
+        eng::InputScript::Current().MouseMove({at.x, at.y}, frame);
+        eng::InputScript::Current().Tap(eng::KeyCode::Mouse0, frame + 1);
+        host.RunFrames(4);
+    };
+    click(2);
+    EXPECT_EQ(list->grid->CursorIndex(), 2);
+    EXPECT_EQ(list->grid->currentItem().name, "Lantern Shrine");
+    EXPECT_EQ(GalleryState(), 1) << "a click on another cell only selects it";
     Tap(eng::KeyCode::RightArrow);
+    EXPECT_EQ(list->grid->CursorIndex(), 2);
+    Tap(eng::KeyCode::LeftArrow);
     EXPECT_EQ(list->grid->CursorIndex(), 1);
     EXPECT_EQ(list->grid->currentItem().name, "Mistwood Road");
-    Tap(eng::KeyCode::Return);
+    click(1);
     EXPECT_EQ(GalleryState(), 1) << "the viewer comes only once the 0.6 s fade has covered the screen";
     EXPECT_FALSE(game::UiFader::Instance()->IsAtTarget());
     ASSERT_TRUE(WaitForState(2));

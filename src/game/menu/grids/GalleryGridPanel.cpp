@@ -120,13 +120,32 @@ void GalleryGridPanel::BindRow(const GalleryItem& item, eng::GameObject* row) {
 
 void GalleryGridPanel::RunRowTask() {
     rowTaskPending_ = false;
+    if (cursor_) {
+        const bool rowExists = RowAt(CursorIndex()) != nullptr;
+        cursor_->SetGraphicActive(rowExists);
+        if (rowExists)
+            FollowCursor(false, 0);
+        RefreshRowColours(rowExists);
+    }
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (GalleryGridRow* row = RowAt(static_cast<std::int32_t>(i))) {
+            row->clickTarget.SetIntValue(static_cast<std::int32_t>(i));
+            if (!row->clickTarget.onClick)
+                row->clickTarget.onClick = [this](std::int32_t index) { OnRowClicked(index); };
+        }
+}
+
+void GalleryGridPanel::OnRowClicked(std::int32_t index) {
     if (!cursor_)
         return;
-    const bool rowExists = RowAt(CursorIndex()) != nullptr;
-    cursor_->SetGraphicActive(rowExists);
-    if (rowExists)
-        FollowCursor(false, 0);
-    RefreshRowColours(rowExists);
+    cursor_->SetIndex(index);
+    GalleryGridRow* row = RowAt(index);
+    if (row != nullptr && row->item().id == current_.id) {
+        Decide();
+        return;
+    }
+    StartCoroutine(WaitForRow(index, [this] { SelectCurrent(0); }));
+    PlaySe(CommonSe::Confirm);
 }
 
 GalleryGridRow* GalleryGridPanel::RowAt(std::int32_t index) const {
@@ -167,8 +186,10 @@ void GalleryGridPanel::FollowCursor(bool scroll, std::int32_t side) {
 void GalleryGridPanel::RefreshRowColours(bool highlightCurrent) {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         items_[i].selected = false;
-        if (GalleryGridRow* row = RowAt(static_cast<std::int32_t>(i)))
+        if (GalleryGridRow* row = RowAt(static_cast<std::int32_t>(i))) {
             row->SetHighlight(false);
+            row->clickTarget.SetIntValue(static_cast<std::int32_t>(i));
+        }
     }
     const std::int32_t index = CursorIndex();
     if (!highlightCurrent || index < 0 || index >= static_cast<std::int32_t>(items_.size()))

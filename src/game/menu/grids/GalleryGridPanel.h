@@ -24,7 +24,8 @@ class RecyclingListView;
 // reading order without wrapping; the page keys jump 26 cells, clamped. Every step plays sound 2, also one
 // that did not move. Decide writes the cell's record id into the gallery cache's current value and calls
 // `decided`; decide on an empty grid plays sound 4 and calls nothing. Cancel plays 902 and calls
-// `cancelled`. Input is read only while the screen is revealed again after a fade. Main thread only.
+// `cancelled`. Input is read only while the screen is revealed again after a fade. A click on a cell moves
+// the cursor there (sound 2); a click on the current cell decides. Main thread only.
 class GalleryGridPanel : public eng::MonoBehaviour {
 public:
     static constexpr std::int32_t kColumns = 2;
@@ -68,6 +69,8 @@ protected:
 private:
     void BindRow(const GalleryItem& item, eng::GameObject* row);
     void RunRowTask();
+    // A click on the current cell decides; on another, the cursor goes there once its row is ready.
+    void OnRowClicked(std::int32_t index);
     void HandleInput();
     void OnCursorStepped();
     void SelectCurrent(std::int32_t side);
