@@ -10,15 +10,23 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/app/RecyclingListShape.h"
+#include "game/app/UiChild.h"
+#include "game/menu/grids/GalleryDetailModeController.h"
+#include "game/menu/grids/GalleryGridModeController.h"
+#include "game/menu/grids/GalleryGridPanel.h"
+#include "game/menu/grids/GalleryGridRow.h"
+#include "game/menu/grids/GalleryPager.h"
+#include "game/menu/grids/GalleryScreen.h"
+#include "game/menu/grids/GalleryViewerScreen.h"
 #include "game/menu/items/PictureListPanel.h"
 #include "game/menu/items/PictureListScreen.h"
 #include "game/menu/items/PicturePager.h"
 #include "game/menu/items/PictureRow.h"
 #include "game/menu/items/PictureViewerScreen.h"
+#include "game/menu/lists/KeyGuideBar.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RecentAssetCache.h"
-#include "game/system/gallery/GalleryModeControllers.h"
-#include "game/system/gallery/GalleryScreens.h"
 #include "game/system/input/InterfaceFamily.h"
 #include "game/system/scenes/SceneAssetPreparer.h"
 #include "game/system/scenes/SceneSetControllerA.h"
@@ -74,6 +82,67 @@ constexpr float kPictureListTop = 800.0f;
 constexpr float kPictureRowPitch = 100.0f;
 constexpr int kPictureRowPool = 9;
 
+// The list's grid: four lines of two cells in view, and the cells the view keeps placed.
+constexpr int kGridLines = 4;
+constexpr int kCellPitch = 64;
+constexpr int kCellWidth = 420;
+// The viewer's picture in the prefab: the height a taller picture is scaled down to.
+constexpr float kPictureWidth = 1280.0f;
+constexpr float kPictureHeight = 600.0f;
+
+eng::RectTransform* GalleryRectOf(eng::GameObject* object) {
+    return dynamic_cast<eng::RectTransform*>(object->transform());
+}
+
+eng::Text* GalleryText(eng::GameObject* parent, const std::string& name) {
+    return UiChild(parent, name)->AddComponent<eng::Text>();
+}
+
+GalleryGridPanel* BuildGrid(eng::GameObject* parent) {
+    eng::GameObject* object = UiChild(parent, "Grid");
+    auto* grid = object->AddComponent<GalleryGridPanel>();
+    RecyclingListShape shape;
+    shape.rows = kGridLines;
+    shape.columns = GalleryGridPanel::kColumns;
+    shape.rowPitch = kCellPitch;
+    shape.columnPitch = kCellWidth;
+    shape.poolSize = (kGridLines + 5) * GalleryGridPanel::kColumns;
+    shape.width = static_cast<float>(GalleryGridPanel::kColumns * kCellWidth);
+    RecyclingListView* view = BuildRecyclingList(object, "Cells", shape);
+    for (int i = 0; i < view->poolSize; ++i) {
+        eng::GameObject* cell = UiChild(view->content->gameObject(), "Cell");
+        GalleryRectOf(cell)->set_sizeDelta(
+            {static_cast<float>(kCellWidth - 10), static_cast<float>(kCellPitch - 4)});
+        auto* row = cell->AddComponent<GalleryGridRow>();
+        // The number at the left, the name filling the rest; the cursor stands at the cell's left edge.
+        row->numberLabel = GalleryText(cell, "Number");
+        row->numberLabel->transform()->set_localPosition({-165.0f, 0.0f, 0.0f});
+        GalleryRectOf(row->numberLabel->gameObject())->set_sizeDelta({80.0f, kCellPitch - 4.0f});
+        row->nameLabel = GalleryText(cell, "Name");
+        row->nameLabel->transform()->set_localPosition({45.0f, 0.0f, 0.0f});
+        GalleryRectOf(row->nameLabel->gameObject())->set_sizeDelta({320.0f, kCellPitch - 4.0f});
+        row->cursorAnchor = UiChild(cell, "Anchor");
+        row->cursorAnchor->transform()->set_localPosition({-200.0f, 0.0f, 0.0f});
+        view->rows.emplace_back(GalleryRectOf(cell));
+    }
+    grid->listView = view;
+    grid->cursorParent = UiChild(object, "CursorParent");
+    grid->upArrow = UiChild(object, "UpArrow");
+    grid->downArrow = UiChild(object, "DownArrow");
+    return grid;
+}
+
+GalleryPager* BuildPager(eng::GameObject* parent) {
+    eng::GameObject* object = UiChild(parent, "Pager");
+    auto* pager = object->AddComponent<GalleryPager>();
+    eng::GameObject* picture = UiChild(object, "Picture");
+    GalleryRectOf(picture)->set_sizeDelta({kPictureWidth, kPictureHeight});
+    pager->picture = picture->AddComponent<eng::Image>();
+    pager->previousArrow = UiChild(object, "PreviousArrow");
+    pager->nextArrow = UiChild(object, "NextArrow");
+    return pager;
+}
+
 void RegisterPrefab(const std::string& name, eng::PrefabCatalog::Builder builder) {
     const ObjectRegistry& registry = ObjectRegistry::Instance();
     if (!registry.HasStore() || !registry.Contains(RecentAssetCache::kScreenGroup, name))
@@ -107,8 +176,12 @@ void GallerySetScenes::BuildGridScreen(eng::GameObject* root) {
         BuildPictureListScreen(root);
         return;
     }
-    auto* screen = root->AddComponent<GalleryGridScreen>();
-    screen->caption = GalleryChild(root, "Caption", true)->AddComponent<eng::Text>();
+    auto* screen = root->AddComponent<grids::GalleryScreen>();
+    screen->titleLabel = GalleryText(root, "Title");
+    screen->subtitleLabel = GalleryText(root, "Subtitle");
+    screen->logo = UiChild(root, "Logo")->AddComponent<eng::Image>();
+    screen->guideBar = UiChild(root, "Guide")->AddComponent<KeyGuideBar>();
+    screen->grid = BuildGrid(root);
 }
 
 void GallerySetScenes::BuildDetailScreen(eng::GameObject* root) {
@@ -116,9 +189,14 @@ void GallerySetScenes::BuildDetailScreen(eng::GameObject* root) {
         BuildPictureViewerScreen(root);
         return;
     }
-    auto* screen = root->AddComponent<GalleryDetailScreen>();
-    screen->picture = GalleryChild(root, "Picture", true)->AddComponent<eng::Image>();
-    screen->caption = GalleryChild(root, "Caption", true)->AddComponent<eng::Text>();
+    auto* screen = root->AddComponent<GalleryViewerScreen>();
+    screen->pager = BuildPager(root);
+    eng::GameObject* parts = UiChild(root, "Parts");
+    screen->partsRoot = parts;
+    screen->titleLabel = GalleryText(parts, "Title");
+    for (const char* name : {"TitleFrame", "Ornament", "GuideFrame"})
+        screen->overlayParts.emplace_back(UiChild(parts, name));
+    screen->guideBar = UiChild(root, "Guide")->AddComponent<KeyGuideBar>();
 }
 
 void GallerySetScenes::BuildPictureListScreen(eng::GameObject* root) {

@@ -8,8 +8,10 @@ class GameObject;
 
 namespace game {
 
-// The gallery set's scenes the running game builds (the grid, scene 0, and the detail, scene 1) and the two
-// screen prefabs of the gallery cache's registry group. The grid scene also holds a scene asset preparer:
+// The gallery set's scenes the running game builds (the list, scene 0, and the viewer, scene 1) and the two
+// screen prefabs of the gallery cache's registry group: the list screen (title, subtitle, logo, key guide and
+// the two-column grid) and the viewer (the pager's picture and arrows, the title and overlay parts, the key
+// guide). The grid scene also holds a scene asset preparer:
 // when the scene loads it fades the screen in, loads its three asset groups and then prepares the backdrop
 // prefab (the preparer's fixed key) under the canvas's prepared parent.
 class GallerySetScenes {

@@ -436,6 +436,11 @@ public:
     // The fixed caption of the small notice panels.
     static constexpr std::int32_t NoticeCaption = 382;
 
+    // The gallery's subtitle and its viewer's guide texts (turning the page, showing the overlay).
+    static constexpr std::int32_t GalleryPageGuide = 478;
+    static constexpr std::int32_t GallerySubtitle = 486;
+    static constexpr std::int32_t GalleryOverlayGuide = 487;
+
     static constexpr std::int32_t kCount = 629;
 
     // The key at the position, 0 to 628; ArgumentOutOfRangeException naming any other position.

@@ -24,7 +24,8 @@ TEST_F(TitleGalleryPlayTest, TheScenesGroupsFirstEntryOpensTheGalleryAndItsPictu
     std::size_t at = 0;
     for (const char* line :
          {"Title: the loading set is told 'Title' is up", "[General] Gallery: grid shown, 3 pictures",
-          "[General] Gallery: picture 2 shown full size", "[General] Gallery: grid shown, 3 pictures",
+          "[General] Gallery: page 2 of 3 shown", "[General] Gallery: picture 2 shown full size",
+          "[General] Gallery: page 3 of 3 shown", "[General] Gallery: grid shown, 3 pictures",
           "Title: the loading set is told 'Title' is up"}) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;

@@ -14,7 +14,7 @@
 
 namespace game {
 
-void PictureListScreen::Initialize() {
+void PictureListScreen::Init() {
     ResetHeadings();
     if (panel) {
         panel->confirmed = [this] {

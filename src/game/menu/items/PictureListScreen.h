@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "game/system/gallery/GalleryScreen.h"
+#include "game/menu/grids/GalleryModeScreen.h"
 
 namespace eng {
 class Image;
@@ -18,7 +19,7 @@ class PictureListPanel;
 // The pointer-driven gallery's list screen (the gallery set's state 1): two headings, the language's title
 // picture and the picture list. Its list's confirm raises `chosen` and its back `back`, which the set's
 // controller turns into the fade to the viewer or the leave. Every part is optional. Main thread only.
-class PictureListScreen : public GalleryScreen {
+class PictureListScreen : public eng::MonoBehaviour, public GalleryModeScreen {
 public:
     static constexpr const char* kPlaceholderA = "...";
     static constexpr const char* kPlaceholderB = "...";
@@ -36,10 +37,12 @@ public:
     eng::Ref<PictureListPanel> panel;
 
     // The headings reset, the list set up, the language picture and the headings' texts.
-    void Initialize() override;
+    void Init() override;
     // Shown; the list's cursor on the cache's current picture.
     void Open() override;
     void Hide() override;
+    // Clicks come from the screen's buttons: nothing to do each frame.
+    void Frame() override {}
     void RefreshTexts();
     void ApplyLanguagePicture();
     // Languages 8 and 9 the second suffix, 2 to 7 and 10 to 12 the first, any other none.

@@ -22,7 +22,7 @@ void PictureViewerScreen::PlaySe(std::int32_t id) {
         SoundManager::Instance()->PlaySe(id);
 }
 
-void PictureViewerScreen::Initialize() {
+void PictureViewerScreen::Init() {
     if (backButton) {
         backButton->set_enabled(false);
         backButton->set_enabled(true);

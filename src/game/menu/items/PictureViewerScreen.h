@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "game/system/gallery/GalleryScreen.h"
+#include "game/menu/grids/GalleryModeScreen.h"
 
 namespace eng {
 class Button;
@@ -22,7 +23,7 @@ class PicturePager;
 // pager's arrows, a back button, and a button that hides and shows the controls (the back button and the two
 // decorations). It opens on the cache's current picture; back raises `back`, which the set's controller
 // turns into the fade to the list. Every part is optional. Main thread only.
-class PictureViewerScreen : public GalleryScreen {
+class PictureViewerScreen : public eng::MonoBehaviour, public GalleryModeScreen {
 public:
     // Prefab settings.
     eng::Ref<LabeledButton> backButton;
@@ -32,10 +33,12 @@ public:
     eng::Ref<PicturePager> pager;
 
     // The view reset, the buttons bound, the pager set up with the title as its picture callback.
-    void Initialize() override;
+    void Init() override;
     // The controls shown, the pager on the cache's current picture, its title.
     void Open() override;
     void Hide() override;
+    // Clicks come from the screen's buttons: nothing to do each frame.
+    void Frame() override {}
     void Setup();
     void SetTitle(std::int32_t id);
     // The back button and the decorations shown or hidden (the flag is not stored).

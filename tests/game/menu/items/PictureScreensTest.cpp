@@ -232,7 +232,7 @@ TEST_F(PictureScreensTest, TheViewerShowsItsControlsOnEveryOpeningAndTogglesThem
     viewer->title = Child(root, "Title")->AddComponent<eng::Text>();
     viewer->toggleButton = Child(root, "Toggle")->AddComponent<eng::Button>();
     viewer->pager = MakePager(root);
-    viewer->Initialize();
+    viewer->Init();
     RecentAssetCache::Instance().currentIndex = 1;
     viewer->Open();
     EXPECT_EQ(viewer->pager->position(), 1);
