@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/menu/grids/GalleryModeScreen.h"
+#include "game/system/scenes/GalleryModeScreen.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "game/menu/grids/GalleryModeScreen.h"
+#include "game/system/scenes/GalleryModeScreen.h"
 
 namespace eng {
 class Image;
