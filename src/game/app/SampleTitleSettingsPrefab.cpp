@@ -114,10 +114,11 @@ void BuildTitleSettings(TitleSettingsHost* host) {
     header->caption = UiChild(headerObject, "Caption")->AddComponent<eng::Text>();
     header->cursorAnchor = UiChild(headerObject, "CursorAnchor");
     host->header = header;
-    host->panels.emplace_back(BuildSettingsPanel(header->languageTab.get(), {OptionsScreen::kLanguage}));
     host->panels.emplace_back(
-        BuildSettingsPanel(header->displayTab.get(),
-                           {OptionsScreen::kDisplayMode, OptionsScreen::kResolution, OptionsScreen::kApply}));
+        BuildSettingsPanel(header->languageTab.get(), {options::OptionsScreen::kLanguage}));
+    host->panels.emplace_back(BuildSettingsPanel(
+        header->displayTab.get(), {options::OptionsScreen::kDisplayMode, options::OptionsScreen::kResolution,
+                                   options::OptionsScreen::kApply}));
     host->panels.emplace_back(BuildKeyConfigPanel(header->keyConfigTab.get()));
     host->guideHome = UiChild(host->gameObject(), "GuideHome");
     host->guideBar = UiChild(host->guideHome.get(), "KeyGuide")->AddComponent<KeyGuideBar>();
