@@ -338,14 +338,16 @@ void RecordPickScreen::EnterList(std::int32_t state) {
         selectAction_ = [this](std::int32_t at, std::int32_t side) { SelectRecordEntry(at, side); };
         const eng::Ref<RecordPickScreen> self(this);
         StartCoroutine(EntrySelectScreen::ScrollToRowLater(shown, index, [self, index] {
-            if (!self)
+            if (!self || !eng::Alive(self->view.get()))
                 return;
             self->SelectEntry(index, 0);
             UiExtensions::SetObjectActive(self->view->upArrow.get(), false);
             UiExtensions::SetObjectActive(self->view->downArrow.get(), false);
         }));
-        UiExtensions::SetObjectActive(view->upArrow.get(), false);
-        UiExtensions::SetObjectActive(view->downArrow.get(), false);
+        if (eng::Alive(view.get())) {
+            UiExtensions::SetObjectActive(view->upArrow.get(), false);
+            UiExtensions::SetObjectActive(view->downArrow.get(), false);
+        }
         SetRequestedState(8);
     }
 }
