@@ -269,4 +269,25 @@ TEST_F(RecordPickScreenTest, AnIdTheTableLacksShowsAnEmptyRowThatIsRefused) {
     EXPECT_EQ(screen->CurrentState(), 4);
 }
 
+TEST_F(RecordPickScreenTest, TheItemListPicksAnItemOfTheSecondListByItsMasterId) {
+    // The second list: a Herb Tonic, an emptied Mana Draught and a Bronze Sword (kind 2, never offered).
+    game::UserDataManager::Instance().StoredItemsB() = {{1, 2}, {2, 0}, {11, 1}};
+    Open(Ids(3));
+    ASSERT_EQ(screen->itemEntries().size(), 1u);
+    EXPECT_EQ(view->commandRows[2]->label->color(),
+              game::UiColorTable::GetColor(game::UiColorTable::kNormalText));
+    Tap(KeyCode::DownArrow);
+    Tap(KeyCode::DownArrow);
+    Tap(KeyCode::Return);
+    EXPECT_EQ(screen->CurrentState(), 6);
+    EXPECT_EQ(screen->commandCursor()->Index(), 2);
+    Tap(KeyCode::Backspace);
+    EXPECT_EQ(screen->CurrentState(), 2) << "cancel in a list goes back to the command menu";
+    Tap(KeyCode::Return);
+    Tap(KeyCode::Return);
+    EXPECT_EQ(results, (std::vector<Result>{{2, 1}}));
+    EXPECT_EQ(screen->played, (std::vector<std::int32_t>{2, 2, 2, 902, 2, 2}));
+    EXPECT_EQ(screen->CurrentState(), 9);
+}
+
 }  // namespace
