@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/system/messages/FixedText.h"

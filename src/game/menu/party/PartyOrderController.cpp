@@ -225,12 +225,12 @@ void PartyOrderController::EnterState(std::int32_t state) {
             ShowFirstCursor();
             RefreshRows(false, false);
             ClearRowMarks(rows);
-            const std::int32_t index = IndexOf(firstCursor());
+            const std::int32_t cursorAt = IndexOf(firstCursor());
             if (returning_ && !memberChosen_)
-                SetRowsSelected(rows, index, true);
+                SetRowsSelected(rows, cursorAt, true);
             else
-                SetRowHighlight(rows, index, true);
-            OnCursorMoved(index, firstCursor());
+                SetRowHighlight(rows, cursorAt, true);
+            OnCursorMoved(cursorAt, firstCursor());
             SetDisplayFlags(true, false, false, false, false);
             returning_ = false;
             decideHandler_ = [this](std::int32_t index, const std::shared_ptr<OwnedCharacter>& character) {
@@ -244,10 +244,10 @@ void PartyOrderController::EnterState(std::int32_t state) {
             SetRowsFlagA(rows, true, true);
             MarkCurrentMemberRow(rows, false);
             MarkCurrentMemberRow(rows, true);
-            const std::int32_t index = IndexOf(firstCursor());
-            SetRowsSelected(rows, index, true);
-            SetRowHighlight(rows, index, false);
-            OnCursorMoved(index, firstCursor());
+            const std::int32_t cursorAt = IndexOf(firstCursor());
+            SetRowsSelected(rows, cursorAt, true);
+            SetRowHighlight(rows, cursorAt, false);
+            OnCursorMoved(cursorAt, firstCursor());
             SetRowsFlagB(rows, true);
             SetRowsFlagC(rows, true);
             SetRowsMode(rows, false);
@@ -271,10 +271,10 @@ void PartyOrderController::EnterState(std::int32_t state) {
             SetCursorShown(second, true);
             SetCursorDimmed(first, true);
             SetCursorDimmed(second, false);
-            const std::int32_t index = IndexOf(first);
-            OnCursorMoved(index, first);
-            OnCursorMoved(index, second);
-            MarkRows(index);
+            const std::int32_t cursorAt = IndexOf(first);
+            OnCursorMoved(cursorAt, first);
+            OnCursorMoved(cursorAt, second);
+            MarkRows(cursorAt);
             RefreshRows(false, false);
             SetDisplayFlags(true, true, false, false, true);
             decideHandler_ = [this](std::int32_t index, const std::shared_ptr<OwnedCharacter>&) {
