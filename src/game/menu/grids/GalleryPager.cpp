@@ -16,7 +16,7 @@
 namespace game {
 
 namespace {
-eng::RectTransform* RectOf(eng::Component* component) {
+eng::RectTransform* PagerRectOf(eng::Component* component) {
     return component != nullptr ? dynamic_cast<eng::RectTransform*>(component->transform()) : nullptr;
 }
 }  // namespace
@@ -41,7 +41,7 @@ void GalleryPager::Init(std::function<void(std::int32_t)> pageShown) {
          {picture ? picture->gameObject() : nullptr, previousArrow.get(), nextArrow.get()})
         if (eng::Alive(part))
             part->SetActive(false);
-    if (eng::RectTransform* rect = RectOf(picture.get()))
+    if (eng::RectTransform* rect = PagerRectOf(picture.get()))
         maximumHeight_ = rect->sizeDelta().y;
     for (eng::GameObject* part :
          {picture ? picture->gameObject() : nullptr, previousArrow.get(), nextArrow.get()})
@@ -131,7 +131,7 @@ eng::Routine GalleryPager::PageRoutine() {
         picture->set_sprite(sprite);
         if (sprite != nullptr) {
             picture->SetNativeSize();
-            if (eng::RectTransform* rect = RectOf(picture.get()))
+            if (eng::RectTransform* rect = PagerRectOf(picture.get()))
                 rect->set_sizeDelta(
                     FittedSize({sprite->rect().width, sprite->rect().height}, maximumHeight_));
         }
