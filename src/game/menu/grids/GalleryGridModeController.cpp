@@ -4,9 +4,9 @@
 
 #include "game/core/UiExtensions.h"
 #include "game/core/log/Log.h"
-#include "game/system/scenes/GalleryModeScreen.h"
 #include "game/menu/grids/GalleryModeSupport.h"
 #include "game/system/assets/RecentAssetCache.h"
+#include "game/system/scenes/GalleryModeScreen.h"
 #include "game/system/scenes/SceneSetHostA.h"
 #include "game/system/sound/SoundManager.h"
 

@@ -7,8 +7,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
-#include "game/system/scenes/GalleryModeScreen.h"
 #include "game/system/assets/RecentAssetCache.h"
+#include "game/system/scenes/GalleryModeScreen.h"
 #include "game/system/scenes/ModeController.h"
 #include "game/system/scenes/SceneSetHostA.h"
 
