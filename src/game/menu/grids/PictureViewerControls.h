@@ -37,6 +37,8 @@ public:
     // Shows the picture (the zoom view picks its starting zoom and the matching guide) and opens the viewer.
     void Open(eng::Texture2D* picture, const eng::Vector2& centre, const eng::Vector2& facing,
               MapViewWidget::Entries entries);
+    // The per-frame step; the engine runs it each frame while the viewer's object is shown, so its owner
+    // does not step it again.
     void Update() override;
     void ConfirmAndClose();
     void Close();
