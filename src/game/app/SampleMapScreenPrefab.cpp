@@ -25,6 +25,7 @@
 #include "game/menu/grids/RowLabel.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/ui/widgets/ScrollViewBase.h"
+#include "game/ui/widgets/UiComponentRef.h"
 #include "game/ui/widgets/VerticalListScroller.h"
 
 namespace game {
@@ -100,6 +101,7 @@ MapPlaceList* BuildMapList(eng::GameObject* root) {
     eng::GameObject* content = UiChild(viewport, "Content");
     MapRect(content)->set_sizeDelta({kMapListWidth, 0.0f});
     scroll->viewport = MapRect(viewport);
+    list->viewportClip = viewport->AddComponent<UiComponentRef>();
     scroll->content = MapRect(content);
     auto* scroller = scrollObject->AddComponent<VerticalListScroller>();
     scroller->scrollRect = scroll;

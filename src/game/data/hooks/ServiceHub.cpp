@@ -94,6 +94,7 @@
 #include "game/data/hooks/PartyValueHook.h"
 #include "game/data/hooks/PartyWideHook.h"
 #include "game/data/hooks/PerspectiveListener.h"
+#include "game/data/hooks/PlaceRuleHook.h"
 #include "game/data/hooks/PlainTextHook.h"
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ProgressListHook.h"
@@ -304,6 +305,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<MapActionRule>());
     sideHooks_.push_back(std::make_unique<FieldStepRule>());
     sideHooks_.push_back(std::make_unique<MapPositionHook>());
+    sideHooks_.push_back(std::make_unique<PlaceRuleHook>());
     sideHooks_.push_back(std::make_unique<IconIndexHook>());
     sideHooks_.push_back(std::make_unique<RecordCountsHook>());
     sideHooks_.push_back(std::make_unique<ShareStepRule>());

@@ -7,18 +7,23 @@
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
+#include "game/data/hooks/ListScrollRule.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/menu/grids/GridRecordRow.h"
 #include "game/menu/grids/GridRecordRowParts.h"
 #include "game/menu/grids/ListInfoPanel.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/UiScreenManager.h"
 #include "game/ui/widgets/ListViewBinder.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/TwoColumnStep.h"
+#include "game/ui/widgets/UiComponentRef.h"
 #include "game/ui/widgets/UiViewUtil.h"
 #include "game/ui/widgets/WheelScroller.h"
 
@@ -38,6 +43,13 @@ bool RecordHeld(int slot) {
 
 std::string RecordText(const std::string& key) {
     return MessageTable::HasInstance() ? MessageTable::Instance()->Get(key, true) : std::string();
+}
+
+// Vertical scrolling is off only while the screen manager's rule flag is set and the hub's list-scroll rule
+// lets the list's scrolling be switched.
+bool VerticalScrollLocked() {
+    return UiScreenManager::HasInstance() && UiScreenManager::Instance()->scrollRuleFlag &&
+           ServiceHub::Instance().GetSideHook<ListScrollRule>().MaySwitch();
 }
 
 RecyclingListView* RecordListView(const eng::Ref<ListInfoPanel>& panel) {
@@ -71,6 +83,12 @@ void GridRecordList::Initialize() {
     info->ResetAndShowHeading();
     if (!cursor && eng::Alive(info->cursorParent.get()))
         cursor = MenuCursor::Create(info->cursorParent.get(), false);
+    if (UiComponentRef* watcher = cursorWatcher.get(); eng::Alive(watcher) && eng::Alive(cursor.get())) {
+        watcher->Bind(cursor->gameObject());
+        watcher->visibilityAction = [shown = cursor](bool visible) {
+            UiExtensions::SetComponentActive(shown.get(), visible);
+        };
+    }
 }
 
 void GridRecordList::Setup() {
@@ -148,6 +166,9 @@ void GridRecordList::Refresh() {
                                   RecordText(MessageKeys::At(MessageKeys::ItemListEmpty)));
         UiExtensions::SetObjectActive(info->emptyLabel->gameObject(), entries_.empty());
     }
+    if (RecyclingListView* view = RecordListView(panel);
+        eng::Alive(view) && eng::Alive(view->scrollRect.get()))
+        view->scrollRect->vertical = !VerticalScrollLocked();
 }
 
 void GridRecordList::SetupRow(const GridRecordEntry& entry, eng::GameObject* row) {
@@ -191,7 +212,8 @@ void GridRecordList::MoveCursorTo(std::int32_t index, std::int32_t side) {
         const bool describe = entry != nullptr && showDescription;
         UiExtensions::SetObjectActive(info->firstObject.get(), describe);
         if (describe)
-            UiExtensions::SetTextSafe(info->firstLabel.get(), RecordText(entry->descriptionKey));
+            UiExtensions::SetTextSafe(info->firstLabel.get(),
+                                      GameRules::FormatText(RecordText(entry->descriptionKey)));
     }
     BindEntries();
     if (eng::Alive(list) && row != nullptr) {

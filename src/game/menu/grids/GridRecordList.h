@@ -20,6 +20,7 @@ namespace game {
 
 class ListInfoPanel;
 class MenuCursor;
+class UiComponentRef;
 
 // A selection screen over entries laid out in two columns (entry i in column i mod 2): a text and an
 // optional number per entry, the cursor moved by the directions with key repeat (a fresh press wraps, a held
@@ -71,6 +72,8 @@ public:
     // Prefab settings.
     eng::Ref<ListInfoPanel> panel;
     std::int32_t pageSize = 8;
+    // The switch bound to the cursor: while its holder is hidden the cursor is hidden with it.
+    eng::Ref<UiComponentRef> cursorWatcher;
 
     eng::Ref<MenuCursor> cursor;
     bool showNumbers = false;

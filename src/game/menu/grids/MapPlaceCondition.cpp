@@ -1,5 +1,9 @@
 #include "game/menu/grids/MapPlaceCondition.h"
 
+#include <optional>
+
+#include "game/data/hooks/PlaceRuleHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/state/script/ScriptVariableKind.h"
 #include "game/state/script/ScriptVariables.h"
 
@@ -14,7 +18,11 @@ std::int32_t PlaceFlagValue(std::int32_t variable) {
 }  // namespace
 
 bool MapPlaceCondition::IsShown() const {
-    const bool visible = showVariable <= 0 || PlaceFlagValue(showVariable) != 0;
+    const PlaceRuleHook& rule = ServiceHub::Instance().GetSideHook<PlaceRuleHook>();
+    const std::optional<bool> shown = rule.ShownOverride(placeId);
+    const bool visible = shown ? *shown : showVariable <= 0 || PlaceFlagValue(showVariable) != 0;
+    if (const std::optional<bool> hidden = rule.HiddenOverride(placeId))
+        return visible && !*hidden;
     if (hideVariable > 0)
         return visible && PlaceFlagValue(hideVariable) != 1;
     return visible;

@@ -19,6 +19,7 @@
 #include "game/system/input/InputManager.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/UiComponentRef.h"
 #include "game/ui/widgets/VerticalListScroller.h"
 #include "game/ui/widgets/WheelScroller.h"
 
@@ -54,6 +55,14 @@ void MapPlaceList::Initialize() {
     if (!cursor && eng::Alive(frame.cursorParent.get()))
         cursor = MenuCursor::Create(frame.cursorParent.get(), false);
     UiExtensions::SetComponentActive(cursor.get(), false);
+    if (UiComponentRef* clip = viewportClip.get(); eng::Alive(clip) && eng::Alive(cursor.get())) {
+        clip->Bind(cursor->gameObject());
+        const eng::Ref<MapPlaceList> self(this);
+        clip->visibilityAction = [self](bool shown) {
+            if (self)
+                self->SetCursorPartVisible(shown);
+        };
+    }
 }
 
 eng::RectTransform* MapPlaceList::Content() const {

@@ -22,6 +22,7 @@ namespace game {
 class MapPlaceDetail;
 class MapPlaceRow;
 class MenuCursor;
+class UiComponentRef;
 struct MapScreenEntry;
 struct MapScreenPlace;
 
@@ -62,6 +63,8 @@ public:
     eng::Ref<eng::Animator> moreAboveAnimator;
     eng::Ref<eng::Animator> moreBelowAnimator;
     eng::Ref<MapPlaceDetail> detail;
+    // The switch on the list's viewport: hiding the viewport hides the cursor's visual part with it.
+    eng::Ref<UiComponentRef> viewportClip;
     eng::Ref<MapPlaceRow> rowTemplate;
     // Rows hang down from the content's top a pitch apart; the content grows to the shown rows.
     float rowPitch = 32.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "game/data/master/MasterRecord.h"
@@ -9,12 +10,19 @@
 namespace game {
 
 // The filters and selectors the list screens run over a master table's records keyed by id: keep the
-// records of one kind (int column 4), take the records, and read a numbered pair's position. Numbering is
-// ListQueryClosures::MakePair.
+// records of one kind (int column 4), take the records, number them by their place in the list, find the
+// numbered record of a record id and read its position. Engine objects are numbered by
+// ListQueryClosures::MakePair; records, which are no engine objects, by ToIdValuePair here.
 class RecordQueries {
 public:
     // One record of a table with its id, as the screens walk a table by id.
     using Entry = std::pair<std::int32_t, const MasterRecord*>;
+
+    // A record with its position in the list it was numbered in.
+    struct NumberedRecord {
+        std::int32_t id = 0;
+        const MasterRecord* record = nullptr;
+    };
 
     static constexpr int kKindColumn = 4;
 
@@ -25,6 +33,16 @@ public:
     static bool IsKind8(const Entry& entry) { return IsKind(entry, 8); }
     static bool IsKind40(const Entry& entry) { return IsKind(entry, 40); }
     static std::int32_t IdOf(const IdValuePair& pair) { return pair.id; }
+    static NumberedRecord ToIdValuePair(const MasterRecord* record, std::int32_t position) {
+        return NumberedRecord{position, record};
+    }
+    static std::int32_t IdOf(const NumberedRecord& pair) { return pair.id; }
+    // Whether the numbered record's id (its int column 0) is the captured one; false without a record.
+    static std::function<bool(const NumberedRecord&)> MatchesRecordId(std::int32_t id) {
+        return [id](const NumberedRecord& pair) {
+            return pair.record != nullptr && pair.record->GetInt00() == id;
+        };
+    }
     // The action-choosing behaviours' record tests: int column 5 equals 494 to 501 (false for no record).
     static bool IsColumn5Equal494(const MasterRecord* record) { return IsColumn5(record, 494); }
     static bool IsColumn5Equal495(const MasterRecord* record) { return IsColumn5(record, 495); }

@@ -40,6 +40,9 @@ public:
     static constexpr int kDefaultSortValue = 256;
     eng::Ref<eng::GameObject> effectObject;
     int sortValue = kDefaultSortValue;
+    // Set: a list screen that reads it (the two-column record list) turns its vertical scrolling off where
+    // the hub's list-scroll rule lets the list's scrolling be switched. Clear by default.
+    bool scrollRuleFlag = false;
 };
 
 }  // namespace game

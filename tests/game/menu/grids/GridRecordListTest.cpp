@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/data/hooks/ListScrollRule.h"
+#include "game/data/hooks/ListScrollRuleProvider.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/menu/grids/GridRecordEntry.h"
 #include "game/menu/grids/GridRecordRow.h"
 #include "game/menu/grids/GridRecordRowParts.h"
 #include "game/menu/grids/ListInfoPanel.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/ui/managers/UiScreenManager.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/ListFixture.h"
+#include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/UiComponentRef.h"
 
 namespace {
 
@@ -190,6 +199,67 @@ TEST_F(GridRecordListTest, AnEmptyListShowsItsNoteAndRefusesDecide) {
     EXPECT_EQ(Index(), 0);
     Open(2);
     EXPECT_FALSE(list->panel->emptyLabel->gameObject()->activeSelf());
+}
+
+TEST_F(GridRecordListTest, TheDescriptionShowsWithoutItsIconTag) {
+    if (!game::MessageTable::HasInstance())
+        eng::GameObject::Create("Messages")->AddComponent<game::MessageTable>();
+    game::MessageTable::Instance()->AddIfAbsent("test.record.blade", ":sword:A fine blade");
+    list->Open({{100, "", "test.record.blade", 5, false}, {101, "", "", 6, false}}, 0, true, true, false,
+               nullptr, nullptr);
+    Step();
+    EXPECT_EQ(list->panel->firstLabel->text(), "A fine blade");
+}
+
+TEST_F(GridRecordListTest, HidingTheCursorWatcherHidesTheCursor) {
+    auto* watcher =
+        map_screen_test::Child(list->gameObject(), "Watcher")->AddComponent<game::UiComponentRef>();
+    list->cursorWatcher = watcher;
+    list->Initialize();
+    Open(4);
+    ASSERT_TRUE(list->cursor->gameObject()->activeSelf());
+    watcher->gameObject()->SetActive(false);
+    EXPECT_FALSE(list->cursor->gameObject()->activeSelf());
+    watcher->gameObject()->SetActive(true);
+    EXPECT_TRUE(list->cursor->gameObject()->activeSelf());
+}
+
+class ListScrolling final : public game::ListScrollRuleProvider {
+public:
+    explicit ListScrolling(bool keeps) : keeps_(keeps) {}
+    std::int32_t VariantId() const override { return 0; }
+    bool KeepsListScrolling() const override { return keeps_; }
+
+private:
+    bool keeps_;
+};
+
+TEST_F(GridRecordListTest, VerticalScrollingIsOffOnlyUnderTheScreenRuleWhereTheListMaySwitch) {
+    auto* screens = eng::GameObject::Create("Screens")->AddComponent<game::UiScreenManager>();
+    game::ListScrollRule& rule = game::ServiceHub::Instance().GetSideHook<game::ListScrollRule>();
+    enum class Provider { None, Keeps, Switches };
+    struct Case {
+        bool flag;
+        Provider provider;
+        bool vertical;
+    };
+    const Case cases[] = {{false, Provider::None, true},
+                          {false, Provider::Switches, true},
+                          {true, Provider::None, true},
+                          {true, Provider::Keeps, true},
+                          {true, Provider::Switches, false}};
+    for (const Case& c : cases) {
+        screens->scrollRuleFlag = c.flag;
+        if (c.provider == Provider::None)
+            rule.SetProvider(nullptr);
+        else
+            rule.SetProvider(std::make_shared<ListScrolling>(c.provider == Provider::Keeps));
+        Open(20);
+        EXPECT_EQ(list->panel->listView->scrollRect->vertical, c.vertical)
+            << c.flag << " " << static_cast<int>(c.provider);
+        list->Close();
+    }
+    rule.SetProvider(nullptr);
 }
 
 }  // namespace

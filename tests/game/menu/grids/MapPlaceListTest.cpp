@@ -7,14 +7,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "MapScreenFixture.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Image.h"
+#include "game/data/hooks/PlaceRuleHook.h"
+#include "game/data/hooks/PlaceRuleProvider.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/menu/grids/MapPlaceCondition.h"
 #include "game/state/script/ScriptVariableKind.h"
 #include "game/state/script/ScriptVariables.h"
+#include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/UiComponentRef.h"
 
 namespace {
 
@@ -180,6 +188,72 @@ TEST_F(MapPlaceListTest, ThePlaceFlagsShowAndHideByTheirScriptVariables) {
         EXPECT_EQ(game::MapPlaceCondition::IsShown(condition), c.shown)
             << c.show << " " << c.hide << " " << c.showValue << " " << c.hideValue;
     }
+}
+
+TEST_F(MapPlaceListTest, HidingTheViewportClipHidesTheCursorWithIt) {
+    game::MapPlaceList* clipped = MakeList(eng::GameObject::CreateUI("ClipRoot"));
+    eng::GameObject* viewport = clipped->frame.scrollView->scrollRect->viewport->gameObject();
+    clipped->viewportClip = viewport->AddComponent<game::UiComponentRef>();
+    clipped->cursor->graphic =
+        map_screen_test::Child(clipped->cursor->gameObject(), "Graphic")->AddComponent<eng::Image>();
+    clipped->Initialize();
+    clipped->Setup(Place(0), {Place(1)}, {}, true, nullptr);
+    viewport->SetActive(false);
+    EXPECT_FALSE(clipped->cursor->IsGraphicShown());
+    viewport->SetActive(true);
+    EXPECT_TRUE(clipped->cursor->IsGraphicShown());
+}
+
+// A variant's place rule: place 7 is always shown, place 8 always hidden, place 9 never hidden; every other
+// place is left to its flags.
+class FixedPlaceRules final : public game::PlaceRuleProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::optional<bool> ShownOverride(std::int32_t placeId) const override {
+        return placeId == 7 ? std::optional<bool>(true) : std::nullopt;
+    }
+    std::optional<bool> HiddenOverride(std::int32_t placeId) const override {
+        if (placeId == 8)
+            return true;
+        if (placeId == 9)
+            return false;
+        return std::nullopt;
+    }
+};
+
+TEST_F(MapPlaceListTest, ThePlaceRuleAnswersInPlaceOfEitherFlag) {
+    game::ScriptVariables& variables = game::ScriptVariables::Instance();
+    variables.Set(game::ScriptVariableKind::VFlagA0, 10, 0);  // the show flag is not set
+    variables.Set(game::ScriptVariableKind::VFlagA1, 5, 1);   // the hide flag is set
+    game::PlaceRuleHook& rule = game::ServiceHub::Instance().GetSideHook<game::PlaceRuleHook>();
+    struct Case {
+        std::int32_t placeId;
+        std::int32_t show;
+        std::int32_t hide;
+        bool shown;
+    };
+    // Without a provider the flags decide for every place.
+    const Case flagsOnly[] = {{7, 10, 0, false}, {8, 0, 0, true}, {9, 0, 0x0105, false}};
+    // With one: 7 shows despite its show flag but its hide flag still holds; 8 hides with no flags at all;
+    // 9's hide flag is overruled; 6 keeps its flags.
+    const Case withRule[] = {{7, 10, 0, true},      {7, 10, 0x0105, false}, {8, 0, 0, false},
+                             {9, 0, 0x0105, true},  {9, 10, 0x0105, false}, {6, 10, 0, false},
+                             {6, 0, 0x0105, false}, {6, 0, 0, true}};
+    const auto check = [](const Case& c) {
+        game::MapPlaceCondition condition;
+        condition.placeId = c.placeId;
+        condition.showVariable = c.show;
+        condition.hideVariable = c.hide;
+        EXPECT_EQ(condition.IsShown(), c.shown) << c.placeId << " " << c.show << " " << c.hide;
+    };
+    for (const Case& c : flagsOnly)
+        check(c);
+    rule.SetProvider(std::make_shared<FixedPlaceRules>());
+    for (const Case& c : withRule)
+        check(c);
+    rule.SetProvider(nullptr);
+    for (const Case& c : flagsOnly)
+        check(c);
 }
 
 }  // namespace

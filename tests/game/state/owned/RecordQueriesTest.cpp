@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -35,6 +36,29 @@ TEST(RecordQueriesTest, TheKindFiltersReadColumnFourAndSkipMissingRecords) {
     EXPECT_EQ(eights, (std::vector<const game::MasterRecord*>{kind8.get()}));
     EXPECT_EQ(forties, (std::vector<const game::MasterRecord*>{kind40.get()}));
     EXPECT_EQ(RecordQueries::IdOf(game::IdValuePair{5, nullptr}), 5);
+}
+
+TEST(RecordQueriesTest, ARecordsPositionIsFoundBackThroughItsNumberedPair) {
+    const auto a = master_test::MakeRecord<game::EnemyRecord>({{0, 31}, {4, 8}});
+    const auto b = master_test::MakeRecord<game::EnemyRecord>({{0, 17}, {4, 40}});
+    const auto c = master_test::MakeRecord<game::EnemyRecord>({{0, 52}, {4, 8}});
+    const std::vector<RecordQueries::Entry> entries{{31, a.get()}, {17, b.get()}, {52, c.get()}};
+    // Keep kind 8, number what is kept, then look ids up.
+    std::vector<RecordQueries::NumberedRecord> numbered;
+    for (const RecordQueries::Entry& entry : entries)
+        if (RecordQueries::IsKind8(entry))
+            numbered.push_back(RecordQueries::ToIdValuePair(RecordQueries::ValueOf(entry),
+                                                            static_cast<std::int32_t>(numbered.size())));
+    const auto positionOf = [&numbered](std::int32_t id) -> std::int32_t {
+        const auto found = std::find_if(numbered.begin(), numbered.end(), RecordQueries::MatchesRecordId(id));
+        return found == numbered.end() ? -1 : RecordQueries::IdOf(*found);
+    };
+    EXPECT_EQ(positionOf(31), 0);
+    EXPECT_EQ(positionOf(52), 1);
+    EXPECT_EQ(positionOf(17), -1);  // filtered out
+    EXPECT_EQ(positionOf(0), -1);
+    // A pair without a record matches no id, 0 included.
+    EXPECT_FALSE(RecordQueries::MatchesRecordId(0)(RecordQueries::ToIdValuePair(nullptr, 0)));
 }
 
 TEST(RecordQueriesTest, EachBehaviourTestMatchesOnlyItsOwnColumnFiveValue) {
