@@ -89,6 +89,21 @@ void RecordPickScreen::PlaySe(std::int32_t id) {
         SoundManager::Instance()->PlaySe(id);
 }
 
+void RecordPickScreen::PickOrRefuse(std::int32_t kind, std::int32_t id, bool inside) {
+    if (!inside || !IsKnownRecord(id)) {
+        PlaySe(kRefuseSound);
+        return;
+    }
+    PlaySe(kMoveSound);
+    Report(kind, id);
+    SetRequestedState(9);
+}
+
+void RecordPickScreen::CancelToCommands() {
+    PlaySe(kCancelSound);
+    SetRequestedState(1);
+}
+
 void RecordPickScreen::Report(std::int32_t kind, std::int32_t id) {
     if (onResult_)
         onResult_(kind, id);
@@ -182,37 +197,21 @@ void RecordPickScreen::OnEnterState(std::int32_t state) {
         case 4:
             selectAction_ = [this](std::int32_t index, std::int32_t side) { SelectRecordEntry(index, side); };
             decideAction_ = [this](std::int32_t index) {
-                if (!PickInside(index, recordEntries().size()) ||
-                    !IsKnownRecord(recordEntries()[static_cast<std::size_t>(index)].id)) {
-                    PlaySe(kRefuseSound);
-                    return;
-                }
-                PlaySe(kMoveSound);
-                Report(kRecordPicked, recordEntries()[static_cast<std::size_t>(index)].id);
-                SetRequestedState(9);
+                const bool inside = PickInside(index, recordEntries().size());
+                PickOrRefuse(kRecordPicked, inside ? recordEntries()[static_cast<std::size_t>(index)].id : 0,
+                             inside);
             };
-            cancelAction_ = [this] {
-                PlaySe(kCancelSound);
-                SetRequestedState(1);
-            };
+            cancelAction_ = [this] { CancelToCommands(); };
             SelectEntry(listCursor_ ? listCursor_->Index() : 0, 0);
             break;
         case 6:
             selectAction_ = [this](std::int32_t index, std::int32_t side) { SelectItemEntry(index, side); };
             decideAction_ = [this](std::int32_t index) {
-                if (!PickInside(index, itemEntries().size()) ||
-                    !IsKnownRecord(itemEntries()[static_cast<std::size_t>(index)].masterId)) {
-                    PlaySe(kRefuseSound);
-                    return;
-                }
-                PlaySe(kMoveSound);
-                Report(kItemPicked, itemEntries()[static_cast<std::size_t>(index)].masterId);
-                SetRequestedState(9);
+                const bool inside = PickInside(index, itemEntries().size());
+                PickOrRefuse(kItemPicked,
+                             inside ? itemEntries()[static_cast<std::size_t>(index)].masterId : 0, inside);
             };
-            cancelAction_ = [this] {
-                PlaySe(kCancelSound);
-                SetRequestedState(1);
-            };
+            cancelAction_ = [this] { CancelToCommands(); };
             SelectEntry(listCursor_ ? listCursor_->Index() : 0, 0);
             break;
         case 8:
@@ -221,10 +220,7 @@ void RecordPickScreen::OnEnterState(std::int32_t state) {
                 PlaySe(kMoveSound);
                 SetRequestedState(1);
             };
-            cancelAction_ = [this] {
-                PlaySe(kCancelSound);
-                SetRequestedState(1);
-            };
+            cancelAction_ = [this] { CancelToCommands(); };
             break;
         default:
             break;

@@ -92,6 +92,11 @@ private:
     RecyclingListView* RecordList() const;
     RecyclingListView* ItemList() const;
     void Report(std::int32_t kind, std::int32_t id);
+    // A pick of a row inside the list whose id the tables know is reported (sound 2, state 9); any other is
+    // refused with sound 4.
+    void PickOrRefuse(std::int32_t kind, std::int32_t id, bool inside);
+    // Cancel: sound 902, back to the command menu.
+    void CancelToCommands();
     void HighlightCommand(std::int32_t index);
     void SetCommandRowsClickable(bool clickable);
     void EnterCommandMenu();
