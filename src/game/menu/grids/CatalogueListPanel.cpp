@@ -1,5 +1,6 @@
 #include "game/menu/grids/CatalogueListPanel.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Errors.h"
@@ -47,6 +48,15 @@ bool SameRecord(const setup::OverrideFlags* a, const setup::OverrideFlags* b) {
 
 void CatalogueListPanel::Setup(setup::CatalogueResources* resources, CursorChange onCursorChange,
                                Decided onDecide) {
+    SetupList(resources, std::move(onCursorChange), std::move(onDecide));
+    UiExtensions::SetTextSafe(headerLabel.get(),
+                              MessageTable::HasInstance()
+                                  ? MessageTable::Instance()->GetText(MessageKeys::At(kHeaderKey))
+                                  : MessageKeys::At(kHeaderKey));
+}
+
+void CatalogueListPanel::SetupList(setup::CatalogueResources* resources, CursorChange onCursorChange,
+                                   Decided onDecide) {
     if (resources == nullptr)
         throw eng::NullReferenceException("CatalogueListPanel: Setup was given no resources");
     tasks_ = std::make_unique<TaskRunner>(TaskRunner::kQueued);
@@ -63,10 +73,6 @@ void CatalogueListPanel::Setup(setup::CatalogueResources* resources, CursorChang
         };
     }
     SetCursorShown(false);
-    UiExtensions::SetTextSafe(headerLabel.get(),
-                              MessageTable::HasInstance()
-                                  ? MessageTable::Instance()->GetText(MessageKeys::At(kHeaderKey))
-                                  : MessageKeys::At(kHeaderKey));
 }
 
 void CatalogueListPanel::SetEntries(const std::vector<setup::OverrideFlags*>& entries, bool resetCursor) {
@@ -77,6 +83,8 @@ void CatalogueListPanel::SetEntries(const std::vector<setup::OverrideFlags*>& en
     if (resetCursor && cursor_)
         cursor_->SetIndex(0);
     listView->ScrollToIndex(CursorIndex(), 0);
+    if (rules_.showCursorOnEntries)
+        SetCursorShown(true);
     SelectCurrent(0, false);
 }
 
@@ -146,7 +154,7 @@ void CatalogueListPanel::SelectCurrent(std::int32_t side, bool force) {
         return;
     current_ = row->entry;
     if (onCursorChange_)
-        onCursorChange_(0, row->entry);
+        onCursorChange_(rules_.reportIndex ? CursorIndex() : 0, row->entry);
     FollowCursor(true, side, force);
     RefreshRowColours(true);
 }
@@ -197,8 +205,21 @@ void CatalogueListPanel::Tick() {
         start = 0.0f;
     }
     timer_.Tick([this] { HandleInput(); }, start, RepeatTimer::kShrinkStep, RepeatTimer::kFloor);
-    if (listView && listView->scrollRect)
-        WheelScroller::ScrollByWheel(listView->scrollRect.get(), 0.0f);
+    ScrollByWheel();
+}
+
+void CatalogueListPanel::ScrollByWheel() {
+    eng::ScrollRect* scroll = listView ? listView->scrollRect.get() : nullptr;
+    if (scroll == nullptr)
+        return;
+    if (rules_.wheelOnlyWhileMoving) {
+        const float position = scroll->verticalNormalizedPosition();
+        if (std::fabs(position - previousPosition_) <= kMoveThreshold)
+            return;
+        previousPosition_ = position;
+    }
+    // The list scrolls vertically: the wheel moves its vertical position.
+    WheelScroller::ScrollByWheelVertical(scroll, 0.0f);
 }
 
 void CatalogueListPanel::HandleInput() {
@@ -220,7 +241,7 @@ void CatalogueListPanel::HandleInput() {
     } else if (SlotPressed(14)) {
         cursor_->PageDown(paged, Count(), kPageStep, true, false);
         PlaySe(kMoveSound);
-    } else if (SlotPressed(1) && !SlotPressed(2) && !SlotPressed(3)) {
+    } else if (SlotPressed(1) && !SlotPressed(2) && !(rules_.thirdButtonBlocksDecide && SlotPressed(3))) {
         Decide();
     }
 }
@@ -262,7 +283,7 @@ void CatalogueListPanel::UpdateScrollArrows() {
     bool down = true;
     if (position <= threshold)
         down = false;
-    else if (position >= 1.0f)
+    else if (position >= rules_.topPosition)
         up = false;
     UiViewUtil::ShowKeyedArrow(upArrow.get(), up, 0);
     UiViewUtil::ShowKeyedArrow(downArrow.get(), down, 1);

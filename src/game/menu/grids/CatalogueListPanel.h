@@ -88,8 +88,31 @@ public:
     std::string TypeName() const override { return "grids::CatalogueListPanel"; }
 
 protected:
+    // Where the category screen's list behaves otherwise; it shares the rest of this list's behaviour.
+    struct Rules {
+        // The cursor change carries the cursor index (else 0).
+        bool reportIndex = false;
+        // Decide is refused while the third button is pressed in the same frame.
+        bool thirdButtonBlocksDecide = true;
+        // SetEntries shows the cursor before it selects.
+        bool showCursorOnEntries = false;
+        // The wheel is read only in frames after the list moved (else in every frame).
+        bool wheelOnlyWhileMoving = false;
+        // From this vertical position up only the down arrow shows.
+        float topPosition = 1.0f;
+    };
+    // The wheel counts as moved past this change of the vertical position.
+    static constexpr float kMoveThreshold = 0.0005f;
+
     virtual void PlaySe(std::int32_t id);
     void OnDestroy() override;
+    // Setup without writing the header.
+    void SetupList(setup::CatalogueResources* resources, CursorChange onCursorChange, Decided onDecide);
+    void WaitForRow(std::int32_t index, const std::function<void()>& then);
+    // The entry at the cursor decided: reported with sound 2 when revealed, else sound 4.
+    void Decide();
+
+    Rules rules_;
 
 private:
     void BindRow(setup::OverrideFlags* entry, eng::GameObject* rowObject);
@@ -97,11 +120,10 @@ private:
     void RunRowTask(eng::GameObject* rowObject);
     void HandleInput();
     void OnCursorStepped();
-    void WaitForRow(std::int32_t index, const std::function<void()>& then);
+    void ScrollByWheel();
     void OnRowReady() { SelectCurrent(1, false); }
     void FollowCursor(bool scroll, std::int32_t side, bool force);
     void RefreshRowColours(bool highlightCurrent);
-    void Decide();
     void UpdateScrollArrows();
     CatalogueRow* RowAt(std::int32_t index) const;
     std::int32_t Count() const { return static_cast<std::int32_t>(entries_.size()); }
@@ -115,6 +137,7 @@ private:
     std::unique_ptr<TaskRunner> tasks_;
     setup::OverrideFlags* current_ = nullptr;
     bool locked_ = false;
+    float previousPosition_ = 0.0f;
 };
 
 }  // namespace game::grids

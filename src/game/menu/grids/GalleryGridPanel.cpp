@@ -18,6 +18,7 @@
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/UiViewUtil.h"
+#include "game/ui/widgets/WheelScroller.h"
 
 namespace game {
 
@@ -209,6 +210,7 @@ void GalleryGridPanel::Frame() {
             start = 0.0f;
         }
         timer_.Tick([this] { HandleInput(); }, start, RepeatTimer::kShrinkStep, RepeatTimer::kFloor);
+        WheelScroller::ScrollByWheelVertical(listView ? listView->scrollRect.get() : nullptr, 0.0f);
     }
     UpdateScrollArrows();
     if (rowTaskPending_)

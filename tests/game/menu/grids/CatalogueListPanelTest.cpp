@@ -17,6 +17,7 @@
 #include "game/menu/grids/CatalogueRow.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/WheelScroller.h"
 
 namespace {
 
@@ -228,6 +229,19 @@ TEST_F(CatalogueListPanelTest, TheArrowsShowWhichWayTheListScrollsAndNoneWhenItF
     Step(2);
     EXPECT_FALSE(panel->upArrow->activeSelf()) << "three rows fit the view";
     EXPECT_FALSE(panel->downArrow->activeSelf());
+}
+
+TEST_F(CatalogueListPanelTest, TheWheelScrollsTheListUpAndDownInEveryFrame) {
+    FillTo(20);
+    Bind();
+    Step(3);  // at rest: the catalogue list reads the wheel all the same
+    script->Wheel(-1.0f, Next());
+    Step();
+    const float down = 1.0f - game::WheelScroller::kDefaultSpeed;
+    EXPECT_NEAR(Position(), down, 1e-5f) << "turned down, the list moves away from its top";
+    script->Wheel(1.0f, Next());
+    Step();
+    EXPECT_NEAR(Position(), 1.0f, 1e-5f);
 }
 
 TEST_F(CatalogueListPanelTest, SetupWithoutResourcesAndARowWithoutItsComponentAreErrors) {

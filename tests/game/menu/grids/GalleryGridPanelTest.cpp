@@ -10,11 +10,15 @@
 #include "engine/input/KeyCode.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/menu/grids/GalleryScreen.h"
 #include "game/system/assets/RecentAssetCache.h"
 #include "game/system/input/InputFixture.h"
 #include "game/system/input/UiFader.h"
+#include "game/ui/widgets/ListFixture.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/WheelScroller.h"
 
 namespace {
 
@@ -145,6 +149,22 @@ TEST_F(GalleryGridPanelTest, NoInputIsReadWhileTheScreenIsCoveredOrFading) {
     Tap(eng::KeyCode::Return);
     EXPECT_TRUE(panel->played.empty());
     EXPECT_EQ(cancelled, 0);
+}
+
+TEST_F(GalleryGridPanelTest, TheWheelScrollsTheGridOnlyWhileInputIsRead) {
+    panel->listView = list_test::MakeList(8, 4, GalleryGridPanel::kColumns);
+    eng::ScrollRect* scroll = panel->listView->scrollRect.get();
+    scroll->set_verticalNormalizedPosition(0.5f);
+    script->Wheel(-1.0f, Next());
+    Frames(2);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f - game::WheelScroller::kDefaultSpeed, 1e-5f);
+
+    fader->CrossFadeToColor(0.0f);
+    Frames(2);
+    const float covered = scroll->verticalNormalizedPosition();
+    script->Wheel(1.0f, Next());
+    Frames(2);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), covered) << "not while the screen is covered";
 }
 
 }  // namespace
