@@ -1,11 +1,16 @@
 #include "game/system/scenes/ModeController.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "game/core/UiExtensions.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/modes/SceneRootHooks.h"
 #include "game/system/scenes/ParameterSet.h"
+#include "game/system/scenes/SceneRegistry.h"
+#include "game/system/scenes/SceneSetControllerC.h"
 #include "game/system/scenes/SceneSetHost.h"
+#include "game/system/scenes/SceneSetHostC.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/CoroutineTask.h"
 #include "game/system/tasks/RunnerTask.h"
@@ -119,6 +124,18 @@ bool ModeController::OpenNext(int state, std::shared_ptr<ParameterSet> parameter
         return true;
     }));
     owner->EnqueueTask(RunnerTask::Create(graph));
+    return true;
+}
+
+bool ModeController::SwitchSceneSet(int state, std::any value) {
+    switchValue_ = std::move(value);
+    const std::shared_ptr<SceneSetControllerC> viewer =
+        SceneRegistry::Instance().GetCurrentControllerAs<SceneSetControllerC>();
+    if (viewer == nullptr)
+        return false;
+    viewer->ChangeState(state);
+    if (state == SceneSetHostC::kLeaveState)
+        StartCoroutine(SceneSetHostC::LeaveRoutine());
     return true;
 }
 

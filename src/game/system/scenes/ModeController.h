@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,12 @@ public:
     // Goes to another screen: fades the screen to black over `fadeSeconds`, then asks the owner to change
     // the set to `state` with the target's parameters. False (nothing queued) without an owner.
     bool OpenNext(int state, std::shared_ptr<ParameterSet> parameters, float fadeSeconds);
+    // Changes the current scene set, which must be the viewer set (SceneSetControllerC), to `state` at once,
+    // the value kept in the controller; state 2 leaves the set, so this controller then runs the set's leave
+    // routine itself (the set's host is not asked). False (nothing changed, the value kept all the same)
+    // while the current set is another one or none.
+    bool SwitchSceneSet(int state, std::any value);
+    const std::any& SwitchValue() const { return switchValue_; }
     // The screen transitions: covering fades the UI fader to opaque black, revealing fades it to
     // transparent; each waits frame by frame until the fade has arrived (at once without a fader).
     static eng::Routine CoverRoutine(float seconds);
@@ -93,6 +100,7 @@ protected:
 private:
     int ownState_;
     std::unique_ptr<StateMachine<int>> states_;
+    std::any switchValue_;
 };
 
 }  // namespace game
