@@ -6,6 +6,7 @@
 #include "game/data/master/MasterRecord.h"
 #include "game/field/setup/CatalogueCategory.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/system/tasks/TaskRunner.h"  // the list's runner, destroyed with the panel
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game::grids {

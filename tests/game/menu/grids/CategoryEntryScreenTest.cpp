@@ -162,12 +162,16 @@ TEST_F(CategoryEntryScreenTest, JumpToReportsTheIndexOnceItsRowExistsWithTheStep
         [&](std::int32_t index, OverrideFlags* entry) { changes.emplace_back(index, entry); }, nullptr);
     panel->SetEntries(list, true);
     Step(2);
-    changes.clear();
-    screen->played.clear();
-    panel->JumpTo(17);
-    ASSERT_FALSE(changes.empty()) << "row 17 lay outside the built rows";
-    EXPECT_EQ(changes.back(), std::make_pair(17, list[17]));
-    EXPECT_EQ(screen->played, std::vector<std::int32_t>{2});
+    // Row 5 is built already; row 17 lies past the built rows and is scrolled to first.
+    for (const std::int32_t index : {5, 17}) {
+        changes.clear();
+        screen->played.clear();
+        panel->JumpTo(index);
+        ASSERT_FALSE(changes.empty()) << index;
+        EXPECT_EQ(changes.back(), std::make_pair(index, list[static_cast<std::size_t>(index)]));
+        EXPECT_EQ(Index(), index);
+        EXPECT_EQ(screen->played, std::vector<std::int32_t>{2});
+    }
 }
 
 TEST_F(CategoryEntryScreenTest, DecideBesideTheThirdButtonButNotBesideCancelAndCancelInTheSameFrame) {
