@@ -13,8 +13,8 @@
 #include <stdlib.h>
 
 #include "game/app/HostRun.h"
-#include "game/battle/core/BattleLoopSeams.h"
 #include "game/field/render/FieldObjectSeams.h"
+#include "game/state/owned/BattleSeams.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -30,16 +30,18 @@ TEST_F(SeamLedgerTest, AMemberFilledOnceCountsAsFilledEvenAfterItsDefaultComesBa
     ledger.Sample();
     const std::vector<std::string> before = ledger.OpenMembers();
     EXPECT_TRUE(std::is_sorted(before.begin(), before.end()));
-    ASSERT_TRUE(Lists(before, "BattleLoopSeams::showCaption"));
+    ASSERT_TRUE(Lists(before, "BattleSeams::rollBlockChance"));
     ASSERT_TRUE(Lists(before, "FieldObjectSeams::appearanceName"));
     EXPECT_FALSE(Lists(before, "BattleSeams::battleObject"))
         << "its unset path is the variant selector's answer";
     EXPECT_LT(before.size(), game::SeamLedger::MemberCount());
 
     // An unset member filled, and a member with a default of its own replaced and then reset.
-    game::BattleLoopSeams::Current().showCaption = [](game::BattleAction&) { return false; };
+    game::BattleSeams::Current().rollBlockChance = [](game::BattleUnit&, const game::MasterRecord*) {
+        return false;
+    };
     ledger.Sample();
-    game::BattleLoopSeams::Current() = game::BattleLoopSeams{};
+    game::BattleSeams::Current() = game::BattleSeams{};
     game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
         return std::optional<std::string>{};
     };
@@ -47,7 +49,7 @@ TEST_F(SeamLedgerTest, AMemberFilledOnceCountsAsFilledEvenAfterItsDefaultComesBa
     ledger.Sample();
 
     const std::vector<std::string> after = ledger.OpenMembers();
-    EXPECT_FALSE(Lists(after, "BattleLoopSeams::showCaption")) << "filled in one sample is enough";
+    EXPECT_FALSE(Lists(after, "BattleSeams::rollBlockChance")) << "filled in one sample is enough";
     EXPECT_TRUE(Lists(after, "FieldObjectSeams::appearanceName"))
         << "filled and reset between samples: never seen";
     EXPECT_EQ(after.size(), before.size() - 1);

@@ -17,6 +17,7 @@
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/core/BattlePresentationRules.h"
 #include "game/battle/core/BattleResultDisplay.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/core/BattleSystemBase.h"
@@ -36,6 +37,8 @@
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ChargeKind.h"
+#include "game/state/owned/CommandCheckResult.h"
+#include "game/state/owned/CommandChecker.h"
 #include "game/state/owned/ConditionRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
@@ -48,6 +51,18 @@
 namespace game {
 
 namespace {
+
+// The queue's command walk: the actor's conditions must allow the command (and its source record), and the
+// command check service must find it usable.
+bool MayUseCommand(BattleAction& action) {
+    BattleUnitStatus& parameters = action.GetActorParameter();
+    const MasterRecord* command = action.GetFirstCommand();
+    if (!BattleUtility::CanExecuteCommand(parameters, command, action.sourceRecord))
+        return false;
+    CommandChecker& checker = CommandChecker::Instance();
+    checker.Setup(action.actor, &parameters, command, action.GetFirstItem());
+    return checker.CheckUsable().GetCode() == CommandCheckResult::kUsable;
+}
 
 constexpr std::int32_t kVariant6 = 6;
 constexpr std::int32_t kReactionKind = 5;
@@ -152,7 +167,7 @@ void BattleActionQueue::DropUnusableNormalActions() {
         const MasterRecord* first = action->GetFirstCommand();
         if (action->actor == nullptr || action->actor->GetParameters() == nullptr || first == nullptr)
             continue;
-        if (!BattleLoopSeams::MayUseCommand(*action))
+        if (!MayUseCommand(*action))
             CancelActionsOf(action->actor, false);
     }
 }
@@ -343,7 +358,7 @@ void BattleActionQueue::UpdateAction() {
 
 void BattleActionQueue::EnterResult() {
     resultWaitTimer_ = 0.0f;
-    if (currentAction_ == nullptr || !BattleLoopSeams::ShowCaption(*currentAction_))
+    if (currentAction_ == nullptr || !BattlePresentationRules::ShowActionCaption(*currentAction_))
         resultWaitTimer_ = kResultWaitSeconds;
     if (currentAction_ != nullptr) {
         ServiceHub::Instance().GetSideHook<BattlePresentationService>().OnResultPhaseStarted(*currentAction_);

@@ -117,11 +117,6 @@ std::unique_ptr<BattleTaskBase> BattleLoopSeams::CreateTask(BattleAction& action
     return seam ? seam(action) : std::make_unique<NothingTask>();
 }
 
-bool BattleLoopSeams::ShowCaption(BattleAction& action) {
-    const auto& seam = Current().showCaption;
-    return seam ? seam(action) : false;
-}
-
 bool BattleLoopSeams::MainContextRunnable() {
     const auto& seam = Current().mainContextRunnable;
     return seam ? seam() : true;
@@ -152,14 +147,6 @@ BattleLoopSeams::UnitList BattleLoopSeams::Scope16Targets(BattleUnit& actor, con
         return seam(actor, able);
     BattleUnit* chosen = BattleUtility::PickWeighted(able);
     return chosen == nullptr ? UnitList{} : UnitList{chosen};
-}
-
-bool BattleLoopSeams::MayUseCommand(BattleAction& action) {
-    const auto& seam = Current().mayUseCommand;
-    if (seam)
-        return seam(action);
-    return BattleUtility::CanExecuteCommand(action.GetActorParameter(), action.GetFirstCommand(),
-                                            action.sourceRecord);
 }
 
 }  // namespace game

@@ -26,12 +26,11 @@ class BattleUnit;
 //   look step (battle/effects' BattleUnitAssembly::Register);
 // - the action tasks' factory (battle/tasks) and the time system's factory (battle/time): without them the
 //   task that plays nothing and the battle system without gauges;
-// - the action caption: no caption; the event manager's main script context: it runs (the battle scene
+// - the event manager's main script context: it runs (the battle scene
 //   fills it while the battle event scripts are not built);
 // - the event manager's slot script contexts, the battle data record's designated member and flash-colour
 //   table, the asset path table's group names (BattleManager::InstallBattleSeams);
-// - the queue's command check: without a replacement, the battle utility's condition check
-//   (BattleUtility::CanExecuteCommand); the behaviours' scope-16 routine (battle/ai's AiTargetRules).
+// - the behaviours' scope-16 routine (battle/ai's AiTargetRules).
 // Tests install recording ones. Main thread only.
 struct BattleLoopSeams : Seam<BattleLoopSeams> {
     using UnitList = std::vector<BattleUnit*>;
@@ -71,15 +70,12 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     // without gauges (BattleSystemBase).
     std::function<std::shared_ptr<BattleSystemBase>()> createTimeSystem;
 
-    std::function<bool(BattleAction& action)> showCaption;
-
     std::function<bool()> mainContextRunnable;
     // Whether the event script context of the foe's slot may run (a foe reacts only while it may).
     std::function<bool(std::int32_t slot)> slotContextRunnable;
     std::function<std::int32_t()> designatedCharacterId;
     std::function<std::string(std::int32_t groupId, std::int32_t id)> assetPathName;
     std::function<std::vector<FlashColour>()> flashColours;
-    std::function<bool(BattleAction& action)> mayUseCommand;
     // The targets the behaviours' scope-16 routine chooses for the acting unit among the able units of its
     // side (never called with none); the action-choosing behaviours install it.
     std::function<UnitList(BattleUnit& actor, const UnitList& able)> scope16Targets;
@@ -103,14 +99,12 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     static bool AllUnitsIdle();
     static std::unique_ptr<BattleTaskBase> CreateTask(BattleAction& action);
     static std::shared_ptr<BattleSystemBase> CreateTimeSystem();
-    static bool ShowCaption(BattleAction& action);
     static bool MainContextRunnable();
     // Runnable while empty.
     static bool SlotContextRunnable(std::int32_t slot);
     static std::int32_t DesignatedCharacterId();
     static std::string AssetPathName(std::int32_t groupId, std::int32_t id);
     static std::vector<FlashColour> FlashColours();
-    static bool MayUseCommand(BattleAction& action);
     // Without the routine, one of the able units by the battle's weighted draw.
     static UnitList Scope16Targets(BattleUnit& actor, const UnitList& able);
 };

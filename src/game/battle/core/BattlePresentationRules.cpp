@@ -1,10 +1,18 @@
 #include "game/battle/core/BattlePresentationRules.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
+#include "engine/math/ColorUtility.h"
+#include "game/battle/core/BattleCaptionTables.h"
+#include "game/battle/core/BattleRules.h"
+#include "game/core/UiColorTable.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/ItemRecord.h"
+#include "game/data/master/ItemTextRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
@@ -13,6 +21,7 @@
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/system/messages/ItemTexts.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/ui/managers/MenuWindowHost.h"
 
@@ -27,6 +36,9 @@ constexpr int kItemDetailEffectColumn = 25;
 constexpr std::int32_t kAttackKind = 4;
 constexpr std::int32_t kSecondAttackKind = 608;
 constexpr std::int32_t kFoeEffectRecord = 1;
+constexpr int kActionNameColumn = 13;
+constexpr std::int32_t kCommandCaptionKind = 20;
+constexpr std::int32_t kItemCaptionKind = 609;
 
 std::int32_t Column(const MasterRecord* record, int column) {
     return MasterRecord::IntOrZero(record, column);
@@ -74,6 +86,35 @@ std::int32_t ItemEffect(const OwnedItem& item) {
     }
 }
 
+// The text of the first non-empty key of a text row (its name key, else its second key); empty without a row.
+std::string RowText(const ItemTextRecord* row, const MessageTable& messages) {
+    if (row == nullptr)
+        return std::string();
+    const std::string& key = !row->GetNameKey().empty() ? row->GetNameKey() : row->GetSecondKey();
+    return key.empty() ? std::string() : messages.Get(key, true);
+}
+
+std::string ItemCaption(const OwnedItem& item, const MasterRecord* command, const MessageTable& messages) {
+    if (Column(command, kCommandKindColumn) == kItemCaptionKind && item.GetKind() == 2) {
+        const MasterRecord* detail = item.GetKindTwoDetail();
+        const ItemTextRecord* row =
+            detail == nullptr ? nullptr : ItemTexts::FindTextRecord(ItemTexts::kGroup2, detail->GetId());
+        return row == nullptr || row->GetSecondKey().empty() ? std::string()
+                                                             : messages.Get(row->GetSecondKey(), true);
+    }
+    return RowText(ItemTexts::GetKind1TextRecord(item.GetKindOneDetail()), messages);
+}
+
+// One log line per action caption: what the battle showed for each action reads in the run's log.
+bool ShowCaptionText(MenuWindowHost& host, const std::string& text) {
+    if (text.empty())
+        return false;
+    host.ShowMessageText(text);
+    host.SetPanelActive(true);
+    Log::Instance().Write(LogLevel::General, fmt::format("Battle: the caption \"{}\" shows", text));
+    return true;
+}
+
 }  // namespace
 
 std::string BattlePresentationRules::CaptionKey(std::int32_t recordId, bool party) {
@@ -101,6 +142,52 @@ bool BattlePresentationRules::ShowRecordCaption(const MasterRecord* record, cons
 void BattlePresentationRules::HideActionCaption() {
     if (MenuWindowHost* host = BattlePresentationRulesHost())
         host->SetPanelActive(false);
+}
+
+bool BattlePresentationRules::ShowActionCaption(const BattleAction& action) {
+    if (BattleRules::Current().SuppressesCaption(action))
+        return false;
+    MenuWindowHost* host = BattlePresentationRulesHost();
+    if (host == nullptr || !MessageTable::HasInstance())
+        return false;
+    MessageTable& messages = *MessageTable::Instance();
+    const BattleCaptionTables& tables = BattleCaptionTables::Current();
+    const OwnedItem* item = action.GetFirstItem();
+    const MasterRecord* command = action.GetFirstCommand();
+    if (!tables.actionNameVariable.empty()) {
+        // A command without an action-name message leaves the variable empty rather than warning on every
+        // caption: most commands name none.
+        const std::string key =
+            fmt::format("{}{}", tables.actionNameKeyPrefix, Column(command, kActionNameColumn));
+        messages.SetVariable(tables.actionNameVariable,
+                             messages.HasMessage(key) ? messages.Get(key, true) : "");
+    }
+    const std::int32_t commandKind = Column(command, kCommandKindColumn);
+    const bool commandFirst =
+        item != nullptr && command != nullptr && commandKind != kItemCaptionKind &&
+        (item->GetKind() == 2 || item->GetKind() == 3 || commandKind == kCommandCaptionKind);
+    if (item != nullptr && !commandFirst)
+        return ShowCaptionText(*host, ItemCaption(*item, command, messages));
+    if (command == nullptr || tables.captionKinds.count(commandKind) == 0)
+        return false;
+    return ShowCaptionText(*host, RowText(ItemTexts::GetKind4TextRecord(command), messages));
+}
+
+std::string BattlePresentationRules::GetNumberedMessage(std::int32_t number) {
+    if (!MessageTable::HasInstance())
+        return std::string();
+    return MessageTable::Instance()->Get(
+        fmt::format("{}{}", BattleCaptionTables::Current().actionNameKeyPrefix, number), true);
+}
+
+std::int32_t BattlePresentationRules::OppositeSide(std::int32_t side) {
+    return side == 1 ? 2 : side == 2 ? 1 : 0;
+}
+
+eng::Color32 BattlePresentationRules::ParseColour(const std::string& text) {
+    if (const std::optional<eng::Color32> parsed = eng::ColorUtility::TryParseHtmlString(text))
+        return *parsed;
+    return eng::Color32(UiColorTable::GetColor(UiColorTable::kNormalText));
 }
 
 std::int32_t BattlePresentationRules::GetActionEffectId(const BattleAction& action, std::int32_t& id,

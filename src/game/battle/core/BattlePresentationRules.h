@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/math/Color.h"
+
 namespace game {
 
 class BattleAction;
@@ -30,6 +32,22 @@ public:
     static bool ShowRecordCaption(const MasterRecord* record, const BattleUnit* unit);
     // Hides the caption panel; nothing without a host.
     static void HideActionCaption();
+    // Shows the action's caption on the host's caption line and the caption panel; true when one shows.
+    // The battle rules may suppress it. First the action-name message (the caption tables' key prefix
+    // followed by the command's int 13) is put in the tables' message variable. Then an item's caption: the
+    // name text of its use record (item text group 1, else its second text), or, for a command of kind 609
+    // with an item of kind 2, the second text of its equipment record (group 2). A command of kind 20, or an
+    // item of kind 2 or 3, with a command not of kind 609 shows the command's caption instead: the name
+    // text (group 4, else its second text) of a command whose kind is among the caption tables' kinds. No
+    // text, no host, no item and no command: nothing shows.
+    static bool ShowActionCaption(const BattleAction& action);
+    // The message of the caption tables' key prefix followed by the number, variables filled in.
+    static std::string GetNumberedMessage(std::int32_t number);
+    // 1 gives 2, 2 gives 1, anything else 0.
+    static std::int32_t OppositeSide(std::int32_t side);
+    // The colour of an HTML colour text; a text that does not parse gives the interface's normal text
+    // colour (UiColorTable entry 0).
+    static eng::Color32 ParseColour(const std::string& text);
 
     // The effect an action plays, for the first hand or the second. `id` receives the effect as the
     // action's records name it (0 when none does); the answer falls back for attacks and items:

@@ -1,16 +1,23 @@
 #include "game/battle/core/BattleResourceSet.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "game/battle/core/BattleEffectRegistry.h"
+#include "game/battle/core/BattleFormationKind.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattlePresentationRules.h"
+#include "game/battle/core/BattleSceneObjectSet.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUnit.h"
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/system/config/ConfigManager.h"
 
 namespace game {
 
@@ -24,7 +31,40 @@ bool BattleResourceSet::Effect::Poll() {
     return request == nullptr || request->IsFinished() || request->Poll();
 }
 
-BattleResourceSet::BattleResourceSet() = default;
+namespace {
+
+constexpr int kEffectsCommandKindColumn = 4;
+constexpr std::int32_t kEffectsHandSwapKind = 601;
+constexpr std::int32_t kEffectsSecondHand = 2;
+constexpr std::int32_t kEffectsVariant6 = 6;
+constexpr std::int32_t kEffectsSpecialCommandA = 8;
+constexpr std::int32_t kEffectsSpecialCommandB = 693;
+constexpr std::int32_t kEffectsSpecialEffect = 348;
+constexpr std::int32_t kEffectsMirrorKind = 2;
+constexpr std::int32_t kEffectsPlacementKindA = 4;
+constexpr std::int32_t kEffectsPlacementKindB = 5;
+constexpr std::int32_t kEffectsSlotsPerRow = 3;
+
+template <std::size_t N>
+bool EffectListHolds(const std::array<std::int32_t, N>& ids, std::int32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+std::int32_t EffectRowOf(std::int32_t slot) {
+    return (slot - 1) / kEffectsSlotsPerRow;
+}
+
+// The slot of the action's first target when it is a foe, else 0.
+std::int32_t EffectTargetSlot(const BattleAction* action) {
+    if (action == nullptr || action->targets.empty() || action->targets.front() == nullptr)
+        return 0;
+    const BattleUnit* target = action->targets.front();
+    return target->IsPartyUnit() ? 0 : target->GetSlotIndex();
+}
+
+}  // namespace
+
+BattleResourceSet::BattleResourceSet() : idRemap_(kMirroredIds.begin(), kMirroredIds.end()) {}
 BattleResourceSet::~BattleResourceSet() = default;
 
 std::unique_ptr<BattleResourceSet::Effect> BattleResourceSet::Load(std::int32_t id) {
@@ -46,6 +86,11 @@ std::unique_ptr<BattleResourceSet::Effect> BattleResourceSet::Load(std::int32_t 
 void BattleResourceSet::Prepare(const BattleAction& action) {
     action_ = &action;
     BattlePresentationRules::GetActionEffectId(action, mainId_, true);
+    if (IsMirrored()) {
+        if (const auto found = idRemap_.find(mainId_); found != idRemap_.end())
+            mainId_ = found->second;
+    }
+    mainId_ = ResolveEffectId(action, mainId_);
     main_ = Load(mainId_);
     BattlePresentationRules::GetActionEffectId(action, secondId_, false);
     second_ = Load(secondId_);
@@ -82,6 +127,81 @@ void BattleResourceSet::PlaySecondEffect() {
 void BattleResourceSet::PlayExtraEffect() {
     if (owner_)
         Play(extra_, action_);
+}
+
+bool BattleResourceSet::IsMirrored() {
+    const BattleAction* current = BattleManager::Instance().FindCurrentAction();
+    return current != nullptr && IsMirrored(*current);
+}
+
+bool BattleResourceSet::IsMirrored(const BattleAction& action) {
+    const BattleUnit* actor = action.actor;
+    if (actor == nullptr || !actor->IsPartyUnit())
+        return false;
+    const std::int32_t kind = BattleManager::Instance().GetFormationKind();
+    const bool placed = (kind == kEffectsPlacementKindA && actor->placementA == 0) ||
+                        (kind == kEffectsPlacementKindB && actor->placementB == 1);
+    bool mirrored = placed || kind == kEffectsMirrorKind;
+    if (MasterRecord::IntOrZero(action.GetFirstCommand(), kEffectsCommandKindColumn) ==
+            kEffectsHandSwapKind &&
+        action.GetAttackHand() == kEffectsSecondHand)
+        mirrored = !mirrored;
+    return mirrored;
+}
+
+std::int32_t BattleResourceSet::ResolveEffectId(const BattleAction& action, std::int32_t id) const {
+    if (!EffectListHolds(kDirectionalA, id) && !EffectListHolds(kDirectionalB, id))
+        return id;
+    const bool mirrored = IsMirrored() && action.GetAttackHand() != kEffectsSecondHand;
+    if (id == kDirectionalA[0])
+        return mirrored ? 1198 : id;
+    if (id == kDirectionalB[0])
+        return mirrored ? 1202 : id;
+    BattleManager& battle = BattleManager::Instance();
+    const std::int32_t runningRow = EffectRowOf(EffectTargetSlot(battle.FindCurrentAction()));
+    const std::int32_t targetRow = EffectRowOf(EffectTargetSlot(&action));
+    const std::int32_t kind = battle.GetFormationKind();
+    bool far = targetRow < runningRow;
+    if (kind != BattleFormationKind::kNone)
+        far = kind != kEffectsPlacementKindA &&
+              (kind == kEffectsPlacementKindB && mirrored ? runningRow < targetRow : targetRow < runningRow);
+    struct Forms {
+        std::int32_t plain, far, mirroredBase;
+    };
+    static constexpr std::array<Forms, 6> kForms{{{1183, 1194, 1206},
+                                                  {1184, 1195, 1207},
+                                                  {1185, 1196, 1208},
+                                                  {1186, 1199, 1212},
+                                                  {1187, 1200, 1213},
+                                                  {1188, 1201, 1214}}};
+    const auto forms =
+        std::find_if(kForms.begin(), kForms.end(), [id](const Forms& entry) { return entry.plain == id; });
+    if (forms == kForms.end())
+        return id;
+    if (mirrored)
+        return far ? forms->mirroredBase - 3 : forms->mirroredBase;
+    return far ? forms->far : forms->plain;
+}
+
+bool BattleResourceSet::IsVariant6SpecialAction(const BattleAction& action) {
+    if (ConfigManager::GetVariantId() != kEffectsVariant6)
+        return false;
+    const MasterRecord* command = action.GetFirstCommand();
+    const std::int32_t id = command == nullptr ? 0 : command->GetId();
+    return id == kEffectsSpecialCommandA || id == kEffectsSpecialCommandB ||
+           action.effectId == kEffectsSpecialEffect;
+}
+
+eng::GameObject* BattleResourceSet::GetMainEffectAsset() const {
+    return main_ == nullptr ? nullptr : main_->Object();
+}
+
+bool BattleResourceSet::HasSceneObjects() {
+    return BattleManager::Instance().GetSceneObjects().IsReady();
+}
+
+eng::Object* BattleResourceSet::GetSceneRoot() {
+    return BattleManager::Instance().GetSceneObjects().GetSceneObject().get();
 }
 
 }  // namespace game

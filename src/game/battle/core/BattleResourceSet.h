@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Object.h"
 
@@ -23,6 +26,10 @@ class MasterRecord;
 // of its own. An effect is its effect record (`table44`, int 0 the effect id) and its effect object, the
 // prefab of the registry group `battle_effect` named by the effect id, loaded through the asset loader (a
 // name the registry lacks finishes at once without an object). Effect ids without a record load nothing.
+//
+// A mirrored action (IsMirrored) plays some main effects in a form of their own (idRemap), and the effects
+// of the two directional families by where the target stands and which way the action faces
+// (ResolveEffectId).
 //
 // The plays hand the action and a loaded effect to the battle's effect player (`player`); without one
 // nothing shows. The main and second effects are not played while a battle-wide effect hides action
@@ -44,6 +51,13 @@ public:
         bool Poll();
     };
     using Player = std::function<void(const BattleAction* action, const Effect& effect)>;
+
+    // The main effects a mirrored action plays in their mirrored form.
+    static constexpr std::array<std::pair<std::int32_t, std::int32_t>, 7> kMirroredIds{
+        {{238, 173}, {118, 192}, {119, 195}, {120, 196}, {122, 191}, {123, 193}, {125, 194}}};
+    // The effects with directional forms, in two families.
+    static constexpr std::array<std::int32_t, 4> kDirectionalA{121, 1183, 1184, 1185};
+    static constexpr std::array<std::int32_t, 4> kDirectionalB{124, 1186, 1187, 1188};
 
     BattleResourceSet();
     ~BattleResourceSet();
@@ -74,8 +88,25 @@ public:
     // Where the plays go: the battle's effect player.
     Player player;
 
-    // The formation test of a mirrored action; no placement mirrors effects yet, so never.
-    static bool IsMirrored(const BattleAction& /*action*/) { return false; }
+    // The directional form of the effect for the action: a mirrored action (unless it strikes with the
+    // second hand) takes the mirrored form, an action whose target stands in a row behind the one the
+    // running action aims at the far form. An id of neither family is the id.
+    std::int32_t ResolveEffectId(const BattleAction& action, std::int32_t id) const;
+    // Whether the effects of the battle's running action play mirrored (false without one).
+    static bool IsMirrored();
+    // The same test for the given action: a party member's action is mirrored by the formation kind (2
+    // always; 4 and 5 by the actor's placement values); a command of kind 601 swaps the answer while it
+    // strikes with the second hand. False for a foe's action or one without actor.
+    static bool IsMirrored(const BattleAction& action);
+    // Whether the build variant is 6 and the action is one of its special plays: its first command is 8 or
+    // 693, or its effect id is 348.
+    static bool IsVariant6SpecialAction(const BattleAction& action);
+    // The loaded object of the main effect; null while it loads or when there is none.
+    eng::GameObject* GetMainEffectAsset() const;
+    // Whether the battle's scene-object set is ready.
+    static bool HasSceneObjects();
+    // The object the battle's scene-object set is built on; null before a battle sets it up.
+    static eng::Object* GetSceneRoot();
     // The battle's effect playback has nothing running.
     static bool IsPlaybackIdle() { return true; }
 
@@ -84,6 +115,7 @@ private:
     static std::unique_ptr<Effect> Load(std::int32_t id);
     void Play(const std::unique_ptr<Effect>& effect, const BattleAction* action) const;
 
+    std::map<std::int32_t, std::int32_t> idRemap_;
     const BattleAction* action_ = nullptr;
     std::int32_t mainId_ = 0;
     std::int32_t secondId_ = 0;

@@ -101,6 +101,8 @@ public:
     virtual bool AllowsCommand(const BattleUnit* /*actor*/, const MasterRecord* /*command*/) const {
         return true;
     }
+    // Whether the action shows no caption; it shows here.
+    virtual bool SuppressesCaption(const BattleAction& /*action*/) const { return false; }
     // Told that a party unit whose action waited in the priority line was stopped. Nothing here.
     virtual void OnCommandInterrupted() const {}
     // Whether the effect definition a command names (its int 29) keeps the battle message up while its

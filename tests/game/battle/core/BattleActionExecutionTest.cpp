@@ -30,6 +30,8 @@
 #include "game/data/hooks/BuildVariantSource.h"
 #include "game/data/hooks/RecordValueSelectorProvider.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantTypes.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
@@ -37,9 +39,12 @@
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ChargeKind.h"
+#include "game/state/owned/CommandCheckHandler.h"
+#include "game/state/owned/CommandCheckResult.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/system/config/ConfigManager.h"
 
 namespace {
 
@@ -105,24 +110,9 @@ TEST_F(BattleActionExecutionTest, AThrowingPhaseIsReportedAndTheMachineMovesOn) 
     EXPECT_EQ(afterActions, 3);
 }
 
-TEST_F(BattleActionExecutionTest, AShownCaptionKeepsTheResultPhaseAtLeastOneSecond) {
+// The caption that holds the result phase a second is the battle caption play's (it needs the menu host).
+TEST_F(BattleActionExecutionTest, WithoutACaptionTheTaskAloneDecidesTheResultPhase) {
     game::EnemyBattleUnit& actor = Enemy(1);
-    game::BattleLoopSeams::Current().showCaption = [](game::BattleAction&) { return true; };
-    Queue().Enqueue(Action(&actor, 1, Command(10, 1)));
-    int resultFrames = 0;
-    int frame = 0;
-    do {
-        Queue().Update();
-        if (Queue().GetState() == game::BattleActionQueue::kResult)
-            ++resultFrames;
-        Frames(1);
-    } while (!Queue().IsIdle() && ++frame < 600);
-    // 60 frames a second: the task is done at once, the wait is what holds the phase.
-    EXPECT_GE(resultFrames, 59);
-    EXPECT_LE(resultFrames, 62);
-
-    game::BattleLoopSeams::Current().showCaption = nullptr;
-    trace.clear();
     Queue().Enqueue(Action(&actor, 1, Command(10, 1)));
     EXPECT_LT(RunQueueUntilIdle(), 10) << "without a caption only the task decides";
 }
@@ -443,22 +433,56 @@ public:
     std::int32_t GetQueueCheckMode() const override { return 1; }
 };
 
+// The build variant's command check handler: it refuses the commands whose int 10 is 11, and notes each
+// int 10 it is asked about.
+class RefusingCheckHandler final : public game::CommandCheckHandler {
+public:
+    static std::vector<int>& Asked() {
+        static std::vector<int> asked;
+        return asked;
+    }
+    std::int32_t GetVariantId() const override { return game::ConfigManager::GetVariantId(); }
+    game::CommandCheckResult Evaluate(game::BattleUnit*, game::CharacterParameter&,
+                                      const game::MasterRecord*) override {
+        return {};
+    }
+    std::int32_t EvaluateForMode(game::BattleUnit*, game::CharacterParameter&,
+                                 const game::MasterRecord*) override {
+        return 0;
+    }
+    std::int32_t ComputeValue(game::BattleUnit*, game::CharacterParameter&, std::int32_t,
+                              std::int32_t) override {
+        return 0;
+    }
+    std::int32_t Test(game::BattleUnit*, game::CharacterParameter&, std::int32_t column10,
+                      std::int32_t) override {
+        Asked().push_back(column10);
+        return column10 == 11 ? game::CommandCheckResult::kRefused : game::CommandCheckResult::kUsable;
+    }
+    game::CommandCheckResult EvaluateNamed(game::BattleUnit*, game::CharacterParameter&, const std::string&,
+                                           std::int32_t) override {
+        return {};
+    }
+};
+
 TEST_F(BattleActionExecutionTest, UnderQueueCheckModeOneActorsThatMayNotUseTheirCommandLoseTheirActions) {
     CheckingRules rules;
     game::BattleSeams::Current().battleObject = [&rules]() -> game::BattleRules* { return &rules; };
+    game::VariantTypes<game::CommandCheckHandler>::Register<RefusingCheckHandler>();
+    RefusingCheckHandler::Asked().clear();
+    const auto checked = [this](int id) {
+        commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, id}, {4, 1}, {10, id}}));
+        return commands.back().get();
+    };
     game::EnemyBattleUnit& barred = Enemy(1);
     game::EnemyBattleUnit& free = Enemy(2);
-    const game::MasterRecord* forbidden = Command(11, 1);
-    std::vector<int> asked;
-    game::BattleLoopSeams::Current().mayUseCommand = [&](game::BattleAction& action) {
-        asked.push_back(action.GetFirstCommand()->GetId());
-        return action.GetFirstCommand() != forbidden;
-    };
-    Queue().Enqueue(Action(&barred, 0, Command(10, 1)));
-    Queue().Enqueue(Action(&free, 0, Command(12, 1)));
+    const game::MasterRecord* forbidden = checked(11);
+    Queue().Enqueue(Action(&barred, 0, checked(10)));
+    Queue().Enqueue(Action(&free, 0, checked(12)));
     Queue().Enqueue(Action(&barred, 0, forbidden));
     Queue().Update();
-    EXPECT_EQ(asked, (std::vector<int>{11, 12})) << "from the last action; the cancelled one is not asked";
+    EXPECT_EQ(RefusingCheckHandler::Asked(), (std::vector<int>{11, 12}))
+        << "from the last action; the cancelled one is not asked";
     ASSERT_NE(Queue().GetCurrentAction(), nullptr);
     EXPECT_EQ(Queue().GetCurrentAction()->actor, &free) << "the barred actor's first queued action went";
     ASSERT_EQ(Queue().GetNormalQueue().size(), 1u);
@@ -468,9 +492,10 @@ TEST_F(BattleActionExecutionTest, UnderQueueCheckModeOneActorsThatMayNotUseTheir
 TEST_F(BattleActionExecutionTest, UnderQueueCheckModeOneALineLeftEmptyReturnsToIdle) {
     CheckingRules rules;
     game::BattleSeams::Current().battleObject = [&rules]() -> game::BattleRules* { return &rules; };
-    game::BattleLoopSeams::Current().mayUseCommand = [](game::BattleAction&) { return false; };
+    game::VariantTypes<game::CommandCheckHandler>::Register<RefusingCheckHandler>();
+    commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, 11}, {4, 1}, {10, 11}}));
     game::EnemyBattleUnit& actor = Enemy(1);
-    Queue().Enqueue(Action(&actor, 0, Command(10, 1)));
+    Queue().Enqueue(Action(&actor, 0, commands.back().get()));
     Queue().Update();
     EXPECT_TRUE(Queue().IsIdle());
     EXPECT_EQ(Queue().GetCurrentAction(), nullptr);

@@ -3,16 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
 #include "game/battle/apply/StandardResultApplier.h"
+#include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleCaptionTables.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/ItemRecord.h"
+#include "game/data/master/ItemTextRecord.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -195,6 +204,139 @@ TEST_F(BattlePresentationRulesTest, AnActionsEffectComesFromItsRecordsWithTheAtt
         EXPECT_EQ(BattlePresentationRules::GetActionEffectId(*action, id, c.firstHand), c.answer) << c.what;
         EXPECT_EQ(id, c.id) << c.what;
     }
+}
+
+TEST_F(BattlePresentationRulesTest, AnActionsCaptionIsItsItemsOrItsCommandsNameAsTheKindsDecide) {
+    game::BattleCaptionTables tables;
+    tables.captionKinds = {4, 20};
+    tables.actionNameVariable = "action_name";
+    tables.actionNameKeyPrefix = "test.action.";
+    game::BattleCaptionTables::SetCurrent(tables);
+    auto* texts = const_cast<game::RecordDictionary<game::ItemTextRecord>*>(
+        game::RecordLookup::All<game::ItemTextRecord>());
+    ASSERT_NE(texts, nullptr);
+    // Text rows: group 4 for the commands 720 (name) and 721 (second text only), group 1 for the use
+    // record 890, group 2 for the equipment record 891 (its second text).
+    const auto row = [&](int id, int group, int detail, const char* name, const char* second) {
+        texts->Put(master_test::MakeRecord<game::ItemTextRecord>({{0, id}, {1, group}, {3, detail}},
+                                                                 {{0, name}, {1, second}}));
+    };
+    row(9720, 4, 720, "test.strike", "");
+    row(9721, 4, 721, "", "test.rush");
+    row(9722, 4, 722, "test.guarded", "");
+    row(9890, 1, 890, "test.tonic", "");
+    row(9891, 2, 891, "test.blade", "test.blade.short");
+    for (const auto& [key, text] :
+         std::vector<std::pair<const char*, const char*>>{{"test.strike", "Strike"},
+                                                          {"test.rush", "Rush"},
+                                                          {"test.guarded", "Guarded"},
+                                                          {"test.tonic", "Tonic"},
+                                                          {"test.blade", "Blade"},
+                                                          {"test.blade.short", "Short Blade"},
+                                                          {"test.action.3", "Third"}})
+        messages->AddIfAbsent(key, text);
+
+    commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, 720}, {4, 4}, {13, 3}}));
+    const game::MasterRecord* strike = commands.back().get();
+    const game::MasterRecord* rush = Command(721, 20);
+    const game::MasterRecord* notListed = Command(722, 2);
+    const game::MasterRecord* useItem = Command(723, 609);
+    const game::MasterRecord* plainItem = Command(724, 2);
+    auto tonicItem = master_test::MakeRecord<game::ContentRecord>({{0, 890}, {2, 1}});
+    auto tonic = master_test::MakeRecord<game::ItemRecord>({{0, 890}});
+    auto bladeItem = master_test::MakeRecord<game::ContentRecord>({{0, 891}, {2, 2}});
+    auto blade = master_test::MakeRecord<game::EquipmentRecord>({{0, 891}});
+    auto tonicEntry =
+        std::make_shared<game::OwnedItem>(static_cast<const game::ContentRecord*>(tonicItem.get()),
+                                          static_cast<const game::ItemRecord*>(tonic.get()), 1);
+    auto bladeEntry =
+        std::make_shared<game::OwnedItem>(static_cast<const game::ContentRecord*>(bladeItem.get()),
+                                          static_cast<const game::EquipmentRecord*>(blade.get()), 1, nullptr);
+
+    CaptionController* window = BringHost();
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        const char* what;
+        const game::MasterRecord* command;
+        std::shared_ptr<game::OwnedItem> item;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"a listed command's name", strike, nullptr, "Strike"},
+        {"a command's second text when its name is empty", rush, nullptr, "Rush"},
+        {"a command of an unlisted kind", notListed, nullptr, ""},
+        {"an item alone: its use record's name", nullptr, tonicEntry, "Tonic"},
+        {"an item with a command of another kind: the item", plainItem, tonicEntry, "Tonic"},
+        {"a kind-20 command with an item: the command", rush, tonicEntry, "Rush"},
+        {"a kind-2 item with a command: the command", strike, bladeEntry, "Strike"},
+        {"609 with a kind-2 item: the equipment's second text", useItem, bladeEntry, "Short Blade"},
+        {"neither", nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        window->shown.clear();
+        window->panelShown = false;
+        auto action = Action(party[0].get(), c.command);
+        if (c.item != nullptr)
+            action->usedItems->push_back(c.item);
+        const bool expected = std::string(c.shown) != "";
+        EXPECT_EQ(BattlePresentationRules::ShowActionCaption(*action), expected) << c.what;
+        EXPECT_EQ(window->shown, c.shown) << c.what;
+        EXPECT_EQ(window->panelShown, expected) << c.what;
+    }
+    // The action-name message of the command's int 13 is in the tables' variable.
+    ASSERT_TRUE(BattlePresentationRules::ShowActionCaption(*Action(party[0].get(), strike)));
+    EXPECT_EQ(messages->Substitute("{action_name}"), "Third");
+    EXPECT_EQ(BattlePresentationRules::GetNumberedMessage(3), "Third");
+
+    // The queue's result phase shows the caption, which holds the phase at least a second (60 frames a
+    // second; the task that plays nothing is done at once).
+    game::BattleActionQueue& queue = Battle().GetActionQueue();
+    queue.SetAfterActionCallback([] {});
+    for (const bool captioned : {true, false}) {
+        window->shown.clear();
+        auto queued = Action(party[0].get(), captioned ? strike : notListed);
+        queued->targets = {foes[0].get()};
+        queue.Enqueue(queued);
+        int resultFrames = 0;
+        for (int frame = 0; frame < 600 && (frame == 0 || !queue.IsIdle()); ++frame) {
+            queue.Update();
+            if (queue.GetState() == game::BattleActionQueue::kResult)
+                ++resultFrames;
+            Frames(1);
+        }
+        EXPECT_TRUE(queue.IsIdle());
+        EXPECT_EQ(window->shown, captioned ? "Strike" : "");
+        if (captioned)
+            EXPECT_GE(resultFrames, 59);
+        else
+            EXPECT_LT(resultFrames, 10) << "without a caption only the task decides";
+    }
+}
+
+TEST_F(BattlePresentationRulesTest, SidesAndColoursHaveTheirSmallRules) {
+    EXPECT_EQ(BattlePresentationRules::OppositeSide(1), 2);
+    EXPECT_EQ(BattlePresentationRules::OppositeSide(2), 1);
+    EXPECT_EQ(BattlePresentationRules::OppositeSide(0), 0);
+    EXPECT_EQ(BattlePresentationRules::OppositeSide(3), 0);
+    EXPECT_EQ(BattlePresentationRules::ParseColour("#FF8000"), eng::Color32(255, 128, 0, 255));
+    EXPECT_EQ(BattlePresentationRules::ParseColour("not a colour"), eng::Color32(240, 240, 240, 255));
+}
+
+TEST(BattleCaptionTablesTest, AFileReadsItsKindsAndKeysAndARepeatedKindIsRefusedByName) {
+    const game::BattleCaptionTables tables = game::BattleCaptionTables::Read(
+        R"({"CaptionKinds": [4, 20], "ActionNameVariable": "v", "ActionNameKeyPrefix": "p."})");
+    EXPECT_TRUE(tables.loaded);
+    EXPECT_EQ(tables.captionKinds, (std::set<std::int32_t>{4, 20}));
+    EXPECT_EQ(tables.actionNameVariable, "v");
+    EXPECT_EQ(tables.actionNameKeyPrefix, "p.");
+    try {
+        game::BattleCaptionTables::Read(R"({"CaptionKinds": [4, 4]})");
+        FAIL() << "a kind listed twice";
+    } catch (const eng::FormatException& error) {
+        EXPECT_NE(std::string(error.what()).find("'CaptionKinds' entry 2"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_THROW(game::BattleCaptionTables::Read("[1, 2]"), eng::FormatException);
 }
 
 }  // namespace

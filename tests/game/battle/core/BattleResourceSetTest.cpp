@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/core/ActorStateMachineBase.h"
+#include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleFormationKind.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/EffectPlayTask.h"
@@ -29,6 +31,11 @@
 namespace {
 
 using game::BattleResourceSet;
+using SetActionPtr = std::shared_ptr<game::BattleAction>;
+
+constexpr std::int32_t BattleFormationKindNone() {
+    return game::BattleFormationKind::kNone;
+}
 
 // The sample battle with effect records 901 and 902 (table44) and Ada holding a weapon of effect 901 in her
 // first hand and one of effect 903 (no record) in her second.
@@ -93,6 +100,112 @@ TEST_F(BattleResourceSetTest, AnActionLoadsTheEffectsItsRecordsNameAndPlaysThemT
     silent.Prepare(*action);
     silent.PlayMainEffect();  // without a player nothing shows
     EXPECT_TRUE(silent.AllLoaded());
+}
+
+TEST_F(BattleResourceSetTest, AMirroredActionPlaysTheMirroredAndDirectionalFormsOfItsMainEffect) {
+    auto* effects = const_cast<game::RecordDictionary<game::Table44Record>*>(
+        game::RecordLookup::All<game::Table44Record>());
+    for (const int id : {173, 238})
+        effects->Put(master_test::MakeRecord<game::Table44Record>({{0, id}}));
+    game::BattleActionQueue& queue = Battle().GetActionQueue();
+    game::BattleFormationKind& formation = Battle().GetFormationKindHolder();
+    game::BattleUnit* ada = party[0].get();
+    auto action = Action(ada, Command(720, 2));
+    action->effectId = 238;
+    queue.SetCurrentAction(action);
+
+    BattleResourceSet set;
+    formation.SetKind(0);
+    set.Prepare(*action);
+    EXPECT_EQ(set.GetMainId(), 238) << "not mirrored";
+    formation.SetKind(2);
+    EXPECT_TRUE(BattleResourceSet::IsMirrored());
+    set.Prepare(*action);
+    EXPECT_EQ(set.GetMainId(), 173);
+    ASSERT_NE(set.GetMainEffect(), nullptr);
+    EXPECT_EQ(set.GetMainEffect()->record->GetId(), 173);
+
+    // Placement decides under kinds 4 and 5; a foe's action is never mirrored; a kind-601 command that
+    // strikes with the second hand swaps the answer.
+    struct Mirror {
+        const char* what;
+        std::int32_t kind, placementA, placementB;
+        bool party;
+        std::int32_t commandKind, hand;
+        bool mirrored;
+    };
+    const std::vector<Mirror> mirrors = {
+        {"kind 4, placement A 0", 4, 0, 0, true, 2, 1, true},
+        {"kind 4, placement A 1", 4, 1, 0, true, 2, 1, false},
+        {"kind 5, placement B 1", 5, 1, 1, true, 2, 1, true},
+        {"kind 5, placement B 0", 5, 0, 0, true, 2, 1, false},
+        {"a foe under kind 2", 2, 0, 0, false, 2, 1, false},
+        {"601 with the second hand swaps", 2, 0, 0, true, 601, 2, false},
+        {"601 with the first hand keeps", 2, 0, 0, true, 601, 1, true},
+    };
+    for (const Mirror& m : mirrors) {
+        game::BattleUnit* actor = m.party ? ada : foes[0].get();
+        actor->placementA = m.placementA;
+        actor->placementB = m.placementB;
+        formation.SetKind(m.kind);
+        auto tested = Action(actor, Command(721, m.commandKind));
+        tested->attackHand = m.hand;
+        EXPECT_EQ(BattleResourceSet::IsMirrored(*tested), m.mirrored) << m.what;
+    }
+    ada->placementA = 0;
+    ada->placementB = 0;
+
+    // The directional family: the running action aims at the back row (slot 4), the resolved action at the
+    // front (slot 1, far) or the back (near).
+    foes[0]->SetSlotIndex(1);
+    foes[1]->SetSlotIndex(4);
+    auto running = Action(ada, Command(722, 2));
+    running->targets = {foes[1].get()};
+    queue.SetCurrentAction(running);
+    auto nearShot = Action(ada, Command(723, 2));
+    nearShot->targets = {foes[1].get()};
+    auto farShot = Action(ada, Command(724, 2));
+    farShot->targets = {foes[0].get()};
+    auto secondHand = Action(ada, Command(725, 2));
+    secondHand->attackHand = 2;
+    struct Direction {
+        const char* what;
+        std::int32_t kind;
+        const SetActionPtr* shot;
+        std::int32_t id, expected;
+    };
+    const std::vector<Direction> directions = {
+        {"near", BattleFormationKindNone(), &nearShot, 1183, 1183},
+        {"far", BattleFormationKindNone(), &farShot, 1183, 1194},
+        {"mirrored", 2, &nearShot, 1183, 1206},
+        {"mirrored far", 2, &farShot, 1183, 1203},
+        {"the second family, far", BattleFormationKindNone(), &farShot, 1186, 1199},
+        {"121 mirrored", 2, &nearShot, 121, 1198},
+        {"121 mirrored with the second hand", 2, &secondHand, 121, 121},
+        {"124 not mirrored", BattleFormationKindNone(), &nearShot, 124, 124},
+        {"an id of neither family", 2, &farShot, 500, 500},
+        {"kind 4 is never far", 4, &farShot, 1183, 1206},
+    };
+    for (const Direction& d : directions) {
+        formation.SetKind(d.kind);
+        EXPECT_EQ(set.ResolveEffectId(**d.shot, d.id), d.expected) << d.what;
+    }
+    queue.SetCurrentAction(nullptr);
+    EXPECT_FALSE(BattleResourceSet::IsMirrored()) << "no running action";
+}
+
+TEST_F(BattleResourceSetTest, TheVariant6SpecialActionsAndTheSceneObjects) {
+    auto special = Action(party[0].get(), Command(8, 2));
+    auto byEffect = Action(party[0].get(), Command(9, 2));
+    byEffect->effectId = 348;
+    auto plain = Action(party[0].get(), Command(9, 2));
+    EXPECT_FALSE(BattleResourceSet::IsVariant6SpecialAction(*special)) << "another variant";
+    RunAsVariant(6);
+    EXPECT_TRUE(BattleResourceSet::IsVariant6SpecialAction(*special));
+    EXPECT_TRUE(BattleResourceSet::IsVariant6SpecialAction(*byEffect));
+    EXPECT_FALSE(BattleResourceSet::IsVariant6SpecialAction(*plain));
+    EXPECT_TRUE(BattleResourceSet::HasSceneObjects());
+    EXPECT_EQ(BattleResourceSet::GetSceneRoot(), scene);
 }
 
 TEST_F(BattleResourceSetTest, ThePartyEffectRunsAsOneTaskAndTheBehaviourWaitsForItsTaskAndItsActor) {

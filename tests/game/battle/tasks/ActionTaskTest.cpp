@@ -13,7 +13,6 @@
 #include "game/battle/core/ActionTaskFactory.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleDataHolder.h"
-#include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/tasks/ActionTasks.h"
@@ -462,8 +461,6 @@ TEST_F(ActionTaskTest, AdasAttackAndDornsEmberPlayThroughTheThreePhasesBackToIdl
     // The command flow installs the step after every action; here it counts them.
     int afterActions = 0;
     queue.SetAfterActionCallback([&afterActions] { ++afterActions; });
-    // Each action shows its caption, which holds the result phase for at least a second.
-    game::BattleLoopSeams::Current().showCaption = [](game::BattleAction&) { return true; };
     for (const Play& play : plays) {
         const auto* ability = data->Get<game::AbilityRecord>(play.ability);
         ASSERT_NE(ability, nullptr) << play.who;
@@ -497,7 +494,9 @@ TEST_F(ActionTaskTest, AdasAttackAndDornsEmberPlayThroughTheThreePhasesBackToIdl
         EXPECT_EQ(std::vector<int>(states.begin(), states.begin() + 3), (std::vector<int>{1, 2, 3}))
             << play.who;
         EXPECT_EQ(states.back(), game::BattleActionQueue::kIdle) << play.who;
-        EXPECT_GE(resultFrames, 59) << play.who << ": the result phase lasts a second";
+        // No menu host shows a caption here, so nothing holds the result phase (the running game's
+        // caption hold is the battle caption play's).
+        EXPECT_GE(resultFrames, 1) << play.who;
     }
     EXPECT_EQ(afterActions, 2);
 }
