@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/GraphicTweenRunner.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,13 @@ CanvasRenderer* Graphic::canvasRenderer() {
         r = gameObject()->AddComponent<CanvasRenderer>();
     canvasRenderer_ = r;
     return r;
+}
+
+void Graphic::PopulateMesh(VertexHelper& vh) {
+    OnPopulateMesh(vh);
+    for (BaseMeshEffect* effect : gameObject()->GetComponents<BaseMeshEffect>())
+        if (effect->enabled())
+            effect->ModifyMesh(vh);
 }
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {

@@ -28,8 +28,9 @@ public:
     // What is shown: the graphic colour times the renderer colour.
     Color displayedColor();
 
-    // Rebuilds what the graphic draws into the mesh builder (OnPopulateMesh).
-    void PopulateMesh(VertexHelper& vh) { OnPopulateMesh(vh); }
+    // Rebuilds what the graphic draws into the mesh builder (OnPopulateMesh), then lets every enabled mesh
+    // modifier on its game object change it, in component order.
+    void PopulateMesh(VertexHelper& vh);
 
     // Fades the renderer alpha (its colour left as it is) from its current value to `alpha` over `duration`
     // seconds of scaled time (unscaled with ignoreTimeScale), linearly, ending exactly on the target. The

@@ -37,6 +37,14 @@ public:
         indices_.push_back(c);
     }
 
+    // One vertex read out and written back by index, as the mesh modifiers change them.
+    void PopulateUIVertex(UIVertex& vertex, int index) const {
+        vertex = vertices_.at(static_cast<std::size_t>(index));
+    }
+    void SetUIVertex(const UIVertex& vertex, int index) {
+        vertices_.at(static_cast<std::size_t>(index)) = vertex;
+    }
+
     const std::vector<UIVertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
 
