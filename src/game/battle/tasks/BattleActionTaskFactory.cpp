@@ -10,6 +10,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
+#include "game/battle/apply/ConditionCureEffectHandler.h"
 #include "game/battle/apply/ConditionEffectHandlers.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
 #include "game/battle/apply/RowEffectHandlers.h"
@@ -612,6 +613,8 @@ std::unique_ptr<EffectHandler> BattleActionTaskFactory::CreateHandlerOfKind(std:
             return std::make_unique<ConditionGroupEffectHandler>();
         case 11:
             return std::make_unique<BoostedHitEffectHandler>();
+        case ConditionCureEffectHandler::kKind:
+            return std::make_unique<ConditionCureEffectHandler>();
         case 13:
             return std::make_unique<FixedRecoveryEffectHandler>();
         case 14:
