@@ -12,6 +12,7 @@
 #include "engine/core/StaticReset.h"
 #include "game/battle/apply/ConditionCureEffectHandler.h"
 #include "game/battle/apply/ConditionEffectHandlers.h"
+#include "game/battle/apply/ConditionSwapEffectHandler.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
 #include "game/battle/apply/RowEffectHandlers.h"
 #include "game/battle/core/BattleActionQueue.h"
@@ -671,6 +672,8 @@ std::unique_ptr<EffectHandler> BattleActionTaskFactory::CreateHandlerOfKind(std:
             return std::make_unique<ConditionCureHandler>();
         case 63:
             return std::make_unique<ConditionGroupIfHeldEffectHandler>();
+        case ConditionSwapEffectHandler::kKind:
+            return std::make_unique<ConditionSwapEffectHandler>();
         case 69:
             return std::make_unique<FixedValueDamageHandler>();
         default:

@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/apply/CommandHookEffectHandler.h"
 #include "game/battle/apply/ConditionCureEffectHandler.h"
 #include "game/battle/apply/ConditionEffectHandlers.h"
 #include "game/battle/apply/ConditionRemovalEffectHandler.h"
+#include "game/battle/apply/ConditionStripEffectHandler.h"
+#include "game/battle/apply/ConditionSwapEffectHandler.h"
+#include "game/battle/apply/ConditionToggleEffectHandler.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
 #include "game/battle/apply/RandomConditionEffectHandler.h"
 #include "game/battle/apply/RowEffectHandlers.h"
+#include "game/battle/apply/SetActorHpEffectHandler.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/formulas/BattleFormulaRules.h"
 #include "game/battle/formulas/BattleRulesRegistry.h"
@@ -33,7 +38,9 @@
 #include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/party/PartyRules.h"
 #include "game/state/party/PartyTestSupport.h"
 
 namespace {
@@ -631,6 +638,90 @@ TEST_F(EffectHandlerClassesTest, EffectKind12CuresItsGroupAndOnlyTheFinalIdsGuar
     EXPECT_EQ(reversedCure()->Result().GetValue(true), 300) << "the knock-out's own guard does not count";
     foe.BaseTableB()[2] = 1;
     EXPECT_EQ(reversedCure()->Result().GetKind(), BasicActionResult::Miss) << "the final id's does";
+}
+
+// --- HP setting, parameter tables, the condition swap and the command hook
+
+TEST_F(EffectHandlerClassesTest, TheSwapMissesAGuardedTargetAndKeepsWhatEquipmentProtects) {
+    std::unique_ptr<game::EffectHandler> made = game::BattleActionTaskFactory().CreateResultEntry(64);
+    ASSERT_NE(dynamic_cast<game::ConditionSwapEffectHandler*>(made.get()), nullptr);
+    std::vector<std::string> log;
+    Battle().SetLogView([&log](std::string_view line) { log.emplace_back(line); });
+    rat->BaseTableB()[13] = 0;
+    auto guarded = Handler<game::ConditionSwapEffectHandler>(0, 0, 0);
+    EXPECT_EQ(guarded->Result().GetKind(), BasicActionResult::Miss);
+    EXPECT_EQ(log.size(), 3u);
+    rat->BaseTableB().clear();
+
+    // Record 6 (key 60) is protected by item 17, which Ada wears in slot 3; blind (record 3) is not.
+    PutRecord<game::ConditionRecord>({{0, 6}, {1, 60}});
+    game::ConditionSwapEffectHandler::TransferableKeys() = {60, 52};
+    const auto* held = game::RecordLookup::Find<game::ConditionRecord>(6);
+    const auto* blind = game::RecordLookup::Find<game::ConditionRecord>(3);
+    party[0]->GetCharacter()->SetEquipment(
+        3, game::PartyRules::CreateOwnedItem(game::RecordLookup::Find<game::ContentRecord>(17), 1));
+    ada->Conditions() = {held};
+    rat->Conditions() = {blind};
+    auto swap = Handler<game::ConditionSwapEffectHandler>(0, 0, 0);
+    EXPECT_EQ(swap->Result().GetKind(), BasicActionResult::Hit);
+    swap->Apply();
+    EXPECT_EQ(RecordIds(ada), (std::vector<int>{6, 3})) << "the protected condition stays";
+    EXPECT_EQ(RecordIds(rat), (std::vector<int>{6})) << "and the target gets it too";
+}
+
+TEST_F(EffectHandlerClassesTest, TheToggleWorksOnTheUnitBNamesAndTheStripTakesTheRecordOff) {
+    auto onTarget = Handler<game::ConditionToggleEffectHandler>(2, 0, 0);
+    onTarget->Apply();
+    EXPECT_EQ(RecordIds(rat), (std::vector<int>{2}));
+    EXPECT_EQ(onTarget->Result().GetKind(), BasicActionResult::Hit);
+    Handler<game::ConditionToggleEffectHandler>(2, 1, 0)->Apply();
+    EXPECT_EQ(RecordIds(ada), (std::vector<int>{2})) << "B 1: the actor";
+    Handler<game::ConditionToggleEffectHandler>(2, 1, 1)->Apply();
+    EXPECT_TRUE(ada->Conditions().empty()) << "C 1 takes it away";
+    auto other = Handler<game::ConditionToggleEffectHandler>(2, 2, 0);
+    other->Apply();
+    EXPECT_EQ(RecordIds(rat), (std::vector<int>{2}));
+    EXPECT_TRUE(ada->Conditions().empty()) << "B 2 changes nothing";
+    EXPECT_EQ(other->Result().GetKind(), BasicActionResult::RecordList);
+
+    rat->Conditions().push_back(game::RecordLookup::Find<game::ConditionRecord>(3));
+    Handler<game::ConditionStripEffectHandler>(2, 0, 0)->Apply();
+    EXPECT_EQ(RecordIds(rat), (std::vector<int>{3}));
+}
+
+TEST_F(EffectHandlerClassesTest, TheHooksStandardChangeMovesHpOrMpByTheResultsStatus) {
+    struct Case {
+        int kind, secondKind, hp, mp;
+    };
+    // The target starts at 100 HP and 10 MP (of 200 and 100); the result is worth 30, its second 5 (MP damage
+    // empties the MP before the second adds its 5).
+    const std::vector<Case> cases{
+        {BasicActionResult::MpRecovery, -1, 100, 40},
+        {BasicActionResult::Hit, -1, 70, 10},
+        {BasicActionResult::Recovery, -1, 130, 10},
+        {BasicActionResult::MpDamage, BasicActionResult::MpRecovery, 100, 5},
+    };
+    for (const Case& c : cases) {
+        Hp(rat, 200, 100);
+        rat->SetBaseValue(game::ParameterKind::MaxMp, 100);
+        rat->SetCurrentMp(10);
+        rules->value = 30;
+        rules->kind = c.kind;
+        auto hook = Handler<game::CommandHookEffectHandler>(0, 0, 0);
+        if (c.secondKind != -1)
+            hook->Result().SetSecond(5, c.secondKind, false);
+        hook->Apply();
+        EXPECT_EQ(rat->GetCurrentHp(), c.hp) << "status " << c.kind;
+        EXPECT_EQ(rat->GetCurrentMp(), c.mp) << "status " << c.kind;
+    }
+}
+
+TEST_F(EffectHandlerClassesTest, TheActorsHpSetterLeavesTheTargetAlone) {
+    Hp(ada, 120, 80);
+    Hp(rat, 300, 200);
+    Handler<game::SetActorHpEffectHandler>(1, 7, 0)->Apply();
+    EXPECT_EQ(ada->GetCurrentHp(), 7);
+    EXPECT_EQ(rat->GetCurrentHp(), 200);
 }
 
 }  // namespace
