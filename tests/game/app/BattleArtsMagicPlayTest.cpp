@@ -31,6 +31,7 @@ TEST(BattleArtsMagicPlayTest, BrannOrdersAnArtDornEmberOnOneFoeAndTheBattleIsWon
     std::size_t at = 0;
     for (const char* line :
          {"kestrel: stage 6 of 12, Mistwood Road: ", "[General] Battle: Brann orders command 12 on 2 targets",
+          "[General] Battle: the message line shows \"Taken: Herb Tonic!\"",
           "[General] Battle menu: the command menu opens for Dorn",
           "[General] Battle: Dorn orders command 13 on 1 target\n",
           "kestrel: stage 7 of 12, battle: ", "a battle won (battles won: 1"}) {
@@ -39,8 +40,9 @@ TEST(BattleArtsMagicPlayTest, BrannOrdersAnArtDornEmberOnOneFoeAndTheBattleIsWon
         at = found;
     }
     // Ember is a spell on one foe: the members it would burn on the party's side end the battle unhurt (Cela
-    // with the 85 HP she had, her maximum raised by the level the battle's experience brought her).
-    EXPECT_NE(printed.find("party: Ada 120/120 HP, Brann 95/95 HP, Cela 85/91 HP", at), std::string::npos)
+    // with the 85 HP she had, her maximum raised by the level the battle's experience brought her; Brann's
+    // scratch is a rat's, which lives longer while his art takes instead of striking).
+    EXPECT_NE(printed.find("party: Ada 120/120 HP, Brann 94/95 HP, Cela 85/91 HP", at), std::string::npos)
         << printed;
     // The art and the spell only on those two turns: every other order is an attack on the foes.
     EXPECT_EQ(BattleArtsMagicPlayCount(printed, " orders command 12 "), 1u) << printed;

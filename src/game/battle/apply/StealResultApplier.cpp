@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Time.h"
 #include "game/battle/core/BattleCounterTable.h"
+#include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRewardTally.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/core/RandomUtil.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -120,12 +124,12 @@ std::string StealResultApplier::GetOutcomeText(const StealOutcome* outcome) {
         case StealOutcome::kUnable:
             return messages->GetAlias(kStealUnableKey);
         case StealOutcome::kFailed:
+        case StealOutcome::kStolenAtLimit:
             return messages->GetAlias(kStealFailedKey);
         case StealOutcome::kAlreadyRobbed:
         case StealOutcome::kNothingToSteal:
             return messages->GetAlias(kStealNothingKey);
         case StealOutcome::kStolen:
-        case StealOutcome::kStolenAtLimit:
             if (outcome->money != 0) {
                 messages->SetVariable(MessageTable::kVariableNumber, std::to_string(outcome->money));
                 return messages->GetAlias(kStealMoneyKey);
@@ -136,6 +140,40 @@ std::string StealResultApplier::GetOutcomeText(const StealOutcome* outcome) {
         default:
             return {};
     }
+}
+
+void StealResultApplier::ComputeAllResults() {
+    StandardResultApplier::ComputeAllResults();
+    outcome_.reset();
+    BattleAction& action = RequireAction("StealResultApplier::ComputeAllResults");
+    if (action.targets.empty())
+        return;
+    BattleUnit* target = action.targets.front();
+    const bool canSteal = !IsCode2(target) && !IsCodeMinus1(target);
+    outcome_ = TrySteal(canSteal, action.actor, target);
+    if (outcome_->code == StealOutcome::kStolen)
+        CollectSpoils(outcome_.get(), action.actor);
+}
+
+void StealResultApplier::ShowAllResults() {
+    messageTimer_ = 0.0f;
+    const std::string key = GetOutcomeText(outcome_.get());
+    if (key.empty() || !MessageTable::HasInstance()) {
+        messageTimer_ = kMessageSeconds;
+        return;
+    }
+    const std::string text = MessageTable::Instance()->Get(key);
+    BattleLoopSeams::ShowMessageText(text);
+    BattleLoopSeams::MenuSetPanelActive(true);
+    Log::Instance().Write(LogLevel::General, "Battle: the message line shows \"" + text + "\"");
+}
+
+bool StealResultApplier::IsDone() {
+    messageTimer_ += eng::Time::deltaTime();
+    if (messageTimer_ < kMessageSeconds)
+        return false;
+    BattleLoopSeams::MenuSetPanelActive(false);
+    return true;
 }
 
 }  // namespace game

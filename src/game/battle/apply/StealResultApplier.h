@@ -4,19 +4,24 @@
 #include <memory>
 #include <string>
 
+#include "game/battle/apply/StandardResultApplier.h"
 #include "game/battle/apply/StealOutcome.h"
 
 namespace game {
 
 class BattleUnit;
 
-// Taking something from a unit in battle: a party unit takes an item a foe carries (its common item, or with
-// 32 chances in 256 its rare one, once per foe and battle); a foe takes money from the party instead. These
-// are the attempt, the handing over of what was taken and the message that tells it; a command that strikes
-// and takes in one action calls them with its own hit roll.
-class StealResultApplier {
+// Effect kind 52, taking something from a unit in battle: a party unit takes an item a foe carries (its
+// common item, or with 32 chances in 256 its rare one, once per foe and battle); a foe takes money from the
+// party instead. The statics are the attempt, the handing over of what was taken and the message that tells
+// it; a command that strikes and takes in one action calls them with its own hit roll. As an applier it
+// works the standard results out, then tries the action's first target (a missed or unaffected one cannot
+// be robbed); it shows no numbers but the outcome's message on the battle's message line for 1.5 s (an
+// outcome without a message, or an action without a target, finishes at once).
+class StealResultApplier : public StandardResultApplier {
 public:
-    StealResultApplier() = delete;
+    static constexpr std::int32_t kKind = 52;
+    static constexpr float kMessageSeconds = 1.5f;
 
     // A foe's monster record columns of its common and rare item (catalogue ids; 0 for none).
     static constexpr int kCommonItemColumn = 56;
@@ -46,9 +51,19 @@ public:
     // the battle ends; money a foe took is counted on the foe. Nothing unless the code is kStolen.
     static void CollectSpoils(const StealOutcome* outcome, BattleUnit* actor);
     // The message key (read through the alias table) that tells the outcome, with its variable set; empty
-    // for an undecided outcome or none. A take at the stock's limit tells a success although nothing is
-    // handed over.
+    // for an undecided outcome or none. A take at the stock's limit hands nothing over, so it tells a failed
+    // take.
     static std::string GetOutcomeText(const StealOutcome* outcome);
+
+    void ComputeAllResults() override;
+    void ShowAllResults() override;
+    void ShowSecond() override {}
+    bool IsDone() override;
+    const StealOutcome* GetOutcome() const { return outcome_.get(); }
+
+private:
+    std::shared_ptr<StealOutcome> outcome_;
+    float messageTimer_ = kMessageSeconds;
 };
 
 }  // namespace game

@@ -10,9 +10,14 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
+#include "game/battle/apply/ConditionCureEffectHandler.h"
 #include "game/battle/apply/ConditionEffectHandlers.h"
+#include "game/battle/apply/ConditionSwapEffectHandler.h"
+#include "game/battle/apply/EscapeResultApplier.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
+#include "game/battle/apply/RepeatResultApplier.h"
 #include "game/battle/apply/RowEffectHandlers.h"
+#include "game/battle/apply/StealResultApplier.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleLoopSeams.h"
@@ -541,8 +546,8 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
             return std::make_unique<EffectEntryOfKind<13>>();
         case 15:
             return std::make_unique<EffectEntryOfKind<15>>();
-        case 16:
-            return std::make_unique<EffectEntryOfKind<16>>();
+        case EscapeResultApplier::kKind:
+            return std::make_unique<EscapeResultApplier>();
         case 17:
             return std::make_unique<EffectEntryOfKind<17>>();
         case 19:
@@ -575,14 +580,14 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
             return std::make_unique<EffectEntryOfKind<48>>();
         case 50:
             return std::make_unique<EffectEntryOfKind<50>>();
-        case 52:
-            return std::make_unique<EffectEntryOfKind<52>>();
+        case StealResultApplier::kKind:
+            return std::make_unique<StealResultApplier>();
         case 53:
             return std::make_unique<StandardEntryOfKind<53>>();
         case 54:
             return std::make_unique<EffectEntryOfKind<54>>();
-        case 59:
-            return std::make_unique<EffectEntryOfKind<59>>();
+        case RepeatResultApplier::kKind:
+            return std::make_unique<RepeatResultApplier>();
         case 60:
         case 61:
         case 62:
@@ -612,6 +617,8 @@ std::unique_ptr<EffectHandler> BattleActionTaskFactory::CreateHandlerOfKind(std:
             return std::make_unique<ConditionGroupEffectHandler>();
         case 11:
             return std::make_unique<BoostedHitEffectHandler>();
+        case ConditionCureEffectHandler::kKind:
+            return std::make_unique<ConditionCureEffectHandler>();
         case 13:
             return std::make_unique<FixedRecoveryEffectHandler>();
         case 14:
@@ -668,6 +675,8 @@ std::unique_ptr<EffectHandler> BattleActionTaskFactory::CreateHandlerOfKind(std:
             return std::make_unique<ConditionCureHandler>();
         case 63:
             return std::make_unique<ConditionGroupIfHeldEffectHandler>();
+        case ConditionSwapEffectHandler::kKind:
+            return std::make_unique<ConditionSwapEffectHandler>();
         case 69:
             return std::make_unique<FixedValueDamageHandler>();
         default:

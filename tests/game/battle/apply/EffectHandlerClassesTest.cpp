@@ -6,9 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/apply/CommandHookEffectHandler.h"
+#include "game/battle/apply/ConditionCureEffectHandler.h"
 #include "game/battle/apply/ConditionEffectHandlers.h"
+#include "game/battle/apply/ConditionRemovalEffectHandler.h"
+#include "game/battle/apply/ConditionStripEffectHandler.h"
+#include "game/battle/apply/ConditionSwapEffectHandler.h"
+#include "game/battle/apply/ConditionToggleEffectHandler.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
+#include "game/battle/apply/RandomConditionEffectHandler.h"
 #include "game/battle/apply/RowEffectHandlers.h"
+#include "game/battle/apply/SetActorHpEffectHandler.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/formulas/BattleFormulaRules.h"
 #include "game/battle/formulas/BattleRulesRegistry.h"
@@ -20,7 +28,9 @@
 #include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/ContentRecord.h"
 #include "game/data/master/DataNotFoundException.h"
+#include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/master/TableRecords.h"
@@ -28,6 +38,9 @@
 #include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/party/PartyRules.h"
 #include "game/state/party/PartyTestSupport.h"
 
 namespace {
@@ -496,6 +509,219 @@ TEST_F(EffectHandlerClassesTest, LevelGatedConditionsJoinUnlessTheFlagMapBlocksT
     auto broken = gated();
     EXPECT_THROW(broken->Apply(), game::DataNotFoundException);
     EXPECT_TRUE(target->Conditions().empty()) << "nothing joins when one id has no record";
+}
+
+// --- the random, removal and cure condition handlers
+
+// A foe whose recovery works in reverse: the target of the deadly removals.
+struct ReversedFoe : game::BattleUnitStatus {
+    bool IsHealingReversed() const override { return true; }
+};
+
+TEST_F(EffectHandlerClassesTest, ARandomConditionIsDrawnFromItsGroupAndDecidedForTheGroupItself) {
+    // Group 7: only poison (key 51, record 2) can be drawn; group 8 has no rows.
+    PutRecord<game::Table45Record>({{0, 90}, {1, 7}, {2, 51}, {4, 1}});
+    PutRecord<game::Table45Record>({{0, 91}, {1, 7}, {2, 52}, {4, 0}});
+    auto certain = Handler<game::RandomConditionEffectHandler>(7, 1, 0);
+    ASSERT_NE(certain->GetPicked(), nullptr);
+    EXPECT_EQ(certain->GetPicked()->GetId(), 2);
+    EXPECT_EQ(certain->Result().GetKind(), BasicActionResult::Hit);
+    EXPECT_TRUE(rules->rolled.empty()) << "B 1 takes no roll";
+    certain->Apply();
+    EXPECT_EQ(RecordIds(rat), (std::vector<int>{2}));
+
+    rat->Conditions().clear();
+    rat->BaseTableB()[7] = 0;
+    EXPECT_EQ(Handler<game::RandomConditionEffectHandler>(7, 1, 0)->Result().GetKind(),
+              BasicActionResult::Miss)
+        << "any guard entry for the group misses, whatever its code";
+    rat->BaseTableB().clear();
+
+    auto rolled = Handler<game::RandomConditionEffectHandler>(7, 0, 0);
+    EXPECT_EQ(rules->rolled, (std::vector<int>{7})) << "the roll is for A, not for the drawn condition";
+    EXPECT_EQ(rolled->Result().GetKind(), BasicActionResult::Miss);
+
+    auto empty = Handler<game::RandomConditionEffectHandler>(8, 1, 0);
+    EXPECT_EQ(empty->GetPicked(), nullptr);
+    EXPECT_EQ(empty->Result().GetKind(), BasicActionResult::Miss) << "nothing to draw";
+    empty->Apply();
+    EXPECT_TRUE(rat->Conditions().empty());
+}
+
+TEST_F(EffectHandlerClassesTest, ARemovalTakesTheFirstHeldRecordAndCommand290ReportsNoEffect) {
+    const auto* poison = game::RecordLookup::Find<game::ConditionRecord>(2);
+    const auto* blind = game::RecordLookup::Find<game::ConditionRecord>(3);
+    rules->kind = BasicActionResult::Nullified;
+    auto notHeld = Handler<game::ConditionRemovalEffectHandler>(2, 0, 0);
+    EXPECT_EQ(notHeld->Result().GetKind(), BasicActionResult::Nullified) << "the rules' not-held answer";
+    EXPECT_TRUE(notHeld->IgnoresEvasion());
+
+    rat->Conditions() = {poison, blind, poison};
+    auto held = Handler<game::ConditionRemovalEffectHandler>(2, 0, 0);
+    EXPECT_EQ(held->Result().GetKind(), BasicActionResult::Hit);
+    held->Apply();
+    EXPECT_EQ(RecordIds(rat), (std::vector<int>{3, 2})) << "only the first record leaves";
+
+    const auto silent = master_test::MakeRecord<game::AbilityRecord>({{0, 290}});
+    auto quiet = Handler<game::ConditionRemovalEffectHandler>(3, 0, 0, silent.get());
+    EXPECT_EQ(quiet->Result().GetKind(), BasicActionResult::RecordList);
+    quiet->Apply();
+    EXPECT_EQ(RecordIds(rat), (std::vector<int>{2})) << "the removal still happens";
+    rat->Conditions() = {blind};
+    auto cure = Handler<game::ConditionCureEffectHandler>(1, 0, 0, silent.get());
+    EXPECT_EQ(cure->Result().GetKind(), BasicActionResult::RecordList);
+    cure->Apply();
+    EXPECT_TRUE(rat->Conditions().empty());
+}
+
+TEST_F(EffectHandlerClassesTest, RemovingAKnockOutFromAReversedTargetIsADeadlyBlowPastTheCap) {
+    ReversedFoe foe;
+    const auto content = master_test::MakeRecord<game::ContentRecord>({{0, 10}, {2, 1}});
+    const auto detail = master_test::MakeRecord<game::ItemRecord>({{0, 10}});
+    const game::OwnedItem striking(content.get(), detail.get(), 1);
+    const auto removal = [&](const game::OwnedItem* extra) {
+        auto handler = std::make_unique<game::ConditionRemovalEffectHandler>();
+        handler->SetParameters(1, 0, 0);  // record 1: the knock-out (kind 5)
+        handler->Setup(ada, &foe, nullptr, extra);
+        return handler;
+    };
+    Hp(&foe, 12000, 500);
+    auto blow = removal(nullptr);
+    EXPECT_TRUE(blow->IsReversalExempt());
+    EXPECT_EQ(blow->Result().GetValue(true), 12000) << "the whole maximum, above the 9999 cap";
+    blow->Apply();
+    EXPECT_EQ(foe.GetCurrentHp(), 0);
+
+    Hp(&foe, 12000, 500);
+    foe.BaseTableB()[1] = 1;
+    EXPECT_EQ(removal(nullptr)->Result().GetKind(), BasicActionResult::Miss) << "guarded against it";
+    foe.BaseTableB()[100] = 1;
+    EXPECT_EQ(removal(nullptr)->Result().GetValue(true), 12000) << "key 100 lifts every other guard";
+    foe.BaseTableB().clear();
+
+    foe.SetCurrentHp(0);
+    EXPECT_EQ(removal(nullptr)->Result().GetKind(), BasicActionResult::Miss) << "a dead target";
+    EXPECT_EQ(removal(&striking)->Result().GetValue(true), 12000) << "except a foe struck through item 10";
+
+    RunAsVariant(0);
+    Hp(&foe, 12000, 500);
+    EXPECT_FALSE(removal(nullptr)->IsReversalExempt()) << "variant 6 only";
+}
+
+TEST_F(EffectHandlerClassesTest, EffectKind12CuresItsGroupAndOnlyTheFinalIdsGuardWeighsOnTheBlow) {
+    std::unique_ptr<game::EffectHandler> made = game::BattleActionTaskFactory().CreateResultEntry(12);
+    ASSERT_NE(dynamic_cast<game::ConditionCureEffectHandler*>(made.get()), nullptr);
+    const auto* poison = game::RecordLookup::Find<game::ConditionRecord>(2);
+    const auto* blind = game::RecordLookup::Find<game::ConditionRecord>(3);
+    rat->Conditions() = {poison, blind, poison};
+    auto cure = Handler<game::ConditionCureEffectHandler>(1, 0, 0);
+    EXPECT_EQ(cure->GetIds(), (std::vector<std::int32_t>{2, 3}));
+    EXPECT_EQ(cure->Result().GetKind(), BasicActionResult::Hit);
+    cure->Apply();
+    EXPECT_EQ(RecordIds(rat), (std::vector<int>{2}));
+    rat->Conditions().clear();
+    EXPECT_EQ(Handler<game::ConditionCureEffectHandler>(1, 0, 0)->Result().GetKind(),
+              BasicActionResult::Miss);
+
+    // Group 9: the knock-out (key 5, record 1), then poison (record 2).
+    PutRecord<game::Table45Record>({{0, 92}, {1, 9}, {2, 5}, {4, 1}});
+    PutRecord<game::Table45Record>({{0, 93}, {1, 9}, {2, 51}, {4, 1}});
+    ReversedFoe foe;
+    Hp(&foe, 300, 100);
+    const auto reversedCure = [&] {
+        auto handler = std::make_unique<game::ConditionCureEffectHandler>();
+        handler->SetParameters(9, 0, 0);
+        handler->Setup(ada, &foe, nullptr, nullptr);
+        return handler;
+    };
+    foe.BaseTableB()[1] = 1;
+    EXPECT_EQ(reversedCure()->Result().GetValue(true), 300) << "the knock-out's own guard does not count";
+    foe.BaseTableB()[2] = 1;
+    EXPECT_EQ(reversedCure()->Result().GetKind(), BasicActionResult::Miss) << "the final id's does";
+}
+
+// --- HP setting, parameter tables, the condition swap and the command hook
+
+TEST_F(EffectHandlerClassesTest, TheSwapMissesAGuardedTargetAndKeepsWhatEquipmentProtects) {
+    std::unique_ptr<game::EffectHandler> made = game::BattleActionTaskFactory().CreateResultEntry(64);
+    ASSERT_NE(dynamic_cast<game::ConditionSwapEffectHandler*>(made.get()), nullptr);
+    std::vector<std::string> log;
+    Battle().SetLogView([&log](std::string_view line) { log.emplace_back(line); });
+    rat->BaseTableB()[13] = 0;
+    auto guarded = Handler<game::ConditionSwapEffectHandler>(0, 0, 0);
+    EXPECT_EQ(guarded->Result().GetKind(), BasicActionResult::Miss);
+    EXPECT_EQ(log.size(), 3u);
+    rat->BaseTableB().clear();
+
+    // Record 6 (key 60) is protected by item 17, which Ada wears in slot 3; blind (record 3) is not.
+    PutRecord<game::ConditionRecord>({{0, 6}, {1, 60}});
+    game::ConditionSwapEffectHandler::TransferableKeys() = {60, 52};
+    const auto* held = game::RecordLookup::Find<game::ConditionRecord>(6);
+    const auto* blind = game::RecordLookup::Find<game::ConditionRecord>(3);
+    party[0]->GetCharacter()->SetEquipment(
+        3, game::PartyRules::CreateOwnedItem(game::RecordLookup::Find<game::ContentRecord>(17), 1));
+    ada->Conditions() = {held};
+    rat->Conditions() = {blind};
+    auto swap = Handler<game::ConditionSwapEffectHandler>(0, 0, 0);
+    EXPECT_EQ(swap->Result().GetKind(), BasicActionResult::Hit);
+    swap->Apply();
+    EXPECT_EQ(RecordIds(ada), (std::vector<int>{6, 3})) << "the protected condition stays";
+    EXPECT_EQ(RecordIds(rat), (std::vector<int>{6})) << "and the target gets it too";
+}
+
+TEST_F(EffectHandlerClassesTest, TheToggleWorksOnTheUnitBNamesAndTheStripTakesTheRecordOff) {
+    auto onTarget = Handler<game::ConditionToggleEffectHandler>(2, 0, 0);
+    onTarget->Apply();
+    EXPECT_EQ(RecordIds(rat), (std::vector<int>{2}));
+    EXPECT_EQ(onTarget->Result().GetKind(), BasicActionResult::Hit);
+    Handler<game::ConditionToggleEffectHandler>(2, 1, 0)->Apply();
+    EXPECT_EQ(RecordIds(ada), (std::vector<int>{2})) << "B 1: the actor";
+    Handler<game::ConditionToggleEffectHandler>(2, 1, 1)->Apply();
+    EXPECT_TRUE(ada->Conditions().empty()) << "C 1 takes it away";
+    auto other = Handler<game::ConditionToggleEffectHandler>(2, 2, 0);
+    other->Apply();
+    EXPECT_EQ(RecordIds(rat), (std::vector<int>{2}));
+    EXPECT_TRUE(ada->Conditions().empty()) << "B 2 changes nothing";
+    EXPECT_EQ(other->Result().GetKind(), BasicActionResult::RecordList);
+
+    rat->Conditions().push_back(game::RecordLookup::Find<game::ConditionRecord>(3));
+    Handler<game::ConditionStripEffectHandler>(2, 0, 0)->Apply();
+    EXPECT_EQ(RecordIds(rat), (std::vector<int>{3}));
+}
+
+TEST_F(EffectHandlerClassesTest, TheHooksStandardChangeMovesHpOrMpByTheResultsStatus) {
+    struct Case {
+        int kind, secondKind, hp, mp;
+    };
+    // The target starts at 100 HP and 10 MP (of 200 and 100); the result is worth 30, its second 5 (MP damage
+    // empties the MP before the second adds its 5).
+    const std::vector<Case> cases{
+        {BasicActionResult::MpRecovery, -1, 100, 40},
+        {BasicActionResult::Hit, -1, 70, 10},
+        {BasicActionResult::Recovery, -1, 130, 10},
+        {BasicActionResult::MpDamage, BasicActionResult::MpRecovery, 100, 5},
+    };
+    for (const Case& c : cases) {
+        Hp(rat, 200, 100);
+        rat->SetBaseValue(game::ParameterKind::MaxMp, 100);
+        rat->SetCurrentMp(10);
+        rules->value = 30;
+        rules->kind = c.kind;
+        auto hook = Handler<game::CommandHookEffectHandler>(0, 0, 0);
+        if (c.secondKind != -1)
+            hook->Result().SetSecond(5, c.secondKind, false);
+        hook->Apply();
+        EXPECT_EQ(rat->GetCurrentHp(), c.hp) << "status " << c.kind;
+        EXPECT_EQ(rat->GetCurrentMp(), c.mp) << "status " << c.kind;
+    }
+}
+
+TEST_F(EffectHandlerClassesTest, TheActorsHpSetterLeavesTheTargetAlone) {
+    Hp(ada, 120, 80);
+    Hp(rat, 300, 200);
+    Handler<game::SetActorHpEffectHandler>(1, 7, 0)->Apply();
+    EXPECT_EQ(ada->GetCurrentHp(), 7);
+    EXPECT_EQ(rat->GetCurrentHp(), 200);
 }
 
 }  // namespace

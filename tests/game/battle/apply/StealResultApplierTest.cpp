@@ -10,6 +10,7 @@
 #include "game/battle/core/BattleCounterTable.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRewardTally.h"
+#include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/core/RandomUtil.h"
@@ -144,6 +145,33 @@ TEST_F(StealResultApplierTest, AFoeTakesThePartysMoneyUpToTheCapAndKeepsCountOfI
     const auto outcome = StealResultApplier::TrySteal(true, &Foe(78), party[0].get());
     EXPECT_EQ(messages->Get(StealResultApplier::GetOutcomeText(outcome.get())), "8724 gold was taken!");
     EXPECT_TRUE(Battle().GetCounterTable().GetGrantedItems().empty()) << "money is no item";
+}
+
+TEST_F(StealResultApplierTest, ASecondTryOnTheSameFoeAndSlotFindsItRobbedUnderItsKey) {
+    master_test::PutRecord<game::EnemyRecord>({{0, 12}, {56, 2}});
+    eng::Random::InitState(SeedFor(false));
+    EXPECT_EQ(StealResultApplier::TrySteal(true, party[0].get(), &Foe(12, 3))->code, StealOutcome::kStolen);
+    EXPECT_TRUE(Battle().GetRewardTally().IsRobbed(1203));
+    EXPECT_EQ(StealResultApplier::TrySteal(true, party[0].get(), &Foe(12, 3))->code,
+              StealOutcome::kAlreadyRobbed);
+    EXPECT_EQ(StealResultApplier::TrySteal(true, party[0].get(), &Foe(12, 4))->code, StealOutcome::kStolen)
+        << "another slot is another foe";
+}
+
+TEST_F(StealResultApplierTest, ATakeAtTheStocksLimitTellsAFailureAndTheApplierWaitsOnlyForAMessage) {
+    EXPECT_NE(dynamic_cast<StealResultApplier*>(game::BattleActionTaskFactory().CreateEffectEntry(52).get()),
+              nullptr);
+    StealOutcome atLimit;
+    atLimit.code = StealOutcome::kStolenAtLimit;
+    atLimit.item = data->Get<game::ContentRecord>(2);
+    EXPECT_EQ(messages->Get(StealResultApplier::GetOutcomeText(&atLimit)), "Nothing could be taken.")
+        << "nothing was handed over";
+    StealResultApplier::CollectSpoils(&atLimit, party[0].get());
+    EXPECT_TRUE(Battle().GetCounterTable().GetGrantedItems().empty());
+
+    StealResultApplier silent;
+    silent.ShowAllResults();
+    EXPECT_TRUE(silent.IsDone()) << "no outcome, no message: done on the first wait";
 }
 
 }  // namespace

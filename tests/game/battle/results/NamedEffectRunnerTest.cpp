@@ -575,7 +575,7 @@ TEST_F(NamedEffectRunnerTest, AFoesTakeOfMoneyIsSpentAtOnceAndToldAfterTheAction
         EXPECT_EQ(runner.GetPendingText(), "500 gold was taken!");
         EXPECT_FALSE(runner.Update()) << "the message shows";
 
-        // A party member's take of a foe that carries nothing is decided but not told.
+        // A party member's take of the rat (its Herb Tonic) is decided but not told.
         runner.Setup(*action);
         EXPECT_EQ(runner.GetTakeItemResult(), nullptr) << "Setup clears the take";
         auto partyAction = std::make_shared<game::BattleAction>(ActionOn(member, {thief}));
@@ -585,8 +585,8 @@ TEST_F(NamedEffectRunnerTest, AFoesTakeOfMoneyIsSpentAtOnceAndToldAfterTheAction
             Run("take", *partyAction);
         }
         ASSERT_NE(runner.GetTakeItemResult(), nullptr);
-        EXPECT_EQ(runner.GetTakeItemResult()->code, game::StealOutcome::kNothingToSteal);
-        EXPECT_EQ(runner.GetTakeItemMessage(), "There is nothing left to take.");
+        EXPECT_EQ(runner.GetTakeItemResult()->code, game::StealOutcome::kStolen);
+        EXPECT_EQ(runner.GetTakeItemMessage(), "Taken: Herb Tonic!");
         const std::string pending = runner.GetPendingText();
         runner.Finish("take");
         EXPECT_EQ(runner.GetPendingText(), pending) << "nothing new is told";

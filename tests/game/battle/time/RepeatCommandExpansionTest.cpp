@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/math/Random.h"
+#include "game/battle/apply/RepeatResultApplier.h"
+#include "game/battle/core/ActionResultHandler.h"
 #include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleTimeSystemA.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/data/master/CommandRecord.h"
@@ -195,6 +198,37 @@ TEST_F(RepeatCommandExpansionTest, TheTimeSystemSchedulesTheRepeatInPlaceOfTheCh
     EXPECT_NE(waiting, chosen);
     EXPECT_EQ(FirstId(waiting), 650);
     EXPECT_EQ(waiting->actor, &Member(0));
+}
+
+TEST_F(RepeatCommandExpansionTest, AnEffectOfKind59QueuesTheExpansionOfItsActorOnce) {
+    Submit(Member(0), Ability(500, 1), {&Rat(0)});
+    const auto expected = RepeatCommandExpansion::BuildRepeatActions(&Member(2));
+    ASSERT_EQ(expected.size(), 1u);
+    auto entry = game::BattleActionTaskFactory().CreateEffectEntry(game::RepeatResultApplier::kKind);
+    auto* applier = dynamic_cast<game::RepeatResultApplier*>(entry.get());
+    ASSERT_NE(applier, nullptr);
+    const ActionPtr effect = Action(&Member(2), Ability(502, 1));
+    applier->Setup(*effect, std::make_shared<game::ActionResultHandler::ResultMap>(),
+                   std::make_shared<game::ActionResultHandler::ResultMap>());
+    const std::size_t before = Battle().GetActionQueue().GetNormalQueue().size();
+    applier->Prepare();
+    applier->Start();
+    const auto& queue = Battle().GetActionQueue().GetNormalQueue();
+    ASSERT_EQ(queue.size(), before + 1) << "the compute and the apply step queue it once";
+    EXPECT_EQ(queue.back()->actor, &Member(2));
+    EXPECT_EQ(FirstId(queue.back()), 500);
+    EXPECT_EQ(queue.back()->targets, expected.front()->targets);
+
+    // With nothing to repeat the actor still acts: a plain action on an able foe.
+    Battle().GetActionQueue().Reset();
+    game::RepeatResultApplier empty;
+    empty.Setup(*effect, nullptr, nullptr);
+    empty.Start();
+    ASSERT_EQ(Battle().GetActionQueue().GetNormalQueue().size(), 1u);
+    const ActionPtr& fallback = Battle().GetActionQueue().GetNormalQueue().front();
+    EXPECT_EQ(fallback->actor, &Member(2));
+    ASSERT_EQ(fallback->targets.size(), 1u);
+    EXPECT_FALSE(fallback->targets.front()->IsPartyUnit());
 }
 
 }  // namespace
