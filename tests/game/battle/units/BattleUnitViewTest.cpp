@@ -162,4 +162,13 @@ TEST_F(BattleUnitViewTest, AShakeSwingsAboutTheKeptPositionAndPausesAfterItsCycl
     EXPECT_FALSE(shaker->IsActive());
 }
 
+TEST_F(BattleUnitViewTest, TheBodysStripGoesWithTheView) {
+    view->body->overlayTextures[0] = {eng::Ref<eng::Texture2D>(eng::Texture2D::Create(64, 64))};
+    view->Setup(16, 8, {0.0f, 0.0f}, {0.0f, 0.0f});
+    eng::Ref<eng::Mesh> strip(view->body->GetQuadMesh());
+    ASSERT_NE(strip, nullptr);
+    eng::Object::DestroyImmediate(view->gameObject());
+    EXPECT_EQ(strip, nullptr);
+}
+
 }  // namespace
