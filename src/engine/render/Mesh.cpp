@@ -53,6 +53,7 @@ void Mesh::Clear() {
     vertices_.clear();
     uv_.clear();
     uv2_.clear();
+    uv3_.clear();
     triangles_.clear();
     colors_.clear();
     normals_.clear();

@@ -30,6 +30,9 @@ public:
     // The second texture-coordinate set (a pattern laid over the first, for instance).
     const std::vector<Vector2>& uv2() const { return uv2_; }
     void set_uv2(std::vector<Vector2> value) { uv2_ = std::move(value); }
+    // The third texture-coordinate set (an overlay texture's mapping, for instance).
+    const std::vector<Vector2>& uv3() const { return uv3_; }
+    void set_uv3(std::vector<Vector2> value) { uv3_ = std::move(value); }
     const std::vector<std::int32_t>& triangles() const { return triangles_; }
     void set_triangles(std::vector<std::int32_t> value) { triangles_ = std::move(value); }
     const std::vector<Color>& colors() const { return colors_; }
@@ -53,6 +56,7 @@ private:
     std::vector<Vector3> vertices_;
     std::vector<Vector2> uv_;
     std::vector<Vector2> uv2_;
+    std::vector<Vector2> uv3_;
     std::vector<std::int32_t> triangles_;
     std::vector<Color> colors_;
     std::vector<Vector3> normals_;

@@ -28,6 +28,8 @@ public:
     // explicitly (a packed atlas's) replaces them.
     std::vector<Vector2> uv() const;
     void set_uv(std::vector<Vector2> value) { uv_ = std::move(value); }
+    // Cut from a packed atlas: its texture coordinates were given explicitly.
+    bool packed() const { return !uv_.empty(); }
     std::string TypeName() const override { return "Sprite"; }
 
 private:

@@ -17,8 +17,10 @@
 #include "game/app/UiChild.h"
 #include "game/field/render/FieldHudSettings.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/PositionConstraint.h"
@@ -31,8 +33,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -445,13 +449,18 @@ eng::PrefabCatalog::Builder FieldBuilderOf(const std::string& name) {
         return [](eng::GameObject* root) { BuildObjectLayer(root, 1); };
     return BuildPanel;
 }
-// A unit view of type V with its body and shadow renderers.
+// A unit view of type V with its body and shadow renderers. The body's strip goes to its mesh filter; its
+// overlay lists hold the sample's three overlay sizes for every kind.
 template <class V>
 void BuildUnitView(eng::GameObject* root) {
     auto* view = root->AddComponent<V>();
     eng::GameObject* body = eng::GameObject::Create("Body");
     body->transform()->SetParent(root->transform(), false);
+    body->AddComponent<eng::MeshFilter>();
     view->body = body->AddComponent<BattleSpriteRenderer>();
+    for (std::vector<eng::Ref<eng::Texture2D>>& list : view->body->overlayTextures)
+        for (const std::int32_t size : {64, 128, 256})
+            list.emplace_back(eng::Texture2D::Create(size, size));
     eng::GameObject* shadow = eng::GameObject::Create("Shadow");
     shadow->transform()->SetParent(root->transform(), false);
     view->shadow = shadow->AddComponent<BattleSpriteRenderer>();

@@ -22,6 +22,9 @@
 #include "engine/math/Random.h"
 #include "engine/native/store/FakeStore.h"
 #include "engine/platform/SystemClock.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Texture2D.h"
 #include "game/app/BootScenes.h"
 #include "game/app/EncounterTestSupport.h"
 #include "game/app/MainSceneRoot.h"
@@ -33,6 +36,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattlePreparation.h"
 #include "game/battle/formulas/Variant6PartyParameterRules.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/data/hooks/BattleUnitRuleHook.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -226,6 +230,27 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
         600));
     EXPECT_GE(held, 4 * 60 - 5) << "the encounter message waited for the fading view";
     EXPECT_FALSE(foeView->IsFading());
+    // Each foe's body is drawn on a strip of its own: four vertices a row and one row above the top, handed
+    // to the body's mesh filter, with the smallest of the sample's overlays that holds the sprite; the fade's
+    // frames ran the strip's update, which left the rows where the plain strip has them.
+    for (const game::BattleUnit* foe : battle.GetEnemyUnits()) {
+        const auto* view =
+            dynamic_cast<const game::BattleUnitView*>(game::FindActorView(foe->GetView().get()));
+        ASSERT_NE(view, nullptr);
+        game::BattleSpriteRenderer* body = view->body.get();
+        ASSERT_NE(body, nullptr);
+        const eng::Mesh* strip = body->GetQuadMesh();
+        ASSERT_NE(strip, nullptr) << "slot " << foe->GetSlotIndex();
+        const auto rows = static_cast<std::size_t>(body->GetQuadHeight());
+        EXPECT_GT(rows, 0u);
+        EXPECT_EQ(strip->vertices().size(), 4 * rows + 4);
+        EXPECT_EQ(body->GetComponent<eng::MeshFilter>()->sharedMesh(), strip);
+        EXPECT_EQ(strip->vertices().back().y, static_cast<float>(rows + 1));
+        const auto* overlay = dynamic_cast<const eng::Texture2D*>(
+            body->GetMaterial()->GetTexture(game::BattleSpriteRenderer::kOverlayTextureProperty));
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->width(), 64) << "a sprite of at most 64 x 64";
+    }
 
     // The keys alone play it: the battle is won, its result window closes and the field comes back.
     const auto resultShown = [] {

@@ -225,7 +225,7 @@ void EnemyAnimator::StartDefeatEffect() {
         case kFadeOnlyMonster:
             SetFadeLevel(*view, 0.0f);
             effectTimer = 0.0f;
-            view->body->SetTextureSet(2);
+            view->body->ApplyOverlayKind(2);
             return;
         default:
             effectId = GameConstants::GetInt(kDefeatEffectKey);

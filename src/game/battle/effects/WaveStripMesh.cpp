@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
-#include "game/battle/effects/StripMeshBuilder.h"
+#include "game/battle/units/StripMeshBuilder.h"
 
 namespace game {
 

@@ -17,11 +17,12 @@
 
 namespace game {
 
-// The quad renderer of a battle unit's sprite: the current sprite and its bounds, the quad's size, the
-// raised flag and the two custom anchor points the effect placement reads, the anchor and offset pairs the
-// view's set-up stores, and its material (main) with the properties the battle effects change. An override
-// store keeps material values under a key until ApplyOverrides writes them back. The quad is a mesh of
-// rows, not drawn (drawing is not modelled).
+// The renderer of a battle unit's sprite (or a sprite effect): the sprite is drawn on a strip mesh of its
+// own, one quad per pixel row, so that effects can move rows on their own; a row wave, a shear and a split
+// are written into the vertices. It keeps every material change in step on its companion's material, chooses
+// overlay textures by size, maps a packed sprite's atlas region into the material, and can record material
+// values under a key and write them back later. It also carries the current sprite and its bounds, the raised
+// flag and the anchors the effect placement reads.
 class BattleSpriteRenderer : public eng::Renderer {
 public:
     // The sprite shader's properties by role; the names are the shader's.
@@ -31,62 +32,98 @@ public:
     static constexpr const char* kBlendSwitchProperty = "_BlendSwitch";
     static constexpr const char* kFadeLevelProperty = "_FadeLevel";
     static constexpr const char* kFadeKeyword = "FADE_ON";
+    static constexpr const char* kSpriteTextureProperty = "_MainTex";
+    static constexpr const char* kOverlayTextureProperty = "_OverlayTex";
 
-    // The quad the sprite is drawn on, width by height pixels from its bottom centre, one strip of two
-    // triangles per pixel row so that rows can be shifted (SetSplitShift); the shift and the texture mapping
-    // are kept when it is built again.
+    // The strip of height rows, width pixels wide from its bottom centre (four vertices a row and one row
+    // above the top, joined so that shifted rows leave no gap), handed to the object's mesh filter when it
+    // has one. Also sets the display mode from the mode setting, selects from overlay list 0 and clears the
+    // extra offset.
     void BuildQuad(std::int32_t width, std::int32_t height);
-    // The rows at or above splitRatio x the quad's height move by -shift horizontally, the others by +shift.
-    void SetSplitShift(float shift, float splitRatio);
-    // The quad's mesh; null until a quad of some size was built.
+    // Rows above fraction x the height move by -offset, the others by +offset.
+    void SplitRows(float offset, float fraction);
+    // Once a frame: the wave (or, with the shear on, the shear) written into the vertices; the secondary
+    // time grows while a secondary texture is set and is returned.
+    float UpdateMesh();
+    // The strip mesh; null until BuildQuad.
     eng::Mesh* GetQuadMesh() const { return quadMesh_.get(); }
     std::int32_t GetQuadWidth() const { return quadWidth_; }
     std::int32_t GetQuadHeight() const { return quadHeight_; }
-    // Shows the sprite with the renderer enabled; null disables the renderer.
-    void SetSprite(eng::Sprite* sprite) {
-        sprite_ = sprite;
-        set_enabled(sprite != nullptr);
-    }
+
+    // Shows the sprite: its texture on the material and its atlas region mapped; null disables the renderer
+    // and leaves the material as it was.
+    void SetSprite(eng::Sprite* sprite);
     eng::Sprite* GetSprite() const { return sprite_.get(); }
+    // A packed sprite's region: the texture scale of its rectangle over its texture, and the offset of its
+    // third texture coordinate when it has at least four.
+    void ApplyAtlasRegion(eng::Sprite* sprite);
     // The bounds of the current sprite, scaled by the renderer's world scale; empty without a sprite.
     eng::Bounds GetSpriteBounds() const;
 
     eng::Material* GetMaterial() { return material(); }
+    void SetMaterial(eng::Material* value) { set_material(value); }
     float GetFloat(const std::string& property);
-    void SetFloat(const std::string& property, float value) { material()->SetFloat(property, value); }
+    eng::Color GetColor(const std::string& property);
+    // The setters write the main material, then the companion's.
+    void SetFloat(const std::string& property, float value);
     void SetFloatB(const std::string& property, std::int32_t value) {
-        material()->SetFloat(property, static_cast<float>(value));
+        SetFloat(property, static_cast<float>(value));
     }
-    eng::Color GetColor(const std::string& property) { return material()->GetColor(property); }
-    void SetColor(const std::string& property, const eng::Color& value) {
-        material()->SetColor(property, value);
-    }
-    void EnableKeyword(const std::string& keyword) { material()->EnableKeyword(keyword); }
-    void DisableKeyword(const std::string& keyword) { material()->DisableKeyword(keyword); }
+    void SetColor(const std::string& property, const eng::Color& value);
+    void EnableKeyword(const std::string& keyword);
+    void DisableKeyword(const std::string& keyword);
     // The main material shows the sprite fully transparent: no blend and a tint of alpha 0, or no fade level
     // and a body colour of alpha 0.
     bool IsFullyTransparent();
 
-    // Keeps a material value under the key (a later value of the same property replaces it).
-    void SetOverride(const std::string& key, const std::string& property,
-                     std::variant<eng::Color, std::int32_t, float> value);
-    bool HasOverride(const std::string& key) const { return overrides_.contains(key); }
-    // Writes the values kept under the key to the material and forgets the key; nothing for an unknown key.
-    void ApplyOverrides(const std::string& key);
+    // Records a material value under the key (a later value of the same property replaces it).
+    void SaveProperty(const std::string& key, const std::string& property,
+                      std::variant<eng::Color, std::int32_t, float> value);
+    bool HasSavedProperties(const std::string& key) const { return savedProperties_.contains(key); }
+    // Writes the values recorded under the key to the main material only and forgets the key; false for a key
+    // never recorded.
+    bool RestoreProperties(const std::string& key);
 
-    // The four texture lists the quad may show. SetTextureSet (0 to 3; another number changes nothing)
-    // takes the list's first texture at least as tall as the quad (none when no texture is) and maps the
-    // quad onto it again, set 1 aligned to the texture's bottom, the others to its top.
-    std::array<std::vector<eng::Ref<eng::Texture2D>>, 4> textureSets;
-    void SetTextureSet(std::int32_t set);
-    std::int32_t GetTextureSet() const { return textureSet_; }
-    eng::Texture2D* GetTexture() const { return texture_.get(); }
-    bool IsBottomAligned() const { return textureSet_ == 1; }
+    // The candidate overlay textures of each overlay kind.
+    std::array<std::vector<eng::Ref<eng::Texture2D>>, 4> overlayTextures;
+    // The first texture at least width x height (else the last one) as the overlay, the quad centred in it.
+    void SelectOverlayTexture(std::int32_t width, std::int32_t height,
+                              const std::vector<eng::Ref<eng::Texture2D>>& textures);
+    // As SelectOverlayTexture from the kind's list, a texture qualifying by height alone; kind 1 keeps the
+    // quad on the texture's bottom edge.
+    void SelectOverlayTextureOfKind(std::int32_t width, std::int32_t height, std::int32_t kind);
+    void ApplyOverlayKind(std::int32_t kind) { SelectOverlayTextureOfKind(quadWidth_, quadHeight_, kind); }
+    // A second texture mapped over the strip (null is ignored); the secondary time runs while one is set.
+    void SetSecondaryTexture(eng::Texture2D* texture);
+    eng::Texture2D* GetSecondaryTexture() const { return secondaryTexture_.get(); }
+    float GetSecondaryTime() const { return secondaryTime_; }
 
-    // Advances the sprite's frame animation; the battle sprites have none yet.
-    void AdvanceAnimation() {}
+    // The row wave: x the phase step per row, y and z the horizontal and vertical amplitudes, w the phase
+    // speed per second.
+    eng::Vector4 wave;
+    float GetWavePhase() const { return wavePhase_; }
+    bool shearEnabled = false;
+    float shearAmount = 0.0f;
+    float shearDivisor = 1.0f;
+    bool shearReversed = false;
+    float shearScale = 1.0f;
 
-    // A second renderer that moves with this one; null for none.
+    void ToggleDisplayMode() { displayMode = displayMode == 0 ? 1 : 0; }
+    bool IsLayerKindNot2() const { return layerKind != 2; }
+    // 0 or 1; BuildQuad sets it from modeSetting.
+    std::int32_t displayMode = 0;
+    bool modeSetting = false;
+    std::int32_t layerKind = 2;
+    eng::Vector2 settingA{5.0f, 10.0f};
+    eng::Vector2 settingB{5.0f, 5.0f};
+    void SetExtraOffset(eng::Vector2 value) { extraOffset_ = value; }
+    eng::Vector2 GetExtraOffset() const { return extraOffset_; }
+
+    // Destroys the material instance and the strip mesh and lets go of the companion; the owning view calls
+    // it as it goes.
+    void OnDestroy();
+
+    // A second renderer that moves with this one and takes every material change; null for none.
     eng::Ref<BattleSpriteRenderer> companion;
     bool raised = false;
     // The side the unit stands on (1 the party's) and how it faces (0 as drawn, 1 turned, 2 by its side):
@@ -100,17 +137,20 @@ public:
     std::string TypeName() const override { return "BattleSpriteRenderer"; }
 
 private:
-    eng::Ref<eng::Sprite> sprite_;
-    void RebuildQuad();
+    eng::Mesh& BuiltMesh(const char* operation) const;
+    void ApplyOverlay(std::int32_t width, std::int32_t height, eng::Texture2D& texture, bool bottomAligned);
+    eng::Material* CompanionMaterial() const;
 
-    std::int32_t textureSet_ = 0;
-    eng::Ref<eng::Texture2D> texture_;
+    eng::Ref<eng::Sprite> sprite_;
+    eng::Ref<eng::Texture2D> secondaryTexture_;
     eng::Ref<eng::Mesh> quadMesh_;
-    float splitShift_ = 0.0f;
-    float splitRatio_ = 0.0f;
+    float wavePhase_ = 0.0f;
+    float secondaryTime_ = 0.0f;
     std::int32_t quadWidth_ = 0;
     std::int32_t quadHeight_ = 0;
-    std::map<std::string, std::map<std::string, std::variant<eng::Color, std::int32_t, float>>> overrides_;
+    eng::Vector2 extraOffset_;
+    std::map<std::string, std::map<std::string, std::variant<eng::Color, std::int32_t, float>>>
+        savedProperties_;
 };
 
 }  // namespace game

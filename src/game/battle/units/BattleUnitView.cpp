@@ -23,6 +23,11 @@ void BattleUnitView::Setup(std::int32_t width, std::int32_t height, eng::Vector2
     HideStatusMarker();
 }
 
+void BattleUnitView::OnDestroy() {
+    if (body != nullptr)
+        body->OnDestroy();
+}
+
 void BattleUnitView::SetupQuad(std::int32_t width, std::int32_t height, eng::Vector2 anchor,
                                eng::Vector2 offset) {
     body->BuildQuad(width, height);
@@ -188,7 +193,9 @@ void BattleUnitView::Update() {
     }
     if (motion != nullptr)
         motion->Update();
-    body->AdvanceAnimation();
+    // A view whose quad is not built yet has no rows to move.
+    if (body->GetQuadMesh() != nullptr)
+        body->UpdateMesh();
     if (TakeTransformChange())
         OnTransformChanged();
     bool shadowShown = !body->IsFullyTransparent();

@@ -93,6 +93,8 @@ public:
                                     std::int32_t /*id*/) {}
 
     void Update() override;
+    // The body's material instance and strip go with the view.
+    void OnDestroy() override;
 
     // --- ActorView ---------------------------------------------------------------------------------------
     eng::Vector3 GetActorLocalPosition() const override;

@@ -34,7 +34,10 @@ void RegisterBattleUnitViewCopiers() {
         eng::ComponentCopiers::RegisterParts<BattleSpriteRenderer>(
             [](const BattleSpriteRenderer& original, BattleSpriteRenderer& copy) {
                 copy.SetSprite(original.GetSprite());
-                copy.BuildQuad(original.GetQuadWidth(), original.GetQuadHeight());
+                copy.overlayTextures = original.overlayTextures;
+                copy.modeSetting = original.modeSetting;
+                if (original.GetQuadMesh() != nullptr)
+                    copy.BuildQuad(original.GetQuadWidth(), original.GetQuadHeight());
                 copy.set_sharedMaterial(original.sharedMaterial());
                 copy.raised = original.raised;
                 copy.customAnchorA = original.customAnchorA;

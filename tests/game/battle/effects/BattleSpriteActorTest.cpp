@@ -10,7 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/effects/BattleSpriteActor.h"
 #include "game/battle/effects/PictureOffsetMarker.h"
-#include "game/battle/effects/StripMeshBuilder.h"
+#include "game/battle/units/StripMeshBuilder.h"
 #include "game/field/actors/CameraManager.h"
 #include "support/EngineTest.h"
 

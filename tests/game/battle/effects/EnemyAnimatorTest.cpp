@@ -45,6 +45,9 @@ protected:
             child->transform()->SetParent(object->transform());
             *slot = child->AddComponent<game::BattleSpriteRenderer>();
         }
+        // One overlay of each kind, as the view prefab gives its body.
+        for (auto& list : view->body->overlayTextures)
+            list = {eng::Ref<eng::Texture2D>(eng::Texture2D::Create(64, 64))};
         animator.Bind(view, object);
     }
     const game::EnemyRecord* Monster(int id) {
@@ -331,11 +334,12 @@ TEST_F(EnemyDefeatTest, Monster287FadesOnItsSecondTextureSet) {
     eng::Texture2D* small = eng::Texture2D::Create(8, 8);
     eng::Texture2D* tall = eng::Texture2D::Create(64, 64);
     view->body->BuildQuad(32, 40);
-    view->body->textureSets[2] = {eng::Ref<eng::Texture2D>(small), eng::Ref<eng::Texture2D>(tall)};
+    view->body->overlayTextures[2] = {eng::Ref<eng::Texture2D>(small), eng::Ref<eng::Texture2D>(tall)};
+    view->body->GetMaterial()->SetTexture(game::BattleSpriteRenderer::kOverlayTextureProperty, nullptr);
     Defeat(287, 3);
-    EXPECT_EQ(view->body->GetTextureSet(), 2);
-    EXPECT_EQ(view->body->GetTexture(), tall) << "the first texture as tall as the quad";
-    EXPECT_FALSE(view->body->IsBottomAligned());
+    EXPECT_EQ(view->body->GetMaterial()->GetTexture(game::BattleSpriteRenderer::kOverlayTextureProperty),
+              tall)
+        << "the first overlay of kind 2 as tall as the quad";
     EXPECT_EQ(Fade(), 0.0f);
     Step(61);
     EXPECT_EQ(State(), EnemyAnimator::kGoneState) << "after its one-second fade";

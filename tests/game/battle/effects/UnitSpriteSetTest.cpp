@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleObjectSpawner.h"
@@ -42,6 +43,7 @@ protected:
         eng::GameObject* object = eng::GameObject::Create("view");
         auto* view = object->AddComponent<game::PartyUnitView>();
         view->body = object->AddComponent<game::BattleSpriteRenderer>();
+        view->body->overlayTextures[0] = {eng::Ref<eng::Texture2D>(eng::Texture2D::Create(64, 64))};
         view->body->BuildQuad(5, 5);
         return view;
     }

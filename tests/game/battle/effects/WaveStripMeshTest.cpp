@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Texture2D.h"
-#include "game/battle/effects/StripMeshBuilder.h"
 #include "game/battle/effects/WaveStripMesh.h"
+#include "game/battle/units/StripMeshBuilder.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "game/battle/core/BattleMarkerSet.h"
 #include "game/battle/core/BattlePrefabCopies.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
@@ -31,6 +32,7 @@ void BuildView(eng::GameObject* root) {
     eng::GameObject* body = eng::GameObject::Create("Body");
     body->transform()->SetParent(root->transform(), false);
     view->body = body->AddComponent<game::BattleSpriteRenderer>();
+    view->body->overlayTextures[0] = {eng::Ref<eng::Texture2D>(eng::Texture2D::Create(64, 64))};
     eng::GameObject* shadow = eng::GameObject::Create("Shadow");
     shadow->transform()->SetParent(root->transform(), false);
     view->shadow = shadow->AddComponent<game::BattleSpriteRenderer>();
@@ -63,6 +65,8 @@ TEST_F(BattleUnitViewCopiesTest, UnitViewsAreCopiedFromTheLoadedPrefabWithTheirO
         ASSERT_TRUE(Within(view->shadow.get(), copy));
         EXPECT_EQ(view->body->GetQuadWidth(), 48);
         EXPECT_EQ(view->body->GetQuadHeight(), 64);
+        ASSERT_NE(view->body->GetQuadMesh(), nullptr);
+        EXPECT_NE(view->body->GetQuadMesh(), original->body->GetQuadMesh()) << "a strip of its own";
         EXPECT_EQ(view->body->customAnchorA, (eng::Vector2{0.5f, 1.0f}));
         EXPECT_EQ(view->shadow->companion.get(), view->body.get()) << "the copy's own body";
     }

@@ -162,35 +162,13 @@ TEST_F(BattleUnitViewTest, AShakeSwingsAboutTheKeptPositionAndPausesAfterItsCycl
     EXPECT_FALSE(shaker->IsActive());
 }
 
-TEST_F(BattleUnitViewTest, TheQuadShiftsItsRowsAboutTheSplitAndMapsTheChosenTextureSet) {
-    BattleSpriteRenderer& body = *view->body;
-    body.BuildQuad(10, 4);
-    const eng::Mesh* quad = body.GetQuadMesh();
-    ASSERT_NE(quad, nullptr);
-    ASSERT_EQ(quad->vertices().size(), 16u) << "four rows of four corners";
-    EXPECT_EQ(quad->triangles().size(), 24u);
-    EXPECT_EQ(quad->vertices()[0], eng::Vector3(-5.0f, 0.0f, 0.0f));
-    EXPECT_EQ(quad->vertices()[15], eng::Vector3(5.0f, 4.0f, 0.0f));
-
-    body.SetSplitShift(2.0f, 0.5f);
-    // Rows 0 and 1 lie below half the height and move right; rows 2 and 3 move left.
-    for (std::size_t row = 0; row < 4; ++row)
-        EXPECT_EQ(quad->vertices()[row * 4].x, row < 2 ? -3.0f : -7.0f) << "row " << row;
-
-    // A texture twice the quad's height: set 1 maps the quad onto its bottom half, the others onto its top.
-    body.textureSets[1] = {eng::Ref<eng::Texture2D>(eng::Texture2D::Create(16, 8))};
-    body.textureSets[2] = {eng::Ref<eng::Texture2D>(eng::Texture2D::Create(2, 2)),
-                           eng::Ref<eng::Texture2D>(eng::Texture2D::Create(16, 8))};
-    body.SetTextureSet(1);
-    EXPECT_FLOAT_EQ(quad->uv()[0].y, 0.0f);
-    EXPECT_FLOAT_EQ(quad->uv()[15].y, 0.5f);
-    body.SetTextureSet(2);
-    EXPECT_EQ(body.GetTexture(), body.textureSets[2][1].get()) << "the first texture as tall as the quad";
-    EXPECT_FLOAT_EQ(quad->uv()[0].y, 0.5f);
-    EXPECT_FLOAT_EQ(quad->uv()[15].y, 1.0f);
-    body.SetTextureSet(4);
-    EXPECT_EQ(body.GetTextureSet(), 2) << "no fifth set";
-    EXPECT_EQ(quad->vertices()[12].x, -7.0f) << "the shift stays through the new mapping";
+TEST_F(BattleUnitViewTest, TheBodysStripGoesWithTheView) {
+    view->body->overlayTextures[0] = {eng::Ref<eng::Texture2D>(eng::Texture2D::Create(64, 64))};
+    view->Setup(16, 8, {0.0f, 0.0f}, {0.0f, 0.0f});
+    eng::Ref<eng::Mesh> strip(view->body->GetQuadMesh());
+    ASSERT_NE(strip, nullptr);
+    eng::Object::DestroyImmediate(view->gameObject());
+    EXPECT_EQ(strip, nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/battle/effects/StripMeshBuilder.h"
+#include "game/battle/units/StripMeshBuilder.h"
 
 #include <cmath>
 #include <cstddef>
