@@ -58,24 +58,17 @@ public:
 };
 
 // The sample's four members in the formation (Cela in the back row), a save point panel with four member
-// rows and its caption, and the save slot dialog's prefab registered under the panel's group and name.
+// rows and its caption, and the save slot dialog's prefab registered at the sample's address for it.
 class SavePointPanelTest : public save_flow_test::SaveFlowFixture {
 protected:
     void SetUp() override {
         SaveFlowFixture::SetUp();
+        // The sample's registry and name map hold the dialog under the save detail group.
         const fs::path data = testing_support::SampleDataRoot();
-        // The dialog joins the save detail group of the sample's name map and registry.
-        std::string registry = master_test::ReadFile(data / "registry.json");
-        const std::string group = R"({"key": "ui_save_detail", "value": {"entries": [)";
-        registry.insert(registry.find(group) + group.size(), R"({"key": "save_point_detail", "value": ")" +
-                                                                 std::string(kDialogAddress) + R"("},)");
-        game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(registry));
-        std::string names = master_test::ReadFile(data / "ui" / "name_map.json");
-        const std::string namesGroup = R"("group": "ui_save_detail",
-      "names": [)";
-        names.insert(names.find(namesGroup) + namesGroup.size(),
-                     R"({"key": "SavePointDetail", "name": "save_point_detail"},)");
-        game::NameMapTable::SetInstance(game::NameMapTable::FromJson(names));
+        game::ObjectRegistry::Instance().SetStore(
+            game::RegistryTable::Parse(master_test::ReadFile(data / "registry.json")));
+        game::NameMapTable::SetInstance(
+            game::NameMapTable::FromJson(master_test::ReadFile(data / "ui" / "name_map.json")));
         eng::PrefabCatalog::Register(kDialogAddress, BuildDialog);
         game::AssetLoader* loader = game::AssetLoader::Instance().get();
         ASSERT_TRUE(loader->TryLoadByName<eng::GameObject>("ui_save_detail", "save_point_detail", false));
