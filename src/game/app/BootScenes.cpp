@@ -53,6 +53,7 @@
 #include "game/field/view/FieldThumbnail.h"
 #include "game/menu/grids/MapScreenPresenter.h"
 #include "game/menu/owned/ItemStorageHost.h"
+#include "game/menu/party/SavePointHost.h"
 #include "game/state/save/CloudSaveSync.h"
 #include "game/state/save/OptionsFile.h"
 #include "game/system/assets/AssetLoader.h"
@@ -210,6 +211,7 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<PickListManager>()->parent = popups;
     managers->AddComponent<SelectionLauncher>()->parent = popups;
     managers->AddComponent<ItemStorageHost>()->parent = popups;
+    managers->AddComponent<SavePointHost>()->parent = popups;
     managers->AddComponent<ActionPromptOverlayHost>()->parent = popups;
     auto* mapPresenter = managers->AddComponent<MapScreenPresenter>();
     mapPresenter->parent = popups;

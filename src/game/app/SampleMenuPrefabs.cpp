@@ -5,6 +5,7 @@
 #include "game/app/SampleMemberCommandPrefab.h"
 #include "game/app/SamplePointerMenuPrefab.h"
 #include "game/app/SamplePrefabs.h"
+#include "game/app/SampleSavePointPrefab.h"
 #include "game/app/SampleStoragePrefab.h"
 
 #include <cstdint>
@@ -59,6 +60,7 @@
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/menu/owned/SaveSlotRow.h"
 #include "game/menu/owned/SaveSlotRowView.h"
+#include "game/menu/party/SavePointHost.h"
 #include "game/system/input/InterfaceFamily.h"
 #include "game/ui/managers/ActionPromptOverlayHost.h"
 #include "game/ui/managers/EventPanelManager.h"
@@ -516,6 +518,8 @@ eng::PrefabCatalog::Builder PopupPanelBuilderOf(const std::string& group, const 
         return BuildItemUsePrompt;
     if (group == ItemStorageHost::kGroup && name == ItemStorageHost::kPanelName)
         return BuildItemStorage;
+    if (group == SavePointHost::kGroup && name == SavePointHost::kPanelName)
+        return SampleSavePointPrefab::BuildPanel;
     if (group == MapScreenPresenter::kGroup && name == MapScreenPresenter::kPanelName)
         return BuildMapScreen;
     if (group == ActionPromptOverlayHost::kGroup && name == ActionPromptOverlayHost::kPanelName)

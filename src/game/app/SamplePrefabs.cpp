@@ -10,6 +10,7 @@
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/app/SampleNoticePrefab.h"
 #include "game/app/SampleOverlayPrefabs.h"
+#include "game/app/SampleSavePointPrefab.h"
 #include "game/app/SampleTimeLimitPrefabs.h"
 #include "game/app/SampleTitleSettingsPrefab.h"
 #include "game/app/SampleTouchPointerPrefab.h"
@@ -78,6 +79,7 @@
 #include "game/menu/party/MemberCommandPrefabCopies.h"
 #include "game/menu/party/ResultPrefabCopies.h"
 #include "game/menu/party/ResultWindowPrefab.h"
+#include "game/menu/party/SavePointPanel.h"
 #include "game/menu/party/SlotEntryListPanel.h"
 #include "game/menu/title/NewGameStarter.h"
 #include "game/menu/title/ResultListPanel.h"
@@ -556,6 +558,18 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
 
 namespace {
 // The viewer screens' prefabs (the viewer asset table's lists): plain roots until those screens come.
+// The save slot dialog a save point asks in, under the name the name map gives it.
+void RegisterSavePointDialog(const ObjectRegistry& registry, const eng::AssetStore& store) {
+    const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(SavePointPanel::kDetailGroup,
+                                                                               SavePointPanel::kDetailKey);
+    if (name.empty() || !registry.Contains(SavePointPanel::kDetailGroup, name))
+        return;
+    const std::string address = registry.GetAddress(SavePointPanel::kDetailGroup, name);
+    if (!address.empty() && !eng::PrefabCatalog::Contains(address) && !store.Exists(address) &&
+        !store.Exists(address + ".json"))
+        eng::PrefabCatalog::Register(address, SampleSavePointPrefab::BuildDialog);
+}
+
 void RegisterViewerPrefabs(const ObjectRegistry& registry, const eng::AssetStore& store) {
     for (const auto& [group, names] : AssetNameListTableB::Instance().PrefabLists().groups())
         for (const std::string& name : names) {
@@ -589,6 +603,7 @@ void SamplePrefabs::RegisterParts() {
     const eng::AssetStore& store = eng::Engine::Current().assets();
     RegisterCaptionPanel(registry, store);
     SampleOverlayPrefabs::Register();
+    RegisterSavePointDialog(registry, store);
     RegisterViewerPrefabs(registry, store);
     // The popup managers' prefabs, every name of their registry group.
     owned::RegisterOwnedPrefabCopiers();

@@ -28,6 +28,7 @@
 #include "game/system/scenes/SceneSetBSeams.h"
 #include "game/ui/facades/ItemStorageSeams.h"
 #include "game/ui/facades/MapScreenSeams.h"
+#include "game/ui/facades/SavePointSeams.h"
 #include "game/ui/managers/MenuGuide.h"
 #include "game/ui/managers/ScreenViewSeams.h"
 
@@ -203,6 +204,8 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(ItemStorageSeams, open),
         KESTREL_SEAM_MEMBER(MapScreenSeams, isOpen),
         KESTREL_SEAM_MEMBER(MapScreenSeams, open),
+        KESTREL_SEAM_MEMBER(SavePointSeams, isOpen),
+        KESTREL_SEAM_MEMBER(SavePointSeams, open),
         KESTREL_SEAM_MEMBER(MenuOverlaySeams, applyPendingView),
         KESTREL_SEAM_MEMBER(MenuOverlaySeams, captureBackdrop),
         KESTREL_SEAM_MEMBER(MenuOverlaySeams, isSceneBusy),

@@ -131,6 +131,7 @@ constexpr std::pair<std::int32_t, const char*> kNamedMessageKeys[] = {
     {MessageKeys::KeyConfigKeyResetQuestion, "keyconfig.reset.keyboard"},
     {MessageKeys::QuickSaveQuestion, "menu.quick_save.question"},
     {MessageKeys::QuickSaveDone, "menu.quick_save.done"},
+    {MessageKeys::SavePointCaption, "menu.save_point.caption"},
     {MessageKeys::SlotSpecialA, "save.slot.special_a"},
     {MessageKeys::SlotSpecialB, "save.slot.special_b"},
     {MessageKeys::SlotCaption, "save.slot.caption"},

@@ -193,6 +193,8 @@ public:
     static constexpr std::int32_t QuickSaveQuestion = 143;
     static constexpr std::int32_t QuickSaveDone = 144;
     static constexpr std::int32_t QuickSaveFailed = 574;
+    // A save point's caption button, which asks whether to save.
+    static constexpr std::int32_t SavePointCaption = 7;
     static constexpr std::int32_t OptionReturnToTitle = 84;
     static constexpr std::int32_t OptionQuitGame = 85;
     static constexpr std::int32_t OptionReturnToTitleNote = 134;

@@ -476,6 +476,9 @@ public:
     // integer: off) through the storage host's seam (a UI scene without the host is a ScriptException, as the
     // wait could never end); 1 while the visit is open, then 0.
     static std::int32_t OpenItemStorage(ScriptContext& context);
+    // A save point's party panel. First frame: a visit opens through the save point host's seam (a UI scene
+    // without the host is a ScriptException, as the wait could never end); 1 while the visit is open, then 0.
+    static std::int32_t OpenSavePoint(ScriptContext& context);
     // The map screen of the map text 1 names. First frame: opened through the map presenter's seam (a UI
     // scene without the presenter, or a map it has no data for, is a ScriptException, as the wait could
     // never end); 1 while the map is shown, then 0.

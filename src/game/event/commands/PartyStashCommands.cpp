@@ -38,6 +38,7 @@
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/facades/ItemStorageSeams.h"
 #include "game/ui/facades/MapScreenSeams.h"
+#include "game/ui/facades/SavePointSeams.h"
 #include "game/ui/managers/PopupTextFacade.h"
 #include "game/ui/managers/SelectionLauncher.h"
 #include "game/ui/managers/StateFacadeA.h"
@@ -157,6 +158,16 @@ std::int32_t EventCommands::OpenItemStorage(ScriptContext& context) {
         return 1;
     }
     return storage.IsOpen() ? 1 : 0;
+}
+
+std::int32_t EventCommands::OpenSavePoint(ScriptContext& context) {
+    const SavePointSeams& savePoint = SavePointSeams::Current();
+    if (context.IsFirstFrame()) {
+        if (!savePoint.Open())
+            throw ScriptException("OpenSavePoint: the UI scene has no save point host to open the panel on");
+        return 1;
+    }
+    return savePoint.IsOpen() ? 1 : 0;
 }
 
 std::int32_t EventCommands::OpenMapScreen(ScriptContext& context) {
@@ -338,6 +349,7 @@ std::int32_t EventCommands::StopLoopingSounds(ScriptContext& /*context*/) {
 void EventCommands::RegisterPartyStashCommands(CommandTable& table) {
     Register(table, "OpenSoloBattleEntry", &OpenSoloBattleEntry);
     Register(table, "OpenItemStorage", &OpenItemStorage);
+    Register(table, "OpenSavePoint", &OpenSavePoint);
     Register(table, "OpenMapScreen", &OpenMapScreen);
     Register(table, "RestoreStashedParty", &RestoreStashedParty);
     Register(table, "WaitVariableMilliseconds", &WaitVariableMilliseconds);

@@ -300,21 +300,24 @@ SaveSlotList* BuildSlotList(eng::GameObject* parent) {
     return list;
 }
 
-// The confirmation and result popup: the slot's row, its texts and two buttons.
+// The confirmation and result popup under the parent.
 SaveSlotDialog* BuildSlotDialog(eng::GameObject* parent) {
-    eng::GameObject* popupObject = Part(parent, "Popup");
-    auto* popup = popupObject->AddComponent<SaveSlotDialog>();
-    eng::GameObject* rowObject = Part(popupObject, "Row");
-    MenuFramePrefabs::BuildSaveSlotRow(rowObject);
-    popup->row = rowObject->GetComponent<SaveSlotRow>();
-    for (auto* text : {&popup->message, &popup->secondMessage, &popup->caption, &popup->question})
-        *text = Part(popupObject, "Text")->AddComponent<eng::Text>();
-    popup->firstButton = BuildButton(popupObject, "First");
-    popup->secondButton = BuildButton(popupObject, "Second");
-    return popup;
+    return MenuFramePrefabs::BuildSaveSlotDialog(Part(parent, "Popup"));
 }
 
 }  // namespace
+
+SaveSlotDialog* MenuFramePrefabs::BuildSaveSlotDialog(eng::GameObject* root) {
+    auto* popup = root->AddComponent<SaveSlotDialog>();
+    eng::GameObject* rowObject = Part(root, "Row");
+    BuildSaveSlotRow(rowObject);
+    popup->row = rowObject->GetComponent<SaveSlotRow>();
+    for (auto* text : {&popup->message, &popup->secondMessage, &popup->caption, &popup->question})
+        *text = Part(root, "Text")->AddComponent<eng::Text>();
+    popup->firstButton = BuildButton(root, "First");
+    popup->secondButton = BuildButton(root, "Second");
+    return popup;
+}
 
 void MenuFramePrefabs::BuildSavePage(eng::GameObject* root) {
     auto* screen = root->AddComponent<SaveScreen>();

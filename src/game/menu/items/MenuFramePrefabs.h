@@ -4,6 +4,10 @@ namespace eng {
 class GameObject;
 }
 
+namespace game {
+class SaveSlotDialog;
+}
+
 namespace game::items {
 
 class MenuFrame;
@@ -32,6 +36,9 @@ public:
     static void BuildItemPage(eng::GameObject* root);
     static void BuildSavePage(eng::GameObject* root);
     static void BuildSaveSlotRow(eng::GameObject* root);
+    // The save slot dialog on root: the slot's row, its four texts and its two buttons (the save page's
+    // popup, and the one a save point asks in).
+    static SaveSlotDialog* BuildSaveSlotDialog(eng::GameObject* root);
     // The event panel's save dialog in its pointer form (PointerSaveFlow): the title, the slot list with its
     // cursor (rows of part key SaveSlotRow), the confirmation popup, the two frames and the back button.
     static void BuildSaveFlow(eng::GameObject* root);

@@ -4,6 +4,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "game/core/MessageKeys.h"
 
 namespace eng {
 class Button;
@@ -17,7 +18,7 @@ namespace game {
 class SavePointCaption : public eng::MonoBehaviour {
 public:
     // The fixed text the label shows.
-    static constexpr int kCaptionText = 7;
+    static constexpr int kCaptionText = MessageKeys::SavePointCaption;
 
     // Prefab settings.
     eng::Ref<eng::Button> button;

@@ -65,8 +65,9 @@ TEST_F(EventCommandsTest, TheFamiliesOfTheFieldCommandsAreRegisteredUnderTheirNa
         "SlowLayer2Scroll", "NudgeLayer2Left", "ShowLayer1Kind3Again", "FadeOutLayer1Again",
         "DriftLayer4Texture", "ApplyFieldEffectPresetC", "ZeroTriggerValue",
         // the party stash
-        "OpenSoloBattleEntry", "OpenItemStorage", "RestoreStashedParty", "WaitVariableMilliseconds",
-        "ShowWeightedRandomMessage", "ShowTimedBanner", "SwitchFieldSceneSet", "StopLoopingSounds",
+        "OpenSoloBattleEntry", "OpenItemStorage", "OpenSavePoint", "RestoreStashedParty",
+        "WaitVariableMilliseconds", "ShowWeightedRandomMessage", "ShowTimedBanner", "SwitchFieldSceneSet",
+        "StopLoopingSounds",
         // scene state, UI panels and the scored choice
         "EnterSceneState12", "EnterSceneState11", "RunViewActionA", "RunViewActionC", "WaitSceneUiSignal",
         "WaitSceneUiSignalOrMusic", "OpenSlotScreenAndEnd", "OpenRecordPanel", "ShowRecordPanelEntry",

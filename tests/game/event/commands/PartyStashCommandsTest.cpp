@@ -17,6 +17,7 @@
 #include "game/state/userdata/PartyFacade.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/ui/facades/ItemStorageSeams.h"
+#include "game/ui/facades/SavePointSeams.h"
 #include "game/ui/managers/ICaptionPanel.h"
 #include "game/ui/managers/PopupTextFacade.h"
 #include "game/ui/managers/SelectionLauncher.h"
@@ -326,6 +327,36 @@ TEST_F(PartyStashTest, TheStorageVisitWaitsOnItsHostAndNeedsOne) {
         EXPECT_FALSE(manager->IsRunning()) << "the visit closed";
         EXPECT_EQ(Error(), "");
     }
+}
+
+// The save point's visit: without a host the wait could never end (a script error naming it); with one, the
+// visit opens once and the program waits until it closes.
+TEST_F(PartyStashTest, TheSavePointVisitWaitsOnItsHostAndNeedsOne) {
+    RunToEnd({"OpenSavePoint"}, 2);
+    EXPECT_NE(Error().find("save point host"), std::string::npos) << Error();
+
+    int opened = 0;
+    bool open = false;
+    game::SavePointSeams& seams = game::SavePointSeams::Current();
+    seams.open = [&] {
+        ++opened;
+        open = true;
+    };
+    seams.isOpen = [&open] { return open; };
+    listener = ProgramListener{};
+    ASSERT_TRUE(manager->StartEvent(
+        R"({"Instructions": [{"Command": "RunSharedCommand", "ContextKind": 1,
+                              "Operands": {"Texts": ["OpenSavePoint"]}},
+                             {"Command": "End", "ContextKind": 1}]})",
+        &listener, false));
+    Frames(5);
+    EXPECT_TRUE(manager->IsRunning()) << "the visit is open";
+    EXPECT_EQ(opened, 1);
+    open = false;
+    Frames(2);
+    EXPECT_FALSE(manager->IsRunning()) << "the visit closed";
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Error(), "");
 }
 
 }  // namespace

@@ -9,6 +9,11 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputActionSet.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/master/CharacterRecord.h"
@@ -19,15 +24,21 @@
 #include "game/menu/items/SaveFlowFixture.h"
 #include "game/menu/items/SaveSlotDialog.h"
 #include "game/menu/party/SavePointCaption.h"
+#include "game/menu/party/SavePointHost.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/CharacterCreation.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/RegistryTable.h"
+#include "game/system/input/InputManager.h"
+#include "game/system/input/KeyBindingSetup.h"
+#include "game/system/input/PadConfig.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/ISoundPlayback.h"
 #include "game/system/sound/SoundEntry.h"
 #include "game/system/sound/SoundKind.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/facades/SavePointSeams.h"
+#include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/PopupFixture.h"
 
 namespace {
@@ -58,24 +69,17 @@ public:
 };
 
 // The sample's four members in the formation (Cela in the back row), a save point panel with four member
-// rows and its caption, and the save slot dialog's prefab registered under the panel's group and name.
+// rows and its caption, and the save slot dialog's prefab registered at the sample's address for it.
 class SavePointPanelTest : public save_flow_test::SaveFlowFixture {
 protected:
     void SetUp() override {
         SaveFlowFixture::SetUp();
+        // The sample's registry and name map hold the dialog under the save detail group.
         const fs::path data = testing_support::SampleDataRoot();
-        // The dialog joins the save detail group of the sample's name map and registry.
-        std::string registry = master_test::ReadFile(data / "registry.json");
-        const std::string group = R"({"key": "ui_save_detail", "value": {"entries": [)";
-        registry.insert(registry.find(group) + group.size(), R"({"key": "save_point_detail", "value": ")" +
-                                                                 std::string(kDialogAddress) + R"("},)");
-        game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(registry));
-        std::string names = master_test::ReadFile(data / "ui" / "name_map.json");
-        const std::string namesGroup = R"("group": "ui_save_detail",
-      "names": [)";
-        names.insert(names.find(namesGroup) + namesGroup.size(),
-                     R"({"key": "SavePointDetail", "name": "save_point_detail"},)");
-        game::NameMapTable::SetInstance(game::NameMapTable::FromJson(names));
+        game::ObjectRegistry::Instance().SetStore(
+            game::RegistryTable::Parse(master_test::ReadFile(data / "registry.json")));
+        game::NameMapTable::SetInstance(
+            game::NameMapTable::FromJson(master_test::ReadFile(data / "ui" / "name_map.json")));
         eng::PrefabCatalog::Register(kDialogAddress, BuildDialog);
         game::AssetLoader* loader = game::AssetLoader::Instance().get();
         ASSERT_TRUE(loader->TryLoadByName<eng::GameObject>("ui_save_detail", "save_point_detail", false));
@@ -93,17 +97,22 @@ protected:
                 std::make_shared<game::FormationEntry>(std::make_shared<game::FormationEntryData>(
                     game::FormationEntryData{character->GetCharacterId() == 3 ? 2 : 1, character->GetId()})));
 
-        eng::GameObject* object = eng::GameObject::CreateUI("SavePoint");
-        panel = object->AddComponent<SavePointPanel>();
+        panel = BuildPanel(eng::GameObject::CreateUI("SavePoint"));
         panel->set_enabled(false);
+        panel->Initialize(&owner);
+    }
+
+    // A panel with its caption and four member rows.
+    static SavePointPanel* BuildPanel(eng::GameObject* object) {
+        auto* made = object->AddComponent<SavePointPanel>();
         eng::GameObject* captionObject = Child(object, "Caption");
         auto* caption = captionObject->AddComponent<game::SavePointCaption>();
         caption->button = captionObject->AddComponent<eng::Button>();
         caption->label = Child(captionObject, "Label")->AddComponent<eng::Text>();
-        panel->caption = caption;
+        made->caption = caption;
         for (int i = 0; i < 4; ++i)
-            panel->memberRows.emplace_back(Child(object, "Row")->AddComponent<game::MemberRowController>());
-        panel->Initialize(&owner);
+            made->memberRows.emplace_back(Child(object, "Row")->AddComponent<game::MemberRowController>());
+        return made;
     }
 
     // How many effects of the id were played and are still held (no frame runs between a test's steps).
@@ -206,6 +215,66 @@ TEST_F(SavePointPanelTest, AFailedSaveShowsTheFailureWithTheDiskDetailOnlyWhenTh
         EXPECT_EQ(Sounds(game::CommonSe::Cursor), before + 1) << c.result;
         EXPECT_EQ(Sounds(game::CommonSe::Error), 0u) << c.result;
     }
+}
+
+// The host on the UI scene's managers, with the input services (Backspace cancels), the cursor prefabs and
+// the panel's prefab at the sample's address for it.
+class SavePointHostTest : public SavePointPanelTest {
+protected:
+    void SetUp() override {
+        SavePointPanelTest::SetUp();
+        eng::GameObject* input = eng::GameObject::Create("Input");
+        auto* set = input->AddComponent<eng::InputActionSet>();
+        game::PadConfig::AddDefaultActions(*set);
+        input->AddComponent<game::PadConfig>()->inputActions = set;
+        input->AddComponent<game::InputManager>();
+        Frames(1);
+        game::KeyBindingSetup::ResetToDefaults();
+        // The popup hosts' loads wait for the menu cursor's prefab, which the interface's start-up set
+        // brings.
+        cursor_test::LoadCursors(host, game::AssetLoader::Instance().get());
+        eng::PrefabCatalog::Register(kPanelAddress, [](eng::GameObject* root) { BuildPanel(root); });
+        savePoint = eng::GameObject::Create("Managers")->AddComponent<game::SavePointHost>();
+        savePoint->parent = eng::GameObject::CreateUI("Popups");
+    }
+    void TapCancel() {
+        eng::InputScript::Current().Tap(eng::KeyCode::Backspace, eng::Time::frameCount() + 1);
+        Frames(3);
+    }
+
+    static constexpr const char* kPanelAddress = "ui/prefabs/ui_popup_panels/save_point";
+    game::SavePointHost* savePoint = nullptr;
+};
+
+// The event commands' seam opens a visit: the panel made once under the parent, shown at the origin with the
+// party's rows. Cancel while the dialog asks leaves the visit open; Cancel on the rows ends it and moves the
+// panel off screen; the next visit shows the same panel again.
+TEST_F(SavePointHostTest, AVisitShowsThePanelAndCancelOnTheRowsAloneEndsIt) {
+    ASSERT_TRUE(game::SavePointSeams::Current().Open());
+    ASSERT_TRUE(host.RunUntil([this] { return savePoint->panel() != nullptr; }, 30));
+    SavePointPanel* shown = savePoint->panel();
+    EXPECT_TRUE(game::SavePointSeams::Current().IsOpen());
+    EXPECT_EQ(shown->transform()->parent(), savePoint->parent->transform());
+    EXPECT_EQ(shown->transform()->localPosition(), (eng::Vector3{0.0f, 0.0f, 0.0f}));
+    ASSERT_NE(shown->memberRows[3]->character(), nullptr);
+    EXPECT_EQ(shown->memberRows[3]->character()->GetName(), "Dorn");
+
+    shown->caption->button->Click();
+    Frames(1);
+    ASSERT_TRUE(shown->IsDetailActive());
+    TapCancel();
+    EXPECT_TRUE(savePoint->IsOpen()) << "Cancel does not end a visit while the dialog asks";
+    shown->dialog()->firstButton->button->Click();
+    Frames(1);
+    TapCancel();
+    EXPECT_FALSE(game::SavePointSeams::Current().IsOpen());
+    EXPECT_EQ(shown->transform()->localPosition(),
+              (eng::Vector3{SavePointPanel::kHiddenOffset, SavePointPanel::kHiddenOffset, 0.0f}));
+
+    savePoint->Open();
+    Frames(1);
+    EXPECT_EQ(savePoint->panel(), shown) << "the next visit reuses the panel";
+    EXPECT_EQ(shown->transform()->localPosition(), (eng::Vector3{0.0f, 0.0f, 0.0f}));
 }
 
 }  // namespace
