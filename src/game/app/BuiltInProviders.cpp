@@ -1,4 +1,5 @@
 #include <array>
+#include <memory>
 #include <span>
 
 #include "game/app/SampleGameRules.h"
@@ -9,23 +10,40 @@
 #include "game/battle/formulas/Variant6PartyParameterRules.h"
 #include "game/battle/results/NamedEffectRunner.h"
 #include "game/data/hooks/ProviderClass.h"
+#include "game/data/rules/Variant6FormationRule.h"
+#include "game/data/rules/Variant6IdValueTables.h"
+#include "game/state/owned/Variant6IdGroups.h"
+#include "game/state/party/Variant6CommandEntries.h"
+#include "game/state/script/BattleIdRemapTable.h"
+#include "game/state/script/Variant6FlagGatedList.h"
 
 namespace game {
 
 namespace {
+// The variant's entry tables, falling through to the sample's own item entries for the keys they lack.
+std::shared_ptr<RuleProvider> CreateSampleIdRemapTable() {
+    return std::make_shared<BattleIdRemapTable>(std::make_shared<SampleMenuEntries>());
+}
+
 // Every variant's provider classes, in definition order; a variant adds its rows here. The build's variant
-// (6) installs the sample game's rules, its menu entries and its variant rules (the menu's entry set, every
-// other answer the default variant's), then the variant's battle rules: the worn items' value rules, a
-// party member's equipment values, the battle actor machine and the named command effects' runner; every
-// other hook answers its defaults.
-constexpr std::array<ProviderClass, 7> kProviderClasses{
+// (6) installs the sample game's rules, the variant's menu entry tables over the sample's own entries and
+// its variant rules (the menu's entry set, every other answer the default variant's), then the variant's
+// battle rules: the worn items' value rules, a party member's equipment values, the battle actor machine and
+// the named command effects' runner, then the variant's formation values, the foes' display groups, two id
+// value tables, a flag-gated id list and the command entries; every other hook answers its defaults.
+constexpr std::array<ProviderClass, 12> kProviderClasses{
     ProviderClassOf<SampleGameRules>("SampleGameRules"),
-    ProviderClassOf<SampleMenuEntries>("SampleMenuEntries"),
+    ProviderClass{"BattleIdRemapTable", &CreateSampleIdRemapTable},
     ProviderClassOf<SampleVariantRules>("SampleVariantRules"),
     ProviderClassOf<ConditionAiSelector>("ConditionAiSelector"),
     ProviderClassOf<Variant6PartyParameterRules>("Variant6PartyParameterRules"),
     ProviderClassOf<Variant6ActorMachineFactory>("Variant6ActorMachineFactory"),
     ProviderClassOf<NamedEffectRunner>("NamedEffectRunner"),
+    ProviderClassOf<Variant6FormationRule>("Variant6FormationRule"),
+    ProviderClassOf<Variant6IdGroups>("Variant6IdGroups"),
+    ProviderClassOf<Variant6IdValueTables>("Variant6IdValueTables"),
+    ProviderClassOf<Variant6FlagGatedList>("Variant6FlagGatedList"),
+    ProviderClassOf<Variant6CommandEntries>("Variant6CommandEntries"),
 };
 }  // namespace
 

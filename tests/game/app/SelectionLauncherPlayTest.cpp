@@ -3,7 +3,9 @@
 // then waiting while it is busy) shows the item-use prompt. The player moves to the Herb Tonic, answers the
 // confirmation No (back on the same row) and then Yes, waits for the fader to uncover the member side, moves
 // to Cela and decides; the script variables hold the item, its entry record and Cela's instance id. A second
-// opening cancelled on the list, and a third cancelled after a No, report no item and no member.
+// opening cancelled on the list, and a third cancelled after a No, report no item and no member. The Herb
+// Tonic's id lies outside the variant's entry tables, which leave it the sample's own records; Clearwater's
+// is one of theirs: chosen for Cela, it shows the variant's shared caption and reports the variant's record.
 
 #include <gtest/gtest.h>
 
@@ -59,28 +61,32 @@ protected:
     static std::int32_t Result(std::int32_t index) {
         return game::ScriptVariables::Instance().Get(game::ScriptVariableKind::VInt, index);
     }
+    // Boots, then the title's New Game, as the opening's input script picks it; the opening leaves Cela at
+    // place 2.
+    void NewGameThroughTheOpening() {
+        boot_test::Boot(host);
+        ASSERT_TRUE(host.RunUntil([this] { return Screen() != nullptr && boot_test::DataReady(); }, 900))
+            << "the UI scene's launcher makes its screen at start-up";
+        EXPECT_FALSE(SelectionLauncher::Instance()->HasFailed());
+        eng::InputScript& input = eng::InputScript::Current();
+        const std::int64_t start = eng::Time::frameCount();
+        input.Tap(KeyCode::Space, start + 300);
+        input.Hold(KeyCode::UpArrow, start + 330, start + 400);
+        input.Tap(KeyCode::DownArrow, start + 420);
+        input.Tap(KeyCode::Return, start + 440);
+        ASSERT_TRUE(host.RunUntil(
+            [this] { return Lines().find("Event 'opening' ended") != std::string::npos; }, 1500))
+            << Lines();
+        Frames(30);
+    }
     bool InState(std::int32_t state, int frames) {
         return host.RunUntil([this, state] { return Screen()->CurrentState() == state; }, frames);
     }
 };
 
 TEST_F(SelectionLauncherPlayTest, TheHerbTonicChosenForCelaReachesTheScriptVariables) {
-    boot_test::Boot(host);
-    ASSERT_TRUE(host.RunUntil([this] { return Screen() != nullptr && boot_test::DataReady(); }, 900))
-        << "the UI scene's launcher makes its screen at start-up";
-    EXPECT_FALSE(SelectionLauncher::Instance()->HasFailed());
-
-    // The title's New Game, as the opening's input script picks it; the opening leaves Cela at place 2.
-    eng::InputScript& input = eng::InputScript::Current();
-    const std::int64_t start = eng::Time::frameCount();
-    input.Tap(KeyCode::Space, start + 300);
-    input.Hold(KeyCode::UpArrow, start + 330, start + 400);
-    input.Tap(KeyCode::DownArrow, start + 420);
-    input.Tap(KeyCode::Return, start + 440);
-    ASSERT_TRUE(
-        host.RunUntil([this] { return Lines().find("Event 'opening' ended") != std::string::npos; }, 1500))
-        << Lines();
-    Frames(30);
+    NewGameThroughTheOpening();
+    ASSERT_FALSE(HasFatalFailure());
     game::PartyRules::AddItemById(3, 1);  // Clearwater
     game::PartyRules::AddItemById(1, 2);  // Herb Tonic
     const std::optional<std::int32_t> cela = game::CharacterScriptHelper::FindInstanceId(3);
@@ -173,6 +179,39 @@ TEST_F(SelectionLauncherPlayTest, TheHerbTonicChosenForCelaReachesTheScriptVaria
     EXPECT_EQ(Result(SelectionLauncher::kResultEntry), 0);
     EXPECT_EQ(Result(SelectionLauncher::kResultRecord), 0);
     EXPECT_EQ(Result(SelectionLauncher::kResultMember), 0);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "SelectionLauncher: "), 0u) << Lines();
+}
+
+TEST_F(SelectionLauncherPlayTest, ClearwaterShowsTheVariantsSharedEntryAndReportsItsRecord) {
+    NewGameThroughTheOpening();
+    ASSERT_FALSE(HasFatalFailure());
+    game::PartyRules::AddItemById(3, 1);  // Clearwater
+    const std::optional<std::int32_t> cela = game::CharacterScriptHelper::FindInstanceId(3);
+    ASSERT_TRUE(cela.has_value());
+
+    StateFacadeA::Instance().Start();
+    ASSERT_TRUE(InState(2, 300)) << Lines();
+    const auto& entries = Screen()->entries();
+    const auto water =
+        std::find_if(entries.begin(), entries.end(), [](const auto& row) { return row.masterId == 3; });
+    ASSERT_NE(water, entries.end());
+    for (auto at = entries.begin(); at != water; ++at)
+        Tap(KeyCode::RightArrow);
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(InState(8, 30)) << Lines();
+    Tap(KeyCode::LeftArrow);
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(InState(3, 60)) << Lines();
+    EXPECT_EQ(View().itemPictureName->text(), "A remedy of the road");
+    EXPECT_EQ(View().itemName->label->text(), "Clearwater");
+    ASSERT_TRUE(InState(6, 120)) << Lines();
+    for (int i = 0; i < 4 && View().memberDetailName->text() != "Cela"; ++i)
+        Tap(KeyCode::RightArrow);
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(host.RunUntil([] { return !StateFacadeA::Instance().IsRunning(); }, 120));
+    EXPECT_EQ(Result(SelectionLauncher::kResultEntry), 3);
+    EXPECT_EQ(Result(SelectionLauncher::kResultRecord), 1000);
+    EXPECT_EQ(Result(SelectionLauncher::kResultMember), *cela);
     EXPECT_EQ(console().Count(eng::LogType::Error, "SelectionLauncher: "), 0u) << Lines();
 }
 

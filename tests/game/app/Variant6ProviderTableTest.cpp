@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,9 +14,15 @@
 #include "game/battle/formulas/Variant6PartyParameterRules.h"
 #include "game/data/hooks/BattleUnitRuleHook.h"
 #include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/hooks/CommandListHook.h"
+#include "game/data/hooks/ConfigValueHook.h"
+#include "game/data/hooks/EnemyDisplayRule.h"
 #include "game/data/hooks/HubSlot.h"
+#include "game/data/hooks/MenuEntryHook.h"
 #include "game/data/hooks/OverrideHook.h"
 #include "game/data/hooks/ProviderClass.h"
+#include "game/data/hooks/RecordListHook.h"
+#include "game/data/hooks/RewardValueHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/SlotProvider.h"
 #include "game/data/hooks/VariantRules.h"
@@ -74,13 +81,15 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
         EXPECT_EQ(provider->VariantId(), game::GameBuildVariant::kVariantId) << providerClass.name;
         kinds[providerClass.name] = KindsTaking(*provider);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"SampleGameRules", "SampleMenuEntries", "SampleVariantRules",
-                                               "ConditionAiSelector", "Variant6PartyParameterRules",
-                                               "Variant6ActorMachineFactory", "NamedEffectRunner"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "SampleGameRules", "BattleIdRemapTable", "SampleVariantRules", "ConditionAiSelector",
+                         "Variant6PartyParameterRules", "Variant6ActorMachineFactory", "NamedEffectRunner",
+                         "Variant6FormationRule", "Variant6IdGroups", "Variant6IdValueTables",
+                         "Variant6FlagGatedList", "Variant6CommandEntries"}));
     EXPECT_EQ(kinds["ConditionAiSelector"], (std::vector<std::string>{"BattleUnitRuleHook"}));
     EXPECT_EQ(kinds["Variant6PartyParameterRules"], (std::vector<std::string>{"RulesProviderA"}));
     EXPECT_TRUE(kinds["Variant6ActorMachineFactory"].empty()) << "made with the table, taken by no kind";
-    for (const char* sample : {"SampleGameRules", "SampleMenuEntries", "SampleVariantRules"})
+    for (const char* sample : {"SampleGameRules", "BattleIdRemapTable", "SampleVariantRules"})
         for (const std::string& kind : kinds[sample])
             EXPECT_TRUE(kind != "BattleUnitRuleHook" && kind != "RulesProviderA")
                 << sample << " fills " << kind;
@@ -101,6 +110,42 @@ TEST_F(Variant6ProviderTableTest, AnotherVariantGetsNoneOfThem) {
     ServiceHub::Instance().InstallProviders();
     EXPECT_EQ(ServiceHub::Instance().GetProvider(HubSlot::RulesProviderA), nullptr);
     EXPECT_FALSE(ServiceHub::Instance().GetSideHook<game::BattleUnitRuleHook>().HasProvider());
+}
+
+// One question per hook the variant's id providers fill, asked after the hub installed the table as the
+// variant: variant 6's answer, or the hook's default.
+void AskIdProviders(std::int32_t variant) {
+    struct Case {
+        const char* provider;
+        std::function<std::int32_t()> ask;
+        std::int32_t variantSix;
+        std::int32_t other;
+    };
+    ServiceHub& hub = ServiceHub::Instance();
+    game::BuildVariantHolder::Instance().Install(std::make_unique<Variant6TableVariant>(variant));
+    hub.InstallProviders();
+    const std::vector<Case> cases{
+        {"BattleIdRemapTable", [&hub] { return hub.Hook<game::MenuEntryHook>()->RecordIdFor(0); }, 8, 0},
+        {"BattleIdRemapTable", [&hub] { return hub.Hook<game::MenuEntryHook>()->ValueFor(1); }, 201, 0},
+        {"Variant6CommandEntries", [&hub] { return hub.Hook<game::CommandListHook>()->TestId(13) ? 1 : 0; },
+         1, 0},
+        {"Variant6FormationRule", [&hub] { return hub.Hook<game::ConfigValueHook>()->ValueB(325); }, 4,
+         hub.GetVariantRules().GetPartyLayoutRule()},
+        {"Variant6IdValueTables", [&hub] { return hub.Hook<game::RewardValueHook>()->ValueB(214); }, 60, 0},
+        {"Variant6IdGroups", [&hub] { return hub.GetSideHook<game::EnemyDisplayRule>().GetGroupId(310); },
+         258, 310},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.ask(), variant == game::GameBuildVariant::kVariantId ? c.variantSix : c.other)
+            << c.provider << " in variant " << variant;
+}
+
+TEST_F(Variant6ProviderTableTest, EachIdProviderAnswersThroughItsHookInVariantSix) {
+    AskIdProviders(game::GameBuildVariant::kVariantId);
+}
+
+TEST_F(Variant6ProviderTableTest, InAnotherVariantTheirHooksAnswerTheDefaults) {
+    AskIdProviders(1);
 }
 
 }  // namespace

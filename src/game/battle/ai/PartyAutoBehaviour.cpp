@@ -242,10 +242,8 @@ PartyAutoBehaviour::EntryList PartyAutoBehaviour::QueryCommandAbilities(const Ba
     EntryList entries = DataQuery::Query(&command, character.Pairs(), true);
     const auto* hook = ServiceHub::Instance().Hook<CommandListHook>();
     if (hook != nullptr && hook->TestId(character.GetCharacterId())) {
-        // The variant's list names the records themselves; each stands as an entry of its own.
-        entries.clear();
-        for (const CommandRecord* record : hook->GetCommands(&command))
-            entries.push_back(std::make_shared<IdPairRecord>(record, nullptr, 0));
+        // The variant's list of the party's learned entries stands in for the member's own.
+        entries = hook->GetCommands(&command);
     }
     BattleUnitStatus* status = unit.GetParameters();
     const BattleAction* current = BattleManager::Instance().GetActionQueue().GetCurrentAction();

@@ -242,6 +242,11 @@ void BattleManager::ReleaseHoldObject() {
     }
 }
 
+std::int32_t BattleManager::GetFormationId() const {
+    const MasterRecord* formation = spawner_ == nullptr ? nullptr : spawner_->GetFormationRecord();
+    return formation == nullptr ? 0 : formation->GetId();
+}
+
 void BattleManager::StartEncounter(BattleObjectSpawner* spawner, bool special) {
     spawner_ = spawner;
     const MasterRecord* formation = spawner == nullptr ? nullptr : spawner->GetFormationRecord();

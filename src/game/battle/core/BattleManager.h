@@ -128,6 +128,8 @@ public:
     BattleUnitManager& GetUnitManager() { return *unitManager_; }
     BattleStageInfo& GetStageInfo() { return stageInfo_; }
     BattleObjectSpawner* GetSpawner() const { return spawner_; }
+    // The id of the spawner's formation record; 0 without a spawner or record.
+    std::int32_t GetFormationId() const;
     // The time system, checked: a battle without one is a NullReferenceException naming the caller.
     BattleSystemBase& RequireBattleSystem(const char* caller) const;
     // The battle system that decides when units act; null while the battle has none. The creator hands it

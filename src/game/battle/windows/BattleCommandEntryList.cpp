@@ -16,7 +16,6 @@
 #include "game/core/UiExtensions.h"
 #include "game/data/hooks/CharacterListHook.h"
 #include "game/data/hooks/CommandListHook.h"
-#include "game/data/hooks/RecordValueRule.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CharacterCursorMemory.h"
@@ -123,9 +122,7 @@ void BattleCommandEntryList::SetData(BattleUnit* unit, const MasterRecord* comma
     OwnedCharacter* character = Character();
     const CommandListHook* hook = ServiceHub::Instance().Hook<CommandListHook>();
     if (hook != nullptr && hook->TestId(character != nullptr ? character->GetCharacterId() : 0)) {
-        for (const CommandRecord* record : hook->GetCommands(source))
-            candidates.push_back(
-                std::make_shared<IdPairRecord>(record, nullptr, RecordValueRule::GetMinimumValue()));
+        candidates = hook->GetCommands(source);
     } else if (character != nullptr && source != nullptr) {
         candidates = CharacterLearning::CompleteEntries(*character, source);
     }

@@ -9,6 +9,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/battle/windows/PartyStatusPanel.h"
 #include "game/battle/windows/UnitDisplay.h"
 #include "game/battle/windows/WindowText.h"
@@ -140,7 +141,7 @@ void EnemyGroupRow::SetHighlighted(bool on) {
 // ----------------------------------------------------------------------------------------------
 
 eng::Routine EnemyGroupPanel::BuildRowsRoutine(std::int32_t count) {
-    const bool alternate = ConfigManager::GetPartyLayoutRule() == 4;
+    const bool alternate = ConfigManager::GetPartyLayoutRule(BattleManager::Instance().GetFormationId()) == 4;
     ApplyInsets(panelRect.get(), alternate ? insetsAlternate : insetsDefault);
     if (eng::LayoutGroup* layout = rowLayout.get())
         layout->set_spacing(static_cast<float>(alternate ? spacingAlternate : spacingDefault));

@@ -271,7 +271,7 @@ void PartyStatusPanel::ResetRows() {
 }
 
 eng::Routine PartyStatusPanel::BuildRowsRoutine(std::int32_t count) {
-    const bool alternate = ConfigManager::GetPartyLayoutRule() == 4;
+    const bool alternate = ConfigManager::GetPartyLayoutRule(BattleManager::Instance().GetFormationId()) == 4;
     ApplyInsets(rectTransform.get(), alternate ? insetsB : insetsA);
     if (eng::LayoutGroup* layout = layoutGroup.get())
         layout->set_spacing(static_cast<float>(alternate ? spacingB : spacingA));

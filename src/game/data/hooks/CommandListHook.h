@@ -13,8 +13,8 @@ namespace game {
 class CommandListHook final : public HookOf<CommandListProvider> {
 public:
     // A new list on every call; empty without a provider.
-    std::vector<const CommandRecord*> GetCommands(const MasterRecord* record) const {
-        return Provider() != nullptr ? Provider()->GetCommands(record) : std::vector<const CommandRecord*>{};
+    CommandListProvider::EntryList GetCommands(const MasterRecord* command) const {
+        return Provider() != nullptr ? Provider()->GetCommands(command) : CommandListProvider::EntryList{};
     }
     bool TestId(std::int32_t id) const { return Provider() != nullptr && Provider()->TestId(id); }
 };

@@ -1,19 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "game/data/hooks/SlotProvider.h"
 
 namespace game {
 
-class CommandRecord;
+class IdPairRecord;
 class MasterRecord;
 
-// Provider base of CommandListHook (hub slot CommonHookD): the battle commands a record offers.
+// Provider base of CommandListHook (hub slot CommonHookD): the learned entries a command offers, and whether
+// a character (by its character id) is the member whose commands offer them.
 class CommandListProvider : public SlotProvider<HubSlot::CommonHookD> {
 public:
-    virtual std::vector<const CommandRecord*> GetCommands(const MasterRecord* /*record*/) const { return {}; }
+    using EntryList = std::vector<std::shared_ptr<IdPairRecord>>;
+
+    virtual EntryList GetCommands(const MasterRecord* /*command*/) const { return {}; }
     virtual bool TestId(std::int32_t /*id*/) const { return false; }
 };
 

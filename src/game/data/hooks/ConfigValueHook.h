@@ -7,10 +7,12 @@
 
 namespace game {
 
-// The hook of hub slot MenuHookP: two values of the list screens, the variant rules' by default.
+// The hook of hub slot MenuHookP: two values the battle's screens ask for the battle's formation, the variant
+// rules' by default.
 class ConfigValueHook final : public HookOf<ConfigValueProvider> {
 public:
-    // Without a provider the variant rules' value 13.
+    // The party layout rule of the battle windows (4: the alternate layout); without a provider the variant
+    // rules' (VariantRules::GetPartyLayoutRule).
     std::int32_t ValueB(std::int32_t id) const {
         return Provider() != nullptr ? Provider()->ValueB(id) : ConfigValueProvider::RuleValueB();
     }

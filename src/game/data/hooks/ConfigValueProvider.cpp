@@ -10,7 +10,7 @@ std::int32_t ConfigValueProvider::RuleValueA() {
 }
 
 std::int32_t ConfigValueProvider::RuleValueB() {
-    return ServiceHub::Instance().GetVariantRules().GetRuleValue13();
+    return ServiceHub::Instance().GetVariantRules().GetPartyLayoutRule();
 }
 
 }  // namespace game

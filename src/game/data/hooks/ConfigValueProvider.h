@@ -9,7 +9,7 @@ namespace game {
 // Provider base of ConfigValueHook (hub slot MenuHookP).
 class ConfigValueProvider : public SlotProvider<HubSlot::MenuHookP> {
 public:
-    // The variant rules' values the hook answers without a provider.
+    // The variant rules' values the hook answers without a provider: value 12, and the party layout rule.
     static std::int32_t RuleValueA();
     static std::int32_t RuleValueB();
 

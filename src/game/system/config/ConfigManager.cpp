@@ -5,6 +5,7 @@
 
 #include "engine/core/StaticReset.h"
 #include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/hooks/ConfigValueHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/ConstantKeyTable.h"
 #include "game/data/master/GameConstantRecord.h"
@@ -220,7 +221,9 @@ std::vector<MenuCommandRule> ConfigManager::GetFieldMenuLayout() {
     return Rules().GetFieldMenuLayout();
 }
 
-std::int32_t ConfigManager::GetPartyLayoutRule() {
+std::int32_t ConfigManager::GetPartyLayoutRule(std::int32_t formationId) {
+    if (const auto* values = ServiceHub::Instance().Hook<ConfigValueHook>())
+        return values->ValueB(formationId);
     return Rules().GetPartyLayoutRule();
 }
 

@@ -142,9 +142,10 @@ public:
     static bool HasPickerExtraPart();
     // The variant's detailed condition view rule (VariantRules::UsesDetailedConditionView).
     static bool UsesDetailedConditionView();
-    // The battle windows' variant rules (VariantRules::GetPartyLayoutRule, GetRuleVariantFlag and
-    // GetSlotPaneIds).
-    static std::int32_t GetPartyLayoutRule();
+    // The battle windows' variant rules: the party layout rule of the battle's formation (the hub's
+    // ConfigValueHook::ValueB, whose default is VariantRules::GetPartyLayoutRule), GetRuleVariantFlag and
+    // GetSlotPaneIds.
+    static std::int32_t GetPartyLayoutRule(std::int32_t formationId);
     static std::int32_t GetRuleVariantFlag();
     static std::vector<std::int32_t> GetSlotPaneIds();
     // The comparison rows' mark rules (VariantRules::IsVariantRuleA and IsVariantRuleB).

@@ -241,6 +241,9 @@ std::int32_t EntrySelectScreen::GetEntryId() const {
 }
 
 std::int32_t EntrySelectScreen::GetEntryRecordId() const {
+    // No entry chosen is no record: the entry tables may give id 0 a record of its own.
+    if (!currentEntry_.has_value())
+        return 0;
     const Table11Record* record = RecordLookup::Find<Table11Record>(EntryRecordIdOf(GetEntryId()));
     return record != nullptr ? record->GetId() : 0;
 }

@@ -40,9 +40,15 @@ class OwnCommands final : public game::CommandListProvider {
 public:
     std::int32_t VariantId() const override { return 0; }
     bool TestId(std::int32_t) const override { return true; }
-    std::vector<const game::CommandRecord*> GetCommands(const game::MasterRecord* record) const override {
+    EntryList GetCommands(const game::MasterRecord* record) const override {
         asked.push_back(record != nullptr ? record->GetId() : 0);
-        return commands;
+        return AsEntries(commands);
+    }
+    static EntryList AsEntries(const std::vector<const game::CommandRecord*>& records) {
+        EntryList list;
+        for (const game::CommandRecord* record : records)
+            list.push_back(std::make_shared<game::IdPairRecord>(record, nullptr, 0));
+        return list;
     }
     std::vector<const game::CommandRecord*> commands;
     mutable std::vector<std::int32_t> asked;

@@ -26,6 +26,7 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/ContentRecord.h"
+#include "game/data/master/IdPairRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -218,8 +219,11 @@ class GivenEntries final : public game::CommandListProvider {
 public:
     std::int32_t VariantId() const override { return 0; }
     bool TestId(std::int32_t) const override { return true; }
-    std::vector<const game::CommandRecord*> GetCommands(const game::MasterRecord*) const override {
-        return entries;
+    EntryList GetCommands(const game::MasterRecord*) const override {
+        EntryList list;
+        for (const game::CommandRecord* record : entries)
+            list.push_back(std::make_shared<game::IdPairRecord>(record, nullptr, 0));
+        return list;
     }
     std::vector<const game::CommandRecord*> entries;
 };

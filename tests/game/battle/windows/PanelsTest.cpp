@@ -6,13 +6,17 @@
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/windows/CommandHelpPanel.h"
 #include "game/battle/windows/EnemyGroupPanel.h"
 #include "game/battle/windows/PartyStatusPanel.h"
 #include "game/battle/windows/WindowTestSupport.h"
 #include "game/core/UiColorTable.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/EnemyRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/state/owned/Variant6IdGroups.h"
 #include "game/ui/widgets/GaugeView.h"
 
 namespace {
@@ -203,6 +207,57 @@ TEST_F(EnemyGroupPanelTest, AFoeCarryingCondition437FormsItsOwnRowUnderTheNegate
     panel->HighlightTargets({apart}, true);
     EXPECT_EQ(Texts(0).nameLabel->color(), EntryColour(UiColorTable::kNormalText));
     EXPECT_EQ(Texts(1).nameLabel->color(), EntryColour(UiColorTable::kHighlight));
+}
+
+// The sample's line of a table with the given id under other ids, its own id column replaced.
+std::string SampleLinesAs(const std::string& table, const std::string& id,
+                          const std::vector<std::string>& ids) {
+    const std::string text =
+        master_test::ReadFile(testing_support::SampleDataRoot() / "master" / (table + ".csv"));
+    const std::size_t header = text.find('\n') + 1;
+    const std::size_t at = text.find("\n" + id + ",") + 1;
+    const std::string line = text.substr(at, text.find('\n', at) - at);
+    std::string lines = text.substr(0, header);
+    for (const std::string& other : ids)
+        lines += other + line.substr(line.find(',')) + "\n";
+    return lines;
+}
+
+TEST_F(EnemyGroupPanelTest, InVariantSixTheRecordsOfOneDisplayGroupShareARowAndTheGuardianTakesTheFixedName) {
+    // Mire rats under records 258 and 310 (one display group), and one under 315 (a guardian's record).
+    const auto enemies =
+        game::MasterRecord::Parse<game::EnemyRecord>(SampleLinesAs("enemy", "1", {"258", "310", "315"}));
+    // A condition of kind 668 (the sample's condition 51, which does not take a foe out, under id 99).
+    std::string conditions = SampleLinesAs("condition", "2", {"99"});
+    const std::size_t kind = conditions.find("\n99,") + 4;
+    conditions.replace(kind, conditions.find(',', kind) - kind, "668");
+    const auto marks = game::MasterRecord::Parse<game::ConditionRecord>(conditions);
+    std::vector<std::unique_ptr<game::EnemyBattleUnit>> units;
+    for (const std::int32_t id : {258, 310, 315}) {
+        const game::MasterRecord* record = enemies->Find(id);
+        auto status = std::make_unique<game::BattleUnitStatus>();
+        status->InitFromMaster(*static_cast<const game::EnemyRecord*>(record));
+        units.push_back(std::make_unique<game::EnemyBattleUnit>(record, std::move(status)));
+        units.back()->SetSlotIndex(static_cast<std::int32_t>(units.size()));
+    }
+    const std::vector<game::BattleUnit*> foes{units[0].get(), units[1].get(), units[2].get()};
+    StatusOf(foes[2]).Conditions().push_back(marks->Find(99));
+
+    panel->Refresh(foes, foes);
+    EXPECT_EQ(panel->rows[0]->groupKey, 258) << "without the variant's groups each record is its own";
+    EXPECT_EQ(panel->rows[1]->groupKey, 310);
+    EXPECT_EQ(Texts(2).nameLabel->text(), Text("enemy.mire_rat"));
+
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<game::Variant6IdGroups>());
+    panel->Refresh(foes, foes);
+    EXPECT_EQ(panel->rows[0]->groupKey, 258);
+    EXPECT_EQ(Texts(0).countLabel->text(), "2");
+    EXPECT_FALSE(Texts(0).countLabel->gameObject()->activeSelf()) << "a counted group shows no count";
+    EXPECT_EQ(panel->rows[1]->groupKey, 315);
+    EXPECT_EQ(Texts(1).nameLabel->text(), Text(game::EnemyGroupRow::kFixedNameKey)) << "the marked guardian";
+    StatusOf(foes[2]).Conditions().clear();
+    panel->Refresh(foes, foes);
+    EXPECT_EQ(Texts(1).nameLabel->text(), Text("enemy.mire_rat"));
 }
 
 TEST_F(EnemyGroupPanelTest, ATargetHighlightsTheRowOfItsOwnRecordId) {

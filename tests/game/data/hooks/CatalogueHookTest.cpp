@@ -233,7 +233,7 @@ class Rules final : public game::VariantRules {
 public:
     std::int32_t VariantId() const override { return 0; }
     std::int32_t GetRuleValue12() const override { return 120; }
-    std::int32_t GetRuleValue13() const override { return 130; }
+    std::int32_t GetPartyLayoutRule() const override { return 4; }
 };
 
 TEST_F(HubCatalogueTest, ConfigValuesFollowTheVariantRules) {
@@ -242,7 +242,7 @@ TEST_F(HubCatalogueTest, ConfigValuesFollowTheVariantRules) {
     EXPECT_EQ(values.ValueA(1), hub.GetVariantRules().GetRuleValue12());
     hub.SetVariantRules(std::make_shared<Rules>());
     EXPECT_EQ(values.ValueA(1), 120);
-    EXPECT_EQ(values.ValueB(1), 130);
+    EXPECT_EQ(values.ValueB(1), 4) << "the party layout rule";
 }
 
 }  // namespace

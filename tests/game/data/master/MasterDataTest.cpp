@@ -35,8 +35,9 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
 
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 7u)
         << "the party and the three people of Emberford";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 11u)
-        << "the six foes, the four items' picture sets and the script battles' sparring foe";
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 12u)
+        << "the six foes, the four items' picture sets, the variant's shared one and the script battles' "
+           "sparring foe";
     EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 7u) << "six battles and the solo trial's";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 4u);
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 6u);

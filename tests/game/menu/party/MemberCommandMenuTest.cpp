@@ -6,6 +6,7 @@
 #include "game/core/UiColorTable.h"
 #include "game/data/hooks/CommandListProvider.h"
 #include "game/data/master/CommandRecord.h"
+#include "game/data/master/IdPairRecord.h"
 #include "game/menu/party/CommandRowView.h"
 #include "game/menu/party/CommandWindowView.h"
 #include "game/menu/party/MemberMenuFixture.h"
@@ -23,8 +24,11 @@ using Menu = member_menu_test::Recording<game::MemberCommandMenu>;
 class OwnCommands final : public game::CommandListProvider {
 public:
     std::int32_t VariantId() const override { return 0; }
-    std::vector<const game::CommandRecord*> GetCommands(const game::MasterRecord*) const override {
-        return listed;
+    EntryList GetCommands(const game::MasterRecord*) const override {
+        EntryList list;
+        for (const game::CommandRecord* record : listed)
+            list.push_back(std::make_shared<game::IdPairRecord>(record, nullptr, 0));
+        return list;
     }
     bool TestId(std::int32_t) const override { return true; }
     std::vector<const game::CommandRecord*> listed;
