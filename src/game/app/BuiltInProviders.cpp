@@ -9,6 +9,7 @@
 #include "game/battle/formulas/Variant6PartyParameterRules.h"
 #include "game/battle/results/NamedEffectRunner.h"
 #include "game/data/hooks/ProviderClass.h"
+#include "game/state/party/Variant6ItemLearning.h"
 
 namespace game {
 
@@ -16,9 +17,9 @@ namespace {
 // Every variant's provider classes, in definition order; a variant adds its rows here. The build's variant
 // (6) installs the sample game's rules, its menu entries and its variant rules (the menu's entry set, every
 // other answer the default variant's), then the variant's battle rules: the worn items' value rules, a
-// party member's equipment values, the battle actor machine and the named command effects' runner; every
-// other hook answers its defaults.
-constexpr std::array<ProviderClass, 7> kProviderClasses{
+// party member's equipment values, the battle actor machine and the named command effects' runner, then its
+// party rules; every other hook answers its defaults.
+constexpr std::array<ProviderClass, 8> kProviderClasses{
     ProviderClassOf<SampleGameRules>("SampleGameRules"),
     ProviderClassOf<SampleMenuEntries>("SampleMenuEntries"),
     ProviderClassOf<SampleVariantRules>("SampleVariantRules"),
@@ -26,6 +27,8 @@ constexpr std::array<ProviderClass, 7> kProviderClasses{
     ProviderClassOf<Variant6PartyParameterRules>("Variant6PartyParameterRules"),
     ProviderClassOf<Variant6ActorMachineFactory>("Variant6ActorMachineFactory"),
     ProviderClassOf<NamedEffectRunner>("NamedEffectRunner"),
+    // Variant 6's party rules: what worn things teach.
+    ProviderClassOf<Variant6ItemLearning>("Variant6ItemLearning"),
 };
 }  // namespace
 

@@ -84,6 +84,8 @@ public:
     }
     bool TestC(std::int32_t value) const { return Provider() != nullptr && Provider()->TestC(value); }
     bool TestD(std::int32_t value) const { return Provider() != nullptr && Provider()->TestD(value); }
+    // The progress at which a learned entry is complete.
+    std::int32_t GetFullValue() const { return Provider() != nullptr ? Provider()->GetFullValue() : 0; }
 };
 
 }  // namespace game

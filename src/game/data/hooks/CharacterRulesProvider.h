@@ -42,6 +42,8 @@ public:
     virtual bool Allows(const OwnedCharacter* character, std::int32_t jobId) const;
     virtual bool TestC(std::int32_t /*value*/) const { return false; }
     virtual bool TestD(std::int32_t /*value*/) const { return false; }
+    // The progress at which a learned entry is complete; 0 by default, so every entry is.
+    virtual std::int32_t GetFullValue() const { return 0; }
 };
 
 }  // namespace game

@@ -31,6 +31,7 @@
 #include "game/data/hooks/CommandHook.h"
 #include "game/data/hooks/CommandListHook.h"
 #include "game/data/hooks/CommandMatchRule.h"
+#include "game/data/hooks/CommandRefreshHook.h"
 #include "game/data/hooks/CommandUseHook.h"
 #include "game/data/hooks/ConditionRuleHook.h"
 #include "game/data/hooks/ConfigValueHook.h"
@@ -342,6 +343,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<CharacterNameRule>());
     sideHooks_.push_back(std::make_unique<CommandHook>());
     sideHooks_.push_back(std::make_unique<BattleUnitRuleHook>());
+    sideHooks_.push_back(std::make_unique<CommandRefreshHook>());
 }
 
 ServiceHub::~ServiceHub() = default;
