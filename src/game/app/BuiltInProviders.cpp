@@ -9,6 +9,7 @@
 #include "game/battle/formulas/Variant6PartyParameterRules.h"
 #include "game/battle/results/NamedEffectRunner.h"
 #include "game/data/hooks/ProviderClass.h"
+#include "game/state/party/Variant6CharacterSync.h"
 #include "game/state/party/Variant6ItemLearning.h"
 
 namespace game {
@@ -19,7 +20,7 @@ namespace {
 // other answer the default variant's), then the variant's battle rules: the worn items' value rules, a
 // party member's equipment values, the battle actor machine and the named command effects' runner, then its
 // party rules; every other hook answers its defaults.
-constexpr std::array<ProviderClass, 8> kProviderClasses{
+constexpr std::array<ProviderClass, 9> kProviderClasses{
     ProviderClassOf<SampleGameRules>("SampleGameRules"),
     ProviderClassOf<SampleMenuEntries>("SampleMenuEntries"),
     ProviderClassOf<SampleVariantRules>("SampleVariantRules"),
@@ -27,8 +28,10 @@ constexpr std::array<ProviderClass, 8> kProviderClasses{
     ProviderClassOf<Variant6PartyParameterRules>("Variant6PartyParameterRules"),
     ProviderClassOf<Variant6ActorMachineFactory>("Variant6ActorMachineFactory"),
     ProviderClassOf<NamedEffectRunner>("NamedEffectRunner"),
-    // Variant 6's party rules: what worn things teach.
+    // Variant 6's party rules: what worn things teach, the play-time value and a restored character's
+    // refresh.
     ProviderClassOf<Variant6ItemLearning>("Variant6ItemLearning"),
+    ProviderClassOf<Variant6CharacterSync>("Variant6CharacterSync"),
 };
 }  // namespace
 

@@ -77,14 +77,16 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
     EXPECT_EQ(names, (std::vector<std::string>{"SampleGameRules", "SampleMenuEntries", "SampleVariantRules",
                                                "ConditionAiSelector", "Variant6PartyParameterRules",
                                                "Variant6ActorMachineFactory", "NamedEffectRunner",
-                                               "Variant6ItemLearning"}));
+                                               "Variant6ItemLearning", "Variant6CharacterSync"}));
     EXPECT_EQ(kinds["ConditionAiSelector"], (std::vector<std::string>{"BattleUnitRuleHook"}));
     EXPECT_EQ(kinds["Variant6PartyParameterRules"], (std::vector<std::string>{"RulesProviderA"}));
     EXPECT_EQ(kinds["Variant6ItemLearning"], (std::vector<std::string>{"PartyHookA"}));
+    EXPECT_EQ(kinds["Variant6CharacterSync"], (std::vector<std::string>{"PartyHookE"}));
     EXPECT_TRUE(kinds["Variant6ActorMachineFactory"].empty()) << "made with the table, taken by no kind";
     for (const char* sample : {"SampleGameRules", "SampleMenuEntries", "SampleVariantRules"})
         for (const std::string& kind : kinds[sample])
-            EXPECT_TRUE(kind != "BattleUnitRuleHook" && kind != "RulesProviderA" && kind != "PartyHookA")
+            EXPECT_TRUE(kind != "BattleUnitRuleHook" && kind != "RulesProviderA" && kind != "PartyHookA" &&
+                        kind != "PartyHookE")
                 << sample << " fills " << kind;
 }
 
