@@ -9,6 +9,14 @@
 #include "game/battle/formulas/Variant6PartyParameterRules.h"
 #include "game/battle/results/NamedEffectRunner.h"
 #include "game/data/hooks/ProviderClass.h"
+#include "game/state/party/IdArrayTable.h"
+#include "game/state/party/IdExclusionFilter.h"
+#include "game/state/party/IdListTable.h"
+#include "game/state/party/IdPassThroughTable.h"
+#include "game/state/party/IdPermissionTable.h"
+#include "game/state/party/IdSetTable.h"
+#include "game/state/party/NameSetTable.h"
+#include "game/state/party/ParameterBonusTable.h"
 #include "game/state/party/Variant6CharacterSync.h"
 #include "game/state/party/Variant6ItemLearning.h"
 
@@ -20,7 +28,7 @@ namespace {
 // other answer the default variant's), then the variant's battle rules: the worn items' value rules, a
 // party member's equipment values, the battle actor machine and the named command effects' runner, then its
 // party rules; every other hook answers its defaults.
-constexpr std::array<ProviderClass, 9> kProviderClasses{
+constexpr std::array<ProviderClass, 17> kProviderClasses{
     ProviderClassOf<SampleGameRules>("SampleGameRules"),
     ProviderClassOf<SampleMenuEntries>("SampleMenuEntries"),
     ProviderClassOf<SampleVariantRules>("SampleVariantRules"),
@@ -32,6 +40,15 @@ constexpr std::array<ProviderClass, 9> kProviderClasses{
     // refresh.
     ProviderClassOf<Variant6ItemLearning>("Variant6ItemLearning"),
     ProviderClassOf<Variant6CharacterSync>("Variant6CharacterSync"),
+    // Variant 6's id tables.
+    ProviderClassOf<IdListTable>("IdListTable"),
+    ProviderClassOf<IdPassThroughTable>("IdPassThroughTable"),
+    ProviderClassOf<IdExclusionFilter>("IdExclusionFilter"),
+    ProviderClassOf<IdPermissionTable>("IdPermissionTable"),
+    ProviderClassOf<IdArrayTable>("IdArrayTable"),
+    ProviderClassOf<IdSetTable>("IdSetTable"),
+    ProviderClassOf<ParameterBonusTable>("ParameterBonusTable"),
+    ProviderClassOf<NameSetTable>("NameSetTable"),
 };
 }  // namespace
 

@@ -74,19 +74,28 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
         EXPECT_EQ(provider->VariantId(), game::GameBuildVariant::kVariantId) << providerClass.name;
         kinds[providerClass.name] = KindsTaking(*provider);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"SampleGameRules", "SampleMenuEntries", "SampleVariantRules",
-                                               "ConditionAiSelector", "Variant6PartyParameterRules",
-                                               "Variant6ActorMachineFactory", "NamedEffectRunner",
-                                               "Variant6ItemLearning", "Variant6CharacterSync"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "SampleGameRules", "SampleMenuEntries", "SampleVariantRules", "ConditionAiSelector",
+                         "Variant6PartyParameterRules", "Variant6ActorMachineFactory", "NamedEffectRunner",
+                         "Variant6ItemLearning", "Variant6CharacterSync", "IdListTable", "IdPassThroughTable",
+                         "IdExclusionFilter", "IdPermissionTable", "IdArrayTable", "IdSetTable",
+                         "ParameterBonusTable", "NameSetTable"}));
     EXPECT_EQ(kinds["ConditionAiSelector"], (std::vector<std::string>{"BattleUnitRuleHook"}));
     EXPECT_EQ(kinds["Variant6PartyParameterRules"], (std::vector<std::string>{"RulesProviderA"}));
     EXPECT_EQ(kinds["Variant6ItemLearning"], (std::vector<std::string>{"PartyHookA"}));
     EXPECT_EQ(kinds["Variant6CharacterSync"], (std::vector<std::string>{"PartyHookE"}));
+    const std::map<std::string, std::string> tables{
+        {"IdListTable", "IdListTableHook"},       {"IdPassThroughTable", "IdPassThroughHook"},
+        {"IdExclusionFilter", "IdExclusionHook"}, {"IdPermissionTable", "IdPermissionHook"},
+        {"IdArrayTable", "IdArrayHook"},          {"IdSetTable", "IdSetHook"},
+        {"ParameterBonusTable", "CommonHookC"},   {"NameSetTable", "NameSetHook"}};
+    for (const auto& [table, kind] : tables)
+        EXPECT_EQ(kinds[table], (std::vector<std::string>{kind})) << table;
     EXPECT_TRUE(kinds["Variant6ActorMachineFactory"].empty()) << "made with the table, taken by no kind";
     for (const char* sample : {"SampleGameRules", "SampleMenuEntries", "SampleVariantRules"})
         for (const std::string& kind : kinds[sample])
             EXPECT_TRUE(kind != "BattleUnitRuleHook" && kind != "RulesProviderA" && kind != "PartyHookA" &&
-                        kind != "PartyHookE")
+                        kind != "PartyHookE" && kind != "CommonHookC")
                 << sample << " fills " << kind;
 }
 

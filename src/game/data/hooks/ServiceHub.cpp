@@ -59,6 +59,12 @@
 #include "game/data/hooks/FieldViewRules.h"
 #include "game/data/hooks/FlagRulesProvider.h"
 #include "game/data/hooks/IconIndexHook.h"
+#include "game/data/hooks/IdArrayHook.h"
+#include "game/data/hooks/IdExclusionHook.h"
+#include "game/data/hooks/IdListTableHook.h"
+#include "game/data/hooks/IdPassThroughHook.h"
+#include "game/data/hooks/IdPermissionHook.h"
+#include "game/data/hooks/IdSetHook.h"
 #include "game/data/hooks/IdTestHookA.h"
 #include "game/data/hooks/IdTestHookB.h"
 #include "game/data/hooks/IdTestHookC.h"
@@ -86,6 +92,7 @@
 #include "game/data/hooks/MessageKeyHook.h"
 #include "game/data/hooks/MessageModeHook.h"
 #include "game/data/hooks/MotionIdHook.h"
+#include "game/data/hooks/NameSetHook.h"
 #include "game/data/hooks/NameTableHook.h"
 #include "game/data/hooks/ObjectInteractionRule.h"
 #include "game/data/hooks/PairTestHook.h"
@@ -344,6 +351,13 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<CommandHook>());
     sideHooks_.push_back(std::make_unique<BattleUnitRuleHook>());
     sideHooks_.push_back(std::make_unique<CommandRefreshHook>());
+    sideHooks_.push_back(std::make_unique<IdListTableHook>());
+    sideHooks_.push_back(std::make_unique<IdPassThroughHook>());
+    sideHooks_.push_back(std::make_unique<IdExclusionHook>());
+    sideHooks_.push_back(std::make_unique<IdPermissionHook>());
+    sideHooks_.push_back(std::make_unique<IdArrayHook>());
+    sideHooks_.push_back(std::make_unique<IdSetHook>());
+    sideHooks_.push_back(std::make_unique<NameSetHook>());
 }
 
 ServiceHub::~ServiceHub() = default;
