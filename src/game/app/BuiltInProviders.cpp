@@ -17,8 +17,11 @@
 #include "game/state/party/IdSetTable.h"
 #include "game/state/party/NameSetTable.h"
 #include "game/state/party/ParameterBonusTable.h"
+#include "game/state/party/Variant6CharacterOrder.h"
 #include "game/state/party/Variant6CharacterSync.h"
 #include "game/state/party/Variant6ItemLearning.h"
+#include "game/state/party/Variant6MessageText.h"
+#include "game/state/party/Variant6RecordFilter.h"
 
 namespace game {
 
@@ -28,7 +31,7 @@ namespace {
 // other answer the default variant's), then the variant's battle rules: the worn items' value rules, a
 // party member's equipment values, the battle actor machine and the named command effects' runner, then its
 // party rules; every other hook answers its defaults.
-constexpr std::array<ProviderClass, 17> kProviderClasses{
+constexpr std::array<ProviderClass, 20> kProviderClasses{
     ProviderClassOf<SampleGameRules>("SampleGameRules"),
     ProviderClassOf<SampleMenuEntries>("SampleMenuEntries"),
     ProviderClassOf<SampleVariantRules>("SampleVariantRules"),
@@ -40,6 +43,10 @@ constexpr std::array<ProviderClass, 17> kProviderClasses{
     // refresh.
     ProviderClassOf<Variant6ItemLearning>("Variant6ItemLearning"),
     ProviderClassOf<Variant6CharacterSync>("Variant6CharacterSync"),
+    // Variant 6's message line text, learned-entry filter and character order.
+    ProviderClassOf<Variant6MessageText>("Variant6MessageText"),
+    ProviderClassOf<Variant6RecordFilter>("Variant6RecordFilter"),
+    ProviderClassOf<Variant6CharacterOrder>("Variant6CharacterOrder"),
     // Variant 6's id tables.
     ProviderClassOf<IdListTable>("IdListTable"),
     ProviderClassOf<IdPassThroughTable>("IdPassThroughTable"),

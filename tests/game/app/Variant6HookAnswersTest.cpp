@@ -10,7 +10,9 @@
 
 #include "game/app/GameBuildVariant.h"
 #include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/hooks/CharacterOrderHook.h"
 #include "game/data/hooks/CharacterRulesHook.h"
+#include "game/data/hooks/EntryFilterHook.h"
 #include "game/data/hooks/EquipRuleHook.h"
 #include "game/data/hooks/IdArrayHook.h"
 #include "game/data/hooks/IdExclusionHook.h"
@@ -19,6 +21,7 @@
 #include "game/data/hooks/IdPermissionHook.h"
 #include "game/data/hooks/IdSetHook.h"
 #include "game/data/hooks/NameSetHook.h"
+#include "game/data/hooks/PlainTextHook.h"
 #include "game/data/hooks/RecordValueSelectorHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/IdPairRecord.h"
@@ -111,6 +114,28 @@ std::vector<Question> Questions() {
              return std::to_string(ServiceHub::Instance().Hook<game::CharacterRulesHook>()->Apply(78, 105));
          },
          "136", "0"},
+        {"EntryFilterHook::Filter",
+         [] {
+             const auto kept = Side<game::EntryFilterHook>().Filter(
+                 {game::IdPairRecord::FromData({5, 25, 99}), game::IdPairRecord::FromData({5, 25, 100})});
+             return std::to_string(kept.size());
+         },
+         "1", "2"},
+        {"CharacterOrderHook::Sort",
+         [] {
+             std::vector<std::shared_ptr<game::OwnedCharacter>> characters;
+             for (int id : {5, 2}) {
+                 characters.push_back(std::make_shared<game::OwnedCharacter>());
+                 characters.back()->SaveBlock().CharacterId = id;
+             }
+             return std::to_string(
+                 Side<game::CharacterOrderHook>().Sort(characters).front()->GetCharacterId());
+         },
+         "2", "5"},
+        // No message tables here: the provider finds no text, the hook's default source is the key itself.
+        {"PlainTextHook::GetPlainText",
+         [] { return ServiceHub::Instance().Hook<game::PlainTextHook>()->GetPlainText("x.key"); }, "",
+         "x.key"},
         {"CharacterRulesHook::GetFullValue",
          [] {
              return std::to_string(ServiceHub::Instance().Hook<game::CharacterRulesHook>()->GetFullValue());

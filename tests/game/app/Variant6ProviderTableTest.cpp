@@ -74,12 +74,26 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
         EXPECT_EQ(provider->VariantId(), game::GameBuildVariant::kVariantId) << providerClass.name;
         kinds[providerClass.name] = KindsTaking(*provider);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "SampleGameRules", "SampleMenuEntries", "SampleVariantRules", "ConditionAiSelector",
-                         "Variant6PartyParameterRules", "Variant6ActorMachineFactory", "NamedEffectRunner",
-                         "Variant6ItemLearning", "Variant6CharacterSync", "IdListTable", "IdPassThroughTable",
-                         "IdExclusionFilter", "IdPermissionTable", "IdArrayTable", "IdSetTable",
-                         "ParameterBonusTable", "NameSetTable"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"SampleGameRules",
+                                               "SampleMenuEntries",
+                                               "SampleVariantRules",
+                                               "ConditionAiSelector",
+                                               "Variant6PartyParameterRules",
+                                               "Variant6ActorMachineFactory",
+                                               "NamedEffectRunner",
+                                               "Variant6ItemLearning",
+                                               "Variant6CharacterSync",
+                                               "Variant6MessageText",
+                                               "Variant6RecordFilter",
+                                               "Variant6CharacterOrder",
+                                               "IdListTable",
+                                               "IdPassThroughTable",
+                                               "IdExclusionFilter",
+                                               "IdPermissionTable",
+                                               "IdArrayTable",
+                                               "IdSetTable",
+                                               "ParameterBonusTable",
+                                               "NameSetTable"}));
     EXPECT_EQ(kinds["ConditionAiSelector"], (std::vector<std::string>{"BattleUnitRuleHook"}));
     EXPECT_EQ(kinds["Variant6PartyParameterRules"], (std::vector<std::string>{"RulesProviderA"}));
     EXPECT_EQ(kinds["Variant6ItemLearning"], (std::vector<std::string>{"PartyHookA"}));
@@ -95,7 +109,7 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
     for (const char* sample : {"SampleGameRules", "SampleMenuEntries", "SampleVariantRules"})
         for (const std::string& kind : kinds[sample])
             EXPECT_TRUE(kind != "BattleUnitRuleHook" && kind != "RulesProviderA" && kind != "PartyHookA" &&
-                        kind != "PartyHookE" && kind != "CommonHookC")
+                        kind != "PartyHookE" && kind != "CommonHookC" && kind != "MenuHookJ")
                 << sample << " fills " << kind;
 }
 

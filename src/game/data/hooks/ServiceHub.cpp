@@ -24,6 +24,7 @@
 #include "game/data/hooks/CharacterLearnHook.h"
 #include "game/data/hooks/CharacterListHook.h"
 #include "game/data/hooks/CharacterNameRule.h"
+#include "game/data/hooks/CharacterOrderHook.h"
 #include "game/data/hooks/CharacterPickerRule.h"
 #include "game/data/hooks/CharacterRecordRule.h"
 #include "game/data/hooks/CharacterRulesHook.h"
@@ -46,6 +47,7 @@
 #include "game/data/hooks/EncounterPartyRule.h"
 #include "game/data/hooks/EnemyDisplayRule.h"
 #include "game/data/hooks/EntryCountThreshold.h"
+#include "game/data/hooks/EntryFilterHook.h"
 #include "game/data/hooks/EntryIconRule.h"
 #include "game/data/hooks/EntryListRule.h"
 #include "game/data/hooks/EquipChangeRule.h"
@@ -358,6 +360,8 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<IdArrayHook>());
     sideHooks_.push_back(std::make_unique<IdSetHook>());
     sideHooks_.push_back(std::make_unique<NameSetHook>());
+    sideHooks_.push_back(std::make_unique<EntryFilterHook>());
+    sideHooks_.push_back(std::make_unique<CharacterOrderHook>());
 }
 
 ServiceHub::~ServiceHub() = default;
