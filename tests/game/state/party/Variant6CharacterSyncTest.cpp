@@ -29,7 +29,7 @@ using game::OwnedCharacter;
 using game::Variant6CharacterSync;
 
 // Sample abilities with ability items: Mend (5), Ember (7), Frost (8); Bite (10) has none.
-constexpr int kMend = 5;
+constexpr int kSyncMend = 5;
 constexpr int kEmber = 7;
 constexpr int kFrost = 8;
 constexpr int kBite = 10;
@@ -93,13 +93,13 @@ TEST_F(Variant6CharacterSyncTest, RecordOneFiftyFourCountsThePlayTimesHalfHoursF
 }
 
 TEST_F(Variant6CharacterSyncTest, APairGivesUpAnEntryOfTheFirstAndCompletesTheSecondInBothLists) {
-    context->abilityRefreshPairs = {{kMend, kEmber}, {kFrost, kFrost}};
-    synced->Pairs() = {Entry(kMend, 40), Entry(kFrost, 20), Entry(kMend, 60)};
+    context->abilityRefreshPairs = {{kSyncMend, kEmber}, {kFrost, kFrost}};
+    synced->Pairs() = {Entry(kSyncMend, 40), Entry(kFrost, 20), Entry(kSyncMend, 60)};
     CommandList(*synced) = {synced->Pairs()[0], synced->Pairs()[1]};
     Variant6CharacterSync::RefreshCharacter(*synced);
     // Frost's pair of equal ids takes its one entry off and adds a complete one at the end.
     EXPECT_EQ(Listed(synced->Pairs()),
-              (std::vector<std::pair<int, int>>{{kMend, 60}, {kEmber, 100}, {kFrost, 100}}));
+              (std::vector<std::pair<int, int>>{{kSyncMend, 60}, {kEmber, 100}, {kFrost, 100}}));
     EXPECT_EQ(Listed(CommandList(*synced)), (std::vector<std::pair<int, int>>{{kEmber, 100}, {kFrost, 100}}));
     EXPECT_EQ(synced->Pairs()[1]->GetSecond()->GetId(), 27) << "Ember's ability item";
     EXPECT_EQ(game::UserDataManager::Instance().HeldAbilityItemIds(), (std::vector<std::int32_t>{27, 28}))
@@ -107,31 +107,31 @@ TEST_F(Variant6CharacterSyncTest, APairGivesUpAnEntryOfTheFirstAndCompletesTheSe
 }
 
 TEST_F(Variant6CharacterSyncTest, AHeldSecondAbilityIsCompletedInPlace) {
-    context->abilityRefreshPairs = {{kMend, kEmber}};
-    synced->Pairs() = {Entry(kEmber, 30), Entry(kMend, 10)};
+    context->abilityRefreshPairs = {{kSyncMend, kEmber}};
+    synced->Pairs() = {Entry(kEmber, 30), Entry(kSyncMend, 10)};
     Variant6CharacterSync::RefreshCharacter(*synced);
     EXPECT_EQ(Listed(synced->Pairs()), (std::vector<std::pair<int, int>>{{kEmber, 100}}));
 }
 
 TEST_F(Variant6CharacterSyncTest, OtherCharactersAndPairsWithoutAnAbilityItemStayAsTheyAre) {
-    context->abilityRefreshPairs = {{kMend, kBite}};
-    synced->Pairs() = {Entry(kMend, 40)};
+    context->abilityRefreshPairs = {{kSyncMend, kBite}};
+    synced->Pairs() = {Entry(kSyncMend, 40)};
     Variant6CharacterSync::RefreshCharacter(*synced);
-    EXPECT_EQ(Listed(synced->Pairs()), (std::vector<std::pair<int, int>>{{kMend, 40}}))
+    EXPECT_EQ(Listed(synced->Pairs()), (std::vector<std::pair<int, int>>{{kSyncMend, 40}}))
         << "a pair that cannot be completed loses nothing";
 
-    context->abilityRefreshPairs = {{kMend, kEmber}};
+    context->abilityRefreshPairs = {{kSyncMend, kEmber}};
     const auto other = MakeCharacter(4);
-    other->Pairs() = {Entry(kMend, 40)};
+    other->Pairs() = {Entry(kSyncMend, 40)};
     Variant6CharacterSync::RefreshCharacter(*other);
-    EXPECT_EQ(Listed(other->Pairs()), (std::vector<std::pair<int, int>>{{kMend, 40}}));
+    EXPECT_EQ(Listed(other->Pairs()), (std::vector<std::pair<int, int>>{{kSyncMend, 40}}));
 }
 
 TEST_F(Variant6CharacterSyncTest, RestoringTheCharacterRefreshesItThroughTheHook) {
     game::ServiceHub::Instance().SetProvider(game::HubSlot::PartyHookE,
                                              std::make_shared<Variant6CharacterSync>());
-    context->abilityRefreshPairs = {{kMend, kEmber}};
-    synced->Pairs() = {Entry(kMend, 40)};
+    context->abilityRefreshPairs = {{kSyncMend, kEmber}};
+    synced->Pairs() = {Entry(kSyncMend, 40)};
     game::CharacterCreation::RestoreSaved(synced, false);
     EXPECT_EQ(Listed(synced->Pairs()), (std::vector<std::pair<int, int>>{{kEmber, 100}}));
 }

@@ -35,7 +35,7 @@ constexpr int kRequiredThing = 317;
 // Table 38 fixture rows: value 7 requires the ability of group row 901 (Mend, 5); group row 902 is of
 // another kind and row 903 a membership of another kind, neither counts.
 constexpr int kRequiringValue = 7;
-constexpr int kMend = 5;
+constexpr int kTablesMend = 5;
 
 class Variant6IdTablesTest : public PartyDataTest {
 protected:
@@ -45,7 +45,7 @@ protected:
             Line<game::ContentRecord>({{0, kRequiredThing}, {2, 2}, {3, kRequiredThing}}, {{0, "k"}}) + "\n");
         Append("equipment", Line<game::EquipmentRecord>({{0, kRequiredThing}, {6, 4}, {7, 3}}) + "\n");
         Append("table38", Line<game::Table38Record>({{0, 900}, {1, 2}, {2, kRequiringValue}, {5, 901}}) +
-                              "\n" + Line<game::Table38Record>({{0, 901}, {2, 4}, {3, kMend}}) + "\n" +
+                              "\n" + Line<game::Table38Record>({{0, 901}, {2, 4}, {3, kTablesMend}}) + "\n" +
                               Line<game::Table38Record>({{0, 904}, {1, 2}, {2, kRequiringValue}, {5, 902}}) +
                               "\n" + Line<game::Table38Record>({{0, 902}, {2, 3}, {3, 7}}) + "\n" +
                               Line<game::Table38Record>({{0, 903}, {1, 1}, {2, kRequiringValue}, {5, 905}}) +
@@ -99,7 +99,7 @@ TEST_F(Variant6IdTablesTest, TheFilterRemapAndPermissionTablesAnswerTheirFixedRu
     EXPECT_EQ(game::IdExclusionFilter().Filter({23, 5, 412, 23}), (std::vector<std::int32_t>{5}));
     EXPECT_EQ(game::IdPassThroughTable().Remap(135), 135);
     const auto character = OfKind(1);
-    const auto entry = Entry(kMend, 25, 0);
+    const auto entry = Entry(kTablesMend, 25, 0);
     EXPECT_TRUE(game::IdPermissionTable().IsAllowed(character.get(), entry.get()));
     EXPECT_THROW(game::IdPermissionTable().IsAllowed(nullptr, entry.get()), eng::ArgumentNullException);
     EXPECT_THROW(game::IdPermissionTable().IsAllowed(character.get(), nullptr), eng::ArgumentNullException);
@@ -165,12 +165,12 @@ TEST_F(Variant6IdTablesTest, AValuesEntriesAreMasteredUnlessAHeldOneIsBelowCompl
     const game::ParameterBonusTable table;
     const auto required = table.GetRequiredEntries(kRequiringValue);
     ASSERT_EQ(required.size(), 1u) << "only group rows of kind 4 from memberships of kind 2";
-    EXPECT_EQ(required[0]->GetData().FirstId, kMend);
+    EXPECT_EQ(required[0]->GetData().FirstId, kTablesMend);
     EXPECT_EQ(required[0]->GetData().SecondId, 901);
 
     const auto character = OfKind(1);
     EXPECT_TRUE(table.AreAllMastered(character.get(), kRequiringValue)) << "an entry not held does not count";
-    character->Pairs() = {Entry(kMend, 25, 99)};
+    character->Pairs() = {Entry(kTablesMend, 25, 99)};
     EXPECT_FALSE(table.AreAllMastered(character.get(), kRequiringValue));
     character->Pairs()[0]->SetValue(100);
     EXPECT_TRUE(table.AreAllMastered(character.get(), kRequiringValue));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/data/hooks/CharacterRulesProvider.h"
 #include "game/data/hooks/EquipRuleHook.h"
 #include "game/data/hooks/HubSlot.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -32,7 +33,7 @@ using game::Variant6ItemLearning;
 using party_test::Line;
 
 // The sample's Copper Ring (content 16) teaches Guard (ability 2, ability item 22) through effect set 11.
-constexpr int kCopperRing = 16;
+constexpr int kLearningRing = 16;
 constexpr int kGuard = 2;
 constexpr int kGuardItem = 22;
 // Added: a charm teaching Guard too, a band swapping command 1 for command 6 (command items 211 and 212),
@@ -103,7 +104,7 @@ protected:
 };
 
 TEST_F(Variant6ItemLearningTest, EachWornCopyTeachesOneEntryAndEachCopyTakenOffRemovesOne) {
-    PutOn(5, Thing(kCopperRing));
+    PutOn(5, Thing(kLearningRing));
     ASSERT_EQ(GuardProgress(), (std::vector<std::int32_t>{0}));
     EXPECT_EQ(dorn.Pairs().back()->GetSecond()->GetId(), kGuardItem)
         << "the entry carries Guard's ability item";
@@ -111,7 +112,7 @@ TEST_F(Variant6ItemLearningTest, EachWornCopyTeachesOneEntryAndEachCopyTakenOffR
     learning.OnEquipTrigger(dorn, *dorn.Equipment().find(5)->second);
     EXPECT_EQ(GuardProgress().size(), 1u);
 
-    PutOn(6, Thing(kCopperRing));
+    PutOn(6, Thing(kLearningRing));
     EXPECT_EQ(GuardProgress().size(), 2u) << "a second copy, a second entry";
     TakeOff(6);
     EXPECT_EQ(GuardProgress().size(), 1u);
@@ -122,16 +123,16 @@ TEST_F(Variant6ItemLearningTest, EachWornCopyTeachesOneEntryAndEachCopyTakenOffR
 TEST_F(Variant6ItemLearningTest, AnAbilityLearnedElsewhereAddsNothingWhileTheEntriesCoverTheCopies) {
     dorn.Pairs().push_back(std::make_shared<game::IdPairRecord>(
         data->Get<game::AbilityRecord>(kGuard), data->Get<game::ContentRecord>(kGuardItem), 40));
-    PutOn(5, Thing(kCopperRing));
+    PutOn(5, Thing(kLearningRing));
     EXPECT_EQ(GuardProgress(), (std::vector<std::int32_t>{40}));
-    PutOn(6, Thing(kCopperRing));
+    PutOn(6, Thing(kLearningRing));
     EXPECT_EQ(GuardProgress(), (std::vector<std::int32_t>{40, 0}));
 }
 
 // Taking off one of two things that teach the ability leaves the entry, and the progress made, to the one
 // still worn; the last one off takes it.
 TEST_F(Variant6ItemLearningTest, TakingOffOneOfTwoTeachingThingsKeepsTheEntryAndItsProgress) {
-    PutOn(5, Thing(kCopperRing));
+    PutOn(5, Thing(kLearningRing));
     PutOn(6, Thing(kGuardCharm));
     ASSERT_EQ(GuardProgress().size(), 1u) << "the charm is another thing: its one copy is covered";
     dorn.Pairs().front()->SetValue(70);
@@ -148,8 +149,8 @@ TEST_F(Variant6ItemLearningTest, OfTwoEntriesTheIncompleteOneGoesWhenTheRulesSet
         std::int32_t GetFullValue() const override { return 100; }
     };
     game::ServiceHub::Instance().SetProvider(game::HubSlot::CommonHookC, std::make_shared<FullAtHundred>());
-    PutOn(5, Thing(kCopperRing));
-    PutOn(6, Thing(kCopperRing));
+    PutOn(5, Thing(kLearningRing));
+    PutOn(6, Thing(kLearningRing));
     dorn.Pairs()[0]->SetValue(100);
     dorn.Pairs()[1]->SetValue(30);
     TakeOff(6);
@@ -157,7 +158,7 @@ TEST_F(Variant6ItemLearningTest, OfTwoEntriesTheIncompleteOneGoesWhenTheRulesSet
 }
 
 TEST_F(Variant6ItemLearningTest, TakingOffAThingWhoseEntryIsGoneStillBringsHpAndMpUnderTheirMaxima) {
-    PutOn(5, Thing(kCopperRing));
+    PutOn(5, Thing(kLearningRing));
     dorn.Pairs().clear();
     game::PartyMemberStatus& status = *dorn.GetParameters();
     status.SetCurrentHp(status.GetMaxHp());
