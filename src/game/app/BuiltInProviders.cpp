@@ -13,7 +13,20 @@
 #include "game/data/rules/Variant6FormationRule.h"
 #include "game/data/rules/Variant6IdValueTables.h"
 #include "game/state/owned/Variant6IdGroups.h"
+#include "game/state/party/IdArrayTable.h"
+#include "game/state/party/IdExclusionFilter.h"
+#include "game/state/party/IdListTable.h"
+#include "game/state/party/IdPassThroughTable.h"
+#include "game/state/party/IdPermissionTable.h"
+#include "game/state/party/IdSetTable.h"
+#include "game/state/party/NameSetTable.h"
+#include "game/state/party/ParameterBonusTable.h"
+#include "game/state/party/Variant6CharacterOrder.h"
+#include "game/state/party/Variant6CharacterSync.h"
 #include "game/state/party/Variant6CommandEntries.h"
+#include "game/state/party/Variant6ItemLearning.h"
+#include "game/state/party/Variant6MessageText.h"
+#include "game/state/party/Variant6RecordFilter.h"
 #include "game/state/script/BattleIdRemapTable.h"
 #include "game/state/script/Variant6FlagGatedList.h"
 
@@ -30,8 +43,10 @@ std::shared_ptr<RuleProvider> CreateSampleIdRemapTable() {
 // its variant rules (the menu's entry set, every other answer the default variant's), then the variant's
 // battle rules: the worn items' value rules, a party member's equipment values, the battle actor machine and
 // the named command effects' runner, then the variant's formation values, the foes' display groups, two id
-// value tables, a flag-gated id list and the command entries; every other hook answers its defaults.
-constexpr std::array<ProviderClass, 12> kProviderClasses{
+// value tables, a flag-gated id list and the command entries, then its party rules (what worn things teach,
+// the play-time value and a restored character's refresh, the message line text, the learned-entry filter,
+// the character order and the id tables); every other hook answers its defaults.
+constexpr std::array<ProviderClass, 25> kProviderClasses{
     ProviderClassOf<SampleGameRules>("SampleGameRules"),
     ProviderClass{"BattleIdRemapTable", &CreateSampleIdRemapTable},
     ProviderClassOf<SampleVariantRules>("SampleVariantRules"),
@@ -44,6 +59,23 @@ constexpr std::array<ProviderClass, 12> kProviderClasses{
     ProviderClassOf<Variant6IdValueTables>("Variant6IdValueTables"),
     ProviderClassOf<Variant6FlagGatedList>("Variant6FlagGatedList"),
     ProviderClassOf<Variant6CommandEntries>("Variant6CommandEntries"),
+    // Variant 6's party rules: what worn things teach, the play-time value and a restored character's
+    // refresh.
+    ProviderClassOf<Variant6ItemLearning>("Variant6ItemLearning"),
+    ProviderClassOf<Variant6CharacterSync>("Variant6CharacterSync"),
+    // Variant 6's message line text, learned-entry filter and character order.
+    ProviderClassOf<Variant6MessageText>("Variant6MessageText"),
+    ProviderClassOf<Variant6RecordFilter>("Variant6RecordFilter"),
+    ProviderClassOf<Variant6CharacterOrder>("Variant6CharacterOrder"),
+    // Variant 6's id tables.
+    ProviderClassOf<IdListTable>("IdListTable"),
+    ProviderClassOf<IdPassThroughTable>("IdPassThroughTable"),
+    ProviderClassOf<IdExclusionFilter>("IdExclusionFilter"),
+    ProviderClassOf<IdPermissionTable>("IdPermissionTable"),
+    ProviderClassOf<IdArrayTable>("IdArrayTable"),
+    ProviderClassOf<IdSetTable>("IdSetTable"),
+    ProviderClassOf<ParameterBonusTable>("ParameterBonusTable"),
+    ProviderClassOf<NameSetTable>("NameSetTable"),
 };
 }  // namespace
 

@@ -85,13 +85,27 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
                          "SampleGameRules", "BattleIdRemapTable", "SampleVariantRules", "ConditionAiSelector",
                          "Variant6PartyParameterRules", "Variant6ActorMachineFactory", "NamedEffectRunner",
                          "Variant6FormationRule", "Variant6IdGroups", "Variant6IdValueTables",
-                         "Variant6FlagGatedList", "Variant6CommandEntries"}));
+                         "Variant6FlagGatedList", "Variant6CommandEntries", "Variant6ItemLearning",
+                         "Variant6CharacterSync", "Variant6MessageText", "Variant6RecordFilter",
+                         "Variant6CharacterOrder", "IdListTable", "IdPassThroughTable", "IdExclusionFilter",
+                         "IdPermissionTable", "IdArrayTable", "IdSetTable", "ParameterBonusTable",
+                         "NameSetTable"}));
     EXPECT_EQ(kinds["ConditionAiSelector"], (std::vector<std::string>{"BattleUnitRuleHook"}));
     EXPECT_EQ(kinds["Variant6PartyParameterRules"], (std::vector<std::string>{"RulesProviderA"}));
+    EXPECT_EQ(kinds["Variant6ItemLearning"], (std::vector<std::string>{"PartyHookA"}));
+    EXPECT_EQ(kinds["Variant6CharacterSync"], (std::vector<std::string>{"PartyHookE"}));
+    const std::map<std::string, std::string> tables{
+        {"IdListTable", "IdListTableHook"},       {"IdPassThroughTable", "IdPassThroughHook"},
+        {"IdExclusionFilter", "IdExclusionHook"}, {"IdPermissionTable", "IdPermissionHook"},
+        {"IdArrayTable", "IdArrayHook"},          {"IdSetTable", "IdSetHook"},
+        {"ParameterBonusTable", "CommonHookC"},   {"NameSetTable", "NameSetHook"}};
+    for (const auto& [table, kind] : tables)
+        EXPECT_EQ(kinds[table], (std::vector<std::string>{kind})) << table;
     EXPECT_TRUE(kinds["Variant6ActorMachineFactory"].empty()) << "made with the table, taken by no kind";
     for (const char* sample : {"SampleGameRules", "BattleIdRemapTable", "SampleVariantRules"})
         for (const std::string& kind : kinds[sample])
-            EXPECT_TRUE(kind != "BattleUnitRuleHook" && kind != "RulesProviderA")
+            EXPECT_TRUE(kind != "BattleUnitRuleHook" && kind != "RulesProviderA" && kind != "PartyHookA" &&
+                        kind != "PartyHookE" && kind != "CommonHookC" && kind != "MenuHookJ")
                 << sample << " fills " << kind;
 }
 

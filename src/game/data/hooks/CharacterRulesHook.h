@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/data/hooks/CharacterRulesProvider.h"
@@ -84,6 +85,29 @@ public:
     }
     bool TestC(std::int32_t value) const { return Provider() != nullptr && Provider()->TestC(value); }
     bool TestD(std::int32_t value) const { return Provider() != nullptr && Provider()->TestD(value); }
+    std::vector<std::int32_t> GetKeys() const {
+        return Provider() != nullptr ? Provider()->GetKeys() : std::vector<std::int32_t>{};
+    }
+    std::int32_t GetKind(std::int32_t key) const {
+        return Provider() != nullptr ? Provider()->GetKind(key) : 0;
+    }
+    std::int32_t Apply(std::int32_t key, std::int32_t base) const {
+        return Provider() != nullptr ? Provider()->Apply(key, base) : 0;
+    }
+    std::int32_t GetTargetId(std::int32_t key) const {
+        return Provider() != nullptr ? Provider()->GetTargetId(key) : 0;
+    }
+    // The progress at which a learned entry is complete.
+    std::int32_t GetFullValue() const { return Provider() != nullptr ? Provider()->GetFullValue() : 0; }
+    std::int32_t GetAmount(std::int32_t key) const {
+        return Provider() != nullptr ? Provider()->GetAmount(key) : 0;
+    }
+    std::string GetText(std::int32_t key) const {
+        return Provider() != nullptr ? Provider()->GetText(key) : std::string{};
+    }
+    bool AreAllMastered(const OwnedCharacter* character, std::int32_t value) const {
+        return Provider() != nullptr && Provider()->AreAllMastered(character, value);
+    }
 };
 
 }  // namespace game

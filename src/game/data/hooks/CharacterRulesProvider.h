@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/data/hooks/SlotProvider.h"
@@ -42,6 +43,19 @@ public:
     virtual bool Allows(const OwnedCharacter* character, std::int32_t jobId) const;
     virtual bool TestC(std::int32_t /*value*/) const { return false; }
     virtual bool TestD(std::int32_t /*value*/) const { return false; }
+    // The parameter bonus keys: their kinds, values on a base, target ids, amounts and texts, and whether a
+    // character has mastered every entry a value requires. No keys by default.
+    virtual std::vector<std::int32_t> GetKeys() const { return {}; }
+    virtual std::int32_t GetKind(std::int32_t /*key*/) const { return 0; }
+    virtual std::int32_t Apply(std::int32_t /*key*/, std::int32_t /*base*/) const { return 0; }
+    virtual std::int32_t GetTargetId(std::int32_t /*key*/) const { return 0; }
+    // The progress at which a learned entry is complete; 0 by default, so every entry is.
+    virtual std::int32_t GetFullValue() const { return 0; }
+    virtual std::int32_t GetAmount(std::int32_t /*key*/) const { return 0; }
+    virtual std::string GetText(std::int32_t /*key*/) const { return {}; }
+    virtual bool AreAllMastered(const OwnedCharacter* /*character*/, std::int32_t /*value*/) const {
+        return false;
+    }
 };
 
 }  // namespace game

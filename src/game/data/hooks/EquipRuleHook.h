@@ -8,7 +8,7 @@
 namespace game {
 
 // The hook of hub slot PartyHookA. Without a provider the notices do nothing, every item may be offered and
-// every other question answers false.
+// every other question answers false (the number question 1).
 class EquipRuleHook final : public HookOf<EquipRuleProvider> {
 public:
     void OnEquipTrigger(OwnedCharacter& character, const OwnedItem& item) const {
@@ -33,6 +33,18 @@ public:
     }
     bool DoublesRating(std::int32_t weaponRecordId) const {
         return Provider() != nullptr && Provider()->DoublesRating(weaponRecordId);
+    }
+    bool IsNotInK1(std::int32_t id) const { return Provider() != nullptr && Provider()->IsNotInK1(id); }
+    bool IsInK2(std::int32_t id) const { return Provider() != nullptr && Provider()->IsInK2(id); }
+    bool MatchesLinked(std::int32_t linkedId) const {
+        return Provider() != nullptr && Provider()->MatchesLinked(linkedId);
+    }
+    std::int32_t GetNumber() const { return Provider() != nullptr ? Provider()->GetNumber() : 1; }
+    bool HasAbility251(const OwnedCharacter& character) const {
+        return Provider() != nullptr && Provider()->HasAbility251(character);
+    }
+    bool HasEquipped310(const OwnedCharacter& character) const {
+        return Provider() != nullptr && Provider()->HasEquipped310(character);
     }
 };
 

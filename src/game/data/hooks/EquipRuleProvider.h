@@ -33,6 +33,14 @@ public:
     virtual bool UsesDoubledRatings(const OwnedCharacter& /*character*/) const { return false; }
     // Whether the weapon (by weapon record id) counts its rating double.
     virtual bool DoublesRating(std::int32_t /*weaponRecordId*/) const { return false; }
+    // The variant's small id questions about things and their wearers; false (and 1 for the number) by
+    // default.
+    virtual bool IsNotInK1(std::int32_t /*id*/) const { return false; }
+    virtual bool IsInK2(std::int32_t /*id*/) const { return false; }
+    virtual bool MatchesLinked(std::int32_t /*linkedId*/) const { return false; }
+    virtual std::int32_t GetNumber() const { return 1; }
+    virtual bool HasAbility251(const OwnedCharacter& /*character*/) const { return false; }
+    virtual bool HasEquipped310(const OwnedCharacter& /*character*/) const { return false; }
 };
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "game/data/hooks/CharacterLearnHook.h"
 #include "game/data/hooks/CharacterListHook.h"
 #include "game/data/hooks/CharacterNameRule.h"
+#include "game/data/hooks/CharacterOrderHook.h"
 #include "game/data/hooks/CharacterPickerRule.h"
 #include "game/data/hooks/CharacterRecordRule.h"
 #include "game/data/hooks/CharacterRulesHook.h"
@@ -31,6 +32,7 @@
 #include "game/data/hooks/CommandHook.h"
 #include "game/data/hooks/CommandListHook.h"
 #include "game/data/hooks/CommandMatchRule.h"
+#include "game/data/hooks/CommandRefreshHook.h"
 #include "game/data/hooks/CommandUseHook.h"
 #include "game/data/hooks/ConditionRuleHook.h"
 #include "game/data/hooks/ConfigValueHook.h"
@@ -45,6 +47,7 @@
 #include "game/data/hooks/EncounterPartyRule.h"
 #include "game/data/hooks/EnemyDisplayRule.h"
 #include "game/data/hooks/EntryCountThreshold.h"
+#include "game/data/hooks/EntryFilterHook.h"
 #include "game/data/hooks/EntryIconRule.h"
 #include "game/data/hooks/EntryListRule.h"
 #include "game/data/hooks/EquipChangeRule.h"
@@ -58,6 +61,12 @@
 #include "game/data/hooks/FieldViewRules.h"
 #include "game/data/hooks/FlagRulesProvider.h"
 #include "game/data/hooks/IconIndexHook.h"
+#include "game/data/hooks/IdArrayHook.h"
+#include "game/data/hooks/IdExclusionHook.h"
+#include "game/data/hooks/IdListTableHook.h"
+#include "game/data/hooks/IdPassThroughHook.h"
+#include "game/data/hooks/IdPermissionHook.h"
+#include "game/data/hooks/IdSetHook.h"
 #include "game/data/hooks/IdTestHookA.h"
 #include "game/data/hooks/IdTestHookB.h"
 #include "game/data/hooks/IdTestHookC.h"
@@ -85,6 +94,7 @@
 #include "game/data/hooks/MessageKeyHook.h"
 #include "game/data/hooks/MessageModeHook.h"
 #include "game/data/hooks/MotionIdHook.h"
+#include "game/data/hooks/NameSetHook.h"
 #include "game/data/hooks/NameTableHook.h"
 #include "game/data/hooks/ObjectInteractionRule.h"
 #include "game/data/hooks/PairTestHook.h"
@@ -342,6 +352,16 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<CharacterNameRule>());
     sideHooks_.push_back(std::make_unique<CommandHook>());
     sideHooks_.push_back(std::make_unique<BattleUnitRuleHook>());
+    sideHooks_.push_back(std::make_unique<CommandRefreshHook>());
+    sideHooks_.push_back(std::make_unique<IdListTableHook>());
+    sideHooks_.push_back(std::make_unique<IdPassThroughHook>());
+    sideHooks_.push_back(std::make_unique<IdExclusionHook>());
+    sideHooks_.push_back(std::make_unique<IdPermissionHook>());
+    sideHooks_.push_back(std::make_unique<IdArrayHook>());
+    sideHooks_.push_back(std::make_unique<IdSetHook>());
+    sideHooks_.push_back(std::make_unique<NameSetHook>());
+    sideHooks_.push_back(std::make_unique<EntryFilterHook>());
+    sideHooks_.push_back(std::make_unique<CharacterOrderHook>());
 }
 
 ServiceHub::~ServiceHub() = default;

@@ -17,6 +17,7 @@
 #include "game/data/hooks/CharacterRulesHook.h"
 #include "game/data/hooks/CommandChangeHook.h"
 #include "game/data/hooks/RecordValueRule.h"
+#include "game/data/hooks/RecordValueSelectorHook.h"
 #include "game/data/hooks/RestoreHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
@@ -283,6 +284,8 @@ void CharacterCreation::RestoreSaved(std::shared_ptr<OwnedCharacter> restored, b
     OwnedCharacter& character = *restored;
     user.Characters().push_back(std::move(restored));
     CharacterNames::PublishNameVariable(character.GetCharacterId());
+    if (const auto* hook = ServiceHub::Instance().Hook<RecordValueSelectorHook>())
+        hook->NotifyRestored(character.GetId());
     if (const auto* hook = ServiceHub::Instance().Hook<RestoreHook>())
         hook->OnCharacterRestored(character);
     if (const auto* hook = ServiceHub::Instance().Hook<CommandChangeHook>())

@@ -54,12 +54,6 @@ bool PairsWithOtherWeapons(const OwnedItem* item) {
 }
 
 // The effect set an equipped item triggers; 0 without one.
-std::int32_t TriggerIdOf(const OwnedItem& item) {
-    if (item.GetKind() == 2)
-        return item.GetKindTwoDetail() != nullptr ? item.GetKindTwoDetail()->GetInt(kWeaponEffectColumn) : 0;
-    return item.GetKindThreeDetail() != nullptr ? item.GetKindThreeDetail()->GetInt(kArmourEffectColumn) : 0;
-}
-
 bool HasBothHands(const OwnedCharacter& character) {
     return character.Equipment().contains(1) && character.Equipment().contains(2);
 }
@@ -113,6 +107,12 @@ void ReoptimiseAfterChange(OwnedCharacter& character, std::int32_t itemId, std::
 }
 
 }  // namespace
+
+std::int32_t CharacterEquipment::TriggerIdOf(const OwnedItem& item) {
+    if (item.GetKind() == 2)
+        return item.GetKindTwoDetail() != nullptr ? item.GetKindTwoDetail()->GetInt(kWeaponEffectColumn) : 0;
+    return item.GetKindThreeDetail() != nullptr ? item.GetKindThreeDetail()->GetInt(kArmourEffectColumn) : 0;
+}
 
 bool CharacterEquipment::CanEquip(const OwnedItem& item, std::int32_t slot, std::int32_t handKind,
                                   bool eitherHand) {

@@ -85,6 +85,9 @@ public:
     static void ClearOtherHandWithOptions(OwnedCharacter& character, const ItemList& items, std::int32_t hand,
                                           bool noBookkeeping, bool noReoptimise);
 
+    // The effect set an item's detail record names: int 20 of a weapon's (kind 2), int 15 of a kind-3
+    // item's; 0 without a detail record.
+    static std::int32_t TriggerIdOf(const OwnedItem& item);
     // Whether the item's effect set names an effect of the accessory-trigger kind.
     static bool IsAccessoryTriggerItem(const OwnedItem& item);
     // Tells the equipment-rule hook of every accessory (slots 5 and 6) that is a trigger item.

@@ -63,6 +63,9 @@ struct RunContext {
     // The looks conditions give on the field: (condition kind, id of the character whose field actor shows
     // it), in order.
     std::vector<std::pair<std::int32_t, std::int32_t>> conditionLooks;
+    // (first, second) ability pairs a restored character may be brought up to: it gives up an entry of the
+    // first and holds a complete entry of the second. None by default.
+    std::vector<std::pair<std::int32_t, std::int32_t>> abilityRefreshPairs;
     // The field's vehicle rules: a vehicle whose entry has the flag clear keeps its conditions as they are.
     struct VehicleRule {
         std::int32_t vehicleId = 0;

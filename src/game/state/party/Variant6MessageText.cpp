@@ -1,0 +1,35 @@
+#include "game/state/party/Variant6MessageText.h"
+
+#include <algorithm>
+
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/messages/TextMarkup.h"
+
+namespace game {
+
+std::string Variant6MessageText::GetText(const std::string& key) const {
+    const std::string text = MessageTable::HasInstance() ? MessageTable::Instance()->Get(key) : std::string{};
+    return KeepsMarkup(key) ? text : TextMarkup::StripTags(text);
+}
+
+bool Variant6MessageText::KeepsMarkup(const std::string& key) const {
+    const auto party = UserDataManager::Instance().GetCharacters(false);
+    if (std::none_of(party.begin(), party.end(), [](const auto& character) {
+            return character != nullptr && character->GetCharacterId() == kMarkupCharacter;
+        }))
+        return false;
+    if (!recordsRead_) {
+        recordsRead_ = true;
+        for (std::int32_t id = kFirstRecord; id <= kLastRecord; ++id)
+            if (const ContentRecord* record = RecordLookup::Find<ContentRecord>(id))
+                records_.push_back(record);
+    }
+    return std::any_of(records_.begin(), records_.end(),
+                       [&key](const ContentRecord* record) { return record->GetNameKey() == key; });
+}
+
+}  // namespace game
