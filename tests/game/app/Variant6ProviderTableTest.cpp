@@ -81,15 +81,31 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
         EXPECT_EQ(provider->VariantId(), game::GameBuildVariant::kVariantId) << providerClass.name;
         kinds[providerClass.name] = KindsTaking(*provider);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "SampleGameRules", "BattleIdRemapTable", "SampleVariantRules", "ConditionAiSelector",
-                         "Variant6PartyParameterRules", "Variant6ActorMachineFactory", "NamedEffectRunner",
-                         "Variant6FormationRule", "Variant6IdGroups", "Variant6IdValueTables",
-                         "Variant6FlagGatedList", "Variant6CommandEntries", "Variant6ItemLearning",
-                         "Variant6CharacterSync", "Variant6MessageText", "Variant6RecordFilter",
-                         "Variant6CharacterOrder", "IdListTable", "IdPassThroughTable", "IdExclusionFilter",
-                         "IdPermissionTable", "IdArrayTable", "IdSetTable", "ParameterBonusTable",
-                         "NameSetTable"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"SampleGameRules",
+                                               "BattleIdRemapTable",
+                                               "SampleVariantRules",
+                                               "ConditionAiSelector",
+                                               "Variant6PartyParameterRules",
+                                               "Variant6ActorMachineFactory",
+                                               "NamedEffectRunner",
+                                               "Variant6FormationRule",
+                                               "Variant6IdGroups",
+                                               "Variant6IdValueTables",
+                                               "Variant6FlagGatedList",
+                                               "Variant6CommandEntries",
+                                               "Variant6ItemLearning",
+                                               "Variant6CharacterSync",
+                                               "Variant6MessageText",
+                                               "Variant6RecordFilter",
+                                               "Variant6CharacterOrder",
+                                               "IdListTable",
+                                               "IdPassThroughTable",
+                                               "IdExclusionFilter",
+                                               "IdPermissionTable",
+                                               "IdArrayTable",
+                                               "IdSetTable",
+                                               "ParameterBonusTable",
+                                               "NameSetTable"}));
     EXPECT_EQ(kinds["ConditionAiSelector"], (std::vector<std::string>{"BattleUnitRuleHook"}));
     EXPECT_EQ(kinds["Variant6PartyParameterRules"], (std::vector<std::string>{"RulesProviderA"}));
     EXPECT_EQ(kinds["Variant6ItemLearning"], (std::vector<std::string>{"PartyHookA"}));
