@@ -13,6 +13,7 @@
 #include "game/battle/apply/ConditionEffectHandlers.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
 #include "game/battle/apply/RowEffectHandlers.h"
+#include "game/battle/apply/SummonResultApplier.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleLoopSeams.h"
@@ -540,7 +541,7 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
         case 13:
             return std::make_unique<EffectEntryOfKind<13>>();
         case 15:
-            return std::make_unique<EffectEntryOfKind<15>>();
+            return std::make_unique<SummonResultApplier>();
         case 16:
             return std::make_unique<EffectEntryOfKind<16>>();
         case 17:
