@@ -26,17 +26,13 @@
 namespace game {
 
 void SummonResultApplier::Prepare() {
-    BattleAction& action = RequireAction("SummonResultApplier::Prepare");
     monster_ = RecordLookup::Find<EnemyRecord>(GetParameterA());
     if (monster_ == nullptr)
         throw eng::KeyNotFoundException(
             fmt::format("SummonResultApplier: no monster record {} to summon", GetParameterA()));
     slot_ = GetParameterB() != 0 ? GetParameterB() : FindFreeSlot();
 
-    auto result = std::make_shared<BasicActionResult>();
-    result->Set(0, slot_ != 0 ? BasicActionResult::Hit : BasicActionResult::Miss, 0, nullptr, false);
-    if (!action.targets.empty() && action.targets.front() != nullptr && GetResults() != nullptr)
-        GetResults()->emplace(action.targets.front(), std::move(result));
+    GiveFirstTargetResult(*this, slot_ == 0);
     if (slot_ == 0)
         return;
     BattleManager& battle = BattleManager::Instance();
@@ -51,6 +47,21 @@ void SummonResultApplier::Prepare() {
         }
 }
 
+void SummonResultApplier::GiveFirstTargetResult(ActionResultHandler& applier, bool miss) {
+    const BattleAction& action = applier.RequireAction("SummonResultApplier::GiveFirstTargetResult");
+    auto result = std::make_shared<BasicActionResult>();
+    result->Set(0, miss ? BasicActionResult::Miss : BasicActionResult::Hit, 0, nullptr, false);
+    if (!action.targets.empty() && action.targets.front() != nullptr && applier.GetResults() != nullptr)
+        applier.GetResults()->emplace(action.targets.front(), std::move(result));
+}
+
+std::shared_ptr<ActionResultHandler::Popup> SummonResultApplier::ShowMissOnActor(
+    const ActionResultHandler& applier) {
+    const BattleAction& action = applier.RequireAction("SummonResultApplier::ShowMissOnActor");
+    BattleUtility::ShowHpPopup(action.actor, 0, false, true);
+    return std::make_shared<Popup>(Popup{action.actor, 0, false, true, false});
+}
+
 bool SummonResultApplier::IsHitFrameReached() const {
     if (slot_ == 0)
         return true;
@@ -61,9 +72,7 @@ bool SummonResultApplier::IsHitFrameReached() const {
 void SummonResultApplier::ShowFirst() {
     if (slot_ != 0)
         return;
-    const BattleAction& action = RequireAction("SummonResultApplier::ShowFirst");
-    BattleUtility::ShowHpPopup(action.actor, 0, false, true);
-    missPopup_ = std::make_shared<Popup>(Popup{action.actor, 0, false, true, false});
+    missPopup_ = ShowMissOnActor(*this);
 }
 
 bool SummonResultApplier::IsDone() {
@@ -77,7 +86,7 @@ bool SummonResultApplier::IsDone() {
         if (spawnFailed_)
             return true;
     }
-    const BattleUnit* unit = FindUnitAtSlot();
+    const BattleUnit* unit = FindFoeAt(slot_);
     return unit != nullptr && !unit->IsBusy();
 }
 
@@ -85,15 +94,16 @@ bool SummonResultApplier::IsAtSlot(const BattleUnit* unit) const {
     return unit != nullptr && unit->GetSlotIndex() == slot_;
 }
 
-BattleUnit* SummonResultApplier::FindUnitAtSlot() const {
+BattleUnit* SummonResultApplier::FindFoeAt(std::int32_t slot) {
     const std::vector<BattleUnit*> enemies = BattleManager::Instance().GetEnemyUnits();
-    const auto found = std::find_if(enemies.begin(), enemies.end(),
-                                    [this](const BattleUnit* unit) { return IsAtSlot(unit); });
+    const auto found = std::find_if(enemies.begin(), enemies.end(), [slot](const BattleUnit* unit) {
+        return unit != nullptr && unit->GetSlotIndex() == slot;
+    });
     return found == enemies.end() ? nullptr : *found;
 }
 
-std::int32_t SummonResultApplier::FindFreeSlot() {
-    std::set<std::int32_t> used;
+std::int32_t SummonResultApplier::FindFreeSlot(const std::set<std::int32_t>& taken) {
+    std::set<std::int32_t> used = taken;
     for (const BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
         if (unit != nullptr && !BattleUtility::IsUnitUnableToAct(unit))
             used.insert(unit->GetSlotIndex());
@@ -116,7 +126,8 @@ void SummonResultApplier::StartSlotScripts() {
         events.StartLoadedSlotScripts();
 }
 
-BattleUnit* SummonResultApplier::Spawn(const EnemyRecord& monster, std::int32_t slot) {
+BattleUnit* SummonResultApplier::PlaceFoe(const EnemyRecord& monster, std::int32_t slot,
+                                          const BattleUnit* actor, bool copyHp) {
     BattleManager& battle = BattleManager::Instance();
     battle.GetRoster().RemoveEnemyBySlot(slot);
     const auto& spawn = BattleStageSeams::Current().spawnEnemy;
@@ -126,14 +137,18 @@ BattleUnit* SummonResultApplier::Spawn(const EnemyRecord& monster, std::int32_t 
                                          monster.GetId(), slot));
         return nullptr;
     }
-    const BattleAction& action = RequireAction("SummonResultApplier::Spawn");
-    if (GetParameterC() == kCopyActorHp && action.actor != nullptr &&
-        action.actor->GetParameters() != nullptr && unit->GetParameters() != nullptr)
-        unit->GetParameters()->SetCurrentHp(action.actor->GetParameters()->GetCurrentHp());
-    if (unit->GetMotionControl() != nullptr) {
+    if (copyHp && actor != nullptr && actor->GetParameters() != nullptr && unit->GetParameters() != nullptr)
+        unit->GetParameters()->SetCurrentHp(actor->GetParameters()->GetCurrentHp());
+    if (unit->GetMotionControl() != nullptr)
         unit->SetMotion(kEntranceMotion);
+    return unit;
+}
+
+BattleUnit* SummonResultApplier::Spawn(const EnemyRecord& monster, std::int32_t slot) {
+    const BattleAction& action = RequireAction("SummonResultApplier::Spawn");
+    BattleUnit* unit = PlaceFoe(monster, slot, action.actor, GetParameterC() == kCopyActorHp);
+    if (unit != nullptr && unit->GetMotionControl() != nullptr)
         StartSlotScripts();
-    }
     return unit;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 
 #include "game/battle/core/ActionResultHandler.h"
 
@@ -41,21 +42,31 @@ public:
     std::int32_t GetSlot() const { return slot_; }
     bool HasSpawned() const { return spawned_; }
 
-    // The lowest slot of 1 to 9 that no foe able to act holds; 0 when all are held.
-    static std::int32_t FindFreeSlot();
+    // The lowest slot of 1 to 9 that no foe able to act holds and that is not among the taken ones; 0 when
+    // all are held.
+    static std::int32_t FindFreeSlot(const std::set<std::int32_t>& taken = {});
     // Loads the battle's slot scripts and starts the loaded ones; nothing when none was loaded (a set of
     // foes without slot scripts) or there is no event manager.
     static void StartSlotScripts();
 
+    // The foe in the slot leaves the field and the new one is made there (the script bridge's path for a foe
+    // put on a slot), with the actor's current HP when copyHp is set, and plays its entrance. Null when no
+    // unit could be made (logged). The slot scripts are the caller's.
+    static BattleUnit* PlaceFoe(const EnemyRecord& monster, std::int32_t slot, const BattleUnit* actor,
+                                bool copyHp);
+    // The first target's result of the applier's action: a hit of 0, or a miss; a target that has one keeps
+    // it.
+    static void GiveFirstTargetResult(ActionResultHandler& applier, bool miss);
+    // The miss number on the applier's actor.
+    static std::shared_ptr<Popup> ShowMissOnActor(const ActionResultHandler& applier);
+    // The first foe in battle on the slot; null when there is none.
+    static BattleUnit* FindFoeAt(std::int32_t slot);
+
 protected:
-    // The foe in the slot leaves the field, the new one is made there (the script bridge's path for a foe
-    // put on a slot) and plays its entrance. Null when no unit could be made (logged).
+    // PlaceFoe, then the slot scripts start when the new foe has pictures.
     BattleUnit* Spawn(const EnemyRecord& monster, std::int32_t slot);
-    const EnemyRecord* GetMonster() const { return monster_; }
 
 private:
-    BattleUnit* FindUnitAtSlot() const;
-
     const EnemyRecord* monster_ = nullptr;
     bool spawned_ = false;
     bool spawnFailed_ = false;

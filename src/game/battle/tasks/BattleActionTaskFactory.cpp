@@ -11,6 +11,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
 #include "game/battle/apply/ConditionEffectHandlers.h"
+#include "game/battle/apply/GroupSummonResultApplier.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
 #include "game/battle/apply/RowEffectHandlers.h"
 #include "game/battle/apply/SummonResultApplier.h"
@@ -591,7 +592,7 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
         case 75:
             return nullptr;
         case 70:
-            return std::make_unique<EffectEntryOfKind<70>>();
+            return std::make_unique<GroupSummonResultApplier>();
         case 71:
             return std::make_unique<EffectEntryOfKind<71>>();
         default:

@@ -1,5 +1,7 @@
 #include "game/battle/apply/SummonResultApplier.h"
 
+#include "game/battle/apply/GroupSummonResultApplier.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +10,7 @@
 
 #include "game/battle/core/ActionTaskProvider.h"
 #include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/EnemyBattleUnit.h"
@@ -15,6 +18,8 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/rules/BasicActionResult.h"
+#include "game/event/interpreter/SlotScriptContext.h"
+#include "game/event/manager/EventManager.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnitStatus.h"
 
@@ -78,15 +83,22 @@ protected:
         return Foe(*game::RecordLookup::Find<game::EnemyRecord>(700), slot, 80);
     }
 
-    // An applier of the summon for monster 700 bound to an action of the first sample foe on itself.
-    std::unique_ptr<SummonResultApplier> Applier(std::int32_t b, std::int32_t c = 0) {
+    // An applier bound to an action of the first sample foe (the first member when no foe is left) on itself.
+    template <class Applier>
+    std::unique_ptr<Applier> Bound(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t kind) {
         action = std::make_shared<game::BattleAction>();
-        action->actor = Battle().GetEnemyUnits().front();
+        const std::vector<game::BattleUnit*> enemies = Battle().GetEnemyUnits();
+        action->actor = enemies.empty() ? Battle().GetPartyUnits().front() : enemies.front();
         action->targets = {action->actor};
-        auto applier = std::make_unique<SummonResultApplier>();
-        applier->SetValues(700, b, c, 15);
+        auto applier = std::make_unique<Applier>();
+        applier->SetValues(a, b, c, kind);
         applier->Setup(*action, results, secondary);
         return applier;
+    }
+
+    // An applier of the summon for monster 700 bound to an action of the first sample foe on itself.
+    std::unique_ptr<SummonResultApplier> Applier(std::int32_t b, std::int32_t c = 0) {
+        return Bound<SummonResultApplier>(700, b, c, 15);
     }
 
     game::BattleUnit* AtSlot(std::int32_t slot) {
@@ -198,6 +210,87 @@ TEST_F(SummonResultApplierTest, TheBattlesFactoryGivesEffectKind15TheSummon) {
     RunAsVariant6WithItsTasks();
     auto applier = game::ActionTaskProvider::CreateResultApplier(15, 700, 0, 1);
     EXPECT_NE(dynamic_cast<SummonResultApplier*>(applier.get()), nullptr);
+}
+
+TEST_F(SummonResultApplierTest, ASummonOntoFoesWithoutSlotScriptsStartsNoneAndRaisesNoScriptError) {
+    auto* events = eng::GameObject::Create("Events")->AddComponent<game::EventManager>();
+    Battle().GetRoster().RemoveAllEnemies();
+    Battle().GetScriptBridge().StartBattleEvent();
+    auto applier = Bound<SummonResultApplier>(700, 0, 0, 15);
+    applier->Prepare();
+    EXPECT_EQ(applier->GetSlot(), 1);
+    EXPECT_NO_THROW(applier->IsDone());
+    ASSERT_NE(AtSlot(1), nullptr);
+    EXPECT_FALSE(events->GetSlotContext(1).IsLoaded());
+    events->StopAll();
+}
+
+// The sample's summon groups: group 2 is rows 5 to 8 (Ash Wisps and Stone Beetles, every slot free), group 3
+// ends with a Lantern Shade that comes in with the summoner's HP.
+TEST_F(SummonResultApplierTest, AGroupTakesItsFourRowsAndHandsEveryMemberASlotOfItsOwn) {
+    auto applier = Bound<game::GroupSummonResultApplier>(2, 0, 0, 70);
+    applier->Prepare();
+    std::vector<std::int32_t> monsters;
+    std::vector<std::int32_t> slots;
+    for (int i = 0; i < game::GroupSummonResultApplier::kMembers; ++i) {
+        monsters.push_back(applier->GetMember(i)->GetId());
+        slots.push_back(applier->GetSlot(i));
+    }
+    EXPECT_EQ(monsters, (std::vector<std::int32_t>{3, 3, 4, 4}));
+    EXPECT_EQ(slots, (std::vector<std::int32_t>{3, 4, 5, 6})) << "two members asking for a free slot get two";
+    EXPECT_EQ(results->at(action->actor)->GetKind(), BasicActionResult::Hit);
+
+    EXPECT_FALSE(applier->IsDone()) << "the members are busy with their entrances";
+    EXPECT_EQ(motions, std::vector<std::int32_t>(4, SummonResultApplier::kEntranceMotion));
+    for (std::int32_t slot : {3, 4, 5})
+        AtSlot(slot)->SetBusyCount(0);
+    EXPECT_FALSE(applier->IsDone());
+    AtSlot(6)->SetBusyCount(0);
+    EXPECT_TRUE(applier->IsDone());
+    EXPECT_EQ(motions.size(), 4u) << "the members are made once";
+    EXPECT_EQ(AtSlot(6)->GetUnitRecord()->GetId(), 4);
+}
+
+TEST_F(SummonResultApplierTest, AGroupLeavesOutMembersWithoutASlotAndMissesWhenNoneHasOne) {
+    for (std::int32_t slot = 3; slot <= 8; ++slot)
+        Foe(slot);
+    auto applier = Bound<game::GroupSummonResultApplier>(3, 0, 0, 70);
+    action->actor->GetParameters()->SetCurrentHp(7);
+    applier->Prepare();
+    EXPECT_EQ(applier->GetSlot(0), 9);
+    EXPECT_EQ(applier->GetSlot(1), 0);
+    applier->IsDone();
+    EXPECT_EQ(AtSlot(9)->GetUnitRecord()->GetId(), 1);
+    EXPECT_EQ(Battle().GetEnemyUnits().size(), 9u);
+
+    results = std::make_shared<game::ActionResultHandler::ResultMap>();
+    auto full = Bound<game::GroupSummonResultApplier>(3, 0, 0, 70);
+    full->Prepare();
+    EXPECT_TRUE(full->HasNoSlot());
+    EXPECT_EQ(results->at(action->actor)->GetKind(), BasicActionResult::Miss);
+    full->ShowFirst();
+    EXPECT_TRUE(full->IsDone());
+    EXPECT_EQ(motions.size(), 1u);
+}
+
+TEST_F(SummonResultApplierTest, AGroupMemberMarkedToCopyTheSummonersHpTakesItAndOthersDoNot) {
+    auto applier = Bound<game::GroupSummonResultApplier>(3, 0, 0, 70);
+    action->actor->GetParameters()->SetCurrentHp(7);
+    applier->Prepare();
+    applier->IsDone();
+    EXPECT_EQ(AtSlot(3)->GetParameters()->GetCurrentHp(), 80);
+    EXPECT_EQ(AtSlot(6)->GetUnitRecord()->GetId(), 5);
+    EXPECT_EQ(AtSlot(6)->GetParameters()->GetCurrentHp(), 7);
+}
+
+TEST_F(SummonResultApplierTest, AGroupOutsideOneToThreeStopsTheStep) {
+    for (std::int32_t group : {0, 4}) {
+        auto applier = Bound<game::GroupSummonResultApplier>(group, 0, 0, 70);
+        EXPECT_THROW(applier->Prepare(), eng::ArgumentOutOfRangeException) << "group " << group;
+    }
+    RunAsVariant6WithItsTasks();
+    auto made = game::ActionTaskProvider::CreateResultApplier(70, 1, 0, 0);
+    EXPECT_NE(dynamic_cast<game::GroupSummonResultApplier*>(made.get()), nullptr);
 }
 
 }  // namespace
