@@ -12,6 +12,7 @@
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleStageSeams.h"
+#include "game/battle/effects/BattleUnitAssembly.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/data/master/EnemyRecord.h"
@@ -223,6 +224,28 @@ TEST_F(SummonResultApplierTest, ASummonOntoFoesWithoutSlotScriptsStartsNoneAndRa
     ASSERT_NE(AtSlot(1), nullptr);
     EXPECT_FALSE(events->GetSlotContext(1).IsLoaded());
     events->StopAll();
+}
+
+TEST_F(SummonResultApplierTest, TheBattlesOwnUnitAssemblyPlacesTheSummonedMireRatAsAFoeOfTheBattle) {
+    RunAsVariant6WithItsTasks();
+    game::BattleUnitAssembly::Register();
+    auto made = game::ActionTaskProvider::CreateResultApplier(15, 1, 0, 0);
+    ASSERT_NE(made, nullptr);
+    action = std::make_shared<game::BattleAction>();
+    action->actor = Battle().GetEnemyUnits().front();
+    action->targets = {action->actor};
+    made->Setup(*action, results, secondary);
+    made->Prepare();
+    made->Start();
+    made->ShowFirst();
+    for (int poll = 0; poll < 10 && !made->IsDone(); ++poll)
+        Frames(1);
+    game::BattleUnit* rat = AtSlot(3);
+    ASSERT_NE(rat, nullptr);
+    EXPECT_EQ(rat->GetUnitRecord()->GetId(), 1);
+    EXPECT_TRUE(rat->GetView()) << "the new foe stands under the battle's foes with a view of its own";
+    EXPECT_GT(rat->GetParameters()->GetCurrentHp(), 0);
+    EXPECT_EQ(Battle().GetEnemyUnits().size(), 3u);
 }
 
 // The sample's summon groups: group 2 is rows 5 to 8 (Ash Wisps and Stone Beetles, every slot free), group 3
