@@ -14,10 +14,12 @@
 #include "game/battle/apply/ConditionEffectHandlers.h"
 #include "game/battle/apply/ConditionSwapEffectHandler.h"
 #include "game/battle/apply/EscapeResultApplier.h"
+#include "game/battle/apply/GroupSummonResultApplier.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
 #include "game/battle/apply/RepeatResultApplier.h"
 #include "game/battle/apply/RowEffectHandlers.h"
 #include "game/battle/apply/StealResultApplier.h"
+#include "game/battle/apply/SummonResultApplier.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleLoopSeams.h"
@@ -545,7 +547,7 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
         case 13:
             return std::make_unique<EffectEntryOfKind<13>>();
         case 15:
-            return std::make_unique<EffectEntryOfKind<15>>();
+            return std::make_unique<SummonResultApplier>();
         case EscapeResultApplier::kKind:
             return std::make_unique<EscapeResultApplier>();
         case 17:
@@ -595,7 +597,7 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
         case 75:
             return nullptr;
         case 70:
-            return std::make_unique<EffectEntryOfKind<70>>();
+            return std::make_unique<GroupSummonResultApplier>();
         case 71:
             return std::make_unique<EffectEntryOfKind<71>>();
         default:

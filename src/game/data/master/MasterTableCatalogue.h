@@ -131,5 +131,6 @@
     X(ItemText, ItemTextRecord, "item_text") \
     X(ShopLineup, ShopLineupRecord, "shop_lineup") \
     X(Growth, GrowthRecord, "growth") \
-    X(Learn, LearnRecord, "learn")
+    X(Learn, LearnRecord, "learn") \
+    X(SummonGroup, SummonGroupRecord, "summon_group")
 // clang-format on

@@ -100,6 +100,7 @@ enum class TableId : std::int32_t {
     ShopLineup = 92,
     Growth = 93,
     Learn = 94,
+    SummonGroup = 120,
 };
 
 }  // namespace game

@@ -107,6 +107,10 @@ KESTREL_TABLE_RECORD(Table89Record, Table89, 1, 3, "int 0, text 0-2",
                      "text 0 speakerKey, text 1 nameColor, text 2 faceName");
 // The messages shown in the accent colour, by message key.
 KESTREL_TABLE_RECORD(Table90Record, Table90, 1, 1, "int 0, text 0", "text 0 messageKey");
+// The group summon's members: four rows a group (record id = row + 1), each a monster, its enemy slot (0: the
+// next free one) and whether it comes in with the summoner's current HP (1).
+KESTREL_TABLE_RECORD(SummonGroupRecord, SummonGroup, 4, 0, "int 0-3",
+                     "int 1 monsterId, int 2 slot, int 3 copiesHp");
 
 #undef KESTREL_TABLE_RECORD
 
