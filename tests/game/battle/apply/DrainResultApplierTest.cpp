@@ -6,7 +6,9 @@
 #include "game/battle/apply/DrainResultApplier.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/TimeTestSupport.h"
+#include "game/battle/units/EnemyBattleUnit.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/rules/BasicActionResult.h"
 #include "game/state/owned/BattleAction.h"
@@ -14,6 +16,12 @@
 #include "game/state/owned/BattleUnitStatus.h"
 
 namespace {
+
+// A foe whose parameters turn a drain against its drainer.
+class DrainReversingStatus : public game::BattleUnitStatus {
+public:
+    bool IsHealingReversed() const override { return true; }
+};
 
 using game::BasicActionResult;
 using game::DrainResultApplier;
@@ -142,6 +150,25 @@ TEST_F(DrainResultApplierTest, MissesAndTheNoDrainConditionGiveNoShares) {
         static_cast<const game::ConditionRecord*>(noDrain.get()));
     shared->ApplyDrain();
     EXPECT_EQ(Hp(party[0].get()), before);
+}
+
+TEST_F(DrainResultApplierTest, AReversedTargetGainsAtMostTheDrainersPoolAndTheDrainerLosesIt) {
+    auto status = std::make_unique<DrainReversingStatus>();
+    status->InitFromMaster(*static_cast<const game::EnemyRecord*>(foes[0]->GetSourceRecord()));
+    foes.push_back(std::make_unique<game::EnemyBattleUnit>(foes[0]->GetSourceRecord(), std::move(status)));
+    game::BattleUnit* reversing = foes.back().get();
+    Battle().GetRoster().AddEnemyUnit(foes.back().get());
+    SetHp(reversing, 5);
+    SetHp(party[0].get(), 10);
+    auto applier = Applier(party[0].get(), {reversing}, 1);
+    Put(*applier, reversing, 50, BasicActionResult::Hit);
+    applier->ComputeDrain();
+    EXPECT_EQ(applier->FindResult(reversing)->GetValue(false), -10) << "the pool is the actor's 10 HP";
+    EXPECT_EQ(Share(*applier, party[0].get()), -10);
+    SetHp(reversing, 0);  // whatever the standard flow did, the target starts again from what it had
+    applier->ApplyDrain();
+    EXPECT_EQ(Hp(reversing), 15);
+    EXPECT_EQ(Hp(party[0].get()), 0);
 }
 
 }  // namespace
