@@ -44,7 +44,7 @@ public:
     static std::unique_ptr<BasicActionResult> GetHandlerResult(const EffectHandler& handler) {
         return handler.GetResult();
     }
-    void RetargetIfEmpty();
+    virtual void RetargetIfEmpty();
     // The calculation input of a target (BattleUtility's command form, or its item form for an item-only
     // action): the actor's and the target's characters, the number of targets (of the extra units when the
     // action has some), the first command, the action's source record, both rows and a foe target's monster
@@ -94,7 +94,7 @@ public:
     void SpawnHitEffect();
     virtual void DestroyHitEffect();
     eng::GameObject* GetHitEffect() const { return hitEffect_.get(); }
-    bool IsDisplayFinished();
+    virtual bool IsDisplayFinished();
     void ResetDisplayTimer() { displayTimer_ = 0.0f; }
     float GetDisplayTimer() const { return displayTimer_; }
     const PopupList& GetPopups() const { return popups_; }

@@ -49,6 +49,10 @@ public:
     virtual bool AcceptsReaction(const BattleUnit& /*unit*/, const BattleAction& /*action*/) const {
         return true;
     }
+    // Whether a party actor's equipment adds the appliers of its effect sets to an attack. Yes here.
+    virtual bool AllowsEquipmentEffects(const BattleAction& /*action*/) const { return true; }
+    // Whether the actor's basic attack, its hand left to be derived, ends its display early. No here.
+    virtual bool ShowsBriefAttack(const BattleUnit* /*actor*/) const { return false; }
     // Told that an action ended.
     virtual void OnActionEnded(BattleAction& /*action*/) const {}
     // Asked to handle the end-of-action report of an action; answers whether it did. No here.

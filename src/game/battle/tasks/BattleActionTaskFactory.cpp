@@ -13,6 +13,7 @@
 #include "game/battle/apply/ConditionCureEffectHandler.h"
 #include "game/battle/apply/ConditionEffectHandlers.h"
 #include "game/battle/apply/ConditionSwapEffectHandler.h"
+#include "game/battle/apply/DrainResultApplier.h"
 #include "game/battle/apply/EscapeResultApplier.h"
 #include "game/battle/apply/GroupSummonResultApplier.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
@@ -544,8 +545,8 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
             return std::make_unique<StandardEntryOfKind<11>>();
         case 12:
             return std::make_unique<StandardEntryOfKind<12>>();
-        case 13:
-            return std::make_unique<EffectEntryOfKind<13>>();
+        case DrainResultApplier::kKind:
+            return std::make_unique<DrainResultApplier>();
         case 15:
             return std::make_unique<SummonResultApplier>();
         case EscapeResultApplier::kKind:
