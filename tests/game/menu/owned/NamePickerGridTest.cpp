@@ -34,7 +34,7 @@ using game::owned::NamePickerGrid;
 using game::owned::NameRow;
 using Sounds = std::vector<std::int32_t>;
 
-class RecordingPicker : public NamePickerGrid {
+class RecordingNamePicker : public NamePickerGrid {
 public:
     Sounds played;
 
@@ -43,7 +43,7 @@ protected:
 };
 
 template <class C>
-void Put(const std::map<int, std::int32_t>& ints, const std::map<int, std::string>& texts) {
+void PutNameRecord(const std::map<int, std::int32_t>& ints, const std::map<int, std::string>& texts) {
     auto* table = const_cast<game::RecordDictionary<C>*>(game::RecordLookup::All<C>());
     ASSERT_NE(table, nullptr);
     table->Put(master_test::MakeRecord<C>(ints, texts));
@@ -62,17 +62,17 @@ protected:
             row->text = testing_support::Child(root, "Text")->AddComponent<eng::Text>();
             row->clickTarget = root->AddComponent<eng::Button>();
         });
-        Put<game::CharacterRecord>({{0, 900}, {6, 77}}, {});
-        Put<game::CharacterRecord>({{0, 901}, {6, 78}}, {});
+        PutNameRecord<game::CharacterRecord>({{0, 900}, {6, 77}}, {});
+        PutNameRecord<game::CharacterRecord>({{0, 901}, {6, 78}}, {});
         for (int i = 0; i < 15; ++i) {
             const std::string key = "test.name." + std::to_string(i);
             game::MessageTable::Instance()->AddIfAbsent(key, "Name" + std::to_string(i));
             const std::int32_t group = i < 7 ? 77 : i == 7 ? 5 : 78;
-            Put<game::ContentRecord>({{0, 9000 + i}, {1, group}}, {{0, key}});
+            PutNameRecord<game::ContentRecord>({{0, 9000 + i}, {1, group}}, {{0, key}});
         }
         eng::GameObject* root = eng::GameObject::CreateUI("Picker");
         root->SetActive(false);
-        picker = root->AddComponent<RecordingPicker>();
+        picker = root->AddComponent<RecordingNamePicker>();
         picker->rowParent = testing_support::Child(root, "Rows");
         picker->title = testing_support::Child(root, "Title")->AddComponent<eng::Text>();
         picker->onDecide = [this](const std::string& name) { decided.push_back(name); };
@@ -96,7 +96,7 @@ protected:
         Frames(frames + 2);
     }
 
-    RecordingPicker* picker = nullptr;
+    RecordingNamePicker* picker = nullptr;
     std::vector<std::string> decided;
     int cancelled = 0;
     std::int32_t shown = 0;
