@@ -52,6 +52,9 @@
 #include "game/field/view/FieldSceneController.h"
 #include "game/field/view/FieldThumbnail.h"
 #include "game/menu/grids/MapScreenPresenter.h"
+#include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/owned/FieldKeyGuide.h"
+#include "game/menu/owned/FieldMapKeyGuide.h"
 #include "game/menu/owned/ItemStorageHost.h"
 #include "game/menu/party/SavePointHost.h"
 #include "game/state/save/CloudSaveSync.h"
@@ -359,6 +362,16 @@ void BootScenes::BuildFieldScene(eng::GameObject* root) {
     // The on-screen pointer of the field's touch movement, on a layer of its own; a touch device starts it.
     eng::GameObject* touchLayer = CreateChild(root, "FieldTouchLayer", true);
     field->touchPointer = SampleTouchPointerPrefab::CreateUnder(touchLayer->transform());
+    // The field screen's two button guides, each over its own strip; the map view shows them.
+    eng::GameObject* guides = CreateChild(root, "FieldKeyGuides", true);
+    eng::GameObject* decideGuide = CreateChild(guides, "DecideGuide", true);
+    auto* keyGuide = decideGuide->AddComponent<owned::FieldKeyGuide>();
+    keyGuide->guideBar = CreateChild(decideGuide, "Guide", true)->AddComponent<KeyGuideBar>();
+    field->keyGuide = keyGuide;
+    eng::GameObject* mapGuide = CreateChild(guides, "MapGuide", true);
+    auto* mapKeyGuide = mapGuide->AddComponent<owned::FieldMapKeyGuide>();
+    mapKeyGuide->guideBar = CreateChild(mapGuide, "Guide", true)->AddComponent<KeyGuideBar>();
+    field->mapKeyGuide = mapKeyGuide;
 }
 
 void BootScenes::BuildMapGraphicsScene(eng::GameObject* root) {

@@ -87,6 +87,7 @@ class FieldCallbackObject;
 class FieldActorView;
 class ContactTriggerChecker;
 class IFieldInputListener;
+class IFieldKeyGuide;
 class FieldEntity;
 class FieldEventHost;
 class FormationEntry;
@@ -229,6 +230,14 @@ public:
             onHudChanged();
     }
     std::function<void()> onHudChanged;
+    // The field screen's two button guides (the decide guide and the map guide), handed over by the field
+    // scene, whose objects outlive this controller; either may be null.
+    void SetKeyGuides(IFieldKeyGuide* keyGuide, IFieldKeyGuide* mapKeyGuide) {
+        keyGuide_ = keyGuide;
+        mapKeyGuide_ = mapKeyGuide;
+    }
+    IFieldKeyGuide* GetKeyGuide() const { return keyGuide_; }
+    IFieldKeyGuide* GetMapKeyGuide() const { return mapKeyGuide_; }
     // The take-off and landing sequence of a flying transport (updated first in UpdateView); active while
     // it is not idle. Its altitude is kept as the tilted view's main altitude.
     AltitudeSequence* GetAreaEffectDriver() const { return areaEffectDriver_.get(); }
@@ -1805,6 +1814,8 @@ protected:
 private:
     // Where the registered members stand, for the questions about a place; it follows the registry itself.
     mutable ActorOccupancyIndex occupancy_;
+    IFieldKeyGuide* keyGuide_ = nullptr;
+    IFieldKeyGuide* mapKeyGuide_ = nullptr;
     bool HasActorPrefabs() const;
     void SetUpCameras();
     void ReleaseCameras();

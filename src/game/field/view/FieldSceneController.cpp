@@ -4,6 +4,7 @@
 #include "game/data/rules/ShakeRequests.h"
 #include "game/field/map/FieldMoveContext.h"
 #include "game/field/view/FieldMapInfo.h"
+#include "game/field/view/IFieldKeyGuide.h"
 #include "game/field/view/MapGraphicsInputListener.h"
 #include "game/system/messages/MessageTimedGate.h"
 
@@ -222,6 +223,8 @@ bool FieldSceneController::SetUpMapView() {
     }
     // The map links the party leaves through push and pop its map history.
     fieldCamera_->mapListProvider = &MapHistoryRule::Apply;
+    fieldCamera_->SetKeyGuides(dynamic_cast<IFieldKeyGuide*>(keyGuide.get()),
+                               dynamic_cast<IFieldKeyGuide*>(mapKeyGuide.get()));
     FieldSpriteEffectManager::Instance();
     fieldCamera_->CreateMapViews(viewRoot.get());
     fieldCamera_->CreateActors();

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
@@ -254,6 +255,10 @@ public:
     eng::Ref<eng::Transform> builderSetting;
     // Optional: the on-screen pointer the field's touch movement drives.
     eng::Ref<managers::TouchPointer> touchPointer;
+    // Optional: the field screen's two button guides, handed to the map controller when it is made (each a
+    // behaviour implementing IFieldKeyGuide).
+    eng::Ref<eng::MonoBehaviour> keyGuide;
+    eng::Ref<eng::MonoBehaviour> mapKeyGuide;
     std::int32_t arrivalEventId = kDefaultArrivalEventId;
 
 protected:

@@ -183,6 +183,37 @@ TEST_F(SlotListPageTest, TheGridWrapsBetweenItsTopAndBottomRowsOnlyOnAPressesFir
     EXPECT_EQ(grid->rows()[2]->label->color(), game::UiColorTable::GetColor(game::UiColorTable::kHighlight));
 }
 
+TEST_F(SlotListPageTest, AHeldUpWrapsOnceThenClimbsAndOneRecordNeverMoves) {
+    game::UserDataManager::Instance().SetActiveIdList({1, 2, 3, 4, 1});
+    page->SetActive(true);
+    Tick();
+    Hold(KeyCode::UpArrow);
+    EXPECT_EQ(grid->cursorIndex(), 0) << "from 0 to 4 on the first step, then up to the top row, and no wrap";
+    Press(KeyCode::LeftArrow);
+    Press(KeyCode::RightArrow);
+    Press(KeyCode::RightArrow);
+    Press(KeyCode::RightArrow);
+    Press(KeyCode::RightArrow);
+    grid->played.clear();
+    Press(KeyCode::RightArrow);
+    EXPECT_EQ(grid->cursorIndex(), 4) << "the final name stays";
+    EXPECT_EQ(grid->played, std::vector<std::int32_t>{game::CommonSe::Confirm});
+
+    page->SetActive(false);
+    game::UserDataManager::Instance().SetActiveIdList({2, 987654});
+    page->SetActive(true);
+    Tick();
+    grid->played.clear();
+    for (KeyCode key : {KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::RightArrow})
+        Press(key);
+    EXPECT_EQ(grid->cursorIndex(), 0) << "a record id the tables lack shows no row, so one row never moves";
+    EXPECT_TRUE(grid->played.empty());
+    grid->rows()[1]->clickTarget->onClick.Invoke();
+    EXPECT_EQ(Description(), "") << "no record for the row: an empty description";
+    Press(KeyCode::Backspace);
+    EXPECT_EQ(closed, 1) << "cancel still works";
+}
+
 TEST_F(SlotListPageTest, TheLabelSlotAndTheGuideStrip) {
     game::owned::LabelSlot* slot = grid->frame.get();
     slot->label->set_text("old");
