@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/windows/UnitMarker.h"
 #include "game/core/log/Log.h"
+#include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleUnit.h"

@@ -13,6 +13,7 @@
 #include "game/battle/windows/WindowTestSupport.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantRules.h"
+#include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/GameConstantRecord.h"
 #include "game/data/master/GameConstants.h"
