@@ -8,8 +8,8 @@
 #include "game/battle/windows/BattleSubWindows.h"
 #include "game/battle/windows/BattleTargetWindow.h"
 #include "game/battle/windows/CommandHelpPanel.h"
-#include "game/battle/windows/CommandListWidget.h"
 #include "game/battle/windows/PartyStatusPanel.h"
+#include "game/battle/windows/TabbedRecordListWindow.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/GameConstants.h"
@@ -57,7 +57,7 @@ std::int32_t PicksNeeded(const MasterRecord* command) {
 }  // namespace
 
 void BattleCommandWindow::OnCommandChosen() {
-    const MasterRecord* command = commandList ? commandList->highlightedRecord : nullptr;
+    const MasterRecord* command = commandList ? commandList->chosenRecord : nullptr;
     if (command == nullptr) {
         Refuse(nullptr, "the command list holds no command under its cursor");
         return;

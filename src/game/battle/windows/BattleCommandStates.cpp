@@ -11,9 +11,9 @@
 #include "game/battle/windows/BattleSubWindows.h"
 #include "game/battle/windows/BattleTargetWindow.h"
 #include "game/battle/windows/CommandHelpPanel.h"
-#include "game/battle/windows/CommandListWidget.h"
 #include "game/battle/windows/EnemyGroupPanel.h"
 #include "game/battle/windows/PartyStatusPanel.h"
+#include "game/battle/windows/TabbedRecordListWindow.h"
 #include "game/battle/windows/WindowText.h"
 #include "game/core/MessageKeys.h"
 #include "game/data/hooks/MemberFilterHook.h"
@@ -149,7 +149,7 @@ void BattleCommandWindow::EnterClosed() {
     if (enemyPanel)
         enemyPanel->SetAllHighlighted(false);
     if (commandList) {
-        commandList->ClearRowMarks();
+        commandList->ClearHighlights();
         commandList->ResetCursor();
     }
     if (targetWindow) {
@@ -184,12 +184,12 @@ void BattleCommandWindow::EnterCommandList() {
     PlayTrigger(kOpenTrigger);
     if (commandList) {
         commandList->onDecide = [this] { OnCommandChosen(); };
-        commandList->onTabChosen = [this](std::int32_t index) { OnMemberTabChosen(index); };
-        commandList->Restart();
+        commandList->onMarkerClicked = [this](std::int32_t index) { OnMemberTabChosen(index); };
+        commandList->RestartPage();
         if (ConfigManager::GetRuleVariantFlag() == 1)
-            commandList->HideMemberTabs();
+            commandList->HideMarkers();
         else
-            commandList->ShowMemberTabs(partyPanel ? partyPanel->members : UnitList{});
+            commandList->ShowMarkers(partyPanel ? partyPanel->members : UnitList{});
     }
     ShowRoot(true);
     if (enemyPanel)
@@ -207,7 +207,7 @@ void BattleCommandWindow::EnterCommandList() {
     HideScopeButtons();
     BindFrame(confirmButton.get(), [this] {
         if (commandList)
-            commandList->InvokeDecideInput();
+            commandList->Decide();
     });
     pickCount = 0;
     pendingActions.clear();
@@ -217,15 +217,15 @@ void BattleCommandWindow::EnterCommandList() {
 void BattleCommandWindow::UpdateCommandList() {
     PlayTrigger(kOpenTrigger);
     if (commandList)
-        commandList->UpdateFrame();
+        commandList->Tick();
 }
 
 void BattleCommandWindow::ExitCommandList() {
     if (!commandList)
         return;
     commandList->onDecide = nullptr;
-    commandList->onTabChosen = nullptr;
-    commandList->HideMemberTabs();
+    commandList->onMarkerClicked = nullptr;
+    commandList->HideMarkers();
 }
 
 // --- 2 entry list --------------------------------------------------------------------------------------
@@ -322,7 +322,7 @@ void BattleCommandWindow::EnterTarget(std::int32_t state) {
             };
     }
     if (commandList)
-        commandList->MarkRecord(command, true);
+        commandList->SetHighlightByRecord(command, true);
     if (helpPanel)
         ShowHelpFor(command);
     if (parts) {

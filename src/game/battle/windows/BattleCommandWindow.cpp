@@ -14,10 +14,10 @@
 #include "game/battle/windows/BattleSubWindows.h"
 #include "game/battle/windows/BattleTargetWindow.h"
 #include "game/battle/windows/CommandHelpPanel.h"
-#include "game/battle/windows/CommandListWidget.h"
 #include "game/battle/windows/EnemyGroupPanel.h"
 #include "game/battle/windows/ListRows.h"
 #include "game/battle/windows/PartyStatusPanel.h"
+#include "game/battle/windows/TabbedRecordListWindow.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/CommandRecord.h"
@@ -209,8 +209,8 @@ eng::Routine BattleCommandWindow::CreateSetupRoutine(eng::Button* confirm, eng::
 void BattleCommandWindow::InitCommandList() {
     if (!commandList)
         return;
-    commandList->CreateCursorAndTabs();
-    commandList->CreateRows(commandRowCount);
+    commandList->Initialize();
+    commandList->CreateButtons(commandRowCount);
 }
 
 template <class T>
@@ -296,7 +296,7 @@ void BattleCommandWindow::Open(BattleUnit* unit, const UnitList& argument, Submi
     onSubmit = std::move(submit);
     targetLayoutKind = layoutKind;
     if (commandList)
-        commandList->Setup(unit != nullptr ? unit->GetCharacter() : nullptr, openArgument, inventory);
+        commandList->Open(unit != nullptr ? unit->GetCharacter() : nullptr, openArgument, inventory);
     if (partyPanel)
         partyPanel->SetSelectedFor(unit, true);
     requestedState = kCommandList;

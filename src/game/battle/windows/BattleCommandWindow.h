@@ -28,7 +28,7 @@ class BattleUnit;
 class ButtonPopup;
 class CharacterCursorMemory;
 class CommandHelpPanel;
-class CommandListWidget;
+class TabbedRecordListWindow;
 class EnemyGroupPanel;
 class EquipmentChangeWindow;
 class MasterRecord;
@@ -117,7 +117,7 @@ public:
     eng::Ref<BattleCommandWindowView> parts;
     eng::Ref<PartyStatusPanel> partyPanel;
     eng::Ref<EnemyGroupPanel> enemyPanel;
-    eng::Ref<CommandListWidget> commandList;
+    eng::Ref<TabbedRecordListWindow> commandList;
     eng::Ref<BattleTargetWindow> targetWindow;
     eng::Ref<CommandHelpPanel> helpPanel;
     eng::Ref<BattleListWindow> listWindow;

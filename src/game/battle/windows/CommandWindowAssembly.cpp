@@ -2,19 +2,25 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Text.h"
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleListWindow.h"
 #include "game/battle/windows/BattleTargetWindow.h"
 #include "game/battle/windows/CommandHelpPanel.h"
-#include "game/battle/windows/CommandListWidget.h"
 #include "game/battle/windows/EnemyGroupPanel.h"
 #include "game/battle/windows/ListRows.h"
 #include "game/battle/windows/PartyStatusPanel.h"
 #include "game/battle/windows/ReelList.h"
 #include "game/battle/windows/ReelWindow.h"
+#include "game/battle/windows/TabbedRecordListWindow.h"
+#include "game/battle/windows/UnitMarker.h"
+#include "game/ui/panels/RecordListButton.h"
+#include "game/ui/panels/RecordListButtonParts.h"
 
 namespace game {
 
@@ -24,6 +30,34 @@ eng::GameObject* AssemblyChild(eng::GameObject* parent, const std::string& name)
     eng::GameObject* object = eng::GameObject::CreateUI(name);
     object->transform()->SetParent(parent->transform(), false);
     return object;
+}
+
+// A record list button with its background, name label, button, animator and press source.
+RecordListButton* RecordButton(eng::GameObject* parent) {
+    eng::GameObject* object = AssemblyChild(parent, "RecordButton");
+    auto* parts = object->AddComponent<RecordListButtonParts>();
+    parts->background = AssemblyChild(object, "Background");
+    parts->nameLabel = AssemblyChild(object, "Name")->AddComponent<eng::Text>();
+    parts->button = object->AddComponent<eng::Button>();
+    parts->animator = object->AddComponent<eng::Animator>();
+    parts->pressSource = object->AddComponent<eng::EventTrigger>();
+    auto* button = object->AddComponent<RecordListButton>();
+    button->parts = parts;
+    return button;
+}
+
+TabbedRecordListWindow* RecordListWindow(eng::GameObject* root) {
+    auto* list = AssemblyChild(root, "CommandList")->AddComponent<TabbedRecordListWindow>();
+    list->buttonParent = AssemblyChild(list->gameObject(), "Buttons");
+    eng::GameObject* page = AssemblyChild(list->gameObject(), "PageButton");
+    list->pageButton = page->AddComponent<eng::Button>();
+    list->pageArrow = AssemblyChild(page, "Arrow");
+    list->markerParent = AssemblyChild(root, "Markers");
+    list->buttonFactory = RecordButton;
+    list->markerFactory = [](eng::GameObject* parent) {
+        return AssemblyChild(parent, "Marker")->AddComponent<UnitMarker>();
+    };
+    return list;
 }
 
 }  // namespace
@@ -50,7 +84,7 @@ BattleCommandWindow* CommandWindowAssembly::Build(eng::GameObject* parent) {
         return row->GetComponent<EnemyGroupRow>();
     };
     window->enemyPanel = enemies;
-    window->commandList = AssemblyChild(root, "CommandList")->AddComponent<CommandListWidget>();
+    window->commandList = RecordListWindow(root);
     window->targetWindow = AssemblyChild(root, "Target")->AddComponent<BattleTargetWindow>();
     eng::GameObject* help = AssemblyChild(root, "Help");
     CommandHelpPanelView::Build(help);

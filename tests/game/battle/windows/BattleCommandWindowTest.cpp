@@ -1,4 +1,5 @@
 #include "game/battle/windows/BattleCommandWindow.h"
+#include "game/ui/panels/RecordListButton.h"
 
 #include <gtest/gtest.h>
 
@@ -80,8 +81,13 @@ protected:
         Step(2);
         ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kCommandList);
     }
+    // The command shown first on the list's page and taken as usable (the fixture commands are not
+    // checked against the command rules here), then the decide input on it.
     void Choose(const game::MasterRecord* command) {
-        window->commandList->highlightedRecord = command;
+        window->commandList->page1 = {command};
+        window->commandList->RestartPage();
+        if (command != nullptr && !window->commandList->buttons.empty())
+            window->commandList->buttons[0]->SetUsable(true);
         window->confirmButton->Click();
     }
     void Confirm() { window->confirmButton->Click(); }
@@ -375,7 +381,8 @@ TEST_F(BattleCommandWindowTest, ACommandWithAMissingOrUnusableLinkedRecordIsRefu
         Choose(c.command);
         Step();
         EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kCommandList) << c.what;
-        EXPECT_EQ(sounds, std::vector<std::int32_t>{4}) << c.what;
+        // The list's decide sound, then the window's refusal.
+        EXPECT_EQ(sounds, (std::vector<std::int32_t>{2, 4})) << c.what;
     }
     Choose(nullptr);
     EXPECT_EQ(sounds.back(), 4) << "no command under the cursor";

@@ -125,7 +125,7 @@ TEST_F(BattleHudHostTest, AMemberTakesItsAttackOrderFromTheHudThroughTheMenuHost
     Step(2);
     EXPECT_EQ(Hud().CurrentState(), 2);
     EXPECT_EQ(window.CurrentState(), game::BattleCommandWindow::kCommandList);
-    EXPECT_EQ(window.commandList->highlightedRecord, attack) << "Attack heads Ada's command list";
+    EXPECT_EQ(window.commandList->chosenRecord, attack) << "Attack heads Ada's command list";
     EXPECT_FALSE(menuHost->IsBusy());
 
     window.confirmButton->Click();  // Attack
