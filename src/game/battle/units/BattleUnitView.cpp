@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/BattleUnitSpriteAnimator.h"
 #include "game/battle/units/StatusMarker.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/core/MathUtil.h"

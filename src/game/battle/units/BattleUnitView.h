@@ -20,6 +20,7 @@ class Sprite;
 namespace game {
 
 class BattleSpriteRenderer;
+class BattleUnitSpriteAnimator;
 class ConditionRecord;
 class HorizontalShaker;
 class StatusMarker;
@@ -134,6 +135,10 @@ public:
     std::vector<AttachedItem> attachedItems;
     // The unit's sprite set and the clip it plays (the spawner hands the set over).
     UnitSpriteAnimation spriteAnimation;
+    // The frame animators of the body and of a second body part (null for none); the actors play the
+    // unit's named animations on them.
+    std::unique_ptr<BattleUnitSpriteAnimator> bodyAnimator;
+    std::unique_ptr<BattleUnitSpriteAnimator> secondAnimator;
     std::string TypeName() const override { return "BattleUnitView"; }
 
 protected:

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/math/Vector.h"
+#include "game/battle/core/ActorStateMachineBase.h"
+
+namespace eng {
+class Transform;
+}  // namespace eng
+
+namespace game {
+
+class BattleUnitView;
+class MasterRecord;
+
+// The actor that moves and animates a battle unit's picture in build variant 6 (party members, and foes
+// once they are given their monster record): it plays the view's body animations by motion name, shows and
+// hides the view's hands and moves the view's transform. This class holds the shared operations (the
+// animation plays, the straight, arc and return moves) and the idle, standing and hop states; a state it
+// does not handle keeps the base's empty handlers. Main thread only.
+class BattleUnitActor : public ActorStateMachineBase {
+public:
+    // The step animations, names of the animation data beside the motion-name table; a loop of either
+    // always cycles in kMoveCycle.
+    static constexpr const char* kMoveAnimationA = "StepOut";
+    static constexpr const char* kMoveAnimationB = "StepBack";
+    static constexpr float kMoveCycle = 0.4f;
+    // A hop of states 65 and 66: its height in pixels and the timer value that ends it.
+    static constexpr float kHopHeight = 16.0f;
+    static constexpr float kHopLength = 0.5f;
+
+    // The view must be a BattleUnitView (anything else is an InvalidCastException); the holder is where a
+    // lost view is looked up again.
+    void Setup(ActorView* view, eng::Transform* holder) override;
+    // The view; a lost one is looked up again on the holder (with a log line). NullReferenceException when
+    // the holder has none either.
+    BattleUnitView& GetView();
+
+    // The body animator's animation has finished and no attack sequence runs.
+    bool CanProceed() override;
+    bool HasRecord() const { return record != nullptr; }
+    // A foe's body (a record is set) is drawn mirrored, on both animators.
+    void SetRecord(const MasterRecord* monster);
+    void SetFlagA(bool value) { flagA = value; }
+
+    // The named animation once (or looped) on the body animator and on the second animator when the view
+    // has one. NullReferenceException without a body animator.
+    void PlayOnce(const std::string& name);
+    void PlayLoop(const std::string& name);
+    // Animation id of the motion-name table.
+    void PlayOnce(std::int32_t motion);
+    // The cycle of both animators; nothing while the view is absent.
+    void SetCycle(float seconds);
+
+    // One frame of a move from startPosition to targetPosition (the view keeps its height); on arrival the
+    // view stands on the target and its motion controller goes back to idle.
+    void MoveStraight(float speed);
+    // One frame of the attack step's hop: an arc hopHeight high over stepDuration; a progress that is not a
+    // number counts as 0.
+    void HopArc(float speed);
+    // One frame of the way back, which takes half a second at speed 1.
+    void ReturnMove(float speed);
+
+    void RunHandler(std::int32_t handler) override;
+    // The enter of states 65 (two hops) and 66 (one).
+    void Hop(std::int32_t count) override;
+
+    float hopHeight = 0.0f;
+    eng::Vector3 arcPosition;
+    float stepDuration = 1.0f;
+    eng::Vector3 hopBase;
+    std::int32_t hopCount = 0;
+    std::int32_t hopsDone = 0;
+    bool flagA = false;
+    eng::Vector3 hopOrigin;
+    bool busy = false;
+    const MasterRecord* record = nullptr;
+
+private:
+    void EnterIdle();
+    void UpdateHop();
+    // The view's hands hidden; a view without hands (a foe's) has none to hide.
+    void HideHands();
+    // Motion 0 on the view's motion controller. NullReferenceException without one.
+    void RequestIdle();
+
+    eng::Ref<BattleUnitView> view_;
+    eng::Ref<eng::Transform> viewHolder_;
+};
+
+}  // namespace game

@@ -1,0 +1,154 @@
+#include "game/battle/effects/BattleUnitActor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Sprite.h"
+#include "game/battle/core/MotionNameTable.h"
+#include "game/battle/time/BattleWeaponSprite.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/BattleUnitSpriteAnimator.h"
+#include "game/battle/units/PartyUnitView.h"
+#include "game/battle/units/UnitMotionController.h"
+#include "game/data/master/EnemyRecord.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::BattleUnitActor;
+using game::MotionNameTable;
+
+// A party unit's view at (10, 5, 0) with both hands shown, a body animator knowing animations 0, 7 and 57
+// and the step animation, and a motion controller that owns the actor.
+class BattleUnitActorTest : public EngineTest {
+protected:
+    BattleUnitActorTest() {
+        eng::GameObject* object = eng::GameObject::Create("unit");
+        view = object->AddComponent<game::PartyUnitView>();
+        view->body = eng::GameObject::Create("body")->AddComponent<game::BattleSpriteRenderer>();
+        view->shadow = eng::GameObject::Create("shadow")->AddComponent<game::BattleSpriteRenderer>();
+        view->firstHand = eng::GameObject::Create("first")->AddComponent<game::BattleWeaponSprite>();
+        view->secondHand = eng::GameObject::Create("second")->AddComponent<game::BattleWeaponSprite>();
+        view->transform()->set_localPosition({10.0f, 5.0f, 0.0f});
+        view->bodyAnimator = std::make_unique<game::BattleUnitSpriteAnimator>();
+        std::map<std::string, eng::Sprite*> sprites{{"a", eng::Sprite::Create("a")},
+                                                    {"b", eng::Sprite::Create("b")}};
+        view->bodyAnimator->Init(view->body.get(), nullptr, false);
+        view->bodyAnimator->LoadAnimations(sprites, {{MotionNameTable::Get(0), {"a", "b"}, {}},
+                                                     {MotionNameTable::Get(7), {"a"}, {}},
+                                                     {MotionNameTable::Get(57), {"b"}, {}},
+                                                     {BattleUnitActor::kMoveAnimationA, {"a", "b"}, {}}});
+        controller.SetView(view);
+        view->motion = &controller;
+        controller.SetActorStateMachine(actor);
+        actor->Setup(view, view->transform());
+        actor->Initialize();
+    }
+    eng::Vector3 Position() const { return view->transform()->localPosition(); }
+    const std::string& Playing() const { return view->bodyAnimator->currentName; }
+
+    game::PartyUnitView* view = nullptr;
+    game::UnitMotionController controller{true};
+    std::shared_ptr<BattleUnitActor> actor = std::make_shared<BattleUnitActor>();
+};
+
+TEST_F(BattleUnitActorTest, IdleHidesBothHandsAndPlaysAnimation0UntilItEnds) {
+    EXPECT_EQ(actor->GetCurrentState(), 0);
+    EXPECT_FALSE(view->firstHand->gameObject()->activeSelf());
+    EXPECT_FALSE(view->secondHand->gameObject()->activeSelf());
+    EXPECT_EQ(Playing(), MotionNameTable::Get(0));
+    EXPECT_FALSE(actor->CanProceed()) << "the one-shot still plays";
+    view->bodyAnimator->Tick(1.3f);
+    EXPECT_TRUE(actor->CanProceed());
+    actor->busy = true;
+    EXPECT_FALSE(actor->CanProceed()) << "an attack sequence holds the action";
+
+    actor->RequestState(1);
+    EXPECT_EQ(Playing(), MotionNameTable::Get(7));
+}
+
+TEST_F(BattleUnitActorTest, Hop66HopsOnceAnd65TwiceBothSixteenHighAndEndingOnAnimation0) {
+    struct Case {
+        int state;
+        int hops;
+    };
+    for (const Case c : {Case{66, 1}, Case{65, 2}}) {
+        actor->RequestState(0);
+        view->transform()->set_localPosition({10.0f, 5.0f, 0.0f});
+        actor->RequestState(c.state);
+        EXPECT_EQ(Playing(), MotionNameTable::Get(57));
+        int landings = 0;
+        float highest = 5.0f;
+        bool airborne = false;
+        for (int frame = 0; frame < 180; ++frame) {
+            Frames(1);
+            actor->Update();
+            const float y = Position().y;
+            highest = std::max(highest, y);
+            if (airborne && y == 5.0f)
+                ++landings;
+            airborne = y > 5.0f;
+        }
+        EXPECT_EQ(landings, c.hops) << "state " << c.state;
+        EXPECT_NEAR(highest, 21.0f, 0.2f) << "state " << c.state;
+        EXPECT_EQ(Position(), eng::Vector3(10.0f, 5.0f, 0.0f));
+        EXPECT_EQ(Playing(), MotionNameTable::Get(0)) << "state " << c.state;
+    }
+}
+
+TEST_F(BattleUnitActorTest, AStraightMoveKeepsTheHeightArrivesAfterItsDurationAndAsksForIdle) {
+    actor->startPosition = {10.0f, 0.0f, 0.0f};
+    actor->targetPosition = {26.0f, 0.0f, 0.0f};
+    actor->ResetTimer();
+    int frames = 0;
+    while (Position().x != 26.0f && frames < 100) {
+        Frames(1);
+        actor->MoveStraight(1.0f);
+        EXPECT_EQ(Position().y, 5.0f) << "the move keeps the view's height";
+        ++frames;
+    }
+    EXPECT_NEAR(frames / 60.0f, 0.375f, 1.0f / 60.0f);
+    EXPECT_EQ(actor->GetCurrentState(), 0) << "idle again";
+}
+
+TEST_F(BattleUnitActorTest, AnArcWithNoDurationStaysAtItsStartAndAMoveLoopCyclesInAFixedTime) {
+    actor->startPosition = {10.0f, 5.0f, 0.0f};
+    actor->targetPosition = {34.0f, 5.0f, 0.0f};
+    actor->stepDuration = 0.0f;
+    actor->ResetTimer();
+    actor->HopArc(0.0f);
+    EXPECT_EQ(Position(), eng::Vector3(10.0f, 5.0f, 0.0f)) << "0 / 0 is no progress, not a number";
+
+    actor->PlayLoop(BattleUnitActor::kMoveAnimationA);
+    EXPECT_EQ(Playing(), BattleUnitActor::kMoveAnimationA);
+    EXPECT_FLOAT_EQ(view->bodyAnimator->duration, BattleUnitActor::kMoveCycle);
+    const game::EnemyRecord monster;
+    actor->SetRecord(&monster);
+    EXPECT_TRUE(view->bodyAnimator->mirrored) << "a foe's body is mirrored";
+}
+
+TEST_F(BattleUnitActorTest, SetupRefusesAViewOfAnotherKindAndAMissingAnimatorIsNamed) {
+    struct OtherView : game::ActorView {
+        eng::Vector3 GetActorLocalPosition() const override { return {}; }
+        void SetActorLocalPosition(const eng::Vector3&) override {}
+        float GetBodyWidth() const override { return 0.0f; }
+        bool IsEnemyView() const override { return false; }
+        eng::Renderer* GetBodyRenderer() const override { return nullptr; }
+        void RequestIdleMotion() override {}
+        bool IsReady() const override { return true; }
+    } other;
+    BattleUnitActor fresh;
+    EXPECT_THROW(fresh.Setup(&other, nullptr), eng::InvalidCastException);
+    view->bodyAnimator.reset();
+    EXPECT_THROW(actor->PlayOnce(0), eng::NullReferenceException);
+}
+
+}  // namespace
