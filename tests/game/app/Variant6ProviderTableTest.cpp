@@ -93,6 +93,8 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
                                                "Variant6IdValueTables",
                                                "Variant6FlagGatedList",
                                                "Variant6CommandEntries",
+                                               "Variant6CharacterChecks",
+                                               "Variant6CommandOrder",
                                                "Variant6ItemLearning",
                                                "Variant6CharacterSync",
                                                "Variant6MessageText",
