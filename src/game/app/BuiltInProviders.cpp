@@ -12,6 +12,7 @@
 #include "game/data/hooks/ProviderClass.h"
 #include "game/data/rules/Variant6FormationRule.h"
 #include "game/data/rules/Variant6IdValueTables.h"
+#include "game/data/rules/Variant6QueryLists.h"
 #include "game/state/owned/Variant6IdGroups.h"
 #include "game/state/party/IdArrayTable.h"
 #include "game/state/party/IdExclusionFilter.h"
@@ -21,9 +22,11 @@
 #include "game/state/party/IdSetTable.h"
 #include "game/state/party/NameSetTable.h"
 #include "game/state/party/ParameterBonusTable.h"
+#include "game/state/party/Variant6CharacterChecks.h"
 #include "game/state/party/Variant6CharacterOrder.h"
 #include "game/state/party/Variant6CharacterSync.h"
 #include "game/state/party/Variant6CommandEntries.h"
+#include "game/state/party/Variant6CommandOrder.h"
 #include "game/state/party/Variant6ItemLearning.h"
 #include "game/state/party/Variant6MessageText.h"
 #include "game/state/party/Variant6RecordFilter.h"
@@ -43,10 +46,11 @@ std::shared_ptr<RuleProvider> CreateSampleIdRemapTable() {
 // its variant rules (the menu's entry set, every other answer the default variant's), then the variant's
 // battle rules: the worn items' value rules, a party member's equipment values, the battle actor machine and
 // the named command effects' runner, then the variant's formation values, the foes' display groups, two id
-// value tables, a flag-gated id list and the command entries, then its party rules (what worn things teach,
-// the play-time value and a restored character's refresh, the message line text, the learned-entry filter,
-// the character order and the id tables); every other hook answers its defaults.
-constexpr std::array<ProviderClass, 25> kProviderClasses{
+// value tables, a flag-gated id list, the achievement checks' lists, the command entries and the command
+// rules, then its party rules (what worn things teach, the play-time value and a restored character's
+// refresh, the message line text, the learned-entry filter, the character order and the id tables); every
+// other hook answers its defaults.
+constexpr std::array<ProviderClass, 28> kProviderClasses{
     ProviderClassOf<SampleGameRules>("SampleGameRules"),
     ProviderClass{"BattleIdRemapTable", &CreateSampleIdRemapTable},
     ProviderClassOf<SampleVariantRules>("SampleVariantRules"),
@@ -58,7 +62,11 @@ constexpr std::array<ProviderClass, 25> kProviderClasses{
     ProviderClassOf<Variant6IdGroups>("Variant6IdGroups"),
     ProviderClassOf<Variant6IdValueTables>("Variant6IdValueTables"),
     ProviderClassOf<Variant6FlagGatedList>("Variant6FlagGatedList"),
+    ProviderClassOf<Variant6QueryLists>("Variant6QueryLists"),
     ProviderClassOf<Variant6CommandEntries>("Variant6CommandEntries"),
+    // Variant 6's command rules: which commands a member keeps, and their order after a swap.
+    ProviderClassOf<Variant6CharacterChecks>("Variant6CharacterChecks"),
+    ProviderClassOf<Variant6CommandOrder>("Variant6CommandOrder"),
     // Variant 6's party rules: what worn things teach, the play-time value and a restored character's
     // refresh.
     ProviderClassOf<Variant6ItemLearning>("Variant6ItemLearning"),

@@ -20,6 +20,7 @@
 #include "game/data/hooks/HubSlot.h"
 #include "game/data/hooks/MenuEntryHook.h"
 #include "game/data/hooks/OverrideHook.h"
+#include "game/data/hooks/ProgressListHook.h"
 #include "game/data/hooks/ProviderClass.h"
 #include "game/data/hooks/RecordListHook.h"
 #include "game/data/hooks/RewardValueHook.h"
@@ -92,7 +93,10 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
                                                "Variant6IdGroups",
                                                "Variant6IdValueTables",
                                                "Variant6FlagGatedList",
+                                               "Variant6QueryLists",
                                                "Variant6CommandEntries",
+                                               "Variant6CharacterChecks",
+                                               "Variant6CommandOrder",
                                                "Variant6ItemLearning",
                                                "Variant6CharacterSync",
                                                "Variant6MessageText",
@@ -162,6 +166,9 @@ void AskIdProviders(std::int32_t variant) {
         {"Variant6FormationRule", [&hub] { return hub.Hook<game::ConfigValueHook>()->ValueB(325); }, 4,
          hub.GetVariantRules().GetPartyLayoutRule()},
         {"Variant6IdValueTables", [&hub] { return hub.Hook<game::RewardValueHook>()->ValueB(214); }, 60, 0},
+        {"Variant6QueryLists",
+         [&hub] { return static_cast<std::int32_t>(hub.Hook<game::ProgressListHook>()->ListF(12).size()); },
+         252, 0},
         {"Variant6IdGroups", [&hub] { return hub.GetSideHook<game::EnemyDisplayRule>().GetGroupId(310); },
          258, 310},
     };

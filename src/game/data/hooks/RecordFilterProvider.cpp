@@ -21,4 +21,9 @@ bool RecordFilterProvider::DefaultMatch(const MasterRecord* a, const MasterRecor
     return match != nullptr ? match(a, b) : a == b;
 }
 
+bool RecordFilterProvider::GameRuleAllows(const MasterRecord* a, const MasterRecord* b) {
+    const MatchFunction match = MatchSlot();
+    return match != nullptr ? match(a, b) : true;
+}
+
 }  // namespace game

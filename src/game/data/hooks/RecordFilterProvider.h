@@ -8,6 +8,7 @@
 namespace game {
 
 class MasterRecord;
+class OwnedCharacter;
 
 // Provider base of RecordFilterHook (hub slot RulesHookA).
 class RecordFilterProvider : public SlotProvider<HubSlot::RulesHookA> {
@@ -23,6 +24,14 @@ public:
         return true;
     }
     virtual bool Matches(const MasterRecord* a, const MasterRecord* b) const { return DefaultMatch(a, b); }
+    // Whether the battle's command list keeps a command for a party character (its character record
+    // given beside it). By default the game rules' match of the pair where the game rules installed one;
+    // without one every command is kept.
+    virtual bool CanUseCommand(const OwnedCharacter& /*character*/, const MasterRecord* characterRecord,
+                               const MasterRecord* command) const {
+        return GameRuleAllows(characterRecord, command);
+    }
+    static bool GameRuleAllows(const MasterRecord* a, const MasterRecord* b);
 };
 
 }  // namespace game

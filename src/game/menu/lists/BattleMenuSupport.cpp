@@ -180,7 +180,7 @@ void BattleMenuRules::Reset() {
         const auto* hook = ServiceHub::Instance().Hook<RecordFilterHook>();
         if (hook == nullptr || hook->Provider() == nullptr)
             return true;
-        return hook->Provider()->Matches(character.GetCharacterRecord(), record);
+        return hook->Provider()->CanUseCommand(character, character.GetCharacterRecord(), record);
     };
     commandUsable = [this](const OwnedCharacter& character, const MasterRecord* record, const CharacterList&,
                            const ItemList&) {

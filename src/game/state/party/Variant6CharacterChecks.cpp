@@ -1,0 +1,24 @@
+#include "game/state/party/Variant6CharacterChecks.h"
+
+#include <algorithm>
+
+#include "game/data/master/MasterRecord.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/party/Variant6CommandEntries.h"
+
+namespace game {
+
+bool Variant6CharacterChecks::CanUseCommand(const OwnedCharacter& character,
+                                            const MasterRecord* characterRecord,
+                                            const MasterRecord* command) const {
+    if (!RecordFilterProvider::CanUseCommand(character, characterRecord, command))
+        return false;
+    if (command == nullptr || command->GetId() != kGrantedCommand ||
+        !Variant6CommandEntries::IsSpecialMember(character.GetCharacterId()))
+        return true;
+    const auto& ids = character.IdListA();
+    return std::find(ids.begin(), ids.end(), kGrantingItemA) != ids.end() ||
+           std::find(ids.begin(), ids.end(), kGrantingItemB) != ids.end();
+}
+
+}  // namespace game
