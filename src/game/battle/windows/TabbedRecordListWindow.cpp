@@ -237,6 +237,21 @@ bool TabbedRecordListWindow::HasLinkedKind() const {
     });
 }
 
+std::vector<RecordListButton*> TabbedRecordListWindow::FillButtons(std::int32_t page) {
+    std::vector<RecordListButton*> filled;
+    const RecordList& list = PageList(page);
+    for (std::size_t i = 0; i < list.size() && i < buttons.size(); ++i) {
+        RecordListButton* button = buttons[i].get();
+        if (button == nullptr || list[i] == nullptr)
+            continue;
+        button->SetRecord(list[i]);
+        button->gameObject()->SetActive(true);
+        button->SetUsable(IsUsable(list[i], page != 1));
+        filled.push_back(button);
+    }
+    return filled;
+}
+
 void TabbedRecordListWindow::HideAll() {
     for (const eng::Ref<RecordListButton>& button : buttons)
         if (button)
@@ -251,19 +266,12 @@ void TabbedRecordListWindow::EnterPage(std::int32_t page) {
             button->gameObject()->SetActive(false);
             button->SetHighlight(false);
         }
-    const RecordList& list = PageList(page);
-    for (std::size_t i = 0; i < list.size() && i < buttons.size(); ++i) {
-        RecordListButton* button = buttons[i].get();
-        if (button == nullptr || list[i] == nullptr)
-            continue;
-        button->SetRecord(list[i]);
-        button->gameObject()->SetActive(true);
+    for (RecordListButton* button : FillButtons(page)) {
         button->clickAction = [](RecordListButton*) {};
         button->SetOnClick([self = eng::Ref<TabbedRecordListWindow>(this)](RecordListButton* clicked) {
             if (self)
                 self->OnButtonClicked(clicked);
         });
-        button->SetUsable(IsUsable(list[i], page != 1));
     }
     if (pageButton) {
         pageButton->gameObject()->SetActive(true);
@@ -289,15 +297,7 @@ void TabbedRecordListWindow::RefreshPage(std::int32_t page) {
         states_.ChangeState(1);
         return;
     }
-    const RecordList& list = PageList(page);
-    for (std::size_t i = 0; i < list.size() && i < buttons.size(); ++i) {
-        RecordListButton* button = buttons[i].get();
-        if (button == nullptr || list[i] == nullptr)
-            continue;
-        button->SetRecord(list[i]);
-        button->gameObject()->SetActive(true);
-        button->SetUsable(IsUsable(list[i], page != 1));
-    }
+    FillButtons(page);
 }
 
 void TabbedRecordListWindow::TurnPage(std::int32_t page) {

@@ -110,6 +110,8 @@ private:
     RecordList& PageList(std::int32_t page);
     void EnterPage(std::int32_t page);
     void RefreshPage(std::int32_t page);
+    // Puts the page's records on the buttons in order, shown and marked usable; answers the buttons filled.
+    std::vector<RecordListButton*> FillButtons(std::int32_t page);
     void HideAll();
     void TurnPage(std::int32_t page);
     void OnButtonClicked(RecordListButton* button);

@@ -93,23 +93,16 @@ bool IsOn(const VisibilityTable& table, std::int32_t index) {
     return false;
 }
 
-void ApplyRows(const VisibilityTable& table, const std::vector<eng::Ref<ParameterRowView>>& rows) {
+// Shows or hides each listed part and gives its caption text the caption colour.
+template <typename T>
+void ApplyVisibility(const VisibilityTable& table, const std::vector<eng::Ref<T>>& parts,
+                     eng::Ref<eng::Text> T::*caption) {
     for (const auto& [index, on] : table) {
-        ParameterRowView* row = At(rows, index);
-        if (row == nullptr)
+        T* part = At(parts, index);
+        if (part == nullptr)
             continue;
-        UiExtensions::SetComponentActive(row, on);
-        UiExtensions::SetColorSafe(row->label.get(), UiColorTable::GetColor(UiColorTable::kCaption));
-    }
-}
-
-void ApplySections(const VisibilityTable& table, const std::vector<eng::Ref<DetailSectionView>>& sections) {
-    for (const auto& [index, on] : table) {
-        DetailSectionView* section = At(sections, index);
-        if (section == nullptr)
-            continue;
-        UiExtensions::SetComponentActive(section, on);
-        UiExtensions::SetColorSafe(section->header.get(), UiColorTable::GetColor(UiColorTable::kCaption));
+        UiExtensions::SetComponentActive(part, on);
+        UiExtensions::SetColorSafe((part->*caption).get(), UiColorTable::GetColor(UiColorTable::kCaption));
     }
 }
 
@@ -187,16 +180,16 @@ EnemyDetailPanel* EnemyDetailPanel::Build(eng::GameObject* root) {
 
 void EnemyDetailPanel::ApplyLayout() {
     const StatusViewHook& hook = Hook();
-    ApplyRows(hook.GetVisibilityA(), basicRows);
+    ApplyVisibility(hook.GetVisibilityA(), basicRows, &ParameterRowView::label);
     hook.AdjustPartsA(RowViews(basicRows));
     for (const eng::Ref<ParameterRowView>& row : parameterRows)
         UiExtensions::SetComponentActive(row.get(), false);
-    ApplyRows(hook.GetVisibilityB(), parameterRows);
+    ApplyVisibility(hook.GetVisibilityB(), parameterRows, &ParameterRowView::label);
     hook.AdjustPartsB(RowViews(parameterRows));
-    ApplyRows(hook.GetVisibilityC(), extraRows);
+    ApplyVisibility(hook.GetVisibilityC(), extraRows, &ParameterRowView::label);
     hook.AdjustPartsA(RowViews(extraRows));
-    ApplySections(hook.GetVisibilityD(), itemSections);
-    ApplySections(hook.GetVisibilityE(), listSections);
+    ApplyVisibility(hook.GetVisibilityD(), itemSections, &DetailSectionView::header);
+    ApplyVisibility(hook.GetVisibilityE(), listSections, &DetailSectionView::header);
 }
 
 void EnemyDetailPanel::ShowEntry(const EnemyDetailEntry& entry) {

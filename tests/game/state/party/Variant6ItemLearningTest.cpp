@@ -56,7 +56,7 @@ protected:
             Append("equipment",
                    Line<game::EquipmentRecord>({{0, id}, {6, 4}, {7, 3}, {20, effectSet}}) + "\n");
         };
-        thing(kGuardCharm, 11);
+        thing(kGuardCharm, 13);
         thing(kSwapBand, 202);
         thing(kAbsentSwapBand, 203);
         Append("effect_set",
