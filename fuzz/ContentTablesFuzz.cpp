@@ -1,8 +1,8 @@
 // The small content tables of the data folder, each read as the game reads it: the first byte picks the
 // table (0 the event commands' tables, events/command_tables.json; 1 the party condition tables,
 // battle/party_conditions.json; 2 the field's common objects and 3 its encounter palettes,
-// field/common/*.json, each with the sample's other file; 4 a battle data record, battle/data/*.json), the
-// rest is its text.
+// field/common/*.json, each with the sample's other file; 4 the action captions, battle/captions.json; 5 a
+// battle data record, battle/data/*.json), the rest is its text.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/battle/core/BattleCaptionTables.h"
 #include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/time/PartyConditionTables.h"
 #include "game/event/commands/EventCommands.h"
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static game::BattleDataHolder holder;
     const std::string_view text = fuzz::AsText(data + 1, size - 1);
     fuzz::Expecting([&] {
-        switch (data[0] % 5) {
+        switch (data[0] % 6) {
             case 0:
                 game::EventCommands::ReadData(text);
                 break;
@@ -47,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 3:
                 game::FieldCommonTables::Install(commonObjects, text);
+                break;
+            case 4:
+                game::BattleCaptionTables::Read(text);
                 break;
             default:
                 holder.LoadRecord(text, "battle/data/fuzz");

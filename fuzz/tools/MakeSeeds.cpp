@@ -389,8 +389,9 @@ void SeedSampleData(const fs::path& sample) {
          2);
     Seed("ContentTablesFuzz", "encounter-palettes",
          ReadFile(sample / "field" / "common" / "encounter_palettes.json"), 3);
+    Seed("ContentTablesFuzz", "captions", ReadFile(sample / "battle" / "captions.json"), 4);
     for (const fs::path& file : FilesEndingWith(sample / "battle" / "data", ".json"))
-        Seed("ContentTablesFuzz", SeedName(sample, file), ReadFile(file), 4);
+        Seed("ContentTablesFuzz", SeedName(sample, file), ReadFile(file), 5);
     // The map catalogues as they are (their parts named in their groups), and each with its listed parts'
     // texts carried inline.
     for (const fs::path& file : FilesEndingWith(sample / "maps", "catalog.json")) {
