@@ -16,6 +16,9 @@
 #include "game/battle/apply/DrainResultApplier.h"
 #include "game/battle/apply/EscapeResultApplier.h"
 #include "game/battle/apply/GroupSummonResultApplier.h"
+#include "game/battle/apply/HpCostResultApplier.h"
+#include "game/battle/apply/LoggedHpCostResultApplier.h"
+#include "game/battle/apply/MissOnlyDisplayResultApplier.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
 #include "game/battle/apply/RepeatResultApplier.h"
 #include "game/battle/apply/RowEffectHandlers.h"
@@ -527,7 +530,6 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
         case 4:
         case 5:
         case 9:
-        case 10:
         case 27:
         case 30:
         case 31:
@@ -535,9 +537,13 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
         case 36:
         case 56:
         case 69:
-        case 77:
-        case 78:
             return std::make_unique<PlainEffectEntry>();
+        case HpCostResultApplier::kKind:
+            return std::make_unique<HpCostResultApplier>();
+        case LoggedHpCostResultApplier::kKind:
+            return std::make_unique<LoggedHpCostResultApplier>();
+        case MissOnlyDisplayResultApplier::kKind:
+            return std::make_unique<MissOnlyDisplayResultApplier>();
         case 6:
         case 7:
             return std::make_unique<EffectEntryOfKind<6>>();

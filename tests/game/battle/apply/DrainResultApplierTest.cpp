@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/battle/apply/DrainResultApplier.h"
+#include "game/battle/apply/ResultTableTestSupport.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/EnemyBattleUnit.h"
@@ -41,11 +42,8 @@ protected:
         applier->Init();
         return applier;
     }
-    static void Put(DrainResultApplier& applier, game::BattleUnit* unit, int value, int status) {
-        auto result = std::make_shared<BasicActionResult>();
-        const game::ActionResult::Records none;
-        result->Set(value, status, 0, &none, false);
-        (*applier.GetResults())[unit] = result;
+    static void Put(game::ActionResultHandler& applier, game::BattleUnit* unit, int value, int status) {
+        apply_test::PutResult(applier, unit, value, status);
     }
     static int Hp(const game::BattleUnit* unit) { return unit->GetParameters()->GetCurrentHp(); }
     static void SetHp(game::BattleUnit* unit, int hp) { unit->GetParameters()->SetCurrentHp(hp); }
