@@ -16,6 +16,7 @@
 #include "game/battle/apply/DrainResultApplier.h"
 #include "game/battle/apply/EscapeResultApplier.h"
 #include "game/battle/apply/GroupSummonResultApplier.h"
+#include "game/battle/apply/ImmediateCommandResultApplier.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
 #include "game/battle/apply/RepeatResultApplier.h"
 #include "game/battle/apply/RowEffectHandlers.h"
@@ -571,8 +572,8 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
             return std::make_unique<EffectEntryOfKind<37>>();
         case 40:
             return std::make_unique<EffectEntryOfKind<40>>();
-        case 41:
-            return std::make_unique<EffectEntryOfKind<41>>();
+        case ImmediateCommandResultApplier::kKind:
+            return std::make_unique<ImmediateCommandResultApplier>();
         case 44:
             return std::make_unique<StandardEntryOfKind<44>>();
         case 45:
