@@ -17,6 +17,7 @@
 #include "game/battle/apply/EscapeResultApplier.h"
 #include "game/battle/apply/GroupSummonResultApplier.h"
 #include "game/battle/apply/ImmediateCommandResultApplier.h"
+#include "game/battle/apply/InventoryItemResultApplier.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
 #include "game/battle/apply/RepeatResultApplier.h"
 #include "game/battle/apply/RowEffectHandlers.h"
@@ -580,8 +581,8 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
             return std::make_unique<EffectEntryOfKind<45>>();
         case 46:
             return std::make_unique<StandardEntryOfKind<46>>();
-        case 48:
-            return std::make_unique<EffectEntryOfKind<48>>();
+        case InventoryItemResultApplier::kKind:
+            return std::make_unique<InventoryItemResultApplier>();
         case 50:
             return std::make_unique<EffectEntryOfKind<50>>();
         case StealResultApplier::kKind:
