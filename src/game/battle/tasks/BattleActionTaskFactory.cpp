@@ -17,6 +17,8 @@
 #include "game/battle/apply/EscapeResultApplier.h"
 #include "game/battle/apply/GroupSummonResultApplier.h"
 #include "game/battle/apply/HpCostResultApplier.h"
+#include "game/battle/apply/ImmediateCommandResultApplier.h"
+#include "game/battle/apply/InventoryItemResultApplier.h"
 #include "game/battle/apply/LoggedHpCostResultApplier.h"
 #include "game/battle/apply/MissOnlyDisplayResultApplier.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
@@ -577,16 +579,16 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
             return std::make_unique<EffectEntryOfKind<37>>();
         case 40:
             return std::make_unique<EffectEntryOfKind<40>>();
-        case 41:
-            return std::make_unique<EffectEntryOfKind<41>>();
+        case ImmediateCommandResultApplier::kKind:
+            return std::make_unique<ImmediateCommandResultApplier>();
         case 44:
             return std::make_unique<StandardEntryOfKind<44>>();
         case 45:
             return std::make_unique<EffectEntryOfKind<45>>();
         case 46:
             return std::make_unique<StandardEntryOfKind<46>>();
-        case 48:
-            return std::make_unique<EffectEntryOfKind<48>>();
+        case InventoryItemResultApplier::kKind:
+            return std::make_unique<InventoryItemResultApplier>();
         case 50:
             return std::make_unique<EffectEntryOfKind<50>>();
         case StealResultApplier::kKind:
