@@ -19,10 +19,10 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/UiScreenManager.h"
+#include "game/ui/widgets/GridListNavigation.h"
 #include "game/ui/widgets/ListViewBinder.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
-#include "game/ui/widgets/TwoColumnStep.h"
 #include "game/ui/widgets/UiComponentRef.h"
 #include "game/ui/widgets/UiViewUtil.h"
 #include "game/ui/widgets/WheelScroller.h"
@@ -35,10 +35,6 @@ constexpr int kRecordMoveSlots[] = {5, 6, 7, 8, 13, 14};
 
 bool RecordPressed(int slot) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(InputAction::FromSlot(slot));
-}
-
-bool RecordHeld(int slot) {
-    return InputManager::HasInstance() && InputManager::Instance()->IsHeld(InputAction::FromSlot(slot));
 }
 
 std::string RecordText(const std::string& key) {
@@ -264,10 +260,7 @@ void GridRecordList::SetFourthLabelKey(const std::string& key) {
 }
 
 std::int32_t GridRecordList::PageTopIndex(std::int32_t index, std::int32_t size, std::int32_t count) {
-    std::int32_t n = index;
-    if (count < index + size)
-        n = size < count ? count - size : 0;
-    return n >= 0 ? n & ~1 : -((-n) & ~1);
+    return GridListNavigation::PageStart(index, count, size);
 }
 
 eng::Routine GridRecordList::ScrollToEntryThen(std::int32_t index, std::function<void()> action) {
@@ -302,20 +295,11 @@ void GridRecordList::Step(std::int32_t count) {
     if (!eng::Alive(shown) || count <= 0)
         return;
     const bool fresh = repeatTimer.shrink() == 0.0f;
-    const std::int32_t index = shown->Index();
-    if (RecordHeld(5)) {
-        shown->PageUp(nullptr, count, TwoColumnStep::Up(index, count), false, fresh);
-    } else if (RecordHeld(6)) {
-        shown->PageDown(nullptr, count, TwoColumnStep::Down(index, count), false, fresh);
-    } else if (RecordHeld(7)) {
-        shown->Prev(nullptr, count, fresh);
-    } else if (RecordHeld(8)) {
-        shown->Next(nullptr, count, fresh);
-    } else if (RecordHeld(13) || RecordHeld(14)) {
-        if (RecordHeld(13))
-            shown->PageUp(nullptr, count, pageSize, true, false);
-        else
-            shown->PageDown(nullptr, count, pageSize, true, false);
+    const GridListNavigation::Move move =
+        GridListNavigation::Step(*shown, count, pageSize, fresh, nullptr, nullptr);
+    if (move == GridListNavigation::Move::None)
+        return;
+    if (move == GridListNavigation::Move::PageUp || move == GridListNavigation::Move::PageDown) {
         const std::int32_t top = PageTopIndex(shown->Index(), pageSize, count);
         shown->SetIndex(top);
         const eng::Ref<GridRecordList> self(this);
@@ -323,12 +307,9 @@ void GridRecordList::Step(std::int32_t count) {
             if (self)
                 self->MoveCursorTo(top, 1);
         }));
-        PlaySe(kMoveSound);
-        return;
     } else {
-        return;
+        MoveCursorTo(shown->Index(), 0);
     }
-    MoveCursorTo(shown->Index(), 0);
     PlaySe(kMoveSound);
 }
 

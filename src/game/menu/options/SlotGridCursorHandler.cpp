@@ -1,19 +1,12 @@
 #include "game/menu/options/SlotGridCursorHandler.h"
 
 #include "game/menu/options/SlotGridScreen.h"
-#include "game/system/input/InputAction.h"
-#include "game/system/input/InputManager.h"
 #include "game/ui/managers/EntrySelectScreen.h"
+#include "game/ui/widgets/GridListNavigation.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/TwoColumnStep.h"
 
 namespace game {
-
-namespace {
-bool GridHeld(const InputAction& action) {
-    return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
-}
-}  // namespace
 
 SlotGridCursorHandler::SlotGridCursorHandler(SlotGridScreen* screen, std::int32_t count)
     : screen_(screen), count_(count) {}
@@ -26,26 +19,14 @@ void SlotGridCursorHandler::Run() {
     if (!eng::Alive(cursor))
         return;
     const bool fresh = screen->repeatTimer.shrink() == 0.0f;
-    const std::int32_t index = cursor->Index();
     const eng::Ref<SlotGridScreen> owner(screen);
     const MenuCursor::OnMoved select = [owner](std::int32_t to) {
         if (owner)
             owner->Select(to, false);
     };
     const MenuCursor::OnMoved page = [this](std::int32_t to) { ScrollToPage(to); };
-    if (GridHeld(InputAction::Up))
-        cursor->PageUp(select, count_, TwoColumnStep::Up(index, count_), false, fresh);
-    else if (GridHeld(InputAction::Down))
-        cursor->PageDown(select, count_, TwoColumnStep::Down(index, count_), false, fresh);
-    else if (GridHeld(InputAction::Left))
-        cursor->Prev(select, count_, fresh);
-    else if (GridHeld(InputAction::Right))
-        cursor->Next(select, count_, fresh);
-    else if (GridHeld(InputAction::PageUp))
-        cursor->PageUp(page, count_, screen->pageStep, true, false);
-    else if (GridHeld(InputAction::PageDown))
-        cursor->PageDown(page, count_, screen->pageStep, true, false);
-    else
+    if (GridListNavigation::Step(*cursor, count_, screen->pageStep, fresh, select, page) ==
+        GridListNavigation::Move::None)
         return;
     screen->PlaySe(kMoveSound);
 }

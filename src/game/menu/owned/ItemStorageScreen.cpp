@@ -27,9 +27,9 @@
 #include "game/ui/managers/EntrySelectScreen.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/StorageMemberRow.h"
+#include "game/ui/widgets/GridListNavigation.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
-#include "game/ui/widgets/TwoColumnStep.h"
 #include "game/ui/widgets/UiComponentRef.h"
 #include "game/ui/widgets/UiViewUtil.h"
 #include "game/ui/widgets/WheelScroller.h"
@@ -459,27 +459,13 @@ void ItemStorageScreen::MoveListCursor() {
     if (!eng::Alive(list) || n == 0)
         return;
     const bool wrap = repeatTimer_.shrink() == 0.0f;
-    const std::int32_t i = list->Index();
-    bool page = false;
-    if (StorageHeld(InputAction::Up)) {
-        list->PageUp(nullptr, n, TwoColumnStep::Up(i, n), false, wrap);
-    } else if (StorageHeld(InputAction::Down)) {
-        list->PageDown(nullptr, n, TwoColumnStep::Down(i, n), false, wrap);
-    } else if (StorageHeld(InputAction::Left)) {
-        list->Prev(nullptr, n, wrap);
-    } else if (StorageHeld(InputAction::Right)) {
-        list->Next(nullptr, n, wrap);
-    } else if (StorageHeld(InputAction::PageUp)) {
-        list->PageUp(nullptr, n, pageSize, true, false);
-        list->SetGraphicActive(false);
-        page = true;
-    } else if (StorageHeld(InputAction::PageDown)) {
-        list->PageDown(nullptr, n, pageSize, true, false);
-        page = true;
-    } else {
+    const GridListNavigation::Move move =
+        GridListNavigation::Step(*list, n, pageSize, wrap, nullptr, nullptr);
+    if (move == GridListNavigation::Move::None)
         return;
-    }
-    if (!page) {
+    if (move == GridListNavigation::Move::PageUp)
+        list->SetGraphicActive(false);
+    if (move != GridListNavigation::Move::PageUp && move != GridListNavigation::Move::PageDown) {
         SelectEntry(list->Index(), 0);
     } else {
         const std::int32_t to = list->Index();
