@@ -11,7 +11,10 @@
 #include "game/battle/results/NamedEffectRunner.h"
 #include "game/data/hooks/ProviderClass.h"
 #include "game/data/rules/Variant6FormationRule.h"
+#include "game/data/rules/Variant6IdSetA.h"
+#include "game/data/rules/Variant6IdSetB.h"
 #include "game/data/rules/Variant6IdValueTables.h"
+#include "game/data/rules/Variant6PanelOptions.h"
 #include "game/data/rules/Variant6QueryLists.h"
 #include "game/state/owned/Variant6IdGroups.h"
 #include "game/state/party/IdArrayTable.h"
@@ -28,6 +31,7 @@
 #include "game/state/party/Variant6CommandEntries.h"
 #include "game/state/party/Variant6CommandOrder.h"
 #include "game/state/party/Variant6ItemLearning.h"
+#include "game/state/party/Variant6MemberRules.h"
 #include "game/state/party/Variant6MessageText.h"
 #include "game/state/party/Variant6RecordFilter.h"
 #include "game/state/script/BattleIdRemapTable.h"
@@ -50,7 +54,7 @@ std::shared_ptr<RuleProvider> CreateSampleIdRemapTable() {
 // rules, then its party rules (what worn things teach, the play-time value and a restored character's
 // refresh, the message line text, the learned-entry filter, the character order and the id tables); every
 // other hook answers its defaults.
-constexpr std::array<ProviderClass, 28> kProviderClasses{
+constexpr std::array kProviderClasses{
     ProviderClassOf<SampleGameRules>("SampleGameRules"),
     ProviderClass{"BattleIdRemapTable", &CreateSampleIdRemapTable},
     ProviderClassOf<SampleVariantRules>("SampleVariantRules"),
@@ -63,6 +67,11 @@ constexpr std::array<ProviderClass, 28> kProviderClasses{
     ProviderClassOf<Variant6IdValueTables>("Variant6IdValueTables"),
     ProviderClassOf<Variant6FlagGatedList>("Variant6FlagGatedList"),
     ProviderClassOf<Variant6QueryLists>("Variant6QueryLists"),
+    // Variant 6's status view tables, its member rules and two id tests.
+    ProviderClassOf<Variant6PanelOptions>("Variant6PanelOptions"),
+    ProviderClassOf<Variant6IdSetA>("Variant6IdSetA"),
+    ProviderClassOf<Variant6MemberRules>("Variant6MemberRules"),
+    ProviderClassOf<Variant6IdSetB>("Variant6IdSetB"),
     ProviderClassOf<Variant6CommandEntries>("Variant6CommandEntries"),
     // Variant 6's command rules: which commands a member keeps, and their order after a swap.
     ProviderClassOf<Variant6CharacterChecks>("Variant6CharacterChecks"),

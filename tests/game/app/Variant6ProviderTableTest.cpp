@@ -18,6 +18,9 @@
 #include "game/data/hooks/ConfigValueHook.h"
 #include "game/data/hooks/EnemyDisplayRule.h"
 #include "game/data/hooks/HubSlot.h"
+#include "game/data/hooks/IdTestHookA.h"
+#include "game/data/hooks/IdTestHookC.h"
+#include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/MenuEntryHook.h"
 #include "game/data/hooks/OverrideHook.h"
 #include "game/data/hooks/ProgressListHook.h"
@@ -26,7 +29,9 @@
 #include "game/data/hooks/RewardValueHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/SlotProvider.h"
+#include "game/data/hooks/StatusViewHook.h"
 #include "game/data/hooks/VariantRules.h"
+#include "game/data/rules/Variant6IdSetB.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -94,6 +99,10 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
                                                "Variant6IdValueTables",
                                                "Variant6FlagGatedList",
                                                "Variant6QueryLists",
+                                               "Variant6PanelOptions",
+                                               "Variant6IdSetA",
+                                               "Variant6MemberRules",
+                                               "Variant6IdSetB",
                                                "Variant6CommandEntries",
                                                "Variant6CharacterChecks",
                                                "Variant6CommandOrder",
@@ -114,6 +123,10 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
     EXPECT_EQ(kinds["Variant6PartyParameterRules"], (std::vector<std::string>{"RulesProviderA"}));
     EXPECT_EQ(kinds["Variant6ItemLearning"], (std::vector<std::string>{"PartyHookA"}));
     EXPECT_EQ(kinds["Variant6CharacterSync"], (std::vector<std::string>{"PartyHookE"}));
+    EXPECT_EQ(kinds["Variant6PanelOptions"], (std::vector<std::string>{"PanelHookA"}));
+    EXPECT_EQ(kinds["Variant6IdSetA"], (std::vector<std::string>{"MenuHookK"}));
+    EXPECT_EQ(kinds["Variant6MemberRules"], (std::vector<std::string>{"MenuHookG"}));
+    EXPECT_EQ(kinds["Variant6IdSetB"], (std::vector<std::string>{"MenuHookL"}));
     const std::map<std::string, std::string> tables{
         {"IdListTable", "IdListTableHook"},       {"IdPassThroughTable", "IdPassThroughHook"},
         {"IdExclusionFilter", "IdExclusionHook"}, {"IdPermissionTable", "IdPermissionHook"},
@@ -171,6 +184,15 @@ void AskIdProviders(std::int32_t variant) {
          252, 0},
         {"Variant6IdGroups", [&hub] { return hub.GetSideHook<game::EnemyDisplayRule>().GetGroupId(310); },
          258, 310},
+        {"Variant6PanelOptions", [&hub] { return hub.Hook<game::StatusViewHook>()->IsListed(602) ? 1 : 0; },
+         1, 0},
+        {"Variant6PanelOptions", [&hub] { return hub.Hook<game::StatusViewHook>()->GetItemLimit(0); }, 2, 0},
+        {"Variant6IdSetA", [&hub] { return hub.Hook<game::IdTestHookA>()->Test(154) ? 1 : 0; }, 1, 0},
+        {"Variant6MemberRules", [&hub] { return hub.Hook<game::MemberFilterHook>()->MaxMembers(); }, 14, 12},
+        {"Variant6MemberRules",
+         [&hub] { return hub.Hook<game::MemberFilterHook>()->AllowsAction(2, 14) ? 1 : 0; }, 0, 1},
+        {"Variant6IdSetB",
+         [&hub] { return hub.Hook<game::IdTestHookC>()->Test(game::Variant6IdSetB::kIds[0]) ? 1 : 0; }, 1, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.ask(), variant == game::GameBuildVariant::kVariantId ? c.variantSix : c.other)
