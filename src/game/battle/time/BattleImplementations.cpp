@@ -3,6 +3,8 @@
 #include "engine/core/StaticReset.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/IdBehaviourFactory.h"
+#include "game/battle/core/Variant6EffectFactoryA.h"
+#include "game/battle/core/Variant6EffectFactoryB.h"
 #include "game/battle/core/VariantSelectorD.h"
 #include "game/battle/formulas/BattleRulesRegistry.h"
 #include "game/battle/formulas/GameFormulaRules.h"
@@ -25,6 +27,8 @@ void BattleImplementations::Register() {
     VariantTypes<BattleVariantProvider>::Register<BattleVariant6>();
     VariantTypes<BattleEffectFactoryProvider>::Register<BattleEffectFactory>();
     VariantTypes<ConditionBehaviourFactoryProvider>::Register<ConditionBehaviourFactory>();
+    VariantTypes<UnitVisualProvider>::Register<Variant6EffectFactoryA>();
+    VariantTypes<StartupSpareProvider>::Register<Variant6EffectFactoryB>();
     BattleStageSeams::Current().initSelector = [](int step) { InitSelector(step); };
 }
 

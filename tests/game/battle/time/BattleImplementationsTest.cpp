@@ -9,6 +9,9 @@
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleVariantRegistries.h"
+#include "game/battle/core/Variant6EffectFactoryA.h"
+#include "game/battle/core/Variant6EffectFactoryB.h"
 #include "game/battle/formulas/BattleRulesRegistry.h"
 #include "game/battle/formulas/CalcInfo.h"
 #include "game/battle/formulas/GameFormulaRules.h"
@@ -120,6 +123,36 @@ TEST_F(BattleImplementationsTest, AVariantWithoutImplementationsHasNoneAndTheEff
         EXPECT_NE(message.find("variant 5"), std::string::npos) << message;
     }
     EXPECT_TRUE(Battle().GetEffectRegistry().GetIds().empty()) << "nothing was registered";
+}
+
+TEST_F(BattleImplementationsTest,
+       VariantSixsUnitVisualsAndStartUpObjectAreItsTwoFactoriesWhichMakeTheirOwnClass) {
+    RunAsVariant(6);
+    game::BattleImplementations::InitAtBattleStart();
+    const auto* visuals =
+        dynamic_cast<game::Variant6EffectFactoryA*>(game::UnitVisualRegistry::Instance().Current());
+    const auto* startup =
+        dynamic_cast<game::Variant6EffectFactoryB*>(game::StartupSpareRegistry::Instance().Current());
+    ASSERT_NE(visuals, nullptr);
+    ASSERT_NE(startup, nullptr);
+    EXPECT_EQ(visuals->GetVariantId(), 6);
+    EXPECT_EQ(startup->GetVariantId(), 6);
+
+    // Each factory's object is a new one of its class, with only the defaults of the class it extends.
+    const std::unique_ptr<game::Variant6EffectFactoryA> visual = visuals->Create();
+    const std::unique_ptr<game::Variant6EffectFactoryB> object = startup->Create();
+    ASSERT_NE(visual, nullptr);
+    ASSERT_NE(object, nullptr);
+    EXPECT_NE(visual.get(), visuals);
+    EXPECT_TRUE(visual->IsSetUp());
+    EXPECT_TRUE(object->IsSetUp());
+    EXPECT_FLOAT_EQ(object->factor, 0.8F);
+    EXPECT_FLOAT_EQ(startup->factor, 0.8F);
+
+    RunAsVariant(5);
+    game::BattleImplementations::InitAtBattleStart();
+    EXPECT_EQ(game::UnitVisualRegistry::Instance().Current(), nullptr) << "another variant has none";
+    EXPECT_EQ(game::StartupSpareRegistry::Instance().Current(), nullptr);
 }
 
 TEST_F(BattleImplementationsTest, TheBattleSystemRulePicksTheTimeSystem) {
