@@ -21,6 +21,7 @@
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/data/rules/Variant6PanelOptions.h"
 #include "game/system/messages/ItemTexts.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/ui/panels/DetailListRowView.h"
@@ -35,8 +36,8 @@ using game::EnemyDetailEntry;
 using game::EnemyDetailPanel;
 using game::VisibilityTable;
 
-// Stands in for the variant-6 provider while it is not built: its five tables, its item limit and its row 12
-// answer (int column 25). The limit can be changed for the cases that need another one.
+// The variant-6 provider's tables, item limit and row 12 answer (int column 25), with a limit the cases that
+// need another one can change; the sample foes' case installs the provider itself.
 class Variant6Tables final : public game::StatusViewProvider {
 public:
     std::int32_t VariantId() const override { return 6; }
@@ -123,7 +124,8 @@ TEST_F(EnemyDetailPanelTest, TheDefaultTablesShowOnlyTheMeetingCountCappedAndNev
 }
 
 TEST_F(EnemyDetailPanelTest, TheVariantSixTablesFillTheSampleFoes) {
-    InstallVariant6();
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::PanelHookA,
+                                             std::make_shared<game::Variant6PanelOptions>());
     panel->ApplyLayout();
     const game::EnemyRecord* rat = data->Get<game::EnemyRecord>(1);
     const game::EnemyRecord* warden = data->Get<game::EnemyRecord>(6);
