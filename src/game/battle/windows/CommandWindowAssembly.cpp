@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleListWindow.h"
@@ -55,7 +56,16 @@ TabbedRecordListWindow* RecordListWindow(eng::GameObject* root) {
     list->markerParent = AssemblyChild(root, "Markers");
     list->buttonFactory = RecordButton;
     list->markerFactory = [](eng::GameObject* parent) {
-        return AssemblyChild(parent, "Marker")->AddComponent<UnitMarker>();
+        eng::GameObject* object = AssemblyChild(parent, "Marker");
+        auto* marker = object->AddComponent<UnitMarker>();
+        // The marker's image takes the tap (a marker not yet placed has no size, so nothing to tap), its
+        // button reports the marker's index.
+        object->AddComponent<eng::Image>();
+        object->AddComponent<eng::Button>()->onClick.AddListener([marker = eng::Ref<UnitMarker>(marker)] {
+            if (marker)
+                marker->Click();
+        });
+        return marker;
     };
     return list;
 }

@@ -9,8 +9,12 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/BattleUnitView.h"
 #include "game/battle/windows/UnitMarker.h"
+#include "game/battle/windows/WorldToUiPlacement.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/GameConstants.h"
@@ -21,6 +25,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/panels/RecordListButton.h"
 #include "game/ui/panels/RecordListButtonParts.h"
 #include "game/ui/widgets/MenuCursor.h"
@@ -437,9 +442,32 @@ void TabbedRecordListWindow::PlaceMarkers(const UnitList& units) {
     for (const eng::Ref<UnitMarker>& marker : markers)
         if (marker && marker->isActiveAndEnabled())
             shown.push_back(marker.get());
+    std::int32_t placed = 0;
     for (std::size_t i = 0; i < units.size() && i < shown.size(); ++i)
-        if (units[i] != nullptr)
+        if (units[i] != nullptr) {
             shown[i]->target = units[i];
+            placed += PlaceMarker(shown[i], units[i]) ? 1 : 0;
+        }
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("Record list: {} unit markers shown, {} placed over sprites", shown.size(), placed));
+}
+
+bool TabbedRecordListWindow::PlaceMarker(UnitMarker* marker, const BattleUnit* unit) {
+    // A party member whose battle view has no sprite yet has nothing to be placed over.
+    const BattleUnitView* view = WorldToUiPlacement::FindSpriteView(unit);
+    if (view == nullptr || marker == nullptr || !MenuWindowHost::HasInstance())
+        return false;
+    auto* rect = dynamic_cast<eng::RectTransform*>(marker->transform());
+    if (rect == nullptr)
+        return false;
+    const eng::Vector3 p = view->body->transform()->position();
+    const eng::Vector3 s = view->body->GetSpriteBounds().size;
+    const eng::Vector2 local = WorldToUiPlacement::LayerToHostPoint({p.x, p.y + s.y * 0.5f, 1.0f});
+    const float raise = MenuWindowHost::Instance()->GetWindowOffset().y;
+    rect->set_sizeDelta({s.x, s.y});
+    rect->set_localPosition({local.x - s.x * 0.5f, local.y + raise, 0.0f});
+    return true;
 }
 
 void TabbedRecordListWindow::Play(std::int32_t sound) const {

@@ -98,7 +98,13 @@ public:
     void ShowMarkers(const UnitList& units);
     void ShowMarkerCount(std::int32_t count);
     void HideMarkers();
+    // The units in order, each the next shown marker's (none past the last shown one); a null unit, or one
+    // whose view shows no sprite, keeps its marker where it was but still takes its position.
     void PlaceMarkers(const UnitList& units);
+    // The marker sized to the unit's sprite and placed at the sprite's top edge on the host's screen
+    // rectangle, raised by the host's window offset; a marker that is not a rect transform is left as it is.
+    // Answers whether the marker was placed.
+    static bool PlaceMarker(UnitMarker* marker, const BattleUnit* unit);
 
     RecordList BuildLinkedList(std::int32_t id) const;
     std::int32_t CurrentPage() const { return states_.HasCurrentState() ? states_.CurrentKey() : 0; }

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/SpriteBounds.h"
+#include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/core/UiExtensions.h"
@@ -38,7 +39,7 @@ struct PlacedUnit {
 };
 
 PlacedUnit ReadUnit(const BattleUnit& target) {
-    const auto* view = dynamic_cast<const BattleUnitView*>(target.GetView().get());
+    const auto* view = dynamic_cast<const BattleUnitView*>(FindActorView(target.GetView().get()));
     if (view == nullptr)
         throw eng::NullReferenceException("WorldToUiPlacement: the unit has no battle view");
     if (!view->body)
@@ -57,19 +58,6 @@ bool CanPlace(eng::Component* element, const BattleUnit* target) {
         return false;
     }
     return true;
-}
-
-// A world point of the battle layer as a local point of the host's screen rectangle.
-eng::Vector2 ToHostPoint(const eng::Vector3& world) {
-    const CameraManager& cameras = *CameraManager::Instance();
-    const eng::Camera* interfaceCamera = cameras.GetCamera(kInterfaceCameraEntry).get();
-    const eng::Camera* worldCamera = cameras.GetCamera(kWorldCameraEntry).get();
-    const eng::Vector2 screen = eng::RectTransformUtility::WorldToScreenPoint(
-        worldCamera, WorldToUiPlacement::LayerToScreenSpace(world));
-    eng::Vector2 local{};
-    eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(
-        MenuWindowHost::Instance()->screenRect.get(), screen, interfaceCamera, local);
-    return local;
 }
 
 void MoveTo(eng::Component* element, float x, float y) {
@@ -96,13 +84,34 @@ eng::Vector3 WorldToUiPlacement::LayerToScreenSpace(const eng::Vector3& point) {
             point.z * scale};
 }
 
+eng::Vector2 WorldToUiPlacement::LayerToHostPoint(const eng::Vector3& point) {
+    const CameraManager& cameras = *CameraManager::Instance();
+    const eng::Camera* interfaceCamera = cameras.GetCamera(kInterfaceCameraEntry).get();
+    const eng::Camera* worldCamera = cameras.GetCamera(kWorldCameraEntry).get();
+    const eng::Vector2 screen =
+        eng::RectTransformUtility::WorldToScreenPoint(worldCamera, LayerToScreenSpace(point));
+    eng::Vector2 local{};
+    eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        MenuWindowHost::Instance()->screenRect.get(), screen, interfaceCamera, local);
+    return local;
+}
+
+const BattleUnitView* WorldToUiPlacement::FindSpriteView(const BattleUnit* unit) {
+    if (unit == nullptr)
+        return nullptr;
+    const auto* view = dynamic_cast<const BattleUnitView*>(FindActorView(unit->GetView().get()));
+    if (view == nullptr || !view->body || view->body->GetSprite() == nullptr)
+        return nullptr;
+    return view;
+}
+
 void WorldToUiPlacement::PlaceAboveTarget(eng::Component* element, const BattleUnit* target) {
     if (!CanPlace(element, target))
         return;
     const PlacedUnit unit = ReadUnit(*target);
     const eng::Vector3 u = DisplayPoint(unit);
     const float raise = IsRaised(*target) ? unit.size.y * 0.5f : 0.0f;
-    const eng::Vector2 out = ToHostPoint({u.x, u.y + unit.size.y + raise, 1.0f});
+    const eng::Vector2 out = LayerToHostPoint({u.x, u.y + unit.size.y + raise, 1.0f});
     MoveTo(element, out.x, out.y);
 }
 
@@ -114,7 +123,7 @@ void WorldToUiPlacement::PlaceOverTarget(eng::Component* element, const BattleUn
     const eng::Vector3 u = DisplayPoint(unit);
     const float raise = IsRaised(*target) ? unit.size.y * 0.25f : 0.0f;
     const eng::Vector2 out =
-        ToHostPoint({u.x - unit.size.x * 0.25f, u.y + unit.size.y * 0.25f + raise, 1.0f});
+        LayerToHostPoint({u.x - unit.size.x * 0.25f, u.y + unit.size.y * 0.25f + raise, 1.0f});
     MoveTo(element, out.x - GetSideOffset(element, target, type), out.y);
     element->transform()->set_localScale({GetFacing(target, type), 1.0f, 1.0f});
 }
@@ -124,7 +133,8 @@ void WorldToUiPlacement::Follow(eng::Component* element, const BattleUnit* targe
         return;
     const PlacedUnit unit = ReadUnit(*target);
     const eng::Vector3 base = unit.view->body->transform()->position();
-    const eng::Vector2 out = ToHostPoint({base.x - unit.size.x * 0.5f, base.y + unit.size.y * 0.5f, 1.0f});
+    const eng::Vector2 out =
+        LayerToHostPoint({base.x - unit.size.x * 0.5f, base.y + unit.size.y * 0.5f, 1.0f});
     // A party member's unit has no record of its own: no offsets.
     const MasterRecord* record = target->GetSourceRecord();
     const float columnX = record != nullptr ? static_cast<float>(record->GetInt01()) : 0.0f;

@@ -11,6 +11,7 @@ class Component;
 namespace game {
 
 class BattleUnit;
+class BattleUnitView;
 
 // Puts an interface element (a cursor, a marker, a label) over a battle unit drawn in the world: a point of
 // the unit's sprite goes from the battle layer to the screen, through the world camera (camera entry 4) to a
@@ -31,6 +32,13 @@ public:
     // A point of the battle layer in screen space: point x (S.y / L.y) + S / 2 - L / 2, with S the effective
     // screen size and L the battle layer's size.
     static eng::Vector3 LayerToScreenSpace(const eng::Vector3& point);
+    // A point of the battle layer as a local point of the host's screen rectangle: the layer step, the world
+    // camera's screen point, then the interface camera's local point in the rectangle. Needs the host and
+    // the camera manager.
+    static eng::Vector2 LayerToHostPoint(const eng::Vector3& point);
+    // The unit's battle view (its view object's or the view itself) when its body renderer shows a sprite;
+    // null for no unit, no view, no body renderer or no sprite.
+    static const BattleUnitView* FindSpriteView(const BattleUnit* unit);
     // Above the unit's sprite top (half the sprite height higher for a raised unit); the scale is kept.
     static void PlaceAboveTarget(eng::Component* element, const BattleUnit* target);
     // Over the sprite's upper part, moved by the side offset and mirrored by the facing (a quarter of the

@@ -81,6 +81,10 @@ GameRules::IdTable GameRules::GetGroupListC(std::int32_t group) {
     return RecordGroups::GetConditionValues(group);
 }
 
+GameRules::IdList GameRules::GetIdList(std::int32_t group) {
+    return RecordGroups::GetMemberIds(group);
+}
+
 GameRules::IdTable GameRules::GetBonusTable(std::int32_t group, const CharacterParameter* holder) {
     return ParamRules::BuildParameterModifiers(group, holder);
 }

@@ -57,6 +57,8 @@ public:
     static IdTable GetGroupListB(std::int32_t group);
     // Condition id -> value of the conditions an owner group lists (RecordGroups::GetConditionValues).
     static IdTable GetGroupListC(std::int32_t group);
+    // The ids a set lists (its members of the listed kinds, RecordGroups::GetMemberIds): a foe's kinds.
+    static IdList GetIdList(std::int32_t group);
     // The parameter modifiers of a modifier group worked out against the holder (none: the amounts as read):
     // ParamRules::BuildParameterModifiers.
     static IdTable GetBonusTable(std::int32_t group, const CharacterParameter* holder);

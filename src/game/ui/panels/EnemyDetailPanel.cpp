@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -11,7 +14,10 @@
 #include "game/core/UiExtensions.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/StatusViewHook.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EnemyRecord.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/state/owned/GameRules.h"
 #include "game/system/messages/ItemTexts.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/messages/TextMarkup.h"
@@ -38,6 +44,25 @@ constexpr std::int32_t kPlaceholder = 485;
 constexpr std::int32_t kEmptyRow = 473;
 // The count of meetings shows at most this.
 constexpr std::int32_t kMaxCount = 99999;
+// The list sections' captions, by section.
+constexpr std::array<std::int32_t, 6> kListCaptions{468, 469, 470, 471, 490, 472};
+// The foe's columns the list sections read: its kind set, its element affinity set, its status affinity
+// owner.
+constexpr int kKindSetColumn = 5;
+constexpr int kElementSetColumn = 6;
+constexpr int kGuardOwnerColumn = 7;
+// The affinity kinds: weak, resisted, nullified, absorbed, and the variant kinds listed after them.
+constexpr std::int32_t kWeak = 1;
+constexpr std::int32_t kResisted = 2;
+constexpr std::int32_t kNullified = 3;
+constexpr std::int32_t kAbsorbed = 4;
+constexpr std::int32_t kWeakB = 401;
+constexpr std::int32_t kResistedB = 402;
+constexpr std::int32_t kKeyed = 403;
+// A status affinity of this value: immune.
+constexpr std::int32_t kImmune = 1;
+
+using IdPairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 struct ParameterRow {
     std::int32_t row;
@@ -139,6 +164,80 @@ std::vector<eng::Ref<ParameterRowView>> MakeRows(eng::GameObject* parent, const 
     return rows;
 }
 
+std::string KeyText(const std::string& key) {
+    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(key, true) : std::string();
+}
+
+// Row index of the section shows the text; an index past the last row shows nothing.
+void ShowListRow(DetailSectionView* section, std::int32_t index, const std::string& text) {
+    if (section == nullptr || index < 0 || static_cast<std::size_t>(index) >= section->rows.size())
+        return;
+    DetailListRowView* row = section->rows[static_cast<std::size_t>(index)].get();
+    if (row == nullptr)
+        return;
+    UiExtensions::SetTextSafe(row->text.get(), text);
+    UiExtensions::SetComponentActive(row, true);
+}
+
+// The next row takes the key's text; the index moves on whether or not a row was left for it.
+void SetNextRow(DetailSectionView* section, const std::string& key, std::int32_t& index) {
+    ShowListRow(section, index, KeyText(key));
+    ++index;
+}
+
+void ListIds(DetailSectionView* section, const std::vector<std::int32_t>& ids, const char* prefix,
+             std::int32_t& index) {
+    for (std::int32_t id : ids)
+        SetNextRow(section, EnemyDetailPanel::ListKey(prefix, id), index);
+}
+
+// The ids of the pairs of the kind, in the pairs' order.
+std::vector<std::int32_t> IdsOfKind(const IdPairs& pairs, std::int32_t kind) {
+    std::vector<std::int32_t> ids;
+    for (const auto& [id, pairKind] : pairs)
+        if (pairKind == kind)
+            ids.push_back(id);
+    return ids;
+}
+
+IdPairs PairsOfKind(const IdPairs& pairs, std::int32_t kind) {
+    IdPairs kept;
+    for (const auto& pair : pairs)
+        if (pair.second == kind)
+            kept.push_back(pair);
+    return kept;
+}
+
+std::vector<std::int32_t> IdsOf(const IdPairs& pairs) {
+    std::vector<std::int32_t> ids;
+    ids.reserve(pairs.size());
+    for (const auto& pair : pairs)
+        ids.push_back(pair.first);
+    return ids;
+}
+
+// A set's members by id ascending (each id once), with their kinds.
+IdPairs SortedPairs(const GameRules::IdTable& table) {
+    return IdPairs(table.begin(), table.end());
+}
+
+// The condition kinds the foe is immune to, each once, in the order its owner lists the conditions; the
+// kinds the hook lists are left out.
+std::vector<std::int32_t> ImmuneKinds(const StatusViewHook& hook, const GameRules::IdTable& guards) {
+    std::vector<std::int32_t> kinds;
+    for (const auto& [conditionId, value] : guards) {
+        if (value != kImmune)
+            continue;
+        const ConditionRecord* condition = RecordLookup::Find<ConditionRecord>(conditionId);
+        if (condition == nullptr)
+            continue;
+        const std::int32_t kind = condition->GetConditionId();
+        if (!Contains(kinds, kind) && !hook.IsListed(kind))
+            kinds.push_back(kind);
+    }
+    return kinds;
+}
+
 std::vector<eng::Ref<DetailSectionView>> MakeSections(eng::GameObject* parent, const char* name,
                                                       std::int32_t count, bool itemRows) {
     std::vector<eng::Ref<DetailSectionView>> sections;
@@ -198,6 +297,7 @@ void EnemyDetailPanel::ShowEntry(const EnemyDetailEntry& entry) {
     ShowParameterRows(hook, entry);
     ShowExtraRows(hook, entry);
     ShowItemSections(hook, entry);
+    ShowListSections(hook, entry);
 }
 
 void EnemyDetailPanel::ShowBasicRows(const StatusViewHook& hook, const EnemyDetailEntry& entry) {
@@ -316,6 +416,79 @@ void EnemyDetailPanel::ShowItemSections(const StatusViewHook& hook, const EnemyD
             SetPlaceholderItemRow(rowOf(section, 0));
         }
     }
+}
+
+void EnemyDetailPanel::ShowListSections(const StatusViewHook& hook, const EnemyDetailEntry& entry) {
+    const VisibilityTable& table = hook.GetVisibilityE();
+    const bool revealed = IsRevealed(&entry);
+    const EnemyRecord* record = entry.record;
+    const IdPairs affinities =
+        SortedPairs(GameRules::GetGroupListB(MasterRecord::IntOrZero(record, kElementSetColumn)));
+    for (std::int32_t index = 0; index < static_cast<std::int32_t>(kListCaptions.size()); ++index) {
+        if (!IsOn(table, index))
+            continue;
+        DetailSectionView* section = At(listSections, index);
+        ResetSection(section);
+        if (section == nullptr)
+            continue;
+        std::string caption = Text(kListCaptions[static_cast<std::size_t>(index)]);
+        if (index == 2)
+            caption = hook.AdjustValueC(index, caption);
+        UiExtensions::SetTextSafe(section->header.get(), caption);
+        if (!revealed) {
+            ShowListRow(section, 0, PlaceholderText());
+            continue;
+        }
+        std::int32_t row = 0;
+        switch (index) {
+            case 0:
+                ListIds(section, GameRules::GetIdList(MasterRecord::IntOrZero(record, kKindSetColumn)),
+                        kKindPrefix, row);
+                break;
+            case 1: {
+                IdPairs weak = PairsOfKind(affinities, kWeak);
+                hook.AdjustKindOneList(weak);
+                ListIds(section, IdsOf(weak), kElementPrefix, row);
+                ListIds(section, IdsOfKind(affinities, kWeakB), kElementPrefix, row);
+                for (std::int32_t id : IdsOfKind(affinities, kKeyed))
+                    SetNextRow(section, ListKey403(id, kWeakSuffix), row);
+                break;
+            }
+            case 2: {
+                std::vector<std::int32_t> immune = ImmuneKinds(
+                    hook, GameRules::GetGroupListC(MasterRecord::IntOrZero(record, kGuardOwnerColumn)));
+                IdPairs resisted = PairsOfKind(affinities, kResisted);
+                hook.AdjustSkillLists(immune, resisted);
+                for (std::int32_t id : immune)
+                    ShowListRow(section, row++,
+                                TextMarkup::StripTags(KeyText(ListKey(kConditionPrefix, id))));
+                ListIds(section, IdsOf(resisted), kElementPrefix, row);
+                ListIds(section, IdsOfKind(affinities, kResistedB), kElementPrefix, row);
+                break;
+            }
+            case 3:
+                ListIds(section, IdsOfKind(affinities, kAbsorbed), kElementPrefix, row);
+                for (std::int32_t id : IdsOfKind(affinities, kKeyed))
+                    SetNextRow(section, ListKey403(id, kAbsorbSuffix), row);
+                break;
+            case 4:
+                ListIds(section, IdsOfKind(affinities, kNullified), kElementPrefix, row);
+                break;
+            default:
+                // The entry's own texts, as they are.
+                for (const std::string& text : entry.texts)
+                    ShowListRow(section, row++, text);
+                break;
+        }
+    }
+}
+
+std::string EnemyDetailPanel::ListKey(const char* prefix, std::int32_t id) {
+    return fmt::format("{}.{}", prefix, id);
+}
+
+std::string EnemyDetailPanel::ListKey403(std::int32_t id, const char* suffix) {
+    return fmt::format("{}.{}.{}.{}", kElementPrefix, id, kKeyed, suffix);
 }
 
 std::string EnemyDetailPanel::PlaceholderText() {

@@ -34,6 +34,14 @@ public:
     static constexpr std::int32_t kMoneyItem = 1;
     // The rows of each section of the plain layout.
     static constexpr std::int32_t kSectionRows = 4;
+    // The message keys of the list sections' texts (the texts themselves are the message data's): an id of a
+    // list is "<prefix>.<id>"; a kind-403 affinity of the weakness or absorb section is
+    // "<element prefix>.<id>.403.<suffix>".
+    static constexpr const char* kKindPrefix = "enemy_detail.kind";
+    static constexpr const char* kElementPrefix = "enemy_detail.element";
+    static constexpr const char* kConditionPrefix = "enemy_detail.condition";
+    static constexpr const char* kWeakSuffix = "weak";
+    static constexpr const char* kAbsorbSuffix = "absorb";
 
     std::vector<eng::Ref<ParameterRowView>> basicRows;
     std::vector<eng::Ref<ParameterRowView>> parameterRows;
@@ -48,7 +56,8 @@ public:
 
     // The five visibility tables applied to the rows and sections; once when the panel is built.
     void ApplyLayout();
-    // The basic, parameter and extra rows and the item sections filled for the entry, each by its table.
+    // The basic, parameter and extra rows, the item sections and the list sections filled for the entry, each
+    // by its table.
     void ShowEntry(const EnemyDetailEntry& entry);
 
     static std::string PlaceholderText();
@@ -59,6 +68,8 @@ public:
     static void SetPlaceholderItemRow(DetailListRowView* row);
     // Row 0 shows the empty caption (in its text, else its icon label without icon); every other row hidden.
     static void ResetSection(DetailSectionView* section);
+    static std::string ListKey(const char* prefix, std::int32_t id);
+    static std::string ListKey403(std::int32_t id, const char* suffix);
 
     std::string TypeName() const override { return "EnemyDetailPanel"; }
 
@@ -67,6 +78,10 @@ private:
     void ShowParameterRows(const StatusViewHook& hook, const EnemyDetailEntry& entry);
     void ShowExtraRows(const StatusViewHook& hook, const EnemyDetailEntry& entry);
     void ShowItemSections(const StatusViewHook& hook, const EnemyDetailEntry& entry);
+    // The six list sections: the foe's kinds (its int 5 set), its element affinities by kind (its int 6 set:
+    // weak, resisted with the kinds of the conditions it is immune to (its int 7 owner), absorbed, nullified)
+    // and the entry's own texts. Entries past a section's last row are dropped.
+    void ShowListSections(const StatusViewHook& hook, const EnemyDetailEntry& entry);
 };
 
 }  // namespace game

@@ -6,11 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
+#include "game/data/master/MasterData.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/system/messages/ItemTexts.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/sound/SystemSoundIds.h"
+#include "game/ui/widgets/CharacterStatusText.h"
+#include "game/ui/widgets/ConditionDisplay.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game {
@@ -178,6 +181,22 @@ bool StatusPanelController::IsInInitialGroups(std::int32_t id) const {
         return false;
     return std::any_of(initialGroups->begin(), initialGroups->end(),
                        [id](const auto& entry) { return Holds(entry.second, id); });
+}
+
+void StatusPanelController::ShowRecord(OwnedCharacter* character, ConditionDisplay* conditionDisplay,
+                                       eng::Text* nameLabel, eng::Text* recordNameLabel, eng::Text* hpLabel,
+                                       eng::Text* maxHpLabel, eng::Text* mpLabel, eng::Text* maxMpLabel,
+                                       eng::Text* valueLabel, eng::Text* optionNameLabel) {
+    if (conditionDisplay == nullptr)
+        throw eng::NullReferenceException("StatusPanelController::ShowRecord: no condition display");
+    if (character != nullptr)
+        conditionDisplay->Show(*character, true);
+    const MasterData* data = MasterData::HasInstance() ? MasterData::Instance().get() : nullptr;
+    const MessageTable* messages = MessageTable::HasInstance() ? MessageTable::Instance().get() : nullptr;
+    CharacterStatusText::Fill(data, messages, character, nameLabel, valueLabel, recordNameLabel, nullptr,
+                              hpLabel, maxHpLabel, mpLabel, maxMpLabel, nullptr, nullptr);
+    // The option the character holds is the item its kind id names.
+    SetRecordName(optionNameLabel, character != nullptr ? character->GetKindId() : 0);
 }
 
 void StatusPanelController::SetRecordName(eng::Text* label, std::int32_t id) {

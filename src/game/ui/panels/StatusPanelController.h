@@ -21,6 +21,7 @@ class Text;
 
 namespace game {
 
+class ConditionDisplay;
 class MenuCursor;
 class OwnedCharacter;
 
@@ -98,6 +99,14 @@ public:
     // No character counts as placed.
     bool IsInAnyGroup(const OwnedCharacter* character) const;
     bool IsInInitialGroups(std::int32_t id) const;
+    // The detail area of the character under the cursor: its conditions in detail, its name, record name,
+    // value and HP and MP (CharacterStatusText::Fill), and the name of the option item it holds (its kind id;
+    // the empty text for no character). NullReferenceException without a condition display; no character
+    // leaves the display as it was and empties the name and number labels.
+    static void ShowRecord(OwnedCharacter* character, ConditionDisplay* conditionDisplay,
+                           eng::Text* nameLabel, eng::Text* recordNameLabel, eng::Text* hpLabel,
+                           eng::Text* maxHpLabel, eng::Text* mpLabel, eng::Text* maxMpLabel,
+                           eng::Text* valueLabel, eng::Text* optionNameLabel);
     // The name of the option item the id names (its item text row's); the empty text for none.
     static void SetRecordName(eng::Text* label, std::int32_t id);
     // One-action routines for the deriving panels' task sequences.

@@ -6,7 +6,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/CommandWindowAssembly.h"
 #include "game/battle/windows/UnitMarker.h"
@@ -15,13 +21,18 @@
 #include "game/data/hooks/VariantRules.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/CommandRecord.h"
+#include "game/data/master/EnemyRecord.h"
 #include "game/data/master/GameConstantRecord.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/ScreenManager.h"
+#include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/sound/CommonSe.h"
+#include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/panels/RecordListButton.h"
 #include "game/ui/panels/RecordListButtonParts.h"
 #include "game/ui/widgets/CursorFixture.h"
@@ -215,9 +226,55 @@ TEST_F(TabbedRecordListWindowTest, MarkersGoOverTheFirstFiveUnitsAndReportTheirI
     std::vector<std::int32_t> clicked;
     list->onMarkerClicked = [&clicked](std::int32_t index) { clicked.push_back(index); };
     list->markers[3]->Click();
-    EXPECT_EQ(clicked, (std::vector<std::int32_t>{3}));
+    // The marker's own button is what a tap on it presses.
+    list->markers[2]->GetComponent<eng::Button>()->onClick.Invoke();
+    EXPECT_EQ(clicked, (std::vector<std::int32_t>{3, 2}));
     list->HideMarkers();
     EXPECT_EQ(list->markers[0]->target, nullptr);
+}
+
+// Foes drawn on a battle layer of the screen's own size with the cameras left empty, so a sprite's top
+// edge lands on the host's screen rectangle as it stands; the party's units have no battle view here.
+TEST_F(TabbedRecordListWindowTest,
+       AMarkerTakesItsFoesSpriteSizeAtTheSpritesTopAndAUnitWithoutASpriteKeepsIt) {
+    eng::Screen::SetDisplay(384, 216, {});
+    game::ScreenManager::Instance().UpdateReferenceSize();
+    eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>()->cameras.resize(5);
+    auto* menuHost = eng::GameObject::CreateUI("Host")->AddComponent<game::MenuWindowHost>();
+    menuHost->screenRect =
+        dynamic_cast<eng::RectTransform*>(eng::GameObject::CreateUI("Screen")->transform());
+    menuHost->windowOffset = {0.0f, 7.0f};
+    auto record = master_test::MakeRecord<game::EnemyRecord>({{0, 1}});
+    std::vector<std::unique_ptr<game::EnemyBattleUnit>> foes;
+    auto foeAt = [&](eng::Vector3 at, float width, float height) {
+        foes.push_back(std::make_unique<game::EnemyBattleUnit>(record.get(),
+                                                               std::make_unique<game::BattleUnitStatus>()));
+        eng::GameObject* object = eng::GameObject::Create("Foe");
+        object->transform()->set_position(at);
+        auto* view = object->AddComponent<game::BattleUnitView>();
+        eng::GameObject* body = eng::GameObject::Create("Body");
+        body->transform()->SetParent(object->transform(), false);
+        view->body = body->AddComponent<game::BattleSpriteRenderer>();
+        view->body->SetSprite(eng::Sprite::Create("foe", eng::Rect(0, 0, width, height), {0.5f, 0.0f}, 1.0f));
+        // As the battle sets it up: the unit holds its view's object.
+        foes.back()->SetView(eng::Ref<eng::Object>(object));
+        return foes.back().get();
+    };
+    auto rectOf = [this](std::size_t i) {
+        return dynamic_cast<eng::RectTransform*>(list->markers[i]->transform());
+    };
+    rectOf(1)->set_localPosition({-5.0f, -6.0f, 0.0f});
+
+    list->ShowMarkers({foeAt({100.0f, 40.0f, 0.0f}, 32.0f, 48.0f), party[0].get(),
+                       foeAt({250.0f, 30.0f, 0.0f}, 20.0f, 10.0f)});
+    // The top edge is the body's position raised by half the sprite's height, the marker's left edge half its
+    // width to the left of it, raised by the host's window offset.
+    EXPECT_EQ(rectOf(0)->sizeDelta(), (eng::Vector2{32.0f, 48.0f}));
+    EXPECT_EQ(rectOf(0)->localPosition(), (eng::Vector3{100.0f - 16.0f, 40.0f + 24.0f + 7.0f, 0.0f}));
+    EXPECT_EQ(rectOf(1)->localPosition(), (eng::Vector3{-5.0f, -6.0f, 0.0f})) << "a member without a sprite";
+    EXPECT_EQ(list->markers[1]->target, party[0].get());
+    EXPECT_EQ(rectOf(2)->sizeDelta(), (eng::Vector2{20.0f, 10.0f}));
+    EXPECT_EQ(rectOf(2)->localPosition(), (eng::Vector3{240.0f, 42.0f, 0.0f}));
 }
 
 }  // namespace

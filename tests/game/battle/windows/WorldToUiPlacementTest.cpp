@@ -130,6 +130,16 @@ TEST_F(WorldToUiPlacementTest, FollowTakesTheSpritesCornerAndTheRecordsOffsets) 
     // the record's columns 1 and 2 (11, -6).
     EXPECT_EQ(Placed(), (eng::Vector3{84.0f - 10.0f + 11.0f, 64.0f - 6.0f + 7.0f, 0.0f}));
     EXPECT_EQ(element->localScale(), (eng::Vector3{1.0f, 1.0f, 1.0f}));
+
+    // The battle's units hold their view's object rather than the view: placed the same.
+    const eng::Vector3 byView = Placed();
+    foe->SetView(eng::Ref<eng::Object>(view->gameObject()));
+    element->set_localPosition({});
+    WorldToUiPlacement::Follow(element, foe.get());
+    EXPECT_EQ(Placed(), byView);
+    EXPECT_EQ(WorldToUiPlacement::FindSpriteView(foe.get()), view);
+    view->body->SetSprite(nullptr);
+    EXPECT_EQ(WorldToUiPlacement::FindSpriteView(foe.get()), nullptr) << "no sprite shown";
 }
 
 TEST_F(WorldToUiPlacementTest, NoUnitHidesTheElementAndNoHostLeavesItAlone) {

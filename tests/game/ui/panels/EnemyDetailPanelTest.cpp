@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -18,9 +20,13 @@
 #include "game/data/hooks/HubSlot.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/StatusViewProvider.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/data/master/TableRecords.h"
+#include "game/data/rules/RecordGroups.h"
 #include "game/data/rules/Variant6PanelOptions.h"
 #include "game/system/messages/ItemTexts.h"
 #include "game/system/messages/MessageTable.h"
@@ -60,6 +66,11 @@ public:
     VisibilityTable cd{{0, true}, {1, true}};
     VisibilityTable e{{0, true}, {1, true}, {2, true}, {3, true}, {4, true}, {5, true}};
     std::int32_t limit = 2;
+
+    Variant6Tables() {
+        idList = {4, 14, 15, 19, 25, 409, 412, 413, 501, 515};
+        idRanges = {{602, 680}};
+    }
 };
 
 class EnemyDetailPanelTest : public MasterDataTestBase {
@@ -71,6 +82,38 @@ protected:
         eng::Coroutine load = messages->StartCoroutine(messages->LoadRoutine());
         ASSERT_TRUE(host.RunUntil([&load] { return load.IsFinished(); }, 60));
         panel = EnemyDetailPanel::Build(eng::GameObject::CreateUI("Panel"));
+        FillGroups();
+    }
+    // The set and owner dictionaries, as start-up fills them, after the tables changed.
+    static void FillGroups() {
+        game::RecordGroups::ResetGroups();
+        game::RecordGroups::FillMemberIds();
+        game::RecordGroups::FillMemberKinds();
+        game::RecordGroups::FillConditionValues();
+    }
+    template <class R>
+    static void AddRecord(const std::map<int, std::int32_t>& ints) {
+        auto* table = const_cast<game::RecordDictionary<R>*>(game::RecordLookup::All<R>());
+        ASSERT_NE(table, nullptr);
+        table->Put(master_test::MakeRecord<R>(ints));
+    }
+    // Set members (id, kind) under the set, from row id `first` on.
+    static void AddMembers(std::int32_t first, std::int32_t set,
+                           const std::vector<std::pair<std::int32_t, std::int32_t>>& members) {
+        for (const auto& [member, kind] : members)
+            AddRecord<game::Table39Record>({{0, first++}, {1, set}, {2, member}, {3, kind}});
+    }
+    // The shown rows' texts of a list section.
+    std::vector<std::string> ListTexts(std::size_t section) const {
+        std::vector<std::string> texts;
+        for (const auto& row : panel->listSections[section]->rows)
+            if (Shown(row.get()))
+                texts.push_back(row->text->text());
+        return texts;
+    }
+    std::string Key(const std::string& key) const { return messages->Get(key, true); }
+    std::string Element(std::int32_t id) const {
+        return Key(EnemyDetailPanel::ListKey(EnemyDetailPanel::kElementPrefix, id));
     }
     std::shared_ptr<Variant6Tables> InstallVariant6() {
         auto provider = std::make_shared<Variant6Tables>();
@@ -208,6 +251,70 @@ TEST_F(EnemyDetailPanelTest, AnUnrevealedEntryShowsThePlaceholderAndAnUnknownIte
     auto unknown = Foe({{56, 9999}});
     panel->ShowEntry(EnemyDetailEntry{1, unknown.get(), {}, true});
     EXPECT_EQ(ItemTexts(0), (std::vector<std::string>{""}));
+}
+
+TEST_F(EnemyDetailPanelTest, TheListSectionsShowTheSampleFoesKindsAffinitiesAndTexts) {
+    InstallVariant6();
+    panel->ApplyLayout();
+    const std::string empty = messages->Get(game::MessageKeys::At(473), true);
+    ASSERT_EQ(Key("enemy_detail.kind.21"), "Beast");
+
+    panel->ShowEntry(EnemyDetailEntry{1, data->Get<game::EnemyRecord>(1), {"Found in the reeds."}, true});
+    EXPECT_EQ(panel->listSections[0]->header->text(), messages->Get(game::MessageKeys::At(468), true));
+    EXPECT_EQ(ListTexts(0), (std::vector<std::string>{"Beast"}));
+    EXPECT_EQ(ListTexts(1), (std::vector<std::string>{empty})) << "the rat has no affinities";
+    EXPECT_EQ(ListTexts(2), (std::vector<std::string>{"Stone"})) << "it is immune to stone";
+    EXPECT_EQ(ListTexts(5), (std::vector<std::string>{"Found in the reeds."}));
+
+    // The Warden: weak to Spark, then its keyed weakness; immune to poison and blindness (low HP, kind 4, is
+    // listed by the provider), then resisting Frost; absorbing Gloom, then light keyed; nullifying Stone.
+    panel->ShowEntry(EnemyDetailEntry{1, data->Get<game::EnemyRecord>(6), {}, true});
+    EXPECT_EQ(ListTexts(0), (std::vector<std::string>{"Spirit"}));
+    EXPECT_EQ(ListTexts(1), (std::vector<std::string>{"Spark", "Light, while the lanterns burn"}));
+    EXPECT_EQ(ListTexts(2), (std::vector<std::string>{"Poison", "Blindness", "Frost"}));
+    EXPECT_EQ(ListTexts(3), (std::vector<std::string>{"Gloom", "Light, while the lanterns are dark"}));
+    EXPECT_EQ(ListTexts(4), (std::vector<std::string>{"Stone"}));
+    EXPECT_EQ(ListTexts(5), (std::vector<std::string>{empty})) << "no texts: the empty caption stays";
+
+    // Not yet revealed: the placeholder in row 0 of every section, whatever the lists hold.
+    panel->ShowEntry(EnemyDetailEntry{1, data->Get<game::EnemyRecord>(6), {"a", "b"}, false});
+    for (std::size_t section = 0; section < 6; ++section)
+        EXPECT_EQ(ListTexts(section), (std::vector<std::string>{EnemyDetailPanel::PlaceholderText()}))
+            << section;
+
+    // Without a provider no list section is on.
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::PanelHookA, nullptr);
+    auto fresh = EnemyDetailPanel::Build(eng::GameObject::CreateUI("Plain"));
+    fresh->ApplyLayout();
+    for (const auto& section : fresh->listSections)
+        EXPECT_FALSE(Shown(section.get()));
+}
+
+TEST_F(EnemyDetailPanelTest, ListSectionsKeepTheirKindOrderAndDropWhatFallsPastTheLastRow) {
+    InstallVariant6();
+    panel->ApplyLayout();
+    // Weak: ids 3 to 5 of kind 1, id 2 of kind 401 and id 1 of kind 403; absorbed: id 6, then id 1 keyed.
+    AddMembers(900, 950, {{1, 403}, {2, 401}, {3, 1}, {4, 1}, {5, 1}, {6, 4}});
+    // Two conditions of the poison kind, one of a kind the provider lists, one only guarded (value 0).
+    AddRecord<game::ConditionRecord>({{0, 90}, {1, 51}});
+    AddRecord<game::ConditionRecord>({{0, 91}, {1, 610}});
+    for (const auto& [row, condition, value] :
+         std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>>{
+             {900, 2, 1}, {901, 91, 1}, {902, 90, 1}, {903, 3, 0}})
+        AddRecord<game::Table46Record>({{0, row}, {1, 951}, {2, condition}, {3, value}});
+    AddMembers(910, 952, {{21, 0}, {23, 0}, {24, 0}, {25, 0}, {26, 0}});
+    FillGroups();
+    auto foe = Foe({{5, 952}, {6, 950}, {7, 951}});
+
+    panel->ShowEntry(EnemyDetailEntry{1, foe.get(), {"1", "2", "3", "4", "5"}, true});
+    EXPECT_EQ(ListTexts(1), (std::vector<std::string>{Element(3), Element(4), Element(5), Element(2)}))
+        << "kind 1 in id order, then kind 401; the kind-403 entry falls past the last row";
+    EXPECT_EQ(ListTexts(3), (std::vector<std::string>{Element(6), Key(EnemyDetailPanel::ListKey403(
+                                                                      1, EnemyDetailPanel::kAbsorbSuffix))}));
+    EXPECT_EQ(ListTexts(2), (std::vector<std::string>{"Poison"})) << "one row a kind; a listed kind never";
+    EXPECT_EQ(ListTexts(0).size(), 4u);
+    EXPECT_EQ(ListTexts(0)[0], "Beast");
+    EXPECT_EQ(ListTexts(5), (std::vector<std::string>{"1", "2", "3", "4"}));
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/data/master/CharacterSaveBlock.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/ui/widgets/ConditionDisplay.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -166,6 +168,30 @@ TEST_F(StatusPanelControllerTest, TheCoversOfTheGroupsLeftOutShow) {
         EXPECT_EQ(c->activeSelf(), k.c) << k.groups;
     }
     EXPECT_NO_THROW(StatusPanelController::ShowGroupCovers(2, nullptr, b, nullptr));
+}
+
+TEST_F(StatusPanelControllerTest, TheRecordAreaNeedsAConditionDisplayAndEmptiesItsLabelsForNoCharacter) {
+    std::vector<eng::Text*> labels;
+    for (int i = 0; i < 8; ++i) {
+        labels.push_back(eng::GameObject::CreateUI("Label")->AddComponent<eng::Text>());
+        labels.back()->set_text("old");
+    }
+    auto show = [&labels](game::OwnedCharacter* character, game::ConditionDisplay* display) {
+        StatusPanelController::ShowRecord(character, display, labels[0], labels[1], labels[2], labels[3],
+                                          labels[4], labels[5], labels[6], labels[7]);
+    };
+    game::CharacterSaveBlock block;
+    block.Id = 1;
+    block.Name = "Ada";
+    game::OwnedCharacter ada{block};
+    EXPECT_THROW(show(&ada, nullptr), eng::NullReferenceException);
+    EXPECT_EQ(labels[0]->text(), "old") << "nothing written before the error";
+
+    // No character: the display (never shown here) is left alone and the labels are emptied.
+    auto* display = eng::GameObject::CreateUI("Conditions")->AddComponent<game::ConditionDisplay>();
+    show(nullptr, display);
+    for (int i : {0, 2, 3, 4, 5, 6, 7})
+        EXPECT_EQ(labels[i]->text(), "") << i;
 }
 
 }  // namespace
