@@ -39,12 +39,13 @@ public:
     static constexpr const char* kCellKey = "PortraitGridCell";
 
     // Prefab settings: where the cells go, the large picture, the description line, and the tables the
-    // entries and their texts come from.
+    // entries and their texts come from (by default the characters, whose int 6 names their job: the
+    // sample's first six are the four heroes and two people of Emberford).
     eng::Ref<eng::GameObject> gridParent;
     eng::Ref<eng::RawImage> picture;
     eng::Ref<eng::Text> descriptionLabel;
     TableId entryTable = TableId::Character;
-    TableId linkedTable = TableId::Content;
+    TableId linkedTable = TableId::Table23;
 
     std::function<void(std::int32_t)> onDecide;
     std::function<void()> onCancel;

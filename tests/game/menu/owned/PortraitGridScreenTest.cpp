@@ -85,6 +85,7 @@ protected:
         PutEntries(records);
         eng::GameObject* root = eng::GameObject::CreateUI("Portraits");
         grid = root->AddComponent<RecordingPortraitGrid>();
+        grid->linkedTable = game::TableId::Content;
         grid->gridParent = testing_support::Child(root, "Cells");
         grid->descriptionLabel = testing_support::Child(root, "Description")->AddComponent<eng::Text>();
         grid->onDecide = [this](std::int32_t id) { decided.push_back(id); };
@@ -115,6 +116,19 @@ TEST_F(PortraitGridScreenTest, TheFirstSixRecordsMakeTheCellsAndAShortTableMakes
     grid->gameObject()->SetActive(false);
     Open(4);
     EXPECT_EQ(grid->cells().size(), 4u) << "a table of four records makes four cells, and nothing fails";
+}
+
+TEST_F(PortraitGridScreenTest, TheSamplesFirstSixCharactersShowUnderTheirJobsNames) {
+    eng::GameObject* root = eng::GameObject::CreateUI("SamplePortraits");
+    auto* sample = root->AddComponent<RecordingPortraitGrid>();
+    Frames(2);
+    ASSERT_EQ(sample->cells().size(), 6u)
+        << "the four heroes and two people of Emberford; the seventh is left out";
+    const std::vector<std::string> jobs{"Warden", "Rogue", "Healer", "Arcanist", "Warden", "Warden"};
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(sample->cells()[i]->recordId(), static_cast<int>(i) + 1);
+        EXPECT_EQ(sample->cells()[i]->parts.label->text(), jobs[i]) << i;
+    }
 }
 
 TEST_F(PortraitGridScreenTest, RowStepsStopAtTheEdgesAndCellStepsWrap) {
