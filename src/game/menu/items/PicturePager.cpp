@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -123,8 +125,13 @@ eng::Routine PicturePager::ShowRoutine() {
         ShowSprite(sprite);
         Log::Instance().Write(LogLevel::General, fmt::format("Gallery: the viewer shows picture {}", id));
     } else {
+        // Named by its asset group and name when its record gives them, so the missing file can be found.
+        const RecentAssetCache::PictureRecord* record = cache.CurrentRecord();
+        const std::string asset = record != nullptr
+                                      ? fmt::format(" ({}/{})", record->GetString(0), record->GetString(1))
+                                      : std::string();
         eng::Debug::LogError(
-            fmt::format("Gallery: picture {} did not arrive; the viewer shows its placeholder", id));
+            fmt::format("Gallery: picture {}{} did not arrive; the viewer shows its placeholder", id, asset));
         if (picture)
             picture->set_sprite(nullptr);
         UiExtensions::SetObjectActive(placeholder.get(), true);

@@ -16,6 +16,7 @@
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/EntrySelectScreen.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecordListSteps.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/UiComponentRef.h"
 #include "game/ui/widgets/UiViewUtil.h"
@@ -52,27 +53,6 @@ void MarkOnly(std::vector<Entry>& entries, std::int32_t index) {
 }
 
 }  // namespace
-
-// ---- steps ----
-
-std::int32_t RecordPickScreen::UpStep(std::int32_t index, std::int32_t count, std::int32_t columns) {
-    if (columns <= 0 || index >= columns)
-        return columns;
-    const std::int32_t column = index % columns;
-    for (std::int32_t last = count - 1; last > index; --last)
-        if (last % columns == column)
-            // The final entry itself lies in the column: a step of index + 1 lands on it.
-            return last == count - 1 ? index + 1 : count - last + index;
-    return index + 1;
-}
-
-std::int32_t RecordPickScreen::DownStep(std::int32_t index, std::int32_t count, std::int32_t columns) {
-    if (columns <= 0)
-        return columns;
-    if (index + columns >= count)
-        return count + index % columns - index;
-    return columns;
-}
 
 // ---- opening and closing ----
 
@@ -418,25 +398,11 @@ void RecordPickScreen::MoveListCursor(std::int32_t count, std::int32_t columns, 
     if (!eng::Alive(list) || count == 0)
         return;
     const bool wrap = repeatTimer_.shrink() == 0.0f;
-    const std::int32_t i = list->Index();
-    bool paged = false;
-    if (PickHeld(InputAction::Up)) {
-        list->PageUp(nullptr, count, UpStep(i, count, columns), false, wrap);
-    } else if (PickHeld(InputAction::Down)) {
-        list->PageDown(nullptr, count, DownStep(i, count, columns), false, wrap);
-    } else if (PickHeld(InputAction::Left)) {
-        list->Prev(nullptr, count, wrap);
-    } else if (PickHeld(InputAction::Right)) {
-        list->Next(nullptr, count, wrap);
-    } else if (PickHeld(InputAction::PageUp)) {
-        list->PageUp(nullptr, count, page, true, false);
-        paged = true;
-    } else if (PickHeld(InputAction::PageDown)) {
-        list->PageDown(nullptr, count, page, true, false);
-        paged = true;
-    } else {
+    const RecordListSteps::Move move =
+        RecordListSteps::GridStep(*list, count, columns, page, wrap, nullptr, nullptr);
+    if (move == RecordListSteps::Move::None)
         return;
-    }
+    const bool paged = move == RecordListSteps::Move::PageUp || move == RecordListSteps::Move::PageDown;
     const std::int32_t to = list->Index();
     if (!paged) {
         SelectEntry(to, 0);

@@ -59,11 +59,6 @@ public:
     void Open(ResultAction onResult, std::int32_t mode, std::int32_t recordId);
     void Close();
 
-    // The vertical steps of a cursor over `count` entries laid out in `columns` columns. Up from the top row
-    // wraps (on a fresh press) to the lowest entry of the same column, down from the bottom row to the top.
-    static std::int32_t UpStep(std::int32_t index, std::int32_t count, std::int32_t columns);
-    static std::int32_t DownStep(std::int32_t index, std::int32_t count, std::int32_t columns);
-
     void SelectEntry(std::int32_t index, std::int32_t side);
     void OnCommandRowClicked(std::int32_t row);
     void OnRecordRowClicked(std::int32_t id);

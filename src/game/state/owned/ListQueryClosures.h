@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,38 @@ public:
     // A destroyed or missing engine object.
     static bool IsMissing(const eng::Object* object) { return !eng::Alive(object); }
     static IdValuePair MakePair(eng::Object* object, std::int32_t id) { return IdValuePair{id, object}; }
+    static std::int32_t PairIndex(const IdValuePair& pair) { return pair.id; }
+    // The position of the first element the test passes (each paired with its position, the pairs kept
+    // whose element passes, the first pair's position); -1 when none does.
+    template <class T>
+    static std::int32_t FirstPosition(const std::vector<T*>& elements,
+                                      const std::function<bool(const T*)>& test) {
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            const IdValuePair pair = MakePair(elements[i], static_cast<std::int32_t>(i));
+            if (test && test(elements[i]))
+                return PairIndex(pair);
+        }
+        return -1;
+    }
+    // The entry's linked value exists and holds kind 25.
+    static bool HoldsKind25(const std::int32_t* linkedValue) {
+        return linkedValue != nullptr && *linkedValue == 25;
+    }
+    // The entry's text is the captured one; is the text the page gives for the captured index (asked at each
+    // test, so a page whose texts change is read as it is then); contains the captured one (byte for byte).
+    static std::function<bool(const std::string&)> TextIs(std::string captured) {
+        return [captured = std::move(captured)](const std::string& text) { return text == captured; };
+    }
+    static std::function<bool(const std::string&)> TextIsPageText(
+        std::function<std::string(std::int32_t)> page, std::int32_t index) {
+        return
+            [page = std::move(page), index](const std::string& text) { return page && text == page(index); };
+    }
+    static std::function<bool(const std::string&)> TextContains(std::string captured) {
+        return [captured = std::move(captured)](const std::string& text) {
+            return text.find(captured) != std::string::npos;
+        };
+    }
     static std::function<bool(std::int32_t)> Differs(std::int32_t captured) {
         return [captured](std::int32_t value) { return value != captured; };
     }

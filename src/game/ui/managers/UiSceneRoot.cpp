@@ -217,6 +217,16 @@ SteppingRoot& Stepping() {
 }
 }  // namespace
 
+std::function<void()>& UiSceneRoot::ReturnCallback() {
+    static std::function<void()> callback = [] {};
+    ENG_REGISTER_STATIC_RESET([] { callback = [] {}; });
+    return callback;
+}
+
+void UiSceneRoot::ResetReturnCallback() {
+    ReturnCallback() = [] {};
+}
+
 std::function<void(const std::string&, const std::string&)>& UiSceneRoot::Observer() {
     static std::function<void(const std::string&, const std::string&)> observer;
     ENG_REGISTER_STATIC_RESET([] { observer = nullptr; });
@@ -239,6 +249,7 @@ const std::vector<std::string>& UiSceneRoot::FrameOrder() {
 }
 
 void UiSceneRoot::Initialize() {
+    ResetReturnCallback();
     for (const eng::Ref<eng::Canvas>& canvas : {canvasA, canvasB}) {
         if (!canvas)
             continue;

@@ -77,6 +77,12 @@ public:
     static const std::vector<std::string>& LoadingOrder();
     static const std::vector<std::string>& FrameOrder();
 
+    // What a screen that hands control back to the UI scene's owner runs: each screen that opens over the UI
+    // scene sets its own; the root puts the default (nothing to return to) back whenever it initialises, so a
+    // callback never outlives the scene set that installed it.
+    static std::function<void()>& ReturnCallback();
+    static void ResetReturnCallback();
+
     // Told (phase, manager) right before each call the root makes to a manager: "init", "load", "tick", and
     // "check" for the managers stepped only while their check answers true (tests, diagnostics).
     static std::function<void(const std::string&, const std::string&)>& Observer();

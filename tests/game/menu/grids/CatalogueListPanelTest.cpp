@@ -196,6 +196,16 @@ TEST_F(CatalogueListPanelTest, AClickSelectsAnotherRowDecidesOnTheSelectedOneAnd
     EXPECT_TRUE(decided.empty());
     Row(1)->clickTarget->primaryAction();
     EXPECT_EQ(decided, std::vector<OverrideFlags*>{list[1]});
+
+    // Entry 3 is not revealed: the first click makes it current, the second buzzes and decides nothing.
+    panel->played.clear();
+    Row(2)->clickTarget->primaryAction();
+    EXPECT_EQ(Index(), 2);
+    EXPECT_EQ(changes.back().second, list[2]);
+    Row(2)->clickTarget->primaryAction();
+    EXPECT_EQ(decided.size(), 1u);
+    EXPECT_EQ(panel->played,
+              (std::vector<std::int32_t>{CatalogueListPanel::kMoveSound, CatalogueListPanel::kRefuseSound}));
 }
 
 TEST_F(CatalogueListPanelTest, FindEntryTakesTheLastEntryOfTheRecordAndKeepsTheIndexWithoutAMatch) {

@@ -11,6 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/RecordTestSupport.h"
+#include "game/data/master/TableRecords.h"
 #include "game/menu/items/PictureListPanel.h"
 #include "game/menu/items/PictureListScreen.h"
 #include "game/menu/items/PicturePager.h"
@@ -222,6 +225,15 @@ TEST_F(PictureScreensTest, APictureThatCannotArriveShowsThePlaceholderAndNamesIt
     EXPECT_EQ(pager->picture->sprite(), nullptr);
     EXPECT_EQ(shown, (std::vector<std::int32_t>{2, 7}));
     EXPECT_EQ(console().Count(eng::LogType::Error, "picture 7 did not arrive"), 1u);
+
+    // A record whose asset the registry lacks: the error names the asset's group and name.
+    auto* pictures = const_cast<game::RecordDictionary<game::Table82Record>*>(
+        game::RecordLookup::All<game::Table82Record>());
+    ASSERT_NE(pictures, nullptr);
+    pictures->Put(master_test::MakeRecord<game::Table82Record>({{0, 8}}, {{0, "nowhere"}, {1, "absent"}}));
+    pager->ShowPage(8);
+    ASSERT_TRUE(host.RunUntil([&] { return !pager->IsShowing(); }, PicturePager::kPictureWaitFrames + 10));
+    EXPECT_EQ(console().Count(eng::LogType::Error, "picture 8 (nowhere/absent) did not arrive"), 1u);
 }
 
 TEST_F(PictureScreensTest, TheViewerShowsItsControlsOnEveryOpeningAndTogglesThem) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -56,6 +58,36 @@ TEST_F(ListQueryClosuresTest, ThePredicatesAnswerFromTheirElementAndCapture) {
     EXPECT_EQ(pair.value, object);
     eng::Object::DestroyImmediate(object);
     EXPECT_TRUE(ListQueryClosures::IsMissing(object)) << "a destroyed object counts as missing";
+}
+
+TEST_F(ListQueryClosuresTest, TheTextTestsKindTestAndFirstPositionLookUp) {
+    EXPECT_TRUE(ListQueryClosures::TextIs("Lamp")("Lamp"));
+    EXPECT_FALSE(ListQueryClosures::TextIs("Lamp")("lamp")) << "byte for byte";
+    EXPECT_TRUE(ListQueryClosures::TextContains("am")("Lamp"));
+    EXPECT_FALSE(ListQueryClosures::TextContains("AM")("Lamp"));
+    std::vector<std::string> page{"Off", "On"};
+    const auto onPage = ListQueryClosures::TextIsPageText([&page](std::int32_t i) { return page.at(i); }, 1);
+    EXPECT_TRUE(onPage("On"));
+    page[1] = "Auto";
+    EXPECT_TRUE(onPage("Auto")) << "the page is read at each test";
+    EXPECT_FALSE(ListQueryClosures::TextIsPageText(nullptr, 0)("On"));
+
+    const std::int32_t kind25 = 25;
+    const std::int32_t kind24 = 24;
+    EXPECT_TRUE(ListQueryClosures::HoldsKind25(&kind25));
+    EXPECT_FALSE(ListQueryClosures::HoldsKind25(&kind24));
+    EXPECT_FALSE(ListQueryClosures::HoldsKind25(nullptr));
+
+    eng::GameObject* a = eng::GameObject::Create("A");
+    eng::GameObject* b = eng::GameObject::Create("B");
+    const std::vector<eng::GameObject*> entries{a, b, b};
+    const auto named = [](const char* name) {
+        return std::function<bool(const eng::GameObject*)>(
+            [name](const eng::GameObject* o) { return o != nullptr && o->name() == name; });
+    };
+    EXPECT_EQ(ListQueryClosures::FirstPosition(entries, named("B")), 1) << "the first match";
+    EXPECT_EQ(ListQueryClosures::FirstPosition(entries, named("C")), -1) << "none";
+    EXPECT_EQ(ListQueryClosures::PairIndex(ListQueryClosures::MakePair(a, 4)), 4);
 }
 
 }  // namespace
