@@ -99,6 +99,7 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
                                                "Variant6CommandOrder",
                                                "Variant6ItemLearning",
                                                "Variant6CharacterSync",
+                                               "Variant6StatusBonus",
                                                "Variant6MessageText",
                                                "Variant6RecordFilter",
                                                "Variant6CharacterOrder",
@@ -114,6 +115,7 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
     EXPECT_EQ(kinds["Variant6PartyParameterRules"], (std::vector<std::string>{"RulesProviderA"}));
     EXPECT_EQ(kinds["Variant6ItemLearning"], (std::vector<std::string>{"PartyHookA"}));
     EXPECT_EQ(kinds["Variant6CharacterSync"], (std::vector<std::string>{"PartyHookE"}));
+    EXPECT_EQ(kinds["Variant6StatusBonus"], (std::vector<std::string>{"StatusBonusHook"}));
     const std::map<std::string, std::string> tables{
         {"IdListTable", "IdListTableHook"},       {"IdPassThroughTable", "IdPassThroughHook"},
         {"IdExclusionFilter", "IdExclusionHook"}, {"IdPermissionTable", "IdPermissionHook"},
