@@ -34,6 +34,7 @@
 #include "game/state/party/Variant6MemberRules.h"
 #include "game/state/party/Variant6MessageText.h"
 #include "game/state/party/Variant6RecordFilter.h"
+#include "game/state/party/Variant6StatusBonus.h"
 #include "game/state/script/BattleIdRemapTable.h"
 #include "game/state/script/Variant6FlagGatedList.h"
 
@@ -52,8 +53,8 @@ std::shared_ptr<RuleProvider> CreateSampleIdRemapTable() {
 // the named command effects' runner, then the variant's formation values, the foes' display groups, two id
 // value tables, a flag-gated id list, the achievement checks' lists, the command entries and the command
 // rules, then its party rules (what worn things teach, the play-time value and a restored character's
-// refresh, the message line text, the learned-entry filter, the character order and the id tables); every
-// other hook answers its defaults.
+// refresh, the bonuses of learned abilities and worn things, the message line text, the learned-entry filter,
+// the character order and the id tables); every other hook answers its defaults.
 constexpr std::array kProviderClasses{
     ProviderClassOf<SampleGameRules>("SampleGameRules"),
     ProviderClass{"BattleIdRemapTable", &CreateSampleIdRemapTable},
@@ -80,6 +81,8 @@ constexpr std::array kProviderClasses{
     // refresh.
     ProviderClassOf<Variant6ItemLearning>("Variant6ItemLearning"),
     ProviderClassOf<Variant6CharacterSync>("Variant6CharacterSync"),
+    // Variant 6's bonuses from learned abilities and worn things.
+    ProviderClassOf<Variant6StatusBonus>("Variant6StatusBonus"),
     // Variant 6's message line text, learned-entry filter and character order.
     ProviderClassOf<Variant6MessageText>("Variant6MessageText"),
     ProviderClassOf<Variant6RecordFilter>("Variant6RecordFilter"),

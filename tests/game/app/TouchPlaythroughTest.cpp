@@ -1,7 +1,8 @@
 // The playthrough on a touch device (`touch_playthrough.txt`, played by the host with its play-with options):
 // a finger opens the chest and talks to the elder, the battle on Mistwood Road is fought by fingers on the
 // button-driven battle windows (each member's record list opens on page 1 with its commands, the fingers
-// deciding the first), and the Herb Tonic is used through the pointer-driven field menu; each
+// deciding the first; in build variant 6 Dorn's Frost, command 8, waits for his save value 156 to reach 8
+// and is shown but not usable), and the Herb Tonic is used through the pointer-driven field menu; each
 // stage's line is checked as the playthrough's are.
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST(TouchPlaythroughTest, FingersWinTheRoadsBattleOnTheButtonWindowsAndUseTheTo
           "Herb Tonic 5 -> 6 through the chest's pickup",
           "kestrel: stage 5 of 12, the elder: ", "Battle menu: the command menu opens for Ada",
           "Record list: Ada on page 1 at 0: Attack, Arts, Item, Flee, Slash, Guard (5 of 6 usable)",
-          "Record list: Dorn on page 1 at 0: Attack, Magic, Item, Flee, Ember, Frost, Spark (6 of 7 usable)",
+          "Record list: Dorn on page 1 at 0: Attack, Magic, Item, Flee, Ember, Frost, Spark (5 of 7 usable)",
           // A marker over each of the four members (placed once their battle views show sprites).
           "Record list: 4 unit markers shown, ",
           "kestrel: stage 7 of 12, battle: ", "a battle won (battles won: 1", "Menu: opened (1)",

@@ -108,6 +108,7 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
                                                "Variant6CommandOrder",
                                                "Variant6ItemLearning",
                                                "Variant6CharacterSync",
+                                               "Variant6StatusBonus",
                                                "Variant6MessageText",
                                                "Variant6RecordFilter",
                                                "Variant6CharacterOrder",
@@ -127,6 +128,7 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
     EXPECT_EQ(kinds["Variant6IdSetA"], (std::vector<std::string>{"MenuHookK"}));
     EXPECT_EQ(kinds["Variant6MemberRules"], (std::vector<std::string>{"MenuHookG"}));
     EXPECT_EQ(kinds["Variant6IdSetB"], (std::vector<std::string>{"MenuHookL"}));
+    EXPECT_EQ(kinds["Variant6StatusBonus"], (std::vector<std::string>{"StatusBonusHook"}));
     const std::map<std::string, std::string> tables{
         {"IdListTable", "IdListTableHook"},       {"IdPassThroughTable", "IdPassThroughHook"},
         {"IdExclusionFilter", "IdExclusionHook"}, {"IdPermissionTable", "IdPermissionHook"},

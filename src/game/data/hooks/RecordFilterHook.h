@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "game/data/hooks/OverrideHook.h"
 #include "game/data/hooks/RecordFilterProvider.h"
 
@@ -12,9 +9,8 @@ namespace game {
 class RecordFilterHook final : public HookOf<RecordFilterProvider> {
 public:
     using HookOf<RecordFilterProvider>::Accepts;
-    bool Accepts(const MasterRecord* a, const MasterRecord* b, const MasterRecord* c,
-                 const std::vector<std::int32_t>& ids) const {
-        return Provider() != nullptr ? Provider()->Accepts(a, b, c, ids) : true;
+    bool Accepts(const OwnedCharacter& character, const MasterRecord* record) const {
+        return Provider() != nullptr ? Provider()->CanUseRecord(character, record) : true;
     }
     // Without a provider the rules' own match of the two records (DefaultMatch).
     bool Matches(const MasterRecord* a, const MasterRecord* b) const {

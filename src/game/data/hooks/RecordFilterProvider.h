@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "game/data/hooks/SlotProvider.h"
 
 namespace game {
@@ -19,8 +16,9 @@ public:
     static void SetDefaultMatch(MatchFunction match);
     static bool DefaultMatch(const MasterRecord* a, const MasterRecord* b);
 
-    virtual bool Accepts(const MasterRecord* /*a*/, const MasterRecord* /*b*/, const MasterRecord* /*c*/,
-                         const std::vector<std::int32_t>& /*ids*/) const {
+    // Whether the rules' record selection lets the character choose the command or ability record now
+    // (asked after the null checks and before the rules' own tests); by default every record.
+    virtual bool CanUseRecord(const OwnedCharacter& /*character*/, const MasterRecord* /*record*/) const {
         return true;
     }
     virtual bool Matches(const MasterRecord* a, const MasterRecord* b) const { return DefaultMatch(a, b); }

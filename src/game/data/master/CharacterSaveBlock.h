@@ -47,6 +47,8 @@ struct CharacterSaveBlock {
     std::int32_t SavedIntA = 0;
     std::int32_t SavedIntB = 0;
     std::int32_t SavedIntC = 0;
+    // Added after the first saves were written: an earlier save has no key for it and loads it as 0.
+    std::int32_t SavedIntD = 0;
 
     // The record's integers in declaration order.
     std::int32_t GetIntA() const { return Id; }
@@ -59,6 +61,6 @@ struct CharacterSaveBlock {
 FIELDS(CharacterSaveBlock, Id, CharacterId, Active, ProgressId, Name, Bonus, ParametersJson,
        LinkedRecordsJson, PairListJson, SlotTablesJson, ProgressEntriesJson, EquipmentJson, IdListAJson,
        IdListBJson, PairGroupsJson, FlagsJson, IdListCJson, IdListDJson, ExtraValue, SavedIntA, SavedIntB,
-       SavedIntC);
+       SavedIntC, SavedIntD);
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
 #include "game/core/log/Log.h"
+#include "game/data/master/BonusAbilityRecord.h"
 #include "game/data/master/CommandLinkRecord.h"
 #include "game/data/master/EquipCommandRecord.h"
 #include "game/data/master/GameConstants.h"
@@ -58,6 +59,8 @@ void MasterData::RegisterTables() {
     // The command rules' link and equipment-command tables, after the catalogue's.
     RegisterTable<CommandLinkRecord>(kCommandLinkTable, kGroup, "command_link");
     RegisterTable<EquipCommandRecord>(kEquipCommandTable, kGroup, "equip_command");
+    // Build variant 6's bonus ability sets.
+    RegisterTable<BonusAbilityRecord>(kBonusAbilityTable, kGroup, "bonus_ability");
 }
 
 void MasterData::AddTable(std::unique_ptr<MasterTable> table) {

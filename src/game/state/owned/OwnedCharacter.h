@@ -127,6 +127,10 @@ public:
     std::int32_t GetKindId() const { return block_->SavedIntB; }
     std::int32_t GetSaveValue148() const { return block_->SavedIntB; }
     void SetSavedIntC(std::int32_t value) { block_->SavedIntC = value; }
+    // The fourth saved integer; the variant's command rules read it as the character's save value 156.
+    std::int32_t GetSavedIntD() const { return block_->SavedIntD; }
+    void SetSavedIntD(std::int32_t value) { block_->SavedIntD = value; }
+    std::int32_t GetSaveValue156() const { return block_->SavedIntD; }
     std::int32_t GetIntA() const { return block_->GetIntA(); }
     std::int32_t GetIntB() const { return block_->GetIntB(); }
     std::int32_t GetIntC() const { return block_->GetIntC(); }

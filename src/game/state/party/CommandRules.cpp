@@ -7,6 +7,7 @@
 #include "game/data/hooks/ItemCommandHookA.h"
 #include "game/data/hooks/ItemCommandHookB.h"
 #include "game/data/hooks/ListModifyHook.h"
+#include "game/data/hooks/RecordFilterHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/SpecialEffectRule.h"
 #include "game/data/master/AbilityRecord.h"
@@ -101,6 +102,10 @@ bool AnyEquippedItemAccepted(const OwnedCharacter& character, const Hook& hook) 
 bool CommandRules::CanUseCommand(const OwnedCharacter* character, const MasterRecord* command,
                                  const CharacterList& targets, const ItemList& candidates) {
     if (character == nullptr || command == nullptr)
+        return false;
+    // The variant's record rule may hold a record back from a character (by its saved values).
+    const auto* filter = ServiceHub::Instance().Hook<RecordFilterHook>();
+    if (filter != nullptr && !filter->Accepts(*character, command))
         return false;
     // A condition the command's link owner links seals it, whatever its kind.
     const RecordGroups::IdList sealing = RecordGroups::GetLinkedIds(command->GetInt(kLinkOwnerColumn));

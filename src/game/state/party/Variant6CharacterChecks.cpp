@@ -8,6 +8,17 @@
 
 namespace game {
 
+bool Variant6CharacterChecks::CanUseRecord(const OwnedCharacter& character,
+                                           const MasterRecord* record) const {
+    if (record == nullptr)
+        return false;
+    return record->GetId() != kLevelledRecord || HasLevel(character, kLevelledRecordLevel);
+}
+
+bool Variant6CharacterChecks::HasLevel(const OwnedCharacter& character, std::int32_t level) {
+    return character.GetSaveValue156() >= level;
+}
+
 bool Variant6CharacterChecks::CanUseCommand(const OwnedCharacter& character,
                                             const MasterRecord* characterRecord,
                                             const MasterRecord* command) const {

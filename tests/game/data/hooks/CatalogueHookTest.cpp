@@ -44,6 +44,8 @@
 #include "game/data/hooks/SelectableHookB.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantRules.h"
+#include "game/data/master/CharacterSaveBlock.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -142,7 +144,7 @@ TEST(CatalogueHookDefaults, RulesDataAndBattleHooks) {
         EXPECT_EQ(answer, Ids{});
 
     const game::RecordFilterHook filter;
-    EXPECT_TRUE(filter.Accepts(nullptr, nullptr, nullptr, {}));
+    EXPECT_TRUE(filter.Accepts(game::OwnedCharacter(game::CharacterSaveBlock{}), nullptr));
     EXPECT_TRUE(filter.Matches(nullptr, nullptr));
 }
 

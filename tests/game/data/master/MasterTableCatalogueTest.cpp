@@ -66,11 +66,13 @@ TEST_F(MasterTableCatalogueTest, TablesWithIdsZeroToTwelveFourteenToNinetyFourAn
     // Registration follows the same order, and id 13 is nobody's.
     auto* data = eng::GameObject::Create("Data")->AddComponent<game::MasterData>();
     data->Initialize();
-    // The command rules' two tables follow the catalogue's.
-    ASSERT_EQ(data->TableCount(), 97u);
+    // The command rules' two tables follow the catalogue's, then the variant's bonus ability sets.
+    ASSERT_EQ(data->TableCount(), 98u);
     EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[95]->id), 95);
     EXPECT_EQ(data->Tables()[95]->name, "command_link");
     EXPECT_EQ(data->Tables()[96]->name, "equip_command");
+    EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[97]->id), 124);
+    EXPECT_EQ(data->Tables()[97]->name, "bonus_ability");
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[i]->id), expected[i]);
     EXPECT_EQ(data->GetTableById(static_cast<game::TableId>(13)), nullptr);

@@ -71,6 +71,7 @@ TEST(SavedStateRecordsTest, EverySavedRecordRoundTripsThroughItsJsonEqualInEvery
     block.SavedIntA = 7;
     block.SavedIntB = 8;
     block.SavedIntC = 9;
+    block.SavedIntD = 10;
     ExpectRoundTrip(block);
 }
 

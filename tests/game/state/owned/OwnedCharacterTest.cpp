@@ -90,6 +90,7 @@ protected:
         character->SetSavedIntA(7);
         character->SetSavedIntB(8);
         character->SetSavedIntC(9);
+        character->SetSavedIntD(10);
         character->SetExtraValue(11);
         character->LinkedRecords() = {FindContent(2), FindContent(1)};
         character->Pairs() = {Pair(1, 21, 3), Pair(2, 22, 0)};

@@ -1,5 +1,6 @@
 // Variant 6's command rules: the order a member's commands take after a swap, the special member's places
-// from its command items, and command 26, which the special member keeps only with a granting item.
+// from its command items, command 26, which the special member keeps only with a granting item, and
+// record 8, which waits for a member's save value 156.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/party/CommandRules.h"
 #include "game/state/party/PartyTestSupport.h"
 #include "game/state/party/Variant6CharacterChecks.h"
 #include "game/state/party/Variant6CommandOrder.h"
@@ -39,7 +41,7 @@ class Variant6CommandRulesTest : public CopiedDataTest {
 protected:
     void SetUp() override {
         std::string commands = "header\n";
-        for (const int id : {1, 3, 5, 7, 9, 25, 26, 30, 31, 40, 41, 99})
+        for (const int id : {1, 3, 5, 7, 8, 9, 25, 26, 30, 31, 40, 41, 99})
             commands += Line<game::CommandRecord>({{0, id}}) + "\n";
         WriteTable("command", commands);
         Append("content", Line<game::ContentRecord>({{0, kItemFor40}, {2, 7}, {3, 40}}, {{0, "k"}}) + "\n" +
@@ -128,6 +130,44 @@ TEST_F(Variant6CommandRulesTest, OnlyTheSpecialMemberNeedsAGrantingItemForComman
     EXPECT_FALSE(keeps(kSpecial, {Variant6CharacterChecks::kGrantingItemA}, 26));
     EXPECT_TRUE(keeps(kOther, {}, 25));
     game::RecordFilterProvider::SetDefaultMatch(nullptr);
+}
+
+// Record 8 waits for save value 156 to pass 7; every other record is open at any value, no record never.
+TEST_F(Variant6CommandRulesTest, RecordEightWaitsForSaveValue156ToReachEight) {
+    const Variant6CharacterChecks checks;
+    struct Case {
+        std::int32_t value156;
+        std::int32_t record;
+        bool usable;
+    };
+    for (const Case& c : {Case{7, 8, false}, Case{8, 8, true}, Case{30, 8, true}, Case{0, 8, false},
+                          Case{0, 9, true}, Case{-1, 7, true}}) {
+        auto character = Member(kOther, {});
+        character->SetSavedIntD(c.value156);
+        EXPECT_EQ(checks.CanUseRecord(*character, Command(c.record)), c.usable)
+            << "record " << c.record << " at " << c.value156;
+    }
+    auto character = Member(kOther, {});
+    character->SetSavedIntD(30);
+    EXPECT_FALSE(checks.CanUseRecord(*character, nullptr));
+
+    character->SetSavedIntD(5);
+    EXPECT_TRUE(Variant6CharacterChecks::HasLevel(*character, 5));
+    EXPECT_FALSE(Variant6CharacterChecks::HasLevel(*character, 6));
+}
+
+// The rules' command check asks the record filter first: with the provider a member below the value loses
+// command 8 whatever else allows it; without one the check goes on to its own tests.
+TEST_F(Variant6CommandRulesTest, TheCommandCheckAsksTheRecordRuleThroughTheHub) {
+    auto character = Member(kOther, {8});
+    const auto usable = [&] {
+        return game::CommandRules::CanUseCommand(character.get(), Command(8), {}, {});
+    };
+    ASSERT_TRUE(usable()) << "no provider: the rules' own tests only";
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<Variant6CharacterChecks>());
+    EXPECT_FALSE(usable());
+    character->SetSavedIntD(8);
+    EXPECT_TRUE(usable());
 }
 
 // Installed in the hub, the two answer through their hooks; without them the refresh leaves the order and

@@ -17,6 +17,7 @@
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/CharacterCreation.h"
 #include "game/state/party/CharacterEquipment.h"
@@ -358,24 +359,36 @@ TEST_F(UserDataRestoreTest, EachElementOfTheLongListsTakesAStepOfItsOwn) {
 }
 
 // A user-data text as the store wrote it before its lists went through one field list for both directions:
-// saves already written look like this, so it must load and write back to the same bytes. The second load
-// goes over the store the first one filled, so nothing of a previous game may show in what is written.
+// saves already written look like this, so it must load and write back to the same bytes, but for the
+// characters' fourth saved integer, which came later: each character block gains it at its default of 0
+// after the third. The second load goes over the store the first one filled, so nothing of a previous game
+// may show in what is written.
 TEST_F(UserDataRestoreTest, AnEarlierSaveLoadsAndWritesBackByteForByte) {
     std::string saved =
         master_test::ReadFile(testing_support::SourceRoot() / "tests/fixtures/save/user-data.json");
     ASSERT_FALSE(saved.empty());
     if (saved.back() == '\n')  // an editor's line end is no part of the save
         saved.pop_back();
+    std::string expected = saved;
+    const std::string lastKey = R"(\\\"SavedIntC\\\":0})";
+    int blocks = 0;
+    for (std::size_t at = expected.find(lastKey); at != std::string::npos;
+         at = expected.find(lastKey, at + lastKey.size()), ++blocks)
+        expected.replace(at, lastKey.size(), R"(\\\"SavedIntC\\\":0,\\\"SavedIntD\\\":0})");
+    ASSERT_EQ(blocks, 4) << "the fixture's four characters";
     auto& user = UserDataManager::Instance();
 
     game::UserDataRestore::FromJson(user, saved, false);
-    EXPECT_EQ(user.ToJson(false), saved) << "at once";
+    EXPECT_EQ(user.ToJson(false), expected) << "at once";
+    ASSERT_EQ(user.GetCharacters(true).size(), 4U);
+    for (const auto& character : user.GetCharacters(true))
+        EXPECT_EQ(character->GetSaveValue156(), 0) << character->GetName();
 
     bool called = false;
     Run(game::UserDataRestore::RestoreRoutine(
         user, saved, [&] { called = true; }, false));
     EXPECT_TRUE(called);
-    EXPECT_EQ(user.ToJson(false), saved) << "step by step";
+    EXPECT_EQ(user.ToJson(false), expected) << "step by step";
 }
 
 // The sample data with weapons the party can wear: the empty hand (sub-kind 2) and a sword, both for
