@@ -98,7 +98,8 @@ public:
     void ResetDisplayTimer() { displayTimer_ = 0.0f; }
     float GetDisplayTimer() const { return displayTimer_; }
     const PopupList& GetPopups() const { return popups_; }
-    BattleAction& CreateAction();
+    // The action as the variant's battle rules adjust it (BattleActionFactory::Create).
+    virtual BattleAction& CreateAction();
 
     // --- the music change ------------------------------------------------------------------------------
     // The music-change routine, run by the sound manager (once per start; the applier never stops it):

@@ -12,10 +12,14 @@
 #include "engine/core/StaticReset.h"
 #include "game/battle/apply/ConditionCureEffectHandler.h"
 #include "game/battle/apply/ConditionEffectHandlers.h"
+#include "game/battle/apply/ConditionGuardResultApplier.h"
+#include "game/battle/apply/ConditionQueryGuardResultApplier.h"
 #include "game/battle/apply/ConditionSwapEffectHandler.h"
 #include "game/battle/apply/DrainResultApplier.h"
 #include "game/battle/apply/EscapeResultApplier.h"
+#include "game/battle/apply/FixedConditionResultApplier.h"
 #include "game/battle/apply/GroupSummonResultApplier.h"
+#include "game/battle/apply/HealDisplayResultApplier.h"
 #include "game/battle/apply/HpCostResultApplier.h"
 #include "game/battle/apply/ImmediateCommandResultApplier.h"
 #include "game/battle/apply/InventoryItemResultApplier.h"
@@ -534,7 +538,6 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
         case 9:
         case 27:
         case 30:
-        case 31:
         case 33:
         case 36:
         case 56:
@@ -559,8 +562,14 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
             return std::make_unique<SummonResultApplier>();
         case EscapeResultApplier::kKind:
             return std::make_unique<EscapeResultApplier>();
-        case 17:
-            return std::make_unique<EffectEntryOfKind<17>>();
+        case HealDisplayResultApplier::kKind:
+            return std::make_unique<HealDisplayResultApplier>();
+        case ConditionGuardResultApplier::kKind:
+            return std::make_unique<ConditionGuardResultApplier>();
+        case ConditionQueryGuardResultApplier::kKind:
+            return std::make_unique<ConditionQueryGuardResultApplier>();
+        case FixedConditionResultApplier::kKind:
+            return std::make_unique<FixedConditionResultApplier>();
         case 19:
         case 38:
         case 43:
