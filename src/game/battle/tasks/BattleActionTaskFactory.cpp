@@ -10,6 +10,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
+#include "game/battle/apply/CommandSwapResultApplier.h"
 #include "game/battle/apply/ConditionCureEffectHandler.h"
 #include "game/battle/apply/ConditionEffectHandlers.h"
 #include "game/battle/apply/ConditionGuardResultApplier.h"
@@ -25,6 +26,7 @@
 #include "game/battle/apply/InventoryItemResultApplier.h"
 #include "game/battle/apply/LoggedHpCostResultApplier.h"
 #include "game/battle/apply/MissOnlyDisplayResultApplier.h"
+#include "game/battle/apply/MusicChangeResultApplier.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
 #include "game/battle/apply/RepeatResultApplier.h"
 #include "game/battle/apply/RowEffectHandlers.h"
@@ -602,10 +604,10 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
             return std::make_unique<EffectEntryOfKind<50>>();
         case StealResultApplier::kKind:
             return std::make_unique<StealResultApplier>();
-        case 53:
-            return std::make_unique<StandardEntryOfKind<53>>();
-        case 54:
-            return std::make_unique<EffectEntryOfKind<54>>();
+        case MusicChangeResultApplier::kKind:
+            return std::make_unique<MusicChangeResultApplier>();
+        case CommandSwapResultApplier::kKind:
+            return std::make_unique<CommandSwapResultApplier>();
         case RepeatResultApplier::kKind:
             return std::make_unique<RepeatResultApplier>();
         case 60:
