@@ -17,8 +17,12 @@
 #include "game/battle/apply/ConditionQueryGuardResultApplier.h"
 #include "game/battle/apply/ConditionSwapEffectHandler.h"
 #include "game/battle/apply/DrainResultApplier.h"
+#include "game/battle/apply/EquipmentAppliersResultApplier.h"
 #include "game/battle/apply/EscapeResultApplier.h"
+#include "game/battle/apply/ExtraValueResultApplier.h"
 #include "game/battle/apply/FixedConditionResultApplier.h"
+#include "game/battle/apply/FlankResultApplier.h"
+#include "game/battle/apply/FormationChangeResultApplier.h"
 #include "game/battle/apply/GroupSummonResultApplier.h"
 #include "game/battle/apply/HealDisplayResultApplier.h"
 #include "game/battle/apply/HpCostResultApplier.h"
@@ -29,6 +33,7 @@
 #include "game/battle/apply/MusicChangeResultApplier.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
 #include "game/battle/apply/RepeatResultApplier.h"
+#include "game/battle/apply/RowChangeResultApplier.h"
 #include "game/battle/apply/RowEffectHandlers.h"
 #include "game/battle/apply/StealResultApplier.h"
 #include "game/battle/apply/SummonResultApplier.h"
@@ -574,10 +579,11 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
             return std::make_unique<FixedConditionResultApplier>();
         case 19:
         case 38:
-        case 43:
             return std::make_unique<StandardEntryOfKind<19>>();
-        case 20:
-            return std::make_unique<EffectEntryOfKind<20>>();
+        case EquipmentAppliersResultApplier::kKind:
+            return std::make_unique<EquipmentAppliersResultApplier>();
+        case ExtraValueResultApplier::kKind:
+            return std::make_unique<ExtraValueResultApplier>();
         case 21:
         case 22:
             return std::make_unique<EffectEntryOfKind<21>>();
@@ -586,16 +592,16 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
         case 25:
         case 26:
             return std::make_unique<EffectEntryOfKind<25>>();
-        case 37:
-            return std::make_unique<EffectEntryOfKind<37>>();
+        case FormationChangeResultApplier::kKind:
+            return std::make_unique<FormationChangeResultApplier>();
         case 40:
             return std::make_unique<EffectEntryOfKind<40>>();
         case ImmediateCommandResultApplier::kKind:
             return std::make_unique<ImmediateCommandResultApplier>();
-        case 44:
-            return std::make_unique<StandardEntryOfKind<44>>();
-        case 45:
-            return std::make_unique<EffectEntryOfKind<45>>();
+        case FlankResultApplier::kKind:
+            return std::make_unique<FlankResultApplier>();
+        case RowChangeResultApplier::kKind:
+            return std::make_unique<RowChangeResultApplier>();
         case 46:
             return std::make_unique<StandardEntryOfKind<46>>();
         case InventoryItemResultApplier::kKind:

@@ -24,9 +24,9 @@ namespace {
 using game::CommandSwapResultApplier;
 using game::MusicChangeResultApplier;
 
-constexpr int kMend = 5;
-constexpr int kEmber = 7;  // effect set 6: the ability formula on HP (kind 1)
-constexpr int kAttack = 14;
+constexpr int kSwapMend = 5;
+constexpr int kSwapEmber = 7;  // effect set 6: the ability formula on HP (kind 1)
+constexpr int kSwapAttack = 14;
 
 // The sample battle: Ada acts on the first Mire Rat with an applier of the swap or the music kind.
 class CommandSwapAndMusicTest : public time_test::TimeSystemTest {
@@ -50,7 +50,7 @@ protected:
     static void PutSwapRecord(int replacement) {
         master_test::PutRecord<game::EffectKindRecord>(
             {{0, 90}, {1, CommandSwapResultApplier::kSwapEffectCode}});
-        master_test::PutRecord<game::EffectSetRecord>({{0, 90}, {1, 90}, {2, kAttack}, {3, replacement}});
+        master_test::PutRecord<game::EffectSetRecord>({{0, 90}, {1, 90}, {2, kSwapAttack}, {3, replacement}});
     }
     static void Play(game::StandardResultApplier& applier) {
         applier.Prepare();
@@ -74,9 +74,9 @@ TEST_F(CommandSwapAndMusicTest, TheFactoryGivesBothKindsTheirAppliers) {
 }
 
 TEST_F(CommandSwapAndMusicTest, ASwapForAnotherCommandDoesNothingAndEndsAfterOnePoll) {
-    PutSwapRecord(kEmber);
+    PutSwapRecord(kSwapEmber);
     const int hp = Hp(0);
-    auto applier = Make<CommandSwapResultApplier>(kMend, kAttack, kEmber);
+    auto applier = Make<CommandSwapResultApplier>(kSwapMend, kSwapAttack, kSwapEmber);
     Play(*applier);
     EXPECT_FALSE(applier->IsActive());
     EXPECT_TRUE(applier->GetSwapResults().empty());
@@ -88,14 +88,14 @@ TEST_F(CommandSwapAndMusicTest, ASwapForAnotherCommandDoesNothingAndEndsAfterOne
 }
 
 TEST_F(CommandSwapAndMusicTest, TheReplacementsFirstEffectWorksOnANewActionAndIsShownFromThePoll) {
-    PutSwapRecord(kEmber);
+    PutSwapRecord(kSwapEmber);
     const int hp = Hp(0);
-    auto applier = Make<CommandSwapResultApplier>(kAttack, kAttack, kEmber);
+    auto applier = Make<CommandSwapResultApplier>(kSwapAttack, kSwapAttack, kSwapEmber);
     Play(*applier);
     ASSERT_TRUE(applier->IsActive());
     EXPECT_EQ(applier->GetKind(), 1) << "Ember's effect kind";
     ASSERT_NE(applier->GetAction(), action.get());
-    EXPECT_EQ(applier->GetAction()->GetFirstCommand()->GetId(), kEmber);
+    EXPECT_EQ(applier->GetAction()->GetFirstCommand()->GetId(), kSwapEmber);
     EXPECT_EQ(applier->GetAction()->actor, party[0].get());
     EXPECT_EQ(applier->GetAction()->targets, action->targets);
     ASSERT_EQ(applier->GetSwapResults().count(foes[0].get()), 1u);
@@ -110,10 +110,10 @@ TEST_F(CommandSwapAndMusicTest, TheReplacementsFirstEffectWorksOnANewActionAndIs
 }
 
 TEST_F(CommandSwapAndMusicTest, WithoutASwapRecordOrAReplacementTheTriggerIsWorkedAsItIs) {
-    for (const int replacement : {kEmber, 999}) {
+    for (const int replacement : {kSwapEmber, 999}) {
         if (replacement == 999)
             PutSwapRecord(999);  // a record names it, but no command has the id
-        auto applier = Make<CommandSwapResultApplier>(kAttack, kAttack, replacement);
+        auto applier = Make<CommandSwapResultApplier>(kSwapAttack, kSwapAttack, replacement);
         applier->Prepare();
         EXPECT_TRUE(applier->IsActive());
         EXPECT_EQ(applier->GetKind(), CommandSwapResultApplier::kKind) << replacement;
@@ -137,7 +137,7 @@ protected:
 
 TEST_F(MusicChangeApplierTest, TheApplyStepAlwaysStartsTheRoutineAndTheShowStepOnlyWithParameterA) {
     for (const int music : {0, 72}) {
-        auto applier = Make<MusicChangeResultApplier>(kAttack, music, 3);
+        auto applier = Make<MusicChangeResultApplier>(kSwapAttack, music, 3);
         applier->Prepare();
         sound->AdjustMusicChannel(1, 0.0f);
         applier->Start();
@@ -150,7 +150,7 @@ TEST_F(MusicChangeApplierTest, TheApplyStepAlwaysStartsTheRoutineAndTheShowStepO
 }
 
 TEST_F(MusicChangeApplierTest, ABattleCleanedUpDuringTheWaitGetsNoMusic) {
-    auto applier = Make<MusicChangeResultApplier>(kAttack, 72, 1);
+    auto applier = Make<MusicChangeResultApplier>(kSwapAttack, 72, 1);
     applier->Prepare();
     applier->Start();
     Frames(10);
