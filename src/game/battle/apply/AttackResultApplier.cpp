@@ -4,12 +4,10 @@
 
 #include "engine/core/Time.h"
 #include "game/battle/ai/AiBehaviourBase.h"
-#include "game/battle/core/ActionTaskProvider.h"
+#include "game/battle/apply/EquipmentAppliersResultApplier.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/effects/BattleActionFactory.h"
-#include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/MasterRecord.h"
-#include "game/data/master/RecordLookup.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUtility.h"
@@ -73,15 +71,8 @@ ActionResultHandler::EntryList AttackResultApplier::GetExtraAppliers(BattleActio
     const auto equipment = BattleUtility::BuildActionEquipment(&action, action.actor->GetCharacter());
     if (!equipment)
         return extra;
-    for (const auto& [slot, entry] : *equipment) {
-        const EffectSetRecord* set = RecordLookup::Find<EffectSetRecord>(GetRecordValue(entry.get()));
-        if (set == nullptr)
-            continue;
-        for (auto& applier : ActionTaskProvider::CreateResultAppliers(set)) {
-            applier->SetSourceEntry(entry);
-            extra.push_back(std::move(applier));
-        }
-    }
+    for (const auto& [slot, entry] : *equipment)
+        EquipmentAppliersResultApplier::AppendAppliersOf(entry, extra);
     return extra;
 }
 

@@ -582,12 +582,7 @@ eng::GameObject* ViewObjectOf(const BattleUnit* unit) {
 }  // namespace
 
 void StandardResultApplier::SpawnHitEffect() {
-    constexpr std::int32_t kHitEffectRule = 1;
-    constexpr std::int32_t kBlowCategory = 4;
     const BattleAction& action = RequireAction("StandardResultApplier::SpawnHitEffect");
-    if (ConfigManager::GetRuleMode3() != kHitEffectRule ||
-        Column(action.GetFirstCommand(), kCategoryColumn) != kBlowCategory)
-        return;
     const ResultMap* table = GetResults().get();
     if (table == nullptr || table->empty())
         return;
@@ -597,9 +592,18 @@ void StandardResultApplier::SpawnHitEffect() {
     auto entry = table->find(first);
     if (entry == table->end())
         entry = table->begin();
-    eng::GameObject* spawned = BattleUtility::ShowValuePopup(ViewObjectOf(action.actor), ViewObjectOf(first),
-                                                             entry->second->GetSubValue());
-    hitEffect_ = spawned;
+    SpawnHitEffectWith(entry->second->GetSubValue());
+}
+
+void StandardResultApplier::SpawnHitEffectWith(std::int32_t subValue) {
+    constexpr std::int32_t kHitEffectRule = 1;
+    constexpr std::int32_t kBlowCategory = 4;
+    const BattleAction& action = RequireAction("StandardResultApplier::SpawnHitEffectWith");
+    if (ConfigManager::GetRuleMode3() != kHitEffectRule ||
+        Column(action.GetFirstCommand(), kCategoryColumn) != kBlowCategory)
+        return;
+    BattleUnit* first = action.targets.empty() ? nullptr : action.targets.front();
+    hitEffect_ = BattleUtility::ShowValuePopup(ViewObjectOf(action.actor), ViewObjectOf(first), subValue);
 }
 
 void StandardResultApplier::DestroyHitEffect() {

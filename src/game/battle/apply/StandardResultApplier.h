@@ -92,16 +92,20 @@ public:
     // (none for a sub value below 1); it goes once the applier has finished.
     virtual void StartHitEffect() { SpawnHitEffect(); }
     void SpawnHitEffect();
+    // The same with the sub value given (the rule and the category are tested here).
+    void SpawnHitEffectWith(std::int32_t subValue);
     virtual void DestroyHitEffect();
     eng::GameObject* GetHitEffect() const { return hitEffect_.get(); }
     virtual bool IsDisplayFinished();
     void ResetDisplayTimer() { displayTimer_ = 0.0f; }
     float GetDisplayTimer() const { return displayTimer_; }
     const PopupList& GetPopups() const { return popups_; }
-    BattleAction& CreateAction();
+    // The action as the variant's battle rules adjust it (BattleActionFactory::Create).
+    virtual BattleAction& CreateAction();
 
     // --- the music change ------------------------------------------------------------------------------
-    // The music-change routine, run by the sound manager (once per start; the applier never stops it):
+    // The music-change routine, run by the sound manager (once per start; it ends without music when the
+    // battle's clean-up runs during the wait, BattleController::CleanUp):
     // music channel 1 takes parameter B as its setting, then it waits one fixed step at a time, adding each
     // frame's time, while less than parameter B seconds have passed (at least once), and music parameter A
     // plays on channel 1. Without a sound manager nothing starts (its look-up warns).

@@ -152,6 +152,8 @@ public:
     // The battle torn down: time scale 1, the battle's events ended, the menu closed, the music channels
     // stopped, the battle context reset.
     void CleanUp();
+    // How many clean-ups have run: a routine a battle started (a music change) ends once this moves on.
+    static std::uint32_t GetCleanUpCount() { return cleanUpCount_; }
     // The mode controller leaves the battle: state 0 and the clean-up; with destroyObjects the spawner lets
     // go of what it made.
     void EndBattle(bool destroyObjects);
@@ -279,6 +281,8 @@ private:
     std::vector<std::pair<std::int32_t, std::int32_t>> rowsBeforeSurrounded_;
     bool specialPanelAsked_ = false;
     bool escapeMessageShown_ = false;
+
+    static inline std::uint32_t cleanUpCount_ = 0;
 };
 
 }  // namespace game

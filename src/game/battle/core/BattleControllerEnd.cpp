@@ -569,6 +569,7 @@ void BattleController::RestoreSurroundedRows() {
 }
 
 void BattleController::CleanUp() {
+    ++cleanUpCount_;
     RestoreSurroundedRows();
     BattleManager& battle = BattleManager::Instance();
     eng::Time::set_timeScale(1.0f);

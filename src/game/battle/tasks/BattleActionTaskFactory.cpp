@@ -10,19 +10,30 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
+#include "game/battle/apply/CommandSwapResultApplier.h"
 #include "game/battle/apply/ConditionCureEffectHandler.h"
 #include "game/battle/apply/ConditionEffectHandlers.h"
+#include "game/battle/apply/ConditionGuardResultApplier.h"
+#include "game/battle/apply/ConditionQueryGuardResultApplier.h"
 #include "game/battle/apply/ConditionSwapEffectHandler.h"
 #include "game/battle/apply/DrainResultApplier.h"
+#include "game/battle/apply/EquipmentAppliersResultApplier.h"
 #include "game/battle/apply/EscapeResultApplier.h"
+#include "game/battle/apply/ExtraValueResultApplier.h"
+#include "game/battle/apply/FixedConditionResultApplier.h"
+#include "game/battle/apply/FlankResultApplier.h"
+#include "game/battle/apply/FormationChangeResultApplier.h"
 #include "game/battle/apply/GroupSummonResultApplier.h"
+#include "game/battle/apply/HealDisplayResultApplier.h"
 #include "game/battle/apply/HpCostResultApplier.h"
 #include "game/battle/apply/ImmediateCommandResultApplier.h"
 #include "game/battle/apply/InventoryItemResultApplier.h"
 #include "game/battle/apply/LoggedHpCostResultApplier.h"
 #include "game/battle/apply/MissOnlyDisplayResultApplier.h"
+#include "game/battle/apply/MusicChangeResultApplier.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
 #include "game/battle/apply/RepeatResultApplier.h"
+#include "game/battle/apply/RowChangeResultApplier.h"
 #include "game/battle/apply/RowEffectHandlers.h"
 #include "game/battle/apply/StealResultApplier.h"
 #include "game/battle/apply/SummonResultApplier.h"
@@ -534,7 +545,6 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
         case 9:
         case 27:
         case 30:
-        case 31:
         case 33:
         case 36:
         case 56:
@@ -559,14 +569,21 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
             return std::make_unique<SummonResultApplier>();
         case EscapeResultApplier::kKind:
             return std::make_unique<EscapeResultApplier>();
-        case 17:
-            return std::make_unique<EffectEntryOfKind<17>>();
+        case HealDisplayResultApplier::kKind:
+            return std::make_unique<HealDisplayResultApplier>();
+        case ConditionGuardResultApplier::kKind:
+            return std::make_unique<ConditionGuardResultApplier>();
+        case ConditionQueryGuardResultApplier::kKind:
+            return std::make_unique<ConditionQueryGuardResultApplier>();
+        case FixedConditionResultApplier::kKind:
+            return std::make_unique<FixedConditionResultApplier>();
         case 19:
         case 38:
-        case 43:
             return std::make_unique<StandardEntryOfKind<19>>();
-        case 20:
-            return std::make_unique<EffectEntryOfKind<20>>();
+        case EquipmentAppliersResultApplier::kKind:
+            return std::make_unique<EquipmentAppliersResultApplier>();
+        case ExtraValueResultApplier::kKind:
+            return std::make_unique<ExtraValueResultApplier>();
         case 21:
         case 22:
             return std::make_unique<EffectEntryOfKind<21>>();
@@ -575,16 +592,16 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
         case 25:
         case 26:
             return std::make_unique<EffectEntryOfKind<25>>();
-        case 37:
-            return std::make_unique<EffectEntryOfKind<37>>();
+        case FormationChangeResultApplier::kKind:
+            return std::make_unique<FormationChangeResultApplier>();
         case 40:
             return std::make_unique<EffectEntryOfKind<40>>();
         case ImmediateCommandResultApplier::kKind:
             return std::make_unique<ImmediateCommandResultApplier>();
-        case 44:
-            return std::make_unique<StandardEntryOfKind<44>>();
-        case 45:
-            return std::make_unique<EffectEntryOfKind<45>>();
+        case FlankResultApplier::kKind:
+            return std::make_unique<FlankResultApplier>();
+        case RowChangeResultApplier::kKind:
+            return std::make_unique<RowChangeResultApplier>();
         case 46:
             return std::make_unique<StandardEntryOfKind<46>>();
         case InventoryItemResultApplier::kKind:
@@ -593,10 +610,10 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
             return std::make_unique<EffectEntryOfKind<50>>();
         case StealResultApplier::kKind:
             return std::make_unique<StealResultApplier>();
-        case 53:
-            return std::make_unique<StandardEntryOfKind<53>>();
-        case 54:
-            return std::make_unique<EffectEntryOfKind<54>>();
+        case MusicChangeResultApplier::kKind:
+            return std::make_unique<MusicChangeResultApplier>();
+        case CommandSwapResultApplier::kKind:
+            return std::make_unique<CommandSwapResultApplier>();
         case RepeatResultApplier::kKind:
             return std::make_unique<RepeatResultApplier>();
         case 60:

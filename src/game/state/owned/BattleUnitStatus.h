@@ -42,6 +42,8 @@ public:
     void InitFromMaster(const MasterRecord& record);
     // Whether the status was set up from a monster record.
     bool IsBuiltFromMaster() const { return builtFromMaster_; }
+    // A foe's extra value, set by an effect's parameter C (effect kind 20); 0 until one sets it.
+    std::int32_t extraValue = 0;
     // The id of the record the status was set up from; 0 before.
     std::int32_t GetRecordId() const { return recordId_; }
 
