@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/common/RegexCache.h"
 
 namespace game {
 
@@ -35,16 +36,16 @@ const std::string& TextMarkup::GetPattern() {
 }
 
 TextMarkup::Match TextMarkup::MatchPattern(const std::string& pattern, std::string_view text) {
-    std::regex expression;
+    const std::regex* expression = nullptr;
     try {
-        expression = std::regex(pattern);
+        expression = &RegexCache::Get(pattern);
     } catch (const std::regex_error& e) {
         throw eng::ArgumentException(
             fmt::format("TextMarkup: the pattern '{}' does not compile: {}", pattern, e.what()));
     }
     std::match_results<std::string_view::const_iterator> found;
     Match match;
-    if (std::regex_search(text.begin(), text.end(), found, expression)) {
+    if (std::regex_search(text.begin(), text.end(), found, *expression)) {
         match.success = true;
         match.value = found.str(0);
         match.index = static_cast<std::size_t>(found.position(0));

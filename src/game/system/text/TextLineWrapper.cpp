@@ -2,25 +2,17 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <regex>
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
 #include "engine/ui/Utf8.h"
+#include "game/core/common/RegexCache.h"
 
 namespace game {
 
 namespace {
-const std::regex& Compiled(const std::string& pattern) {
-    static std::map<std::string, std::regex> cache;
-    auto it = cache.find(pattern);
-    if (it == cache.end())
-        it = cache.emplace(pattern, std::regex(pattern, std::regex::ECMAScript | std::regex::optimize)).first;
-    return it->second;
-}
-
 // One wide character (CJK punctuation, kana, ideographs, Hangul, full-width forms) as its UTF-8 bytes.
 const char* const kWideCharacter =
     "[\\xE3-\\xE9][\\x80-\\xBF][\\x80-\\xBF]|\\xEA[\\xB0-\\xBF][\\x80-\\xBF]|[\\xEB-\\xEC][\\x80-\\xBF]["
@@ -121,7 +113,7 @@ void RegexSplit(const std::string& pattern, std::string_view text, std::vector<s
         pieces.push_back(text.substr(start));
         return;
     }
-    const std::regex& re = Compiled(pattern);
+    const std::regex& re = RegexCache::Get(pattern);
     std::size_t pos = 0;
     for (std::cregex_iterator it(text.data(), text.data() + text.size(), re), end; it != end; ++it) {
         const std::size_t at = static_cast<std::size_t>(it->position());
@@ -307,7 +299,7 @@ bool TextLineWrapper::IsSpaceSeparatedLanguage(std::int32_t language) {
 
 std::vector<std::string> TextLineWrapper::SplitTokens(std::string_view pattern, std::string_view text) {
     std::vector<std::string> tokens;
-    const std::regex& re = Compiled(std::string(pattern));
+    const std::regex& re = RegexCache::Get(std::string(pattern));
     std::size_t pos = 0;
     bool any = false;
     for (std::cregex_iterator it(text.data(), text.data() + text.size(), re), end; it != end; ++it) {

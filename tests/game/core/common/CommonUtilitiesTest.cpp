@@ -21,6 +21,7 @@
 #include "game/core/common/ConditionCheck.h"
 #include "game/core/common/Files.h"
 #include "game/core/common/Preferences.h"
+#include "game/core/common/RegexCache.h"
 #include "game/core/common/StatusCodes.h"
 #include "game/core/common/TimeFormat.h"
 #include "game/core/common/ValueListStore.h"
@@ -79,6 +80,14 @@ TEST(ByteArraysTest, SliceRefusesWhatIsNotInsideTheArrayNamingTheArgument) {
             EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(RegexCacheTest, APatternCompilesOnceAndOneThatDoesNotCompileRaisesEachTime) {
+    const std::regex& first = game::RegexCache::Get(":[a-z]+:");
+    EXPECT_EQ(&game::RegexCache::Get(":[a-z]+:"), &first);
+    EXPECT_TRUE(std::regex_search(std::string("a :tag: b"), first));
+    EXPECT_THROW(game::RegexCache::Get("(unclosed"), std::regex_error);
+    EXPECT_THROW(game::RegexCache::Get("(unclosed"), std::regex_error);
 }
 
 TEST(StatusCodesTest, EveryListedCodeHasItsIndexAndAnyOtherIsSeven) {
