@@ -52,12 +52,13 @@ std::string LineOf(const game::RecordSchema& schema, std::size_t fields) {
 
 using MasterTableCatalogueTest = EngineTest;
 
-TEST_F(MasterTableCatalogueTest, TablesWithIdsZeroToTwelveFourteenToNinetyFourAndTheSummonGroupsInOrder) {
+TEST_F(MasterTableCatalogueTest, TablesWithIdsZeroToTwelveFourteenToNinetyFourTheSummonGroupsAndTheFollowUpsInOrder) {
     std::vector<std::int32_t> expected;
     for (std::int32_t id = 0; id <= 94; ++id)
         if (id != 13)
             expected.push_back(id);
     expected.push_back(120);
+    expected.push_back(122);
     std::vector<std::int32_t> ids;
     for (const Entry& e : Catalogue())
         ids.push_back(e.id);
@@ -67,10 +68,10 @@ TEST_F(MasterTableCatalogueTest, TablesWithIdsZeroToTwelveFourteenToNinetyFourAn
     auto* data = eng::GameObject::Create("Data")->AddComponent<game::MasterData>();
     data->Initialize();
     // The command rules' two tables follow the catalogue's.
-    ASSERT_EQ(data->TableCount(), 97u);
-    EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[95]->id), 95);
-    EXPECT_EQ(data->Tables()[95]->name, "command_link");
-    EXPECT_EQ(data->Tables()[96]->name, "equip_command");
+    ASSERT_EQ(data->TableCount(), 98u);
+    EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[96]->id), 95);
+    EXPECT_EQ(data->Tables()[96]->name, "command_link");
+    EXPECT_EQ(data->Tables()[97]->name, "equip_command");
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[i]->id), expected[i]);
     EXPECT_EQ(data->GetTableById(static_cast<game::TableId>(13)), nullptr);
