@@ -8,7 +8,9 @@
 #include "game/battle/core/EffectHandler.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/EffectSetRecord.h"
+#include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/OwnedItem.h"
 
