@@ -132,7 +132,7 @@ TEST_F(EffectSetAppliersTest, OfTheEquipmentAppliersOnlyTheFirstKind14OfAParamet
 TEST_F(EffectSetAppliersTest, TheTargetTypeChoosesTheSetAndItsAppliersShareTheResultTables) {
     master_test::PutRecord<game::EffectSetRecord>({{0, 61}, {1, 1}});
     master_test::PutRecord<game::EffectSetRecord>({{0, 62}, {1, 1}, {5, 1}});
-    auto applier = Make<game::TargetTypeGroupResultApplier>(0, 0, {foes[0].get()}, 61, 62);
+    auto applier = Make<game::TargetTypeGroupResultApplier>(62, 0, {foes[0].get()}, 61, 62);
     for (int type = 0; type <= BattleAction::kScope16; ++type) {
         SCOPED_TRACE(type);
         const bool wide = type == 2 || type == 4 || type == 5;
@@ -148,6 +148,8 @@ TEST_F(EffectSetAppliersTest, TheTargetTypeChoosesTheSetAndItsAppliersShareTheRe
     }
     // The first sub-applier's compute step ran on the shared table.
     EXPECT_TRUE(applier->GetResults()->contains(foes[0].get()));
+    // The command path is the command's own set (62, two plain entries that bring nothing further).
+    EXPECT_EQ(applier->GetCommandFollowEntries(*action).size(), 2u);
 }
 
 TEST_F(EffectSetAppliersTest, TheModifierAppliersWriteTheTargetsTablesAndALeavesMissedTargetsOut) {
