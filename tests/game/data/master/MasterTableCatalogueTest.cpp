@@ -52,7 +52,7 @@ std::string LineOf(const game::RecordSchema& schema, std::size_t fields) {
 
 using MasterTableCatalogueTest = EngineTest;
 
-TEST_F(MasterTableCatalogueTest, TablesWithIdsZeroToTwelveFourteenToNinetyFourTheSummonGroupsAndTheFollowUpsInOrder) {
+TEST_F(MasterTableCatalogueTest, TablesZeroToTwelveFourteenToNinetyFourSummonGroupsAndFollowUpsInOrder) {
     std::vector<std::int32_t> expected;
     for (std::int32_t id = 0; id <= 94; ++id)
         if (id != 13)
