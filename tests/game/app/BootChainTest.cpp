@@ -173,7 +173,7 @@ TEST_F(BootChainTest, BootsThroughTheWholeChainToTheTitleRouteOnce) {
     EXPECT_GT(messagesLoaded, LogIndex("first scene set current"));
     EXPECT_LT(messagesLoaded, LogIndex("UI scene: warm-up message 'ui.warmup' shown in window type 0"));
     // Every table of the sample, from nothing but the data folder.
-    EXPECT_TRUE(LogHas(fmt::format("master data loaded (98 tables, {} records)",
+    EXPECT_TRUE(LogHas(fmt::format("master data loaded (99 tables, {} records)",
                                    game::MasterData::Instance()->RecordCount())));
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
@@ -254,7 +254,7 @@ TEST_F(BootChainTest, TheRegistryTableIsInstalledBeforeTheFirstSceneSetIsAskedFo
     Boot();
     ASSERT_TRUE(host.RunUntil([] { return game::ObjectRegistry::Instance().HasStore(); }, 30));
     EXPECT_EQ(game::ObjectRegistry::Instance().GetAddress("master", "character"), "master/character");
-    EXPECT_EQ(game::ObjectRegistry::Instance().GetAllInGroup("master").size(), 98u);
+    EXPECT_EQ(game::ObjectRegistry::Instance().GetAllInGroup("master").size(), 99u);
     EXPECT_FALSE(LogHas("first scene set current")) << "the registry comes first";
 }
 

@@ -132,5 +132,6 @@
     X(ShopLineup, ShopLineupRecord, "shop_lineup") \
     X(Growth, GrowthRecord, "growth") \
     X(Learn, LearnRecord, "learn") \
-    X(SummonGroup, SummonGroupRecord, "summon_group")
+    X(SummonGroup, SummonGroupRecord, "summon_group") \
+    X(FollowUp, FollowUpRecord, "follow_up")
 // clang-format on

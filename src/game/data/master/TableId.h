@@ -101,6 +101,7 @@ enum class TableId : std::int32_t {
     Growth = 93,
     Learn = 94,
     SummonGroup = 120,
+    FollowUp = 122,
 };
 
 }  // namespace game

@@ -111,6 +111,10 @@ KESTREL_TABLE_RECORD(Table90Record, Table90, 1, 1, "int 0, text 0", "text 0 mess
 // next free one) and whether it comes in with the summoner's current HP (1).
 KESTREL_TABLE_RECORD(SummonGroupRecord, SummonGroup, 4, 0, "int 0-3",
                      "int 1 monsterId, int 2 slot, int 3 copiesHp");
+// The weighted follow-up commands of a random follow-up: a group (int 1), its command (int 2), its weight
+// (int 3) and the condition group whose conditions on the actor select the row (int 4; 0 the default rows).
+KESTREL_TABLE_RECORD(FollowUpRecord, FollowUp, 5, 0, "int 0-4",
+                     "int 1 groupId, int 2 commandId, int 3 weight, int 4 conditionKey");
 
 #undef KESTREL_TABLE_RECORD
 

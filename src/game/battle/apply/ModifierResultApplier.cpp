@@ -1,0 +1,21 @@
+#include "game/battle/apply/ModifierResultApplier.h"
+
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleUnitManager.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/UnitModifierTables.h"
+
+namespace game {
+
+void ModifierResultApplier::Apply() {
+    BattleAction& action = RequireAction("ModifierResultApplier::Apply");
+    for (BattleUnit* target : action.targets) {
+        if (target == nullptr || (SkipsMissedTargets() && IsCode2(target)))
+            continue;
+        Write(target->GetModifierTables());
+    }
+    BattleManager::Instance().GetUnitManager().RefreshAllUnitModifiers();
+}
+
+}  // namespace game
