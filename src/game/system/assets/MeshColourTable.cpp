@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
