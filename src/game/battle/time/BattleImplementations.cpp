@@ -2,6 +2,7 @@
 
 #include "engine/core/StaticReset.h"
 #include "game/battle/core/BattleStageSeams.h"
+#include "game/battle/core/GameUnitFacingRules.h"
 #include "game/battle/core/IdBehaviourFactory.h"
 #include "game/battle/core/VariantSelectorD.h"
 #include "game/battle/formulas/BattleRulesRegistry.h"
@@ -25,6 +26,7 @@ void BattleImplementations::Register() {
     VariantTypes<BattleVariantProvider>::Register<BattleVariant6>();
     VariantTypes<BattleEffectFactoryProvider>::Register<BattleEffectFactory>();
     VariantTypes<ConditionBehaviourFactoryProvider>::Register<ConditionBehaviourFactory>();
+    VariantTypes<UnitVisualProvider>::Register<GameUnitFacingRules>();
     BattleStageSeams::Current().initSelector = [](int step) { InitSelector(step); };
 }
 
