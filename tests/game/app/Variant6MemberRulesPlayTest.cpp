@@ -20,7 +20,7 @@
 #include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleVariantRegistries.h"
-#include "game/battle/core/Variant6EffectFactoryA.h"
+#include "game/battle/core/GameUnitFacingRules.h"
 #include "game/battle/core/Variant6EffectFactoryB.h"
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/lists/BattleCommandMenu.h"
@@ -109,9 +109,9 @@ TEST_F(Variant6MemberRulesPlayTest, TheRoadsBattlePicksTheVariantsSideObjectsAnd
         },
         2500))
         << "the road's battle runs";
-    EXPECT_NE(dynamic_cast<game::Variant6EffectFactoryA*>(game::UnitVisualRegistry::Instance().Current()),
+    EXPECT_NE(dynamic_cast<game::GameUnitFacingRules*>(game::UnitVisualRegistry::Instance().Current()),
               nullptr)
-        << "the battle's start picked the variant's unit visuals";
+        << "the battle's start picked the variant's unit visuals, its facing rules";
     auto* startup =
         dynamic_cast<game::Variant6EffectFactoryB*>(game::StartupSpareRegistry::Instance().Current());
     ASSERT_NE(startup, nullptr) << "and its start-up object";

@@ -7,7 +7,7 @@
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/core/VariantSelectorD.h"
 #include "game/data/master/AssetPathTable.h"
-#include "game/state/owned/GameRules.h"
+#include "game/data/rules/AssetNames.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/system/assets/AssetPreloader.h"
@@ -61,11 +61,11 @@ void BattleRules::InstallPreloadNaming() {
             throw eng::NullReferenceException(
                 "AssetPreloader::BuildList: the build variant gives no battle object to name condition "
                 "groups");
-        return GameRules::TextForId(rules->GetConditionAssetGroup(groupId, id, conditionId), conditionId,
-                                    false);
+        return AssetNames::ApplyIdVariant(rules->GetConditionAssetGroup(groupId, id, conditionId),
+                                          conditionId, false);
     };
     naming.detailedGroup601 = [](const std::string& fixedName) {
-        return GameRules::TextForId(fixedName, AssetPreloader::kSpecialConditionId, true);
+        return AssetNames::ApplyIdVariant(fixedName, AssetPreloader::kSpecialConditionId, true);
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/StaticReset.h"
 #include "game/battle/core/BattleStageSeams.h"
+#include "game/battle/core/GameUnitFacingRules.h"
 #include "game/battle/core/IdBehaviourFactory.h"
 #include "game/battle/core/Variant6EffectFactoryA.h"
 #include "game/battle/core/Variant6EffectFactoryB.h"
@@ -27,7 +28,10 @@ void BattleImplementations::Register() {
     VariantTypes<BattleVariantProvider>::Register<BattleVariant6>();
     VariantTypes<BattleEffectFactoryProvider>::Register<BattleEffectFactory>();
     VariantTypes<ConditionBehaviourFactoryProvider>::Register<ConditionBehaviourFactory>();
+    // Both answer variant 6 in the unit visual registry; the later one offered is the one it keeps, so the
+    // facing rules are what the battle turns views with and the factory is made and dropped at each start.
     VariantTypes<UnitVisualProvider>::Register<Variant6EffectFactoryA>();
+    VariantTypes<UnitVisualProvider>::Register<GameUnitFacingRules>();
     VariantTypes<StartupSpareProvider>::Register<Variant6EffectFactoryB>();
     BattleStageSeams::Current().initSelector = [](int step) { InitSelector(step); };
 }

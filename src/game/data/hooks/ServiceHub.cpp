@@ -94,6 +94,7 @@
 #include "game/data/hooks/MessageKeyHook.h"
 #include "game/data/hooks/MessageModeHook.h"
 #include "game/data/hooks/MotionIdHook.h"
+#include "game/data/hooks/NameKeepHook.h"
 #include "game/data/hooks/NameSetHook.h"
 #include "game/data/hooks/NameTableHook.h"
 #include "game/data/hooks/ObjectInteractionRule.h"
@@ -304,6 +305,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<MarkCheckHook>());
     sideHooks_.push_back(std::make_unique<MarkHook>());
     sideHooks_.push_back(std::make_unique<ItemPointHook>());
+    sideHooks_.push_back(std::make_unique<NameKeepHook>());
     sideHooks_.push_back(std::make_unique<ItemCommandHookA>());
     sideHooks_.push_back(std::make_unique<ItemCommandHookB>());
     sideHooks_.push_back(std::make_unique<SpecialEffectRule>());

@@ -559,7 +559,7 @@ void EventManager::OnMapUnloading() {
 }
 
 void EventManager::AddTimer(double seconds, std::function<void()> callback) {
-    timers_.push_back(ScriptTimer{eng::Time::timeAsDouble(), seconds, std::move(callback)});
+    timers_.push_back(ScriptTimer{eng::Time::timeAsDouble(), seconds, std::move(callback), true});
 }
 
 bool EventManager::HandleScriptError(ScriptContext& context, const ScriptException& error) {

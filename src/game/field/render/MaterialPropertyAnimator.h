@@ -12,7 +12,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Material.h"
-#include "game/core/common/ValueTween.h"
+#include "game/core/common/FloatTween.h"
 
 namespace game {
 
@@ -20,15 +20,6 @@ struct LayerParameterSet;
 namespace render {
 struct MapLayerSettings;
 }  // namespace render
-
-// A float tween along its curve, straight from `from` to `to`.
-class FloatTween : public ValueTween<float> {
-protected:
-    float ApplyProgress(float value) override {
-        current = from + (to - from) * value;
-        return current;
-    }
-};
 
 // Animates named float properties, and single channels of colour properties, of one material of one layer
 // slot over time. A key is a property name, or "property:channel" with channel r, g, b or a; each frame

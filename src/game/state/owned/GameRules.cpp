@@ -157,14 +157,6 @@ std::string GameRules::TextForId(std::int32_t /*value*/, std::int32_t id) {
     return RuleDataTables::GetText(id);
 }
 
-std::string GameRules::TextForId(const std::string& text, std::int32_t id, bool flag) {
-    if (id == 601)
-        return RuleDataTables::GetText(id) + (flag ? kDetailedSuffix : "");
-    if ((id == 665 || id == 666) && !flag)
-        return RuleDataTables::GetText(id);
-    return text;
-}
-
 std::string GameRules::GetNameText(std::int32_t recordId) {
     if (!MessageTable::HasInstance())
         return {};

@@ -106,11 +106,6 @@ public:
     // The fixed text of ids 601, 665 and 666 (the rule text of that number; the value does not change it);
     // the empty text for any other id.
     static std::string TextForId(std::int32_t value, std::int32_t id);
-    // The asset name to use for a condition id: for 601 its rule text (flag clear) or its rule text followed
-    // by kDetailedSuffix (flag set); for 665 and 666 their rule text with the flag clear and the given text
-    // with it set; the given text for any other id.
-    static constexpr const char* kDetailedSuffix = "_detail";
-    static std::string TextForId(const std::string& text, std::int32_t id, bool flag);
 
     // --- record texts -----------------------------------------------------------------------------------
     // The records whose texts the record text window shows (text 0 the message key), and the table of the

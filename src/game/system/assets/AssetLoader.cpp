@@ -16,7 +16,7 @@
 #include "engine/ui/Font.h"
 #include "game/system/assets/AddressLoadRequest.h"
 #include "game/system/assets/AssetLoadRequest.h"
-#include "game/system/assets/ParticleMeshTable.h"
+#include "game/system/assets/MeshColourTable.h"
 #include "game/system/assets/SceneLoadRequest.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/Task.h"
@@ -180,7 +180,7 @@ bool AssetLoader::HasMeshScanMarker(const std::string& address) {
 void AssetLoader::ScanParticleMeshes(eng::GameObject* root) {
     if (!eng::Alive(root))
         return;
-    const ParticleMeshTable& table = ParticleMeshTable::Instance();
+    const MeshColourTable& table = MeshColourTable::Instance();
     for (const eng::ParticleSystem* particles : root->GetComponentsInChildren<eng::ParticleSystem>(true))
         if (eng::Mesh* mesh = particles->rendererMesh())
             table.Apply(mesh);

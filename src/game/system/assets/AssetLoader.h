@@ -73,7 +73,7 @@ public:
 
     static bool HasMeshScanMarker(const std::string& address);
     // Hands the mesh of every particle system in the object and its children (inactive ones too) to the
-    // particle mesh table.
+    // mesh colour table.
     static void ScanParticleMeshes(eng::GameObject* root);
 
     // Throw InvalidOperationException before Init has set the tables up.

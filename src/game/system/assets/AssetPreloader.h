@@ -39,12 +39,11 @@ public:
     // engine shutdown.
     struct ConditionGroupNaming {
         // The group of look (group id, id) in the condition: the variant's group name under the condition's
-        // text rule (GameRules::TextForId with the flag clear). Throws when the variant gives no battle
+        // text rule (AssetNames::ApplyIdVariant, not alternative). Throws when the variant gives no battle
         // object.
         std::function<std::string(std::int32_t groupId, std::int32_t id, std::int32_t conditionId)>
             conditionGroup;
-        // The detailed view's own group of condition 601 for its fixed name (the text rule with the flag
-        // set).
+        // The detailed view's own group of condition 601 for its fixed name (the naming rule's alternative).
         std::function<std::string(const std::string& fixedName)> detailedGroup601;
     };
     static ConditionGroupNaming& ConditionNaming();

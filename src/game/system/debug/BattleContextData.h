@@ -108,6 +108,8 @@ struct BattleContextData {
     std::vector<FormEntry> formTable;
     // The subject ids of units that condition 659 keeps disabled (BattleUnitStatus::IsDisabled).
     std::vector<std::int32_t> holdExemptIds;
+    // The record ids of units the variant's facing rules never turn (GameUnitFacingRules).
+    std::vector<std::int32_t> facingExemptIds;
     std::vector<CurrentEntry> currentEntries;
     std::vector<BorrowLookEntry> borrowLooks;
     std::vector<AbilityIdPair> abilityIdPairs;

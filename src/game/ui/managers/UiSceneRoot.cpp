@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "game/core/log/Log.h"
+#include "game/system/assets/MeshColourTable.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/measure/MeasureService.h"
 #include "game/system/messages/BannerOverlayHost.h"
@@ -76,6 +79,19 @@ eng::Routine Nothing() {
     co_return;
 }
 
+// The particle meshes' colours, read before any effect loads. A missing or broken colour file is one error
+// line naming it; the table stays empty, so meshes keep their own colours and the scene goes on.
+eng::Routine LoadMeshColours() {
+    try {
+        MeshColourTable::Instance().Load();
+        Log::Instance().Write(LogLevel::General, fmt::format("UI scene: mesh colours read for {} meshes",
+                                                             MeshColourTable::Instance().size()));
+    } catch (const eng::Exception& error) {
+        eng::Debug::LogError(fmt::format("UI scene: {}", error.what()));
+    }
+    co_return;
+}
+
 // Whether the name table names the screen a host loads; when it names none, one line says the host shows
 // nothing and its load is not started.
 bool NamesScreen(const char* host, const char* group, const char* key) {
@@ -111,6 +127,7 @@ const std::vector<InitStep>& InitSteps() {
 
 const std::vector<SceneLoadStep>& LoadSteps() {
     static const std::vector<SceneLoadStep> steps{
+        {"MeshColourTable", [] { return LoadMeshColours(); }},
         {"PickListManager", [] { return PickListManager::Instance()->LoadRoutine(); }},
         {"SelectionLauncher", [] { return SelectionLauncher::Instance()->LoadRoutine(); }},
         {"ResultPopupManager", [] { return ResultPopupManager::Instance()->LoadRoutine(); }},

@@ -10,6 +10,7 @@
 #include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleVariantRegistries.h"
+#include "game/battle/core/GameUnitFacingRules.h"
 #include "game/battle/core/Variant6EffectFactoryA.h"
 #include "game/battle/core/Variant6EffectFactoryB.h"
 #include "game/battle/formulas/BattleRulesRegistry.h"
@@ -125,15 +126,17 @@ TEST_F(BattleImplementationsTest, AVariantWithoutImplementationsHasNoneAndTheEff
     EXPECT_TRUE(Battle().GetEffectRegistry().GetIds().empty()) << "nothing was registered";
 }
 
-TEST_F(BattleImplementationsTest,
-       VariantSixsUnitVisualsAndStartUpObjectAreItsTwoFactoriesWhichMakeTheirOwnClass) {
+TEST_F(BattleImplementationsTest, VariantSixsStartUpObjectIsItsFactoryAndItsUnitVisualsItsFacingRules) {
     RunAsVariant(6);
     game::BattleImplementations::InitAtBattleStart();
-    const auto* visuals =
-        dynamic_cast<game::Variant6EffectFactoryA*>(game::UnitVisualRegistry::Instance().Current());
+    // The unit visual registry keeps the latest class answering the variant: the facing rules, offered after
+    // the visual factory.
+    EXPECT_NE(dynamic_cast<game::GameUnitFacingRules*>(game::UnitVisualRegistry::Instance().Current()),
+              nullptr);
+    const game::Variant6EffectFactoryA factoryA;
+    const game::Variant6EffectFactoryA* visuals = &factoryA;
     const auto* startup =
         dynamic_cast<game::Variant6EffectFactoryB*>(game::StartupSpareRegistry::Instance().Current());
-    ASSERT_NE(visuals, nullptr);
     ASSERT_NE(startup, nullptr);
     EXPECT_EQ(visuals->GetVariantId(), 6);
     EXPECT_EQ(startup->GetVariantId(), 6);

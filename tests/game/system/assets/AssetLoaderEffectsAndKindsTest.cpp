@@ -16,14 +16,14 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Sprite.h"
 #include "game/system/assets/AssetLoader.h"
-#include "game/system/assets/ParticleMeshTable.h"
+#include "game/system/assets/MeshColourTable.h"
 #include "game/system/assets/SteppedLoadTask.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 using game::AssetLoader;
-using game::ParticleMeshTable;
+using game::MeshColourTable;
 
 // A load that is done as soon as it starts, with an object made by the test: the asset system only loads
 // data files so far, and effect prefabs are built in code.
@@ -39,16 +39,19 @@ private:
     eng::Ref<eng::Object> result_;
 };
 
-const eng::Vector3 kSparkCenter(0, 1, 0);
-const eng::Vector3 kSparkSize(4, 4, 4);
-const eng::Vector3 kSmokeSize(10, 20, 10);
+const std::vector<eng::Color32> kSparkColours{{255, 200, 0, 255}, {255, 0, 0, 0}};
+const std::vector<eng::Color32> kSmokeColours{{90, 90, 90, 128}};
+
+std::vector<eng::Color32> ColoursOf(const eng::Mesh* mesh) {
+    return {mesh->colors().begin(), mesh->colors().end()};
+}
 
 class AssetLoaderEffectsTest : public EngineTest {
 protected:
     AssetLoaderEffectsTest() {
         loader = eng::GameObject::Create("Loader")->AddComponent<AssetLoader>();
-        ParticleMeshTable::Instance().Set("spark", {kSparkCenter, kSparkSize});
-        ParticleMeshTable::Instance().Set("smoke", {eng::Vector3(), kSmokeSize});
+        MeshColourTable::Instance().Set("spark", kSparkColours);
+        MeshColourTable::Instance().Set("smoke", kSmokeColours);
     }
 
     // Root: a spark emitter, an emitter without a mesh, one with a mesh the table does not know, and an
@@ -87,10 +90,9 @@ TEST_F(AssetLoaderEffectsTest, AnEffectPrefabsParticleMeshesGetTheTablesDataWhen
     FinishLoad("prefabs/effects/fire", effect.root);
 
     ASSERT_TRUE(loader->IsLoaded("prefabs/effects/fire"));
-    EXPECT_EQ(effect.spark->boundsCenter(), kSparkCenter);
-    EXPECT_EQ(effect.spark->boundsSize(), kSparkSize);
-    EXPECT_EQ(effect.smoke->boundsSize(), kSmokeSize) << "inactive children are scanned too";
-    EXPECT_EQ(effect.ember->boundsSize(), eng::Vector3()) << "a mesh the table does not know is left alone";
+    EXPECT_EQ(ColoursOf(effect.spark), kSparkColours);
+    EXPECT_EQ(ColoursOf(effect.smoke), kSmokeColours) << "inactive children are scanned too";
+    EXPECT_TRUE(effect.ember->colors().empty()) << "a mesh the table does not know is left alone";
 }
 
 TEST_F(AssetLoaderEffectsTest, OnlyAPrefabWhoseAddressHoldsTheMarkerAfterItsStartIsScanned) {
@@ -109,7 +111,7 @@ TEST_F(AssetLoaderEffectsTest, OnlyAPrefabWhoseAddressHoldsTheMarkerAfterItsStar
         const Effect effect = MakeEffect();
         FinishLoad(c.address, effect.root);
         ASSERT_TRUE(loader->IsLoaded(c.address));
-        EXPECT_EQ(effect.spark->boundsSize() == kSparkSize, c.scanned);
+        EXPECT_EQ(ColoursOf(effect.spark) == kSparkColours, c.scanned);
     }
 }
 
@@ -120,21 +122,23 @@ TEST_F(AssetLoaderEffectsTest, OnlyAGameObjectItselfIsScanned) {
     FinishLoad("prefabs/effects/spark-only", particles);
 
     EXPECT_TRUE(loader->IsLoaded("prefabs/effects/spark-only"));
-    EXPECT_EQ(effect.spark->boundsSize(), eng::Vector3());
+    EXPECT_TRUE(effect.spark->colors().empty());
 }
 
-TEST_F(AssetLoaderEffectsTest, TheTableAppliesStoredDataByMeshNameOnly) {
-    ParticleMeshTable& table = ParticleMeshTable::Instance();
+TEST_F(AssetLoaderEffectsTest, TheTableAppliesStoredColoursByMeshNameOnly) {
+    MeshColourTable& table = MeshColourTable::Instance();
     eng::Mesh* spark = eng::Mesh::Create("spark");
     eng::Mesh* other = eng::Mesh::Create("Spark");
+    other->set_colors({eng::Color(0, 0, 1, 1)});
     EXPECT_TRUE(table.Apply(spark));
-    EXPECT_EQ(spark->boundsCenter(), kSparkCenter);
+    EXPECT_EQ(ColoursOf(spark), kSparkColours);
     EXPECT_FALSE(table.Apply(other)) << "names are matched exactly";
+    EXPECT_EQ(other->colors(), std::vector<eng::Color>{eng::Color(0, 0, 1, 1)}) << "and its colours stay";
     EXPECT_FALSE(table.Apply(nullptr));
 
-    table.Set("spark", {eng::Vector3(), kSmokeSize});
+    table.Set("spark", kSmokeColours);
     EXPECT_TRUE(table.Apply(spark));
-    EXPECT_EQ(spark->boundsSize(), kSmokeSize) << "a later Set replaces the data";
+    EXPECT_EQ(ColoursOf(spark), kSmokeColours) << "a later Set replaces the colours";
 }
 
 // The asset system holds one reference per load; recording the object as loaded stands in for a load of

@@ -157,16 +157,17 @@ protected:
 TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrder) {
     root->Initialize();
     EXPECT_EQ(calls,
-              (Lines{"init MessageWindow",      "init MessageConfirmWindow", "init MessageChoiceWindow",
-                     "init ChoiceListWindow",   "init UiManagerB",           "init ParameterPanelOverlay",
-                     "init TextPanelOverlay",   "init UiManagerC",           "init BannerOverlayHost",
-                     "init MeasureService",     "init ProviderHolderA",      "init ProviderHolderB",
-                     "load PickListManager",    "load SelectionLauncher",    "load ResultPopupManager",
-                     "load EventPanelManager",  "load TextSequenceOverlay",  "load CharacterPicker",
-                     "load UiScreenManager",    "load SaveViewHost",         "load FadeViewHost",
-                     "load PanelOverlayHost",   "load CountdownOverlayHost", "load RecordTextWindow",
-                     "load ContinueScreenHost", "load ViewerScreenHost",     "load ActorWindowHost",
-                     "load AssetScreenHost",    "load LinesDisplayHost",     "start FormationWidgetHost"}));
+              (Lines{"init MessageWindow",       "init MessageConfirmWindow", "init MessageChoiceWindow",
+                     "init ChoiceListWindow",    "init UiManagerB",           "init ParameterPanelOverlay",
+                     "init TextPanelOverlay",    "init UiManagerC",           "init BannerOverlayHost",
+                     "init MeasureService",      "init ProviderHolderA",      "init ProviderHolderB",
+                     "load MeshColourTable",     "load PickListManager",      "load SelectionLauncher",
+                     "load ResultPopupManager",  "load EventPanelManager",    "load TextSequenceOverlay",
+                     "load CharacterPicker",     "load UiScreenManager",      "load SaveViewHost",
+                     "load FadeViewHost",        "load PanelOverlayHost",     "load CountdownOverlayHost",
+                     "load RecordTextWindow",    "load ContinueScreenHost",   "load ViewerScreenHost",
+                     "load ActorWindowHost",     "load AssetScreenHost",      "load LinesDisplayHost",
+                     "start FormationWidgetHost"}));
     for (const eng::Ref<eng::Canvas>& canvas : {root->canvasA, root->canvasB}) {
         EXPECT_EQ(canvas->gameObject()->layer(), UiSceneRoot::kHiddenLayer);
         EXPECT_EQ(canvas->worldCamera(), game::CameraManager::Instance()->GetCamera02().get());
