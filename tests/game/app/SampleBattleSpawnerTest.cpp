@@ -14,6 +14,7 @@
 #include "game/battle/ai/PartyInputBehaviour.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/VariantSelectorD.h"
 #include "game/battle/effects/BattleUnitAssembly.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
@@ -100,6 +101,8 @@ protected:
 
 TEST_F(SampleStageUnitsTest, TheStagesUnitsTakeTheSpawnersViewsWithTheirSprites) {
     game::PartyInputBehaviour::Register();
+    game::BattleUnitAssembly::Register();
+    game::VariantSelectorD::InitD();
     ASSERT_TRUE(Load(spawner, 1));
     ASSERT_EQ(game::SaveRoundTrip::EnsureParty(4), 4);
     const auto& characters = game::UserDataManager::Instance().Characters();

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/core/MotionNameTable.h"
 #include "game/battle/time/BattleWeaponSprite.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
@@ -14,6 +16,13 @@
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/core/log/Log.h"
+#include "game/data/master/GameConstants.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/OwnedItem.h"
 
 namespace game {
 
@@ -22,6 +31,25 @@ namespace {
 // The handlers of the states this actor shows (ActorStateMachineBase's table).
 constexpr std::int32_t kIdleEnter = 1;
 constexpr std::int32_t kStandEnter = 2;
+constexpr std::int32_t kStepOutEnter = 13;
+constexpr std::int32_t kStepOutUpdate = 14;
+constexpr std::int32_t kStepOutExit = 15;
+constexpr std::int32_t kStepBackEnter = 16;
+constexpr std::int32_t kStepBackUpdate = 17;
+constexpr std::int32_t kStepBackExit = 18;
+
+// The command column of a command's kind (int 4) and the kinds the steps look at.
+constexpr int kCommandKindColumn = 4;
+constexpr std::int32_t kAttackKind = 4;
+constexpr std::int32_t kWeaponAttackKind = 608;
+constexpr std::int32_t kItemUseKind = 609;
+constexpr std::int32_t kThrowKind = 604;
+// An item of this master kind is used without a step.
+constexpr std::int32_t kNoStepItemKind = 1;
+// The widths a throw's step stops short of its target by: held by a condition of the unit-condition table,
+// and otherwise.
+constexpr float kHeldThrowGap = 9.6f;
+constexpr float kThrowGap = 48.0f;
 constexpr std::int32_t kHopUpdate = 92;
 constexpr std::int32_t kHopExit = 93;
 
@@ -33,6 +61,27 @@ BattleUnitSpriteAnimator& BodyAnimator(BattleUnitView& view) {
     if (view.bodyAnimator == nullptr)
         throw eng::NullReferenceException("BattleUnitActor: the unit's view has no body animator");
     return *view.bodyAnimator;
+}
+
+const BattleAction* ExecutingAction() {
+    return BattleManager::Instance().FindCurrentAction();
+}
+
+std::int32_t CommandKind(const MasterRecord* command) {
+    return MasterRecord::IntOrZero(command, kCommandKindColumn);
+}
+
+// The hand check of an attack: the hand it strikes with is free, that is its actor holds no condition that
+// binds it (25 the first hand, 24 the second). A bound hand strikes in place.
+constexpr std::int32_t kFirstHandBound = 25;
+constexpr std::int32_t kSecondHandBound = 24;
+
+bool AttackHandFree(const BattleAction& action) {
+    const BattleUnitStatus* parameters = action.actor != nullptr ? action.actor->GetParameters() : nullptr;
+    if (parameters == nullptr)
+        return true;
+    const std::int32_t bound = action.GetAttackHand() == 2 ? kSecondHandBound : kFirstHandBound;
+    return !BattleUtility::UnitHasConditionId(*parameters, bound);
 }
 
 }  // namespace
@@ -100,7 +149,152 @@ void BattleUnitActor::SetCycle(float seconds) {
         view_->secondAnimator->duration = seconds;
 }
 
+void BattleUnitActor::ComputeAttackKind() {
+    attackKind = 0;
+    const BattleAction* action = ExecutingAction();
+    if (action == nullptr || action->commands == nullptr || action->commands->empty())
+        return;
+    const MasterRecord* command = action->GetFirstCommand();
+    const std::int32_t id = command != nullptr ? command->GetId() : 0;
+    if (id == 9) {
+        attackKind = 5;
+        return;
+    }
+    if (id == 10)
+        return;
+    switch (action->subKind) {
+        case 1:
+            attackKind = 2;
+            return;
+        case 2:
+        case 12:
+            attackKind = 3;
+            return;
+        case 3:
+            attackKind = 4;
+            return;
+        default:
+            break;
+    }
+    if (action->kind != 0 && !(action->kind == 1 && action->subKind == 0) && action->kind != 12)
+        return;
+    // The repeat rules' two actor tests: a unit whose strikes are doubled or quadrupled strikes kind 1.
+    const BattleRules& rules = BattleRules::Current();
+    if (action->actor != nullptr &&
+        (rules.DoublesRepeats(*action->actor) || rules.QuadruplesRepeats(*action->actor)))
+        attackKind = 1;
+}
+
+bool BattleUnitActor::IsThrowCommand() {
+    const BattleAction* action = ExecutingAction();
+    const MasterRecord* command = action != nullptr ? action->GetFirstCommand() : nullptr;
+    if (command == nullptr || CommandKind(command) != kThrowKind)
+        return false;
+    for (const char* key : kThrowCommandKeys)
+        if (GameConstants::Contains(key) && GameConstants::GetInt(key) == command->GetId())
+            return true;
+    return false;
+}
+
+bool BattleUnitActor::ShouldSkipStep(bool forward, bool back) {
+    const BattleAction* action = ExecutingAction();
+    if (action == nullptr)
+        return false;
+    const OwnedItem* item = action->GetFirstItem();
+    if (item != nullptr && item->GetKind() == kNoStepItemKind)
+        return true;
+    const std::int32_t sub = action->subKind;
+    const MasterRecord* command = action->GetFirstCommand();
+    const std::int32_t kind = CommandKind(command);
+    if (back && sub == 3)
+        return kind == kAttackKind;
+    if (forward && sub == 14)
+        return true;
+    if (command == nullptr)
+        return false;
+    if (kind == 622 && command->GetId() == 200)
+        return true;
+    if (kind == 607 || kind == 605 || kind == 606 || kind == 35)
+        return true;
+    const std::int32_t state = GetCurrentState();
+    if (kind == kAttackKind || kind == kWeaponAttackKind) {
+        const eng::Vector3 standing = GetView().GetActorLocalPosition();
+        if (attackKind == 1 && state == 6)
+            savedPosition = standing;
+        if (action->taskValue == 3) {
+            if (attackKind == 1 && state == 6)
+                return false;
+            if (attackKind == 3 && state == 7) {
+                startPosition = savedPosition;
+                return false;
+            }
+        }
+        const bool handHolds = AttackHandFree(*action);
+        if ((kind == kWeaponAttackKind || handHolds) && action->sourceRecord != nullptr &&
+            action->sourceRecord->GetId() == 1 && back && (sub == 2 || sub == 12)) {
+            startPosition = savedPosition;
+            return false;
+        }
+        if (sub == 12 && kind == kAttackKind && state == 6 && standing == savedPosition)
+            return false;
+        return !(handHolds && kind == kAttackKind && (attackKind == 0 || attackKind == 1));
+    }
+    if (kind == kItemUseKind)
+        return !(action->actor != nullptr && action->actor->IsPartyUnit());
+    if (kind == 620)
+        return sub == 1;
+    return false;
+}
+
+void BattleUnitActor::SetStepOutTarget() {
+    BattleUnitView& view = GetView();
+    turnAround = false;
+    startPosition = view.GetActorLocalPosition();
+    targetPosition = startPosition;
+    const BattleAction* action = ExecutingAction();
+    BattleManager& manager = BattleManager::Instance();
+    if (IsThrowCommand() && action != nullptr && !action->targets.empty() && action->targets.front()) {
+        const BattleUnit* target = action->targets.front();
+        const ActorView* targetView = FindActorView(target->GetView().get());
+        const auto* targetUnitView = dynamic_cast<const BattleUnitView*>(targetView);
+        if (targetUnitView != nullptr) {
+            eng::Transform* parent = view.transform()->parent();
+            const eng::Vector3 world = targetUnitView->transform()->position();
+            targetPosition = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+            const float width = targetView->GetBodyWidth();
+            const bool held = BattleUtility::UnitHasAnyTableCondition(action->actor);
+            const float towards = startPosition.x > targetPosition.x ? 1.0f : -1.0f;
+            targetPosition.x += towards * (width + (held ? kHeldThrowGap : kThrowGap));
+            // Never beyond the own step out.
+            const float ownStep = startPosition.x - towards * kStepLength;
+            if (!held && towards * (targetPosition.x - ownStep) > 0.0f)
+                targetPosition.x = ownStep;
+            turnAround = true;
+        }
+    } else if (record != nullptr) {
+        targetPosition.x = startPosition.x + kStepLength;
+    } else if (manager.GetFormationKind() == 4) {
+        const bool ownSide =
+            action != nullptr && action->actor != nullptr && action->actor->GetSideKind() == 0;
+        targetPosition.x = startPosition.x + (ownSide ? kStepLength : -kStepLength);
+    } else if (manager.GetFormationKind() == 5) {
+        targetPosition.x = startPosition.x - kStepLength;
+    } else {
+        const eng::Vector3 place = BattleUtility::GetFormationPosition(1, intValue);
+        targetPosition = {place.x - kStepLength, startPosition.y, startPosition.z};
+    }
+    ResetTimer();
+}
+
+void BattleUnitActor::MoveStraightTurning(float speed) {
+    MoveStraightBy(speed, true);
+}
+
 void BattleUnitActor::MoveStraight(float speed) {
+    MoveStraightBy(speed, false);
+}
+
+void BattleUnitActor::MoveStraightBy(float speed, bool turning) {
     BattleUnitView& view = GetView();
     timer += eng::Time::deltaTime() * speed;
     const float t = timer / duration;
@@ -108,6 +302,12 @@ void BattleUnitActor::MoveStraight(float speed) {
     startPosition.y = height;
     targetPosition.y = height;
     if (t >= 1.0f) {
+        const BattleAction* action = turning ? ExecutingAction() : nullptr;
+        if (action != nullptr && BattleUtility::UnitHasAnyTableCondition(action->actor)) {
+            eng::Vector3 scale = view.transform()->localScale();
+            scale.x = -scale.x;
+            view.transform()->set_localScale(scale);
+        }
         view.SetActorLocalPosition(targetPosition);
         RequestIdle();
         return;
@@ -146,6 +346,20 @@ void BattleUnitActor::RunHandler(std::int32_t handler) {
         case kStandEnter:
             PlayOnce(kStandMotion);
             return;
+        case kStepOutEnter:
+            EnterStepOut();
+            return;
+        case kStepBackEnter:
+            EnterStepBack();
+            return;
+        case kStepOutUpdate:
+        case kStepBackUpdate:
+            UpdateStep();
+            return;
+        case kStepOutExit:
+        case kStepBackExit:
+            turnAround = false;
+            return;
         case kHopUpdate:
             UpdateHop();
             return;
@@ -160,6 +374,41 @@ void BattleUnitActor::RunHandler(std::int32_t handler) {
 void BattleUnitActor::EnterIdle() {
     HideHands();
     PlayOnce(kIdleMotion);
+}
+
+void BattleUnitActor::StandStill() {
+    startPosition = GetView().GetActorLocalPosition();
+    targetPosition = startPosition;
+}
+
+void BattleUnitActor::EnterStepOut() {
+    ComputeAttackKind();
+    if (ShouldSkipStep(true, false)) {
+        StandStill();
+        return;
+    }
+    PlayLoop(kMoveAnimationA);
+    SetStepOutTarget();
+}
+
+void BattleUnitActor::EnterStepBack() {
+    ComputeAttackKind();
+    if (ShouldSkipStep(false, true)) {
+        StandStill();
+        return;
+    }
+    PlayLoop(kMoveAnimationB);
+    turnAround = IsThrowCommand();
+    targetPosition = startPosition;
+    startPosition = GetView().GetActorLocalPosition();
+    ResetTimer();
+}
+
+void BattleUnitActor::UpdateStep() {
+    if (turnAround)
+        MoveStraightTurning(1.0f);
+    else
+        MoveStraight(GetView().secondAnimator != nullptr ? 1.0f : 4.0f);
 }
 
 void BattleUnitActor::Hop(std::int32_t count) {

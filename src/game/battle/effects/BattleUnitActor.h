@@ -55,9 +55,24 @@ public:
     // The cycle of both animators; nothing while the view is absent.
     void SetCycle(float seconds);
 
+    // The kind of the executing action's attack, from its first command and kinds: 5 (command 9) and 0
+    // (command 10), 2 to 4 by the sub-kind, 1 for a plain attack of a unit whose strikes the battle rules
+    // double or quadruple, else 0. Kinds 0 and 1 step forward before they strike. 0 without an executing
+    // action or command.
+    void ComputeAttackKind();
+    // The executing action's first command is a throw (column 4 = 604 and one of the throw commands).
+    static bool IsThrowCommand();
+    // Whether the executing action takes no step (and plays no animation) out (forward) or back.
+    bool ShouldSkipStep(bool forward, bool back);
+    // The step out's target (a foe's 16 px to the right, a party member's 16 px in front of its place by the
+    // formation kind), the start where the view stands; then the timer reset.
+    void SetStepOutTarget();
+
     // One frame of a move from startPosition to targetPosition (the view keeps its height); on arrival the
     // view stands on the target and its motion controller goes back to idle.
     void MoveStraight(float speed);
+    // The same; on arrival a unit holding a condition of the unit-condition table also turns round.
+    void MoveStraightTurning(float speed);
     // One frame of the attack step's hop: an arc hopHeight high over stepDuration; a progress that is not a
     // number counts as 0.
     void HopArc(float speed);
@@ -68,6 +83,11 @@ public:
     // The enter of states 65 (two hops) and 66 (one).
     void Hop(std::int32_t count) override;
 
+    // The game constants naming the three throw commands (column 4 = 604) whose hand flies to the target.
+    static constexpr const char* kThrowCommandKeys[] = {"ThrowCommand1", "ThrowCommand2", "ThrowCommand3"};
+    // How far a step out goes, in pixels.
+    static constexpr float kStepLength = 16.0f;
+
     float hopHeight = 0.0f;
     eng::Vector3 arcPosition;
     float stepDuration = 1.0f;
@@ -77,10 +97,20 @@ public:
     bool flagA = false;
     eng::Vector3 hopOrigin;
     bool busy = false;
+    // The current step ends with a turn (a throw's step).
+    bool turnAround = false;
+    std::int32_t attackKind = 0;
     const MasterRecord* record = nullptr;
 
 private:
+    void MoveStraightBy(float speed, bool turning);
     void EnterIdle();
+    // A skipped step stays where the view stands: the step's update still runs and ends the step there
+    // (the targets of an earlier step, or none yet, would move the view).
+    void StandStill();
+    void EnterStepOut();
+    void EnterStepBack();
+    void UpdateStep();
     void UpdateHop();
     // The view's hands hidden; a view without hands (a foe's) has none to hide.
     void HideHands();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
 #include "game/battle/ai/EnemyAiController.h"
 #include "game/battle/ai/PartyUnitController.h"
@@ -17,13 +18,19 @@
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/BattleUnitManager.h"
 #include "game/battle/core/BattleUnitRoster.h"
+#include "game/battle/core/VariantSelectorD.h"
+#include "game/battle/effects/BattleActorProvider.h"
+#include "game/battle/effects/BattleUnitActor.h"
 #include "game/battle/effects/ConditionEffectViews.h"
 #include "game/battle/effects/EnemyAnimator.h"
 #include "game/battle/time/BattleWeaponSprite.h"
+#include "game/battle/units/BattleUnitSpriteAnimator.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/LookChangeBehaviour.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
+#include "game/battle/units/UnitMotionController.h"
+#include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/EquipmentRecord.h"
@@ -109,6 +116,30 @@ void ApplyWeaponLook(BattleUnit& unit, PartyUnitView& view, bool creating) {
         SetWeapon(view.secondHand, second, "second-hand");
 }
 
+// The unit's motion controller and, through it, its actor: the view first gets its body's frame animator
+// (the actor's first state plays on it) and animates every frame; the controller is bound to the view before
+// the actor is set up on it. An actor handed in is the one the controller sets up in place of the selector's.
+void GiveMotionController(BattleUnit& unit, BattleUnitView& view, bool isParty,
+                          std::shared_ptr<ActorStateMachineBase> actor) {
+    if (view.bodyAnimator == nullptr) {
+        view.bodyAnimator = std::make_unique<BattleUnitSpriteAnimator>();
+        view.bodyAnimator->Init(view.body.get(), nullptr, false);
+    }
+    view.alwaysAnimate = true;
+    auto owned = std::make_unique<UnitMotionController>(isParty);
+    UnitMotionController& motion = *owned;
+    motion.SetView(&view);
+    view.motion = &motion;
+    unit.SetMotionControl(std::move(owned));
+    if (actor == nullptr) {
+        motion.Start();
+        return;
+    }
+    actor->Setup(&view, view.transform());
+    actor->Initialize();
+    motion.SetActorStateMachine(std::move(actor));
+}
+
 void PollLoading(PartyUnitView& view) {
     if (view.firstHand)
         view.firstHand->PollLoading();
@@ -119,6 +150,12 @@ void PollLoading(PartyUnitView& view) {
 }  // namespace
 
 void BattleUnitAssembly::Register() {
+    static bool providerOffered = false;
+    ENG_REGISTER_STATIC_RESET([] { providerOffered = false; });
+    if (!providerOffered) {
+        providerOffered = true;
+        VariantTypes<BattleObjectProvider>::Register<BattleActorProvider>();
+    }
     ConditionEffectViews::Register();
     BattleLoopSeams::Current().tickPartyLook = [](BattleUnit& unit) { RefreshPartyUnitLook(unit); };
     BattleStageSeams::Current().createPartyUnits = [](BattleController& controller) {
@@ -277,6 +314,7 @@ PartyBattleUnit& BattleUnitAssembly::CreatePartyUnit(BattleUnitManager& manager,
 
     const eng::Vector3 position = BattleUtility::GetLayoutValue(entry, slotIndex);
     view.transform()->set_localPosition(position);
+    GiveMotionController(unit, view, true, nullptr);
     if (ActorStateMachineBase* animator = view.GetAnimator()) {
         animator->SetHomePosition(position);
         animator->SetIntValue(slotIndex);
@@ -305,6 +343,11 @@ EnemyBattleUnit& BattleUnitAssembly::CreateEnemyUnit(BattleUnitManager& manager,
     unit.slot = slot.slotNumber;
     unit.SetView(eng::Ref<eng::Object>(static_cast<eng::Object*>(view.gameObject())));
     view.transform()->set_localPosition({slot.x, slot.y, 0.0f});
+    // A foe drawn with a party member's look (build variant 6) is moved by the party's actor.
+    const bool partyLook =
+        dynamic_cast<EnemyUnitView*>(&view) == nullptr && ConfigManager::GetVariantId() == kPartyLookVariant;
+    GiveMotionController(unit, view, false,
+                         partyLook ? VariantSelectorD::InstanceD().CreateVariant6PartyActor() : nullptr);
     auto controller = std::make_unique<EnemyAiController>();
     EnemyAiController& enemy = *controller;
     unit.SetController(std::move(controller));
@@ -321,6 +364,8 @@ EnemyBattleUnit& BattleUnitAssembly::CreateEnemyUnit(BattleUnitManager& manager,
                 std::to_string(slot.slotNumber) + " is not a PartyUnitView");
         if (ActorStateMachineBase* animator = view.GetAnimator())
             animator->SetCharacterLookRecord(slot.monster);
+        if (auto* actor = dynamic_cast<BattleUnitActor*>(view.GetAnimator()))
+            actor->SetRecord(slot.monster);
         const std::int32_t found = FindWeaponLook(slot.monster->GetId(), true);
         const std::int32_t id = found < 0 ? 1 : found;
         SetWeapon(partyView->firstHand, id, "first-hand");

@@ -49,7 +49,14 @@ void EnemyAnimator::Bind(BattleUnitView* view, eng::Object* source) {
     view_ = enemyView;
     viewSource = source;
     fadePropertyName = BattleEffectLookup::Find(0);
-    Setup(enemyView, enemyView != nullptr ? enemyView->transform() : nullptr);
+    ActorStateMachineBase::Setup(enemyView, enemyView != nullptr ? enemyView->transform() : nullptr);
+}
+
+void EnemyAnimator::Setup(ActorView* view, eng::Transform* holder) {
+    auto* unitView = dynamic_cast<BattleUnitView*>(view);
+    if (view != nullptr && unitView == nullptr)
+        throw eng::InvalidCastException("EnemyAnimator::Setup: the view is not a battle unit's view");
+    Bind(unitView, holder != nullptr ? static_cast<eng::Object*>(holder->gameObject()) : nullptr);
 }
 
 std::int32_t EnemyAnimator::SetMonster(const MasterRecord* record) {
@@ -68,7 +75,7 @@ EnemyUnitView* EnemyAnimator::GetView() {
         else if (auto* component = dynamic_cast<eng::Component*>(viewSource.get()))
             found = component->GetComponent<EnemyUnitView>();
         view_ = found;
-        Setup(found, found != nullptr ? found->transform() : nullptr);
+        ActorStateMachineBase::Setup(found, found != nullptr ? found->transform() : nullptr);
     }
     if (view_ == nullptr)
         throw eng::NullReferenceException("EnemyAnimator: the foe has no view");

@@ -37,6 +37,9 @@ public:
     // The view must be an EnemyUnitView (anything else is an InvalidCastException); the source is where the
     // view is looked up again when it goes.
     void Bind(BattleUnitView* view, eng::Object* source);
+    // The motion controller's binding: the view (an EnemyUnitView, else an InvalidCastException) bound with
+    // its holder's object as the source it is looked up on again.
+    void Setup(ActorView* view, eng::Transform* holder) override;
     // Keeps the record and its entrance kind (int 3), which it answers.
     std::int32_t SetMonster(const MasterRecord* record);
     // The view; a lost one is looked up again on the view source (with a log line).
@@ -102,7 +105,9 @@ public:
     void StepVariantDefeat();
     // The defeat kind the sequences follow (an unknown kind reads as 1).
     std::int32_t GetDefeatKind() const;
-    // State 22 (the foe is down) runs the defeat hooks: handler 44 enters it, 45 updates it.
+    // State 22 (the foe is down) runs the defeat hooks: handler 44 enters it, 45 updates it. A foe's step
+    // out of an action and back (states 6 and 7) ends on its first frame, where it stands: the foe acts in
+    // place until its lunges come.
     void RunHandler(std::int32_t handler) override;
     std::shared_ptr<EffectRequest> effectRequest;
     float defeatTime = 0.0f;

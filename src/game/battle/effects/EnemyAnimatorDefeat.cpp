@@ -36,6 +36,8 @@ constexpr std::int32_t kFadingMonster = 297;
 constexpr std::int32_t kFadeOnlyMonster = 287;
 constexpr std::int32_t kDefeatStateEnter = 44;
 constexpr std::int32_t kDefeatStateUpdate = 45;
+constexpr std::int32_t kStepOutEndUpdate = 14;
+constexpr std::int32_t kStepBackEndUpdate = 17;
 
 std::int32_t MonsterId(const MasterRecord* monster) {
     return MasterRecord::IntOrZero(monster, 0);
@@ -60,12 +62,20 @@ void PlayDefeatSound(EnemyAnimator& animator, std::int32_t id, EnemyUnitView& vi
 const eng::Color EnemyAnimator::kDissolveTint = eng::Color(1.0f, 0.25f, 0.25f, 1.0f);
 
 void EnemyAnimator::RunHandler(std::int32_t handler) {
-    if (handler == kDefeatStateEnter)
-        DefeatBegin();
-    else if (handler == kDefeatStateUpdate)
-        DefeatUpdate();
-    else
-        ActorStateMachineBase::RunHandler(handler);
+    switch (handler) {
+        case kDefeatStateEnter:
+            DefeatBegin();
+            return;
+        case kDefeatStateUpdate:
+            DefeatUpdate();
+            return;
+        case kStepOutEndUpdate:
+        case kStepBackEndUpdate:
+            GetView()->RequestIdleMotion();
+            return;
+        default:
+            ActorStateMachineBase::RunHandler(handler);
+    }
 }
 
 std::int32_t EnemyAnimator::GetDefeatKind() const {

@@ -194,6 +194,11 @@ void BattleUnitView::Update() {
     }
     if (motion != nullptr)
         motion->Update();
+    // The actor's state update starts the frame animations this frame shows.
+    if (bodyAnimator != nullptr)
+        bodyAnimator->Tick(eng::Time::deltaTime());
+    if (secondAnimator != nullptr)
+        secondAnimator->Tick(eng::Time::deltaTime());
     // A view whose quad is not built yet has no rows to move.
     if (body->GetQuadMesh() != nullptr)
         body->UpdateMesh();

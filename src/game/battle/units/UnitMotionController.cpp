@@ -40,7 +40,14 @@ bool PassesLock(std::int32_t motionId, bool isParty) {
 
 }  // namespace
 
-UnitMotionController::~UnitMotionController() = default;
+UnitMotionController::~UnitMotionController() {
+    if (BattleUnitView* view = view_.get(); view != nullptr && view->motion == this)
+        view->motion = nullptr;
+}
+
+void UnitMotionController::SetView(BattleUnitView* view) {
+    view_ = view;
+}
 
 void UnitMotionController::Start() {
     if (actor_ != nullptr)
@@ -53,11 +60,11 @@ void UnitMotionController::Start() {
         actor_ = selector.CreateEnemyActor();
     if (actor_ == nullptr)
         return;
-    if (view_ != nullptr) {
-        if (isParty_ && dynamic_cast<PartyUnitView*>(view_) == nullptr)
+    if (BattleUnitView* view = view_.get()) {
+        if (isParty_ && dynamic_cast<PartyUnitView*>(view) == nullptr)
             throw eng::NullReferenceException(
                 "UnitMotionController::Start: a party unit's view is not a party unit view");
-        actor_->Setup(view_, view_->transform());
+        actor_->Setup(view, view->transform());
     }
     // The actor's states are built (and state 0 entered) before the first motion asks for one.
     actor_->Initialize();

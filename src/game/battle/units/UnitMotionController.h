@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Object.h"
 #include "game/state/owned/BattleUnit.h"
 
 namespace game {
@@ -30,9 +31,10 @@ public:
     // initialised (in state 0). A party controller whose view is not a party unit's is a
     // NullReferenceException.
     void Start();
-    // The view that carries the controller (set by whoever builds the view); null until then.
-    void SetView(BattleUnitView* view) { view_ = view; }
-    BattleUnitView* GetView() const { return view_; }
+    // The view that carries the controller (set by whoever builds the view); null until then and once the
+    // view is destroyed. A controller that goes first takes itself off the view.
+    void SetView(BattleUnitView* view);
+    BattleUnitView* GetView() const { return view_.get(); }
     // The per-frame update of the actor state machine.
     void Update();
     void SetActorStateMachine(std::shared_ptr<ActorStateMachineBase> machine) { actor_ = std::move(machine); }
@@ -154,7 +156,7 @@ private:
     bool sideFlag_ = false;
     std::int32_t currentCommandId_ = kInitialCommandId;
     bool isParty_ = false;
-    BattleUnitView* view_ = nullptr;
+    eng::Ref<BattleUnitView> view_;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleStageSeams.h"
+#include "game/battle/core/VariantSelectorD.h"
 #include "game/battle/effects/BattleUnitAssembly.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/EnemyBattleUnit.h"
@@ -229,6 +230,7 @@ TEST_F(SummonResultApplierTest, ASummonOntoFoesWithoutSlotScriptsStartsNoneAndRa
 TEST_F(SummonResultApplierTest, TheBattlesOwnUnitAssemblyPlacesTheSummonedMireRatAsAFoeOfTheBattle) {
     RunAsVariant6WithItsTasks();
     game::BattleUnitAssembly::Register();
+    game::VariantSelectorD::InitD();
     auto made = game::ActionTaskProvider::CreateResultApplier(15, 1, 0, 0);
     ASSERT_NE(made, nullptr);
     action = std::make_shared<game::BattleAction>();

@@ -12,13 +12,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/battle/core/MotionNameTable.h"
 #include "game/battle/time/BattleWeaponSprite.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/EnemyRecord.h"
+#include "game/data/master/RecordTestSupport.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUtility.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -149,6 +155,62 @@ TEST_F(BattleUnitActorTest, SetupRefusesAViewOfAnotherKindAndAMissingAnimatorIsN
     EXPECT_THROW(fresh.Setup(&other, nullptr), eng::InvalidCastException);
     view->bodyAnimator.reset();
     EXPECT_THROW(actor->PlayOnce(0), eng::NullReferenceException);
+}
+
+// The steps of an executing action's command: out by 16 px (a foe's to the right, a member's in formation
+// kind 5 to the left of where it stands, any other member's in front of its first-row place), in a quarter of
+// the move's duration, then idle; the step back returns to where the step out began. A command that takes no
+// step (kind 607) leaves the view where it stands and still ends the step.
+TEST_F(BattleUnitActorTest,
+       AnActionsStepGoesSixteenPixelsByUnitAndFormationReturnsAndASkippedStepStandsStill) {
+    game::BattleManager& battle = game::BattleManager::Instance();
+    const auto stepping = master_test::MakeRecord<game::AbilityRecord>({{0, 30}, {4, 3}});
+    const auto inPlace = master_test::MakeRecord<game::AbilityRecord>({{0, 31}, {4, 607}});
+    const auto act = [&](const game::MasterRecord* command) {
+        auto action = std::make_shared<game::BattleAction>();
+        action->commands =
+            std::make_shared<game::BattleAction::CommandList>(game::BattleAction::CommandList{command});
+        battle.GetActionQueue().SetCurrentAction(action);
+    };
+    // Frames until the controller is back to idle, or 60.
+    const auto stepFrames = [&](int motion) {
+        controller.SetMotion(motion);
+        int frames = 0;
+        while (controller.GetMotionOverride() != 0 && frames < 60) {
+            Frames(1);
+            actor->Update();
+            ++frames;
+        }
+        return frames;
+    };
+    const game::EnemyRecord monster;
+    const float firstRowX = game::BattleUtility::GetFormationPosition(1, 2).x;
+    struct Case {
+        const char* unit;
+        bool foe;
+        std::int32_t formationKind;
+        float expectedX;
+    };
+    for (const Case& c : {Case{"foe", true, 0, 26.0f}, Case{"kind 5", false, 5, -6.0f},
+                          Case{"first row", false, 0, firstRowX - 16.0f}}) {
+        actor->SetRecord(c.foe ? &monster : nullptr);
+        actor->SetIntValue(2);
+        battle.GetFormationKindHolder().SetKind(c.formationKind);
+        view->transform()->set_localPosition({10.0f, 5.0f, 0.0f});
+        act(stepping.get());
+        const int out = stepFrames(2);
+        EXPECT_EQ(Position(), eng::Vector3(c.expectedX, 5.0f, 0.0f)) << c.unit;
+        EXPECT_NEAR(out / 60.0f, 0.375f / 4.0f, 1.0f / 60.0f) << c.unit;
+        stepFrames(1);
+        EXPECT_EQ(Position(), eng::Vector3(10.0f, 5.0f, 0.0f)) << c.unit << ": back where it stepped out";
+    }
+    battle.GetFormationKindHolder().SetKind(0);
+    actor->SetRecord(nullptr);
+    view->transform()->set_localPosition({40.0f, 5.0f, 0.0f});
+    act(inPlace.get());
+    EXPECT_LT(stepFrames(2), 60) << "a skipped step still ends";
+    EXPECT_EQ(Position(), eng::Vector3(40.0f, 5.0f, 0.0f)) << "and never moves the view";
+    battle.GetActionQueue().SetCurrentAction(nullptr);
 }
 
 }  // namespace

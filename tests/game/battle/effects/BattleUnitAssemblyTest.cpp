@@ -15,7 +15,10 @@
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleUnitManager.h"
 #include "game/battle/core/BattleUnitRoster.h"
+#include "game/battle/core/VariantSelectorD.h"
+#include "game/battle/effects/BattleUnitActor.h"
 #include "game/battle/time/BattleWeaponSprite.h"
+#include "game/battle/units/BattleUnitSpriteAnimator.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/LookChangeBehaviour.h"
 #include "game/battle/units/PartyBattleUnit.h"
@@ -46,6 +49,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(LoadAll());
         BattleUnitAssembly::Register();
+        game::VariantSelectorD::InitD();
         auto run = std::make_shared<game::RunContext>();
         run->battle.weaponLooks = {{3, 40}, {3, 41}};
         game::SharedContext::Instance().SetCurrent(run);
@@ -250,6 +254,7 @@ public:
 
 TEST_F(BattleUnitAssemblyTest, InVariantSixAFoeOnAPartyViewShowsItsEnemyLookOrWeaponOne) {
     game::BuildVariantHolder::Instance().Install(std::make_unique<FixedVariant>());
+    game::VariantSelectorD::InitD();
     game::SharedContext::GetCurrent()->battle.enemyWeaponLooks = {{8, 30}};
     game::BattleUnitManager manager(1, roster);
     struct Case {
@@ -259,20 +264,19 @@ TEST_F(BattleUnitAssemblyTest, InVariantSixAFoeOnAPartyViewShowsItsEnemyLookOrWe
     for (const Case& c : std::vector<Case>{{8, 30}, {9, 1}}) {
         const auto monster = master_test::MakeRecord<game::EnemyRecord>({{0, c.monster}});
         game::PartyUnitView* foeView = MakePartyView("foe");
-        // Its party-look actor, made as its motion controller would.
-        game::UnitMotionController motion(true);
-        motion.SetActorStateMachine(std::make_shared<game::ActorStateMachineBase>());
-        foeView->motion = &motion;
         game::EnemyBattleUnit& foe =
             BattleUnitAssembly::CreateEnemyUnit(manager, *foeView, {c.monster, monster.get(), 1.5f, 2.0f, 0});
-        EXPECT_EQ(foeView->GetAnimator()->GetCharacterLookRecord(), monster.get())
-            << "the actor shows the foe";
+        ASSERT_EQ(foeView->motion, foe.GetMotionControl()) << "the foe's own controller moves its view";
+        auto* actor = dynamic_cast<game::BattleUnitActor*>(foeView->GetAnimator());
+        ASSERT_NE(actor, nullptr) << "a party look is moved by the party's actor";
+        EXPECT_EQ(actor->GetCharacterLookRecord(), monster.get()) << "the actor shows the foe";
+        EXPECT_TRUE(actor->HasRecord());
+        EXPECT_TRUE(foeView->bodyAnimator->mirrored) << "a foe's body faces the party";
         EXPECT_EQ(foeView->firstHand->GetWeaponId(), c.expected) << "monster " << c.monster;
         EXPECT_EQ(foeView->secondHand->GetWeaponId(), c.expected) << "monster " << c.monster;
         EXPECT_EQ(foe.GetUnitRecord(), monster.get());
         EXPECT_EQ(foeView->transform()->localPosition().x, 1.5f);
         roster.EnemyUnits().clear();
-        foeView->motion = nullptr;
     }
     game::BuildVariantHolder::Instance().Install(nullptr);
 }

@@ -9,6 +9,7 @@
 #include "game/battle/ai/PartyInputBehaviour.h"
 #include "game/battle/core/BattleDamageTracker.h"
 #include "game/battle/core/BattleUnitManager.h"
+#include "game/battle/core/VariantSelectorD.h"
 #include "game/battle/effects/BattleUnitAssembly.h"
 #include "game/battle/time/BattleWeaponSprite.h"
 #include "game/battle/units/PartyUnitView.h"
@@ -28,6 +29,7 @@ protected:
         SampleBattleTest::SetUp();
         game::PartyInputBehaviour::Register();
         BattleUnitAssembly::Register();
+        game::VariantSelectorD::InitD();
         game::BattleDamageTracker::Instance().Reset();
         CreateSampleParty();
         manager = std::make_unique<game::BattleUnitManager>(1, roster);

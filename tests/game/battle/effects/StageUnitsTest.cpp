@@ -8,6 +8,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleUnitManager.h"
+#include "game/battle/core/VariantSelectorD.h"
 #include "game/battle/effects/BattleUnitAssembly.h"
 #include "game/data/master/FormationRecord.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -24,6 +25,8 @@ protected:
     void SetUp() override {
         SampleBattleTest::SetUp();
         game::PartyInputBehaviour::Register();
+        game::BattleUnitAssembly::Register();
+        game::VariantSelectorD::InitD();
         scene = eng::GameObject::Create("battle scene");
         Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
         CreateSampleParty();

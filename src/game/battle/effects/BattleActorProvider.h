@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "game/battle/core/VariantSelectorD.h"
+
+namespace game {
+
+// The game's source of the units' actors for the battle-side variant selector, in whichever build variant
+// runs: build variant 6's party units get a BattleUnitActor, the foes an EnemyAnimator; the party units of
+// the other variants keep the base actor, whose states show nothing.
+class BattleActorProvider final : public BattleObjectProvider,
+                                  public PartyActorSource,
+                                  public Variant6PartyActorSource,
+                                  public EnemyActorSource {
+public:
+    std::int32_t VariantId() const override;
+    std::shared_ptr<ActorStateMachineBase> CreatePartyActor() override;
+    std::shared_ptr<ActorStateMachineBase> CreateVariant6PartyActor() override;
+    std::shared_ptr<ActorStateMachineBase> CreateEnemyActor() override;
+};
+
+}  // namespace game

@@ -1,0 +1,85 @@
+// The units' actors in the running game: the road's battle from the field, fought by keys (as in
+// BattleFromFieldTest). Every unit of the battle has its motion controller on its view and an actor of its
+// kind (the party's actor of the game's variant for the members, the foes' animator for the rats); Ada's
+// attack steps her out 16 px in front of her first-row place and back home before the next action runs, and
+// the battle still plays to the field.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/app/RoadBattlePlay.h"
+#include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleController.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/effects/BattleUnitActor.h"
+#include "game/battle/effects/EnemyAnimator.h"
+#include "game/battle/units/BattleUnitSpriteAnimator.h"
+#include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/UnitMotionController.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUnit.h"
+
+namespace {
+
+class BattleActorPlayTest : public road_battle::RoadBattlePlay {
+protected:
+    static game::BattleUnitView* ViewOf(const game::BattleUnit& unit) {
+        eng::GameObject* object = game::BattleController::ViewObjectOf(unit);
+        return object != nullptr ? object->GetComponent<game::BattleUnitView>() : nullptr;
+    }
+};
+
+TEST_F(BattleActorPlayTest, EveryUnitHasItsActorAndAdasAttackStepsOutAndHomeBeforeTheNextAction) {
+    StartRoadBattle();
+    game::BattleManager& battle = game::BattleManager::Instance();
+    ASSERT_EQ(battle.GetPartyUnits().size(), 4u);
+    ASSERT_EQ(battle.GetEnemyUnits().size(), 2u);
+    for (game::BattleUnit* unit : battle.GetAllUnits()) {
+        game::BattleUnitView* view = ViewOf(*unit);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->motion, unit->GetMotionControl()) << "the unit's controller moves its view";
+        ASSERT_NE(view->bodyAnimator, nullptr) << "the body plays its frame animations";
+        if (unit->IsPartyUnit())
+            EXPECT_NE(dynamic_cast<game::BattleUnitActor*>(view->GetAnimator()), nullptr);
+        else
+            EXPECT_NE(dynamic_cast<game::EnemyAnimator*>(view->GetAnimator()), nullptr);
+    }
+
+    game::BattleUnit* ada = battle.GetPartyUnits().front();
+    game::BattleUnitView* adaView = ViewOf(*ada);
+    const eng::Vector3 home = adaView->transform()->localPosition();
+    // Frame by frame until her first attack is over: while it executes she moves only along x, at most 16 px
+    // out, and no other action starts before she stands home again.
+    bool acted = false;
+    bool steppedOut = false;
+    float furthest = home.x;
+    const bool done = host.RunUntil(
+        [&] {
+            const game::BattleAction* current = battle.GetActionQueue().GetCurrentAction();
+            const eng::Vector3 at = adaView->transform()->localPosition();
+            if (current != nullptr && current->actor == ada) {
+                acted = true;
+                furthest = std::min(furthest, at.x);
+                steppedOut = steppedOut || at.x == home.x - 16.0f;
+                EXPECT_EQ(at.y, home.y);
+                return false;
+            }
+            if (acted)
+                EXPECT_EQ(at, home) << "home before the next action";
+            return acted;
+        },
+        3000);
+    ASSERT_TRUE(done) << Log();
+    EXPECT_TRUE(steppedOut) << "her attack stepped her out; furthest x " << furthest << " from " << home.x;
+    EXPECT_EQ(furthest, home.x - 16.0f);
+    EXPECT_EQ(adaView->motion->GetMotionOverride(), 0) << "idle again";
+
+    ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 7000)) << Log();
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
+}
+
+}  // namespace
