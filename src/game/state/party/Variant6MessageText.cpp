@@ -5,6 +5,7 @@
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/Variant6EntryPredicates.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/messages/TextMarkup.h"
@@ -18,8 +19,10 @@ std::string Variant6MessageText::GetText(const std::string& key) const {
 
 bool Variant6MessageText::KeepsMarkup(const std::string& key) const {
     const auto party = UserDataManager::Instance().GetCharacters(false);
-    if (std::none_of(party.begin(), party.end(), [](const auto& character) {
-            return character != nullptr && character->GetCharacterId() == kMarkupCharacter;
+    const Variant6EntryPredicates::CharacterTest isMarkupCharacter =
+        Variant6EntryPredicates::CharacterIdIs(kMarkupCharacter);
+    if (std::none_of(party.begin(), party.end(), [&isMarkupCharacter](const auto& character) {
+            return isMarkupCharacter(character.get());
         }))
         return false;
     if (!recordsRead_) {
@@ -28,8 +31,7 @@ bool Variant6MessageText::KeepsMarkup(const std::string& key) const {
             if (const ContentRecord* record = RecordLookup::Find<ContentRecord>(id))
                 records_.push_back(record);
     }
-    return std::any_of(records_.begin(), records_.end(),
-                       [&key](const ContentRecord* record) { return record->GetNameKey() == key; });
+    return std::any_of(records_.begin(), records_.end(), Variant6EntryPredicates::TextIs(key));
 }
 
 }  // namespace game

@@ -10,7 +10,6 @@ namespace game {
 class Variant6RecordFilter final : public EntryFilterProvider {
 public:
     static constexpr std::int32_t kVariantId = 6;
-    static constexpr std::int32_t kHighestIncomplete = 99;
 
     std::int32_t VariantId() const override { return kVariantId; }
     Entries Filter(const Entries& entries) const override;
