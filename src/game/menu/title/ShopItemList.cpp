@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Errors.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/common/LerpTween.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/RecordHolder.h"
@@ -419,6 +421,21 @@ eng::Routine ShopItemList::InvokeNextFrame(std::function<void()> action) {
     co_yield nullptr;
     if (action)
         action();
+}
+
+eng::Routine ShopItemList::Slide(eng::Transform* target, eng::Vector3 from, eng::Vector3 to, float seconds,
+                                 std::function<void()> completion) {
+    LerpTween<eng::Vector3> tween;
+    tween.curve = eng::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    const eng::Quaternion turn = target->localRotation();
+    tween.Start(turn * from, turn * to, seconds);
+    while (tween.playing) {
+        tween.Update();
+        target->set_localPosition(tween.current);
+        co_yield nullptr;
+    }
+    if (completion)
+        completion();
 }
 
 }  // namespace game::title

@@ -4,11 +4,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector.h"
 #include "game/system/input/RepeatTimer.h"
 
 namespace eng {
@@ -46,6 +48,7 @@ public:
     static constexpr const char* kLowerTrigger = "PulseDown";
     static constexpr std::int32_t kDecideSound = 2;
     static constexpr std::int32_t kCancelSound = 902;
+    static constexpr float kSlideSeconds = 0.7f;
 
     // Prefab settings.
     eng::Ref<ScrollViewBase> scrollView;
@@ -106,6 +109,16 @@ public:
 
     // A routine that waits one frame, then runs the action.
     static eng::Routine InvokeNextFrame(std::function<void()> action);
+    // Moves the target from one local offset to another (both in the target's own frame, so turned by its
+    // rotation) with an ease in and out: placed on the routine's first frame already, then once a frame; the
+    // completion runs on the first resumption after the move has ended.
+    static eng::Routine Slide(eng::Transform* target, eng::Vector3 from, eng::Vector3 to, float seconds,
+                              std::function<void()> completion);
+    // The list's slide into view.
+    static eng::Routine SlideIn(eng::Transform* target, eng::Vector3 from, eng::Vector3 to,
+                                std::function<void()> completion) {
+        return Slide(target, from, to, kSlideSeconds, std::move(completion));
+    }
 
     const std::vector<eng::Ref<ShopItemRow>>& itemRows() const { return itemRows_; }
     MenuCursor* cursor() const { return cursor_.get(); }

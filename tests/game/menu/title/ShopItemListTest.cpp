@@ -12,8 +12,11 @@
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
@@ -317,6 +320,36 @@ TEST_F(ShopItemListTest, AnEmptySellListShowsNoRowNorCursorAndCancelStillWorks) 
     list->active = false;
     Tap(KeyCode::Backspace);
     EXPECT_EQ(cancelled, 2) << "an inactive list still takes cancel";
+}
+
+TEST_F(ShopItemListTest, TheSlideIsPlacedOnItsFirstFrameTurnedByTheTargetAndCompletesAfterTheMove) {
+    eng::Transform* target = eng::GameObject::CreateUI("Sliding")->transform();
+    target->set_localRotation(eng::Quaternion::Euler(0.0f, 0.0f, 180.0f));
+    target->set_localPosition(eng::Vector3(7.0f, 7.0f, 0.0f));
+    int completed = 0;
+    eng::Routine slide = ShopItemList::SlideIn(target, eng::Vector3(0.0f, -100.0f, 0.0f),
+                                               eng::Vector3(0.0f, 0.0f, 0.0f), [&] { ++completed; });
+    Frames(1);
+    ASSERT_TRUE(slide.MoveNext());
+    EXPECT_NEAR(target->localPosition().x, 0.0f, 0.01f) << "placed on the first frame";
+    EXPECT_GT(target->localPosition().y, 90.0f)
+        << "the offset is in the target's own frame: turned half round";
+    int resumptions = 1;
+    bool running = true;
+    while (running && resumptions < 200) {
+        Frames(1);
+        running = slide.MoveNext();
+        ++resumptions;
+        if (running)
+            EXPECT_EQ(completed, 0);
+    }
+    EXPECT_FALSE(running);
+    EXPECT_EQ(completed, 1);
+    EXPECT_NEAR(target->localPosition().y, 0.0f, 0.001f);
+    // 0.7 s of frames, the frame that reaches the end, then the resumption that completes.
+    const int frames = static_cast<int>(ShopItemList::kSlideSeconds / eng::Time::deltaTime() + 0.999f);
+    EXPECT_GE(resumptions, frames);
+    EXPECT_LE(resumptions, frames + 2);
 }
 
 }  // namespace
