@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/data/hooks/EquipRuleProvider.h"
 #include "game/data/hooks/OverrideHook.h"
@@ -24,6 +25,10 @@ public:
     }
     bool CanEquipOverride(const OwnedCharacter& character, std::int32_t itemId) const {
         return Provider() != nullptr && Provider()->CanEquipOverride(character, itemId);
+    }
+    // The provider's answer; none without a provider or when it leaves the question to the game's rule.
+    std::optional<bool> HasKind4Mark(const OwnedCharacter& character, std::int32_t itemId) const {
+        return Provider() != nullptr ? Provider()->HasKind4Mark(character, itemId) : std::nullopt;
     }
     bool MayOfferItem(const OwnedCharacter& actor, const OwnedItem& item) const {
         return Provider() == nullptr || Provider()->MayOfferItem(actor, item);

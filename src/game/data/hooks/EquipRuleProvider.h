@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/data/hooks/SlotProvider.h"
 
@@ -24,6 +25,12 @@ public:
     // Whether the character may use the item although its job is not among the item's permitted ones.
     virtual bool CanEquipOverride(const OwnedCharacter& /*character*/, std::int32_t /*itemId*/) const {
         return false;
+    }
+    // Whether the member shows the held mark of an ability item (by its item id) in the shop's member
+    // preview; no answer leaves it to the game's own rule (the member has learned from that item).
+    virtual std::optional<bool> HasKind4Mark(const OwnedCharacter& /*character*/,
+                                             std::int32_t /*itemId*/) const {
+        return std::nullopt;
     }
     // Whether a command that uses no ability may offer the item to the acting character (yes by default).
     virtual bool MayOfferItem(const OwnedCharacter& /*actor*/, const OwnedItem& /*item*/) const {

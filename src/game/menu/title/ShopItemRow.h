@@ -30,7 +30,14 @@ public:
     // The row's click target: its row number and what a click does (installed by the list).
     struct ClickTarget {
         std::int32_t index = 0;
+        std::int32_t accepts = 1;
         std::function<void()> onClick;
+
+        // A click as the pointer delivers it: ignored while the target takes none.
+        void Click() const {
+            if (accepts != 0 && onClick)
+                onClick();
+        }
     };
 
     // Prefab settings.

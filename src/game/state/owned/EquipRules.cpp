@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "game/core/MessageKeys.h"
+#include "game/data/hooks/EquipRuleHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/IdPairRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/SlotFlagsRecord.h"
 #include "game/data/master/TableRecords.h"
@@ -91,6 +95,19 @@ std::string EquipRules::GetSlotTypeNameKey(std::int32_t slotType) {
     if (slotType < kFirstSlotType || slotType > kLastSlotType)
         return {};
     return MessageKeys::At(kPlaces[static_cast<std::size_t>(slotType) - 1]);
+}
+
+bool EquipRules::HasLearnedFrom(const OwnedCharacter& member, std::int32_t itemId) {
+    const auto& pairs = member.Pairs();
+    return std::any_of(pairs.begin(), pairs.end(), [itemId](const auto& pair) {
+        return pair != nullptr && pair->GetData().SecondId == itemId;
+    });
+}
+
+bool EquipRules::HasKind4Mark(const OwnedCharacter& member, std::int32_t itemId) {
+    const EquipRuleHook* hook = ServiceHub::Instance().Hook<EquipRuleHook>();
+    const std::optional<bool> answer = hook != nullptr ? hook->HasKind4Mark(member, itemId) : std::nullopt;
+    return answer.has_value() ? *answer : HasLearnedFrom(member, itemId);
 }
 
 bool EquipRules::IsEquipped(const OwnedCharacter* member, std::int32_t itemId) {

@@ -49,6 +49,12 @@ public:
 
     // Whether any slot of the member holds an item with the item id; false for no member.
     static bool IsEquipped(const OwnedCharacter* member, std::int32_t itemId);
+    // Whether the member has learned from the ability item (an entry of its learned pairs names the item as
+    // its second record).
+    static bool HasLearnedFrom(const OwnedCharacter& member, std::int32_t itemId);
+    // The held mark of an ability item in the shop's member preview: the equipment rule provider's answer
+    // when it gives one, else HasLearnedFrom.
+    static bool HasKind4Mark(const OwnedCharacter& member, std::int32_t itemId);
     // Whether a piece of the member's equipment carries the rule flag: a kind-2 item whose detail record has
     // int 14 = 1, or a kind-3 item whose kind-3 record has int 12 = 1. False for no member.
     static bool HasFlaggedEquipment(const OwnedCharacter* member);

@@ -4,10 +4,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "game/data/hooks/EquipRuleProvider.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
@@ -27,6 +32,19 @@ using master_test::PutRecord;
 // nobody.
 constexpr std::int32_t kKind3Only = 901;
 constexpr std::int32_t kNobody = 902;
+
+// A provider that marks every member for one item and has no answer for the others.
+class MarksOneItem final : public game::EquipRuleProvider {
+public:
+    std::int32_t marked = 0;
+    std::int32_t VariantId() const override { return 0; }
+    std::optional<bool> HasKind4Mark(const game::OwnedCharacter& /*character*/,
+                                     std::int32_t itemId) const override {
+        if (itemId == marked)
+            return true;
+        return std::nullopt;
+    }
+};
 
 class EquipRulesTest : public MasterDataTestBase {
 protected:
@@ -98,6 +116,27 @@ TEST_F(EquipRulesTest, IsEquippedLooksForTheItemIdInEverySlot) {
     EXPECT_TRUE(EquipRules::IsEquipped(&member, 73));
     EXPECT_FALSE(EquipRules::IsEquipped(&member, 74));
     EXPECT_FALSE(EquipRules::IsEquipped(nullptr, 73));
+}
+
+TEST_F(EquipRulesTest, TheHeldMarkOfAnAbilityItemIsTheProvidersAnswerElseWhatTheMemberLearnedFromIt) {
+    // The sample's Slash (item 21) teaches ability 1; Guard (item 22) ability 2.
+    const auto* slash = data->Get<game::ContentRecord>(21);
+    const auto* taught = data->Get<game::AbilityRecord>(1);
+    ASSERT_NE(slash, nullptr);
+    ASSERT_NE(taught, nullptr);
+    game::OwnedCharacter member;
+    EXPECT_FALSE(EquipRules::HasKind4Mark(member, 21));
+    member.Pairs().push_back(std::make_shared<game::IdPairRecord>(taught, slash, 0));
+    EXPECT_TRUE(EquipRules::HasKind4Mark(member, 21));
+    EXPECT_FALSE(EquipRules::HasKind4Mark(member, 1)) << "the ability's own id is not the item's";
+
+    auto rule = std::make_shared<MarksOneItem>();
+    rule->marked = 22;
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::PartyHookA, rule);
+    EXPECT_TRUE(EquipRules::HasKind4Mark(member, 22)) << "the provider's answer";
+    EXPECT_TRUE(EquipRules::HasKind4Mark(member, 21)) << "no answer: what the member learned";
+    EXPECT_FALSE(EquipRules::HasKind4Mark(member, 23));
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::PartyHookA, nullptr);
 }
 
 }  // namespace
