@@ -37,4 +37,24 @@ TEST_F(TitleGalleryPlayTest, TheScenesGroupsFirstEntryOpensTheGalleryAndItsPictu
     EXPECT_NE(printed.find(" 0 exceptions"), std::string::npos) << printed;
 }
 
+// title_gallery_click.txt: the grid's cells take clicks in the running game. The first click on the second
+// cell only selects it (the viewer waits), the second opens its picture: page 2, the road's.
+TEST_F(TitleGalleryPlayTest, AClickOnAGridCellSelectsItAndASecondClickOpensItsPicture) {
+    ASSERT_EQ(PlayScript("playthrough.txt"), HostRun::kSucceeded) << out.str() << err.str();
+
+    ASSERT_EQ(PlayScript("title_gallery_click.txt"), HostRun::kSucceeded) << out.str() << err.str();
+    const std::string printed = out.str();
+    std::size_t at = 0;
+    for (const char* line :
+         {"[General] Gallery: grid shown, 3 pictures", "[General] Gallery: page 2 of 3 shown",
+          "[General] Gallery: picture 2 shown full size", "[General] Gallery: page 3 of 3 shown",
+          "[General] Gallery: grid shown, 3 pictures", "Title: the loading set is told 'Title' is up"}) {
+        const std::size_t found = printed.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
+        at = found + 1;
+    }
+    EXPECT_EQ(printed.find("[Error]"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" 0 exceptions"), std::string::npos) << printed;
+}
+
 }  // namespace

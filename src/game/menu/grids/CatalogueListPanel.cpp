@@ -12,6 +12,7 @@
 #include "game/field/setup/CatalogueResources.h"
 #include "game/field/setup/OverrideFlags.h"
 #include "game/menu/grids/CatalogueRow.h"
+#include "game/menu/grids/GridClickHandlers.h"
 #include "game/system/input/ClickRelay.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
@@ -139,13 +140,16 @@ void CatalogueListPanel::RunRowTask(eng::GameObject* rowObject) {
 void CatalogueListPanel::OnRowClicked(CatalogueRow* row) {
     if (locked_ || row == nullptr || !cursor_)
         return;
-    cursor_->SetIndex(row->clickIndex);
-    if (row->entry == current_) {
-        Decide();
-        return;
-    }
-    WaitForRow(cursor_->Index(), [this] { SelectCurrent(0, false); });
-    PlaySe(kMoveSound);
+    GridClickHandlers::GridCell cells;
+    cells.cursor = cursor_;
+    cells.isOpen = [this, row](std::int32_t) { return row->entry == current_; };
+    cells.open = [this] { Decide(); };
+    cells.scrollIntoView = [this](std::int32_t index, const std::function<void()>& then) {
+        WaitForRow(index, then);
+    };
+    cells.selectAtCursor = [this] { SelectCurrent(0, false); };
+    cells.playDecide = [this] { PlaySe(kMoveSound); };
+    GridClickHandlers::GridCellClickHandler(std::move(cells))(row->clickIndex);
 }
 
 void CatalogueListPanel::SelectCurrent(std::int32_t side, bool force) {

@@ -121,32 +121,39 @@ void GalleryGridPanel::BindRow(const GalleryItem& item, eng::GameObject* row) {
 
 void GalleryGridPanel::RunRowTask() {
     rowTaskPending_ = false;
-    if (cursor_) {
-        const bool rowExists = RowAt(CursorIndex()) != nullptr;
-        cursor_->SetGraphicActive(rowExists);
+    GridClickHandlers::GridCellRefresh(Cells())();
+}
+
+GridClickHandlers::GridCell GalleryGridPanel::Cells() {
+    GridClickHandlers::GridCell cells;
+    cells.cursor = cursor_;
+    cells.rowExists = [this](std::int32_t index) { return RowAt(index) != nullptr; };
+    cells.updateView = [this](bool rowExists) {
+        if (!cursor_)
+            return;
         if (rowExists)
             FollowCursor(false, 0);
         RefreshRowColours(rowExists);
-    }
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        if (GalleryGridRow* row = RowAt(static_cast<std::int32_t>(i))) {
-            row->clickTarget.SetIntValue(static_cast<std::int32_t>(i));
-            if (!row->clickTarget.onClick)
-                row->clickTarget.onClick = [this](std::int32_t index) { OnRowClicked(index); };
-        }
-}
-
-void GalleryGridPanel::OnRowClicked(std::int32_t index) {
-    if (!cursor_)
-        return;
-    cursor_->SetIndex(index);
-    GalleryGridRow* row = RowAt(index);
-    if (row != nullptr && row->item().id == current_.id) {
-        Decide();
-        return;
-    }
-    StartCoroutine(WaitForRow(index, [this] { SelectCurrent(0); }));
-    PlaySe(CommonSe::Confirm);
+    };
+    cells.installClicks = [this] {
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (GalleryGridRow* row = RowAt(static_cast<std::int32_t>(i))) {
+                row->clickTarget.SetIntValue(static_cast<std::int32_t>(i));
+                if (!row->clickTarget.onClick)
+                    row->clickTarget.onClick = GridClickHandlers::GridCellClickHandler(Cells());
+            }
+    };
+    cells.isOpen = [this](std::int32_t index) {
+        const GalleryGridRow* row = RowAt(index);
+        return row != nullptr && row->item().id == current_.id;
+    };
+    cells.open = [this] { Decide(); };
+    cells.scrollIntoView = [this](std::int32_t index, std::function<void()> then) {
+        StartCoroutine(WaitForRow(index, std::move(then)));
+    };
+    cells.selectAtCursor = [this] { SelectCurrent(0); };
+    cells.playDecide = [this] { PlaySe(CommonSe::Confirm); };
+    return cells;
 }
 
 GalleryGridRow* GalleryGridPanel::RowAt(std::int32_t index) const {

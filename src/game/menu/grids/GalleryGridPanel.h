@@ -10,6 +10,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "game/menu/grids/GalleryItem.h"
+#include "game/menu/grids/GridClickHandlers.h"
 #include "game/system/input/RepeatTimer.h"
 
 namespace game {
@@ -69,8 +70,9 @@ protected:
 private:
     void BindRow(const GalleryItem& item, eng::GameObject* row);
     void RunRowTask();
-    // A click on the current cell decides; on another, the cursor goes there once its row is ready.
-    void OnRowClicked(std::int32_t index);
+    // The grid's cells as the shared click actions act on them: a click on the current cell decides; on
+    // another, the cursor goes there once its row is ready.
+    GridClickHandlers::GridCell Cells();
     void HandleInput();
     void OnCursorStepped();
     void SelectCurrent(std::int32_t side);

@@ -14,6 +14,7 @@
 #include "game/menu/options/OptionRow.h"
 #include "game/menu/options/OptionsScreen.h"
 #include "game/menu/options/SelectableLabel.h"
+#include "game/menu/title/LentClosures.h"
 #include "game/menu/title/TitleMenu.h"
 #include "game/menu/title/TitleSettingsHeader.h"
 #include "game/state/save/OptionsFile.h"
@@ -697,13 +698,42 @@ void TitleSettingsHost::NumberValueRows() {
 }
 
 void TitleSettingsHost::WireValueRowClicks() {
-    eng::Ref<TitleSettingsHost> self(this);
-    for (SelectableLabel* row : valueRows_)
+    const std::function<void(std::int32_t)> clicked =
+        title::LentClosures::OptionRowClickHandler(ValueRowClick());
+    for (options::SelectableLabel* row : valueRows_)
         if (row != nullptr)
-            row->clicked = [self](std::int32_t position) {
-                if (self)
-                    self->OnValueRowClicked(position);
-            };
+            row->clicked = clicked;
+}
+
+// A click on the value row under the cursor takes its value and returns to the tab's panel; a click on
+// another row only moves the cursor there. Every action goes through the host while it lives.
+title::LentClosures::OptionRowClick TitleSettingsHost::ValueRowClick() {
+    eng::Ref<TitleSettingsHost> self(this);
+    const auto live = [self](void (*action)(TitleSettingsHost&)) {
+        return [self, action] {
+            if (self)
+                action(*self.get());
+        };
+    };
+    title::LentClosures::OptionRowClick click;
+    click.cursor = valueCursor_;
+    click.markChanged = live([](TitleSettingsHost& host) { host.changesPending_ = true; });
+    click.takeIndex = [self](std::int32_t) {
+        if (self)
+            self->DecideValue();
+    };
+    click.returnToState = live([](TitleSettingsHost& host) {
+        const int returnState = host.state() == kDisplayList ? kDisplayPanel : kLanguagePanel;
+        host.ChangeState(returnState);
+        host.rememberedState_ = returnState;
+    });
+    click.refresh = live([](TitleSettingsHost& host) { host.SetOptionRowsEnabled(true); });
+    click.select = [self](std::int32_t position) {
+        if (self)
+            self->MoveValueCursor(position, true);
+    };
+    click.playDecide = live([](TitleSettingsHost& host) { host.PlaySe(CommonSe::Confirm); });
+    return click;
 }
 
 void TitleSettingsHost::HighlightCurrentValueRow() {
@@ -778,19 +808,7 @@ void TitleSettingsHost::OnValueCursorRepeat() {
 }
 
 void TitleSettingsHost::OnValueRowClicked(std::int32_t position) {
-    if (valueCursor_ && position == valueCursor_->Index()) {
-        const int returnState = state() == kDisplayList ? kDisplayPanel : kLanguagePanel;
-        DecideValue();
-        ChangeState(returnState);
-        rememberedState_ = returnState;
-        SetOptionRowsEnabled(true);
-        PlaySe(CommonSe::Confirm);
-        return;
-    }
-    PlaySe(CommonSe::Confirm);
-    if (valueCursor_)
-        valueCursor_->SetIndex(position);
-    MoveValueCursor(position, true);
+    title::LentClosures::OptionRowClickHandler(ValueRowClick())(position);
 }
 
 }  // namespace game

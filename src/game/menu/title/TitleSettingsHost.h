@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "game/core/StateMachine.h"
 #include "game/menu/options/SaveFailedNotice.h"
+#include "game/menu/title/LentClosures.h"
 #include "game/menu/title/TitlePanels.h"
 #include "game/system/input/RepeatTimer.h"
 
@@ -174,6 +175,7 @@ private:
 
     void NumberValueRows();
     void WireValueRowClicks();
+    title::LentClosures::OptionRowClick ValueRowClick();
     void HighlightCurrentValueRow();
     void OnValueCursorRepeat();
     void DecideValue();

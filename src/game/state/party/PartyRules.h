@@ -203,6 +203,11 @@ public:
     // The check run before the field menu opens for an id. No rule of the game asks anything of it yet, so
     // it reads nothing and changes nothing.
     static void PrepareMenuCheck() {}
+    // The two member rules a game-start choice runs with a member id and the value chosen. No rule of the
+    // game asks anything of them yet, so they change nothing; the first refuses id 0 at once, and otherwise
+    // each answers that it ran.
+    static bool ApplyToMember1(std::int32_t memberId, std::int32_t /*value*/) { return memberId != 0; }
+    static bool ApplyToMember2(std::int32_t /*memberId*/, std::int32_t /*value*/) { return true; }
 
     // --- description text
     // ----------------------------------------------------------------------------------- The fourteen lines

@@ -12,6 +12,7 @@
 #include "game/menu/title/PreloadWait.h"
 #include "game/menu/title/ReturnCallbackForwarder.h"
 #include "game/menu/title/SceneReturnInvoker.h"
+#include "game/state/party/PartyRules.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SceneTestSupport.h"
 #include "game/ui/managers/UiSceneRoot.h"
@@ -116,6 +117,81 @@ TEST_F(LentRoutinesTest, ListAndRowActionsActOnWhatTheyWereMadeWith) {
     EXPECT_EQ(ran, 1) << "the selected row runs";
     EXPECT_EQ(selected.size(), 1u);
     EXPECT_EQ(sounds, 2);
+}
+
+TEST_F(LentRoutinesTest, ARuleChoiceSoundsThenRequestsItsKindsStateWhetherConfirmedOrCancelled) {
+    using Kind = game::title::LentClosures::RuleChoiceKind;
+    struct Case {
+        Kind kind;
+        std::int32_t state;
+    };
+    for (const Case& c : {Case{Kind::kFirst, 3}, Case{Kind::kSecond, 5}}) {
+        std::int32_t requested = 0;
+        std::vector<std::int32_t> sounds;
+        const game::title::LentClosures::RuleChoice owner{
+            &requested, [&sounds, &requested](std::int32_t id) {
+                sounds.push_back(id);
+                EXPECT_EQ(requested, 0) << "the sound plays before the state is asked for";
+            }};
+        game::title::LentClosures::RuleChoiceConfirm(owner, c.kind, 7)(1);
+        EXPECT_EQ(requested, c.state);
+        requested = 0;
+        game::title::LentClosures::RuleChoiceCancel(owner, c.kind)();
+        EXPECT_EQ(requested, c.state);
+        EXPECT_EQ(sounds, (std::vector<std::int32_t>{2, 902}));
+    }
+    // Member 0 is refused by the first rule only; the screen still goes back to its state.
+    EXPECT_FALSE(game::PartyRules::ApplyToMember1(0, 1));
+    EXPECT_TRUE(game::PartyRules::ApplyToMember1(7, 1));
+    EXPECT_TRUE(game::PartyRules::ApplyToMember2(0, 1));
+    std::int32_t requested = 0;
+    game::title::LentClosures::RuleChoiceConfirm({&requested, nullptr}, Kind::kFirst, 0)(2);
+    EXPECT_EQ(requested, 3);
+}
+
+TEST_F(LentRoutinesTest, TheFlagAndPanelAccessorsReadTheScreensFieldWhenCalled) {
+    bool flag = false;
+    const auto access = game::title::LentClosures::FlagProperty(&flag);
+    access.set(true);
+    EXPECT_TRUE(flag);
+    flag = false;
+    EXPECT_FALSE(access.get());
+    const auto none = game::title::LentClosures::FlagProperty(nullptr);
+    none.set(true);
+    EXPECT_FALSE(none.get());
+
+    eng::Ref<game::MenuCursor> panel;
+    const auto hide = game::title::LentClosures::HidePanelField(&panel);
+    hide();  // no panel yet: nothing to hide, nothing fails
+    eng::GameObject* holder = eng::GameObject::Create("Panel");
+    panel = holder->AddComponent<game::MenuCursor>();
+    ASSERT_TRUE(holder->activeSelf());
+    hide();
+    EXPECT_FALSE(holder->activeSelf()) << "the panel set after the action was made is the one hidden";
+}
+
+TEST_F(LentRoutinesTest, AnOptionRowClickTakesTheSelectedRowsValueAndOnlyMovesToAnother) {
+    eng::GameObject* holder = eng::GameObject::Create("Cursor");
+    auto* cursor = holder->AddComponent<game::MenuCursor>();
+    cursor->SetIndex(1);
+    std::vector<std::string> calls;
+    game::title::LentClosures::OptionRowClick owner;
+    owner.cursor = cursor;
+    owner.markChanged = [&calls] { calls.push_back("changed"); };
+    owner.takeIndex = [&calls](std::int32_t i) { calls.push_back("take " + std::to_string(i)); };
+    owner.returnToState = [&calls] { calls.push_back("return"); };
+    owner.refresh = [&calls] { calls.push_back("refresh"); };
+    owner.select = [&calls, cursor](std::int32_t i) {
+        calls.push_back("select " + std::to_string(i) + " at " + std::to_string(cursor->Index()));
+    };
+    owner.playDecide = [&calls] { calls.push_back("decide"); };
+    const auto click = game::title::LentClosures::OptionRowClickHandler(owner);
+
+    click(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"decide", "select 3 at 3"}));
+    calls.clear();
+    click(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"changed", "take 3", "return", "refresh", "decide"}));
 }
 
 }  // namespace
