@@ -1,0 +1,24 @@
+#include "game/menu/grids/PlayTimeText.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/Text.h"
+#include "game/core/UiExtensions.h"
+
+namespace game::grids {
+
+std::string PlayTimeText::FormatNumber(int value) {
+    return fmt::format("{:02d}", value);
+}
+
+void PlayTimeText::SetTime(float seconds) {
+    const int minutes = static_cast<int>(seconds) / 60;
+    const int rest = static_cast<int>(seconds - static_cast<float>(minutes * 60));
+    const std::string minutesText = FormatNumber(minutes);
+    const std::string restText = FormatNumber(rest);
+    UiExtensions::SetTextSafe(minutesLabel.get(), minutesText);
+    UiExtensions::SetTextSafe(secondsLabel.get(), restText);
+    UiExtensions::SetTextSafe(combinedLabel.get(), minutesText + kSeparator + restText);
+}
+
+}  // namespace game::grids
