@@ -1,7 +1,9 @@
 #include "game/battle/apply/RandomCommandResultApplier.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/battle/ai/AiTargetRules.h"
 #include "game/battle/core/BattleActionQueue.h"
@@ -136,8 +138,19 @@ std::shared_ptr<BattleAction> RandomCommandResultApplier::CreateCommandAction(co
         targets = AiTargetRules::TargetsForCommandRecord(&command, action.actor, targets, false, false);
     }
     const BattleAction::CommandList commands{&command};
-    return BattleAction::InitWithItems(action.actor, targets, nullptr, &commands, action.usedItems.get(),
-                                       kFollowUpActionKind, GetTargetType(targets, command), 1, 0, 0, 1);
+    std::shared_ptr<BattleAction> created =
+        BattleAction::InitWithItems(action.actor, targets, nullptr, &commands, action.usedItems.get(),
+                                    kFollowUpActionKind, GetTargetType(targets, command), 1, 0, 0, 1);
+    // An actor whose sides are swapped aims the fresh targets as its swapped sides see them.
+    if (GetParameterC() == 1 && action.actor != nullptr && BattleUtility::IsSideSwapped(action.actor)) {
+        BattleManager& battle = BattleManager::Instance();
+        const std::vector<BattleUnit*> party = battle.GetPartyUnits();
+        const std::vector<BattleUnit*> enemies = battle.GetEnemyUnits();
+        const bool partyActor = action.actor->IsPartyUnit();
+        BattleActionQueue::RetargetForCondition(*action.actor, *created, partyActor ? party : enemies,
+                                                partyActor ? enemies : party);
+    }
+    return created;
 }
 
 std::int32_t RandomCommandResultApplier::GetTargetType(const std::vector<BattleUnit*>& targets,

@@ -307,49 +307,52 @@ void BattleActionQueue::RetargetActionsOf(BattleUnit* unit) {
     const std::vector<BattleUnit*> enemies = battle.GetEnemyUnits();
     const std::vector<BattleUnit*>& same = unit->IsPartyUnit() ? party : enemies;
     const std::vector<BattleUnit*>& other = unit->IsPartyUnit() ? enemies : party;
-    const auto retarget = [&](BattleAction& action) {
-        const MasterRecord* first = action.GetFirstCommand();
-        if (first == nullptr)
-            throw eng::NullReferenceException(
-                "BattleActionQueue::RetargetActionsOf: the action has no command");
-        const std::int32_t scope = first->GetInt(kScopeColumn);
-        switch (scope) {
-            case 1:
-            case 5:
-                // Nobody left on the other side: the targets stay.
-                if (!other.empty())
-                    action.targets = {
-                        other[static_cast<std::size_t>(RandomUtil::Range(static_cast<int>(other.size())))]};
-                return;
-            case 2:
-                action.targets = other;
-                return;
-            case 4:
-            case 8:
-                action.targets = same;
-                return;
-            case 9:
-                return;
-            default:
-                break;
-        }
-        const std::vector<BattleUnit*> able = BattleAction::SelectAbleUnits(same);
-        if (able.empty())
-            return;
-        if (scope == kBehaviourChosenScope) {
-            action.targets = BattleLoopSeams::Scope16Targets(*unit, able);
-            return;
-        }
-        if (BattleUnit* chosen = BattleUtility::PickWeighted(able))
-            action.targets = {chosen};
-    };
     const auto byUnit = [unit](const ActionPtr& action) { return action->actor == unit; };
     if (const auto found = std::find_if(normalQueue_.begin(), normalQueue_.end(), byUnit);
         found != normalQueue_.end())
-        retarget(**found);
+        RetargetForCondition(*unit, **found, same, other);
     if (const auto found = std::find_if(priorityQueue_.begin(), priorityQueue_.end(), byUnit);
         found != priorityQueue_.end())
-        retarget(**found);
+        RetargetForCondition(*unit, **found, same, other);
+}
+
+void BattleActionQueue::RetargetForCondition(BattleUnit& actor, BattleAction& action,
+                                             const std::vector<BattleUnit*>& same,
+                                             const std::vector<BattleUnit*>& other) {
+    const MasterRecord* first = action.GetFirstCommand();
+    if (first == nullptr)
+        throw eng::NullReferenceException(
+            "BattleActionQueue::RetargetForCondition: the action has no command");
+    const std::int32_t scope = first->GetInt(kScopeColumn);
+    switch (scope) {
+        case 1:
+        case 5:
+            // Nobody left on the other side: the targets stay.
+            if (!other.empty())
+                action.targets = {
+                    other[static_cast<std::size_t>(RandomUtil::Range(static_cast<int>(other.size())))]};
+            return;
+        case 2:
+            action.targets = other;
+            return;
+        case 4:
+        case 8:
+            action.targets = same;
+            return;
+        case 9:
+            return;
+        default:
+            break;
+    }
+    const std::vector<BattleUnit*> able = BattleAction::SelectAbleUnits(same);
+    if (able.empty())
+        return;
+    if (scope == kBehaviourChosenScope) {
+        action.targets = BattleLoopSeams::Scope16Targets(actor, able);
+        return;
+    }
+    if (BattleUnit* chosen = BattleUtility::PickWeighted(able))
+        action.targets = {chosen};
 }
 
 // --- queries

@@ -94,6 +94,12 @@ public:
     // New targets for the unit's first normal and first priority action, by the first command's scope. Scopes
     // 1 and 5 with nobody on the other side keep the targets.
     void RetargetActionsOf(BattleUnit* unit);
+    // New targets for one action of the actor by its first command's scope: one random unit of the other
+    // side for scopes 1 and 5 (kept when that side is empty), the whole other side for 2, the whole own side
+    // for 4 and 8, nothing changed for 9, else one able unit of the own side picked by weight.
+    static void RetargetForCondition(BattleUnit& actor, BattleAction& action,
+                                     const std::vector<BattleUnit*>& same,
+                                     const std::vector<BattleUnit*>& other);
 
     // --- queries --------------------------------------------------------------------------------------
     bool IsBusy() const;

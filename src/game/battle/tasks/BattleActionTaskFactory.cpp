@@ -10,6 +10,8 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
+#include "game/battle/apply/AttackResultApplier.h"
+#include "game/battle/apply/BonusDamageResultApplier.h"
 #include "game/battle/apply/CommandSwapResultApplier.h"
 #include "game/battle/apply/ConditionCureEffectHandler.h"
 #include "game/battle/apply/ConditionEffectHandlers.h"
@@ -22,6 +24,7 @@
 #include "game/battle/apply/ExtraValueResultApplier.h"
 #include "game/battle/apply/FixedConditionResultApplier.h"
 #include "game/battle/apply/FlankResultApplier.h"
+#include "game/battle/apply/FollowUpResultApplier.h"
 #include "game/battle/apply/FormationChangeResultApplier.h"
 #include "game/battle/apply/GroupSummonResultApplier.h"
 #include "game/battle/apply/HealDisplayResultApplier.h"
@@ -30,13 +33,17 @@
 #include "game/battle/apply/InventoryItemResultApplier.h"
 #include "game/battle/apply/LoggedHpCostResultApplier.h"
 #include "game/battle/apply/MissOnlyDisplayResultApplier.h"
+#include "game/battle/apply/ModifierAResultApplier.h"
 #include "game/battle/apply/MusicChangeResultApplier.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
+#include "game/battle/apply/RandomCommandResultApplier.h"
 #include "game/battle/apply/RepeatResultApplier.h"
+#include "game/battle/apply/ReplayResultApplier.h"
 #include "game/battle/apply/RowChangeResultApplier.h"
 #include "game/battle/apply/RowEffectHandlers.h"
 #include "game/battle/apply/StealResultApplier.h"
 #include "game/battle/apply/SummonResultApplier.h"
+#include "game/battle/apply/TargetTypeGroupResultApplier.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleLoopSeams.h"
@@ -558,11 +565,11 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
             return std::make_unique<MissOnlyDisplayResultApplier>();
         case 6:
         case 7:
-            return std::make_unique<EffectEntryOfKind<6>>();
+            return std::make_unique<FollowUpResultApplier>();
         case 11:
             return std::make_unique<StandardEntryOfKind<11>>();
         case 12:
-            return std::make_unique<StandardEntryOfKind<12>>();
+            return std::make_unique<BonusDamageResultApplier>();
         case DrainResultApplier::kKind:
             return std::make_unique<DrainResultApplier>();
         case 15:
@@ -579,19 +586,19 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
             return std::make_unique<FixedConditionResultApplier>();
         case 19:
         case 38:
-            return std::make_unique<StandardEntryOfKind<19>>();
+            return std::make_unique<RandomCommandResultApplier>();
         case EquipmentAppliersResultApplier::kKind:
             return std::make_unique<EquipmentAppliersResultApplier>();
         case ExtraValueResultApplier::kKind:
             return std::make_unique<ExtraValueResultApplier>();
         case 21:
         case 22:
-            return std::make_unique<EffectEntryOfKind<21>>();
+            return std::make_unique<ReplayResultApplier>();
         case 23:
             return std::make_unique<StandardEntryOfKind<23>>();
         case 25:
         case 26:
-            return std::make_unique<EffectEntryOfKind<25>>();
+            return std::make_unique<ModifierAResultApplier>();
         case FormationChangeResultApplier::kKind:
             return std::make_unique<FormationChangeResultApplier>();
         case 40:
@@ -603,7 +610,7 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
         case RowChangeResultApplier::kKind:
             return std::make_unique<RowChangeResultApplier>();
         case 46:
-            return std::make_unique<StandardEntryOfKind<46>>();
+            return std::make_unique<AttackResultApplier>();
         case InventoryItemResultApplier::kKind:
             return std::make_unique<InventoryItemResultApplier>();
         case 50:
@@ -625,7 +632,7 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
         case 70:
             return std::make_unique<GroupSummonResultApplier>();
         case 71:
-            return std::make_unique<EffectEntryOfKind<71>>();
+            return std::make_unique<TargetTypeGroupResultApplier>();
         default:
             return std::make_unique<DefaultEffectEntry>();
     }

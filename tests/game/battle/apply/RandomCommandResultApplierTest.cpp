@@ -3,14 +3,19 @@
 #include <memory>
 #include <vector>
 
+#include "game/battle/apply/EncounterCommandResultApplier.h"
 #include "game/battle/apply/RandomCommandResultApplier.h"
+#include "game/battle/core/ActionTaskFactory.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/formulas/BattleRulesRegistry.h"
+#include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/FormationRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/master/TableRecords.h"
@@ -119,6 +124,62 @@ TEST_F(RandomCommandResultApplierTest, TheTargetTypeFollowsTheScopeAndTheSideAsT
     auto foeApplier = Applier(foes[0].get(), Command(900, 3), kGroup);
     EXPECT_EQ(foeApplier->GetTargetType(foesOnly, *single), 1);
     EXPECT_EQ(foeApplier->GetTargetType({}, *group), 4);
+}
+
+TEST_F(RandomCommandResultApplierTest, ASideSwappedActorChoosingAfreshAimsAsItsSwappedSidesSee) {
+    // Command 802 has scope 2: the actor's own side when its targets are chosen afresh, the other side
+    // once a side-swap condition (12) turns the actor's sides round.
+    Row(1, kGroup, 802, 5, 0);
+    BattleUnit* actor = party[0].get();
+    const auto queuedTargets = [this] {
+        return Battle().GetActionQueue().GetPriorityQueue().back()->targets;
+    };
+    auto plain = Applier(actor, Command(900, 3), kGroup);
+    plain->SetValues(kGroup, 0, 1, 0);
+    plain->QueueRandomCommand();
+    ASSERT_FALSE(queuedTargets().empty());
+    for (BattleUnit* target : queuedTargets())
+        EXPECT_TRUE(target->IsPartyUnit());
+
+    auto swap = master_test::MakeRecord<game::ConditionRecord>({{0, 991}, {1, 12}});
+    actor->GetParameters()->Conditions().push_back(swap.get());
+    auto swapped = Applier(actor, Command(900, 3), kGroup);
+    swapped->SetValues(kGroup, 0, 1, 0);
+    swapped->QueueRandomCommand();
+    EXPECT_EQ(queuedTargets(), Battle().GetEnemyUnits());
+
+    // Without C 1 the swapped actor keeps the action's own targets.
+    auto kept = Applier(actor, Command(900, 3), kGroup);
+    kept->QueueRandomCommand();
+    EXPECT_EQ(queuedTargets(), action->targets);
+    actor->GetParameters()->Conditions().pop_back();
+}
+
+// The encounter's form draws from the group that int 1 of the battle's formation names, whatever its own
+// parameter A, and aims the drawn command afresh: scope 2 is the actor's own side.
+TEST_F(RandomCommandResultApplierTest, TheEncounterFormDrawsFromTheFormationsGroupAndAimsAfresh) {
+    Row(1, kGroup, 801, 5, 0);
+    Row(2, kGroup + 1, 802, 5, 0);
+    auto formation = master_test::MakeRecord<game::FormationRecord>({{0, 12}, {1, kGroup + 1}});
+    game::BattleObjectSpawner spawner;
+    spawner.SetFormationRecord(formation.get());
+    Battle().StartEncounter(&spawner, false);
+    game::BattleActionTaskFactory::Register();
+    game::ActionTaskFactoryRegistry::Instance().Init();
+    action = Action(party[0].get(), Command(900, 3));
+    action->targets = {foes[0].get()};
+    game::EncounterCommandResultApplier applier;
+    applier.Setup(*action, std::make_shared<RandomCommandResultApplier::ResultMap>(),
+                  std::make_shared<RandomCommandResultApplier::ResultMap>());
+    applier.SetValues(kGroup, 0, 0, 0);
+    applier.ComputeAllResults();
+    Battle().StartEncounter(nullptr, false);
+    ASSERT_EQ(QueuedCommands(), (std::vector<int>{802}));
+    const BattleAction& queued = *Battle().GetActionQueue().GetPriorityQueue().front();
+    EXPECT_EQ(queued.kind, 5);
+    ASSERT_FALSE(queued.targets.empty());
+    for (BattleUnit* target : queued.targets)
+        EXPECT_TRUE(target->IsPartyUnit());
 }
 
 }  // namespace

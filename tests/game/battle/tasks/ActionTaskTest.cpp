@@ -9,6 +9,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/battle/apply/AttackResultApplier.h"
+#include "game/battle/apply/BonusDamageResultApplier.h"
+#include "game/battle/apply/FollowUpResultApplier.h"
+#include "game/battle/apply/ModifierAResultApplier.h"
+#include "game/battle/apply/RandomCommandResultApplier.h"
+#include "game/battle/apply/ReplayResultApplier.h"
+#include "game/battle/apply/TargetTypeGroupResultApplier.h"
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/ActionTaskFactory.h"
 #include "game/battle/core/BattleActionQueue.h"
@@ -383,10 +390,40 @@ TEST_F(ActionTaskTest, AControlledActorWithoutAPartnerKeepsTheAction) {
     cela->GetParameters()->Conditions().clear();
 }
 
+namespace {
+
+template <class T>
+bool CreatesApplier(game::BattleActionTaskFactory& factory, int kind) {
+    return dynamic_cast<T*>(factory.CreateEffectEntry(kind).get()) != nullptr;
+}
+
+}  // namespace
+
+// The appliers of their own that the standard applier's rows and the root applier's rows were given; kinds
+// 11 and 23 stay plain standard appliers, as the sample's Attack and Venom Thorn use them.
+TEST_F(ActionTaskTest, AppliersOfTheirOwnByKind) {
+    EXPECT_TRUE(CreatesApplier<game::FollowUpResultApplier>(factory, 6));
+    EXPECT_TRUE(CreatesApplier<game::FollowUpResultApplier>(factory, 7));
+    EXPECT_TRUE(CreatesApplier<game::BonusDamageResultApplier>(factory, 12));
+    EXPECT_TRUE(CreatesApplier<game::RandomCommandResultApplier>(factory, 19));
+    EXPECT_TRUE(CreatesApplier<game::RandomCommandResultApplier>(factory, 38));
+    EXPECT_TRUE(CreatesApplier<game::ReplayResultApplier>(factory, 21));
+    EXPECT_TRUE(CreatesApplier<game::ReplayResultApplier>(factory, 22));
+    EXPECT_TRUE(CreatesApplier<game::ModifierAResultApplier>(factory, 25));
+    EXPECT_TRUE(CreatesApplier<game::ModifierAResultApplier>(factory, 26));
+    EXPECT_TRUE(CreatesApplier<game::AttackResultApplier>(factory, 46));
+    EXPECT_TRUE(CreatesApplier<game::TargetTypeGroupResultApplier>(factory, 71));
+    for (int kind : {11, 23}) {
+        EXPECT_TRUE(CreatesApplier<game::StandardResultApplier>(factory, kind)) << kind;
+        EXPECT_FALSE(CreatesApplier<game::AttackResultApplier>(factory, kind)) << kind;
+        EXPECT_FALSE(CreatesApplier<game::BonusDamageResultApplier>(factory, kind)) << kind;
+        EXPECT_FALSE(CreatesApplier<game::RandomCommandResultApplier>(factory, kind)) << kind;
+    }
+}
+
 TEST_F(ActionTaskTest, EffectEntriesByKind) {
     for (int kind : {60, 61, 62, 67, 75})
         EXPECT_EQ(factory.CreateEffectEntry(kind), nullptr) << kind;
-    EXPECT_NE(dynamic_cast<game::EffectEntryOfKind<6>*>(factory.CreateEffectEntry(7).get()), nullptr);
     EXPECT_NE(dynamic_cast<game::DefaultEffectEntry*>(factory.CreateEffectEntry(999).get()), nullptr);
     EXPECT_NE(dynamic_cast<game::ResultEntryOfKind<19>*>(factory.CreateResultEntry(71).get()), nullptr);
 
