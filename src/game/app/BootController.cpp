@@ -26,6 +26,7 @@
 #include "game/battle/ai/PartyInputBehaviour.h"
 #include "game/battle/core/BattleModeAdapter.h"
 #include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/effects/BattleEffectLauncher.h"
 #include "game/battle/effects/BattleUnitAssembly.h"
 #include "game/battle/script/BattleScriptCommands.h"
 #include "game/battle/script/SlotCommandTable.h"
@@ -232,6 +233,7 @@ void BootController::Awake() {
     AiTargetRules::Register();
     BattleTimeSystemA::Register();
     BattleUnitAssembly::Register();
+    BattleEffectLauncher::Register();
     BattleScriptCommands::Register();
     SlotCommandTable::Register();
     ObjectCommandTable::Register();

@@ -144,6 +144,7 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(BattleSeams, takeStoredAmount),
         KESTREL_SEAM_MEMBER(BattleSeams, textHost),
         KESTREL_SEAM_MEMBER(BattleStageSeams, closeChoicePanel),
+        KESTREL_SEAM_MEMBER(BattleStageSeams, createEffectLauncher),
         KESTREL_SEAM_MEMBER(BattleStageSeams, createEnemyUnits),
         KESTREL_SEAM_MEMBER(BattleStageSeams, createPartyUnits),
         // Without the debug overlay (the developer switch off) no log view is handed: the default's answer.

@@ -105,6 +105,9 @@ void BattleManager::Setup(eng::Ref<eng::Object> scene, eng::Ref<eng::Object> ene
     enemyRoot = std::move(enemies);
     sceneObject = std::move(scene);
     CreateSubManagers(true, sceneObject.get());
+    effectLauncher_ = nullptr;
+    if (const auto& create = BattleStageSeams::Current().createEffectLauncher)
+        effectLauncher_ = create(*sceneObject);
     // A new battle starts with an empty history: the previous battle's victory summary is done with it.
     ActionHistory::Clear();
     // So are the party's HP and MP losses.
@@ -284,6 +287,12 @@ BattleSystemBase& BattleManager::RequireBattleSystem(const char* caller) const {
     if (battleSystem_ == nullptr)
         throw eng::NullReferenceException(std::string(caller) + ": the battle has no time system");
     return *battleSystem_;
+}
+
+BattleEffectLauncher& BattleManager::RequireEffectLauncher(const char* caller) const {
+    if (effectLauncher_ == nullptr)
+        throw eng::NullReferenceException(std::string(caller) + ": the battle has no effect launcher");
+    return *effectLauncher_;
 }
 
 bool BattleManager::HasBattleFlag(std::int32_t id) const {

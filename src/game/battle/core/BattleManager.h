@@ -23,6 +23,7 @@ namespace game {
 
 class BattleDataHolder;
 class BattleDropTable;
+class BattleEffectLauncher;
 class BattleEffectRegistry;
 class BattleMarkerSet;
 class BattleObjectSpawner;
@@ -136,6 +137,14 @@ public:
     // over shared, so the context needs no battle-system header.
     BattleSystemBase* GetBattleSystem() const { return battleSystem_.get(); }
     void SetBattleSystem(std::shared_ptr<BattleSystemBase> system) { battleSystem_ = std::move(system); }
+    // The battle's one effect launcher, made anew at each set-up on the scene's effect stage; the creator
+    // hands it over shared, so the context needs no effects header. Require is a NullReferenceException
+    // naming the caller when the set-up made none.
+    BattleEffectLauncher* GetEffectLauncher() const { return effectLauncher_.get(); }
+    BattleEffectLauncher& RequireEffectLauncher(const char* caller) const;
+    void SetEffectLauncher(std::shared_ptr<BattleEffectLauncher> launcher) {
+        effectLauncher_ = std::move(launcher);
+    }
     AutoControlState& GetAutoControl() { return autoControl_; }
 
     // The battle's flags (ids); flag 2 keeps party members from choosing by themselves.
@@ -235,6 +244,7 @@ private:
     std::unique_ptr<BattleMarkerSet> markers_;
     std::unique_ptr<BattleScriptBridge> scriptBridge_;
     std::shared_ptr<BattleSystemBase> battleSystem_;
+    std::shared_ptr<BattleEffectLauncher> effectLauncher_;
     BattleObjectSpawner* spawner_ = nullptr;
     AutoControlState autoControl_;
     std::vector<std::int32_t> battleFlags_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ class Object;
 
 namespace game {
 
+class ActionResult;
 class BattleAction;
 class BattleSystemBase;
 class BattleTaskBase;
@@ -136,6 +138,12 @@ public:
     virtual bool DefersResults(const BattleAction& /*action*/) const { return false; }
     // Told that a chained command found no target. Nothing here.
     virtual void OnNoTarget(BattleAction& /*action*/) const {}
+    // The hook-driven applier's main results as the variant adjusts them for the effect key; the results as
+    // they are here.
+    virtual void AdjustHookResults(std::map<BattleUnit*, std::shared_ptr<ActionResult>>& /*results*/,
+                                   const BattleAction& /*action*/, const std::string& /*key*/) const {}
+    // Whether the variant hides the status-0 number of the action's result. No here.
+    virtual bool HidesDamageNumber(const BattleAction& /*action*/) const { return false; }
     // Whether the action's targets may not change sides when its actor fights for the other side. No here.
     virtual bool BlocksSideSwap(const BattleAction& /*action*/) const { return false; }
     // Told, in build variant 6, of a command with a text key when its targets are settled. Nothing here.

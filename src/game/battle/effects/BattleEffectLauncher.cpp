@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRules.h"
+#include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/effects/EffectSpritePart.h"
 #include "game/battle/effects/EffectStage.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
@@ -28,6 +29,7 @@ constexpr int kFirstHitSoundColumn = 3;
 constexpr int kSoundColumn = 4;
 constexpr int kStatusOneSoundColumn = 5;
 constexpr std::int32_t kMissStatus = 2;
+constexpr const char* kStageObjectName = "EffectStage";
 
 BattleUnitView* BattleEffectLauncherViewOf(const BattleUnit* unit) {
     return unit != nullptr ? const_cast<BattleUnitView*>(
@@ -55,6 +57,28 @@ eng::Routine AfterDelay(float seconds, std::function<void()> step) {
 }
 
 }  // namespace
+
+void BattleEffectLauncher::Register() {
+    BattleStageSeams::Current().createEffectLauncher = [](eng::Object& scene) { return CreateOn(scene); };
+}
+
+std::shared_ptr<BattleEffectLauncher> BattleEffectLauncher::CreateOn(eng::Object& scene) {
+    eng::GameObject* object = dynamic_cast<eng::GameObject*>(&scene);
+    if (object == nullptr)
+        if (auto* component = dynamic_cast<eng::Component*>(&scene))
+            object = component->gameObject();
+    if (object == nullptr)
+        return nullptr;
+    // The stage lives on a child of its own: clearing the stage destroys every object under it, and the
+    // scene object's other children (the unit roots) must survive that.
+    EffectStage* stage = object->GetComponentInChildren<EffectStage>(true);
+    if (stage == nullptr) {
+        eng::GameObject* holder = eng::GameObject::Create(kStageObjectName);
+        holder->transform()->SetParent(object->transform(), false);
+        stage = holder->AddComponent<EffectStage>();
+    }
+    return std::make_shared<BattleEffectLauncher>(*stage);
+}
 
 BattleEffectLauncher::BattleEffectLauncher(EffectStage& stage)
     : playSe(&BattleUtility::PlaySe),

@@ -50,6 +50,12 @@ public:
     explicit BattleEffectLauncher(EffectStage& stage);
     ~BattleEffectLauncher();
 
+    // The battle set-up's maker of the launcher (BattleStageSeams::createEffectLauncher): one launcher per
+    // battle on the scene object's effect stage, added on a new child of the scene object when none is under
+    // it. A scene object that is no game object (nor a component of one) gets no launcher.
+    static void Register();
+    static std::shared_ptr<BattleEffectLauncher> CreateOn(eng::Object& scene);
+
     void SetupFromAction(BattleAction* action, const EffectData* data,
                          std::optional<eng::Vector3> offset = std::nullopt);
     void SetupForUnits(BattleUnit* actor, const std::vector<BattleUnit*>& units, const EffectData& data,

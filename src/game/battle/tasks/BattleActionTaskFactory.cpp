@@ -28,6 +28,7 @@
 #include "game/battle/apply/FormationChangeResultApplier.h"
 #include "game/battle/apply/GroupSummonResultApplier.h"
 #include "game/battle/apply/HealDisplayResultApplier.h"
+#include "game/battle/apply/HookResultApplier.h"
 #include "game/battle/apply/HpCostResultApplier.h"
 #include "game/battle/apply/ImmediateCommandResultApplier.h"
 #include "game/battle/apply/InventoryItemResultApplier.h"
@@ -555,8 +556,9 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
         case 33:
         case 36:
         case 56:
-        case 69:
             return std::make_unique<PlainEffectEntry>();
+        case HookResultApplier::kKind:
+            return std::make_unique<HookResultApplier>();
         case HpCostResultApplier::kKind:
             return std::make_unique<HpCostResultApplier>();
         case LoggedHpCostResultApplier::kKind:

@@ -43,6 +43,9 @@ public:
         if (Provider() != nullptr)
             Provider()->Finish(effectName);
     }
+    bool Query(const BattleAction& action, const std::string& effectName) const {
+        return Provider() == nullptr || Provider()->Query(action, effectName);
+    }
     bool Update() const { return Provider() == nullptr || Provider()->Update(); }
 };
 

@@ -46,6 +46,9 @@ struct CalcInfo {
     const MasterRecord* secondExtra = nullptr;
     // A certain hit that also deals x 1.5 damage: the flank flag of a blow from behind.
     bool certainHitBonus = false;
+    // Whether the actor strikes with its own class (BattleActionRules::UsesOwnClass); the hook-driven
+    // applier sets it for the variant's formulas.
+    bool usesOwnClass = true;
 };
 
 }  // namespace game

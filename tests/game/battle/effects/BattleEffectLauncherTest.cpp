@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -221,3 +222,34 @@ TEST_F(BattleEffectLauncherTest, ResultSoundsFollowTheStatusAfterTheTimingDelay)
 }
 
 }  // namespace
+
+// The battle set-up makes one launcher per battle on an effect stage of its own under the scene object;
+// clearing that stage leaves the scene's other children alone.
+TEST_F(BattleEffectLauncherTest, TheBattleSetUpMakesALauncherOnAStageChildThatClearingKeepsApart) {
+    game::BattleManager& battle = game::BattleManager::Instance();
+    eng::GameObject* scene = eng::GameObject::Create("battle scene");
+    eng::GameObject* units = eng::GameObject::Create("units");
+    units->transform()->SetParent(scene->transform());
+
+    battle.Setup(eng::Ref<eng::Object>(scene), nullptr);
+    EXPECT_EQ(battle.GetEffectLauncher(), nullptr) << "no maker installed: no launcher";
+    EXPECT_THROW(battle.RequireEffectLauncher("test"), eng::NullReferenceException);
+
+    BattleEffectLauncher::Register();
+    battle.Setup(eng::Ref<eng::Object>(scene), nullptr);
+    BattleEffectLauncher* first = battle.GetEffectLauncher();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(&battle.RequireEffectLauncher("test"), first);
+    auto* stageHere = scene->GetComponentInChildren<game::EffectStage>(true);
+    ASSERT_NE(stageHere, nullptr);
+    EXPECT_NE(stageHere->gameObject(), scene) << "the stage is a child of its own";
+
+    first->ClearStage();
+    EXPECT_EQ(units->lifeState(), eng::Object::LifeState::Alive) << "the unit root survives the clearing";
+    EXPECT_EQ(stageHere->gameObject()->lifeState(), eng::Object::LifeState::Alive);
+
+    battle.Setup(eng::Ref<eng::Object>(scene), nullptr);
+    EXPECT_EQ(scene->GetComponentsInChildren<game::EffectStage>(true).size(), 1u)
+        << "the next battle's launcher reuses the stage";
+    battle.Reset();
+}
