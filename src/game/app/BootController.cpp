@@ -2,10 +2,14 @@
 #include "game/battle/apply/SavedCharacterEffect.h"
 #include "game/battle/time/DefaultBattleRules.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Debug.h"
@@ -37,6 +41,7 @@
 #include "game/core/log/Log.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/hooks/HubSlot.h"
+#include "game/data/hooks/ProviderClass.h"
 #include "game/data/hooks/RulesProviderA.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantTypes.h"
@@ -98,6 +103,18 @@
 namespace game {
 
 namespace {
+
+// Names, in table order, the built-in provider classes of the running variant: the ones the hub installed.
+void LogInstalledProviders() {
+    const std::int32_t variant = BuildVariantHolder::Instance().GetVariantId();
+    std::vector<std::string_view> names;
+    for (const ProviderClass& providerClass : BuiltInProviderClasses())
+        if (const auto provider = providerClass.create();
+            provider != nullptr && provider->VariantId() == variant)
+            names.emplace_back(providerClass.name);
+    BootProgress::Instance().Reached(fmt::format("ServiceHub: {} providers of build variant {} installed: {}",
+                                                 names.size(), variant, fmt::join(names, ", ")));
+}
 // The field menu's overlay reaches the screen manager while it exists: the backdrop is its capture of the
 // shown picture (named, owned by the overlay), the pending view its own. A scripted actor is busy while the
 // field's effect director plays an effect (an encounter's entry, a script's screen effect).
@@ -294,6 +311,7 @@ const std::vector<BootController::ManagerStep>& BootController::ManagerSteps() {
         {5, "ServiceHub",
          [](BootController&) {
              ServiceHub::Instance().InstallProviders();
+             LogInstalledProviders();
              // A party member's parameters ask the rules slot: without a variant's rules, the neutral ones.
              if (ServiceHub::Instance().GetProvider(HubSlot::RulesProviderA) == nullptr)
                  ServiceHub::Instance().SetProvider(HubSlot::RulesProviderA,

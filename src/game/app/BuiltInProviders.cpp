@@ -9,6 +9,8 @@
 #include "game/battle/core/Variant6ActorMachineFactory.h"
 #include "game/battle/formulas/Variant6PartyParameterRules.h"
 #include "game/battle/results/NamedEffectRunner.h"
+#include "game/battle/windows/FloatParamsProvider.h"
+#include "game/battle/windows/ModeRulesProvider.h"
 #include "game/data/hooks/ProviderClass.h"
 #include "game/data/rules/Variant6FormationRule.h"
 #include "game/data/rules/Variant6IdSetA.h"
@@ -96,6 +98,9 @@ constexpr std::array kProviderClasses{
     ProviderClassOf<IdSetTable>("IdSetTable"),
     ProviderClassOf<ParameterBonusTable>("ParameterBonusTable"),
     ProviderClassOf<NameSetTable>("NameSetTable"),
+    // Variant 6's floating-point parameters and the menu input controllers' mode rules.
+    ProviderClassOf<FloatParamsProvider>("FloatParamsProvider"),
+    ProviderClassOf<ModeRulesProvider>("ModeRulesProvider"),
 };
 }  // namespace
 

@@ -172,6 +172,16 @@ TEST_F(BootChainTest, BootsThroughTheWholeChainToTheTitleRouteOnce) {
     ASSERT_NE(messagesLoaded, std::string::npos);
     EXPECT_GT(messagesLoaded, LogIndex("first scene set current"));
     EXPECT_LT(messagesLoaded, LogIndex("UI scene: warm-up message 'ui.warmup' shown in window type 0"));
+    // The hub's start-up names the variant's providers it installed, in table order.
+    const std::size_t providers = LogIndex("ServiceHub: ");
+    ASSERT_NE(providers, std::string::npos);
+    const std::string& installed = host.engine().console().entries()[providers].text;
+    EXPECT_NE(installed.find("providers of build variant 6 installed: SampleGameRules, BattleIdRemapTable, "
+                             "SampleVariantRules"),
+              std::string::npos)
+        << installed;
+    EXPECT_NE(installed.find("NameSetTable, FloatParamsProvider, ModeRulesProvider"), std::string::npos)
+        << installed;
     // Every table of the sample, from nothing but the data folder.
     EXPECT_TRUE(LogHas(fmt::format("master data loaded (99 tables, {} records)",
                                    game::MasterData::Instance()->RecordCount())));

@@ -17,11 +17,13 @@
 #include "game/data/hooks/CommandListHook.h"
 #include "game/data/hooks/ConfigValueHook.h"
 #include "game/data/hooks/EnemyDisplayRule.h"
+#include "game/data/hooks/FloatParamsRule.h"
 #include "game/data/hooks/HubSlot.h"
 #include "game/data/hooks/IdTestHookA.h"
 #include "game/data/hooks/IdTestHookC.h"
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/MenuEntryHook.h"
+#include "game/data/hooks/MenuModeRule.h"
 #include "game/data/hooks/OverrideHook.h"
 #include "game/data/hooks/ProgressListHook.h"
 #include "game/data/hooks/ProviderClass.h"
@@ -119,7 +121,9 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
                                                "IdArrayTable",
                                                "IdSetTable",
                                                "ParameterBonusTable",
-                                               "NameSetTable"}));
+                                               "NameSetTable",
+                                               "FloatParamsProvider",
+                                               "ModeRulesProvider"}));
     EXPECT_EQ(kinds["ConditionAiSelector"], (std::vector<std::string>{"BattleUnitRuleHook"}));
     EXPECT_EQ(kinds["Variant6PartyParameterRules"], (std::vector<std::string>{"RulesProviderA"}));
     EXPECT_EQ(kinds["Variant6ItemLearning"], (std::vector<std::string>{"PartyHookA"}));
@@ -129,6 +133,8 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
     EXPECT_EQ(kinds["Variant6MemberRules"], (std::vector<std::string>{"MenuHookG"}));
     EXPECT_EQ(kinds["Variant6IdSetB"], (std::vector<std::string>{"MenuHookL"}));
     EXPECT_EQ(kinds["Variant6StatusBonus"], (std::vector<std::string>{"StatusBonusHook"}));
+    EXPECT_EQ(kinds["FloatParamsProvider"], (std::vector<std::string>{"FloatParamsRule"}));
+    EXPECT_EQ(kinds["ModeRulesProvider"], (std::vector<std::string>{"MenuModeRule"}));
     const std::map<std::string, std::string> tables{
         {"IdListTable", "IdListTableHook"},       {"IdPassThroughTable", "IdPassThroughHook"},
         {"IdExclusionFilter", "IdExclusionHook"}, {"IdPermissionTable", "IdPermissionHook"},
@@ -195,6 +201,18 @@ void AskIdProviders(std::int32_t variant) {
          [&hub] { return hub.Hook<game::MemberFilterHook>()->AllowsAction(2, 14) ? 1 : 0; }, 0, 1},
         {"Variant6IdSetB",
          [&hub] { return hub.Hook<game::IdTestHookC>()->Test(game::Variant6IdSetB::kIds[0]) ? 1 : 0; }, 1, 0},
+        {"FloatParamsProvider",
+         [&hub] {
+             return static_cast<std::int32_t>(hub.GetSideHook<game::FloatParamsRule>().GetScaledValue(16) *
+                                              4);
+         },
+         2, 0},
+        {"ModeRulesProvider",
+         [&hub] {
+             return static_cast<std::int32_t>(
+                 hub.GetSideHook<game::MenuModeRule>().Rules().GetModeList().size());
+         },
+         4, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.ask(), variant == game::GameBuildVariant::kVariantId ? c.variantSix : c.other)

@@ -60,6 +60,7 @@
 #include "game/data/hooks/FieldStepRule.h"
 #include "game/data/hooks/FieldViewRules.h"
 #include "game/data/hooks/FlagRulesProvider.h"
+#include "game/data/hooks/FloatParamsRule.h"
 #include "game/data/hooks/IconIndexHook.h"
 #include "game/data/hooks/IdArrayHook.h"
 #include "game/data/hooks/IdExclusionHook.h"
@@ -90,6 +91,7 @@
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/MemberPanelHook.h"
 #include "game/data/hooks/MenuEntryHook.h"
+#include "game/data/hooks/MenuModeRule.h"
 #include "game/data/hooks/MenuSourceHook.h"
 #include "game/data/hooks/MessageKeyHook.h"
 #include "game/data/hooks/MessageModeHook.h"
@@ -328,6 +330,8 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<MemberCardRule>());
     sideHooks_.push_back(std::make_unique<EquipPaneRule>());
     sideHooks_.push_back(std::make_unique<LevelDisplayRule>());
+    sideHooks_.push_back(std::make_unique<FloatParamsRule>());
+    sideHooks_.push_back(std::make_unique<MenuModeRule>());
     sideHooks_.push_back(std::make_unique<ListScrollRule>());
     sideHooks_.push_back(std::make_unique<MeasureHolder>());
     sideHooks_.push_back(std::make_unique<ProviderImplHookA>());

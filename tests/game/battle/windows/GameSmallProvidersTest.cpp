@@ -1,0 +1,90 @@
+// Variant 6's floating-point parameters and menu mode rules, asked through the hub's side hooks as the
+// running game asks them.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/battle/windows/FloatParamsProvider.h"
+#include "game/battle/windows/ModeRulesProvider.h"
+#include "game/data/hooks/FloatParamsRule.h"
+#include "game/data/hooks/MenuModeHost.h"
+#include "game/data/hooks/MenuModeRule.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// Records every direction a step hands it.
+class RecordingHost final : public game::MenuModeHost {
+public:
+    void MoveByDirection(std::int32_t direction) override { directions.push_back(direction); }
+    std::vector<std::int32_t> directions;
+};
+
+class GameSmallProvidersTest : public EngineTest {};
+
+TEST_F(GameSmallProvidersTest, FloatParametersAnswerThroughTheirHookAndZeroWithoutAProvider) {
+    auto& rule = game::ServiceHub::Instance().GetSideHook<game::FloatParamsRule>();
+    EXPECT_EQ(rule.GetScaledValue(), 0.0F);
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<game::FloatParamsProvider>());
+    EXPECT_FLOAT_EQ(rule.GetRate(), 6.0F);
+    EXPECT_FLOAT_EQ(rule.GetStep(), 0.25F);
+    EXPECT_FLOAT_EQ(rule.GetScaledValue(), 0.25F) << "a missing count reads as 8";
+    EXPECT_FLOAT_EQ(rule.GetScaledValue(16), 0.5F);
+    EXPECT_FLOAT_EQ(rule.GetScaledValue(0), 0.0F);
+}
+
+TEST_F(GameSmallProvidersTest, AStepTellsTheHostItsDirectionOnlyInModesFourAndFive) {
+    struct Case {
+        std::int32_t mode;
+        std::int32_t type;
+        std::vector<std::int32_t> heard;
+    };
+    const std::vector<Case> cases{
+        {2, 16, {}}, {2, 19, {}}, {4, 16, {1}}, {4, 19, {-1}}, {5, 17, {0}}, {5, 16, {1}}, {6, 16, {}},
+    };
+    game::ModeRulesProvider rules;
+    for (const Case& c : cases) {
+        RecordingHost host;
+        rules.Step(c.mode, c.type, host);
+        EXPECT_EQ(host.directions, c.heard) << "mode " << c.mode << " type " << c.type;
+    }
+}
+
+TEST_F(GameSmallProvidersTest, RangesOfTypesThreeAndSixLeaveOtherTypesAndTheirValuesAlone) {
+    game::ModeRulesProvider rules;
+    std::int32_t first = -1;
+    std::int32_t second = -1;
+    EXPECT_TRUE(rules.GetRange(3, first, second));
+    EXPECT_EQ(first, 41);
+    EXPECT_EQ(second, 42);
+    first = second = -1;
+    EXPECT_TRUE(rules.GetRange(6, first, second));
+    EXPECT_EQ(first, 38);
+    EXPECT_EQ(second, -1) << "type 6 sets only the start";
+    first = second = -1;
+    EXPECT_FALSE(rules.GetRange(4, first, second));
+    EXPECT_EQ(first, -1);
+    EXPECT_EQ(second, -1);
+    EXPECT_TRUE(rules.IsMode3(3));
+    EXPECT_FALSE(rules.IsMode3(4));
+}
+
+TEST_F(GameSmallProvidersTest, TheModeHookHandsOutTheVariantsRulesOrTheDefaultModeProvider) {
+    auto& hook = game::ServiceHub::Instance().GetSideHook<game::MenuModeRule>();
+    RecordingHost host;
+    hook.Rules().Step(4, 16, host);
+    EXPECT_TRUE(host.directions.empty()) << "the default mode provider moves nothing";
+    EXPECT_TRUE(hook.Rules().GetModeList().empty());
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<game::ModeRulesProvider>());
+    hook.Rules().Step(4, 19, host);
+    EXPECT_EQ(host.directions, (std::vector<std::int32_t>{-1}));
+    EXPECT_EQ(hook.Rules().GetModeList(), (std::vector<std::int32_t>{10, 11, 12, 13}));
+    EXPECT_EQ(hook.Rules().GetSecondList(), (std::vector<std::int32_t>{9, 30}));
+    EXPECT_EQ(hook.Rules().GetModeMap().at(3), 10);
+}
+
+}  // namespace
