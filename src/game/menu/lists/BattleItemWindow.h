@@ -156,6 +156,8 @@ public:
     const PagedDescription& description() const { return description_; }
     // A pointer click on a row of the current layout or on a shortcut row (the index the row carries).
     void ClickRow(std::int32_t index);
+    // A row a decide or click cannot choose: a disabled row outside the wide layout, or no row at all.
+    bool RowRefused(std::int32_t index) const;
     void ClickShortcutRow(std::int32_t index);
 
     std::int32_t CurrentState() const { return states_.CurrentKey(); }

@@ -174,6 +174,11 @@ void BattleItemWindow::UpdateSingleList() {
     PaintRows(true);
     TickRepeat([this] { MoveInSingleList(); });
     if (IsPressed(kDecide)) {
+        // A disabled row (no spare copy, or blocked) is refused by key as it is by click.
+        if (RowRefused(CursorIndex())) {
+            PlaySe(CommonSe::Cursor);
+            return;
+        }
         if (const Callback confirm = confirmAction_)
             confirm();
         PlaySe(CommonSe::Confirm);
@@ -531,20 +536,24 @@ void BattleItemWindow::BindRowClicks() {
             row->clickTarget.onClick = [this](std::int32_t index) { ClickShortcutRow(index); };
 }
 
+bool BattleItemWindow::RowRefused(std::int32_t index) const {
+    const RowList& list = CurrentRows();
+    const bool enabled = index >= 0 && static_cast<std::size_t>(index) < list.size() &&
+                         list[static_cast<std::size_t>(index)] &&
+                         list[static_cast<std::size_t>(index)]->enabled();
+    return !wideLayout_ && !enabled;
+}
+
 void BattleItemWindow::ClickRow(std::int32_t index) {
     if (!cursor_ || (CurrentState() != kMainList && CurrentState() != kSingleList))
         return;
-    const RowList& list = CurrentRows();
     if (index != cursor_->Index()) {
         cursor_->SetIndex(index);
         RefreshCursor();
         PlaySe(CommonSe::Confirm);
         return;
     }
-    const bool enabled = index >= 0 && static_cast<std::size_t>(index) < list.size() &&
-                         list[static_cast<std::size_t>(index)] &&
-                         list[static_cast<std::size_t>(index)]->enabled();
-    if (!wideLayout_ && !enabled) {
+    if (RowRefused(index)) {
         PlaySe(CommonSe::Cursor);
         return;
     }

@@ -1,6 +1,7 @@
 #include "game/menu/lists/BattleTargetSelector.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include <fmt/format.h>
@@ -97,7 +98,37 @@ bool Unselectable(const BattleUnit* unit) {
     });
 }
 
-// The unit's object on the battlefield, or null.
+// The side flag of a unit in the two-sided layouts (0 or 1; anything else names no side).
+std::int32_t SideOf(const BattleUnit* unit) {
+    return unit != nullptr ? unit->GetSideKind() : -1;
+}
+
+// The position of the first candidate standing on the side, or -1.
+std::int32_t FirstOnSide(const BattleTargetSelector::UnitList& list, std::int32_t side) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (SideOf(list[i]) == side)
+            return static_cast<std::int32_t>(i);
+    return -1;
+}
+
+// The candidates of the side; a flag naming no side keeps the whole list.
+BattleTargetSelector::UnitList OnSide(const BattleTargetSelector::UnitList& list, std::int32_t side) {
+    if (side != 0 && side != 1)
+        return list;
+    BattleTargetSelector::UnitList kept;
+    std::copy_if(list.begin(), list.end(), std::back_inserter(kept),
+                 [side](const BattleUnit* unit) { return SideOf(unit) == side; });
+    return kept;
+}
+
+// The party kinds whose whole-side pick covers one side only, and the enemy kinds of the same rule.
+bool PartySideLimited(std::int32_t kind) {
+    return kind == 6 || kind == 20;
+}
+bool EnemySideLimited(std::int32_t kind) {
+    return kind == 6 || kind == 14 || kind == 16 || kind == 20 || kind == 21;
+}
+
 void SetShown(MenuCursor* cursor, bool shown) {
     if (cursor != nullptr)
         cursor->gameObject()->SetActive(shown);
@@ -192,17 +223,23 @@ void BattleTargetSelector::BuildStateMachine() {
     states_.AddState(
         7, [this] { EnterStopping(); }, [this] { UpdateStopping(); },
         [this] { HideSideCursors(false, true); });
-    // The two-sided layouts act as the standard states until their own states come.
-    for (std::int32_t base : {8, 12}) {
-        states_.AddState(
-            base, [this] { EnterOneAlly(); }, one);
-        states_.AddState(
-            base + 2, [this] { EnterOneEnemy(); }, oneEnemy);
-        states_.AddState(
-            base + 1, [this] { EnterAllAllies(); }, all, exitAllies);
-        states_.AddState(
-            base + 3, [this] { EnterAllEnemies(); }, allEnemies, exitEnemies);
-    }
+    // The two-sided layouts: party on both sides (8 to 11) and enemies on both sides (12 to 15).
+    states_.AddState(
+        8, [this] { EnterTwoSidedOneAlly(); }, [this] { UpdatePartySidesOneAlly(); });
+    states_.AddState(
+        9, [this] { EnterAllAllies(); }, [this] { UpdatePartySidesAllAllies(); }, exitAllies);
+    states_.AddState(
+        10, [this] { EnterTwoSidedOneEnemy(); }, [this] { UpdatePartySidesOneEnemy(); });
+    states_.AddState(
+        11, [this] { EnterAllEnemies(); }, [this] { UpdatePartySidesAllEnemies(); }, exitEnemies);
+    states_.AddState(
+        12, [this] { EnterTwoSidedOneAlly(); }, [this] { UpdateEnemySidesOneAlly(); });
+    states_.AddState(
+        13, [this] { EnterAllAllies(); }, [this] { UpdateEnemySidesAllAllies(); }, exitAllies);
+    states_.AddState(
+        14, [this] { EnterTwoSidedOneEnemy(); }, [this] { UpdateEnemySidesOneEnemy(); });
+    states_.AddState(
+        15, [this] { EnterAllEnemies(); }, [this] { UpdateEnemySidesAllEnemies(); }, exitEnemies);
 }
 
 // --- opening ------------------------------------------------------------------------------------------
@@ -367,7 +404,9 @@ BattleTargetSelector::UnitList BattleTargetSelector::GetPartyTargets() const {
     const std::int32_t state = states_.CurrentKey();
     if (state == 1 || state == 8 || state == 12)
         return {At(PartyCandidates(), cursor_ ? cursor_->Index() : 0)};
-    if (state == 2 || state == 9 || state == 13 || state == 5)
+    if (state == 9 || state == 13)
+        return CoveredParty();
+    if (state == 2 || state == 5)
         return PartyCandidates();
     return {};
 }
@@ -376,7 +415,9 @@ BattleTargetSelector::UnitList BattleTargetSelector::GetEnemyTargets() const {
     const std::int32_t state = states_.CurrentKey();
     if (state == 3 || state == 10 || state == 14)
         return {At(EnemyCandidates(), cursor_ ? cursor_->Index() : 0)};
-    if (state == 4 || state == 11 || state == 15 || state == 5)
+    if (state == 15)
+        return CoveredEnemies();
+    if (state == 4 || state == 11 || state == 5)
         return EnemyCandidates();
     return {};
 }
@@ -685,11 +726,15 @@ bool BattleTargetSelector::SharedCancel() {
 }
 
 void BattleTargetSelector::ShowGuide(KeyGuideEntry* entry, bool shown, std::int32_t place,
-                                     std::int32_t action) {
+                                     std::int32_t action, std::int32_t secondAction) {
     if (entry == nullptr)
         return;
-    if (shown)
-        entry->Show(MessageRequest(MessageKeys::At(place), 0, {&InputAction::FromId(action)}), false);
+    if (shown) {
+        std::vector<const InputAction*> actions{&InputAction::FromId(action)};
+        if (secondAction >= 0)
+            actions.push_back(&InputAction::FromId(secondAction));
+        entry->Show(MessageRequest(MessageKeys::At(place), 0, actions), false);
+    }
     entry->gameObject()->SetActive(shown);
 }
 
@@ -700,7 +745,8 @@ void BattleTargetSelector::Report(const UnitList& units, std::int32_t code) {
 
 void BattleTargetSelector::ConfirmSingle(const UnitList& candidates, std::int32_t code) {
     BattleUnit* unit = At(candidates, cursor_ ? cursor_->Index() : 0);
-    if (Unselectable(unit)) {
+    // No unit under the cursor (the side has emptied): nothing to report.
+    if (unit == nullptr || Unselectable(unit)) {
         PlaySe(CommonSe::Cursor);
         return;
     }
@@ -859,7 +905,7 @@ void BattleTargetSelector::MoveOneAlly() {
 void BattleTargetSelector::EnterAllAllies() {
     Prologue();
     SetShown(cursor_.get(), false);
-    const UnitList candidates = PartyCandidates();
+    const UnitList candidates = CoveredParty();
     for (std::size_t i = 0; i < candidates.size() && i < partyCursors_.size(); ++i)
         PlaceCursorOver(partyCursors_[i].get(), candidates[i], true);
     if (partyPanel)
@@ -879,33 +925,8 @@ void BattleTargetSelector::EnterAllAllies() {
 void BattleTargetSelector::UpdateAllAllies() {
     TickTimer();
     const UnitList candidates = PartyCandidates();
-    const auto shownCursors = std::count_if(partyCursors_.begin(), partyCursors_.end(),
-                                            [](const auto& c) { return c && c->isActiveAndEnabled(); });
-    if (static_cast<std::size_t>(shownCursors) != candidates.size()) {
-        for (std::size_t i = 0; i < partyCursors_.size(); ++i) {
-            MenuCursor* cursor = partyCursors_[i].get();
-            if (cursor == nullptr)
-                continue;
-            if (i < candidates.size()) {
-                if (!cursor->gameObject()->activeSelf()) {
-                    SetShown(cursor, true);
-                    cursor->PlayTriggerB();
-                }
-                PlaceCursorOver(cursor, candidates[i], false);
-            } else {
-                SetShown(cursor, false);
-            }
-        }
-        if (partyPanel)
-            partyPanel->SetMarkers(GetPartyTargets(), true);
-        if (groupPanel)
-            groupPanel->MarkUnits({}, true);
-    }
-    if (DecidePlus()) {
-        ConfirmWholeSide(candidates, 2);
-        return;
-    }
-    if (SharedCancel())
+    RefreshPartyCursors(candidates);
+    if (DecideOrCancelWholeSide(candidates, 2))
         return;
     if (IsPressed(TowardEnemy()) && !PartyOnly(targetKind_)) {
         requestedState_ = OneAlly(targetKind_) ? 1 : OneEnemy(targetKind_) ? 3 : 4;
@@ -1040,7 +1061,7 @@ void BattleTargetSelector::MoveOneEnemy() {
 void BattleTargetSelector::EnterAllEnemies() {
     Prologue();
     SetShown(cursor_.get(), false);
-    const UnitList candidates = EnemyCandidates();
+    const UnitList candidates = CoveredEnemies();
     for (std::size_t i = 0; i < candidates.size() && i < enemyCursors_.size(); ++i) {
         FollowWithCursor(enemyCursors_[i].get(), candidates[i]);
         SetShown(enemyCursors_[i].get(), true);
@@ -1228,6 +1249,351 @@ void BattleTargetSelector::UpdateStopping() {
         PlaceRandom(cursor_->Index());
     }
     stepTimer_ = 0.0f;
+}
+
+// --- states 8 to 15: the two-sided layouts -------------------------------------------------------------
+//
+// Every unit carries a side flag; the flag of the unit under the cursor (the reference) decides which of
+// left and right leads where. There is no mirrored variant and no grid move here.
+
+BattleUnit* BattleTargetSelector::Reference(const UnitList& candidates) const {
+    BattleUnit* at = At(candidates, cursor_ ? cursor_->Index() : 0);
+    return at != nullptr ? at : At(candidates, 0);
+}
+
+BattleTargetSelector::UnitList BattleTargetSelector::CoveredParty() const {
+    const UnitList candidates = PartyCandidates();
+    const std::int32_t state = states_.CurrentKey();
+    if (state == 13 || (state == 9 && PartySideLimited(targetKind_)))
+        return OnSide(candidates, SideOf(Reference(candidates)));
+    return candidates;
+}
+
+BattleTargetSelector::UnitList BattleTargetSelector::CoveredEnemies() const {
+    const UnitList candidates = EnemyCandidates();
+    if (states_.CurrentKey() == 15 && EnemySideLimited(targetKind_))
+        return OnSide(candidates, SideOf(Reference(candidates)));
+    return candidates;
+}
+
+void BattleTargetSelector::EnterTwoSidedOneAlly() {
+    EnterOneAlly();
+    ShowGuide(guideEntryA.get(), false, 0, 0);
+    ShowGuide(guideEntryB.get(), AllAllies(targetKind_), MessageKeys::TargetAllAllies, 10, 11);
+}
+
+void BattleTargetSelector::EnterTwoSidedOneEnemy() {
+    // The placed grid position is kept across the change: no grid re-synchronisation on confirm either.
+    const std::int32_t placed = placedEnemyGridIndex_;
+    EnterOneEnemy();
+    if (At(EnemyCandidates(), cursor_ ? cursor_->Index() : 0) == nullptr)
+        placedEnemyGridIndex_ = placed;
+    ShowGuide(guideEntryB.get(), false, 0, 0);
+    ShowGuide(guideEntryA.get(), AllEnemies(targetKind_), MessageKeys::TargetAllEnemies, 10, 11);
+    confirmAction_ = [this] { ConfirmSingle(EnemyCandidates(), 3); };
+}
+
+void BattleTargetSelector::MoveTwoSided(bool party) {
+    const UnitList candidates = party ? PartyCandidates() : EnemyCandidates();
+    const std::int32_t count = Count(candidates);
+    if (count == 0 || !cursor_)
+        return;
+    const auto place = [this, party, &candidates](std::int32_t index) {
+        if (party)
+            PlaceOnPartyMember(candidates, index);
+        else
+            PlaceOnEnemy(candidates, index);
+    };
+    if (IsHeld(4))
+        cursor_->Prev(place, count, true);
+    else if (IsHeld(5))
+        cursor_->Next(place, count, true);
+    else
+        return;
+    PlaySe(CommonSe::Confirm);
+}
+
+bool BattleTargetSelector::TwoSidedAllyFrame(bool stopWithoutCandidates) {
+    TickTimer();
+    const std::size_t before = prevPartyCandidates_.size();
+    prevPartyCandidates_ = PartyCandidates();
+    if (prevPartyCandidates_.size() != before) {
+        ShowMarkers(Count(partyUnits), Count(enemyUnits));
+        ReindexMarkers();
+    }
+    // With no member to point at only cancel counts, so the menu can still be left.
+    if (stopWithoutCandidates && prevPartyCandidates_.empty()) {
+        SharedCancel();
+        return true;
+    }
+    if (cursor_ && At(prevPartyCandidates_, cursor_->Index()) == nullptr)
+        cursor_->SetIndex(0);
+    PlaceCursorOver(cursor_.get(), At(prevPartyCandidates_, cursor_ ? cursor_->Index() : 0), false);
+    RunRepeat([this] { MoveTwoSided(true); });
+    if (Decide()) {
+        if (confirmAction_)
+            confirmAction_();
+        return true;
+    }
+    return SharedCancel();
+}
+
+bool BattleTargetSelector::SwitchToSide(const UnitList& candidates, std::int32_t side, std::int32_t state,
+                                        bool party) {
+    const std::int32_t first = FirstOnSide(candidates, side);
+    if (first < 0)
+        return false;
+    const std::int32_t here = cursor_ ? cursor_->Index() : 0;
+    if (party) {
+        allyIndex_ = first;
+        enemyIndex_ = here;
+    } else {
+        enemyIndex_ = first;
+        allyIndex_ = here;
+    }
+    requestedState_ = state;
+    PlaySe(CommonSe::Confirm);
+    return true;
+}
+
+void BattleTargetSelector::UpdatePartySidesOneAlly() {
+    if (TwoSidedAllyFrame(true))
+        return;
+    const std::int32_t side = SideOf(Reference(prevPartyCandidates_));
+    const std::int32_t toward = side == 0 ? 6 : 7;
+    const std::int32_t away = side == 0 ? 7 : 6;
+    const bool heldLong = stateTimer_ >= kHoldDelay;
+    const std::int32_t here = cursor_ ? cursor_->Index() : 0;
+    if (IsPressed(toward) || (IsHeld(toward) && heldLong)) {
+        if (!PartyOnly(targetKind_)) {
+            allyIndex_ = here;
+            requestedState_ = 10;
+            PlaySe(CommonSe::Confirm);
+        }
+        return;
+    }
+    if (IsPressed(10) || IsPressed(11) || IsPressed(away) || (IsHeld(away) && heldLong)) {
+        if (AllAllies(targetKind_)) {
+            allyIndex_ = here;
+            requestedState_ = 9;
+            PlaySe(CommonSe::Confirm);
+        }
+    }
+}
+
+void BattleTargetSelector::UpdateEnemySidesOneAlly() {
+    if (TwoSidedAllyFrame(false))
+        return;
+    const UnitList enemies = EnemyCandidates();
+    const bool toEnemies = !PartyOnly(targetKind_);
+    if (IsPressed(6)) {
+        if (toEnemies)
+            SwitchToSide(enemies, 1, 14, false);
+        return;
+    }
+    if (IsPressed(7)) {
+        if (toEnemies)
+            SwitchToSide(enemies, 0, 14, false);
+        return;
+    }
+    if ((IsPressed(10) || IsPressed(11)) && AllAllies(targetKind_)) {
+        allyIndex_ = cursor_ ? cursor_->Index() : 0;
+        requestedState_ = 13;
+        PlaySe(CommonSe::Confirm);
+    }
+}
+
+void BattleTargetSelector::UpdatePartySidesOneEnemy() {
+    TickTimer();
+    prevEnemyCandidates_ = EnemyCandidates();
+    RunRepeat([this] { MoveTwoSided(false); });
+    const std::int32_t here = cursor_ ? cursor_->Index() : 0;
+    if (Decide()) {
+        if (confirmAction_)
+            confirmAction_();
+    } else if (SharedCancel()) {
+    } else if ((IsPressed(10) || IsPressed(11)) && AllEnemies(targetKind_)) {
+        enemyIndex_ = here;
+        requestedState_ = 11;
+        PlaySe(CommonSe::Confirm);
+    } else if (IsPressed(6) || IsPressed(7)) {
+        if (!EnemyOnly(targetKind_))
+            SwitchToSide(PartyCandidates(), IsPressed(6) ? 1 : 0, 8, true);
+    }
+    PlaceOnEnemy(EnemyCandidates(), cursor_ ? cursor_->Index() : 0);
+}
+
+void BattleTargetSelector::UpdateEnemySidesOneEnemy() {
+    TickTimer();
+    const UnitList candidates = EnemyCandidates();
+    // With no enemy to point at only cancel counts, so the menu can still be left.
+    if (candidates.empty()) {
+        SharedCancel();
+        return;
+    }
+    const std::int32_t side = SideOf(Reference(candidates));
+    prevEnemyCandidates_ = candidates;
+    RunRepeat([this] { MoveTwoSided(false); });
+    if (Decide()) {
+        if (confirmAction_)
+            confirmAction_();
+        return;
+    }
+    if (SharedCancel())
+        return;
+    const std::int32_t here = cursor_ ? cursor_->Index() : 0;
+    if ((IsPressed(10) || IsPressed(11)) && AllEnemies(targetKind_)) {
+        enemyIndex_ = here;
+        requestedState_ = 15;
+        PlaySe(CommonSe::Confirm);
+        return;
+    }
+    const std::int32_t toward = side == 0 ? 6 : 7;
+    const std::int32_t away = side == 0 ? 7 : 6;
+    const bool heldLong = stateTimer_ >= kHoldDelay;
+    if (IsPressed(toward) || (IsHeld(toward) && heldLong)) {
+        if (!EnemyOnly(targetKind_)) {
+            enemyIndex_ = here;
+            requestedState_ = 12;
+            PlaySe(CommonSe::Confirm);
+        }
+        return;
+    }
+    if ((IsPressed(away) || (IsHeld(away) && heldLong) || IsPressed(10)) && AllEnemies(targetKind_)) {
+        enemyIndex_ = here;
+        requestedState_ = 15;
+        PlaySe(CommonSe::Confirm);
+    }
+}
+
+void BattleTargetSelector::RefreshPartyCursors(const UnitList& covered) {
+    const auto shownCursors = std::count_if(partyCursors_.begin(), partyCursors_.end(),
+                                            [](const auto& c) { return c && c->isActiveAndEnabled(); });
+    if (static_cast<std::size_t>(shownCursors) == covered.size())
+        return;
+    for (std::size_t i = 0; i < partyCursors_.size(); ++i) {
+        MenuCursor* cursor = partyCursors_[i].get();
+        if (cursor == nullptr)
+            continue;
+        if (i < covered.size()) {
+            if (!cursor->gameObject()->activeSelf()) {
+                SetShown(cursor, true);
+                cursor->PlayTriggerB();
+            }
+            PlaceCursorOver(cursor, covered[i], false);
+        } else {
+            SetShown(cursor, false);
+        }
+    }
+    if (partyPanel)
+        partyPanel->SetMarkers(covered, true);
+    if (groupPanel)
+        groupPanel->MarkUnits({}, true);
+}
+
+void BattleTargetSelector::UpdatePartySidesAllAllies() {
+    TickTimer();
+    const UnitList covered = CoveredParty();
+    RefreshPartyCursors(covered);
+    if (DecideOrCancelWholeSide(covered, 2))
+        return;
+    const bool limited = PartySideLimited(targetKind_);
+    const std::int32_t side = SideOf(Reference(PartyCandidates()));
+    const std::int32_t inert = !limited ? 6 : side == 1 ? 6 : 7;
+    const std::int32_t switchButton = !limited ? -1 : side == 1 ? 7 : 6;
+    if (IsPressed(inert)) {
+        PlaySe(CommonSe::Confirm);
+        return;
+    }
+    if (switchButton >= 0 && IsPressed(switchButton) && !PartyOnly(targetKind_)) {
+        if (OneAlly(targetKind_))
+            allyIndex_ = cursor_ ? cursor_->Index() : 0;
+        requestedState_ = OneAlly(targetKind_) ? 8 : OneEnemy(targetKind_) ? 10 : 11;
+        PlaySe(CommonSe::Confirm);
+        return;
+    }
+    if (IsPressed(11) && OneAlly(targetKind_)) {
+        requestedState_ = 8;
+        PlaySe(CommonSe::Confirm);
+    } else if (IsPressed(10) && targetKind_ == kSwitchKind) {
+        requestedState_ = 11;
+        PlaySe(CommonSe::Confirm);
+    }
+}
+
+bool BattleTargetSelector::DecideOrCancelWholeSide(const UnitList& covered, std::int32_t code) {
+    if (DecidePlus()) {
+        ConfirmWholeSide(covered, code);
+        return true;
+    }
+    return SharedCancel();
+}
+
+void BattleTargetSelector::WholeSideFrame(const UnitList& covered, std::int32_t code, bool acrossToParty,
+                                          std::int32_t acrossState, std::int32_t oneButton, bool oneKind,
+                                          std::int32_t oneState, std::int32_t pairState) {
+    if (DecideOrCancelWholeSide(covered, code)) {
+    } else if (IsPressed(6) || IsPressed(7)) {
+        // Left leads to side 1's first unit across the field, right to side 0's.
+        if (!EnemyOnly(targetKind_))
+            SwitchToSide(acrossToParty ? PartyCandidates() : EnemyCandidates(), IsPressed(6) ? 1 : 0,
+                         acrossState, acrossToParty);
+    } else if (IsPressed(oneButton) && oneKind) {
+        requestedState_ = oneState;
+        PlaySe(CommonSe::Confirm);
+    } else if (IsPressed(oneButton == 10 ? 11 : 10) && targetKind_ == kSwitchKind) {
+        requestedState_ = pairState;
+        PlaySe(CommonSe::Confirm);
+    }
+}
+
+void BattleTargetSelector::UpdatePartySidesAllEnemies() {
+    TickTimer();
+    WholeSideFrame(EnemyCandidates(), 4, true, 8, 10, OneEnemy(targetKind_), 10, 9);
+}
+
+void BattleTargetSelector::UpdateEnemySidesAllAllies() {
+    TickTimer();
+    if (PartyCandidates().empty())
+        return;
+    const UnitList covered = CoveredParty();
+    RefreshPartyCursors(covered);
+    WholeSideFrame(covered, 2, false, 12, 11, OneAlly(targetKind_), 12, 15);
+}
+
+void BattleTargetSelector::UpdateEnemySidesAllEnemies() {
+    TickTimer();
+    const UnitList candidates = EnemyCandidates();
+    const UnitList covered = CoveredEnemies();
+    if (DecideOrCancelWholeSide(covered, 8))
+        return;
+    const bool limited = EnemySideLimited(targetKind_);
+    const std::int32_t side = SideOf(Reference(candidates));
+    const std::int32_t inert = !limited ? 6 : side == 1 ? 6 : 7;
+    const std::int32_t switchButton = !limited ? -1 : side == 1 ? 7 : 6;
+    if (IsPressed(inert)) {
+        PlaySe(CommonSe::Confirm);
+        return;
+    }
+    const bool switched = switchButton >= 0 && IsPressed(switchButton);
+    if (switched && !EnemyOnly(targetKind_)) {
+        if (OneEnemy(targetKind_))
+            enemyIndex_ = cursor_ ? cursor_->Index() : 0;
+        requestedState_ = OneEnemy(targetKind_) ? 14 : OneAlly(targetKind_) ? 12 : 13;
+        PlaySe(CommonSe::Confirm);
+    } else if (IsPressed(10) && OneEnemy(targetKind_)) {
+        requestedState_ = 14;
+        PlaySe(CommonSe::Confirm);
+    } else if (IsPressed(11) && targetKind_ == kSwitchKind) {
+        requestedState_ = 13;
+        PlaySe(CommonSe::Confirm);
+    } else if (switched) {
+        // An enemy-only kind crosses to the other side's first enemy and covers that side instead.
+        if (cursor_)
+            cursor_->SetIndex(std::max(FirstOnSide(candidates, side == 1 ? 0 : 1), 0));
+        states_.ChangeState(15);
+        PlaySe(CommonSe::Confirm);
+    }
 }
 
 }  // namespace game::lists

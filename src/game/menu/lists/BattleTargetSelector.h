@@ -50,8 +50,10 @@ public:
 // a whole side, confirms or cancels; the selector reports the chosen units with a target-type code (0 the
 // random pick, 1 one ally, 2 all allies, 3 one enemy, 4 all enemies, 5 every unit) through onDecided,
 // once per decision. In the mirrored layout (open mode 2) left and right and the two further buttons swap.
-// The two-sided layouts' states (8 to 15) act as their standard counterparts for now. What it remembers per
-// command lives in the actor's CharacterCursorMemory (target state, ally and enemy). Main thread only.
+// In the two-sided layouts (open mode 5: the party on both sides, states 8 to 11; open mode 4: the enemies on
+// both sides, states 12 to 15) each unit's side flag decides which of left and right leads where, and all
+// enemies in open mode 4 report code 8. What it remembers per command lives in the actor's
+// CharacterCursorMemory (target state, ally and enemy). Main thread only.
 class BattleTargetSelector : public eng::MonoBehaviour {
 public:
     using UnitList = std::vector<BattleUnit*>;
@@ -163,7 +165,8 @@ private:
     std::int32_t TowardParty() const { return isMode2_ ? 6 : 7; }
     std::int32_t NearButton() const { return isMode2_ ? 11 : 10; }
     std::int32_t FarButton() const { return isMode2_ ? 10 : 11; }
-    void ShowGuide(KeyGuideEntry* entry, bool shown, std::int32_t place, std::int32_t action);
+    void ShowGuide(KeyGuideEntry* entry, bool shown, std::int32_t place, std::int32_t action,
+                   std::int32_t secondAction = -1);
     void ConfirmSingle(const UnitList& candidates, std::int32_t code);
     void ConfirmWholeSide(const UnitList& candidates, std::int32_t code);
     void Report(const UnitList& units, std::int32_t code);
@@ -196,6 +199,29 @@ private:
     void EnterStopping();
     void UpdateStopping();
     void HideSideCursors(bool party, bool enemies);
+
+    BattleUnit* Reference(const UnitList& candidates) const;
+    UnitList CoveredParty() const;
+    UnitList CoveredEnemies() const;
+    void EnterTwoSidedOneAlly();
+    void EnterTwoSidedOneEnemy();
+    void MoveTwoSided(bool party);
+    bool TwoSidedAllyFrame(bool stopWithoutCandidates);
+    bool SwitchToSide(const UnitList& candidates, std::int32_t side, std::int32_t state, bool party);
+    void RefreshPartyCursors(const UnitList& covered);
+    bool DecideOrCancelWholeSide(const UnitList& covered, std::int32_t code);
+    // The whole-side step shared by all enemies (party on both sides) and all allies (enemies on both sides).
+    void WholeSideFrame(const UnitList& covered, std::int32_t code, bool acrossToParty,
+                        std::int32_t acrossState, std::int32_t oneButton, bool oneKind, std::int32_t oneState,
+                        std::int32_t pairState);
+    void UpdatePartySidesOneAlly();
+    void UpdatePartySidesAllAllies();
+    void UpdatePartySidesOneEnemy();
+    void UpdatePartySidesAllEnemies();
+    void UpdateEnemySidesOneAlly();
+    void UpdateEnemySidesAllAllies();
+    void UpdateEnemySidesOneEnemy();
+    void UpdateEnemySidesAllEnemies();
 
     StateMachine<std::int32_t> states_;
     std::vector<eng::Ref<TargetMarker>> enemyMarkers_;

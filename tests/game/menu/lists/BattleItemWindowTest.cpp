@@ -441,7 +441,7 @@ TEST_F(BattleItemWindowTest, TheShortcutListWaitsBeforeInputChoosesSlottedEntrie
     game::lists::BattleMenuRules::Current().shortcutSlotIds = [] { return std::vector<std::int32_t>{}; };
 }
 
-TEST_F(BattleItemWindowTest, TheSingleListChoosesEvenADisabledRowByKeyButRefusesItsClick) {
+TEST_F(BattleItemWindowTest, TheSingleListRefusesADisabledRowByKeyAndByClick) {
     Create();
     std::vector<Entry> list = Items(3);
     list[1]->SetPendingCount(3);
@@ -459,9 +459,15 @@ TEST_F(BattleItemWindowTest, TheSingleListChoosesEvenADisabledRowByKeyButRefuses
     EXPECT_EQ(window->CursorIndex(), 2) << "a click on another row only moves";
     EXPECT_TRUE(chosen.empty());
     window->cursor()->SetIndex(1);
+    window->played.clear();
+    Tap(KeyCode::Return);
+    EXPECT_TRUE(chosen.empty()) << "nothing is equipped from a disabled row";
+    EXPECT_EQ(window->played, Sounds{4});
+    EXPECT_EQ(window->CurrentState(), BattleItemWindow::kSingleList);
+    window->cursor()->SetIndex(2);
     Tap(KeyCode::Return);
     ASSERT_EQ(chosen.size(), 1u);
-    EXPECT_EQ(chosen[0], list[1]);
+    EXPECT_EQ(chosen[0], list[2]);
     EXPECT_TRUE(ada.GetCursorMemory().RememberedItems().empty()) << "the single list remembers nothing";
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -385,6 +386,172 @@ TEST_F(BattleTargetSelectorTest, TheRandomPickOverNoCandidateRefusesTheDecide) {
     EXPECT_EQ(selector->CurrentState(), 6) << "nothing to draw from: no stop";
     EXPECT_EQ(selector->played, (std::vector<std::int32_t>{CommonSe::Cursor}));
     EXPECT_TRUE(reports.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The two-sided layouts: each unit stands on side 0 or side 1.
+class TwoSidedSelectorTest : public BattleTargetSelectorTest {
+protected:
+    TestUnit* OnSide(TestUnit* unit, std::int32_t side) {
+        unit->SetSideKind(side);
+        return unit;
+    }
+    std::size_t Shown(const std::vector<eng::Ref<game::MenuCursor>>& cursors) const {
+        return static_cast<std::size_t>(std::count_if(cursors.begin(), cursors.end(), [](const auto& c) {
+            return c && c->gameObject()->activeSelf();
+        }));
+    }
+};
+
+TEST_F(TwoSidedSelectorTest, ThePartyMembersSideDecidesWhichButtonLeadsToTheEnemies) {
+    struct Case {
+        std::int32_t side;
+        KeyCode key;
+        std::int32_t state;
+    };
+    // Kind 6 reaches one enemy and all allies; the reference member's side swaps left and right.
+    for (const Case& c :
+         {Case{1, KeyCode::RightArrow, 10}, Case{1, KeyCode::LeftArrow, 9}, Case{0, KeyCode::LeftArrow, 10},
+          Case{0, KeyCode::RightArrow, 9}, Case{1, KeyCode::X, 9}}) {
+        TestUnit* actor = OnSide(Member(0), c.side);
+        Open(6, 1, actor, {actor}, {OnSide(Foe(0), 0)}, 5);
+        Step();
+        ASSERT_EQ(selector->CurrentState(), 8);
+        Step(15);
+        Tap(c.key);
+        Step();
+        EXPECT_EQ(selector->CurrentState(), c.state) << "side " << c.side;
+        selector->Reset();
+    }
+}
+
+TEST_F(TwoSidedSelectorTest, FromThePartyLeftAndRightLeadToTheEnemiesOfSideOneAndSideZero) {
+    TestUnit* actor = OnSide(Member(0), 0);
+    const SelectorUnits foes{OnSide(Foe(0), 0), OnSide(Foe(1), 0)};
+    Open(6, 1, actor, {actor}, foes, 4);
+    Step();
+    ASSERT_EQ(selector->CurrentState(), 12);
+    Step(15);
+    selector->played.clear();
+    Tap(KeyCode::LeftArrow);
+    Step();
+    EXPECT_EQ(selector->CurrentState(), 12) << "no enemy stands on side 1";
+    EXPECT_TRUE(selector->played.empty());
+    Tap(KeyCode::RightArrow);
+    Step();
+    EXPECT_EQ(selector->CurrentState(), 14);
+    EXPECT_EQ(selector->GetEnemyTargets(), (SelectorUnits{foes[0]}));
+    Tap(KeyCode::Return);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].code, 3);
+}
+
+TEST_F(TwoSidedSelectorTest, AllEnemiesCoverOneSideWithTheEnemiesOnBothSidesAndReportCodeEight) {
+    TestUnit* actor = OnSide(Member(0), 0);
+    const SelectorUnits foes{OnSide(Foe(0), 0), OnSide(Foe(1), 1), OnSide(Foe(2), 0)};
+    // Kind 14: one enemy or all enemies of a side, never the party.
+    Open(14, 3, actor, {actor}, foes, 4);
+    Step();
+    ASSERT_EQ(selector->CurrentState(), 14);
+    Tap(KeyCode::Z);
+    Step();
+    ASSERT_EQ(selector->CurrentState(), 15);
+    EXPECT_EQ(Shown(selector->enemyCursors()), 2u) << "side 0 only";
+    EXPECT_EQ(selector->GetEnemyTargets(), (SelectorUnits{foes[0], foes[2]}));
+    Tap(KeyCode::LeftArrow);
+    Step();
+    EXPECT_EQ(selector->CurrentState(), 15);
+    EXPECT_EQ(Shown(selector->enemyCursors()), 1u) << "now side 1";
+    Tap(KeyCode::Return);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].units, (SelectorUnits{foes[1]}));
+    EXPECT_EQ(reports[0].code, 8);
+
+    // The same choice with the party on both sides is the plain all-enemies code.
+    reports.clear();
+    selector->Reset();
+    Open(14, 3, actor, {actor}, foes, 5);
+    Step();
+    ASSERT_EQ(selector->CurrentState(), 10);
+    Tap(KeyCode::Z);
+    Step();
+    ASSERT_EQ(selector->CurrentState(), 11);
+    Tap(KeyCode::Return);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].units, foes);
+    EXPECT_EQ(reports[0].code, 4);
+}
+
+TEST_F(TwoSidedSelectorTest, AllAlliesWithTheEnemiesOnBothSidesCoverTheReferenceMembersSide) {
+    TestUnit* first = OnSide(Member(0), 1);
+    TestUnit* second = OnSide(Member(1), 0);
+    TestUnit* third = OnSide(Member(2), 1);
+    Open(2, 1, first, {first, second, third}, {OnSide(Foe(0), 0)}, 4);
+    Step();
+    ASSERT_EQ(selector->CurrentState(), 13);
+    Step();
+    EXPECT_EQ(Shown(selector->partyCursors()), 2u);
+    Tap(KeyCode::Return);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].units, (SelectorUnits{first, third}));
+    EXPECT_EQ(reports[0].code, 2);
+}
+
+TEST_F(TwoSidedSelectorTest, OneTargetStatesWithNoCandidateTakeOnlyCancel) {
+    TestUnit* actor = OnSide(Member(0), 0);
+    struct Case {
+        std::int32_t kind, scope, openMode, state;
+        bool noParty;
+    };
+    for (const Case& c : {Case{6, 1, 5, 8, true}, Case{6, 3, 4, 14, false}}) {
+        const SelectorUnits party = c.noParty ? SelectorUnits{} : SelectorUnits{actor};
+        const SelectorUnits foes = c.noParty ? SelectorUnits{OnSide(Foe(0), 0)} : SelectorUnits{};
+        int cancelled = 0;
+        selector->onCancel = [&cancelled] { ++cancelled; };
+        Open(c.kind, c.scope, actor, party, foes, c.openMode);
+        Step();
+        ASSERT_EQ(selector->CurrentState(), c.state);
+        Step(15);
+        for (KeyCode key :
+             {KeyCode::Return, KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::Z, KeyCode::X}) {
+            Tap(key);
+            Step();
+            EXPECT_EQ(selector->CurrentState(), c.state);
+        }
+        EXPECT_TRUE(reports.empty()) << "state " << c.state;
+        selector->played.clear();
+        Tap(KeyCode::Backspace);
+        Step();
+        EXPECT_EQ(selector->CurrentState(), 0);
+        EXPECT_EQ(cancelled, 1);
+        EXPECT_EQ(selector->played, (std::vector<std::int32_t>{CommonSe::Cancel}));
+        selector->Reset();
+    }
+}
+
+TEST_F(TwoSidedSelectorTest, OneEnemyStatesMoveOnlyUpAndDown) {
+    TestUnit* actor = OnSide(Member(0), 0);
+    // Foes a grid stride apart: a grid move would step to the next one.
+    const SelectorUnits foes{OnSide(Foe(0), 0), OnSide(Foe(3), 0), OnSide(Foe(6), 0)};
+    for (std::int32_t openMode : {5, 4}) {
+        Open(3, 3, actor, {actor}, foes, openMode);
+        Step();
+        const std::int32_t state = openMode == 5 ? 10 : 14;
+        ASSERT_EQ(selector->CurrentState(), state);
+        Step(15);
+        for (KeyCode key : {KeyCode::LeftArrow, KeyCode::RightArrow}) {
+            Tap(key);
+            Step();
+            EXPECT_EQ(selector->CurrentState(), state);
+            EXPECT_EQ(selector->cursor()->Index(), 0) << "open mode " << openMode;
+        }
+        Tap(KeyCode::S);
+        EXPECT_EQ(selector->cursor()->Index(), 1) << "open mode " << openMode;
+        selector->Reset();
+    }
 }
 
 }  // namespace
