@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <utility>
 
 #include "engine/anim/AnimationCurve.h"
@@ -14,11 +15,20 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/UiExtensions.h"
 #include "game/core/common/LerpTween.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ContentRecord.h"
+#include "game/data/master/EffectSetRecord.h"
+#include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/RecordHolder.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
+#include "game/menu/items/EquipmentRules.h"
+#include "game/menu/title/EquipPreviewRow.h"
 #include "game/menu/title/ShopItemRow.h"
 #include "game/menu/title/ShopItemRowView.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/party/ShopRules.h"
@@ -58,6 +68,32 @@ std::shared_ptr<OwnedItem> ItemOfId(std::int32_t id) {
     const ContentRecord* record = MasterData::Instance()->Get<ContentRecord>(id);
     return record != nullptr ? PartyRules::CreateOwnedItem(record, 0) : nullptr;
 }
+// A prefab of the row group by its key; NullReferenceException naming it when it is not loaded.
+const eng::GameObject* RowGroupPrefab(const std::string& key) {
+    const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(ShopItemList::kRowGroup, key);
+    const eng::GameObject* prefab =
+        AssetLoader::HasInstance() && !name.empty()
+            ? AssetLoader::Instance()->GetByName<eng::GameObject>(ShopItemList::kRowGroup, name)
+            : nullptr;
+    if (prefab == nullptr)
+        throw eng::NullReferenceException(std::string("ShopItemList: the prefab ") + ShopItemList::kRowGroup +
+                                          "/" + key + " is not loaded");
+    return prefab;
+}
+// Article kinds the member preview compares, and the item effect that grants an ability article.
+constexpr std::int32_t kPreviewItemKind = 1;
+constexpr std::int32_t kPreviewWeaponKind = 2;
+constexpr std::int32_t kPreviewArmourKind = 3;
+constexpr std::int32_t kPreviewAbilityKind = 4;
+constexpr std::int32_t kGrantAbilityEffect = 47;
+constexpr int kEffectTypeColumn = 1;
+constexpr int kEffectTargetColumn = 3;
+bool MemberRowShown(const EquipPreviewRow* row) {
+    return eng::Alive(row) && row->isActiveAndEnabled();
+}
+eng::RectTransform* ShopRectOf(eng::Component* component) {
+    return component != nullptr ? dynamic_cast<eng::RectTransform*>(component->transform()) : nullptr;
+}
 }  // namespace
 
 ShopItemList::ShopItemList() {
@@ -76,6 +112,15 @@ eng::Routine ShopItemList::Initialize(std::int32_t layoutKind) {
             row->gameObject()->SetActive(false);
         co_yield nullptr;
     }
+    if (layoutKind_ != kPreviewItemKind && memberPanelParent) {
+        eng::GameObject* panel = LoadMemberPanel();
+        for (std::int32_t made = 0; made < kPreparedMemberRows; ++made) {
+            EquipPreviewRow* row = CreateMemberRow(panel->transform(), layoutKind_);
+            row->Reset();
+            memberRows_.emplace_back(row);
+            co_yield nullptr;
+        }
+    }
     cursor_ = MenuCursor::Create(cursorParent.get(), false);
     if (MenuCursor* pointer = cursor_.get())
         UiExtensions::SetObjectActive(pointer->gameObject(), false);
@@ -84,20 +129,156 @@ eng::Routine ShopItemList::Initialize(std::int32_t layoutKind) {
 
 ShopItemRow* ShopItemList::CreateItemRow(eng::Transform* parent, std::int32_t layoutKind) {
     const std::string key = ShopRules::GetCategoryAssetPrefix(layoutKind) + kItemRowSuffix;
-    const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(kRowGroup, key);
-    const eng::GameObject* prefab = AssetLoader::HasInstance() && !name.empty()
-                                        ? AssetLoader::Instance()->GetByName<eng::GameObject>(kRowGroup, name)
-                                        : nullptr;
-    if (prefab == nullptr)
-        throw eng::NullReferenceException(std::string("ShopItemList: the row prefab ") + kRowGroup + "/" +
-                                          key + " is not loaded");
-    eng::GameObject* made = eng::PrefabCatalog::Instantiate(prefab, parent);
+    eng::GameObject* made = eng::PrefabCatalog::Instantiate(RowGroupPrefab(key), parent);
     ShopItemRow* row = made != nullptr ? made->GetComponent<ShopItemRow>() : nullptr;
     if (row == nullptr)
         throw eng::NullReferenceException("ShopItemList: the row prefab " + key + " has no shop row");
     if (ShopItemRowView* parts = row->view.get())
         parts->ResetAndShow();
     return row;
+}
+
+EquipPreviewRow* ShopItemList::CreateMemberRow(eng::Transform* parent, std::int32_t layoutKind) {
+    const std::string key = ShopRules::GetCategoryAssetPrefix(layoutKind) + kMemberRowSuffix;
+    eng::GameObject* made = eng::PrefabCatalog::Instantiate(RowGroupPrefab(key), parent);
+    EquipPreviewRow* row = made != nullptr ? made->GetComponent<EquipPreviewRow>() : nullptr;
+    if (row == nullptr)
+        throw eng::NullReferenceException("ShopItemList: the member row prefab " + key +
+                                          " has no member row");
+    return row;
+}
+
+eng::GameObject* ShopItemList::LoadMemberPanel() {
+    memberPanel_ = eng::PrefabCatalog::Instantiate(RowGroupPrefab(kMemberPanelKey), memberPanelParent.get());
+    eng::GameObject* panel = memberPanel_.get();
+    if (panel == nullptr)
+        throw eng::NullReferenceException(std::string("ShopItemList: the member panel ") + kMemberPanelKey +
+                                          " was not made");
+    return panel;
+}
+
+bool ShopItemList::FormationMemberList() const {
+    return items::EquipmentRules::UsesMemberOrder();
+}
+
+void ShopItemList::ShowMembers(const std::vector<std::shared_ptr<OwnedCharacter>>& characters) {
+    for (const auto& ref : memberRows_)
+        if (EquipPreviewRow* row = ref.get()) {
+            row->gameObject()->SetActive(false);
+            row->FitWidth(true);
+            row->ShowMemberPart(true);
+        }
+    const auto party = UserDataManager::Instance().GetPartyCharacters();
+    const auto partyCount =
+        static_cast<std::int32_t>(std::count_if(characters.begin(), characters.end(), [&](const auto& c) {
+            return c != nullptr && std::any_of(party.begin(), party.end(), [&](const auto& p) {
+                       return p != nullptr && p->GetId() == c->GetId();
+                   });
+        }));
+    const bool formation = FormationMemberList();
+    const auto listed = static_cast<std::int32_t>(characters.size());
+    const auto rows = static_cast<std::int32_t>(memberRows_.size());
+    std::int32_t next = 0;
+    for (std::int32_t i = 0; i < rows; ++i) {
+        if (next >= listed)
+            continue;
+        EquipPreviewRow* row = memberRows_[static_cast<std::size_t>(i)].get();
+        row->SetCharacter(characters[static_cast<std::size_t>(next)]);
+        row->gameObject()->SetActive(true);
+        if (formation && i == partyCount - 1 && partyCount < listed && i + 1 < rows) {
+            ++i;
+            EquipPreviewRow* divider = memberRows_[static_cast<std::size_t>(i)].get();
+            divider->FitWidth(false);
+            divider->ShowMemberPart(false);
+            divider->gameObject()->SetActive(true);
+        }
+        ++next;
+    }
+    if (formation && partyCount >= 1)
+        StartCoroutine(InvokeNextFrame([this, partyCount] { FitFrame(partyCount); }));
+    else if (eng::RectTransform* marker = partyMarker.get())
+        UiExtensions::SetObjectActive(marker->gameObject(), false);
+}
+
+void ShopItemList::FitFrame(std::int32_t partyCount) {
+    eng::RectTransform* marker = partyMarker.get();
+    // A count past the rows there are (a shop type without a member panel has none) has no row to span to.
+    if (marker == nullptr || partyCount < 1 || static_cast<std::size_t>(partyCount) > memberRows_.size())
+        return;
+    UiExtensions::SetObjectActive(marker->gameObject(), true);
+    eng::RectTransform* last = ShopRectOf(memberRows_[static_cast<std::size_t>(partyCount - 1)].get());
+    eng::RectTransform* first = ShopRectOf(memberRows_.front().get());
+    if (last == nullptr || first == nullptr)
+        return;
+    const float halfWidth = last->sizeDelta().x * 0.5f;
+    const float left = marker->anchoredPosition().x;
+    const float width = (last->localPosition().x + halfWidth - left) +
+                        (std::abs(first->localPosition().x - halfWidth) - left);
+    marker->set_sizeDelta({width, marker->sizeDelta().y});
+}
+
+void ShopItemList::ShowPreview(std::int32_t itemId) {
+    if (itemId == 0 || memberRows_.empty() || !MasterData::HasInstance())
+        return;
+    if (std::none_of(memberRows_.begin(), memberRows_.end(),
+                     [](const auto& ref) { return MemberRowShown(ref.get()); }))
+        return;
+    const MasterData& data = *MasterData::Instance();
+    const ContentRecord* record = data.Get<ContentRecord>(itemId);
+    if (record == nullptr)
+        return;
+    if (record->GetContentKind() == kPreviewItemKind) {
+        // An item that grants an ability article is previewed as that article.
+        const ItemRecord* detail = data.Get<ItemRecord>(record->GetTargetId());
+        const EffectSetRecord* effect =
+            detail != nullptr ? data.Get<EffectSetRecord>(detail->GetEffectSetId()) : nullptr;
+        if (effect != nullptr && effect->GetInt(kEffectTypeColumn) == kGrantAbilityEffect) {
+            const AbilityRecord* ability = data.Get<AbilityRecord>(effect->GetInt(kEffectTargetColumn));
+            const RecordDictionary<ContentRecord>* all = data.GetAll<ContentRecord>();
+            const ContentRecord* granted =
+                ability == nullptr || all == nullptr ? nullptr : all->FindFirst([&](const ContentRecord& r) {
+                    return r.GetContentKind() == kPreviewAbilityKind && r.GetTargetId() == ability->GetId();
+                });
+            if (granted != nullptr) {
+                record = granted;
+                itemId = granted->GetId();
+            }
+        }
+    }
+    const std::int32_t kind = record->GetContentKind();
+    for (const auto& ref : memberRows_) {
+        EquipPreviewRow* row = ref.get();
+        if (row == nullptr)
+            continue;
+        if (kind == kPreviewWeaponKind)
+            row->PreviewKind2(itemId, data.Get<EquipmentRecord>(record->GetTargetId()));
+        else if (kind == kPreviewArmourKind)
+            row->PreviewKind3(itemId, data.Get<Table11Record>(record->GetTargetId()));
+        else if (kind == kPreviewAbilityKind)
+            row->PreviewKind4(itemId, data.Get<AbilityRecord>(record->GetTargetId()));
+        else
+            row->ShowNeutral();
+    }
+}
+
+void ShopItemList::ClearPreview() {
+    for (const auto& ref : memberRows_)
+        if (MemberRowShown(ref.get()))
+            ref->ShowCleared();
+    for (const auto& ref : itemRows_)
+        if (ShopRowShown(ref.get()))
+            ref->Enable(true);
+}
+
+void ShopItemList::SlideInMembers(std::function<void()> callback) {
+    for (const auto& ref : memberRows_)
+        if (EquipPreviewRow* row = ref.get())
+            row->StartWalk();
+    eng::Transform* mover = memberMover.get();
+    if (mover == nullptr || !memberFromAnchor || !memberToAnchor)
+        return;
+    StartCoroutine(SlideIn(mover, memberFromAnchor->localPosition(), memberToAnchor->localPosition(),
+                           std::move(callback)));
 }
 
 ShopItemRow* ShopItemList::AddRow() {
@@ -238,6 +419,7 @@ void ShopItemList::RefreshSelection(std::int32_t scrollSide) {
         else
             onDescribe(item->GetDescription(), hasParameter);
     }
+    ShowPreview(row->id());
     FollowCursor(true, scrollSide);
     HighlightSelection(row->enabled());
 }

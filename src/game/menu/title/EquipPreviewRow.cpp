@@ -1,0 +1,201 @@
+#include "game/menu/title/EquipPreviewRow.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/UiExtensions.h"
+#include "game/data/hooks/EquipRuleHook.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/SlotFlagsRecord.h"
+#include "game/data/master/TableRecords.h"
+#include "game/data/master/TypeFlagsRecord.h"
+#include "game/menu/title/EquipPreviewRowView.h"
+#include "game/state/owned/EquipRules.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/ParamRules.h"
+#include "game/state/owned/ParameterKind.h"
+#include "game/state/party/CharacterEquipment.h"
+#include "game/state/party/PartyRules.h"
+#include "game/ui/widgets/SpriteAnimationRow.h"
+
+namespace game::title {
+
+namespace {
+// The detail columns naming the equip-group and the slot-set records.
+constexpr int kWeaponGroupColumn = 6;
+constexpr int kWeaponSlotSetColumn = 7;
+constexpr int kArmourGroupColumn = 3;
+constexpr int kArmourSlotSetColumn = 4;
+constexpr int kAbilityGroupColumn = 16;
+// A member of this class kind may take a weapon into either hand.
+constexpr std::int32_t kEitherHandClassKind = 3;
+}  // namespace
+
+void EquipPreviewRow::Reset() {
+    if (EquipPreviewRowView* parts = view.get())
+        parts->Reset();
+    if (SpriteAnimationRow* animation = sprite.get())
+        animation->Reset();
+}
+
+void EquipPreviewRow::SetCharacter(std::shared_ptr<OwnedCharacter> character) {
+    character_ = std::move(character);
+    if (SpriteAnimationRow* animation = sprite.get(); animation != nullptr && character_ != nullptr)
+        animation->SetFrame(character_->GetCharacterId(), character_->GetProgressId(),
+                            SpriteAnimationRow::kDefaultKey, nullptr);
+}
+
+void EquipPreviewRow::SetMarks(bool better, bool worse) {
+    if (EquipPreviewRowView* parts = view.get()) {
+        UiExtensions::SetObjectActive(parts->betterMark.get(), better);
+        UiExtensions::SetObjectActive(parts->worseMark.get(), worse);
+    }
+}
+
+void EquipPreviewRow::ShowEquipped(bool shown) {
+    if (EquipPreviewRowView* parts = view.get())
+        UiExtensions::SetObjectActive(parts->equippedMark.get(), shown);
+}
+
+void EquipPreviewRow::ShowNeutral() {
+    if (SpriteAnimationRow* animation = sprite.get())
+        animation->PlayDefault();
+    SetMarks(false, false);
+}
+
+void EquipPreviewRow::ShowReady() {
+    if (SpriteAnimationRow* animation = sprite.get())
+        animation->PlaySlowCycle();
+}
+
+void EquipPreviewRow::StartWalk() {
+    SetMarks(false, false);
+    ShowEquipped(false);
+    if (SpriteAnimationRow* animation = sprite.get())
+        animation->PlayFastCycle();
+}
+
+void EquipPreviewRow::ShowBetter() {
+    SetMarks(true, false);
+}
+
+void EquipPreviewRow::ShowWorse() {
+    SetMarks(false, true);
+}
+
+void EquipPreviewRow::ShowPlain() {
+    SetMarks(false, false);
+}
+
+void EquipPreviewRow::ShowCleared() {
+    ShowEquipped(false);
+    ShowNeutral();
+}
+
+void EquipPreviewRow::PreviewKind2(std::int32_t itemId, const EquipmentRecord* detail) {
+    if (detail != nullptr)
+        PreviewGear(itemId, detail->GetInt(kWeaponGroupColumn), detail->GetInt(kWeaponSlotSetColumn), true);
+}
+
+void EquipPreviewRow::PreviewKind3(std::int32_t itemId, const Table11Record* detail) {
+    if (detail != nullptr)
+        PreviewGear(itemId, detail->GetInt(kArmourGroupColumn), detail->GetInt(kArmourSlotSetColumn), false);
+}
+
+void EquipPreviewRow::PreviewGear(std::int32_t itemId, std::int32_t groupId, std::int32_t slotSetId,
+                                  bool weapon) {
+    const OwnedCharacter* member = character_.get();
+    if (member == nullptr)
+        return;
+    const TypeFlagsRecord* group = RecordLookup::Find<TypeFlagsRecord>(groupId);
+    const SlotFlagsRecord* slotSet = RecordLookup::Find<SlotFlagsRecord>(slotSetId);
+    if (group == nullptr || slotSet == nullptr)
+        return;
+    const EquipRuleHook* hook = ServiceHub::Instance().Hook<EquipRuleHook>();
+    const bool allowed = EquipRules::IsAllowed(group, member->GetProgressId()) ||
+                         (hook != nullptr && hook->CanEquipOverride(*member, itemId));
+    if (!allowed) {
+        ShowNeutral();
+    } else {
+        ShowReady();
+        const ContentRecord* record =
+            MasterData::HasInstance() ? MasterData::Instance()->Get<ContentRecord>(itemId) : nullptr;
+        const std::shared_ptr<OwnedItem> candidate =
+            record != nullptr ? PartyRules::CreateOwnedItem(record, 1) : nullptr;
+        const ParameterKind compared = weapon ? ParameterKind::Attack : ParameterKind::Defense;
+        const bool eitherHand = weapon && member->GetClassKind() == kEitherHandClassKind;
+        for (const std::int32_t slot :
+             EquipRules::GetSlotTypes(slotSet, member->GetClassKind(), eitherHand)) {
+            if (candidate == nullptr || CharacterEquipment::InSlot(*member, slot) == nullptr) {
+                ShowPlain();
+                continue;
+            }
+            // The article goes into a copy; the member shown keeps its equipment.
+            OwnedCharacter copy(*member);
+            copy.SetEquipment(slot, std::make_shared<OwnedItem>(*candidate));
+            const std::int32_t now = ParamRules::GetValue(member, compared, true);
+            const std::int32_t next = ParamRules::GetValue(&copy, compared, true);
+            if (next > now) {
+                ShowBetter();
+                break;
+            }
+            if (next != now)
+                ShowWorse();
+            else
+                ShowPlain();
+        }
+    }
+    if (EquipRules::IsEquipped(member, itemId)) {
+        ShowEquipped(true);
+        ShowPlain();
+    } else {
+        ShowEquipped(false);
+    }
+}
+
+void EquipPreviewRow::PreviewKind4(std::int32_t itemId, const AbilityRecord* detail) {
+    const OwnedCharacter* member = character_.get();
+    if (detail == nullptr || member == nullptr)
+        return;
+    const TypeFlagsRecord* group = RecordLookup::Find<TypeFlagsRecord>(detail->GetInt(kAbilityGroupColumn));
+    if (group == nullptr)
+        return;
+    if (EquipRules::IsAllowed(group, member->GetProgressId()))
+        ShowReady();
+    else
+        ShowNeutral();
+    ShowEquipped(EquipRules::HasKind4Mark(*member, itemId));
+}
+
+void EquipPreviewRow::FitWidth(bool memberPart) {
+    EquipPreviewRowView* parts = view.get();
+    auto* own = dynamic_cast<eng::RectTransform*>(transform());
+    if (parts == nullptr || own == nullptr || !parts->memberPart || !parts->dividerPart)
+        return;
+    const eng::RectTransform* source = memberPart ? parts->memberPart.get() : parts->dividerPart.get();
+    own->set_sizeDelta({source->sizeDelta().x, own->sizeDelta().y});
+}
+
+void EquipPreviewRow::ShowMemberPart(bool member) {
+    if (EquipPreviewRowView* parts = view.get()) {
+        if (parts->memberPart)
+            UiExtensions::SetObjectActive(parts->memberPart->gameObject(), member);
+        if (parts->dividerPart)
+            UiExtensions::SetObjectActive(parts->dividerPart->gameObject(), !member);
+    }
+}
+
+void EquipPreviewRow::Update() {
+    if (SpriteAnimationRow* animation = sprite.get())
+        animation->Tick(true);
+}
+
+}  // namespace game::title
