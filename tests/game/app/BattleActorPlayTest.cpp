@@ -8,10 +8,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/app/RoadBattlePlay.h"
+#include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleManager.h"
@@ -22,6 +25,7 @@
 #include "game/battle/units/UnitMotionController.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
 
 namespace {
 
@@ -80,6 +84,35 @@ TEST_F(BattleActorPlayTest, EveryUnitHasItsActorAndAdasAttackStepsOutAndHomeBefo
 
     ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 7000)) << Log();
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
+}
+
+// A rat struck down plays its defeat sequence on its animator (state 22, ending in 23 once it is gone).
+TEST_F(BattleActorPlayTest, ADefeatedRatPlaysItsDefeatSequence) {
+    StartRoadBattle();
+    game::BattleManager& battle = game::BattleManager::Instance();
+    const std::vector<game::BattleUnit*> rats = battle.GetEnemyUnits();
+    ASSERT_EQ(rats.size(), 2u);
+    std::vector<bool> fell(rats.size(), false);
+    std::vector<bool> defeatShown(rats.size(), false);
+    const bool over = host.RunUntil(
+        [&] {
+            for (std::size_t i = 0; i < rats.size(); ++i) {
+                game::BattleUnitView* view = ViewOf(*rats[i]);
+                game::ActorStateMachineBase* actor = view != nullptr ? view->GetAnimator() : nullptr;
+                fell[i] = fell[i] || rats[i]->GetParameters()->GetCurrentHp() == 0;
+                if (fell[i] && actor != nullptr && actor->HasStateMachine()) {
+                    const std::int32_t state = actor->GetCurrentState();
+                    defeatShown[i] = defeatShown[i] || state == 22 || state == 23;
+                }
+            }
+            return MainState() == 3;
+        },
+        7000);
+    ASSERT_TRUE(over) << Log();
+    for (std::size_t i = 0; i < rats.size(); ++i) {
+        EXPECT_TRUE(fell[i]) << "rat " << i;
+        EXPECT_TRUE(defeatShown[i]) << "rat " << i << " fell without its defeat sequence";
+    }
 }
 
 }  // namespace

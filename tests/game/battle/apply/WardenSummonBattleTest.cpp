@@ -11,6 +11,7 @@
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleRewardTally.h"
 #include "game/battle/core/BattleScriptBridge.h"
+#include "game/battle/core/VariantSelectorD.h"
 #include "game/battle/effects/BattleUnitAssembly.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -43,6 +44,8 @@ protected:
         TimeSystemTest::SetUp();
         RunAsVariant6WithItsTasks();
         game::BattleUnitAssembly::Register();
+        // The units' actors, as the battle's preparation offers them: a knocked-out foe shows its fall.
+        game::VariantSelectorD::InitD();
         spawner.Setup(formationId, 0);
         Battle().StartEncounter(&spawner, false);
         events = eng::GameObject::Create("Events")->AddComponent<game::EventManager>();
