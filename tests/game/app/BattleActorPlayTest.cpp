@@ -20,8 +20,10 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/effects/BattleUnitActor.h"
 #include "game/battle/effects/EnemyAnimator.h"
+#include "game/battle/time/BattleWeaponSprite.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
@@ -113,6 +115,35 @@ TEST_F(BattleActorPlayTest, ADefeatedRatPlaysItsDefeatSequence) {
         EXPECT_TRUE(fell[i]) << "rat " << i;
         EXPECT_TRUE(defeatShown[i]) << "rat " << i << " fell without its defeat sequence";
     }
+}
+
+// During Ada's attack her weapon hand is raised and strikes: the first hand, holding her equipped weapon,
+// shows while the action runs, and both hands are hidden again once she stands idle.
+TEST_F(BattleActorPlayTest, AdasAttackShowsHerWeaponInHerFirstHand) {
+    StartRoadBattle();
+    game::BattleManager& battle = game::BattleManager::Instance();
+    game::BattleUnit* ada = battle.GetPartyUnits().front();
+    auto* adaView = dynamic_cast<game::PartyUnitView*>(ViewOf(*ada));
+    ASSERT_NE(adaView, nullptr);
+    ASSERT_NE(adaView->firstHand, nullptr);
+    bool acted = false;
+    bool weaponShown = false;
+    const bool done = host.RunUntil(
+        [&] {
+            const game::BattleAction* current = battle.GetActionQueue().GetCurrentAction();
+            if (current != nullptr && current->actor == ada) {
+                acted = true;
+                weaponShown = weaponShown || adaView->firstHand->gameObject()->activeSelf();
+                return false;
+            }
+            return acted;
+        },
+        3000);
+    ASSERT_TRUE(done) << Log();
+    EXPECT_TRUE(weaponShown) << "her first hand showed during the attack";
+    ASSERT_TRUE(host.RunUntil([&] { return adaView->GetAnimator()->GetCurrentState() == 0; }, 600)) << Log();
+    EXPECT_FALSE(adaView->firstHand->gameObject()->activeSelf()) << "idle hides the hands";
+    EXPECT_FALSE(adaView->secondHand->gameObject()->activeSelf());
 }
 
 }  // namespace
