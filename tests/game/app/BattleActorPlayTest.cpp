@@ -8,20 +8,26 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/app/RoadBattlePlay.h"
+#include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/effects/BattleUnitActor.h"
 #include "game/battle/effects/EnemyAnimator.h"
+#include "game/battle/time/BattleWeaponSprite.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
 
 namespace {
 
@@ -80,6 +86,64 @@ TEST_F(BattleActorPlayTest, EveryUnitHasItsActorAndAdasAttackStepsOutAndHomeBefo
 
     ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 7000)) << Log();
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
+}
+
+// A rat struck down plays its defeat sequence on its animator (state 22, ending in 23 once it is gone).
+TEST_F(BattleActorPlayTest, ADefeatedRatPlaysItsDefeatSequence) {
+    StartRoadBattle();
+    game::BattleManager& battle = game::BattleManager::Instance();
+    const std::vector<game::BattleUnit*> rats = battle.GetEnemyUnits();
+    ASSERT_EQ(rats.size(), 2u);
+    std::vector<bool> fell(rats.size(), false);
+    std::vector<bool> defeatShown(rats.size(), false);
+    const bool over = host.RunUntil(
+        [&] {
+            for (std::size_t i = 0; i < rats.size(); ++i) {
+                game::BattleUnitView* view = ViewOf(*rats[i]);
+                game::ActorStateMachineBase* actor = view != nullptr ? view->GetAnimator() : nullptr;
+                fell[i] = fell[i] || rats[i]->GetParameters()->GetCurrentHp() == 0;
+                if (fell[i] && actor != nullptr && actor->HasStateMachine()) {
+                    const std::int32_t state = actor->GetCurrentState();
+                    defeatShown[i] = defeatShown[i] || state == 22 || state == 23;
+                }
+            }
+            return MainState() == 3;
+        },
+        7000);
+    ASSERT_TRUE(over) << Log();
+    for (std::size_t i = 0; i < rats.size(); ++i) {
+        EXPECT_TRUE(fell[i]) << "rat " << i;
+        EXPECT_TRUE(defeatShown[i]) << "rat " << i << " fell without its defeat sequence";
+    }
+}
+
+// During Ada's attack her weapon hand is raised and strikes: the first hand, holding her equipped weapon,
+// shows while the action runs, and both hands are hidden again once she stands idle.
+TEST_F(BattleActorPlayTest, AdasAttackShowsHerWeaponInHerFirstHand) {
+    StartRoadBattle();
+    game::BattleManager& battle = game::BattleManager::Instance();
+    game::BattleUnit* ada = battle.GetPartyUnits().front();
+    auto* adaView = dynamic_cast<game::PartyUnitView*>(ViewOf(*ada));
+    ASSERT_NE(adaView, nullptr);
+    ASSERT_NE(adaView->firstHand, nullptr);
+    bool acted = false;
+    bool weaponShown = false;
+    const bool done = host.RunUntil(
+        [&] {
+            const game::BattleAction* current = battle.GetActionQueue().GetCurrentAction();
+            if (current != nullptr && current->actor == ada) {
+                acted = true;
+                weaponShown = weaponShown || adaView->firstHand->gameObject()->activeSelf();
+                return false;
+            }
+            return acted;
+        },
+        3000);
+    ASSERT_TRUE(done) << Log();
+    EXPECT_TRUE(weaponShown) << "her first hand showed during the attack";
+    ASSERT_TRUE(host.RunUntil([&] { return adaView->GetAnimator()->GetCurrentState() == 0; }, 600)) << Log();
+    EXPECT_FALSE(adaView->firstHand->gameObject()->activeSelf()) << "idle hides the hands";
+    EXPECT_FALSE(adaView->secondHand->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -20,6 +20,11 @@ public:
     // unit's motion holds its collapsed standing state. Does nothing without a unit.
     void KnockOut();
 
+    // The knock-out takes hold as the condition is added: at once for a party member, and for a foe that is
+    // already disabled or has no action in the queue; a foe still to act falls once that action is done (the
+    // deferred flag).
+    void OnStart() override;
+
     bool IsKnockOutDeferred() const { return knockOutDeferred_; }
     void SetKnockOutDeferred(bool deferred) { knockOutDeferred_ = deferred; }
 

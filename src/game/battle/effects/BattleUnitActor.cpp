@@ -2,15 +2,18 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Color.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/core/MotionNameTable.h"
 #include "game/battle/time/BattleWeaponSprite.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/PartyUnitView.h"
@@ -37,6 +40,30 @@ constexpr std::int32_t kStepOutExit = 15;
 constexpr std::int32_t kStepBackEnter = 16;
 constexpr std::int32_t kStepBackUpdate = 17;
 constexpr std::int32_t kStepBackExit = 18;
+constexpr std::int32_t kRaiseFirstEnter = 26;
+constexpr std::int32_t kRaiseSecondEnter = 27;
+constexpr std::int32_t kStrikeFirstEnter = 28;
+constexpr std::int32_t kStrikeSecondEnter = 30;
+constexpr std::int32_t kFadeInEnter = 6;
+constexpr std::int32_t kFadeInUpdate = 7;
+constexpr std::int32_t kFadeInExit = 8;
+constexpr std::int32_t kFrontRowEnter = 21;
+constexpr std::int32_t kFrontRowUpdate = 22;
+constexpr std::int32_t kBackRowEnter = 23;
+constexpr std::int32_t kBackRowUpdate = 24;
+constexpr std::int32_t kGuardEnter = 31;
+constexpr std::int32_t kChantStartEnter = 32;
+constexpr std::int32_t kChantEnter = 34;
+constexpr std::int32_t kHurtEnter = 35;
+constexpr std::int32_t kFallEnter = 44;
+constexpr std::int32_t kCollapsedEnter = 47;
+constexpr std::int32_t kWeakEnter = 48;
+constexpr std::int32_t kCrouchEnter = 50;
+constexpr std::int32_t kCheerEnter = 53;
+constexpr std::int32_t kRiseEnter = 122;
+constexpr std::int32_t kFlourishEnter = 128;
+constexpr std::int32_t kFlourishUpdate = 129;
+constexpr std::int32_t kFlourishExit = 130;
 
 // The command column of a command's kind (int 4) and the kinds the steps look at.
 constexpr int kCommandKindColumn = 4;
@@ -56,6 +83,28 @@ constexpr std::int32_t kHopExit = 93;
 constexpr std::int32_t kIdleMotion = 0;
 constexpr std::int32_t kStandMotion = 7;
 constexpr std::int32_t kHopMotion = 57;
+constexpr std::int32_t kGuardMotion = 13;
+constexpr std::int32_t kStrikeEndMotion = 5;
+constexpr float kWeaponPoseCycle = 0.1f;
+// The weapons whose hand object stays hidden in the raise and strike poses.
+constexpr std::int32_t kHiddenHandWeapons[] = {83, 84};
+constexpr std::int32_t kChantMotion = 11;
+constexpr std::int32_t kHurtMotion = 2;
+constexpr std::int32_t kCollapsedMotion = 3;
+constexpr std::int32_t kWeakMotion = 12;
+constexpr std::int32_t kCrouchMotion = 4;
+constexpr std::int32_t kCheerMotion = 50;
+constexpr std::int32_t kFlourishMotion = 60;
+constexpr std::int32_t kEscapeTurnMotion = 61;
+// The motions a handler asks the unit's motion controller for: the fade back in (state 3) and the rise
+// (state 82).
+constexpr std::int32_t kFadeInRequest = 7;
+constexpr std::int32_t kRiseRequest = 15;
+// The fade back in lasts this long (the fade level is the timer).
+constexpr float kFadeInLength = 1.0f;
+constexpr float kEscapeTurnCycle = 0.4f;
+constexpr float kChantStartCycle = 0.1f;
+constexpr float kFlourishCycle = 1.0f;
 
 BattleUnitSpriteAnimator& BodyAnimator(BattleUnitView& view) {
     if (view.bodyAnimator == nullptr)
@@ -363,6 +412,82 @@ void BattleUnitActor::RunHandler(std::int32_t handler) {
         case kHopUpdate:
             UpdateHop();
             return;
+        case kRaiseFirstEnter:
+            EnterWeaponPose(true, false);
+            return;
+        case kRaiseSecondEnter:
+            EnterWeaponPose(false, false);
+            return;
+        case kStrikeFirstEnter:
+            EnterWeaponPose(true, true);
+            return;
+        case kStrikeSecondEnter:
+            EnterWeaponPose(false, true);
+            return;
+        case kFadeInEnter:
+            EnterFadeIn();
+            return;
+        case kFadeInUpdate:
+            UpdateFadeIn();
+            return;
+        case kFadeInExit:
+            PlayLoop(MotionNameTable::Get(kEscapeTurnMotion));
+            SetCycle(kEscapeTurnCycle);
+            return;
+        case kFrontRowEnter:
+            EnterRowMove(kMoveAnimationA, 1);
+            return;
+        case kBackRowEnter:
+            EnterRowMove(kMoveAnimationB, 2);
+            return;
+        case kFrontRowUpdate:
+        case kBackRowUpdate:
+            MoveStraight(4.0f);
+            return;
+        case kGuardEnter:
+            PlayOnce(kGuardMotion);
+            return;
+        case kChantStartEnter:
+            PlayOnce(kChantStartAnimation);
+            SetCycle(kChantStartCycle);
+            return;
+        case kChantEnter:
+            PlayLoop(MotionNameTable::Get(kChantMotion));
+            return;
+        case kHurtEnter:
+            PlayOnce(kHurtMotion);
+            return;
+        case kFallEnter:
+            ChangeState(23);
+            return;
+        case kCollapsedEnter:
+            EnterCollapsed();
+            return;
+        case kWeakEnter:
+            PlayLoop(MotionNameTable::Get(kWeakMotion));
+            SetCycle(loopCycle);
+            return;
+        case kCrouchEnter:
+            PlayOnce(kCrouchMotion);
+            return;
+        case kCheerEnter:
+            PlayLoop(MotionNameTable::Get(kCheerMotion));
+            SetCycle(loopCycle);
+            return;
+        case kRiseEnter:
+            RequestMotion(kRiseRequest);
+            return;
+        case kFlourishEnter:
+            PlayOnce(kFlourishMotion);
+            SetCycle(kFlourishCycle);
+            return;
+        case kFlourishUpdate:
+            if (BodyAnimator(GetView()).finished)
+                PlayOnce(kIdleMotion);
+            return;
+        case kFlourishExit:
+            PlayOnce(kIdleMotion);
+            return;
         case kHopExit:
             PlayOnce(kIdleMotion);
             return;
@@ -452,10 +577,116 @@ void BattleUnitActor::HideHands() {
 }
 
 void BattleUnitActor::RequestIdle() {
+    RequestMotion(kIdleMotion);
+}
+
+void BattleUnitActor::RequestMotion(std::int32_t motion) {
     BattleUnitView& view = GetView();
     if (view.motion == nullptr)
         throw eng::NullReferenceException("BattleUnitActor: the unit's view has no motion controller");
-    view.motion->SetMotion(kIdleMotion);
+    view.motion->SetMotion(motion);
+}
+
+BattleSpriteRenderer& BattleUnitActor::BodyRenderer() {
+    BattleUnitView& view = GetView();
+    if (view.body == nullptr)
+        throw eng::NullReferenceException("BattleUnitActor: the unit's view has no body renderer");
+    return *view.body;
+}
+
+PartyUnitView& BattleUnitActor::HandedView() {
+    auto* party = dynamic_cast<PartyUnitView*>(&GetView());
+    if (party == nullptr || party->firstHand == nullptr || party->secondHand == nullptr)
+        throw eng::NullReferenceException("BattleUnitActor: the unit's view has no hands to pose");
+    return *party;
+}
+
+void BattleUnitActor::EnterWeaponPose(bool firstHand, bool strike) {
+    PartyUnitView& view = HandedView();
+    if (!strike) {
+        ComputeAttackKind();
+        HideHands();
+    }
+    BattleWeaponSprite& hand = firstHand ? *view.firstHand : *view.secondHand;
+    // The weapons whose hand stays hidden in these poses.
+    const std::int32_t weapon = hand.GetWeaponId();
+    const bool hidden = weapon == kHiddenHandWeapons[0] || weapon == kHiddenHandWeapons[1];
+    if (strike)
+        hand.ShowSecondFrame();
+    else
+        hand.ShowFirstFrame();
+    if (!hidden)
+        hand.gameObject()->SetActive(true);
+    // The body's pose by the first hand's weapon kind (1 or 2; another kind keeps the body's animation): a
+    // pair of animations, the strike taking the other kind's pair, the second hand the pair's other order,
+    // and a mirrored body the pair's second.
+    const std::int32_t kind = view.firstHand->GetLookKind();
+    if (kind == 1 || kind == 2) {
+        const bool ninePair = (kind == 1) != strike;
+        std::int32_t first = ninePair ? 9 : 8;
+        std::int32_t second = ninePair ? 6 : 5;
+        if (!firstHand)
+            std::swap(first, second);
+        PlayOnce(BodyAnimator(view).mirrored ? second : first);
+    }
+    SetCycle(kWeaponPoseCycle);
+    if (!strike)
+        return;
+    if (firstHand && hidden &&
+        CommandKind(ExecutingAction() != nullptr ? ExecutingAction()->GetFirstCommand() : nullptr) ==
+            kAttackKind &&
+        attackKind == 1) {
+        startPosition = view.GetActorLocalPosition();
+        targetPosition = startPosition;
+    }
+    if (!firstHand)
+        PlayOnce(kStrikeEndMotion);
+}
+
+void BattleUnitActor::EnterFadeIn() {
+    startPosition = GetView().GetActorLocalPosition();
+    targetPosition = startPosition;
+    BattleSpriteRenderer& body = BodyRenderer();
+    body.SetColor(BattleSpriteRenderer::kBodyColorProperty, eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    body.SetFloat(BattleSpriteRenderer::kFadeLevelProperty, 0.0f);
+    timer = 0.0f;
+}
+
+void BattleUnitActor::UpdateFadeIn() {
+    timer += eng::Time::deltaTime();
+    BattleSpriteRenderer& body = BodyRenderer();
+    body.SetFloat(BattleSpriteRenderer::kFadeLevelProperty, timer);
+    if (timer <= kFadeInLength)
+        return;
+    if (body.GetFloat(BattleSpriteRenderer::kFadeSwitchProperty) == 0.0f)
+        body.SetFloat(BattleSpriteRenderer::kFadeSwitchProperty, 1.0f);
+    RequestIdle();
+}
+
+void BattleUnitActor::EnterRowMove(const char* animation, std::int32_t layoutGroup) {
+    PlayLoop(animation);
+    startPosition = GetView().GetActorLocalPosition();
+    targetPosition = BattleManager::Instance().GetFormationKind() == 4
+                         ? startPosition
+                         : BattleUtility::GetFormationPosition(layoutGroup, intValue);
+    ResetTimer();
+}
+
+void BattleUnitActor::EnterCollapsed() {
+    PlayLoop(MotionNameTable::Get(kCollapsedMotion));
+    BattleUnitView& view = GetView();
+    const BattleUnit* unit = nullptr;
+    for (BattleUnit* candidate : BattleManager::Instance().GetAllUnits())
+        if (candidate != nullptr && view.motion != nullptr && candidate->GetMotionControl() == view.motion)
+            unit = candidate;
+    const BattleUnitStatus* parameters = unit != nullptr ? unit->GetParameters() : nullptr;
+    if (parameters != nullptr && parameters->GetCurrentHp() > 0) {
+        // A unit that is alive again fades back in.
+        BodyRenderer().SetFloat(BattleSpriteRenderer::kFadeSwitchProperty, 0.0f);
+        RequestMotion(kFadeInRequest);
+        return;
+    }
+    BodyRenderer().SetColor(BattleSpriteRenderer::kBodyColorProperty, eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
 }
 
 }  // namespace game

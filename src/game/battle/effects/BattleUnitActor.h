@@ -13,7 +13,9 @@ class Transform;
 
 namespace game {
 
+class BattleSpriteRenderer;
 class BattleUnitView;
+class PartyUnitView;
 class MasterRecord;
 
 // The actor that moves and animates a battle unit's picture in build variant 6 (party members, and foes
@@ -28,6 +30,8 @@ public:
     static constexpr const char* kMoveAnimationA = "StepOut";
     static constexpr const char* kMoveAnimationB = "StepBack";
     static constexpr float kMoveCycle = 0.4f;
+    // The chant's first animation, a name of the animation data beside the motion-name table.
+    static constexpr const char* kChantStartAnimation = "ChantStart";
     // A hop of states 65 and 66: its height in pixels and the timer value that ends it.
     static constexpr float kHopHeight = 16.0f;
     static constexpr float kHopLength = 0.5f;
@@ -101,6 +105,8 @@ public:
     bool turnAround = false;
     std::int32_t attackKind = 0;
     const MasterRecord* record = nullptr;
+    // The cycle of the weak and cheering loops.
+    float loopCycle = 0.8f;
 
 private:
     void MoveStraightBy(float speed, bool turning);
@@ -116,6 +122,20 @@ private:
     void HideHands();
     // Motion 0 on the view's motion controller. NullReferenceException without one.
     void RequestIdle();
+    void RequestMotion(std::int32_t motion);
+    // NullReferenceException without one.
+    BattleSpriteRenderer& BodyRenderer();
+    // The fade back in of a unit that rises: the body white and faded out, then faded in over a second.
+    void EnterFadeIn();
+    // NullReferenceException without a party view's two hands.
+    PartyUnitView& HandedView();
+    // A hand raised (pose 1) or striking (pose 2) with the body's pose of the first hand's weapon kind.
+    void EnterWeaponPose(bool firstHand, bool strike);
+    void UpdateFadeIn();
+    // A walk to the view's place in the front (group 1) or back (group 2) row; formation kind 4 stays.
+    void EnterRowMove(const char* animation, std::int32_t layoutGroup);
+    // The collapsed look; a unit that has HP again asks for the fade back in.
+    void EnterCollapsed();
 
     eng::Ref<BattleUnitView> view_;
     eng::Ref<eng::Transform> viewHolder_;

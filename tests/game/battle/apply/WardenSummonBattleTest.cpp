@@ -44,6 +44,7 @@ protected:
         TimeSystemTest::SetUp();
         RunAsVariant6WithItsTasks();
         game::BattleUnitAssembly::Register();
+        // The units' actors, as the battle's preparation offers them: a knocked-out foe shows its fall.
         game::VariantSelectorD::InitD();
         spawner.Setup(formationId, 0);
         Battle().StartEncounter(&spawner, false);

@@ -535,11 +535,12 @@ TEST_F(BattleActionExecutionTest, AKnockOutDeferredUntilItsActorsKind6ActionEnds
     for (const Case& c : cases) {
         game::EnemyBattleUnit& actor = Enemy(1);
         actor.GetModifierTables().AddToTableA(3, 5);
+        // The foe still has its action queued, so both knock-outs wait for it.
+        Queue().Enqueue(Action(&actor, c.kind, Command(10, 1)));
         auto& first = AddBehaviour<game::ConditionBehaviour5>(actor);
         auto& second = AddBehaviour<game::ConditionBehaviour5>(actor);
+        ASSERT_TRUE(first.IsKnockOutDeferred()) << c.name;
         first.SetKnockOutDeferred(c.firstDeferred);
-        second.SetKnockOutDeferred(true);
-        Queue().Enqueue(Action(&actor, c.kind, Command(10, 1)));
         RunQueueUntilIdle();
         EXPECT_TRUE(Queue().IsIdle()) << c.name;
         EXPECT_EQ(actor.GetParameters()->GetCurrentHp(), c.falls ? 0 : 100) << c.name;
@@ -581,9 +582,9 @@ TEST_F(BattleActionExecutionTest, AKnockOutCountsAFoeOnceAndShowsItCollapsed) {
     auto motion = std::make_unique<CollapseMotion>();
     CollapseMotion& look = *motion;
     rat.SetMotionControl(std::move(motion));
+    // Added to a foe without an action, the condition knocks it out at once.
     auto& knockOut = AddBehaviour<game::ConditionBehaviour5>(rat);
     game::BattleManager& battle = game::BattleManager::Instance();
-    knockOut.KnockOut();
     knockOut.KnockOut();
     const auto& tally = battle.GetRewardTally();
     ASSERT_EQ(tally.GetDefeated().size(), 1U) << "counted once";
@@ -597,6 +598,47 @@ TEST_F(BattleActionExecutionTest, AKnockOutCountsAFoeOnceAndShowsItCollapsed) {
     // The condition manager's path counts through the same flag.
     game::BattleConditionManager::RecordDefeatedFoe(rat);
     EXPECT_EQ(tally.GetDefeated().size(), 1U);
+}
+
+// Added to a unit, the knock-out takes hold at once unless a foe that can still act has its action queued;
+// that foe falls only after the action.
+TEST_F(BattleActionExecutionTest, TheKnockOutConditionFellsTheUnitAsItIsAddedUnlessAFoeStillActs) {
+    struct Case {
+        const char* name;
+        bool party;
+        bool queued;
+        int hp;
+        bool falls;
+    };
+    const std::vector<Case> cases = {
+        {"a foe without an action", false, false, 100, true},
+        {"a foe with its action queued", false, true, 100, false},
+        {"a foe at 0 HP with its action queued", false, true, 0, true},
+        {"a party member with its action queued", true, true, 100, true},
+    };
+    game::OwnedCharacter character;
+    for (const Case& c : cases) {
+        game::BattleUnit* unit = nullptr;
+        if (c.party) {
+            units.push_back(std::make_unique<game::PartyBattleUnit>(&character));
+            unit = units.back().get();
+        } else {
+            unit = &Enemy(1);
+            unit->GetParameters()->SetCurrentHp(c.hp);
+        }
+        auto motion = std::make_unique<CollapseMotion>();
+        CollapseMotion& look = *motion;
+        unit->SetMotionControl(std::move(motion));
+        if (c.queued)
+            Queue().Enqueue(Action(unit, 1, Command(10, 1)));
+        auto& knockOut = AddBehaviour<game::ConditionBehaviour5>(*unit);
+        EXPECT_EQ(look.collapsed, c.falls) << c.name;
+        EXPECT_EQ(unit->GetBusyCount(), c.falls ? 1 : 0) << c.name;
+        EXPECT_EQ(knockOut.IsKnockOutDeferred(), !c.falls) << c.name;
+        if (!c.party)
+            EXPECT_EQ(unit->GetParameters()->GetCurrentHp(), c.falls ? 0 : 100) << c.name;
+        Queue().Reset();
+    }
 }
 
 TEST_F(BattleActionExecutionTest, TheSpecialCommandOfVariant6PausesItsActorsTimedConditions) {

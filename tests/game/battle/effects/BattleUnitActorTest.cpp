@@ -52,6 +52,12 @@ protected:
                                                      {MotionNameTable::Get(7), {"a"}, {}},
                                                      {MotionNameTable::Get(57), {"b"}, {}},
                                                      {BattleUnitActor::kMoveAnimationA, {"a", "b"}, {}}});
+        // The poses of the other states, known by their names.
+        std::vector<game::UnitAnimationDefinition> poses;
+        for (int motion : {2, 3, 4, 5, 6, 8, 9, 11, 12, 13, 50, 60, 61})
+            poses.push_back({MotionNameTable::Get(motion), {"a"}, {}});
+        poses.push_back({BattleUnitActor::kChantStartAnimation, {"a"}, {}});
+        view->bodyAnimator->LoadAnimations(sprites, poses);
         controller.SetView(view);
         view->motion = &controller;
         controller.SetActorStateMachine(actor);
@@ -211,6 +217,90 @@ TEST_F(BattleUnitActorTest,
     EXPECT_LT(stepFrames(2), 60) << "a skipped step still ends";
     EXPECT_EQ(Position(), eng::Vector3(40.0f, 5.0f, 0.0f)) << "and never moves the view";
     battle.GetActionQueue().SetCurrentAction(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleUnitActorTest, EachPoseStateShowsItsAnimationAtItsCycle) {
+    struct Case {
+        int state;
+        std::string animation;
+        float cycle;
+    };
+    const std::vector<Case> cases = {
+        {16, MotionNameTable::Get(13), 1.2f}, {17, BattleUnitActor::kChantStartAnimation, 0.1f},
+        {18, MotionNameTable::Get(11), 0.4f}, {19, MotionNameTable::Get(2), 1.2f},
+        {24, MotionNameTable::Get(12), 0.8f}, {25, MotionNameTable::Get(4), 1.2f},
+        {27, MotionNameTable::Get(50), 0.8f}, {83, MotionNameTable::Get(60), 1.0f},
+    };
+    for (const Case& c : cases) {
+        actor->RequestState(0);
+        actor->RequestState(c.state);
+        EXPECT_EQ(Playing(), c.animation) << "state " << c.state;
+        EXPECT_FLOAT_EQ(view->bodyAnimator->duration, c.cycle) << "state " << c.state;
+    }
+    // The flourish of state 83 goes back to animation 0 once it has played.
+    view->bodyAnimator->Tick(1.1f);
+    actor->Update();
+    EXPECT_EQ(Playing(), MotionNameTable::Get(0));
+}
+
+TEST_F(BattleUnitActorTest, TheFadeBackInTakesOneSecondThenAsksForIdle) {
+    view->body->SetFloat(game::BattleSpriteRenderer::kFadeLevelProperty, 1.0f);
+    controller.SetMotion(7);
+    ASSERT_EQ(actor->GetCurrentState(), 3);
+    EXPECT_EQ(view->body->GetFloat(game::BattleSpriteRenderer::kFadeLevelProperty), 0.0f);
+    int frames = 0;
+    while (actor->GetCurrentState() == 3 && frames < 120) {
+        Frames(1);
+        actor->Update();
+        ++frames;
+    }
+    EXPECT_NEAR(frames / 60.0f, 1.0f, 2.0f / 60.0f);
+    EXPECT_EQ(actor->GetCurrentState(), 0);
+    EXPECT_EQ(view->body->GetFloat(game::BattleSpriteRenderer::kFadeSwitchProperty), 1.0f);
+}
+
+TEST_F(BattleUnitActorTest, AFallPassesThroughToTheCollapsedLoopOfAUnitWithoutHp) {
+    actor->RequestState(22);
+    EXPECT_EQ(actor->GetCurrentState(), 23) << "state 22 passes through at once";
+    EXPECT_EQ(Playing(), MotionNameTable::Get(3));
+    Frames(30);
+    actor->Update();
+    EXPECT_EQ(actor->GetCurrentState(), 23)
+        << "no unit of the battle is alive behind the view: it stays down";
+}
+
+// The raise (12, 13) and strike (14, 15) poses of a bare hand (weapon kind 1): the posed hand shown, the body
+// in the pose of that hand, the sides swapped when the body is mirrored; the second hand's strike ends on
+// animation 5.
+TEST_F(BattleUnitActorTest, RaiseAndStrikeShowTheirHandAndSwapSidesWhenMirrored) {
+    struct Case {
+        int state;
+        bool mirrored;
+        int animation;
+        bool firstShown;
+    };
+    const std::vector<Case> cases = {
+        {12, false, 9, true}, {12, true, 6, true}, {13, false, 6, false}, {13, true, 9, false},
+        {14, false, 8, true}, {14, true, 5, true}, {15, false, 5, false}, {15, true, 5, false},
+    };
+    for (const Case& c : cases) {
+        actor->RequestState(0);
+        view->bodyAnimator->mirrored = c.mirrored;
+        actor->RequestState(c.state);
+        EXPECT_EQ(Playing(), MotionNameTable::Get(c.animation))
+            << "state " << c.state << " mirrored " << c.mirrored;
+        EXPECT_EQ(view->firstHand->gameObject()->activeSelf(), c.firstShown) << "state " << c.state;
+        EXPECT_EQ(view->secondHand->gameObject()->activeSelf(), !c.firstShown) << "state " << c.state;
+    }
+    // The second hand's strike before its closing animation 5: the pair's other side.
+    actor->RequestState(0);
+    view->bodyAnimator->mirrored = false;
+    actor->RequestState(14);
+    EXPECT_FLOAT_EQ(view->bodyAnimator->duration, 0.1f) << "the strike's cycle";
 }
 
 }  // namespace
