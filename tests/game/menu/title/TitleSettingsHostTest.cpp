@@ -363,7 +363,7 @@ TEST_F(TitleSettingsHostTest, AClickOnTheCurrentRowDecidesAndOnAnotherOnlyMovesT
 // click would choose the entry and close the list under the window's cursor.
 TEST_F(TitleSettingsHostTest, APointerClickOnAValueRowGoesToTheWindowNotTheDropDown) {
     OpenLanguageList();
-    for (const eng::Ref<SelectableLabel>& label : settings->valueRows())
+    for (const auto& label : settings->valueRows())
         EXPECT_FALSE(label->GetComponent<eng::DropdownItem>()->enabled());
     eng::PointerEventData event;
     event.button = eng::PointerEventData::InputButton::Left;
@@ -382,7 +382,7 @@ TEST_F(TitleSettingsHostTest, ValueRowsTheDropDownDestroysReadAsGone) {
     language->rows[0]->GetValueList()->Hide();
     Step();
     Tap(KeyCode::DownArrow);
-    for (const eng::Ref<SelectableLabel>& label : settings->valueRows())
+    for (const auto& label : settings->valueRows())
         EXPECT_FALSE(label);
     EXPECT_EQ(settings->currentValueRow(), nullptr);
     EXPECT_EQ(TitleSettingsHost::ShownValueRowCount(settings->valueRows()), 0);
