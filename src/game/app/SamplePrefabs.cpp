@@ -152,6 +152,8 @@ void BuildCursor(eng::GameObject* root) {
     eng::GameObject* picture = eng::GameObject::CreateUI("Graphic");
     picture->transform()->SetParent(root->transform(), false);
     cursor->graphic = picture->AddComponent<eng::Image>();
+    // The cursor sits over the row it marks: the row, not its picture, takes the clicks there.
+    cursor->graphic->set_raycastTarget(false);
     auto* constraint = root->AddComponent<eng::PositionConstraint>();
     constraint->set_enabled(false);
     cursor->constraint = constraint;

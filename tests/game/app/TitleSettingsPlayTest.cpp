@@ -127,4 +127,49 @@ TEST(TitleSettingsPlayTest, KeysAndLanguageChosenInTheSettingsWindowHoldAfterARe
     EXPECT_EQ(game::FixedText::Get(game::MessageKeys::TitleLanguage), "Sprache");
 }
 
+// The value list by mouse: the first click on a row moves the list's cursor there and keeps the list open;
+// the second click on the same row takes its value, and the apply key's yes applies it.
+TEST(TitleSettingsPlayTest, TwoClicksOnAValueRowChooseItsLanguage) {
+    testing_support::TempFolder folder("kestrel-title-settings-click");
+    eng::EngineHost host(ConfigOn(folder.Path()));
+    const std::string text =
+        boot_test::ReadText(testing_support::SourceRoot() / "apps/kestrel/input/title_settings_click.txt");
+    std::vector<std::string> warnings;
+    eng::InputScript::Current().Merge(eng::InputScript::Parse(text, 1200, warnings));
+    ASSERT_TRUE(warnings.empty());
+    boot_test::Boot(host);
+    TitleSettingsHost* settings = nullptr;
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            settings = eng::FindObjectOfType<TitleSettingsHost>();
+            return settings != nullptr && settings->state() == TitleSettingsHost::kLanguageList;
+        },
+        900))
+        << "the language row's value list never opened";
+    ASSERT_EQ(settings->currentValueRow()->gameObject()->name(), "Item 1: English");
+
+    // Frame 901: the first click moves the cursor to the sixth row; the list stays open with all its rows.
+    ASSERT_TRUE(host.RunUntil([&] { return settings->valueCursor()->Index() == 5; }, 60))
+        << "the click never moved the list's cursor";
+    host.RunFrames(1);
+    ASSERT_EQ(settings->state(), TitleSettingsHost::kLanguageList);
+    ASSERT_NE(settings->currentValueRow(), nullptr);
+    EXPECT_EQ(settings->currentValueRow()->gameObject()->name(), "Item 5: Spanish");
+    for (const eng::Ref<game::options::SelectableLabel>& row : settings->valueRows())
+        EXPECT_TRUE(row) << "a click closed the list under the window";
+    EXPECT_FALSE(settings->changesPending());
+
+    // Frame 980: the second click on the same row takes its value and returns to the panel.
+    ASSERT_TRUE(host.RunUntil([&] { return settings->state() == TitleSettingsHost::kLanguagePanel; }, 120));
+    EXPECT_TRUE(settings->changesPending());
+    game::options::OptionsScreen* panel = settings->currentPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->valueIndices[game::options::OptionsScreen::kLanguage], 5);
+    EXPECT_EQ(panel->valueTexts[game::options::OptionsScreen::kLanguage], "Spanish");
+
+    ASSERT_TRUE(host.RunUntil([&] { return settings->state() == TitleSettingsHost::kLanguageConfirm; }, 60));
+    ASSERT_TRUE(host.RunUntil([&] { return settings->state() == TitleSettingsHost::kIdle; }, 120));
+    EXPECT_EQ(game::ConfigManager::Instance().GetLanguageId(), 6);
+}
+
 }  // namespace

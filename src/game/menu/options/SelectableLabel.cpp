@@ -31,4 +31,9 @@ void SelectableLabel::Click() {
     }
 }
 
+void SelectableLabel::OnPointerClick(const eng::PointerEventData& event) {
+    if (event.button == eng::PointerEventData::InputButton::Left)
+        Click();
+}
+
 }  // namespace game::options

@@ -66,8 +66,8 @@ MessageRequest Guide(std::int32_t place, std::initializer_list<int> slots) {
 std::string Text(std::int32_t place) {
     return FixedText::Get(place);
 }
-bool IsShown(const SelectableLabel* row) {
-    return row != nullptr && row->isActiveAndEnabled();
+bool IsShown(const eng::Ref<SelectableLabel>& row) {
+    return row && row->isActiveAndEnabled();
 }
 // The first entry of the drop-down whose text passes the test; 0 when none does.
 template <class Test>
@@ -605,12 +605,11 @@ void TitleSettingsHost::OnDisplayRowPointed(OptionRow* row) {
 
 // --- the value list -----------------------------------------------------------------------------------
 
-std::int32_t TitleSettingsHost::ShownValueRowCount(const std::vector<SelectableLabel*>& rows) {
+std::int32_t TitleSettingsHost::ShownValueRowCount(const ValueRows& rows) {
     return static_cast<std::int32_t>(std::count_if(rows.begin(), rows.end(), IsShown));
 }
 
-std::int32_t TitleSettingsHost::RawValuePosition(const std::vector<SelectableLabel*>& rows,
-                                                 std::int32_t index) {
+std::int32_t TitleSettingsHost::RawValuePosition(const ValueRows& rows, std::int32_t index) {
     std::int32_t raw = index;
     for (std::int32_t i = 0; i <= raw && static_cast<std::size_t>(i) < rows.size(); ++i)
         if (!IsShown(rows[static_cast<std::size_t>(i)]))
@@ -643,7 +642,7 @@ void TitleSettingsHost::EnterDisplayList() {
 void TitleSettingsHost::OpenValueList(const std::vector<SelectableLabel*>& rows, std::int32_t option) {
     if (currentPanel_ == nullptr || focusedRow_ == nullptr)
         throw eng::NullReferenceException("TitleSettingsHost: a value list opened without a focused row");
-    valueRows_ = rows;
+    valueRows_.assign(rows.begin(), rows.end());
     const std::int32_t start = ValueIndexOf(currentPanel_, option);
     UiComponentRef* holder = focusedRow_->GetListHolder();
     eng::GameObject* under = holder != nullptr ? holder->gameObject() : focusedRow_->gameObject();
@@ -675,10 +674,10 @@ void TitleSettingsHost::MoveValueCursor(std::int32_t index, bool scroll, std::in
     if (focusedRow_ != nullptr)
         if (eng::ScrollRect* rect = focusedRow_->GetListScrollRect())
             rect->set_verticalNormalizedPosition(valueScroll_);
-    if (valueCursor_ && currentValueRow_ != nullptr)
+    if (valueCursor_ && currentValueRow_)
         valueCursor_->Follow(currentValueRow_->gameObject());
     HighlightCurrentValueRow();
-    if (scroll && focusedRow_ != nullptr && currentValueRow_ != nullptr) {
+    if (scroll && focusedRow_ != nullptr && currentValueRow_) {
         if (VerticalListScroller* scroller = focusedRow_->GetListScroller()) {
             const std::int32_t at =
                 side >= 0 ? side : scroller->GetOutOfViewSide(currentValueRow_->gameObject());
@@ -692,17 +691,23 @@ void TitleSettingsHost::MoveValueCursor(std::int32_t index, bool scroll, std::in
 
 void TitleSettingsHost::NumberValueRows() {
     std::int32_t position = 0;
-    for (SelectableLabel* row : valueRows_)
-        if (row != nullptr)
+    for (const eng::Ref<SelectableLabel>& row : valueRows_)
+        if (row)
             row->position = position++;
 }
 
 void TitleSettingsHost::WireValueRowClicks() {
     const std::function<void(std::int32_t)> clicked =
         title::LentClosures::OptionRowClickHandler(ValueRowClick());
-    for (options::SelectableLabel* row : valueRows_)
-        if (row != nullptr)
-            row->clicked = clicked;
+    for (const eng::Ref<SelectableLabel>& row : valueRows_) {
+        if (!row)
+            continue;
+        row->clicked = clicked;
+        // The window decides what a click on a row does: the drop-down's own row click would choose the
+        // entry and close the list (destroying its rows) under the window's cursor.
+        if (auto* item = row->GetComponent<eng::DropdownItem>())
+            item->set_enabled(false);
+    }
 }
 
 // A click on the value row under the cursor takes its value and returns to the tab's panel; a click on
@@ -737,10 +742,10 @@ title::LentClosures::OptionRowClick TitleSettingsHost::ValueRowClick() {
 }
 
 void TitleSettingsHost::HighlightCurrentValueRow() {
-    for (SelectableLabel* row : valueRows_)
-        if (row != nullptr)
+    for (const eng::Ref<SelectableLabel>& row : valueRows_)
+        if (row)
             row->SetHighlighted(false);
-    if (currentValueRow_ != nullptr)
+    if (currentValueRow_)
         currentValueRow_->SetHighlighted(true);
 }
 
@@ -776,7 +781,7 @@ void TitleSettingsHost::DecideValue() {
     const std::int32_t option = focusedRow_->optionId;
     // The row's name is read before the list closes and its rows go.
     const std::string name = index >= 0 && static_cast<std::size_t>(index) < valueRows_.size() &&
-                                     valueRows_[static_cast<std::size_t>(index)] != nullptr
+                                     valueRows_[static_cast<std::size_t>(index)]
                                  ? valueRows_[static_cast<std::size_t>(index)]->gameObject()->name()
                                  : std::string();
     focusedRow_->SelectListEntry(index);
@@ -786,7 +791,7 @@ void TitleSettingsHost::DecideValue() {
     currentPanel_->chosenValueName = OptionsScreen::GetLanguageName(index + 1);
     currentPanel_->SetValueListOpen(false);
     valueRows_.clear();
-    currentValueRow_ = nullptr;
+    currentValueRow_ = {};
 }
 
 void TitleSettingsHost::OnValueCursorRepeat() {

@@ -105,14 +105,15 @@ public:
     options::OptionsScreen* currentPanel() const { return currentPanel_; }
     options::OptionRow* focusedRow() const { return focusedRow_; }
     MenuCursor* valueCursor() const { return valueCursor_.get(); }
-    options::SelectableLabel* currentValueRow() const { return currentValueRow_; }
-    const std::vector<options::SelectableLabel*>& valueRows() const { return valueRows_; }
+    // The value list's rows, held by reference: a row the drop-down destroys reads as null (and hidden).
+    using ValueRows = std::vector<eng::Ref<options::SelectableLabel>>;
+    options::SelectableLabel* currentValueRow() const { return currentValueRow_.get(); }
+    const ValueRows& valueRows() const { return valueRows_; }
     // The value list's scroll position, 1 at its first row and 0 at its last (1 with one row or none).
     float valueScroll() const { return valueScroll_; }
     // The value list's position of a shown-row index: the index plus the hidden rows before it.
-    static std::int32_t RawValuePosition(const std::vector<options::SelectableLabel*>& rows,
-                                         std::int32_t index);
-    static std::int32_t ShownValueRowCount(const std::vector<options::SelectableLabel*>& rows);
+    static std::int32_t RawValuePosition(const ValueRows& rows, std::int32_t index);
+    static std::int32_t ShownValueRowCount(const ValueRows& rows);
     static float ValueScrollAt(std::int32_t rawPosition, std::int32_t rowCount);
 
     // The value list (states 3 and 7): the given rows taken, the cursor made under the focused row's list
@@ -185,8 +186,8 @@ private:
     std::int32_t openedCommand_ = 0;
     eng::Ref<MenuCursor> valueCursor_;
     eng::Ref<UiComponentRef> cursorSwitch_;
-    std::vector<options::SelectableLabel*> valueRows_;
-    options::SelectableLabel* currentValueRow_ = nullptr;
+    ValueRows valueRows_;
+    eng::Ref<options::SelectableLabel> currentValueRow_;
     float valueScroll_ = 1.0f;
     RepeatTimer repeatTimer_;
     options::OptionsScreen* currentPanel_ = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -261,7 +262,7 @@ TEST_F(TitleSettingsHostTest, EachSettingsCommandShowsItsTabAloneItsCaptionAndIt
 
 TEST_F(TitleSettingsHostTest, HiddenValueRowsAreSkippedAndTheScrollRestsAtTheTopWithOneRow) {
     // Rows 0 and 2 hidden: shown index 0 is row 1, shown index 1 row 3, shown index 2 row 4.
-    std::vector<SelectableLabel*> rows;
+    TitleSettingsHost::ValueRows rows;
     eng::GameObject* parent = eng::GameObject::CreateUI("Rows");
     for (int i = 0; i < 5; ++i)
         rows.push_back(Child(parent, "Row")->AddComponent<SelectableLabel>());
@@ -356,6 +357,35 @@ TEST_F(TitleSettingsHostTest, AClickOnTheCurrentRowDecidesAndOnAnotherOnlyMovesT
     EXPECT_TRUE(settings->changesPending());
     EXPECT_EQ(language->valueIndices[OptionsScreen::kLanguage], 5);
     EXPECT_TRUE(language->rows[0]->IsInputEnabled());
+}
+
+// The window, not the drop-down, decides what a pointer click on a value row does: the drop-down's own row
+// click would choose the entry and close the list under the window's cursor.
+TEST_F(TitleSettingsHostTest, APointerClickOnAValueRowGoesToTheWindowNotTheDropDown) {
+    OpenLanguageList();
+    for (const auto& label : settings->valueRows())
+        EXPECT_FALSE(label->GetComponent<eng::DropdownItem>()->enabled());
+    eng::PointerEventData event;
+    event.button = eng::PointerEventData::InputButton::Left;
+    settings->valueRows()[5]->OnPointerClick(event);
+    EXPECT_EQ(CursorIndex(), 5);
+    EXPECT_EQ(settings->state(), TitleSettingsHost::kLanguageList);
+    settings->valueRows()[5]->OnPointerClick(event);
+    EXPECT_EQ(settings->state(), TitleSettingsHost::kLanguagePanel);
+    EXPECT_EQ(language->valueIndices[OptionsScreen::kLanguage], 5);
+}
+
+// Rows the list loses while it is open (its drop-down closed) read as gone: stepping the list then touches
+// none of them.
+TEST_F(TitleSettingsHostTest, ValueRowsTheDropDownDestroysReadAsGone) {
+    OpenLanguageList();
+    language->rows[0]->GetValueList()->Hide();
+    Step();
+    Tap(KeyCode::DownArrow);
+    for (const auto& label : settings->valueRows())
+        EXPECT_FALSE(label);
+    EXPECT_EQ(settings->currentValueRow(), nullptr);
+    EXPECT_EQ(TitleSettingsHost::ShownValueRowCount(settings->valueRows()), 0);
 }
 
 TEST_F(TitleSettingsHostTest, TheApplyKeyAsksOnlyWithAChangePendingAndYesAppliesAndSaves) {
