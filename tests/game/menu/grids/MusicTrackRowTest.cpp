@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "MusicRowObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -29,13 +30,8 @@ using game::grids::PlayTimeDisplay;
 using game::grids::PlayTimeText;
 using testing_support::Child;
 
-eng::Text* Label(eng::GameObject* parent, const std::string& name) {
-    return Child(parent, name)->AddComponent<eng::Text>();
-}
-
-// A row as the row prefab makes it: the view with both icons, the labels and the time display with its
-// four labels; rows belong to one list with the walking scene's backdrop. The sample's sound table has the
-// town track as music 70 and the field track as 71.
+// Rows as the row prefab makes them belong to one list with the walking scene's backdrop. The sample's sound
+// table has the town track as music 70 and the field track as 71.
 class MusicTrackRowTest : public SoundTest {
 protected:
     MusicTrackRowTest() {
@@ -46,22 +42,7 @@ protected:
         backdrop = root->AddComponent<game::grids::ScrollingBackdrop>();
     }
     MusicTrackRow* MakeRow(std::int32_t number, const MusicTrackInfo& info) {
-        eng::GameObject* object = Child(list->gameObject(), "Row");
-        auto* row = object->AddComponent<MusicTrackRow>();
-        auto* view = object->AddComponent<MusicTrackRowView>();
-        view->playIcon = Child(object, "Playing")->AddComponent<eng::Image>();
-        view->stopIcon = Child(object, "Stopped")->AddComponent<eng::Image>();
-        view->numberLabel = Label(object, "Number");
-        view->titleLabel = Label(object, "Title");
-        eng::GameObject* time = Child(object, "Time");
-        view->timeDisplay = time->AddComponent<PlayTimeDisplay>();
-        auto* text = time->AddComponent<PlayTimeText>();
-        text->minutesLabel = Label(time, "Minutes");
-        text->separatorLabel = Label(time, "Separator");
-        text->secondsLabel = Label(time, "Seconds");
-        text->combinedLabel = Label(time, "Combined");
-        view->timeDisplay->text = text;
-        row->view = view;
+        MusicTrackRow* row = music_rows::MakeRowObject(list->gameObject());
         row->list = list;
         row->backdrop = backdrop;
         row->index = number - 1;

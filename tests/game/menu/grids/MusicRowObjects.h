@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/menu/grids/MusicTrackInfo.h"
+#include "game/menu/grids/MusicTrackRow.h"
+#include "game/menu/grids/MusicTrackRowView.h"
+#include "game/menu/grids/PlayTimeDisplay.h"
+#include "game/menu/grids/PlayTimeText.h"
+#include "support/UiObjects.h"
+
+namespace music_rows {
+
+inline eng::Text* Label(eng::GameObject* parent, const std::string& name) {
+    return testing_support::Child(parent, name)->AddComponent<eng::Text>();
+}
+
+// A track row as the row prefab makes it, under `parent`: the view with both icons, the labels and the
+// time display with its four labels. Not yet set up nor in a list.
+inline game::grids::MusicTrackRow* MakeRowObject(eng::GameObject* parent) {
+    using testing_support::Child;
+    eng::GameObject* object = Child(parent, "Row");
+    auto* row = object->AddComponent<game::grids::MusicTrackRow>();
+    auto* view = object->AddComponent<game::grids::MusicTrackRowView>();
+    view->playIcon = Child(object, "Playing")->AddComponent<eng::Image>();
+    view->stopIcon = Child(object, "Stopped")->AddComponent<eng::Image>();
+    view->numberLabel = Label(object, "Number");
+    view->titleLabel = Label(object, "Title");
+    eng::GameObject* time = Child(object, "Time");
+    view->timeDisplay = time->AddComponent<game::grids::PlayTimeDisplay>();
+    auto* text = time->AddComponent<game::grids::PlayTimeText>();
+    text->minutesLabel = Label(time, "Minutes");
+    text->separatorLabel = Label(time, "Separator");
+    text->secondsLabel = Label(time, "Seconds");
+    text->combinedLabel = Label(time, "Combined");
+    view->timeDisplay->text = text;
+    row->view = view;
+    return row;
+}
+
+}  // namespace music_rows
