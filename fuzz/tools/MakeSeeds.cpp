@@ -269,6 +269,7 @@ void SeedSampleData(const fs::path& sample) {
     Seed("LauncherSettingsFuzz", "memo-size", game::LauncherSettings::Format("memo", 1280, 720));
     Seed("LauncherSettingsFuzz", "memo-only", "abc");
     Seed("SampleAreaMapSettingsFuzz", "area-map", ReadFile(sample / "ui" / "area_map.json"));
+    Seed("MeshColourTableFuzz", "mesh_colours", ReadFile(sample / "particles" / "mesh_colours.json"));
     Seed("FieldHudSettingsFuzz", "field-hud", ReadFile(sample / "ui" / "field_hud.json"));
     Seed("SampleNoticePrefabFuzz", "startup-notice", ReadFile(sample / "ui" / "startup_notice.json"));
     // The cut-scene stages.
