@@ -1,0 +1,354 @@
+#include "game/menu/grids/PartyLeader.h"
+
+#include <utility>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "game/menu/grids/PoseFrames.h"
+#include "game/menu/grids/ScrollingBackdrop.h"
+#include "game/system/assets/ViewerSpriteSet.h"
+
+namespace game::grids {
+
+PartyLeader::PartyLeader() = default;
+PartyLeader::~PartyLeader() = default;
+
+void PartyLeader::SetSpriteSet(std::unique_ptr<ViewerSpriteSet> set) {
+    set_ = std::move(set);
+}
+
+std::unique_ptr<ViewerSpriteSet> PartyLeader::CopyOfSet() const {
+    return set_ != nullptr ? std::make_unique<ViewerSpriteSet>(*set_) : nullptr;
+}
+
+float PartyLeader::Y() const {
+    return transform()->localPosition().y;
+}
+
+void PartyLeader::SetY(float y) {
+    const eng::Vector3 at = transform()->localPosition();
+    transform()->set_localPosition({at.x, y, at.z});
+}
+
+void PartyLeader::SetWalkFrames() {
+    frames = PoseFrames::Of(set_.get(), PoseFrames::kWalking);
+}
+
+void PartyLeader::ShowFrame() {
+    PoseFrames::Show(image.get(), frames, frameCounter);
+}
+
+void PartyLeader::OnLeapApproach() {
+    leapNear = 1;
+    SetWalkFrames();
+    PoseFrames::Show(image.get(), frames, 0);
+    SetY(0.0f);
+    stands = false;
+    if (ScrollingBackdrop* landscape = backdrop.get(); eng::Alive(landscape))
+        landscape->paused = true;
+}
+
+void PartyLeader::OnLeapDone() {
+    leapNear = 0;
+    SetWalkFrames();
+    PoseFrames::Show(image.get(), frames, 0);
+    stands = true;
+}
+
+namespace {
+
+constexpr float kTurnPause = 0.25f;
+
+}  // namespace
+
+void PartyLeader::Begin() {
+    BuildStates();
+    states_->ChangeState(0);
+    if (eng::Image* shown = image.get(); eng::Alive(shown))
+        shown->transform()->set_localPosition({0.0f, 20.0f, 0.0f});
+}
+
+void PartyLeader::BuildStates() {
+    states_ = std::make_unique<StateMachine<std::int32_t>>();
+    states_->AddState(-1);
+    states_->AddState(
+        0,
+        [this] {
+            SetWalkFrames();
+            ShowFrame();
+        },
+        [this] { IdleStep(); });
+    states_->AddState(
+        1, [this] { EnterAnswer(); }, [this] { StepPoses34(); });
+    states_->AddState(
+        2, [this] { EnterAnswer(); }, [this] { StepTurn(); });
+    states_->AddState(
+        3, [this] { EnterAnswer(); }, [this] { StepPoses51(); });
+    states_->AddState(
+        4, [this] { EnterLeap(); }, [this] { StepLeap(); });
+    states_->AddState(
+        5, [this] { EnterChange(); }, [this] { StepChange(); });
+}
+
+void PartyLeader::StartRoutine(std::int32_t state) {
+    if (states_ == nullptr)
+        BuildStates();
+    states_->ChangeState(state);
+}
+
+std::int32_t PartyLeader::State() const {
+    return states_ != nullptr && states_->HasCurrentState() ? states_->CurrentKey() : -1;
+}
+
+void PartyLeader::FrameUpdate() {
+    if (Playing() || !stands) {
+        if (states_ != nullptr)
+            states_->Update();
+        return;
+    }
+    eng::Image* shown = image.get();
+    if (!eng::Alive(shown) || !eng::Alive(shown->sprite()))
+        return;
+    if (!PoseFrames::Shows(shown, set_.get(), PoseFrames::kStandingPose)) {
+        PoseFrames::ShowPose(shown, set_.get(), PoseFrames::kStandingPose);
+        SetY(0.0f);
+        PoseFrames::SizeToSprite(shown);
+    }
+}
+
+void PartyLeader::IdleStep() {
+    timer += Delta();
+    if (timer < idleFrameTime)
+        return;
+    timer = 0.0f;
+    ShowFrame();
+    SetY(PoseFrames::Shows(image.get(), set_.get(), PoseFrames::kRaisedPose) ? PoseFrames::kRaise : 0.0f);
+    ++frameCounter;
+}
+
+bool PartyLeader::Playing() const {
+    return isPlaying && isPlaying();
+}
+
+float PartyLeader::Delta() const {
+    return eng::Time::deltaTime();
+}
+
+// States 1 to 3 wait for an arrival with the same entry.
+void PartyLeader::EnterAnswer() {
+    phase_ = 0;
+    SetWalkFrames();
+    stands = true;
+    arrived = false;
+    ticks_ = 0;
+}
+
+// Phase 0 of states 1 to 3: walk in place until a walker arrives. True once it has (phase 1 set up).
+bool PartyLeader::AwaitArrival(bool lookBack) {
+    if (!arrived) {
+        IdleStep();
+        return false;
+    }
+    arrived = false;
+    phase_ = 1;
+    timer = 0.0f;
+    if (lookBack) {
+        frameCounter = 3;
+        frames = PoseFrames::Of(set_.get(), PoseFrames::kLookBack);
+        ShowFrame();
+    } else {
+        frames = PoseFrames::One(set_.get(), PoseFrames::kFacingPose);
+        PoseFrames::Show(image.get(), frames, 0);
+    }
+    SetY(0.0f);
+    stands = false;
+    return true;
+}
+
+// The last phase of states 1 to 3: after the pause, and while the music plays, the answer is given.
+void PartyLeader::Finish(float pause) {
+    timer += Delta();
+    if (!Reached(pause) || !Playing())
+        return;
+    timer = frameTime;
+    phase_ = 0;
+    SetWalkFrames();
+    answered = true;
+    stands = true;
+}
+
+void PartyLeader::StepPoses34() {
+    switch (phase_) {
+        case 0:
+            AwaitArrival(false);
+            return;
+        case 1:
+            timer += Delta();
+            if (Reached(frameTime) && Playing()) {
+                phase_ = 2;
+                timer = 0.0f;
+                frames = PoseFrames::Of(set_.get(), PoseFrames::kPoses34);
+                ShowFrame();
+            }
+            return;
+        case 2:
+            timer += Delta();
+            if (Reached(frameTime)) {
+                ++ticks_;
+                timer = 0.0f;
+                ShowFrame();
+                ++frameCounter;
+                if (ticks_ >= 5 && Playing()) {
+                    phase_ = 3;
+                    frames = PoseFrames::One(set_.get(), PoseFrames::kFacingPose);
+                    PoseFrames::Show(image.get(), frames, 0);
+                }
+            }
+            return;
+        default:
+            Finish(frameTime);
+            return;
+    }
+}
+
+void PartyLeader::StepTurn() {
+    switch (phase_) {
+        case 0:
+            AwaitArrival(true);
+            return;
+        case 1:
+            timer += Delta();
+            if (Reached(frameTime) && Playing()) {
+                phase_ = 2;
+                timer = 0.0f;
+                frameCounter = 4;
+                frames = PoseFrames::Of(set_.get(), PoseFrames::kLookBack);
+                ShowFrame();
+            }
+            return;
+        case 2:
+            timer += Delta();
+            if (Reached(turnFrameTime)) {
+                ++ticks_;
+                timer = 0.0f;
+                ShowFrame();
+                const eng::Vector3 scale = transform()->localScale();
+                transform()->set_localScale({ticks_ % 3 == 0 ? -1.0f : 1.0f, scale.y, scale.z});
+                ++frameCounter;
+                if (ticks_ >= 4) {
+                    phase_ = 3;
+                    frames = PoseFrames::One(set_.get(), PoseFrames::kFacingPose);
+                    PoseFrames::Show(image.get(), frames, 0);
+                    ticks_ = 0;
+                }
+            }
+            return;
+        default:
+            Finish(frameTime + kTurnPause);
+            return;
+    }
+}
+
+void PartyLeader::StepPoses51() {
+    switch (phase_) {
+        case 0:
+            AwaitArrival(false);
+            return;
+        case 1:
+            timer += Delta();
+            if (Reached(frameTime) && Playing()) {
+                phase_ = 2;
+                timer = 0.0f;
+                frames = PoseFrames::Of(set_.get(), PoseFrames::kPoses51);
+                frameCounter = 0;
+            }
+            return;
+        case 2:
+            timer += Delta();
+            if (Reached(answerFrameTime)) {
+                ++ticks_;
+                timer = 0.0f;
+                ShowFrame();
+                ++frameCounter;
+                if (ticks_ >= 3) {
+                    phase_ = 3;
+                    ticks_ = 0;
+                    timer = frameTime;
+                    frames = PoseFrames::Of(set_.get(), PoseFrames::kPoses01);
+                    PoseFrames::Show(image.get(), frames, 0);
+                }
+            }
+            return;
+        default:
+            Finish(frameTime + kTurnPause);
+            return;
+    }
+}
+
+void PartyLeader::EnterLeap() {
+    leapNear = 0;
+    SetWalkFrames();
+    answered = false;
+    stands = true;
+}
+
+void PartyLeader::StepLeap() {
+    if (leapNear == 0)
+        IdleStep();
+}
+
+void PartyLeader::EnterChange() {
+    phase_ = 0;
+    SetWalkFrames();
+    changeArrived = false;
+    changeDone = false;
+    ticks_ = 0;
+    stands = true;
+}
+
+void PartyLeader::StepChange() {
+    switch (phase_) {
+        case 0:
+            if (!changeArrived) {
+                IdleStep();
+                return;
+            }
+            phase_ = 1;
+            frames.clear();
+            // By now the set is the walker's former look.
+            frames = PoseFrames::Of(set_.get(), PoseFrames::kPose2);
+            PoseFrames::Show(image.get(), frames, 0);
+            stands = false;
+            return;
+        case 1:
+            if (changeDone) {
+                phase_ = 2;
+                frames = PoseFrames::Of(set_.get(), PoseFrames::kPoses50);
+                PoseFrames::Show(image.get(), frames, 0);
+            }
+            return;
+        default:
+            timer += Delta();
+            if (Reached(changeFrameTime)) {
+                ++ticks_;
+                timer = 0.0f;
+                if (ticks_ <= 2)
+                    ShowFrame();
+                ++frameCounter;
+            }
+            if (ticks_ >= 3 && Playing()) {
+                changeArrived = false;
+                phase_ = 0;
+                SetWalkFrames();
+                PoseFrames::Show(image.get(), frames, 0);
+                if (ScrollingBackdrop* landscape = backdrop.get(); eng::Alive(landscape))
+                    landscape->paused = false;
+                stands = true;
+            }
+            return;
+    }
+}
+
+}  // namespace game::grids
