@@ -15,45 +15,19 @@ namespace game::grids {
 PartyLeader::PartyLeader() = default;
 PartyLeader::~PartyLeader() = default;
 
-void PartyLeader::SetSpriteSet(std::unique_ptr<ViewerSpriteSet> set) {
-    set_ = std::move(set);
-}
-
-std::unique_ptr<ViewerSpriteSet> PartyLeader::CopyOfSet() const {
-    return set_ != nullptr ? std::make_unique<ViewerSpriteSet>(*set_) : nullptr;
-}
-
-float PartyLeader::Y() const {
-    return transform()->localPosition().y;
-}
-
-void PartyLeader::SetY(float y) {
-    const eng::Vector3 at = transform()->localPosition();
-    transform()->set_localPosition({at.x, y, at.z});
-}
-
-void PartyLeader::SetWalkFrames() {
-    frames = PoseFrames::Of(set_.get(), PoseFrames::kWalking);
-}
-
-void PartyLeader::ShowFrame() {
-    PoseFrames::Show(image.get(), frames, frameCounter);
-}
-
 void PartyLeader::OnLeapApproach() {
     leapNear = 1;
     SetWalkFrames();
-    PoseFrames::Show(image.get(), frames, 0);
+    ShowFirst();
     SetY(0.0f);
     stands = false;
-    if (ScrollingBackdrop* landscape = backdrop.get(); eng::Alive(landscape))
-        landscape->paused = true;
+    PauseBackdrop(true);
 }
 
 void PartyLeader::OnLeapDone() {
     leapNear = 0;
     SetWalkFrames();
-    PoseFrames::Show(image.get(), frames, 0);
+    ShowFirst();
     stands = true;
 }
 
@@ -92,48 +66,17 @@ void PartyLeader::BuildStates() {
         5, [this] { EnterChange(); }, [this] { StepChange(); });
 }
 
-void PartyLeader::StartRoutine(std::int32_t state) {
-    if (states_ == nullptr)
-        BuildStates();
-    states_->ChangeState(state);
-}
-
-std::int32_t PartyLeader::State() const {
-    return states_ != nullptr && states_->HasCurrentState() ? states_->CurrentKey() : -1;
-}
-
 void PartyLeader::FrameUpdate() {
-    if (Playing() || !stands) {
-        if (states_ != nullptr)
-            states_->Update();
+    if (RunState(Playing() || !stands))
         return;
-    }
-    eng::Image* shown = image.get();
-    if (!eng::Alive(shown) || !eng::Alive(shown->sprite()))
-        return;
-    if (!PoseFrames::Shows(shown, set_.get(), PoseFrames::kStandingPose)) {
-        PoseFrames::ShowPose(shown, set_.get(), PoseFrames::kStandingPose);
+    if (StandOnPoseEight()) {
         SetY(0.0f);
-        PoseFrames::SizeToSprite(shown);
+        PoseFrames::SizeToSprite(image.get());
     }
 }
 
 void PartyLeader::IdleStep() {
-    timer += Delta();
-    if (timer < idleFrameTime)
-        return;
-    timer = 0.0f;
-    ShowFrame();
-    SetY(PoseFrames::Shows(image.get(), set_.get(), PoseFrames::kRaisedPose) ? PoseFrames::kRaise : 0.0f);
-    ++frameCounter;
-}
-
-bool PartyLeader::Playing() const {
-    return isPlaying && isPlaying();
-}
-
-float PartyLeader::Delta() const {
-    return eng::Time::deltaTime();
+    Animate(idleFrameTime);
 }
 
 // States 1 to 3 wait for an arrival with the same entry.
@@ -160,7 +103,7 @@ bool PartyLeader::AwaitArrival(bool lookBack) {
         ShowFrame();
     } else {
         frames = PoseFrames::One(set_.get(), PoseFrames::kFacingPose);
-        PoseFrames::Show(image.get(), frames, 0);
+        ShowFirst();
     }
     SetY(0.0f);
     stands = false;
@@ -203,7 +146,7 @@ void PartyLeader::StepPoses34() {
                 if (ticks_ >= 5 && Playing()) {
                     phase_ = 3;
                     frames = PoseFrames::One(set_.get(), PoseFrames::kFacingPose);
-                    PoseFrames::Show(image.get(), frames, 0);
+                    ShowFirst();
                 }
             }
             return;
@@ -240,7 +183,7 @@ void PartyLeader::StepTurn() {
                 if (ticks_ >= 4) {
                     phase_ = 3;
                     frames = PoseFrames::One(set_.get(), PoseFrames::kFacingPose);
-                    PoseFrames::Show(image.get(), frames, 0);
+                    ShowFirst();
                     ticks_ = 0;
                 }
             }
@@ -277,7 +220,7 @@ void PartyLeader::StepPoses51() {
                     ticks_ = 0;
                     timer = frameTime;
                     frames = PoseFrames::Of(set_.get(), PoseFrames::kPoses01);
-                    PoseFrames::Show(image.get(), frames, 0);
+                    ShowFirst();
                 }
             }
             return;
@@ -319,14 +262,14 @@ void PartyLeader::StepChange() {
             frames.clear();
             // By now the set is the walker's former look.
             frames = PoseFrames::Of(set_.get(), PoseFrames::kPose2);
-            PoseFrames::Show(image.get(), frames, 0);
+            ShowFirst();
             stands = false;
             return;
         case 1:
             if (changeDone) {
                 phase_ = 2;
                 frames = PoseFrames::Of(set_.get(), PoseFrames::kPoses50);
-                PoseFrames::Show(image.get(), frames, 0);
+                ShowFirst();
             }
             return;
         default:
@@ -342,7 +285,7 @@ void PartyLeader::StepChange() {
                 changeArrived = false;
                 phase_ = 0;
                 SetWalkFrames();
-                PoseFrames::Show(image.get(), frames, 0);
+                ShowFirst();
                 if (ScrollingBackdrop* landscape = backdrop.get(); eng::Alive(landscape))
                     landscape->paused = false;
                 stands = true;

@@ -40,31 +40,6 @@ float RectHeight(const eng::Image* image) {
 PartyWalker::PartyWalker() = default;
 PartyWalker::~PartyWalker() = default;
 
-void PartyWalker::SetSpriteSet(std::unique_ptr<ViewerSpriteSet> set) {
-    set_ = std::move(set);
-}
-
-std::unique_ptr<ViewerSpriteSet> PartyWalker::CopyOfSet() const {
-    return set_ != nullptr ? std::make_unique<ViewerSpriteSet>(*set_) : nullptr;
-}
-
-float PartyWalker::X() const {
-    return transform()->localPosition().x;
-}
-float PartyWalker::Y() const {
-    return transform()->localPosition().y;
-}
-
-void PartyWalker::SetX(float x) {
-    const eng::Vector3 at = transform()->localPosition();
-    transform()->set_localPosition({x, at.y, at.z});
-}
-
-void PartyWalker::SetY(float y) {
-    const eng::Vector3 at = transform()->localPosition();
-    transform()->set_localPosition({at.x, y, at.z});
-}
-
 void PartyWalker::Init() {
     if (set_ == nullptr || !set_->HasSprites(PoseFrames::kWalking))
         throw eng::NullReferenceException("The walker " + gameObject()->name() + " has no walking poses");
@@ -94,28 +69,13 @@ void PartyWalker::BuildStates() {
         4, [this] { EnterChange(); }, [this] { StepChange(); });
 }
 
-void PartyWalker::StartRoutine(std::int32_t routine) {
-    if (states_ == nullptr)
-        BuildStates();
-    states_->ChangeState(routine);
-}
-
-std::int32_t PartyWalker::State() const {
-    return states_ != nullptr && states_->HasCurrentState() ? states_->CurrentKey() : -1;
-}
-
 void PartyWalker::FrameUpdate() {
-    if (Playing() || !standsWhenStopped) {
-        if (states_ != nullptr)
-            states_->Update();
+    if (RunState(Playing() || !standsWhenStopped))
         return;
-    }
     // A walker without a shown sprite has nothing to stand on.
-    eng::Image* shown = image.get();
-    if (!eng::Alive(shown) || !eng::Alive(shown->sprite()))
+    if (!ShowsASprite())
         return;
-    if (!PoseFrames::Shows(shown, set_.get(), PoseFrames::kStandingPose))
-        PoseFrames::ShowPose(shown, set_.get(), PoseFrames::kStandingPose);
+    StandOnPoseEight();
     SetY(0.0f);
 }
 
@@ -129,18 +89,6 @@ bool PartyWalker::WalkStep() {
     }
     Animate(walkFrameTime);
     return false;
-}
-
-void PartyWalker::SetWalkFrames() {
-    frames = PoseFrames::Of(set_.get(), PoseFrames::kWalking);
-}
-
-bool PartyWalker::Playing() const {
-    return isPlaying && isPlaying();
-}
-
-float PartyWalker::Delta() const {
-    return eng::Time::deltaTime();
 }
 
 float PartyWalker::LeaderX() const {
@@ -177,29 +125,6 @@ void PartyWalker::Leave() {
     eng::Object::Destroy(gameObject());
     if (onLeft)
         onLeft();
-}
-
-void PartyWalker::ShowFrame() {
-    PoseFrames::Show(image.get(), frames, frameCounter);
-}
-
-void PartyWalker::ShowFirst() {
-    PoseFrames::Show(image.get(), frames, 0);
-}
-
-void PartyWalker::PauseBackdrop(bool paused) {
-    if (ScrollingBackdrop* landscape = backdrop.get(); eng::Alive(landscape))
-        landscape->paused = paused;
-}
-
-void PartyWalker::Animate(float frameTime) {
-    timer += Delta();
-    if (timer < frameTime)
-        return;
-    timer = 0.0f;
-    ShowFrame();
-    SetY(PoseFrames::Shows(image.get(), set_.get(), PoseFrames::kRaisedPose) ? PoseFrames::kRaise : 0.0f);
-    ++frameCounter;
 }
 
 // Routine 1: stop at the leader and wait for its answer.

@@ -2,34 +2,20 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "game/core/StateMachine.h"
 #include "game/menu/grids/RoutinePairing.h"
-
-namespace eng {
-class Image;
-class Sprite;
-}  // namespace eng
-
-namespace game {
-class ViewerSpriteSet;
-}  // namespace game
+#include "game/menu/grids/WalkingCharacter.h"
 
 namespace game::grids {
 
 class PartyLeader;
-class ScrollingBackdrop;
-
 // One party member walking through the walking scene: it comes in at the left a little faster than the
 // landscape, meets the leader in one of four routines (stop and wait, stop and look back, jump over, change
 // places), walks on and is destroyed once past the right edge. The scene steps it once a frame with
 // FrameUpdate (the engine does not). Main thread only.
-class PartyWalker : public eng::MonoBehaviour {
+class PartyWalker : public WalkingCharacter {
 public:
     static constexpr float kScreenRight = 1920.0f;
 
@@ -39,41 +25,24 @@ public:
     // Mirrored scale, the walking frames and the image sized to the first of them. NullReferenceException
     // without a set or when the set has neither walking pose.
     void Init();
-    void BuildStates();
-    // Enters routine 1 to 4.
-    void StartRoutine(std::int32_t routine);
+    // States -1 and the routines 1 to 4.
+    void BuildStates() override;
     // While the music plays, or in a meeting phase that must go on, the routine's step runs; otherwise the
     // walker stands on pose 8 at y = 0.
     void FrameUpdate();
     // Moves with the landscape and animates; true when the walker left the screen.
     bool WalkStep();
-    void SetWalkFrames();
-
-    std::int32_t State() const;
-    ViewerSpriteSet* Set() const { return set_.get(); }
-    void SetSpriteSet(std::unique_ptr<ViewerSpriteSet> set);
-    std::unique_ptr<ViewerSpriteSet> CopyOfSet() const;
-    float X() const;
-    float Y() const;
-    void SetX(float x);
-    void SetY(float y);
 
     // Set by the spawner.
     eng::Ref<PartyLeader> leader;
-    eng::Ref<ScrollingBackdrop> backdrop;
-    eng::Ref<eng::Image> image;
     RoutinePairing pairing{};
-    // The scene's links: whether the music plays, the removal of the scene's first walker once this one has
+    // The scene's links: the removal of the scene's first walker once this one has
     // left, and the exchange of looks between the leader and the first walker.
-    std::function<bool()> isPlaying;
     std::function<void()> onLeft;
     std::function<void()> swapWithLeader;
 
-    std::vector<eng::Ref<eng::Sprite>> frames;
     float meetingFrameTime = 0.3f;
     float walkFrameTime = 0.25f;
-    float timer = 0.0f;
-    std::int32_t frameCounter = 1;
     float speedFactor = 1.3f;
     bool standsWhenStopped = true;
     float scaleX = -1.0f;
@@ -88,8 +57,6 @@ public:
     std::string TypeName() const override { return "PartyWalker"; }
 
 private:
-    bool Playing() const;
-    float Delta() const;
     float LeaderX() const;
     float LeaderWidth() const;
     float LeaderHeight() const;
@@ -97,10 +64,6 @@ private:
     bool MeetsLeader() const;
     void ApplyScale();
     void Leave();
-    void ShowFrame();
-    void ShowFirst();
-    void PauseBackdrop(bool paused);
-    void Animate(float frameTime);
 
     void EnterStop();
     void StepStop();
@@ -111,8 +74,6 @@ private:
     void EnterChange();
     void StepChange();
 
-    std::unique_ptr<StateMachine<std::int32_t>> states_;
-    std::unique_ptr<ViewerSpriteSet> set_;
     std::int32_t phase_ = 0;
     std::int32_t ticks_ = 0;
     bool near_ = false;
