@@ -1,19 +1,51 @@
 #include "game/menu/grids/PartyLeader.h"
 
+#include <memory>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/RandomUtil.h"
 #include "game/menu/grids/PoseFrames.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
+#include "game/system/assets/ViewerLayoutRecord.h"
 #include "game/system/assets/ViewerSpriteSet.h"
 
 namespace game::grids {
 
 PartyLeader::PartyLeader() = default;
 PartyLeader::~PartyLeader() = default;
+
+std::int32_t PartyLeader::PickCharacter(const std::vector<std::int32_t>& characterIds) {
+    if (characterIds.empty())
+        return 0;
+    const int k = RandomUtil::Range(static_cast<int>(characterIds.size()));
+    return characterIds[static_cast<std::size_t>(k)];
+}
+
+void PartyLeader::LoadSprites(const ViewerLayoutRecord& layout, const std::string& group,
+                              std::int32_t character, const SpriteLookup& lookup) {
+    if (character == 0)
+        return;
+    auto set = std::make_unique<ViewerSpriteSet>(layout);
+    characterId = character;
+    for (std::int32_t pose = 0; pose < 10; ++pose) {
+        const std::string name = set->GetName(pose);
+        eng::Sprite* sprite = lookup ? lookup(group, name) : nullptr;
+        if (sprite == nullptr) {
+            eng::Debug::LogWarning(fmt::format(
+                "The leader's pose {} ({} of group {}) is not there; it is left out", pose, name, group));
+            continue;
+        }
+        set->AddSprite(pose, sprite);
+    }
+    SetSpriteSet(std::move(set));
+}
 
 void PartyLeader::OnLeapApproach() {
     leapNear = 1;

@@ -1,9 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "game/menu/grids/WalkingCharacter.h"
+
+namespace eng {
+class Sprite;
+}  // namespace eng
+
+namespace game {
+struct ViewerLayoutRecord;
+}  // namespace game
 
 namespace game::grids {
 
@@ -17,6 +27,16 @@ public:
     PartyLeader();
     ~PartyLeader() override;
 
+    // Finds a loaded sprite by group and name; null when it is not there.
+    using SpriteLookup = std::function<eng::Sprite*(const std::string& group, const std::string& name)>;
+
+    // The leader table's rows in table order (their character ids): the k-th row for a uniform k in
+    // [0, rows), so the table's keys need not run 1 to N; 0 for an empty table.
+    static std::int32_t PickCharacter(const std::vector<std::int32_t>& characterIds);
+    // A new set from the layout with the character's poses found in its sprite group; a pose the group
+    // lacks is left out with one warning naming it. Character 0 (none picked) keeps the set as it is.
+    void LoadSprites(const ViewerLayoutRecord& layout, const std::string& group, std::int32_t character,
+                     const SpriteLookup& lookup);
     // Builds the states, enters state 0 and lifts the image as the walkers are.
     void Begin();
     // States -1, 0 (walk in place) and the answers 1 to 5.
@@ -41,6 +61,7 @@ public:
     bool stands = true;
     bool arrived = false;
     std::int32_t leapNear = 0;
+    std::int32_t characterId = 0;
     bool changeArrived = false;
     bool changeDone = false;
 

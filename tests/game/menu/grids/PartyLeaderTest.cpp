@@ -5,17 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
+#include "game/system/assets/ViewerLayoutRecord.h"
 #include "game/system/assets/ViewerSpriteSet.h"
 #include "support/EngineTest.h"
 #include "support/UiObjects.h"
@@ -141,6 +146,39 @@ TEST_F(PartyLeaderTest, ChangeOfPlacesHoldsUntilTheWalkerIsDoneAndThenResumesThe
     EXPECT_FALSE(backdrop->paused);
     EXPECT_FALSE(leader->changeArrived);
     EXPECT_TRUE(leader->stands);
+}
+
+TEST_F(PartyLeaderTest, PickingDrawsAnyRowInTableOrderWhateverItsKeysAndNoneFromAnEmptyTable) {
+    EXPECT_EQ(PartyLeader::PickCharacter({}), 0);
+    eng::Random::InitState(7);
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(PartyLeader::PickCharacter({12, 40, 3}));
+    EXPECT_EQ(drawn, (std::set<int>{3, 12, 40})) << "every row can be drawn, and nothing else";
+}
+
+TEST_F(PartyLeaderTest, LoadingPosesLeavesOutAMissingPoseWithAWarningAndNoCharacterKeepsTheSet) {
+    game::ViewerLayoutRecord layout{"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9"};
+    std::map<std::string, eng::Sprite*> group;
+    const game::ViewerSpriteSet names(layout);
+    for (int pose : {0, 2, 3, 4, 5, 6, 7, 8})
+        group[names.GetName(pose)] = eng::Sprite::Create(names.GetName(pose));
+    const PartyLeader::SpriteLookup lookup = [&](const std::string& which, const std::string& name) {
+        auto it = group.find(name);
+        return which == "hero" && it != group.end() ? it->second : nullptr;
+    };
+    game::ViewerSpriteSet* before = leader->Set();
+    leader->LoadSprites(layout, "hero", 0, lookup);
+    EXPECT_EQ(leader->Set(), before) << "no character picked";
+
+    leader->LoadSprites(layout, "hero", 2, lookup);
+    ASSERT_NE(leader->Set(), before);
+    EXPECT_EQ(leader->characterId, 2);
+    EXPECT_EQ(leader->Set()->sprites.size(), 8u);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "group hero"), 2u)
+        << "poses 1 and 9 are missing: one line each";
+    leader->SetWalkFrames();
+    ASSERT_EQ(leader->frames.size(), 1u) << "walks on the pose it has";
 }
 
 }  // namespace
