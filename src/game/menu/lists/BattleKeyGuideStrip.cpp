@@ -1,12 +1,16 @@
 #include "game/menu/lists/BattleKeyGuideStrip.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/Instantiate.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
+#include "game/core/log/Log.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/GuideListRule.h"
 #include "game/system/input/InputAction.h"
@@ -60,6 +64,14 @@ void BattleKeyGuideStrip::RefreshFor(std::int32_t argument) {
         item->SetTextColor(UiColorTable::Get(kItemColour));
         item->Show(requests[i], false);
     }
+}
+
+void BattleKeyGuideStrip::ShowPage(std::int32_t page) {
+    RefreshFor(page);
+    const std::size_t shown = std::min(GuideListFor(page).size(), entries.size());
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("Battle guide strip: page {} shown, {} of {} items filled", page, shown, entries.size()));
 }
 
 void BattleKeyGuideStrip::ShowFixedGuide() {

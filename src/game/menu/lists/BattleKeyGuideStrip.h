@@ -38,7 +38,8 @@ public:
     // The host's calls: the panel's start (the variant's list for 0 and the given extra entry) and the page
     // the battle context names.
     void ResetPanel(const std::string& extraKey, std::int32_t extraAction) override;
-    void ShowPage(std::int32_t page) override { RefreshFor(page); }
+    // Logs the page it shows.
+    void ShowPage(std::int32_t page) override;
 
     // The copier that keeps the items when the strip's prefab is instantiated.
     static void RegisterCopier();
