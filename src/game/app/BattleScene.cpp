@@ -20,6 +20,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleModeAdapter.h"
 #include "game/core/log/Log.h"
+#include "game/menu/lists/BattleKeyGuideStrip.h"
 #include "game/menu/lists/BattleMenuLayout.h"
 #include "game/menu/lists/BattleMenuRootCopies.h"
 #include "game/state/owned/BattleUnit.h"
@@ -75,6 +76,10 @@ void BattleScene::RegisterPrefabs() {
     if (!eng::PrefabCatalog::Contains(kGuidePanelAddress))
         eng::PrefabCatalog::Register(
             kGuidePanelAddress, [](eng::GameObject* object) { object->AddComponent<BattleGuidePanel>(); });
+    lists::BattleKeyGuideStrip::RegisterCopier();
+    if (!eng::PrefabCatalog::Contains(kGuideStripAddress))
+        eng::PrefabCatalog::Register(
+            kGuideStripAddress, [](eng::GameObject* object) { BattleMenuLayout::BuildGuideStrip(object); });
 }
 
 BattleController* BattleScene::BuildBattle(eng::GameObject* root) {
@@ -150,10 +155,15 @@ void BattleScene::BuildMenuScene(eng::GameObject* root) {
         MenuWindowHost::PrefabLookup found;
         const bool controllerKey = key == MenuWindowHost::kControllerKey;
         const bool buttons = InterfaceFamily::IsPointerDriven();
-        found.name = !controllerKey ? "battle_guide_panel" : buttons ? "battle_hud" : "battle_menu";
-        found.prefab = eng::Engine::Current().assets().LoadPrefab(!controllerKey ? kGuidePanelAddress
-                                                                  : buttons      ? kHudPrefabAddress
-                                                                                 : kMenuPrefabAddress);
+        // The pause panel is the battle's guide strip; the hold panel is still the bare guide panel.
+        const bool pauseKey = key == MenuWindowHost::kPausePanelKey;
+        found.name = controllerKey ? (buttons ? "battle_hud" : "battle_menu")
+                     : pauseKey    ? "battle_guide_strip"
+                                   : "battle_guide_panel";
+        found.prefab = eng::Engine::Current().assets().LoadPrefab(
+            controllerKey ? (buttons ? kHudPrefabAddress : kMenuPrefabAddress)
+            : pauseKey    ? kGuideStripAddress
+                          : kGuidePanelAddress);
         return found;
     };
     ui->AddComponent<BattleMenuLog>()->host = eng::Ref<MenuWindowHost>(menu);

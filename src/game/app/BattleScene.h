@@ -25,6 +25,7 @@ public:
     // The addresses under which the sample's battle menu controller and guide panel prefabs are built.
     static constexpr const char* kMenuPrefabAddress = "app/battle_menu";
     static constexpr const char* kGuidePanelAddress = "app/battle_guide_panel";
+    static constexpr const char* kGuideStripAddress = "app/battle_guide_strip";
     // The button-driven battle menu's controller, which the host loads in place of the key-driven one with
     // the pointer-driven interface.
     static constexpr const char* kHudPrefabAddress = "app/battle_hud";

@@ -337,6 +337,11 @@ public:
     static constexpr std::int32_t TargetEnemyGroup = 253;
     static constexpr std::int32_t TargetAllUnits = 254;
     static constexpr std::int32_t TargetRoulette = 256;
+    // The battle guide strip's own list: its first, fifth and last items (the others show the target
+    // group names above).
+    static constexpr std::int32_t StripGuideFirst = 251;
+    static constexpr std::int32_t StripGuideFifth = 255;
+    static constexpr std::int32_t StripGuideLast = 259;
     static constexpr std::int32_t EquipmentChangeHelp = 257;
     // The battle: the name a foe shows while its name is hidden.
     static constexpr std::int32_t HiddenEnemyName = 265;

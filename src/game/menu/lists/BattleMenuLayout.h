@@ -11,6 +11,7 @@ namespace game::lists {
 
 class BattleCommandMenu;
 class BattleItemRow;
+class BattleKeyGuideStrip;
 class BattleMenuRoot;
 class CommandListRow;
 class CompactStatusRow;
@@ -55,6 +56,9 @@ public:
     static BattleCommandMenu* MakeCommandMenu(eng::GameObject* parent);
     // The battle menu's root on the object: its command menu, caption and marker strip parents and makers.
     static BattleMenuRoot* BuildRoot(eng::GameObject* object);
+    // The battle's guide strip (the menu host's pause panel): seven guide items and the extra item, each with
+    // two key icons and its texts.
+    static BattleKeyGuideStrip* BuildGuideStrip(eng::GameObject* object);
 };
 
 }  // namespace game::lists

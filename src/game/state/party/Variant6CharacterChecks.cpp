@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "game/data/hooks/CommandListHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/OwnedCharacter.h"
-#include "game/state/party/Variant6CommandEntries.h"
 
 namespace game {
 
@@ -24,8 +25,10 @@ bool Variant6CharacterChecks::CanUseCommand(const OwnedCharacter& character,
                                             const MasterRecord* command) const {
     if (!RecordFilterProvider::CanUseCommand(character, characterRecord, command))
         return false;
-    if (command == nullptr || command->GetId() != kGrantedCommand ||
-        !Variant6CommandEntries::IsSpecialMember(character.GetCharacterId()))
+    // Which member is the special one is the command entry provider's word; without it no member is.
+    const CommandListHook* specialTest = ServiceHub::Instance().Hook<CommandListHook>();
+    if (command == nullptr || command->GetId() != kGrantedCommand || specialTest == nullptr ||
+        !specialTest->TestId(character.GetCharacterId()))
         return true;
     const auto& ids = character.IdListA();
     return std::find(ids.begin(), ids.end(), kGrantingItemA) != ids.end() ||

@@ -8,8 +8,9 @@ namespace game {
 
 // Build variant 6's word on which records and commands a party member may use. Record 8 waits for the
 // member's save value 156 to pass 7. For commands the game rules' answer comes first, then the special
-// member (Variant6CommandEntries) keeps command 26 only while its id list holds one of the two command items
-// that grant it.
+// member (the one the command entry hook's id test names: Variant6CommandEntries) keeps command 26 only while
+// its id list holds one of the two command items that grant it; with no provider behind that hook the game
+// rules' answer stands.
 class Variant6CharacterChecks final : public RecordFilterProvider {
 public:
     static constexpr std::int32_t kVariantId = 6;

@@ -21,6 +21,7 @@
 #include "game/state/party/CommandRules.h"
 #include "game/state/party/PartyTestSupport.h"
 #include "game/state/party/Variant6CharacterChecks.h"
+#include "game/state/party/Variant6CommandEntries.h"
 #include "game/state/party/Variant6CommandOrder.h"
 
 namespace variant6_command_rules {
@@ -117,6 +118,9 @@ TEST_F(Variant6CommandRulesTest, OnlyTheSpecialMemberNeedsAGrantingItemForComman
         auto character = Member(characterId, {}, items);
         return checks.CanUseCommand(*character, character->GetCharacterRecord(), Command(command));
     };
+    // Without the command entry provider no member is the special one: the game rules' answer stands.
+    EXPECT_TRUE(keeps(kSpecial, {kItemFor40}, 26));
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<game::Variant6CommandEntries>());
     EXPECT_FALSE(keeps(kSpecial, {kItemFor40}, 26));
     EXPECT_TRUE(keeps(kSpecial, {Variant6CharacterChecks::kGrantingItemA}, 26));
     EXPECT_TRUE(keeps(kSpecial, {kItemFor40, Variant6CharacterChecks::kGrantingItemB}, 26));
@@ -186,6 +190,7 @@ TEST_F(Variant6CommandRulesTest, TheHooksAnswerThroughTheProvidersAndTheirDefaul
     EXPECT_EQ(ask(), (std::pair{Ids{3, 9, 26, 25}, true}));
     hub.InstallProvider(std::make_shared<Variant6CommandOrder>());
     hub.InstallProvider(std::make_shared<Variant6CharacterChecks>());
+    hub.InstallProvider(std::make_shared<game::Variant6CommandEntries>());
     EXPECT_EQ(ask(), (std::pair{Ids{25, 3, 9, 26}, false}));
 }
 
