@@ -15,6 +15,7 @@
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/MotionNameTable.h"
+#include "game/battle/effects/PlainActorView.h"
 #include "game/battle/time/BattleWeaponSprite.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
@@ -148,15 +149,7 @@ TEST_F(BattleUnitActorTest, AnArcWithNoDurationStaysAtItsStartAndAMoveLoopCycles
 }
 
 TEST_F(BattleUnitActorTest, SetupRefusesAViewOfAnotherKindAndAMissingAnimatorIsNamed) {
-    struct OtherView : game::ActorView {
-        eng::Vector3 GetActorLocalPosition() const override { return {}; }
-        void SetActorLocalPosition(const eng::Vector3&) override {}
-        float GetBodyWidth() const override { return 0.0f; }
-        bool IsEnemyView() const override { return false; }
-        eng::Renderer* GetBodyRenderer() const override { return nullptr; }
-        void RequestIdleMotion() override {}
-        bool IsReady() const override { return true; }
-    } other;
+    battle_test::PlainActorView other;
     BattleUnitActor fresh;
     EXPECT_THROW(fresh.Setup(&other, nullptr), eng::InvalidCastException);
     view->bodyAnimator.reset();
