@@ -297,3 +297,28 @@ TEST_F(BattleUnitActorTest, RaiseAndStrikeShowTheirHandAndSwapSidesWhenMirrored)
 }
 
 }  // namespace
+
+namespace {
+
+// The instant keys of every weapon block, either hand: both hands hidden, the body and the view left as they
+// are, and nothing more over the following frames.
+TEST_F(BattleUnitActorTest, AnInstantWeaponAttackOnlyHidesTheHands) {
+    for (int block : {35, 39, 43, 47, 51, 55}) {
+        for (int key : {block, block + 1}) {
+            actor->RequestState(16);
+            view->firstHand->gameObject()->SetActive(true);
+            view->secondHand->gameObject()->SetActive(true);
+            const std::string before = Playing();
+            actor->RequestState(key);
+            EXPECT_FALSE(view->firstHand->gameObject()->activeSelf()) << "state " << key;
+            EXPECT_FALSE(view->secondHand->gameObject()->activeSelf()) << "state " << key;
+            Frames(10);
+            actor->Update();
+            EXPECT_EQ(Playing(), before) << "state " << key;
+            EXPECT_EQ(Position(), eng::Vector3(10.0f, 5.0f, 0.0f)) << "state " << key;
+            EXPECT_EQ(actor->GetCurrentState(), key);
+        }
+    }
+}
+
+}  // namespace
