@@ -2,6 +2,7 @@
 
 #include "game/battle/effects/BattleUnitActor.h"
 #include "game/battle/effects/EnemyAnimator.h"
+#include "game/battle/effects/PartyUnitActor.h"
 #include "game/system/config/ConfigManager.h"
 
 namespace game {
@@ -11,7 +12,7 @@ std::int32_t BattleActorProvider::VariantId() const {
 }
 
 std::shared_ptr<ActorStateMachineBase> BattleActorProvider::CreatePartyActor() {
-    return std::make_shared<ActorStateMachineBase>();
+    return std::make_shared<PartyUnitActor>();
 }
 
 std::shared_ptr<ActorStateMachineBase> BattleActorProvider::CreateVariant6PartyActor() {

@@ -8,8 +8,8 @@
 namespace game {
 
 // The game's source of the units' actors for the battle-side variant selector, in whichever build variant
-// runs: build variant 6's party units get a BattleUnitActor, the foes an EnemyAnimator; the party units of
-// the other variants keep the base actor, whose states show nothing.
+// runs: build variant 6's party units get a BattleUnitActor, the other variants' a PartyUnitActor, the foes
+// an EnemyAnimator.
 class BattleActorProvider final : public BattleObjectProvider,
                                   public PartyActorSource,
                                   public Variant6PartyActorSource,

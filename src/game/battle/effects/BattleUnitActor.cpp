@@ -545,6 +545,11 @@ void BattleUnitActor::Hop(std::int32_t count) {
     hopsDone = 1;
 }
 
+void BattleUnitActor::AttackInstant() {
+    ComputeAttackKind();
+    HideHands();
+}
+
 void BattleUnitActor::UpdateHop() {
     BattleUnitView& view = GetView();
     timer += eng::Time::deltaTime();

@@ -87,6 +87,16 @@ public:
     // The enter of states 65 (two hops) and 66 (one).
     void Hop(std::int32_t count) override;
 
+    // The instant weapon attacks (the first two keys of each weapon block, either hand): the attack's kind
+    // taken and both hands hidden; nothing more shows in these states.
+    void AttackInstant();
+    void AttackInstant35(bool /*firstHand*/) override { AttackInstant(); }
+    void AttackInstant39(bool /*firstHand*/) override { AttackInstant(); }
+    void AttackInstant43(bool /*firstHand*/) override { AttackInstant(); }
+    void AttackInstant47(bool /*firstHand*/) override { AttackInstant(); }
+    void AttackInstant51(bool /*firstHand*/) override { AttackInstant(); }
+    void AttackInstant55(bool /*firstHand*/) override { AttackInstant(); }
+
     // The game constants naming the three throw commands (column 4 = 604) whose hand flies to the target.
     static constexpr const char* kThrowCommandKeys[] = {"ThrowCommand1", "ThrowCommand2", "ThrowCommand3"};
     // How far a step out goes, in pixels.

@@ -26,6 +26,7 @@ class HorizontalShaker;
 class StatusMarker;
 class StatusMarkerAnimator;
 class UnitMotionController;
+class UnitOverlay;
 
 // The scene component of one battle unit: its body sprite and shadow, the stack of markers (only the first
 // shows), the status marker, keyed position offsets summed onto the offset root, and a fade of the unit's
@@ -116,6 +117,9 @@ public:
     // The unit's motion controller (the unit owns it).
     UnitMotionController* motion = nullptr;
     eng::Ref<BattleSpriteRenderer> shadow;
+    // A second body part drawn over the body, and the overlay shown while the unit casts; null for none.
+    eng::Ref<BattleSpriteRenderer> secondRenderer;
+    eng::Ref<UnitOverlay> overlay;
     std::vector<eng::Ref<eng::Component>> markers;
     eng::Ref<eng::GameObject> offsetRoot;
     eng::Ref<StatusMarker> statusMarker;

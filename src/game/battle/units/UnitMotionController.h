@@ -116,6 +116,11 @@ public:
     void SetStanceB(bool value) { flagStanceB_ = value; }
     void SetKindFrozen(bool value) { kindFrozen_ = value; }
     void SetStanceD(bool value) { stanceFlagD_ = value; }
+    // The chant flag: a chanting party member steps out to the chant place.
+    bool IsChanting() const { return chanting_; }
+    void SetChanting(bool value) { chanting_ = value; }
+    // The battle unit whose controller this is; null when no unit of the battle has it.
+    BattleUnit* FindOwnUnit() const;
 
 private:
     bool LockApplies() const { return IsLockedForMotion(); }
@@ -125,8 +130,6 @@ private:
     bool StaysCollapsed() const;
     void ReapplyStanding() { TrySetMotionValue(motionValue_, false); }
     void ApplyExplicit(std::int32_t motionId, std::int32_t state);
-    // The battle unit whose controller this is; null when no unit of the battle has it.
-    BattleUnit* FindOwnUnit() const;
     // The actor state the service hub's motion provider gives the unit for action phase 1 to 4.
     std::int32_t ProviderPhaseState(std::int32_t phase) const;
 
@@ -138,6 +141,7 @@ private:
     std::int32_t motionOverride_ = 0;
     std::int32_t appliedMotion_ = 0;
     std::int32_t specialMotion_ = 0;
+    bool chanting_ = false;
     std::int32_t unitType_ = 0;
     bool forceState22_ = false;
     bool locked_ = false;

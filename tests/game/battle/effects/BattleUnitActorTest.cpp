@@ -15,6 +15,7 @@
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/MotionNameTable.h"
+#include "game/battle/effects/PlainActorView.h"
 #include "game/battle/time/BattleWeaponSprite.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
@@ -148,15 +149,7 @@ TEST_F(BattleUnitActorTest, AnArcWithNoDurationStaysAtItsStartAndAMoveLoopCycles
 }
 
 TEST_F(BattleUnitActorTest, SetupRefusesAViewOfAnotherKindAndAMissingAnimatorIsNamed) {
-    struct OtherView : game::ActorView {
-        eng::Vector3 GetActorLocalPosition() const override { return {}; }
-        void SetActorLocalPosition(const eng::Vector3&) override {}
-        float GetBodyWidth() const override { return 0.0f; }
-        bool IsEnemyView() const override { return false; }
-        eng::Renderer* GetBodyRenderer() const override { return nullptr; }
-        void RequestIdleMotion() override {}
-        bool IsReady() const override { return true; }
-    } other;
+    battle_test::PlainActorView other;
     BattleUnitActor fresh;
     EXPECT_THROW(fresh.Setup(&other, nullptr), eng::InvalidCastException);
     view->bodyAnimator.reset();
@@ -301,6 +294,31 @@ TEST_F(BattleUnitActorTest, RaiseAndStrikeShowTheirHandAndSwapSidesWhenMirrored)
     view->bodyAnimator->mirrored = false;
     actor->RequestState(14);
     EXPECT_FLOAT_EQ(view->bodyAnimator->duration, 0.1f) << "the strike's cycle";
+}
+
+}  // namespace
+
+namespace {
+
+// The instant keys of every weapon block, either hand: both hands hidden, the body and the view left as they
+// are, and nothing more over the following frames.
+TEST_F(BattleUnitActorTest, AnInstantWeaponAttackOnlyHidesTheHands) {
+    for (int block : {35, 39, 43, 47, 51, 55}) {
+        for (int key : {block, block + 1}) {
+            actor->RequestState(16);
+            view->firstHand->gameObject()->SetActive(true);
+            view->secondHand->gameObject()->SetActive(true);
+            const std::string before = Playing();
+            actor->RequestState(key);
+            EXPECT_FALSE(view->firstHand->gameObject()->activeSelf()) << "state " << key;
+            EXPECT_FALSE(view->secondHand->gameObject()->activeSelf()) << "state " << key;
+            Frames(10);
+            actor->Update();
+            EXPECT_EQ(Playing(), before) << "state " << key;
+            EXPECT_EQ(Position(), eng::Vector3(10.0f, 5.0f, 0.0f)) << "state " << key;
+            EXPECT_EQ(actor->GetCurrentState(), key);
+        }
+    }
 }
 
 }  // namespace
