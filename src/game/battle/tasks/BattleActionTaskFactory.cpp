@@ -44,6 +44,7 @@
 #include "game/battle/apply/RowEffectHandlers.h"
 #include "game/battle/apply/StealResultApplier.h"
 #include "game/battle/apply/SummonResultApplier.h"
+#include "game/battle/apply/TargetInfoResultApplier.h"
 #include "game/battle/apply/TargetTypeGroupResultApplier.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleDataHolder.h"
@@ -615,8 +616,8 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
             return std::make_unique<AttackResultApplier>();
         case InventoryItemResultApplier::kKind:
             return std::make_unique<InventoryItemResultApplier>();
-        case 50:
-            return std::make_unique<EffectEntryOfKind<50>>();
+        case TargetInfoResultApplier::kKind:
+            return std::make_unique<TargetInfoResultApplier>();
         case StealResultApplier::kKind:
             return std::make_unique<StealResultApplier>();
         case MusicChangeResultApplier::kKind:

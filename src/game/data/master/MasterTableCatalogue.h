@@ -133,5 +133,7 @@
     X(Growth, GrowthRecord, "growth") \
     X(Learn, LearnRecord, "learn") \
     X(SummonGroup, SummonGroupRecord, "summon_group") \
-    X(FollowUp, FollowUpRecord, "follow_up")
+    X(FollowUp, FollowUpRecord, "follow_up") \
+    X(TargetInfoRule, TargetInfoRuleRecord, "target_info_rule") \
+    X(AttributeText, AttributeTextRecord, "attribute_text")
 // clang-format on

@@ -115,6 +115,14 @@ KESTREL_TABLE_RECORD(SummonGroupRecord, SummonGroup, 4, 0, "int 0-3",
 // (int 3) and the condition group whose conditions on the actor select the row (int 4; 0 the default rows).
 KESTREL_TABLE_RECORD(FollowUpRecord, FollowUp, 5, 0, "int 0-4",
                      "int 1 groupId, int 2 commandId, int 3 weight, int 4 conditionKey");
+// What the target information reads about a foe: the rules of a monster group (int 1, a foe's int 38) by code
+// (int 2: 1 the foe cannot be read, 14 its HP line is left out).
+KESTREL_TABLE_RECORD(TargetInfoRuleRecord, TargetInfoRule, 3, 0, "int 0-2",
+                     "int 1 monsterGroup, int 2 ruleCode");
+// The weakness lines of the target information: the message key (text 0) shown for an attribute (int 2) whose
+// affinity on the target has the value of int 3.
+KESTREL_TABLE_RECORD(AttributeTextRecord, AttributeText, 4, 1, "int 0-3, text 0",
+                     "text 0 lineKey, int 2 attributeId, int 3 attributeValue");
 
 #undef KESTREL_TABLE_RECORD
 

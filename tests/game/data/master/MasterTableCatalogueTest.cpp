@@ -52,13 +52,15 @@ std::string LineOf(const game::RecordSchema& schema, std::size_t fields) {
 
 using MasterTableCatalogueTest = EngineTest;
 
-TEST_F(MasterTableCatalogueTest, TablesZeroToTwelveFourteenToNinetyFourSummonGroupsAndFollowUpsInOrder) {
+TEST_F(MasterTableCatalogueTest, TablesZeroToTwelveFourteenToNinetyFourAndTheLaterTablesInOrder) {
     std::vector<std::int32_t> expected;
     for (std::int32_t id = 0; id <= 94; ++id)
         if (id != 13)
             expected.push_back(id);
     expected.push_back(120);
     expected.push_back(122);
+    expected.push_back(131);
+    expected.push_back(132);
     std::vector<std::int32_t> ids;
     for (const Entry& e : Catalogue())
         ids.push_back(e.id);
@@ -68,12 +70,12 @@ TEST_F(MasterTableCatalogueTest, TablesZeroToTwelveFourteenToNinetyFourSummonGro
     auto* data = eng::GameObject::Create("Data")->AddComponent<game::MasterData>();
     data->Initialize();
     // The command rules' two tables follow the catalogue's, then the variant's bonus ability sets.
-    ASSERT_EQ(data->TableCount(), 99u);
-    EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[96]->id), 95);
-    EXPECT_EQ(data->Tables()[96]->name, "command_link");
-    EXPECT_EQ(data->Tables()[97]->name, "equip_command");
-    EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[98]->id), 124);
-    EXPECT_EQ(data->Tables()[98]->name, "bonus_ability");
+    ASSERT_EQ(data->TableCount(), 101u);
+    EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[98]->id), 95);
+    EXPECT_EQ(data->Tables()[98]->name, "command_link");
+    EXPECT_EQ(data->Tables()[99]->name, "equip_command");
+    EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[100]->id), 124);
+    EXPECT_EQ(data->Tables()[100]->name, "bonus_ability");
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[i]->id), expected[i]);
     EXPECT_EQ(data->GetTableById(static_cast<game::TableId>(13)), nullptr);
