@@ -15,7 +15,6 @@
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/BattleUnitRoster.h"
 #include "game/data/master/EnemyRecord.h"
-#include "game/event/manager/EventManager.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUtility.h"
@@ -72,9 +71,7 @@ void FormationChangeResultApplier::SpawnNewEnemies() {
                 fmt::format("FormationChangeResultApplier: monster {} could not be placed on slot {}",
                             monster->GetId(), slot.slotNumber));
     }
-    if (EventManager::HasInstance())
-        EventManager::Instance()->StopSlotScripts();
-    SummonResultApplier::StartSlotScripts();
+    SummonResultApplier::RestartSlotScripts();
     newEnemies_ = battle.GetEnemyUnits();
 }
 

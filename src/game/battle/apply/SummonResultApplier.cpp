@@ -126,6 +126,12 @@ void SummonResultApplier::StartSlotScripts() {
         events.StartLoadedSlotScripts();
 }
 
+void SummonResultApplier::RestartSlotScripts() {
+    if (EventManager::HasInstance())
+        EventManager::Instance()->StopSlotScripts();
+    StartSlotScripts();
+}
+
 BattleUnit* SummonResultApplier::PlaceFoe(const EnemyRecord& monster, std::int32_t slot,
                                           const BattleUnit* actor, bool copyHp) {
     BattleManager& battle = BattleManager::Instance();

@@ -48,6 +48,8 @@ public:
     // Loads the battle's slot scripts and starts the loaded ones; nothing when none was loaded (a set of
     // foes without slot scripts) or there is no event manager.
     static void StartSlotScripts();
+    // The running slot scripts stop, then StartSlotScripts: the foes in battle changed.
+    static void RestartSlotScripts();
 
     // The foe in the slot leaves the field and the new one is made there (the script bridge's path for a foe
     // put on a slot), with the actor's current HP when copyHp is set, and plays its entrance. Null when no

@@ -110,9 +110,10 @@ public:
     // The battle's effect playback has nothing running.
     static bool IsPlaybackIdle() { return true; }
 
-private:
     // A new load of the effect id; null for id 0 and for an id without an effect record.
     static std::unique_ptr<Effect> Load(std::int32_t id);
+
+private:
     void Play(const std::unique_ptr<Effect>& effect, const BattleAction* action) const;
 
     std::map<std::int32_t, std::int32_t> idRemap_;

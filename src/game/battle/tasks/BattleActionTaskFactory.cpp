@@ -33,6 +33,7 @@
 #include "game/battle/apply/ImmediateCommandResultApplier.h"
 #include "game/battle/apply/InventoryItemResultApplier.h"
 #include "game/battle/apply/LoggedHpCostResultApplier.h"
+#include "game/battle/apply/LookChangeResultApplier.h"
 #include "game/battle/apply/MissOnlyDisplayResultApplier.h"
 #include "game/battle/apply/ModifierAResultApplier.h"
 #include "game/battle/apply/MusicChangeResultApplier.h"
@@ -46,6 +47,7 @@
 #include "game/battle/apply/SummonResultApplier.h"
 #include "game/battle/apply/TargetInfoResultApplier.h"
 #include "game/battle/apply/TargetTypeGroupResultApplier.h"
+#include "game/battle/apply/TransformResultApplier.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleLoopSeams.h"
@@ -626,6 +628,10 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
             return std::make_unique<CommandSwapResultApplier>();
         case RepeatResultApplier::kKind:
             return std::make_unique<RepeatResultApplier>();
+        case LookChangeResultApplier::kKind:
+            return std::make_unique<LookChangeResultApplier>();
+        case TransformResultApplier::kKind:
+            return std::make_unique<TransformResultApplier>();
         case 60:
         case 61:
         case 62:

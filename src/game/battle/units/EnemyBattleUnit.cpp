@@ -1,6 +1,7 @@
 #include "game/battle/units/EnemyBattleUnit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/battle/core/TimedConditionBehaviours.h"
 #include "game/core/MessageKeys.h"
@@ -13,6 +14,13 @@ namespace game {
 
 EnemyBattleUnit::EnemyBattleUnit(const MasterRecord* record, std::unique_ptr<BattleUnitStatus> status)
     : BattleUnit(kEnemySide, status.get()), record_(record), status_(std::move(status)) {}
+
+void EnemyBattleUnit::Transform(const MasterRecord* record, std::unique_ptr<BattleUnitStatus> status) {
+    record_ = record;
+    SetParametersPointer(status.get());
+    formerStatuses_.push_back(std::move(status_));
+    status_ = std::move(status);
+}
 
 std::int32_t EnemyBattleUnit::MoneyCap() const {
     constexpr int kMoneyColumn = 13;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -21,6 +22,11 @@ public:
 
     // The condition whose holder shows the hidden name in place of its record's.
     static constexpr std::int32_t kHiddenNameCondition = 437;
+
+    // The foe becomes another monster: the record and a status of its own. The old status stays with the
+    // unit until it goes, as what the battle took from it before (a result, a behaviour) may still point at
+    // it.
+    void Transform(const MasterRecord* record, std::unique_ptr<BattleUnitStatus> status);
 
     // The money taken from the foe so far: raised by the amount, kept between 0 and the record's money (0
     // without a record). Answers the record's money.
@@ -49,6 +55,7 @@ private:
     std::int32_t extraMoney_ = 0;
     const MasterRecord* record_;
     std::unique_ptr<BattleUnitStatus> status_;
+    std::vector<std::unique_ptr<BattleUnitStatus>> formerStatuses_;
 };
 
 }  // namespace game

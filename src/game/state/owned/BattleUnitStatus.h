@@ -44,6 +44,8 @@ public:
     bool IsBuiltFromMaster() const { return builtFromMaster_; }
     // A foe's extra value, set by an effect's parameter C (effect kind 20); 0 until one sets it.
     std::int32_t extraValue = 0;
+    // The look a look change (effect kind 57, its parameter A) gave the foe; 0 until one does.
+    std::int32_t lookId = 0;
     // The id of the record the status was set up from; 0 before.
     std::int32_t GetRecordId() const { return recordId_; }
 
