@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "game/battle/windows/AssetNameAdditions.h"
 #include "game/battle/windows/FieldCameraParams.h"
 #include "game/battle/windows/FieldStartRules.h"
@@ -23,9 +27,13 @@
 #include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/rules/Variant6FormationRule.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapLoader.h"
 #include "game/field/map/FieldMapView.h"
+#include "game/field/map/FieldProxyActor.h"
+#include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -205,6 +213,69 @@ TEST_F(MapPreloadBuilderTest, TheEntityKindsWithAssetsOfTheirOwnAreHandledBefore
     withoutRecord.type = 5;
     EXPECT_TRUE(preload->RegisterEntityAsset(withoutRecord)) << "handled, with nothing to register";
     EXPECT_EQ(preload->GetRegisteredEntityCount(), 4);
+}
+
+// The sample's maps and events copied, and the loader's builder set up as the field scene sets it: a holder,
+// an empty map root, plain prefabs for the map objects and one for actors, and the field's cameras.
+class MapPreloadRoadTest : public CopiedDataTest {
+protected:
+    static constexpr const char* kRoad = "location.mistwood_road";
+
+    MapPreloadRoadTest() {
+        std::filesystem::copy(testing_support::SampleDataRoot() / "maps", copy.root() / "maps",
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy(testing_support::SampleDataRoot() / "events", copy.root() / "events");
+        EXPECT_TRUE(LoadAll());
+        if (!eng::PrefabCatalog::Contains("test/preload_root")) {
+            eng::PrefabCatalog::Register("test/preload_root", [](eng::GameObject*) {});
+            eng::PrefabCatalog::Register("test/preload_actor", [](eng::GameObject* root) {
+                root->AddComponent<game::FieldProxyActor>();
+            });
+            eng::PrefabCatalog::Register("test/preload_object", [](eng::GameObject* root) {
+                root->AddComponent<game::MapObjectComponent>();
+            });
+        }
+        auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+        for (int i = 0; i < 27; ++i)
+            cameras->cameras.emplace_back(
+                eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
+        scene = game::FieldMapLoader::GetBuilder();
+        scene->SetHolder(eng::GameObject::Create("Holder")->transform());
+        scene->GetPrefabs().mapRoot = engine().assets().LoadPrefab("test/preload_root");
+        for (std::int32_t type : {0, 2, 3, 13, 14})
+            scene->GetPrefabs().byType[type] = engine().assets().LoadPrefab("test/preload_object");
+        scene->GetPrefabs().actor = engine().assets().LoadPrefab("test/preload_actor");
+    }
+
+    std::shared_ptr<game::FieldMapBuilder> scene;
+};
+
+TEST_F(MapPreloadRoadTest, AQueuedMapIsBuiltInTheBackgroundAndHeldWithoutBecomingCurrent) {
+    auto preload = std::make_shared<game::MapPreloadBuilder>(*scene);
+    auto road = std::make_shared<game::MapLoadRequest>();
+    road->SetDestination(2, 1, 0);
+    ASSERT_EQ(road->GetMapName(), kRoad);
+    preload->Enqueue(road);
+    auto task = game::MapPreloadBuilder::CreateUpdateTask(preload);
+    task->Start();
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            task->Update();
+            return preload->GetCurrentRequest() == nullptr && preload->GetPendingStepCount() == 0 &&
+                   preload->GetQueuedCount() == 0;
+        },
+        2000))
+        << "the preload never ended";
+    EXPECT_FALSE(preload->TakeLoadError().has_value());
+    game::FieldEntity* built = scene->GetHeldMap(kRoad);
+    ASSERT_NE(built, nullptr) << "the scene's builder holds the map the preloader built";
+    EXPECT_EQ(preload->Find(kRoad), built);
+    ASSERT_NE(built->GetChildren(), nullptr);
+    EXPECT_EQ(built->GetChildren()->size(), 18u)
+        << "every object of the road, as the scene's own load builds them";
+    EXPECT_EQ(scene->GetCurrentMap(), nullptr) << "a preloaded map is not entered";
+    EXPECT_TRUE(preload->CanEnqueue(*road)) << "a held map is always taken";
+    task->End();
 }
 
 }  // namespace
