@@ -44,7 +44,8 @@ public:
     // One frame of the preload, then the base builder's update; true (and nothing done) once disabled.
     bool Update();
     // Drops the queue and the current request, disables the builder, ends the running load, then runs the
-    // base builder's disposal.
+    // base builder's disposal, which releases the tables it shares (the scene's held maps with them): the
+    // preloader is disposed with its field scene. Dropped without Dispose, it leaves them to their owner.
     void Dispose();
     void ClearCurrent() { currentRequest_ = nullptr; }
     // Whether the entity kind's assets are registered here (kinds 5, 6, 10 and 17).
