@@ -20,6 +20,7 @@ CanvasRenderer* Graphic::canvasRenderer() {
 }
 
 void Graphic::PopulateMesh(VertexHelper& vh) {
+    verticesDirty_ = false;
     OnPopulateMesh(vh);
     for (BaseMeshEffect* effect : gameObject()->GetComponents<BaseMeshEffect>())
         if (effect->enabled())

@@ -31,6 +31,10 @@ public:
     // Rebuilds what the graphic draws into the mesh builder (OnPopulateMesh), then lets every enabled mesh
     // modifier on its game object change it, in component order.
     void PopulateMesh(VertexHelper& vh);
+    // Marks the mesh for a rebuild (a mesh modifier changed what it makes of it); PopulateMesh clears the
+    // mark.
+    void SetVerticesDirty() { verticesDirty_ = true; }
+    bool verticesDirty() const { return verticesDirty_; }
 
     // Fades the renderer alpha (its colour left as it is) from its current value to `alpha` over `duration`
     // seconds of scaled time (unscaled with ignoreTimeScale), linearly, ending exactly on the target. The
@@ -53,6 +57,7 @@ protected:
 private:
     Color color_ = Color::white();
     bool raycastTarget_ = true;
+    bool verticesDirty_ = false;
     Ref<CanvasRenderer> canvasRenderer_;
     Ref<Material> material_;
 };

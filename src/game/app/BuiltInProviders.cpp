@@ -9,8 +9,20 @@
 #include "game/battle/core/Variant6ActorMachineFactory.h"
 #include "game/battle/formulas/Variant6PartyParameterRules.h"
 #include "game/battle/results/NamedEffectRunner.h"
+#include "game/battle/windows/AssetNameAdditions.h"
+#include "game/battle/windows/CharacterValueRules.h"
+#include "game/battle/windows/CountProvider.h"
+#include "game/battle/windows/FieldCameraParams.h"
+#include "game/battle/windows/FieldStartRules.h"
 #include "game/battle/windows/FloatParamsProvider.h"
+#include "game/battle/windows/IdRemapProvider.h"
+#include "game/battle/windows/KindTableProvider.h"
+#include "game/battle/windows/MarkerTableProvider.h"
 #include "game/battle/windows/ModeRulesProvider.h"
+#include "game/battle/windows/PartyMapRules.h"
+#include "game/battle/windows/RecordColumnsProvider.h"
+#include "game/battle/windows/RecordSlotsProvider.h"
+#include "game/battle/windows/ScreenListProvider.h"
 #include "game/data/hooks/ProviderClass.h"
 #include "game/data/rules/Variant6FormationRule.h"
 #include "game/data/rules/Variant6IdSetA.h"
@@ -101,6 +113,22 @@ constexpr std::array kProviderClasses{
     // Variant 6's floating-point parameters and the menu input controllers' mode rules.
     ProviderClassOf<FloatParamsProvider>("FloatParamsProvider"),
     ProviderClassOf<ModeRulesProvider>("ModeRulesProvider"),
+    // Variant 6's field rules: the field camera's values, an id mapping table, two extra asset names and the
+    // party leader's slot at the field's start.
+    ProviderClassOf<FieldCameraParams>("FieldCameraParams"),
+    ProviderClassOf<IdRemapProvider>("IdRemapProvider"),
+    ProviderClassOf<AssetNameAdditions>("AssetNameAdditions"),
+    ProviderClassOf<FieldStartRules>("FieldStartRules"),
+    // Variant 6's party, map and record rules: its map markers, kind tables, party and flag questions,
+    // character kind tests, screen lists, record readings and count rule.
+    ProviderClassOf<MarkerTableProvider>("MarkerTableProvider"),
+    ProviderClassOf<KindTableProvider>("KindTableProvider"),
+    ProviderClassOf<PartyMapRules>("PartyMapRules"),
+    ProviderClassOf<CharacterValueRules>("CharacterValueRules"),
+    ProviderClassOf<ScreenListProvider>("ScreenListProvider"),
+    ProviderClassOf<RecordSlotsProvider>("RecordSlotsProvider"),
+    ProviderClassOf<RecordColumnsProvider>("RecordColumnsProvider"),
+    ProviderClassOf<CountProvider>("CountProvider"),
 };
 }  // namespace
 

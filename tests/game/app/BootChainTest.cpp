@@ -182,6 +182,11 @@ TEST_F(BootChainTest, BootsThroughTheWholeChainToTheTitleRouteOnce) {
         << installed;
     EXPECT_NE(installed.find("NameSetTable, FloatParamsProvider, ModeRulesProvider"), std::string::npos)
         << installed;
+    EXPECT_NE(installed.find("FieldCameraParams, IdRemapProvider, AssetNameAdditions, FieldStartRules, "
+                             "MarkerTableProvider, KindTableProvider, PartyMapRules, CharacterValueRules, "
+                             "ScreenListProvider, RecordSlotsProvider, RecordColumnsProvider, CountProvider"),
+              std::string::npos)
+        << installed;
     // Every table of the sample, from nothing but the data folder.
     EXPECT_TRUE(LogHas(fmt::format("master data loaded (101 tables, {} records)",
                                    game::MasterData::Instance()->RecordCount())));

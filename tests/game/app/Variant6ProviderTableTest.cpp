@@ -14,11 +14,15 @@
 #include "game/battle/formulas/Variant6PartyParameterRules.h"
 #include "game/data/hooks/BattleUnitRuleHook.h"
 #include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/hooks/CharacterValueRule.h"
 #include "game/data/hooks/CommandListHook.h"
 #include "game/data/hooks/ConfigValueHook.h"
+#include "game/data/hooks/CountRule.h"
 #include "game/data/hooks/EnemyDisplayRule.h"
+#include "game/data/hooks/FieldViewRules.h"
 #include "game/data/hooks/FloatParamsRule.h"
 #include "game/data/hooks/HubSlot.h"
+#include "game/data/hooks/IdMapRule.h"
 #include "game/data/hooks/IdTestHookA.h"
 #include "game/data/hooks/IdTestHookC.h"
 #include "game/data/hooks/MemberFilterHook.h"
@@ -123,7 +127,19 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
                                                "ParameterBonusTable",
                                                "NameSetTable",
                                                "FloatParamsProvider",
-                                               "ModeRulesProvider"}));
+                                               "ModeRulesProvider",
+                                               "FieldCameraParams",
+                                               "IdRemapProvider",
+                                               "AssetNameAdditions",
+                                               "FieldStartRules",
+                                               "MarkerTableProvider",
+                                               "KindTableProvider",
+                                               "PartyMapRules",
+                                               "CharacterValueRules",
+                                               "ScreenListProvider",
+                                               "RecordSlotsProvider",
+                                               "RecordColumnsProvider",
+                                               "CountProvider"}));
     EXPECT_EQ(kinds["ConditionAiSelector"], (std::vector<std::string>{"BattleUnitRuleHook"}));
     EXPECT_EQ(kinds["Variant6PartyParameterRules"], (std::vector<std::string>{"RulesProviderA"}));
     EXPECT_EQ(kinds["Variant6ItemLearning"], (std::vector<std::string>{"PartyHookA"}));
@@ -135,6 +151,21 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
     EXPECT_EQ(kinds["Variant6StatusBonus"], (std::vector<std::string>{"StatusBonusHook"}));
     EXPECT_EQ(kinds["FloatParamsProvider"], (std::vector<std::string>{"FloatParamsRule"}));
     EXPECT_EQ(kinds["ModeRulesProvider"], (std::vector<std::string>{"MenuModeRule"}));
+    // The field, party, map and record providers each fill the one rule kind they answer.
+    const std::map<std::string, std::string> fieldAndParty{{"FieldCameraParams", "FieldViewRules"},
+                                                           {"IdRemapProvider", "IdMapRule"},
+                                                           {"AssetNameAdditions", "NameTableHook"},
+                                                           {"FieldStartRules", "FieldStartRule"},
+                                                           {"MarkerTableProvider", "MarkerTableRule"},
+                                                           {"KindTableProvider", "KindTableRule"},
+                                                           {"PartyMapRules", "PartyMapRule"},
+                                                           {"CharacterValueRules", "CharacterValueRule"},
+                                                           {"ScreenListProvider", "ScreenListRule"},
+                                                           {"RecordSlotsProvider", "RecordSlotsRule"},
+                                                           {"RecordColumnsProvider", "RecordColumnsRule"},
+                                                           {"CountProvider", "CountRule"}};
+    for (const auto& [provider, kind] : fieldAndParty)
+        EXPECT_EQ(kinds[provider], (std::vector<std::string>{kind})) << provider;
     const std::map<std::string, std::string> tables{
         {"IdListTable", "IdListTableHook"},       {"IdPassThroughTable", "IdPassThroughHook"},
         {"IdExclusionFilter", "IdExclusionHook"}, {"IdPermissionTable", "IdPermissionHook"},
@@ -213,6 +244,12 @@ void AskIdProviders(std::int32_t variant) {
                  hub.GetSideHook<game::MenuModeRule>().Rules().GetModeList().size());
          },
          4, 0},
+        {"FieldCameraParams", [&hub] { return hub.Exposed<game::FieldViewRules>().GetCameraSize(); }, 96, 16},
+        {"IdRemapProvider",
+         [&hub] { return static_cast<std::int32_t>(hub.Exposed<game::IdMapRule>().GetMap().size()); }, 7, 0},
+        {"CountProvider", [&hub] { return hub.Exposed<game::CountRule>().CountFits(7, 2); }, 3, 0},
+        {"CharacterValueRules",
+         [&hub] { return hub.Exposed<game::CharacterValueRule>().IsAllowed(13) ? 1 : 0; }, 0, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.ask(), variant == game::GameBuildVariant::kVariantId ? c.variantSix : c.other)

@@ -14,7 +14,7 @@ namespace game {
 // narrows from 60 degrees flat to 35 at full tilt; a billboard of key k above 0 stands from 320 down to
 // k x 0.4 (nothing below it for other keys); the main billboard's altitude factors run from 0.4 to 1.2; the
 // player faces up whatever its facing; the tilt at full blend is -20 degrees for key 2 and -55 for every
-// other key; the blend follows one ease-in-out of normalised time (its x).
+// other key; the blend follows one ease-in-out of normalised time (its x); the camera's size is 16.
 class FieldViewRules : public virtual RuleProvider {
 public:
     using BlendCurve = std::function<eng::Vector4(float)>;
@@ -34,6 +34,7 @@ public:
     virtual eng::Vector2 GetFacing(const eng::Vector2& /*facing*/) const { return {0.0f, 1.0f}; }
     virtual BlendCurve GetBlendCurve() const { return &EaseInOut; }
     virtual float GetTiltRange(std::int32_t key) const { return key == 2 ? -20.0f : -55.0f; }
+    virtual std::int32_t GetCameraSize() const { return 16; }
 
     // Smoothstep of t clamped to [0, 1], in every component.
     static eng::Vector4 EaseInOut(float t) {

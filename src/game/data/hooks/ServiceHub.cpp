@@ -4,6 +4,9 @@
 #include <string>
 #include <utility>
 
+#include <cstddef>
+#include <string>
+#include <utility>
 #include "engine/core/Errors.h"
 #include "engine/core/Object.h"
 #include "engine/core/StaticReset.h"
@@ -28,6 +31,7 @@
 #include "game/data/hooks/CharacterPickerRule.h"
 #include "game/data/hooks/CharacterRecordRule.h"
 #include "game/data/hooks/CharacterRulesHook.h"
+#include "game/data/hooks/CharacterValueRule.h"
 #include "game/data/hooks/CommandChangeHook.h"
 #include "game/data/hooks/CommandHook.h"
 #include "game/data/hooks/CommandListHook.h"
@@ -36,6 +40,7 @@
 #include "game/data/hooks/CommandUseHook.h"
 #include "game/data/hooks/ConditionRuleHook.h"
 #include "game/data/hooks/ConfigValueHook.h"
+#include "game/data/hooks/CountRule.h"
 #include "game/data/hooks/CreateModifyHookA.h"
 #include "game/data/hooks/CreateModifyHookB.h"
 #include "game/data/hooks/CreateModifyHookC.h"
@@ -57,6 +62,7 @@
 #include "game/data/hooks/EquipmentVariantRule.h"
 #include "game/data/hooks/ExposingHook.h"
 #include "game/data/hooks/ExtraEntryRule.h"
+#include "game/data/hooks/FieldStartRule.h"
 #include "game/data/hooks/FieldStepRule.h"
 #include "game/data/hooks/FieldViewRules.h"
 #include "game/data/hooks/FlagRulesProvider.h"
@@ -65,6 +71,7 @@
 #include "game/data/hooks/IdArrayHook.h"
 #include "game/data/hooks/IdExclusionHook.h"
 #include "game/data/hooks/IdListTableHook.h"
+#include "game/data/hooks/IdMapRule.h"
 #include "game/data/hooks/IdPassThroughHook.h"
 #include "game/data/hooks/IdPermissionHook.h"
 #include "game/data/hooks/IdSetHook.h"
@@ -77,6 +84,7 @@
 #include "game/data/hooks/ItemNoteHook.h"
 #include "game/data/hooks/ItemPointHook.h"
 #include "game/data/hooks/KeyBindingRowsHook.h"
+#include "game/data/hooks/KindTableRule.h"
 #include "game/data/hooks/LevelDisplayRule.h"
 #include "game/data/hooks/ListModifyHook.h"
 #include "game/data/hooks/ListPagesHook.h"
@@ -86,6 +94,7 @@
 #include "game/data/hooks/MapPositionHook.h"
 #include "game/data/hooks/MarkCheckHook.h"
 #include "game/data/hooks/MarkHook.h"
+#include "game/data/hooks/MarkerTableRule.h"
 #include "game/data/hooks/MeasureHolder.h"
 #include "game/data/hooks/MemberCardRule.h"
 #include "game/data/hooks/MemberFilterHook.h"
@@ -103,6 +112,7 @@
 #include "game/data/hooks/PairTestHook.h"
 #include "game/data/hooks/ParameterRuleHook.h"
 #include "game/data/hooks/PartyListRemapHook.h"
+#include "game/data/hooks/PartyMapRule.h"
 #include "game/data/hooks/PartySourceHook.h"
 #include "game/data/hooks/PartyValueHook.h"
 #include "game/data/hooks/PartyWideHook.h"
@@ -113,9 +123,11 @@
 #include "game/data/hooks/ProgressListHook.h"
 #include "game/data/hooks/ProviderImplHookA.h"
 #include "game/data/hooks/ProviderImplHookB.h"
+#include "game/data/hooks/RecordColumnsRule.h"
 #include "game/data/hooks/RecordCountsHook.h"
 #include "game/data/hooks/RecordFilterHook.h"
 #include "game/data/hooks/RecordListHook.h"
+#include "game/data/hooks/RecordSlotsRule.h"
 #include "game/data/hooks/RecordTextRule.h"
 #include "game/data/hooks/RecordValueHook.h"
 #include "game/data/hooks/RecordValueSelectorHook.h"
@@ -125,6 +137,7 @@
 #include "game/data/hooks/RewardValueHook.h"
 #include "game/data/hooks/SaveListHook.h"
 #include "game/data/hooks/SceneHook.h"
+#include "game/data/hooks/ScreenListRule.h"
 #include "game/data/hooks/ScriptBattleHolder.h"
 #include "game/data/hooks/SelectRecordsHook.h"
 #include "game/data/hooks/SelectableHookA.h"
@@ -352,6 +365,16 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderC>>("ValueRulesProviderC"));
     sideHooks_.push_back(std::make_unique<ExposingHook<FlagRulesProvider>>("FlagRulesProvider"));
     sideHooks_.push_back(std::make_unique<ExposingHook<FieldViewRules>>("FieldViewRules"));
+    sideHooks_.push_back(std::make_unique<ExposingHook<IdMapRule>>("IdMapRule"));
+    sideHooks_.push_back(std::make_unique<ExposingHook<FieldStartRule>>("FieldStartRule"));
+    sideHooks_.push_back(std::make_unique<ExposingHook<MarkerTableRule>>("MarkerTableRule"));
+    sideHooks_.push_back(std::make_unique<ExposingHook<KindTableRule>>("KindTableRule"));
+    sideHooks_.push_back(std::make_unique<ExposingHook<PartyMapRule>>("PartyMapRule"));
+    sideHooks_.push_back(std::make_unique<ExposingHook<CharacterValueRule>>("CharacterValueRule"));
+    sideHooks_.push_back(std::make_unique<ExposingHook<ScreenListRule>>("ScreenListRule"));
+    sideHooks_.push_back(std::make_unique<ExposingHook<RecordSlotsRule>>("RecordSlotsRule"));
+    sideHooks_.push_back(std::make_unique<ExposingHook<RecordColumnsRule>>("RecordColumnsRule"));
+    sideHooks_.push_back(std::make_unique<ExposingHook<CountRule>>("CountRule"));
     sideHooks_.push_back(std::make_unique<CharacterCheckHook>());
     sideHooks_.push_back(std::make_unique<ValueSourceHook>());
     sideHooks_.push_back(std::make_unique<CharacterPickerRule>());
