@@ -7,6 +7,7 @@
 #include "game/app/SampleVariantRules.h"
 #include "game/battle/ai/ConditionAiSelector.h"
 #include "game/battle/core/Variant6ActorMachineFactory.h"
+#include "game/battle/effects/WeaponMotionSelection.h"
 #include "game/battle/formulas/Variant6PartyParameterRules.h"
 #include "game/battle/results/NamedEffectRunner.h"
 #include "game/battle/windows/FloatParamsProvider.h"
@@ -101,6 +102,8 @@ constexpr std::array kProviderClasses{
     // Variant 6's floating-point parameters and the menu input controllers' mode rules.
     ProviderClassOf<FloatParamsProvider>("FloatParamsProvider"),
     ProviderClassOf<ModeRulesProvider>("ModeRulesProvider"),
+    // Variant 6's weapon selection: the strike state of a party member's hand by its weapon's category.
+    ProviderClassOf<WeaponMotionSelection>("WeaponMotionSelection"),
 };
 }  // namespace
 

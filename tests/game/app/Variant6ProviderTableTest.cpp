@@ -123,7 +123,8 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
                                                "ParameterBonusTable",
                                                "NameSetTable",
                                                "FloatParamsProvider",
-                                               "ModeRulesProvider"}));
+                                               "ModeRulesProvider",
+                                               "WeaponMotionSelection"}));
     EXPECT_EQ(kinds["ConditionAiSelector"], (std::vector<std::string>{"BattleUnitRuleHook"}));
     EXPECT_EQ(kinds["Variant6PartyParameterRules"], (std::vector<std::string>{"RulesProviderA"}));
     EXPECT_EQ(kinds["Variant6ItemLearning"], (std::vector<std::string>{"PartyHookA"}));
@@ -135,6 +136,7 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
     EXPECT_EQ(kinds["Variant6StatusBonus"], (std::vector<std::string>{"StatusBonusHook"}));
     EXPECT_EQ(kinds["FloatParamsProvider"], (std::vector<std::string>{"FloatParamsRule"}));
     EXPECT_EQ(kinds["ModeRulesProvider"], (std::vector<std::string>{"MenuModeRule"}));
+    EXPECT_EQ(kinds["WeaponMotionSelection"], (std::vector<std::string>{"BattleHookF"}));
     const std::map<std::string, std::string> tables{
         {"IdListTable", "IdListTableHook"},       {"IdPassThroughTable", "IdPassThroughHook"},
         {"IdExclusionFilter", "IdExclusionHook"}, {"IdPermissionTable", "IdPermissionHook"},
