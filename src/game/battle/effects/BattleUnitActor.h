@@ -11,13 +11,17 @@
 #include "game/battle/effects/StrikeEffect.h"
 
 namespace eng {
+class GameObject;
 class Transform;
 }  // namespace eng
 
 namespace game {
 
 class BattleSpriteRenderer;
+class BattleUnit;
 class BattleUnitView;
+class HorizontalShaker;
+class UnitOverlay;
 class BattleWeaponSprite;
 class PartyUnitView;
 class MasterRecord;
@@ -132,6 +136,35 @@ public:
     // A thrown hand's turn step 0 to 3.
     void Spin(std::int32_t step);
 
+    // --- entry, escape, overlay and the further poses ---------------------------------------------------
+    // The entry's approach: character 33 walks in slowly with condition 607 and not at all without it; a
+    // unit without a second body part that holds condition 676 walks in directly (its height moves too).
+    void ComputeApproachFlags();
+    // One frame of the entry walk; nothing when the unit does not approach.
+    void MoveWithApproachFlags(float speed);
+    // The entry's start: where the view appears (hidden until the effects it shows with are ready).
+    void StartEntry();
+    // A foe's entry place by its record's column 3 (1 to 7; 2 comes in from beyond the screen's edge); any
+    // other value is a warning and changes nothing (false).
+    bool PlaceByRecord();
+    // The escape's target: beyond the screen's edge by the body's width, raised for the rising commands.
+    void SetEscapeTarget();
+    void ShowOverlay();
+    void HideOverlay();
+    void StartOverlay();
+
+    std::int32_t characterId = 0;
+    bool approachDirect = false;
+    bool slowApproach = false;
+    bool noApproach = false;
+    bool directPlacement = false;
+    // The entry waits for the effects before it shows the view.
+    bool entryWaiting = false;
+    // The current command is one of the rising commands (340, 1322).
+    bool specialCommandStep = false;
+    eng::Vector3 stepOutTarget;
+    eng::Vector3 savedWorldPosition;
+
     // The weapon data's sprite names of the grips and of a strike's slash.
     static constexpr const char* kGripSpriteA = "grip_a";
     static constexpr const char* kGripSpriteC = "grip_c";
@@ -221,6 +254,29 @@ private:
     void EnterRowMove(const char* animation, std::int32_t layoutGroup);
     // The collapsed look; a unit that has HP again asks for the fade back in.
     void EnterCollapsed();
+
+    // The handlers of BattleUnitActorPoses.cpp; false for a handler they do not serve.
+    bool RunPoseHandler(std::int32_t handler);
+    BattleUnit* OwnUnit();
+    // NullReferenceException without an overlay.
+    UnitOverlay& Overlay();
+    // The object's sway widget (`own` when given). NullReferenceException without one.
+    static HorizontalShaker& SwayOf(eng::GameObject& object, HorizontalShaker* own);
+    static void StartSway(HorizontalShaker& sway, std::int32_t count);
+    void UpdateEntry();
+    void EnterEscape();
+    void UpdateEscape();
+    void UpdateCastOverlay();
+    void UpdateFlash();
+    void EnterSlide();
+    void UpdateSlide();
+    void ExitSlide();
+    void EnterRiseMove();
+    // Command 1 in action phase 1 to 4: the weapon selection's state of that phase.
+    void RedirectWeapon();
+    void CheckArrival();
+    // The view mirrored (its world place kept), or back unmirrored where it was and idle.
+    void Flip(bool back);
 
     // --- the weapon blocks ------------------------------------------------------------------------------
     // The hand of a block's argument; null when the view has none.
