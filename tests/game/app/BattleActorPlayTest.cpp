@@ -184,4 +184,48 @@ TEST_F(BattleActorPlayTest, AdasStrikeIsTheWeaponSelectionsFallbackPoseOfHerFirs
         << "the sword's category has no block";
 }
 
+// A member a rat hurts sways on her view's sway widget (state 21): 2 px aside and back, and she stands where
+// she stood once the state is left.
+TEST_F(BattleActorPlayTest, AHurtMemberSwaysAsideAndStandsWhereSheStoodAfterwards) {
+    StartRoadBattle();
+    game::BattleManager& battle = game::BattleManager::Instance();
+    const std::vector<game::BattleUnit*> party = battle.GetPartyUnits();
+    std::vector<bool> swayed(party.size(), false);
+    std::vector<bool> hurt(party.size(), false);
+    std::vector<eng::Vector3> stood(party.size());
+    std::vector<bool> wasHurt(party.size(), false);
+    bool restored = true;
+    const bool over = host.RunUntil(
+        [&] {
+            for (std::size_t i = 0; i < party.size(); ++i) {
+                game::BattleUnitView* view = ViewOf(*party[i]);
+                game::ActorStateMachineBase* actor = view != nullptr ? view->GetAnimator() : nullptr;
+                if (actor == nullptr)
+                    continue;
+                const bool now = actor->HasStateMachine() && actor->GetCurrentState() == 21;
+                const eng::Vector3 at = view->transform()->localPosition();
+                if (now && !wasHurt[i])
+                    stood[i] = actor->savedPosition;
+                if (now) {
+                    hurt[i] = true;
+                    swayed[i] = swayed[i] || at.x == stood[i].x + 2.0f;
+                }
+                if (!now && wasHurt[i])
+                    restored = restored && at == stood[i];
+                wasHurt[i] = now;
+            }
+            return MainState() == 3;
+        },
+        7000);
+    ASSERT_TRUE(over) << Log();
+    bool anyHurt = false;
+    for (std::size_t i = 0; i < party.size(); ++i) {
+        anyHurt = anyHurt || hurt[i];
+        if (hurt[i])
+            EXPECT_TRUE(swayed[i]) << "member " << i << " was hurt without a sway";
+    }
+    EXPECT_TRUE(anyHurt) << "the rats' bites hurt a member";
+    EXPECT_TRUE(restored) << "a member left the sway away from where she stood";
+}
+
 }  // namespace
