@@ -164,6 +164,8 @@ public:
     bool specialCommandStep = false;
     eng::Vector3 stepOutTarget;
     eng::Vector3 savedWorldPosition;
+    // The view was mirrored by state 28 and is turned back when it is left.
+    bool flipped = false;
 
     // The weapon data's sprite names of the grips and of a strike's slash.
     static constexpr const char* kGripSpriteA = "grip_a";
@@ -275,6 +277,11 @@ private:
     // Command 1 in action phase 1 to 4: the weapon selection's state of that phase.
     void RedirectWeapon();
     void CheckArrival();
+    // State 28: beside the action's linked unit (a bound target's binder, or the linked unit's side of the
+    // field), mirrored where it faces the other way; nothing without a linked unit and a target.
+    void PlaceBesideTarget();
+    // The view's scale x negated, and flipped set.
+    void MirrorView();
     // The view mirrored (its world place kept), or back unmirrored where it was and idle.
     void Flip(bool back);
 

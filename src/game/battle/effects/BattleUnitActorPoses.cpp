@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleResourceSet.h"
+#include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/core/MotionNameTable.h"
 #include "game/battle/effects/BattleUnitActor.h"
 #include "game/battle/effects/WeaponMotionSelection.h"
@@ -41,6 +42,8 @@ enum PoseHandler : std::int32_t {
     kEscapeUpdate = 20,
     kHurtSwayEnter = 38,
     kHurtSwayExit = 40,
+    kBesideEnter = 57,
+    kBesideExit = 59,
     kCastEnter = 41,
     kCastUpdate = 42,
     kCastExit = 43,
@@ -129,6 +132,11 @@ constexpr float kRowMoveSpeed = 4.0f;
 constexpr int kPlacementColumn = 3;
 constexpr std::int32_t kRecordPlaceFromEdge = 2;
 constexpr float kSameSquared = 1e-10f;
+// State 28: the condition on the first target that binds it to the linked unit, the gap beside a unit, and
+// the side kind that always faces the other way.
+constexpr std::int32_t kBindingCondition = 674;
+constexpr float kBesideGap = 16.0f;
+constexpr std::int32_t kFacingSideKind = 2;
 
 bool IsRisingCommand(const MasterRecord* command) {
     const std::int32_t id = command != nullptr ? command->GetId() : 0;
@@ -437,6 +445,65 @@ void BattleUnitActor::Flip(bool back) {
         GetView().motion->TrySetMotionValue(0, false);
 }
 
+void BattleUnitActor::MirrorView() {
+    flipped = true;
+    eng::Transform& transform = *GetView().transform();
+    eng::Vector3 scale = transform.localScale();
+    scale.x = -scale.x;
+    transform.set_localScale(scale);
+}
+
+void BattleUnitActor::PlaceBesideTarget() {
+    BattleUnitView& view = GetView();
+    targetPosition = view.GetActorLocalPosition();
+    // The party unit standing in this view's place: its side kind and slot (2 and 0 without one).
+    std::int32_t entrySide = kFacingSideKind;
+    std::int32_t entrySlot = 0;
+    for (const BattleUnit* member : BattleManager::Instance().GetPartyUnits())
+        if (member != nullptr && member->GetSlotIndex() == intValue) {
+            entrySide = member->GetSideKind();
+            entrySlot = member->GetSlotIndex();
+            break;
+        }
+    const BattleAction* action = BattleManager::Instance().FindCurrentAction();
+    const BattleUnit* linked = action != nullptr ? action->linkedUnit : nullptr;
+    const BattleUnit* target =
+        action != nullptr && !action->targets.empty() ? action->targets.front() : nullptr;
+    // Without a linked unit and a target there is nothing to stand beside: the view stays where it is.
+    if (linked == nullptr || target == nullptr)
+        return;
+    const ActorView* linkedView = FindActorView(linked->GetView().get());
+    bool bound = false;
+    if (BattleUtility::UnitHasConditionMatching(target, kBindingCondition))
+        for (const auto& behaviour : target->GetConditionBehaviours())
+            bound = bound || (behaviour != nullptr && behaviour->IsBoundTo(linked));
+    const auto* linkedUnitView = dynamic_cast<const BattleUnitView*>(linkedView);
+    if (bound && linkedUnitView != nullptr) {
+        float x = linkedUnitView->transform()->position().x - kBesideGap;
+        if (action->actor != nullptr && action->actor->GetSlotIndex() == entrySlot) {
+            MirrorView();
+            x = linkedUnitView->transform()->position().x + kBesideGap;
+        }
+        view.SetActorLocalPosition({x, startPosition.y, auxPosition.z - 0.1f});
+        return;
+    }
+    float x = auxPosition.x - kBesideGap;
+    const std::int32_t linkedSide = linked->GetSideKind();
+    if (linkedSide == kFacingSideKind || entrySide == kFacingSideKind) {
+        if (linked->GetSlotIndex() != entrySlot) {
+            MirrorView();
+            x = -x;
+        }
+    } else if (linkedView != nullptr && linkedView->IsEnemyView() != view.IsEnemyView()) {
+        x = -x;
+        if (linkedSide != entrySide)
+            MirrorView();
+    } else if (linkedSide != entrySide) {
+        MirrorView();
+    }
+    view.SetActorLocalPosition({x, auxPosition.y, auxPosition.z});
+}
+
 bool BattleUnitActor::RunPoseHandler(std::int32_t handler) {
     switch (handler) {
         case kEntryEnter:
@@ -462,6 +529,17 @@ bool BattleUnitActor::RunPoseHandler(std::int32_t handler) {
             return true;
         case kEscapeEnter:
             EnterEscape();
+            return true;
+        case kBesideEnter:
+            PlayOnce(7);
+            PlaceBesideTarget();
+            return true;
+        case kBesideExit:
+            GetView().SetActorLocalPosition(targetPosition);
+            if (flipped) {
+                MirrorView();
+                flipped = false;
+            }
             return true;
         case kEscapeUpdate:
         case kSilentEscapeUpdate:

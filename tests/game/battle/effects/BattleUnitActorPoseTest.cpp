@@ -57,7 +57,7 @@ protected:
         std::map<std::string, eng::Sprite*> sprites{{"a", eng::Sprite::Create("a")},
                                                     {"b", eng::Sprite::Create("b")}};
         std::vector<game::UnitAnimationDefinition> poses;
-        for (int motion : {0, 3, 6, 11, 12, 34, 51, 53, 54, 55, 56})
+        for (int motion : {0, 3, 6, 7, 11, 12, 34, 51, 53, 54, 55, 56})
             poses.push_back({MotionNameTable::Get(motion), {"a"}, {}});
         poses.push_back({BattleUnitActor::kMoveAnimationA, {"a"}, {}});
         poses.push_back({BattleUnitActor::kMoveAnimationB, {"a"}, {}});
@@ -264,6 +264,36 @@ TEST_F(BattleUnitActorPoseTest, TheFurtherKeysShowTheirPosesAndRedirects) {
     actor->RequestState(80);
     EXPECT_GT(view->transform()->localScale().x, 0.0f);
     EXPECT_EQ(Position(), eng::Vector3(12.0f, 5.0f, 0.0f));
+}
+
+// State 28 stands beside the action's linked unit: across the field (x negated) from a linked unit whose view
+// is on the other side; a linked unit of another side kind also turns the view, which the state's end turns
+// back at the place it came from. Without a linked unit the view stays where it is.
+TEST_F(BattleUnitActorPoseTest, TheStepBesideTheLinkedUnitCrossesTheFieldAndTurnsBackWhenLeft) {
+    game::OwnedCharacter other;
+    game::PartyBattleUnit linked(&other);
+    eng::GameObject* foe = eng::GameObject::Create("foe");
+    foe->AddComponent<game::EnemyUnitView>();
+    linked.SetView(foe);
+    actor->SetAuxPosition({40.0f, 7.0f, 0.0f});
+    struct Case {
+        bool withLink;
+        eng::Vector3 at;
+    };
+    for (const Case& c : {Case{true, {-24.0f, 7.0f, 0.0f}}, Case{false, {10.0f, 5.0f, 0.0f}}}) {
+        actor->RequestState(0);
+        view->transform()->set_localPosition({10.0f, 5.0f, 0.0f});
+        Act(30);
+        auto& action = *game::BattleManager::Instance().GetActionQueue().GetCurrentAction();
+        action.linkedUnit = c.withLink ? &linked : nullptr;
+        action.targets = {&unit};
+        actor->RequestState(28);
+        EXPECT_EQ(Playing(), MotionNameTable::Get(7));
+        EXPECT_EQ(Position(), c.at) << "linked " << c.withLink;
+        EXPECT_GT(view->transform()->localScale().x, 0.0f) << "the same side kind: not turned";
+        actor->RequestState(0);
+        EXPECT_EQ(Position(), eng::Vector3(10.0f, 5.0f, 0.0f)) << "back where it came from";
+    }
 }
 
 }  // namespace
