@@ -7,6 +7,7 @@
 #include "game/app/SampleVariantRules.h"
 #include "game/battle/ai/ConditionAiSelector.h"
 #include "game/battle/core/Variant6ActorMachineFactory.h"
+#include "game/battle/effects/WeaponMotionSelection.h"
 #include "game/battle/formulas/Variant6PartyParameterRules.h"
 #include "game/battle/results/NamedEffectRunner.h"
 #include "game/battle/windows/AssetNameAdditions.h"
@@ -129,6 +130,8 @@ constexpr std::array kProviderClasses{
     ProviderClassOf<RecordSlotsProvider>("RecordSlotsProvider"),
     ProviderClassOf<RecordColumnsProvider>("RecordColumnsProvider"),
     ProviderClassOf<CountProvider>("CountProvider"),
+    // Variant 6's weapon selection: the strike state of a party member's hand by its weapon's category.
+    ProviderClassOf<WeaponMotionSelection>("WeaponMotionSelection"),
 };
 }  // namespace
 

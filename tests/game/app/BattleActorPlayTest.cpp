@@ -2,7 +2,7 @@
 // BattleFromFieldTest). Every unit of the battle has its motion controller on its view and an actor of its
 // kind (the party's actor of the game's variant for the members, the foes' animator for the rats); Ada's
 // attack steps her out 16 px in front of her first-row place and back home before the next action runs, and
-// the battle still plays to the field.
+// the battle still plays to the field. Her strike is the weapon selection's fallback pose of her first hand.
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,14 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/effects/BattleUnitActor.h"
 #include "game/battle/effects/EnemyAnimator.h"
+#include "game/battle/effects/WeaponMotionSelection.h"
 #include "game/battle/time/BattleWeaponSprite.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
+#include "game/data/hooks/MotionIdHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -144,6 +147,85 @@ TEST_F(BattleActorPlayTest, AdasAttackShowsHerWeaponInHerFirstHand) {
     ASSERT_TRUE(host.RunUntil([&] { return adaView->GetAnimator()->GetCurrentState() == 0; }, 600)) << Log();
     EXPECT_FALSE(adaView->firstHand->gameObject()->activeSelf()) << "idle hides the hands";
     EXPECT_FALSE(adaView->secondHand->gameObject()->activeSelf());
+}
+
+// The strike Ada's attack shows is the weapon selection's: the game's variant installs it as the hub's
+// motion-id provider, and her Bronze Sword, which has no look of a weapon block's category, strikes in the
+// first hand's fallback poses (12, 14) and never enters a weapon block.
+TEST_F(BattleActorPlayTest, AdasStrikeIsTheWeaponSelectionsFallbackPoseOfHerFirstHand) {
+    StartRoadBattle();
+    const game::MotionIdHook* hook = game::ServiceHub::Instance().Hook<game::MotionIdHook>();
+    ASSERT_NE(hook, nullptr);
+    EXPECT_NE(dynamic_cast<const game::WeaponMotionSelection*>(hook->Provider()), nullptr);
+    game::BattleManager& battle = game::BattleManager::Instance();
+    game::BattleUnit* ada = battle.GetPartyUnits().front();
+    game::ActorStateMachineBase* actor = ViewOf(*ada)->GetAnimator();
+    ASSERT_NE(actor, nullptr);
+    bool acted = false;
+    bool struck = false;
+    bool inBlock = false;
+    const bool done = host.RunUntil(
+        [&] {
+            const game::BattleAction* current = battle.GetActionQueue().GetCurrentAction();
+            const std::int32_t state = actor->GetCurrentState();
+            if (current != nullptr && current->actor == ada) {
+                acted = true;
+                struck = struck || state == 12 || state == 14;
+                inBlock = inBlock || (state >= 35 && state <= 58);
+                return false;
+            }
+            return acted;
+        },
+        3000);
+    ASSERT_TRUE(done) << Log();
+    EXPECT_TRUE(struck) << "her first hand's fallback pose";
+    EXPECT_FALSE(inBlock);
+    EXPECT_EQ(game::WeaponMotionSelection::BlockOf(game::WeaponMotionSelection::HandCategory(ada, true)), 0)
+        << "the sword's category has no block";
+}
+
+// A member a rat hurts sways on her view's sway widget (state 21): 2 px aside and back, and she stands where
+// she stood once the state is left.
+TEST_F(BattleActorPlayTest, AHurtMemberSwaysAsideAndStandsWhereSheStoodAfterwards) {
+    StartRoadBattle();
+    game::BattleManager& battle = game::BattleManager::Instance();
+    const std::vector<game::BattleUnit*> party = battle.GetPartyUnits();
+    std::vector<bool> swayed(party.size(), false);
+    std::vector<bool> hurt(party.size(), false);
+    std::vector<eng::Vector3> stood(party.size());
+    std::vector<bool> wasHurt(party.size(), false);
+    bool restored = true;
+    const bool over = host.RunUntil(
+        [&] {
+            for (std::size_t i = 0; i < party.size(); ++i) {
+                game::BattleUnitView* view = ViewOf(*party[i]);
+                game::ActorStateMachineBase* actor = view != nullptr ? view->GetAnimator() : nullptr;
+                if (actor == nullptr)
+                    continue;
+                const bool now = actor->HasStateMachine() && actor->GetCurrentState() == 21;
+                const eng::Vector3 at = view->transform()->localPosition();
+                if (now && !wasHurt[i])
+                    stood[i] = actor->savedPosition;
+                if (now) {
+                    hurt[i] = true;
+                    swayed[i] = swayed[i] || at.x == stood[i].x + 2.0f;
+                }
+                if (!now && wasHurt[i])
+                    restored = restored && at == stood[i];
+                wasHurt[i] = now;
+            }
+            return MainState() == 3;
+        },
+        7000);
+    ASSERT_TRUE(over) << Log();
+    bool anyHurt = false;
+    for (std::size_t i = 0; i < party.size(); ++i) {
+        anyHurt = anyHurt || hurt[i];
+        if (hurt[i])
+            EXPECT_TRUE(swayed[i]) << "member " << i << " was hurt without a sway";
+    }
+    EXPECT_TRUE(anyHurt) << "the rats' bites hurt a member";
+    EXPECT_TRUE(restored) << "a member left the sway away from where she stood";
 }
 
 }  // namespace

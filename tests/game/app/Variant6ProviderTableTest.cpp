@@ -139,7 +139,8 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
                                                "ScreenListProvider",
                                                "RecordSlotsProvider",
                                                "RecordColumnsProvider",
-                                               "CountProvider"}));
+                                               "CountProvider",
+                                               "WeaponMotionSelection"}));
     EXPECT_EQ(kinds["ConditionAiSelector"], (std::vector<std::string>{"BattleUnitRuleHook"}));
     EXPECT_EQ(kinds["Variant6PartyParameterRules"], (std::vector<std::string>{"RulesProviderA"}));
     EXPECT_EQ(kinds["Variant6ItemLearning"], (std::vector<std::string>{"PartyHookA"}));
@@ -166,6 +167,7 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
                                                            {"CountProvider", "CountRule"}};
     for (const auto& [provider, kind] : fieldAndParty)
         EXPECT_EQ(kinds[provider], (std::vector<std::string>{kind})) << provider;
+    EXPECT_EQ(kinds["WeaponMotionSelection"], (std::vector<std::string>{"BattleHookF"}));
     const std::map<std::string, std::string> tables{
         {"IdListTable", "IdListTableHook"},       {"IdPassThroughTable", "IdPassThroughHook"},
         {"IdExclusionFilter", "IdExclusionHook"}, {"IdPermissionTable", "IdPermissionHook"},

@@ -492,7 +492,8 @@ void BattleUnitActor::RunHandler(std::int32_t handler) {
             PlayOnce(kIdleMotion);
             return;
         default:
-            ActorStateMachineBase::RunHandler(handler);
+            if (!RunPoseHandler(handler))
+                ActorStateMachineBase::RunHandler(handler);
     }
 }
 

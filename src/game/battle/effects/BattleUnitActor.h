@@ -1,20 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "game/battle/core/ActorStateMachineBase.h"
+#include "game/battle/effects/StrikeEffect.h"
 
 namespace eng {
+class GameObject;
 class Transform;
 }  // namespace eng
 
 namespace game {
 
 class BattleSpriteRenderer;
+class BattleUnit;
 class BattleUnitView;
+class HorizontalShaker;
+class UnitOverlay;
+class BattleWeaponSprite;
 class PartyUnitView;
 class MasterRecord;
 
@@ -97,6 +105,108 @@ public:
     void AttackInstant51(bool /*firstHand*/) override { AttackInstant(); }
     void AttackInstant55(bool /*firstHand*/) override { AttackInstant(); }
 
+    // The timed weapon attacks (the last two keys of each weapon block, either hand): the begin sets the
+    // attack up (a stepping kind, 0 or 1, first hops forward), the update runs it by its sub-step; busy holds
+    // the action from the begin until the unit settles in place or is home again.
+    void AttackBegin35(bool firstHand) override;
+    void AttackUpdate35(bool firstHand) override;
+    void AttackBegin39(bool firstHand) override;
+    void AttackUpdate39(bool firstHand) override;
+    void AttackBegin43(bool firstHand) override;
+    void AttackUpdate43(bool firstHand) override;
+    void AttackBegin47(bool firstHand) override;
+    void AttackUpdate47(bool firstHand) override;
+    void AttackBegin51(bool firstHand) override;
+    void AttackUpdate51(bool firstHand) override;
+    void AttackBegin55(bool firstHand) override;
+    void AttackUpdate55(bool firstHand) override;
+    // The attack step: a stepping kind hops kAttackStep px towards the foes from where it stands (home);
+    // every kind restarts the timer with the attack's hop height and step length.
+    void BeginStep();
+    // Three slashes of the hand's strike around the middle between the hand and the target, each a tenth of a
+    // second after the one before.
+    void SpawnSlashEffects(BattleWeaponSprite& hand, const std::string& first, const std::string& second);
+    // The slashes advanced (at three times the clock); true once all three have finished.
+    bool UpdateSlashEffects();
+    void ClearSlashEffects();
+    // The swinging hand's grip: 1 grip C, 2 grip A.
+    void SetSwingPose(std::int32_t pose);
+    // The flickering hand in grip pose 1 (index 0) or 2 (index 1).
+    void SetFlickerPose(std::int32_t index, bool withPoseValue);
+    // A thrown hand's turn step 0 to 3.
+    void Spin(std::int32_t step);
+
+    // --- entry, escape, overlay and the further poses ---------------------------------------------------
+    // The entry's approach: character 33 walks in slowly with condition 607 and not at all without it; a
+    // unit without a second body part that holds condition 676 walks in directly (its height moves too).
+    void ComputeApproachFlags();
+    // One frame of the entry walk; nothing when the unit does not approach.
+    void MoveWithApproachFlags(float speed);
+    // The entry's start: where the view appears (hidden until the effects it shows with are ready).
+    void StartEntry();
+    // A foe's entry place by its record's column 3 (1 to 7; 2 comes in from beyond the screen's edge); any
+    // other value is a warning and changes nothing (false).
+    bool PlaceByRecord();
+    // The escape's target: beyond the screen's edge by the body's width, raised for the rising commands.
+    void SetEscapeTarget();
+    void ShowOverlay();
+    void HideOverlay();
+    void StartOverlay();
+
+    std::int32_t characterId = 0;
+    bool approachDirect = false;
+    bool slowApproach = false;
+    bool noApproach = false;
+    bool directPlacement = false;
+    // The entry waits for the effects before it shows the view.
+    bool entryWaiting = false;
+    // The current command is one of the rising commands (340, 1322).
+    bool specialCommandStep = false;
+    eng::Vector3 stepOutTarget;
+    eng::Vector3 savedWorldPosition;
+    // The view was mirrored by state 28 and is turned back when it is left.
+    bool flipped = false;
+
+    // The weapon data's sprite names of the grips and of a strike's slash.
+    static constexpr const char* kGripSpriteA = "grip_a";
+    static constexpr const char* kGripSpriteC = "grip_c";
+    static constexpr const char* kSlashSprite = "slash";
+    // The weapons whose thrown hand changes grip sprites instead of turning.
+    static constexpr std::int32_t kGripSpinWeapons[] = {63, 64};
+    // How far an attack's step hops, in pixels, and how high.
+    static constexpr float kAttackStep = 24.0f;
+    static constexpr float kAttackHopHeight = 8.0f;
+    static constexpr float kAttackStepDuration = 0.5f;
+
+    std::int32_t subStep35 = 0;
+    std::int32_t subStep39 = 0;
+    std::int32_t subStep43 = 0;
+    std::int32_t subStep47 = 0;
+    std::int32_t subStep51 = 0;
+    std::int32_t subStep55 = 0;
+    // The hand's base of a pose shown by block 39 (zero unless set).
+    eng::Vector3 firstHandPose;
+    eng::Vector3 secondHandPose;
+    bool specialWeapon = false;
+    std::int32_t flickerIndex = 0;
+    eng::Ref<BattleWeaponSprite> flickerHand;
+    float flickerDuration = 1.0f;
+    float flickerTimer = 0.0f;
+    float rangedDuration = 0.5f;
+    std::vector<std::unique_ptr<StrikeEffect>> slashEffects;
+    eng::Vector3 throwPosition;
+    eng::Vector3 throwStart;
+    eng::Vector3 throwEnd;
+    eng::Vector3 handHome;
+    float throwHeight = 0.0f;
+    float throwDuration = 1.0f;
+    eng::Ref<BattleWeaponSprite> activeHand;
+    std::int32_t spinIndex = 0;
+    float spinTimer = 0.0f;
+    std::int32_t swingPose = 0;
+    float swingDuration = 0.3f;
+    eng::Ref<BattleWeaponSprite> swingHand;
+
     // The game constants naming the three throw commands (column 4 = 604) whose hand flies to the target.
     static constexpr const char* kThrowCommandKeys[] = {"ThrowCommand1", "ThrowCommand2", "ThrowCommand3"};
     // How far a step out goes, in pixels.
@@ -146,6 +256,57 @@ private:
     void EnterRowMove(const char* animation, std::int32_t layoutGroup);
     // The collapsed look; a unit that has HP again asks for the fade back in.
     void EnterCollapsed();
+
+    // The handlers of BattleUnitActorPoses.cpp; false for a handler they do not serve.
+    bool RunPoseHandler(std::int32_t handler);
+    BattleUnit* OwnUnit();
+    // NullReferenceException without an overlay.
+    UnitOverlay& Overlay();
+    // The object's sway widget (`own` when given). NullReferenceException without one.
+    static HorizontalShaker& SwayOf(eng::GameObject& object, HorizontalShaker* own);
+    static void StartSway(HorizontalShaker& sway, std::int32_t count);
+    void UpdateEntry();
+    void EnterEscape();
+    void UpdateEscape();
+    void UpdateCastOverlay();
+    void UpdateFlash();
+    void EnterSlide();
+    void UpdateSlide();
+    void ExitSlide();
+    void EnterRiseMove();
+    // Command 1 in action phase 1 to 4: the weapon selection's state of that phase.
+    void RedirectWeapon();
+    void CheckArrival();
+    // State 28: beside the action's linked unit (a bound target's binder, or the linked unit's side of the
+    // field), mirrored where it faces the other way; nothing without a linked unit and a target.
+    void PlaceBesideTarget();
+    // The view's scale x negated, and flipped set.
+    void MirrorView();
+    // The view mirrored (its world place kept), or back unmirrored where it was and idle.
+    void Flip(bool back);
+
+    // --- the weapon blocks ------------------------------------------------------------------------------
+    // The hand of a block's argument; null when the view has none.
+    BattleWeaponSprite* AttackHand(bool firstHand);
+    void ShowHandPose(BattleWeaponSprite* hand, bool secondPose, const eng::Vector3& base);
+    std::int32_t RaiseAnimation(bool firstHand);
+    std::int32_t StrikeAnimation(bool firstHand);
+    bool IsSteppingKind() const { return attackKind == 0 || attackKind == 1; }
+    // The end steps every block shares: false until the step is over.
+    void ReturnWait(std::int32_t& subStep, std::int32_t returnStep);
+    void ReturnHome(std::int32_t& subStep);
+    void Settle(std::int32_t& subStep, float wait);
+    // After the strike: kinds 1, 2 and 5 settle where they stand, the others wait and return.
+    void ChooseAfterStrike(std::int32_t& subStep, std::int32_t settle, std::int32_t returnWait);
+    void Strike51(bool firstHand);
+    void SwingSetUp(bool firstHand);
+    void Strike39(bool firstHand, float trail);
+    // A thrown hand's flight set-up to the target (out) or back to its place.
+    void StartThrow(bool firstHand);
+    float ThrowDuration() const;
+    // One frame of the flight; true on arrival.
+    bool Fly();
+    eng::Vector3 PoseValue(bool firstHand);
 
     eng::Ref<BattleUnitView> view_;
     eng::Ref<eng::Transform> viewHolder_;

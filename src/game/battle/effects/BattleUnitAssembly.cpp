@@ -30,6 +30,8 @@
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
+#include "game/battle/units/UnitOverlay.h"
+#include "game/core/HorizontalShaker.h"
 #include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EnemyRecord.h"
@@ -208,6 +210,19 @@ EnemyUnitView* SpawnedEnemyView(const eng::Ref<eng::Object>& root, const MasterR
     return CreateUnder(root, "foe view")->AddComponent<EnemyUnitView>();
 }
 
+// The parts a member's actor moves besides the body: the view's sway widget, and the overlay it shows while
+// the member casts (hidden, with a sway widget of its own).
+void GiveActorParts(BattleUnitView& view) {
+    if (!view.shaker)
+        view.shaker = view.gameObject()->AddComponent<HorizontalShaker>();
+    if (!view.overlay) {
+        eng::GameObject* overlay = CreateUnder(eng::Ref<eng::Object>(view.gameObject()), "overlay");
+        view.overlay = overlay->AddComponent<UnitOverlay>();
+        overlay->AddComponent<HorizontalShaker>();
+        overlay->SetActive(false);
+    }
+}
+
 }  // namespace
 
 void BattleUnitAssembly::CreateStageParty(BattleUnitManager& manager, const eng::Ref<eng::Object>& root) {
@@ -314,6 +329,7 @@ PartyBattleUnit& BattleUnitAssembly::CreatePartyUnit(BattleUnitManager& manager,
 
     const eng::Vector3 position = BattleUtility::GetLayoutValue(entry, slotIndex);
     view.transform()->set_localPosition(position);
+    GiveActorParts(view);
     GiveMotionController(unit, view, true, nullptr);
     if (ActorStateMachineBase* animator = view.GetAnimator()) {
         animator->SetHomePosition(position);
