@@ -8,11 +8,11 @@
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleSystemBase.h"
+#include "game/battle/core/BattleWindowCallbacks.h"
 #include "game/battle/windows/ResultCandidate.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
-#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/MasterTable.h"
@@ -67,11 +67,6 @@ std::int32_t OtherHand(std::int32_t hand) {
 std::int32_t FirstAbilityId(const BattleAction& action) {
     const MasterRecord* first = action.GetFirstCommand();
     return first != nullptr ? first->GetId() : 0;
-}
-
-bool IsChainHolder(const BattleUnit* unit) {
-    return unit != nullptr && unit->GetParameters() != nullptr &&
-           !BattleUtility::IsUnableToAct(unit->GetParameters(), nullptr);
 }
 
 // One extra strike of a chain, queued after the action it extends: the same actor and targets, the one
@@ -175,28 +170,11 @@ bool GameBattleRuleSet::HasItem120(const BattleUnit& unit) const {
 }
 
 void GameBattleRuleSet::AddCondition74ToEnemies() const {
-    const ConditionRecord* condition = RecordLookup::Find<ConditionRecord>(kChainCondition);
-    if (condition == nullptr)
-        return;
-    for (BattleUnit* foe : BattleManager::Instance().GetEnemyUnits()) {
-        if (!IsChainHolder(foe))
-            continue;
-        if (!BattleUtility::HasConditionRecordId(*foe->GetParameters(), kChainCondition))
-            foe->GetParameters()->Conditions().push_back(condition);
-    }
+    BattleWindowCallbacks::MarkAbleEnemies();
 }
 
 void GameBattleRuleSet::RemoveCondition74FromEnemies() const {
-    for (BattleUnit* foe : BattleManager::Instance().GetEnemyUnits()) {
-        if (!IsChainHolder(foe))
-            continue;
-        auto& conditions = foe->GetParameters()->Conditions();
-        conditions.erase(std::remove_if(conditions.begin(), conditions.end(),
-                                        [](const ConditionRecord* record) {
-                                            return record != nullptr && record->GetId() == kChainCondition;
-                                        }),
-                         conditions.end());
-    }
+    BattleWindowCallbacks::UnmarkAbleEnemies();
 }
 
 bool GameBattleRuleSet::ApplyDoubleRepeat(BattleAction& action) const {
