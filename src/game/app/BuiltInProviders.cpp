@@ -11,6 +11,7 @@
 #include "game/battle/results/NamedEffectRunner.h"
 #include "game/battle/windows/FloatParamsProvider.h"
 #include "game/battle/windows/ModeRulesProvider.h"
+#include "game/battle/windows/NullProvider.h"
 #include "game/data/hooks/ProviderClass.h"
 #include "game/data/rules/Variant6FormationRule.h"
 #include "game/data/rules/Variant6IdSetA.h"
@@ -98,9 +99,10 @@ constexpr std::array kProviderClasses{
     ProviderClassOf<IdSetTable>("IdSetTable"),
     ProviderClassOf<ParameterBonusTable>("ParameterBonusTable"),
     ProviderClassOf<NameSetTable>("NameSetTable"),
-    // Variant 6's floating-point parameters and the menu input controllers' mode rules.
+    // Variant 6's floating-point parameters, the menu input controllers' mode rules and its empty step.
     ProviderClassOf<FloatParamsProvider>("FloatParamsProvider"),
     ProviderClassOf<ModeRulesProvider>("ModeRulesProvider"),
+    ProviderClassOf<NullProvider>("NullProvider"),
 };
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/MenuEntryHook.h"
 #include "game/data/hooks/MenuModeRule.h"
+#include "game/data/hooks/NullRule.h"
 #include "game/data/hooks/OverrideHook.h"
 #include "game/data/hooks/ProgressListHook.h"
 #include "game/data/hooks/ProviderClass.h"
@@ -123,7 +124,8 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
                                                "ParameterBonusTable",
                                                "NameSetTable",
                                                "FloatParamsProvider",
-                                               "ModeRulesProvider"}));
+                                               "ModeRulesProvider",
+                                               "NullProvider"}));
     EXPECT_EQ(kinds["ConditionAiSelector"], (std::vector<std::string>{"BattleUnitRuleHook"}));
     EXPECT_EQ(kinds["Variant6PartyParameterRules"], (std::vector<std::string>{"RulesProviderA"}));
     EXPECT_EQ(kinds["Variant6ItemLearning"], (std::vector<std::string>{"PartyHookA"}));
@@ -135,6 +137,7 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
     EXPECT_EQ(kinds["Variant6StatusBonus"], (std::vector<std::string>{"StatusBonusHook"}));
     EXPECT_EQ(kinds["FloatParamsProvider"], (std::vector<std::string>{"FloatParamsRule"}));
     EXPECT_EQ(kinds["ModeRulesProvider"], (std::vector<std::string>{"MenuModeRule"}));
+    EXPECT_EQ(kinds["NullProvider"], (std::vector<std::string>{"NullRule"}));
     const std::map<std::string, std::string> tables{
         {"IdListTable", "IdListTableHook"},       {"IdPassThroughTable", "IdPassThroughHook"},
         {"IdExclusionFilter", "IdExclusionHook"}, {"IdPermissionTable", "IdPermissionHook"},
@@ -213,6 +216,7 @@ void AskIdProviders(std::int32_t variant) {
                  hub.GetSideHook<game::MenuModeRule>().Rules().GetModeList().size());
          },
          4, 0},
+        {"NullProvider", [&hub] { return hub.GetSideHook<game::NullRule>().HasProvider() ? 1 : 0; }, 1, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.ask(), variant == game::GameBuildVariant::kVariantId ? c.variantSix : c.other)
