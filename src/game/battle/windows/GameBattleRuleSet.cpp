@@ -269,7 +269,9 @@ ResultCandidate* GameBattleRuleSet::SelectResult(const BattleAction& action,
         }
         return &*flagged;
     }
-    ResultCandidate& chosen = flagged != results.end() ? *flagged : results.front();
+    if (flagged == results.end())
+        return &results.front();
+    ResultCandidate& chosen = *flagged;
     for (BattleUnit* target : action.targets) {
         const auto entry = chosen.entries.find(target);
         if (entry == chosen.entries.end() || entry->second == nullptr)

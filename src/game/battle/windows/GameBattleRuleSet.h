@@ -89,8 +89,9 @@ public:
 
     // --- results and records --------------------------------------------------------------------------
     // The result an action task applies: the first, except for abilities 158 (the first with entry flag 1,
-    // each target's entry taking the value of its first record's result) and 138 (the first with entry flag
-    // 1, even none; each target but the actor recovers 9999). Null for an empty list.
+    // each target's entry taking the value of its first record's result; the first untouched when none is
+    // flagged) and 138 (the first with entry flag 1, even none; each target but the actor recovers 9999).
+    // Null for an empty list.
     ResultCandidate* SelectResult(const BattleAction& action, std::vector<ResultCandidate>& results) const;
     // A record whose int 1 is 659 stands for the record of id 5 of its own table; any other record (or one
     // whose table has no record 5) is itself.

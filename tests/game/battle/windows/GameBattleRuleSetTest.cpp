@@ -213,6 +213,13 @@ TEST_F(GameBattleRuleSetTest, TheTwoAbilitiesOverrideTheResult) {
     EXPECT_EQ((std::vector<int>{second.GetValue(false), second.GetKind()}), (std::vector<int>{0, 4}))
         << "a target without a record recovers nothing";
 
+    // Without a flagged result the first one stands as it is.
+    results[1].entryFlag = 0;
+    results[0].records[foes[0].get()] = {carried};
+    EXPECT_EQ(rules.SelectResult(*copying, results), &results[0]);
+    EXPECT_EQ(results[0].entries[foes[0].get()]->GetValue(false), 0);
+    results[1].entryFlag = 1;
+
     auto healing = Action(party[0].get(), Command(138, 1));
     healing->targets = {party[0].get(), foes[1].get()};
     ASSERT_EQ(rules.SelectResult(*healing, results), &results[1]);
