@@ -30,6 +30,7 @@
 #include "game/battle/ai/PartyInputBehaviour.h"
 #include "game/battle/core/BattleModeAdapter.h"
 #include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/VariantSelectorD.h"
 #include "game/battle/effects/BattleEffectLauncher.h"
 #include "game/battle/effects/BattleUnitAssembly.h"
 #include "game/battle/script/BattleScriptCommands.h"
@@ -37,6 +38,7 @@
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/BattleTimeSystemA.h"
+#include "game/battle/windows/GameBattleRuleSetProvider.h"
 #include "game/core/SeededGenerator.h"
 #include "game/core/log/Log.h"
 #include "game/data/hooks/BuildVariantHolder.h"
@@ -276,6 +278,11 @@ void BootController::Awake() {
         ChartBuilder::Shared().Release();
     };
     BattleImplementations::Register();
+    // Variant 6's battle rules, offered after the default rules the line above offers, so they win there.
+    // The selection is made now as well as at each battle's preparation: the main scene sets the battle up
+    // (its time system among it) before the first battle prepares, and asks the variant's rules for it.
+    GameBattleRuleSetProvider::Register();
+    VariantSelectorD::InitD();
     BattleActionTaskFactory::Register();
     SavedCharacterEffect::Install();
     DeveloperSettings::SetEnabled(DeveloperSettings::Requested());

@@ -20,6 +20,7 @@
 #include "game/battle/windows/KindTableProvider.h"
 #include "game/battle/windows/MarkerTableProvider.h"
 #include "game/battle/windows/ModeRulesProvider.h"
+#include "game/battle/windows/NullProvider.h"
 #include "game/battle/windows/PartyMapRules.h"
 #include "game/battle/windows/RecordColumnsProvider.h"
 #include "game/battle/windows/RecordSlotsProvider.h"
@@ -111,9 +112,10 @@ constexpr std::array kProviderClasses{
     ProviderClassOf<IdSetTable>("IdSetTable"),
     ProviderClassOf<ParameterBonusTable>("ParameterBonusTable"),
     ProviderClassOf<NameSetTable>("NameSetTable"),
-    // Variant 6's floating-point parameters and the menu input controllers' mode rules.
+    // Variant 6's floating-point parameters, the menu input controllers' mode rules and its empty step.
     ProviderClassOf<FloatParamsProvider>("FloatParamsProvider"),
     ProviderClassOf<ModeRulesProvider>("ModeRulesProvider"),
+    ProviderClassOf<NullProvider>("NullProvider"),
     // Variant 6's field rules: the field camera's values, an id mapping table, two extra asset names and the
     // party leader's slot at the field's start.
     ProviderClassOf<FieldCameraParams>("FieldCameraParams"),

@@ -1,9 +1,9 @@
 // Build variant 6's member rules and battle-side objects in the running sample. The road's battle of
-// apps/kestrel/input/mend_after_battle.txt starts with the variant's unit visuals and start-up object
-// picked, and its status rows show Ada's MP alone: the party holds no kind-6 catalogue entry, so only
-// characters 1 and 7 show theirs. On the member command page (apps/kestrel/input/menu_member_commands.txt)
-// the same rule hides Cela's MP, and Arts (command 12) keeps the member keys from switching while its
-// entries show, where Magic does not.
+// apps/kestrel/input/mend_after_battle.txt starts with the variant's unit visuals, start-up object and battle
+// rule set picked, and its status rows show Ada's MP alone: the party holds no kind-6 catalogue entry, so
+// only characters 1 and 7 show theirs. On the member command page
+// (apps/kestrel/input/menu_member_commands.txt) the same rule hides Cela's MP, and Arts (command 12) keeps
+// the member keys from switching while its entries show, where Magic does not.
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,11 @@
 #include "game/app/PlayScriptOptions.h"
 #include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/core/BattleVariantRegistries.h"
 #include "game/battle/core/GameUnitFacingRules.h"
 #include "game/battle/core/Variant6EffectFactoryB.h"
+#include "game/battle/windows/GameBattleRuleSet.h"
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/lists/BattleCommandMenu.h"
 #include "game/menu/lists/BattleMenuRoot.h"
@@ -116,6 +118,9 @@ TEST_F(Variant6MemberRulesPlayTest, TheRoadsBattlePicksTheVariantsSideObjectsAnd
         dynamic_cast<game::Variant6EffectFactoryB*>(game::StartupSpareRegistry::Instance().Current());
     ASSERT_NE(startup, nullptr) << "and its start-up object";
     EXPECT_FLOAT_EQ(startup->factor, 0.8F);
+    EXPECT_NE(dynamic_cast<const game::GameBattleRuleSet*>(&game::BattleRules::Current()), nullptr)
+        << "the battle asks the variant's rule set";
+    EXPECT_TRUE(Logged("GameBattleRuleSet: the battle runs with the game's rule set"));
 
     ASSERT_TRUE(game::UserDataManager::Instance().IntListB().empty()) << "the sample holds no kind-6 entry";
     ASSERT_TRUE(host.RunUntil([] { return BattleRowsShowingMp().size() == 4; }, 600))

@@ -28,6 +28,7 @@
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/MenuEntryHook.h"
 #include "game/data/hooks/MenuModeRule.h"
+#include "game/data/hooks/NullRule.h"
 #include "game/data/hooks/OverrideHook.h"
 #include "game/data/hooks/ProgressListHook.h"
 #include "game/data/hooks/ProviderClass.h"
@@ -128,6 +129,7 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
                                                "NameSetTable",
                                                "FloatParamsProvider",
                                                "ModeRulesProvider",
+                                               "NullProvider",
                                                "FieldCameraParams",
                                                "IdRemapProvider",
                                                "AssetNameAdditions",
@@ -152,6 +154,7 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
     EXPECT_EQ(kinds["Variant6StatusBonus"], (std::vector<std::string>{"StatusBonusHook"}));
     EXPECT_EQ(kinds["FloatParamsProvider"], (std::vector<std::string>{"FloatParamsRule"}));
     EXPECT_EQ(kinds["ModeRulesProvider"], (std::vector<std::string>{"MenuModeRule"}));
+    EXPECT_EQ(kinds["NullProvider"], (std::vector<std::string>{"NullRule"}));
     // The field, party, map and record providers each fill the one rule kind they answer.
     const std::map<std::string, std::string> fieldAndParty{{"FieldCameraParams", "FieldViewRules"},
                                                            {"IdRemapProvider", "IdMapRule"},
@@ -246,6 +249,7 @@ void AskIdProviders(std::int32_t variant) {
                  hub.GetSideHook<game::MenuModeRule>().Rules().GetModeList().size());
          },
          4, 0},
+        {"NullProvider", [&hub] { return hub.GetSideHook<game::NullRule>().HasProvider() ? 1 : 0; }, 1, 0},
         {"FieldCameraParams", [&hub] { return hub.Exposed<game::FieldViewRules>().GetCameraSize(); }, 96, 16},
         {"IdRemapProvider",
          [&hub] { return static_cast<std::int32_t>(hub.Exposed<game::IdMapRule>().GetMap().size()); }, 7, 0},

@@ -1,10 +1,15 @@
 #include "game/battle/windows/ModeRulesProvider.h"
 
+#include "game/data/hooks/MenuModeRecord.h"
+
 namespace game {
 
 namespace {
 constexpr std::int32_t kForwardType = 16;
 constexpr std::int32_t kBackType = 19;
+constexpr std::int32_t kPairRecordKind = 3;
+constexpr std::int32_t kPairOption = 3;
+constexpr std::int32_t kPairHostFlag = 1;
 }  // namespace
 
 void ModeRulesProvider::Refresh(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
@@ -35,6 +40,15 @@ bool ModeRulesProvider::GetRange(std::int32_t type, std::int32_t& first, std::in
         return true;
     }
     return false;
+}
+
+bool ModeRulesProvider::ApplyPairValue(const std::set<std::int32_t>& options, const MenuModeOwner& owner,
+                                       const MenuModeHost& host, MenuModeSecondHost& second) {
+    const MenuModeRecord* record = owner.GetCurrentRecord();
+    if (record == nullptr || record->kind != kPairRecordKind || options.count(kPairOption) == 0)
+        return false;
+    second.TakePairValue(host.IsFlagSet(kPairHostFlag) ? soundPair_[1] : soundPair_[0], record->view);
+    return true;
 }
 
 }  // namespace game

@@ -2,15 +2,19 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "game/data/hooks/MenuModeHost.h"
+#include "game/data/hooks/MenuModeOwner.h"
+#include "game/data/hooks/MenuModeSecondHost.h"
 #include "game/data/hooks/RuleProvider.h"
 
 namespace game {
 
 // Provider base of MenuModeRule, a hook beside the hub's slots: the mode rules of the menu input controllers.
-// The base is the default mode provider: it knows no modes, moves nothing, and answers no range.
+// The base is the default mode provider: it knows no modes, moves nothing, answers no range and hands out no
+// value.
 class MenuModeRuleProvider : public virtual RuleProvider {
 public:
     virtual std::vector<std::int32_t> GetModeList() const { return {}; }
@@ -25,6 +29,12 @@ public:
         return false;
     }
     virtual bool IsMode3(std::int32_t /*mode*/) const { return false; }
+    // Hands the second host a value for the owner's current record when the options call for it; answers
+    // whether it did. Never here.
+    virtual bool ApplyPairValue(const std::set<std::int32_t>& /*options*/, const MenuModeOwner& /*owner*/,
+                                const MenuModeHost& /*host*/, MenuModeSecondHost& /*second*/) {
+        return false;
+    }
 };
 
 }  // namespace game

@@ -108,6 +108,7 @@
 #include "game/data/hooks/NameKeepHook.h"
 #include "game/data/hooks/NameSetHook.h"
 #include "game/data/hooks/NameTableHook.h"
+#include "game/data/hooks/NullRule.h"
 #include "game/data/hooks/ObjectInteractionRule.h"
 #include "game/data/hooks/PairTestHook.h"
 #include "game/data/hooks/ParameterRuleHook.h"
@@ -345,6 +346,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<LevelDisplayRule>());
     sideHooks_.push_back(std::make_unique<FloatParamsRule>());
     sideHooks_.push_back(std::make_unique<MenuModeRule>());
+    sideHooks_.push_back(std::make_unique<NullRule>());
     sideHooks_.push_back(std::make_unique<ListScrollRule>());
     sideHooks_.push_back(std::make_unique<MeasureHolder>());
     sideHooks_.push_back(std::make_unique<ProviderImplHookA>());
