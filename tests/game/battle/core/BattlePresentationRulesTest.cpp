@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
@@ -311,6 +312,52 @@ TEST_F(BattlePresentationRulesTest, AnActionsCaptionIsItsItemsOrItsCommandsNameA
         else
             EXPECT_LT(resultFrames, 10) << "without a caption only the task decides";
     }
+}
+
+// A command whose int 34 is 1 shows its caption's second line: the speaker-name text of its name's key in
+// the sample's message tables, hidden again with the caption.
+TEST_F(BattlePresentationRulesTest, AFlaggedCommandShowsItsNamesSecondTextAsTheCaptionsSecondLine) {
+    messages->Reset();
+    eng::Coroutine load = messages->StartCoroutine(messages->LoadRoutine());
+    for (int frame = 0; frame < 200 && !load.IsFinished(); ++frame)
+        Frames(1);
+    ASSERT_TRUE(messages->IsLoaded()) << messages->LoadError();
+    game::BattleCaptionTables tables;
+    tables.captionKinds = {4};
+    game::BattleCaptionTables::SetCurrent(tables);
+    auto* texts = const_cast<game::RecordDictionary<game::ItemTextRecord>*>(
+        game::RecordLookup::All<game::ItemTextRecord>());
+    ASSERT_NE(texts, nullptr);
+    // Command 730's name is the warden's line, whose speaker is the Hollow Warden; 731's name has none.
+    texts->Put(master_test::MakeRecord<game::ItemTextRecord>({{0, 9730}, {1, 4}, {3, 730}},
+                                                             {{0, "battle.warden.half"}}));
+    texts->Put(master_test::MakeRecord<game::ItemTextRecord>({{0, 9731}, {1, 4}, {3, 731}},
+                                                             {{0, "battle.warden.half.none"}}));
+    messages->AddIfAbsent("battle.warden.half.none", "Plain");
+    CaptionController* window = BringHost();
+    ASSERT_NE(window, nullptr);
+    game::MenuWindowHost& host = *game::MenuWindowHost::Instance();
+
+    struct Case {
+        const char* what;
+        int id;
+        int flag;
+        bool secondLine;
+    };
+    for (const Case& c : {Case{"unflagged", 730, 0, false}, Case{"flagged", 730, 1, true},
+                          Case{"flagged, without a second text", 731, 1, false}}) {
+        host.SetSecondLineActive(false);
+        host.SetSecondLineText("");
+        commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, c.id}, {4, 4}, {34, c.flag}}));
+        EXPECT_TRUE(
+            BattlePresentationRules::ShowActionCaption(*Action(party[0].get(), commands.back().get())))
+            << c.what;
+        EXPECT_EQ(host.IsSecondLineActive(), c.secondLine) << c.what;
+        EXPECT_EQ(host.GetSecondLineText(), c.secondLine ? "The Hollow Warden" : "") << c.what;
+    }
+    BattlePresentationRules::HideActionCaption();
+    EXPECT_FALSE(window->panelShown);
+    EXPECT_FALSE(host.IsSecondLineActive());
 }
 
 TEST_F(BattlePresentationRulesTest, SidesAndColoursHaveTheirSmallRules) {
