@@ -20,8 +20,11 @@
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/GameConstantRecord.h"
+#include "game/data/master/GameConstants.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/ItemTextRecord.h"
+#include "game/data/master/RecordDictionary.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleAction.h"
@@ -191,8 +194,10 @@ TEST_F(BattlePresentationRulesTest, AnActionsEffectComesFromItsRecordsWithTheAtt
         {"a spell's int 25, no fallback", ada, spell, 0, false, true, 33, 0},
         {"a command without an effect gives 0", ada, bare, 0, false, true, 0, 0},
         {"an attack with the weapon in the first hand", ada, attack, 0, false, true, 77, 77},
-        {"an attack with an empty second hand falls back to 11", ada, secondAttack, 0, false, false, 11, 0},
-        {"a foe's attack without an effect record value falls back", rat, attack, 0, false, true, 11, 0},
+        // The sample's default weapon effect is 1, the physical hit.
+        {"an attack with an empty second hand: the default weapon effect", ada, secondAttack, 0, false, false,
+         1, 0},
+        {"a foe's attack without an effect record value: the default", rat, attack, 0, false, true, 1, 0},
         {"an item of kind 1: its use record's int 19", ada, nullptr, 0, true, true, 44, 44},
         {"neither command nor item", ada, nullptr, 0, false, true, 11, 0},
     };
@@ -205,6 +210,17 @@ TEST_F(BattlePresentationRulesTest, AnActionsEffectComesFromItsRecordsWithTheAtt
         EXPECT_EQ(BattlePresentationRules::GetActionEffectId(*action, id, c.firstHand), c.answer) << c.what;
         EXPECT_EQ(id, c.id) << c.what;
     }
+    // A default weapon effect of 0 falls back to 11.
+    auto* constants = const_cast<game::RecordDictionary<game::GameConstantRecord>*>(
+        game::RecordLookup::All<game::GameConstantRecord>());
+    ASSERT_NE(constants, nullptr);
+    constants->Put(master_test::MakeRecord<game::GameConstantRecord>(
+        {{0, 430}, {1, 0}}, {{0, BattlePresentationRules::kDefaultWeaponEffectKey}}));
+    game::GameConstants::Clear();
+    std::int32_t id = -1;
+    EXPECT_EQ(BattlePresentationRules::GetActionEffectId(*Action(ada, secondAttack), id, false), 11);
+    EXPECT_EQ(id, 0);
+    game::GameConstants::Clear();
 }
 
 TEST_F(BattlePresentationRulesTest, AnActionsCaptionIsItsItemsOrItsCommandsNameAsTheKindsDecide) {
