@@ -41,9 +41,9 @@ TEST(BattleArtsMagicPlayTest, BrannOrdersAnArtDornEmberOnOneFoeAndTheBattleIsWon
     }
     // Ember is a spell on one foe: the members it would burn on the party's side end the battle unhurt (Cela
     // with the 85 HP she had, her maximum raised by the level the battle's experience brought her; Dorn's
-    // scratch and Ada's are a rat's, which lives longer while Brann's art takes instead of striking and bites
-    // while the members step out and back).
-    EXPECT_NE(printed.find("party: Ada 119/120 HP, Brann 95/95 HP, Cela 85/91 HP, Dorn 79/85 HP", at),
+    // scratches are a rat's, which lives longer while Brann's art takes instead of striking and bites while
+    // the members step out and back and their attacks' effects load).
+    EXPECT_NE(printed.find("party: Ada 120/120 HP, Brann 95/95 HP, Cela 85/91 HP, Dorn 78/85 HP", at),
               std::string::npos)
         << printed;
     // The art and the spell only on those two turns: every other order is an attack on the foes.

@@ -39,6 +39,8 @@ constexpr std::int32_t kFoeEffectRecord = 1;
 constexpr int kActionNameColumn = 13;
 constexpr std::int32_t kCommandCaptionKind = 20;
 constexpr std::int32_t kItemCaptionKind = 609;
+constexpr int kSecondLineRuleColumn = 29;
+constexpr int kSecondLineFlagColumn = 34;
 
 std::int32_t Column(const MasterRecord* record, int column) {
     return MasterRecord::IntOrZero(record, column);
@@ -86,11 +88,16 @@ std::int32_t ItemEffect(const OwnedItem& item) {
     }
 }
 
-// The text of the first non-empty key of a text row (its name key, else its second key); empty without a row.
-std::string RowText(const ItemTextRecord* row, const MessageTable& messages) {
+// The first non-empty key of a text row (its name key, else its second key); empty without a row.
+std::string RowKey(const ItemTextRecord* row) {
     if (row == nullptr)
         return std::string();
-    const std::string& key = !row->GetNameKey().empty() ? row->GetNameKey() : row->GetSecondKey();
+    return !row->GetNameKey().empty() ? row->GetNameKey() : row->GetSecondKey();
+}
+
+// The text of the row's key; empty without a row or key.
+std::string RowText(const ItemTextRecord* row, const MessageTable& messages) {
+    const std::string key = RowKey(row);
     return key.empty() ? std::string() : messages.Get(key, true);
 }
 
@@ -140,8 +147,10 @@ bool BattlePresentationRules::ShowRecordCaption(const MasterRecord* record, cons
 }
 
 void BattlePresentationRules::HideActionCaption() {
-    if (MenuWindowHost* host = BattlePresentationRulesHost())
+    if (MenuWindowHost* host = BattlePresentationRulesHost()) {
         host->SetPanelActive(false);
+        host->SetSecondLineActive(false);
+    }
 }
 
 bool BattlePresentationRules::ShowActionCaption(const BattleAction& action) {
@@ -170,7 +179,24 @@ bool BattlePresentationRules::ShowActionCaption(const BattleAction& action) {
         return ShowCaptionText(*host, ItemCaption(*item, command, messages));
     if (command == nullptr || tables.captionKinds.count(commandKind) == 0)
         return false;
-    return ShowCaptionText(*host, RowText(ItemTexts::GetKind4TextRecord(command), messages));
+    const ItemTextRecord* row = ItemTexts::GetKind4TextRecord(command);
+    if (!ShowCaptionText(*host, RowText(row, messages)))
+        return false;
+    if (Column(command, kSecondLineFlagColumn) == 1 &&
+        BattleRules::Current().AcceptsSecondLine(Column(command, kSecondLineRuleColumn)))
+        ShowSecondLine(RowKey(row));
+    return true;
+}
+
+void BattlePresentationRules::ShowSecondLine(const std::string& key) {
+    MenuWindowHost* host = BattlePresentationRulesHost();
+    if (host == nullptr || !MessageTable::HasInstance())
+        return;
+    const std::string text = MessageTable::Instance()->GetSpeakerName(key);
+    if (text.empty())
+        return;
+    host->SetSecondLineText(text);
+    host->SetSecondLineActive(true);
 }
 
 std::string BattlePresentationRules::GetNumberedMessage(std::int32_t number) {

@@ -30,7 +30,7 @@ public:
     // Shows the record's caption (the party fallback for a party unit) and the caption panel; false, with
     // nothing shown, for no record, no caption text or no host.
     static bool ShowRecordCaption(const MasterRecord* record, const BattleUnit* unit);
-    // Hides the caption panel; nothing without a host.
+    // Hides the caption panel and its second line; nothing without a host.
     static void HideActionCaption();
     // Shows the action's caption on the host's caption line and the caption panel; true when one shows.
     // The battle rules may suppress it. First the action-name message (the caption tables' key prefix
@@ -38,9 +38,13 @@ public:
     // name text of its use record (item text group 1, else its second text), or, for a command of kind 609
     // with an item of kind 2, the second text of its equipment record (group 2). A command of kind 20, or an
     // item of kind 2 or 3, with a command not of kind 609 shows the command's caption instead: the name
-    // text (group 4, else its second text) of a command whose kind is among the caption tables' kinds. No
-    // text, no host, no item and no command: nothing shows.
+    // text (group 4, else its second text) of a command whose kind is among the caption tables' kinds, and
+    // its second line (ShowSecondLine of the name's key) when the command's int 34 is 1 and the battle rules
+    // accept its int 29. No text, no host, no item and no command: nothing shows.
     static bool ShowActionCaption(const BattleAction& action);
+    // The key's second text (the message table's speaker-name dictionary, variables filled in; a missing one
+    // warns) as the caption's second line; nothing for an empty text or without a host.
+    static void ShowSecondLine(const std::string& key);
     // The message of the caption tables' key prefix followed by the number, variables filled in.
     static std::string GetNumberedMessage(std::int32_t number);
     // 1 gives 2, 2 gives 1, anything else 0.

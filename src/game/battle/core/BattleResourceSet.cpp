@@ -85,14 +85,16 @@ std::unique_ptr<BattleResourceSet::Effect> BattleResourceSet::Load(std::int32_t 
 
 void BattleResourceSet::Prepare(const BattleAction& action) {
     action_ = &action;
-    BattlePresentationRules::GetActionEffectId(action, mainId_, true);
+    // The effect the rules answer, their fallbacks included: the id they name from the records alone is 0 for
+    // an attack whose weapon names none, which would leave the default weapon effect unloaded.
+    mainId_ = BattlePresentationRules::GetActionEffectId(action, mainId_, true);
     if (IsMirrored()) {
         if (const auto found = idRemap_.find(mainId_); found != idRemap_.end())
             mainId_ = found->second;
     }
     mainId_ = ResolveEffectId(action, mainId_);
     main_ = Load(mainId_);
-    BattlePresentationRules::GetActionEffectId(action, secondId_, false);
+    secondId_ = BattlePresentationRules::GetActionEffectId(action, secondId_, false);
     second_ = Load(secondId_);
 }
 

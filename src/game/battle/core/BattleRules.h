@@ -109,6 +109,9 @@ public:
     }
     // Whether the action shows no caption; it shows here.
     virtual bool SuppressesCaption(const BattleAction& /*action*/) const { return false; }
+    // Whether a command's caption may show its second line, by the command's int 29; the command's own flag
+    // (int 34) alone decides here.
+    virtual bool AcceptsSecondLine(std::int32_t /*value*/) const { return true; }
     // Told that a party unit whose action waited in the priority line was stopped. Nothing here.
     virtual void OnCommandInterrupted() const {}
     // Whether the effect definition a command names (its int 29) keeps the battle message up while its

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/battle/tasks/BattleActionTask.h"
+#include "game/battle/tasks/PlainCommandTask.h"
 
 namespace game {
 
@@ -41,8 +42,7 @@ KESTREL_ACTION_TASK(PartnerLeapTask, BattleActionTask);
 KESTREL_ACTION_TASK(VariantSixTask, BattleActionTask);
 KESTREL_ACTION_TASK(ChainEnemyTask, BattleActionTask);
 KESTREL_ACTION_TASK(ChainStrikeTask, BattleActionTask);
-// The command tasks that share a base whose constructor adds nothing.
-KESTREL_ACTION_TASK(PlainCommandTask, BattleActionTask);
+// The command tasks that share the plain command task's base.
 KESTREL_ACTION_TASK(CommandTaskKind3, PlainCommandTask);
 KESTREL_ACTION_TASK(CommandTaskKind620, PlainCommandTask);
 KESTREL_ACTION_TASK(PartyFadeTask, PlainCommandTask);

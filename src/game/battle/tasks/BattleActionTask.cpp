@@ -13,6 +13,7 @@
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/effects/BattleActionFactory.h"
+#include "game/battle/effects/BattleEffectLauncher.h"
 #include "game/battle/time/UnitReactionPlayer.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
@@ -74,9 +75,25 @@ bool Moves(const BattleUnit* unit) {
     return unit != nullptr && unit->GetMotionControl() != nullptr;
 }
 
+// The task's effect plays: a loaded effect goes to the battle's effect launcher with the action, mirrored as
+// the action's sides require. An effect whose object did not load, or a battle without a launcher, shows
+// nothing.
+void PlayOnTheBattlesLauncher(const BattleAction* action, const BattleResourceSet::Effect& effect) {
+    BattleEffectLauncher* launcher = BattleManager::Instance().GetEffectLauncher();
+    eng::GameObject* object = effect.Object();
+    if (launcher == nullptr || action == nullptr || object == nullptr)
+        return;
+    const BattleEffectLauncher::EffectData data{effect.record, eng::Ref<eng::GameObject>(object)};
+    // The launcher keeps the action to read its units while the effect plays; it does not change it.
+    launcher->SetupFromAction(const_cast<BattleAction*>(action), &data);
+    launcher->PlayWithFlip(BattleResourceSet::IsMirrored(*action) ? 1 : 0);
+}
+
 }  // namespace
 
-BattleActionTask::BattleActionTask() : effectTable(std::make_unique<BattleResourceSet>()) {}
+BattleActionTask::BattleActionTask() : effectTable(std::make_unique<BattleResourceSet>()) {
+    effectTable->player = PlayOnTheBattlesLauncher;
+}
 
 BattleActionTask::~BattleActionTask() = default;
 

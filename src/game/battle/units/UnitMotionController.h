@@ -121,6 +121,15 @@ public:
     void SetChanting(bool value) { chanting_ = value; }
     // The battle unit whose controller this is; null when no unit of the battle has it.
     BattleUnit* FindOwnUnit() const;
+    // The motion counter ChangeCounter raises and lowers.
+    std::int32_t GetCounter() const { return counter_; }
+
+    // The pose a motion sequence holds the unit in (2 while it winds up, 0 after), unless the fixed-pose
+    // flag keeps the pose someone else set.
+    bool fixedPose = false;
+    std::int32_t poseValue = 0;
+    // Steps of the unit's moves still to play; an action task that waits for the unit waits for 0.
+    std::int32_t pendingSteps = 0;
 
 private:
     bool LockApplies() const { return IsLockedForMotion(); }

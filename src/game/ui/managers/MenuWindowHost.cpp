@@ -277,6 +277,14 @@ void MenuWindowHost::ShowMessageText(const std::string& text) {
     if (controller_)
         controller_->ShowMessage(text, false);
 }
+
+void MenuWindowHost::SetSecondLineActive(bool value) {
+    if (value && !secondLineActive_)
+        Log::Instance().Write(LogLevel::General,
+                              fmt::format("Battle: the caption's second line \"{}\" shows", secondLineText_));
+    secondLineActive_ = value;
+}
+
 void MenuWindowHost::SetInfoVisible(bool value) {
     if (controller_)
         controller_->SetInfoVisible(value);

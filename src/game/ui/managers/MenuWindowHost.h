@@ -134,6 +134,11 @@ public:
     void ShowMessageLine(const std::string& key) { ShowMessage(key); }
     // Ready text on the message line, without the key lookup.
     void ShowMessageText(const std::string& text);
+    // The caption's second line: its text and whether it shows (a line in the log when it comes up).
+    void SetSecondLineText(const std::string& text) { secondLineText_ = text; }
+    void SetSecondLineActive(bool value);
+    const std::string& GetSecondLineText() const { return secondLineText_; }
+    bool IsSecondLineActive() const { return secondLineActive_; }
     void SetInfoVisible(bool value);
     void SetInfoText(const std::string& text) override;
     void SetPanelTarget(eng::Object* target);
@@ -227,6 +232,8 @@ private:
     bool aspectChanged_ = false;
     float aspect_ = 0.0f;
     std::int32_t panelPhase_ = -1;
+    std::string secondLineText_;
+    bool secondLineActive_ = false;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
@@ -19,8 +20,11 @@
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/GameConstantRecord.h"
+#include "game/data/master/GameConstants.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/ItemTextRecord.h"
+#include "game/data/master/RecordDictionary.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleAction.h"
@@ -190,8 +194,10 @@ TEST_F(BattlePresentationRulesTest, AnActionsEffectComesFromItsRecordsWithTheAtt
         {"a spell's int 25, no fallback", ada, spell, 0, false, true, 33, 0},
         {"a command without an effect gives 0", ada, bare, 0, false, true, 0, 0},
         {"an attack with the weapon in the first hand", ada, attack, 0, false, true, 77, 77},
-        {"an attack with an empty second hand falls back to 11", ada, secondAttack, 0, false, false, 11, 0},
-        {"a foe's attack without an effect record value falls back", rat, attack, 0, false, true, 11, 0},
+        // The sample's default weapon effect is 1, the physical hit.
+        {"an attack with an empty second hand: the default weapon effect", ada, secondAttack, 0, false, false,
+         1, 0},
+        {"a foe's attack without an effect record value: the default", rat, attack, 0, false, true, 1, 0},
         {"an item of kind 1: its use record's int 19", ada, nullptr, 0, true, true, 44, 44},
         {"neither command nor item", ada, nullptr, 0, false, true, 11, 0},
     };
@@ -204,6 +210,17 @@ TEST_F(BattlePresentationRulesTest, AnActionsEffectComesFromItsRecordsWithTheAtt
         EXPECT_EQ(BattlePresentationRules::GetActionEffectId(*action, id, c.firstHand), c.answer) << c.what;
         EXPECT_EQ(id, c.id) << c.what;
     }
+    // A default weapon effect of 0 falls back to 11.
+    auto* constants = const_cast<game::RecordDictionary<game::GameConstantRecord>*>(
+        game::RecordLookup::All<game::GameConstantRecord>());
+    ASSERT_NE(constants, nullptr);
+    constants->Put(master_test::MakeRecord<game::GameConstantRecord>(
+        {{0, 430}, {1, 0}}, {{0, BattlePresentationRules::kDefaultWeaponEffectKey}}));
+    game::GameConstants::Clear();
+    std::int32_t id = -1;
+    EXPECT_EQ(BattlePresentationRules::GetActionEffectId(*Action(ada, secondAttack), id, false), 11);
+    EXPECT_EQ(id, 0);
+    game::GameConstants::Clear();
 }
 
 TEST_F(BattlePresentationRulesTest, AnActionsCaptionIsItsItemsOrItsCommandsNameAsTheKindsDecide) {
@@ -311,6 +328,52 @@ TEST_F(BattlePresentationRulesTest, AnActionsCaptionIsItsItemsOrItsCommandsNameA
         else
             EXPECT_LT(resultFrames, 10) << "without a caption only the task decides";
     }
+}
+
+// A command whose int 34 is 1 shows its caption's second line: the speaker-name text of its name's key in
+// the sample's message tables, hidden again with the caption.
+TEST_F(BattlePresentationRulesTest, AFlaggedCommandShowsItsNamesSecondTextAsTheCaptionsSecondLine) {
+    messages->Reset();
+    eng::Coroutine load = messages->StartCoroutine(messages->LoadRoutine());
+    for (int frame = 0; frame < 200 && !load.IsFinished(); ++frame)
+        Frames(1);
+    ASSERT_TRUE(messages->IsLoaded()) << messages->LoadError();
+    game::BattleCaptionTables tables;
+    tables.captionKinds = {4};
+    game::BattleCaptionTables::SetCurrent(tables);
+    auto* texts = const_cast<game::RecordDictionary<game::ItemTextRecord>*>(
+        game::RecordLookup::All<game::ItemTextRecord>());
+    ASSERT_NE(texts, nullptr);
+    // Command 730's name is the warden's line, whose speaker is the Hollow Warden; 731's name has none.
+    texts->Put(master_test::MakeRecord<game::ItemTextRecord>({{0, 9730}, {1, 4}, {3, 730}},
+                                                             {{0, "battle.warden.half"}}));
+    texts->Put(master_test::MakeRecord<game::ItemTextRecord>({{0, 9731}, {1, 4}, {3, 731}},
+                                                             {{0, "battle.warden.half.none"}}));
+    messages->AddIfAbsent("battle.warden.half.none", "Plain");
+    CaptionController* window = BringHost();
+    ASSERT_NE(window, nullptr);
+    game::MenuWindowHost& host = *game::MenuWindowHost::Instance();
+
+    struct Case {
+        const char* what;
+        int id;
+        int flag;
+        bool secondLine;
+    };
+    for (const Case& c : {Case{"unflagged", 730, 0, false}, Case{"flagged", 730, 1, true},
+                          Case{"flagged, without a second text", 731, 1, false}}) {
+        host.SetSecondLineActive(false);
+        host.SetSecondLineText("");
+        commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, c.id}, {4, 4}, {34, c.flag}}));
+        EXPECT_TRUE(
+            BattlePresentationRules::ShowActionCaption(*Action(party[0].get(), commands.back().get())))
+            << c.what;
+        EXPECT_EQ(host.IsSecondLineActive(), c.secondLine) << c.what;
+        EXPECT_EQ(host.GetSecondLineText(), c.secondLine ? "The Hollow Warden" : "") << c.what;
+    }
+    BattlePresentationRules::HideActionCaption();
+    EXPECT_FALSE(window->panelShown);
+    EXPECT_FALSE(host.IsSecondLineActive());
 }
 
 TEST_F(BattlePresentationRulesTest, SidesAndColoursHaveTheirSmallRules) {

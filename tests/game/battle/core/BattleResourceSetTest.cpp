@@ -102,6 +102,24 @@ TEST_F(BattleResourceSetTest, AnActionLoadsTheEffectsItsRecordsNameAndPlaysThemT
     EXPECT_TRUE(silent.AllLoaded());
 }
 
+// An attack whose weapon names no effect loads the default weapon effect (the sample's constant names effect
+// 1, the physical hit); a command that names none loads nothing.
+TEST_F(BattleResourceSetTest, AnAttackWithoutAWeaponEffectLoadsTheDefaultWeaponEffect) {
+    game::BattleUnit* brann = party[1].get();
+    ASSERT_TRUE(brann->GetCharacter()->Equipment().empty() ||
+                brann->GetCharacter()->Equipment().find(1) == brann->GetCharacter()->Equipment().end());
+    BattleResourceSet set;
+    set.Prepare(*Action(brann, Command(713, 4)));
+    EXPECT_EQ(set.GetMainId(), 1);
+    EXPECT_EQ(set.GetSecondId(), 1);
+    ASSERT_NE(set.GetMainEffect(), nullptr);
+    EXPECT_EQ(set.GetMainEffect()->record->GetId(), 1);
+
+    set.Prepare(*Action(brann, Command(714, 2)));
+    EXPECT_EQ(set.GetMainId(), 0);
+    EXPECT_EQ(set.GetMainEffect(), nullptr);
+}
+
 TEST_F(BattleResourceSetTest, AMirroredActionPlaysTheMirroredAndDirectionalFormsOfItsMainEffect) {
     auto* effects = const_cast<game::RecordDictionary<game::Table44Record>*>(
         game::RecordLookup::All<game::Table44Record>());
