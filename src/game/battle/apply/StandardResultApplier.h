@@ -98,6 +98,8 @@ public:
     eng::GameObject* GetHitEffect() const { return hitEffect_.get(); }
     virtual bool IsDisplayFinished();
     void ResetDisplayTimer() { displayTimer_ = 0.0f; }
+    // The time already counted towards kDisplaySeconds.
+    void SetDisplayTimer(float seconds) { displayTimer_ = seconds; }
     float GetDisplayTimer() const { return displayTimer_; }
     const PopupList& GetPopups() const { return popups_; }
     // The action as the variant's battle rules adjust it (BattleActionFactory::Create).

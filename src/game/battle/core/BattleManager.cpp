@@ -277,6 +277,7 @@ void BattleManager::Reset() {
     unitTables_->Reset();
     scriptBridge_->ResetFlags();
     rewardTally_->Clear();
+    promptRecords_.clear();
     sceneObjects_->Reset();
     SetActive(false);
     system.SetRunning(true);

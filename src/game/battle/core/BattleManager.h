@@ -35,6 +35,7 @@ class BattleSystemBase;
 class BattleUnit;
 class BattleUnitManager;
 class BattleUnitTables;
+class MasterRecord;
 
 // The battle context: the one object every battle component reaches for the battle's sub-managers, its
 // units, its flags and its clock. It lives for the whole run; Setup fills it with a new set of sub-managers
@@ -206,6 +207,9 @@ public:
     BattleDiceHolder& GetDiceHolder() { return diceHolder_; }
     // Empty until the battle's set-up registers its entries.
     std::vector<RegisteredEntry>& GetRegisteredEntries() { return registeredEntries_; }
+    // The records whose int 1 names a monster group (a foe's int 38) that the menu prompt opens for; empty
+    // in this game, which records none.
+    std::vector<const MasterRecord*>& GetPromptRecords() { return promptRecords_; }
 
     // Appends the line to the log view when one is registered (the view keeps its own latest lines);
     // without one the line goes nowhere.
@@ -262,6 +266,7 @@ private:
     BattleFormationKind formationKind_;
     BattleDiceHolder diceHolder_;
     std::vector<RegisteredEntry> registeredEntries_;
+    std::vector<const MasterRecord*> promptRecords_;
     std::function<void(std::string_view)> logView_;
 };
 

@@ -34,6 +34,7 @@
 #include "game/battle/apply/InventoryItemResultApplier.h"
 #include "game/battle/apply/LoggedHpCostResultApplier.h"
 #include "game/battle/apply/LookChangeResultApplier.h"
+#include "game/battle/apply/MenuPromptResultApplier.h"
 #include "game/battle/apply/MissOnlyDisplayResultApplier.h"
 #include "game/battle/apply/ModifierAResultApplier.h"
 #include "game/battle/apply/MusicChangeResultApplier.h"
@@ -606,8 +607,8 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
             return std::make_unique<ModifierAResultApplier>();
         case FormationChangeResultApplier::kKind:
             return std::make_unique<FormationChangeResultApplier>();
-        case 40:
-            return std::make_unique<EffectEntryOfKind<40>>();
+        case MenuPromptResultApplier::kKind:
+            return std::make_unique<MenuPromptResultApplier>();
         case ImmediateCommandResultApplier::kKind:
             return std::make_unique<ImmediateCommandResultApplier>();
         case FlankResultApplier::kKind:

@@ -81,6 +81,8 @@ public:
     // The members callers name that no rule fills yet: no item counts, no revival.
     virtual std::vector<std::int32_t> GetItemCounts() const { return {}; }
     virtual bool CanRevive() const { return false; }
+    // Whether a command of the menu prompt's kind that fails on the unit opens the prompt; no unit asks.
+    virtual bool HasMenuPrompt() const { return false; }
 
     // Any value but 0, negative ones included.
     bool HasMasterFlag37() const { return masterFlag37_ != 0; }
