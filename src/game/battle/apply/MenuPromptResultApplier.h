@@ -13,7 +13,6 @@ namespace game {
 // does.
 class MenuPromptResultApplier : public StandardResultApplier {
 public:
-    static constexpr std::int32_t kKind = 40;
     static constexpr std::int32_t kVariant = 6;
     static constexpr std::int32_t kPromptCommandKind = 612;
     static constexpr float kPromptSeconds = 1.0f;

@@ -34,7 +34,6 @@
 #include "game/battle/apply/InventoryItemResultApplier.h"
 #include "game/battle/apply/LoggedHpCostResultApplier.h"
 #include "game/battle/apply/LookChangeResultApplier.h"
-#include "game/battle/apply/MenuPromptResultApplier.h"
 #include "game/battle/apply/MissOnlyDisplayResultApplier.h"
 #include "game/battle/apply/ModifierAResultApplier.h"
 #include "game/battle/apply/MusicChangeResultApplier.h"
@@ -607,8 +606,8 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
             return std::make_unique<ModifierAResultApplier>();
         case FormationChangeResultApplier::kKind:
             return std::make_unique<FormationChangeResultApplier>();
-        case MenuPromptResultApplier::kKind:
-            return std::make_unique<MenuPromptResultApplier>();
+        case 40:
+            return std::make_unique<EffectEntryOfKind<40>>();
         case ImmediateCommandResultApplier::kKind:
             return std::make_unique<ImmediateCommandResultApplier>();
         case FlankResultApplier::kKind:

@@ -22,6 +22,9 @@
 
 namespace {
 
+// The effect kind the tests give the applier's action: the applier itself does not read it.
+constexpr std::int32_t kPromptEffectKind = 40;
+
 using game::BasicActionResult;
 using game::MenuPromptResultApplier;
 
@@ -63,7 +66,7 @@ protected:
         (*results)[target] = result;
         auto applier = std::make_unique<MenuPromptResultApplier>();
         applier->Setup(*actions.back(), results, std::make_shared<game::ActionResultHandler::ResultMap>());
-        applier->SetValues(0, 0, 0, MenuPromptResultApplier::kKind);
+        applier->SetValues(0, 0, 0, kPromptEffectKind);
         return applier;
     }
 

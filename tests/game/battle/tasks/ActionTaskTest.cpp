@@ -12,7 +12,6 @@
 #include "game/battle/apply/AttackResultApplier.h"
 #include "game/battle/apply/BonusDamageResultApplier.h"
 #include "game/battle/apply/FollowUpResultApplier.h"
-#include "game/battle/apply/MenuPromptResultApplier.h"
 #include "game/battle/apply/ModifierAResultApplier.h"
 #include "game/battle/apply/RandomCommandResultApplier.h"
 #include "game/battle/apply/ReplayResultApplier.h"
@@ -414,7 +413,6 @@ TEST_F(ActionTaskTest, AppliersOfTheirOwnByKind) {
     EXPECT_TRUE(CreatesApplier<game::ModifierAResultApplier>(factory, 26));
     EXPECT_TRUE(CreatesApplier<game::AttackResultApplier>(factory, 46));
     EXPECT_TRUE(CreatesApplier<game::TargetTypeGroupResultApplier>(factory, 71));
-    EXPECT_TRUE(CreatesApplier<game::MenuPromptResultApplier>(factory, 40));
     for (int kind : {11, 23}) {
         EXPECT_TRUE(CreatesApplier<game::StandardResultApplier>(factory, kind)) << kind;
         EXPECT_FALSE(CreatesApplier<game::AttackResultApplier>(factory, kind)) << kind;
