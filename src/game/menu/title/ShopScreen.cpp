@@ -522,63 +522,68 @@ void ShopScreen::UpdateMemberPanel() {
         page->Tick();
 }
 
-void ShopScreen::EnterBuyCount() {
-    SetChoiceKeyGuide();
+// The popup over the commands; a selection the list no longer holds is refused and the list comes back.
+bool ShopScreen::OpenPopup(bool found, std::int32_t listState, QuantityPicker* picker) {
     HidePopups();
-    const RecordHolder* entry = SelectedEntry();
-    if (entry == nullptr) {
+    if (!found) {
         PlaySe(kBuzzerSound);
-        requestedState_ = kBuyList;
-        return;
+        requestedState_ = listState;
+        return false;
     }
-    const RecordHolder captured = *entry;
     RowsOff();
     SetPopupRootShown(true);
     ShowCaptionAndMoney();
-    QuantityPicker* picker = quantityPanel_.get();
     Attach(picker);
-    const std::int32_t owned = [&] {
-        for (const auto& item : UserDataManager::Instance().GetItemsA())
-            if (item != nullptr && item->GetItemId() == captured.GetRecordId())
-                return item->GetCount();
-        return 0;
-    }();
-    picker->Setup(
-        captured.GetName(), captured.GetUnitPrice(), ShopQuantityLimits::MaxBuyCount(captured), 0,
-        kBuyCountPlace, false,
-        [this, captured](std::int32_t count) {
-            if (!ShopRules::Buy(&captured, count))
-                return;
-            LogTrade("bought", captured.GetName(), count);
-            PlaySe(kTradeSound);
-            requestedState_ = kBuyList;
-        },
-        false, owned, ConfigManager::GetMasterConstantB());
+    return true;
+}
+
+std::function<void(std::int32_t)> ShopScreen::BuyHandler(const RecordHolder& entry) {
+    return [this, entry](std::int32_t count) {
+        if (!ShopRules::Buy(&entry, count))
+            return;
+        LogTrade("bought", entry.GetName(), count);
+        PlaySe(kTradeSound);
+        requestedState_ = kBuyList;
+    };
+}
+
+// The picker's input; cancel hides it and goes back to the list.
+void ShopScreen::UpdatePicker(QuantityPicker* picker, bool handleMoves, std::int32_t listState) {
+    picker->UpdateInput(handleMoves);
+    if (ShopPressed(InputAction::Cancel)) {
+        PlaySe(kCancelSound);
+        picker->Hide();
+        requestedState_ = listState;
+    }
+}
+
+void ShopScreen::EnterBuyCount() {
+    SetChoiceKeyGuide();
+    const RecordHolder* entry = SelectedEntry();
+    QuantityPicker* picker = quantityPanel_.get();
+    if (!OpenPopup(entry != nullptr, kBuyList, picker))
+        return;
+    std::int32_t owned = 0;
+    for (const auto& item : UserDataManager::Instance().GetItemsA())
+        if (item != nullptr && item->GetItemId() == entry->GetRecordId()) {
+            owned = item->GetCount();
+            break;
+        }
+    picker->Setup(entry->GetName(), entry->GetUnitPrice(), ShopQuantityLimits::MaxBuyCount(*entry), 0,
+                  kBuyCountPlace, false, BuyHandler(*entry), false, owned,
+                  ConfigManager::GetMasterConstantB());
 }
 
 void ShopScreen::UpdateBuyCount() {
-    quantityPanel_->UpdateInput(true);
-    if (ShopPressed(InputAction::Cancel)) {
-        PlaySe(kCancelSound);
-        quantityPanel_->Hide();
-        requestedState_ = kBuyList;
-    }
+    UpdatePicker(quantityPanel_.get(), true, kBuyList);
 }
 
 void ShopScreen::EnterSellCount() {
     SetChoiceKeyGuide();
-    HidePopups();
     const std::shared_ptr<OwnedItem> item = SelectedItem();
-    if (item == nullptr) {
-        PlaySe(kBuzzerSound);
-        requestedState_ = kSellList;
-        return;
-    }
-    RowsOff();
-    SetPopupRootShown(true);
-    ShowCaptionAndMoney();
     QuantityPicker* picker = quantityPanel_.get();
-    Attach(picker);
+    if (!OpenPopup(item != nullptr, kSellList, picker))
+        return;
     picker->Setup(
         item->GetDisplayName(), item->GetStatG(), ShopQuantityLimits::MaxSellCount(*item), 0, kSellCountPlace,
         true,
@@ -593,12 +598,7 @@ void ShopScreen::EnterSellCount() {
 }
 
 void ShopScreen::UpdateSellCount() {
-    quantityPanel_->UpdateInput(true);
-    if (ShopPressed(InputAction::Cancel)) {
-        PlaySe(kCancelSound);
-        quantityPanel_->Hide();
-        requestedState_ = kSellList;
-    }
+    UpdatePicker(quantityPanel_.get(), true, kSellList);
 }
 
 // The replace question follows only the member select, which this screen does not offer yet; without a
@@ -616,42 +616,20 @@ void ShopScreen::UpdateReplaceConfirm() {
 }
 
 void ShopScreen::EnterSinglePurchase() {
-    HidePopups();
     SetConfirmKeyGuide();
     const RecordHolder* entry = SelectedEntry();
-    if (entry == nullptr) {
-        PlaySe(kBuzzerSound);
-        requestedState_ = kBuyList;
+    QuantityPicker* picker = singlePanel_.get();
+    if (!OpenPopup(entry != nullptr, kBuyList, picker))
         return;
-    }
-    const RecordHolder captured = *entry;
-    RowsOff();
-    SetPopupRootShown(true);
-    ShowCaptionAndMoney();
     if (CommandPanel* panel = commandPanel_.get())
         panel->MoveMarker(true);
-    QuantityPicker* picker = singlePanel_.get();
-    Attach(picker);
-    picker->Setup(
-        captured.GetName(), captured.GetUnitPrice(), 1, captured.GetSecondValue(), kSinglePlace, false,
-        [this, captured](std::int32_t) {
-            if (!ShopRules::Buy(&captured, 1))
-                return;
-            LogTrade("bought", captured.GetName(), 1);
-            PlaySe(kTradeSound);
-            requestedState_ = kBuyList;
-        },
-        true, 0, 0);
+    picker->Setup(entry->GetName(), entry->GetUnitPrice(), 1, entry->GetSecondValue(), kSinglePlace, false,
+                  BuyHandler(*entry), true, 0, 0);
     picker->SetCaption(true);
 }
 
 void ShopScreen::UpdateSinglePurchase() {
-    singlePanel_->UpdateInput(false);
-    if (ShopPressed(InputAction::Cancel)) {
-        PlaySe(kCancelSound);
-        singlePanel_->Hide();
-        requestedState_ = kBuyList;
-    }
+    UpdatePicker(singlePanel_.get(), false, kBuyList);
 }
 
 // --- callbacks ---------------------------------------------------------------------------------------

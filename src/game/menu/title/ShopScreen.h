@@ -151,6 +151,10 @@ private:
     void HideMemberPanel();
     void HidePopups();
 
+    bool OpenPopup(bool found, std::int32_t listState, QuantityPicker* picker);
+    std::function<void(std::int32_t)> BuyHandler(const RecordHolder& entry);
+    void UpdatePicker(QuantityPicker* picker, bool handleMoves, std::int32_t listState);
+
     void EnterIdle();
     void EnterCommand();
     void UpdateCommand();
