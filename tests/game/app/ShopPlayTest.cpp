@@ -1,7 +1,7 @@
 // The key shop in the running game, played by keys alone (apps/kestrel/input/visit_town_shop.txt):
 // Emberford's shop keeper opens shop 1 through its host on the UI scene's managers; the count picker buys two
 // Herb Tonics and a sale of one raises the money by its sell price; the member page opens and its `left`
-// brings the commands back; leaving ends the event. The smith opens shop 2, whose Bronze Sword row previews
+// brings the commands back; leaving ends the event. The smith opens shop 4, whose Bronze Sword row previews
 // the four members and, once bought, shows it owned.
 #include <gtest/gtest.h>
 
