@@ -1,8 +1,8 @@
 // The key shop in the running game, played by keys alone (apps/kestrel/input/visit_town_shop.txt):
 // Emberford's shop keeper opens shop 1 through its host on the UI scene's managers; the count picker buys two
 // Herb Tonics and a sale of one raises the money by its sell price; the member page opens and its `left`
-// brings the commands back; leaving ends the event. The smith opens shop 4, whose Bronze Sword row previews
-// the four members and, once bought, shows it owned.
+// brings the commands back, on a second visit too; leaving ends the event. The smith opens shop 4, whose
+// Bronze Sword row previews the four members and, once bought, shows it owned.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -97,20 +97,16 @@ TEST_F(ShopPlayTest, TheKeeperAndTheSmithTradeThroughTheKeyShopAndTheirEventsEnd
 
     ASSERT_TRUE(host.RunUntil([&] { return Logged("Event 'emberford_smithy' ended"); }, 200));
     const std::vector<std::string> expected{
-        "Event 'emberford_shop' started",
-        "Shop: 'Emberford's Goods' opened, shop type 1, 6 goods, money 200",
-        "Shop: bought 2 x Herb Tonic, money 140",
-        "Shop: sold 1 x Herb Tonic, money 155",
-        "Shop: the member page opened",
-        "Shop: the member page was left",
-        "Shop: the player leaves",
-        "Event 'emberford_shop' ended: end kind 0",
-        "Event 'emberford_smithy' started",
+        "Event 'emberford_shop' started", "Shop: 'Emberford's Goods' opened, shop type 1, 6 goods, money 200",
+        "Shop: bought 2 x Herb Tonic, money 140", "Shop: sold 1 x Herb Tonic, money 155",
+        "Shop: the member page opened", "Shop: the member page was left",
+        // Entered again, the page still answers its `left` once: the shop holds one handler.
+        "Shop: the member page opened", "Shop: the member page was left", "Shop: the player leaves",
+        "Event 'emberford_shop' ended: end kind 0", "Event 'emberford_smithy' started",
         "Shop: 'Emberford's Smithy' opened, shop type 2, 2 goods, money 155",
         "Shop: the members' preview of Bronze Sword for Ada, Brann, Cela, Dorn: better for none, worse for "
         "none",
-        "Shop: bought 1 x Bronze Sword, money 35",
-        "Shop: the player leaves",
+        "Shop: bought 1 x Bronze Sword, money 35", "Shop: the player leaves",
         "Event 'emberford_smithy' ended: end kind 0"};
     const std::vector<std::string> lines =
         LinesWith({"Shop: ", "Event 'emberford_sh", "Event 'emberford_sm"});
