@@ -7,10 +7,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Console.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
@@ -21,7 +25,12 @@
 #include "game/menu/title/ShopScreen.h"
 #include "game/menu/title/ShopScreenHost.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/sound/ISoundPlayback.h"
+#include "game/system/sound/SoundEntry.h"
+#include "game/system/sound/SoundManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -51,6 +60,52 @@ protected:
                 }
         return lines;
     }
+    // Boots the sample, plays the title's New Game and the opening, and opens shop 1 on its buy list.
+    ShopScreen* OpenShop() {
+        boot_test::Boot(host);
+        EXPECT_TRUE(
+            host.RunUntil([] { return ShopScreenHost::HasInstance() && boot_test::DataReady(); }, 900));
+        eng::InputScript& input = eng::InputScript::Current();
+        const std::int64_t start = eng::Time::frameCount();
+        input.Tap(eng::KeyCode::Space, start + 300);
+        input.Hold(eng::KeyCode::UpArrow, start + 330, start + 400);
+        input.Tap(eng::KeyCode::DownArrow, start + 420);
+        input.Tap(eng::KeyCode::Return, start + 440);
+        EXPECT_TRUE(host.RunUntil([this] { return Logged("Event 'opening' ended"); }, 1500));
+        Frames(30);
+        ShopScreenHost::Instance()->Open(1);
+        EXPECT_TRUE(host.RunUntil(
+            [] {
+                const ShopScreen* screen = ShopScreenHost::Instance()->screen();
+                return screen != nullptr && screen->state() == ShopScreen::kBuyList;
+            },
+            700));
+        Frames(2);
+        return ShopScreenHost::Instance()->screen();
+    }
+    // Taps the key and counts the playbacks of the sound that start over the next three frames.
+    int TapCounting(eng::KeyCode key, std::int32_t soundId) {
+        MarkSounds(soundId);
+        eng::InputScript::Current().Tap(key, eng::Time::frameCount() + 1);
+        int started = 0;
+        for (int i = 0; i < 3; ++i) {
+            Frames(1);
+            started += MarkSounds(soundId);
+        }
+        return started;
+    }
+    int MarkSounds(std::int32_t soundId) {
+        int fresh = 0;
+        game::SoundManager::Instance()->playbacks.ForEach([&](game::ISoundPlayback& playback) {
+            if (playback.Entry() && playback.Entry()->Id() == soundId &&
+                seen_.insert(playback.Handle()).second)
+                ++fresh;
+            return true;
+        });
+        return fresh;
+    }
+    std::set<std::int32_t> seen_;
+
     static std::int32_t OwnedCount(std::int32_t itemId) {
         for (const auto& item : game::UserDataManager::Instance().GetItemsA())
             if (item != nullptr && item->GetItemId() == itemId)
@@ -113,6 +168,34 @@ TEST_F(ShopPlayTest, TheKeeperAndTheSmithTradeThroughTheKeyShopAndTheirEventsEnd
     ASSERT_EQ(lines.size(), expected.size()) << ::testing::PrintToString(lines);
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(lines[i].rfind(expected[i], 0), 0u) << lines[i];
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+// What the rules refuse is refused in the screen with the buzzer (4), and nothing changes: an article owned
+// up to the count cap never opens the count picker, and with the money at its cap nothing is sold.
+TEST_F(ShopPlayTest, ARefusedPurchaseOrSaleSoundsTheBuzzerKeepsTheListAndChangesNothing) {
+    ShopScreen* screen = OpenShop();
+    ASSERT_NE(screen, nullptr);
+    game::UserDataManager& user = game::UserDataManager::Instance();
+    game::PartyRules::AddItemById(kHerbTonic,
+                                  game::ConfigManager::GetMasterConstantB() - OwnedCount(kHerbTonic));
+    const std::int32_t money = user.GetMoney();
+    EXPECT_EQ(TapCounting(eng::KeyCode::Return, 4), 1) << "the Herb Tonic's row, at the cap";
+    EXPECT_EQ(screen->state(), ShopScreen::kBuyList);
+    EXPECT_EQ(user.GetMoney(), money);
+
+    user.SetMoney(game::ConfigManager::GetMasterConstantA());
+    eng::InputScript::Current().Tap(eng::KeyCode::Backspace, eng::Time::frameCount() + 1);
+    ASSERT_TRUE(host.RunUntil([&] { return screen->state() == ShopScreen::kCommand; }, 10));
+    eng::InputScript::Current().Tap(eng::KeyCode::DownArrow, eng::Time::frameCount() + 2);
+    eng::InputScript::Current().Tap(eng::KeyCode::Return, eng::Time::frameCount() + 6);
+    ASSERT_TRUE(host.RunUntil([&] { return screen->state() == ShopScreen::kSellList; }, 20));
+    Frames(3);
+    const std::int32_t tonics = OwnedCount(kHerbTonic);
+    EXPECT_EQ(TapCounting(eng::KeyCode::Return, 4), 1) << "no room under the money cap";
+    EXPECT_EQ(screen->state(), ShopScreen::kSellList);
+    EXPECT_EQ(OwnedCount(kHerbTonic), tonics);
+    EXPECT_EQ(user.GetMoney(), game::ConfigManager::GetMasterConstantA());
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 
