@@ -57,6 +57,7 @@
 #include "game/menu/owned/FieldMapKeyGuide.h"
 #include "game/menu/owned/ItemStorageHost.h"
 #include "game/menu/party/SavePointHost.h"
+#include "game/menu/title/ShopScreenHost.h"
 #include "game/state/save/CloudSaveSync.h"
 #include "game/state/save/OptionsFile.h"
 #include "game/system/assets/AssetLoader.h"
@@ -214,6 +215,7 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<PickListManager>()->parent = popups;
     managers->AddComponent<SelectionLauncher>()->parent = popups;
     managers->AddComponent<ItemStorageHost>()->parent = popups;
+    managers->AddComponent<title::ShopScreenHost>()->parent = popups;
     managers->AddComponent<SavePointHost>()->parent = popups;
     managers->AddComponent<ActionPromptOverlayHost>()->parent = popups;
     auto* mapPresenter = managers->AddComponent<MapScreenPresenter>();

@@ -6,6 +6,7 @@
 #include "game/app/SamplePointerMenuPrefab.h"
 #include "game/app/SamplePrefabs.h"
 #include "game/app/SampleSavePointPrefab.h"
+#include "game/app/SampleShopPrefabs.h"
 #include "game/app/SampleStoragePrefab.h"
 
 #include <cstdint>
@@ -61,6 +62,7 @@
 #include "game/menu/owned/SaveSlotRow.h"
 #include "game/menu/owned/SaveSlotRowView.h"
 #include "game/menu/party/SavePointHost.h"
+#include "game/menu/title/ShopScreenHost.h"
 #include "game/system/input/InterfaceFamily.h"
 #include "game/ui/managers/ActionPromptOverlayHost.h"
 #include "game/ui/managers/EventPanelManager.h"
@@ -518,6 +520,8 @@ eng::PrefabCatalog::Builder PopupPanelBuilderOf(const std::string& group, const 
         return BuildItemUsePrompt;
     if (group == ItemStorageHost::kGroup && name == ItemStorageHost::kPanelName)
         return BuildItemStorage;
+    if (group == title::ShopScreenHost::kGroup && name == title::ShopScreenHost::kPanelName)
+        return BuildKeyShop;
     if (group == SavePointHost::kGroup && name == SavePointHost::kPanelName)
         return SampleSavePointPrefab::BuildPanel;
     if (group == MapScreenPresenter::kGroup && name == MapScreenPresenter::kPanelName)
@@ -545,6 +549,8 @@ owned::MemberPanel* BuildMemberPanel(eng::GameObject* member) {
 }
 
 eng::PrefabCatalog::Builder FieldMenuBuilderOf(const std::string& group, const std::string& key) {
+    if (eng::PrefabCatalog::Builder shop = ShopPartBuilderOf(group, key))
+        return shop;
     if (group == OptionListPanel::kRowGroup && key == OptionListPanel::kRowKey)
         return BuildCommandRow;
     if (group != GuideHost::kPrefabGroup)

@@ -29,6 +29,7 @@
 #include "game/ui/facades/ItemStorageSeams.h"
 #include "game/ui/facades/MapScreenSeams.h"
 #include "game/ui/facades/SavePointSeams.h"
+#include "game/ui/facades/ShopSeams.h"
 #include "game/ui/managers/MenuGuide.h"
 #include "game/ui/managers/ScreenViewSeams.h"
 
@@ -203,6 +204,8 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(MapObjectMasterSeams, findMasterText),
         KESTREL_SEAM_MEMBER(ItemStorageSeams, isOpen),
         KESTREL_SEAM_MEMBER(ItemStorageSeams, open),
+        KESTREL_SEAM_MEMBER(ShopSeams, isOpen),
+        KESTREL_SEAM_MEMBER(ShopSeams, open),
         KESTREL_SEAM_MEMBER(MapScreenSeams, isOpen),
         KESTREL_SEAM_MEMBER(MapScreenSeams, open),
         KESTREL_SEAM_MEMBER(SavePointSeams, isOpen),

@@ -476,6 +476,10 @@ public:
     // integer: off) through the storage host's seam (a UI scene without the host is a ScriptException, as the
     // wait could never end); 1 while the visit is open, then 0.
     static std::int32_t OpenItemStorage(ScriptContext& context);
+    // The key shop. First frame: a visit of the shop of integer 0 opens through the shop host's seam (a UI
+    // scene without the host is a ScriptException, as the wait could never end); 1 while the visit is open,
+    // then 0.
+    static std::int32_t OpenShop(ScriptContext& context);
     // A save point's party panel. First frame: a visit opens through the save point host's seam (a UI scene
     // without the host is a ScriptException, as the wait could never end); 1 while the visit is open, then 0.
     static std::int32_t OpenSavePoint(ScriptContext& context);

@@ -39,6 +39,7 @@
 #include "game/ui/facades/ItemStorageSeams.h"
 #include "game/ui/facades/MapScreenSeams.h"
 #include "game/ui/facades/SavePointSeams.h"
+#include "game/ui/facades/ShopSeams.h"
 #include "game/ui/managers/PopupTextFacade.h"
 #include "game/ui/managers/SelectionLauncher.h"
 #include "game/ui/managers/StateFacadeA.h"
@@ -158,6 +159,17 @@ std::int32_t EventCommands::OpenItemStorage(ScriptContext& context) {
         return 1;
     }
     return storage.IsOpen() ? 1 : 0;
+}
+
+std::int32_t EventCommands::OpenShop(ScriptContext& context) {
+    const ShopSeams& shop = ShopSeams::Current();
+    if (context.IsFirstFrame()) {
+        const std::vector<std::int32_t>& ints = context.GetInstructionOperands().Ints;
+        if (!shop.Open(ints.empty() ? 0 : ints[0]))
+            throw ScriptException("OpenShop: the UI scene has no shop host to open the shop on");
+        return 1;
+    }
+    return shop.IsOpen() ? 1 : 0;
 }
 
 std::int32_t EventCommands::OpenSavePoint(ScriptContext& context) {
@@ -349,6 +361,7 @@ std::int32_t EventCommands::StopLoopingSounds(ScriptContext& /*context*/) {
 void EventCommands::RegisterPartyStashCommands(CommandTable& table) {
     Register(table, "OpenSoloBattleEntry", &OpenSoloBattleEntry);
     Register(table, "OpenItemStorage", &OpenItemStorage);
+    Register(table, "OpenShop", &OpenShop);
     Register(table, "OpenSavePoint", &OpenSavePoint);
     Register(table, "OpenMapScreen", &OpenMapScreen);
     Register(table, "RestoreStashedParty", &RestoreStashedParty);

@@ -65,7 +65,7 @@ TEST_F(EventCommandsTest, TheFamiliesOfTheFieldCommandsAreRegisteredUnderTheirNa
         "SlowLayer2Scroll", "NudgeLayer2Left", "ShowLayer1Kind3Again", "FadeOutLayer1Again",
         "DriftLayer4Texture", "ApplyFieldEffectPresetC", "ZeroTriggerValue",
         // the party stash
-        "OpenSoloBattleEntry", "OpenItemStorage", "OpenSavePoint", "RestoreStashedParty",
+        "OpenSoloBattleEntry", "OpenItemStorage", "OpenShop", "OpenSavePoint", "RestoreStashedParty",
         "WaitVariableMilliseconds", "ShowWeightedRandomMessage", "ShowTimedBanner", "SwitchFieldSceneSet",
         "StopLoopingSounds",
         // scene state, UI panels and the scored choice

@@ -18,6 +18,7 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/ui/facades/ItemStorageSeams.h"
 #include "game/ui/facades/SavePointSeams.h"
+#include "game/ui/facades/ShopSeams.h"
 #include "game/ui/managers/ICaptionPanel.h"
 #include "game/ui/managers/PopupTextFacade.h"
 #include "game/ui/managers/SelectionLauncher.h"
@@ -327,6 +328,35 @@ TEST_F(PartyStashTest, TheStorageVisitWaitsOnItsHostAndNeedsOne) {
         EXPECT_FALSE(manager->IsRunning()) << "the visit closed";
         EXPECT_EQ(Error(), "");
     }
+}
+
+// The key shop's visit: without a host the wait could never end (a script error naming it); with one, the
+// shop of the instruction's integer opens once and the program waits until the visit closes.
+TEST_F(PartyStashTest, TheShopVisitOpensItsShopOnItsHostAndWaitsUntilItCloses) {
+    RunToEnd({"OpenShop"}, 2);
+    EXPECT_NE(Error().find("shop host"), std::string::npos) << Error();
+
+    std::vector<std::int32_t> opened;
+    bool open = false;
+    game::ShopSeams& seams = game::ShopSeams::Current();
+    seams.open = [&](std::int32_t shopId) {
+        opened.push_back(shopId);
+        open = true;
+    };
+    seams.isOpen = [&open] { return open; };
+    listener = ProgramListener{};
+    ASSERT_TRUE(manager->StartEvent(
+        R"({"Instructions": [{"Command": "RunSharedCommand", "ContextKind": 1,
+                              "Operands": {"Texts": ["OpenShop"], "Ints": [4]}},
+                             {"Command": "End", "ContextKind": 1}]})",
+        &listener, false));
+    Frames(5);
+    EXPECT_TRUE(manager->IsRunning()) << "the visit is open";
+    EXPECT_EQ(opened, std::vector<std::int32_t>{4});
+    open = false;
+    Frames(2);
+    EXPECT_FALSE(manager->IsRunning()) << "the visit closed";
+    EXPECT_EQ(Error(), "");
 }
 
 // The save point's visit: without a host the wait could never end (a script error naming it); with one, the

@@ -51,12 +51,15 @@ struct PreviewPrefab {
     const char* file;
     const char* address;
 };
-constexpr PreviewPrefab kItemsRow{"shop_items_row", "ShopItemsRow", "ui/prefabs/ui_shop/shop_items_row"};
-constexpr PreviewPrefab kGearRow{"shop_gear_row", "ShopGearRow", "ui/prefabs/ui_shop/shop_gear_row"};
-constexpr PreviewPrefab kMemberRow{"shop_gear_member", "ShopGearMember",
-                                   "ui/prefabs/ui_shop/shop_gear_member"};
-constexpr PreviewPrefab kMemberPanel{"shop_member_panel", "ShopMemberPanel",
-                                     "ui/prefabs/ui_shop/shop_member_panel"};
+// The sample's names of the shop's row prefabs; the test's own recipes build them.
+constexpr PreviewPrefab kItemsRow{"shop_items_row", "KeyShopItemsRow",
+                                  "ui/prefabs/ui_menu_window/MenuA/Window/KeyShopItemsRow"};
+constexpr PreviewPrefab kGearRow{"shop_gear_row", "KeyShopGearRow",
+                                 "ui/prefabs/ui_menu_window/MenuA/Window/KeyShopGearRow"};
+constexpr PreviewPrefab kMemberRow{"shop_gear_member", "KeyShopGearMember",
+                                   "ui/prefabs/ui_menu_window/MenuA/Window/KeyShopGearMember"};
+constexpr PreviewPrefab kMemberPanel{"shop_member_panel", "KeyShopMemberPanel",
+                                     "ui/prefabs/ui_menu_window/MenuA/Window/KeyShopMemberPanel"};
 
 std::string ReadPreviewSample(const std::string& file) {
     std::ifstream in(testing_support::SampleDataRoot() / file, std::ios::binary);
@@ -124,28 +127,17 @@ protected:
         game::ServiceHub::Instance().SetProvider(game::HubSlot::RulesProviderA,
                                                  std::make_shared<HandSumRules>());
         cursor_test::LoadCursors(host, loader);
-        std::string names = ReadPreviewSample("ui/name_map.json");
-        const std::size_t at = names.find("{\n          \"key\": \"ShopList\"");
-        ASSERT_NE(at, std::string::npos);
-        for (const PreviewPrefab& prefab : {kItemsRow, kGearRow, kMemberRow, kMemberPanel})
-            names.insert(at, std::string("{\"key\": \"") + prefab.key + "\", \"root\": \"A\", \"file\": \"" +
-                                 prefab.file + "\"},");
-        game::NameMapTable::SetInstance(game::NameMapTable::FromJson(names));
-        std::string registry = ReadPreviewSample("registry.json");
-        const std::string group =
-            std::string("{\"key\": \"") + ShopItemList::kRowGroup + "\", \"value\": {\"entries\": [";
-        const std::size_t groupAt = registry.find(group);
-        ASSERT_NE(groupAt, std::string::npos);
+        game::NameMapTable::SetInstance(game::NameMapTable::FromJson(ReadPreviewSample("ui/name_map.json")));
+        game::ObjectRegistry::Instance().SetStore(
+            game::RegistryTable::Parse(ReadPreviewSample("registry.json")));
         std::vector<std::string> loaded;
         for (const PreviewPrefab& prefab : {kItemsRow, kGearRow, kMemberRow, kMemberPanel}) {
             const std::string name =
                 game::NameMapTable::Instance().GetName<eng::GameObject>(ShopItemList::kRowGroup, prefab.key);
-            ASSERT_FALSE(name.empty());
-            registry.insert(groupAt + group.size(),
-                            "{\"key\": \"" + name + "\", \"value\": \"" + prefab.address + "\"},");
+            ASSERT_EQ(game::ObjectRegistry::Instance().GetAddress(ShopItemList::kRowGroup, name),
+                      prefab.address);
             loaded.push_back(name);
         }
-        game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(registry));
         eng::PrefabCatalog::Register(kItemsRow.address, BuildItemRow);
         eng::PrefabCatalog::Register(kGearRow.address, BuildItemRow);
         eng::PrefabCatalog::Register(kMemberRow.address, BuildMemberRow);

@@ -47,7 +47,7 @@ using game::title::ShopItemRow;
 using testing_support::Child;
 
 constexpr const char* kListRowKey = "shop_items_row";
-constexpr const char* kListRowAddress = "ui/prefabs/ui_shop/shop_items_row";
+constexpr const char* kListRowAddress = "ui/prefabs/ui_menu_window/MenuA/Window/KeyShopItemsRow";
 // The sample's Herb Tonic, Mana Draught and Clearwater (kind 1).
 constexpr std::int32_t kListTonic = 1;
 constexpr std::int32_t kListDraught = 2;
@@ -76,25 +76,16 @@ protected:
         ASSERT_TRUE(LoadAll());
         game::UserDataManager::Instance().Clear();
         cursor_test::LoadCursors(host, loader);
-        // The row of shop type 1 joins the menu windows' prefabs.
-        std::string names = ReadShopSample("ui/name_map.json");
-        const std::string before = "{\n          \"key\": \"ShopList\"";
-        const std::size_t at = names.find(before);
-        ASSERT_NE(at, std::string::npos);
-        names.insert(at, std::string("{\"key\": \"") + kListRowKey +
-                             "\", \"root\": \"A\", \"file\": \"ShopItemsRow\"},");
-        game::NameMapTable::SetInstance(game::NameMapTable::FromJson(names));
+        // The sample names the row of shop type 1 among the menu windows' prefabs; the test's own recipe
+        // builds it.
+        game::NameMapTable::SetInstance(game::NameMapTable::FromJson(ReadShopSample("ui/name_map.json")));
         rowName =
             game::NameMapTable::Instance().GetName<eng::GameObject>(ShopItemList::kRowGroup, kListRowKey);
         ASSERT_FALSE(rowName.empty());
-        std::string registry = ReadShopSample("registry.json");
-        const std::string group =
-            std::string("{\"key\": \"") + ShopItemList::kRowGroup + "\", \"value\": {\"entries\": [";
-        const std::size_t groupAt = registry.find(group);
-        ASSERT_NE(groupAt, std::string::npos);
-        registry.insert(groupAt + group.size(),
-                        "{\"key\": \"" + rowName + "\", \"value\": \"" + kListRowAddress + "\"},");
-        game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(registry));
+        game::ObjectRegistry::Instance().SetStore(
+            game::RegistryTable::Parse(ReadShopSample("registry.json")));
+        ASSERT_EQ(game::ObjectRegistry::Instance().GetAddress(ShopItemList::kRowGroup, rowName),
+                  kListRowAddress);
         eng::PrefabCatalog::Register(kListRowAddress, [](eng::GameObject* root) {
             auto* parts = root->AddComponent<game::title::ShopItemRowView>();
             for (auto* text : {&parts->priceText, &parts->ownedText, &parts->equippedText, &parts->valueText})

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "game/core/Seam.h"
+
+namespace game {
+
+// The key shop host's side of the event commands, which the host on the UI scene's managers fills while it
+// lives (ShopScreenHost, menu/title): open a visit of a shop by its id, and whether one is open. Empty: no
+// shop opens, and none is open. One set per running engine.
+struct ShopSeams : Seam<ShopSeams> {
+    std::function<void(std::int32_t shopId)> open;
+    std::function<bool()> isOpen;
+
+    // Whether a host took the open.
+    bool Open(std::int32_t shopId) const {
+        if (!open)
+            return false;
+        open(shopId);
+        return true;
+    }
+    bool IsOpen() const { return isOpen && isOpen(); }
+};
+
+}  // namespace game
