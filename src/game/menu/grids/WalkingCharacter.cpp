@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "game/menu/grids/PartyWalkScene.h"
 #include "game/menu/grids/PoseFrames.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
 #include "game/system/assets/ViewerSpriteSet.h"
@@ -56,6 +57,11 @@ void WalkingCharacter::SetX(float x) {
 void WalkingCharacter::SetY(float y) {
     const eng::Vector3 at = transform()->localPosition();
     transform()->set_localPosition({at.x, y, at.z});
+}
+
+bool WalkingCharacter::Playing() const {
+    const PartyWalkScene* owner = scene.get();
+    return eng::Alive(owner) && owner->Playing();
 }
 
 float WalkingCharacter::Delta() const {
