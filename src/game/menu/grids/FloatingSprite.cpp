@@ -15,9 +15,9 @@ namespace game::grids {
 
 namespace {
 
-constexpr std::int32_t kFloating = 0;
-constexpr std::int32_t kFading = 1;
-constexpr float kPhaseStep = 0.1f;
+constexpr std::int32_t kSpriteFloating = 0;
+constexpr std::int32_t kSpriteFading = 1;
+constexpr float kSpritePhaseStep = 0.1f;
 
 }  // namespace
 
@@ -37,15 +37,15 @@ void FloatingSprite::Init(eng::Sprite* picture, FloatingSpriteField* owner, cons
 
 void FloatingSprite::BuildStates() {
     states_ = std::make_unique<StateMachine<std::int32_t>>();
-    states_->AddState(kFloating);
-    states_->AddState(kFading, nullptr, [this] { FadeStep(); });
+    states_->AddState(kSpriteFloating);
+    states_->AddState(kSpriteFading, nullptr, [this] { FadeStep(); });
 }
 
 void FloatingSprite::Leave() {
     leaving_ = true;
     if (states_ == nullptr)
         BuildStates();
-    states_->ChangeState(kFading);
+    states_->ChangeState(kSpriteFading);
 }
 
 void FloatingSprite::Step() {
@@ -60,7 +60,7 @@ void FloatingSprite::Step() {
 }
 
 void FloatingSprite::Move() {
-    phase_ += kPhaseStep;
+    phase_ += kSpritePhaseStep;
     const eng::Vector3 at = transform()->localPosition();
     const float x = at.x - eng::Time::deltaTime() * speed;
     const float y = std::sin(phase_) + at.y + drift_;

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/RandomUtil.h"
 #include "game/menu/grids/FloatingSprite.h"
@@ -22,6 +21,9 @@ FloatingSpriteField::~FloatingSpriteField() = default;
 void FloatingSpriteField::Begin() {
     timer_ = 0.0f;
     previousPicture_ = -1;
+    for (const eng::Ref<FloatingSprite>& sprite : sprites_)
+        if (FloatingSprite* alive = sprite.get(); eng::Alive(alive))
+            eng::Object::Destroy(alive->gameObject());
     sprites_.clear();
     if (!eng::Alive(prefab.get()))
         prefab = AssetNameListTableB::GetDirect<eng::GameObject>(kPrefabGroup, kPrefabName);
@@ -30,17 +32,9 @@ void FloatingSpriteField::Begin() {
 
 void FloatingSpriteField::LoadSprites() {
     pictures_.clear();
-    for (const std::string& name : textureNames) {
-        eng::Texture2D* texture = AssetNameListTableB::GetDirect<eng::Texture2D>(kTextureGroup, name);
-        if (texture == nullptr)
-            continue;
-        eng::Sprite* sprite = eng::Sprite::Create(texture->name(),
-                                                  eng::Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
-                                                            static_cast<float>(texture->height())),
-                                                  eng::Vector2(0.0f, 0.0f));
-        sprite->set_texture(texture);
-        pictures_.emplace_back(sprite);
-    }
+    for (const std::string& name : pictureNames)
+        if (eng::Sprite* sprite = AssetNameListTableB::GetDirect<eng::Sprite>(kPictureGroup, name))
+            pictures_.emplace_back(sprite);
 }
 
 void FloatingSpriteField::Step() {

@@ -28,14 +28,15 @@ public:
     // Where the sprite prefab and the pictures' textures are registered.
     static constexpr const char* kPrefabGroup = "viewer_parts";
     static constexpr const char* kPrefabName = "FloatingSprite";
-    static constexpr const char* kTextureGroup = "viewer_common";
+    // The pictures are sprites of the viewer's layout group.
+    static constexpr const char* kPictureGroup = "viewer_layout";
 
     FloatingSpriteField();
     ~FloatingSpriteField() override;
 
     // Timer and picture choice reset, no sprites, the prefab resolved and the pictures made.
     void Begin();
-    // A sprite over the whole of each texture found; a missing texture is skipped.
+    // The sprite of each picture name found; a missing one is skipped.
     void LoadSprites();
     // Spawns one a second while the leader stands and the music plays, otherwise sends the floating ones
     // away; then steps every sprite.
@@ -56,7 +57,7 @@ public:
     std::int32_t PreviousPicture() const { return previousPicture_; }
 
     // Scene settings.
-    std::vector<std::string> textureNames{"float_a", "float_b", "float_c"};
+    std::vector<std::string> pictureNames{"float_a", "float_b", "float_c"};
     eng::Ref<PartyLeader> leader;
     eng::Ref<MusicTrackList> trackList;
     eng::Ref<eng::Transform> parent;

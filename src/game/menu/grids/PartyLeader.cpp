@@ -214,21 +214,8 @@ void PartyLeader::StepTurn() {
             }
             return;
         case 2:
-            timer += Delta();
-            if (Reached(turnFrameTime)) {
-                ++ticks_;
-                timer = 0.0f;
-                ShowFrame();
-                const eng::Vector3 scale = transform()->localScale();
-                transform()->set_localScale({ticks_ % 3 == 0 ? -1.0f : 1.0f, scale.y, scale.z});
-                ++frameCounter;
-                if (ticks_ >= 4) {
-                    phase_ = 3;
-                    frames = PoseFrames::One(set_.get(), PoseFrames::kFacingPose);
-                    ShowFirst();
-                    ticks_ = 0;
-                }
-            }
+            // Back, front, front, back: mirrored on the third tick.
+            TurnStep(turnFrameTime, [](std::int32_t tick) { return tick % 3 == 0; });
             return;
         default:
             Finish(frameTime + kTurnPause);

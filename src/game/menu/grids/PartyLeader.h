@@ -83,9 +83,6 @@ private:
     void StepLeap();
     void EnterChange();
     void StepChange();
-
-    std::int32_t phase_ = 0;
-    std::int32_t ticks_ = 0;
 };
 
 }  // namespace game::grids

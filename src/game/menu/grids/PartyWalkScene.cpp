@@ -9,6 +9,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonMapping.h"
 #include "engine/ui/Sprite.h"
@@ -32,35 +33,35 @@ namespace game::grids {
 
 namespace {
 
-constexpr std::int32_t kPoseCount = 10;
+constexpr std::int32_t kScenePoseCount = 10;
 constexpr std::int32_t kCaptionKey = 568;
-constexpr std::int32_t kPlayAllKey = 103;
-constexpr std::int32_t kRepeatOneKey = 104;
-constexpr eng::Color kYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+constexpr std::int32_t kCaptionPlayAllKey = 103;
+constexpr std::int32_t kCaptionRepeatOneKey = 104;
+constexpr eng::Color kCaptionYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 
 // The digit keys 1 to 8 and the walker and leader routines each asks for.
-struct DigitPair {
+struct SceneDigitPair {
     eng::KeyCode key;
     std::int32_t walkerRoutine;
     std::int32_t leaderRoutine;
 };
-constexpr std::array<DigitPair, 8> kDigitPairs{{{eng::KeyCode::Alpha1, 1, 1},
-                                                {eng::KeyCode::Alpha2, 1, 2},
-                                                {eng::KeyCode::Alpha3, 1, 3},
-                                                {eng::KeyCode::Alpha4, 2, 1},
-                                                {eng::KeyCode::Alpha5, 2, 2},
-                                                {eng::KeyCode::Alpha6, 2, 3},
-                                                {eng::KeyCode::Alpha7, 3, 4},
-                                                {eng::KeyCode::Alpha8, 4, 5}}};
+constexpr std::array<SceneDigitPair, 8> kSceneDigitPairs{{{eng::KeyCode::Alpha1, 1, 1},
+                                                          {eng::KeyCode::Alpha2, 1, 2},
+                                                          {eng::KeyCode::Alpha3, 1, 3},
+                                                          {eng::KeyCode::Alpha4, 2, 1},
+                                                          {eng::KeyCode::Alpha5, 2, 2},
+                                                          {eng::KeyCode::Alpha6, 2, 3},
+                                                          {eng::KeyCode::Alpha7, 3, 4},
+                                                          {eng::KeyCode::Alpha8, 4, 5}}};
 
-std::string Message(std::int32_t key) {
-    return MessageTable::HasInstance() ? MessageTable::Instance()->GetText(MessageKeys::At(key))
+std::string SceneMessage(std::int32_t key) {
+    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(key))
                                        : std::string();
 }
 
 // The registry group of a character's poses: the first text of its master record; empty (with a warning)
 // for a character the master data lacks.
-std::string GroupOf(std::int32_t characterId) {
+std::string CharacterGroupOf(std::int32_t characterId) {
     const CharacterRecord* record =
         MasterData::HasInstance() ? MasterData::Instance()->Get<CharacterRecord>(characterId) : nullptr;
     if (record == nullptr) {
@@ -72,14 +73,14 @@ std::string GroupOf(std::int32_t characterId) {
 }
 
 // The pose sprite when the group holds the name; null otherwise.
-eng::Sprite* FindPose(const std::vector<std::string>& inGroup, const std::string& group,
-                      const std::string& name) {
+eng::Sprite* FindGroupPose(const std::vector<std::string>& inGroup, const std::string& group,
+                           const std::string& name) {
     if (name.empty() || std::find(inGroup.begin(), inGroup.end(), name) == inGroup.end())
         return nullptr;
     return AssetNameListTableB::GetDirect<eng::Sprite>(group, name);
 }
 
-std::vector<std::string> NamesIn(const std::string& group) {
+std::vector<std::string> RegistryNamesIn(const std::string& group) {
     const ObjectRegistry& registry = ObjectRegistry::Instance();
     return registry.HasStore() ? registry.GetAllInGroup(group) : std::vector<std::string>{};
 }
@@ -100,18 +101,22 @@ void PartyWalkScene::Begin() {
         middle->backdrop = backdrop;
         middle->scene = this;
         const std::int32_t character = PartyLeader::PickCharacter(leaderRows);
-        const std::string group = character != 0 ? GroupOf(character) : std::string();
+        const std::string group = character != 0 ? CharacterGroupOf(character) : std::string();
         if (!group.empty()) {
-            const std::vector<std::string> inGroup = NamesIn(group);
+            const std::vector<std::string> inGroup = RegistryNamesIn(group);
             middle->LoadSprites(layout_, group, character,
                                 [&inGroup](const std::string& g, const std::string& name) {
-                                    return FindPose(inGroup, g, name);
+                                    return FindGroupPose(inGroup, g, name);
                                 });
         }
         middle->Begin();
     }
     if (WalkerSpawner* maker = spawner.get(); eng::Alive(maker))
         maker->Begin();
+    // Begun again, the scene starts without the walkers of before.
+    for (const eng::Ref<PartyWalker>& walker : walkers_)
+        if (PartyWalker* alive = walker.get(); eng::Alive(alive))
+            eng::Object::Destroy(alive->gameObject());
     walkers_.clear();
 }
 
@@ -152,15 +157,15 @@ void PartyWalkScene::ReadLayout() {
 }
 
 std::unique_ptr<ViewerSpriteSet> PartyWalkScene::BuildSet(std::int32_t characterId) const {
-    const std::string group = GroupOf(characterId);
+    const std::string group = CharacterGroupOf(characterId);
     if (group.empty())
         return nullptr;
     auto set = std::make_unique<ViewerSpriteSet>(layout_);
     set->title = group;
     set->extraValue = characterId;
-    const std::vector<std::string> inGroup = NamesIn(group);
-    for (std::int32_t pose = 0; pose < kPoseCount; ++pose)
-        if (eng::Sprite* sprite = FindPose(inGroup, group, set->GetName(pose)))
+    const std::vector<std::string> inGroup = RegistryNamesIn(group);
+    for (std::int32_t pose = 0; pose < kScenePoseCount; ++pose)
+        if (eng::Sprite* sprite = FindGroupPose(inGroup, group, set->GetName(pose)))
             set->AddSprite(pose, sprite);
     return set;
 }
@@ -228,9 +233,10 @@ void PartyWalkScene::SetCaption(bool flag) {
     CaptionPair* pair = captions.get();
     if (!eng::Alive(pair))
         return;
-    UiExtensions::SetTextSafe(pair->first.get(), Message(kCaptionKey));
-    UiExtensions::SetTextSafe(pair->second.get(), Message(flag ? kPlayAllKey : kRepeatOneKey));
-    UiExtensions::SetColorSafe(pair->second.get(), flag ? kYellow : eng::Color::white());
+    UiExtensions::SetTextSafe(pair->first.get(), SceneMessage(kCaptionKey));
+    UiExtensions::SetTextSafe(pair->second.get(),
+                              SceneMessage(flag ? kCaptionPlayAllKey : kCaptionRepeatOneKey));
+    UiExtensions::SetColorSafe(pair->second.get(), flag ? kCaptionYellow : eng::Color::white());
 }
 
 void PartyWalkScene::HandleDigitKeys() {
@@ -239,7 +245,7 @@ void PartyWalkScene::HandleDigitKeys() {
     WalkerSpawner* maker = spawner.get();
     if (!eng::Alive(maker))
         return;
-    for (const DigitPair& digit : kDigitPairs)
+    for (const SceneDigitPair& digit : kSceneDigitPairs)
         if (eng::Input::GetKeyDown(digit.key)) {
             maker->SpawnWithRoutines(digit.walkerRoutine, digit.leaderRoutine);
             return;

@@ -216,21 +216,8 @@ void PartyWalker::StepLookBack() {
             }
             return;
         case 2:
-            timer += Delta();
-            if (timer >= turnFrameTime) {
-                ++ticks_;
-                timer = 0.0f;
-                ShowFrame();
-                const eng::Vector3 scale = transform()->localScale();
-                transform()->set_localScale({ticks_ == 1 ? -1.0f : 1.0f, scale.y, scale.z});
-                ++frameCounter;
-                if (ticks_ >= 4) {
-                    phase_ = 3;
-                    frames = PoseFrames::One(set_.get(), PoseFrames::kFacingPose);
-                    ShowFirst();
-                    ticks_ = 0;
-                }
-            }
+            // Mirrored on the first tick only.
+            TurnStep(turnFrameTime, [](std::int32_t tick) { return tick == 1; });
             return;
         default:
             timer += Delta();

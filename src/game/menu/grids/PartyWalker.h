@@ -69,8 +69,6 @@ private:
     void EnterChange();
     void StepChange();
 
-    std::int32_t phase_ = 0;
-    std::int32_t ticks_ = 0;
     bool near_ = false;
     bool atTop_ = false;
     float changeTimer_ = 0.0f;

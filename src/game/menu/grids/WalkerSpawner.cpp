@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -22,7 +23,7 @@ namespace game::grids {
 
 namespace {
 
-std::int32_t CharacterOf(const PairingSpriteSet& entry) {
+std::int32_t QueuedCharacterOf(const PairingSpriteSet& entry) {
     return entry.row.characterId;
 }
 
@@ -47,24 +48,33 @@ void WalkerSpawner::Step() {
     }
 }
 
-void WalkerSpawner::RefillQueue() {
-    std::vector<PairingSpriteSet> pool = scene->PairingSets();
-    if (pool.empty())
-        return;
-    const PartyLeader* middle = scene->leader.get();
-    const std::int32_t leaderCharacter = eng::Alive(middle) ? middle->characterId : 0;
+std::vector<PairingSpriteSet> WalkerSpawner::DrawFill(std::vector<PairingSpriteSet> pool,
+                                                      std::int32_t leaderCharacter,
+                                                      std::int32_t previousTail) {
     std::erase_if(pool, [&](const PairingSpriteSet& entry) {
-        return CharacterOf(entry) == leaderCharacter || CharacterOf(entry) == previousTail_;
+        return QueuedCharacterOf(entry) == leaderCharacter || QueuedCharacterOf(entry) == previousTail;
     });
+    std::vector<PairingSpriteSet> fill;
     while (!pool.empty()) {
         const int pick = RandomUtil::RangeBetween(0, static_cast<int>(pool.size()));
         const PairingSpriteSet chosen = pool[static_cast<std::size_t>(pick)];
-        queue_.push_back(chosen);
-        std::erase_if(
-            pool, [&](const PairingSpriteSet& entry) { return CharacterOf(entry) == CharacterOf(chosen); });
+        fill.push_back(chosen);
+        std::erase_if(pool, [&](const PairingSpriteSet& entry) {
+            return QueuedCharacterOf(entry) == QueuedCharacterOf(chosen);
+        });
     }
+    return fill;
+}
+
+void WalkerSpawner::RefillQueue() {
+    if (scene->PairingSets().empty())
+        return;
+    const PartyLeader* middle = scene->leader.get();
+    const std::int32_t leaderCharacter = eng::Alive(middle) ? middle->characterId : 0;
+    for (PairingSpriteSet& entry : DrawFill(scene->PairingSets(), leaderCharacter, previousTail_))
+        queue_.push_back(std::move(entry));
     if (!queue_.empty())
-        previousTail_ = CharacterOf(queue_.back());
+        previousTail_ = QueuedCharacterOf(queue_.back());
 }
 
 void WalkerSpawner::SpawnNext() {
@@ -78,7 +88,7 @@ void WalkerSpawner::SpawnNext() {
     queue_.erase(queue_.begin());
     if (MakeWalker(head) == nullptr)
         return;
-    scene->StartRoutines({0, CharacterOf(head), head.row.walkerRoutine, head.row.leaderRoutine});
+    scene->StartRoutines({0, QueuedCharacterOf(head), head.row.walkerRoutine, head.row.leaderRoutine});
 }
 
 void WalkerSpawner::SpawnWithRoutines(std::int32_t walkerRoutine, std::int32_t leaderRoutine) {
@@ -103,8 +113,8 @@ PartyWalker* WalkerSpawner::MakeWalker(const PairingSpriteSet& look) {
         walker->Init();
     } catch (const std::exception& error) {
         // A character with neither walking pose cannot walk; the picture goes on without it.
-        eng::Debug::LogWarning(
-            fmt::format("Walking scene: character {} cannot walk ({})", CharacterOf(look), error.what()));
+        eng::Debug::LogWarning(fmt::format("Walking scene: character {} cannot walk ({})",
+                                           QueuedCharacterOf(look), error.what()));
         eng::Object::Destroy(instance);
         return nullptr;
     }

@@ -41,6 +41,10 @@ public:
     // queue is empty.
     void SpawnWithRoutines(std::int32_t walkerRoutine, std::int32_t leaderRoutine);
     void RefillQueue();
+    // One fill: each character of the pool once, in random order, with one of its sets chosen at random;
+    // the leader's character and the previous fill's last one left out.
+    static std::vector<PairingSpriteSet> DrawFill(std::vector<PairingSpriteSet> pool,
+                                                  std::int32_t leaderCharacter, std::int32_t previousTail);
 
     const std::vector<PairingSpriteSet>& Queue() const { return queue_; }
     std::int32_t PreviousTail() const { return previousTail_; }

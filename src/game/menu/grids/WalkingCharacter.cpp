@@ -95,6 +95,24 @@ bool WalkingCharacter::RunState(bool goesOn) {
     return true;
 }
 
+void WalkingCharacter::TurnStep(float frameTime, bool (*mirrored)(std::int32_t tick)) {
+    timer += Delta();
+    if (timer < frameTime)
+        return;
+    ++ticks_;
+    timer = 0.0f;
+    ShowFrame();
+    const eng::Vector3 scale = transform()->localScale();
+    transform()->set_localScale({mirrored(ticks_) ? -1.0f : 1.0f, scale.y, scale.z});
+    ++frameCounter;
+    if (ticks_ >= 4) {
+        phase_ = 3;
+        frames = PoseFrames::One(set_.get(), PoseFrames::kFacingPose);
+        ShowFirst();
+        ticks_ = 0;
+    }
+}
+
 bool WalkingCharacter::ShowsASprite() const {
     const eng::Image* shown = image.get();
     return eng::Alive(shown) && eng::Alive(shown->sprite());

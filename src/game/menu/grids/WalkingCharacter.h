@@ -71,6 +71,13 @@ protected:
     // Shows pose 8 unless the image already shows it; true when it changed. Nothing without a shown sprite.
     bool StandOnPoseEight();
     bool ShowsASprite() const;
+    // One frame of the look-back turn: at each frame time the next frame shows, mirrored on the ticks the
+    // rule names; after the fourth tick the character faces front (phase 3).
+    void TurnStep(float frameTime, bool (*mirrored)(std::int32_t tick));
+
+    // The routine's phase and its frame ticks.
+    std::int32_t phase_ = 0;
+    std::int32_t ticks_ = 0;
 
     std::unique_ptr<StateMachine<std::int32_t>> states_;
     std::unique_ptr<ViewerSpriteSet> set_;
