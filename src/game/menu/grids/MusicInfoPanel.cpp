@@ -16,8 +16,7 @@ constexpr std::int32_t kFirstCaptionKey = 158;
 constexpr std::int32_t kSecondCaptionKey = 493;
 
 std::string PanelMessage(std::int32_t key) {
-    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(key))
-                                       : std::string();
+    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(key)) : std::string();
 }
 
 }  // namespace

@@ -55,8 +55,7 @@ constexpr std::array<SceneDigitPair, 8> kSceneDigitPairs{{{eng::KeyCode::Alpha1,
                                                           {eng::KeyCode::Alpha8, 4, 5}}};
 
 std::string SceneMessage(std::int32_t key) {
-    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(key))
-                                       : std::string();
+    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(key)) : std::string();
 }
 
 // The registry group of a character's poses: the first text of its master record; empty (with a warning)
