@@ -161,7 +161,12 @@ TEST_F(ViewerAssetTablesTest, ALayoutThatDoesNotReadNamesNoSpritesWithOneErrorNa
         EXPECT_EQ(console().Count(eng::LogType::Error, "the layout 'viewer_layout/layout' does not read"),
                   layout.errors)
             << layout.text;
-        EXPECT_EQ(fresh.LayoutSpritesA().groups(), (LayoutGroups{{"viewer_foes", {}}, {"viewer_party", {}}}))
+        EXPECT_EQ(fresh.LayoutSpritesA().groups(), (LayoutGroups{{"viewer_foes", {}},
+                                                                 {"viewer_party", {}},
+                                                                 {"chara.ada", {}},
+                                                                 {"chara.brann", {}},
+                                                                 {"chara.cela", {}},
+                                                                 {"chara.dorn", {}}}))
             << "each source group is listed, empty";
     }
 }
