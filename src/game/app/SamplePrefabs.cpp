@@ -8,6 +8,7 @@
 #include "game/app/SampleCutscenePrefabs.h"
 #include "game/app/SampleHudPrefabs.h"
 #include "game/app/SampleMenuPrefabs.h"
+#include "game/app/SampleMusicPlayerPrefabs.h"
 #include "game/app/SampleNoticePrefab.h"
 #include "game/app/SampleOverlayPrefabs.h"
 #include "game/app/SampleSavePointPrefab.h"
@@ -606,6 +607,7 @@ void SamplePrefabs::RegisterParts() {
     RegisterCaptionPanel(registry, store);
     SampleOverlayPrefabs::Register();
     RegisterSavePointDialog(registry, store);
+    SampleMusicPlayerPrefabs::Register();
     RegisterViewerPrefabs(registry, store);
     // The popup managers' prefabs, every name of their registry group.
     owned::RegisterOwnedPrefabCopiers();

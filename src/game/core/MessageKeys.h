@@ -229,6 +229,14 @@ public:
     static constexpr std::int32_t OptionFixedChoice12Note = 131;
     static constexpr std::int32_t ChoiceOn = 103;
     static constexpr std::int32_t ChoiceOff = 104;
+    // The music player: its mode and play labels of the key guide, its panel caption and the scene's mode
+    // caption.
+    static constexpr std::int32_t MusicPlayAll = 492;
+    static constexpr std::int32_t MusicCaption = 493;
+    static constexpr std::int32_t MusicPlay = 494;
+    static constexpr std::int32_t MusicRepeatOne = 495;
+    static constexpr std::int32_t MusicStop = 496;
+    static constexpr std::int32_t MusicModeCaption = 568;
     static constexpr std::int32_t SpeedFastest = 105;
     static constexpr std::int32_t SpeedFast = 106;
     static constexpr std::int32_t SpeedNormal = 107;

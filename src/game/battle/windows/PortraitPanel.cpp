@@ -236,13 +236,17 @@ void PortraitPanel::UpdatePortraitFadeOut() {
         Request(10);
 }
 
+void PortraitPanel::StartFrom(const eng::RectTransform* rect) {
+    startPosition = rect->anchoredPosition();
+    startX = startPosition.x;
+    startY = startPosition.y;
+}
+
 void PortraitPanel::EnterPlateSlideDown() {
     eng::RectTransform* rect = view ? view->plateRect.get() : nullptr;
     if (rect == nullptr)
         return;
-    startPosition = rect->anchoredPosition();
-    startX = startPosition.x;
-    startY = startPosition.y;
+    StartFrom(rect);
     targetY = startY - HeightOf(rect);
 }
 
@@ -260,9 +264,7 @@ void PortraitPanel::EnterPortraitSlideUp() {
         view->portraitCanvasGroup->set_alpha(1.0f);
     if (rect == nullptr)
         return;
-    startPosition = rect->anchoredPosition();
-    startX = startPosition.x;
-    startY = startPosition.y;
+    StartFrom(rect);
     targetY = HeightOf(rect);
 }
 
@@ -281,9 +283,7 @@ void PortraitPanel::EnterBannerSlideUp() {
     eng::RectTransform* rect = view ? view->bannerRect.get() : nullptr;
     if (rect == nullptr)
         return;
-    startPosition = rect->anchoredPosition();
-    startX = startPosition.x;
-    startY = startPosition.y;
+    StartFrom(rect);
     targetY = HeightOf(rect);
 }
 
@@ -299,9 +299,7 @@ void PortraitPanel::EnterBannerSlideOut() {
     eng::RectTransform* rect = view ? view->bannerRect.get() : nullptr;
     if (rect == nullptr)
         return;
-    startPosition = rect->anchoredPosition();
-    startX = startPosition.x;
-    startY = startPosition.y;
+    StartFrom(rect);
     targetY = HeightOf(view->referenceRect.get()) / 2.0f + HeightOf(rect) / 2.0f;
 }
 

@@ -13,8 +13,9 @@
 #include "game/core/StateMachine.h"
 
 namespace eng {
+class RectTransform;
 class Texture2D;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -77,6 +78,8 @@ public:
 
 private:
     void BuildStates();
+    // Every slide starts where the rect is.
+    void StartFrom(const eng::RectTransform* rect);
     eng::GameObject* ViewObject();
     void Request(std::int32_t state) { requestedState = state; }
     // The first character of the event roster with the panel's character id; null when none.

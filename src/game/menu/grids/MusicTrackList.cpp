@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/menu/grids/MusicTrackInfo.h"
 #include "game/menu/grids/MusicTrackRow.h"
+#include "game/menu/grids/PartyWalkScene.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
+#include "game/system/input/InputAction.h"
+#include "game/system/input/InputManager.h"
 #include "game/system/sound/SoundManager.h"
 
 namespace game::grids {
@@ -14,6 +21,64 @@ void MusicTrackList::AddRow(MusicTrackRow* row) {
     row->backdrop = backdrop;
     row->index = static_cast<std::int32_t>(rows.size());
     rows.emplace_back(row);
+}
+
+namespace {
+
+constexpr std::int32_t kListMoveSound = 2;
+
+bool ListSlotPressed(int slot) {
+    return InputManager::HasInstance() && InputManager::Instance()->IsInput(InputAction::FromSlot(slot));
+}
+
+void PlayListMoveSound() {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(kListMoveSound);
+}
+
+}  // namespace
+
+void MusicTrackList::BuildRows(const std::vector<MusicTrackInfo>& tracks, const eng::GameObject* rowPrefab,
+                               eng::Transform* parent) {
+    if (!eng::Alive(rowPrefab))
+        return;
+    for (const MusicTrackInfo& track : tracks) {
+        eng::GameObject* made = eng::PrefabCatalog::Instantiate(rowPrefab, parent);
+        auto* row = made->GetComponent<MusicTrackRow>();
+        if (row == nullptr) {
+            eng::Object::Destroy(made);
+            continue;
+        }
+        made->transform()->set_localPosition({0.0f, -rowHeight * static_cast<float>(rows.size()), 0.0f});
+        AddRow(row);
+        row->Setup(static_cast<std::int32_t>(rows.size()), track);
+    }
+}
+
+void MusicTrackList::HandleInput() {
+    if (ListSlotPressed(5)) {
+        MoveCursor(-1, true);
+        PlayListMoveSound();
+    } else if (ListSlotPressed(6)) {
+        MoveCursor(1, true);
+        PlayListMoveSound();
+    } else if (ListSlotPressed(13)) {
+        PageUp();
+        PlayListMoveSound();
+    } else if (ListSlotPressed(14)) {
+        PageDown();
+        PlayListMoveSound();
+    }
+}
+
+void MusicTrackList::FrameUpdate() {
+    HandleInput();
+    Tick(eng::Time::deltaTime());
+}
+
+void MusicTrackList::ApplyPlayModeCaption() {
+    if (PartyWalkScene* picture = scene.get(); eng::Alive(picture))
+        picture->SetCaption(playAll);
 }
 
 void MusicTrackList::ClearRows() {

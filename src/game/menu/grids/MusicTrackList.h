@@ -8,10 +8,17 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 
+namespace eng {
+class GameObject;
+class Transform;
+}  // namespace eng
+
 namespace game::grids {
 
 class MusicTrackRow;
+class PartyWalkScene;
 class ScrollingBackdrop;
+struct MusicTrackInfo;
 
 // The music player's list of tracks: the rows, the cursor over them, which row is current and whether its
 // track plays, the end of a track (by its time, or by a fade-out for the tracks marked for it) and the
@@ -26,6 +33,15 @@ public:
     // Takes the row into the list: its index is its position, it belongs to this list and moves this
     // list's backdrop.
     void AddRow(MusicTrackRow* row);
+    // One row per track from the row prefab under the parent, numbered from 1 and laid out downwards.
+    void BuildRows(const std::vector<MusicTrackInfo>& tracks, const eng::GameObject* rowPrefab,
+                   eng::Transform* parent);
+    // The cursor keys: up and down by one row with wrap, the page keys by a page; sound 2 for each.
+    void HandleInput();
+    // The screen's frame: the keys, then the end of a track and what follows it.
+    void FrameUpdate();
+    // The scene's caption shows the play mode.
+    void ApplyPlayModeCaption();
     // Stops what plays and forgets every row and the current one, so that a second build starts afresh.
     void ClearRows();
     // The level a track starts at and fades down from: the stored music volume on its scale of 0 to 10.
@@ -66,6 +82,8 @@ public:
 
     std::vector<eng::Ref<MusicTrackRow>> rows;
     eng::Ref<ScrollingBackdrop> backdrop;
+    eng::Ref<PartyWalkScene> scene;
+    float rowHeight = 48.0f;
     std::int32_t cursorIndex = 0;
     // false: repeat one; true: play all.
     bool playAll = false;

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/RandomUtil.h"
+#include "game/menu/grids/FloatingSpriteField.h"
 #include "game/menu/grids/PoseFrames.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
 #include "game/system/assets/ViewerLayoutRecord.h"
@@ -36,6 +37,9 @@ void PartyLeader::LoadSprites(const ViewerLayoutRecord& layout, const std::strin
     characterId = character;
     for (std::int32_t pose = 0; pose < 10; ++pose) {
         const std::string name = set->GetName(pose);
+        // A pose the layout leaves unnamed has nothing to find.
+        if (name.empty())
+            continue;
         eng::Sprite* sprite = lookup ? lookup(group, name) : nullptr;
         if (sprite == nullptr) {
             eng::Debug::LogWarning(fmt::format(
@@ -72,6 +76,8 @@ constexpr float kTurnPause = 0.25f;
 void PartyLeader::Begin() {
     BuildStates();
     states_->ChangeState(0);
+    if (FloatingSpriteField* field = floating.get(); eng::Alive(field))
+        field->Begin();
     if (eng::Image* shown = image.get(); eng::Alive(shown))
         shown->transform()->set_localPosition({0.0f, 20.0f, 0.0f});
 }
@@ -99,12 +105,16 @@ void PartyLeader::BuildStates() {
 }
 
 void PartyLeader::FrameUpdate() {
-    if (RunState(Playing() || !stands))
-        return;
-    if (StandOnPoseEight()) {
-        SetY(0.0f);
-        PoseFrames::SizeToSprite(image.get());
+    if (!RunState(Playing() || !stands)) {
+        if (!ShowsASprite())
+            return;
+        if (StandOnPoseEight()) {
+            SetY(0.0f);
+            PoseFrames::SizeToSprite(image.get());
+        }
     }
+    if (FloatingSpriteField* field = floating.get(); eng::Alive(field))
+        field->Step();
 }
 
 void PartyLeader::IdleStep() {
@@ -204,21 +214,8 @@ void PartyLeader::StepTurn() {
             }
             return;
         case 2:
-            timer += Delta();
-            if (Reached(turnFrameTime)) {
-                ++ticks_;
-                timer = 0.0f;
-                ShowFrame();
-                const eng::Vector3 scale = transform()->localScale();
-                transform()->set_localScale({ticks_ % 3 == 0 ? -1.0f : 1.0f, scale.y, scale.z});
-                ++frameCounter;
-                if (ticks_ >= 4) {
-                    phase_ = 3;
-                    frames = PoseFrames::One(set_.get(), PoseFrames::kFacingPose);
-                    ShowFirst();
-                    ticks_ = 0;
-                }
-            }
+            // Back, front, front, back: mirrored on the third tick.
+            TurnStep(turnFrameTime, [](std::int32_t tick) { return tick % 3 == 0; });
             return;
         default:
             Finish(frameTime + kTurnPause);

@@ -17,6 +17,8 @@ struct ViewerLayoutRecord;
 
 namespace game::grids {
 
+class FloatingSpriteField;
+
 // The character in the middle of the walking scene. A walker and the leader talk only through the flags
 // below and the backdrop's pause flag: the walker sets arrived, leap-near and change-arrived/-done, the
 // leader answers by setting answered and stands. Between meetings it walks in place (state 0); states 1 to 5
@@ -64,6 +66,8 @@ public:
     std::int32_t characterId = 0;
     bool changeArrived = false;
     bool changeDone = false;
+    // The sprites rising from the leader; begun with it and stepped after it.
+    eng::Ref<FloatingSpriteField> floating;
 
     std::string TypeName() const override { return "PartyLeader"; }
 
@@ -79,9 +83,6 @@ private:
     void StepLeap();
     void EnterChange();
     void StepChange();
-
-    std::int32_t phase_ = 0;
-    std::int32_t ticks_ = 0;
 };
 
 }  // namespace game::grids

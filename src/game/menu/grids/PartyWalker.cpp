@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "game/menu/grids/PartyLeader.h"
+#include "game/menu/grids/PartyWalkScene.h"
 #include "game/menu/grids/PoseFrames.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
 #include "game/system/assets/ViewerSpriteSet.h"
@@ -123,8 +124,9 @@ void PartyWalker::ApplyScale() {
 void PartyWalker::Leave() {
     states_->ChangeState(-1);
     eng::Object::Destroy(gameObject());
-    if (onLeft)
-        onLeft();
+    // The scene's oldest walker is the one that leaves: one walks at a time.
+    if (PartyWalkScene* owner = scene.get(); eng::Alive(owner))
+        owner->RemoveFirstWalker();
 }
 
 // Routine 1: stop at the leader and wait for its answer.
@@ -214,21 +216,8 @@ void PartyWalker::StepLookBack() {
             }
             return;
         case 2:
-            timer += Delta();
-            if (timer >= turnFrameTime) {
-                ++ticks_;
-                timer = 0.0f;
-                ShowFrame();
-                const eng::Vector3 scale = transform()->localScale();
-                transform()->set_localScale({ticks_ == 1 ? -1.0f : 1.0f, scale.y, scale.z});
-                ++frameCounter;
-                if (ticks_ >= 4) {
-                    phase_ = 3;
-                    frames = PoseFrames::One(set_.get(), PoseFrames::kFacingPose);
-                    ShowFirst();
-                    ticks_ = 0;
-                }
-            }
+            // Mirrored on the first tick only.
+            TurnStep(turnFrameTime, [](std::int32_t tick) { return tick == 1; });
             return;
         default:
             timer += Delta();
@@ -359,8 +348,8 @@ void PartyWalker::StepChange() {
                 SetX(LeaderX());
                 PauseBackdrop(true);
                 phase_ = 1;
-                if (swapWithLeader)
-                    swapWithLeader();
+                if (PartyWalkScene* owner = scene.get(); eng::Alive(owner))
+                    owner->SwapLeaderAndFirstWalker();
                 leader->changeArrived = true;
                 frames.clear();
                 frames = PoseFrames::Of(set_.get(), PoseFrames::kPose2);

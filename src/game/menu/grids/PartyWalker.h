@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -36,10 +35,6 @@ public:
     // Set by the spawner.
     eng::Ref<PartyLeader> leader;
     RoutinePairing pairing{};
-    // The scene's links: the removal of the scene's first walker once this one has
-    // left, and the exchange of looks between the leader and the first walker.
-    std::function<void()> onLeft;
-    std::function<void()> swapWithLeader;
 
     float meetingFrameTime = 0.3f;
     float walkFrameTime = 0.25f;
@@ -74,8 +69,6 @@ private:
     void EnterChange();
     void StepChange();
 
-    std::int32_t phase_ = 0;
-    std::int32_t ticks_ = 0;
     bool near_ = false;
     bool atTop_ = false;
     float changeTimer_ = 0.0f;

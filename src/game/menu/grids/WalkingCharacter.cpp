@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "game/menu/grids/PartyWalkScene.h"
 #include "game/menu/grids/PoseFrames.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
 #include "game/system/assets/ViewerSpriteSet.h"
@@ -58,6 +59,11 @@ void WalkingCharacter::SetY(float y) {
     transform()->set_localPosition({at.x, y, at.z});
 }
 
+bool WalkingCharacter::Playing() const {
+    const PartyWalkScene* owner = scene.get();
+    return eng::Alive(owner) && owner->Playing();
+}
+
 float WalkingCharacter::Delta() const {
     return eng::Time::deltaTime();
 }
@@ -87,6 +93,24 @@ bool WalkingCharacter::RunState(bool goesOn) {
     if (states_ != nullptr)
         states_->Update();
     return true;
+}
+
+void WalkingCharacter::TurnStep(float frameTime, bool (*mirrored)(std::int32_t tick)) {
+    timer += Delta();
+    if (timer < frameTime)
+        return;
+    ++ticks_;
+    timer = 0.0f;
+    ShowFrame();
+    const eng::Vector3 scale = transform()->localScale();
+    transform()->set_localScale({mirrored(ticks_) ? -1.0f : 1.0f, scale.y, scale.z});
+    ++frameCounter;
+    if (ticks_ >= 4) {
+        phase_ = 3;
+        frames = PoseFrames::One(set_.get(), PoseFrames::kFacingPose);
+        ShowFirst();
+        ticks_ = 0;
+    }
 }
 
 bool WalkingCharacter::ShowsASprite() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +19,7 @@ class ViewerSpriteSet;
 
 namespace game::grids {
 
+class PartyWalkScene;
 class ScrollingBackdrop;
 
 // What the walking scene's leader and walkers share: a pose set shown on an image through a frame list, a
@@ -53,14 +53,14 @@ public:
 
     eng::Ref<eng::Image> image;
     eng::Ref<ScrollingBackdrop> backdrop;
-    // Whether the music plays (the owner's track list).
-    std::function<bool()> isPlaying;
+    // The scene the character walks in: whether the music plays, and the walkers it holds.
+    eng::Ref<PartyWalkScene> scene;
     std::vector<eng::Ref<eng::Sprite>> frames;
     std::int32_t frameCounter = 1;
     float timer = 0.0f;
 
 protected:
-    bool Playing() const { return isPlaying && isPlaying(); }
+    bool Playing() const;
     float Delta() const;
     void ShowFirst();
     void PauseBackdrop(bool paused);
@@ -71,6 +71,13 @@ protected:
     // Shows pose 8 unless the image already shows it; true when it changed. Nothing without a shown sprite.
     bool StandOnPoseEight();
     bool ShowsASprite() const;
+    // One frame of the look-back turn: at each frame time the next frame shows, mirrored on the ticks the
+    // rule names; after the fourth tick the character faces front (phase 3).
+    void TurnStep(float frameTime, bool (*mirrored)(std::int32_t tick));
+
+    // The routine's phase and its frame ticks.
+    std::int32_t phase_ = 0;
+    std::int32_t ticks_ = 0;
 
     std::unique_ptr<StateMachine<std::int32_t>> states_;
     std::unique_ptr<ViewerSpriteSet> set_;

@@ -28,9 +28,12 @@ using LayoutSourceB = Table43Record;
 AssetNameListTableB::AssetNameListTableB() : AssetListTable("Viewer assets: ") {
     prefabLists_.Add(kPrefabGroup1, {"ViewerMain", "ViewerList", kSharedPrefabName});
     prefabLists_.Add(kPrefabGroup2, {"ViewerCompare", "ViewerDetail", kSharedPrefabName});
-    prefabLists_.Add(kPrefabGroup3, {"ViewerArrow", "ViewerBadge"});
+    // The music player's parts: its track row, the walker and the floating sprite of its picture.
+    prefabLists_.Add(kPrefabGroup3,
+                     {"ViewerArrow", "ViewerBadge", "MusicTrackRow", "PartyWalker", "FloatingSprite"});
     textLists_.Add(kLayoutGroup, {kLayoutName});
-    spriteLists_.Add(kLayoutGroup, {kBackdropName});
+    // The backdrop and the pictures of the walking scene's floating sprites.
+    spriteLists_.Add(kLayoutGroup, {kBackdropName, "float_a", "float_b", "float_c"});
 }
 
 AssetNameListTableB& AssetNameListTableB::Instance() {

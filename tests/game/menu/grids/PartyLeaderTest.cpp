@@ -19,6 +19,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "game/menu/grids/MusicTrackList.h"
+#include "game/menu/grids/PartyWalkScene.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
 #include "game/system/assets/ViewerLayoutRecord.h"
 #include "game/system/assets/ViewerSpriteSet.h"
@@ -50,7 +52,11 @@ protected:
         leader = object->AddComponent<PartyLeader>();
         leader->image = Child(object, "Image")->AddComponent<eng::Image>();
         leader->backdrop = backdrop;
-        leader->isPlaying = [this] { return playing; };
+        tracks = scene->AddComponent<game::grids::MusicTrackList>();
+        tracks->playing = true;
+        auto* walkScene = scene->AddComponent<game::grids::PartyWalkScene>();
+        walkScene->trackList = tracks;
+        leader->scene = walkScene;
         leader->SetSpriteSet(LeaderPoses());
         leader->Begin();
     }
@@ -65,7 +71,7 @@ protected:
 
     game::grids::ScrollingBackdrop* backdrop = nullptr;
     PartyLeader* leader = nullptr;
-    bool playing = true;
+    game::grids::MusicTrackList* tracks = nullptr;
 };
 
 TEST_F(PartyLeaderTest, WalksInPlaceAndStandsOnPoseEightSizedToItWhileTheMusicIsStopped) {
@@ -79,7 +85,7 @@ TEST_F(PartyLeaderTest, WalksInPlaceAndStandsOnPoseEightSizedToItWhileTheMusicIs
 
     Step(0.26);
     ASSERT_EQ(Shown(), "lead9");
-    playing = false;
+    tracks->playing = false;
     Step(0.26);
     EXPECT_EQ(Shown(), "lead8");
     EXPECT_FLOAT_EQ(leader->Y(), 0.0f);
@@ -105,10 +111,10 @@ TEST_F(PartyLeaderTest, TurnAnswerScalesAndPosesAndAnswersOnlyWhilePlaying) {
     EXPECT_EQ(scales, (std::vector<float>{1.0f, 1.0f, -1.0f, 1.0f}));
     EXPECT_EQ(poses, (std::vector<std::string>{"lead6", "lead8", "lead0", "lead0"}))
         << "the fourth tick ends on pose 0 alone";
-    playing = false;
+    tracks->playing = false;
     Step(1.0);
     EXPECT_FALSE(leader->answered) << "the pause is over but the music is stopped";
-    playing = true;
+    tracks->playing = true;
     Step(0.01);
     EXPECT_TRUE(leader->answered);
     EXPECT_TRUE(leader->stands);

@@ -17,7 +17,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "game/menu/grids/BackdropStrip.h"
+#include "game/menu/grids/MusicTrackList.h"
 #include "game/menu/grids/PartyLeader.h"
+#include "game/menu/grids/PartyWalkScene.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
 #include "game/system/assets/ViewerSpriteSet.h"
 #include "support/EngineTest.h"
@@ -69,8 +71,14 @@ protected:
         walker->image = Child(walkerObject, "Image")->AddComponent<eng::Image>();
         walker->leader = leader;
         walker->backdrop = backdrop;
-        walker->isPlaying = [this] { return playing; };
-        walker->onLeft = [this] { ++left; };
+        tracks = scene->AddComponent<game::grids::MusicTrackList>();
+        tracks->playing = true;
+        walkScene = scene->AddComponent<game::grids::PartyWalkScene>();
+        walkScene->trackList = tracks;
+        walkScene->leader = leader;
+        walkScene->AddWalker(walker);
+        walker->scene = walkScene;
+        leader->scene = walkScene;
     }
     void Init(const std::vector<int>& poses = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) {
         walker->SetSpriteSet(PoseSet(poses, "walk"));
@@ -91,8 +99,8 @@ protected:
     game::grids::ScrollingBackdrop* backdrop = nullptr;
     PartyLeader* leader = nullptr;
     PartyWalker* walker = nullptr;
-    bool playing = true;
-    int left = 0;
+    game::grids::MusicTrackList* tracks = nullptr;
+    game::grids::PartyWalkScene* walkScene = nullptr;
 };
 
 TEST_F(PartyWalkerTest, InitMirrorsAndSizesASmallSpriteAndRefusesASetWithoutWalkingPoses) {
@@ -127,7 +135,7 @@ TEST_F(PartyWalkerTest, WalksFasterThanTheLandscapeRaisingPoseNineAndLeavesPastT
     walker->SetX(1919.9f);
     backdrop->speed = 0.2f / 1.3f / 0.5f;
     Step(0.5);
-    EXPECT_EQ(left, 1);
+    EXPECT_TRUE(walkScene->Walkers().empty()) << "the scene lets the walker go";
     EXPECT_EQ(walker->State(), -1);
 }
 
@@ -136,7 +144,7 @@ TEST_F(PartyWalkerTest, WithTheMusicStoppedAWalkingWalkerStandsOnPoseEightInPlac
     walker->StartRoutine(1);
     walker->transform()->set_localPosition({100.0f, 4.0f, 0.0f});
     walker->image->set_sprite(walker->Set()->GetSprite(9));
-    playing = false;
+    tracks->playing = false;
     Step();
     EXPECT_EQ(Shown(), "walk8");
     EXPECT_FLOAT_EQ(walker->Y(), 0.0f);
@@ -153,7 +161,7 @@ TEST_F(PartyWalkerTest, RoutineOneStopsAtTheLeaderUntilItAnswersAndGoesOnWhileTh
     EXPECT_TRUE(leader->arrived);
     EXPECT_TRUE(backdrop->paused);
 
-    playing = false;  // a meeting phase goes on
+    tracks->playing = false;  // a meeting phase goes on
     Step(0.3);
     EXPECT_EQ(Shown(), "walk8");
     leader->answered = true;
@@ -215,12 +223,12 @@ TEST_F(PartyWalkerTest, RoutineThreeJumpsOverTheLeaderAndLandsOnlyWhilePlaying) 
     EXPECT_EQ(Shown(), "walk6");
     Step(0.16);
     Step(0.16);
-    playing = false;
+    tracks->playing = false;
     for (int i = 0; i < 20; ++i)
         Step(0.01);
     EXPECT_FLOAT_EQ(walker->Y(), 0.0f);
     EXPECT_FALSE(walker->done) << "lands only while the music plays";
-    playing = true;
+    tracks->playing = true;
     Step(0.01);
     EXPECT_TRUE(walker->done);
     EXPECT_EQ(leader->leapNear, 0);
@@ -230,18 +238,17 @@ TEST_F(PartyWalkerTest, RoutineThreeJumpsOverTheLeaderAndLandsOnlyWhilePlaying) 
 TEST_F(PartyWalkerTest, RoutineFourTakesTheLeadersPlaceAndSignalsWhenDone) {
     Init();
     walker->StartRoutine(4);
-    int swaps = 0;
-    walker->swapWithLeader = [&] { ++swaps; };
     walker->SetX(890.0f);
     Step(0.1);  // 890 + 1.3 × 12 = 905.6: not past 960 − 48
     EXPECT_EQ(leader->changeArrived, false);
     Step(0.1);
     EXPECT_FLOAT_EQ(walker->X(), 960.0f) << "set to the leader once past half its width";
-    EXPECT_EQ(swaps, 1);
+    EXPECT_EQ(leader->Set()->GetSprite(0)->name(), "walk0") << "the two exchanged looks";
+    EXPECT_EQ(walker->Set()->GetSprite(0)->name(), "lead0");
     EXPECT_TRUE(leader->changeArrived);
-    EXPECT_EQ(Shown(), "walk2");
+    EXPECT_EQ(Shown(), "lead2") << "the walker now wears the leader's look";
     Step(1.0);
-    EXPECT_EQ(Shown(), "walk5");
+    EXPECT_EQ(Shown(), "lead5");
     Step(0.61);
     Step(0.61);
     EXPECT_TRUE(leader->changeDone);

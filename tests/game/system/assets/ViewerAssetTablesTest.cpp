@@ -70,8 +70,13 @@ TEST_F(ViewerAssetTablesTest, TableBIsReadyInStagesAndReadsTheLayoutOnceTheFixed
         << "the call that reads the layout starts the sprites' loads and answers false";
     EXPECT_FALSE(Loaded("viewer_foes", "idle"));
     // Two source rows of one group make one entry, from the first; registry order, names the layout has.
+    const std::vector<std::string> hero{"idle", "walk", "attack", "hurt", "cheer"};
     const LayoutGroups derived{{"viewer_foes", {"idle", "walk", "attack", "hurt"}},
-                               {"viewer_party", {"idle", "cheer"}}};
+                               {"viewer_party", {"idle", "cheer"}},
+                               {"chara.ada", hero},
+                               {"chara.brann", hero},
+                               {"chara.cela", hero},
+                               {"chara.dorn", hero}};
     EXPECT_EQ(table.LayoutSpritesA().groups(), derived);
     EXPECT_EQ(table.LayoutSpritesB().groups(), derived);
 
@@ -156,7 +161,12 @@ TEST_F(ViewerAssetTablesTest, ALayoutThatDoesNotReadNamesNoSpritesWithOneErrorNa
         EXPECT_EQ(console().Count(eng::LogType::Error, "the layout 'viewer_layout/layout' does not read"),
                   layout.errors)
             << layout.text;
-        EXPECT_EQ(fresh.LayoutSpritesA().groups(), (LayoutGroups{{"viewer_foes", {}}, {"viewer_party", {}}}))
+        EXPECT_EQ(fresh.LayoutSpritesA().groups(), (LayoutGroups{{"viewer_foes", {}},
+                                                                 {"viewer_party", {}},
+                                                                 {"chara.ada", {}},
+                                                                 {"chara.brann", {}},
+                                                                 {"chara.cela", {}},
+                                                                 {"chara.dorn", {}}}))
             << "each source group is listed, empty";
     }
 }

@@ -81,6 +81,8 @@ protected:
             game::RegistryGroup& layout = store->AddGroup(game::AssetNameListTableB::kLayoutGroup);
             layout.Add(game::AssetNameListTableB::kLayoutName, "ui/viewer/layout");
             layout.Add(game::AssetNameListTableB::kBackdropName, "ui/viewer/backdrop");
+            for (const char* picture : {"float_a", "float_b", "float_c"})
+                layout.Add(picture, std::string("ui/viewer/") + picture);
             store->AddGroup(game::AssetNameListTableB::kCommonGroup).Add("labels", "ui/viewer/labels");
         }
         game::ObjectRegistry::Instance().SetStore(std::move(store));

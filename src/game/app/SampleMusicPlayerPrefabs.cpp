@@ -1,0 +1,186 @@
+#include "game/app/SampleMusicPlayerPrefabs.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/app/UiChild.h"
+#include "game/menu/grids/BackdropStrip.h"
+#include "game/menu/grids/CaptionPair.h"
+#include "game/menu/grids/FloatingSprite.h"
+#include "game/menu/grids/FloatingSpriteField.h"
+#include "game/menu/grids/FloatingSpriteImage.h"
+#include "game/menu/grids/MusicInfoPanel.h"
+#include "game/menu/grids/MusicPlayerScreen.h"
+#include "game/menu/grids/MusicTrackList.h"
+#include "game/menu/grids/MusicTrackRow.h"
+#include "game/menu/grids/MusicTrackRowView.h"
+#include "game/menu/grids/PartyLeader.h"
+#include "game/menu/grids/PartyWalkScene.h"
+#include "game/menu/grids/PartyWalker.h"
+#include "game/menu/grids/PlayTimeDisplay.h"
+#include "game/menu/grids/PlayTimeText.h"
+#include "game/menu/grids/ScrollingBackdrop.h"
+#include "game/menu/grids/WalkerSpawner.h"
+#include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/save/ToggleSwitch.h"
+#include "game/menu/save/ToggleSwitchView.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/scenes/ViewerContentRoot.h"
+
+namespace game {
+
+namespace {
+
+using namespace game::grids;
+
+eng::Text* MusicLabel(eng::GameObject* parent, const std::string& name) {
+    return UiChild(parent, name)->AddComponent<eng::Text>();
+}
+
+MusicInfoPanel* BuildMusicInfoPanel(eng::GameObject* root) {
+    auto* panel = UiChild(root, "Info")->AddComponent<MusicInfoPanel>();
+    eng::GameObject* holder = panel->gameObject();
+    panel->firstCaption = MusicLabel(holder, "Caption1");
+    panel->secondCaption = MusicLabel(holder, "Caption2");
+    panel->stopIndicator = UiChild(holder, "Stopped");
+    panel->playIndicator = UiChild(holder, "Playing");
+    for (std::size_t part = 0; part < panel->parts.size(); ++part)
+        panel->parts[part] = UiChild(holder, "Part" + std::to_string(part));
+    return panel;
+}
+
+// The picture: the landscape of two pieces, the leader in the middle with the sprites rising from it, the
+// walkers' layer behind him, the captions and the spawner.
+PartyWalkScene* BuildMusicScene(eng::GameObject* root) {
+    eng::GameObject* holder = UiChild(root, "Scene");
+    auto* scene = holder->AddComponent<PartyWalkScene>();
+    auto* captions = holder->AddComponent<CaptionPair>();
+    captions->first = MusicLabel(holder, "ModeCaption");
+    captions->second = MusicLabel(holder, "Mode");
+    scene->captions = captions;
+
+    eng::GameObject* landscape = UiChild(holder, "Backdrop");
+    auto* backdrop = landscape->AddComponent<ScrollingBackdrop>();
+    auto* strip = landscape->AddComponent<BackdropStrip>();
+    strip->backdrop = backdrop;
+    for (const char* name : {"Piece0", "Piece1"}) {
+        eng::GameObject* piece = UiChild(landscape, name);
+        strip->pieces.emplace_back(dynamic_cast<eng::RectTransform*>(piece->transform()));
+        strip->images.emplace_back(piece->AddComponent<eng::Image>());
+    }
+    backdrop->strip = strip;
+    scene->backdrop = backdrop;
+
+    eng::GameObject* walkers = UiChild(holder, "Walkers");
+    eng::GameObject* leaderObject = UiChild(holder, "Leader");
+    leaderObject->transform()->set_localPosition({960.0f, 0.0f, 0.0f});
+    auto* leader = leaderObject->AddComponent<PartyLeader>();
+    leader->image = UiChild(leaderObject, "Image")->AddComponent<eng::Image>();
+    scene->leader = leader;
+
+    auto* floating = holder->AddComponent<FloatingSpriteField>();
+    floating->leader = leader;
+    floating->parent = UiChild(holder, "Floating")->transform();
+    leader->floating = floating;
+
+    auto* spawner = holder->AddComponent<WalkerSpawner>();
+    spawner->scene = scene;
+    spawner->backdrop = backdrop;
+    spawner->parent = walkers->transform();
+    scene->spawner = spawner;
+    return scene;
+}
+
+void BuildMusicContent(eng::GameObject* root) {
+    UiChild(root, "Canvas")->AddComponent<eng::Canvas>();
+    auto* screen = root->AddComponent<MusicPlayerScreen>();
+    screen->infoPanel = BuildMusicInfoPanel(root);
+    screen->scene = BuildMusicScene(root);
+    eng::GameObject* listObject = UiChild(root, "Tracks");
+    auto* list = listObject->AddComponent<MusicTrackList>();
+    screen->trackList = list;
+    screen->rowParent = UiChild(listObject, "Rows")->transform();
+    if (FloatingSpriteField* floating = screen->scene->leader->floating.get())
+        floating->trackList = list;
+    screen->guideBar = UiChild(root, "Guide")->AddComponent<KeyGuideBar>();
+    eng::GameObject* switchObject = UiChild(root, "ModeSwitch");
+    auto* view = switchObject->AddComponent<ToggleSwitchView>();
+    view->onObject = UiChild(switchObject, "On");
+    view->offObject = UiChild(switchObject, "Off");
+    view->knobObject = UiChild(switchObject, "Knob");
+    auto* toggle = switchObject->AddComponent<ToggleSwitch>();
+    toggle->view = view;
+    screen->modeSwitch = toggle;
+}
+
+void BuildMusicTrackRow(eng::GameObject* root) {
+    auto* row = root->AddComponent<MusicTrackRow>();
+    auto* view = root->AddComponent<MusicTrackRowView>();
+    view->numberLabel = MusicLabel(root, "Number");
+    view->titleLabel = MusicLabel(root, "Title");
+    view->playIcon = UiChild(root, "PlayIcon")->AddComponent<eng::Image>();
+    view->stopIcon = UiChild(root, "StopIcon")->AddComponent<eng::Image>();
+    view->button = root->AddComponent<eng::Button>();
+    view->marker = UiChild(root, "Marker");
+    eng::GameObject* time = UiChild(root, "Time");
+    auto* display = time->AddComponent<PlayTimeDisplay>();
+    auto* text = time->AddComponent<PlayTimeText>();
+    text->minutesLabel = MusicLabel(time, "Minutes");
+    text->separatorLabel = MusicLabel(time, "Separator");
+    text->secondsLabel = MusicLabel(time, "Seconds");
+    display->text = text;
+    view->timeDisplay = display;
+    row->view = view;
+    row->cursorAnchor = root->transform();
+}
+
+void BuildMusicWalker(eng::GameObject* root) {
+    root->AddComponent<PartyWalker>()->image = UiChild(root, "Image")->AddComponent<eng::Image>();
+}
+
+void BuildMusicFloatingSprite(eng::GameObject* root) {
+    auto* sprite = root->AddComponent<FloatingSprite>();
+    auto* holder = root->AddComponent<FloatingSpriteImage>();
+    holder->image = root->AddComponent<eng::Image>();
+    sprite->image = holder;
+}
+
+void RegisterMusicPart(const ObjectRegistry& registry, const char* group, const char* name,
+                       eng::PrefabCatalog::Builder builder) {
+    if (!registry.Contains(group, name))
+        return;
+    const std::string address = registry.GetAddress(group, name);
+    const eng::AssetStore& store = eng::Engine::Current().assets();
+    if (address.empty() || eng::PrefabCatalog::Contains(address) || store.Exists(address) ||
+        store.Exists(address + ".json"))
+        return;
+    eng::PrefabCatalog::Register(address, std::move(builder));
+}
+
+}  // namespace
+
+void SampleMusicPlayerPrefabs::Register() {
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    if (!registry.HasStore())
+        return;
+    RegisterMusicPart(registry, ViewerContentRoot::kContentGroup, ViewerContentRoot::kContentName,
+                      BuildMusicContent);
+    RegisterMusicPart(registry, MusicPlayerScreen::kRowGroup, MusicPlayerScreen::kRowName,
+                      BuildMusicTrackRow);
+    RegisterMusicPart(registry, WalkerSpawner::kPrefabGroup, WalkerSpawner::kPrefabName, BuildMusicWalker);
+    RegisterMusicPart(registry, FloatingSpriteField::kPrefabGroup, FloatingSpriteField::kPrefabName,
+                      BuildMusicFloatingSprite);
+}
+
+}  // namespace game

@@ -1,0 +1,244 @@
+#include "game/menu/grids/MusicPlayerScreen.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/json/JsonMapping.h"
+#include "game/data/master/UserSettings.h"
+#include "game/menu/grids/GalleryGuideRequest.h"
+#include "game/menu/grids/MusicInfoPanel.h"
+#include "game/menu/grids/MusicTrackList.h"
+#include "game/menu/grids/PartyWalkScene.h"
+#include "game/menu/grids/ScrollingBackdrop.h"
+#include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/save/ToggleSwitch.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/assets/AssetNameListTableB.h"
+#include "game/system/input/InputAction.h"
+#include "game/system/input/InputManager.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/modes/SceneRootBase.h"
+#include "game/system/scenes/SceneSetHostC.h"
+#include "game/system/sound/SoundManager.h"
+
+namespace game::grids {
+
+namespace {
+
+constexpr std::int32_t kPlayerBackKey = 9;
+constexpr std::int32_t kPlayerSelectKey = 225;
+constexpr std::int32_t kPlayerPageKey = 211;
+constexpr std::int32_t kPlayerPlayKey = 494;
+constexpr std::int32_t kPlayerStopKey = 496;
+constexpr std::int32_t kPlayerRepeatOneKey = 495;
+constexpr std::int32_t kPlayerPlayAllKey = 492;
+constexpr std::int32_t kPlayerFadeLead = 5;
+// The stored music volume before any settings are read.
+constexpr float kDefaultStoredVolume = 5.0f;
+
+bool PlayerSlotPressed(int slot) {
+    return InputManager::HasInstance() && InputManager::Instance()->IsInput(InputAction::FromSlot(slot));
+}
+
+void PlayPlayerSound(std::int32_t id) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(id);
+}
+
+float StoredMusicVolume() {
+    const std::shared_ptr<UserSettings>& settings = UserDataManager::Instance().GetSettings();
+    return settings != nullptr ? settings->GetVolumeB() : kDefaultStoredVolume;
+}
+
+std::string PlayerDataName() {
+    return fmt::format("{}/{}", MusicPlayerScreen::kDataGroup, MusicPlayerScreen::kDataName);
+}
+
+}  // namespace
+
+MusicPlayerScreen::MusicPlayerScreen() = default;
+MusicPlayerScreen::~MusicPlayerScreen() = default;
+
+void MusicPlayerScreen::OnEnable() {
+    if (MusicInfoPanel* panel = infoPanel.get(); eng::Alive(panel))
+        panel->SetPartsVisible(false);
+    initialised_ = false;
+    LoadTables();
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->StopMusicChannel(0, 0.0f);
+}
+
+void MusicPlayerScreen::LoadTables() {
+    data_ = MusicPlayerData{};
+    tracks_.clear();
+    const eng::TextAsset* text = AssetNameListTableB::GetDirect<eng::TextAsset>(kDataGroup, kDataName);
+    if (text == nullptr) {
+        eng::Debug::LogError(
+            fmt::format("Music player: the screen data '{}' is not loaded; no tracks", PlayerDataName()));
+        return;
+    }
+    try {
+        if (std::optional<MusicPlayerData> read = eng::Json::FromJson<MusicPlayerData>(text->text()))
+            data_ = std::move(*read);
+    } catch (const std::exception& error) {
+        eng::Debug::LogError(fmt::format("Music player: the screen data '{}' does not read ({}); no tracks",
+                                         PlayerDataName(), error.what()));
+        return;
+    }
+    const MessageTable* messages = MessageTable::HasInstance() ? MessageTable::Instance().get() : nullptr;
+    for (const MusicPlayerTrackEntry& entry : data_.Tracks) {
+        if (entry.Seconds <= 0 || messages == nullptr || !messages->HasMessage(entry.Title)) {
+            eng::Debug::LogWarning(
+                fmt::format("Music player: the track '{}' (music {}) has no title or length; it is left out",
+                            entry.Title, entry.Music));
+            continue;
+        }
+        tracks_.push_back({messages->Get(entry.Title), entry.Music, entry.Seconds, entry.NoFade == 0,
+                           entry.Seconds - kPlayerFadeLead});
+    }
+}
+
+void MusicPlayerScreen::Update() {
+    if (!initialised_) {
+        Initialize();
+        initialised_ = true;
+    }
+    if (MusicTrackList* list = trackList.get(); eng::Alive(list))
+        list->FrameUpdate();
+    if (PartyWalkScene* picture = scene.get(); eng::Alive(picture))
+        picture->Step();
+    HandleInput();
+}
+
+void MusicPlayerScreen::Initialize() {
+    if (MusicInfoPanel* panel = infoPanel.get(); eng::Alive(panel))
+        panel->Show();
+    MusicTrackList* list = trackList.get();
+    // A second opening starts from nothing: the rows of the first are gone before the new ones come.
+    if (eng::Alive(list))
+        list->ClearRows();
+    if (PartyWalkScene* picture = scene.get(); eng::Alive(picture)) {
+        picture->layoutText = AssetNameListTableB::Instance().GetText<eng::TextAsset>(
+            AssetNameListTableB::kLayoutGroup, AssetNameListTableB::kLayoutName);
+        picture->trackList = trackList;
+        picture->leaderRows = data_.Leaders;
+        picture->pairingRows.clear();
+        for (const MusicPlayerPairingEntry& entry : data_.Pairings)
+            picture->pairingRows.push_back({entry.Id, entry.Character, entry.Walker, entry.Leader});
+        picture->Begin();
+    }
+    if (eng::Alive(list)) {
+        list->scene = scene;
+        if (PartyWalkScene* picture = scene.get(); eng::Alive(picture))
+            list->backdrop = picture->backdrop;
+        list->SetStartLevel(StoredMusicVolume());
+        list->BuildRows(tracks_, AssetNameListTableB::GetDirect<eng::GameObject>(kRowGroup, kRowName),
+                        eng::Alive(rowParent.get()) ? rowParent.get() : list->transform());
+        list->RefreshHighlight(true, false);
+        list->ApplyPlayModeCaption();
+        list->onPlayState = [this](bool playing) { ShowPlayStateKeyGuide(playing); };
+    }
+    if (KeyGuideBar* bar = guideBar.get(); eng::Alive(bar))
+        bar->Clear();
+    if (ToggleSwitch* toggle = modeSwitch.get(); eng::Alive(toggle))
+        toggle->SetValue(false);
+    ShowDefaultKeyGuide();
+    decideShowsPlay_ = true;
+    repeatOne_ = true;
+}
+
+void MusicPlayerScreen::HandleInput() {
+    if (closing_)
+        return;
+    MusicTrackList* list = trackList.get();
+    if (PlayerSlotPressed(1)) {
+        if (eng::Alive(list)) {
+            list->OnDecide();
+            ShowPlayStateKeyGuide(list->playing);
+        }
+        RefreshPlayIndicator();
+        PlayPlayerSound(kDecideSound);
+    } else if (PlayerSlotPressed(2)) {
+        closing_ = true;
+        if (SoundManager::HasInstance())
+            SoundManager::Instance()->StopMusicChannel(0, 0.0f);
+        // The player's own music volume comes back, not a fixed level.
+        if (eng::Alive(list))
+            list->RestoreMusicLevel();
+        PlayPlayerSound(kCloseSound);
+        Close();
+    } else if (PlayerSlotPressed(4)) {
+        if (eng::Alive(list)) {
+            list->playAll = !list->playAll;
+            list->ApplyPlayModeCaption();
+            ShowModeKeyGuide(!list->playAll);
+        }
+        PlayPlayerSound(kDecideSound);
+    }
+}
+
+void MusicPlayerScreen::SetGuide(std::int32_t decideLabel, std::int32_t modeLabel) {
+    KeyGuideBar* bar = guideBar.get();
+    if (!eng::Alive(bar))
+        return;
+    bar->SetEntries({GalleryGuideRequest(kPlayerBackKey, 0, {2}), GalleryGuideRequest(decideLabel, 0, {1}),
+                     GalleryGuideRequest(kPlayerSelectKey, 0, {5, 6}), GalleryGuideRequest(modeLabel, 0, {4}),
+                     GalleryGuideRequest(kPlayerPageKey, 0, {13, 14})});
+}
+
+void MusicPlayerScreen::ShowDefaultKeyGuide() {
+    SetGuide(kPlayerPlayKey, kPlayerRepeatOneKey);
+}
+
+void MusicPlayerScreen::ShowPlayStateKeyGuide(bool playing) {
+    decideShowsPlay_ = !playing;
+    SetGuide(playing ? kPlayerStopKey : kPlayerPlayKey, repeatOne_ ? kPlayerRepeatOneKey : kPlayerPlayAllKey);
+}
+
+void MusicPlayerScreen::ShowModeKeyGuide(bool repeatOne) {
+    repeatOne_ = !repeatOne_;
+    SetGuide(decideShowsPlay_ ? kPlayerPlayKey : kPlayerStopKey,
+             repeatOne ? kPlayerRepeatOneKey : kPlayerPlayAllKey);
+}
+
+void MusicPlayerScreen::Decide() {
+    if (MusicTrackList* list = trackList.get(); eng::Alive(list))
+        list->OnDecide();
+}
+
+void MusicPlayerScreen::Stop() {
+    trackList->StopCurrent();
+    if (PartyWalkScene* picture = scene.get(); eng::Alive(picture))
+        picture->PauseBackdrop();
+}
+
+void MusicPlayerScreen::Previous() {
+    if (MusicTrackList* list = trackList.get(); eng::Alive(list))
+        list->PlayPrevious();
+}
+
+void MusicPlayerScreen::Next() {
+    trackList->PlayNext();
+}
+
+void MusicPlayerScreen::Close() {
+    eng::Transform* root = transform()->root();
+    const auto* sceneRoot = root != nullptr ? root->gameObject()->GetComponent<SceneRootBase>() : nullptr;
+    if (SceneSetHostC* host = SceneRootBase::GetOwnerAs<SceneSetHostC>(sceneRoot); host != nullptr)
+        host->ChangeSetState(SceneSetHostC::kLeaveState);
+}
+
+void MusicPlayerScreen::RefreshPlayIndicator() {
+    if (MusicInfoPanel* panel = infoPanel.get(); eng::Alive(panel) && eng::Alive(trackList.get()))
+        panel->SetPlaying(trackList->playing);
+}
+
+}  // namespace game::grids

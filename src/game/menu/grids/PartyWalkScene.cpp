@@ -1,0 +1,259 @@
+#include "game/menu/grids/PartyWalkScene.h"
+
+#include <array>
+#include <exception>
+#include <optional>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/json/JsonMapping.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
+#include "game/core/UiExtensions.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/menu/grids/CaptionPair.h"
+#include "game/menu/grids/MusicTrackList.h"
+#include "game/menu/grids/PartyLeader.h"
+#include "game/menu/grids/PartyWalker.h"
+#include "game/menu/grids/ScrollingBackdrop.h"
+#include "game/menu/grids/WalkerSpawner.h"
+#include "game/system/assets/AssetNameListTableB.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/assets/ViewerSpriteSet.h"
+#include "game/system/messages/MessageTable.h"
+
+namespace game::grids {
+
+namespace {
+
+constexpr std::int32_t kScenePoseCount = 10;
+constexpr std::int32_t kCaptionKey = 568;
+constexpr std::int32_t kCaptionPlayAllKey = 103;
+constexpr std::int32_t kCaptionRepeatOneKey = 104;
+constexpr eng::Color kCaptionYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+
+// The digit keys 1 to 8 and the walker and leader routines each asks for.
+struct SceneDigitPair {
+    eng::KeyCode key;
+    std::int32_t walkerRoutine;
+    std::int32_t leaderRoutine;
+};
+constexpr std::array<SceneDigitPair, 8> kSceneDigitPairs{{{eng::KeyCode::Alpha1, 1, 1},
+                                                          {eng::KeyCode::Alpha2, 1, 2},
+                                                          {eng::KeyCode::Alpha3, 1, 3},
+                                                          {eng::KeyCode::Alpha4, 2, 1},
+                                                          {eng::KeyCode::Alpha5, 2, 2},
+                                                          {eng::KeyCode::Alpha6, 2, 3},
+                                                          {eng::KeyCode::Alpha7, 3, 4},
+                                                          {eng::KeyCode::Alpha8, 4, 5}}};
+
+std::string SceneMessage(std::int32_t key) {
+    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(key)) : std::string();
+}
+
+// The registry group of a character's poses: the first text of its master record; empty (with a warning)
+// for a character the master data lacks.
+std::string CharacterGroupOf(std::int32_t characterId) {
+    const CharacterRecord* record =
+        MasterData::HasInstance() ? MasterData::Instance()->Get<CharacterRecord>(characterId) : nullptr;
+    if (record == nullptr) {
+        eng::Debug::LogWarning(fmt::format(
+            "Walking scene: character {} is not in the master data; it is left out", characterId));
+        return {};
+    }
+    return record->GetNameKey();
+}
+
+// The pose sprite when the group holds the name; null otherwise.
+eng::Sprite* FindGroupPose(const std::vector<std::string>& inGroup, const std::string& group,
+                           const std::string& name) {
+    if (name.empty() || std::find(inGroup.begin(), inGroup.end(), name) == inGroup.end())
+        return nullptr;
+    return AssetNameListTableB::GetDirect<eng::Sprite>(group, name);
+}
+
+std::vector<std::string> RegistryNamesIn(const std::string& group) {
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    return registry.HasStore() ? registry.GetAllInGroup(group) : std::vector<std::string>{};
+}
+
+}  // namespace
+
+PartyWalkScene::PartyWalkScene() = default;
+PartyWalkScene::~PartyWalkScene() = default;
+
+void PartyWalkScene::Begin() {
+    ReadLayout();
+    BuildSpriteSets();
+    if (CaptionPair* pair = captions.get(); eng::Alive(pair))
+        pair->Clear();
+    if (ScrollingBackdrop* landscape = backdrop.get(); eng::Alive(landscape))
+        landscape->Begin();
+    if (PartyLeader* middle = leader.get(); eng::Alive(middle)) {
+        middle->backdrop = backdrop;
+        middle->scene = this;
+        const std::int32_t character = PartyLeader::PickCharacter(leaderRows);
+        const std::string group = character != 0 ? CharacterGroupOf(character) : std::string();
+        if (!group.empty()) {
+            const std::vector<std::string> inGroup = RegistryNamesIn(group);
+            middle->LoadSprites(layout_, group, character,
+                                [&inGroup](const std::string& g, const std::string& name) {
+                                    return FindGroupPose(inGroup, g, name);
+                                });
+        }
+        middle->Begin();
+    }
+    if (WalkerSpawner* maker = spawner.get(); eng::Alive(maker))
+        maker->Begin();
+    // Begun again, the scene starts without the walkers of before.
+    for (const eng::Ref<PartyWalker>& walker : walkers_)
+        if (PartyWalker* alive = walker.get(); eng::Alive(alive))
+            eng::Object::Destroy(alive->gameObject());
+    walkers_.clear();
+}
+
+void PartyWalkScene::Step() {
+    HandleDigitKeys();
+    if (ScrollingBackdrop* landscape = backdrop.get(); eng::Alive(landscape))
+        landscape->Step();
+    if (PartyLeader* middle = leader.get(); eng::Alive(middle))
+        middle->FrameUpdate();
+    if (WalkerSpawner* maker = spawner.get(); eng::Alive(maker))
+        maker->Step();
+    // A walker that leaves takes the first entry out while this pass runs from the end.
+    for (std::size_t index = walkers_.size(); index-- > 0;) {
+        if (index >= walkers_.size())
+            continue;
+        if (PartyWalker* walker = walkers_[index].get(); eng::Alive(walker))
+            walker->FrameUpdate();
+    }
+}
+
+void PartyWalkScene::ReadLayout() {
+    layout_ = ViewerLayoutRecord{};
+    const eng::TextAsset* text = layoutText.get();
+    const std::string name =
+        fmt::format("{}/{}", AssetNameListTableB::kLayoutGroup, AssetNameListTableB::kLayoutName);
+    if (!eng::Alive(text)) {
+        eng::Debug::LogError(
+            fmt::format("Walking scene: the layout '{}' is not loaded; every pose is empty", name));
+        return;
+    }
+    try {
+        if (std::optional<ViewerLayoutRecord> record = eng::Json::FromJson<ViewerLayoutRecord>(text->text()))
+            layout_ = std::move(*record);
+    } catch (const std::exception& error) {
+        eng::Debug::LogError(fmt::format(
+            "Walking scene: the layout '{}' does not read ({}); every pose is empty", name, error.what()));
+    }
+}
+
+std::unique_ptr<ViewerSpriteSet> PartyWalkScene::BuildSet(std::int32_t characterId) const {
+    const std::string group = CharacterGroupOf(characterId);
+    if (group.empty())
+        return nullptr;
+    auto set = std::make_unique<ViewerSpriteSet>(layout_);
+    set->title = group;
+    set->extraValue = characterId;
+    const std::vector<std::string> inGroup = RegistryNamesIn(group);
+    for (std::int32_t pose = 0; pose < kScenePoseCount; ++pose)
+        if (eng::Sprite* sprite = FindGroupPose(inGroup, group, set->GetName(pose)))
+            set->AddSprite(pose, sprite);
+    return set;
+}
+
+void PartyWalkScene::BuildSpriteSets() {
+    leaderSets_.clear();
+    pairingSets_.clear();
+    for (const std::int32_t character : leaderRows)
+        if (std::unique_ptr<ViewerSpriteSet> set = BuildSet(character))
+            leaderSets_.push_back(std::move(set));
+    for (const RoutinePairing& row : pairingRows)
+        if (std::unique_ptr<ViewerSpriteSet> set = BuildSet(row.characterId))
+            pairingSets_.push_back({row, std::move(set)});
+}
+
+void PartyWalkScene::AddWalker(PartyWalker* walker) {
+    walkers_.emplace_back(walker);
+}
+
+void PartyWalkScene::RemoveFirstWalker() {
+    if (!walkers_.empty())
+        walkers_.erase(walkers_.begin());
+}
+
+void PartyWalkScene::StartRoutines(const RoutinePairing& pairing) {
+    if (walkers_.empty())
+        return;
+    if (PartyWalker* newest = walkers_.back().get(); eng::Alive(newest)) {
+        newest->pairing = pairing;
+        newest->StartRoutine(pairing.walkerRoutine);
+    }
+    if (PartyLeader* middle = leader.get(); eng::Alive(middle))
+        middle->StartRoutine(pairing.leaderRoutine);
+}
+
+void PartyWalkScene::SwapLeaderAndFirstWalker() {
+    PartyLeader* middle = leader.get();
+    if (walkers_.empty() || !eng::Alive(middle) || !eng::Alive(walkers_.front().get()))
+        return;
+    PartyWalker* first = walkers_.front().get();
+    std::unique_ptr<ViewerSpriteSet> walkerLook = first->CopyOfSet();
+    std::unique_ptr<ViewerSpriteSet> leaderLook = middle->CopyOfSet();
+    middle->SetSpriteSet(std::move(walkerLook));
+    first->SetSpriteSet(std::move(leaderLook));
+}
+
+void PartyWalkScene::PauseBackdrop() {
+    if (ScrollingBackdrop* landscape = backdrop.get(); eng::Alive(landscape))
+        landscape->paused = true;
+}
+
+bool PartyWalkScene::IsBackdropPaused() const {
+    const ScrollingBackdrop* landscape = backdrop.get();
+    return eng::Alive(landscape) && landscape->paused;
+}
+
+void PartyWalkScene::ResumeBackdropIfLeaderStands() {
+    ScrollingBackdrop* landscape = backdrop.get();
+    const PartyLeader* middle = leader.get();
+    if (eng::Alive(landscape) && eng::Alive(middle) && middle->stands)
+        landscape->paused = false;
+}
+
+void PartyWalkScene::SetCaption(bool flag) {
+    CaptionPair* pair = captions.get();
+    if (!eng::Alive(pair))
+        return;
+    UiExtensions::SetTextSafe(pair->first.get(), SceneMessage(kCaptionKey));
+    UiExtensions::SetTextSafe(pair->second.get(),
+                              SceneMessage(flag ? kCaptionPlayAllKey : kCaptionRepeatOneKey));
+    UiExtensions::SetColorSafe(pair->second.get(), flag ? kCaptionYellow : eng::Color::white());
+}
+
+void PartyWalkScene::HandleDigitKeys() {
+    if (!walkers_.empty())
+        return;
+    WalkerSpawner* maker = spawner.get();
+    if (!eng::Alive(maker))
+        return;
+    for (const SceneDigitPair& digit : kSceneDigitPairs)
+        if (eng::Input::GetKeyDown(digit.key)) {
+            maker->SpawnWithRoutines(digit.walkerRoutine, digit.leaderRoutine);
+            return;
+        }
+}
+
+bool PartyWalkScene::Playing() const {
+    const MusicTrackList* list = trackList.get();
+    return eng::Alive(list) && list->playing;
+}
+
+}  // namespace game::grids

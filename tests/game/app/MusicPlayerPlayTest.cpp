@@ -1,0 +1,157 @@
+// The music player in the running game: the keys of the input script take the title's Scenes route to the
+// viewer set, whose content carries the player. It lists the sample's tracks with their play times; decide on
+// the town track plays it on music channel 0 while Ada, the leader, walks in place and a walker comes in
+// after one interval; decide again pauses it and everybody stands on pose 8; cancel stops the music and
+// leaves for the title, the player's music volume as it was before the player opened.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Console.h"
+#include "engine/core/Find.h"
+#include "engine/input/InputScript.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/app/BootTestSupport.h"
+#include "game/menu/grids/MusicPlayerScreen.h"
+#include "game/menu/grids/MusicTrackList.h"
+#include "game/menu/grids/MusicTrackRow.h"
+#include "game/menu/grids/MusicTrackRowView.h"
+#include "game/menu/grids/PartyLeader.h"
+#include "game/menu/grids/PartyWalkScene.h"
+#include "game/menu/grids/PartyWalker.h"
+#include "game/menu/grids/PlayTimeDisplay.h"
+#include "game/menu/grids/PlayTimeText.h"
+#include "game/menu/grids/ScrollingBackdrop.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/config/GameLanguage.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/scenes/SceneRegistry.h"
+#include "game/system/scenes/SceneSetControllerC.h"
+#include "game/system/sound/SoundCategory.h"
+#include "game/system/sound/SoundManager.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::grids::MusicPlayerScreen;
+
+class MusicPlayerPlayTest : public EngineTest {
+protected:
+    void Play(bool german) {
+        const std::filesystem::path path =
+            testing_support::SourceRoot() / "apps/kestrel/input/title_music_player.txt";
+        std::vector<std::string> warnings;
+        eng::InputScript::Current().Merge(eng::InputScript::Parse(boot_test::ReadText(path), 1500, warnings));
+        boot_test::Boot(host);
+        if (german) {
+            game::ConfigManager::Instance().SetLanguageId(
+                static_cast<std::int32_t>(game::LanguageId::German));
+            game::MessageTable::Instance()->Reset();
+        }
+        ASSERT_TRUE(host.RunUntil(
+            [&] {
+                screen = eng::FindObjectOfType<MusicPlayerScreen>();
+                return screen != nullptr && screen->Initialised();
+            },
+            700))
+            << "the viewer set's music player never opened";
+        list = screen->trackList.get();
+        scene = screen->scene.get();
+    }
+    static float MusicLevel() {
+        const auto& sound = game::SoundManager::Instance();
+        return sound->categories.FindByName(sound->GetSoundFileName(1))->GetVolume();
+    }
+    std::string Shown(const game::grids::WalkingCharacter* character) const {
+        const eng::Sprite* sprite = character->image->sprite();
+        return sprite != nullptr ? sprite->name() : "";
+    }
+    std::vector<std::string> RowTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& row : list->rows) {
+            const game::grids::PlayTimeText* time = row->view->timeDisplay->text.get();
+            texts.push_back(row->view->titleLabel->text() + " " + time->minutesLabel->text() + ":" +
+                            time->secondsLabel->text());
+        }
+        return texts;
+    }
+
+    // The log lines of the player and its picture (a track, character or pose left out, data that does
+    // not read).
+    std::string PlayerLines() {
+        std::string lines;
+        for (const eng::LogEntry& entry : console().entries())
+            if (entry.text.find("Music player") != std::string::npos ||
+                entry.text.find("Walking scene") != std::string::npos ||
+                entry.text.find("Viewer assets") != std::string::npos ||
+                entry.text.find("leader's pose") != std::string::npos)
+                lines += entry.text + "\n";
+        return lines;
+    }
+
+    MusicPlayerScreen* screen = nullptr;
+    game::grids::MusicTrackList* list = nullptr;
+    game::grids::PartyWalkScene* scene = nullptr;
+};
+
+TEST_F(MusicPlayerPlayTest,
+       TheViewerSetsPlayerPlaysTheTownTrackWhileThePartyWalksAndCancelLeavesForTheTitle) {
+    Play(false);
+    const float before = MusicLevel();
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Title Theme 02:05", "Emberford 01:30",
+                                                    "Mistwood Road 01:30", "Battle 01:15"}));
+    game::grids::PartyLeader* leader = scene->leader.get();
+    EXPECT_EQ(leader->characterId, 1) << "Ada leads";
+    EXPECT_TRUE(scene->IsBackdropPaused()) << "nothing plays yet";
+
+    // Decide on the town track: music 70 on channel 0, the leader walks in place on poses 8 and 9.
+    ASSERT_TRUE(host.RunUntil([&] { return list->playing; }, 400)) << "decide never played a track";
+    EXPECT_EQ(list->current->info.musicId, 70);
+    EXPECT_EQ(game::SoundManager::Instance()->GetMusicChannelSoundId(0), 70);
+    EXPECT_FLOAT_EQ(MusicLevel(), before) << "the track starts at the player's own music volume";
+    std::vector<std::string> poses;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames(1);
+        if (poses.empty() || poses.back() != Shown(leader))
+            poses.push_back(Shown(leader));
+    }
+    EXPECT_GE(poses.size(), 3u) << "walking in place changes the pose";
+    for (const std::string& pose : poses)
+        EXPECT_TRUE(pose.find("attack") != std::string::npos || pose.find("hurt") != std::string::npos)
+            << pose;
+    EXPECT_FALSE(scene->IsBackdropPaused());
+
+    // One interval (3 s) after the music started, a walker comes in.
+    ASSERT_TRUE(host.RunUntil([&] { return !scene->Walkers().empty(); }, 200)) << "no walker came in";
+    const game::grids::PartyWalker* walker = scene->Walkers().front().get();
+    EXPECT_NE(walker->Set(), nullptr);
+
+    // Decide again pauses: the leader stands on pose 8 and the landscape stops.
+    ASSERT_TRUE(host.RunUntil([&] { return !list->playing; }, 300)) << "the second decide never paused";
+    Frames(2);
+    EXPECT_NE(Shown(leader).find("attack"), std::string::npos) << "pose 8: " << Shown(leader);
+    EXPECT_FLOAT_EQ(scene->backdrop->CurrentStep(), 0.0f);
+
+    // Cancel: the music stops and the viewer set leaves for the title, the music volume as before.
+    ASSERT_TRUE(host.RunUntil([&] { return screen->Closing(); }, 300)) << "cancel never closed the player";
+    EXPECT_FALSE(game::SoundManager::Instance()->IsMusicChannelActive(0));
+    EXPECT_FLOAT_EQ(MusicLevel(), before);
+    game::SceneRegistry& registry = game::SceneRegistry::Instance();
+    ASSERT_TRUE(host.RunUntil(
+        [&] { return registry.GetCurrentControllerAs<game::SceneSetControllerC>() == nullptr; }, 300))
+        << "the viewer set never left";
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+    EXPECT_EQ(PlayerLines(), "") << "nothing of the player's was left out or refused";
+}
+
+TEST_F(MusicPlayerPlayTest, InGermanTheRowsShowTheGermanTitles) {
+    Play(true);
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Titelthema 02:05", "Emberford 01:30",
+                                                    "Nebelwaldweg 01:30", "Kampf 01:15"}));
+}
+
+}  // namespace
