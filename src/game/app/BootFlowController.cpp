@@ -82,7 +82,7 @@ constexpr const char* kWaitCaches = "the rule caches to build";
 constexpr const char* kWaitOpening = "the opening to end";
 constexpr const char* kWaitRoute = "the scene registry to settle before the title route";
 
-// The record-list cache's rebuild once master data is loaded: no Part says which master table it holds, how
+// The record-list cache's rebuild once master data is loaded: nothing says which master table it holds, how
 // it filters or what it projects, so there is no cache to rebuild.
 void RebuildRecordListCache() {}
 

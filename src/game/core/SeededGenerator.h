@@ -9,7 +9,7 @@
 namespace game {
 
 // The game rules' seeded generator: two vectors, a factor and a keyed state machine of two states (keys 0
-// and 1). Start-up resets it (Init, manager step 13); no Part says what it generates or who reads it, so its
+// and 1). Start-up resets it (Init, manager step 13); nothing says what it generates or who reads it, so its
 // states carry no actions and nothing asks it more. One instance per running engine; main thread only.
 class SeededGenerator {
 public:

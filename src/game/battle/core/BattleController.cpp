@@ -52,7 +52,7 @@ constexpr std::int32_t kEncounterMessages[] = {MessageKeys::EncounterKind1, Mess
                                                MessageKeys::EncounterKind3, MessageKeys::EncounterKind4,
                                                MessageKeys::EncounterKind5};
 
-// The frame's clean-up of the host's per-unit markers while no party unit is marked: no Part says which
+// The frame's clean-up of the host's per-unit markers while no party unit is marked: nothing says which
 // markers the host keeps, so there is nothing to clear.
 void ClearHostUnitMarkers() {}
 

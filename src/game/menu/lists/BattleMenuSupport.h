@@ -48,7 +48,7 @@ void ScrollRowIntoView(RecyclingListView* list, eng::GameObject* row, std::int32
 
 // The battle menus' reads of the master data and the rules, one set per engine: a plain rule set, not a seam.
 // Reset fills every entry with the game's own answer (the master tables, the configuration, the hub's hooks);
-// tests replace single entries, and unset entries are never called. Where no Part gives the rule a provider,
+// tests replace single entries, and unset entries are never called. Where nothing gives the rule a provider,
 // the entry keeps the answer of a rule holder without one, as written at each: no command set or set owner,
 // no linked label, no immediate order, no slot caption or class note, no shortcut slots, the extra action
 // allowed, the hint rule off and no extra description text.

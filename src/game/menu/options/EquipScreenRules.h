@@ -15,7 +15,7 @@ namespace game::options {
 
 // What the equipment screen asks of the build variant and the service hub's rule holders, one set per
 // engine, asked at every use: a plain rule set, not a seam. Reset fills each entry with the game's own answer
-// (the hub's holders); where no Part gives the variant's answer the entry keeps the base game's: the six slot
+// (the hub's holders); where nothing gives the variant's answer the entry keeps the base game's: the six slot
 // kinds in order, formation-slot addressing, the class text shown, no class-kind notes, no paired slots, the
 // first automatic routine, parameter comparison by flag 1, leaving pages 11 and 12 without reopening the
 // menu, no restricted class, no pairing record or notice, the character id as the class id, an empty class

@@ -88,7 +88,7 @@ public:
     // The trait values (int 2) of the group's trait records, in table order; empty while the table is not
     // loaded.
     static IdList GetTraitList(std::int32_t group);
-    // The battle flags of a battle flag group (a formation record's int 12): no Part names the table that
+    // The battle flags of a battle flag group (a formation record's int 12): nothing names the table that
     // holds the groups, so every group is absent and answers the empty list.
     static IdList GetBattleFlagList(std::int32_t /*group*/) { return {}; }
     // The kind-1 record (the item table's record, an item's use record) whose id is the record's id; null

@@ -547,7 +547,7 @@ TEST_F(FieldMapBuilderObjectsTest, LoadResourcesTakesEveryPrefabAndTextureAndNam
     EXPECT_NE(complete.GetObjectFactory().GetTileTexture("tile_texture_8"), nullptr);
     complete.Dispose();
 
-    // Each kind the Part calls an error, missing: the operation ends naming the asset and its group.
+    // Each kind the design calls an error, missing: the operation ends naming the asset and its group.
     const std::pair<std::string, std::string> missing[] = {
         {FieldMapBuilder::kPrefabGroup, "map_object_26"},
         {FieldMapBuilder::kRenderEffectGroup, "render_effect_c"},
