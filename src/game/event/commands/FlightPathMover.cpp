@@ -168,7 +168,12 @@ void FlightPathMover::ApplyPosition() {
 }
 
 void FlightPathMover::PushTilt(IEventScriptProvider* view) {
-    if (view != nullptr && target_ && dynamic_cast<TiltActor*>(target_.get()) != nullptr)
+    auto* tilting = target_ ? dynamic_cast<TiltActor*>(target_.get()) : nullptr;
+    if (tilting == nullptr)
+        return;
+    // The mount keeps them for its own lean; the view tilts the map with them.
+    tilting->SetTiltDirections(turnDirection_, climbDirection_);
+    if (view != nullptr)
         view->SetTiltDirections(turnDirection_, climbDirection_);
 }
 

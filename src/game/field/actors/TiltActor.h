@@ -4,8 +4,8 @@
 
 namespace game {
 
-// A field actor that leans with a flight: it holds the turn and climb directions (-1, 0 or 1) it is given;
-// a flight whose mount is one hands them to the map view every frame.
+// A field actor that leans with a flight: it holds the turn and climb directions (-1, 0 or 1) it is given.
+// A flight whose mount is one gives them to it and to the map view every frame.
 class TiltActor : public FieldActor {
 public:
     void SetTiltDirections(float turn, float climb) {

@@ -186,6 +186,8 @@ TEST_F(FlightPathMoverTest, AMoverThatIsNotDrivingStillHandsItsBankAndTiltButNot
     EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "altitude"), 0);
     EXPECT_GT(view.bank, 0.0f) << "the bank of its turn";
     EXPECT_EQ(view.calls.back(), "tilt -1 0") << "turning, with no climb while not driving";
+    EXPECT_EQ(mount->TurnDirection(), -1.0f) << "the tilting mount holds them too";
+    EXPECT_EQ(mount->ClimbDirection(), 0.0f);
 }
 
 }  // namespace flight_mover_test
