@@ -286,6 +286,36 @@ TEST_F(FlightCommandsTest, FlightTwentySixFadesToOpaqueBlackEveryFrameFromEleven
     EXPECT_FALSE(EventCommands::State().FlightPathSlot3.has_value());
 }
 
+// A mount destroyed under the flight: FlyPath23 logs the error of each frame and flies on to its end, the
+// others stop the script.
+TEST_F(FlightCommandsTest, AMountLostInFlightIsLoggedByFlightTwentyThreeAndStopsTheOthers) {
+    struct Lost {
+        const char* command;
+        const std::any game::EventCommandState::*slot;
+        bool flies;
+    };
+    for (const Lost lost : {Lost{"FlyPath23", &game::EventCommandState::FlightPathSlot2, true},
+                            Lost{"FlyPath02", &game::EventCommandState::ActiveFlightPath, false}}) {
+        SCOPED_TRACE(lost.command);
+        field.entity = eng::GameObject::Create("Mount")->AddComponent<PlainActor>()->gameObject();
+        Start({lost.command});
+        ASSERT_NE(UntilFollowing(EventCommands::State().*lost.slot), nullptr);
+        const std::size_t errorsBefore = console().Count(eng::LogType::Error);
+        eng::Object::Destroy(field.entity);
+        for (int i = 0; i < 3000 && manager->IsRunning(); ++i)
+            Frame();
+        ASSERT_FALSE(manager->IsRunning());
+        if (lost.flies) {
+            EXPECT_TRUE(listener.errors.empty()) << listener.errors.front();
+            EXPECT_GT(console().Count(eng::LogType::Error), errorsBefore + 100) << "an error each frame";
+        } else {
+            ASSERT_EQ(listener.errors.size(), 1u);
+            EXPECT_NE(listener.errors.front().find("mount is gone"), std::string::npos)
+                << listener.errors.front();
+        }
+    }
+}
+
 TEST_F(FlightCommandsTest, AFlightWithoutItsMountStopsTheScriptNamingIt) {
     field.entity = nullptr;
     Start({"FlyPath02"});
