@@ -25,6 +25,7 @@ EventCommands::CommandTable& EventCommands::BuiltTable() {
         RegisterScrollPanelCommands(built);
         RegisterPerformanceCommands(built);
         RegisterSequenceCommands(built);
+        RegisterFlightCommands(built);
         return built;
     }();
     return table;

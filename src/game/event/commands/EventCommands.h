@@ -130,6 +130,7 @@ public:
     static void RegisterScrollPanelCommands(CommandTable& table);
     static void RegisterPerformanceCommands(CommandTable& table);
     static void RegisterSequenceCommands(CommandTable& table);
+    static void RegisterFlightCommands(CommandTable& table);
     // A family of a higher area (the battle's script commands) adds its registrations to the table; a family
     // added before is not added again. A name already present is an ArgumentException naming it.
     using FamilyRegistrar = void (*)(CommandTable& table);
@@ -591,6 +592,57 @@ public:
     static std::int32_t EnsureCharacters13And14(ScriptContext& context);
     static std::int32_t ClearCharacterSnapshot(ScriptContext& context);
     static std::int32_t StartPerformance4(ScriptContext& context);
+
+    // --- the scripted flights ---------------------------------------------------------------------------
+    // A mount (the player's actor or map object 0) flies a route of FlightKeys() (a FlightPathMover with lead
+    // 0.016 s and heading dead zone 0.1, kept in its slot of State()). A key table the curves refuse is a
+    // ScriptException naming it; a mount missing from the map is a ScriptException naming it. One-route
+    // flights: the mover is built and started on the first frame and updated every frame, the first included;
+    // 1 while it flies, then the slot is emptied and 0. FlyPath23 logs a ScriptException of the update as an
+    // error and goes on; FlyPath26WithFade covers the screen in opaque black over 0.4 s every frame from 11.2
+    // s after its following curves started.
+    static std::int32_t FlyPath01(ScriptContext& context);
+    static std::int32_t FlyPath02(ScriptContext& context);
+    static std::int32_t FlyPath05(ScriptContext& context);
+    static std::int32_t FlyPath06(ScriptContext& context);
+    static std::int32_t FlyPath11(ScriptContext& context);
+    static std::int32_t FlyPath12(ScriptContext& context);
+    static std::int32_t FlyPath13(ScriptContext& context);
+    static std::int32_t FlyPath14(ScriptContext& context);
+    static std::int32_t FlyPath22(ScriptContext& context);
+    static std::int32_t FlyPath23(ScriptContext& context);
+    static std::int32_t FlyPath24(ScriptContext& context);
+    static std::int32_t FlyPath25(ScriptContext& context);
+    static std::int32_t FlyPath26WithFade(ScriptContext& context);
+    static std::int32_t FlyPath27(ScriptContext& context);
+    static std::int32_t FlyPath28(ScriptContext& context);
+    static std::int32_t FlyPath29(ScriptContext& context);
+    // Two routes at once: A drives, B flies alongside. T seconds after A's following curves started the
+    // measurement runs for 3 s (int register 0: 0 waiting, 1 measuring, 2 decided; float register 0 its
+    // start); its result goes to map integer 0, and a result of 0 hands the mount to B. The driving route's
+    // end ends the command (both slots emptied).
+    static std::int32_t FlyPathWithChoice03(ScriptContext& context);
+    static std::int32_t FlyPathWithChoice07(ScriptContext& context);
+    static std::int32_t FlyPathWithChoice09(ScriptContext& context);
+    // Descents: map object 0 flies the route's x and y (smoothing 1, no bank) in ActiveFlightPath; the
+    // view's flight state is (0, 6), its altitude 1, and its two values and position are exchanged for 115,
+    // 60000 and (0, 141, -116), the old ones kept; float register 0 = the fade time. 0 at once.
+    static std::int32_t StartDescentFlight15(ScriptContext& context);
+    static std::int32_t StartDescentFlight16(ScriptContext& context);
+    static std::int32_t StartDescentFlight17(ScriptContext& context);
+    static std::int32_t StartDescentFlight18(ScriptContext& context);
+    static std::int32_t StartDescentFlight19(ScriptContext& context);
+    static std::int32_t StartDescentFlight20(ScriptContext& context);
+    static std::int32_t StartDescentFlight21(ScriptContext& context);
+    // Updates the descent; from the fade time after its following curves started the screen covers in
+    // opaque black over 0.5 s every frame, and once covered the saved view values go back. 1 while it flies;
+    // then 0, the view values put back at once when no fade had started. 0 at once without a flight.
+    static std::int32_t WaitDescentFlightAndFade(ScriptContext& context);
+    static std::int32_t StartDescentFlight(ScriptContext& context, const char* command, const char* route,
+                                           double fadeTime);
+    static void RestoreDescentView();
+    // The route's key table by name ("15X"); a ScriptException naming a route the tables lack.
+    static const std::vector<ValueRange>& FlightRoute(const std::string& name);
 };
 
 }  // namespace game

@@ -153,6 +153,21 @@ public:
     virtual void QueueStepC(float /*time*/, float /*end*/) {}
     virtual void QueueStepCFrom(float /*time*/, float /*start*/, float /*end*/) {}
     virtual void QueueShift(float /*time*/, const eng::Vector2& /*point*/, std::int32_t /*mode*/) {}
+
+    // --- the scripted flights: the map view turns and tilts under the mount ---
+    // Each frame of a flight hands, in this order, the heading (degrees), the bank, the altitude, the pitch
+    // and the turn and climb directions (-1, 0 or 1). A descent sets the flight state and exchanges the
+    // view's two values and its position, answering the ones it had. Kept and answered as the last value
+    // until the field's view draws them; without a field an exchange answers the value it is handed.
+    virtual void SetFlightHeading(float /*degrees*/) {}
+    virtual void SetFlightBank(float /*bank*/) {}
+    virtual void SetFlightAltitude(float /*altitude*/) {}
+    virtual void SetFlightPitch(float /*pitch*/) {}
+    virtual void SetTiltDirections(float /*turn*/, float /*climb*/) {}
+    virtual void SetFlightState(std::int32_t /*first*/, std::int32_t /*second*/) {}
+    virtual float ExchangeViewValueA(float value) { return value; }
+    virtual float ExchangeViewValueB(float value) { return value; }
+    virtual eng::Vector3 ExchangeViewPosition(const eng::Vector3& position) { return position; }
 };
 
 }  // namespace game

@@ -851,6 +851,15 @@ public:
     void QueueStepC(float time, float end) override;
     void QueueStepCFrom(float time, float start, float end) override;
     void QueueShift(float time, const eng::Vector2& point, std::int32_t mode) override;
+    void SetFlightHeading(float degrees) override;
+    void SetFlightBank(float bank) override;
+    void SetFlightAltitude(float altitude) override;
+    void SetFlightPitch(float pitch) override;
+    void SetTiltDirections(float turn, float climb) override;
+    void SetFlightState(std::int32_t first, std::int32_t second) override;
+    float ExchangeViewValueA(float value) override;
+    float ExchangeViewValueB(float value) override;
+    eng::Vector3 ExchangeViewPosition(const eng::Vector3& position) override;
     // A camera step onto the motion rig's tasks (QueueCameraTweenA to F, QueueCameraWait by its quantity and
     // whether it has a start), or into the script requests' queue while the field has no rig.
     void QueueCameraStep(CameraStepRequest step);

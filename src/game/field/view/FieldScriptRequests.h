@@ -87,6 +87,22 @@ struct FieldScriptRequests {
     std::vector<std::string> namedOperations;
     std::vector<CameraStepRequest> queuedCameraSteps;
     std::vector<CameraStepRequest> startedCameraSteps;
+    // What the scripted flights hand the map view: the last values, in degrees for the heading, and the
+    // count of heading updates (one per frame the mount drives).
+    struct FlightView {
+        float heading = 0.0f;
+        std::int32_t headingUpdates = 0;
+        float bank = 0.0f;
+        float altitude = 0.0f;
+        float pitch = 0.0f;
+        float turnDirection = 0.0f;
+        float climbDirection = 0.0f;
+        std::pair<std::int32_t, std::int32_t> state{0, 0};
+        float valueA = 0.0f;
+        float valueB = 0.0f;
+        eng::Vector3 position{};
+    };
+    FlightView flightView;
 };
 
 }  // namespace game
