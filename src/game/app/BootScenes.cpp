@@ -57,6 +57,7 @@
 #include "game/menu/owned/FieldMapKeyGuide.h"
 #include "game/menu/owned/ItemStorageHost.h"
 #include "game/menu/party/SavePointHost.h"
+#include "game/menu/title/VerticalChoicePopup.h"
 #include "game/state/save/CloudSaveSync.h"
 #include "game/state/save/OptionsFile.h"
 #include "game/system/assets/AssetLoader.h"
@@ -185,6 +186,8 @@ void AddUiRoots(eng::GameObject* canvas) {
     auto* overlay = roots->AddComponent<MenuOverlayController>();
     overlay->overlayObject = CreateChild(roots, "MenuOverlay", true);
     auto* parts = roots->AddComponent<PrefabFactory>();
+    // The menus' own parts join the interface's table.
+    parts->AddPartType<VerticalChoicePopup>("VerticalChoicePopup");
     parts->Blocker = CreateChild(roots, "Blocker", true);
     parts->Blocker->SetActive(false);
     parts->PanelLayer = CreateChild(roots, "PanelLayer", true);

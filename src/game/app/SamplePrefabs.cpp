@@ -5,6 +5,7 @@
 #include "game/app/SampleAreaMapPrefabs.h"
 #include "game/app/SampleAreaMapSettings.h"
 #include "game/app/SampleCataloguePrefabs.h"
+#include "game/app/SampleContinuePrefabs.h"
 #include "game/app/SampleCutscenePrefabs.h"
 #include "game/app/SampleHudPrefabs.h"
 #include "game/app/SampleMenuPrefabs.h"
@@ -526,6 +527,7 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
     const eng::AssetStore& store = eng::Engine::Current().assets();
     RegisterCaptionPanel(registry, store);
     SampleOverlayPrefabs::Register();
+    SampleContinuePrefabs::Register();
     const NameMapTable::Table& prefabs = names.prefabNames();
     for (std::size_t place = 0; place < prefabs.size(); ++place) {
         const auto& [group, entries] = prefabs[place];
@@ -605,6 +607,7 @@ void SamplePrefabs::RegisterParts() {
     const eng::AssetStore& store = eng::Engine::Current().assets();
     RegisterCaptionPanel(registry, store);
     SampleOverlayPrefabs::Register();
+    SampleContinuePrefabs::Register();
     RegisterSavePointDialog(registry, store);
     RegisterViewerPrefabs(registry, store);
     // The popup managers' prefabs, every name of their registry group.
