@@ -11,6 +11,7 @@
 #include "game/app/SamplePrefabs.h"
 #include "game/app/UiChild.h"
 #include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/owned/SaveSlotRow.h"
 #include "game/menu/title/ContinuePromptScreen.h"
 #include "game/menu/title/ContinueSlotPanel.h"
 #include "game/menu/title/LatestSlotPopup.h"

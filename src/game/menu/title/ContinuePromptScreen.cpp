@@ -23,7 +23,7 @@
 namespace game {
 
 namespace {
-std::string Text(std::int32_t place) {
+std::string PromptText(std::int32_t place) {
     return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
                                        : std::string();
 }
@@ -135,9 +135,9 @@ void ContinuePromptScreen::EnterSlot() {
     popup->SetSecondOptionEnabled(true);
     popup->SetRowVisible(true);
     popup->SetMessageText("");
-    popup->SetCaptionText(Text(kSlotCaptionKey));
-    popup->SetFirstOption(Text(MessageKeys::OverwriteYes), [this] { OnSlotContinue(); });
-    popup->SetSecondOption(Text(MessageKeys::OverwriteNo), [this] { OnSlotGiveUp(); });
+    popup->SetCaptionText(PromptText(kSlotCaptionKey));
+    popup->SetFirstOption(PromptText(MessageKeys::OverwriteYes), [this] { OnSlotContinue(); });
+    popup->SetSecondOption(PromptText(MessageKeys::OverwriteNo), [this] { OnSlotGiveUp(); });
     popup->SetFirstOptionPointer(false);
     popup->SetSecondOptionPointer(false);
     if (!latestSlot_)
@@ -176,10 +176,10 @@ void ContinuePromptScreen::EnterConfirm() {
     if (popup == nullptr)
         return;  // the factory named the part it lacks
     popup->SetMessage("");
-    popup->SetCaption(Text(MessageKeys::ReturnToTitleQuestion) + kSeparator +
-                      Text(MessageKeys::LeaveNoteSecond));
-    popup->SetFirstOption(Text(MessageKeys::OverwriteYes), [this] { OnGiveUpConfirmed(); });
-    popup->SetSecondOption(Text(MessageKeys::OverwriteNo), [this] { OnGiveUpCancelled(); });
+    popup->SetCaption(PromptText(MessageKeys::ReturnToTitleQuestion) + kSeparator +
+                      PromptText(MessageKeys::LeaveNoteSecond));
+    popup->SetFirstOption(PromptText(MessageKeys::OverwriteYes), [this] { OnGiveUpConfirmed(); });
+    popup->SetSecondOption(PromptText(MessageKeys::OverwriteNo), [this] { OnGiveUpCancelled(); });
     popup->SetCursor(1);
     popup->Open();
     UiExtensions::SetObjectActive(popup->panelContent(), false);
@@ -222,7 +222,7 @@ void ContinuePromptScreen::EnterMenu() {
     if (popup == nullptr)
         return;  // the factory named the part it lacks
     popup->SetFirstOption(kResumeLabel, [this] { OnMenuResume(); });
-    popup->SetSecondOption(Text(kMenuGiveUpKey), [this] { OnMenuGiveUp(); });
+    popup->SetSecondOption(PromptText(kMenuGiveUpKey), [this] { OnMenuGiveUp(); });
     popup->SetFirstOptionPointer(false);
     popup->SetSecondOptionPointer(false);
     if (!popup->options.empty() && popup->options.front())

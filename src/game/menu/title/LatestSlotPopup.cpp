@@ -8,6 +8,7 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/owned/SaveSlotRow.h"
+#include "game/menu/title/ChoiceOptionList.h"
 #include "game/state/save/SaveManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
@@ -32,9 +33,7 @@ void RunAction(const LatestSlotPopup::Action& action) {
 }  // namespace
 
 ChoiceOption* LatestSlotPopup::OptionAt(std::int32_t index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= options.size())
-        return nullptr;
-    return options[static_cast<std::size_t>(index)].get();
+    return ChoiceOptionList::At(options, index);
 }
 
 void LatestSlotPopup::SetIndex(std::int32_t index) {
@@ -80,12 +79,7 @@ void LatestSlotPopup::ResetCursor() {
 }
 
 void LatestSlotPopup::PlaceCursorMark() {
-    ChoiceOption* option = OptionAt(index_);
-    eng::GameObject* anchor = option != nullptr ? option->cursorAnchor.get() : nullptr;
-    if (!cursor_ || !eng::Alive(anchor))
-        return;
-    cursor_->Follow(anchor);
-    cursor_->AttachTo(anchor, false);
+    ChoiceOptionList::PlaceCursor(cursor_.get(), options, index_);
 }
 
 void LatestSlotPopup::SetSlotCaption(std::int32_t slotNumber) {
@@ -132,39 +126,29 @@ void LatestSlotPopup::SetCurrentGame(const UserDataManager& userData) {
 }
 
 void LatestSlotPopup::SetFirstOption(const std::string& label, Action action) {
-    if (ChoiceOption* option = OptionAt(0))
-        UiExtensions::SetTextSafe(option->label.get(), label);
+    ChoiceOptionList::SetLabel(options, 0, label);
     firstAction_ = std::move(action);
 }
 
 void LatestSlotPopup::SetSecondOption(const std::string& label, Action action) {
-    if (ChoiceOption* option = OptionAt(1))
-        UiExtensions::SetTextSafe(option->label.get(), label);
+    ChoiceOptionList::SetLabel(options, 1, label);
     secondAction_ = std::move(action);
 }
 
 void LatestSlotPopup::SetFirstOptionEnabled(bool enabled) {
-    if (ChoiceOption* option = OptionAt(0))
-        option->enabled = enabled;
+    ChoiceOptionList::SetEnabled(options, 0, enabled);
 }
 
 void LatestSlotPopup::SetSecondOptionEnabled(bool enabled) {
-    if (ChoiceOption* option = OptionAt(1))
-        option->enabled = enabled;
-}
-
-void LatestSlotPopup::SetPointer(std::int32_t index, bool on) {
-    ChoiceOption* option = OptionAt(index);
-    if (option != nullptr && option->clickTarget)
-        option->clickTarget->set_interactable(on);
+    ChoiceOptionList::SetEnabled(options, 1, enabled);
 }
 
 void LatestSlotPopup::SetFirstOptionPointer(bool on) {
-    SetPointer(0, on);
+    ChoiceOptionList::SetPointer(options, 0, on);
 }
 
 void LatestSlotPopup::SetSecondOptionPointer(bool on) {
-    SetPointer(1, on);
+    ChoiceOptionList::SetPointer(options, 1, on);
 }
 
 void LatestSlotPopup::SetMessageText(const std::string& text) {
@@ -212,11 +196,7 @@ std::vector<MessageRequest> LatestSlotPopup::BuildKeyGuide() {
 }
 
 void LatestSlotPopup::RefreshHighlights() {
-    for (const eng::Ref<ChoiceOption>& option : options)
-        if (option)
-            option->SetHighlighted(false);
-    if (ChoiceOption* selected = OptionAt(index_))
-        selected->SetHighlighted(true);
+    ChoiceOptionList::Highlight(options, index_);
 }
 
 void LatestSlotPopup::UpdateInput() {

@@ -96,7 +96,6 @@ private:
     void SetIndex(std::int32_t index);
     void Choose(std::int32_t index);
     ChoiceOption* OptionAt(std::int32_t index) const;
-    void SetPointer(std::int32_t index, bool on);
 
     Action firstAction_;
     Action secondAction_;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/core/UiExtensions.h"
+#include "game/menu/title/ChoiceOptionList.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/sound/SoundManager.h"
@@ -13,9 +14,7 @@
 namespace game {
 
 ChoiceOption* VerticalChoicePopup::OptionAt(std::int32_t index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= options.size())
-        return nullptr;
-    return options[static_cast<std::size_t>(index)].get();
+    return ChoiceOptionList::At(options, index);
 }
 
 void VerticalChoicePopup::SetIndex(std::int32_t index) {
@@ -64,56 +63,37 @@ void VerticalChoicePopup::ResetCursor() {
 }
 
 void VerticalChoicePopup::PlaceCursorMark() {
-    ChoiceOption* option = OptionAt(index_);
-    eng::GameObject* anchor = option != nullptr ? option->cursorAnchor.get() : nullptr;
-    if (!cursor_ || !eng::Alive(anchor))
-        return;
-    cursor_->Follow(anchor);
-    cursor_->AttachTo(anchor, false);
+    ChoiceOptionList::PlaceCursor(cursor_.get(), options, index_);
 }
 
 void VerticalChoicePopup::SetFirstOption(const std::string& label, Action action) {
-    if (ChoiceOption* option = OptionAt(0))
-        UiExtensions::SetTextSafe(option->label.get(), label);
+    ChoiceOptionList::SetLabel(options, 0, label);
     firstAction_ = std::move(action);
 }
 
 void VerticalChoicePopup::SetSecondOption(const std::string& label, Action action) {
-    if (ChoiceOption* option = OptionAt(1))
-        UiExtensions::SetTextSafe(option->label.get(), label);
+    ChoiceOptionList::SetLabel(options, 1, label);
     secondAction_ = std::move(action);
 }
 
 void VerticalChoicePopup::SetFirstOptionEnabled(bool enabled) {
-    if (ChoiceOption* option = OptionAt(0))
-        option->enabled = enabled;
+    ChoiceOptionList::SetEnabled(options, 0, enabled);
 }
 
 void VerticalChoicePopup::SetSecondOptionEnabled(bool enabled) {
-    if (ChoiceOption* option = OptionAt(1))
-        option->enabled = enabled;
-}
-
-void VerticalChoicePopup::SetPointer(std::int32_t index, bool on) {
-    ChoiceOption* option = OptionAt(index);
-    if (option != nullptr && option->clickTarget)
-        option->clickTarget->set_interactable(on);
+    ChoiceOptionList::SetEnabled(options, 1, enabled);
 }
 
 void VerticalChoicePopup::SetFirstOptionPointer(bool on) {
-    SetPointer(0, on);
+    ChoiceOptionList::SetPointer(options, 0, on);
 }
 
 void VerticalChoicePopup::SetSecondOptionPointer(bool on) {
-    SetPointer(1, on);
+    ChoiceOptionList::SetPointer(options, 1, on);
 }
 
 void VerticalChoicePopup::RefreshHighlights() {
-    for (const eng::Ref<ChoiceOption>& option : options)
-        if (option)
-            option->SetHighlighted(false);
-    if (ChoiceOption* selected = OptionAt(index_))
-        selected->SetHighlighted(true);
+    ChoiceOptionList::Highlight(options, index_);
 }
 
 std::int32_t VerticalChoicePopup::ActiveOptionCount() const {

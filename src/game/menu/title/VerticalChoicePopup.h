@@ -65,7 +65,6 @@ private:
     void RunAction(std::int32_t index) const;
     std::int32_t ActiveOptionCount() const;
     ChoiceOption* OptionAt(std::int32_t index) const;
-    void SetPointer(std::int32_t index, bool on);
 
     Action firstAction_;
     Action secondAction_;
