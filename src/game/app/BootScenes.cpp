@@ -112,6 +112,7 @@
 #include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
+#include "game/ui/managers/PlayStatsHost.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/managers/PromptViewHost.h"
 #include "game/ui/managers/RecordTextWindow.h"
@@ -252,6 +253,7 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<UiManagerN>();
     // The screen hosts make their screens under the popups' layer.
     managers->AddComponent<ContinueScreenHost>()->parent = popups->transform();
+    managers->AddComponent<PlayStatsHost>()->parent = popups;
     managers->AddComponent<ViewerScreenHost>()->parent = popups->transform();
     managers->AddComponent<ActorWindowHost>()->parent = popups->transform();
     managers->AddComponent<AssetScreenHost>()->parent = popups->transform();

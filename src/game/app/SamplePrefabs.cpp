@@ -12,6 +12,7 @@
 #include "game/app/SampleNoticePrefab.h"
 #include "game/app/SampleOverlayPrefabs.h"
 #include "game/app/SampleSavePointPrefab.h"
+#include "game/app/SampleStatsPrefab.h"
 #include "game/app/SampleTimeLimitPrefabs.h"
 #include "game/app/SampleTitleSettingsPrefab.h"
 #include "game/app/SampleTouchPointerPrefab.h"
@@ -528,6 +529,7 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
     RegisterCaptionPanel(registry, store);
     SampleOverlayPrefabs::Register();
     SampleContinuePrefabs::Register();
+    SampleStatsPrefab::Register();
     const NameMapTable::Table& prefabs = names.prefabNames();
     for (std::size_t place = 0; place < prefabs.size(); ++place) {
         const auto& [group, entries] = prefabs[place];
@@ -608,6 +610,7 @@ void SamplePrefabs::RegisterParts() {
     RegisterCaptionPanel(registry, store);
     SampleOverlayPrefabs::Register();
     SampleContinuePrefabs::Register();
+    SampleStatsPrefab::Register();
     RegisterSavePointDialog(registry, store);
     RegisterViewerPrefabs(registry, store);
     // The popup managers' prefabs, every name of their registry group.

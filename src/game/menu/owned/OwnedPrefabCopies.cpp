@@ -27,6 +27,7 @@
 #include "game/menu/owned/MemberStatusBlock.h"
 #include "game/menu/owned/MenuHelpWindow.h"
 #include "game/menu/owned/OwnedItemListPanel.h"
+#include "game/menu/owned/PlayStatsOverlay.h"
 #include "game/menu/owned/RecordRowView.h"
 #include "game/menu/owned/SaveScreen.h"
 #include "game/menu/owned/SaveSlotList.h"
@@ -166,6 +167,8 @@ void RegisterSavePage() {
 void RegisterAnswerPanels() {
     ComponentCopiers::RegisterParts<ListScreenBase>({}, &ListScreenBase::canvasGroup, &ListScreenBase::rows,
                                                     &ListScreenBase::cursor);
+    ComponentCopiers::RegisterParts<PlayStatsOverlay>({}, &PlayStatsOverlay::keyGuide,
+                                                      &PlayStatsOverlay::rows);
     ComponentCopiers::RegisterParts<YesNoPanel>({}, &YesNoPanel::canvasGroup, &YesNoPanel::rows,
                                                 &YesNoPanel::cursor, &YesNoPanel::panelObject,
                                                 &YesNoPanel::positionConstraint);
