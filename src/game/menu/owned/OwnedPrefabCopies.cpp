@@ -36,6 +36,7 @@
 #include "game/menu/owned/SaveSlotRowView.h"
 #include "game/menu/owned/YesNoPanel.h"
 #include "game/ui/managers/ItemRowView.h"
+#include "game/ui/managers/PlayRecordRow.h"
 #include "game/ui/widgets/CharacterIconList.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/InterfacePrefabCopies.h"
