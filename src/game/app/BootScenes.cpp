@@ -58,6 +58,7 @@
 #include "game/menu/owned/ItemStorageHost.h"
 #include "game/menu/party/SavePointHost.h"
 #include "game/menu/title/ShopScreenHost.h"
+#include "game/menu/title/VerticalChoicePopup.h"
 #include "game/state/save/CloudSaveSync.h"
 #include "game/state/save/OptionsFile.h"
 #include "game/system/assets/AssetLoader.h"
@@ -112,6 +113,7 @@
 #include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
+#include "game/ui/managers/PlayStatsHost.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/managers/PromptViewHost.h"
 #include "game/ui/managers/RecordTextWindow.h"
@@ -186,6 +188,8 @@ void AddUiRoots(eng::GameObject* canvas) {
     auto* overlay = roots->AddComponent<MenuOverlayController>();
     overlay->overlayObject = CreateChild(roots, "MenuOverlay", true);
     auto* parts = roots->AddComponent<PrefabFactory>();
+    // The menus' own parts join the interface's table.
+    parts->AddPartType<VerticalChoicePopup>("VerticalChoicePopup");
     parts->Blocker = CreateChild(roots, "Blocker", true);
     parts->Blocker->SetActive(false);
     parts->PanelLayer = CreateChild(roots, "PanelLayer", true);
@@ -251,6 +255,7 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<UiManagerN>();
     // The screen hosts make their screens under the popups' layer.
     managers->AddComponent<ContinueScreenHost>()->parent = popups->transform();
+    managers->AddComponent<PlayStatsHost>()->parent = popups;
     managers->AddComponent<ViewerScreenHost>()->parent = popups->transform();
     managers->AddComponent<ActorWindowHost>()->parent = popups->transform();
     managers->AddComponent<AssetScreenHost>()->parent = popups->transform();

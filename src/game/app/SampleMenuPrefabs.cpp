@@ -388,7 +388,8 @@ void BuildItemScreen(eng::GameObject* root) {
     screen->picker = picker;
 }
 
-// A save slot row with every part of its view and three member places.
+}  // namespace
+
 owned::SaveSlotRow* BuildSaveSlotRow(eng::GameObject* root) {
     auto* view = root->AddComponent<owned::SaveSlotRowView>();
     view->thumbnail = UiChild(root, "Thumbnail")->AddComponent<eng::Image>();
@@ -408,6 +409,8 @@ owned::SaveSlotRow* BuildSaveSlotRow(eng::GameObject* root) {
     row->Reset();
     return row;
 }
+
+namespace {
 
 // The save slot list under `root` ("Slots"): its frame, rows, scroll marks and cursor.
 owned::SaveSlotList* BuildSaveSlotList(eng::GameObject* root) {

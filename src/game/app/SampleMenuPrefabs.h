@@ -12,10 +12,14 @@ class GameObject;
 namespace game {
 namespace owned {
 class MemberPanel;
-}
+class SaveSlotRow;
+}  // namespace owned
 namespace options {
 class OptionRow;
 }
+
+// A save slot row with every part of its view and three member places.
+owned::SaveSlotRow* BuildSaveSlotRow(eng::GameObject* root);
 
 // An options screen's row showing the option: its two cursor places, background, kind parts, list area and
 // texts, its row click on.

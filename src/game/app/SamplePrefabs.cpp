@@ -5,6 +5,7 @@
 #include "game/app/SampleAreaMapPrefabs.h"
 #include "game/app/SampleAreaMapSettings.h"
 #include "game/app/SampleCataloguePrefabs.h"
+#include "game/app/SampleContinuePrefabs.h"
 #include "game/app/SampleCutscenePrefabs.h"
 #include "game/app/SampleHudPrefabs.h"
 #include "game/app/SampleMenuPrefabs.h"
@@ -12,6 +13,7 @@
 #include "game/app/SampleNoticePrefab.h"
 #include "game/app/SampleOverlayPrefabs.h"
 #include "game/app/SampleSavePointPrefab.h"
+#include "game/app/SampleStatsPrefab.h"
 #include "game/app/SampleTimeLimitPrefabs.h"
 #include "game/app/SampleTitleSettingsPrefab.h"
 #include "game/app/SampleTouchPointerPrefab.h"
@@ -527,6 +529,8 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
     const eng::AssetStore& store = eng::Engine::Current().assets();
     RegisterCaptionPanel(registry, store);
     SampleOverlayPrefabs::Register();
+    SampleContinuePrefabs::Register();
+    SampleStatsPrefab::Register();
     const NameMapTable::Table& prefabs = names.prefabNames();
     for (std::size_t place = 0; place < prefabs.size(); ++place) {
         const auto& [group, entries] = prefabs[place];
@@ -606,6 +610,8 @@ void SamplePrefabs::RegisterParts() {
     const eng::AssetStore& store = eng::Engine::Current().assets();
     RegisterCaptionPanel(registry, store);
     SampleOverlayPrefabs::Register();
+    SampleContinuePrefabs::Register();
+    SampleStatsPrefab::Register();
     RegisterSavePointDialog(registry, store);
     SampleMusicPlayerPrefabs::Register();
     RegisterViewerPrefabs(registry, store);

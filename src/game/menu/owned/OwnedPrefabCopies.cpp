@@ -27,6 +27,7 @@
 #include "game/menu/owned/MemberStatusBlock.h"
 #include "game/menu/owned/MenuHelpWindow.h"
 #include "game/menu/owned/OwnedItemListPanel.h"
+#include "game/menu/owned/PlayStatsOverlay.h"
 #include "game/menu/owned/RecordRowView.h"
 #include "game/menu/owned/SaveScreen.h"
 #include "game/menu/owned/SaveSlotList.h"
@@ -35,6 +36,7 @@
 #include "game/menu/owned/SaveSlotRowView.h"
 #include "game/menu/owned/YesNoPanel.h"
 #include "game/ui/managers/ItemRowView.h"
+#include "game/ui/managers/PlayRecordRow.h"
 #include "game/ui/widgets/CharacterIconList.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/InterfacePrefabCopies.h"
@@ -166,6 +168,8 @@ void RegisterSavePage() {
 void RegisterAnswerPanels() {
     ComponentCopiers::RegisterParts<ListScreenBase>({}, &ListScreenBase::canvasGroup, &ListScreenBase::rows,
                                                     &ListScreenBase::cursor);
+    ComponentCopiers::RegisterParts<PlayStatsOverlay>({}, &PlayStatsOverlay::keyGuide,
+                                                      &PlayStatsOverlay::rows);
     ComponentCopiers::RegisterParts<YesNoPanel>({}, &YesNoPanel::canvasGroup, &YesNoPanel::rows,
                                                 &YesNoPanel::cursor, &YesNoPanel::panelObject,
                                                 &YesNoPanel::positionConstraint);

@@ -16,6 +16,9 @@
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/menu/owned/SaveSlotRow.h"
+#include "game/menu/title/ContinuePromptScreen.h"
+#include "game/menu/title/ContinueSlotPanel.h"
+#include "game/menu/title/LatestSlotPopup.h"
 #include "game/menu/title/NewGameStarter.h"
 #include "game/menu/title/TitleCommandList.h"
 #include "game/menu/title/TitleMenu.h"
@@ -24,6 +27,7 @@
 #include "game/menu/title/TitleSettingsHost.h"
 #include "game/menu/title/TitleTextPanel.h"
 #include "game/menu/title/TitleTextPanelParts.h"
+#include "game/menu/title/VerticalChoicePopup.h"
 #include "game/system/text/PromptLabel.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/RecyclingListView.h"
@@ -85,6 +89,17 @@ void RegisterLoadPanel() {
     ComponentCopiers::RegisterParts<PanelCaption>({}, &PanelCaption::label);
     ComponentCopiers::RegisterParts<KeyGuideBar>({}, &KeyGuideBar::entries);
 }
+// The continue prompt with its slot popup, and the stacked popup it makes on demand.
+void RegisterContinuePrompt() {
+    using eng::ComponentCopiers;
+    ComponentCopiers::RegisterParts<ContinuePromptScreen>({}, &ContinuePromptScreen::slotPanel,
+                                                          &ContinuePromptScreen::keyGuide);
+    ComponentCopiers::RegisterParts<ContinueSlotPanel>({}, &ContinueSlotPanel::popup);
+    ComponentCopiers::RegisterParts<LatestSlotPopup>(
+        {}, &LatestSlotPopup::summaryRow, &LatestSlotPopup::messageLabel, &LatestSlotPopup::captionLabel,
+        &LatestSlotPopup::thirdLabel, &LatestSlotPopup::options);
+    ComponentCopiers::RegisterParts<VerticalChoicePopup>({}, &VerticalChoicePopup::options);
+}
 }  // namespace
 
 void RegisterTitlePrefabCopiers() {
@@ -93,6 +108,7 @@ void RegisterTitlePrefabCopiers() {
         owned::RegisterOwnedPrefabCopiers();
         RegisterMenuAndParts();
         RegisterLoadPanel();
+        RegisterContinuePrompt();
         return true;
     }();
     (void)registered;

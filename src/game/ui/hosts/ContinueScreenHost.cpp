@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/math/Color.h"
 #include "game/state/save/SaveManager.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/scenes/MainSceneOwner.h"
@@ -85,7 +86,9 @@ void ContinueScreenHost::Reveal() {
         if (self && self->onResult)
             self->onResult(true);
     };
-    fader->CrossFade(kRevealSeconds);
+    // Towards the transparent colour: the fade's end is then its target too, which the return to the title
+    // waits for before it tears the field down.
+    fader->CrossFade(kRevealSeconds, eng::Color::clear());
 }
 
 }  // namespace game

@@ -36,6 +36,7 @@
 #include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
+#include "game/ui/managers/PlayStatsHost.h"
 #include "game/ui/managers/RecordTextWindow.h"
 #include "game/ui/managers/ResultPopupManager.h"
 #include "game/ui/managers/SaveViewHost.h"
@@ -148,6 +149,7 @@ const std::vector<SceneLoadStep>& LoadSteps() {
                         ? host->LoadRoutine()
                         : Nothing();
          }},
+        {"PlayStatsHost", [] { return PlayStatsHost::Instance()->LoadRoutine(); }},
         {"ViewerScreenHost",
          [] {
              const eng::Ref<ViewerScreenHost>& host = ViewerScreenHost::Instance();
@@ -188,6 +190,7 @@ const std::vector<FrameStep>& FrameSteps() {
         {"UiManagerC", [] { UiManagerC::Instance()->Tick(); }, nullptr},
         {"FormationWidgetHost", [] { FormationWidgetHost::Instance()->Tick(); }, nullptr},
         {"ContinueScreenHost", [] { ContinueScreenHost::Instance()->Tick(); }, nullptr},
+        {"PlayStatsHost", [] { PlayStatsHost::Instance()->Tick(); }, nullptr},
         {"ViewerScreenHost", [] { ViewerScreenHost::Instance()->Tick(); }, nullptr},
         {"ActorWindowHost", [] { ActorWindowHost::Instance()->Tick(); }, nullptr},
         {"AssetScreenHost", [] { AssetScreenHost::Instance()->Tick(); }, nullptr},

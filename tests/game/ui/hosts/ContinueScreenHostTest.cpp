@@ -91,6 +91,7 @@ TEST_F(ContinueScreenHostTest, TheWayToTheTitleChangesToState14AndRevealsOnce) {
     EXPECT_EQ(main->states, std::vector<int>{14});
     Frames(90);
     EXPECT_TRUE(fader->IsTransparent());
+    EXPECT_TRUE(fader->IsAtTarget()) << "the main scene's return to the title waits for the fade's target";
     EXPECT_EQ(results, std::vector<bool>{true});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -35,7 +36,9 @@ protected:
         auto store = std::make_unique<game::RegistryStore>();
         game::RegistryGroup& entries = store->AddGroup(group);
         for (const auto& [key, recipe] : prefabs) {
-            names->push_back(key);
+            // A key the sample already names keeps its one line; the test's registry gives its address.
+            if (std::find(names->begin(), names->end(), nlohmann::json(key)) == names->end())
+                names->push_back(key);
             // Each call names prefabs of its own, so a test may name a key again with another recipe.
             const std::string address = "ui/test/" + std::to_string(++calls_) + "/" + group + "/" + key;
             entries.Add(key, address);

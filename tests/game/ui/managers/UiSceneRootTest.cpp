@@ -36,6 +36,7 @@
 #include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
+#include "game/ui/managers/PlayStatsHost.h"
 #include "game/ui/managers/RecordTextWindow.h"
 #include "game/ui/managers/ResultPopupManager.h"
 #include "game/ui/managers/SaveViewHost.h"
@@ -113,6 +114,7 @@ protected:
         managers->AddComponent<game::UiManagerL>();
         managers->AddComponent<game::UiManagerM>();
         managers->AddComponent<game::UiManagerN>();
+        managers->AddComponent<game::PlayStatsHost>();
         for (eng::Ref<eng::Component>* parent : {&managers->AddComponent<game::ContinueScreenHost>()->parent,
                                                  &managers->AddComponent<game::ViewerScreenHost>()->parent,
                                                  &managers->AddComponent<game::ActorWindowHost>()->parent,
@@ -157,25 +159,25 @@ protected:
 TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrder) {
     root->Initialize();
     EXPECT_EQ(calls,
-              (Lines{"init MessageWindow",       "init MessageConfirmWindow", "init MessageChoiceWindow",
-                     "init ChoiceListWindow",    "init UiManagerB",           "init ParameterPanelOverlay",
-                     "init TextPanelOverlay",    "init UiManagerC",           "init BannerOverlayHost",
-                     "init MeasureService",      "init ProviderHolderA",      "init ProviderHolderB",
-                     "load MeshColourTable",     "load PickListManager",      "load SelectionLauncher",
-                     "load ResultPopupManager",  "load EventPanelManager",    "load TextSequenceOverlay",
-                     "load CharacterPicker",     "load UiScreenManager",      "load SaveViewHost",
-                     "load FadeViewHost",        "load PanelOverlayHost",     "load CountdownOverlayHost",
-                     "load RecordTextWindow",    "load ContinueScreenHost",   "load ViewerScreenHost",
-                     "load ActorWindowHost",     "load AssetScreenHost",      "load LinesDisplayHost",
-                     "start FormationWidgetHost"}));
+              (Lines{"init MessageWindow",      "init MessageConfirmWindow", "init MessageChoiceWindow",
+                     "init ChoiceListWindow",   "init UiManagerB",           "init ParameterPanelOverlay",
+                     "init TextPanelOverlay",   "init UiManagerC",           "init BannerOverlayHost",
+                     "init MeasureService",     "init ProviderHolderA",      "init ProviderHolderB",
+                     "load MeshColourTable",    "load PickListManager",      "load SelectionLauncher",
+                     "load ResultPopupManager", "load EventPanelManager",    "load TextSequenceOverlay",
+                     "load CharacterPicker",    "load UiScreenManager",      "load SaveViewHost",
+                     "load FadeViewHost",       "load PanelOverlayHost",     "load CountdownOverlayHost",
+                     "load RecordTextWindow",   "load ContinueScreenHost",   "load PlayStatsHost",
+                     "load ViewerScreenHost",   "load ActorWindowHost",      "load AssetScreenHost",
+                     "load LinesDisplayHost",   "start FormationWidgetHost"}));
     for (const eng::Ref<eng::Canvas>& canvas : {root->canvasA, root->canvasB}) {
         EXPECT_EQ(canvas->gameObject()->layer(), UiSceneRoot::kHiddenLayer);
         EXPECT_EQ(canvas->worldCamera(), game::CameraManager::Instance()->GetCamera02().get());
     }
     EXPECT_EQ(set->GetRunner()->GetQueuedCount(), 1u) << "the loading runs in the owner";
-    // The sample names none of the screen hosts' screens: each says so once, and nothing waits on them.
-    for (const char* line : {"ContinueScreenHost: the name table names no screen",
-                             "ViewerScreenHost: the name table names no screen",
+    // The sample names none of the other screen hosts' screens (only the continue prompt and the play
+    // statistics overlay): each says so once, and nothing waits on them.
+    for (const char* line : {"ViewerScreenHost: the name table names no screen",
                              "ActorWindowHost: the name table names no actor window",
                              "AssetScreenHost: the name table names no asset screen"})
         EXPECT_EQ(console().Count(eng::LogType::Error, line), 1u) << line;
@@ -189,10 +191,10 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
                       "tick AnyInputWaiter",       "tick ChoiceListWindow",    "tick UiScreenManager",
                       "tick SaveViewHost",         "tick FadeViewHost",        "tick PanelOverlayHost",
                       "tick CountdownOverlayHost", "tick UiPanelManager",      "tick UiManagerC",
-                      "tick FormationWidgetHost",  "tick ContinueScreenHost",  "tick ViewerScreenHost",
-                      "tick ActorWindowHost",      "tick AssetScreenHost",     "check UiManagerL",
-                      "check UiManagerM",          "check UiManagerN",         "check ProviderHolderA",
-                      "check ProviderHolderB"};
+                      "tick FormationWidgetHost",  "tick ContinueScreenHost",  "tick PlayStatsHost",
+                      "tick ViewerScreenHost",     "tick ActorWindowHost",     "tick AssetScreenHost",
+                      "check UiManagerL",          "check UiManagerM",         "check UiManagerN",
+                      "check ProviderHolderA",     "check ProviderHolderB"};
     EXPECT_EQ(calls, frame);
     EXPECT_EQ(eng::GameObject::Find("Placeholder"), nullptr) << "the managers exist: the placeholder went";
 
