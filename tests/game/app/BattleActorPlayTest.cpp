@@ -1,8 +1,8 @@
 // The units' actors in the running game: the road's battle from the field, fought by keys (as in
 // BattleFromFieldTest). Every unit of the battle has its motion controller on its view and an actor of its
 // kind (the party's actor of the game's variant for the members, the foes' animator for the rats); Ada's
-// attack steps her out 16 px in front of her first-row place and back home before the next action runs, and
-// the battle still plays to the field. Her strike is the weapon selection's fallback pose of her first hand.
+// attack steps her out 16 px in front of her first-row place, her sword's strike hops 24 px further, and she
+// is back home before the next action runs; the battle still plays to the field.
 
 #include <gtest/gtest.h>
 
@@ -61,8 +61,9 @@ TEST_F(BattleActorPlayTest, EveryUnitHasItsActorAndAdasAttackStepsOutAndHomeBefo
     game::BattleUnit* ada = battle.GetPartyUnits().front();
     game::BattleUnitView* adaView = ViewOf(*ada);
     const eng::Vector3 home = adaView->transform()->localPosition();
-    // Frame by frame until her first attack is over: while it executes she moves only along x, at most 16 px
-    // out, and no other action starts before she stands home again.
+    // Frame by frame until her first attack is over: while it executes she steps 16 px out, hops (never below
+    // her row, at most 8 px up) 24 px further and back, and no other action starts before she stands home
+    // again.
     bool acted = false;
     bool steppedOut = false;
     float furthest = home.x;
@@ -74,7 +75,8 @@ TEST_F(BattleActorPlayTest, EveryUnitHasItsActorAndAdasAttackStepsOutAndHomeBefo
                 acted = true;
                 furthest = std::min(furthest, at.x);
                 steppedOut = steppedOut || at.x == home.x - 16.0f;
-                EXPECT_EQ(at.y, home.y);
+                EXPECT_GE(at.y, home.y);
+                EXPECT_LE(at.y, home.y + 8.0f);
                 return false;
             }
             if (acted)
@@ -84,7 +86,7 @@ TEST_F(BattleActorPlayTest, EveryUnitHasItsActorAndAdasAttackStepsOutAndHomeBefo
         3000);
     ASSERT_TRUE(done) << Log();
     EXPECT_TRUE(steppedOut) << "her attack stepped her out; furthest x " << furthest << " from " << home.x;
-    EXPECT_EQ(furthest, home.x - 16.0f);
+    EXPECT_EQ(furthest, home.x - 16.0f - 24.0f);
     EXPECT_EQ(adaView->motion->GetMotionOverride(), 0) << "idle again";
 
     ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 7000)) << Log();
@@ -150,38 +152,70 @@ TEST_F(BattleActorPlayTest, AdasAttackShowsHerWeaponInHerFirstHand) {
 }
 
 // The strike Ada's attack shows is the weapon selection's: the game's variant installs it as the hub's
-// motion-id provider, and her Bronze Sword, which has no look of a weapon block's category, strikes in the
-// first hand's fallback poses (12, 14) and never enters a weapon block.
-TEST_F(BattleActorPlayTest, AdasStrikeIsTheWeaponSelectionsFallbackPoseOfHerFirstHand) {
+// motion-id provider, and her Bronze Sword's look (equipment record 1, look kind 3) picks the slashes' block.
+// Her attack enters the first hand's timed key of that block (53), never a fallback pose (12 to 15): from
+// where the block begins she hops 24 px towards the foes, no higher than 8 px, strikes with the three
+// slashes, and lands back where the hop began before she leaves the block.
+TEST_F(BattleActorPlayTest, AdasBronzeSwordStrikePlaysTheSlashesBlockOfItsLook) {
     StartRoadBattle();
     const game::MotionIdHook* hook = game::ServiceHub::Instance().Hook<game::MotionIdHook>();
     ASSERT_NE(hook, nullptr);
     EXPECT_NE(dynamic_cast<const game::WeaponMotionSelection*>(hook->Provider()), nullptr);
     game::BattleManager& battle = game::BattleManager::Instance();
     game::BattleUnit* ada = battle.GetPartyUnits().front();
-    game::ActorStateMachineBase* actor = ViewOf(*ada)->GetAnimator();
+    auto* adaView = dynamic_cast<game::PartyUnitView*>(ViewOf(*ada));
+    ASSERT_NE(adaView, nullptr);
+    EXPECT_EQ(adaView->firstHand->GetWeaponId(), 1) << "the Bronze Sword's equipment record";
+    EXPECT_EQ(adaView->firstHand->GetLookKind(), 3);
+    EXPECT_EQ(game::WeaponMotionSelection::BlockOf(game::WeaponMotionSelection::HandCategory(ada, true)), 51);
+    auto* actor = dynamic_cast<game::BattleUnitActor*>(adaView->GetAnimator());
     ASSERT_NE(actor, nullptr);
+
     bool acted = false;
-    bool struck = false;
+    bool fallback = false;
     bool inBlock = false;
+    bool slashed = false;
+    eng::Vector3 before = adaView->transform()->localPosition();
+    eng::Vector3 blockStart;
+    float nearest = 0.0f;
+    float highest = 0.0f;
+    eng::Vector3 leftAt;
+    bool left = false;
     const bool done = host.RunUntil(
         [&] {
             const game::BattleAction* current = battle.GetActionQueue().GetCurrentAction();
             const std::int32_t state = actor->GetCurrentState();
+            const eng::Vector3 at = adaView->transform()->localPosition();
             if (current != nullptr && current->actor == ada) {
                 acted = true;
-                struck = struck || state == 12 || state == 14;
-                inBlock = inBlock || (state >= 35 && state <= 58);
+                fallback = fallback || (state >= 12 && state <= 15);
+                if (state == 53) {
+                    if (!inBlock)
+                        blockStart = before;
+                    inBlock = true;
+                    nearest = std::min(nearest, at.x - blockStart.x);
+                    highest = std::max(highest, at.y - blockStart.y);
+                    slashed = slashed || !actor->slashEffects.empty();
+                } else if (inBlock && !left) {
+                    left = true;
+                    leftAt = before;
+                }
+                before = at;
                 return false;
             }
             return acted;
         },
         3000);
     ASSERT_TRUE(done) << Log();
-    EXPECT_TRUE(struck) << "her first hand's fallback pose";
-    EXPECT_FALSE(inBlock);
-    EXPECT_EQ(game::WeaponMotionSelection::BlockOf(game::WeaponMotionSelection::HandCategory(ada, true)), 0)
-        << "the sword's category has no block";
+    EXPECT_FALSE(fallback) << "no fallback pose";
+    ASSERT_TRUE(inBlock) << "the first hand's timed key of the slashes' block";
+    EXPECT_EQ(nearest, -24.0f) << "the hop's reach towards the foes";
+    EXPECT_GT(highest, 0.0f) << "a hop, not a walk";
+    EXPECT_LE(highest, 8.0f);
+    EXPECT_TRUE(slashed) << "the strike's slashes";
+    ASSERT_TRUE(left);
+    EXPECT_EQ(leftAt, blockStart) << "back where the hop began";
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
 }
 
 // A member a rat hurts sways on her view's sway widget (state 21): 2 px aside and back, and she stands where

@@ -7,6 +7,7 @@
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/core/VariantSelectorD.h"
 #include "game/data/master/AssetPathTable.h"
+#include "game/data/master/EquipmentRecord.h"
 #include "game/data/rules/AssetNames.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
@@ -40,7 +41,11 @@ std::int32_t BattleRules::GetWeaponId(const OwnedCharacter& character, bool firs
     const auto& equipment = character.Equipment();
     const auto it =
         equipment.find(firstHand ? OwnedCharacter::kFirstHandSlot : OwnedCharacter::kSecondHandSlot);
-    return it != equipment.end() && it->second != nullptr ? it->second->GetId() : 0;
+    // The weapon sprite looks the id up in the equipment table: the held item's equipment record, not its
+    // content id (the two differ, and a content id would fall through to the fallback weapon).
+    const EquipmentRecord* weapon =
+        it != equipment.end() && it->second != nullptr ? it->second->GetKindTwoDetail() : nullptr;
+    return weapon != nullptr ? weapon->GetId() : 0;
 }
 
 }  // namespace game

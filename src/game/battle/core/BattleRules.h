@@ -68,7 +68,8 @@ public:
     // Whether the command brings the special weapons into play (dice, HP-scaling, lost-HP, healing, draining,
     // MP-draining, added conditions).
     virtual bool AppliesWeaponSpecials(const MasterRecord* /*command*/) const { return false; }
-    // The weapon look of the character's first or second hand: the id of the item held there, 0 for none.
+    // The weapon of the character's first or second hand: the equipment record of the item held there, 0 for
+    // none or an item that is no equipment.
     virtual std::int32_t GetWeaponId(const OwnedCharacter& character, bool firstHand) const;
     // --- what the battle effects ask -------------------------------------------------------------------
     // Whether the effect track may not play: the track suppresses itself and its effect is destroyed. No

@@ -220,6 +220,9 @@ public:
     std::int32_t hopsDone = 0;
     bool flagA = false;
     eng::Vector3 hopOrigin;
+    // The start of the step out, which a weapon block's hop writes over and its return gives back: the step
+    // back goes to the start it finds, so the member ends where she stood before the attack.
+    eng::Vector3 stepOutStart;
     bool busy = false;
     // The current step ends with a turn (a throw's step).
     bool turnAround = false;

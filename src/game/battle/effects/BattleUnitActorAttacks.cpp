@@ -104,6 +104,7 @@ eng::Vector3 BattleUnitActor::PoseValue(bool firstHand) {
 }
 
 void BattleUnitActor::BeginStep() {
+    stepOutStart = startPosition;
     if (IsSteppingKind()) {
         startPosition = GetView().GetActorLocalPosition();
         homePosition = startPosition;
@@ -139,8 +140,8 @@ void BattleUnitActor::ReturnHome(std::int32_t& subStep) {
         return;
     busy = false;
     subStep = 0;
-    startPosition = GetView().GetActorLocalPosition();
-    targetPosition = startPosition;
+    targetPosition = GetView().GetActorLocalPosition();
+    startPosition = stepOutStart;
     EnterIdle();
     SetCycle(kAttackEndCycle);
 }

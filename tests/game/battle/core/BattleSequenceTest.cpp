@@ -203,6 +203,9 @@ TEST_F(BattleSequenceTest, BeginSetsTheSpeedFactorAndTheEncounterAndSetUpGivesTh
     game::ConfigManager::Instance().SetBattleTimeMode(1);
     settings->SetOptionA(4);
     settings->SetOptionB(0);
+    // The items the set-up copies: it copies them before it makes the units, whose members this fixture
+    // creates then (the Bronze Sword the sample's Ada starts wearing joins the store only after the copy).
+    const auto owned = game::UserDataManager::Instance().GetAllItems();
     controller->Begin(&spawner, false, 7);
     EXPECT_FLOAT_EQ(Battle().GetSpeedFactor(), 1.5f);
     EXPECT_EQ(game::ConfigManager::Instance().GetBattleTimeMode(), 1);
@@ -214,7 +217,6 @@ TEST_F(BattleSequenceTest, BeginSetsTheSpeedFactorAndTheEncounterAndSetUpGivesTh
     Step(3);
     EXPECT_EQ(controller->CurrentKey(), 2) << "waits for the scene's set-up";
 
-    const auto owned = game::UserDataManager::Instance().GetAllItems();
     const auto& copies = Battle().GetCounterTable().Items();
     ASSERT_EQ(copies.size(), owned.size());
     ASSERT_FALSE(copies.empty());

@@ -116,6 +116,8 @@ TEST_F(BattleUnitActorAttackTest, EveryTimedBlockOfASteppingAttackHopsForwardAnd
         for (int key : {block + 2, block + 3}) {
             actor->RequestState(0);
             view->transform()->set_localPosition({10.0f, 5.0f, 0.0f});
+            // Where the step out began: the step back after the block goes there.
+            actor->startPosition = {26.0f, 5.0f, 0.0f};
             actor->RequestState(key);
             EXPECT_TRUE(actor->busy) << "state " << key;
             EXPECT_FALSE(actor->CanProceed()) << "state " << key;
@@ -133,6 +135,8 @@ TEST_F(BattleUnitActorAttackTest, EveryTimedBlockOfASteppingAttackHopsForwardAnd
             EXPECT_EQ(furthest, 10.0f - BattleUnitActor::kAttackStep) << "state " << key;
             EXPECT_NEAR(highest, 13.0f, 0.1f) << "state " << key;
             EXPECT_EQ(Position(), eng::Vector3(10.0f, 5.0f, 0.0f)) << "state " << key;
+            EXPECT_EQ(actor->startPosition, eng::Vector3(26.0f, 5.0f, 0.0f))
+                << "state " << key << ": the block gives the step out's start back";
             EXPECT_EQ(Playing(), MotionNameTable::Get(0)) << "state " << key;
             EXPECT_FALSE(view->firstHand->gameObject()->activeSelf()) << "state " << key;
             EXPECT_FALSE(view->secondHand->gameObject()->activeSelf()) << "state " << key;

@@ -224,26 +224,28 @@ TEST_F(BattleUnitAssemblyTest, PartyUnitsComeOutInSlotOrderAndASlotOutsideTheSav
     EXPECT_EQ(roster.PartyUnits().size(), 3u) << "a refused unit is not registered";
 }
 
+// A hand shows the weapon of its item's equipment record (here the content id + 100), not the content id.
 TEST_F(BattleUnitAssemblyTest, AnItemOfColumnThreeThirteenInTheFirstHandHidesOnlyThatHandsWeapon) {
-    const auto equipment = master_test::MakeRecord<game::EquipmentRecord>({{0, 1}});
     struct Hand {
         std::int32_t id;
         std::int32_t column3;
     };
     std::vector<std::unique_ptr<game::ContentRecord>> records;
+    std::vector<std::unique_ptr<game::EquipmentRecord>> weapons;
     const auto item = [&](Hand hand) {
         records.push_back(
             master_test::MakeRecord<game::ContentRecord>({{0, hand.id}, {2, 2}, {3, hand.column3}}));
-        return std::make_shared<game::OwnedItem>(records.back().get(), equipment.get(), 1, nullptr);
+        weapons.push_back(master_test::MakeRecord<game::EquipmentRecord>({{0, hand.id + 100}}));
+        return std::make_shared<game::OwnedItem>(records.back().get(), weapons.back().get(), 1, nullptr);
     };
     character.SetEquipment(game::OwnedCharacter::kFirstHandSlot, item({21, 13}));
     character.SetEquipment(game::OwnedCharacter::kSecondHandSlot, item({22, 0}));
     BattleUnitAssembly::RefreshPartyUnitLook(unit);
-    EXPECT_EQ(Hands(), std::make_pair(0, 22));
+    EXPECT_EQ(Hands(), std::make_pair(0, 122));
     character.SetEquipment(game::OwnedCharacter::kFirstHandSlot, item({23, 0}));
     character.SetEquipment(game::OwnedCharacter::kSecondHandSlot, item({24, 13}));
     BattleUnitAssembly::RefreshPartyUnitLook(unit);
-    EXPECT_EQ(Hands(), std::make_pair(23, 0)) << "the second hand follows its own slot";
+    EXPECT_EQ(Hands(), std::make_pair(123, 0)) << "the second hand follows its own slot";
 }
 
 // Build variant 6, where a foe may show a party member's look.

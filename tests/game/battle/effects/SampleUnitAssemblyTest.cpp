@@ -86,9 +86,11 @@ TEST_F(SampleUnitAssemblyTest, ThePartyStandsInSlotOrderBesideTheTwoRatsAndAdasS
     }
 
     game::BattleUnit& ada = *roster.PartyUnits()[0];
-    EXPECT_EQ(ViewOf(ada)->firstHand->GetWeaponId(), 11) << "the Bronze Sword, shown at creation";
+    // The hand shows the sword's equipment record (1), not its content id (11), and so the sword's look.
+    EXPECT_EQ(ViewOf(ada)->firstHand->GetWeaponId(), 1) << "the Bronze Sword, shown at creation";
+    EXPECT_EQ(ViewOf(ada)->firstHand->GetLookKind(), 3);
     manager->TickParty();
-    EXPECT_EQ(ViewOf(ada)->firstHand->GetWeaponId(), 11);
+    EXPECT_EQ(ViewOf(ada)->firstHand->GetWeaponId(), 1);
     EXPECT_EQ(ViewOf(ada)->secondHand->GetWeaponId(), 0);
 
     const std::int32_t hp = ada.GetParameters()->GetCurrentHp();

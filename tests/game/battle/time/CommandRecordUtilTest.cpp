@@ -76,7 +76,9 @@ TEST_F(CommandRecordUtilTest, TheEffectTableIsTwoTriplesOfTheEffectSetOrANamedSc
 }
 
 TEST_F(CommandRecordUtilTest, EmptyHandsHoldNoTwoWeaponsAndGrantNoReactions) {
-    const game::OwnedCharacter& ada = *party[0]->GetCharacter();
+    game::OwnedCharacter& ada = *party[0]->GetCharacter();
+    // The sample's Ada starts with the Bronze Sword; these cases want her hands empty.
+    ada.Equipment().clear();
     EXPECT_EQ(CommandRecordUtil::GetSlotRecord1(ada), nullptr);
     EXPECT_EQ(CommandRecordUtil::GetSlotRecord2(ada), nullptr);
     EXPECT_FALSE(CommandRecordUtil::HasTwoWeaponClasses(ada));

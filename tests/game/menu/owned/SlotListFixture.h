@@ -17,6 +17,7 @@
 #include "game/menu/items/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotRowFixture.h"
+#include "game/menu/owned/StartingEquipment.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/CharacterCreation.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -51,6 +52,7 @@ protected:
                                                   "Ada");
         game::UserDataManager& user = game::UserDataManager::Instance();
         ASSERT_FALSE(user.Characters().empty());
+        menu_test::TakeOffStartingEquipment(user);
         user.Formation().clear();
         auto entry = std::make_shared<game::FormationEntry>();
         entry->SetCharacterId(user.Characters().front()->GetId());

@@ -28,6 +28,7 @@
 #include "game/data/master/FormationEntry.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/menu/owned/StartingEquipment.h"
 #include "game/state/party/CharacterCreation.h"
 #include "game/state/party/PartyTestSupport.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -143,6 +144,7 @@ protected:
         store.Clear();
         for (int id = 1; id <= 4; ++id)
             game::CharacterCreation::CreateFromMaster(data->Get<game::CharacterRecord>(id), "");
+        menu_test::TakeOffStartingEquipment(store);
         store.Formation().clear();
         for (int id : {panel_test::kAda, panel_test::kDorn})
             store.Formation().push_back(std::make_shared<game::FormationEntry>(

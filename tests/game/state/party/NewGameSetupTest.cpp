@@ -122,9 +122,11 @@ TEST_F(NewGameSetupTest, TheStartLocationStockAndJobs) {
     game::UserDataManager& store = game::UserDataManager::Instance();
     EXPECT_EQ(store.GetMoney(), 200);
     const auto items = store.GetItemsA();
-    ASSERT_EQ(items.size(), 1u) << "the sample's equipment is not marked: only the Herb Tonics";
+    ASSERT_EQ(items.size(), 2u) << "the Herb Tonics and the Bronze Sword Ada starts with";
     EXPECT_EQ(items[0]->GetId(), 1);
     EXPECT_EQ(items[0]->GetCount(), 5);
+    EXPECT_EQ(items[1]->GetId(), 11);
+    EXPECT_EQ(items[1]->GetCount(), 1);
     ASSERT_EQ(store.GetKnownJobs().size(), 1u);
     EXPECT_EQ(store.GetKnownJobs()[0]->GetId(), 1);
     EXPECT_FALSE(store.FieldObjects().empty()) << "the field objects marked in the data are seeded";
