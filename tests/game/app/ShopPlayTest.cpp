@@ -142,13 +142,13 @@ TEST_F(ShopPlayTest, TheKeeperAndTheSmithTradeThroughTheKeyShopAndTheirEventsEnd
     ASSERT_TRUE(host.RunUntil([&] { return Logged("Shop: bought 1 x Bronze Sword"); }, 250));
     EXPECT_EQ(screen->shopType(), 2);
     EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), 200 - 60 + 15 - 120);
-    EXPECT_EQ(OwnedCount(kBronzeSword), 1);
+    EXPECT_EQ(OwnedCount(kBronzeSword), 2) << "the sword Ada starts wearing and the one bought";
     ASSERT_TRUE(host.RunUntil([&] { return screen->state() == ShopScreen::kBuyList; }, 5));
     game::title::ShopListPanel* panel = screen->listPanel();
     ASSERT_TRUE(panel != nullptr && panel->list);
     const game::title::ShopItemRow* swordRow = panel->list->itemRows().front().get();
     ASSERT_EQ(swordRow->id(), kBronzeSword);
-    EXPECT_EQ(swordRow->view->ownedText->text(), "1");
+    EXPECT_EQ(swordRow->view->ownedText->text(), "2");
 
     ASSERT_TRUE(host.RunUntil([&] { return Logged("Event 'emberford_smithy' ended"); }, 200));
     const std::vector<std::string> expected{

@@ -102,14 +102,16 @@ TEST_F(PartyScriptHelperTest, RemovingTheDownConditionLeavesOneHp) {
 }
 
 TEST_F(PartyScriptHelperTest, EquipmentMovesInAndOutOfTheItemListOneCopyAPiece) {
+    // The new game's stock already holds the sword Ada starts wearing: the counts below are on top of it.
+    const auto before = Held(kSword);
     Wear(1, 1, kSword);
     Wear(1, 3, kEmptyItem);
     game::PartyRules::AddItemById(kSword, 2);
     EXPECT_TRUE(PartyScriptHelper::TakeMemberRecords(1));
-    EXPECT_EQ(Held(kSword), 1);
+    EXPECT_EQ(Held(kSword), before + 1);
     EXPECT_TRUE(PartyScriptHelper::ReturnMemberRecords(1));
     EXPECT_TRUE(PartyScriptHelper::ReturnMemberRecords(1));
-    EXPECT_EQ(Held(kSword), 3);
+    EXPECT_EQ(Held(kSword), before + 3);
     EXPECT_EQ(Held(kEmptyItem), 0);
     EXPECT_FALSE(PartyScriptHelper::ReturnMemberRecords(4)) << "Dorn is not owned";
     try {
