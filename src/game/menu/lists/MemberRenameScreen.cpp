@@ -144,20 +144,12 @@ ChoicePopup* MemberRenameScreen::MakePopup() {
     return PrefabFactory::HasInstance() ? PrefabFactory::Instance()->Create<ChoicePopup>() : nullptr;
 }
 
-bool MemberRenameScreen::OpenTextEntry(const std::string& current) {
-    if (!TextInputService::HasInstance())
-        return false;
-    const eng::Ref<MemberRenameScreen> self(this);
-    return TextInputService::Instance()->Open(
-        "", current, static_cast<std::int32_t>(kNameWidth),
-        [self](const std::string& text) {
-            if (self)
-                self->OnNameEntered(text);
-        },
-        [self] {
-            if (self)
-                self->RequestState(1);
-        });
+bool MemberRenameScreen::OpenTextEntry(const std::string& current,
+                                       std::function<void(const std::string&)> onSubmit,
+                                       std::function<void()> onCancel) {
+    return TextInputService::HasInstance() &&
+           TextInputService::Instance()->Open("", current, static_cast<std::int32_t>(kNameWidth),
+                                              std::move(onSubmit), std::move(onCancel));
 }
 
 // --- rows and cursor ----------------------------------------------------------------------------------
@@ -309,7 +301,17 @@ void MemberRenameScreen::EnterNameEntry() {
         guideBar->SetEntries({});
     const std::string current = selected_ != nullptr ? selected_->GetName() : std::string();
     // An entry that cannot open would leave the screen waiting for a name that never comes.
-    if (selected_ == nullptr || !OpenTextEntry(current))
+    const eng::Ref<MemberRenameScreen> self(this);
+    const auto entered = [self](const std::string& text) {
+        if (self)
+            self->OnNameEntered(text);
+    };
+    const auto cancelled = [self] {
+        if (self)
+            self->RequestState(1);
+    };
+    const bool opened = selected_ != nullptr && OpenTextEntry(current, entered, cancelled);
+    if (!opened)
         requestedState_ = 1;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,7 +81,8 @@ protected:
     // The choice popup, from the prefab factory; null when none can be made.
     virtual ChoicePopup* MakePopup();
     // The text input service's request; false when no entry could be opened.
-    virtual bool OpenTextEntry(const std::string& current);
+    virtual bool OpenTextEntry(const std::string& current, std::function<void(const std::string&)> onSubmit,
+                               std::function<void()> onCancel);
 
 private:
     void BuildStates();
