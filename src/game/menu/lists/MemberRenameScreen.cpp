@@ -34,11 +34,11 @@ namespace game {
 
 namespace {
 
-bool Pressed(ActionId action) {
+bool RenamePressed(ActionId action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(InputAction::FromId(action));
 }
 
-bool Held(ActionId action) {
+bool RenameHeld(ActionId action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(InputAction::FromId(action));
 }
 
@@ -255,18 +255,18 @@ void MemberRenameScreen::EnterList() {
 
 void MemberRenameScreen::UpdateList() {
     // A press steps at once, a held key every 0.23 s after that, at an even pace.
-    const bool pressed = Pressed(ActionId::Left) || Pressed(ActionId::Right);
+    const bool pressed = RenamePressed(ActionId::Left) || RenamePressed(ActionId::Right);
     if (pressed)
         repeatTimer_.Reset();
     repeatTimer_.Tick([this] { OnCursorRepeat(); }, pressed ? 0.0f : RepeatTimer::kStartInterval, 0.0f, 0.0f);
 
-    if (Pressed(ActionId::Cancel)) {
+    if (RenamePressed(ActionId::Cancel)) {
         PanelOverlayFacade::Close();
         PlaySe(kCancelSound);
-    } else if (Pressed(ActionId::Decide)) {
+    } else if (RenamePressed(ActionId::Decide)) {
         requestedState_ = 2;
         PlaySe(kMoveSound);
-    } else if (Pressed(ActionId::Option2)) {
+    } else if (RenamePressed(ActionId::Option2)) {
         PlaySe(kMoveSound);
         if (selected_ != nullptr) {
             selected_->SetName(GetDefaultName(selected_->GetCharacterId()));
@@ -283,9 +283,9 @@ void MemberRenameScreen::OnCursorRepeat() {
         return;
     const std::int32_t count = ShownRowCount();
     const auto moved = [this](std::int32_t) { RefreshSelection(); };
-    if (Held(ActionId::Left))
+    if (RenameHeld(ActionId::Left))
         cursor_->Prev(moved, count, false);
-    else if (Held(ActionId::Right))
+    else if (RenameHeld(ActionId::Right))
         cursor_->Next(moved, count, false);
     else
         return;
