@@ -5,38 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
 
 #include "game/app/HostRun.h"
 #include "game/app/PlayScriptOptions.h"
-#include "game/state/save/SaveManager.h"
-#include "game/system/storage/SaveFileCodec.h"
-#include "game/system/storage/StoredFileSecrets.h"
+#include "game/app/SavedSlotText.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-// The save record of slot 1 under the save folder, as text.
-std::string NameBookSlotText(const std::filesystem::path& saves) {
-    const std::string name = game::SaveFileCodec::HashName(std::string(game::SaveManager::kSlotFilePrefix) +
-                                                           "1" + game::SaveManager::kFileSuffix);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(saves)) {
-        if (!entry.is_regular_file() || entry.path().filename() != name)
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (stored.starts_with("\xEF\xBB\xBF"))
-            stored.erase(0, 3);
-        return game::SaveFileCodec::DecryptText(stored, game::StoredFileSecrets::Password(),
-                                                game::StoredFileSecrets::Salt(),
-                                                game::StoredFileSecrets::Iterations());
-    }
-    return {};
-}
 
 TEST(NameBookRenamePlayTest, TheTypedNameReachesTheBooksMessageAndTheSaveAndLoadsBackEqual) {
     testing_support::TempFolder temp{"kestrel-name-book"};
@@ -63,7 +41,7 @@ TEST(NameBookRenamePlayTest, TheTypedNameReachesTheBooksMessageAndTheSaveAndLoad
         << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 
-    const std::string saved = NameBookSlotText(saves);
+    const std::string saved = play_script::SavedSlotText(saves, 1);
     ASSERT_FALSE(saved.empty()) << "the host wrote no slot 1";
     EXPECT_TRUE(std::regex_search(saved, std::regex(R"(Name[\\"]*:[\\"]*Adalin[\\"])")))
         << saved.substr(0, 400);
