@@ -13,6 +13,7 @@
 #include "game/app/UiChild.h"
 #include "game/menu/grids/MenuFramePrefabCopies.h"
 #include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/lists/MemberNameRow.h"
 #include "game/menu/lists/MemberRenameScreen.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/NameMapTable.h"
