@@ -84,7 +84,9 @@ VerticalListScroller* AddItemScroller(RecyclingListView* list) {
     return scroller;
 }
 
-MemberNameRow* BuildMemberRow(eng::GameObject* parent) {
+}  // namespace
+
+MemberNameRow* BuildMemberNameRow(eng::GameObject* parent) {
     eng::GameObject* object = UiChild(parent, "Member");
     auto* row = object->AddComponent<MemberNameRow>();
     row->cursorAnchor = UiChild(object, "Anchor");
@@ -92,8 +94,6 @@ MemberNameRow* BuildMemberRow(eng::GameObject* parent) {
     row->clickTarget = object->AddComponent<eng::Button>();
     return row;
 }
-
-}  // namespace
 
 void BuildItemUsePrompt(eng::GameObject* root) {
     auto* view = root->AddComponent<ItemUsePromptView>();
@@ -128,7 +128,7 @@ void BuildItemUsePrompt(eng::GameObject* root) {
         view->languageImages.emplace_back(UiChild(languages, "Language")->AddComponent<eng::Image>());
     eng::GameObject* rows = UiChild(members, "Rows");
     for (int i = 0; i < kMemberRows; ++i)
-        view->memberRows.emplace_back(BuildMemberRow(rows));
+        view->memberRows.emplace_back(BuildMemberNameRow(rows));
     view->memberCursorParent = UiChild(members, "Cursor");
     view->memberTitle = PromptTextChild(members, "Title");
     view->memberGuide = UiChild(members, "Guide")->AddComponent<KeyGuideBar>();

@@ -7,7 +7,14 @@
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/app/SampleItemUsePrefab.h"
 #include "game/app/SampleTimeLimitPrefabs.h"
+#include "game/app/UiChild.h"
+#include "game/menu/grids/MenuFramePrefabCopies.h"
+#include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/lists/MemberNameRow.h"
+#include "game/menu/lists/MemberRenameScreen.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -15,12 +22,16 @@
 #include "game/ui/managers/CountdownOverlayHost.h"
 #include "game/ui/managers/FadeTextBanner.h"
 #include "game/ui/managers/NoticeBannerPanel.h"
+#include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/PanelPrefabCopies.h"
 #include "game/ui/managers/TimeLimitPrefabCopies.h"
 
 namespace game {
 
 namespace {
+
+// The rename screen's rows: the sample's formation holds four members at most.
+constexpr int kRenameRows = 4;
 
 void RegisterOverlayView(const char* group, const char* key, eng::PrefabCatalog::Builder builder) {
     const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(group, key);
@@ -43,16 +54,29 @@ void RegisterOverlayView(const char* group, const char* key, eng::PrefabCatalog:
 void SampleOverlayPrefabs::Register() {
     RegisterTimeLimitPrefabCopiers();
     RegisterPanelPrefabCopiers();
+    RegisterMenuFramePrefabCopiers();
     if (!ObjectRegistry::Instance().HasStore())
         return;
     RegisterOverlayView(CountdownOverlayHost::kPrefabGroup, CountdownOverlayHost::kPrefabKey,
                         SampleTimeLimitPrefabs::BuildDisplay);
     RegisterOverlayView(BannerOverlayHost::kPrefabGroup, BannerOverlayHost::kPrefabKey, BuildBanner);
+    RegisterOverlayView(PanelOverlayHost::kPrefabGroup, PanelOverlayHost::kPrefabKey, BuildMemberRename);
 }
 
 void SampleOverlayPrefabs::BuildBanner(eng::GameObject* root) {
     FadeTextBanner* shown = FadeTextBanner::Build(root);
     root->AddComponent<NoticeBannerPanel>()->banner = shown;
+}
+
+void SampleOverlayPrefabs::BuildMemberRename(eng::GameObject* root) {
+    auto* screen = root->AddComponent<MemberRenameScreen>();
+    screen->titleText = UiChild(root, "Title")->AddComponent<eng::Text>();
+    screen->hintText = UiChild(root, "Hint")->AddComponent<eng::Text>();
+    screen->guideAnchor = UiChild(root, "GuideAnchor");
+    screen->guideBar = UiChild(screen->guideAnchor.get(), "Guide")->AddComponent<KeyGuideBar>();
+    eng::GameObject* rows = UiChild(root, "Rows");
+    for (int i = 0; i < kRenameRows; ++i)
+        screen->rows.emplace_back(BuildMemberNameRow(rows));
 }
 
 }  // namespace game

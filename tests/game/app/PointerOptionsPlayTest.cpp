@@ -3,16 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
 
 #include "game/app/PlayScriptOptions.h"
-#include "game/state/save/SaveManager.h"
-#include "game/system/storage/SaveFileCodec.h"
-#include "game/system/storage/StoredFileSecrets.h"
+#include "game/app/SavedSlotText.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
@@ -23,22 +19,7 @@ using game::HostRun;
 // The pointer-driven menu's options page over the real loop, on a save folder of the test's own.
 class PointerOptionsPlayTest : public ::testing::Test {
 protected:
-    std::string ReadSlot(int slot) const {
-        const std::string name =
-            game::SaveFileCodec::HashName(std::string(game::SaveManager::kSlotFilePrefix) +
-                                          std::to_string(slot) + game::SaveManager::kFileSuffix);
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(saves))
-            if (entry.is_regular_file() && entry.path().filename() == name) {
-                std::ifstream in(entry.path(), std::ios::binary);
-                std::string stored{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-                if (stored.starts_with("\xEF\xBB\xBF"))
-                    stored.erase(0, 3);
-                return game::SaveFileCodec::DecryptText(stored, game::StoredFileSecrets::Password(),
-                                                        game::StoredFileSecrets::Salt(),
-                                                        game::StoredFileSecrets::Iterations());
-            }
-        return {};
-    }
+    std::string ReadSlot(int slot) const { return play_script::SavedSlotText(saves, slot); }
     // A setting of the saved settings block, however deeply the save nests its texts.
     static std::string Setting(const std::string& save, const std::string& name) {
         std::smatch match;

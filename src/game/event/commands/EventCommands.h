@@ -529,6 +529,9 @@ public:
     static std::int32_t EnterSceneState11(ScriptContext& context);
     static std::int32_t RunViewActionA(ScriptContext& context);
     static std::int32_t RunViewActionC(ScriptContext& context);
+    // The panel overlay (the member rename screen) opened; 1 while it is open, then 0. Without a view to
+    // open, a warning and 0 at once.
+    static std::int32_t OpenPanelOverlay(ScriptContext& context);
     // 1 until the scene UI signals (int register 0 becomes 1; cleared on the first frame); the second form
     // also ends once no music plays on channel 0.
     static std::int32_t WaitSceneUiSignal(ScriptContext& context);

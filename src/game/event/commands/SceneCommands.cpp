@@ -22,6 +22,7 @@
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/facades/SceneUiFacade.h"
 #include "game/ui/hosts/ContinueScreenHost.h"
+#include "game/ui/managers/PanelOverlayFacade.h"
 #include "game/ui/managers/RecordTextWindow.h"
 #include "game/ui/message/ChoicePresenter.h"
 #include "game/ui/message/MessageWindowPresenter.h"
@@ -88,6 +89,20 @@ std::int32_t EventCommands::EnterSceneState11(ScriptContext& /*context*/) {
     EnterSceneState(kSceneState11, "EnterSceneState11");
     LayerView().RunViewActionB();
     return 0;
+}
+
+std::int32_t EventCommands::OpenPanelOverlay(ScriptContext& context) {
+    if (context.IsFirstFrame()) {
+        PanelOverlayFacade::Open();
+        if (!PanelOverlayFacade::IsOpen()) {
+            // Without a view nothing would ever close the overlay: the event goes on at once.
+            Log::Instance().WriteWarning(LogLevel::General,
+                                         "OpenPanelOverlay: no panel view to open; the event goes on");
+            return 0;
+        }
+        return 1;
+    }
+    return PanelOverlayFacade::IsOpen() ? 1 : 0;
 }
 
 std::int32_t EventCommands::RunViewActionA(ScriptContext& /*context*/) {
@@ -254,6 +269,7 @@ void EventCommands::RegisterSceneCommands(CommandTable& table) {
     Register(table, "WaitSceneUiSignal", &WaitSceneUiSignal);
     Register(table, "WaitSceneUiSignalOrMusic", &WaitSceneUiSignalOrMusic);
     Register(table, "OpenSlotScreenAndEnd", &OpenSlotScreenAndEnd);
+    Register(table, "OpenPanelOverlay", &OpenPanelOverlay);
     Register(table, "OpenRecordPanel", &OpenRecordPanel);
     Register(table, "ShowRecordPanelEntry", &ShowRecordPanelEntry);
     Register(table, "CloseRecordPanel", &CloseRecordPanel);

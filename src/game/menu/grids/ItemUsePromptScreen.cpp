@@ -13,7 +13,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
-#include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/grids/ItemUsePromptView.h"
 #include "game/menu/lists/ItemListKeys.h"
@@ -627,20 +626,13 @@ void ItemUsePromptScreen::SelectMember(std::int32_t index) {
 
 void ItemUsePromptScreen::HighlightMember(std::int32_t index,
                                           const std::vector<eng::Ref<MemberNameRow>>& rows) {
-    for (const auto& ref : rows) {
-        if (MemberNameRow* row = ref.get(); eng::Alive(row)) {
-            row->highlighted = false;
-            UiExtensions::SetGraphicColorSafe(row->nameLabel.get(),
-                                              UiColorTable::GetColor(UiColorTable::kNormalText));
-        }
-    }
+    for (const auto& ref : rows)
+        if (MemberNameRow* row = ref.get(); eng::Alive(row))
+            row->SetHighlighted(false);
     if (index < 0 || static_cast<std::size_t>(index) >= rows.size())
         return;
-    if (MemberNameRow* row = rows[static_cast<std::size_t>(index)].get(); eng::Alive(row)) {
-        row->highlighted = true;
-        UiExtensions::SetGraphicColorSafe(row->nameLabel.get(),
-                                          UiColorTable::GetColor(UiColorTable::kHighlight));
-    }
+    if (MemberNameRow* row = rows[static_cast<std::size_t>(index)].get(); eng::Alive(row))
+        row->SetHighlighted(true);
 }
 
 void ItemUsePromptScreen::OnMemberClicked(std::int32_t index) {

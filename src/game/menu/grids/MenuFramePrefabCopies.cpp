@@ -16,6 +16,7 @@
 #include "game/menu/grids/RowLabel.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/lists/MemberNameRow.h"
+#include "game/menu/lists/MemberRenameScreen.h"
 #include "game/menu/options/GuideHostParts.h"
 #include "game/menu/options/OptionsPrefabCopies.h"
 #include "game/menu/owned/CommandRowView.h"
@@ -64,6 +65,10 @@ void RegisterMenuFramePrefabCopiers() {
         eng::ComponentCopiers::RegisterParts<MemberNameRow>(
             {}, &MemberNameRow::cursorAnchor, &MemberNameRow::nameLabel, &MemberNameRow::conditions,
             &MemberNameRow::clickTarget);
+        // The rename screen's states, cursor and popup are made when it is set up.
+        eng::ComponentCopiers::RegisterParts<MemberRenameScreen>(
+            {}, &MemberRenameScreen::rows, &MemberRenameScreen::titleText, &MemberRenameScreen::hintText,
+            &MemberRenameScreen::guideAnchor, &MemberRenameScreen::guideBar);
         // The storage screen's lists, cursors and actions are made at run time; the view is the prefab's.
         eng::ComponentCopiers::RegisterParts<ItemStorageScreen>(
             [](const ItemStorageScreen& original, ItemStorageScreen& copy) {

@@ -53,4 +53,10 @@ void MemberNameRow::ShowName() {
         UiExtensions::SetObjectActive(nameLabel->gameObject(), true);
 }
 
+void MemberNameRow::SetHighlighted(bool flag) {
+    highlighted = flag;
+    UiExtensions::SetGraphicColorSafe(
+        nameLabel.get(), UiColorTable::GetColor(flag ? UiColorTable::kHighlight : UiColorTable::kNormalText));
+}
+
 }  // namespace game

@@ -45,6 +45,8 @@ public:
     void ClearAndShow();
     // The name label shown again, its text and colour kept.
     void ShowName();
+    // The flag kept and the name drawn in the highlight colour when set, in the normal colour when not.
+    void SetHighlighted(bool flag);
 
     std::string TypeName() const override { return "MemberNameRow"; }
 

@@ -15,10 +15,19 @@ void NoticePanel::Show(const std::string& messageKey) {
     UiViewUtil::SetTextByKey(text, messageKey);
     set_enabled(true);
     gameObject()->SetActive(true);
-    player->Play(kShowState);
+    // From its first frame, applied at once: a notice shown again while showing starts over.
+    player->set_enabled(true);
+    player->Play(kShowState, 0, 0.0f);
+    player->Update(0.0f);
+}
+
+void NoticePanel::SetText(const std::string& messageKey) {
+    UiViewUtil::SetTextByKey(label.get(), messageKey);
 }
 
 void NoticePanel::Hide() {
+    if (eng::Animator* player = animator.get())
+        player->set_enabled(false);
     gameObject()->SetActive(false);
     set_enabled(false);
 }

@@ -15,10 +15,13 @@ class NoticePanel : public eng::MonoBehaviour {
 public:
     static constexpr const char* kShowState = "Show";
 
-    // The label takes the key's text, the panel and its object come on and the show state plays. Without
-    // the label or the animator a NullReferenceException naming the part (the panel stays as it was).
+    // The label takes the key's text, the panel and its object come on, and the animator, enabled, plays the
+    // show state from its start with that first frame applied at once. Without the label or the animator a
+    // NullReferenceException naming the part (the panel stays as it was).
     void Show(const std::string& messageKey);
-    // The panel's object and the panel go off.
+    // The label alone takes the key's text.
+    void SetText(const std::string& messageKey);
+    // The animator stops, the panel's object and the panel go off.
     void Hide();
 
     std::string TypeName() const override { return "NoticePanel"; }

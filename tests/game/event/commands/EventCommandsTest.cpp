@@ -70,8 +70,8 @@ TEST_F(EventCommandsTest, TheFamiliesOfTheFieldCommandsAreRegisteredUnderTheirNa
         "StopLoopingSounds",
         // scene state, UI panels and the scored choice
         "EnterSceneState12", "EnterSceneState11", "RunViewActionA", "RunViewActionC", "WaitSceneUiSignal",
-        "WaitSceneUiSignalOrMusic", "OpenSlotScreenAndEnd", "OpenRecordPanel", "ShowRecordPanelEntry",
-        "CloseRecordPanel", "RunTimedPicker", "RunThreeRoundChoice",
+        "WaitSceneUiSignalOrMusic", "OpenSlotScreenAndEnd", "OpenPanelOverlay", "OpenRecordPanel",
+        "ShowRecordPanelEntry", "CloseRecordPanel", "RunTimedPicker", "RunThreeRoundChoice",
         // the scroll panel
         "LoadScrollPanel", "WaitScrollPanelLoaded", "FillScrollPanel1", "FillScrollPanel7",
         "StartScrollPanel09", "StartScrollPanel80", "StartScrollPanel22", "WaitScrollPanelEnd"};

@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
 #include "game/data/hooks/MeasureHolder.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/event/commands/CommandProgramSupport.h"
 #include "game/system/measure/MeasureService.h"
 #include "game/ui/facades/SceneUiFacade.h"
+#include "game/ui/managers/IPanelView.h"
+#include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/SceneUiSingleton.h"
 
 namespace membership_test {
@@ -33,6 +37,18 @@ public:
     std::int32_t GetResult() const override { return ended ? 42 : 0; }
     bool active = false;
     bool ended = false;
+};
+
+// A panel view that only keeps whether it is open.
+class OpenFlagView : public eng::MonoBehaviour, public game::IPanelView {
+public:
+    void Initialize() override {}
+    void Open() override { open = true; }
+    void Close() override { open = false; }
+    void Tick() override {}
+    bool IsOpen() const override { return open; }
+
+    bool open = false;
 };
 
 class SceneCommandsTest : public CommandProgramTest {
@@ -87,6 +103,26 @@ TEST_F(SceneCommandsTest, TheSlotScreenEndsTheEventWithKind5AndASceneStateNeedsA
     EXPECT_EQ(listener.kind, 5);
     RunToEnd({"EnterSceneState11"});
     EXPECT_NE(Error().find("no main scene"), std::string::npos) << Error();
+}
+
+// The overlay command waits while the view is open and ends the frame after it closes; with no view to open
+// the event goes on at once.
+TEST_F(SceneCommandsTest, ThePanelOverlayWaitsUntilItsViewClosesAndSkipsAMissingView) {
+    RunToEnd({"OpenPanelOverlay"}, 1);
+    EXPECT_EQ(Error(), "");
+
+    auto* overlay = eng::GameObject::Create("Overlay")->AddComponent<game::PanelOverlayHost>();
+    eng::GameObject* copy = eng::GameObject::Create("View");
+    auto* view = copy->AddComponent<OpenFlagView>();
+    overlay->Adopt(copy);
+    Start({"OpenPanelOverlay"});
+    ASSERT_TRUE(Frame(0.01));
+    EXPECT_TRUE(view->open);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Frame(0.01)) << i;
+    overlay->Close();
+    EXPECT_FALSE(Frame(0.01));
+    EXPECT_EQ(Error(), "");
 }
 
 }  // namespace
