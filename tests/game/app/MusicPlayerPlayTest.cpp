@@ -2,13 +2,17 @@
 // viewer set, whose content carries the player. It lists the sample's tracks with their play times; decide on
 // the town track plays it on music channel 0 while Ada, the leader, walks in place and a walker comes in
 // after one interval; decide again pauses it and everybody stands on pose 8; cancel stops the music and
-// leaves for the title, the player's music volume as it was before the player opened.
+// leaves for the title, the player's music volume as it was before the player opened. In between, the
+// cursor keys and the page keys move over the list, whose view scrolls and whose arrows follow.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/anim/PositionConstraint.h"
 #include "engine/core/Console.h"
 #include "engine/core/Find.h"
 #include "engine/input/InputScript.h"
@@ -33,6 +37,8 @@
 #include "game/system/scenes/SceneSetControllerC.h"
 #include "game/system/sound/SoundCategory.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/VerticalListScroller.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -135,6 +141,28 @@ TEST_F(MusicPlayerPlayTest,
     Frames(2);
     EXPECT_NE(Shown(leader).find("attack"), std::string::npos) << "pose 8: " << Shown(leader);
     EXPECT_FLOAT_EQ(scene->backdrop->CurrentStep(), 0.0f);
+
+    // The keys over the list, whose view shows three of the four rows: each cursor row in sight, the cursor
+    // on it, and the arrows saying which way more rows lie.
+    std::vector<std::string> moves;
+    std::int32_t seen = list->CursorIndex();
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            if (list->CursorIndex() != seen) {
+                seen = list->CursorIndex();
+                const auto* row = list->rows[static_cast<std::size_t>(seen)].get();
+                const bool inSight = list->frame.scrollView->GetOutOfViewSide(row->place.get()) == 0;
+                const bool onRow =
+                    list->cursor->constraint->GetSource(0).sourceTransform.get() == row->cursorAnchor.get();
+                moves.push_back(std::to_string(seen) + (inSight && onRow ? "" : " out of sight") +
+                                (list->frame.moreAbove->activeSelf() ? " above" : "") +
+                                (list->frame.moreBelow->activeSelf() ? " below" : ""));
+            }
+            return screen->Closing();
+        },
+        300))
+        << "cancel never closed the player";
+    EXPECT_EQ(moves, (std::vector<std::string>{"2 below", "3 above", "0 below", "3 above", "0 below"}));
 
     // Cancel: the music stops and the viewer set leaves for the title, the music volume as before.
     ASSERT_TRUE(host.RunUntil([&] { return screen->Closing(); }, 300)) << "cancel never closed the player";
