@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Engine.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/app/UiChild.h"
 #include "game/menu/grids/BackdropStrip.h"
@@ -37,6 +39,9 @@
 #include "game/menu/save/ToggleSwitchView.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/scenes/ViewerContentRoot.h"
+#include "game/ui/widgets/ScrollViewBase.h"
+#include "game/ui/widgets/UiComponentRef.h"
+#include "game/ui/widgets/VerticalListScroller.h"
 
 namespace game {
 
@@ -102,15 +107,46 @@ PartyWalkScene* BuildMusicScene(eng::GameObject* root) {
     return scene;
 }
 
+eng::RectTransform* MusicRect(eng::GameObject* object) {
+    return dynamic_cast<eng::RectTransform*>(object->transform());
+}
+
+// The list: a view three rows high over the rows, so that the sample's four tracks scroll; the cursor's
+// parent, the arrows above and below with their animators, and the viewport's switch for the cursor.
+MusicTrackList* BuildMusicTrackList(eng::GameObject* root) {
+    constexpr float kListWidth = 640.0f;
+    constexpr float kShownRows = 3.0f;
+    eng::GameObject* listObject = UiChild(root, "Tracks");
+    auto* list = listObject->AddComponent<MusicTrackList>();
+    eng::GameObject* scrollObject = UiChild(listObject, "Scroll");
+    MusicRect(scrollObject)->set_sizeDelta({kListWidth, kShownRows * list->rowHeight});
+    auto* scroll = scrollObject->AddComponent<eng::ScrollRect>();
+    eng::GameObject* viewport = UiChild(scrollObject, ScrollViewBase::kViewportPath);
+    MusicRect(viewport)->set_sizeDelta({kListWidth, kShownRows * list->rowHeight});
+    eng::GameObject* content = UiChild(viewport, "Rows");
+    MusicRect(content)->set_sizeDelta({kListWidth, 0.0f});
+    scroll->viewport = MusicRect(viewport);
+    scroll->content = MusicRect(content);
+    auto* scroller = scrollObject->AddComponent<VerticalListScroller>();
+    scroller->scrollRect = scroll;
+    list->frame.scrollView = scroller;
+    list->frame.cursorParent = UiChild(listObject, "Cursor");
+    list->frame.moreAbove = UiChild(listObject, "MoreAbove");
+    list->upperArrowAnimator = list->frame.moreAbove->AddComponent<eng::Animator>();
+    list->frame.moreBelow = UiChild(listObject, "MoreBelow");
+    list->lowerArrowAnimator = list->frame.moreBelow->AddComponent<eng::Animator>();
+    list->cursorWatcher = viewport->AddComponent<UiComponentRef>();
+    return list;
+}
+
 void BuildMusicContent(eng::GameObject* root) {
     UiChild(root, "Canvas")->AddComponent<eng::Canvas>();
     auto* screen = root->AddComponent<MusicPlayerScreen>();
     screen->infoPanel = BuildMusicInfoPanel(root);
     screen->scene = BuildMusicScene(root);
-    eng::GameObject* listObject = UiChild(root, "Tracks");
-    auto* list = listObject->AddComponent<MusicTrackList>();
-    screen->trackList = list;
-    screen->rowParent = UiChild(listObject, "Rows")->transform();
+    screen->trackList = BuildMusicTrackList(root);
+    MusicTrackList* list = screen->trackList.get();
+    screen->rowParent = list->frame.scrollView->scrollRect->content.get();
     if (FloatingSpriteField* floating = screen->scene->leader->floating.get())
         floating->trackList = list;
     screen->guideBar = UiChild(root, "Guide")->AddComponent<KeyGuideBar>();

@@ -1,16 +1,21 @@
 // The music player in the running game: the keys of the input script take the title's Scenes route to the
 // viewer set, whose content carries the player. It lists the sample's tracks with their play times; decide on
 // the town track plays it on music channel 0 while Ada, the leader, walks in place and a walker comes in
-// after one interval; decide again pauses it and everybody stands on pose 8; cancel stops the music and
-// leaves for the title, the player's music volume as it was before the player opened.
+// after one interval; decide again pauses it and everybody stands on pose 8; the cursor keys and the page
+// keys move over the list, whose view scrolls and whose arrows follow; cancel stops the music, plays the
+// close sound once and leaves for the title, the player's music volume as it was before the player opened.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/anim/PositionConstraint.h"
 #include "engine/core/Console.h"
 #include "engine/core/Find.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -31,8 +36,12 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/scenes/SceneSetControllerC.h"
+#include "game/system/sound/ISoundPlayback.h"
 #include "game/system/sound/SoundCategory.h"
+#include "game/system/sound/SoundEntry.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/VerticalListScroller.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -41,9 +50,8 @@ using game::grids::MusicPlayerScreen;
 
 class MusicPlayerPlayTest : public EngineTest {
 protected:
-    void Play(bool german) {
-        const std::filesystem::path path =
-            testing_support::SourceRoot() / "apps/kestrel/input/title_music_player.txt";
+    void Play(bool german, const char* script = "title_music_player.txt") {
+        const std::filesystem::path path = testing_support::SourceRoot() / "apps/kestrel/input" / script;
         std::vector<std::string> warnings;
         eng::InputScript::Current().Merge(eng::InputScript::Parse(boot_test::ReadText(path), 1500, warnings));
         boot_test::Boot(host);
@@ -65,6 +73,16 @@ protected:
     static float MusicLevel() {
         const auto& sound = game::SoundManager::Instance();
         return sound->categories.FindByName(sound->GetSoundFileName(1))->GetVolume();
+    }
+    // How many playbacks of the sound effect are under way.
+    static int EffectPlaybacks(std::int32_t soundId) {
+        int count = 0;
+        game::SoundManager::Instance()->playbacks.ForEach([&](game::ISoundPlayback& playback) {
+            if (playback.Entry() && playback.Entry()->Id() == soundId)
+                ++count;
+            return true;
+        });
+        return count;
     }
     std::string Shown(const game::grids::WalkingCharacter* character) const {
         const eng::Sprite* sprite = character->image->sprite();
@@ -110,6 +128,7 @@ TEST_F(MusicPlayerPlayTest,
 
     // Decide on the town track: music 70 on channel 0, the leader walks in place on poses 8 and 9.
     ASSERT_TRUE(host.RunUntil([&] { return list->playing; }, 400)) << "decide never played a track";
+    const std::int64_t startedAt = eng::Time::frameCount();
     EXPECT_EQ(list->current->info.musicId, 70);
     EXPECT_EQ(game::SoundManager::Instance()->GetMusicChannelSoundId(0), 70);
     EXPECT_FLOAT_EQ(MusicLevel(), before) << "the track starts at the player's own music volume";
@@ -127,6 +146,8 @@ TEST_F(MusicPlayerPlayTest,
 
     // One interval (3 s) after the music started, a walker comes in.
     ASSERT_TRUE(host.RunUntil([&] { return !scene->Walkers().empty(); }, 200)) << "no walker came in";
+    EXPECT_NEAR(static_cast<double>(eng::Time::frameCount() - startedAt), 180.0, 2.0)
+        << "the first walker comes one interval (3 s) after the music started";
     const game::grids::PartyWalker* walker = scene->Walkers().front().get();
     EXPECT_NE(walker->Set(), nullptr);
 
@@ -136,9 +157,32 @@ TEST_F(MusicPlayerPlayTest,
     EXPECT_NE(Shown(leader).find("attack"), std::string::npos) << "pose 8: " << Shown(leader);
     EXPECT_FLOAT_EQ(scene->backdrop->CurrentStep(), 0.0f);
 
+    // The keys over the list, whose view shows three of the four rows: each cursor row in sight, the cursor
+    // on it, and the arrows saying which way more rows lie.
+    std::vector<std::string> moves;
+    std::int32_t seen = list->CursorIndex();
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            if (list->CursorIndex() != seen) {
+                seen = list->CursorIndex();
+                const auto* row = list->rows[static_cast<std::size_t>(seen)].get();
+                const bool inSight = list->frame.scrollView->GetOutOfViewSide(row->place.get()) == 0;
+                const bool onRow =
+                    list->cursor->constraint->GetSource(0).sourceTransform.get() == row->cursorAnchor.get();
+                moves.push_back(std::to_string(seen) + (inSight && onRow ? "" : " out of sight") +
+                                (list->frame.moreAbove->activeSelf() ? " above" : "") +
+                                (list->frame.moreBelow->activeSelf() ? " below" : ""));
+            }
+            return screen->Closing();
+        },
+        300))
+        << "cancel never closed the player";
+    EXPECT_EQ(moves, (std::vector<std::string>{"2 below", "3 above", "0 below", "3 above", "0 below"}));
+
     // Cancel: the music stops and the viewer set leaves for the title, the music volume as before.
     ASSERT_TRUE(host.RunUntil([&] { return screen->Closing(); }, 300)) << "cancel never closed the player";
     EXPECT_FALSE(game::SoundManager::Instance()->IsMusicChannelActive(0));
+    EXPECT_EQ(EffectPlaybacks(MusicPlayerScreen::kCloseSound), 1) << "the close sound plays once";
     EXPECT_FLOAT_EQ(MusicLevel(), before);
     game::SceneRegistry& registry = game::SceneRegistry::Instance();
     ASSERT_TRUE(host.RunUntil(
@@ -152,6 +196,26 @@ TEST_F(MusicPlayerPlayTest, InGermanTheRowsShowTheGermanTitles) {
     Play(true);
     EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Titelthema 02:05", "Emberford 01:30",
                                                     "Nebelwaldweg 01:30", "Kampf 01:15"}));
+}
+
+// The digit keys of the walking scene, in their own play: while the music is stopped no walker comes by
+// itself; 2 and 7 in one frame send one in with the first key's routines only, and 1 while it is on screen
+// sends nobody.
+TEST_F(MusicPlayerPlayTest, TheDigitKeysSendInOneWalkerWithTheFirstKeysRoutinesOnly) {
+    Play(false, "title_music_player_digits.txt");
+    ASSERT_TRUE(host.RunUntil([&] { return !scene->Walkers().empty(); }, 300))
+        << "the digit keys sent nobody";
+    EXPECT_GE(eng::Time::frameCount(), 740) << "no walker came before the keys, the music being stopped";
+    ASSERT_EQ(scene->Walkers().size(), 1u);
+    const game::grids::PartyWalker* walker = scene->Walkers().front().get();
+    EXPECT_EQ(walker->pairing.walkerRoutine, 1);
+    EXPECT_EQ(walker->pairing.leaderRoutine, 2) << "key 2's pair, not key 7's (3, 4)";
+    ASSERT_TRUE(host.RunUntil([&] { return eng::Time::frameCount() >= 800; }, 100));
+    ASSERT_EQ(scene->Walkers().size(), 1u) << "key 1 with a walker on screen sends nobody";
+    EXPECT_EQ(scene->Walkers().front().get(), walker);
+    EXPECT_EQ(walker->pairing.leaderRoutine, 2);
+    ASSERT_TRUE(host.RunUntil([&] { return screen->Closing(); }, 200)) << "cancel never closed the player";
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 
 }  // namespace

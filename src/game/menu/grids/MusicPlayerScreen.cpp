@@ -140,11 +140,13 @@ void MusicPlayerScreen::Initialize() {
         if (PartyWalkScene* picture = scene.get(); eng::Alive(picture))
             list->backdrop = picture->backdrop;
         list->SetStartLevel(StoredMusicVolume());
-        list->BuildRows(tracks_, AssetNameListTableB::GetDirect<eng::GameObject>(kRowGroup, kRowName),
-                        eng::Alive(rowParent.get()) ? rowParent.get() : list->transform());
-        list->RefreshHighlight(true, false);
-        list->ApplyPlayModeCaption();
-        list->onPlayState = [this](bool playing) { ShowPlayStateKeyGuide(playing); };
+        const eng::Ref<MusicPlayerScreen> self(this);
+        list->Initialize(tracks_, AssetNameListTableB::GetDirect<eng::GameObject>(kRowGroup, kRowName),
+                         eng::Alive(rowParent.get()) ? rowParent.get() : list->transform(),
+                         [self](bool playing) {
+                             if (self)
+                                 self->ShowPlayStateKeyGuide(playing);
+                         });
     }
     if (KeyGuideBar* bar = guideBar.get(); eng::Alive(bar))
         bar->Clear();

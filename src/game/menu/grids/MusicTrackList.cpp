@@ -1,74 +1,306 @@
 #include "game/menu/grids/MusicTrackList.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/core/UiExtensions.h"
 #include "game/menu/grids/MusicTrackInfo.h"
 #include "game/menu/grids/MusicTrackRow.h"
+#include "game/menu/grids/MusicTrackRowView.h"
 #include "game/menu/grids/PartyWalkScene.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/UiComponentRef.h"
+#include "game/ui/widgets/VerticalListScroller.h"
+#include "game/ui/widgets/WheelScroller.h"
 
 namespace game::grids {
+
+namespace {
+
+bool ListSlotPressed(int slot) {
+    return InputManager::HasInstance() && InputManager::Instance()->IsInput(InputAction::FromSlot(slot));
+}
+
+bool ListSlotHeld(int slot) {
+    return InputManager::HasInstance() && InputManager::Instance()->IsHeld(InputAction::FromSlot(slot));
+}
+
+void PlayListMoveSound() {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(MusicTrackList::kMoveSound);
+}
+
+eng::GameObject* TrackRowPlace(MusicTrackRow* row) {
+    eng::GameObject* place = row->place.get();
+    return eng::Alive(place) ? place : row->gameObject();
+}
+
+eng::GameObject* TrackRowAnchor(const MusicTrackRow* row) {
+    const eng::Transform* anchor = row->cursorAnchor.get();
+    return eng::Alive(anchor) ? anchor->gameObject() : row->gameObject();
+}
+
+}  // namespace
 
 void MusicTrackList::AddRow(MusicTrackRow* row) {
     row->list = this;
     row->backdrop = backdrop;
     row->index = static_cast<std::int32_t>(rows.size());
     rows.emplace_back(row);
+    HookRowClick(row);
 }
 
-namespace {
-
-constexpr std::int32_t kListMoveSound = 2;
-
-bool ListSlotPressed(int slot) {
-    return InputManager::HasInstance() && InputManager::Instance()->IsInput(InputAction::FromSlot(slot));
+void MusicTrackList::HookRowClick(MusicTrackRow* row) {
+    const MusicTrackRowView* shown = row->view.get();
+    eng::Button* button = eng::Alive(shown) ? shown->button.get() : nullptr;
+    if (!eng::Alive(button))
+        return;
+    const eng::Ref<MusicTrackList> self(this);
+    const eng::Ref<MusicTrackRow> bound(row);
+    button->onClick.AddListener([self, bound] {
+        if (self && bound)
+            self->OnRowClicked(bound.get());
+    });
 }
-
-void PlayListMoveSound() {
-    if (SoundManager::HasInstance())
-        SoundManager::Instance()->PlaySe(kListMoveSound);
-}
-
-}  // namespace
 
 void MusicTrackList::BuildRows(const std::vector<MusicTrackInfo>& tracks, const eng::GameObject* rowPrefab,
                                eng::Transform* parent) {
     if (!eng::Alive(rowPrefab))
         return;
     for (const MusicTrackInfo& track : tracks) {
-        eng::GameObject* made = eng::PrefabCatalog::Instantiate(rowPrefab, parent);
+        // Each row sits in an interface slot of the row height, which the scroll view measures.
+        eng::GameObject* place = eng::GameObject::CreateUI("Track" + std::to_string(rows.size() + 1));
+        place->transform()->SetParent(parent, false);
+        eng::GameObject* made = eng::PrefabCatalog::Instantiate(rowPrefab, place->transform());
         auto* row = made->GetComponent<MusicTrackRow>();
         if (row == nullptr) {
-            eng::Object::Destroy(made);
+            eng::Object::Destroy(place);
             continue;
         }
-        made->transform()->set_localPosition({0.0f, -rowHeight * static_cast<float>(rows.size()), 0.0f});
+        place->transform()->set_localPosition({0.0f, -rowHeight * static_cast<float>(rows.size()), 0.0f});
+        if (auto* rect = dynamic_cast<eng::RectTransform*>(place->transform()))
+            rect->set_sizeDelta({rect->sizeDelta().x, rowHeight});
+        row->place = place;
         AddRow(row);
         row->Setup(static_cast<std::int32_t>(rows.size()), track);
+    }
+    // The rows hang in the parent (the scroll view's content), which is as tall as they are together.
+    if (auto* content = dynamic_cast<eng::RectTransform*>(parent); eng::Alive(content))
+        content->set_sizeDelta({content->sizeDelta().x, rowHeight * static_cast<float>(rows.size())});
+    if (!rows.empty() && !eng::Alive(cursor.get()))
+        cursor = MenuCursor::Create(frame.cursorParent.get(), false);
+}
+
+void MusicTrackList::Initialize(const std::vector<MusicTrackInfo>& tracks, const eng::GameObject* rowPrefab,
+                                eng::Transform* parent, std::function<void(bool)> playStateCallback) {
+    BuildRows(tracks, rowPrefab, parent);
+    if (MenuCursor* shown = cursor.get();
+        eng::Alive(shown) && shown->Index() < static_cast<std::int32_t>(rows.size())) {
+        shown->Follow(TrackRowAnchor(rows[static_cast<std::size_t>(shown->Index())].get()));
+        UpdateScrollArrows();
+    }
+    RefreshHighlight(true, false);
+    FollowCursor(true, 0, false);
+    RefreshHighlight(true, false);
+    if (const VerticalListScroller* view = frame.scrollView.get(); eng::Alive(view) && view->scrollRect)
+        view->scrollRect->set_verticalNormalizedPosition(1.0f);
+    UpdateScrollArrows();
+    ApplyPlayModeCaption();
+    onPlayState = std::move(playStateCallback);
+    if (UiComponentRef* watcher = cursorWatcher.get(); eng::Alive(watcher) && eng::Alive(cursor.get())) {
+        watcher->Bind(cursor->gameObject());
+        const eng::Ref<MusicTrackList> self(this);
+        watcher->visibilityAction = [self](bool shown) {
+            if (self)
+                self->SetCursorVisible(shown);
+        };
     }
 }
 
 void MusicTrackList::HandleInput() {
-    if (ListSlotPressed(5)) {
-        MoveCursor(-1, true);
-        PlayListMoveSound();
-    } else if (ListSlotPressed(6)) {
-        MoveCursor(1, true);
-        PlayListMoveSound();
-    } else if (ListSlotPressed(13)) {
-        PageUp();
-        PlayListMoveSound();
-    } else if (ListSlotPressed(14)) {
-        PageDown();
+    repeatTimer.TickMenu(ListSlotPressed(5) || ListSlotPressed(6), [this] { OnRepeatTick(); });
+    MenuCursor* shown = cursor.get();
+    if (eng::Alive(shown) && (ListSlotPressed(13) || ListSlotPressed(14))) {
+        const eng::Ref<MusicTrackList> self(this);
+        const MenuCursor::OnMoved moved = [self](std::int32_t) {
+            if (self)
+                self->OnCursorMoved();
+        };
+        if (ListSlotPressed(13))
+            shown->PageUp(moved, ActiveRowCount(), kPageRows, true, false);
+        else
+            shown->PageDown(moved, ActiveRowCount(), kPageRows, true, false);
         PlayListMoveSound();
     }
+    if (const VerticalListScroller* view = frame.scrollView.get(); eng::Alive(view))
+        WheelScroller::ScrollByWheelVertical(view->scrollRect.get(), WheelScroller::kDefaultSpeed);
+}
+
+void MusicTrackList::OnRepeatTick() {
+    MenuCursor* shown = cursor.get();
+    if (!eng::Alive(shown))
+        return;
+    // Only the first step of a press goes round an end; a held key stops there.
+    const bool wrap = repeatTimer.shrink() == 0.0f;
+    const eng::Ref<MusicTrackList> self(this);
+    if (ListSlotHeld(5)) {
+        shown->Prev(
+            [self](std::int32_t) {
+                if (self)
+                    self->OnCursorMoved();
+            },
+            ActiveRowCount(), wrap);
+        PlayListMoveSound();
+        if (shown->Index() <= 0)
+            if (VerticalListScroller* view = frame.scrollView.get(); eng::Alive(view))
+                view->ScrollToTop();
+    } else if (ListSlotHeld(6)) {
+        shown->Next(
+            [self](std::int32_t) {
+                if (self)
+                    self->OnCursorMovedDown();
+            },
+            ActiveRowCount(), wrap);
+        PlayListMoveSound();
+    }
+}
+
+void MusicTrackList::OnCursorMoved() {
+    FollowCursorAndHighlight(0, false);
+}
+
+void MusicTrackList::OnCursorMovedDown() {
+    FollowCursorAndHighlight(0, true);
+}
+
+void MusicTrackList::OnRowClicked(const MusicTrackRow* row) {
+    if (row->index == CursorIndex()) {
+        OnDecide();
+        if (onPlayState)
+            onPlayState(playing);
+    } else {
+        SetCursorIndex(row->index);
+        FollowCursorAndHighlight(0, false);
+    }
+    PlayListMoveSound();
+}
+
+std::int32_t MusicTrackList::CursorIndex() const {
+    const MenuCursor* shown = cursor.get();
+    return eng::Alive(shown) ? shown->Index() : 0;
+}
+
+void MusicTrackList::SetCursorIndex(std::int32_t index) {
+    if (MenuCursor* shown = cursor.get(); eng::Alive(shown))
+        shown->SetIndex(index);
+}
+
+std::int32_t MusicTrackList::ActiveRowCount() const {
+    std::int32_t count = 0;
+    for (const eng::Ref<MusicTrackRow>& row : rows)
+        if (const MusicTrackRow* alive = row.get();
+            eng::Alive(alive) && alive->gameObject()->activeInHierarchy() && alive->enabled())
+            ++count;
+    return count;
+}
+
+void MusicTrackList::FollowCursorAndHighlight(std::int32_t side, bool force) {
+    FollowCursor(true, side, force);
+    RefreshHighlight(true, false);
+}
+
+void MusicTrackList::FollowCursor(bool follow, std::int32_t side, bool force) {
+    MenuCursor* shown = cursor.get();
+    if (!eng::Alive(shown))
+        return;
+    const std::int32_t index = shown->Index();
+    const auto count = static_cast<std::int32_t>(rows.size());
+    if (index >= count && !force)
+        return;
+    if (index < 0 || index >= count || !eng::Alive(rows[static_cast<std::size_t>(index)].get()))
+        return;
+    MusicTrackRow* row = rows[static_cast<std::size_t>(index)].get();
+    shown->Follow(TrackRowAnchor(row));
+    VerticalListScroller* view = frame.scrollView.get();
+    if (follow && side == 0)
+        side = eng::Alive(view) ? view->GetOutOfViewSide(TrackRowPlace(row)) : 0;
+    if (eng::Alive(view)) {
+        if (side == 1)
+            view->ScrollToRow(TrackRowPlace(row), false);
+        else if (side == 2)
+            view->ScrollToRow(TrackRowPlace(row), !force);
+    }
+    UpdateScrollArrows();
+}
+
+void MusicTrackList::UpdateScrollArrows() {
+    if (!eng::Alive(upperArrowAnimator.get()) || !eng::Alive(lowerArrowAnimator.get()))
+        return;
+    const VerticalListScroller* view = frame.scrollView.get();
+    const eng::ScrollRect* rect = eng::Alive(view) ? view->scrollRect.get() : nullptr;
+    if (!eng::Alive(rect) || !view->IsContentLargerThanViewport()) {
+        ResetArrowAnimations();
+        UiExtensions::SetObjectActive(frame.moreAbove.get(), false);
+        UiExtensions::SetObjectActive(frame.moreBelow.get(), false);
+        return;
+    }
+    const float position = rect->verticalNormalizedPosition();
+    if (position <= 1.0f / static_cast<float>(rows.size())) {
+        UiExtensions::SetObjectActive(frame.moreAbove.get(), true);
+        UiExtensions::SetObjectActive(frame.moreBelow.get(), false);
+        PlayUpArrowAnimation();
+        lowerArrowAnimated = false;
+    } else if (position >= 1.0f) {
+        ShowLowerArrowOnly();
+    } else {
+        UiExtensions::SetObjectActive(frame.moreAbove.get(), true);
+        UiExtensions::SetObjectActive(frame.moreBelow.get(), true);
+        PlayUpArrowAnimation();
+        PlayDownArrowAnimation();
+    }
+}
+
+void MusicTrackList::PlayUpArrowAnimation() {
+    if (!upperArrowAnimated)
+        if (eng::Animator* animator = upperArrowAnimator.get(); eng::Alive(animator))
+            animator->SetTrigger(kUpperArrowTrigger);
+    upperArrowAnimated = true;
+}
+
+void MusicTrackList::PlayDownArrowAnimation() {
+    if (!lowerArrowAnimated)
+        if (eng::Animator* animator = lowerArrowAnimator.get(); eng::Alive(animator))
+            animator->SetTrigger(kLowerArrowTrigger);
+    lowerArrowAnimated = true;
+}
+
+void MusicTrackList::ResetArrowAnimations() {
+    upperArrowAnimated = false;
+    lowerArrowAnimated = false;
+}
+
+void MusicTrackList::ShowLowerArrowOnly() {
+    UiExtensions::SetObjectActive(frame.moreAbove.get(), false);
+    UiExtensions::SetObjectActive(frame.moreBelow.get(), true);
+    PlayDownArrowAnimation();
+    upperArrowAnimated = false;
+}
+
+void MusicTrackList::SetCursorVisible(bool visible) {
+    if (MenuCursor* shown = cursor.get(); eng::Alive(shown))
+        shown->SetGraphicActive(visible);
 }
 
 void MusicTrackList::FrameUpdate() {
@@ -86,7 +318,7 @@ void MusicTrackList::ClearRows() {
         row->FadeStop();
     for (const eng::Ref<MusicTrackRow>& row : rows)
         if (MusicTrackRow* alive = row.get(); eng::Alive(alive))
-            eng::Object::Destroy(alive->gameObject());
+            eng::Object::Destroy(TrackRowPlace(alive));
     rows.clear();
     current = nullptr;
     playing = false;
@@ -94,7 +326,7 @@ void MusicTrackList::ClearRows() {
     stoppedDuringPending = false;
     previousDecidedIndex = 0;
     autoAdvanceTimer = 0.0f;
-    cursorIndex = 0;
+    SetCursorIndex(0);
 }
 
 void MusicTrackList::SetStartLevel(float storedVolume) {
@@ -108,7 +340,7 @@ void MusicTrackList::RestoreMusicLevel() const {
 
 bool MusicTrackList::CursorOnCurrent() const {
     const MusicTrackRow* row = current.get();
-    return eng::Alive(row) && row->index == cursorIndex;
+    return eng::Alive(row) && row->index == CursorIndex();
 }
 
 void MusicTrackList::SetBackdropPaused(bool paused) const {
@@ -142,6 +374,7 @@ void MusicTrackList::OnDecide() {
         CancelAutoAdvance();
         return;
     }
+    const std::int32_t cursorIndex = CursorIndex();
     if (cursorIndex < 0 || cursorIndex >= static_cast<std::int32_t>(rows.size()))
         return;
     if (playingRow != nullptr) {
@@ -156,7 +389,7 @@ void MusicTrackList::OnDecide() {
     } else {
         PlayAt(cursorIndex);
     }
-    previousDecidedIndex = cursorIndex;
+    previousDecidedIndex = CursorIndex();
     stoppedDuringPending = false;
 }
 
@@ -181,8 +414,8 @@ void MusicTrackList::PlayAt(std::int32_t index) {
     if (!eng::Alive(row))
         return;
     PlayRow(row);
-    cursorIndex = index;
-    RefreshHighlight(true, false);
+    SetCursorIndex(index);
+    FollowCursorAndHighlight(0, false);
 }
 
 void MusicTrackList::PlayNext() {
@@ -259,31 +492,6 @@ void MusicTrackList::CancelAutoAdvance() {
     autoAdvanceTimer = 0.0f;
 }
 
-void MusicTrackList::MoveCursor(std::int32_t step, bool wrap) {
-    const auto count = static_cast<std::int32_t>(rows.size());
-    if (count == 0)
-        return;
-    std::int32_t next = cursorIndex + step;
-    if (next < 0 || next >= count)
-        next = wrap ? (next < 0 ? count - 1 : 0) : std::clamp(next, 0, count - 1);
-    cursorIndex = next;
-    RefreshHighlight(true, false);
-}
-
-void MusicTrackList::PageUp() {
-    if (rows.empty())
-        return;
-    cursorIndex = std::max(cursorIndex - kPageRows, 0);
-    RefreshHighlight(true, false);
-}
-
-void MusicTrackList::PageDown() {
-    if (rows.empty())
-        return;
-    cursorIndex = std::min(cursorIndex + kPageRows, static_cast<std::int32_t>(rows.size()) - 1);
-    RefreshHighlight(true, false);
-}
-
 void MusicTrackList::RefreshHighlight(bool highlight, bool useCurrent) {
     for (const eng::Ref<MusicTrackRow>& row : rows)
         if (MusicTrackRow* alive = row.get(); eng::Alive(alive))
@@ -291,12 +499,12 @@ void MusicTrackList::RefreshHighlight(bool highlight, bool useCurrent) {
     const MusicTrackRow* playingRow = current.get();
     const bool hasCurrent = eng::Alive(playingRow);
     if (hasCurrent && onPlayState)
-        onPlayState(cursorIndex == playingRow->index && playing);
+        onPlayState(CursorIndex() == playingRow->index && playing);
     std::int32_t marked = -1;
     if (useCurrent && hasCurrent)
         marked = playingRow->index;
     else if (highlight)
-        marked = cursorIndex;
+        marked = CursorIndex();
     if (marked >= 0 && marked < static_cast<std::int32_t>(rows.size()))
         if (MusicTrackRow* row = rows[static_cast<std::size_t>(marked)].get(); eng::Alive(row))
             row->SetSelected(highlight);

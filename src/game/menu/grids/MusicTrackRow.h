@@ -8,6 +8,7 @@
 #include "game/menu/grids/MusicTrackInfo.h"
 
 namespace eng {
+class GameObject;
 class Transform;
 }  // namespace eng
 
@@ -57,6 +58,9 @@ public:
 
     // Set by the list.
     eng::Ref<MusicTrackList> list;
+    // The interface object the list lays the row out in and scrolls to (the row's prefab copy has a plain
+    // transform, which has no height); the row's own object when not set.
+    eng::Ref<eng::GameObject> place;
     eng::Ref<ScrollingBackdrop> backdrop;
     MusicTrackInfo info;
     std::int32_t index = 0;

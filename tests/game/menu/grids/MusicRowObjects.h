@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/anim/PositionConstraint.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,6 +12,7 @@
 #include "game/menu/grids/MusicTrackRowView.h"
 #include "game/menu/grids/PlayTimeDisplay.h"
 #include "game/menu/grids/PlayTimeText.h"
+#include "game/ui/widgets/MenuCursor.h"
 #include "support/UiObjects.h"
 
 namespace music_rows {
@@ -40,6 +42,15 @@ inline game::grids::MusicTrackRow* MakeRowObject(eng::GameObject* parent) {
     view->timeDisplay->text = text;
     row->view = view;
     return row;
+}
+
+// A menu cursor as the cursor prefab makes it (the prefab is not loaded in these tests).
+inline game::MenuCursor* MakeCursor(eng::GameObject* parent) {
+    eng::GameObject* object = testing_support::Child(parent, "Cursor");
+    auto* cursor = object->AddComponent<game::MenuCursor>();
+    cursor->constraint = object->AddComponent<eng::PositionConstraint>();
+    cursor->graphic = testing_support::Child(object, "Graphic")->AddComponent<eng::Image>();
+    return cursor;
 }
 
 }  // namespace music_rows

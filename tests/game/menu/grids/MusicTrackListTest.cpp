@@ -35,6 +35,7 @@ protected:
         eng::GameObject* root = testing_support::Child(nullptr, "Player");
         list = root->AddComponent<MusicTrackList>();
         list->backdrop = root->AddComponent<game::grids::ScrollingBackdrop>();
+        list->cursor = music_rows::MakeCursor(root);
     }
     void Build(std::int32_t count) {
         for (std::int32_t i = 0; i < count; ++i) {
@@ -47,7 +48,7 @@ protected:
     void SetElapsed(std::int32_t index, float seconds) { Row(index)->view->timeDisplay->elapsed = seconds; }
     bool Clock(std::int32_t index) { return Row(index)->view->timeDisplay->running; }
     void DecideOn(std::int32_t index) {
-        list->cursorIndex = index;
+        list->SetCursorIndex(index);
         list->OnDecide();
     }
     // Ends the current no-fade track by its time.
@@ -155,7 +156,7 @@ TEST_F(MusicTrackListTest, TwoSecondsAfterTheEndTheSameTrackOrTheNextPlays) {
     EndByTime();
     list->Tick(2.0f);
     EXPECT_EQ(list->current.get(), Row(0)) << "play all wraps past the final row";
-    EXPECT_EQ(list->cursorIndex, 0);
+    EXPECT_EQ(list->CursorIndex(), 0);
     EXPECT_EQ(Music(), 70);
 }
 
@@ -180,7 +181,7 @@ TEST_F(MusicTrackListTest, DecidesDuringTheWaitAfterATrack) {
         EXPECT_FALSE(list->playing) << "stopped: nothing plays after the wait";
         DecideOn(c.secondDecide);
         EXPECT_EQ(list->current.get(), Row(c.plays)) << c.playAll << " " << c.secondDecide;
-        EXPECT_EQ(list->cursorIndex, c.plays);
+        EXPECT_EQ(list->CursorIndex(), c.plays);
         EXPECT_TRUE(list->playing);
     }
 
@@ -208,25 +209,10 @@ TEST_F(MusicTrackListTest, NextPreviousAndStopNeedAPlayedRow) {
     EXPECT_EQ(list->current.get(), Row(0));
     list->PlayNext();
     EXPECT_EQ(list->current.get(), Row(1));
-    EXPECT_EQ(list->cursorIndex, 1);
+    EXPECT_EQ(list->CursorIndex(), 1);
     list->StopCurrent();
     EXPECT_FALSE(list->playing);
     EXPECT_NE(Music(), 71);
-}
-
-TEST_F(MusicTrackListTest, PagesClampAndSingleStepsWrapOnlyWhenAsked) {
-    Build(9);
-    list->cursorIndex = 3;
-    list->PageDown();
-    EXPECT_EQ(list->cursorIndex, 8);
-    list->cursorIndex = 3;
-    list->PageUp();
-    EXPECT_EQ(list->cursorIndex, 0);
-    list->MoveCursor(-1, false);
-    EXPECT_EQ(list->cursorIndex, 0) << "a held key stops at the end";
-    list->MoveCursor(-1, true);
-    EXPECT_EQ(list->cursorIndex, 8) << "a fresh press wraps";
-    EXPECT_TRUE(Row(8)->selected);
 }
 
 TEST_F(MusicTrackListTest, TheStoredMusicVolumeIsTheSameAfterThePlayerClosed) {
@@ -246,7 +232,8 @@ TEST_F(MusicTrackListTest, ThePlayStateCallbackTellsWhetherTheCursorRowPlays) {
     std::vector<bool> told;
     list->onPlayState = [&told](bool playing) { told.push_back(playing); };
     DecideOn(0);
-    list->MoveCursor(1, false);
+    list->SetCursorIndex(1);
+    list->FollowCursorAndHighlight(0, false);
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
 }
 

@@ -139,6 +139,18 @@ TEST_F(PartyWalkerTest, WalksFasterThanTheLandscapeRaisingPoseNineAndLeavesPastT
     EXPECT_EQ(walker->State(), -1);
 }
 
+TEST_F(PartyWalkerTest, ACharacterWithoutPosesOneAndNineWalksOnPoseEightAlone) {
+    Init({0, 2, 3, 4, 5, 6, 7, 8});
+    walker->StartRoutine(1);
+    walker->SetX(0.0f);
+    for (int frame = 0; frame < 6; ++frame) {
+        Step(0.25);
+        EXPECT_EQ(Shown(), "walk8") << frame;
+        EXPECT_FLOAT_EQ(walker->Y(), 0.0f) << frame;
+    }
+    EXPECT_GT(walker->X(), 0.0f) << "it walks all the same";
+}
+
 TEST_F(PartyWalkerTest, WithTheMusicStoppedAWalkingWalkerStandsOnPoseEightInPlace) {
     Init();
     walker->StartRoutine(1);
