@@ -13,6 +13,7 @@
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/IdPairRecord.h"
+#include "game/data/master/OwnedItemData.h"
 #include "game/data/master/PairSlotTable.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
@@ -176,7 +177,12 @@ std::string OwnedCharacter::ToJson() {
         if (item == nullptr)
             throw eng::NullReferenceException(
                 fmt::format("OwnedCharacter {}: equipment slot {} holds no item", block_->Id, slot));
-        items[slot] = item->ToJson();
+        // A slot holds one copy. The item object is a snapshot of the party's entry when it was put on, so
+        // its count is that entry's count at the time; written as it is, a save taken after the party gained
+        // another copy would not read back the same.
+        OwnedItemData worn = item->GetStored();
+        worn.Count = 1;
+        items[slot] = eng::Json::ToJson(worn);
     }
     block_->EquipmentJson = JsonPairLists<std::int32_t, std::string>::ToText(items);
 

@@ -352,6 +352,16 @@ TEST_F(OwnedCharacterTest, TheSaveBlockHoldsEachCollectionAsAJsonTextOfItsOwn) {
     EXPECT_EQ(eng::Json::FromJson<game::CharacterSaveBlock>(bare.ToJson())->ParametersJson, "");
 }
 
+TEST_F(OwnedCharacterTest, AWornItemIsSavedAsOneCopyWhateverThePartysCountWasWhenItWasPutOn) {
+    // The worn item is a snapshot of the party's entry; the party's count at that time is not the slot's.
+    auto character = Filled();
+    character->Equipment().at(1)->SetCount(5);
+    const auto block = eng::Json::FromJson<game::CharacterSaveBlock>(character->ToJson());
+    ASSERT_TRUE(block.has_value());
+    EXPECT_EQ(block->EquipmentJson,
+              R"({"keys":[1,3],"values":["{\"ItemId\":11,\"Count\":1}","{\"ItemId\":14,\"Count\":1}"]})");
+}
+
 TEST_F(OwnedCharacterTest, WhatNoLongerResolvesOnRestoreIsLeftOutWithAWarning) {
     auto character = Filled();
     character->ToJson();
