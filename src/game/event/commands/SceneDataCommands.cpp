@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/event/commands/EventCommands.h"
+#include "game/event/commands/MessageScriptCommands.h"
 #include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/event/visual/SequenceEndFade.h"
@@ -27,13 +28,13 @@ namespace game {
 
 namespace {
 
-// The scene presets the message commands switch to: one while a message shows, one after it.
-constexpr int kMessagePreset = 8;
-constexpr int kAfterMessagePreset = 12;
+// The scene presets of the message commands: one while a message shows, one after it.
+constexpr int kMessagePreset = MessageScriptCommands::kOpenCategoryState;
+constexpr int kAfterMessagePreset = MessageScriptCommands::kCloseCategoryState;
 constexpr int kSceneState14 = 14;
 constexpr float kFadeOutSeconds = 2.0f;
 constexpr double kCloseDelaySeconds = 2.0;
-// The notice stays until it is closed: its offset parameter holds it on screen.
+// The notice's window sits this far to the side.
 constexpr float kNoticeOffset = 600.0f;
 // 2 ends the running script.
 constexpr std::int32_t kEndScript = 2;
