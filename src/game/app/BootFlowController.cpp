@@ -132,6 +132,8 @@ void BootFlowController::Start() {
     SoundManager::Instance()->StopMusicChannel(0, 0.0f);
     OptionsFile::Instance().Load();
     SystemDataStore::Instance().Load();
+    // The counters scripts raise advance the kind-3 achievements by the same amounts.
+    SystemDataStore::Instance().SetProgressListener(&AchievementTracker::Report);
     KeyBindingSetup::ResetToDefaults();
     ConfigManager& config = ConfigManager::Instance();
     if (!config.KeyBindings().empty())

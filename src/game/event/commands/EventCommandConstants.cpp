@@ -64,6 +64,7 @@ struct CommandTablesFile {
     std::vector<std::string> ToggleStatesA, ToggleStatesB;
     std::string TimedBannerKey;
     std::vector<std::string> SoloBattleEvents;
+    std::string NoticeKey;
 };
 
 FIELDS(TextValueData, Text, Value);
@@ -76,7 +77,7 @@ FIELDS(CommandTablesFile, LevelBonusTable, IdTableA, TextValueTable, TriggerTile
        TextKeysA, IdTableE, QuizScores, QuizResults, IdTableF, IdTableG, IdTableH, MemberTableA, MemberTableB,
        TextKeysB, FrameTexts, IdTableI, DefaultNameKey, CountdownWarningEvent, LayerRampMessages,
        PartyArrivalEvent, PartyMapEventPrefix, SplitMotionName, QuizSpecialResult, ScrollPanelPages,
-       ToggleStatesA, ToggleStatesB, TimedBannerKey, SoloBattleEvents);
+       ToggleStatesA, ToggleStatesB, TimedBannerKey, SoloBattleEvents, NoticeKey);
 
 }  // namespace game::command_tables
 
@@ -261,6 +262,7 @@ EventCommandData EventCommands::ReadData(std::string_view text) {
     Fill(data.ToggleStatesB, read.ToggleStatesB, "ToggleStatesB");
     data.TimedBannerKey = read.TimedBannerKey;
     Fill(data.SoloBattleEvents, read.SoloBattleEvents, "SoloBattleEvents");
+    data.NoticeKey = read.NoticeKey;
     if (!read.ScrollPanelPages.empty()) {
         static constexpr std::array<std::size_t, 7> kPageCounts{1, 1, 2, 1, 2, 7, 1};
         if (read.ScrollPanelPages.size() != kPageCounts.size())

@@ -26,6 +26,7 @@ EventCommands::CommandTable& EventCommands::BuiltTable() {
         RegisterPerformanceCommands(built);
         RegisterSequenceCommands(built);
         RegisterFlightCommands(built);
+        RegisterSceneDataCommands(built);
         return built;
     }();
     return table;

@@ -80,6 +80,8 @@ struct EventCommandData {
     std::string TimedBannerKey;
     // The solo battle's two events: the first, or the second for entry record 1021.
     std::array<std::string, 2> SoloBattleEvents{};
+    // The text key of the notice that switches the scene group while it shows.
+    std::string NoticeKey;
 };
 
 // What the commands write and keep for the rest of the run: the timer slots, the overrides, the remembered
@@ -131,6 +133,7 @@ public:
     static void RegisterPerformanceCommands(CommandTable& table);
     static void RegisterSequenceCommands(CommandTable& table);
     static void RegisterFlightCommands(CommandTable& table);
+    static void RegisterSceneDataCommands(CommandTable& table);
     // A family of a higher area (the battle's script commands) adds its registrations to the table; a family
     // added before is not added again. A name already present is an ArgumentException naming it.
     using FamilyRegistrar = void (*)(CommandTable& table);
@@ -644,6 +647,35 @@ public:
     static std::int32_t StartDescentFlight(ScriptContext& context, const char* command, const char* route,
                                            double fadeTime);
     static void RestoreDescentView();
+    // --- the system counters, scene switches and register values -------------------------------------
+    // Adds the amount to the system counter of the key (created when absent, held at 9999), writes the
+    // system-data file at once and reports the gain to the kind-3 achievements.
+    static void AddSystemCounter(std::int32_t key, std::int32_t amount);
+    static std::int32_t AddSystemCounter301(ScriptContext& context);
+    static std::int32_t AddSystemCounter303(ScriptContext& context);
+    static std::int32_t AddSystemCounters265And266(ScriptContext& context);
+    static std::int32_t AddSystemCounters304And361(ScriptContext& context);
+    static std::int32_t AddSystemCounters260And334(ScriptContext& context);
+    // The story variable becomes 1 when the timed gate's slot holds a sequence end fade; otherwise it stays.
+    // A gate whose slot is gone is a NullReferenceException naming the slot.
+    static std::int32_t TestMarkerChildPresent(ScriptContext& context);
+    // The screen covers in opaque black over 2 s, the main scene goes to state 14 and the scene UI's target
+    // is cleared; 2 ends the script. A ScriptException with no main scene.
+    static std::int32_t FadeOutToMainState14(ScriptContext& context);
+    // The message window closes 2 s later (an event manager timer).
+    static std::int32_t CloseMessageAfterDelay(ScriptContext& context);
+    // The scene's object groups take preset 8 (the one a showing message takes).
+    static std::int32_t ActivateSceneGroup8(ScriptContext& context);
+    static std::int32_t ShowEmptyMessage(ScriptContext& context);
+    // First frame: the content's NoticeKey shows and the groups take preset 8 (1). Then 1 while the window
+    // is open; once closed the groups take preset 12, and 0.
+    static std::int32_t ShowNoticeWithGroupSwitch(ScriptContext& context);
+    // Data values, called by name from the commands that need them (RunSharedCommand refuses them): 0 when
+    // int register 0 holds a value of the content's IdTableG, else 1.
+    static std::int32_t IsRegisterInIdTableG(ScriptContext& context);
+    // Int register 0: the character number in, its remembered row (GetRememberedRow) out.
+    static std::int32_t GetRememberedRowToRegister(ScriptContext& context);
+
     // The route's key table by name ("15X"); a ScriptException naming a route the tables lack.
     static const std::vector<ValueRange>& FlightRoute(const std::string& name);
 };
