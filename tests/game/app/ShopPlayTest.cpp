@@ -19,6 +19,9 @@
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
+#include "game/app/SampleVariantRules.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/IdPairRecord.h"
@@ -60,6 +63,12 @@ constexpr std::int32_t kCleaveRow = 6;
 // What a slot holds before the scroll replaces it: Guard, from its scroll.
 constexpr std::int32_t kHeldAbility = 2;
 constexpr std::int32_t kHeldScroll = 22;
+
+// The sample's rules but for ability items, which the whole party learns from.
+class PartyWideAbilityItems final : public game::VariantRules {
+public:
+    std::int32_t VariantId() const override { return game::GameBuildVariant::kVariantId; }
+};
 
 class ShopPlayTest : public EngineTest {
 protected:
@@ -360,6 +369,32 @@ TEST_F(ShopPlayTest, TheMemberSelectStepsBackOneStateAtATimeAndClosesWithTheShop
     EXPECT_FALSE(picker->gameObject()->activeSelf());
     for (const auto& entry : picker->entries())
         EXPECT_FALSE(entry->click.onClick) << "the picker's clicks are cleared";
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+// Without the per-member rule the scroll skips the member select: decide opens the single purchase at once,
+// whose cancel goes back to the list.
+TEST_F(ShopPlayTest, WithoutThePerMemberRuleTheScrollGoesStraightToTheSinglePurchase) {
+    ShopScreen* screen = OpenShop();
+    ASSERT_NE(screen, nullptr);
+    game::ServiceHub::Instance().SetVariantRules(std::make_shared<PartyWideAbilityItems>());
+    const std::int32_t money = game::UserDataManager::Instance().GetMoney();
+    Frames(50);
+    for (int i = 0; i < kCleaveRow; ++i)
+        Press(eng::KeyCode::DownArrow);
+    EXPECT_EQ(TapCounting(eng::KeyCode::Return, 2), 1);
+    EXPECT_EQ(screen->state(), ShopScreen::kSinglePurchase);
+    EXPECT_FALSE(screen->slotPanel()->gameObject()->activeSelf());
+    EXPECT_EQ(TapCounting(eng::KeyCode::Backspace, 902), 1);
+    EXPECT_EQ(screen->state(), ShopScreen::kBuyList);
+
+    Press(eng::KeyCode::Return);
+    ASSERT_EQ(screen->state(), ShopScreen::kSinglePurchase);
+    EXPECT_EQ(TapCounting(eng::KeyCode::Return, 7), 1) << "bought";
+    EXPECT_EQ(screen->state(), ShopScreen::kBuyList);
+    EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), money - 50);
+    EXPECT_EQ(SlotOf(*Ada(), 1), nullptr) << "into no member's slot";
+    game::ServiceHub::Instance().SetVariantRules(std::make_shared<game::SampleVariantRules>());
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/core/log/Log.h"
