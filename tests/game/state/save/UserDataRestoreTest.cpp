@@ -156,7 +156,7 @@ TEST_F(UserDataRestoreTest, AnAbilityLearnedAfterTheStartKeepsItsPlaceAmongTheKn
     ASSERT_TRUE(loaded);
     EXPECT_EQ(user.KnownAbilityIds(),
               (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 12, kLaterAbility}));
-    EXPECT_EQ(user.ToJson(false), before);
+    EXPECT_TRUE(user.ToJson(false) == before) << "the store comes back as it was saved";
 }
 
 // Known jobs are saved by id and come back as rows of the job table; the load adds the job of each active
