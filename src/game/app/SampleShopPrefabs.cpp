@@ -17,6 +17,12 @@
 #include "game/menu/title/CommandRowView.h"
 #include "game/menu/title/EquipPreviewRow.h"
 #include "game/menu/title/EquipPreviewRowView.h"
+#include "game/menu/title/IconLabelCell.h"
+#include "game/menu/title/IconLabelCellView.h"
+#include "game/menu/title/LabelPair.h"
+#include "game/menu/title/MemberSlotGroup.h"
+#include "game/menu/title/MemberSlotPicker.h"
+#include "game/menu/title/PickTargetPanel.h"
 #include "game/menu/title/QuantityPicker.h"
 #include "game/menu/title/QuantityPickerView.h"
 #include "game/menu/title/ShopItemList.h"
@@ -24,6 +30,7 @@
 #include "game/menu/title/ShopItemRowView.h"
 #include "game/menu/title/ShopListPanel.h"
 #include "game/menu/title/ShopScreen.h"
+#include "game/menu/title/SlotEntryView.h"
 #include "game/menu/title/TwoOptionPanel.h"
 #include "game/menu/title/TwoOptionPanelView.h"
 #include "game/state/party/ShopRules.h"
@@ -180,6 +187,46 @@ void BuildShopQuestion(eng::GameObject* root) {
     }
 }
 
+title::SlotEntryView* BuildShopSlotEntry(eng::GameObject* block) {
+    eng::GameObject* object = UiChild(block, "Slot");
+    auto* cellView = object->AddComponent<title::IconLabelCellView>();
+    cellView->iconLabel = ShopName(object, "Name");
+    auto* cell = object->AddComponent<title::IconLabelCell>();
+    cell->holder = cellView;
+    auto* entry = object->AddComponent<title::SlotEntryView>();
+    entry->cell = cell;
+    entry->anchorA = UiChild(object, "Anchor");
+    entry->anchorB = UiChild(object, "ParkedAnchor");
+    return entry;
+}
+
+// The member select: what is placed above four member blocks of three slots (top left, top right, bottom
+// left, bottom right).
+void BuildShopSlotPicker(eng::GameObject* root) {
+    auto* target = UiChild(root, "Target")->AddComponent<title::PickTargetPanel>();
+    eng::GameObject* targetObject = target->gameObject();
+    target->iconLabel = ShopName(targetObject, "Name");
+    target->firstPart = ShopText(targetObject, "FirstPart");
+    target->secondPart = ShopText(targetObject, "SecondPart");
+    target->thirdPart = ShopText(targetObject, "ThirdPart");
+    target->valueLabel = ShopText(targetObject, "Value");
+    target->furtherLabelA = ShopText(targetObject, "FurtherA");
+    target->furtherLabelB = ShopText(targetObject, "FurtherB");
+    auto* picker = root->AddComponent<title::MemberSlotPicker>();
+    picker->targetPanel = target;
+    for (int i = 0; i < 4; ++i) {
+        eng::GameObject* block = UiChild(root, "Member");
+        auto* labels = block->AddComponent<title::LabelPair>();
+        labels->first = ShopText(block, "Name");
+        labels->second = ShopText(block, "Caption");
+        auto* group = block->AddComponent<title::MemberSlotGroup>();
+        group->labels = labels;
+        for (int slot = 0; slot < 3; ++slot)
+            group->entries.emplace_back(BuildShopSlotEntry(block));
+        picker->groups.emplace_back(group);
+    }
+}
+
 }  // namespace
 
 void BuildKeyShop(eng::GameObject* root) {
@@ -201,6 +248,8 @@ eng::PrefabCatalog::Builder ShopPartBuilderOf(const std::string& group, const st
         return BuildShopCountPicker;
     if (key == title::ShopScreen::kConfirmKey)
         return BuildShopQuestion;
+    if (key == title::ShopScreen::kSlotPickerKey)
+        return BuildShopSlotPicker;
     for (const std::int32_t type : title::ShopScreen::kShopTypes) {
         const std::string prefix = ShopRules::GetCategoryAssetPrefix(type);
         if (key == prefix + title::ShopScreen::kListSuffix)

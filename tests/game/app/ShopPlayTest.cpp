@@ -2,7 +2,8 @@
 // Emberford's shop keeper opens shop 1 through its host on the UI scene's managers; the count picker buys two
 // Herb Tonics and a sale of one raises the money by its sell price; the member page opens and its `left`
 // brings the commands back, on a second visit too; leaving ends the event. The smith opens shop 4, whose
-// Bronze Sword row previews the four members and, once bought, shows it owned.
+// Bronze Sword row previews the four members and, once bought, shows it owned. The keeper's ability scroll
+// goes into a slot of the member chosen in the member select, which asks before it replaces a held ability.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,12 +19,26 @@
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
+#include "game/app/SampleVariantRules.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/IdPairRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/PairSlotTable.h"
+#include "game/menu/title/MemberSlotPicker.h"
+#include "game/menu/title/QuantityPicker.h"
+#include "game/menu/title/QuantityPickerView.h"
 #include "game/menu/title/ShopItemList.h"
 #include "game/menu/title/ShopItemRow.h"
 #include "game/menu/title/ShopItemRowView.h"
 #include "game/menu/title/ShopListPanel.h"
 #include "game/menu/title/ShopScreen.h"
 #include "game/menu/title/ShopScreenHost.h"
+#include "game/menu/title/SlotEntryView.h"
+#include "game/menu/title/TwoOptionPanel.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -31,6 +46,7 @@
 #include "game/system/sound/ISoundPlayback.h"
 #include "game/system/sound/SoundEntry.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/MenuCursor.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -40,6 +56,19 @@ using game::title::ShopScreenHost;
 
 constexpr std::int32_t kHerbTonic = 1;
 constexpr std::int32_t kBronzeSword = 11;
+// The keeper's ability scroll: Cleave, which only Ada may learn, into slot table 1.
+constexpr std::int32_t kCleaveScroll = 30;
+constexpr std::int32_t kCleave = 18;
+constexpr std::int32_t kCleaveRow = 6;
+// What a slot holds before the scroll replaces it: Guard, from its scroll.
+constexpr std::int32_t kHeldAbility = 2;
+constexpr std::int32_t kHeldScroll = 22;
+
+// The sample's rules but for ability items, which the whole party learns from.
+class PartyWideAbilityItems final : public game::VariantRules {
+public:
+    std::int32_t VariantId() const override { return game::GameBuildVariant::kVariantId; }
+};
 
 class ShopPlayTest : public EngineTest {
 protected:
@@ -106,6 +135,29 @@ protected:
     }
     std::set<std::int32_t> seen_;
 
+    void Press(eng::KeyCode key, int frames = 4) {
+        eng::InputScript::Current().Tap(key, eng::Time::frameCount() + 1);
+        Frames(frames);
+    }
+    // From the buy list's first row onto the scroll's row, and decide: the member select.
+    void OpenMemberSelect(ShopScreen* screen) {
+        Frames(50);
+        for (int i = 0; i < kCleaveRow; ++i)
+            Press(eng::KeyCode::DownArrow);
+        Press(eng::KeyCode::Return);
+        ASSERT_EQ(screen->state(), ShopScreen::kMemberSelect);
+    }
+    static std::shared_ptr<game::IdPairRecord> SlotOf(const game::OwnedCharacter& member, std::int32_t slot) {
+        for (const auto& table : member.SlotTables())
+            if (table != nullptr && table->GetKey() == 1)
+                return table->Get(slot);
+        return nullptr;
+    }
+    // The stored character, not the party list's copy.
+    static std::shared_ptr<game::OwnedCharacter> Ada() {
+        return game::UserDataManager::Instance().Characters().front();
+    }
+
     static std::int32_t OwnedCount(std::int32_t itemId) {
         for (const auto& item : game::UserDataManager::Instance().GetItemsA())
             if (item != nullptr && item->GetItemId() == itemId)
@@ -152,7 +204,7 @@ TEST_F(ShopPlayTest, TheKeeperAndTheSmithTradeThroughTheKeyShopAndTheirEventsEnd
 
     ASSERT_TRUE(host.RunUntil([&] { return Logged("Event 'emberford_smithy' ended"); }, 200));
     const std::vector<std::string> expected{
-        "Event 'emberford_shop' started", "Shop: 'Emberford's Goods' opened, shop type 1, 6 goods, money 200",
+        "Event 'emberford_shop' started", "Shop: 'Emberford's Goods' opened, shop type 1, 7 goods, money 200",
         "Shop: bought 2 x Herb Tonic, money 140", "Shop: sold 1 x Herb Tonic, money 155",
         "Shop: the member page opened", "Shop: the member page was left",
         // Entered again, the page still answers its `left` once: the shop holds one handler.
@@ -196,6 +248,153 @@ TEST_F(ShopPlayTest, ARefusedPurchaseOrSaleSoundsTheBuzzerKeepsTheListAndChanges
     EXPECT_EQ(screen->state(), ShopScreen::kSellList);
     EXPECT_EQ(OwnedCount(kHerbTonic), tonics);
     EXPECT_EQ(user.GetMoney(), game::ConfigManager::GetMasterConstantA());
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+// The keeper's scroll in a play (visit_town_shop_arts.txt): its member select offers Ada alone, her first
+// empty slot takes it without a question, and the member select opened again shows her block owned (203).
+TEST_F(ShopPlayTest, TheKeeperSellsAnAbilityScrollIntoTheSlotOfTheMemberChosenInTheMemberSelect) {
+    const play_script::PlayScript script =
+        play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input/visit_town_shop_arts.txt");
+    std::vector<std::string> warnings;
+    play_script::Start(host, script, warnings);
+    EXPECT_TRUE(warnings.empty());
+    ASSERT_TRUE(host.RunUntil([&] { return Logged("Event 'emberford_shop' ended"); }, 1800));
+    const std::vector<std::string> expected{
+        "Event 'emberford_shop' started",
+        "Shop: 'Emberford's Goods' opened, shop type 1, 7 goods, money 200",
+        "Shop: the member select of Cleave: Ada (may take it), Brann (Cannot learn), Cela (Cannot learn), "
+        "Dorn "
+        "(Cannot learn)",
+        "Shop: bought Cleave for Ada, slot 1, money 150",
+        "Shop: the member select of Cleave: Ada (Owned), Brann (Cannot learn), Cela (Cannot learn), Dorn "
+        "(Cannot learn)",
+        "Shop: the player leaves",
+        "Event 'emberford_shop' ended: end kind 0"};
+    const std::vector<std::string> lines = LinesWith({"Shop: ", "Event 'emberford_sh"});
+    ASSERT_EQ(lines.size(), expected.size()) << ::testing::PrintToString(lines);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(lines[i].rfind(expected[i], 0), 0u) << lines[i];
+    const std::shared_ptr<game::IdPairRecord> slot = SlotOf(*Ada(), 1);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->GetFirst()->GetId(), kCleave);
+    EXPECT_EQ(slot->GetSecond()->GetId(), kCleaveScroll);
+    EXPECT_EQ(OwnedCount(kCleaveScroll), 0) << "the scroll is learned, not carried";
+    // The game's own lines are error-type entries labelled by their level ("[General] ..."); no other error.
+    for (const eng::LogEntry& entry : console().entries())
+        EXPECT_FALSE(entry.type == eng::LogType::Error && entry.text.rfind('[', 0) != 0) << entry.text;
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+// A chosen slot that holds an ability asks before replacing it: cancel and the second answer go back to the
+// member select with the cancel sound (902); the first answer goes on to the single purchase with decide (2),
+// which puts the scroll in the slot.
+TEST_F(ShopPlayTest, AChosenSlotThatHoldsAnAbilityAsksBeforeTheScrollReplacesIt) {
+    ShopScreen* screen = OpenShop();
+    ASSERT_NE(screen, nullptr);
+    const game::MasterData& data = *game::MasterData::Instance();
+    const std::shared_ptr<game::OwnedCharacter> ada = Ada();
+    for (const auto& table : ada->SlotTables())
+        if (table->GetKey() == 1)
+            table->Set(1,
+                       std::make_shared<game::IdPairRecord>(data.Get<game::AbilityRecord>(kHeldAbility),
+                                                            data.Get<game::ContentRecord>(kHeldScroll), 0));
+    const std::int32_t money = game::UserDataManager::Instance().GetMoney();
+    ASSERT_NO_FATAL_FAILURE(OpenMemberSelect(screen));
+    game::title::MemberSlotPicker* picker = screen->slotPanel();
+    game::title::TwoOptionPanel* question = screen->confirmPanel();
+    ASSERT_TRUE(picker != nullptr && question != nullptr);
+    EXPECT_EQ(picker->cursor()->Index(), 1) << "the first empty slot";
+
+    // Up onto the held slot each time: the member select puts the cursor back on the empty one.
+    const auto askAgain = [&] {
+        Press(eng::KeyCode::UpArrow);
+        EXPECT_EQ(TapCounting(eng::KeyCode::Return, 2), 1);
+        EXPECT_EQ(screen->state(), ShopScreen::kReplaceConfirm);
+        EXPECT_TRUE(question->gameObject()->activeInHierarchy());
+        EXPECT_EQ(question->CursorIndex(), 1) << "the second answer first";
+    };
+    askAgain();
+    EXPECT_TRUE(Logged("Shop: replace Guard with Cleave?"));
+    EXPECT_EQ(TapCounting(eng::KeyCode::Backspace, 902), 1);
+    EXPECT_EQ(screen->state(), ShopScreen::kMemberSelect);
+    EXPECT_FALSE(question->gameObject()->activeSelf());
+
+    askAgain();
+    EXPECT_EQ(TapCounting(eng::KeyCode::Return, 902), 1) << "the second answer";
+    EXPECT_EQ(screen->state(), ShopScreen::kMemberSelect);
+    EXPECT_EQ(SlotOf(*Ada(), 1)->GetFirst()->GetId(), kHeldAbility);
+
+    askAgain();
+    Press(eng::KeyCode::LeftArrow);
+    EXPECT_EQ(TapCounting(eng::KeyCode::Return, 2), 1) << "the first answer";
+    EXPECT_EQ(screen->state(), ShopScreen::kSinglePurchase);
+    EXPECT_EQ(TapCounting(eng::KeyCode::Return, 7), 1) << "bought";
+    EXPECT_EQ(screen->state(), ShopScreen::kBuyList);
+    EXPECT_EQ(SlotOf(*Ada(), 1)->GetFirst()->GetId(), kCleave);
+    EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), money - 50);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+// Each cancel goes back one step: the single purchase to the member select under the per-member rule, the
+// member select to the list; an empty slot asks nothing; the single purchase's footer shows the ability's
+// column 2; closing the shop in the member select hides the picker.
+TEST_F(ShopPlayTest, TheMemberSelectStepsBackOneStateAtATimeAndClosesWithTheShop) {
+    ShopScreen* screen = OpenShop();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game::ConfigManager::IsVariantRuleC()) << "the sample buys ability items per member";
+    ASSERT_NO_FATAL_FAILURE(OpenMemberSelect(screen));
+    game::title::MemberSlotPicker* picker = screen->slotPanel();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->gameObject()->activeInHierarchy());
+
+    EXPECT_EQ(TapCounting(eng::KeyCode::Return, 2), 1) << "an empty slot: decide once, no question";
+    Frames(1);
+    EXPECT_EQ(screen->state(), ShopScreen::kSinglePurchase);
+    EXPECT_FALSE(screen->confirmPanel()->gameObject()->activeSelf());
+    EXPECT_EQ(screen->singlePanel()->view->footerValue->text(), "1");
+    EXPECT_EQ(screen->singlePanel()->maximum(), 1);
+
+    EXPECT_EQ(TapCounting(eng::KeyCode::Backspace, 902), 1);
+    EXPECT_EQ(screen->state(), ShopScreen::kMemberSelect);
+    EXPECT_EQ(TapCounting(eng::KeyCode::Backspace, 902), 1);
+    EXPECT_EQ(screen->state(), ShopScreen::kBuyList);
+    EXPECT_FALSE(picker->gameObject()->activeSelf());
+    EXPECT_EQ(SlotOf(*Ada(), 1), nullptr) << "nothing bought";
+
+    Press(eng::KeyCode::Return);
+    ASSERT_EQ(screen->state(), ShopScreen::kMemberSelect);
+    ShopScreenHost::Instance()->Close();
+    EXPECT_EQ(screen->state(), ShopScreen::kIdle);
+    EXPECT_FALSE(picker->gameObject()->activeSelf());
+    for (const auto& entry : picker->entries())
+        EXPECT_FALSE(entry->click.onClick) << "the picker's clicks are cleared";
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+// Without the per-member rule the scroll skips the member select: decide opens the single purchase at once,
+// whose cancel goes back to the list.
+TEST_F(ShopPlayTest, WithoutThePerMemberRuleTheScrollGoesStraightToTheSinglePurchase) {
+    ShopScreen* screen = OpenShop();
+    ASSERT_NE(screen, nullptr);
+    game::ServiceHub::Instance().SetVariantRules(std::make_shared<PartyWideAbilityItems>());
+    const std::int32_t money = game::UserDataManager::Instance().GetMoney();
+    Frames(50);
+    for (int i = 0; i < kCleaveRow; ++i)
+        Press(eng::KeyCode::DownArrow);
+    EXPECT_EQ(TapCounting(eng::KeyCode::Return, 2), 1);
+    EXPECT_EQ(screen->state(), ShopScreen::kSinglePurchase);
+    EXPECT_FALSE(screen->slotPanel()->gameObject()->activeSelf());
+    EXPECT_EQ(TapCounting(eng::KeyCode::Backspace, 902), 1);
+    EXPECT_EQ(screen->state(), ShopScreen::kBuyList);
+
+    Press(eng::KeyCode::Return);
+    ASSERT_EQ(screen->state(), ShopScreen::kSinglePurchase);
+    EXPECT_EQ(TapCounting(eng::KeyCode::Return, 7), 1) << "bought";
+    EXPECT_EQ(screen->state(), ShopScreen::kBuyList);
+    EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), money - 50);
+    EXPECT_EQ(SlotOf(*Ada(), 1), nullptr) << "into no member's slot";
+    game::ServiceHub::Instance().SetVariantRules(std::make_shared<game::SampleVariantRules>());
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 

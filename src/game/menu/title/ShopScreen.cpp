@@ -7,11 +7,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/core/log/Log.h"
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/menu/items/EquipmentRules.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/options/EquipScreen.h"
@@ -22,6 +26,9 @@
 #include "game/menu/title/CommandRow.h"
 #include "game/menu/title/EquipPreviewRow.h"
 #include "game/menu/title/EquipPreviewRowView.h"
+#include "game/menu/title/LabelPair.h"
+#include "game/menu/title/MemberSlotGroup.h"
+#include "game/menu/title/MemberSlotPicker.h"
 #include "game/menu/title/QuantityPicker.h"
 #include "game/menu/title/ShopItemList.h"
 #include "game/menu/title/ShopItemRow.h"
@@ -37,6 +44,7 @@
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/MessageRequest.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
 
 namespace game::title {
@@ -85,6 +93,7 @@ eng::Routine ShopScreen::InitRoutine() {
         co_yield nullptr;
     }
     co_yield CreateMemberPanel();
+    co_yield CreateSlotPanel();
     co_yield nullptr;
     for (const char* key : {kCountKey, kSingleKey, kConfirmKey})
         co_yield LoadPrefab(key);
@@ -143,6 +152,18 @@ eng::Routine ShopScreen::CreateMemberPanel() {
     memberPanel_ = page;
 }
 
+// The member slot picker sits with the lists; a prefab without one leaves the member select refusing.
+eng::Routine ShopScreen::CreateSlotPanel() {
+    co_yield LoadPrefab(kSlotPickerKey);
+    MemberSlotPicker* picker =
+        CopyNamedPrefabPart<MemberSlotPicker>(kPrefabGroup, kSlotPickerKey, listParent.get());
+    if (picker == nullptr)
+        co_return;
+    co_yield picker->Initialize();
+    picker->gameObject()->SetActive(false);
+    slotPanel_ = picker;
+}
+
 template <class T>
 T* ShopScreen::CreatePopup(const char* key) {
     T* panel = CopyNamedPrefabPart<T>(kPrefabGroup, key, gameObject());
@@ -158,6 +179,9 @@ void ShopScreen::BuildStateMachine() {
         kCommand, [this] { EnterCommand(); }, [this] { UpdateCommand(); });
     states_.AddState(
         kBuyList, [this] { EnterBuyList(); }, [this] { UpdateList(); });
+    states_.AddState(
+        kMemberSelect, [this] { EnterMemberSelect(); }, [this] { UpdateMemberSelect(); },
+        [this] { ExitMemberSelect(); });
     states_.AddState(
         kSellList, [this] { EnterSellList(); }, [this] { UpdateList(); });
     states_.AddState(
@@ -202,6 +226,7 @@ void ShopScreen::Close() {
     isOpen_ = false;
     firstShow_ = false;
     HidePopups();
+    HideSlotPanel();
     if (CommandPanel* panel = commandPanel_.get())
         panel->gameObject()->SetActive(false);
     if (ShopListPanel* panel = listPanel_.get())
@@ -295,6 +320,13 @@ void ShopScreen::SetConfirmKeyGuide() {
         {ShopGuide(kGuideDecide, {&InputAction::Decide}), ShopGuide(kGuideBack, {&InputAction::Cancel})});
 }
 
+void ShopScreen::SetMemberKeyGuide() {
+    SetKeyGuide(
+        {ShopGuide(kGuideMove,
+                   {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right}, 1),
+         ShopGuide(kGuideDecide, {&InputAction::Decide}), ShopGuide(kGuideBack, {&InputAction::Cancel})});
+}
+
 void ShopScreen::SetKeyGuideForType(std::int32_t type) {
     if (type == 1 || type == 2 || type == 3 || type == 8)
         SetTradeKeyGuide(false);
@@ -346,6 +378,15 @@ void ShopScreen::HidePopups() {
         confirm->Hide();
 }
 
+void ShopScreen::HideSlotPanel() {
+    if (MemberSlotPicker* picker = slotPanel_.get())
+        picker->gameObject()->SetActive(false);
+}
+
+std::int32_t ShopScreen::SinglePurchaseReturnState() {
+    return ConfigManager::IsVariantRuleC() ? kMemberSelect : kBuyList;
+}
+
 // --- states ------------------------------------------------------------------------------------------
 
 void ShopScreen::EnterIdle() {
@@ -354,6 +395,7 @@ void ShopScreen::EnterIdle() {
     if (CommandPanel* panel = commandPanel_.get())
         panel->gameObject()->SetActive(false);
     HidePopups();
+    HideSlotPanel();
 }
 
 void ShopScreen::EnterCommand() {
@@ -399,6 +441,7 @@ void ShopScreen::EnterBuyList() {
     SetPopupRootShown(false);
     HideMemberPanel();
     SelectListPanel(shopType_);
+    HideSlotPanel();
     RowsOff();
     if (CommandPanel* panel = commandPanel_.get())
         panel->FocusCommand(CommandRow::kBuy);
@@ -485,6 +528,61 @@ void ShopScreen::LogPreview() {
     loggedPreview_ = preview;
     if (!preview.empty())
         Log::Instance().Write(LogLevel::General, "Shop: the members' preview of " + preview);
+}
+
+void ShopScreen::EnterMemberSelect() {
+    SetMemberKeyGuide();
+    members_ = BuildMemberList();
+    RowsOff();
+    SetPopupRootShown(false);
+    SetDescriptionShown(true);
+    if (ShopListPanel* panel = listPanel_.get())
+        panel->gameObject()->SetActive(false);
+    HideMemberPanel();
+    const RecordHolder* entry = SelectedEntry();
+    MemberSlotPicker* picker = slotPanel_.get();
+    // Without the article, its ability or a picker there is nothing to choose: refused, back to the list.
+    if (entry == nullptr || picker == nullptr ||
+        RecordLookup::Find<AbilityRecord>(entry->GetTargetId()) == nullptr) {
+        PlaySe(kBuzzerSound);
+        requestedState_ = kBuyList;
+        return;
+    }
+    picker->gameObject()->SetActive(true);
+    picker->Setup(
+        entry, members_, [this] { OnMemberChosen(); }, [this](const std::string& text) { ShowText(text); },
+        [this] { OnMemberSelectCancel(); });
+    picker->ShowCursor(false);
+    LogMemberSelect(*entry);
+}
+
+// One line for the member select: each member's block and what its caption says (empty: the member may take
+// the ability).
+void ShopScreen::LogMemberSelect(const RecordHolder& entry) const {
+    const MemberSlotPicker* picker = slotPanel_.get();
+    std::string blocks;
+    for (std::size_t i = 0; i < picker->groups.size() && i < members_.size(); ++i) {
+        const MemberSlotGroup* group = picker->groups[i].get();
+        const LabelPair* labels = group != nullptr ? group->labels.get() : nullptr;
+        if (members_[i] == nullptr || labels == nullptr || !labels->second)
+            continue;
+        const std::string caption = labels->second->text();
+        blocks += fmt::format("{}{} ({})", blocks.empty() ? "" : ", ", members_[i]->GetName(),
+                              group->available() ? "may take it" : caption);
+    }
+    Log::Instance().Write(LogLevel::General, fmt::format("Shop: the member select of {}: {}", entry.GetName(),
+                                                         blocks.empty() ? "no members" : blocks));
+}
+
+void ShopScreen::UpdateMemberSelect() {
+    if (MemberSlotPicker* picker = slotPanel_.get())
+        picker->Tick();
+}
+
+void ShopScreen::ExitMemberSelect() {
+    HideSlotPanel();
+    if (MemberSlotPicker* picker = slotPanel_.get())
+        picker->ClearEntryClicks();
 }
 
 void ShopScreen::EnterMemberPanel() {
@@ -601,35 +699,96 @@ void ShopScreen::UpdateSellCount() {
     UpdatePicker(quantityPanel_.get(), true, kSellList);
 }
 
-// The replace question follows only the member select, which this screen does not offer yet; without a
-// chosen slot there is nothing held to replace, so the purchase goes on at once.
 void ShopScreen::EnterReplaceConfirm() {
     SetChoiceKeyGuide();
     HidePopups();
+    RowsOff();
+    SetPopupRootShown(false);
+    SetDescriptionShown(true);
+    if (ShopListPanel* panel = listPanel_.get())
+        panel->gameObject()->SetActive(false);
+    HideMemberPanel();
+    const RecordHolder* entry = SelectedEntry();
+    MemberSlotPicker* picker = slotPanel_.get();
+    if (entry == nullptr || picker == nullptr) {
+        PlaySe(kBuzzerSound);
+        requestedState_ = kBuyList;
+        return;
+    }
+    picker->gameObject()->SetActive(true);
+    const std::int32_t held = picker->recordId;
     PlaySe(kDecideSound);
-    requestedState_ = kSinglePurchase;
+    // An empty slot replaces nothing: no question.
+    if (held == 0) {
+        requestedState_ = kSinglePurchase;
+        return;
+    }
+    TwoOptionPanel* confirm = confirmPanel_.get();
+    SetPopupRootShown(true);
+    ShowCaptionAndMoney();
+    const ContentRecord* heldItem = RecordLookup::Find<ContentRecord>(held);
+    const std::string heldName = heldItem != nullptr && MessageTable::HasInstance()
+                                     ? MessageTable::Instance()->Get(heldItem->GetString(0), true)
+                                     : std::string();
+    Attach(confirm);
+    confirm->gameObject()->SetActive(true);
+    confirm->Setup(
+        heldName, entry->GetName(), [this] { OnReplaceYes(); }, [this] { OnReplaceNo(); });
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Shop: replace {} with {}?", heldName, entry->GetName()));
 }
 
 void ShopScreen::UpdateReplaceConfirm() {
-    if (TwoOptionPanel* confirm = confirmPanel_.get())
-        confirm->UpdateInput();
+    TwoOptionPanel* confirm = confirmPanel_.get();
+    if (confirm == nullptr)
+        return;
+    confirm->UpdateInput();
+    if (ShopPressed(InputAction::Cancel)) {
+        confirm->Hide();
+        PlaySe(kCancelSound);
+        requestedState_ = kMemberSelect;
+    }
 }
 
 void ShopScreen::EnterSinglePurchase() {
     SetConfirmKeyGuide();
     const RecordHolder* entry = SelectedEntry();
+    // The footer shows the ability's column 2; without the ability there is nothing to sell.
+    const AbilityRecord* detail =
+        entry != nullptr ? RecordLookup::Find<AbilityRecord>(entry->GetTargetId()) : nullptr;
     QuantityPicker* picker = singlePanel_.get();
-    if (!OpenPopup(entry != nullptr, kBuyList, picker))
+    if (!OpenPopup(detail != nullptr, kBuyList, picker))
         return;
     if (CommandPanel* panel = commandPanel_.get())
         panel->MoveMarker(true);
-    picker->Setup(entry->GetName(), entry->GetUnitPrice(), 1, entry->GetSecondValue(), kSinglePlace, false,
-                  BuyHandler(*entry), true, 0, 0);
+    picker->Setup(entry->GetName(), entry->GetUnitPrice(), 1, detail->GetInt(kSingleFooterColumn),
+                  kSinglePlace, false, SingleHandler(*entry), true, 0, 0);
     picker->SetCaption(true);
 }
 
+// Under the per-member rule the article goes into the slot chosen in the member select; else it is bought
+// as any article is.
+std::function<void(std::int32_t)> ShopScreen::SingleHandler(const RecordHolder& entry) {
+    if (!ConfigManager::IsVariantRuleC())
+        return BuyHandler(entry);
+    return [this, entry](std::int32_t) {
+        const MemberSlotPicker* picker = slotPanel_.get();
+        if (picker == nullptr || !ShopRules::BuyForMember(&entry, picker->memberId, picker->quantity))
+            return;
+        std::string member = std::to_string(picker->memberId);
+        for (const auto& character : members_)
+            if (character != nullptr && character->GetId() == picker->memberId)
+                member = character->GetName();
+        Log::Instance().Write(LogLevel::General,
+                              fmt::format("Shop: bought {} for {}, slot {}, money {}", entry.GetName(),
+                                          member, picker->quantity, UserDataManager::Instance().GetMoney()));
+        PlaySe(kTradeSound);
+        requestedState_ = kBuyList;
+    };
+}
+
 void ShopScreen::UpdateSinglePurchase() {
-    UpdatePicker(singlePanel_.get(), false, kBuyList);
+    UpdatePicker(singlePanel_.get(), false, SinglePurchaseReturnState());
 }
 
 // --- callbacks ---------------------------------------------------------------------------------------
@@ -672,17 +831,12 @@ void ShopScreen::OnBuyListDecide(std::int32_t id) {
         PlaySe(kBuzzerSound);
         return;
     }
+    PlaySe(kDecideSound);
     if (entry->GetRecordKind() == kAbilityKind) {
-        // Buying into a chosen member's slot needs the member select, which this screen does not offer yet.
-        if (ConfigManager::IsVariantRuleC()) {
-            PlaySe(kBuzzerSound);
-            return;
-        }
-        PlaySe(kDecideSound);
-        requestedState_ = kSinglePurchase;
+        // Under the per-member rule the ability goes into a slot the player chooses first.
+        requestedState_ = ConfigManager::IsVariantRuleC() ? kMemberSelect : kSinglePurchase;
         return;
     }
-    PlaySe(kDecideSound);
     if (ShopListPanel* panel = listPanel_.get())
         panel->ParkCursor(true);
     requestedState_ = kBuyCount;
@@ -704,6 +858,27 @@ void ShopScreen::OnSellListDecide(std::int32_t id) {
     if (ShopListPanel* panel = listPanel_.get())
         panel->ParkCursor(true);
     requestedState_ = kSellCount;
+}
+
+void ShopScreen::OnMemberChosen() {
+    if (MemberSlotPicker* picker = slotPanel_.get())
+        picker->ShowCursor(true);
+    requestedState_ = kReplaceConfirm;
+}
+
+void ShopScreen::OnMemberSelectCancel() {
+    PlaySe(kCancelSound);
+    requestedState_ = kBuyList;
+}
+
+void ShopScreen::OnReplaceYes() {
+    PlaySe(kDecideSound);
+    requestedState_ = kSinglePurchase;
+}
+
+void ShopScreen::OnReplaceNo() {
+    PlaySe(kCancelSound);
+    requestedState_ = kMemberSelect;
 }
 
 void ShopScreen::ShowTextAndGuide(const std::string& text, bool withExtra) {

@@ -31,6 +31,7 @@ class EquipScreen;
 namespace game::title {
 
 class CommandPanel;
+class MemberSlotPicker;
 class QuantityPicker;
 class ShopListPanel;
 class TwoOptionPanel;
@@ -65,6 +66,7 @@ public:
     static constexpr const char* kCountKey = "shop_count";
     static constexpr const char* kSingleKey = "shop_single";
     static constexpr const char* kConfirmKey = "shop_confirm";
+    static constexpr const char* kSlotPickerKey = "shop_slot_picker";
     static constexpr const char* kMemberPageKey = "MenuEquipScreen";
     // The sounds: decide, refusal, cancel, and the trade.
     static constexpr std::int32_t kDecideSound = 2;
@@ -76,6 +78,8 @@ public:
     static constexpr std::int32_t kSellCountPlace = 198;
     static constexpr std::int32_t kSinglePlace = 207;
     static constexpr std::int32_t kAbilityKind = 4;
+    // The single purchase's footer: this column of the article's ability.
+    static constexpr int kSingleFooterColumn = 2;
 
     // Prefab settings: the parents of the lists, of the command panels and of the member page; the key guide.
     eng::Ref<eng::GameObject> listParent;
@@ -119,6 +123,7 @@ public:
     QuantityPicker* quantityPanel() const { return quantityPanel_.get(); }
     QuantityPicker* singlePanel() const { return singlePanel_.get(); }
     TwoOptionPanel* confirmPanel() const { return confirmPanel_.get(); }
+    MemberSlotPicker* slotPanel() const { return slotPanel_.get(); }
     options::EquipScreen* memberPanel() const { return memberPanel_.get(); }
     const std::vector<RecordHolder>& entries() const { return entries_; }
 
@@ -133,6 +138,7 @@ private:
     eng::Routine CreateListPanel(std::string key, std::int32_t registeredAs, std::int32_t layoutKind);
     void CreateCommandPanel(std::int32_t type);
     eng::Routine CreateMemberPanel();
+    eng::Routine CreateSlotPanel();
     template <class T>
     T* CreatePopup(const char* key);
 
@@ -140,6 +146,7 @@ private:
     void SetListKeyGuide();
     void SetChoiceKeyGuide();
     void SetConfirmKeyGuide();
+    void SetMemberKeyGuide();
     void SetKeyGuideForType(std::int32_t type);
 
     // The common steps of the states.
@@ -150,9 +157,13 @@ private:
     void Attach(eng::MonoBehaviour* panel);
     void HideMemberPanel();
     void HidePopups();
+    void HideSlotPanel();
+    // The state the single purchase goes back to: the member select under the per-member rule, else the list.
+    static std::int32_t SinglePurchaseReturnState();
 
     bool OpenPopup(bool found, std::int32_t listState, QuantityPicker* picker);
     std::function<void(std::int32_t)> BuyHandler(const RecordHolder& entry);
+    std::function<void(std::int32_t)> SingleHandler(const RecordHolder& entry);
     void UpdatePicker(QuantityPicker* picker, bool handleMoves, std::int32_t listState);
 
     void EnterIdle();
@@ -162,6 +173,10 @@ private:
     void EnterSellList();
     void UpdateList();
     void LogPreview();
+    void EnterMemberSelect();
+    void UpdateMemberSelect();
+    void ExitMemberSelect();
+    void LogMemberSelect(const RecordHolder& entry) const;
     void EnterMemberPanel();
     void UpdateMemberPanel();
     void EnterBuyCount();
@@ -176,6 +191,10 @@ private:
     void OnCommand(std::int32_t kind);
     void OnBuyListDecide(std::int32_t id);
     void OnSellListDecide(std::int32_t id);
+    void OnMemberChosen();
+    void OnMemberSelectCancel();
+    void OnReplaceYes();
+    void OnReplaceNo();
     void ShowTextAndGuide(const std::string& text, bool withExtra);
     void ShowText(const std::string& text);
     void ReturnToCommand();
@@ -197,6 +216,7 @@ private:
     eng::Ref<QuantityPicker> quantityPanel_;
     eng::Ref<QuantityPicker> singlePanel_;
     eng::Ref<TwoOptionPanel> confirmPanel_;
+    eng::Ref<MemberSlotPicker> slotPanel_;
     std::vector<RecordHolder> entries_;
     std::vector<std::shared_ptr<OwnedCharacter>> members_;
     std::vector<std::shared_ptr<OwnedItem>> sellList_;

@@ -299,8 +299,9 @@ struct SwitchFlags {
 // --- the field list ---------------------------------------------------------------------------------------
 
 // Every list of the store, once, in the order a restore puts them back: the items before the characters
-// (whose restore equips from them), the characters before the known ability ids (whose restore adds the
-// ids it learned first). The rules keep the step-per-frame restore's pacing.
+// (whose restore equips from them), the known ability ids before the characters, so the saved order stands
+// (an ability learned after the start is known after the others) and a character's restore adds only the
+// ids the save lacks. The rules keep the step-per-frame restore's pacing.
 template <class Visitor>
 void VisitLists(Visitor&& list) {
     using S = UserDataManager;
@@ -312,13 +313,13 @@ void VisitLists(Visitor&& list) {
     list(&UserRecord::itemsCText, ItemTexts<&S::StoredItemsC>{},
          kStepPerElement | kStepAfter | kKeptWhenAbsent);
     list(&UserRecord::uniqueIdsAText, UniqueIds<&S::UniqueIdsA>{}, kStepAfter);
+    list(&UserRecord::knownAbilityIdsText, UniqueIds<&S::KnownAbilityIds>{}, kStepAfter);
     list(&UserRecord::charactersText, CharacterTexts{}, kStepPerElement | kStepAfter);
     list(&UserRecord::fieldObjectsText, FieldObjectTexts{}, kStepPerElement);
     list(&UserRecord::switchesText, SwitchFlags{}, kStepAfter);
     list(&UserRecord::intListBText, Ids<&S::IntListB>{}, kAtOnce);
     list(&UserRecord::heldAbilityItemIdsText, UniqueIds<&S::HeldAbilityItemIds>{}, kAtOnce);
     list(&UserRecord::intListAText, Ids<&S::IntListA>{}, kAtOnce);
-    list(&UserRecord::knownAbilityIdsText, UniqueIds<&S::KnownAbilityIds>{}, kStepAfter);
 }
 
 // The save key of a record field, as the record's FIELDS name it.

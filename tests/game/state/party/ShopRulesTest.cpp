@@ -84,7 +84,7 @@ protected:
     std::size_t Errors() { return console().Count(eng::LogType::Error); }
 };
 
-TEST_F(ShopRulesTest, TheEmberfordLineupListsItsSixItemsWithPricesAndSellValues) {
+TEST_F(ShopRulesTest, TheEmberfordLineupListsItsSevenArticlesWithPricesAndSellValues) {
     const ShopRules::Entries entries = ShopRules::GetLineup(1);
     std::vector<std::int32_t> ids, prices, second;
     for (const RecordHolder& entry : entries) {
@@ -92,9 +92,9 @@ TEST_F(ShopRulesTest, TheEmberfordLineupListsItsSixItemsWithPricesAndSellValues)
         prices.push_back(entry.GetUnitPrice());
         second.push_back(entry.GetSecondValue());
     }
-    EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 2, 3, 11, 14, 15}));
-    EXPECT_EQ(prices, (std::vector<std::int32_t>{30, 80, 25, 120, 80, 60}));
-    EXPECT_EQ(second, (std::vector<std::int32_t>{15, 40, 12, 60, 40, 30})) << "the sell prices";
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 2, 3, 11, 14, 15, 30}));
+    EXPECT_EQ(prices, (std::vector<std::int32_t>{30, 80, 25, 120, 80, 60, 50}));
+    EXPECT_EQ(second, (std::vector<std::int32_t>{15, 40, 12, 60, 40, 30, 0})) << "the sell prices";
     EXPECT_EQ(entries.front().GetName(), "Herb Tonic");
     EXPECT_FALSE(entries.front().GetDescription().empty());
 

@@ -22,6 +22,7 @@
 #include "game/state/party/CharacterCreation.h"
 #include "game/state/party/CharacterEquipment.h"
 #include "game/state/party/CharacterJobs.h"
+#include "game/state/party/CharacterLearning.h"
 #include "game/state/party/CharacterLookup.h"
 #include "game/state/party/CharacterStatus.h"
 #include "game/state/party/PartyTestSupport.h"
@@ -32,6 +33,9 @@
 #include "support/SourceRoot.h"
 
 namespace {
+
+// Ada's art of a later level, Cleave: learned after the start, it is known after the starting abilities.
+constexpr std::int32_t kLaterAbility = 18;
 
 using game::SaveManager;
 using game::UserDataManager;
@@ -136,6 +140,24 @@ TEST_F(UserDataRestoreTest, SaveLoadAndContinueGiveBackEverything) {
     EXPECT_EQ(user.ToJson(false), before);
     EXPECT_EQ(user.StoredItemsC(), (std::vector<game::OwnedItemData>{{4, 5}}));
     EXPECT_EQ(user.KnownAbilityIds(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 12}));
+}
+
+// An ability learned after the start is known after the others; the load keeps that order rather than the
+// order of the characters' learn entries, so the game comes back as it was saved.
+TEST_F(UserDataRestoreTest, AnAbilityLearnedAfterTheStartKeepsItsPlaceAmongTheKnownIds) {
+    PlaySome();
+    ASSERT_NE(game::CharacterLearning::AddLearnEntry(1, kLaterAbility), nullptr);
+    auto& user = UserDataManager::Instance();
+    const std::string before = user.ToJson(false);
+    ASSERT_EQ(SaveManager::Instance().SaveToSlot(4, nullptr, false), 1);
+    user.Clear();
+    Run(SaveManager::Instance().LoadAll());
+    bool loaded = false;
+    Run(SaveManager::Instance().LoadGame(4, [&](bool ok) { loaded = ok; }));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(user.KnownAbilityIds(),
+              (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 12, kLaterAbility}));
+    EXPECT_TRUE(user.ToJson(false) == before) << "the store comes back as it was saved";
 }
 
 // Known jobs are saved by id and come back as rows of the job table; the load adds the job of each active
