@@ -9,12 +9,14 @@
 namespace game {
 
 // The sample game's variant rules: the field menu's command column offers the member command page (kind 2,
-// after the save page) beside the default entry set. Every other answer is the default rules'.
+// after the save page) beside the default entry set, and the pointer-driven menu's command bar ends with the
+// keepsakes' pick list (kind 6). Every other answer is the default rules'.
 class SampleVariantRules final : public VariantRules {
 public:
     std::int32_t VariantId() const override { return GameBuildVariant::kVariantId; }
 
     std::vector<std::int32_t> GetMenuEntryKinds() const override;
+    std::vector<MenuCommandRule> GetFieldMenuLayout() const override;
 };
 
 }  // namespace game
