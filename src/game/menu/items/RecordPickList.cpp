@@ -28,7 +28,8 @@ void ResetText(eng::Text* text) {
 }
 
 // The message of the key into the text; empty for a record that is missing.
-void ShowKey(eng::Text* text, const ContentRecord* record, const std::string& (ContentRecord::*key)() const) {
+void ShowRecordText(eng::Text* text, const ContentRecord* record,
+                    const std::string& (ContentRecord::*key)() const) {
     if (record != nullptr)
         UiViewUtil::SetTextByKeyFormatted(text, (record->*key)());
     else
@@ -119,7 +120,7 @@ void RecordPickList::SetIds(const std::vector<std::int32_t>& ids) {
         row->gameObject()->SetActive(shown);
         row->SetEntryId(shown ? sorted[i] : 0);
         row->SetHighlighted(false);
-        ShowKey(row->label.get(), shown ? RecordOf(sorted[i]) : nullptr, &ContentRecord::GetNameKey);
+        ShowRecordText(row->label.get(), shown ? RecordOf(sorted[i]) : nullptr, &ContentRecord::GetNameKey);
     }
 }
 
@@ -135,7 +136,7 @@ void RecordPickList::Highlight(std::int32_t id) {
 }
 
 void RecordPickList::ShowDescription(std::int32_t id) {
-    ShowKey(description.get(), RecordOf(id), &ContentRecord::GetDetailKey);
+    ShowRecordText(description.get(), RecordOf(id), &ContentRecord::GetDetailKey);
 }
 
 void RecordPickList::Select(std::int32_t id) {
