@@ -2,7 +2,8 @@
 // mouse on a desktop (`pointer_menu_mouse.txt`), each played with its play-with options: the menu key opens
 // the menu frame over the field, and the pointer alone opens the item page, decides the Herb Tonic, picks the
 // first member in the use panel, and leaves through the back button. On the touch device a second play
-// (`pointer_menu_ring.txt`) decides the spare Copper Ring and shows its equipment detail.
+// (`pointer_menu_ring.txt`) decides the spare Copper Ring and shows its equipment detail; on the desktop a
+// third (`pointer_menu_keepsakes.txt`) opens the keepsakes' record pick list and selects one.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,12 +13,15 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
+#include "game/menu/items/EntryListController.h"
 #include "game/menu/items/EquipDetailPanel.h"
 #include "game/menu/items/FieldMenuController.h"
 #include "game/menu/items/ItemCommandBar.h"
@@ -31,15 +35,21 @@
 #include "game/menu/items/PartsPanel.h"
 #include "game/menu/items/PointerSaveFlow.h"
 #include "game/menu/items/PointerSaveFlowParts.h"
+#include "game/menu/items/RecordPickList.h"
 #include "game/menu/items/ScreenOverlay.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/widgets/LabeledButton.h"
+#include "game/ui/widgets/MenuCursor.h"
 #include "support/EngineTest.h"
 
 namespace {
 
+using game::items::EntryListController;
 using game::items::ItemMenuController;
+using game::items::RecordPickList;
 
 class PointerMenuPlayBase : public EngineTest {
 protected:
@@ -173,6 +183,71 @@ TEST_F(PointerMenuPlayBase, AFingerOnTheSpareRingOpensItsEquipmentDetailWithTheM
     EXPECT_FALSE(detail->gameObject()->activeInHierarchy());
     RunTo(1300);
     EXPECT_TRUE(Logged("Menu: closed")) << Log();
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
+}
+
+// The message of the key in the loaded tables.
+std::string MessageText(const std::string& key) {
+    return game::MessageTable::Instance()->Get(key, true);
+}
+
+bool CursorOnRow(const RecordPickList& list, std::size_t row) {
+    return list.cursor->transform()->parent() == list.rows()[row]->cursorAnchor->transform();
+}
+
+std::vector<bool> RowHighlights(const RecordPickList& list) {
+    std::vector<bool> on;
+    for (std::size_t i = 0; i < list.shownCount(); ++i)
+        on.push_back(list.rows()[i]->IsHighlighted());
+    return on;
+}
+
+// The developer menu's Inventory page gives the party both keepsakes, the field menu's last command opens
+// their record pick list, a click on the second row selects it, and the back button closes the menu.
+TEST_F(PointerMenuPlayBase, TheLastCommandListsTheKeepsakesAndAClickSelectsOne) {
+    BootPlaying("pointer_menu_keepsakes.txt");
+
+    RunTo(1300);
+    EXPECT_EQ(game::UserDataManager::Instance().IntListB(), (std::vector<std::int32_t>{61, 62}))
+        << "the Inventory page added both keepsakes";
+    ASSERT_TRUE(game::MenuOverlayController::HasInstance());
+    auto* controller =
+        dynamic_cast<game::items::FieldMenuController*>(game::MenuOverlayController::Instance()->guideHost());
+    ASSERT_NE(controller, nullptr);
+    game::items::MenuFrame* frame = controller->frame.get();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isOpen());
+    ASSERT_FALSE(frame->menuLayout().empty());
+    EXPECT_EQ(frame->menuLayout().back().kind, game::items::MenuFrame::kCollectionKind);
+
+    RunTo(1340);
+    EXPECT_EQ(frame->currentKind(), game::items::MenuFrame::kCollectionKind) << "the click opened the list";
+    auto* page = dynamic_cast<EntryListController*>(frame->PageOf(game::items::MenuFrame::kCollectionKind));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->CurrentState(), EntryListController::kOpen);
+    const RecordPickList& list = *page->list;
+    ASSERT_EQ(list.shownCount(), 2u);
+    EXPECT_EQ(list.rows()[0]->entryId(), 61);
+    EXPECT_EQ(list.rows()[0]->label->text(), MessageText("keepsake.river_stone"));
+    EXPECT_EQ(list.rows()[1]->label->text(), MessageText("keepsake.pressed_leaf"));
+    EXPECT_FALSE(list.rows()[2]->gameObject()->activeSelf());
+    EXPECT_TRUE(list.cursor->gameObject()->activeSelf());
+    EXPECT_TRUE(CursorOnRow(list, 0));
+    EXPECT_EQ(RowHighlights(list), (std::vector<bool>{true, false}));
+    EXPECT_EQ(list.description->text(), MessageText("keepsake.river_stone.detail"));
+    EXPECT_FALSE(list.description->text().empty());
+
+    RunTo(1380);
+    EXPECT_TRUE(CursorOnRow(list, 1)) << "the click on the second row moved the cursor";
+    EXPECT_EQ(RowHighlights(list), (std::vector<bool>{false, true}));
+    EXPECT_EQ(list.description->text(), MessageText("keepsake.pressed_leaf.detail"));
+    EXPECT_EQ(list.rememberedIndex(), 1);
+
+    RunTo(1480);
+    EXPECT_TRUE(Logged("Menu: closed")) << Log();
+    EXPECT_FALSE(frame->isOpen());
+    EXPECT_EQ(page->CurrentState(), EntryListController::kClosed);
+    EXPECT_EQ(game::UserDataManager::Instance().IntListB(), (std::vector<std::int32_t>{61, 62}));
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
 }
 

@@ -1,7 +1,5 @@
 #include "game/menu/items/EntryListController.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/items/MenuFrame.h"
@@ -59,7 +57,7 @@ void EntryListController::OnOpen() {
         return;
     if (list->cursor)
         UiExtensions::SetObjectActive(list->cursor->gameObject(), true);
-    list->Fill(UserDataManager::Instance().IntListB());
+    list->SetIds(UserDataManager::Instance().IntListB());
     const std::size_t shown = list->shownCount();
     if (shown == 0) {
         // Nothing to point at: the cursor stays hidden and no description shows.
@@ -67,14 +65,10 @@ void EntryListController::OnOpen() {
             UiExtensions::SetObjectActive(list->cursor->gameObject(), false);
     } else {
         // A remembered row past the refilled list (entries removed since) falls back to the last row.
-        std::size_t row = 0;
-        if (ConfigManager::Instance().IsCursorMemoryOn())
-            row = static_cast<std::size_t>(
-                std::clamp<std::int32_t>(list->rememberedIndex(), 0, static_cast<std::int32_t>(shown) - 1));
-        PlaceCursor(row);
-        const std::int32_t id = list->rows()[row]->entryId();
-        list->ShowDescription(id);
-        list->Highlight(id);
+        const auto last = static_cast<std::int32_t>(shown) - 1;
+        if (ConfigManager::Instance().IsCursorMemoryOn() && list->rememberedIndex() > last)
+            list->SetRememberedIndex(last);
+        list->RefreshCursor();
     }
     for (const auto& row : list->rows())
         if (row)
@@ -90,29 +84,10 @@ void EntryListController::OnClose() {
 }
 
 void EntryListController::OnRowClicked(std::int32_t id) {
-    if (list) {
-        const auto& rows = list->rows();
-        const std::size_t shown = std::min(list->shownCount(), rows.size());
-        const auto end = rows.begin() + static_cast<std::ptrdiff_t>(shown);
-        const auto found =
-            std::find_if(rows.begin(), end, [id](const auto& row) { return row && row->entryId() == id; });
-        // A click for an entry the list no longer shows moves nothing.
-        if (found != end) {
-            const auto index = static_cast<std::size_t>(found - rows.begin());
-            PlaceCursor(index);
-            list->Highlight(id);
-            list->ShowDescription(id);
-            list->SetRememberedIndex(static_cast<std::int32_t>(index));
-        }
-    }
+    // A click for an entry the list no longer shows moves nothing.
+    if (list)
+        list->Select(id);
     PlaySe(kClickSe);
-}
-
-void EntryListController::PlaceCursor(std::size_t row) {
-    if (!list->cursor || row >= list->rows().size() || !list->rows()[row])
-        return;
-    if (eng::GameObject* anchor = list->rows()[row]->cursorAnchor.get())
-        list->cursor->AttachTo(anchor, true);
 }
 
 void EntryListController::PlaySe(std::int32_t id) {

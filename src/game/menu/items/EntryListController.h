@@ -58,7 +58,6 @@ protected:
 private:
     void OnOpen();
     void OnClose();
-    void PlaceCursor(std::size_t row);
 
     std::unique_ptr<StateMachine<std::int32_t>> machine_;
     std::int32_t requestedState_ = kClosed;

@@ -438,9 +438,27 @@ void MenuFramePrefabs::BuildEntryListPage(eng::GameObject* root) {
     eng::GameObject* panel = Part(root, "Panel");
     auto* list = panel->AddComponent<RecordPickList>();
     list->rowParent = Part(panel, "Rows");
+    // The rows stand in one column where the item page's list stands, the first at the top, 40 apart (the
+    // headless engine lays nothing out).
+    list->rowParent->transform()->set_localPosition({405.0f, 795.0f, 0.0f});
+    list->rowPitch = 40.0f;
     list->description = Part(panel, "Description")->AddComponent<eng::Text>();
+    list->description->set_raycastTarget(false);
     list->cursor = BuildCursor(panel);
     page->list = list;
+}
+
+void MenuFramePrefabs::BuildRecordPickRow(eng::GameObject* root) {
+    MenuFramePrefabsRectOf(root)->set_sizeDelta({290.0f, 36.0f});
+    // The row's face takes the pointer, the texts and marks on it do not.
+    root->AddComponent<eng::Image>();
+    auto* row = root->AddComponent<RecordPickRow>();
+    row->button = root->AddComponent<eng::Button>();
+    row->label = Part(root, "Label")->AddComponent<eng::Text>();
+    row->label->set_raycastTarget(false);
+    row->cursorAnchor = Part(root, "CursorAnchor");
+    row->highlight = Part(root, "Highlight");
+    row->highlight->SetActive(false);
 }
 
 void MenuFramePrefabs::Register() {
@@ -453,6 +471,7 @@ void MenuFramePrefabs::Register() {
     maker.Register(MenuFrame::PageKey(1), BuildItemPage);
     maker.Register(MenuFrame::PageKey(3), BuildEquipmentPage);
     maker.Register(MenuFrame::PageKey(6), BuildEntryListPage);
+    maker.Register(RecordPickList::kRowKey, BuildRecordPickRow);
     maker.Register(MenuFrame::PageKey(7), BuildOptionsPage);
     maker.Register(MenuFrame::kSidePartKey, BuildSidePanel);
     maker.Register(MenuFrame::PageKey(9), BuildSavePage);

@@ -54,6 +54,9 @@ public:
     static void BuildComparisonPanel(eng::GameObject* root);
     // The kind-6 page: the entry list controller over its record pick list.
     static void BuildEntryListPage(eng::GameObject* root);
+    // A row of the record pick list: its face and button, the record's name, the cursor's anchor and the
+    // highlight mark.
+    static void BuildRecordPickRow(eng::GameObject* root);
     // The kind-7 page: the options screen with its header, the tabs of the game play, sound and display
     // pages and the leave tab, and the three pages with their rows (the display page with its information
     // panel and apply button).

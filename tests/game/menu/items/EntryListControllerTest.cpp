@@ -8,8 +8,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/menu/items/MenuFrameFixture.h"
+#include "game/menu/items/MenuFramePrefabs.h"
+#include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/items/RecordPickList.h"
 #include "game/menu/items/SaveFlowFixture.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -38,6 +41,8 @@ class EntryListControllerTest : public save_flow_test::SaveFlowFixture {
 protected:
     void SetUp() override {
         SaveFlowFixture::SetUp();
+        game::items::MenuPartMaker::Instance().Register(RecordPickList::kRowKey,
+                                                        game::items::MenuFramePrefabs::BuildRecordPickRow);
         game::ConfigManager::Instance().SetCursorMemoryOn(false);
         game::UserDataManager::Instance().IntListB() = {1, 2, 21};
         eng::GameObject* root = eng::GameObject::CreateUI("EntryList");
@@ -175,6 +180,116 @@ TEST_F(EntryListControllerTest, RequestsSwitchOnTheNextFrameAndCloseIsRefusedWhi
     EXPECT_TRUE(controller->TryRequestClose());
 }
 
+// The controller's list on its own: the list's operations as the controller and its owner call them.
+class RecordPickListTest : public EntryListControllerTest {
+protected:
+    std::vector<std::int32_t> ShownIds() const {
+        std::vector<std::int32_t> ids;
+        for (const auto& row : list->rows())
+            if (row->gameObject()->activeSelf())
+                ids.push_back(row->entryId());
+        return ids;
+    }
+    std::vector<std::size_t> Highlighted() const {
+        std::vector<std::size_t> on;
+        for (std::size_t i = 0; i < list->rows().size(); ++i)
+            if (Row(i).IsHighlighted())
+                on.push_back(i);
+        return on;
+    }
+};
+
+TEST_F(RecordPickListTest, InitializeMakesFifteenRowsFromThePrefabWithTheCursorHiddenOnTheFirst) {
+    ASSERT_EQ(list->rows().size(), RecordPickList::kRowCount);
+    for (const auto& row : list->rows()) {
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->transform()->parent(), list->rowParent->transform());
+    }
+    EXPECT_TRUE(CursorOn(0));
+    EXPECT_FALSE(list->cursor->gameObject()->activeSelf());
+    EXPECT_TRUE(list->rowParent->activeSelf());
+    EXPECT_TRUE(list->description->enabled());
+    EXPECT_EQ(list->description->text(), "");
+}
+
+TEST_F(RecordPickListTest, SetIdsSortsAndShowsTheFirstFifteenLeavingTheCallersListAlone) {
+    // Every catalogue id of the sample, the first few out of order: 24 ids.
+    const std::vector<std::int32_t> ids = {90, 51, 31, 4,  3,  2,  1,  11, 12, 13, 14, 15,
+                                           16, 17, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+    std::vector<std::int32_t> given = ids;
+    list->SetIds(given);
+    EXPECT_EQ(given, ids);
+    EXPECT_EQ(list->shownCount(), 15u);
+    EXPECT_EQ(ShownIds(),
+              (std::vector<std::int32_t>{1, 2, 3, 4, 11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24}));
+    EXPECT_EQ(Row(0).label->text(), Text("item.herb_tonic"));
+    EXPECT_EQ(Row(14).label->text(), Text("ability.flee"));
+
+    list->SetIds({21, 2});
+    EXPECT_EQ(ShownIds(), (std::vector<std::int32_t>{2, 21}));
+    EXPECT_EQ(Row(1).label->text(), Text("ability.slash"));
+    EXPECT_FALSE(Row(2).gameObject()->activeSelf());
+}
+
+TEST_F(RecordPickListTest, SelectMovesCursorHighlightAndDescriptionAndAnUnknownIdChangesNothing) {
+    list->SetIds({1, 2, 21});
+    list->Select(21);
+    EXPECT_TRUE(CursorOn(2));
+    EXPECT_EQ(Highlighted(), (std::vector<std::size_t>{2}));
+    EXPECT_EQ(list->description->text(), Text("ability.slash.detail"));
+    EXPECT_EQ(list->rememberedIndex(), 2);
+
+    list->Select(99);
+    EXPECT_TRUE(CursorOn(2));
+    EXPECT_EQ(Highlighted(), (std::vector<std::size_t>{2}));
+    EXPECT_EQ(list->description->text(), Text("ability.slash.detail"));
+    EXPECT_EQ(list->rememberedIndex(), 2);
+}
+
+TEST_F(RecordPickListTest, RefreshCursorTakesTheRememberedRowOnlyWithCursorMemoryAndFallsBackToTheFirst) {
+    struct Case {
+        bool memory;
+        std::int32_t remembered;
+        std::size_t expectedRow;
+    };
+    // 20 is past the fifteen rows.
+    const std::vector<Case> cases = {{false, 1, 0}, {true, 1, 1}, {false, 20, 0}, {true, 20, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "memory " << c.memory << ", remembered " << c.remembered);
+        list->SetIds({1, 2});
+        game::ConfigManager::Instance().SetCursorMemoryOn(c.memory);
+        list->SetRememberedIndex(c.remembered);
+        list->RefreshCursor();
+        EXPECT_TRUE(CursorOn(c.expectedRow));
+        EXPECT_EQ(Highlighted(), std::vector<std::size_t>{c.expectedRow});
+        EXPECT_EQ(list->description->text(),
+                  Text(c.expectedRow == 0 ? "item.herb_tonic.detail" : "item.mana_draught.detail"));
+    }
+}
+
+TEST_F(RecordPickListTest, ARowInitialisedAgainStillRaisesItsCallbackOncePerClick) {
+    list->SetIds({1, 2});
+    std::vector<std::int32_t> clicked;
+    for (const auto& row : list->rows())
+        row->SetClickCallback([&clicked](std::int32_t id) { clicked.push_back(id); });
+    list->InitRows();
+    Row(1).button->onClick.Invoke();
+    EXPECT_EQ(clicked, (std::vector<std::int32_t>{2}));
+}
+
+TEST_F(RecordPickListTest, HideHeaderHidesTheRowsAndResetShowsThemWithAnEmptyDescription) {
+    list->SetIds({1});
+    list->ShowDescription(1);
+    list->HideHeader();
+    EXPECT_FALSE(list->rowParent->activeSelf());
+    EXPECT_EQ(list->description->text(), "");
+    list->ShowDescription(1);
+    list->ResetHeader();
+    EXPECT_TRUE(list->rowParent->activeSelf());
+    EXPECT_TRUE(list->description->enabled());
+    EXPECT_EQ(list->description->text(), "");
+}
+
 // The frame's kind-6 page is the controller: set up with the frame and made closed while the pages are
 // built; showing the page opens it and hides the frame's side part, leaving it shows the side part again.
 class EntryListFramePageTest : public menu_frame_test::MenuFrameFixture {
@@ -184,6 +299,7 @@ protected:
         rules->layout = {{3, "Gear"}, {6, "Notes"}};
         game::UserDataManager::Instance().IntListB().clear();
         auto& maker = game::items::MenuPartMaker::Instance();
+        maker.Register(RecordPickList::kRowKey, game::items::MenuFramePrefabs::BuildRecordPickRow);
         maker.Register("MenuPage6", [this](eng::GameObject* root) {
             page = root->AddComponent<EntryListController>();
             auto* panel = Child(root, "Panel")->AddComponent<RecordPickList>();
