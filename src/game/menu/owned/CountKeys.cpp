@@ -18,10 +18,14 @@ bool CountKeys::AnyDirectionPressed() {
            Pressed(InputAction::Right);
 }
 
-std::int32_t CountKeys::HeldStep() {
+bool CountKeys::StepHeld(const std::function<void()>& decrease, const std::function<void()>& increase) {
     if (Held(InputAction::Left))
-        return -1;
-    return Held(InputAction::Right) ? 1 : 0;
+        decrease();
+    else if (Held(InputAction::Right))
+        increase();
+    else
+        return false;
+    return true;
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
 
 namespace game {
 
@@ -16,8 +16,8 @@ public:
     static bool Held(const InputAction& action);
     // Any of the four directions pressed this frame.
     static bool AnyDirectionPressed();
-    // -1 while Left is held, else 1 while Right is, else 0.
-    static std::int32_t HeldStep();
+    // `decrease` while Left is held, else `increase` while Right is; false when neither is held.
+    static bool StepHeld(const std::function<void()>& decrease, const std::function<void()>& increase);
 };
 
 }  // namespace game

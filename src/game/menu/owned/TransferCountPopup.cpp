@@ -109,14 +109,8 @@ void TransferCountPopup::Decide() {
 }
 
 void TransferCountPopup::MoveCount() {
-    const std::int32_t step = CountKeys::HeldStep();
-    if (step == 0)
-        return;
-    if (step < 0)
-        Decrease();
-    else
-        Increase();
-    PlaySe(kStepSound);
+    if (CountKeys::StepHeld([this] { Decrease(); }, [this] { Increase(); }))
+        PlaySe(kStepSound);
 }
 
 void TransferCountPopup::Increase() {

@@ -152,13 +152,8 @@ void QuantityPicker::Decide() {
 }
 
 void QuantityPicker::MoveCursor() {
-    const std::int32_t step = CountKeys::HeldStep();
-    if (step == 0)
+    if (!CountKeys::StepHeld([this] { Decrease(); }, [this] { Increase(); }))
         return;
-    if (step < 0)
-        Decrease();
-    else
-        Increase();
     RefreshArrows();
     PlaySe(kStepSound);
 }
