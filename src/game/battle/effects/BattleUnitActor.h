@@ -295,12 +295,22 @@ private:
     std::int32_t RaiseAnimation(bool firstHand);
     std::int32_t StrikeAnimation(bool firstHand);
     bool IsSteppingKind() const { return attackKind == 0 || attackKind == 1; }
-    // The end steps every block shares: false until the step is over.
-    void ReturnWait(std::int32_t& subStep, std::int32_t returnStep);
+    // One frame of the step out's hop; true once `share` of the step's length has passed.
+    bool HopUntil(float share);
+    // The timer advanced by a frame; true once it reaches `length`.
+    bool WaitFor(float length);
+    // The end steps every block shares: a wait of `wait`, the walk home, the settle.
+    void ReturnWait(std::int32_t& subStep, std::int32_t returnStep, float wait);
     void ReturnHome(std::int32_t& subStep);
     void Settle(std::int32_t& subStep, float wait);
-    // After the strike: kinds 1, 2 and 5 settle where they stand, the others wait and return.
-    void ChooseAfterStrike(std::int32_t& subStep, std::int32_t settle, std::int32_t returnWait);
+    // The three end steps of a block whose wait step is `returnWait` (the walk home and the settle follow
+    // it); false for a step that is none of them.
+    bool UpdateEndSteps(std::int32_t& subStep, std::int32_t returnWait);
+    // After the strike: kinds 1, 2 and 5 settle where they stand (`returnWait` + 2), the others wait and
+    // return.
+    void ChooseAfterStrike(std::int32_t& subStep, std::int32_t returnWait);
+    // The slashes of a strike run out, then cleared with the hand back home; false while they run.
+    bool FinishSlashes();
     void Strike51(bool firstHand);
     void SwingSetUp(bool firstHand);
     void Strike39(bool firstHand, float trail);

@@ -123,9 +123,18 @@ void BattleUnitActor::BeginStep() {
     stepDuration = kAttackStepDuration;
 }
 
-void BattleUnitActor::ReturnWait(std::int32_t& subStep, std::int32_t returnStep) {
+bool BattleUnitActor::HopUntil(float share) {
+    HopArc(4.0f);
+    return timer >= stepDuration * share;
+}
+
+bool BattleUnitActor::WaitFor(float length) {
     timer += eng::Time::deltaTime();
-    if (timer < kReturnWait)
+    return timer >= length;
+}
+
+void BattleUnitActor::ReturnWait(std::int32_t& subStep, std::int32_t returnStep, float wait) {
+    if (!WaitFor(wait))
         return;
     timer = 0.0f;
     startPosition = GetView().GetActorLocalPosition();
@@ -147,22 +156,44 @@ void BattleUnitActor::ReturnHome(std::int32_t& subStep) {
 }
 
 void BattleUnitActor::Settle(std::int32_t& subStep, float wait) {
-    timer += eng::Time::deltaTime();
-    if (timer < wait)
+    if (!WaitFor(wait))
         return;
     busy = false;
     subStep = 0;
     SetCycle(kAttackEndCycle);
 }
 
-void BattleUnitActor::ChooseAfterStrike(std::int32_t& subStep, std::int32_t settle, std::int32_t returnWait) {
+bool BattleUnitActor::UpdateEndSteps(std::int32_t& subStep, std::int32_t returnWait) {
+    if (subStep == returnWait)
+        ReturnWait(subStep, returnWait + 1, kReturnWait);
+    else if (subStep == returnWait + 1)
+        ReturnHome(subStep);
+    else if (subStep == returnWait + 2)
+        Settle(subStep, 0.0f);
+    else
+        return false;
+    return true;
+}
+
+void BattleUnitActor::ChooseAfterStrike(std::int32_t& subStep, std::int32_t returnWait) {
     if (attackKind == 1 || attackKind == 2 || attackKind == 5) {
         startPosition = GetView().GetActorLocalPosition();
         targetPosition = startPosition;
-        subStep = settle;
+        subStep = returnWait + 2;
         return;
     }
     subStep = returnWait;
+}
+
+bool BattleUnitActor::FinishSlashes() {
+    // A hand that is not there spawned no slashes: nothing holds the strike.
+    if (!slashEffects.empty() && !UpdateSlashEffects())
+        return false;
+    timer = 0.0f;
+    ClearSlashEffects();
+    if (activeHand != nullptr)
+        activeHand->transform()->set_localPosition(handHome);
+    return true;
 }
 
 // --- slashes, grips and turns ------------------------------------------------------------------------
@@ -270,40 +301,23 @@ void BattleUnitActor::Strike51(bool firstHand) {
 void BattleUnitActor::AttackUpdate51(bool firstHand) {
     switch (subStep51) {
         case 1:
-            HopArc(4.0f);
-            if (timer >= stepDuration * 0.5f)
+            if (HopUntil(0.5f))
                 subStep51 = 2;
             return;
         case 2:
-            HopArc(4.0f);
-            if (timer >= stepDuration)
+            if (HopUntil(1.0f))
                 Strike51(firstHand);
             return;
         case 3:
-            // A hand that is not there spawned no slashes: nothing holds the strike.
-            if (!slashEffects.empty() && !UpdateSlashEffects())
-                return;
-            timer = 0.0f;
-            ClearSlashEffects();
-            if (activeHand != nullptr)
-                activeHand->transform()->set_localPosition(handHome);
-            ChooseAfterStrike(subStep51, 6, 4);
-            return;
-        case 4:
-            ReturnWait(subStep51, 5);
-            return;
-        case 5:
-            ReturnHome(subStep51);
-            return;
-        case 6:
-            Settle(subStep51, 0.0f);
+            if (FinishSlashes())
+                ChooseAfterStrike(subStep51, 4);
             return;
         case 7:
-            timer += eng::Time::deltaTime();
-            if (timer >= kInPlaceWait)
+            if (WaitFor(kInPlaceWait))
                 Strike51(firstHand);
             return;
         default:
+            UpdateEndSteps(subStep51, 4);
             return;
     }
 }
@@ -326,13 +340,11 @@ void BattleUnitActor::AttackBegin55(bool firstHand) {
 void BattleUnitActor::AttackUpdate55(bool firstHand) {
     switch (subStep55) {
         case 1:
-            HopArc(4.0f);
-            if (timer >= stepDuration * 0.5f)
+            if (HopUntil(0.5f))
                 subStep55 = 2;
             return;
         case 2:
-            HopArc(4.0f);
-            if (timer < stepDuration)
+            if (!HopUntil(1.0f))
                 return;
             timer = 0.0f;
             PlayOnce(kRangedAnimation);
@@ -340,8 +352,7 @@ void BattleUnitActor::AttackUpdate55(bool firstHand) {
             subStep55 = 3;
             return;
         case 3: {
-            timer += eng::Time::deltaTime();
-            if (timer < rangedDuration)
+            if (!WaitFor(rangedDuration))
                 return;
             BattleWeaponSprite* hand = AttackHand(firstHand);
             ShowHandPose(hand, false, {});
@@ -352,24 +363,11 @@ void BattleUnitActor::AttackUpdate55(bool firstHand) {
             return;
         }
         case 4:
-            if (!slashEffects.empty() && !UpdateSlashEffects())
-                return;
-            timer = 0.0f;
-            ClearSlashEffects();
-            if (activeHand != nullptr)
-                activeHand->transform()->set_localPosition(handHome);
-            ChooseAfterStrike(subStep55, 7, 5);
-            return;
-        case 5:
-            ReturnWait(subStep55, 6);
-            return;
-        case 6:
-            ReturnHome(subStep55);
-            return;
-        case 7:
-            Settle(subStep55, 0.0f);
+            if (FinishSlashes())
+                ChooseAfterStrike(subStep55, 5);
             return;
         default:
+            UpdateEndSteps(subStep55, 5);
             return;
     }
 }
@@ -403,15 +401,13 @@ void BattleUnitActor::AttackUpdate39(bool firstHand) {
     const float wait = specialWeapon ? kSpecialSwingWait : kSwingWait;
     switch (subStep39) {
         case 1:
-            HopArc(4.0f);
-            if (timer < stepDuration * 0.5f)
+            if (!HopUntil(0.5f))
                 return;
             Strike39(firstHand, stepDuration * 0.5f);
             subStep39 = 2;
             return;
         case 2:
-            HopArc(4.0f);
-            if (timer < stepDuration)
+            if (!HopUntil(1.0f))
                 return;
             if (specialWeapon)
                 ShowHandPose(AttackHand(firstHand), false, PoseValue(firstHand));
@@ -419,14 +415,7 @@ void BattleUnitActor::AttackUpdate39(bool firstHand) {
             subStep39 = attackKind == 1 ? 5 : 3;
             return;
         case 3:
-            timer += eng::Time::deltaTime();
-            if (timer < wait)
-                return;
-            timer = 0.0f;
-            startPosition = GetView().GetActorLocalPosition();
-            targetPosition = homePosition;
-            PlayLoop(kMoveAnimationB);
-            subStep39 = 4;
+            ReturnWait(subStep39, 4, wait);
             return;
         case 4:
             ReturnHome(subStep39);
@@ -435,16 +424,14 @@ void BattleUnitActor::AttackUpdate39(bool firstHand) {
             Settle(subStep39, specialWeapon ? kSpecialSwingWait : 0.0f);
             return;
         case 6:
-            timer += eng::Time::deltaTime();
-            if (timer < kInPlaceWait)
+            if (!WaitFor(kInPlaceWait))
                 return;
             timer = 0.0f;
             Strike39(firstHand, kInPlaceWait);
             subStep39 = 7;
             return;
         case 7:
-            timer += eng::Time::deltaTime();
-            if (timer < kInPlaceWait)
+            if (!WaitFor(kInPlaceWait))
                 return;
             if (specialWeapon)
                 ShowHandPose(AttackHand(firstHand), false, PoseValue(firstHand));
@@ -483,8 +470,7 @@ void BattleUnitActor::AttackBegin43(bool firstHand) {
 void BattleUnitActor::AttackUpdate43(bool firstHand) {
     switch (subStep43) {
         case 1:
-            HopArc(4.0f);
-            if (timer < stepDuration)
+            if (!HopUntil(1.0f))
                 return;
             timer = stepDuration;
             flickerTimer = 0.0f;
@@ -502,18 +488,10 @@ void BattleUnitActor::AttackUpdate43(bool firstHand) {
                 return;
             timer = 0.0f;
             HideHands();
-            ChooseAfterStrike(subStep43, 5, 3);
-            return;
-        case 3:
-            ReturnWait(subStep43, 4);
-            return;
-        case 4:
-            ReturnHome(subStep43);
-            return;
-        case 5:
-            Settle(subStep43, 0.0f);
+            ChooseAfterStrike(subStep43, 3);
             return;
         default:
+            UpdateEndSteps(subStep43, 3);
             return;
     }
 }
@@ -543,8 +521,7 @@ void BattleUnitActor::AttackBegin47(bool firstHand) {
 void BattleUnitActor::AttackUpdate47(bool firstHand) {
     switch (subStep47) {
         case 1:
-            HopArc(4.0f);
-            if (timer < stepDuration)
+            if (!HopUntil(1.0f))
                 return;
             SwingSetUp(firstHand);
             subStep47 = 2;
@@ -557,18 +534,10 @@ void BattleUnitActor::AttackUpdate47(bool firstHand) {
                 return;
             timer = 0.0f;
             HideHands();
-            ChooseAfterStrike(subStep47, 5, 3);
-            return;
-        case 3:
-            ReturnWait(subStep47, 4);
-            return;
-        case 4:
-            ReturnHome(subStep47);
-            return;
-        case 5:
-            Settle(subStep47, 0.0f);
+            ChooseAfterStrike(subStep47, 3);
             return;
         default:
+            UpdateEndSteps(subStep47, 3);
             return;
     }
 }
@@ -638,15 +607,13 @@ bool BattleUnitActor::Fly() {
 void BattleUnitActor::AttackUpdate35(bool firstHand) {
     switch (subStep35) {
         case 1:
-            HopArc(4.0f);
-            if (timer < stepDuration * 0.5f)
+            if (!HopUntil(0.5f))
                 return;
             PlayOnce(StrikeAnimation(firstHand));
             subStep35 = 2;
             return;
         case 2:
-            HopArc(4.0f);
-            if (timer >= stepDuration)
+            if (HopUntil(1.0f))
                 StartThrow(firstHand);
             return;
         case 3:
@@ -668,23 +635,14 @@ void BattleUnitActor::AttackUpdate35(bool firstHand) {
             Spin(0);
             HideHands();
             timer = 0.0f;
-            ChooseAfterStrike(subStep35, 7, 5);
-            return;
-        case 5:
-            ReturnWait(subStep35, 6);
-            return;
-        case 6:
-            ReturnHome(subStep35);
-            return;
-        case 7:
-            Settle(subStep35, 0.0f);
+            ChooseAfterStrike(subStep35, 5);
             return;
         case 8:
-            timer += eng::Time::deltaTime();
-            if (timer >= kInPlaceWait)
+            if (WaitFor(kInPlaceWait))
                 StartThrow(firstHand);
             return;
         default:
+            UpdateEndSteps(subStep35, 5);
             return;
     }
 }

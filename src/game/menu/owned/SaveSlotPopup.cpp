@@ -1,37 +1,22 @@
 #include "game/menu/owned/SaveSlotPopup.h"
 
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/owned/SaveSlotRow.h"
+#include "game/menu/owned/SlotPopupParts.h"
 #include "game/state/save/SaveManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
-#include "game/system/messages/MessageTable.h"
-#include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game {
-
-namespace {
-void RunPopupAction(const SaveSlotPopup::Action& action) {
-    if (action) {
-        const SaveSlotPopup::Action copy = action;  // the action may replace itself
-        copy();
-    }
-}
-
-std::string PopupMessage(std::int32_t place) {
-    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
-                                       : std::string();
-}
-}  // namespace
 
 ChoiceOption* SaveSlotPopup::OptionAt(std::int32_t index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= options.size())
@@ -63,11 +48,7 @@ void SaveSlotPopup::CacheSecondOptionWidget() {
 
 void SaveSlotPopup::Reset() {
     BindOptionClicks();
-    if (owned::SaveSlotRow* slotRow = row.get()) {
-        slotRow->Reset();
-        slotRow->SetEmpty(false);
-        slotRow->SetDataVisible(true);
-    }
+    SlotPopupParts::ResetRow(row.get());
 }
 
 void SaveSlotPopup::SetSlotKind(std::int32_t slot) {
@@ -81,11 +62,11 @@ void SaveSlotPopup::SetSlotKind(std::int32_t slot) {
     if (slotRow == nullptr)
         return;
     if (slot == SaveManager::kSpecialSlotA || slot == SaveManager::kSpecialSlotB) {
-        slotRow->SetCaption(PopupMessage(slot == SaveManager::kSpecialSlotA ? MessageKeys::SlotSpecialA
-                                                                            : MessageKeys::SlotSpecialB));
+        slotRow->SetCaption(SlotPopupParts::Message(
+            slot == SaveManager::kSpecialSlotA ? MessageKeys::SlotSpecialA : MessageKeys::SlotSpecialB));
         slotRow->SetNumberVisible(false);
     } else {
-        slotRow->SetCaption(PopupMessage(MessageKeys::SlotCaption));
+        slotRow->SetCaption(SlotPopupParts::Message(MessageKeys::SlotCaption));
         slotRow->SetNumber(std::to_string(slot));
         slotRow->SetNumberVisible(true);
     }
@@ -149,18 +130,11 @@ void SaveSlotPopup::UpdateOptionColors() {
 }
 
 void SaveSlotPopup::BindOptionClicks() {
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        ChoiceOption* option = options[i].get();
-        if (option == nullptr || !option->clickTarget)
-            continue;
-        const auto index = static_cast<std::int32_t>(i);
-        option->clickTarget->onClick.RemoveAllListeners();
-        option->clickTarget->onClick.AddListener([this, index] { OnOptionClicked(index); });
-    }
+    SlotPopupParts::BindClicks(options, [this](std::int32_t index) { OnOptionClicked(index); });
 }
 
 void SaveSlotPopup::RunOption(std::int32_t index) const {
-    RunPopupAction(index != 0 ? secondAction_ : firstAction_);
+    SlotPopupParts::RunCopy(index != 0 ? secondAction_ : firstAction_);
 }
 
 void SaveSlotPopup::OnOptionClicked(std::int32_t option) {
@@ -177,8 +151,7 @@ void SaveSlotPopup::OnOptionClicked(std::int32_t option) {
 }
 
 void SaveSlotPopup::PlaySe(std::int32_t id) {
-    if (SoundManager::HasInstance())
-        SoundManager::Instance()->PlaySe(id);
+    SlotPopupParts::PlaySe(id);
 }
 
 void SaveSlotPopup::StepCursor() {
@@ -224,7 +197,7 @@ void SaveSlotPopup::HandleInput() {
         PlaySe(kDecideSound);
         RunOption(CursorIndex());
     } else if (input.IsInput(InputAction::Cancel)) {
-        RunPopupAction(secondAction_);
+        SlotPopupParts::RunCopy(secondAction_);
         PlaySe(kCancelSound);
     }
 }
@@ -256,10 +229,7 @@ void SaveSlotPopup::SetNoteVisible(bool visible) {
 }
 
 std::vector<MessageRequest> SaveSlotPopup::BuildKeyGuide() {
-    return {MessageRequest(MessageKeys::At(MessageKeys::GuideSelect), 0,
-                           {&InputAction::Left, &InputAction::Right}),
-            MessageRequest(MessageKeys::At(MessageKeys::GuideDecide), 0, {&InputAction::Decide}),
-            MessageRequest(MessageKeys::At(MessageKeys::Back), 0, {&InputAction::Cancel})};
+    return SlotPopupParts::KeyGuide();
 }
 
 }  // namespace game

@@ -4,22 +4,13 @@
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/menu/owned/CountKeys.h"
 #include "game/menu/owned/TransferCountPopupView.h"
 #include "game/system/input/InputAction.h"
-#include "game/system/input/InputManager.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/IconLabelView.h"
 
 namespace game {
-
-namespace {
-bool CountPressed(const InputAction& action) {
-    return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
-}
-bool CountHeld(const InputAction& action) {
-    return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
-}
-}  // namespace
 
 void TransferCountPopup::Initialize() {
     onDecide_ = nullptr;
@@ -94,15 +85,14 @@ void TransferCountPopup::Tick() {
     if (!open_)
         return;
     // Any direction pressed this frame restarts the repeat and steps at once; up and down only restart it.
-    const bool fresh = CountPressed(InputAction::Up) || CountPressed(InputAction::Down) ||
-                       CountPressed(InputAction::Left) || CountPressed(InputAction::Right);
+    const bool fresh = CountKeys::AnyDirectionPressed();
     if (fresh)
         repeatTimer_.Reset();
     repeatTimer_.Tick([this] { MoveCount(); }, fresh ? 0.0f : RepeatTimer::kStartInterval, kRepeatStep,
                       kRepeatFloor);
-    if (CountPressed(InputAction::Decide)) {
+    if (CountKeys::Pressed(InputAction::Decide)) {
         Decide();
-    } else if (CountPressed(InputAction::Cancel)) {
+    } else if (CountKeys::Pressed(InputAction::Cancel)) {
         const std::function<void()> action = onCancel_;
         Hide();
         if (action)
@@ -119,13 +109,8 @@ void TransferCountPopup::Decide() {
 }
 
 void TransferCountPopup::MoveCount() {
-    if (CountHeld(InputAction::Left))
-        Decrease();
-    else if (CountHeld(InputAction::Right))
-        Increase();
-    else
-        return;
-    PlaySe(kStepSound);
+    if (CountKeys::StepHeld([this] { Decrease(); }, [this] { Increase(); }))
+        PlaySe(kStepSound);
 }
 
 void TransferCountPopup::Increase() {

@@ -4,33 +4,17 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/owned/SaveSlotRow.h"
+#include "game/menu/owned/SlotPopupParts.h"
 #include "game/menu/title/ChoiceOptionList.h"
 #include "game/state/save/SaveManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
-#include "game/system/messages/MessageTable.h"
-#include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game {
-
-namespace {
-std::string SlotText(std::int32_t place) {
-    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
-                                       : std::string();
-}
-
-void RunAction(const LatestSlotPopup::Action& action) {
-    if (action) {
-        const LatestSlotPopup::Action copy = action;  // the action may replace the popup's options
-        copy();
-    }
-}
-}  // namespace
 
 ChoiceOption* LatestSlotPopup::OptionAt(std::int32_t index) const {
     return ChoiceOptionList::At(options, index);
@@ -52,23 +36,12 @@ void LatestSlotPopup::CreateCursor() {
 }
 
 void LatestSlotPopup::HookClickHandlers() {
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        ChoiceOption* option = options[i].get();
-        if (option == nullptr || !option->clickTarget)
-            continue;
-        const auto index = static_cast<std::int32_t>(i);
-        option->clickTarget->onClick.RemoveAllListeners();
-        option->clickTarget->onClick.AddListener([this, index] { OnOptionClicked(index); });
-    }
+    SlotPopupParts::BindClicks(options, [this](std::int32_t index) { OnOptionClicked(index); });
 }
 
 void LatestSlotPopup::Prepare() {
     HookClickHandlers();
-    if (owned::SaveSlotRow* row = summaryRow.get()) {
-        row->Reset();
-        row->SetEmpty(false);
-        row->SetDataVisible(true);
-    }
+    SlotPopupParts::ResetRow(summaryRow.get());
 }
 
 void LatestSlotPopup::ResetCursor() {
@@ -87,13 +60,13 @@ void LatestSlotPopup::SetSlotCaption(std::int32_t slotNumber) {
     if (row == nullptr)
         return;
     if (slotNumber == SaveManager::kSpecialSlotA) {
-        row->SetCaption(SlotText(MessageKeys::SlotSpecialA));
+        row->SetCaption(SlotPopupParts::Message(MessageKeys::SlotSpecialA));
         row->SetNumber("");
     } else if (slotNumber == SaveManager::kSpecialSlotB) {
-        row->SetCaption(SlotText(MessageKeys::SlotSpecialB));
+        row->SetCaption(SlotPopupParts::Message(MessageKeys::SlotSpecialB));
         row->SetNumber("");
     } else {
-        row->SetCaption(SlotText(MessageKeys::SlotCaption));
+        row->SetCaption(SlotPopupParts::Message(MessageKeys::SlotCaption));
         row->SetNumber(std::to_string(slotNumber));
     }
     row->SetHighlight(true, 0);
@@ -189,10 +162,7 @@ void LatestSlotPopup::SetThirdLabelVisible(bool visible) {
 }
 
 std::vector<MessageRequest> LatestSlotPopup::BuildKeyGuide() {
-    return {MessageRequest(MessageKeys::At(MessageKeys::GuideSelect), 0,
-                           {&InputAction::Left, &InputAction::Right}),
-            MessageRequest(MessageKeys::At(MessageKeys::GuideDecide), 0, {&InputAction::Decide}),
-            MessageRequest(MessageKeys::At(MessageKeys::Back), 0, {&InputAction::Cancel})};
+    return SlotPopupParts::KeyGuide();
 }
 
 void LatestSlotPopup::RefreshHighlights() {
@@ -223,7 +193,7 @@ void LatestSlotPopup::Choose(std::int32_t index) {
         return;
     }
     PlaySe(kDecideSound);
-    RunAction(index != 0 ? secondAction_ : firstAction_);
+    SlotPopupParts::RunCopy(index != 0 ? secondAction_ : firstAction_);
 }
 
 void LatestSlotPopup::OnRepeat() {
@@ -253,8 +223,7 @@ void LatestSlotPopup::OnOptionClicked(std::int32_t option) {
 }
 
 void LatestSlotPopup::PlaySe(std::int32_t id) {
-    if (SoundManager::HasInstance())
-        SoundManager::Instance()->PlaySe(id);
+    SlotPopupParts::PlaySe(id);
 }
 
 }  // namespace game

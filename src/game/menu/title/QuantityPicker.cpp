@@ -12,11 +12,11 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/ValueScaleHook.h"
 #include "game/data/hooks/ValueScaleProvider.h"
+#include "game/menu/owned/CountKeys.h"
 #include "game/menu/title/QuantityPickerView.h"
 #include "game/state/party/ShopRules.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputAction.h"
-#include "game/system/input/InputManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/messages/TextMarkup.h"
 #include "game/system/sound/SoundManager.h"
@@ -26,12 +26,6 @@
 namespace game::title {
 
 namespace {
-bool CountPressed(const InputAction& action) {
-    return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
-}
-bool CountHeld(const InputAction& action) {
-    return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
-}
 const ValueScaleHook* PurchaseRules() {
     return ServiceHub::Instance().Hook<ValueScaleHook>();
 }
@@ -137,14 +131,13 @@ void QuantityPicker::RefreshTexts() {
 
 void QuantityPicker::UpdateInput(bool handleMoves) {
     if (handleMoves) {
-        const bool pressed = CountPressed(InputAction::Up) || CountPressed(InputAction::Down) ||
-                             CountPressed(InputAction::Left) || CountPressed(InputAction::Right);
+        const bool pressed = CountKeys::AnyDirectionPressed();
         if (pressed)
             repeatTimer_.Reset();
         repeatTimer_.Tick([this] { MoveCursor(); }, pressed ? 0.0f : RepeatTimer::kStartInterval,
                           ShopRules::repeatStep, ShopRules::repeatFloor);
     }
-    if (CountPressed(InputAction::Decide))
+    if (CountKeys::Pressed(InputAction::Decide))
         Decide();
 }
 
@@ -159,11 +152,7 @@ void QuantityPicker::Decide() {
 }
 
 void QuantityPicker::MoveCursor() {
-    if (CountHeld(InputAction::Left))
-        Decrease();
-    else if (CountHeld(InputAction::Right))
-        Increase();
-    else
+    if (!CountKeys::StepHeld([this] { Decrease(); }, [this] { Increase(); }))
         return;
     RefreshArrows();
     PlaySe(kStepSound);

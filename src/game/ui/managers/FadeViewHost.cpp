@@ -2,14 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <memory>
+#include <utility>
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "game/core/log/Log.h"
-#include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/NamedPrefab.h"
 #include "game/system/input/UiFader.h"
+#include "game/ui/managers/HostedViewLoader.h"
 
 namespace game {
 
@@ -18,22 +16,14 @@ eng::Routine FadeViewHost::LoadRoutine() {
 }
 
 eng::Routine FadeViewHost::LoadViewRoutine() {
-    if (view_)
-        co_return;
-    if (NameMapTable::Instance().GetName<eng::GameObject>(kPrefabGroup, kPrefabKey).empty()) {
-        Log::Instance().Write(LogLevel::General,
-                              fmt::format("{}: the name table names no view for {}/{}; it fades without one",
-                                          TypeName(), kPrefabGroup, kPrefabKey));
-        co_return;
-    }
-    auto loaded = std::make_shared<bool>(false);
-    co_yield LoadNamedPrefabOverFrames(TypeName(), kPrefabGroup, kPrefabKey, loaded);
-    if (!*loaded || view_)
-        co_return;
-    Adopt(CopyNamedPrefab(kPrefabGroup, kPrefabKey, parent ? parent.get() : gameObject()));
-    if (!view_)
-        eng::Debug::LogError(fmt::format("{}: no view from the prefab {}/{}; it fades without one",
-                                         TypeName(), kPrefabGroup, kPrefabKey));
+    HostedViewLoader::Lines lines{
+        fmt::format("{}: the name table names no view for {}/{}; it fades without one", TypeName(),
+                    kPrefabGroup, kPrefabKey),
+        fmt::format("{}: no view from the prefab {}/{}; it fades without one", TypeName(), kPrefabGroup,
+                    kPrefabKey)};
+    return HostedViewLoader::Load(
+        TypeName(), kPrefabGroup, kPrefabKey, std::move(lines), [this] { return static_cast<bool>(view_); },
+        [this] { Adopt(CopyNamedPrefab(kPrefabGroup, kPrefabKey, parent ? parent.get() : gameObject())); });
 }
 
 void FadeViewHost::Adopt(eng::GameObject* copy) {

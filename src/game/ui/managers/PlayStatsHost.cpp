@@ -2,37 +2,24 @@
 
 #include <fmt/format.h>
 
-#include <memory>
 #include <utility>
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "game/core/log/Log.h"
-#include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/NamedPrefab.h"
 #include "game/system/input/UiFader.h"
+#include "game/ui/managers/HostedViewLoader.h"
 
 namespace game {
 
 eng::Routine PlayStatsHost::LoadRoutine() {
-    if (view_)
-        co_return;
-    if (NameMapTable::Instance().GetName<eng::GameObject>(kPrefabGroup, kPrefabKey).empty()) {
-        Log::Instance().Write(LogLevel::General,
-                              fmt::format("{}: the name table names no play statistics overlay for {}/{}; it "
-                                          "shows nothing",
-                                          TypeName(), kPrefabGroup, kPrefabKey));
-        co_return;
-    }
-    auto loaded = std::make_shared<bool>(false);
-    co_yield LoadNamedPrefabOverFrames(TypeName(), kPrefabGroup, kPrefabKey, loaded);
-    if (!*loaded || view_)
-        co_return;
-    Adopt(CopyNamedPrefab(kPrefabGroup, kPrefabKey, parent ? parent.get() : gameObject()));
-    if (!view_)
-        eng::Debug::LogError(
-            fmt::format("{}: no play statistics overlay in the prefab {}/{}; it shows nothing", TypeName(),
-                        kPrefabGroup, kPrefabKey));
+    HostedViewLoader::Lines lines{
+        fmt::format("{}: the name table names no play statistics overlay for {}/{}; it shows nothing",
+                    TypeName(), kPrefabGroup, kPrefabKey),
+        fmt::format("{}: no play statistics overlay in the prefab {}/{}; it shows nothing", TypeName(),
+                    kPrefabGroup, kPrefabKey)};
+    return HostedViewLoader::Load(
+        TypeName(), kPrefabGroup, kPrefabKey, std::move(lines), [this] { return static_cast<bool>(view_); },
+        [this] { Adopt(CopyNamedPrefab(kPrefabGroup, kPrefabKey, parent ? parent.get() : gameObject())); });
 }
 
 void PlayStatsHost::Adopt(eng::GameObject* copy) {
