@@ -50,6 +50,20 @@
 namespace game::title {
 
 namespace {
+
+// Shows the panel of the key and hides the others of its kind, and makes it the current one; a key with no
+// panel changes nothing.
+template <class Panel>
+void ShowOnlyPanel(const std::map<std::int32_t, eng::Ref<Panel>>& panels, std::int32_t key,
+                   eng::Ref<Panel>& current) {
+    const auto found = panels.find(key);
+    if (found == panels.end() || !found->second)
+        return;
+    for (const auto& [type, panel] : panels)
+        if (panel)
+            panel->gameObject()->SetActive(type == key);
+    current = found->second;
+}
 bool ObjectShown(const eng::GameObject* object) {
     return eng::Alive(object) && object->activeSelf();
 }
@@ -260,23 +274,11 @@ std::vector<std::shared_ptr<OwnedCharacter>> ShopScreen::BuildMemberList() {
 }
 
 void ShopScreen::SelectCommandPanel(std::int32_t key) {
-    const auto found = commandPanels_.find(key);
-    if (found == commandPanels_.end() || !found->second)
-        return;
-    for (const auto& [type, panel] : commandPanels_)
-        if (panel)
-            panel->gameObject()->SetActive(type == key);
-    commandPanel_ = found->second;
+    ShowOnlyPanel(commandPanels_, key, commandPanel_);
 }
 
 void ShopScreen::SelectListPanel(std::int32_t key) {
-    const auto found = listPanels_.find(key);
-    if (found == listPanels_.end() || !found->second)
-        return;
-    for (const auto& [type, panel] : listPanels_)
-        if (panel)
-            panel->gameObject()->SetActive(type == key);
-    listPanel_ = found->second;
+    ShowOnlyPanel(listPanels_, key, listPanel_);
 }
 
 // --- key guides --------------------------------------------------------------------------------------
