@@ -101,7 +101,10 @@ enum class TableId : std::int32_t {
     Growth = 93,
     Learn = 94,
     SummonGroup = 120,
+    MusicTrack = 121,
     FollowUp = 122,
+    WalkLeader = 123,
+    WalkPairing = 125,
     TargetInfoRule = 131,
     AttributeText = 132,
 };
