@@ -41,8 +41,9 @@ public:
     static std::unique_ptr<GameBattleRuleSet> Create();
 
     std::int32_t GetVariantNumber() const override { return kVariantId; }
-    // The default rules' time system (by the battle-system rule); the log names the rule set the battle runs
-    // with.
+    // By the configuration's rule variant flag: 0 the gauge system whose clock runs at 0.75
+    // (BattleTimeSystemB), 1 the turn-order system, any other value none. The log names the rule set the
+    // battle runs with and its time system.
     std::shared_ptr<BattleSystemBase> CreateTimeSystem() const override;
     // The chain start and end the task factory runs around an action's strikes.
     void AfterAdjust() const override { AddCondition74ToEnemies(); }
