@@ -15,6 +15,7 @@
 #include "game/core/log/Log.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/MasterTable.h"
@@ -316,6 +317,11 @@ const MasterRecord* GameBattleRuleSet::SubstituteRecord(const MasterRecord* reco
             return substitute;
     }
     return record;
+}
+
+const ConditionRecord& GameBattleRuleSet::MapCondition(const ConditionRecord& record) const {
+    const auto* substitute = dynamic_cast<const ConditionRecord*>(SubstituteRecord(&record));
+    return substitute != nullptr ? *substitute : record;
 }
 
 bool GameBattleRuleSet::IsGroupBAbility(const BattleAction& action) {

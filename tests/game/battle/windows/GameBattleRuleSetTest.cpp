@@ -7,6 +7,7 @@
 
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/core/VariantSelectorD.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/BattleTimeSystemB.h"
@@ -259,6 +260,22 @@ TEST_F(GameBattleRuleSetTest, FixedAnswersAndTheSubstitutedRecord) {
     EXPECT_EQ(rules.SubstituteRecord(marked.get()), game::RecordLookup::Find<game::AbilityRecord>(5));
     const auto plain = master_test::MakeRecord<game::AbilityRecord>({{0, 40}, {1, 658}});
     EXPECT_EQ(rules.SubstituteRecord(plain.get()), plain.get());
+}
+
+// What the battle asks of the rules object in force: a party member inflicted with a condition of condition
+// id 659 receives condition record 5 (the first of that id in the condition table), any other condition as it
+// is; the battle's end removes the variant's battle-wide effect 3.
+TEST_F(GameBattleRuleSetTest, TheBattleGetsTheSubstitutedConditionAndTheEffectsToRemove) {
+    master_test::PutRecord<game::ConditionRecord>({{0, 5}, {1, 11}});
+    const game::ConditionRecord* substitute = game::RecordLookup::Find<game::ConditionRecord>(5);
+    ASSERT_NE(substitute, nullptr);
+    const auto inflicted = master_test::MakeRecord<game::ConditionRecord>({{0, 40}, {1, 659}});
+    const auto plain = master_test::MakeRecord<game::ConditionRecord>({{0, 41}, {1, 658}});
+    const game::BattleRules& current = game::BattleRules::Current();
+    EXPECT_EQ(&current.MapCondition(*inflicted), substitute);
+    EXPECT_EQ(&current.MapCondition(*plain), plain.get());
+    EXPECT_EQ(&current.MapCondition(*substitute), substitute);
+    EXPECT_EQ(current.GetEndOfBattleEffectIds(), std::vector<std::int32_t>{3});
 }
 
 // The configuration's rule variant flag picks the time system, whatever the battle-system rule says (set to
