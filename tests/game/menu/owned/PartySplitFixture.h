@@ -1,10 +1,14 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
@@ -16,6 +20,7 @@
 #include "game/menu/owned/PartySplitView.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/ui/managers/CharacterPickerView.h"
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/ConditionDisplay.h"
 #include "game/ui/widgets/CursorFixture.h"
