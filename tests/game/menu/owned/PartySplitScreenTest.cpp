@@ -299,6 +299,34 @@ TEST_F(PartySplitScreenTest, TheStatusPageReturnsToTheStateItWasOpenedFrom) {
     EXPECT_EQ(host->calls.back(), "close");
 }
 
+TEST_F(PartySplitScreenTest, AClickLeavesForTheOtherAreaOrSelectsThenDecides) {
+    Open(4, 2);
+    const auto click = [](game::PartySplitEntry* entry) { entry->OnPointerClick({}); };
+    // From the slots, a roster entry: the roster, on that entry.
+    click(view->rosterEntries[2].get());
+    Step();
+    ASSERT_EQ(screen->CurrentState(), PartySplitScreen::kBrowseRoster);
+    EXPECT_EQ(RosterIndex(), 2);
+    // Another roster entry selects it; the entry under the cursor decides (Brann is picked).
+    screen->played.clear();
+    click(view->rosterEntries[1].get());
+    EXPECT_EQ(RosterIndex(), 1);
+    click(view->rosterEntries[1].get());
+    Step();
+    EXPECT_EQ(screen->CurrentState(), PartySplitScreen::kPlaceRosterPick);
+    EXPECT_EQ(screen->picked, 2);
+    // Placing: a click on cell 6 selects it, a second places Brann there; the roster's clicks are off.
+    click(view->rosterEntries[3].get());
+    EXPECT_EQ(screen->picked, 2);
+    click(view->partyBlock2[2].get());
+    EXPECT_EQ(SlotIndex(), 6);
+    click(view->partyBlock2[2].get());
+    Step();
+    EXPECT_EQ(screen->groupSlots2, (Slots{0, 0, 2, 0}));
+    EXPECT_EQ(screen->CurrentState(), PartySplitScreen::kBrowseRoster);
+    EXPECT_EQ(screen->played, (std::vector<std::int32_t>{2, 2, 2, 2}));
+}
+
 TEST_F(PartySplitScreenTest, CancelDoesNothingAndAStatusPageNeedsACharacter) {
     Open(4, 2);
     Tap(KeyCode::Backspace);
