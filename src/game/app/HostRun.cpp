@@ -624,17 +624,22 @@ void HostRun::ReportDeveloperOverlay() {
             std::string result = fonts->resultLine->text();
             std::replace(result.begin(), result.end(), '\n', '/');
             const std::string& copied = eng::GUIUtility::systemCopyBuffer();
-            Out(fmt::format("kestrel: font page: \"{}\", language {}, clipboard {} lines", result,
-                            ConfigManager::Instance().GetLanguageId(),
-                            std::count(copied.begin(), copied.end(), '\n')));
+            // The table's last row (the last character's widths, or the header of an empty text), its cells
+            // between bars.
+            std::string lastRow = copied.substr(0, copied.find_last_not_of('\n') + 1);
+            lastRow = lastRow.substr(lastRow.find_last_of('\n') + 1);
+            std::replace(lastRow.begin(), lastRow.end(), '\t', '|');
+            Out(fmt::format("kestrel: font page: \"{}\", language {}, clipboard {} lines, last row \"{}\"",
+                            result, ConfigManager::Instance().GetLanguageId(),
+                            std::count(copied.begin(), copied.end(), '\n'), lastRow));
         }
     // The field view panel's own values, and what the party has (the inventory and party pages change it).
     for (const auto& candidate : menu->pages)
         if (const auto* panel = candidate ? candidate->GetComponent<FieldViewDebugPanel>() : nullptr)
-            Out(fmt::format("kestrel: field view panel: scale {}, step {}, battle time mode {}",
-                            SystemDebugPage::FormatReal(panel->viewScale),
-                            SystemDebugPage::FormatReal(panel->stepValue),
-                            ConfigManager::Instance().GetBattleTimeMode()));
+            Out(fmt::format(
+                "kestrel: field view panel: scale {}, step {}, battle time mode {}, map view {}",
+                SystemDebugPage::FormatReal(panel->viewScale), SystemDebugPage::FormatReal(panel->stepValue),
+                ConfigManager::Instance().GetBattleTimeMode(), panel->mapView ? "bound" : "unbound"));
     Out("kestrel: developer menu: status: " + Playthrough::DescribeBelongings());
     ReportDeveloperTools();
 }
