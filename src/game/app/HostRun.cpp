@@ -670,11 +670,15 @@ void HostRun::ReportFieldPages(const DebugPageSwitcher& menu) {
     if (const auto* field = dynamic_cast<const FieldDebugPage*>(current);
         field != nullptr && field->pageView) {
         const ChoicePopup* popup = field->popup();
-        Out(fmt::format("kestrel: field page: question {}, battle check {}, map flag {}, hooks {}",
-                        popup != nullptr && popup->caption ? fmt::format("\"{}\"", popup->caption->text())
-                                                           : std::string("none"),
-                        field->pageView->checkToggle && field->pageView->checkToggle->isOn() ? "on" : "off",
-                        onOff(field->pageView->mapFlagToggle), field->twoNumberHook ? "bound" : "unbound"));
+        // The main scene set's state, which the page's debug state command changes.
+        const auto main = SceneRegistry::Instance().GetCurrentControllerAs<MainSceneSetController>();
+        Out(fmt::format(
+            "kestrel: field page: question {}, battle check {}, map flag {}, hooks {}, main state {}",
+            popup != nullptr && popup->caption ? fmt::format("\"{}\"", popup->caption->text())
+                                               : std::string("none"),
+            field->pageView->checkToggle && field->pageView->checkToggle->isOn() ? "on" : "off",
+            onOff(field->pageView->mapFlagToggle), field->twoNumberHook ? "bound" : "unbound",
+            main != nullptr ? std::to_string(main->CurrentState()) : std::string("none")));
     }
 }
 
