@@ -568,10 +568,17 @@ void BuildFieldPage(FieldDebugPage& page) {
 }
 
 // The font check page: the language and font choices and the check, each a row of the page's list; the
-// text field, the result line and the preview text, whose rectangle follows its text's width.
+// text field, the result line and the preview text, whose rectangle follows its text's width. The pointer
+// edits the text field: a 300 x 40 graphic at (250, 900), where no other part of the page lies (the headless
+// engine lays nothing out).
 void BuildFontPage(FontCheckPage& page) {
     eng::GameObject* root = page.gameObject();
-    page.textField = UiChild(root, "Text")->AddComponent<eng::InputField>();
+    eng::GameObject* text = UiChild(root, "Text");
+    auto* textRect = dynamic_cast<eng::RectTransform*>(text->transform());
+    textRect->set_sizeDelta({300.0f, 40.0f});
+    textRect->set_position({250.0f, 900.0f, 0.0f});
+    text->AddComponent<eng::Image>();
+    page.textField = text->AddComponent<eng::InputField>();
     page.languageDropdown = AddDropdown(page, "Language", FontCheckPage::LanguageNames(), {});
     page.fontDropdown = AddDropdown(page, "Font", FontCheckPage::FontKindNames(), {});
     page.checkButton = AddPressedButton(page, "Check");
@@ -706,7 +713,14 @@ void BuildFieldViewPage(ControlListDebugPage& page) {
     };
     command("Step scale", &FieldViewDebugPanel::StepScale);
     command("Step value", &FieldViewDebugPanel::StepValue);
-    command("Map layer", &FieldViewDebugPanel::ToggleMapLayer);
+    // The map view is the field's, which fills the overlay's field-view slot while it runs: the switch goes
+    // to whichever field holds it at the press.
+    AddCommand(page, "Map layer", [held] {
+        if (!held)
+            return;
+        held->mapView = DebugOverlay::HasInstance() ? DebugOverlay::Instance()->fieldDebugTarget : nullptr;
+        held->ToggleMapLayer();
+    });
     command("Hand number", &FieldViewDebugPanel::SubmitNumber);
     command("Hand numbers", &FieldViewDebugPanel::SubmitPair);
     command("Run action", &FieldViewDebugPanel::RunAction);

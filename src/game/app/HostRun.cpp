@@ -624,17 +624,22 @@ void HostRun::ReportDeveloperOverlay() {
             std::string result = fonts->resultLine->text();
             std::replace(result.begin(), result.end(), '\n', '/');
             const std::string& copied = eng::GUIUtility::systemCopyBuffer();
-            Out(fmt::format("kestrel: font page: \"{}\", language {}, clipboard {} lines", result,
-                            ConfigManager::Instance().GetLanguageId(),
-                            std::count(copied.begin(), copied.end(), '\n')));
+            // The table's last row (the last character's widths, or the header of an empty text), its cells
+            // between bars.
+            std::string lastRow = copied.substr(0, copied.find_last_not_of('\n') + 1);
+            lastRow = lastRow.substr(lastRow.find_last_of('\n') + 1);
+            std::replace(lastRow.begin(), lastRow.end(), '\t', '|');
+            Out(fmt::format("kestrel: font page: \"{}\", language {}, clipboard {} lines, last row \"{}\"",
+                            result, ConfigManager::Instance().GetLanguageId(),
+                            std::count(copied.begin(), copied.end(), '\n'), lastRow));
         }
     // The field view panel's own values, and what the party has (the inventory and party pages change it).
     for (const auto& candidate : menu->pages)
         if (const auto* panel = candidate ? candidate->GetComponent<FieldViewDebugPanel>() : nullptr)
-            Out(fmt::format("kestrel: field view panel: scale {}, step {}, battle time mode {}",
-                            SystemDebugPage::FormatReal(panel->viewScale),
-                            SystemDebugPage::FormatReal(panel->stepValue),
-                            ConfigManager::Instance().GetBattleTimeMode()));
+            Out(fmt::format(
+                "kestrel: field view panel: scale {}, step {}, battle time mode {}, map view {}",
+                SystemDebugPage::FormatReal(panel->viewScale), SystemDebugPage::FormatReal(panel->stepValue),
+                ConfigManager::Instance().GetBattleTimeMode(), panel->mapView ? "bound" : "unbound"));
     Out("kestrel: developer menu: status: " + Playthrough::DescribeBelongings());
     ReportDeveloperTools();
 }
@@ -665,11 +670,15 @@ void HostRun::ReportFieldPages(const DebugPageSwitcher& menu) {
     if (const auto* field = dynamic_cast<const FieldDebugPage*>(current);
         field != nullptr && field->pageView) {
         const ChoicePopup* popup = field->popup();
-        Out(fmt::format("kestrel: field page: question {}, battle check {}, map flag {}, hooks {}",
-                        popup != nullptr && popup->caption ? fmt::format("\"{}\"", popup->caption->text())
-                                                           : std::string("none"),
-                        field->pageView->checkToggle && field->pageView->checkToggle->isOn() ? "on" : "off",
-                        onOff(field->pageView->mapFlagToggle), field->twoNumberHook ? "bound" : "unbound"));
+        // The main scene set's state, which the page's debug state command changes.
+        const auto main = SceneRegistry::Instance().GetCurrentControllerAs<MainSceneSetController>();
+        Out(fmt::format(
+            "kestrel: field page: question {}, battle check {}, map flag {}, hooks {}, main state {}",
+            popup != nullptr && popup->caption ? fmt::format("\"{}\"", popup->caption->text())
+                                               : std::string("none"),
+            field->pageView->checkToggle && field->pageView->checkToggle->isOn() ? "on" : "off",
+            onOff(field->pageView->mapFlagToggle), field->twoNumberHook ? "bound" : "unbound",
+            main != nullptr ? std::to_string(main->CurrentState()) : std::string("none")));
     }
 }
 
