@@ -23,11 +23,11 @@ namespace {
 using popup_test::MakeButton;
 using testing_support::Child;
 
-eng::Color Colour(std::int32_t entry) {
+eng::Color AnswerColour(std::int32_t entry) {
     return game::UiColorTable::GetColor(entry);
 }
 
-void Click(game::LabeledButton* button) {
+void PressAnswer(game::LabeledButton* button) {
     button->button->onClick.Invoke();
 }
 
@@ -52,10 +52,10 @@ TEST_F(SmallAnswerPopupsTest, TheTwoOptionPopupOpensWithoutItsContentAndKeepsLoo
 
     popup->SetFirstOptionLook(true);
     popup->SetSecondOptionLook(false);
-    EXPECT_EQ(popup->firstOption->label->color(), Colour(game::UiColorTable::kNormalText));
-    EXPECT_EQ(popup->secondOption->label->color(), Colour(game::UiColorTable::kDimmed));
+    EXPECT_EQ(popup->firstOption->label->color(), AnswerColour(game::UiColorTable::kNormalText));
+    EXPECT_EQ(popup->secondOption->label->color(), AnswerColour(game::UiColorTable::kDimmed));
     // A grey option still takes the click; only its switch stops it.
-    Click(popup->secondOption.get());
+    PressAnswer(popup->secondOption.get());
     popup->SetFirstOptionInteractable(false);
     EXPECT_FALSE(popup->firstOption->button->interactable());
     EXPECT_TRUE(popup->secondOption->button->interactable());
@@ -77,7 +77,7 @@ TEST_F(SmallAnswerPopupsTest, TheIconPanelReadsMissingLabelsAsEmptyAndBindsOneAc
     int yes = 0;
     panel->SetFirstButton("Yes", [&] { yes += 1; });
     panel->SetFirstButton("Yes", [&] { yes += 10; });
-    Click(panel->GetFirstButton());
+    PressAnswer(panel->GetFirstButton());
     EXPECT_EQ(yes, 10);
     panel->SetFirstButtonActive(false);
     EXPECT_FALSE(panel->GetFirstButton()->gameObject()->activeSelf());
@@ -117,7 +117,7 @@ TEST_F(NameInputPopupTest, TheFirstAnswerIsRefusedWhileTheTextServiceIsBusyAndRu
     popup->SetFirstButton("OK", [&] { runs.push_back("old"); });
     popup->SetFirstButton("OK", [&] { runs.push_back("new"); });
     EXPECT_EQ(popup->firstButton->label->text(), "OK");
-    Click(popup->firstButton.get());
+    PressAnswer(popup->firstButton.get());
     EXPECT_EQ(runs, std::vector<std::string>{"new"});
 
     runs.clear();
@@ -125,11 +125,11 @@ TEST_F(NameInputPopupTest, TheFirstAnswerIsRefusedWhileTheTextServiceIsBusyAndRu
     eng::GameObject::Create("Platform")->AddComponent<game::PlatformService>()->Boot();
     MakeBusy();
     ASSERT_TRUE(service->IsBusy());
-    Click(popup->firstButton.get());
+    PressAnswer(popup->firstButton.get());
     EXPECT_TRUE(runs.empty());
     // The second answer is never held back.
     popup->SetSecondButton("Back", [&] { runs.push_back("back"); });
-    Click(popup->secondButton.get());
+    PressAnswer(popup->secondButton.get());
     EXPECT_EQ(runs, std::vector<std::string>{"back"});
 }
 
@@ -139,7 +139,7 @@ TEST_F(NameInputPopupTest, TheRuleShowsTheThirdButtonAndTheTextsAreNullWithoutTh
     EXPECT_TRUE(popup->thirdButton->gameObject()->activeSelf());
     int third = 0;
     popup->SetThirdButtonAction([&] { ++third; });
-    Click(popup->thirdButton.get());
+    PressAnswer(popup->thirdButton.get());
     EXPECT_EQ(third, 1);
 
     popup->SetValue("Ada");
