@@ -475,6 +475,8 @@ void BuildSystemPage(SystemDebugPage& page) {
     }
     page.statsResetButton = addButton("Reset statistics");
     page.prefsResetButton = addButton("Reset web requests");
+    // Last in the list: the rows above keep their places.
+    view->kindSwapButton = addButton("Swap cast");
     page.panel = UiChild(root, "Panel");
 }
 

@@ -134,6 +134,27 @@ TEST_F(BattleForcedActionToolsTest,
     EXPECT_EQ(ListedIds().size(), abilityCount);
 }
 
+TEST_F(BattleForcedActionToolsTest, TheAbilityListAddsOneRowAFrameAndPassesOverFilteredRecordsAtOnce) {
+    const auto rowCount = [this] { return list->rows->GetButtonCount(); };
+    // Ids 2 and 5: records 3 and 4 between them cost no frame, so the second row follows the first at once.
+    list->Show({}, {2, 5}, true);
+    const int first = rowCount();
+    ASSERT_LE(first, 1);
+    Frames(1);
+    EXPECT_EQ(rowCount(), first + 1);
+    Frames(5);
+    EXPECT_EQ(rowCount(), 2);
+
+    // Unfiltered, every frame brings exactly one more row.
+    list->Show({}, {}, false);
+    const int start = rowCount();
+    ASSERT_LE(start, 1);
+    for (int frame = 1; frame <= 3; ++frame) {
+        Frames(1);
+        EXPECT_EQ(rowCount(), start + frame) << "after frame " << frame;
+    }
+}
+
 TEST_F(BattleForcedActionToolsTest, AForcedAbilityReachesTheRosterAsAnActionOfTheActorOnTheChosenSide) {
     abilityTool->StartTool(false);
     ASSERT_TRUE(memberSelector->buttons[0]->Click());
