@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/data/master/AbilityRecord.h"
+#include "game/data/master/EnemyRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -107,6 +109,7 @@ protected:
     std::vector<std::unique_ptr<game::OwnedCharacter>> characters;
     std::vector<std::unique_ptr<game::PartyBattleUnit>> members;
     std::unique_ptr<game::EnemyBattleUnit> foe;
+    std::vector<std::unique_ptr<game::EnemyBattleUnit>> extraFoes;
     std::vector<std::shared_ptr<game::BattleAction>> heard;
     game::DebugMemberSelector* memberSelector = nullptr;
     game::DebugEnemySelector* enemySelector = nullptr;
@@ -132,6 +135,31 @@ TEST_F(BattleForcedActionToolsTest,
     abilityTool->StartTool(false);
     ASSERT_TRUE(enemySelector->buttons[2]->Click());
     EXPECT_EQ(ListedIds().size(), abilityCount);
+}
+
+TEST_F(BattleForcedActionToolsTest, WithTheFlagAFoeIsOfferedTheAbilitiesItsMonstersBattleDataLists) {
+    // The Thornling (monster 2) lists Venom Thorn (17) and Thorn Sting (11); the Ash Wisp (monster 3) has no
+    // battle data file.
+    master_test::WriteFile(copy.root() / "battle" / "data" / "monster_2.json",
+                           R"({"entries": [{"name": "other", "values": [1]},
+                                           {"name": "abilities", "values": [17, 11]}]})");
+    const auto addFoe = [this](int monster, int slot) {
+        extraFoes.push_back(std::make_unique<game::EnemyBattleUnit>(
+            game::MasterData::Instance()->Get<game::EnemyRecord>(monster),
+            std::make_unique<game::BattleUnitStatus>()));
+        extraFoes.back()->SetSlotIndex(slot);
+        Roster().AddEnemyUnit(extraFoes.back().get());
+    };
+    addFoe(2, 4);
+    addFoe(3, 5);
+    abilityTool->StartTool(true);
+    ASSERT_TRUE(enemySelector->buttons[3]->Click());
+    EXPECT_EQ(ListedIds(), (std::vector<std::int32_t>{11, 17})) << "in the ability table's order";
+
+    abilityTool->StartTool(true);
+    ASSERT_TRUE(enemySelector->buttons[4]->Click());
+    EXPECT_TRUE(ListedIds().empty());
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "battle/data/monster_3"), 1u);
 }
 
 TEST_F(BattleForcedActionToolsTest, TheAbilityListAddsOneRowAFrameAndPassesOverFilteredRecordsAtOnce) {
