@@ -12,6 +12,7 @@
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/state/owned/BattleActivity.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -64,6 +65,11 @@ void CharacterRoster::SetAvailable(std::int32_t characterId, bool available) {
 
 void CharacterRoster::SwapCast() {
     constexpr std::int32_t kHalf = 6;
+    // A new record builds a new parameter object, and a battle's party units hold the old ones.
+    if (BattleActivity::Instance().IsActive()) {
+        eng::Debug::LogWarning("Cast swap: refused while a battle runs; every character keeps its record");
+        return;
+    }
     for (const auto& character : UserDataManager::Instance().Characters()) {
         if (character == nullptr)
             continue;

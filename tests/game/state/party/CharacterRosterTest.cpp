@@ -8,6 +8,7 @@
 
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/PairSlotTable.h"
+#include "game/state/owned/BattleActivity.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/CharacterRoster.h"
@@ -227,6 +228,17 @@ TEST_F(CastSwapTest, EachCharacterTakesThePairedRecordKeepingItsHpWithinTheNewMa
     EXPECT_EQ(list[0]->GetCharacterId(), 1);
     EXPECT_EQ(list[1]->GetCharacterId(), 2);
     EXPECT_EQ(list[3]->GetCharacterId(), 8);
+}
+
+TEST_F(CastSwapTest, WhileABattleRunsNoCharacterChangesItsParameterObject) {
+    // A battle's party unit holds the stored character's parameter object itself.
+    Create(1, "Ada");
+    const game::PartyMemberStatus* held = store().Characters()[0]->GetParameters();
+    game::BattleActivity::Instance().SetActive(true);
+    CharacterRoster::SwapCast();
+    game::BattleActivity::Instance().SetActive(false);
+    EXPECT_EQ(store().Characters()[0]->GetCharacterId(), 1);
+    EXPECT_EQ(store().Characters()[0]->GetParameters(), held);
 }
 
 }  // namespace
