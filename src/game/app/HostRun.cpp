@@ -39,8 +39,10 @@
 #include "game/app/SaveFolderSnapshot.h"
 #include "game/app/SaveRoundTrip.h"
 #include "game/app/SeamLedger.h"
+#include "game/battle/debug/BattleAbilityTool.h"
 #include "game/battle/debug/BattleDebugPage.h"
 #include "game/core/log/Log.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterData.h"
@@ -602,7 +604,11 @@ void HostRun::ReportDeveloperOverlay() {
         if (const auto* battle = dynamic_cast<const BattleDebugPage*>(candidate.get());
             battle != nullptr && battle->pageView && battle->pageView->infoLabel &&
             !battle->pageView->infoLabel->text().empty())
-            Out(fmt::format("kestrel: battle page: \"{}\"", battle->pageView->infoLabel->text()));
+            Out(fmt::format("kestrel: battle page: \"{}\", the ability tool's last ability {}",
+                            battle->pageView->infoLabel->text(),
+                            battle->abilityTool && battle->abilityTool->chosenAbility != nullptr
+                                ? std::to_string(battle->abilityTool->chosenAbility->GetId())
+                                : std::string("none")));
     // The system page's read-outs and the main countdown, once the page was set up.
     for (const auto& candidate : menu->pages)
         if (const auto* system = dynamic_cast<const SystemDebugPage*>(candidate.get());
