@@ -1,6 +1,7 @@
 // The playthrough's road battle with Brann's take and his escape (`battle_pilfer_flee.txt`): his first
 // Pilfer takes the first Mire Rat's Herb Tonic, the second finds nothing left to take, his Flee on the party
-// rolls the escape (it succeeds), and the battle is won by attacks.
+// rolls the escape (it succeeds) and takes him out of the battle: no menu, no order, no experience for him
+// after it, and the other three win by attacks.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -32,6 +33,13 @@ TEST(BattlePilferFleePlayTest, PilferTakesOnceAndFleeRollsThePartysEscape) {
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
         at = found;
     }
+    const std::size_t escaped = printed.find("the escape roll 50 against a chance of 50: escaped");
+    for (const char* line : {"the command menu opens for Brann", "Brann orders", "Rewards: Brann gains"})
+        EXPECT_EQ(printed.find(line, escaped), std::string::npos) << "after his escape: " << line << "\n"
+                                                                  << printed;
+    EXPECT_NE(printed.find("Rewards: Cela gains", escaped), std::string::npos) << printed;
+    EXPECT_NE(printed.find("experience: Ada 10 -> 14 (level 1), Brann 10 -> 10 (level 1)"), std::string::npos)
+        << printed;
     EXPECT_EQ(printed.find("Taken: Herb Tonic!", printed.find("Taken: Herb Tonic!") + 1), std::string::npos)
         << "the rat gives its item once\n"
         << printed;

@@ -1,5 +1,6 @@
 #include "game/battle/core/IdBehaviourFactory.h"
 
+#include "game/battle/core/ConditionBehaviour3.h"
 #include "game/battle/core/ConditionBehaviour5.h"
 #include "game/battle/core/ConditionBehaviour602.h"
 #include "game/battle/core/IdBehaviourBase.h"
@@ -16,6 +17,8 @@ std::shared_ptr<IdBehaviourBase> IdBehaviourFactory::Create(std::int32_t conditi
 
 std::shared_ptr<IdBehaviourBase> ConditionBehaviourFactory::Create(std::int32_t conditionId) const {
     switch (conditionId) {
+        case ConditionBehaviour3::kConditionId:
+            return std::make_shared<ConditionBehaviour3>();
         case ConditionBehaviour5::kConditionId:
             return std::make_shared<ConditionBehaviour5>();
         case ConditionBehaviour10::kConditionId:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +8,9 @@
 #include "engine/math/Random.h"
 #include "game/battle/apply/EscapeResultApplier.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/ConditionBehaviour3.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
+#include "game/battle/time/BattleTimeSystemB.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/rules/BasicActionResult.h"
@@ -91,6 +94,34 @@ TEST_F(EscapeResultApplierTest, ASurroundedPartyFailsWithoutARollAndParameterA2N
     EXPECT_TRUE(game::BattleUtility::HasCondition3(*party[0]->GetParameters()))
         << "the actor leaves the battle";
     EXPECT_FALSE(game::BattleUtility::HasCondition3(*party[1]->GetParameters()));
+}
+
+// An escape reported as one must take its unit out: no turn for it however full its gauge, and no foe's
+// target. Before, the escaped member kept getting his menu and attacking.
+TEST_F(EscapeResultApplierTest, AnEscapedMemberTakesNoMoreTurnsAndIsNoLongerATarget) {
+    RunAsVariant6WithItsTasks();
+    auto system = std::make_shared<game::BattleTimeSystemB>();
+    Battle().SetBattleSystem(system);
+    system->Init();
+    game::BattleUnit& brann = *party[1];
+    auto escape = Applier(&brann, {party[0].get(), &brann, party[2].get(), party[3].get()},
+                          EscapeResultApplier::kNoRollValue);
+    escape->Prepare();
+    escape->ShowFirst();
+    ASSERT_TRUE(game::BattleUtility::HasCondition3(*brann.GetParameters()));
+    ASSERT_EQ(brann.GetConditionBehaviours().size(), 1u);
+    EXPECT_NE(dynamic_cast<game::ConditionBehaviour3*>(brann.GetConditionBehaviours().front().get()),
+              nullptr);
+    EXPECT_FALSE(brann.IsIdle()) << "the escape holds its unit";
+
+    for (auto& member : party)
+        system->SetGauge(*member, game::BattleTimeSystem::kFullGauge);
+    EXPECT_FALSE(system->CanStartAction(brann)) << "no turn, though the gauge is full";
+    EXPECT_TRUE(system->CanStartAction(*party[0])) << "the others go on";
+    EXPECT_TRUE(game::BattleUtility::IsUnableToAct(brann.GetParameters(), nullptr));
+    const auto able = Battle().GetRoster().GetActivePartyUnits();
+    EXPECT_EQ(std::find(able.begin(), able.end(), &brann), able.end()) << "the foes no longer aim at him";
+    EXPECT_EQ(able.size(), party.size() - 1);
 }
 
 TEST_F(EscapeResultApplierTest, MissesShowUpToTheFirstEscapedTargetAndAnEmptySideAveragesNothing) {
