@@ -134,6 +134,8 @@
     X(Learn, LearnRecord, "learn") \
     X(SummonGroup, SummonGroupRecord, "summon_group") \
     X(FollowUp, FollowUpRecord, "follow_up") \
+    X(Guide, GuideRecord, "guide") \
+    X(GuidePage, GuidePageRecord, "guide_page") \
     X(TargetInfoRule, TargetInfoRuleRecord, "target_info_rule") \
     X(AttributeText, AttributeTextRecord, "attribute_text")
 // clang-format on

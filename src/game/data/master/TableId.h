@@ -102,6 +102,8 @@ enum class TableId : std::int32_t {
     Learn = 94,
     SummonGroup = 120,
     FollowUp = 122,
+    Guide = 128,
+    GuidePage = 129,
     TargetInfoRule = 131,
     AttributeText = 132,
 };

@@ -115,6 +115,10 @@ KESTREL_TABLE_RECORD(SummonGroupRecord, SummonGroup, 4, 0, "int 0-3",
 // (int 3) and the condition group whose conditions on the actor select the row (int 4; 0 the default rows).
 KESTREL_TABLE_RECORD(FollowUpRecord, FollowUp, 5, 0, "int 0-4",
                      "int 1 groupId, int 2 commandId, int 3 weight, int 4 conditionKey");
+// The guide windows a script shows and waits on: a guide's title (text 0, a message key) and its pages, the
+// guide_page rows naming it (int 1) in id order, each page's text a message key (text 0).
+KESTREL_TABLE_RECORD(GuideRecord, Guide, 1, 1, "int 0, text 0", "text 0 titleKey");
+KESTREL_TABLE_RECORD(GuidePageRecord, GuidePage, 2, 1, "int 0-1, text 0", "int 1 guideId, text 0 pageKey");
 // What the target information reads about a foe: the rules of a monster group (int 1, a foe's int 38) by code
 // (int 2: 1 the foe cannot be read, 14 its HP line is left out).
 KESTREL_TABLE_RECORD(TargetInfoRuleRecord, TargetInfoRule, 3, 0, "int 0-2",

@@ -59,6 +59,8 @@ TEST_F(MasterTableCatalogueTest, TablesZeroToTwelveFourteenToNinetyFourAndTheLat
             expected.push_back(id);
     expected.push_back(120);
     expected.push_back(122);
+    expected.push_back(128);
+    expected.push_back(129);
     expected.push_back(131);
     expected.push_back(132);
     std::vector<std::int32_t> ids;
@@ -70,12 +72,12 @@ TEST_F(MasterTableCatalogueTest, TablesZeroToTwelveFourteenToNinetyFourAndTheLat
     auto* data = eng::GameObject::Create("Data")->AddComponent<game::MasterData>();
     data->Initialize();
     // The command rules' two tables follow the catalogue's, then the variant's bonus ability sets.
-    ASSERT_EQ(data->TableCount(), 101u);
-    EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[98]->id), 95);
-    EXPECT_EQ(data->Tables()[98]->name, "command_link");
-    EXPECT_EQ(data->Tables()[99]->name, "equip_command");
-    EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[100]->id), 124);
-    EXPECT_EQ(data->Tables()[100]->name, "bonus_ability");
+    ASSERT_EQ(data->TableCount(), 103u);
+    EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[100]->id), 95);
+    EXPECT_EQ(data->Tables()[100]->name, "command_link");
+    EXPECT_EQ(data->Tables()[101]->name, "equip_command");
+    EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[102]->id), 124);
+    EXPECT_EQ(data->Tables()[102]->name, "bonus_ability");
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[i]->id), expected[i]);
     EXPECT_EQ(data->GetTableById(static_cast<game::TableId>(13)), nullptr);
