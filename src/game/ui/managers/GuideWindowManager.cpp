@@ -26,6 +26,7 @@ void GuideWindowManager::Open(std::int32_t guideId, std::function<void()> onClos
     const GuideRecord* guide = RecordLookup::Find<GuideRecord>(guideId);
     if (guide == nullptr) {
         open_ = false;
+        onClose_ = nullptr;
         eng::Debug::LogErrorFormat("Guide window: no guide record {}: nothing to show", guideId);
         if (onClose)
             onClose();

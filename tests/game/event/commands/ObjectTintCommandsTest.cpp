@@ -12,8 +12,10 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
+#include "game/data/master/MasterDataTestSupport.h"
 #include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/BattleScriptRoles.h"
+#include "game/event/interpreter/CharacterScriptHelper.h"
 #include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/field/actors/FieldActor.h"
@@ -285,6 +287,29 @@ TEST_F(ObjectTintCommandsTest, TheMemberCountAnswersTheBattleStateAndTwoWhenNoMe
     }
     game::EventCommandSeams::Current().battleHost = nullptr;
     EXPECT_THROW(Run("CountMembersWithoutMark"), game::ScriptException);
+}
+
+// Members in the formation, read from the sample's characters.
+class MemberMarkTest : public MasterDataTestBase {};
+
+TEST_F(MemberMarkTest, EveryFormationMemberWithoutADisablingConditionIsCountedAndTheStateStays) {
+    ASSERT_TRUE(LoadAll());
+    game::UserDataManager::Instance().Clear();
+    game::CharacterScriptHelper::EnsureCharacter(1);
+    game::CharacterScriptHelper::JoinParty(1, 0, 1);
+    game::CharacterScriptHelper::EnsureCharacter(2);
+    game::CharacterScriptHelper::JoinParty(2, 1, 1);
+    StateHost battle;
+    battle.state = 6;
+    game::EventCommandSeams::Current().battleHost = [&battle]() -> game::IBattleScriptHost* {
+        return &battle;
+    };
+    game::ScriptVariables::Instance().LoadLocals({"tally"}, nullptr);
+    game::ScriptContext context;
+    context.Cursor.Frame = 1;
+    EXPECT_EQ(EventCommands::CountMembersWithoutMark(context), 0);
+    EXPECT_EQ(context.GetInt(0), 2) << "both members lack the mark";
+    EXPECT_EQ(game::ScriptVariables::Instance().Get(game::ScriptVariableKind::VLocal, 0), 6);
 }
 
 }  // namespace object_tint_commands_test
