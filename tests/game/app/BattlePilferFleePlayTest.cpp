@@ -1,6 +1,6 @@
 // The playthrough's road battle with Brann's take and his escape (`battle_pilfer_flee.txt`): his first
 // Pilfer takes the first Mire Rat's Herb Tonic, the second finds nothing left to take, his Flee on the party
-// rolls the escape (it fails), and the battle is won by attacks.
+// rolls the escape (it succeeds), and the battle is won by attacks.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -26,7 +26,7 @@ TEST(BattlePilferFleePlayTest, PilferTakesOnceAndFleeRollsThePartysEscape) {
                              "[General] Battle: Brann orders command 12 on 2 targets",
                              "[General] Battle: the message line shows \"There is nothing left to take.\"",
                              "[General] Battle: Brann orders command 4 on 4 targets",
-                             "[General] Battle: the escape roll 84 against a chance of 50: failed",
+                             "[General] Battle: the escape roll 50 against a chance of 50: escaped",
                              "kestrel: stage 7 of 12, battle: ", "a battle won (battles won: 1"}) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;

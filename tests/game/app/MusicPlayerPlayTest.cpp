@@ -6,6 +6,7 @@
 // close sound once and leaves for the title, the player's music volume as it was before the player opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -15,12 +16,18 @@
 #include "engine/anim/PositionConstraint.h"
 #include "engine/core/Console.h"
 #include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
+#include "game/menu/grids/CaptionPair.h"
+#include "game/menu/grids/FloatingSprite.h"
+#include "game/menu/grids/FloatingSpriteField.h"
+#include "game/menu/grids/MusicInfoPanel.h"
 #include "game/menu/grids/MusicPlayerScreen.h"
 #include "game/menu/grids/MusicTrackList.h"
 #include "game/menu/grids/MusicTrackRow.h"
@@ -31,6 +38,7 @@
 #include "game/menu/grids/PlayTimeDisplay.h"
 #include "game/menu/grids/PlayTimeText.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
+#include "game/menu/lists/KeyGuideBar.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/GameLanguage.h"
 #include "game/system/messages/MessageTable.h"
@@ -98,6 +106,17 @@ protected:
         return texts;
     }
 
+    // The message keys the key guide shows.
+    std::vector<std::string> GuideKeys() const {
+        std::vector<std::string> keys;
+        for (const game::MessageRequest& request : screen->guideBar->requests())
+            keys.push_back(request.text);
+        return keys;
+    }
+    static bool Has(const std::vector<std::string>& keys, const std::string& key) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    }
+
     // The log lines of the player and its picture (a track, character or pose left out, data that does
     // not read).
     std::string PlayerLines() {
@@ -125,6 +144,15 @@ TEST_F(MusicPlayerPlayTest,
     game::grids::PartyLeader* leader = scene->leader.get();
     EXPECT_EQ(leader->characterId, 1) << "Ada leads";
     EXPECT_TRUE(scene->IsBackdropPaused()) << "nothing plays yet";
+    // The caption names the play mode, repeat one in white; the key guide offers play and repeat one; the
+    // panel shows the stop indicator.
+    EXPECT_EQ(scene->captions->first->text(), "Play all");
+    EXPECT_EQ(scene->captions->second->text(), "Off");
+    EXPECT_EQ(scene->captions->second->color(), eng::Color::white());
+    EXPECT_TRUE(Has(GuideKeys(), "viewer.music.play"));
+    EXPECT_TRUE(Has(GuideKeys(), "viewer.music.repeat_one"));
+    EXPECT_TRUE(screen->infoPanel->stopIndicator->activeSelf());
+    EXPECT_FALSE(screen->infoPanel->playIndicator->activeSelf());
 
     // Decide on the town track: music 70 on channel 0, the leader walks in place on poses 8 and 9.
     ASSERT_TRUE(host.RunUntil([&] { return list->playing; }, 400)) << "decide never played a track";
@@ -143,6 +171,9 @@ TEST_F(MusicPlayerPlayTest,
         EXPECT_TRUE(pose.find("attack") != std::string::npos || pose.find("hurt") != std::string::npos)
             << pose;
     EXPECT_FALSE(scene->IsBackdropPaused());
+    EXPECT_TRUE(Has(GuideKeys(), "viewer.music.stop")) << "decide on the playing row pauses";
+    EXPECT_TRUE(screen->infoPanel->playIndicator->activeSelf());
+    EXPECT_FALSE(screen->infoPanel->stopIndicator->activeSelf());
 
     // One interval (3 s) after the music started, a walker comes in.
     ASSERT_TRUE(host.RunUntil([&] { return !scene->Walkers().empty(); }, 200)) << "no walker came in";
@@ -150,12 +181,17 @@ TEST_F(MusicPlayerPlayTest,
         << "the first walker comes one interval (3 s) after the music started";
     const game::grids::PartyWalker* walker = scene->Walkers().front().get();
     EXPECT_NE(walker->Set(), nullptr);
+    const game::grids::FloatingSpriteField* floating = leader->floating.get();
+    EXPECT_FALSE(floating->Sprites().empty()) << "a sprite floats up each second while the leader walks";
 
     // Decide again pauses: the leader stands on pose 8 and the landscape stops.
     ASSERT_TRUE(host.RunUntil([&] { return !list->playing; }, 300)) << "the second decide never paused";
     Frames(2);
     EXPECT_NE(Shown(leader).find("attack"), std::string::npos) << "pose 8: " << Shown(leader);
     EXPECT_FLOAT_EQ(scene->backdrop->CurrentStep(), 0.0f);
+    EXPECT_TRUE(Has(GuideKeys(), "viewer.music.play"));
+    for (const auto& sprite : floating->Sprites())
+        EXPECT_TRUE(sprite->Leaving()) << "the music stopped sends every floating sprite away";
 
     // The keys over the list, whose view shows three of the four rows: each cursor row in sight, the cursor
     // on it, and the arrows saying which way more rows lie.

@@ -9,10 +9,13 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/core/BattleWindowCallbacks.h"
+#include "game/battle/time/BattleTimeSystemB.h"
+#include "game/battle/time/TurnOrderSystem.h"
 #include "game/battle/windows/ResultCandidate.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/MasterTable.h"
@@ -29,12 +32,16 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/system/config/VariantImplSelector.h"
 
 namespace game {
 
 namespace {
 
+// The configuration's rule variant flag of each time system.
+constexpr std::int32_t kGaugeTimeFlag = 0;
+constexpr std::int32_t kTurnOrderFlag = 1;
 constexpr int kCurrencyColumn = 2;
 constexpr int kSubstituteColumn = 1;
 constexpr std::int32_t kSubstitutedValue = 659;
@@ -117,11 +124,20 @@ std::unique_ptr<GameBattleRuleSet> GameBattleRuleSet::Create() {
 }
 
 std::shared_ptr<BattleSystemBase> GameBattleRuleSet::CreateTimeSystem() const {
-    std::shared_ptr<BattleSystemBase> system = DefaultBattleRules::CreateTimeSystem();
+    const std::int32_t flag = ConfigManager::GetRuleVariantFlag();
+    std::shared_ptr<BattleSystemBase> system;
+    const char* name = "none";
+    if (flag == kGaugeTimeFlag) {
+        system = std::make_shared<BattleTimeSystemB>();
+        name = "the gauges at a 0.75 clock";
+    } else if (flag == kTurnOrderFlag) {
+        system = std::make_shared<TurnOrderSystem>();
+        name = "turn order";
+    }
     Log::Instance().Write(
         LogLevel::General,
-        std::string("GameBattleRuleSet: the battle runs with the game's rule set (time system: ") +
-            (system != nullptr ? "the default rules' choice" : "none") + ")");
+        std::string("GameBattleRuleSet: the battle runs with the game's rule set (time system: ") + name +
+            ")");
     return system;
 }
 
@@ -301,6 +317,11 @@ const MasterRecord* GameBattleRuleSet::SubstituteRecord(const MasterRecord* reco
             return substitute;
     }
     return record;
+}
+
+const ConditionRecord& GameBattleRuleSet::MapCondition(const ConditionRecord& record) const {
+    const auto* substitute = dynamic_cast<const ConditionRecord*>(SubstituteRecord(&record));
+    return substitute != nullptr ? *substitute : record;
 }
 
 bool GameBattleRuleSet::IsGroupBAbility(const BattleAction& action) {

@@ -11,6 +11,7 @@ namespace game {
 class BattleAction;
 class BattleSystemBase;
 class BattleUnit;
+class ConditionRecord;
 class MasterRecord;
 struct ResultCandidate;
 
@@ -41,8 +42,9 @@ public:
     static std::unique_ptr<GameBattleRuleSet> Create();
 
     std::int32_t GetVariantNumber() const override { return kVariantId; }
-    // The default rules' time system (by the battle-system rule); the log names the rule set the battle runs
-    // with.
+    // By the configuration's rule variant flag: 0 the gauge system whose clock runs at 0.75
+    // (BattleTimeSystemB), 1 the turn-order system, any other value none. The log names the rule set the
+    // battle runs with and its time system.
     std::shared_ptr<BattleSystemBase> CreateTimeSystem() const override;
     // The chain start and end the task factory runs around an action's strikes.
     void AfterAdjust() const override { AddCondition74ToEnemies(); }
@@ -96,6 +98,11 @@ public:
     // A record whose int 1 is 659 stands for the record of id 5 of its own table; any other record (or one
     // whose table has no record 5) is itself.
     const MasterRecord* SubstituteRecord(const MasterRecord* record) const;
+    // The condition a party member receives in place of the inflicted one: the record's substitute, so a
+    // condition of condition id 659 arrives as condition record 5.
+    const ConditionRecord& MapCondition(const ConditionRecord& record) const override;
+    // The battle-wide effects the battle's end removes: the variant's own, 3.
+    std::vector<std::int32_t> GetEndOfBattleEffectIds() const override { return GetExtraIds(); }
 
     // --- fixed ids ------------------------------------------------------------------------------------
     static bool IsSpecialId(std::int32_t id) { return id == 710 || id == 712 || id == 713; }

@@ -133,7 +133,10 @@
     X(Growth, GrowthRecord, "growth") \
     X(Learn, LearnRecord, "learn") \
     X(SummonGroup, SummonGroupRecord, "summon_group") \
+    X(MusicTrack, MusicTrackRecord, "music_track") \
     X(FollowUp, FollowUpRecord, "follow_up") \
+    X(WalkLeader, WalkLeaderRecord, "walk_leader") \
+    X(WalkPairing, WalkPairingRecord, "walk_pairing") \
     X(Guide, GuideRecord, "guide") \
     X(GuidePage, GuidePageRecord, "guide_page") \
     X(TargetInfoRule, TargetInfoRuleRecord, "target_info_rule") \

@@ -111,10 +111,20 @@ KESTREL_TABLE_RECORD(Table90Record, Table90, 1, 1, "int 0, text 0", "text 0 mess
 // next free one) and whether it comes in with the summoner's current HP (1).
 KESTREL_TABLE_RECORD(SummonGroupRecord, SummonGroup, 4, 0, "int 0-3",
                      "int 1 monsterId, int 2 slot, int 3 copiesHp");
+// The music player's tracks in list order: the message key of the title (text 0), the music id (int 1), the
+// length in seconds (int 2) and 1 in int 3 for a track that ends without fading out over its last seconds.
+KESTREL_TABLE_RECORD(MusicTrackRecord, MusicTrack, 4, 1, "int 0, text 0, int 1-3",
+                     "text 0 titleKey, int 1 musicId, int 2 seconds, int 3 noFade");
 // The weighted follow-up commands of a random follow-up: a group (int 1), its command (int 2), its weight
 // (int 3) and the condition group whose conditions on the actor select the row (int 4; 0 the default rows).
 KESTREL_TABLE_RECORD(FollowUpRecord, FollowUp, 5, 0, "int 0-4",
                      "int 1 groupId, int 2 commandId, int 3 weight, int 4 conditionKey");
+// The characters one of whom leads the music player's walking picture (int 1).
+KESTREL_TABLE_RECORD(WalkLeaderRecord, WalkLeader, 2, 0, "int 0-1", "int 1 characterId");
+// Who walks into the walking picture (int 1, a character) and the walker's and the leader's routines when the
+// two meet (int 2: 1 to 4; int 3: 0 to 5).
+KESTREL_TABLE_RECORD(WalkPairingRecord, WalkPairing, 4, 0, "int 0-3",
+                     "int 1 characterId, int 2 walkerRoutine, int 3 leaderRoutine");
 // The guide windows a script shows and waits on: a guide's title (text 0, a message key) and its pages, the
 // guide_page rows naming it (int 1) in id order, each page's text a message key (text 0).
 KESTREL_TABLE_RECORD(GuideRecord, Guide, 1, 1, "int 0, text 0", "text 0 titleKey");

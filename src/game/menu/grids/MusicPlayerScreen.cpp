@@ -1,17 +1,11 @@
 #include "game/menu/grids/MusicPlayerScreen.h"
 
-#include <exception>
 #include <memory>
-#include <optional>
-#include <utility>
-
-#include <fmt/format.h>
 
 #include "engine/assets/TextAsset.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/json/JsonMapping.h"
+#include "game/data/master/MasterData.h"
 #include "game/data/master/UserSettings.h"
 #include "game/menu/grids/GalleryGuideRequest.h"
 #include "game/menu/grids/MusicInfoPanel.h"
@@ -24,7 +18,6 @@
 #include "game/system/assets/AssetNameListTableB.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
-#include "game/system/messages/MessageTable.h"
 #include "game/system/modes/SceneRootBase.h"
 #include "game/system/scenes/SceneSetHostC.h"
 #include "game/system/sound/SoundManager.h"
@@ -40,7 +33,6 @@ constexpr std::int32_t kPlayerPlayKey = 494;
 constexpr std::int32_t kPlayerStopKey = 496;
 constexpr std::int32_t kPlayerRepeatOneKey = 495;
 constexpr std::int32_t kPlayerPlayAllKey = 492;
-constexpr std::int32_t kPlayerFadeLead = 5;
 // The stored music volume before any settings are read.
 constexpr float kDefaultStoredVolume = 5.0f;
 
@@ -58,10 +50,6 @@ float StoredMusicVolume() {
     return settings != nullptr ? settings->GetVolumeB() : kDefaultStoredVolume;
 }
 
-std::string PlayerDataName() {
-    return fmt::format("{}/{}", MusicPlayerScreen::kDataGroup, MusicPlayerScreen::kDataName);
-}
-
 }  // namespace
 
 MusicPlayerScreen::MusicPlayerScreen() = default;
@@ -77,33 +65,10 @@ void MusicPlayerScreen::OnEnable() {
 }
 
 void MusicPlayerScreen::LoadTables() {
-    data_ = MusicPlayerData{};
-    tracks_.clear();
-    const eng::TextAsset* text = AssetNameListTableB::GetDirect<eng::TextAsset>(kDataGroup, kDataName);
-    if (text == nullptr) {
-        eng::Debug::LogError(
-            fmt::format("Music player: the screen data '{}' is not loaded; no tracks", PlayerDataName()));
-        return;
-    }
-    try {
-        if (std::optional<MusicPlayerData> read = eng::Json::FromJson<MusicPlayerData>(text->text()))
-            data_ = std::move(*read);
-    } catch (const std::exception& error) {
-        eng::Debug::LogError(fmt::format("Music player: the screen data '{}' does not read ({}); no tracks",
-                                         PlayerDataName(), error.what()));
-        return;
-    }
-    const MessageTable* messages = MessageTable::HasInstance() ? MessageTable::Instance().get() : nullptr;
-    for (const MusicPlayerTrackEntry& entry : data_.Tracks) {
-        if (entry.Seconds <= 0 || messages == nullptr || !messages->HasMessage(entry.Title)) {
-            eng::Debug::LogWarning(
-                fmt::format("Music player: the track '{}' (music {}) has no title or length; it is left out",
-                            entry.Title, entry.Music));
-            continue;
-        }
-        tracks_.push_back({messages->Get(entry.Title), entry.Music, entry.Seconds, entry.NoFade == 0,
-                           entry.Seconds - kPlayerFadeLead});
-    }
+    const MasterData* master = MasterData::HasInstance() ? MasterData::Instance().get() : nullptr;
+    tableA_ = master != nullptr ? master->GetAll<WalkLeaderRecord>() : nullptr;
+    tableB_ = master != nullptr ? master->GetAll<WalkPairingRecord>() : nullptr;
+    trackTable_ = master != nullptr ? master->GetAll<MusicTrackRecord>() : nullptr;
 }
 
 void MusicPlayerScreen::Update() {
@@ -129,10 +94,8 @@ void MusicPlayerScreen::Initialize() {
         picture->layoutText = AssetNameListTableB::Instance().GetText<eng::TextAsset>(
             AssetNameListTableB::kLayoutGroup, AssetNameListTableB::kLayoutName);
         picture->trackList = trackList;
-        picture->leaderRows = data_.Leaders;
-        picture->pairingRows.clear();
-        for (const MusicPlayerPairingEntry& entry : data_.Pairings)
-            picture->pairingRows.push_back({entry.Id, entry.Character, entry.Walker, entry.Leader});
+        picture->leaderTable = tableA_;
+        picture->pairingTable = tableB_;
         picture->Begin();
     }
     if (eng::Alive(list)) {
@@ -141,7 +104,7 @@ void MusicPlayerScreen::Initialize() {
             list->backdrop = picture->backdrop;
         list->SetStartLevel(StoredMusicVolume());
         const eng::Ref<MusicPlayerScreen> self(this);
-        list->Initialize(tracks_, AssetNameListTableB::GetDirect<eng::GameObject>(kRowGroup, kRowName),
+        list->Initialize(trackTable_, AssetNameListTableB::GetDirect<eng::GameObject>(kRowGroup, kRowName),
                          eng::Alive(rowParent.get()) ? rowParent.get() : list->transform(),
                          [self](bool playing) {
                              if (self)

@@ -6,8 +6,8 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "game/menu/grids/MusicPlayerData.h"
-#include "game/menu/grids/MusicTrackInfo.h"
+#include "game/data/master/RecordDictionary.h"
+#include "game/data/master/TableRecords.h"
 
 namespace eng {
 class GameObject;
@@ -33,9 +33,7 @@ class PartyWalkScene;
 // only.
 class MusicPlayerScreen : public eng::MonoBehaviour {
 public:
-    // The screen data (viewer_common / music_player), the walker-free parts and the track row prefab.
-    static constexpr const char* kDataGroup = "viewer_common";
-    static constexpr const char* kDataName = "music_player";
+    // The track row prefab.
     static constexpr const char* kRowGroup = "viewer_parts";
     static constexpr const char* kRowName = "MusicTrackRow";
     static constexpr std::int32_t kDecideSound = 2;
@@ -47,8 +45,8 @@ public:
     void OnEnable() override;
     void Update() override;
 
-    // The screen data read; an asset that is not there or does not read leaves the tables empty with one
-    // error naming it, and a track whose title the messages lack is left out with a warning.
+    // The leader, pairing and track tables taken from the master data; a table the master data lacks is
+    // none (its file missing was named when the master data loaded).
     void LoadTables();
     void Initialize();
     void HandleInput();
@@ -67,7 +65,11 @@ public:
 
     bool Initialised() const { return initialised_; }
     bool Closing() const { return closing_; }
-    const std::vector<MusicTrackInfo>& Tracks() const { return tracks_; }
+    // All rows of the leader table (the walking picture's leader), of the pairing table (who walks in, and
+    // the routines) and of the track table (the list's rows); null before LoadTables or without master data.
+    const RecordDictionary<WalkLeaderRecord>* TableA() const { return tableA_; }
+    const RecordDictionary<WalkPairingRecord>* TableB() const { return tableB_; }
+    const RecordDictionary<MusicTrackRecord>* TrackTable() const { return trackTable_; }
 
     // Prefab settings.
     eng::Ref<MusicInfoPanel> infoPanel;
@@ -82,8 +84,9 @@ public:
 private:
     void SetGuide(std::int32_t decideLabel, std::int32_t modeLabel);
 
-    MusicPlayerData data_;
-    std::vector<MusicTrackInfo> tracks_;
+    const RecordDictionary<WalkLeaderRecord>* tableA_ = nullptr;
+    const RecordDictionary<WalkPairingRecord>* tableB_ = nullptr;
+    const RecordDictionary<MusicTrackRecord>* trackTable_ = nullptr;
     bool initialised_ = false;
     bool closing_ = false;
     bool decideShowsPlay_ = true;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/anim/Animator.h"
 #include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -12,13 +15,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/UiExtensions.h"
-#include "game/menu/grids/MusicTrackInfo.h"
 #include "game/menu/grids/MusicTrackRow.h"
 #include "game/menu/grids/MusicTrackRowView.h"
 #include "game/menu/grids/PartyWalkScene.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/UiComponentRef.h"
@@ -28,6 +31,9 @@
 namespace game::grids {
 
 namespace {
+
+// A track fades out over its last seconds.
+constexpr std::int32_t kTrackFadeLead = 5;
 
 bool ListSlotPressed(int slot) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(InputAction::FromSlot(slot));
@@ -75,11 +81,34 @@ void MusicTrackList::HookRowClick(MusicTrackRow* row) {
     });
 }
 
-void MusicTrackList::BuildRows(const std::vector<MusicTrackInfo>& tracks, const eng::GameObject* rowPrefab,
-                               eng::Transform* parent) {
-    if (!eng::Alive(rowPrefab))
+std::optional<MusicTrackInfo> MusicTrackList::ReadTrack(const MusicTrackRecord& record) {
+    const std::string& key = record.GetString0();
+    const std::int32_t seconds = record.GetInt02();
+    std::string title;
+    if (MessageTable::HasInstance() && !key.empty()) {
+        const MessageTable& messages = *MessageTable::Instance();
+        title = messages.Get(key);
+        if (title.empty())
+            title = messages.GetAlias(key);
+    }
+    if (title.empty() || seconds <= 0) {
+        eng::Debug::LogWarning(
+            fmt::format("Music player: the track {} ('{}', music {}) has no title or length; it is left out",
+                        record.GetId(), key, record.GetInt01()));
+        return std::nullopt;
+    }
+    return MusicTrackInfo{title, record.GetInt01(), seconds, record.GetInt03() == 0,
+                          seconds - kTrackFadeLead};
+}
+
+void MusicTrackList::BuildRows(const RecordDictionary<MusicTrackRecord>* trackTable,
+                               const eng::GameObject* rowPrefab, eng::Transform* parent) {
+    if (trackTable == nullptr || !eng::Alive(rowPrefab))
         return;
-    for (const MusicTrackInfo& track : tracks) {
+    for (const MusicTrackRecord& record : *trackTable) {
+        const std::optional<MusicTrackInfo> track = ReadTrack(record);
+        if (!track)
+            continue;
         // Each row sits in an interface slot of the row height, which the scroll view measures.
         eng::GameObject* place = eng::GameObject::CreateUI("Track" + std::to_string(rows.size() + 1));
         place->transform()->SetParent(parent, false);
@@ -94,7 +123,7 @@ void MusicTrackList::BuildRows(const std::vector<MusicTrackInfo>& tracks, const 
             rect->set_sizeDelta({rect->sizeDelta().x, rowHeight});
         row->place = place;
         AddRow(row);
-        row->Setup(static_cast<std::int32_t>(rows.size()), track);
+        row->Setup(record.GetId(), *track);
     }
     // The rows hang in the parent (the scroll view's content), which is as tall as they are together.
     if (auto* content = dynamic_cast<eng::RectTransform*>(parent); eng::Alive(content))
@@ -103,9 +132,10 @@ void MusicTrackList::BuildRows(const std::vector<MusicTrackInfo>& tracks, const 
         cursor = MenuCursor::Create(frame.cursorParent.get(), false);
 }
 
-void MusicTrackList::Initialize(const std::vector<MusicTrackInfo>& tracks, const eng::GameObject* rowPrefab,
-                                eng::Transform* parent, std::function<void(bool)> playStateCallback) {
-    BuildRows(tracks, rowPrefab, parent);
+void MusicTrackList::Initialize(const RecordDictionary<MusicTrackRecord>* trackTable,
+                                const eng::GameObject* rowPrefab, eng::Transform* parent,
+                                std::function<void(bool)> playStateCallback) {
+    BuildRows(trackTable, rowPrefab, parent);
     if (MenuCursor* shown = cursor.get();
         eng::Alive(shown) && shown->Index() < static_cast<std::int32_t>(rows.size())) {
         shown->Follow(TrackRowAnchor(rows[static_cast<std::size_t>(shown->Index())].get()));

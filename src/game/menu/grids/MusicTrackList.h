@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "game/data/master/RecordDictionary.h"
+#include "game/data/master/TableRecords.h"
+#include "game/menu/grids/MusicTrackInfo.h"
 #include "game/menu/grids/ScrollFrameParts.h"
 #include "game/system/input/RepeatTimer.h"
 
@@ -26,7 +30,6 @@ namespace game::grids {
 class MusicTrackRow;
 class PartyWalkScene;
 class ScrollingBackdrop;
-struct MusicTrackInfo;
 
 // The music player's list of tracks: the rows, the cursor over them, which row is current and whether its
 // track plays, the end of a track (by its time, or by a fade-out for the tracks marked for it) and the
@@ -49,13 +52,18 @@ public:
     // Takes the row into the list: its index is its position, it belongs to this list and moves this
     // list's backdrop.
     void AddRow(MusicTrackRow* row);
-    // One row per track from the row prefab under the parent, numbered from 1 and laid out downwards (the
-    // parent grows to hold them); then the cursor, when there are rows and none yet.
-    void BuildRows(const std::vector<MusicTrackInfo>& tracks, const eng::GameObject* rowPrefab,
+    // What a row shows and plays of a track record: its title message (the alias of the key when the
+    // message is empty), music, length and whether it fades out over its last five seconds. None, with a
+    // warning, for a track without a title or a length.
+    static std::optional<MusicTrackInfo> ReadTrack(const MusicTrackRecord& record);
+    // One row per record of the track table, in table order, from the row prefab under the parent: numbered
+    // by its record id and laid out downwards (the parent grows to hold them); then the cursor, when there
+    // are rows and none yet. No table builds nothing.
+    void BuildRows(const RecordDictionary<MusicTrackRecord>* trackTable, const eng::GameObject* rowPrefab,
                    eng::Transform* parent);
     // The rows built, the cursor on its row with the view at the top, the arrows and the caption shown; the
     // callback kept; the cursor's switch bound.
-    void Initialize(const std::vector<MusicTrackInfo>& tracks, const eng::GameObject* rowPrefab,
+    void Initialize(const RecordDictionary<MusicTrackRecord>* trackTable, const eng::GameObject* rowPrefab,
                     eng::Transform* parent, std::function<void(bool)> playStateCallback);
     // The cursor keys with key repeat, the page keys and the wheel; sound 2 for each move.
     void HandleInput();

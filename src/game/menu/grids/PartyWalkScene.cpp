@@ -99,7 +99,11 @@ void PartyWalkScene::Begin() {
     if (PartyLeader* middle = leader.get(); eng::Alive(middle)) {
         middle->backdrop = backdrop;
         middle->scene = this;
-        const std::int32_t character = PartyLeader::PickCharacter(leaderRows);
+        std::vector<std::int32_t> leaders;
+        if (leaderTable != nullptr)
+            for (const WalkLeaderRecord& row : *leaderTable)
+                leaders.push_back(row.GetInt01());
+        const std::int32_t character = PartyLeader::PickCharacter(leaders);
         const std::string group = character != 0 ? CharacterGroupOf(character) : std::string();
         if (!group.empty()) {
             const std::vector<std::string> inGroup = RegistryNamesIn(group);
@@ -172,12 +176,16 @@ std::unique_ptr<ViewerSpriteSet> PartyWalkScene::BuildSet(std::int32_t character
 void PartyWalkScene::BuildSpriteSets() {
     leaderSets_.clear();
     pairingSets_.clear();
-    for (const std::int32_t character : leaderRows)
-        if (std::unique_ptr<ViewerSpriteSet> set = BuildSet(character))
-            leaderSets_.push_back(std::move(set));
-    for (const RoutinePairing& row : pairingRows)
-        if (std::unique_ptr<ViewerSpriteSet> set = BuildSet(row.characterId))
-            pairingSets_.push_back({row, std::move(set)});
+    if (leaderTable != nullptr)
+        for (const WalkLeaderRecord& row : *leaderTable)
+            if (std::unique_ptr<ViewerSpriteSet> set = BuildSet(row.GetInt01()))
+                leaderSets_.push_back(std::move(set));
+    if (pairingTable != nullptr)
+        for (const WalkPairingRecord& row : *pairingTable) {
+            const RoutinePairing pairing{row.GetId(), row.GetInt01(), row.GetInt02(), row.GetInt03()};
+            if (std::unique_ptr<ViewerSpriteSet> set = BuildSet(pairing.characterId))
+                pairingSets_.push_back({pairing, std::move(set)});
+        }
 }
 
 void PartyWalkScene::AddWalker(PartyWalker* walker) {

@@ -7,6 +7,8 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "game/data/master/RecordDictionary.h"
+#include "game/data/master/TableRecords.h"
 #include "game/menu/grids/PairingSpriteSet.h"
 #include "game/menu/grids/RoutinePairing.h"
 #include "game/system/assets/ViewerLayoutRecord.h"
@@ -32,13 +34,10 @@ class WalkerSpawner;
 // The animated picture of the music player: the landscape scrolls behind the leader, who walks in place,
 // while the other party members walk in one at a time, meet the leader and walk off. While the music is
 // stopped everybody stands and the landscape stops. Its owner hands it the track list, the leader and
-// pairing rows and the layout text, begins it once and steps it once a frame after the track list (the
+// pairing tables and the layout text, begins it once and steps it once a frame after the track list (the
 // engine does not). Main thread only.
 class PartyWalkScene : public eng::MonoBehaviour {
 public:
-    // A row of the leader table: the character it names.
-    using LeaderRows = std::vector<std::int32_t>;
-
     PartyWalkScene();
     ~PartyWalkScene() override;
 
@@ -50,7 +49,8 @@ public:
     // The layout text read with the JSON mapping; a text that does not read leaves every name empty, with
     // one error naming the asset.
     void ReadLayout();
-    // One set per leader row and one per pairing row, each with the poses its character's group holds.
+    // One set per row of the leader table and one per row of the pairing table, in table order, each with the
+    // poses its character's group holds; a table not there gives no sets.
     void BuildSpriteSets();
     // The poses of the character found in its group; null (with a warning) for a character the master
     // data lacks.
@@ -84,8 +84,8 @@ public:
     eng::Ref<WalkerSpawner> spawner;
     // From the owner.
     eng::Ref<MusicTrackList> trackList;
-    LeaderRows leaderRows;
-    std::vector<RoutinePairing> pairingRows;
+    const RecordDictionary<WalkLeaderRecord>* leaderTable = nullptr;
+    const RecordDictionary<WalkPairingRecord>* pairingTable = nullptr;
     eng::Ref<eng::TextAsset> layoutText;
 
     std::string TypeName() const override { return "PartyWalkScene"; }

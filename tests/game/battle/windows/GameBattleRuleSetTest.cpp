@@ -7,11 +7,16 @@
 
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/core/VariantSelectorD.h"
 #include "game/battle/time/BattleImplementations.h"
+#include "game/battle/time/BattleTimeSystemB.h"
 #include "game/battle/time/TimeTestSupport.h"
+#include "game/battle/time/TurnOrderSystem.h"
 #include "game/battle/windows/GameBattleRuleSetProvider.h"
 #include "game/battle/windows/ResultCandidate.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/RecordLookup.h"
@@ -34,6 +39,18 @@ public:
     const game::BattleUnit* quadrupled = nullptr;
     bool DoublesRepeats(const game::BattleUnit& unit) const override { return &unit == doubled; }
     bool QuadruplesRepeats(const game::BattleUnit& unit) const override { return &unit == quadrupled; }
+};
+
+// The configuration's rule variant flag as given, with the battle-system rule naming the flag's other system.
+class RuleVariantFlag final : public game::VariantRules {
+public:
+    explicit RuleVariantFlag(std::int32_t flag) : flag_(flag) {}
+    std::int32_t VariantId() const override { return 0; }
+    std::int32_t GetRuleVariantFlag() const override { return flag_; }
+    std::int32_t GetRuleMode3() const override { return flag_ == 0 ? 1 : 0; }
+
+private:
+    std::int32_t flag_;
 };
 
 class GameBattleRuleSetTest : public time_test::TimeSystemTest {
@@ -245,9 +262,38 @@ TEST_F(GameBattleRuleSetTest, FixedAnswersAndTheSubstitutedRecord) {
     EXPECT_EQ(rules.SubstituteRecord(plain.get()), plain.get());
 }
 
-TEST_F(GameBattleRuleSetTest, TheBattleStartNamesTheRuleSet) {
-    EXPECT_NE(rules.CreateTimeSystem(), nullptr);
-    EXPECT_EQ(console().Count(eng::LogType::Error, "the battle runs with the game's rule set"), 1U);
+// What the battle asks of the rules object in force: a party member inflicted with a condition of condition
+// id 659 receives condition record 5 (the first of that id in the condition table), any other condition as it
+// is; the battle's end removes the variant's battle-wide effect 3.
+TEST_F(GameBattleRuleSetTest, TheBattleGetsTheSubstitutedConditionAndTheEffectsToRemove) {
+    master_test::PutRecord<game::ConditionRecord>({{0, 5}, {1, 11}});
+    const game::ConditionRecord* substitute = game::RecordLookup::Find<game::ConditionRecord>(5);
+    ASSERT_NE(substitute, nullptr);
+    const auto inflicted = master_test::MakeRecord<game::ConditionRecord>({{0, 40}, {1, 659}});
+    const auto plain = master_test::MakeRecord<game::ConditionRecord>({{0, 41}, {1, 658}});
+    const game::BattleRules& current = game::BattleRules::Current();
+    EXPECT_EQ(&current.MapCondition(*inflicted), substitute);
+    EXPECT_EQ(&current.MapCondition(*plain), plain.get());
+    EXPECT_EQ(&current.MapCondition(*substitute), substitute);
+    EXPECT_EQ(current.GetEndOfBattleEffectIds(), std::vector<std::int32_t>{3});
+}
+
+// The configuration's rule variant flag picks the time system, whatever the battle-system rule says (set to
+// the other system here); each battle start names the rule set.
+TEST_F(GameBattleRuleSetTest, TheRuleVariantFlagPicksTheTimeSystem) {
+    struct Case {
+        std::int32_t flag;
+        bool gauges;
+        bool turns;
+    };
+    for (const Case c : {Case{0, true, false}, Case{1, false, true}, Case{2, false, false}}) {
+        game::ServiceHub::Instance().SetVariantRules(std::make_shared<RuleVariantFlag>(c.flag));
+        const std::shared_ptr<game::BattleSystemBase> system = rules.CreateTimeSystem();
+        EXPECT_EQ(dynamic_cast<game::BattleTimeSystemB*>(system.get()) != nullptr, c.gauges) << c.flag;
+        EXPECT_EQ(dynamic_cast<game::TurnOrderSystem*>(system.get()) != nullptr, c.turns) << c.flag;
+        EXPECT_EQ(system == nullptr, !c.gauges && !c.turns) << c.flag;
+    }
+    EXPECT_EQ(console().Count(eng::LogType::Error, "the battle runs with the game's rule set"), 3U);
 }
 
 // Offered after the default rules, the provider is the selector's rules object in variant 6 only.

@@ -1,21 +1,29 @@
 // The music player's track list: decide plays, pauses and resumes; a track ends by its time or by its
 // fade; two seconds later the same track or the next plays; the wait after a track can be stopped; next,
-// previous and stop need a played row; the cursor pages clamp; the stored music volume survives the player.
+// previous and stop need a played row; the cursor pages clamp; the stored music volume survives the player;
+// what a row takes of its track record.
 
 #include "game/menu/grids/MusicTrackList.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "MusicRowObjects.h"
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/data/master/TableRecords.h"
 #include "game/menu/grids/MusicTrackInfo.h"
 #include "game/menu/grids/MusicTrackRow.h"
 #include "game/menu/grids/MusicTrackRowView.h"
 #include "game/menu/grids/PlayTimeDisplay.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundTestSupport.h"
 #include "support/UiObjects.h"
 
@@ -235,6 +243,42 @@ TEST_F(MusicTrackListTest, ThePlayStateCallbackTellsWhetherTheCursorRowPlays) {
     list->SetCursorIndex(1);
     list->FollowCursorAndHighlight(0, false);
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}
+
+// A track record's title is its message; int 3 set means it ends at its length without fading; a record
+// without a title message or a length gives no track, with a warning naming it.
+TEST_F(MusicTrackListTest, ARowTakesItsTitleMusicLengthAndFadeFromTheTrackRecord) {
+    if (!game::MessageTable::HasInstance())
+        eng::GameObject::Create("Messages")->AddComponent<game::MessageTable>();
+    game::MessageTable::Instance()->AddIfAbsent("test.track.town", "Emberford");
+    const std::unique_ptr<game::RecordDictionary<game::MusicTrackRecord>> table =
+        game::MasterRecord::Parse<game::MusicTrackRecord>(
+            "id,titleKey,musicId,seconds,noFade\n"
+            "1,test.track.town,70,90,0\n2,test.track.town,71,90,1\n3,test.track.none,72,90,0\n"
+            "4,test.track.town,72,0,0\n5,,72,60,0\n");
+    struct Case {
+        std::int32_t id;
+        std::optional<MusicTrackInfo> expected;
+    };
+    const std::vector<Case> cases{{1, MusicTrackInfo{"Emberford", 70, 90, true, 85}},
+                                  {2, MusicTrackInfo{"Emberford", 71, 90, false, 85}},
+                                  {3, std::nullopt},
+                                  {4, std::nullopt},
+                                  {5, std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::optional<MusicTrackInfo> read = MusicTrackList::ReadTrack(*table->Find(c.id));
+        ASSERT_EQ(read.has_value(), c.expected.has_value());
+        if (!read)
+            continue;
+        EXPECT_EQ(read->title, c.expected->title);
+        EXPECT_EQ(read->musicId, c.expected->musicId);
+        EXPECT_EQ(read->duration, c.expected->duration);
+        EXPECT_EQ(read->fadeOut, c.expected->fadeOut);
+        EXPECT_EQ(read->fadeStart, c.expected->fadeStart);
+    }
+    for (const char* named : {"track 3 ('test.track.none'", "track 4 ('test.track.town'", "track 5 (''"})
+        EXPECT_EQ(console().Count(eng::LogType::Warning, named), 1u) << named;
 }
 
 }  // namespace

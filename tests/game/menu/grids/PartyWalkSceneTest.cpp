@@ -1,5 +1,6 @@
 // The walking scene's own rules: the play-mode caption, the landscape held while the leader answers, the
-// exchange of looks, and a layout text that does not read.
+// exchange of looks, a layout text that does not read, and the pose sets it builds from the leader and
+// pairing tables.
 
 #include "game/menu/grids/PartyWalkScene.h"
 
@@ -7,14 +8,20 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/data/master/TableRecords.h"
 #include "game/menu/grids/CaptionPair.h"
 #include "game/menu/grids/PartyLeader.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
+#include "game/system/assets/ViewerSpriteSet.h"
 #include "game/system/messages/MessageTable.h"
 #include "support/EngineTest.h"
 #include "support/UiObjects.h"
@@ -84,6 +91,47 @@ TEST_F(PartyWalkSceneTest, ALayoutThatDoesNotReadLeavesEveryPoseEmptyWithOneErro
     scene->ReadLayout();
     EXPECT_EQ(scene->Layout().Image1, "idle");
     EXPECT_EQ(scene->Layout().InViewerOrder()[8], "attack") << "pose 8";
+}
+
+// The scene over the sample's master data, with tables of its own: Ada and a character the master data
+// lacks may lead; Cela walks in twice, then the missing one.
+class PartyWalkSceneTablesTest : public MasterDataTestBase {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(LoadAll());
+        scene = Child(nullptr, "Scene")->AddComponent<PartyWalkScene>();
+        leaders = game::MasterRecord::Parse<game::WalkLeaderRecord>("id,characterId\n1,1\n2,99\n");
+        pairings = game::MasterRecord::Parse<game::WalkPairingRecord>(
+            "id,characterId,walkerRoutine,leaderRoutine\n5,3,2,4\n6,3,4,5\n7,99,1,1\n");
+    }
+    PartyWalkScene* scene = nullptr;
+    std::unique_ptr<game::RecordDictionary<game::WalkLeaderRecord>> leaders;
+    std::unique_ptr<game::RecordDictionary<game::WalkPairingRecord>> pairings;
+};
+
+TEST_F(PartyWalkSceneTablesTest, EveryRowGivesASetInTableOrderAndAMissingCharacterIsLeftOutWithAWarning) {
+    scene->leaderTable = leaders.get();
+    scene->pairingTable = pairings.get();
+    scene->BuildSpriteSets();
+
+    ASSERT_EQ(scene->LeaderSets().size(), 1u);
+    EXPECT_EQ(scene->LeaderSets()[0]->extraValue, 1);
+    EXPECT_EQ(scene->LeaderSets()[0]->title, "chara.ada") << "the group is the character record's first text";
+    // Each pairing row keeps its id and its routines: int 2 the walker's, int 3 the leader's.
+    std::vector<std::vector<std::int32_t>> rows;
+    for (const game::grids::PairingSpriteSet& set : scene->PairingSets())
+        rows.push_back({set.row.id, set.row.characterId, set.row.walkerRoutine, set.row.leaderRoutine,
+                        set.set->extraValue});
+    EXPECT_EQ(rows, (std::vector<std::vector<std::int32_t>>{{5, 3, 2, 4, 3}, {6, 3, 4, 5, 3}}));
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "character 99 is not in the master data"), 2u)
+        << "once for its leader row, once for its pairing row";
+
+    // Without the tables the scene has no sets, and says nothing of it.
+    scene->leaderTable = nullptr;
+    scene->pairingTable = nullptr;
+    scene->BuildSpriteSets();
+    EXPECT_TRUE(scene->LeaderSets().empty());
+    EXPECT_TRUE(scene->PairingSets().empty());
 }
 
 }  // namespace
