@@ -106,6 +106,7 @@
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/FormationWidgetHost.h"
+#include "game/ui/managers/GuideWindowManager.h"
 #include "game/ui/managers/InfoPanel.h"
 #include "game/ui/managers/KeptUiStepper.h"
 #include "game/ui/managers/LinesDisplay.h"
@@ -238,6 +239,7 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<RenameFlow>();
     managers->AddComponent<UiManagerK>();
     managers->AddComponent<AnyInputWaiter>();
+    managers->AddComponent<GuideWindowManager>();
     managers->AddComponent<UiScreenManager>();
     managers->AddComponent<SaveViewHost>();
     managers->AddComponent<SaveViewHostB>();

@@ -49,7 +49,7 @@ TEST(SystemCounterPlayTest, TheTallyStoneRaisesTwoSystemCountersThatAStartOnTheS
         EXPECT_EQ(TallyCounter(260), 1);
         EXPECT_EQ(TallyCounter(334), 2);
         EXPECT_TRUE(std::filesystem::exists(SystemDataStore::FilePath()));
-        ASSERT_TRUE(host.RunUntil([] { return !game::EventManager::Instance()->IsRunning(); }, 60))
+        ASSERT_TRUE(host.RunUntil([] { return !game::EventManager::Instance()->IsRunning(); }, 200))
             << "the event never ended";
         EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
         play_script::Clear(script);

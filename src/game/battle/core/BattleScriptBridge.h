@@ -165,7 +165,7 @@ public:
     void RequestOutcome6();
     bool IsOutcomeDecided() const;
     // The judge's outcome code (0 while undecided).
-    std::int32_t GetState() const;
+    std::int32_t GetState() const override;
     std::int32_t GetRecordedOutcome() const { return recordedOutcome_; }
     void SetRecordedOutcome(std::int32_t outcome) { recordedOutcome_ = outcome; }
     bool IsActionQueueIdle() const;

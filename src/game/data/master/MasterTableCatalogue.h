@@ -137,6 +137,8 @@
     X(FollowUp, FollowUpRecord, "follow_up") \
     X(WalkLeader, WalkLeaderRecord, "walk_leader") \
     X(WalkPairing, WalkPairingRecord, "walk_pairing") \
+    X(Guide, GuideRecord, "guide") \
+    X(GuidePage, GuidePageRecord, "guide_page") \
     X(TargetInfoRule, TargetInfoRuleRecord, "target_info_rule") \
     X(AttributeText, AttributeTextRecord, "attribute_text")
 // clang-format on

@@ -105,6 +105,8 @@ enum class TableId : std::int32_t {
     FollowUp = 122,
     WalkLeader = 123,
     WalkPairing = 125,
+    Guide = 128,
+    GuidePage = 129,
     TargetInfoRule = 131,
     AttributeText = 132,
 };

@@ -125,6 +125,10 @@ KESTREL_TABLE_RECORD(WalkLeaderRecord, WalkLeader, 2, 0, "int 0-1", "int 1 chara
 // two meet (int 2: 1 to 4; int 3: 0 to 5).
 KESTREL_TABLE_RECORD(WalkPairingRecord, WalkPairing, 4, 0, "int 0-3",
                      "int 1 characterId, int 2 walkerRoutine, int 3 leaderRoutine");
+// The guide windows a script shows and waits on: a guide's title (text 0, a message key) and its pages, the
+// guide_page rows naming it (int 1) in id order, each page's text a message key (text 0).
+KESTREL_TABLE_RECORD(GuideRecord, Guide, 1, 1, "int 0, text 0", "text 0 titleKey");
+KESTREL_TABLE_RECORD(GuidePageRecord, GuidePage, 2, 1, "int 0-1, text 0", "int 1 guideId, text 0 pageKey");
 // What the target information reads about a foe: the rules of a monster group (int 1, a foe's int 38) by code
 // (int 2: 1 the foe cannot be read, 14 its HP line is left out).
 KESTREL_TABLE_RECORD(TargetInfoRuleRecord, TargetInfoRule, 3, 0, "int 0-2",

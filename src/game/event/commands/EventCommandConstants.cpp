@@ -65,6 +65,9 @@ struct CommandTablesFile {
     std::string TimedBannerKey;
     std::vector<std::string> SoloBattleEvents;
     std::string NoticeKey;
+    std::string SinkMotionName;
+    std::string LeaderMotionName;
+    std::vector<std::string> TintProperties;
 };
 
 FIELDS(TextValueData, Text, Value);
@@ -77,7 +80,8 @@ FIELDS(CommandTablesFile, LevelBonusTable, IdTableA, TextValueTable, TriggerTile
        TextKeysA, IdTableE, QuizScores, QuizResults, IdTableF, IdTableG, IdTableH, MemberTableA, MemberTableB,
        TextKeysB, FrameTexts, IdTableI, DefaultNameKey, CountdownWarningEvent, LayerRampMessages,
        PartyArrivalEvent, PartyMapEventPrefix, SplitMotionName, QuizSpecialResult, ScrollPanelPages,
-       ToggleStatesA, ToggleStatesB, TimedBannerKey, SoloBattleEvents, NoticeKey);
+       ToggleStatesA, ToggleStatesB, TimedBannerKey, SoloBattleEvents, NoticeKey, SinkMotionName,
+       LeaderMotionName);
 
 }  // namespace game::command_tables
 
@@ -263,6 +267,9 @@ EventCommandData EventCommands::ReadData(std::string_view text) {
     data.TimedBannerKey = read.TimedBannerKey;
     Fill(data.SoloBattleEvents, read.SoloBattleEvents, "SoloBattleEvents");
     data.NoticeKey = read.NoticeKey;
+    data.SinkMotionName = read.SinkMotionName;
+    data.LeaderMotionName = read.LeaderMotionName;
+    Fill(data.TintProperties, read.TintProperties, "TintProperties");
     if (!read.ScrollPanelPages.empty()) {
         static constexpr std::array<std::size_t, 7> kPageCounts{1, 1, 2, 1, 2, 7, 1};
         if (read.ScrollPanelPages.size() != kPageCounts.size())

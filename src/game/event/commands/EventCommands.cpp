@@ -27,6 +27,8 @@ EventCommands::CommandTable& EventCommands::BuiltTable() {
         RegisterSequenceCommands(built);
         RegisterFlightCommands(built);
         RegisterSceneDataCommands(built);
+        RegisterGuideViewCommands(built);
+        RegisterObjectTintCommands(built);
         return built;
     }();
     return table;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "game/core/curves/ValueRange.h"
 #include "game/event/interpreter/EventScriptCommands.h"
@@ -82,6 +83,11 @@ struct EventCommandData {
     std::array<std::string, 2> SoloBattleEvents{};
     // The text key of the notice that switches the scene group while it shows.
     std::string NoticeKey;
+    // The motion map object 1001 plays before it sinks, and the one the party leader plays.
+    std::string SinkMotionName;
+    std::string LeaderMotionName;
+    // The player tint's four material names: its keyword, base colour, colour and amount.
+    std::array<std::string, 4> TintProperties{};
 };
 
 // What the commands write and keep for the rest of the run: the timer slots, the overrides, the remembered
@@ -134,6 +140,8 @@ public:
     static void RegisterSequenceCommands(CommandTable& table);
     static void RegisterFlightCommands(CommandTable& table);
     static void RegisterSceneDataCommands(CommandTable& table);
+    static void RegisterGuideViewCommands(CommandTable& table);
+    static void RegisterObjectTintCommands(CommandTable& table);
     // A family of a higher area (the battle's script commands) adds its registrations to the table; a family
     // added before is not added again. A name already present is an ArgumentException naming it.
     using FamilyRegistrar = void (*)(CommandTable& table);
@@ -647,6 +655,95 @@ public:
     static std::int32_t StartDescentFlight(ScriptContext& context, const char* command, const char* route,
                                            double fadeTime);
     static void RestoreDescentView();
+    // --- the guide windows and the field view -----------------------------------------------------------
+    // First frame: the field's event host shows the guide (1). Later frames: 1 while the guide window
+    // manager is busy, else 0 (a missing manager is never busy).
+    static std::int32_t ShowGuideAndWait(std::int32_t guideId, bool firstFrame);
+    // The guide commands, each showing the guide of its name's number (ShowGuide09B shows guide 9 too).
+    static std::int32_t ShowGuide01(ScriptContext& context);
+    static std::int32_t ShowGuide02(ScriptContext& context);
+    static std::int32_t ShowGuide08(ScriptContext& context);
+    static std::int32_t ShowGuide09(ScriptContext& context);
+    static std::int32_t ShowGuide09B(ScriptContext& context);
+    static std::int32_t ShowGuide10(ScriptContext& context);
+    static std::int32_t ShowGuide11(ScriptContext& context);
+    static std::int32_t ShowGuide12(ScriptContext& context);
+    static std::int32_t ShowGuide13(ScriptContext& context);
+    static std::int32_t ShowGuide22(ScriptContext& context);
+    static std::int32_t ShowGuide23(ScriptContext& context);
+    static std::int32_t ShowGuide64(ScriptContext& context);
+    static std::int32_t ShowGuide65(ScriptContext& context);
+    static std::int32_t ShowGuide66(ScriptContext& context);
+    static std::int32_t ShowGuide67(ScriptContext& context);
+    static std::int32_t ShowGuide68(ScriptContext& context);
+    static std::int32_t ShowGuide69(ScriptContext& context);
+    static std::int32_t ShowGuide83(ScriptContext& context);
+    static std::int32_t ShowGuide84(ScriptContext& context);
+    static std::int32_t ShowGuide85(ScriptContext& context);
+    static std::int32_t ShowGuide86(ScriptContext& context);
+    static std::int32_t ShowGuide87(ScriptContext& context);
+    static std::int32_t ShowGuide88(ScriptContext& context);
+    static std::int32_t ShowGuide89(ScriptContext& context);
+    static std::int32_t ShowGuide90(ScriptContext& context);
+    static std::int32_t ShowGuide91(ScriptContext& context);
+    static std::int32_t ShowGuide92(ScriptContext& context);
+    // The map view's numbered features, switched at once with their extra value (feature 3 takes 1).
+    static std::int32_t SetFieldFeature1On(ScriptContext& context);
+    static std::int32_t SetFieldFeature1Off(ScriptContext& context);
+    static std::int32_t SetFieldFeature2Off(ScriptContext& context);
+    static std::int32_t SetFieldFeature3On(ScriptContext& context);
+    static std::int32_t SetFieldFeature3Off(ScriptContext& context);
+    static std::int32_t SetFieldFeature4On(ScriptContext& context);
+    static std::int32_t SetFieldFeature4Off(ScriptContext& context);
+    static std::int32_t SetFieldFeature5On(ScriptContext& context);
+    static std::int32_t SetFieldFeature5Off(ScriptContext& context);
+    static std::int32_t SetFieldFeature6Off(ScriptContext& context);
+    static std::int32_t SetFieldFeature7On(ScriptContext& context);
+    static std::int32_t SetFieldFeature8On(ScriptContext& context);
+    // First frame: the view sequence starts (1, no busy test). Then 1 while the view reports it busy, else 0.
+    static std::int32_t RunFieldViewSequence(ScriptContext& context);
+    // Script integers 8:0 and 8:1 take the flight view's altitude and heading times 100, truncated; the
+    // restore sets them back divided by 100.
+    static std::int32_t SaveFlightView(ScriptContext& context);
+    static std::int32_t RestoreFlightView(ScriptContext& context);
+    // Map object 1001 (a field character) plays SinkMotionName once over 0.25 s on the first frame, then its
+    // base y is offset by 0, -1, -2 ... one pixel a frame; 1 until one second has passed since the first
+    // frame (float register 0), then 0. The reset puts the object and its visual back on their bases. An
+    // object 1001 that is missing is a NullReferenceException, one that is no field character an
+    // InvalidCastException, both naming it.
+    static std::int32_t SinkMapObject1001(ScriptContext& context);
+    static std::int32_t ResetMapObject1001Offset(ScriptContext& context);
+    // The leader's actor (-1010 while the event's third option is set): first frame its view mode 3 (1),
+    // next frame it plays LeaderMotionName (0). A leader that is missing or no field actor is an error
+    // naming its id.
+    static std::int32_t PlayLeaderMotion(ScriptContext& context);
+    // The scene hook of the service hub hears the value (4, 5 or 1); nothing without a provider.
+    static std::int32_t ApplyHubSetting4(ScriptContext& context);
+    static std::int32_t ApplyHubSetting5(ScriptContext& context);
+    static std::int32_t ApplyHubSetting1(ScriptContext& context);
+    // --- object placement, the carried object, the player tint ------------------------------------------
+    // The nine objects of IdTableC go to the player's tile plus a random spot away from it plus their offsets
+    // of IdTableD (x the first nine, y the last nine), each axis wrapped once into the 256-tile map, and
+    // show. An object of the table missing from the map is a NullReferenceException naming it.
+    static std::int32_t ScatterObjectsAroundPlayer(ScriptContext& context);
+    // Rolls dx and dy in [-n, n) again while both lie within two tiles of 0.
+    static void RollOffsetAwayFromCentre(std::int32_t n, std::int32_t& dx, std::int32_t& dy);
+    // Map object 254's visual goes under the player's actor, and back under its own.
+    static std::int32_t AttachCarriedObject(ScriptContext& context);
+    static std::int32_t DetachCarriedObject(ScriptContext& context);
+    static std::int32_t SetObjectParameter32(ScriptContext& context);
+    static std::int32_t SetObjectParameter64(ScriptContext& context);
+    static std::int32_t ResetFieldObjectQuery(ScriptContext& context);
+    // The six tint colours, by the palette index of map integer 0.
+    static std::array<eng::Color, 6> TintPalette();
+    // Index 6 or more resets the player's tint (0). Index 0 to 5 tints towards that colour: the amount goes
+    // from 0 to 1 over 2.1 s (1 until then; the frame at 2.1 s sets nothing and answers 0). A negative index
+    // is an IndexOutOfRangeException naming it, the tint unchanged; a player that is missing, or not the
+    // player actor, stops the script.
+    static std::int32_t FlashPlayerTint(ScriptContext& context);
+    // Local 0 = the battle host's state; with state 4 or 6 and every formation member carrying the mark (a
+    // condition that disables), 2 instead. A ScriptException without a battle host.
+    static std::int32_t CountMembersWithoutMark(ScriptContext& context);
     // --- the system counters, scene switches and register values -------------------------------------
     // Adds the amount to the system counter of the key (created when absent, held at 9999), writes the
     // system-data file at once and reports the gain to the kind-3 achievements.

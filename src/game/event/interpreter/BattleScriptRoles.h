@@ -78,6 +78,8 @@ public:
     virtual void PlayEnemyEffect(const std::vector<std::int32_t>& slots, std::int32_t effectId) = 0;
     virtual bool AreEffectsFinished() = 0;
     virtual bool IsActionQueueBusy() const = 0;
+    // The judge's outcome code (0 while undecided); 0 until the battle answers it.
+    virtual std::int32_t GetState() const { return 0; }
 
     // The outcome judge.
     virtual void SetJudgeEnabled(bool enabled) = 0;

@@ -168,6 +168,25 @@ public:
     virtual float ExchangeViewValueA(float value) { return value; }
     virtual float ExchangeViewValueB(float value) { return value; }
     virtual eng::Vector3 ExchangeViewPosition(const eng::Vector3& position) { return position; }
+    // The flight view's last heading (degrees) and altitude, as the scripts save them; 0 until the field
+    // answers them.
+    virtual float GetFlightHeading() const { return 0.0f; }
+    virtual float GetFlightAltitude() const { return 0.0f; }
+
+    // --- the guide and field view commands ---
+    // A numbered feature of the map view switched on or off (immediate: without its transition) with its
+    // extra value; a view sequence started, busy until it ends; an object of the view (script id) put in a
+    // mode. Kept as the last values asked for until the field's view takes them up; no sequence is busy
+    // until the field answers it.
+    virtual void SetFeatureState(std::int32_t /*feature*/, bool /*immediate*/, bool /*on*/,
+                                 std::int32_t /*extra*/) {}
+    virtual void StartViewSequence() {}
+    virtual bool IsViewSequenceBusy() const { return false; }
+    virtual void SetObjectMode(std::int32_t /*objectId*/, std::int32_t /*mode*/) {}
+    // The view's object registry: a parameter handed over, its query reset and its query flag.
+    virtual void SetObjectParameter(std::int32_t /*value*/) {}
+    virtual void ResetObjectQuery() {}
+    virtual void SetObjectQueryFlag(bool /*flag*/) {}
 };
 
 }  // namespace game

@@ -30,6 +30,7 @@
 #include "game/system/tasks/CoroutineTask.h"
 #include "game/system/tasks/RunnerTask.h"
 #include "game/system/tasks/TaskRunner.h"
+#include "game/ui/managers/GuideWindowManager.h"
 
 namespace game {
 
@@ -449,6 +450,10 @@ void FieldEventHost::Dispose() {
     mapContext_ = nullptr;
     encounterAreaSource_ = nullptr;
     interactionGuard_ = nullptr;
+}
+
+void FieldEventHost::ShowGuide(std::int32_t guideId) {
+    GuideWindowManager::IfExists([guideId](GuideWindowManager& guides) { guides.Open(guideId, nullptr); });
 }
 
 }  // namespace game

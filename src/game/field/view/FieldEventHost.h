@@ -123,6 +123,9 @@ public:
     // Set by the walking field while the view is not tilted (the field scene controller's UpdateHostFlag).
     bool GetHostFlag() const { return hostFlag_; }
     void SetHostFlag(bool value) { hostFlag_ = value; }
+    // Shows the guide window of the guide master record (its title and pages) until the player closes it;
+    // nothing without a guide window manager.
+    void ShowGuide(std::int32_t guideId);
     // Whether the field's fades are skipped: the map load's fade routines then end at once, leaving the
     // fader alone. Off unless a caller turns it on.
     bool AreFadesSkipped() const { return fadesSkipped_; }

@@ -860,6 +860,16 @@ public:
     float ExchangeViewValueA(float value) override;
     float ExchangeViewValueB(float value) override;
     eng::Vector3 ExchangeViewPosition(const eng::Vector3& position) override;
+    float GetFlightHeading() const override { return scriptRequests_.flightView.heading; }
+    float GetFlightAltitude() const override { return scriptRequests_.flightView.altitude; }
+    void SetFeatureState(std::int32_t feature, bool immediate, bool on, std::int32_t extra) override;
+    void StartViewSequence() override { ++scriptRequests_.viewSequences; }
+    void SetObjectMode(std::int32_t objectId, std::int32_t mode) override {
+        scriptRequests_.objectModes[objectId] = mode;
+    }
+    void SetObjectParameter(std::int32_t value) override { scriptRequests_.objectParameter = value; }
+    void ResetObjectQuery() override { ++scriptRequests_.objectQueryResets; }
+    void SetObjectQueryFlag(bool flag) override { scriptRequests_.objectQueryFlag = flag; }
     // A camera step onto the motion rig's tasks (QueueCameraTweenA to F, QueueCameraWait by its quantity and
     // whether it has a start), or into the script requests' queue while the field has no rig.
     void QueueCameraStep(CameraStepRequest step);

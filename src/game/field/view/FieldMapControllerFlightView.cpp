@@ -1,5 +1,6 @@
 // The field map view's answers to the scripted flights: the heading, bank, altitude, pitch and tilt a
-// flight hands over each frame, and the view values a descent exchanges, kept as the last value given.
+// flight hands over each frame, the view values a descent exchanges and the numbered view features the
+// scripts switch, kept as the last value given.
 
 #include <utility>
 
@@ -43,6 +44,10 @@ float FieldMapController::ExchangeViewValueB(float value) {
 
 eng::Vector3 FieldMapController::ExchangeViewPosition(const eng::Vector3& position) {
     return std::exchange(scriptRequests_.flightView.position, position);
+}
+
+void FieldMapController::SetFeatureState(std::int32_t feature, bool immediate, bool on, std::int32_t extra) {
+    scriptRequests_.features[feature] = {immediate, on, extra};
 }
 
 }  // namespace game

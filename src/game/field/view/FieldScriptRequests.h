@@ -103,6 +103,20 @@ struct FieldScriptRequests {
         eng::Vector3 position{};
     };
     FlightView flightView;
+    // The map view's numbered features as the scripts last switched them, the view sequences started and
+    // the modes asked of the view's objects (by script id).
+    struct FeatureState {
+        bool immediate = false;
+        bool on = false;
+        std::int32_t extra = 0;
+    };
+    std::map<std::int32_t, FeatureState> features;
+    std::int32_t viewSequences = 0;
+    std::map<std::int32_t, std::int32_t> objectModes;
+    // The object registry's parameter, its query resets and its query flag, as the scripts last set them.
+    std::int32_t objectParameter = 0;
+    std::int32_t objectQueryResets = 0;
+    bool objectQueryFlag = false;
 };
 
 }  // namespace game

@@ -32,6 +32,7 @@
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/FormationWidgetHost.h"
+#include "game/ui/managers/GuideWindowManager.h"
 #include "game/ui/managers/LinesDisplay.h"
 #include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
@@ -180,6 +181,8 @@ const std::vector<FrameStep>& FrameSteps() {
         {"CharacterPicker", [] { CharacterPicker::Instance()->Tick(); }, nullptr},
         {"UiManagerK", [] { UiManagerK::Instance()->Tick(); }, nullptr},
         {"AnyInputWaiter", [] { AnyInputWaiter::Instance()->Tick(); }, nullptr},
+        {"GuideWindowManager", [] { GuideWindowManager::IfExists([](GuideWindowManager& g) { g.Tick(); }); },
+         nullptr},
         {"ChoiceListWindow", [] { ChoiceListWindow::Instance()->Tick(); }, nullptr},
         {"UiScreenManager", [] { UiScreenManager::Instance()->Tick(); }, nullptr},
         {"SaveViewHost", [] { SaveViewHost::Instance()->Tick(); }, nullptr},
