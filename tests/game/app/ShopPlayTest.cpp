@@ -206,7 +206,7 @@ TEST_F(ShopPlayTest, TheKeeperAndTheSmithTradeThroughTheKeyShopAndTheirEventsEnd
     ASSERT_TRUE(host.RunUntil([&] { return screen->state() == ShopScreen::kBuyList; }, 5));
     game::title::ShopListPanel* panel = screen->listPanel();
     ASSERT_TRUE(panel != nullptr && panel->list);
-    ASSERT_EQ(panel->list->itemRows().size(), 3u);
+    ASSERT_EQ(panel->list->ShownRowCount(), 3);
     const game::title::ShopItemRow* swordRow = panel->list->itemRows()[1].get();
     ASSERT_EQ(swordRow->id(), kBronzeSword);
     EXPECT_EQ(swordRow->view->ownedText->text(), "2");
