@@ -1,8 +1,9 @@
 // The key shop in the running game, played by keys alone (apps/kestrel/input/visit_town_shop.txt):
 // Emberford's shop keeper opens shop 1 through its host on the UI scene's managers; the count picker buys two
 // Herb Tonics and a sale of one raises the money by its sell price; the member page opens and its `left`
-// brings the commands back, on a second visit too; leaving ends the event. The smith opens shop 4, whose
-// Bronze Sword row previews the four members and, once bought, shows it owned. The keeper's ability scroll
+// brings the commands back, on a second visit too; leaving ends the event. The smith opens shop 4: a Hunting
+// Knife bought and put in Ada's hand through the member page makes the Bronze Sword's preview mark her
+// better, and the sword, once bought, shows it owned. The keeper's ability scroll
 // goes into a slot of the member chosen in the member select, which asks before it replaces a held ability.
 #include <gtest/gtest.h>
 
@@ -56,6 +57,7 @@ using game::title::ShopScreenHost;
 
 constexpr std::int32_t kHerbTonic = 1;
 constexpr std::int32_t kBronzeSword = 11;
+constexpr std::int32_t kHuntingKnife = 13;
 // The keeper's ability scroll: Cleave, which only Ada may learn, into slot table 1.
 constexpr std::int32_t kCleaveScroll = 30;
 constexpr std::int32_t kCleave = 18;
@@ -190,15 +192,22 @@ TEST_F(ShopPlayTest, TheKeeperAndTheSmithTradeThroughTheKeyShopAndTheirEventsEnd
     EXPECT_FALSE(ShopScreenHost::Instance()->IsOpen());
     EXPECT_EQ(screen->state(), ShopScreen::kIdle);
 
-    // The smithy: the sword's preview lists the party, and the bought sword's row shows it owned.
-    ASSERT_TRUE(host.RunUntil([&] { return Logged("Shop: bought 1 x Bronze Sword"); }, 250));
+    // The smithy: the knife from its list goes into Ada's first hand through the member page, the sword's
+    // preview marks her better, and the bought sword's row shows it owned.
+    ASSERT_TRUE(host.RunUntil([&] { return Logged("Shop: bought 1 x Bronze Sword"); }, 700));
     EXPECT_EQ(screen->shopType(), 2);
-    EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), 200 - 60 + 15 - 120);
-    EXPECT_EQ(OwnedCount(kBronzeSword), 2) << "the sword Ada starts wearing and the one bought";
+    EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), 200 - 60 + 15 - 100 + 5 * 15 - 120);
+    const std::shared_ptr<game::OwnedCharacter> ada = Ada();
+    ASSERT_NE(ada, nullptr);
+    const auto hand = ada->Equipment().find(1);
+    ASSERT_NE(hand, ada->Equipment().end());
+    EXPECT_EQ(hand->second->GetItemId(), kHuntingKnife);
+    EXPECT_EQ(OwnedCount(kBronzeSword), 2) << "the sword Ada took off and the one bought";
     ASSERT_TRUE(host.RunUntil([&] { return screen->state() == ShopScreen::kBuyList; }, 5));
     game::title::ShopListPanel* panel = screen->listPanel();
     ASSERT_TRUE(panel != nullptr && panel->list);
-    const game::title::ShopItemRow* swordRow = panel->list->itemRows().front().get();
+    ASSERT_EQ(panel->list->ShownRowCount(), 3);
+    const game::title::ShopItemRow* swordRow = panel->list->itemRows()[1].get();
     ASSERT_EQ(swordRow->id(), kBronzeSword);
     EXPECT_EQ(swordRow->view->ownedText->text(), "2");
 
@@ -210,10 +219,17 @@ TEST_F(ShopPlayTest, TheKeeperAndTheSmithTradeThroughTheKeyShopAndTheirEventsEnd
         // Entered again, the page still answers its `left` once: the shop holds one handler.
         "Shop: the member page opened", "Shop: the member page was left", "Shop: the player leaves",
         "Event 'emberford_shop' ended: end kind 0", "Event 'emberford_smithy' started",
-        "Shop: 'Emberford's Smithy' opened, shop type 2, 2 goods, money 155",
-        "Shop: the members' preview of Bronze Sword for Ada, Brann, Cela, Dorn: better for none, worse for "
+        "Shop: 'Emberford's Smithy' opened, shop type 2, 3 goods, money 155",
+        // Ada's sword is stronger than the knife in her first hand, but her second hand is empty and the
+        // last hand tried decides: no mark. Brann may take the knife and holds nothing: no mark either.
+        "Shop: the members' preview of Hunting Knife for Ada, Brann, Cela, Dorn: better for none, worse for "
         "none",
-        "Shop: bought 1 x Bronze Sword, money 35", "Shop: the player leaves",
+        "Shop: bought 1 x Hunting Knife, money 55", "Shop: sold 5 x Herb Tonic, money 130",
+        "Shop: the member page opened", "Shop: the member page was left",
+        // With the knife in her hand the sword raises Ada's attack; no one else may wield it.
+        "Shop: the members' preview of Bronze Sword for Ada, Brann, Cela, Dorn: better for Ada, worse for "
+        "none",
+        "Shop: bought 1 x Bronze Sword, money 10", "Shop: the player leaves",
         "Event 'emberford_smithy' ended: end kind 0"};
     const std::vector<std::string> lines =
         LinesWith({"Shop: ", "Event 'emberford_sh", "Event 'emberford_sm"});

@@ -82,6 +82,11 @@ std::int32_t Variant6PartyParameterRules::GetBase16(const OwnedCharacter* /*owne
     return GameConstants::GetInt(kHitRateKey);
 }
 
+std::int32_t Variant6PartyParameterRules::GetBonus10(const BonusSetTable& /*sets*/,
+                                                     const OwnedCharacter* owner) const {
+    return GetWeaponPowerSum(owner);
+}
+
 std::int32_t Variant6PartyParameterRules::GetBonus10For(const BonusSetTable& /*sets*/,
                                                         const OwnedCharacter* owner,
                                                         std::int32_t hand) const {

@@ -14,7 +14,8 @@ class OwnedCharacter;
 
 // Build variant 6's rules of a party member's raw equipment values, installed in the hub's RulesProviderA
 // slot. The parameter getters ask it per striking hand (the context is the hand, 1 or 2): the hand's attack
-// power (GetBonus10For), its element list (GetListAFor) and the kinds it is strong against (GetListCFor).
+// power (GetBonus10For), its element list (GetListAFor) and the kinds it is strong against (GetListCFor);
+// the overall attack (the one the menus show and compare) adds the power of both hands (GetBonus10).
 // Every other answer is the slot's neutral one, but for the natural hit rate, which stays the game
 // constant's as without a variant's rules. The remaining operations are the per-hand and per-slot rules
 // those answers are made of.
@@ -39,6 +40,7 @@ public:
 
     // --- the slot's operations --------------------------------------------------------------------------
     std::int32_t GetBase16(const OwnedCharacter* owner) const override;
+    std::int32_t GetBonus10(const BonusSetTable& sets, const OwnedCharacter* owner) const override;
     std::int32_t GetBonus10For(const BonusSetTable& sets, const OwnedCharacter* owner,
                                std::int32_t hand) const override;
     IdList GetListAFor(const BonusSetTable& sets, const OwnedCharacter* owner,

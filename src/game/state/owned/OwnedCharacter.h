@@ -202,6 +202,9 @@ public:
     // cached row even when the progress id changed, B looks it up again then.
     std::int32_t GetGrowthValueA() const;
     std::int32_t GetGrowthValueB() const;
+    // The growth row itself, the record the character links beside its character record, looked up again
+    // when the progress id changed (as B); null without a row.
+    const Table21Record* GetGrowthRow() const;
     // The derived value of the capped value, recomputed when the capped value changed (or is 0).
     std::int32_t RefreshCappedValue();
     // The progress entry of the save block's progress id; null when there is none.

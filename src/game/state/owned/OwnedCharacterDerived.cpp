@@ -177,9 +177,14 @@ std::int32_t OwnedCharacter::GetGrowthValueA() const {
 }
 
 std::int32_t OwnedCharacter::GetGrowthValueB() const {
+    const Table21Record* row = GetGrowthRow();
+    return row == nullptr ? 0 : row->GetInt03();
+}
+
+const Table21Record* OwnedCharacter::GetGrowthRow() const {
     if (cachedGrowthRow_ == nullptr || cachedGrowthRow_->GetInt02() != block_->ProgressId)
         cachedGrowthRow_ = FindGrowthRow();
-    return cachedGrowthRow_ == nullptr ? 0 : cachedGrowthRow_->GetInt03();
+    return cachedGrowthRow_;
 }
 
 std::int32_t OwnedCharacter::RefreshCappedValue() {

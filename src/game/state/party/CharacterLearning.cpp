@@ -21,6 +21,7 @@
 #include "game/data/master/TableRecords.h"
 #include "game/state/party/CharacterCommandUser.h"
 #include "game/state/party/CharacterLookup.h"
+#include "game/state/party/CharacterOrdering.h"
 #include "game/state/party/DataQuery.h"
 #include "game/state/userdata/UserDataManager.h"
 
@@ -143,21 +144,15 @@ std::int32_t OrderKey(const EntryPtr& entry) {
     return row != nullptr ? row->GetId() : 0;
 }
 
-std::int32_t CostOf(const EntryPtr& entry) {
-    const AbilityRecord* ability = RecordLookup::Find<AbilityRecord>(AbilityIdOf(entry));
-    return ability != nullptr ? ability->GetCost() : 0;
-}
-
 void SortByCost(std::vector<EntryPtr>& entries, bool ascending) {
-    std::vector<std::pair<EntryPtr, std::pair<std::int32_t, std::int32_t>>> keyed;
+    std::vector<std::pair<EntryPtr, std::pair<const AbilityRecord*, std::int32_t>>> keyed;
     for (EntryPtr& entry : entries)
-        keyed.emplace_back(entry, std::pair{CostOf(entry), OrderKey(entry)});
-    std::stable_sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
-        const auto [costA, orderA] = a.second;
-        const auto [costB, orderB] = b.second;
-        if (costA != costB)
-            return ascending ? costA < costB : costA > costB;
-        return orderA < orderB;
+        keyed.emplace_back(entry,
+                           std::pair{RecordLookup::Find<AbilityRecord>(AbilityIdOf(entry)), OrderKey(entry)});
+    const auto compare =
+        ascending ? &CharacterOrdering::CompareByValue : &CharacterOrdering::CompareByValueDescending;
+    std::stable_sort(keyed.begin(), keyed.end(), [compare](const auto& a, const auto& b) {
+        return compare(a.second.first, a.second.second, b.second.first, b.second.second) < 0;
     });
     for (std::size_t i = 0; i < keyed.size(); ++i)
         entries[i] = std::move(keyed[i].first);
@@ -478,10 +473,7 @@ OwnedCharacter::PairGroupTable* CharacterLearning::SortCommandEntries(std::int32
     switch (mode) {
         case kByAbilityColumn:
             std::stable_sort(entries.begin(), entries.end(), [](const EntryPtr& a, const EntryPtr& b) {
-                const auto column = [](const EntryPtr& entry) {
-                    return entry->GetFirst() != nullptr ? entry->GetFirst()->GetInt(1) : 0;
-                };
-                return column(a) < column(b);
+                return CharacterOrdering::CompareByColumn1(a->GetFirst(), b->GetFirst()) < 0;
             });
             ordered = std::move(entries);
             break;

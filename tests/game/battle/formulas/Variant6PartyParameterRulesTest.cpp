@@ -164,7 +164,8 @@ TEST_F(Variant6PartyParameterRulesTest, TheFlaggedBasicAttackOfALookChangedMembe
     battle.GetRoster().PartyUnits().clear();
 }
 
-// What the party member's parameter getters see with the rules in the hub's slot.
+// What the party member's parameter getters see with the rules in the hub's slot: each hand's values, and
+// the two hands' power together in the overall attack.
 TEST_F(Variant6PartyParameterRulesTest, TheMembersHandValuesComeFromTheRulesAndTheHitRateStaysTheGames) {
     Load({{game::RulesProviderA::kHitRateKey, 80}});
     owner = Character();
@@ -174,6 +175,10 @@ TEST_F(Variant6PartyParameterRulesTest, TheMembersHandValuesComeFromTheRulesAndT
     ASSERT_NE(status, nullptr);
     const std::int32_t withoutWeapon = status->GetEffectiveValueFor(game::ParameterKind::Attack, 2);
     EXPECT_EQ(status->GetEffectiveValueFor(game::ParameterKind::Attack, 1), withoutWeapon + 25);
+    // The overall attack, which the menus compare, counts both hands.
+    EXPECT_EQ(status->GetEffectiveValue(game::ParameterKind::Attack), withoutWeapon + 25);
+    Equip(2, Weapon(21, {{0, 21}, {8, 9}}));
+    EXPECT_EQ(status->GetEffectiveValue(game::ParameterKind::Attack), withoutWeapon + 25 + 9);
     const auto elements = status->GetCombinedListAFor(1);
     EXPECT_NE(std::find(elements.begin(), elements.end(), 7), elements.end());
     EXPECT_EQ(status->GetNaturalValue(game::ParameterKind::HitRate, true),
