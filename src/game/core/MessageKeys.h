@@ -149,6 +149,10 @@ public:
     // An equipment entry's job line: the job's name and the entry's slot value.
     static constexpr std::int32_t EquipEntryJobLine = 466;
     static constexpr std::int32_t BattleListCaption = 321;
+    // A command cell's status line (an entry the member carries, any other) and its list frame's caption.
+    static constexpr std::int32_t CommandCellCarried = 465;
+    static constexpr std::int32_t CommandCellPlain = 2;
+    static constexpr std::int32_t CommandFrameCaption = 68;
     static constexpr std::int32_t EmptyEntryName = 473;
     static constexpr std::int32_t CountCaption = 590;
     // The save slot rows: the play-time caption and the leader's value caption,
