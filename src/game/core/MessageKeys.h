@@ -155,6 +155,10 @@ public:
     // An equipment entry's job line: the job's name and the entry's slot value.
     static constexpr std::int32_t EquipEntryJobLine = 466;
     static constexpr std::int32_t BattleListCaption = 321;
+    // A command cell's status line (an entry the member carries, any other) and its list frame's caption.
+    static constexpr std::int32_t CommandCellCarried = 465;
+    static constexpr std::int32_t CommandCellPlain = 2;
+    static constexpr std::int32_t CommandFrameCaption = 68;
     static constexpr std::int32_t EmptyEntryName = 473;
     static constexpr std::int32_t CountCaption = 590;
     // The save slot rows: the play-time caption and the leader's value caption,
@@ -233,6 +237,18 @@ public:
     static constexpr std::int32_t OptionVolumeGroup1Note = 129;
     static constexpr std::int32_t OptionEffectVolumeNote = 130;
     static constexpr std::int32_t OptionFixedChoice12Note = 131;
+    // The battle rows of the extended options page: the battle mode's title, its two buttons and notes, the
+    // battle speed's and the effect speed's titles and notes.
+    static constexpr std::int32_t OptionBattleMode = 437;
+    static constexpr std::int32_t BattleModeFirst = 441;
+    static constexpr std::int32_t BattleModeSecond = 440;
+    static constexpr std::int32_t OptionBattleModeNote = 138;
+    static constexpr std::int32_t BattleModeFirstNote = 140;
+    static constexpr std::int32_t BattleModeSecondNote = 139;
+    static constexpr std::int32_t OptionBattleSpeed = 438;
+    static constexpr std::int32_t OptionBattleSpeedNote = 141;
+    static constexpr std::int32_t OptionEffectSpeed = 439;
+    static constexpr std::int32_t OptionEffectSpeedNote = 142;
     static constexpr std::int32_t ChoiceOn = 103;
     static constexpr std::int32_t ChoiceOff = 104;
     // The music player: its mode and play labels of the key guide, its panel caption and the scene's mode

@@ -59,4 +59,22 @@ TEST_F(PointerOptionsPlayTest, ThreeSettingsChangedOnTheOptionsPageAreSavedAndCo
     EXPECT_EQ(Setting(save, "OptionF"), "0");
 }
 
+// New Game, then on the options page's first tab the battle mode's second button, the battle speed two steps
+// faster and the effect speed one step slower, then a save in slot 1: the save holds the battle mode's choice
+// (2) with its flag off, the battle speed step (4) the next battle takes its factor from, and the effect
+// speed step (1).
+TEST_F(PointerOptionsPlayTest, TheBattleRowsOfTheOptionsPageAreSavedWithTheGame) {
+    ASSERT_EQ(play_script::Play("pointer_menu_battle_options.txt", saves, out, err), HostRun::kSucceeded)
+        << Printed();
+    EXPECT_NE(out.str().find("[General] Save: slot 1 saved (result 1)"), std::string::npos) << Printed();
+    EXPECT_NE(out.str().find(", 0 exceptions;"), std::string::npos) << Printed();
+    const std::string save = ReadSlot(1);
+    ASSERT_FALSE(save.empty()) << Printed();
+    EXPECT_EQ(Setting(save, "OptionA"), "2");
+    EXPECT_EQ(Setting(save, "OptionB"), "0");
+    EXPECT_EQ(Setting(save, "OptionC"), "4");
+    EXPECT_EQ(Setting(save, "OptionD"), "1");
+    EXPECT_EQ(Setting(save, "OptionE"), "2") << "the message speed is left as it was";
+}
+
 }  // namespace

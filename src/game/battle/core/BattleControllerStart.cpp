@@ -98,13 +98,13 @@ eng::Routine BattleController::CreateStartRoutine(std::function<void()> onDone) 
 
 void BattleController::Begin(BattleObjectSpawner* spawner, bool special, std::int32_t costRecordId) {
     BattleManager& battle = BattleManager::Instance();
-    // The user's option record: its battle speed setting (the settings' OptionA) gives the speed factor, its
-    // battle mode setting (OptionB, 1 for active time) the configuration's active-time flag, which the mode
-    // controller reads. Without saved settings the controller's own setting stands and the flag is kept. A
-    // variant whose battle-option rule is not 0 keeps both as they are.
+    // The user's option record: its battle speed step (the settings' OptionC; OptionA holds the battle mode's
+    // choice) gives the speed factor, its battle mode flag (OptionB, 1 for active time) the configuration's
+    // active-time flag, which the mode controller reads. Without saved settings the controller's own setting
+    // stands and the flag is kept. A variant whose battle-option rule is not 0 keeps both as they are.
     if (ServiceHub::Instance().GetVariantRules().GetBattleOptionRule() == 0) {
         if (const auto& settings = UserDataManager::Instance().GetSettings()) {
-            battleSpeedSetting = settings->GetOptionA();
+            battleSpeedSetting = settings->GetOptionC();
             ConfigManager::Instance().SetBattleTimeMode(settings->GetOptionB() == 1 ? 1 : 0);
         }
         battle.SetSpeedFactor(SpeedFactorOf(battleSpeedSetting));

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/menu/items/ExtendedConfigMenuPanel.h"
 #include "game/menu/items/MenuFramePrefabs.h"
 #include "game/menu/items/OptionInfoPanel.h"
 #include "game/menu/items/OptionPage.h"
@@ -57,14 +58,17 @@ eng::Text* OptionsText(eng::GameObject* parent, const std::string& name) {
     return text;
 }
 
-// The sample's pages: game play (kind 1), sound (2) and display (3, its flags waiting for the apply
-// button), and the tabs in this order with the leave tab last.
+// The sample's pages: game play (kind 1, with the battle rows of the extended page after its own), sound (2)
+// and display (3, its flags waiting for the apply button), and the tabs in this order with the leave tab
+// last.
 struct SamplePage {
     std::int32_t kind;
     std::vector<std::int32_t> rowKinds;
     std::int32_t panelKind;
+    bool extended;
 };
-const std::array<SamplePage, 3> kSamplePages{{{1, {4, 6, 26}, 0}, {2, {9, 10, 11}, 0}, {3, {13, 14}, 3}}};
+const std::array<SamplePage, 3> kSamplePages{
+    {{1, {4, 6, 26, 1, 2, 3}, 0, true}, {2, {9, 10, 11}, 0, false}, {3, {13, 14}, 3, false}}};
 constexpr std::array<std::int32_t, 4> kSampleTabs{1, 2, 3, 0};
 constexpr std::size_t kInfoPanelLines = 5;
 
@@ -91,7 +95,8 @@ OptionPage* BuildPage(eng::GameObject* parent, const SamplePage& sample) {
         row->kindTag.kind = kind;
         rows.push_back(row);
     }
-    auto* page = root->AddComponent<OptionPage>();
+    OptionPage* page =
+        sample.extended ? root->AddComponent<ExtendedConfigMenuPanel>() : root->AddComponent<OptionPage>();
     page->pageKind = sample.kind;
     for (OptionRow* row : rows)
         page->rows.emplace_back(row);

@@ -187,6 +187,10 @@ void OptionPage::SetupRowTexts(OptionRow* row) {
     }
 }
 
+const std::vector<std::int32_t>& OptionPage::SpeedChoicePlaces() {
+    return kSpeedChoices;
+}
+
 void OptionPage::SetupSelector(OptionRow* row) {
     if (row == nullptr)
         return;

@@ -111,6 +111,8 @@ public:
 
     // The help text of a kind and side; the empty text for a kind without help.
     static std::string HelpText(std::int32_t kind, std::int32_t side);
+    // The places of the five speed steps' texts, slowest first.
+    static const std::vector<std::int32_t>& SpeedChoicePlaces();
 
     MenuFrame* frame() const { return frame_; }
     MenuCursor* cursor() const;
@@ -131,12 +133,13 @@ protected:
     // Asks the running main scene set for the state.
     virtual void ChangeMainState(std::int32_t state);
     void OnEnable() override { LoadPendingFlags(); }
+    // The row's left or right side chosen, and the cursor's anchor there.
+    void ChooseSide(OptionRow* row, bool left);
 
 private:
     bool* PendingFlag(std::int32_t kind);
     OptionRow* FirstRowOfKind(std::int32_t kind) const;
     void ReloadPendingRow(std::int32_t kind, bool value);
-    void ChooseSide(OptionRow* row, bool left);
 
     MenuFrame* frame_ = nullptr;
     eng::Ref<MenuCursor> cursor_;

@@ -185,7 +185,8 @@ TEST_F(BattleSequenceTest, BeginSetsTheSpeedFactorAndTheEncounterAndSetUpGivesTh
     game::UserDataManager::Instance().TakeSettings(options);
     const auto& settings = game::UserDataManager::Instance().GetSettings();
     ASSERT_NE(settings, nullptr);
-    settings->SetOptionA(3);
+    settings->SetOptionC(3);
+    settings->SetOptionA(4);  // the battle mode's choice, not the speed
     settings->SetOptionB(1);
     controller->battleSpeedSetting = 0;
     game::ConfigManager::Instance().SetBattleTimeMode(0);
@@ -201,7 +202,7 @@ TEST_F(BattleSequenceTest, BeginSetsTheSpeedFactorAndTheEncounterAndSetUpGivesTh
     };
     game::ServiceHub::Instance().SetVariantRules(std::make_shared<OwnOptions>());
     game::ConfigManager::Instance().SetBattleTimeMode(1);
-    settings->SetOptionA(4);
+    settings->SetOptionC(4);
     settings->SetOptionB(0);
     // The items the set-up copies: it copies them before it makes the units, whose members this fixture
     // creates then (the Bronze Sword the sample's Ada starts wearing joins the store only after the copy).

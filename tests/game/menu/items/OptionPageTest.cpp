@@ -14,6 +14,7 @@
 #include "game/data/master/UserSettings.h"
 #include "game/menu/items/MenuFramePrefabs.h"
 #include "game/menu/items/OptionInfoPanel.h"
+#include "game/menu/items/OptionPageFixture.h"
 #include "game/menu/items/OptionRow.h"
 #include "game/menu/items/OptionRowView.h"
 #include "game/menu/items/SaveFlowFixture.h"
@@ -56,40 +57,14 @@ protected:
         game::UserDataManager::Instance().Clear();
     }
     RecordingPage* MakePage(std::int32_t pageKind, const std::vector<std::int32_t>& kinds) {
-        eng::GameObject* root = eng::GameObject::CreateUI("Page");
-        page = root->AddComponent<RecordingPage>();
+        page = option_page_test::MakeRowsPage<RecordingPage>(kinds);
         page->pageKind = pageKind;
-        for (std::int32_t kind : kinds) {
-            eng::GameObject* rowObject = eng::GameObject::CreateUI("Row");
-            rowObject->transform()->SetParent(root->transform(), false);
-            game::items::MenuFramePrefabs::BuildOptionRow(rowObject);
-            auto* row = rowObject->GetComponent<OptionRow>();
-            row->kindTag.kind = kind;
-            page->rows.emplace_back(row);
-        }
-        eng::GameObject* box = eng::GameObject::CreateUI("HelpBox");
-        page->helpText = eng::GameObject::CreateUI("Help")->AddComponent<eng::Text>();
-        page->helpText->transform()->SetParent(box->transform(), false);
         page->indicatorOn = eng::GameObject::CreateUI("On");
         page->indicatorOff = eng::GameObject::CreateUI("Off");
         eng::GameObject* apply = eng::GameObject::CreateUI("Apply");
         page->applyButton = apply->AddComponent<game::LabeledButton>();
         page->applyButton->button = apply->AddComponent<eng::Button>();
-        page->Setup(nullptr);
-        for (const auto& row : page->rows) {
-            page->SetupRowTexts(row.get());
-            RecordingPage* owner = page;
-            OptionRow* target = row.get();
-            row->toggleCallback = [owner, target](game::items::OptionKindTag, std::int32_t side) {
-                owner->OnToggleChosen(target, side);
-                owner->RefreshRowValue(target);
-            };
-            row->selectorCallback = [owner, target](std::int32_t index) {
-                owner->OnSelectorChanged(target, index);
-            };
-            row->sliderCallback = [owner, target](float value) { owner->OnSliderChanged(target, value); };
-            page->RefreshRowValue(row.get());
-        }
+        option_page_test::SetUpAndWire(page);
         page->played.clear();
         return page;
     }
