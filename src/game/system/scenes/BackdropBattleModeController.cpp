@@ -70,7 +70,13 @@ void BackdropBattleModeController::OnStateEnter(int state) {
     stageId_ = read(BattleParameters::kStageId, 1);
     startKindFlag_ = read(BattleParameters::kStartKind, 0) == 1;
     entryId_ = read(BattleParameters::kEntryId, 0);
-    liveBackdrop_ = read(BattleParameters::kLiveBackdrop, 0) == 1 && CameraCapture::HasDevice();
+    const bool liveAsked = read(BattleParameters::kLiveBackdrop, 0) == 1;
+    liveBackdrop_ = liveAsked && CameraCapture::HasDevice();
+    // The player's camera switch asked for the live picture; without a device the stage stands in for it.
+    if (liveAsked && !liveBackdrop_)
+        Log::Instance().Write(
+            LogLevel::General,
+            "BackdropBattleModeController: no camera device for the live backdrop: the stage shows");
     if (stage)
         stage->ShowStageActor(!liveBackdrop_);
     if (battle && Owner() != nullptr)
