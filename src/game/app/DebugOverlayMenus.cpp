@@ -372,6 +372,12 @@ void BuildBattlePage(BattleDebugPage& page, eng::GameObject* canvas) {
     DebugToggle* log = AddToggle(page.gameObject(), "Battle log", true, {});
     view->logToggle = log->toggle;
     page.controls.emplace_back(log);
+    // The settings toggles come last, so the rows above keep their places; the page binds them.
+    for (std::size_t i = 0; i < view->settingsToggles.size(); ++i) {
+        DebugToggle* setting = AddToggle(page.gameObject(), BattleDebugPage::kSettingNames[i], false, {});
+        view->settingsToggles[i] = setting->toggle;
+        page.controls.emplace_back(setting);
+    }
 
     eng::GameObject* tools = UiChild(canvas, "BattleTools");
     auto* prompt = MenuLabel(tools, "");
