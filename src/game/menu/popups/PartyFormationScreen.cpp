@@ -18,7 +18,6 @@
 #include "game/menu/popups/PartyFormationView.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/system/messages/MessageTable.h"
-#include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/LabeledButton.h"
@@ -656,11 +655,6 @@ void PartyFormationScreen::OnMemberRowClicked(std::int32_t index) {
     PlaySe(kConfirmSound);
     if (memberSelected_)
         memberSelected_(index);
-}
-
-void PartyFormationScreen::PlaySe(std::int32_t id) {
-    if (SoundManager::HasInstance())
-        SoundManager::Instance()->PlaySe(id);
 }
 
 }  // namespace game
