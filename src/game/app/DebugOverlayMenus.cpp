@@ -27,6 +27,7 @@
 #include "game/battle/debug/DebugMemberSelector.h"
 #include "game/field/debug/FieldDebugPage.h"
 #include "game/field/debug/FieldDebugView.h"
+#include "game/field/debug/FieldMessageCommands.h"
 #include "game/field/debug/FieldViewDebugPanel.h"
 #include "game/field/debug/SystemDebugPage.h"
 #include "game/field/debug/SystemDebugPageView.h"
@@ -372,6 +373,12 @@ void BuildBattlePage(BattleDebugPage& page, eng::GameObject* canvas) {
     DebugToggle* log = AddToggle(page.gameObject(), "Battle log", true, {});
     view->logToggle = log->toggle;
     page.controls.emplace_back(log);
+    // The settings toggles come last, so the rows above keep their places; the page binds them.
+    for (std::size_t i = 0; i < view->settingsToggles.size(); ++i) {
+        DebugToggle* setting = AddToggle(page.gameObject(), BattleDebugPage::kSettingNames[i], false, {});
+        view->settingsToggles[i] = setting->toggle;
+        page.controls.emplace_back(setting);
+    }
 
     eng::GameObject* tools = UiChild(canvas, "BattleTools");
     auto* prompt = MenuLabel(tools, "");
@@ -760,6 +767,18 @@ void BuildFieldViewPage(ControlListDebugPage& page) {
         if (modeDropdown)
             FieldViewDebugPanel::SetBattleTimeMode(*modeDropdown);
     });
+    // The field messages carry the typed number (an empty entry hands 0, text that is no number sends
+    // nothing).
+    const auto message = [&page, held](const std::string& label, std::int32_t (*send)(std::int32_t)) {
+        AddCommand(page, label, [held, send] {
+            std::int32_t number = 0;
+            if (held && FieldViewDebugPanel::ParseNumber(
+                            number, held->numberInput ? held->numberInput->text() : std::string()))
+                send(number);
+        });
+    };
+    message("Message to field", &FieldMessageCommands::SendToField);
+    message("Message to all", &FieldMessageCommands::Broadcast);
     // The typed numbers go where the system page's do: to the hook object, when the field registered one.
     panel->numberAction = [](std::int32_t value) {
         if (auto* hook = DebugOverlay::HasInstance()

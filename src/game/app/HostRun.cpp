@@ -103,6 +103,28 @@ std::string Joined(const std::vector<std::string>& items) {
     return text;
 }
 
+// The battle page's settings as the shared rules hold them, once one of its toggles set one; else nothing.
+std::string BattleSettingsText() {
+    const SharedRuleProvider* rules = SharedRuleRegistry::Instance().Current();
+    if (rules == nullptr)
+        return "";
+    std::vector<std::string> settings;
+    bool anySet = false;
+    for (std::size_t i = 0; i < BattleDebugPage::kSettingNames.size(); ++i) {
+        const char* name = BattleDebugPage::kSettingNames[i];
+        std::optional<std::string> shown;
+        if (i % 2 == 0) {
+            if (const std::optional<bool> on = rules->DebugSwitch(name))
+                shown = *on ? "on" : "off";
+        } else if (const std::optional<std::int32_t> value = rules->DebugNumber(name)) {
+            shown = std::to_string(*value);
+        }
+        anySet = anySet || shown.has_value();
+        settings.push_back(fmt::format("{} {}", name, shown.value_or("unset")));
+    }
+    return anySet ? ", settings " + Joined(settings) : "";
+}
+
 }  // namespace
 
 void HostRun::SetScriptedClock() {
@@ -604,11 +626,12 @@ void HostRun::ReportDeveloperOverlay() {
         if (const auto* battle = dynamic_cast<const BattleDebugPage*>(candidate.get());
             battle != nullptr && battle->pageView && battle->pageView->infoLabel &&
             !battle->pageView->infoLabel->text().empty())
-            Out(fmt::format("kestrel: battle page: \"{}\", the ability tool's last ability {}",
+            Out(fmt::format("kestrel: battle page: \"{}\", the ability tool's last ability {}{}",
                             battle->pageView->infoLabel->text(),
                             battle->abilityTool && battle->abilityTool->chosenAbility != nullptr
                                 ? std::to_string(battle->abilityTool->chosenAbility->GetId())
-                                : std::string("none")));
+                                : std::string("none"),
+                            BattleSettingsText()));
     // The system page's read-outs and the main countdown, once the page was set up.
     for (const auto& candidate : menu->pages)
         if (const auto* system = dynamic_cast<const SystemDebugPage*>(candidate.get());

@@ -44,6 +44,22 @@ TEST_F(BattleDebugPagePlayTest, TheAbilityToolOffersTheClickedFoeTheAbilityItsBa
     EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;
 }
 
+// developer_battle_settings.txt: the same battle; the page's settings toggles below its battle log toggle,
+// reached by stepping up from the first row: the first switch and the first value on, the second value on
+// and off again, the second switch untouched. The shared rules hold what each toggle last wrote.
+TEST_F(BattleDebugPagePlayTest, TheSettingsTogglesLeaveTheirSwitchesAndValuesAtTheSharedRules) {
+    ASSERT_EQ(PlayScript("developer_battle_settings.txt", true), HostRun::kSucceeded)
+        << out.str() << err.str();
+    const std::string printed = out.str();
+    EXPECT_NE(
+        printed.find("kestrel: battle page: \"Encounter 1 / 0\", the ability tool's last ability none, "
+                     "settings BattleSwitchA on, BattleValueA 0, BattleSwitchB unset and BattleValueB 1000"),
+        std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("kestrel: stage 7 of 12, battle"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;
+}
+
 TEST_F(BattleDebugPagePlayTest, WithTheDeveloperSwitchOffTheSameKeysLeaveTheBattleUnwon) {
     Run(false);
     const std::string printed = out.str();

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootScenes.h"
 #include "game/app/SampleSharedRules.h"
@@ -16,6 +19,10 @@
 #include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ItemRecord.h"
+#include "game/field/debug/FieldViewDebugPanel.h"
+#include "game/field/messages/FieldMessageRecord.h"
+#include "game/field/messages/IFieldMessageReceiver.h"
+#include "game/field/messages/IFieldMessageTarget.h"
 #include "game/system/config/SharedRuleRegistry.h"
 #include "game/ui/debug/DebugChoiceMenu.h"
 #include "game/ui/debug/DebugDropdown.h"
@@ -207,6 +214,41 @@ TEST_F(DebugOverlayMenusTest, TheFieldViewPagesLayerSwitchGoesToTheFieldTheOverl
     overlay->fieldDebugTarget = nullptr;
     layer->Activate();
     EXPECT_EQ(field->switches.size(), 1u);
+}
+
+// A field whose first receiver keeps the messages it takes; its second is none.
+class MessageField final : public eng::MonoBehaviour,
+                           public game::IFieldMessageTarget,
+                           public game::IFieldMessageReceiver {
+public:
+    std::array<game::IFieldMessageReceiver*, 2> GetMessageReceivers() override { return {this, nullptr}; }
+    void ReceiveFieldMessage(const game::FieldMessageRecord& message) override { taken.push_back(message); }
+    std::string TypeName() const override { return "MessageField"; }
+    std::vector<game::FieldMessageRecord> taken;
+};
+
+// The field view page's message to the field carries the number typed in the page's entry to the receivers
+// of the field the overlay holds; text that is no number sends nothing, and the broadcast goes only to the
+// object groups' members, which this field is not.
+TEST_F(DebugOverlayMenusTest, TheFieldViewPagesMessageTakesTheTypedNumberToTheHeldFieldsReceivers) {
+    const std::size_t fieldView = overlay->menuA->pages.size() - 1;
+    overlay->menuA->ShowPage(static_cast<std::int32_t>(fieldView));
+    Frames(1);
+    auto* field = eng::GameObject::Create("Field")->AddComponent<MessageField>();
+    overlay->fieldDebugTarget = field;
+    eng::InputField* entry =
+        overlay->menuA->pages[fieldView]->GetComponent<game::FieldViewDebugPanel>()->numberInput.get();
+    game::DebugControl* send = Control(fieldView, "Message to field");
+    ASSERT_NE(send, nullptr);
+    entry->set_text("12");
+    send->Activate();
+    entry->set_text("twelve");
+    send->Activate();
+    Control(fieldView, "Message to all")->Activate();
+    ASSERT_EQ(field->taken.size(), 1u);
+    EXPECT_EQ(field->taken[0].name, "DebugNumber");
+    EXPECT_EQ(field->taken[0].data, "debug");
+    EXPECT_EQ(field->taken[0].number, 12);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "game/battle/debug/BattleDebugPage.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Toggle.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/core/UiExtensions.h"
@@ -14,7 +17,9 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/system/config/SharedRuleRegistry.h"
 #include "game/ui/debug/DebugOverlay.h"
+#include "game/ui/debug/DebugToggle.h"
 
 namespace game {
 
@@ -35,6 +40,19 @@ void RemoveConditions(BattleUnitStatus& parameters, Test picks) {
     }
 }
 
+// A pad toggle takes over its toggle's change event when it starts, which may come after the page is set
+// up: the handler then goes to the pad toggle, which passes every change on. A bare toggle takes it itself.
+void BindToggle(eng::Toggle* toggle, std::function<void(bool)> handler) {
+    if (toggle == nullptr) {
+        return;
+    }
+    if (auto* control = toggle->gameObject()->GetComponent<DebugToggle>()) {
+        control->SetOnChanged(std::move(handler));
+    } else {
+        toggle->onValueChanged.AddListener(std::move(handler));
+    }
+}
+
 }  // namespace
 
 void BattleDebugPage::Initialize() {
@@ -51,16 +69,17 @@ void BattleDebugPage::Initialize() {
     BindButton(shown.defeatEnemiesButton, [this] { DefeatEnemies(); });
     BindButton(shown.defeatPartyButton, [this] { DefeatParty(); });
     BindButton(shown.applyConditionButton, [this] { ApplyCondition(); });
-    if (shown.logToggle) {
-        shown.logToggle->onValueChanged.AddListener([this](bool on) {
-            if (DebugOverlay::HasInstance()) {
-                DebugOverlay::Instance()->SetPageContext();
-            }
-            if (eng::Component* log = logView()) {
-                log->gameObject()->SetActive(on);
-            }
-        });
+    for (std::size_t i = 0; i < shown.settingsToggles.size(); ++i) {
+        BindToggle(shown.settingsToggles[i].get(), [i](bool on) { ApplySetting(i, on); });
     }
+    BindToggle(shown.logToggle.get(), [this](bool on) {
+        if (DebugOverlay::HasInstance()) {
+            DebugOverlay::Instance()->SetPageContext();
+        }
+        if (eng::Component* log = logView()) {
+            log->gameObject()->SetActive(on);
+        }
+    });
     BindButton(shown.anyAbilityButton, [this] {
         if (abilityTool) {
             abilityTool->StartTool(false);
@@ -177,6 +196,17 @@ void BattleDebugPage::PartialCure() {
         if (BattleUnitStatus* parameters = unit->GetParameters()) {
             RemoveConditions(*parameters, [](const ConditionRecord& c) { return c.GetInt(2) != kKeptKind; });
         }
+    }
+}
+
+void BattleDebugPage::ApplySetting(std::size_t index, bool on) {
+    SharedRuleProvider& rules = SharedRuleRegistry::Instance().Get();
+    const char* name = kSettingNames.at(index);
+    // The even toggles are switches, the odd ones values.
+    if (index % 2 == 0) {
+        rules.SetDebugSwitch(name, on);
+    } else {
+        rules.SetDebugNumber(name, on ? kSettingOn : kSettingOff);
     }
 }
 

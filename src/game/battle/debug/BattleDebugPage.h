@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +30,12 @@ public:
     static constexpr std::int32_t kAppliedMotion = 4;
     static constexpr std::int32_t kCuredKind = 1;
     static constexpr std::int32_t kKeptKind = 4;
+    // The names the settings toggles write under in the shared rules, in toggle order: a switch takes the
+    // toggle's state, a value 0 when on and 1000 when off.
+    static constexpr std::array<const char*, 4> kSettingNames = {"BattleSwitchA", "BattleValueA",
+                                                                 "BattleSwitchB", "BattleValueB"};
+    static constexpr std::int32_t kSettingOn = 0;
+    static constexpr std::int32_t kSettingOff = 1000;
 
     std::string GetTitle() override { return kTitle; }
     void Initialize() override;
@@ -39,6 +47,9 @@ public:
     void ApplyCondition();
     void FullCure();
     void PartialCure();
+    // The index-th settings toggle's handler: to the shared rules' current implementation
+    // (MissingVariantImplException when the variant has none).
+    static void ApplySetting(std::size_t index, bool on);
     // The info label's text for the battle as it is.
     static std::string InfoText();
 

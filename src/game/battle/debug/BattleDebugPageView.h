@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
@@ -19,6 +20,8 @@ public:
     eng::Ref<eng::Button> defeatEnemiesButton;
     eng::Ref<eng::Button> defeatPartyButton;
     eng::Ref<eng::Button> applyConditionButton;
+    // The battle settings' toggles, in the page's order (switch, value, second switch, second value).
+    std::array<eng::Ref<eng::Toggle>, 4> settingsToggles;
     eng::Ref<eng::Toggle> logToggle;
     eng::Ref<eng::Button> anyAbilityButton;
     eng::Ref<eng::Button> ownAbilityButton;

@@ -17,6 +17,7 @@
 #include "engine/math/Rect.h"
 #include "game/core/StateMachine.h"
 #include "game/field/map/FieldMapBuilder.h"
+#include "game/field/messages/IFieldMessageTarget.h"
 #include "game/field/view/DeferredCommandSlot.h"
 #include "game/field/view/FieldInputRelay.h"
 #include "game/field/view/FieldMapController.h"
@@ -51,12 +52,14 @@ class TouchPointer;
 //
 // Its owner is the main scene's root (FieldSceneOwner), which runs the task graphs the controller builds.
 // While its map controller exists it is the developer overlay's hook object and field-view object
-// (FieldSceneDebugTarget.cpp): the debug pages' numbers and view queries reach the field through it.
+// (FieldSceneDebugTarget.cpp): the debug pages' numbers, view queries and field messages reach the field
+// through it.
 // Main thread only.
 class FieldSceneController : public SceneRootBase,
                              public MainSceneSetRoot,
                              public IDebugMenuHook,
-                             public IDebugFieldView {
+                             public IDebugFieldView,
+                             public IFieldMessageTarget {
 public:
     // The keys of the parameter set a main state is entered with.
     static constexpr const char* kOpenFlagKey = "fieldOpen";
@@ -177,6 +180,8 @@ public:
     // Kind 2: the flat view's map layer of that group and side; the field has no layer objects of the other
     // kinds, so they answer false.
     bool LayerState(std::int32_t group, std::int32_t side, std::int32_t kind) override;
+    // The field scene has no message receivers of its own: both are none.
+    std::array<IFieldMessageReceiver*, 2> GetMessageReceivers() override { return {nullptr, nullptr}; }
 
     // --- the walking driver ---
     // The input action slots: check, overlay, scene state 6, map overview, panel operation A, panel

@@ -2,18 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Toggle.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/debug/BattleDebugPageView.h"
 #include "game/battle/units/EnemyBattleUnit.h"
+#include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/ParameterKind.h"
 #include "game/state/party/PartyTestSupport.h"
+#include "game/system/config/SharedRuleRegistry.h"
+#include "game/ui/debug/DebugToggle.h"
 
 namespace {
 
@@ -107,6 +116,54 @@ TEST_F(BattleDebugPageTest, TheFullCureTakesOnlyKindOneConditionsOff) {
     page->FullCure();
     EXPECT_EQ(Held(0), (std::vector<std::int32_t>{70, 80}));
     EXPECT_EQ(Hp(1), 50);
+}
+
+class SevenBuild final : public game::BuildVariantSource {
+public:
+    std::int32_t VariantId() const override { return 7; }
+};
+
+class SevenRules final : public game::SharedRuleProvider {
+public:
+    std::int32_t GetVariantId() const override { return 7; }
+    void SetDebugFlagOf(std::type_index, bool) override {}
+    void SetDebugValueOf(std::type_index, std::int32_t) override {}
+};
+
+// The settings toggles as the menu makes them: pad toggles on objects that first become active when the
+// page is shown, so each pad toggle starts only after the page bound its handlers.
+TEST_F(BattleDebugPageTest, TheSettingsTogglesWriteTheirNamedSwitchesAndValuesAtTheSharedRules) {
+    game::BuildVariantHolder::Instance().Install(std::make_unique<SevenBuild>());
+    game::VariantTypes<game::SharedRuleProvider>::Register<SevenRules>();
+    game::SharedRuleRegistry::Instance().Init();
+    auto* view = page->gameObject()->AddComponent<game::BattleDebugPageView>();
+    page->pageView = view;
+    std::vector<game::DebugToggle*> toggles;
+    for (std::size_t i = 0; i < view->settingsToggles.size(); ++i) {
+        eng::GameObject* object = eng::GameObject::CreateUI("Setting");
+        object->transform()->SetParent(page->transform(), false);
+        toggles.push_back(object->AddComponent<game::DebugToggle>());
+        toggles.back()->toggle = object->AddComponent<eng::Toggle>();
+        view->settingsToggles[i] = toggles.back()->toggle;
+    }
+    page->gameObject()->SetActive(false);
+    page->Initialize();
+    page->gameObject()->SetActive(true);
+    Frames(1);
+
+    const game::SharedRuleProvider& rules = game::SharedRuleRegistry::Instance().Get();
+    const auto& names = game::BattleDebugPage::kSettingNames;
+    toggles[0]->Flip();
+    toggles[1]->Flip();
+    toggles[3]->Flip();
+    toggles[3]->Flip();
+    EXPECT_EQ(rules.DebugSwitch(names[0]), std::optional<bool>(true));
+    EXPECT_EQ(rules.DebugNumber(names[1]), std::optional<std::int32_t>(0)) << "on: 0";
+    EXPECT_EQ(rules.DebugSwitch(names[2]), std::nullopt) << "untouched";
+    EXPECT_EQ(rules.DebugNumber(names[3]), std::optional<std::int32_t>(1000)) << "off again: 1000";
+    EXPECT_EQ(rules.DebugNumber(names[0]), std::nullopt) << "a switch's name holds no value";
+    toggles[0]->Flip();
+    EXPECT_EQ(rules.DebugSwitch(names[0]), std::optional<bool>(false));
 }
 
 }  // namespace
