@@ -85,7 +85,7 @@ protected:
     void EnterState(std::int32_t state) override;
     void UpdateState(std::int32_t /*state*/) override {}
     void ExitState(std::int32_t /*state*/) override {}
-    virtual void PlaySe(std::int32_t id);
+    void PlaySe(std::int32_t id) override;
 
 private:
     friend class FormationSlotPage;

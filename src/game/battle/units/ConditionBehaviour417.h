@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/battle/units/IdBehaviourBase.h"
+
+namespace game {
+
+// Condition 417: only marks the unit: the rules that test for its id give it its meaning.
+class ConditionBehaviour417 : public IdBehaviourBase {
+public:
+    static constexpr std::int32_t kConditionId = 417;
+    void OnStart() override { SetConditionId(kConditionId); }
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/battle/units/IdBehaviourBase.h"
+
+namespace game {
+
+// Condition 419: shows the condition's effect while it holds.
+class ConditionBehaviour419 : public IdBehaviourBase {
+public:
+    static constexpr std::int32_t kConditionId = 419;
+    void OnStart() override {
+        SetConditionId(kConditionId);
+        PlayConditionEffect(GetConditionId());
+    }
+    void OnEnd() override { StopConditionEffect(); }
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/battle/units/IdBehaviourBase.h"
+
+namespace game {
+
+// Condition 613: only marks the unit: the rules that test for its id give it its meaning.
+class ConditionBehaviour613 : public IdBehaviourBase {
+public:
+    static constexpr std::int32_t kConditionId = 613;
+    void OnStart() override { SetConditionId(kConditionId); }
+};
+
+}  // namespace game
