@@ -2,16 +2,14 @@
 
 #include <cstdint>
 
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/DefaultConditionBehaviour.h"
 
 namespace game {
 
-// Condition 18: shows the condition's effect while it holds.
-class ConditionBehaviour18 : public IdBehaviourBase {
+// Condition 18: shows the condition's effect while it holds, under the record's id.
+class ConditionBehaviour18 : public DefaultConditionBehaviour {
 public:
     static constexpr std::int32_t kConditionId = 18;
-    void OnStart() override { PlayConditionEffect(GetConditionId()); }
-    void OnEnd() override { StopConditionEffect(); }
 };
 
 }  // namespace game

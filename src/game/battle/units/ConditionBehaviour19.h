@@ -1,20 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/EffectConditionBehaviour.h"
 
 namespace game {
 
 // Condition 19: shows the condition's effect while it holds.
-class ConditionBehaviour19 : public IdBehaviourBase {
-public:
-    static constexpr std::int32_t kConditionId = 19;
-    void OnStart() override {
-        SetConditionId(kConditionId);
-        PlayConditionEffect(GetConditionId());
-    }
-    void OnEnd() override { StopConditionEffect(); }
-};
+class ConditionBehaviour19 : public EffectConditionBehaviour<19> {};
 
 }  // namespace game

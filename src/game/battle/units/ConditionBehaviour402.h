@@ -1,25 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/ConditionMark.h"
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/MarkedEffectConditionBehaviour.h"
 
 namespace game {
 
-// Condition 402: shows the condition's effect while it holds; marks the unit's view with the condition.
-class ConditionBehaviour402 : public IdBehaviourBase {
-public:
-    static constexpr std::int32_t kConditionId = 402;
-    void OnStart() override {
-        SetConditionId(kConditionId);
-        PlayConditionEffect(GetConditionId());
-        ConditionMark::Show(GetUnit(), kConditionId);
-    }
-    void OnEnd() override {
-        StopConditionEffect();
-        ConditionMark::Show(GetUnit(), 0);
-    }
-};
+// Condition 402: shows the condition's effect and marks the unit's view while it holds.
+class ConditionBehaviour402 : public MarkedEffectConditionBehaviour<402> {};
 
 }  // namespace game

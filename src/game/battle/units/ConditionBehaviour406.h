@@ -1,20 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/EffectConditionBehaviour.h"
 
 namespace game {
 
 // Condition 406: shows the condition's effect while it holds.
-class ConditionBehaviour406 : public IdBehaviourBase {
-public:
-    static constexpr std::int32_t kConditionId = 406;
-    void OnStart() override {
-        SetConditionId(kConditionId);
-        PlayConditionEffect(GetConditionId());
-    }
-    void OnEnd() override { StopConditionEffect(); }
-};
+class ConditionBehaviour406 : public EffectConditionBehaviour<406> {};
 
 }  // namespace game

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/OwnIdConditionBehaviour.h"
 
 namespace game {
 
-// Condition 417: only marks the unit: the rules that test for its id give it its meaning.
-class ConditionBehaviour417 : public IdBehaviourBase {
-public:
-    static constexpr std::int32_t kConditionId = 417;
-    void OnStart() override { SetConditionId(kConditionId); }
-};
+// Condition 417: a marker under its own id: the rules that test for the id give it its meaning.
+class ConditionBehaviour417 : public OwnIdConditionBehaviour<417> {};
 
 }  // namespace game

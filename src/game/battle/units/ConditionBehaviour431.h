@@ -1,16 +1,13 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/OwnIdConditionBehaviour.h"
 
 namespace game {
 
-// Condition 431: answers every command record it is asked about.
-class ConditionBehaviour431 : public IdBehaviourBase {
+// Condition 431: a marker under its own id that answers every command record it is asked about, whatever
+// kind its record names.
+class ConditionBehaviour431 : public OwnIdConditionBehaviour<431> {
 public:
-    static constexpr std::int32_t kConditionId = 431;
-    void OnStart() override { SetConditionId(kConditionId); }
     bool AcceptsCommand(const MasterRecord* /*command*/, bool /*strict*/) const override { return true; }
 };
 

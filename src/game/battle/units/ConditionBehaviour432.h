@@ -1,16 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/OwnIdConditionBehaviour.h"
 
 namespace game {
 
-// Condition 432: only marks the unit: the rules that test for its id give it its meaning.
-class ConditionBehaviour432 : public IdBehaviourBase {
-public:
-    static constexpr std::int32_t kConditionId = 432;
-    void OnStart() override { SetConditionId(kConditionId); }
-};
+// Condition 432: a marker under its own id: the rules that test for the id give it its meaning.
+class ConditionBehaviour432 : public OwnIdConditionBehaviour<432> {};
 
 }  // namespace game

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/OwnIdConditionBehaviour.h"
 
 namespace game {
 
-// Condition 433: only marks the unit: the rules that test for its id give it its meaning.
-class ConditionBehaviour433 : public IdBehaviourBase {
-public:
-    static constexpr std::int32_t kConditionId = 433;
-    void OnStart() override { SetConditionId(kConditionId); }
-};
+// Condition 433: a marker under its own id: the rules that test for the id give it its meaning.
+class ConditionBehaviour433 : public OwnIdConditionBehaviour<433> {};
 
 }  // namespace game

@@ -1,17 +1,11 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/OwnIdConditionBehaviour.h"
 
 namespace game {
 
-// Condition 502: only marks the unit: the rules that test for its id give it its meaning. No condition id of
-// the factory leads here.
-class ConditionBehaviour502 : public IdBehaviourBase {
-public:
-    static constexpr std::int32_t kConditionId = 502;
-    void OnStart() override { SetConditionId(kConditionId); }
-};
+// Condition 502: a marker under its own id: the rules that test for the id give it its meaning. No condition
+// id of the factory leads here.
+class ConditionBehaviour502 : public OwnIdConditionBehaviour<502> {};
 
 }  // namespace game

@@ -2,16 +2,14 @@
 
 #include <cstdint>
 
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/OwnIdConditionBehaviour.h"
 
 namespace game {
 
 // Condition 656: a mark under its own id. Its end gives back only a busy count it raised itself: lowering
 // one it never raised would free a unit that another condition still holds.
-class ConditionBehaviour656 : public IdBehaviourBase {
+class ConditionBehaviour656 : public OwnIdConditionBehaviour<656> {
 public:
-    static constexpr std::int32_t kConditionId = 656;
-    void OnStart() override { SetConditionId(kConditionId); }
     void OnEnd() override {
         for (; raisedBusy_ > 0 && GetUnit() != nullptr; --raisedBusy_)
             GetUnit()->ChangeBusyCount(false);

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/OwnIdConditionBehaviour.h"
 
 namespace game {
 
-// Condition 667: only marks the unit: the rules that test for its id give it its meaning.
-class ConditionBehaviour667 : public IdBehaviourBase {
-public:
-    static constexpr std::int32_t kConditionId = 667;
-    void OnStart() override { SetConditionId(kConditionId); }
-};
+// Condition 667: a marker under its own id: the rules that test for the id give it its meaning.
+class ConditionBehaviour667 : public OwnIdConditionBehaviour<667> {};
 
 }  // namespace game

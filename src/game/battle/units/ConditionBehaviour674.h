@@ -1,16 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/OwnIdConditionBehaviour.h"
 
 namespace game {
 
-// Condition 674: only marks the unit: the rules that test for its id give it its meaning.
-class ConditionBehaviour674 : public IdBehaviourBase {
-public:
-    static constexpr std::int32_t kConditionId = 674;
-    void OnStart() override { SetConditionId(kConditionId); }
-};
+// Condition 674: a marker under its own id: the rules that test for the id give it its meaning.
+class ConditionBehaviour674 : public OwnIdConditionBehaviour<674> {};
 
 }  // namespace game

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/OwnIdConditionBehaviour.h"
 
 namespace game {
 
-// Condition 683: only marks the unit: the rules that test for its id give it its meaning.
-class ConditionBehaviour683 : public IdBehaviourBase {
-public:
-    static constexpr std::int32_t kConditionId = 683;
-    void OnStart() override { SetConditionId(kConditionId); }
-};
+// Condition 683: a marker under its own id: the rules that test for the id give it its meaning.
+class ConditionBehaviour683 : public OwnIdConditionBehaviour<683> {};
 
 }  // namespace game

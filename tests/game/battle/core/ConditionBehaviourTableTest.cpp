@@ -80,15 +80,16 @@ TEST(ConditionBehaviourFactoryTest, EachIdGetsTheClassOfItsRowAndEveryOtherIdThe
 
 // The sample battle in build variant 6 with the records these tests put on units: 911 to 919 condition ids
 // 18, 601, 621, 684, 662, 51 (one of 662's cancelling conditions here), 611, 4, 423; 920 condition 432; 921
-// condition 656; 922 condition 431; 923 condition 1; 924 condition 421.
+// condition 656; 922 condition 431; 923 condition 1; 924 condition 421; 925
+// condition 403; 926 condition 665.
 class ConditionBehaviourTest : public time_test::TimeSystemTest {
 protected:
     void SetUp() override {
         RunAsVariant6WithItsTasks();
         TimeSystemTest::SetUp();
         const std::vector<std::pair<int, int>> rows = {
-            {911, 18}, {912, 601}, {913, 621}, {914, 684}, {915, 662}, {916, 51}, {917, 611},
-            {918, 4},  {919, 423}, {920, 432}, {921, 656}, {922, 431}, {923, 1},  {924, 421}};
+            {911, 18},  {912, 601}, {913, 621}, {914, 684}, {915, 662}, {916, 51},  {917, 611}, {918, 4},
+            {919, 423}, {920, 432}, {921, 656}, {922, 431}, {923, 1},   {924, 421}, {925, 403}, {926, 665}};
         for (const auto& [record, id] : rows)
             Table()->Put(master_test::MakeRecord<game::ConditionRecord>(
                 {{0, record}, {1, id}}, {{0, "condition " + std::to_string(id)}}));
@@ -182,6 +183,19 @@ TEST_F(ConditionBehaviourTest, TheMarkOf601FallsBackTo621Then684AndClears) {
     Take(Ada(), 912);
     EXPECT_FALSE(view.statusMarkerShown) << "nothing left to mark";
     EXPECT_EQ(view.statusMarkerId, -1);
+
+    // 403 shows its effect and its mark, 665 its mark alone; each end clears the mark.
+    loaded.clear();
+    Put(Ada(), 925);
+    EXPECT_EQ(view.statusMarkerId, 403);
+    Take(Ada(), 925);
+    EXPECT_FALSE(view.statusMarkerShown);
+    Put(Ada(), 926);
+    EXPECT_EQ(view.statusMarkerText, "condition 665");
+    Take(Ada(), 926);
+    EXPECT_FALSE(view.statusMarkerShown);
+    EXPECT_EQ(loaded, (std::vector<std::int32_t>{403}));
+    EXPECT_EQ(removed.back(), 403);
 }
 
 TEST_F(ConditionBehaviourTest, TickingMarkersCancelOrQueueOnceAndEndsTakeOnlyWhatIsTheirs) {
