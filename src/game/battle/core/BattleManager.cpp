@@ -85,6 +85,7 @@ void BattleManager::CreateSubManagers(bool withTimeSystem, eng::Object* scene) {
         BattleSceneObject::PrepareOn(*scene);
     sceneObjects_ = std::make_unique<BattleSceneObjectSet>(eng::Ref<eng::Object>(scene));
     counterTable_ = std::make_unique<BattleCounterTable>();
+    enemyItemCounters_ = std::make_unique<EnemyItemCounters>();
     dropTable_ = std::make_unique<BattleDropTable>();
     rewardTally_ = std::make_unique<BattleRewardTally>();
     unitTables_ = std::make_unique<BattleUnitTables>();
@@ -274,6 +275,7 @@ void BattleManager::Reset() {
     dropTable_->Clear();
     outcomeJudge_->Reset();
     counterTable_->ClearUsedItems();
+    enemyItemCounters_->Clear();
     unitTables_->Reset();
     scriptBridge_->ResetFlags();
     rewardTally_->Clear();

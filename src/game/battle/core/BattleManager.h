@@ -17,6 +17,7 @@
 #include "game/battle/core/BattleDiceHolder.h"
 #include "game/battle/core/BattleFormationKind.h"
 #include "game/battle/core/BattleUnitRoster.h"
+#include "game/battle/core/EnemyItemCounters.h"
 #include "game/state/owned/BattleActivity.h"
 
 namespace game {
@@ -116,6 +117,8 @@ public:
     BattleAction* FindCurrentAction() const;
     BattleConditionManager& GetConditionManager() { return *conditionManager_; }
     BattleCounterTable& GetCounterTable() { return *counterTable_; }
+    // What the battle counted per foe (EnemyItemCounters); emptied by Reset.
+    EnemyItemCounters& GetEnemyItemCounters() { return *enemyItemCounters_; }
     BattleOutcomeJudge& GetOutcomeJudge() { return *outcomeJudge_; }
     // Whether a battle's set-up has made the judge.
     bool HasOutcomeJudge() const { return outcomeJudge_ != nullptr; }
@@ -238,6 +241,7 @@ private:
     std::unique_ptr<BattleActionQueue> actionQueue_;
     std::unique_ptr<BattleConditionManager> conditionManager_;
     std::unique_ptr<BattleCounterTable> counterTable_;
+    std::unique_ptr<EnemyItemCounters> enemyItemCounters_;
     std::unique_ptr<BattleEffectRegistry> effects_;
     std::unique_ptr<BattleDataHolder> battleData_;
     std::unique_ptr<BattleSceneObjectSet> sceneObjects_;

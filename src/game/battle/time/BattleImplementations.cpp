@@ -11,6 +11,7 @@
 #include "game/battle/formulas/GameFormulaRules.h"
 #include "game/battle/time/BattleWideEffects.h"
 #include "game/battle/time/DefaultBattleRules.h"
+#include "game/battle/units/ConditionBehaviourFactory.h"
 #include "game/data/hooks/VariantTypes.h"
 #include "game/state/owned/BattleSeams.h"
 #include "game/system/config/VariantImplSelector.h"

@@ -11,6 +11,7 @@
 #include "game/battle/units/StatusMarker.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/core/MathUtil.h"
+#include "game/data/master/ConditionRecord.h"
 
 namespace game {
 
@@ -134,6 +135,22 @@ void BattleUnitView::HideStatusMarker() {
     }
     statusMarkerText.clear();
     statusMarkerId = -1;
+}
+
+void BattleUnitView::ShowConditionState(const std::vector<const ConditionRecord*>& conditions,
+                                        std::int32_t id) {
+    if (id == 0) {
+        HideStatusMarker();
+        return;
+    }
+    SetStatusMarkerShown(true);
+    statusMarkerId = id;
+    statusMarkerText.clear();
+    for (const ConditionRecord* record : conditions)
+        if (record != nullptr && record->GetConditionId() == id) {
+            statusMarkerText = record->GetString0();
+            break;
+        }
 }
 
 void BattleUnitView::CreateStatusMarkerAnimator() {

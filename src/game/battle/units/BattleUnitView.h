@@ -90,9 +90,9 @@ public:
     // The text of the unit's gauge (the command that keeps the targets' gauges shows its own there).
     std::string gaugeText;
 
-    // Shows a unit's condition state; 0 clears. Nothing here.
-    virtual void ShowConditionState(const std::vector<const ConditionRecord*>& /*conditions*/,
-                                    std::int32_t /*id*/) {}
+    // Shows the mark of a condition on the unit: the status marker with the condition's id and the name
+    // (text 0) of the first record of the list that carries the id; 0 clears the mark.
+    virtual void ShowConditionState(const std::vector<const ConditionRecord*>& conditions, std::int32_t id);
 
     void Update() override;
     // The body's material instance and strip go with the view.

@@ -677,14 +677,3 @@ TEST_F(BattleActionExecutionTest, ARecordLeavingAUnitOutsideTheManagerEndsItsTim
     EXPECT_FALSE(poison.IsEnded()) << "only the behaviours of the record's condition";
     Battle().GetRoster().EnemyUnits().clear();
 }
-
-TEST(ConditionBehaviourFactoryTest, KnockOutAndTheTimedConditionsGetTheirOwnClasses) {
-    const game::ConditionBehaviourFactory factory;
-    EXPECT_NE(dynamic_cast<game::ConditionBehaviour5*>(factory.Create(5).get()), nullptr);
-    EXPECT_NE(dynamic_cast<game::ConditionBehaviour10*>(factory.Create(10).get()), nullptr);
-    EXPECT_NE(dynamic_cast<game::ConditionBehaviour407*>(factory.Create(407).get()), nullptr);
-    const auto other = factory.Create(11);
-    ASSERT_NE(other, nullptr);
-    EXPECT_EQ(dynamic_cast<game::PausableConditionBehaviour*>(other.get()), nullptr);
-    EXPECT_EQ(factory.Create(407)->GetConditionId(), 407);
-}

@@ -1,0 +1,29 @@
+#include "game/battle/units/ConditionBehaviour611.h"
+
+#include <memory>
+
+#include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/data/master/CommandRecord.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+
+namespace game {
+
+void ConditionBehaviour611::OnUpdate() {
+    if (queued_ || GetUnit() == nullptr)
+        return;
+    BattleUnitStatus* status = GetUnit()->GetParameters();
+    if (status == nullptr || !BattleUtility::HasCondition(status->Conditions(), kTriggerConditionId))
+        return;
+    queued_ = true;
+    // A missing command record stays a null entry of the action's command list.
+    const BattleAction::CommandList commands{RecordLookup::Find<CommandRecord>(kCommandId)};
+    auto action = std::make_shared<BattleAction>(GetUnit(), BattleAction::UnitList{GetUnit()}, nullptr,
+                                                 &commands, 1, 0, 0, 0, 0, true);
+    BattleManager::Instance().GetActionQueue().Enqueue(std::move(action));
+}
+
+}  // namespace game

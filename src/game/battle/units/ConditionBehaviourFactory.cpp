@@ -1,0 +1,363 @@
+#include "game/battle/units/ConditionBehaviourFactory.h"
+
+#include "game/battle/core/ConditionBehaviour3.h"
+#include "game/battle/core/ConditionBehaviour5.h"
+#include "game/battle/core/ConditionBehaviour602.h"
+#include "game/battle/core/TimedConditionBehaviours.h"
+#include "game/battle/units/ConditionBehaviour1.h"
+#include "game/battle/units/ConditionBehaviour11.h"
+#include "game/battle/units/ConditionBehaviour12.h"
+#include "game/battle/units/ConditionBehaviour13.h"
+#include "game/battle/units/ConditionBehaviour14.h"
+#include "game/battle/units/ConditionBehaviour15.h"
+#include "game/battle/units/ConditionBehaviour16.h"
+#include "game/battle/units/ConditionBehaviour17.h"
+#include "game/battle/units/ConditionBehaviour18.h"
+#include "game/battle/units/ConditionBehaviour19.h"
+#include "game/battle/units/ConditionBehaviour2.h"
+#include "game/battle/units/ConditionBehaviour20.h"
+#include "game/battle/units/ConditionBehaviour201.h"
+#include "game/battle/units/ConditionBehaviour202.h"
+#include "game/battle/units/ConditionBehaviour21.h"
+#include "game/battle/units/ConditionBehaviour22.h"
+#include "game/battle/units/ConditionBehaviour23.h"
+#include "game/battle/units/ConditionBehaviour24.h"
+#include "game/battle/units/ConditionBehaviour25.h"
+#include "game/battle/units/ConditionBehaviour309.h"
+#include "game/battle/units/ConditionBehaviour34.h"
+#include "game/battle/units/ConditionBehaviour4.h"
+#include "game/battle/units/ConditionBehaviour401.h"
+#include "game/battle/units/ConditionBehaviour402.h"
+#include "game/battle/units/ConditionBehaviour403.h"
+#include "game/battle/units/ConditionBehaviour404.h"
+#include "game/battle/units/ConditionBehaviour405.h"
+#include "game/battle/units/ConditionBehaviour406.h"
+#include "game/battle/units/ConditionBehaviour408.h"
+#include "game/battle/units/ConditionBehaviour409.h"
+#include "game/battle/units/ConditionBehaviour410.h"
+#include "game/battle/units/ConditionBehaviour413.h"
+#include "game/battle/units/ConditionBehaviour416.h"
+#include "game/battle/units/ConditionBehaviour417.h"
+#include "game/battle/units/ConditionBehaviour418.h"
+#include "game/battle/units/ConditionBehaviour419.h"
+#include "game/battle/units/ConditionBehaviour420.h"
+#include "game/battle/units/ConditionBehaviour421.h"
+#include "game/battle/units/ConditionBehaviour422.h"
+#include "game/battle/units/ConditionBehaviour423.h"
+#include "game/battle/units/ConditionBehaviour424.h"
+#include "game/battle/units/ConditionBehaviour429.h"
+#include "game/battle/units/ConditionBehaviour430.h"
+#include "game/battle/units/ConditionBehaviour431.h"
+#include "game/battle/units/ConditionBehaviour432.h"
+#include "game/battle/units/ConditionBehaviour433.h"
+#include "game/battle/units/ConditionBehaviour437.h"
+#include "game/battle/units/ConditionBehaviour442.h"
+#include "game/battle/units/ConditionBehaviour443.h"
+#include "game/battle/units/ConditionBehaviour444.h"
+#include "game/battle/units/ConditionBehaviour501.h"
+#include "game/battle/units/ConditionBehaviour506.h"
+#include "game/battle/units/ConditionBehaviour515.h"
+#include "game/battle/units/ConditionBehaviour6.h"
+#include "game/battle/units/ConditionBehaviour601.h"
+#include "game/battle/units/ConditionBehaviour603.h"
+#include "game/battle/units/ConditionBehaviour604.h"
+#include "game/battle/units/ConditionBehaviour605.h"
+#include "game/battle/units/ConditionBehaviour606.h"
+#include "game/battle/units/ConditionBehaviour607.h"
+#include "game/battle/units/ConditionBehaviour608.h"
+#include "game/battle/units/ConditionBehaviour609.h"
+#include "game/battle/units/ConditionBehaviour610.h"
+#include "game/battle/units/ConditionBehaviour611.h"
+#include "game/battle/units/ConditionBehaviour613.h"
+#include "game/battle/units/ConditionBehaviour614.h"
+#include "game/battle/units/ConditionBehaviour615.h"
+#include "game/battle/units/ConditionBehaviour617.h"
+#include "game/battle/units/ConditionBehaviour619.h"
+#include "game/battle/units/ConditionBehaviour620.h"
+#include "game/battle/units/ConditionBehaviour621.h"
+#include "game/battle/units/ConditionBehaviour622.h"
+#include "game/battle/units/ConditionBehaviour623.h"
+#include "game/battle/units/ConditionBehaviour625.h"
+#include "game/battle/units/ConditionBehaviour626.h"
+#include "game/battle/units/ConditionBehaviour627.h"
+#include "game/battle/units/ConditionBehaviour628.h"
+#include "game/battle/units/ConditionBehaviour629.h"
+#include "game/battle/units/ConditionBehaviour630.h"
+#include "game/battle/units/ConditionBehaviour656.h"
+#include "game/battle/units/ConditionBehaviour657.h"
+#include "game/battle/units/ConditionBehaviour659.h"
+#include "game/battle/units/ConditionBehaviour660.h"
+#include "game/battle/units/ConditionBehaviour661.h"
+#include "game/battle/units/ConditionBehaviour662.h"
+#include "game/battle/units/ConditionBehaviour664.h"
+#include "game/battle/units/ConditionBehaviour665.h"
+#include "game/battle/units/ConditionBehaviour666.h"
+#include "game/battle/units/ConditionBehaviour667.h"
+#include "game/battle/units/ConditionBehaviour668.h"
+#include "game/battle/units/ConditionBehaviour669.h"
+#include "game/battle/units/ConditionBehaviour670.h"
+#include "game/battle/units/ConditionBehaviour671.h"
+#include "game/battle/units/ConditionBehaviour672.h"
+#include "game/battle/units/ConditionBehaviour673.h"
+#include "game/battle/units/ConditionBehaviour674.h"
+#include "game/battle/units/ConditionBehaviour675.h"
+#include "game/battle/units/ConditionBehaviour676.h"
+#include "game/battle/units/ConditionBehaviour678.h"
+#include "game/battle/units/ConditionBehaviour679.h"
+#include "game/battle/units/ConditionBehaviour680.h"
+#include "game/battle/units/ConditionBehaviour681.h"
+#include "game/battle/units/ConditionBehaviour682.h"
+#include "game/battle/units/ConditionBehaviour683.h"
+#include "game/battle/units/ConditionBehaviour685.h"
+#include "game/battle/units/ConditionBehaviour7.h"
+#include "game/battle/units/ConditionBehaviour8.h"
+#include "game/battle/units/ConditionBehaviour9.h"
+#include "game/battle/units/DefaultConditionBehaviour.h"
+#include "game/battle/units/GuardBehaviour.h"
+#include "game/battle/units/LookChangeBehaviour.h"
+#include "game/battle/units/PendingGuardBehaviour.h"
+
+namespace game {
+
+std::shared_ptr<IdBehaviourBase> ConditionBehaviourFactory::Create(std::int32_t conditionId) const {
+    switch (conditionId) {
+        case ConditionBehaviour1::kConditionId:
+            return std::make_shared<ConditionBehaviour1>();
+        case ConditionBehaviour2::kConditionId:
+            return std::make_shared<ConditionBehaviour2>();
+        case ConditionBehaviour3::kConditionId:
+            return std::make_shared<ConditionBehaviour3>();
+        case ConditionBehaviour4::kConditionId:
+            return std::make_shared<ConditionBehaviour4>();
+        case ConditionBehaviour5::kConditionId:
+            return std::make_shared<ConditionBehaviour5>();
+        case ConditionBehaviour6::kConditionId:
+            return std::make_shared<ConditionBehaviour6>();
+        case ConditionBehaviour7::kConditionId:
+            return std::make_shared<ConditionBehaviour7>();
+        case ConditionBehaviour8::kConditionId:
+            return std::make_shared<ConditionBehaviour8>();
+        case ConditionBehaviour9::kConditionId:
+            return std::make_shared<ConditionBehaviour9>();
+        case ConditionBehaviour10::kConditionId:
+            return std::make_shared<ConditionBehaviour10>();
+        case ConditionBehaviour11::kConditionId:
+            return std::make_shared<ConditionBehaviour11>();
+        case ConditionBehaviour12::kConditionId:
+            return std::make_shared<ConditionBehaviour12>();
+        case ConditionBehaviour13::kConditionId:
+            return std::make_shared<ConditionBehaviour13>();
+        case ConditionBehaviour14::kConditionId:
+            return std::make_shared<ConditionBehaviour14>();
+        case ConditionBehaviour15::kConditionId:
+            return std::make_shared<ConditionBehaviour15>();
+        case ConditionBehaviour16::kConditionId:
+            return std::make_shared<ConditionBehaviour16>();
+        case ConditionBehaviour17::kConditionId:
+            return std::make_shared<ConditionBehaviour17>();
+        case ConditionBehaviour18::kConditionId:
+            return std::make_shared<ConditionBehaviour18>();
+        case ConditionBehaviour19::kConditionId:
+            return std::make_shared<ConditionBehaviour19>();
+        case ConditionBehaviour20::kConditionId:
+            return std::make_shared<ConditionBehaviour20>();
+        case ConditionBehaviour21::kConditionId:
+            return std::make_shared<ConditionBehaviour21>();
+        case ConditionBehaviour22::kConditionId:
+            return std::make_shared<ConditionBehaviour22>();
+        case ConditionBehaviour23::kConditionId:
+            return std::make_shared<ConditionBehaviour23>();
+        case ConditionBehaviour24::kConditionId:
+            return std::make_shared<ConditionBehaviour24>();
+        case ConditionBehaviour25::kConditionId:
+            return std::make_shared<ConditionBehaviour25>();
+        case ConditionBehaviour34::kConditionId:
+            return std::make_shared<ConditionBehaviour34>();
+        case ConditionBehaviour201::kConditionId:
+            return std::make_shared<ConditionBehaviour201>();
+        case ConditionBehaviour202::kConditionId:
+            return std::make_shared<ConditionBehaviour202>();
+        case ConditionBehaviour309::kConditionId:
+            return std::make_shared<ConditionBehaviour309>();
+        case ConditionBehaviour401::kConditionId:
+            return std::make_shared<ConditionBehaviour401>();
+        case ConditionBehaviour402::kConditionId:
+            return std::make_shared<ConditionBehaviour402>();
+        case ConditionBehaviour403::kConditionId:
+            return std::make_shared<ConditionBehaviour403>();
+        case ConditionBehaviour404::kConditionId:
+            return std::make_shared<ConditionBehaviour404>();
+        case ConditionBehaviour405::kConditionId:
+            return std::make_shared<ConditionBehaviour405>();
+        case ConditionBehaviour406::kConditionId:
+            return std::make_shared<ConditionBehaviour406>();
+        case ConditionBehaviour407::kConditionId:
+            return std::make_shared<ConditionBehaviour407>();
+        case ConditionBehaviour408::kConditionId:
+            return std::make_shared<ConditionBehaviour408>();
+        case ConditionBehaviour409::kConditionId:
+            return std::make_shared<ConditionBehaviour409>();
+        case ConditionBehaviour410::kConditionId:
+            return std::make_shared<ConditionBehaviour410>();
+        case ConditionBehaviour413::kConditionId:
+            return std::make_shared<ConditionBehaviour413>();
+        case ConditionBehaviour416::kConditionId:
+            return std::make_shared<ConditionBehaviour416>();
+        case ConditionBehaviour417::kConditionId:
+            return std::make_shared<ConditionBehaviour417>();
+        case ConditionBehaviour418::kConditionId:
+            return std::make_shared<ConditionBehaviour418>();
+        case ConditionBehaviour419::kConditionId:
+            return std::make_shared<ConditionBehaviour419>();
+        case ConditionBehaviour420::kConditionId:
+            return std::make_shared<ConditionBehaviour420>();
+        case ConditionBehaviour421::kConditionId:
+            return std::make_shared<ConditionBehaviour421>();
+        case ConditionBehaviour422::kConditionId:
+            return std::make_shared<ConditionBehaviour422>();
+        case ConditionBehaviour423::kConditionId:
+            return std::make_shared<ConditionBehaviour423>();
+        case ConditionBehaviour424::kConditionId:
+            return std::make_shared<ConditionBehaviour424>();
+        case ConditionBehaviour429::kConditionId:
+            return std::make_shared<ConditionBehaviour429>();
+        case ConditionBehaviour430::kConditionId:
+            return std::make_shared<ConditionBehaviour430>();
+        case ConditionBehaviour431::kConditionId:
+            return std::make_shared<ConditionBehaviour431>();
+        case ConditionBehaviour432::kConditionId:
+            return std::make_shared<ConditionBehaviour432>();
+        case ConditionBehaviour433::kConditionId:
+            return std::make_shared<ConditionBehaviour433>();
+        case ConditionBehaviour437::kConditionId:
+            return std::make_shared<ConditionBehaviour437>();
+        case ConditionBehaviour442::kConditionId:
+            return std::make_shared<ConditionBehaviour442>();
+        case ConditionBehaviour443::kConditionId:
+            return std::make_shared<ConditionBehaviour443>();
+        case ConditionBehaviour444::kConditionId:
+            return std::make_shared<ConditionBehaviour444>();
+        case ConditionBehaviour501::kConditionId:
+            return std::make_shared<ConditionBehaviour501>();
+        case ConditionBehaviour506::kConditionId:
+            return std::make_shared<ConditionBehaviour506>();
+        case ConditionBehaviour515::kConditionId:
+            return std::make_shared<ConditionBehaviour515>();
+        case ConditionBehaviour601::kConditionId:
+            return std::make_shared<ConditionBehaviour601>();
+        case ConditionBehaviour602::kConditionId:
+            return std::make_shared<ConditionBehaviour602>();
+        case ConditionBehaviour603::kConditionId:
+            return std::make_shared<ConditionBehaviour603>();
+        case ConditionBehaviour604::kConditionId:
+            return std::make_shared<ConditionBehaviour604>();
+        case ConditionBehaviour605::kConditionId:
+            return std::make_shared<ConditionBehaviour605>();
+        case ConditionBehaviour606::kConditionId:
+            return std::make_shared<ConditionBehaviour606>();
+        case ConditionBehaviour607::kConditionId:
+            return std::make_shared<ConditionBehaviour607>();
+        case ConditionBehaviour608::kConditionId:
+            return std::make_shared<ConditionBehaviour608>();
+        case ConditionBehaviour609::kConditionId:
+            return std::make_shared<ConditionBehaviour609>();
+        case ConditionBehaviour610::kConditionId:
+            return std::make_shared<ConditionBehaviour610>();
+        case ConditionBehaviour611::kConditionId:
+            return std::make_shared<ConditionBehaviour611>();
+        case GuardBehaviour::kConditionId:
+            return std::make_shared<GuardBehaviour>();
+        case ConditionBehaviour613::kConditionId:
+            return std::make_shared<ConditionBehaviour613>();
+        case ConditionBehaviour614::kConditionId:
+            return std::make_shared<ConditionBehaviour614>();
+        case ConditionBehaviour615::kConditionId:
+            return std::make_shared<ConditionBehaviour615>();
+        case LookChangeBehaviour::kConditionId:
+            return std::make_shared<LookChangeBehaviour>();
+        case ConditionBehaviour617::kConditionId:
+            return std::make_shared<ConditionBehaviour617>();
+        case PendingGuardBehaviour::kConditionId:
+            return std::make_shared<PendingGuardBehaviour>();
+        case ConditionBehaviour619::kConditionId:
+            return std::make_shared<ConditionBehaviour619>();
+        case ConditionBehaviour620::kConditionId:
+            return std::make_shared<ConditionBehaviour620>();
+        case 621:
+            return std::make_shared<ConditionBehaviour621>(false);
+        case ConditionBehaviour622::kConditionId:
+            return std::make_shared<ConditionBehaviour622>();
+        case ConditionBehaviour623::kConditionId:
+            return std::make_shared<ConditionBehaviour623>();
+        case ConditionBehaviour625::kConditionId:
+            return std::make_shared<ConditionBehaviour625>();
+        case ConditionBehaviour626::kConditionId:
+            return std::make_shared<ConditionBehaviour626>();
+        case ConditionBehaviour627::kConditionId:
+            return std::make_shared<ConditionBehaviour627>();
+        case ConditionBehaviour628::kConditionId:
+            return std::make_shared<ConditionBehaviour628>();
+        case ConditionBehaviour629::kConditionId:
+            return std::make_shared<ConditionBehaviour629>();
+        case ConditionBehaviour630::kConditionId:
+            return std::make_shared<ConditionBehaviour630>();
+        case ConditionBehaviour656::kConditionId:
+            return std::make_shared<ConditionBehaviour656>();
+        case ConditionBehaviour657::kConditionId:
+            return std::make_shared<ConditionBehaviour657>();
+        case ConditionBehaviour659::kConditionId:
+            return std::make_shared<ConditionBehaviour659>();
+        case ConditionBehaviour660::kConditionId:
+            return std::make_shared<ConditionBehaviour660>();
+        case ConditionBehaviour661::kConditionId:
+            return std::make_shared<ConditionBehaviour661>();
+        case ConditionBehaviour662::kConditionId:
+            return std::make_shared<ConditionBehaviour662>();
+        case ConditionBehaviour664::kConditionId:
+            return std::make_shared<ConditionBehaviour664>();
+        case ConditionBehaviour665::kConditionId:
+            return std::make_shared<ConditionBehaviour665>();
+        case ConditionBehaviour666::kConditionId:
+            return std::make_shared<ConditionBehaviour666>();
+        case ConditionBehaviour667::kConditionId:
+            return std::make_shared<ConditionBehaviour667>();
+        case ConditionBehaviour668::kConditionId:
+            return std::make_shared<ConditionBehaviour668>();
+        case ConditionBehaviour669::kConditionId:
+            return std::make_shared<ConditionBehaviour669>();
+        case ConditionBehaviour670::kConditionId:
+            return std::make_shared<ConditionBehaviour670>();
+        case ConditionBehaviour671::kConditionId:
+            return std::make_shared<ConditionBehaviour671>();
+        case ConditionBehaviour672::kConditionId:
+            return std::make_shared<ConditionBehaviour672>();
+        case ConditionBehaviour673::kConditionId:
+            return std::make_shared<ConditionBehaviour673>();
+        case ConditionBehaviour674::kConditionId:
+            return std::make_shared<ConditionBehaviour674>();
+        case ConditionBehaviour675::kConditionId:
+            return std::make_shared<ConditionBehaviour675>();
+        case ConditionBehaviour676::kConditionId:
+            return std::make_shared<ConditionBehaviour676>();
+        case ConditionBehaviour678::kConditionId:
+            return std::make_shared<ConditionBehaviour678>();
+        case ConditionBehaviour679::kConditionId:
+            return std::make_shared<ConditionBehaviour679>();
+        case ConditionBehaviour680::kConditionId:
+            return std::make_shared<ConditionBehaviour680>();
+        case ConditionBehaviour681::kConditionId:
+            return std::make_shared<ConditionBehaviour681>();
+        case ConditionBehaviour682::kConditionId:
+            return std::make_shared<ConditionBehaviour682>();
+        case ConditionBehaviour683::kConditionId:
+            return std::make_shared<ConditionBehaviour683>();
+        case ConditionBehaviour685::kConditionId:
+            return std::make_shared<ConditionBehaviour685>();
+        case ConditionBehaviour621::kFixedConditionId:
+            return std::make_shared<ConditionBehaviour621>(true);
+        default:
+            return std::make_shared<DefaultConditionBehaviour>();
+    }
+}
+
+}  // namespace game
