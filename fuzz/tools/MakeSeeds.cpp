@@ -265,6 +265,10 @@ void SeedSampleData(const fs::path& sample) {
     for (const auto& entry : fs::directory_iterator(sample / "opening"))
         Seed("OpeningFuzz", entry.path().stem().string(), ReadFile(entry.path()));
     // The sample's area map settings and start-up notice description.
+    // The foes' battle data.
+    for (const auto& entry : fs::directory_iterator(sample / "battle" / "data"))
+        if (const std::string stem = entry.path().stem().string(); stem.starts_with("monster_"))
+            Seed("MonsterBattleDataFuzz", stem, ReadFile(entry.path()));
     // The debug launcher's settings line as it saves it, and a memo alone.
     Seed("LauncherSettingsFuzz", "memo-size", game::LauncherSettings::Format("memo", 1280, 720));
     Seed("LauncherSettingsFuzz", "memo-only", "abc");

@@ -319,15 +319,23 @@ void BuildDebugPage(DebugMenuPage& page) {
     page.pageList = list;
 }
 
-// A picker's numbered buttons, each with its label.
+// A picker's numbered buttons, each a picture a click reaches, in a row at the height given, with its label
+// (which takes no click).
 template <class Selector>
-Selector* BuildSelector(eng::GameObject* parent, const std::string& name) {
+Selector* BuildSelector(eng::GameObject* parent, const std::string& name, float rowY) {
     eng::GameObject* object = UiChild(parent, name);
     auto* selector = object->AddComponent<Selector>();
     for (std::size_t i = 0; i < selector->buttons.size(); ++i) {
         eng::GameObject* button = UiChild(object, name + " " + std::to_string(i + 1));
+        dynamic_cast<eng::RectTransform*>(button->transform())
+            ->set_sizeDelta({DebugOverlayMenus::kPickerWidth, DebugOverlayMenus::kPickerHeight});
+        button->transform()->set_localPosition(
+            {DebugOverlayMenus::kPickerX + static_cast<float>(i) * DebugOverlayMenus::kPickerWidth, rowY,
+             0.0f});
+        button->AddComponent<eng::Image>();
         selector->buttons[i] = button->AddComponent<eng::Button>();
         selector->labels[i] = MenuLabel(button, "");
+        selector->labels[i]->set_raycastTarget(false);
     }
     return selector;
 }
@@ -367,13 +375,15 @@ void BuildBattlePage(BattleDebugPage& page, eng::GameObject* canvas) {
 
     eng::GameObject* tools = UiChild(canvas, "BattleTools");
     auto* prompt = MenuLabel(tools, "");
-    auto* members = BuildSelector<DebugMemberSelector>(tools, "Member");
-    auto* enemies = BuildSelector<DebugEnemySelector>(tools, "Enemy");
+    auto* members = BuildSelector<DebugMemberSelector>(tools, "Member", DebugOverlayMenus::kMemberRowY);
+    auto* enemies = BuildSelector<DebugEnemySelector>(tools, "Enemy", DebugOverlayMenus::kEnemyRowY);
     eng::GameObject* bar = UiChild(tools, "Sides");
     auto* allParty = UiChild(bar, "All party")->AddComponent<eng::Button>();
     auto* allEnemies = UiChild(bar, "All enemies")->AddComponent<eng::Button>();
     auto* abilities = UiChild(tools, "Abilities")->AddComponent<DebugAbilityList>();
     abilities->rows = abilities->gameObject()->AddComponent<ButtonListView>();
+    abilities->transform()->set_localPosition(
+        {DebugOverlayMenus::kPickerX, DebugOverlayMenus::kAbilityListY, 0.0f});
     auto* conditions = UiChild(tools, "Conditions")->AddComponent<DebugConditionList>();
     conditions->buttonList = conditions->gameObject()->AddComponent<ButtonListView>();
     conditions->gameObject()->SetActive(false);
@@ -475,6 +485,8 @@ void BuildSystemPage(SystemDebugPage& page) {
     }
     page.statsResetButton = addButton("Reset statistics");
     page.prefsResetButton = addButton("Reset web requests");
+    // Last in the list: the rows above keep their places.
+    view->kindSwapButton = addButton("Swap cast");
     page.panel = UiChild(root, "Panel");
 }
 
@@ -568,10 +580,17 @@ void BuildFieldPage(FieldDebugPage& page) {
 }
 
 // The font check page: the language and font choices and the check, each a row of the page's list; the
-// text field, the result line and the preview text, whose rectangle follows its text's width.
+// text field, the result line and the preview text, whose rectangle follows its text's width. The pointer
+// edits the text field: a 300 x 40 graphic at (250, 900), where no other part of the page lies (the headless
+// engine lays nothing out).
 void BuildFontPage(FontCheckPage& page) {
     eng::GameObject* root = page.gameObject();
-    page.textField = UiChild(root, "Text")->AddComponent<eng::InputField>();
+    eng::GameObject* text = UiChild(root, "Text");
+    auto* textRect = dynamic_cast<eng::RectTransform*>(text->transform());
+    textRect->set_sizeDelta({300.0f, 40.0f});
+    textRect->set_position({250.0f, 900.0f, 0.0f});
+    text->AddComponent<eng::Image>();
+    page.textField = text->AddComponent<eng::InputField>();
     page.languageDropdown = AddDropdown(page, "Language", FontCheckPage::LanguageNames(), {});
     page.fontDropdown = AddDropdown(page, "Font", FontCheckPage::FontKindNames(), {});
     page.checkButton = AddPressedButton(page, "Check");
@@ -706,7 +725,14 @@ void BuildFieldViewPage(ControlListDebugPage& page) {
     };
     command("Step scale", &FieldViewDebugPanel::StepScale);
     command("Step value", &FieldViewDebugPanel::StepValue);
-    command("Map layer", &FieldViewDebugPanel::ToggleMapLayer);
+    // The map view is the field's, which fills the overlay's field-view slot while it runs: the switch goes
+    // to whichever field holds it at the press.
+    AddCommand(page, "Map layer", [held] {
+        if (!held)
+            return;
+        held->mapView = DebugOverlay::HasInstance() ? DebugOverlay::Instance()->fieldDebugTarget : nullptr;
+        held->ToggleMapLayer();
+    });
     command("Hand number", &FieldViewDebugPanel::SubmitNumber);
     command("Hand numbers", &FieldViewDebugPanel::SubmitPair);
     command("Run action", &FieldViewDebugPanel::RunAction);

@@ -46,6 +46,16 @@ public:
     static constexpr std::array<const char*, 4> kLocationChoices = {
         "1:Emberford", "2:Mistwood Road", "3:Lantern Shrine 1F", "4:Lantern Shrine 2F"};
 
+    // The battle tools' pickers lie in rows of pictures at the canvas's upper left, apart from every other
+    // part, so a click reaches them: a button each, the party members' row above the foes', and the ability
+    // list's rows (which share one place) below them.
+    static constexpr float kPickerX = -900.0f;
+    static constexpr float kPickerWidth = 120.0f;
+    static constexpr float kPickerHeight = 50.0f;
+    static constexpr float kMemberRowY = 480.0f;
+    static constexpr float kEnemyRowY = 420.0f;
+    static constexpr float kAbilityListY = 300.0f;
+
     static void Build(DebugOverlay& overlay, eng::GameObject* canvas);
 };
 

@@ -39,8 +39,10 @@
 #include "game/app/SaveFolderSnapshot.h"
 #include "game/app/SaveRoundTrip.h"
 #include "game/app/SeamLedger.h"
+#include "game/battle/debug/BattleAbilityTool.h"
 #include "game/battle/debug/BattleDebugPage.h"
 #include "game/core/log/Log.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterData.h"
@@ -602,7 +604,11 @@ void HostRun::ReportDeveloperOverlay() {
         if (const auto* battle = dynamic_cast<const BattleDebugPage*>(candidate.get());
             battle != nullptr && battle->pageView && battle->pageView->infoLabel &&
             !battle->pageView->infoLabel->text().empty())
-            Out(fmt::format("kestrel: battle page: \"{}\"", battle->pageView->infoLabel->text()));
+            Out(fmt::format("kestrel: battle page: \"{}\", the ability tool's last ability {}",
+                            battle->pageView->infoLabel->text(),
+                            battle->abilityTool && battle->abilityTool->chosenAbility != nullptr
+                                ? std::to_string(battle->abilityTool->chosenAbility->GetId())
+                                : std::string("none")));
     // The system page's read-outs and the main countdown, once the page was set up.
     for (const auto& candidate : menu->pages)
         if (const auto* system = dynamic_cast<const SystemDebugPage*>(candidate.get());
@@ -624,17 +630,22 @@ void HostRun::ReportDeveloperOverlay() {
             std::string result = fonts->resultLine->text();
             std::replace(result.begin(), result.end(), '\n', '/');
             const std::string& copied = eng::GUIUtility::systemCopyBuffer();
-            Out(fmt::format("kestrel: font page: \"{}\", language {}, clipboard {} lines", result,
-                            ConfigManager::Instance().GetLanguageId(),
-                            std::count(copied.begin(), copied.end(), '\n')));
+            // The table's last row (the last character's widths, or the header of an empty text), its cells
+            // between bars.
+            std::string lastRow = copied.substr(0, copied.find_last_not_of('\n') + 1);
+            lastRow = lastRow.substr(lastRow.find_last_of('\n') + 1);
+            std::replace(lastRow.begin(), lastRow.end(), '\t', '|');
+            Out(fmt::format("kestrel: font page: \"{}\", language {}, clipboard {} lines, last row \"{}\"",
+                            result, ConfigManager::Instance().GetLanguageId(),
+                            std::count(copied.begin(), copied.end(), '\n'), lastRow));
         }
     // The field view panel's own values, and what the party has (the inventory and party pages change it).
     for (const auto& candidate : menu->pages)
         if (const auto* panel = candidate ? candidate->GetComponent<FieldViewDebugPanel>() : nullptr)
-            Out(fmt::format("kestrel: field view panel: scale {}, step {}, battle time mode {}",
-                            SystemDebugPage::FormatReal(panel->viewScale),
-                            SystemDebugPage::FormatReal(panel->stepValue),
-                            ConfigManager::Instance().GetBattleTimeMode()));
+            Out(fmt::format(
+                "kestrel: field view panel: scale {}, step {}, battle time mode {}, map view {}",
+                SystemDebugPage::FormatReal(panel->viewScale), SystemDebugPage::FormatReal(panel->stepValue),
+                ConfigManager::Instance().GetBattleTimeMode(), panel->mapView ? "bound" : "unbound"));
     Out("kestrel: developer menu: status: " + Playthrough::DescribeBelongings());
     ReportDeveloperTools();
 }
@@ -665,11 +676,15 @@ void HostRun::ReportFieldPages(const DebugPageSwitcher& menu) {
     if (const auto* field = dynamic_cast<const FieldDebugPage*>(current);
         field != nullptr && field->pageView) {
         const ChoicePopup* popup = field->popup();
-        Out(fmt::format("kestrel: field page: question {}, battle check {}, map flag {}, hooks {}",
-                        popup != nullptr && popup->caption ? fmt::format("\"{}\"", popup->caption->text())
-                                                           : std::string("none"),
-                        field->pageView->checkToggle && field->pageView->checkToggle->isOn() ? "on" : "off",
-                        onOff(field->pageView->mapFlagToggle), field->twoNumberHook ? "bound" : "unbound"));
+        // The main scene set's state, which the page's debug state command changes.
+        const auto main = SceneRegistry::Instance().GetCurrentControllerAs<MainSceneSetController>();
+        Out(fmt::format(
+            "kestrel: field page: question {}, battle check {}, map flag {}, hooks {}, main state {}",
+            popup != nullptr && popup->caption ? fmt::format("\"{}\"", popup->caption->text())
+                                               : std::string("none"),
+            field->pageView->checkToggle && field->pageView->checkToggle->isOn() ? "on" : "off",
+            onOff(field->pageView->mapFlagToggle), field->twoNumberHook ? "bound" : "unbound",
+            main != nullptr ? std::to_string(main->CurrentState()) : std::string("none")));
     }
 }
 

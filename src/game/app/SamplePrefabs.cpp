@@ -12,6 +12,7 @@
 #include "game/app/SampleMusicPlayerPrefabs.h"
 #include "game/app/SampleNoticePrefab.h"
 #include "game/app/SampleOverlayPrefabs.h"
+#include "game/app/SamplePartySplitPrefab.h"
 #include "game/app/SampleSavePointPrefab.h"
 #include "game/app/SampleStatsPrefab.h"
 #include "game/app/SampleTimeLimitPrefabs.h"
@@ -531,6 +532,7 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
     SampleOverlayPrefabs::Register();
     SampleContinuePrefabs::Register();
     SampleStatsPrefab::Register();
+    SamplePartySplitPrefab::Register();
     const NameMapTable::Table& prefabs = names.prefabNames();
     for (std::size_t place = 0; place < prefabs.size(); ++place) {
         const auto& [group, entries] = prefabs[place];
@@ -612,6 +614,7 @@ void SamplePrefabs::RegisterParts() {
     SampleOverlayPrefabs::Register();
     SampleContinuePrefabs::Register();
     SampleStatsPrefab::Register();
+    SamplePartySplitPrefab::Register();
     RegisterSavePointDialog(registry, store);
     SampleMusicPlayerPrefabs::Register();
     RegisterViewerPrefabs(registry, store);

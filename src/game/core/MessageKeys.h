@@ -88,6 +88,12 @@ public:
     static constexpr std::int32_t FieldQuitTitle = 603;
     static constexpr std::int32_t FieldQuitQuestion = 604;
     static constexpr std::int32_t FieldQuitNote = 605;
+    // The party split screen: its title, the caption for one, two and three parties, and its confirmation.
+    static constexpr std::int32_t PartySplitTitle = 579;
+    static constexpr std::int32_t PartySplitOneParty = 580;
+    static constexpr std::int32_t PartySplitTwoParties = 581;
+    static constexpr std::int32_t PartySplitThreeParties = 582;
+    static constexpr std::int32_t PartySplitConfirm = 606;
     static constexpr std::int32_t HideInterface = 502;
     // The formation preview's buttons, its camera switch and its notice popup with two options.
     static constexpr std::int32_t PreviewNext = 500;

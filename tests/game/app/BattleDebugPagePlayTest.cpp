@@ -24,7 +24,23 @@ TEST_F(BattleDebugPagePlayTest, TheBattlePageNamesTheEncounterAndItsDefeatCheatW
     // The defeat hid the pages: the menu is closed on the Battle page, the fifth of the first menu's six.
     EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Battle\" (5 of 14)"), std::string::npos)
         << printed;
-    EXPECT_NE(printed.find("kestrel: battle page: \"Encounter 1 / 0\""), std::string::npos) << printed;
+    EXPECT_NE(printed.find("kestrel: battle page: \"Encounter 1 / 0\", the ability tool's last ability none"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;
+}
+
+// developer_battle_tools.txt: the same battle; the page's own-abilities tool, the first foe (a Mire Rat)
+// clicked as the actor, the one row its battle data offers clicked, and Ada as the target. Every ability
+// would be offered without the foe's battle data, and the click on the list's place would then take the
+// last of them; Bite (10) is the Mire Rat's one listed ability.
+TEST_F(BattleDebugPagePlayTest, TheAbilityToolOffersTheClickedFoeTheAbilityItsBattleDataLists) {
+    ASSERT_EQ(PlayScript("developer_battle_tools.txt", true), HostRun::kSucceeded) << out.str() << err.str();
+    const std::string printed = out.str();
+    EXPECT_NE(printed.find("kestrel: battle page: \"Encounter 1 / 0\", the ability tool's last ability 10"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("kestrel: stage 7 of 12, battle"), std::string::npos) << printed;
     EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;
 }
 

@@ -22,6 +22,7 @@
 #include "game/ui/debug/DebugListPage.h"
 #include "game/ui/debug/DebugOverlay.h"
 #include "game/ui/debug/DebugToggle.h"
+#include "game/ui/debug/IDebugFieldView.h"
 #include "game/ui/debug/OccurrenceCounter.h"
 #include "game/ui/debug/TwoButtonDialog.h"
 #include "support/EngineTest.h"
@@ -161,6 +162,51 @@ TEST_F(DebugOverlayMenusTest, TheRuleTogglesReachTheSamplesSharedRules) {
     EXPECT_EQ(rules->DebugValue<game::ItemRecord>(), 0);
     page->controls[3]->Activate();
     EXPECT_EQ(rules->DebugValue<game::ItemRecord>(), 1000);
+}
+
+// The field as the overlay's field-view slot holds it: it records the view modes it is asked for.
+class RecordingFieldView final : public eng::MonoBehaviour, public game::IDebugFieldView {
+public:
+    void SwitchViewMode(std::int32_t mode, std::int32_t first, std::int32_t second, float blend) override {
+        switches.push_back({mode, first, second, blend});
+    }
+    void SetBlend(float) override {}
+    void SetFlag(std::int32_t, bool) override {}
+    bool LayerState(std::int32_t, std::int32_t, std::int32_t) override { return false; }
+    std::string TypeName() const override { return "RecordingFieldView"; }
+    struct Switch {
+        std::int32_t mode;
+        std::int32_t first;
+        std::int32_t second;
+        float blend;
+    };
+    std::vector<Switch> switches;
+};
+
+// The field view page's layer switch reaches the field that holds the overlay's slot at the press, and
+// nothing once the field has gone.
+TEST_F(DebugOverlayMenusTest, TheFieldViewPagesLayerSwitchGoesToTheFieldTheOverlayHolds) {
+    const std::size_t fieldView = overlay->menuA->pages.size() - 1;
+    ASSERT_EQ(overlay->menuA->pages[fieldView]->GetTitle(), "Field view");
+    overlay->menuA->ShowPage(static_cast<std::int32_t>(fieldView));
+    Frames(1);
+    game::DebugControl* layer = Control(fieldView, "Map layer");
+    ASSERT_NE(layer, nullptr);
+    layer->Activate();
+
+    auto* field = eng::GameObject::Create("Field")->AddComponent<RecordingFieldView>();
+    overlay->fieldDebugTarget = field;
+    layer->Activate();
+    // Without a camera manager the tilted layer's camera counts as off: mode 1, at once, speed 1, full blend.
+    ASSERT_EQ(field->switches.size(), 1u);
+    EXPECT_EQ(field->switches[0].mode, 1);
+    EXPECT_EQ(field->switches[0].first, 0);
+    EXPECT_EQ(field->switches[0].second, 1);
+    EXPECT_EQ(field->switches[0].blend, 1.0f);
+
+    overlay->fieldDebugTarget = nullptr;
+    layer->Activate();
+    EXPECT_EQ(field->switches.size(), 1u);
 }
 
 }  // namespace

@@ -9,8 +9,9 @@ namespace {
 
 using game::HostRun;
 
-// developer_visibility_page.txt and developer_field_page.txt: the title's New Game, then the developer
-// menu's Visibility page (read as it shows) or its Field page, whose entries reach the walking field.
+// developer_visibility_page.txt, developer_field_page.txt and developer_field_debug_state.txt: the title's
+// New Game, then the developer menu's Visibility page (read as it shows) or its Field page, whose entries
+// reach the walking field.
 class FieldDebugPagesPlayTest : public play_script::PlayFixture {};
 
 TEST_F(FieldDebugPagesPlayTest, TheVisibilityPageShowsTheMainSetsScenesAndTheMapsLayers) {
@@ -39,6 +40,20 @@ TEST_F(FieldDebugPagesPlayTest, TheFieldPagesBattleEntryStartsTheFieldsEncounter
               std::string::npos)
         << printed;
     EXPECT_NE(printed.find("BattleModeAdapter: spawner for formation 1, stage 1"), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;
+}
+
+// developer_field_debug_state.txt: the field page's debug state reaches the main scene set through the hook
+// object the walking field registered.
+TEST_F(FieldDebugPagesPlayTest, TheFieldPagesDebugStateChangesTheMainSetThroughTheFieldsRoot) {
+    ASSERT_EQ(PlayScript("developer_field_debug_state.txt"), HostRun::kSucceeded) << out.str() << err.str();
+    const std::string printed = out.str();
+    EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Field\" (10 of 14)"), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("kestrel: field page: question none, battle check off, map flag off, hooks bound, "
+                           "main state 15"),
+              std::string::npos)
         << printed;
     EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;
 }

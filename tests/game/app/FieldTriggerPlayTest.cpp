@@ -1,7 +1,8 @@
 // Triggers of the running game's field: the host chooses New Game by its input script and walks the player
 // along Emberford's bottom row onto the east lookout, an invisible trigger whose record names its event, up
 // to the town's notice board, the corner chest or the storage chest, map objects the player acts on, or out
-// onto Mistwood Road to act on the hourglass stone beside the party's arrival.
+// onto Mistwood Road to act on the hourglass stone beside the party's arrival or on the fork marker, where
+// the party splits up.
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,25 @@ TEST_F(FieldTriggerPlayTest, TheStorageChestsEventHoldsWhileTheStorageIsOpenAndE
     const std::size_t at = At(ended);
     ASSERT_NE(at, std::string::npos);
     EXPECT_GE(std::stoi(out.str().substr(at + ended.size())), 150) << out.str();
+}
+
+// At Mistwood Road's fork the party splits to search both ways: the split screen opens for two parties with
+// the four heroes in the roster; Ada and Brann go into party 1 and Cela and Dorn into party 2 by the keys,
+// and the confirm leaves formations 0 and 1 holding them before the event goes on with its last message.
+TEST_F(FieldTriggerPlayTest, TheRoadForkSplitsThePartyIntoTheTwoFormationsTheKeysChoose) {
+    ASSERT_EQ(Run("split_at_road_fork.txt", 2300), HostRun::kSucceeded) << Printed();
+    const std::vector<std::string> inOrder{
+        "[General] Event 'mistwood_fork' started",
+        "[General] Message field.fork.choice: The road forks in the mist.",
+        "[General] Party split: opens for 2 parties with 4 characters: Ada (1), Brann (2), Cela (3), Dorn "
+        "(4)",
+        "[General] Party split: confirmed: party 1 holds 1, 2, 0, 0; party 2 holds 3, 4, 0, 0; party 3 holds "
+        "0, 0, 0, 0",
+        "[General] Character picker: formation 0 holds 1, 2, 0, 0",
+        "[General] Character picker: formation 1 holds 3, 4, 0, 0",
+        "[General] Message field.fork.after: Two parties set off, one down each way.",
+        "[General] Event 'mistwood_fork' ended: end kind 0"};
+    ExpectInOrder(inOrder);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ using game::HostRun;
 // developer_party_pages.txt: the title's New Game, then the developer menu's chord and page turns to its
 // Inventory page (every kind-1 item added, after the question), its Party page worked by the mouse (the
 // member of slot 3 taken out, then picked in the member choice and put into slot 0; 150 typed into the money
-// field and added) and its Field view page (the view's scale and step value stepped once each).
+// field and added) and its Field view page (the view's scale and step value stepped once each, the map
+// layer switched on the walking field).
 class PartyDebugPagesPlayTest : public play_script::PlayFixture {
 protected:
     int Run(bool developerTools) { return PlayScript("developer_party_pages.txt", developerTools); }
@@ -32,8 +33,10 @@ TEST_F(PartyDebugPagesPlayTest, TheKeysFillTheItemsAndTheMouseMovesAMemberAndAdd
         std::string::npos)
         << printed;
     EXPECT_NE(printed.find("Copper Ring x1; money 350"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("kestrel: field view panel: scale 1.1, step 80, battle time mode 0"),
-              std::string::npos)
+    // The map layer switch went to the walking field, which holds the overlay's field-view slot.
+    EXPECT_NE(
+        printed.find("kestrel: field view panel: scale 1.1, step 80, battle time mode 0, map view bound"),
+        std::string::npos)
         << printed;
     EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;
 }

@@ -35,4 +35,18 @@ TEST_F(SystemDebugPagePlayTest, WithTheDeveloperSwitchOffTheSameKeysReachNoPage)
     EXPECT_EQ(printed.find("kestrel: system page"), std::string::npos) << printed;
 }
 
+// developer_cast_swap.txt: the same way to the System page, where the cast swap, its last row, pairs Ada's
+// record 1 with the sample's record 7; the sample has no records 8 to 10, so the others stay.
+TEST_F(SystemDebugPagePlayTest, TheCastSwapGivesAdaTheVillagersRecordAndLeavesThoseWithoutAPair) {
+    ASSERT_EQ(PlayScript("developer_cast_swap.txt", true), HostRun::kSucceeded) << out.str() << err.str();
+    const std::string printed = out.str() + err.str();
+    EXPECT_NE(printed.find("status: party: Ada 0/0 HP, Brann 95/95 HP, Cela 85/85 HP, Dorn 80/80 HP;"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("Cast swap: no character record has the id 8; character 2 keeps record 2"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;
+}
+
 }  // namespace

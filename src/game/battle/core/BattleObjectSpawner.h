@@ -300,6 +300,10 @@ public:
     static std::string EnemySlotScriptAddress(std::int32_t monsterId);
     std::optional<SlotScriptAsset> GetBattleEventAsset() const;
     static std::optional<SlotScriptAsset> GetEnemySlotAsset(std::int32_t monsterId);
+    // The battle data of a monster (`battle/data/monster_<monster id>`, read by MonsterBattleData), read
+    // whole when asked; none when the file does not exist.
+    static std::string MonsterDataAddress(std::int32_t monsterId);
+    static std::optional<SlotScriptAsset> GetMonsterDataAsset(std::int32_t monsterId);
 
     // --- End ---
     // Destroys every spawned object (the list keeps its entries); the battle manager's reset calls it.

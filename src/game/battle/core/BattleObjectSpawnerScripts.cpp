@@ -1,4 +1,4 @@
-// The battle spawner's scripts: the formation's battle event and the foes' slot scripts.
+// The battle spawner's text files: the formation's battle event, the foes' slot scripts and battle data.
 #include <fmt/format.h>
 
 #include "engine/assets/AssetStore.h"
@@ -42,6 +42,14 @@ std::optional<SlotScriptAsset> BattleObjectSpawner::GetBattleEventAsset() const 
 
 std::optional<SlotScriptAsset> BattleObjectSpawner::GetEnemySlotAsset(std::int32_t monsterId) {
     return ReadScript(EnemySlotScriptAddress(monsterId));
+}
+
+std::string BattleObjectSpawner::MonsterDataAddress(std::int32_t monsterId) {
+    return fmt::format("battle/data/monster_{}", monsterId);
+}
+
+std::optional<SlotScriptAsset> BattleObjectSpawner::GetMonsterDataAsset(std::int32_t monsterId) {
+    return ReadScript(MonsterDataAddress(monsterId));
 }
 
 }  // namespace game

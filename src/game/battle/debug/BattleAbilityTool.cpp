@@ -1,12 +1,20 @@
 #include "game/battle/debug/BattleAbilityTool.h"
 
+#include <optional>
+
+#include <fmt/format.h>
+
 #include "engine/core/Debug.h"
+#include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/MonsterBattleData.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/event/interpreter/BattleScriptRoles.h"
 #include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 
@@ -34,7 +42,8 @@ void BattleAbilityTool::StartTool(bool battleData) {
             ActorChosen(PartyUnitAt(member), PartyAbilityIds(member), flag);
         },
         [this](int slot, std::int32_t flag) {
-            ActorChosen(DebugEnemySelector::FindEnemyAt(slot), EnemyAbilityIds(flag != 0), flag != 0);
+            BattleUnit* foe = DebugEnemySelector::FindEnemyAt(slot);
+            ActorChosen(foe, EnemyAbilityIds(foe, flag != 0), flag != 0);
         },
         battleData ? 1 : 0);
 }
@@ -68,15 +77,33 @@ std::vector<std::int32_t> BattleAbilityTool::PartyAbilityIds(int member) const {
     return ids;
 }
 
-std::vector<std::int32_t> BattleAbilityTool::EnemyAbilityIds(bool battleData) const {
+std::vector<std::int32_t> BattleAbilityTool::EnemyAbilityIds(const BattleUnit* unit, bool battleData) const {
     if (fixedAbilityId != 0) {
         return {fixedAbilityId};
     }
-    if (battleData) {
-        // The foes' battle-data assets are not part of the game's data; the list offers nothing then.
-        eng::Debug::LogWarning("BattleAbilityTool: no battle data lists a foe's abilities");
+    if (!battleData) {
+        return {};
     }
-    return {};
+    const MasterRecord* monster = unit != nullptr ? unit->GetUnitRecord() : nullptr;
+    if (monster == nullptr) {
+        eng::Debug::LogWarning("BattleAbilityTool: the chosen foe has no monster record, so no battle data");
+        return {};
+    }
+    const std::optional<SlotScriptAsset> asset = BattleObjectSpawner::GetMonsterDataAsset(monster->GetId());
+    if (!asset) {
+        eng::Debug::LogWarning(
+            fmt::format("BattleAbilityTool: no battle data at {} lists monster {}'s abilities",
+                        BattleObjectSpawner::MonsterDataAddress(monster->GetId()), monster->GetId()));
+        return {};
+    }
+    const MonsterBattleData data = MonsterBattleData::Read(asset->Text, asset->Name);
+    const std::vector<std::int32_t>* ids = data.Find(MonsterBattleData::kAbilityEntry);
+    if (ids == nullptr) {
+        eng::Debug::LogWarning(fmt::format("BattleAbilityTool: {} has no \"{}\" entry", asset->Name,
+                                           MonsterBattleData::kAbilityEntry));
+        return {};
+    }
+    return *ids;
 }
 
 void BattleAbilityTool::ActorChosen(BattleUnit* unit, std::vector<std::int32_t> ids, bool battleData) {

@@ -13,8 +13,9 @@ namespace game {
 class AbilityRecord;
 
 // The battle page's ability tool: an actor, one of the abilities offered for it, then targets; the actor
-// uses the ability as command 1. With the battle-data flag the list offers only the actor's abilities (the
-// fixed ability alone when one is set), without it every ability. Main thread only.
+// uses the ability as command 1. With the battle-data flag the list offers only the actor's abilities (a
+// member's own, a foe's from its monster's battle data; the fixed ability alone when one is set), without it
+// every ability. Main thread only.
 class BattleAbilityTool : public BattleTargetToolBase {
 public:
     // Once, from the battle page's set-up: the two pickers, the bar, and the tool hidden.
@@ -41,7 +42,9 @@ protected:
 
 private:
     void ActorChosen(BattleUnit* unit, std::vector<std::int32_t> ids, bool battleData);
-    std::vector<std::int32_t> EnemyAbilityIds(bool battleData) const;
+    // A foe's ids: the fixed id alone when set; with the flag the "abilities" entry of its monster's battle
+    // data (none, with a warning, when it has no file or no such entry); else none.
+    std::vector<std::int32_t> EnemyAbilityIds(const BattleUnit* unit, bool battleData) const;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/state/party/CharacterRoster.h"
 #include "game/system/debug/DeveloperCommands.h"
 #include "game/system/platform/PlatformService.h"
 #include "game/system/timers/TimeLimit.h"
@@ -101,6 +102,7 @@ void SystemDebugPage::Initialize() {
     SystemDebugPageView& shown = *pageView;
     BindButton(shown.buttonB, [this] { RunNumberHook(); });
     BindButton(shown.buttonC, [this] { RunNumbersHook(); });
+    BindButton(shown.kindSwapButton, [] { CharacterRoster::SwapCast(); });
     if (shown.numberField3)
         shown.numberField3->onEndEdit.AddListener(
             [this](const std::string& text) { CheckNumberField3(text); });

@@ -17,8 +17,9 @@ namespace game {
 // The debug menu's page of game-wide settings: the speed level and its smoothing, the time scale, the field
 // camera's field of view, the scale of screen layer 4, the field-view object's blend and flags, the
 // controller type, the main countdown, the screen read-out, the numbers handed to the menu's hook object,
-// and the resets of the platform statistics and of the stored web-request preferences. A field's text that
-// is no number is refused with an error and changes nothing. Main thread only.
+// the cast swap of the stored characters, and the resets of the platform statistics and of the stored
+// web-request preferences. A field's text that is no number is refused with an error and changes nothing.
+// Main thread only.
 class SystemDebugPage : public DebugListPage {
 public:
     static constexpr const char* kTitle = "System";

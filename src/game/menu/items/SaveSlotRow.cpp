@@ -102,7 +102,11 @@ void SaveSlotRow::SetCaption(const std::string& text) {
 }
 
 void SaveSlotRow::SetNumber(std::int32_t number) {
-    number_ = std::to_string(number);
+    SetNumberText(std::to_string(number));
+}
+
+void SaveSlotRow::SetNumberText(const std::string& text) {
+    number_ = text;
     if (view)
         UiExtensions::SetTextSafe(view->numberText.get(), number_);
 }

@@ -52,6 +52,8 @@ public:
 
     void SetCaption(const std::string& text);
     void SetNumber(std::int32_t number);
+    // The number's text as it is (the empty text for a slot without a number).
+    void SetNumberText(const std::string& text);
     void SetNumberVisible(bool visible);
     void SetCaptionColor(std::uint32_t packed);
     void SetLocationText(const std::string& text);

@@ -27,6 +27,10 @@
 #include "game/menu/owned/MemberStatusBlock.h"
 #include "game/menu/owned/MenuHelpWindow.h"
 #include "game/menu/owned/OwnedItemListPanel.h"
+#include "game/menu/owned/PartySplitEntry.h"
+#include "game/menu/owned/PartySplitEntryView.h"
+#include "game/menu/owned/PartySplitScreen.h"
+#include "game/menu/owned/PartySplitView.h"
 #include "game/menu/owned/PlayStatsOverlay.h"
 #include "game/menu/owned/RecordRowView.h"
 #include "game/menu/owned/SaveScreen.h"
@@ -194,6 +198,34 @@ void RegisterPopupPanels() {
         {}, &KeyPickListView::root, &KeyPickListView::titleLabel, &KeyPickListView::rowParent,
         &KeyPickListView::descriptionObject, &KeyPickListView::descriptionLabel);
 }
+
+// The party split screen: the screen's view and status page host, the view's labels, covers, cursor parents,
+// detail parts and entry lists, and each entry's view (a click index is a setting, its action is bound by
+// the screen's states).
+void RegisterPartySplit() {
+    ComponentCopiers::RegisterParts<PartySplitScreen>({}, &PartySplitScreen::view,
+                                                      &PartySplitScreen::detailHost);
+    ComponentCopiers::RegisterParts<PartySplitView>(
+        {}, &PartySplitView::titleLabel, &PartySplitView::captionLabel, &PartySplitView::conditionDisplay,
+        &PartySplitView::recordLabel1, &PartySplitView::recordLabel2, &PartySplitView::captionLabelA,
+        &PartySplitView::captionLabelB, &PartySplitView::recordLabel3, &PartySplitView::recordLabel4,
+        &PartySplitView::optionalCaption1, &PartySplitView::optionalCaption2, &PartySplitView::optionalValue1,
+        &PartySplitView::optionalValue2, &PartySplitView::captionLabelC, &PartySplitView::recordLabel5,
+        &PartySplitView::recordNameLabel, &PartySplitView::guideHome, &PartySplitView::keyGuide,
+        &PartySplitView::partyCover1, &PartySplitView::partyCover2, &PartySplitView::partyCover3,
+        &PartySplitView::rosterCursorParent, &PartySplitView::slotCursorParent, &PartySplitView::detailPart1,
+        &PartySplitView::detailPart2, &PartySplitView::detailPart3, &PartySplitView::rosterEntries,
+        &PartySplitView::partyBlock1, &PartySplitView::partyBlock2, &PartySplitView::partyBlock3,
+        &PartySplitView::altBlock, &PartySplitView::sharedBlock, &PartySplitView::returnPart,
+        &PartySplitView::normalLayoutObject, &PartySplitView::altLayoutObject);
+    ComponentCopiers::RegisterParts<PartySplitEntry>({}, &PartySplitEntry::entryView);
+    ComponentCopiers::RegisterParts<PartySplitEntryView>(
+        [](const PartySplitEntryView& original, PartySplitEntryView& copy) {
+            copy.clickTarget.index = original.clickTarget.index;
+        },
+        &PartySplitEntryView::memberGraphic, &PartySplitEntryView::anchorA, &PartySplitEntryView::anchorB,
+        &PartySplitEntryView::numberLabel);
+}
 }  // namespace
 
 void RegisterOwnedPrefabCopiers() {
@@ -203,6 +235,7 @@ void RegisterOwnedPrefabCopiers() {
         RegisterSavePage();
         RegisterAnswerPanels();
         RegisterPopupPanels();
+        RegisterPartySplit();
         return true;
     }();
     (void)registered;

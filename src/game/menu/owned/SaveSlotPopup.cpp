@@ -61,12 +61,10 @@ void SaveSlotPopup::SetSlotKind(std::int32_t slot) {
     owned::SaveSlotRow* slotRow = row.get();
     if (slotRow == nullptr)
         return;
-    if (slot == SaveManager::kSpecialSlotA || slot == SaveManager::kSpecialSlotB) {
-        slotRow->SetCaption(SlotPopupParts::Message(
-            slot == SaveManager::kSpecialSlotA ? MessageKeys::SlotSpecialA : MessageKeys::SlotSpecialB));
+    slotRow->SetCaption(SlotPopupParts::SlotCaption(slot));
+    if (SlotPopupParts::IsSpecialSlot(slot)) {
         slotRow->SetNumberVisible(false);
     } else {
-        slotRow->SetCaption(SlotPopupParts::Message(MessageKeys::SlotCaption));
         slotRow->SetNumber(std::to_string(slot));
         slotRow->SetNumberVisible(true);
     }

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/MessageKeys.h"
 #include "game/menu/owned/SaveSlotRow.h"
+#include "game/state/save/SaveManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
@@ -45,6 +46,18 @@ std::vector<MessageRequest> SlotPopupParts::KeyGuide() {
                            {&InputAction::Left, &InputAction::Right}),
             MessageRequest(MessageKeys::At(MessageKeys::GuideDecide), 0, {&InputAction::Decide}),
             MessageRequest(MessageKeys::At(MessageKeys::Back), 0, {&InputAction::Cancel})};
+}
+
+bool SlotPopupParts::IsSpecialSlot(std::int32_t slot) {
+    return slot == SaveManager::kSpecialSlotA || slot == SaveManager::kSpecialSlotB;
+}
+
+std::string SlotPopupParts::SlotCaption(std::int32_t slot) {
+    if (slot == SaveManager::kSpecialSlotA)
+        return Message(MessageKeys::SlotSpecialA);
+    if (slot == SaveManager::kSpecialSlotB)
+        return Message(MessageKeys::SlotSpecialB);
+    return Message(MessageKeys::SlotCaption);
 }
 
 void SlotPopupParts::PlaySe(std::int32_t id) {

@@ -28,6 +28,10 @@ public:
     static void RunCopy(const std::function<void()>& action);
     // The message at `place`; empty without a message table.
     static std::string Message(std::int32_t place);
+    // The quick-save and auto-save slots, which have captions of their own and no number.
+    static bool IsSpecialSlot(std::int32_t slot);
+    // The slot's caption: the quick-save or the auto-save caption, else the numbered-slot caption.
+    static std::string SlotCaption(std::int32_t slot);
     // Each option's click target calls `clicked` with the option's index, its earlier listeners removed.
     static void BindClicks(const Options& options, const std::function<void(std::int32_t)>& clicked);
     // The row cleared and shown as a filled slot; nothing without a row.

@@ -59,16 +59,8 @@ void LatestSlotPopup::SetSlotCaption(std::int32_t slotNumber) {
     owned::SaveSlotRow* row = summaryRow.get();
     if (row == nullptr)
         return;
-    if (slotNumber == SaveManager::kSpecialSlotA) {
-        row->SetCaption(SlotPopupParts::Message(MessageKeys::SlotSpecialA));
-        row->SetNumber("");
-    } else if (slotNumber == SaveManager::kSpecialSlotB) {
-        row->SetCaption(SlotPopupParts::Message(MessageKeys::SlotSpecialB));
-        row->SetNumber("");
-    } else {
-        row->SetCaption(SlotPopupParts::Message(MessageKeys::SlotCaption));
-        row->SetNumber(std::to_string(slotNumber));
-    }
+    row->SetCaption(SlotPopupParts::SlotCaption(slotNumber));
+    row->SetNumber(SlotPopupParts::IsSpecialSlot(slotNumber) ? "" : std::to_string(slotNumber));
     row->SetHighlight(true, 0);
 }
 

@@ -61,45 +61,50 @@ void StatChangeRow::Reset() {
         view->ResetAndShow();
 }
 
-void StatChangeRow::SetValues(std::int32_t oldValue, std::int32_t newValue) {
-    StatChangeRowView* parts = view.get();
-    if (parts == nullptr)
-        return;
-    UiViewUtil::SetTextByKey(parts->nameLabel.get(), ParamRules::GetNameKey(parameterType));
-    UiExtensions::SetTextSafe(parts->oldValueLabel.get(), std::to_string(oldValue));
-    UiExtensions::SetTextSafe(parts->newValueLabel.get(), std::to_string(newValue));
+void StatChangeRowView::ShowValues(std::int32_t parameterType, std::int32_t oldValue, std::int32_t newValue) {
+    UiViewUtil::SetTextByKey(nameLabel.get(), ParamRules::GetNameKey(parameterType));
+    UiExtensions::SetTextSafe(oldValueLabel.get(), std::to_string(oldValue));
+    UiExtensions::SetTextSafe(newValueLabel.get(), std::to_string(newValue));
     const bool rose = oldValue < newValue;
     const std::int32_t colour = rose ? UiColorTable::kIncrease : UiColorTable::kNormalText;
-    parts->SetIndicator(colour, rose ? kRiseDegrees : 0.0f, rose);
-    UiExtensions::SetColorSafe(parts->newValueLabel.get(), UiColorTable::GetColor(colour));
-    SetShown(parts->newValueLabel.get(), rose);
+    SetIndicator(colour, rose ? kRiseDegrees : 0.0f, rose);
+    UiExtensions::SetColorSafe(newValueLabel.get(), UiColorTable::GetColor(colour));
+    SetShown(newValueLabel.get(), rose);
+}
+
+void StatChangeRowView::ApplyMode(bool showValues, bool emphasise) {
+    SetShown(oldValueLabel.get(), showValues);
+    SetShown(newValueLabel.get(), showValues);
+    SetShown(riseIndicator.get(), showValues);
+    SetShown(markLabel.get(), showValues);
+    SetShown(extraLabel1.get(), !showValues);
+    SetShown(extraLabel2.get(), showValues && emphasise);
+    UiExtensions::SetColorSafe(nameLabel.get(), UiColorTable::GetColor(UiColorTable::kNormalText));
+}
+
+void StatChangeRowView::HideValues() {
+    UiExtensions::SetColorSafe(nameLabel.get(), UiColorTable::GetColor(UiColorTable::kNormalText));
+    for (eng::Component* part :
+         {static_cast<eng::Component*>(oldValueLabel.get()),
+          static_cast<eng::Component*>(newValueLabel.get()),
+          static_cast<eng::Component*>(riseIndicator.get()), static_cast<eng::Component*>(markLabel.get()),
+          static_cast<eng::Component*>(extraLabel1.get()), static_cast<eng::Component*>(extraLabel2.get())})
+        SetShown(part, false);
+}
+
+void StatChangeRow::SetValues(std::int32_t oldValue, std::int32_t newValue) {
+    if (view)
+        view->ShowValues(parameterType, oldValue, newValue);
 }
 
 void StatChangeRow::SetMode(bool showValues, bool emphasise) {
-    StatChangeRowView* parts = view.get();
-    if (parts == nullptr)
-        return;
-    SetShown(parts->oldValueLabel.get(), showValues);
-    SetShown(parts->newValueLabel.get(), showValues);
-    SetShown(parts->riseIndicator.get(), showValues);
-    SetShown(parts->markLabel.get(), showValues);
-    SetShown(parts->extraLabel1.get(), !showValues);
-    SetShown(parts->extraLabel2.get(), showValues && emphasise);
-    UiExtensions::SetColorSafe(parts->nameLabel.get(), UiColorTable::GetColor(UiColorTable::kNormalText));
+    if (view)
+        view->ApplyMode(showValues, emphasise);
 }
 
 void StatChangeRow::Clear() {
-    StatChangeRowView* parts = view.get();
-    if (parts == nullptr)
-        return;
-    UiExtensions::SetColorSafe(parts->nameLabel.get(), UiColorTable::GetColor(UiColorTable::kNormalText));
-    for (eng::Component* part : {static_cast<eng::Component*>(parts->oldValueLabel.get()),
-                                 static_cast<eng::Component*>(parts->newValueLabel.get()),
-                                 static_cast<eng::Component*>(parts->riseIndicator.get()),
-                                 static_cast<eng::Component*>(parts->markLabel.get()),
-                                 static_cast<eng::Component*>(parts->extraLabel1.get()),
-                                 static_cast<eng::Component*>(parts->extraLabel2.get())})
-        SetShown(part, false);
+    if (view)
+        view->HideValues();
 }
 
 void StatChangeRow::Show() {

@@ -32,6 +32,16 @@ public:
     void ResetAndShow();
     // The indicator's colour (a colour table entry), tilt about z in degrees, and visibility.
     void SetIndicator(std::int32_t colourEntry, float degrees, bool visible);
+    // The lines every before-and-after row draws alike. The parameter's name (its kind's name key), both
+    // values and the rise look: a rise shows the new value and the indicator in the increase colour, tilted
+    // 45 degrees; otherwise both are hidden in the normal colour, untilted (the old value keeps what Reset or
+    // ApplyMode gave it).
+    void ShowValues(std::int32_t parameterType, std::int32_t oldValue, std::int32_t newValue);
+    // Without values only the first extra label shows; with values both values, the indicator and the mark,
+    // and the second extra label when emphasised. The name then in the normal colour.
+    void ApplyMode(bool showValues, bool emphasise);
+    // The name in the normal colour; the values, indicator, mark and extra labels hidden.
+    void HideValues();
 
     std::string TypeName() const override { return "StatChangeRowView"; }
 };

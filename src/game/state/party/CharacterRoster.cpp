@@ -8,9 +8,11 @@
 #include "engine/core/Debug.h"
 #include "game/data/hooks/CommandChangeHook.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/CharacterRecord.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/state/owned/BattleActivity.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -59,6 +61,39 @@ void CharacterRoster::SetAvailable(std::int32_t characterId, bool available) {
         characterId, available ? "no one is made available" : "no one is set aside");
     if (character != nullptr)
         character->SetActive(available);
+}
+
+void CharacterRoster::SwapCast() {
+    constexpr std::int32_t kHalf = 6;
+    // A new record builds a new parameter object, and a battle's party units hold the old ones.
+    if (BattleActivity::Instance().IsActive()) {
+        eng::Debug::LogWarning("Cast swap: refused while a battle runs; every character keeps its record");
+        return;
+    }
+    for (const auto& character : UserDataManager::Instance().Characters()) {
+        if (character == nullptr)
+            continue;
+        const std::int32_t id = character->GetCharacterId();
+        if (id < 1 || id > 2 * kHalf)
+            continue;
+        const std::int32_t paired = id <= kHalf ? id + kHalf : id - kHalf;
+        const CharacterRecord* record = RecordLookup::Find<CharacterRecord>(paired);
+        if (record == nullptr) {
+            eng::Debug::LogWarning(
+                fmt::format("Cast swap: no character record has the id {}; character {} keeps record {}",
+                            paired, character->GetId(), id));
+            continue;
+        }
+        // A new record builds new parameters: the character's HP and MP carry over, clamped to the new
+        // maxima, and what its equipment gives is applied again.
+        const PartyMemberStatus* before = character->GetParameters();
+        const std::int32_t hp = before != nullptr ? before->GetCurrentHp() : 0;
+        const std::int32_t mp = before != nullptr ? before->GetCurrentMp() : 0;
+        character->SetCharacterRecord(record, false);
+        character->Refresh();
+        character->GetParameters()->SetCurrentHp(hp);
+        character->GetParameters()->SetCurrentMp(mp);
+    }
 }
 
 void CharacterRoster::AddCommand(std::int32_t characterId, std::int32_t commandId) {

@@ -30,6 +30,12 @@ public:
     // Refreshes what the equipment gives every character, in list order.
     static void RefreshAllCharacters();
     static void SetAvailable(std::int32_t characterId, bool available);
+    // The developer's cast swap: every stored character of character record 1 to 6 takes the record 6 ids
+    // above, one of 7 to 12 the record 6 ids below, keeping its current HP and MP as far as the new maxima
+    // allow; other records stay. A paired id no record has leaves that character as it is, with a warning
+    // naming both ids. While a battle runs nothing changes (a warning says so): its party units hold the
+    // characters' parameter objects, which a new record replaces.
+    static void SwapCast();
 
     // --- commands
     // ------------------------------------------------------------------------------------------- Appends the

@@ -21,10 +21,8 @@ std::string TextCleaner::RemoveMarks(std::string_view text) {
 }
 
 std::string TextCleaner::RemoveFixedTexts(std::string_view text) {
-    // The soft hyphen is removed in both the forms the markup normalisation reads and writes.
-    static constexpr std::array<std::string_view, 3> kTexts{"\xE2\x80\x8B", "&shy;", "\xC2\xAD"};
     std::string out(text);
-    for (std::string_view piece : kTexts)
+    for (std::string_view piece : kFixedTexts)
         out = RemoveAll(std::move(out), piece);
     return out;
 }

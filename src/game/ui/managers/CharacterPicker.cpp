@@ -1,14 +1,17 @@
 #include "game/ui/managers/CharacterPicker.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "game/core/log/Log.h"
 #include "game/data/hooks/CharacterPickerRule.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/FormationEntry.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/userdata/PartyFacade.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -153,6 +156,13 @@ void CharacterPicker::ApplyFormations(const IdList& list0, const IdList& list1, 
         const auto seated = std::find_if(ids.begin(), ids.end(), [](std::int32_t id) { return id > 0; });
         if (k < leaders.size())
             leaders[k] = seated == ids.end() ? 0 : static_cast<std::int32_t>(seated - ids.begin());
+        // What the formation holds now, read back from the party data.
+        std::vector<std::int32_t> held;
+        for (const auto& entry : UserDataManager::Instance().GetPartyEntriesOf(PartyFacade::kFormationIds[k]))
+            held.push_back(entry != nullptr ? entry->GetCharacterId() : 0);
+        Log::Instance().Write(LogLevel::General,
+                              fmt::format("Character picker: formation {} holds {}",
+                                          PartyFacade::kFormationIds[k], fmt::join(held, ", ")));
     }
 }
 

@@ -13,6 +13,7 @@ bool TextInputService::Open(const std::string& description, const std::string& c
                             std::int32_t maxLength, SubmitCallback onSubmit, CancelCallback onCancel) {
     onSubmit_ = std::move(onSubmit);
     onCancel_ = std::move(onCancel);
+    busy_ = true;
     // Either keyboard's outcome reaches the callbacks stored when it ends, so a later request's callbacks
     // win.
     const eng::Ref<TextInputService> service(this);
@@ -29,8 +30,10 @@ bool TextInputService::Open(const std::string& description, const std::string& c
         return true;
 
     TextEntryPopup* popup = PrefabFactory::Instance()->Create<TextEntryPopup>();
-    if (popup == nullptr)
+    if (popup == nullptr) {
+        busy_ = false;
         return false;
+    }
     popup->SetCaption(FixedText::Get(kTitleKeyFirst) + kTitleSeparator + FixedText::Get(kTitleKeySecond));
     popup->SetMaxLength(maxLength);
     popup->SetInputText(currentValue);
@@ -41,10 +44,13 @@ bool TextInputService::Open(const std::string& description, const std::string& c
             shown->HideAndDestroy();
     };
     popup->Open();
+    if (!popup->shown())
+        busy_ = false;
     return popup->shown();
 }
 
-void TextInputService::Finish(bool submitted, const std::string& text) const {
+void TextInputService::Finish(bool submitted, const std::string& text) {
+    busy_ = false;
     if (submitted) {
         if (onSubmit_)
             onSubmit_(text);

@@ -30,16 +30,20 @@ public:
     bool Open(const std::string& description, const std::string& currentValue, std::int32_t maxLength,
               SubmitCallback onSubmit, CancelCallback onCancel);
 
+    // Whether a request is waiting for the player: set by Open, cleared when Open answers false and as its
+    // submit or cancel callback is run (before it, so a callback may open the next request).
+    bool IsBusy() const { return busy_; }
     const SubmitCallback& onSubmit() const { return onSubmit_; }
     const CancelCallback& onCancel() const { return onCancel_; }
 
     std::string TypeName() const override { return "TextInputService"; }
 
 private:
-    void Finish(bool submitted, const std::string& text) const;
+    void Finish(bool submitted, const std::string& text);
 
     SubmitCallback onSubmit_;
     CancelCallback onCancel_;
+    bool busy_ = false;
 };
 
 }  // namespace game

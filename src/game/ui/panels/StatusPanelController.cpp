@@ -90,10 +90,14 @@ void StatusPanelController::SetState(std::int32_t state) {
 }
 
 void StatusPanelController::OnCursorMoved(std::int32_t index) {
-    if (SoundManager::HasInstance())
-        SoundManager::Instance()->PlaySe(SystemSoundIds::Decide());
+    PlaySe(SystemSoundIds::Decide());
     if (onCursorMoved)
         onCursorMoved(index);
+}
+
+void StatusPanelController::PlaySe(std::int32_t id) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(id);
 }
 
 void StatusPanelController::FollowSelected(eng::GameObject* targetA, eng::GameObject* targetB,

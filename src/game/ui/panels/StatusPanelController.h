@@ -116,6 +116,8 @@ public:
     std::int32_t CurrentState() const { return stateMachine_ ? stateMachine_->CurrentKey() : 0; }
 
 protected:
+    // The sound of the panel's operations (the sound manager's, when there is one).
+    virtual void PlaySe(std::int32_t id);
     virtual void OnInit() = 0;
     // State 0 has an enter action only; states 1 to 10 and 12 all three; state 11 none.
     virtual void EnterState(std::int32_t state) = 0;

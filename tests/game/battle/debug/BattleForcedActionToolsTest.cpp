@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/data/master/AbilityRecord.h"
+#include "game/data/master/EnemyRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -107,6 +109,7 @@ protected:
     std::vector<std::unique_ptr<game::OwnedCharacter>> characters;
     std::vector<std::unique_ptr<game::PartyBattleUnit>> members;
     std::unique_ptr<game::EnemyBattleUnit> foe;
+    std::vector<std::unique_ptr<game::EnemyBattleUnit>> extraFoes;
     std::vector<std::shared_ptr<game::BattleAction>> heard;
     game::DebugMemberSelector* memberSelector = nullptr;
     game::DebugEnemySelector* enemySelector = nullptr;
@@ -132,6 +135,52 @@ TEST_F(BattleForcedActionToolsTest,
     abilityTool->StartTool(false);
     ASSERT_TRUE(enemySelector->buttons[2]->Click());
     EXPECT_EQ(ListedIds().size(), abilityCount);
+}
+
+TEST_F(BattleForcedActionToolsTest, WithTheFlagAFoeIsOfferedTheAbilitiesItsMonstersBattleDataLists) {
+    // The Thornling (monster 2) lists Venom Thorn (17) and Thorn Sting (11); the Ash Wisp (monster 3) has no
+    // battle data file.
+    master_test::WriteFile(copy.root() / "battle" / "data" / "monster_2.json",
+                           R"({"entries": [{"name": "other", "values": [1]},
+                                           {"name": "abilities", "values": [17, 11]}]})");
+    const auto addFoe = [this](int monster, int slot) {
+        extraFoes.push_back(std::make_unique<game::EnemyBattleUnit>(
+            game::MasterData::Instance()->Get<game::EnemyRecord>(monster),
+            std::make_unique<game::BattleUnitStatus>()));
+        extraFoes.back()->SetSlotIndex(slot);
+        Roster().AddEnemyUnit(extraFoes.back().get());
+    };
+    addFoe(2, 4);
+    addFoe(3, 5);
+    abilityTool->StartTool(true);
+    ASSERT_TRUE(enemySelector->buttons[3]->Click());
+    EXPECT_EQ(ListedIds(), (std::vector<std::int32_t>{11, 17})) << "in the ability table's order";
+
+    abilityTool->StartTool(true);
+    ASSERT_TRUE(enemySelector->buttons[4]->Click());
+    EXPECT_TRUE(ListedIds().empty());
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "battle/data/monster_3"), 1u);
+}
+
+TEST_F(BattleForcedActionToolsTest, TheAbilityListAddsOneRowAFrameAndPassesOverFilteredRecordsAtOnce) {
+    const auto rowCount = [this] { return list->rows->GetButtonCount(); };
+    // Ids 2 and 5: records 3 and 4 between them cost no frame, so the second row follows the first at once.
+    list->Show({}, {2, 5}, true);
+    const int first = rowCount();
+    ASSERT_LE(first, 1);
+    Frames(1);
+    EXPECT_EQ(rowCount(), first + 1);
+    Frames(5);
+    EXPECT_EQ(rowCount(), 2);
+
+    // Unfiltered, every frame brings exactly one more row.
+    list->Show({}, {}, false);
+    const int start = rowCount();
+    ASSERT_LE(start, 1);
+    for (int frame = 1; frame <= 3; ++frame) {
+        Frames(1);
+        EXPECT_EQ(rowCount(), start + frame) << "after frame " << frame;
+    }
 }
 
 TEST_F(BattleForcedActionToolsTest, AForcedAbilityReachesTheRosterAsAnActionOfTheActorOnTheChosenSide) {

@@ -8,11 +8,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Toggle.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldCollisionShape.h"
 #include "game/field/debug/IFieldRenderManager.h"
 #include "game/field/debug/IFieldViewComponent.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/system/input/ObjectGroupRegistry.h"
+#include "game/ui/debug/IDebugFieldView.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -129,6 +131,40 @@ TEST_F(FieldViewDebugPanelTest, TheGroupTogglesEachTouchOnlyTheirOwnRegisteredOb
     toggle->set_isOn(false);
     FieldViewDebugPanel::ShowOtherGroups(*toggle);
     EXPECT_EQ(shown(), (std::vector<bool>{true, false, true})) << "only the member beside a field actor";
+}
+
+// The field's map view as the panel's layer switch reaches it: it records the modes it is asked for.
+class RecordingMapView final : public eng::MonoBehaviour, public game::IDebugFieldView {
+public:
+    void SwitchViewMode(std::int32_t mode, std::int32_t first, std::int32_t second, float blend) override {
+        calls.push_back({mode, first, second, static_cast<std::int32_t>(blend * 10.0f)});
+    }
+    void SetBlend(float) override {}
+    void SetFlag(std::int32_t, bool) override {}
+    bool LayerState(std::int32_t, std::int32_t, std::int32_t) override { return false; }
+    std::string TypeName() const override { return "RecordingMapView"; }
+    // Mode, first, second and the blend in tenths.
+    std::vector<std::vector<std::int32_t>> calls;
+};
+
+// Camera entry 10 (the tilted view's first layer) chooses the mode: off gives 1, on gives 0, each at once,
+// at speed 1 and with the full blend.
+TEST_F(FieldViewDebugPanelTest, TheLayerSwitchsModeFollowsTheTiltedLayersCamera) {
+    panel->ToggleMapLayer();  // no map view: nothing to switch
+    auto* view = eng::GameObject::Create("Map view")->AddComponent<RecordingMapView>();
+    panel->mapView = view;
+    eng::GameObject* holder = eng::GameObject::Create("Cameras");
+    holder->SetActive(false);  // no start-up: the entries are all this test needs
+    auto* manager = holder->AddComponent<game::CameraManager>();
+    for (int i = 0; i < 27; ++i)
+        manager->cameras.emplace_back(eng::GameObject::Create("Camera")->AddComponent<eng::Camera>());
+    holder->SetActive(true);
+
+    manager->GetCamera(FieldViewDebugPanel::kLayerCameraEntry)->gameObject()->SetActive(false);
+    panel->ToggleMapLayer();
+    manager->GetCamera(FieldViewDebugPanel::kLayerCameraEntry)->gameObject()->SetActive(true);
+    panel->ToggleMapLayer();
+    EXPECT_EQ(view->calls, (std::vector<std::vector<std::int32_t>>{{1, 0, 1, 10}, {0, 0, 1, 10}}));
 }
 
 }  // namespace

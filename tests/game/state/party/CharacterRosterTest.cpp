@@ -8,6 +8,7 @@
 
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/PairSlotTable.h"
+#include "game/state/owned/BattleActivity.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/CharacterRoster.h"
@@ -185,6 +186,59 @@ TEST_F(CharacterRosterTest, TheSharedLearnEntriesAreReplacedWholeAndCleared) {
     CharacterRoster::SetSharedLearnEntries({slash});
     CharacterRoster::ClearSharedLearnEntries();
     EXPECT_TRUE(shared.empty());
+}
+
+// Record 8: Brann's row with 60 maximum HP, so a swap onto it lowers the HP to the new maximum.
+class CastSwapTest : public CharacterRosterTest {
+protected:
+    void SetUp() override {
+        Append("character",
+               "8,0,2,1,10,0,2,chara.brann,0,60,15,0,0,0,0,0,0,0,0,10,8,15,7,6,7,9,6,7,12,6,9,6,13,0,11,12,"
+               "10,4,0,"
+               "0,0,0,0,0,0,0,2,0,0\n");
+        CharacterRosterTest::SetUp();
+    }
+};
+
+TEST_F(CastSwapTest, EachCharacterTakesThePairedRecordKeepingItsHpWithinTheNewMaximum) {
+    Create(1, "Ada");
+    Create(2, "Brann");
+    Create(3, "Cela");
+    Create(8, "Eighth");
+    store().Characters()[0]->GetParameters()->SetCurrentHp(50);
+    store().Characters()[3]->GetParameters()->SetCurrentHp(40);
+
+    CharacterRoster::SwapCast();
+
+    const auto& list = store().Characters();
+    // 1 and 7, 2 and 8 pair up; 3's partner 9 has no record, so Cela stays as she was.
+    EXPECT_EQ(list[0]->GetCharacterId(), 7);
+    EXPECT_EQ(list[1]->GetCharacterId(), 8);
+    EXPECT_EQ(list[2]->GetCharacterId(), 3);
+    EXPECT_EQ(list[3]->GetCharacterId(), 2);
+    EXPECT_EQ(list[1]->GetParameters()->GetMaxHp(), 60);
+    EXPECT_EQ(list[1]->GetParameters()->GetCurrentHp(), 60) << "full 95 HP, lowered to the new maximum";
+    EXPECT_EQ(list[3]->GetParameters()->GetMaxHp(), 95);
+    EXPECT_EQ(list[3]->GetParameters()->GetCurrentHp(), 40) << "the HP carries over";
+    EXPECT_EQ(list[2]->GetParameters()->GetCurrentHp(), 85);
+    EXPECT_EQ(list[0]->GetName(), "Ada") << "the name stays";
+
+    // A second swap brings every character back.
+    CharacterRoster::SwapCast();
+    EXPECT_EQ(list[0]->GetCharacterId(), 1);
+    EXPECT_EQ(list[1]->GetCharacterId(), 2);
+    EXPECT_EQ(list[3]->GetCharacterId(), 8);
+}
+
+TEST_F(CastSwapTest, WhileABattleRunsNoCharacterChangesItsParameterObject) {
+    // A battle's party unit holds the stored character's parameter object itself.
+    Create(1, "Ada");
+    const game::PartyMemberStatus* held = store().Characters()[0]->GetParameters();
+    game::BattleActivity::Instance().SetActive(true);
+    CharacterRoster::SwapCast();
+    game::BattleActivity::Instance().SetActive(false);
+    EXPECT_EQ(store().Characters()[0]->GetCharacterId(), 1);
+    EXPECT_EQ(store().Characters()[0]->GetParameters(), held);
 }
 
 }  // namespace

@@ -117,4 +117,28 @@ TEST_F(TextInputServiceTest, ALaterRequestTakesOverTheCallbacks) {
     EXPECT_EQ(calls, (std::vector<std::string>{"second submit Ada"}));
 }
 
+TEST_F(TextInputServiceTest, IsBusyFromOpenUntilItsCallbackHasRunOrTheOpenFailed) {
+    BootPlatform(false);
+    EXPECT_FALSE(service->IsBusy());
+    ASSERT_TRUE(service->Open("", "Ada", 12, Submit("a"), Cancel("a")));
+    EXPECT_TRUE(service->IsBusy());
+    Popups()[0]->inputField->DeactivateInputField();
+    EXPECT_FALSE(service->IsBusy());
+
+    // No popup can be made: the request answers false and leaves nothing waiting.
+    factory->Unload<game::TextEntryPopup>();
+    EXPECT_FALSE(service->Open("", "Ada", 12, Submit("b"), Cancel("b")));
+    EXPECT_FALSE(service->IsBusy());
+}
+
+TEST_F(TextInputServiceTest, APlatformCancelClearsTheBusyFlag) {
+    BootPlatform(true);
+    eng::FakeStore::Current().SetKeyboardAnswer(false, "");
+    ASSERT_TRUE(service->Open("", "Ada", 12, Submit("a"), Cancel("a")));
+    EXPECT_TRUE(service->IsBusy());
+    Frames(1);
+    EXPECT_EQ(calls, std::vector<std::string>{"a cancel"});
+    EXPECT_FALSE(service->IsBusy());
+}
+
 }  // namespace
