@@ -72,12 +72,12 @@ public:
     void ChangeCounter(bool increment);
     void SetRun(bool value);
     void SetStanceA(bool value);
-    void SetHold(bool hold, std::int32_t motionId);
+    void SetHold(bool hold, std::int32_t motionId) override;
     void SetTurned(bool value);
     void SetStanceC(bool value);
 
     // --- locks ----------------------------------------------------------------------------------------
-    void PushLock(bool increment);
+    void PushLock(bool increment) override;
     void ResetLocks();
     bool IsLockedForMotion() const { return !IsSpecialType() && locked_; }
     bool IsSpecialType() const { return unitType_ == 8 || unitType_ == 9; }

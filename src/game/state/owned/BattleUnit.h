@@ -79,6 +79,10 @@ public:
         // triggers) and the data (what that step works on).
         virtual void SetStateTarget(std::shared_ptr<void> /*target*/) {}
         virtual void SetStateData(std::shared_ptr<void> /*data*/) {}
+        // Holds the unit in its escape run (true) or lets it go with the motion given (false).
+        virtual void SetHold(bool /*hold*/, std::int32_t /*motionId*/) {}
+        // Raises or lowers the lock count that keeps the unit's standing motion where it is.
+        virtual void PushLock(bool /*increment*/) {}
     };
 
     // What the unit's reaction component (a foe's counters and answers) is to battle code below it: told
