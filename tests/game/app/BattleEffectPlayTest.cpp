@@ -1,15 +1,22 @@
 // The actions' effects in the running game: the road's battle from the field, fought by keys (as in
 // BattleActorPlayTest). Ada's attack loads the effect her Bronze Sword names (effect 1, the sample's physical
-// hit) and plays it on the battle's effect launcher while her action runs, and the battle still plays to the
-// field.
+// hit) and plays it on the battle's effect launcher while her action runs, its flash track flashing the foe
+// she hits through the flash player, and the battle still plays to the field.
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/app/RoadBattlePlay.h"
+#include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/effects/BattleEffectLauncher.h"
+#include "game/battle/effects/EffectShaderFeatures.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/BattleUnitView.h"
 #include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUnit.h"
 
 namespace {
 
@@ -41,6 +48,44 @@ TEST_F(BattleEffectPlayTest, AdasAttackPlaysItsWeaponsEffectOnTheLauncher) {
     EXPECT_EQ(launcher->GetSoundId(true), 200);
 
     ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 7000)) << Log();
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
+}
+
+TEST_F(BattleEffectPlayTest, TheHitsFlashTrackFlashesTheFoeWhileItPlaysAndClearsItAfter) {
+    StartRoadBattle();
+    game::BattleManager& battle = game::BattleManager::Instance();
+    game::BattleEffectLauncher* launcher = battle.GetEffectLauncher();
+    ASSERT_NE(launcher, nullptr);
+    std::vector<game::BattleSpriteRenderer*> bodies;
+    for (const game::BattleUnit* foe : battle.GetEnemyUnits()) {
+        const auto* view =
+            dynamic_cast<const game::BattleUnitView*>(game::FindActorView(foe->GetView().get()));
+        ASSERT_NE(view, nullptr);
+        bodies.push_back(view->body.get());
+    }
+    const auto flashLevel = [](game::BattleSpriteRenderer* body) {
+        return body->GetMaterial()->GetFloat(game::EffectShaderFeatures::kFlashLevelProperty);
+    };
+    // The first effect to play: the foe hit shows the effect file's flash level (0.8) and colour (white).
+    game::BattleSpriteRenderer* flashed = nullptr;
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            if (launcher->IsStageFinished())
+                return false;
+            for (game::BattleSpriteRenderer* body : bodies)
+                if (flashLevel(body) > 0.0f)
+                    flashed = body;
+            return flashed != nullptr;
+        },
+        3000))
+        << Log();
+    EXPECT_FLOAT_EQ(flashLevel(flashed), 0.8f);
+    EXPECT_EQ(flashed->GetMaterial()->GetColor(game::EffectShaderFeatures::kFlashColorProperty),
+              eng::Color::white());
+    // The track's 0.3 s window closes before the effect ends: the foe flashes no more.
+    ASSERT_TRUE(host.RunUntil([&] { return launcher->IsStageFinished(); }, 600)) << Log();
+    EXPECT_EQ(flashLevel(flashed), 0.0f);
+    EXPECT_EQ(flashed->GetMaterial()->GetFloat(game::EffectShaderFeatures::kFlashSwitchProperty), 0.0f);
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Object.h"
+#include "engine/math/Color.h"
+#include "engine/math/Gradient.h"
 #include "engine/math/Vector.h"
 
 namespace eng {
 class GameObject;
 class Material;
+class Texture;
 class Transform;
 }  // namespace eng
 
@@ -45,6 +49,34 @@ struct EffectTrackSettings {
     std::vector<std::int32_t> pathAnchorCodes;
     bool keepsFacing = false;
     bool holdsObject = false;
+
+    // What the material players write: the tint gradient and highlight colours, the flash values, the fade,
+    // the tint, the scrolling curves, the overlay texture and its values, the scaled float, the mosaic cell
+    // at the end of the window, the sprite shader vector and the dissolve.
+    eng::Gradient gradient;
+    float fadeMax = 1.0f;
+    eng::Color flashColor{1.0f, 1.0f, 1.0f, 1.0f};
+    eng::Color flashShade{0.0f, 0.0f, 0.0f, 0.0f};
+    float flashSwitch = 1.0f;
+    float flashLevel = 1.0f;
+    eng::Color highlightColor{1.0f, 1.0f, 1.0f, 1.0f};
+    eng::Color tintColor{1.0f, 1.0f, 1.0f, 1.0f};
+    bool gradientHalfMode = false;
+    eng::AnimationCurve scrollCurveU;
+    eng::AnimationCurve scrollCurveV;
+    eng::Ref<eng::Texture> overlayTexture;
+    std::array<float, 7> overlayParams{};
+    std::int32_t overlayMode = 0;
+    eng::Color overlayColor{1.0f, 1.0f, 1.0f, 1.0f};
+    bool overlayFlag = false;
+    float overlayExtra = 0.0f;
+    float floatScale = 1.0f;
+    std::int32_t mosaicCell = 1;
+    eng::Vector4 spriteVector;
+    bool fadeReverse = false;
+    float fadeActorAmount = 0.0f;
+    eng::Ref<eng::Texture> dissolveTexture;
+    eng::AnimationCurve dissolveCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
 };
 
 // The base of the effect players a track drives: the targets bound at set-up and the hooks Begin, Apply,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -16,6 +17,9 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/math/Gradient.h"
+#include "game/battle/effects/EffectPlayerKinds.h"
 #include "game/battle/effects/EffectRoot.h"
 #include "game/battle/effects/EffectTrack.h"
 #include "game/state/owned/EffectObjectInfo.h"
@@ -119,6 +123,34 @@ public:
         return {values[0], values[1], values[2]};
     }
 
+    eng::Color Colour(const std::string& key, const std::string& text) const {
+        const std::vector<float> values = Floats(key, text, ',');
+        if (values.size() != 4)
+            Fail(fmt::format("{} needs four numbers r,g,b,a", key));
+        return {values[0], values[1], values[2], values[3]};
+    }
+
+    // Keys t:r:g:b:a, colour and alpha keys at the same times.
+    eng::Gradient Gradient(const std::string& text) const {
+        std::vector<eng::GradientColorKey> colours;
+        std::vector<eng::GradientAlphaKey> alphas;
+        std::size_t begin = 0;
+        while (true) {
+            const std::size_t end = text.find(',', begin);
+            const std::string key = text.substr(begin, end == std::string::npos ? end : end - begin);
+            const std::vector<float> values = Floats("gradient", key, ':');
+            if (values.size() != 5)
+                Fail(fmt::format("gradient key '{}' is not t:r:g:b:a", key));
+            if (!colours.empty() && values[0] <= colours.back().time)
+                Fail("gradient keys must have rising times");
+            colours.push_back({{values[1], values[2], values[3], 1.0f}, values[0]});
+            alphas.push_back({values[4], values[0]});
+            if (end == std::string::npos)
+                return eng::Gradient(std::move(colours), std::move(alphas));
+            begin = end + 1;
+        }
+    }
+
     // Keys t:v give straight segments (each key's slopes are those of its segments); t:v:in:out are taken as
     // written.
     eng::AnimationCurve Curve(const std::string& text) const {
@@ -194,17 +226,58 @@ EffectPrefabFile::Object ReadObject(const LineReader& reader, const Statement& s
     return object;
 }
 
+// The values the material players read.
+void ReadMaterialSettings(const LineReader& reader, const Statement& statement, EffectTrackSettings& out) {
+    const auto& settings = statement.settings;
+    const auto value = [&settings](const char* key) -> const std::string* {
+        const auto found = settings.find(key);
+        return found == settings.end() ? nullptr : &found->second;
+    };
+    for (const auto& [key, colour] :
+         {std::pair{"flash-color", &out.flashColor}, std::pair{"flash-shade", &out.flashShade},
+          std::pair{"highlight-color", &out.highlightColor}, std::pair{"tint-color", &out.tintColor}})
+        if (const std::string* text = value(key))
+            *colour = reader.Colour(key, *text);
+    for (const auto& [key, number] :
+         {std::pair{"flash-switch", &out.flashSwitch}, std::pair{"flash-level", &out.flashLevel},
+          std::pair{"fade-actor", &out.fadeActorAmount}, std::pair{"float-scale", &out.floatScale}})
+        if (const std::string* text = value(key))
+            *number = reader.Float(key, *text);
+    if (const std::string* text = value("gradient"))
+        out.gradient = reader.Gradient(*text);
+    if (const std::string* text = value("mosaic-cell"))
+        out.mosaicCell = reader.Int("mosaic-cell", *text, 1, 4096);
+    if (const std::string* text = value("sprite-vector")) {
+        const std::vector<float> values = reader.Floats("sprite-vector", *text, ',');
+        if (values.size() != 4)
+            reader.Fail("sprite-vector needs four numbers x,y,z,w");
+        out.spriteVector = {values[0], values[1], values[2], values[3]};
+    }
+    if (const std::string* text = value("dissolve-curve"))
+        out.dissolveCurve = reader.Curve(*text);
+    out.fadeReverse = statement.flags.contains("fade-reverse");
+    out.gradientHalfMode = statement.flags.contains("gradient-half");
+}
+
 EffectPrefabFile::Track ReadTrack(const LineReader& reader, const Statement& statement) {
-    reader.CheckKnown(statement, {"kind", "start", "duration", "target", "object", "command", "curve"},
-                      {"loop", "skippable", "keep", "manual", "at-once", "mirror-target", "command-option",
-                       "keeps-facing", "holds-object"});
+    reader.CheckKnown(
+        statement,
+        {"kind", "start", "duration", "target", "object", "command", "curve", "flash-color", "flash-shade",
+         "flash-switch", "flash-level", "highlight-color", "tint-color", "gradient", "fade-actor",
+         "mosaic-cell", "float-scale", "sprite-vector", "dissolve-curve"},
+        {"loop", "skippable", "keep", "manual", "at-once", "mirror-target", "command-option", "keeps-facing",
+         "holds-object", "fade-reverse", "gradient-half"});
     EffectPrefabFile::Track track;
     track.object = statement.name;
     const auto& settings = statement.settings;
     const auto kind = settings.find("kind");
     if (kind == settings.end())
         reader.Fail("a track needs its kind");
-    track.kind = reader.Int("kind", kind->second, 0, EffectTrack::kKindCount - 1);
+    // A kind is its number or its name in the player kinds' table.
+    if (const auto named = EffectPlayerKinds::Find(kind->second))
+        track.kind = *named;
+    else
+        track.kind = reader.Int("kind", kind->second, 0, EffectTrack::kKindCount - 1);
     EffectTrackSettings& out = track.settings;
     if (const auto found = settings.find("start"); found != settings.end())
         out.startTime = reader.Float("start", found->second);
@@ -218,6 +291,7 @@ EffectPrefabFile::Track ReadTrack(const LineReader& reader, const Statement& sta
         out.command = found->second;
     if (const auto found = settings.find("curve"); found != settings.end())
         out.timeCurve = reader.Curve(found->second);
+    ReadMaterialSettings(reader, statement, out);
     const auto& flags = statement.flags;
     out.loop = flags.contains("loop");
     out.skippable = flags.contains("skippable");

@@ -31,7 +31,13 @@ namespace game {
 //          [loop] [skippable] [keep] [manual] [at-once] [mirror-target] [command-option] [keeps-facing]
 //          [holds-object]                               a track (kind 0 to 45, target kind 0 to 3) on an
 //                                                       object; a curve key is t:v (straight segments) or
-//                                                       t:v:in:out
+//                                                       t:v:in:out. The kind may be its name in the player
+//                                                       kinds' table (EffectPlayerKinds: flash-overlay,
+//                                                       fade-color, ...). The material players' values:
+//          [flash-color=r,g,b,a] [flash-shade=r,g,b,a] [flash-switch=F] [flash-level=F]
+//          [highlight-color=r,g,b,a] [tint-color=r,g,b,a] [gradient=t:r:g:b:a,...] [fade-actor=F]
+//          [mosaic-cell=N] [float-scale=F] [sprite-vector=x,y,z,w] [dissolve-curve=t:v,...]
+//          [fade-reverse] [gradient-half]
 // Anything else (an unknown word or setting, a number that does not read, a name used twice or unknown,
 // a kind or target kind out of range, a track without kind) is a FormatException naming the file and line.
 class EffectPrefabFile {

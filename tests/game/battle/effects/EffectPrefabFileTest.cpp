@@ -10,6 +10,8 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 #include "game/battle/effects/EffectRoot.h"
 #include "game/battle/effects/EffectStage.h"
 #include "game/battle/effects/EffectTrack.h"
@@ -92,6 +94,10 @@ TEST_F(EffectPrefabFileTest, ABadLineIsRefusedNamingTheFileAndLine) {
         {"object a\ntrack a kind=1 loop loop\n", "fx:2:"},
         {"effect\neffect\n", "fx:2:"},
         {"object a position=1,2\n", "fx:1:"},
+        {"object a\ntrack a kind=sparkle\n", "fx:2:"},
+        {"object a\ntrack a kind=2 flash-color=1,1,1\n", "fx:2:"},
+        {"object a\ntrack a kind=8 gradient=0:1:1:1\n", "fx:2:"},
+        {"object a\ntrack a kind=3 mosaic-cell=0\n", "fx:2:"},
     };
     for (const Case& c : cases) {
         try {
@@ -101,6 +107,25 @@ TEST_F(EffectPrefabFileTest, ABadLineIsRefusedNamingTheFileAndLine) {
             EXPECT_EQ(std::string(error.what()).rfind(c.where, 0), 0u) << error.what();
         }
     }
+}
+
+TEST_F(EffectPrefabFileTest, AKindIsNamedByItsPlayerAndTheMaterialValuesAreRead) {
+    const EffectPrefabFile::Description description = EffectPrefabFile::Parse(
+        "object a\n"
+        "track a kind=flash-overlay flash-color=1,0,0,1 flash-level=0.5 fade-reverse\n"
+        "track a kind=gradient-tint gradient=0:0:0:0:1,1:1:1:1:0.5 mosaic-cell=8 sprite-vector=1,2,3,4\n",
+        "fx");
+    ASSERT_EQ(description.tracks.size(), 2u);
+    const game::EffectTrackSettings& flash = description.tracks[0].settings;
+    EXPECT_EQ(description.tracks[0].kind, 2);
+    EXPECT_EQ(flash.flashColor, eng::Color::red());
+    EXPECT_FLOAT_EQ(flash.flashLevel, 0.5f);
+    EXPECT_TRUE(flash.fadeReverse);
+    const game::EffectTrackSettings& tint = description.tracks[1].settings;
+    EXPECT_EQ(description.tracks[1].kind, 8);
+    EXPECT_EQ(tint.gradient.Evaluate(0.5f), eng::Color(0.5f, 0.5f, 0.5f, 0.75f));
+    EXPECT_EQ(tint.mosaicCell, 8);
+    EXPECT_EQ(tint.spriteVector, eng::Vector4(1, 2, 3, 4));
 }
 
 TEST_F(EffectPrefabFileTest, ARegisteredEffectPlaysOnTheStageAsACopy) {

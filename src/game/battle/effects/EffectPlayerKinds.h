@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace game {
+
+// The player kinds by name, so that effect files can name a track's kind (`kind=flash-overlay`) as well as
+// give its number, and the registration of each kind's player class on EffectTrack. Kind 13 (the highlight)
+// is fixed by the effect data; the other material kinds take free ids of this table.
+class EffectPlayerKinds {
+public:
+    static constexpr std::int32_t kDissolve = 1;
+    static constexpr std::int32_t kFlashOverlay = 2;
+    static constexpr std::int32_t kMosaic = 3;
+    static constexpr std::int32_t kFadeColor = 5;
+    static constexpr std::int32_t kKeywordTint = 6;
+    static constexpr std::int32_t kOverlayTexture = 7;
+    static constexpr std::int32_t kGradientTint = 8;
+    static constexpr std::int32_t kScaledFloat = 9;
+    static constexpr std::int32_t kTextureScroll = 10;
+    static constexpr std::int32_t kSpriteVector = 12;
+    static constexpr std::int32_t kHighlight = 13;
+    static constexpr std::int32_t kSpriteVectorSet = 15;
+
+    // The kind a name stands for; none for a name the table lacks.
+    static std::optional<std::int32_t> Find(std::string_view name);
+    // Gives every kind of the table its player class; a track made after it builds them.
+    static void RegisterPlayers();
+};
+
+}  // namespace game
