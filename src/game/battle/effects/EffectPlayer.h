@@ -14,6 +14,7 @@
 namespace eng {
 class GameObject;
 class Material;
+class Sprite;
 class Texture;
 class Transform;
 }  // namespace eng
@@ -77,6 +78,28 @@ struct EffectTrackSettings {
     float fadeActorAmount = 0.0f;
     eng::Ref<eng::Texture> dissolveTexture;
     eng::AnimationCurve dissolveCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+
+    // What the offset, shake, rotation and sprite-shape players read: the split shift per unit of value and
+    // the height fraction where rows change direction; two plain values (the shake's amplitude is
+    // paramFloat truncated); the offset curves and their end point or amplitude (offsetRelative: a
+    // displacement from where the target stands; offsetLocal: in local space, or from the start for the
+    // camera move; offsetMode 1: from the transform handed to the hook), the parent's end offset and the
+    // object the camera move carries; the depth step, the sprite swapped in and the fixed rotation.
+    float splitFactor = 0.0f;
+    float splitRatio = 0.5f;
+    std::int32_t paramInt = 0;
+    float paramFloat = 0.0f;
+    eng::AnimationCurve offsetCurveX = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    eng::AnimationCurve offsetCurveY = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    bool offsetRelative = false;
+    bool offsetLocal = false;
+    eng::Vector2 offset;
+    std::int32_t offsetMode = 0;
+    eng::Vector2 offsetEnd;
+    eng::Ref<eng::GameObject> offsetObject;
+    float depthOffset = 0.0f;
+    eng::Ref<eng::Sprite> swapSprite;
+    eng::Vector3 rotationEuler;
 };
 
 // The base of the effect players a track drives: the targets bound at set-up and the hooks Begin, Apply,

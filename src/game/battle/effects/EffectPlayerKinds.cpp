@@ -5,16 +5,24 @@
 #include <memory>
 #include <utility>
 
+#include "game/battle/effects/CameraOffsetMovePlayer.h"
+#include "game/battle/effects/DepthOffsetPlayer.h"
 #include "game/battle/effects/DissolvePlayer.h"
 #include "game/battle/effects/EffectTrack.h"
 #include "game/battle/effects/FadeColorPlayer.h"
+#include "game/battle/effects/FixedRotationPlayer.h"
 #include "game/battle/effects/FlashOverlayPlayer.h"
 #include "game/battle/effects/GradientTintPlayer.h"
 #include "game/battle/effects/HighlightPlayer.h"
 #include "game/battle/effects/KeywordTintPlayer.h"
+#include "game/battle/effects/LocalOffsetPlayer.h"
 #include "game/battle/effects/MosaicPlayer.h"
 #include "game/battle/effects/OverlayTexturePlayer.h"
+#include "game/battle/effects/ParentOffsetPlayer.h"
 #include "game/battle/effects/ScaledFloatPlayer.h"
+#include "game/battle/effects/ShakePlayer.h"
+#include "game/battle/effects/SpriteSplitPlayer.h"
+#include "game/battle/effects/SpriteSwapPlayer.h"
 #include "game/battle/effects/SpriteVectorPlayer.h"
 #include "game/battle/effects/SpriteVectorSetPlayer.h"
 #include "game/battle/effects/TextureScrollPlayer.h"
@@ -46,6 +54,15 @@ constexpr std::array kKindTable{
     KindEntry{"sprite-vector", EffectPlayerKinds::kSpriteVector, &MakePlayer<SpriteVectorPlayer>},
     KindEntry{"highlight", EffectPlayerKinds::kHighlight, &MakePlayer<HighlightPlayer>},
     KindEntry{"sprite-vector-set", EffectPlayerKinds::kSpriteVectorSet, &MakePlayer<SpriteVectorSetPlayer>},
+    KindEntry{"sprite-split", EffectPlayerKinds::kSpriteSplit, &MakePlayer<SpriteSplitPlayer>},
+    KindEntry{"camera-offset-move", EffectPlayerKinds::kCameraOffsetMove,
+              &MakePlayer<CameraOffsetMovePlayer>},
+    KindEntry{"local-offset", EffectPlayerKinds::kLocalOffset, &MakePlayer<LocalOffsetPlayer>},
+    KindEntry{"parent-offset", EffectPlayerKinds::kParentOffset, &MakePlayer<ParentOffsetPlayer>},
+    KindEntry{"shake", EffectPlayerKinds::kShake, &MakePlayer<ShakePlayer>},
+    KindEntry{"fixed-rotation", EffectPlayerKinds::kFixedRotation, &MakePlayer<FixedRotationPlayer>},
+    KindEntry{"depth-offset", EffectPlayerKinds::kDepthOffset, &MakePlayer<DepthOffsetPlayer>},
+    KindEntry{"sprite-swap", EffectPlayerKinds::kSpriteSwap, &MakePlayer<SpriteSwapPlayer>},
 };
 
 }  // namespace

@@ -23,6 +23,14 @@ public:
     static constexpr std::int32_t kSpriteVector = 12;
     static constexpr std::int32_t kHighlight = 13;
     static constexpr std::int32_t kSpriteVectorSet = 15;
+    static constexpr std::int32_t kSpriteSplit = 16;
+    static constexpr std::int32_t kCameraOffsetMove = 17;
+    static constexpr std::int32_t kLocalOffset = 18;
+    static constexpr std::int32_t kParentOffset = 19;
+    static constexpr std::int32_t kShake = 20;
+    static constexpr std::int32_t kFixedRotation = 21;
+    static constexpr std::int32_t kDepthOffset = 22;
+    static constexpr std::int32_t kSpriteSwap = 25;
 
     // The kind a name stands for; none for a name the table lacks.
     static std::optional<std::int32_t> Find(std::string_view name);

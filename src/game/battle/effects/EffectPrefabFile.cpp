@@ -1,6 +1,7 @@
 #include "game/battle/effects/EffectPrefabFile.h"
 
 #include <charconv>
+#include <initializer_list>
 #include <locale>
 #include <map>
 #include <memory>
@@ -193,15 +194,18 @@ private:
     std::size_t line_;
 };
 
+// The value of a setting of the statement; null when it gives none.
+const std::string* SettingOf(const Statement& statement, const char* key) {
+    const auto found = statement.settings.find(key);
+    return found == statement.settings.end() ? nullptr : &found->second;
+}
+
 EffectPrefabFile::Object ReadObject(const LineReader& reader, const Statement& statement) {
     reader.CheckKnown(statement, {"parent", "position", "scale", "side", "layout", "anchor", "start", "hit"},
                       {"without-facing"});
     EffectPrefabFile::Object object;
     object.name = statement.name;
-    const auto setting = [&statement](const char* key) -> const std::string* {
-        const auto found = statement.settings.find(key);
-        return found == statement.settings.end() ? nullptr : &found->second;
-    };
+    const auto setting = [&statement](const char* key) { return SettingOf(statement, key); };
     if (const std::string* parent = setting("parent"))
         object.parent = *parent;
     if (const std::string* position = setting("position"))
@@ -226,23 +230,27 @@ EffectPrefabFile::Object ReadObject(const LineReader& reader, const Statement& s
     return object;
 }
 
+// The float settings of the pairs (key, field) the statement gives.
+void ReadFloats(const LineReader& reader, const Statement& statement,
+                std::initializer_list<std::pair<const char*, float*>> fields) {
+    for (const auto& [key, number] : fields)
+        if (const std::string* text = SettingOf(statement, key))
+            *number = reader.Float(key, *text);
+}
+
 // The values the material players read.
 void ReadMaterialSettings(const LineReader& reader, const Statement& statement, EffectTrackSettings& out) {
-    const auto& settings = statement.settings;
-    const auto value = [&settings](const char* key) -> const std::string* {
-        const auto found = settings.find(key);
-        return found == settings.end() ? nullptr : &found->second;
-    };
+    const auto value = [&statement](const char* key) { return SettingOf(statement, key); };
     for (const auto& [key, colour] :
          {std::pair{"flash-color", &out.flashColor}, std::pair{"flash-shade", &out.flashShade},
           std::pair{"highlight-color", &out.highlightColor}, std::pair{"tint-color", &out.tintColor}})
         if (const std::string* text = value(key))
             *colour = reader.Colour(key, *text);
-    for (const auto& [key, number] :
-         {std::pair{"flash-switch", &out.flashSwitch}, std::pair{"flash-level", &out.flashLevel},
-          std::pair{"fade-actor", &out.fadeActorAmount}, std::pair{"float-scale", &out.floatScale}})
-        if (const std::string* text = value(key))
-            *number = reader.Float(key, *text);
+    ReadFloats(reader, statement,
+               {{"flash-switch", &out.flashSwitch},
+                {"flash-level", &out.flashLevel},
+                {"fade-actor", &out.fadeActorAmount},
+                {"float-scale", &out.floatScale}});
     if (const std::string* text = value("gradient"))
         out.gradient = reader.Gradient(*text);
     if (const std::string* text = value("mosaic-cell"))
@@ -259,14 +267,47 @@ void ReadMaterialSettings(const LineReader& reader, const Statement& statement, 
     out.gradientHalfMode = statement.flags.contains("gradient-half");
 }
 
+// The values the offset, shake, rotation and sprite-shape players read.
+void ReadOffsetSettings(const LineReader& reader, const Statement& statement, EffectTrackSettings& out) {
+    const auto value = [&statement](const char* key) { return SettingOf(statement, key); };
+    ReadFloats(reader, statement,
+               {{"split-factor", &out.splitFactor},
+                {"split-ratio", &out.splitRatio},
+                {"param-float", &out.paramFloat},
+                {"depth-offset", &out.depthOffset}});
+    for (const auto& [key, point] :
+         {std::pair{"offset", &out.offset}, std::pair{"offset-end", &out.offsetEnd}})
+        if (const std::string* text = value(key)) {
+            const std::vector<float> values = reader.Floats(key, *text, ',');
+            if (values.size() != 2)
+                reader.Fail(fmt::format("{} needs two numbers x,y", key));
+            *point = {values[0], values[1]};
+        }
+    if (const std::string* text = value("offset-curve-x"))
+        out.offsetCurveX = reader.Curve(*text);
+    if (const std::string* text = value("offset-curve-y"))
+        out.offsetCurveY = reader.Curve(*text);
+    if (const std::string* text = value("param-int"))
+        out.paramInt = reader.Int("param-int", *text, -1000000, 1000000);
+    if (const std::string* text = value("offset-mode"))
+        out.offsetMode = reader.Int("offset-mode", *text, 0, 1);
+    if (const std::string* text = value("rotation"))
+        out.rotationEuler = reader.Vector("rotation", *text);
+    out.offsetRelative = statement.flags.contains("offset-relative");
+    out.offsetLocal = statement.flags.contains("offset-local");
+}
+
 EffectPrefabFile::Track ReadTrack(const LineReader& reader, const Statement& statement) {
     reader.CheckKnown(
-        statement,
-        {"kind", "start", "duration", "target", "object", "command", "curve", "flash-color", "flash-shade",
-         "flash-switch", "flash-level", "highlight-color", "tint-color", "gradient", "fade-actor",
-         "mosaic-cell", "float-scale", "sprite-vector", "dissolve-curve"},
+        statement, {"kind",           "start",           "duration",      "target",         "object",
+                    "command",        "curve",           "flash-color",   "flash-shade",    "flash-switch",
+                    "flash-level",    "highlight-color", "tint-color",    "gradient",       "fade-actor",
+                    "mosaic-cell",    "float-scale",     "sprite-vector", "dissolve-curve", "split-factor",
+                    "split-ratio",    "param-int",       "param-float",   "offset",         "offset-end",
+                    "offset-curve-x", "offset-curve-y",  "offset-mode",   "offset-object",  "depth-offset",
+                    "rotation"},
         {"loop", "skippable", "keep", "manual", "at-once", "mirror-target", "command-option", "keeps-facing",
-         "holds-object", "fade-reverse", "gradient-half"});
+         "holds-object", "fade-reverse", "gradient-half", "offset-relative", "offset-local"});
     EffectPrefabFile::Track track;
     track.object = statement.name;
     const auto& settings = statement.settings;
@@ -292,6 +333,9 @@ EffectPrefabFile::Track ReadTrack(const LineReader& reader, const Statement& sta
     if (const auto found = settings.find("curve"); found != settings.end())
         out.timeCurve = reader.Curve(found->second);
     ReadMaterialSettings(reader, statement, out);
+    ReadOffsetSettings(reader, statement, out);
+    if (const auto found = settings.find("offset-object"); found != settings.end())
+        track.offsetName = found->second;
     const auto& flags = statement.flags;
     out.loop = flags.contains("loop");
     out.skippable = flags.contains("skippable");
@@ -353,10 +397,14 @@ EffectPrefabFile::Description EffectPrefabFile::Parse(std::string_view text, con
         }
     }
     // A track's target object may be named after the track.
-    for (const Track& track : description.tracks)
+    for (const Track& track : description.tracks) {
         if (!track.targetName.empty() && !names.contains(track.targetName))
             LineReader(file, track.line)
                 .Fail(fmt::format("target object '{}' is no object", track.targetName));
+        if (!track.offsetName.empty() && !names.contains(track.offsetName))
+            LineReader(file, track.line)
+                .Fail(fmt::format("offset object '{}' is no object", track.offsetName));
+    }
     return description;
 }
 
@@ -388,6 +436,8 @@ void EffectPrefabFile::Build(const Description& description, eng::GameObject* ro
         made->settings = track.settings;
         if (!track.targetName.empty())
             made->settings.targetObject = built.at(track.targetName);
+        if (!track.offsetName.empty())
+            made->settings.offsetObject = built.at(track.offsetName);
     }
 }
 

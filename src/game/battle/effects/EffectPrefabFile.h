@@ -38,6 +38,10 @@ namespace game {
 //          [highlight-color=r,g,b,a] [tint-color=r,g,b,a] [gradient=t:r:g:b:a,...] [fade-actor=F]
 //          [mosaic-cell=N] [float-scale=F] [sprite-vector=x,y,z,w] [dissolve-curve=t:v,...]
 //          [fade-reverse] [gradient-half]
+//                                                       and the offset, shake, rotation and shape players':
+//          [split-factor=F] [split-ratio=F] [param-int=N] [param-float=F] [offset=x,y] [offset-end=x,y]
+//          [offset-curve-x=t:v,...] [offset-curve-y=t:v,...] [offset-mode=0|1] [offset-object=NAME]
+//          [depth-offset=F] [rotation=x,y,z] [offset-relative] [offset-local]
 // Anything else (an unknown word or setting, a number that does not read, a name used twice or unknown,
 // a kind or target kind out of range, a track without kind) is a FormatException naming the file and line.
 class EffectPrefabFile {
@@ -66,6 +70,8 @@ public:
         // The settings as read; targetObject is set when the prefab is built, from targetName.
         EffectTrackSettings settings;
         std::string targetName;
+        // The object offsetObject names, set when the prefab is built.
+        std::string offsetName;
     };
     struct Description {
         std::string file;

@@ -98,6 +98,8 @@ TEST_F(EffectPrefabFileTest, ABadLineIsRefusedNamingTheFileAndLine) {
         {"object a\ntrack a kind=2 flash-color=1,1,1\n", "fx:2:"},
         {"object a\ntrack a kind=8 gradient=0:1:1:1\n", "fx:2:"},
         {"object a\ntrack a kind=3 mosaic-cell=0\n", "fx:2:"},
+        {"object a\ntrack a kind=shake offset=1\n", "fx:2:"},
+        {"object a\ntrack a kind=camera-offset-move offset-object=ghost\n", "fx:2:"},
     };
     for (const Case& c : cases) {
         try {
@@ -113,9 +115,11 @@ TEST_F(EffectPrefabFileTest, AKindIsNamedByItsPlayerAndTheMaterialValuesAreRead)
     const EffectPrefabFile::Description description = EffectPrefabFile::Parse(
         "object a\n"
         "track a kind=flash-overlay flash-color=1,0,0,1 flash-level=0.5 fade-reverse\n"
-        "track a kind=gradient-tint gradient=0:0:0:0:1,1:1:1:1:0.5 mosaic-cell=8 sprite-vector=1,2,3,4\n",
+        "track a kind=gradient-tint gradient=0:0:0:0:1,1:1:1:1:0.5 mosaic-cell=8 sprite-vector=1,2,3,4\n"
+        "object b\n"
+        "track a kind=camera-offset-move offset-object=b offset=3,-2 offset-local param-float=2.5\n",
         "fx");
-    ASSERT_EQ(description.tracks.size(), 2u);
+    ASSERT_EQ(description.tracks.size(), 3u);
     const game::EffectTrackSettings& flash = description.tracks[0].settings;
     EXPECT_EQ(description.tracks[0].kind, 2);
     EXPECT_EQ(flash.flashColor, eng::Color::red());
@@ -126,6 +130,19 @@ TEST_F(EffectPrefabFileTest, AKindIsNamedByItsPlayerAndTheMaterialValuesAreRead)
     EXPECT_EQ(tint.gradient.Evaluate(0.5f), eng::Color(0.5f, 0.5f, 0.5f, 0.75f));
     EXPECT_EQ(tint.mosaicCell, 8);
     EXPECT_EQ(tint.spriteVector, eng::Vector4(1, 2, 3, 4));
+    const EffectPrefabFile::Track& move = description.tracks[2];
+    EXPECT_EQ(move.kind, 17);
+    EXPECT_EQ(move.offsetName, "b");
+    EXPECT_EQ(move.settings.offset, eng::Vector2(3, -2));
+    EXPECT_TRUE(move.settings.offsetLocal);
+    EXPECT_FLOAT_EQ(move.settings.paramFloat, 2.5f);
+    // The built track carries the object it moves.
+    eng::GameObject* root = eng::GameObject::Create("fx");
+    EffectPrefabFile::Build(description, root);
+    const auto tracks = root->GetComponentsInChildren<game::EffectTrack>(true);
+    ASSERT_EQ(tracks.size(), 3u);
+    ASSERT_NE(tracks[2]->settings.offsetObject, nullptr);
+    EXPECT_EQ(tracks[2]->settings.offsetObject->name(), "b");
 }
 
 TEST_F(EffectPrefabFileTest, ARegisteredEffectPlaysOnTheStageAsACopy) {
@@ -144,7 +161,8 @@ TEST_F(EffectPrefabFileTest, ARegisteredEffectPlaysOnTheStageAsACopy) {
     auto* root = copy->GetComponent<game::EffectRoot>();
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(root->IsSetUp());
-    EXPECT_EQ(root->GetTracks().size(), 2u);
+    // The flash, the spark and the shake.
+    EXPECT_EQ(root->GetTracks().size(), 3u);
     Frames(30);
     EXPECT_FALSE(stage->IsPlaying());
 

@@ -1,5 +1,4 @@
-// The material players as an effect track drives them: each test sets up a track of one kind on a target
-// sprite with a material of its own, begins it, applies it at chosen times (a manual clock) and ends it.
+// The material players as an effect track drives them (EffectPlayerTrackTest).
 
 #include <gtest/gtest.h>
 
@@ -17,10 +16,10 @@
 #include "engine/render/Texture2D.h"
 #include "game/battle/effects/EffectActionContext.h"
 #include "game/battle/effects/EffectPlayerKinds.h"
+#include "game/battle/effects/EffectPlayerTrackTest.h"
 #include "game/battle/effects/EffectShaderFeatures.h"
 #include "game/battle/effects/EffectTrack.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
-#include "support/EngineTest.h"
 
 namespace {
 
@@ -29,43 +28,7 @@ using game::EffectPlayerKinds;
 using game::EffectShaderFeatures;
 using game::EffectTrack;
 
-class MaterialEffectPlayersTest : public EngineTest {
-protected:
-    MaterialEffectPlayersTest() {
-        EffectPlayerKinds::RegisterPlayers();
-        target = eng::GameObject::Create("target")->AddComponent<BattleSpriteRenderer>();
-        material = target->GetMaterial();
-    }
-    // The classes stay with this fixture: other tests of the binary see the base player.
-    ~MaterialEffectPlayersTest() override {
-        for (std::int32_t kind = 0; kind < EffectTrack::kKindCount; ++kind)
-            EffectTrack::RegisterPlayer(kind, nullptr);
-    }
-    // A one-second track of the kind on the target sprite, begun (at time 0).
-    EffectTrack& Begin(std::int32_t kind, const std::function<void(game::EffectTrackSettings&)>& set = {}) {
-        track = eng::GameObject::Create("fx_0")->AddComponent<EffectTrack>();
-        track->kind = kind;
-        track->settings.duration = 1.0f;
-        track->settings.targetKind = 3;
-        track->settings.manualTime = true;
-        if (set)
-            set(track->settings);
-        track->Setup(target, {target}, {}, nullptr, true, false, true, false, 0);
-        track->SetContext(context);
-        track->Tick(0.0f);
-        return *track;
-    }
-    void At(float time) {
-        track->elapsed = time;
-        track->Tick(time);
-    }
-    void End() { track->Finish(); }
-
-    BattleSpriteRenderer* target = nullptr;
-    eng::Material* material = nullptr;
-    EffectTrack* track = nullptr;
-    game::EffectActionContext* context = nullptr;
-};
+class MaterialEffectPlayersTest : public effect_player_test::EffectPlayerTrackTest {};
 
 TEST_F(MaterialEffectPlayersTest, AFlashOverAnEarlierFlashGivesItBackAndAFlashOnItsOwnClearsToNone) {
     const auto flash = [](game::EffectTrackSettings& s) {
