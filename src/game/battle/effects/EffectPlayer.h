@@ -100,6 +100,26 @@ struct EffectTrackSettings {
     float depthOffset = 0.0f;
     eng::Ref<eng::Sprite> swapSprite;
     eng::Vector3 rotationEuler;
+
+    // What the after-image, curve-offset (the offset curves and flags above), edge-fade and switch players
+    // read: the after-images' cap, spacing, time limit, fade reference, lifetime and alpha factor; two values
+    // written as floats; the edge slide's duration and margins (the offset curves carry it to offset); the
+    // stepped fade's switch, peak and the value it signals; the timed switch's delay and on-time.
+    std::int32_t imageCap = 0;
+    float imageSpacing = 0.0f;
+    float imageTimeLimit = 0.0f;
+    float imageFadeReference = 0.0f;
+    float imageLifetime = 0.0f;
+    float imageAlpha = 0.0f;
+    std::int32_t pairValueA = 0;
+    std::int32_t pairValueB = 0;
+    float edgeDuration = 0.0f;
+    std::array<float, 4> edgeMargins{};
+    bool steppedFade = false;
+    float steppedPeak = 1.0f;
+    std::int32_t steppedValue = 0;
+    float switchDelay = 0.0f;
+    float switchOnTime = 0.0f;
 };
 
 // The base of the effect players a track drives: the targets bound at set-up and the hooks Begin, Apply,

@@ -5,19 +5,24 @@
 #include <memory>
 #include <utility>
 
+#include "game/battle/effects/AfterImagePlayer.h"
 #include "game/battle/effects/CameraOffsetMovePlayer.h"
+#include "game/battle/effects/CurveOffsetPlayer.h"
 #include "game/battle/effects/DepthOffsetPlayer.h"
 #include "game/battle/effects/DissolvePlayer.h"
+#include "game/battle/effects/EdgeFadeSlidePlayer.h"
 #include "game/battle/effects/EffectTrack.h"
 #include "game/battle/effects/FadeColorPlayer.h"
 #include "game/battle/effects/FixedRotationPlayer.h"
 #include "game/battle/effects/FlashOverlayPlayer.h"
+#include "game/battle/effects/GradientOverlayPlayer.h"
 #include "game/battle/effects/GradientTintPlayer.h"
 #include "game/battle/effects/HighlightPlayer.h"
 #include "game/battle/effects/KeywordTintPlayer.h"
 #include "game/battle/effects/LocalOffsetPlayer.h"
 #include "game/battle/effects/MosaicPlayer.h"
 #include "game/battle/effects/OverlayTexturePlayer.h"
+#include "game/battle/effects/PairFloatPlayer.h"
 #include "game/battle/effects/ParentOffsetPlayer.h"
 #include "game/battle/effects/ScaledFloatPlayer.h"
 #include "game/battle/effects/ShakePlayer.h"
@@ -25,7 +30,10 @@
 #include "game/battle/effects/SpriteSwapPlayer.h"
 #include "game/battle/effects/SpriteVectorPlayer.h"
 #include "game/battle/effects/SpriteVectorSetPlayer.h"
+#include "game/battle/effects/SteppedFadePlayer.h"
+#include "game/battle/effects/TextureCopyPlayer.h"
 #include "game/battle/effects/TextureScrollPlayer.h"
+#include "game/battle/effects/TimedSwitchPlayer.h"
 
 namespace game {
 namespace {
@@ -63,6 +71,14 @@ constexpr std::array kKindTable{
     KindEntry{"fixed-rotation", EffectPlayerKinds::kFixedRotation, &MakePlayer<FixedRotationPlayer>},
     KindEntry{"depth-offset", EffectPlayerKinds::kDepthOffset, &MakePlayer<DepthOffsetPlayer>},
     KindEntry{"sprite-swap", EffectPlayerKinds::kSpriteSwap, &MakePlayer<SpriteSwapPlayer>},
+    KindEntry{"gradient-overlay", EffectPlayerKinds::kGradientOverlay, &MakePlayer<GradientOverlayPlayer>},
+    KindEntry{"curve-offset", EffectPlayerKinds::kCurveOffset, &MakePlayer<CurveOffsetPlayer>},
+    KindEntry{"after-image", EffectPlayerKinds::kAfterImage, &MakePlayer<AfterImagePlayer>},
+    KindEntry{"texture-copy", EffectPlayerKinds::kTextureCopy, &MakePlayer<TextureCopyPlayer>},
+    KindEntry{"pair-float", EffectPlayerKinds::kPairFloat, &MakePlayer<PairFloatPlayer>},
+    KindEntry{"edge-fade-slide", EffectPlayerKinds::kEdgeFadeSlide, &MakePlayer<EdgeFadeSlidePlayer>},
+    KindEntry{"stepped-fade", EffectPlayerKinds::kSteppedFade, &MakePlayer<SteppedFadePlayer>},
+    KindEntry{"timed-switch", EffectPlayerKinds::kTimedSwitch, &MakePlayer<TimedSwitchPlayer>},
 };
 
 }  // namespace

@@ -31,6 +31,14 @@ public:
     static constexpr std::int32_t kFixedRotation = 21;
     static constexpr std::int32_t kDepthOffset = 22;
     static constexpr std::int32_t kSpriteSwap = 25;
+    static constexpr std::int32_t kGradientOverlay = 4;
+    static constexpr std::int32_t kCurveOffset = 14;
+    static constexpr std::int32_t kAfterImage = 26;
+    static constexpr std::int32_t kTextureCopy = 27;
+    static constexpr std::int32_t kPairFloat = 29;
+    static constexpr std::int32_t kEdgeFadeSlide = 30;
+    static constexpr std::int32_t kSteppedFade = 32;
+    static constexpr std::int32_t kTimedSwitch = 36;
 
     // The kind a name stands for; none for a name the table lacks.
     static std::optional<std::int32_t> Find(std::string_view name);

@@ -297,17 +297,49 @@ void ReadOffsetSettings(const LineReader& reader, const Statement& statement, Ef
     out.offsetLocal = statement.flags.contains("offset-local");
 }
 
+// The values the after-image, edge-fade and switch players read.
+void ReadImageAndSwitchSettings(const LineReader& reader, const Statement& statement,
+                                EffectTrackSettings& out) {
+    ReadFloats(reader, statement,
+               {{"image-spacing", &out.imageSpacing},
+                {"image-time-limit", &out.imageTimeLimit},
+                {"image-fade", &out.imageFadeReference},
+                {"image-lifetime", &out.imageLifetime},
+                {"image-alpha", &out.imageAlpha},
+                {"edge-duration", &out.edgeDuration},
+                {"stepped-peak", &out.steppedPeak},
+                {"switch-delay", &out.switchDelay},
+                {"switch-on-time", &out.switchOnTime}});
+    constexpr std::int32_t kLargest = 1000000;
+    for (const auto& [key, number] :
+         {std::pair{"image-cap", &out.imageCap}, std::pair{"pair-a", &out.pairValueA},
+          std::pair{"pair-b", &out.pairValueB}, std::pair{"stepped-value", &out.steppedValue}})
+        if (const std::string* text = SettingOf(statement, key))
+            *number = reader.Int(key, *text, -kLargest, kLargest);
+    if (const std::string* text = SettingOf(statement, "edge-margins")) {
+        const std::vector<float> values = reader.Floats("edge-margins", *text, ',');
+        if (values.size() != 4)
+            reader.Fail("edge-margins needs four numbers");
+        out.edgeMargins = {values[0], values[1], values[2], values[3]};
+    }
+    out.steppedFade = statement.flags.contains("stepped-fade");
+}
+
 EffectPrefabFile::Track ReadTrack(const LineReader& reader, const Statement& statement) {
-    reader.CheckKnown(
-        statement, {"kind",           "start",           "duration",      "target",         "object",
-                    "command",        "curve",           "flash-color",   "flash-shade",    "flash-switch",
-                    "flash-level",    "highlight-color", "tint-color",    "gradient",       "fade-actor",
-                    "mosaic-cell",    "float-scale",     "sprite-vector", "dissolve-curve", "split-factor",
-                    "split-ratio",    "param-int",       "param-float",   "offset",         "offset-end",
-                    "offset-curve-x", "offset-curve-y",  "offset-mode",   "offset-object",  "depth-offset",
-                    "rotation"},
-        {"loop", "skippable", "keep", "manual", "at-once", "mirror-target", "command-option", "keeps-facing",
-         "holds-object", "fade-reverse", "gradient-half", "offset-relative", "offset-local"});
+    // clang-format off
+    reader.CheckKnown(statement,
+                      {"kind", "start", "duration", "target", "object", "command", "curve",
+                       "flash-color", "flash-shade", "flash-switch", "flash-level", "highlight-color", "tint-color",
+                       "gradient", "fade-actor", "mosaic-cell", "float-scale", "sprite-vector", "dissolve-curve",
+                       "split-factor", "split-ratio", "param-int", "param-float", "offset", "offset-end",
+                       "offset-curve-x", "offset-curve-y", "offset-mode", "offset-object", "depth-offset", "rotation",
+                       "image-cap", "image-spacing", "image-time-limit", "image-fade", "image-lifetime", "image-alpha",
+                       "pair-a", "pair-b", "edge-duration", "edge-margins", "stepped-peak", "stepped-value",
+                       "switch-delay", "switch-on-time"},
+                      {"loop", "skippable", "keep", "manual", "at-once", "mirror-target", "command-option",
+                       "keeps-facing", "holds-object", "fade-reverse", "gradient-half", "offset-relative",
+                       "offset-local", "stepped-fade"});
+    // clang-format on
     EffectPrefabFile::Track track;
     track.object = statement.name;
     const auto& settings = statement.settings;
@@ -334,6 +366,7 @@ EffectPrefabFile::Track ReadTrack(const LineReader& reader, const Statement& sta
         out.timeCurve = reader.Curve(found->second);
     ReadMaterialSettings(reader, statement, out);
     ReadOffsetSettings(reader, statement, out);
+    ReadImageAndSwitchSettings(reader, statement, out);
     if (const auto found = settings.find("offset-object"); found != settings.end())
         track.offsetName = found->second;
     const auto& flags = statement.flags;

@@ -42,6 +42,10 @@ namespace game {
 //          [split-factor=F] [split-ratio=F] [param-int=N] [param-float=F] [offset=x,y] [offset-end=x,y]
 //          [offset-curve-x=t:v,...] [offset-curve-y=t:v,...] [offset-mode=0|1] [offset-object=NAME]
 //          [depth-offset=F] [rotation=x,y,z] [offset-relative] [offset-local]
+//                                                       and the after-image, edge-fade and switch players':
+//          [image-cap=N] [image-spacing=F] [image-time-limit=F] [image-fade=F] [image-lifetime=F]
+//          [image-alpha=F] [pair-a=N] [pair-b=N] [edge-duration=F] [edge-margins=a,b,c,d] [stepped-peak=F]
+//          [stepped-value=N] [switch-delay=F] [switch-on-time=F] [stepped-fade]
 // Anything else (an unknown word or setting, a number that does not read, a name used twice or unknown,
 // a kind or target kind out of range, a track without kind) is a FormatException naming the file and line.
 class EffectPrefabFile {

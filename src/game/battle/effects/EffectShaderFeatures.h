@@ -54,6 +54,15 @@ public:
     static constexpr const char* kScaledFloatProperty = "_ScaledFloat";
     static constexpr const char* kScrollTextureProperty = "_ScrollTex";
     static constexpr const char* kSpriteVectorProperty = "_SpriteVector";
+    static constexpr const char* kEdgeFadeKeyword = "EDGE_FADE_ON";
+    static constexpr const char* kEdgeFadeAProperty = "_EdgeFadeA";
+    static constexpr const char* kEdgeFadeBProperty = "_EdgeFadeB";
+    static constexpr const char* kEdgeFadeCProperty = "_EdgeFadeC";
+    static constexpr const char* kEdgeFadeDProperty = "_EdgeFadeD";
+    static constexpr const char* kPairValueAProperty = "_PairValueA";
+    static constexpr const char* kPairValueBProperty = "_PairValueB";
+    static constexpr const char* kTimedSwitchProperty = "_TimedSwitch";
+    static constexpr const char* kTimedKeyword = "TIMED_ON";
     // The key of a sprite's saved flash in its renderer's store.
     static constexpr const char* kEffectFlashOverrideKey = "EffectFlash";
     // The colour a highlight told to take its alternate look shows: bytes (88, 16, 65, 255).

@@ -41,7 +41,7 @@ protected:
         track->settings.manualTime = true;
         if (set)
             set(track->settings);
-        track->Setup(target, {target}, {}, nullptr, true, false, true, false, 0);
+        track->Setup(target, {target}, {}, actor, true, mirror, true, false, 0);
         track->SetContext(context);
         track->Tick(0.0f);
         return *track;
@@ -56,6 +56,9 @@ protected:
     eng::Material* material = nullptr;
     EffectTrack* track = nullptr;
     game::EffectActionContext* context = nullptr;
+    // The acting sprite and whether the effect is mirrored, handed to the next Begin.
+    BattleSpriteRenderer* actor = nullptr;
+    bool mirror = false;
 };
 
 }  // namespace effect_player_test

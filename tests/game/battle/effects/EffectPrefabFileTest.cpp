@@ -100,6 +100,7 @@ TEST_F(EffectPrefabFileTest, ABadLineIsRefusedNamingTheFileAndLine) {
         {"object a\ntrack a kind=3 mosaic-cell=0\n", "fx:2:"},
         {"object a\ntrack a kind=shake offset=1\n", "fx:2:"},
         {"object a\ntrack a kind=camera-offset-move offset-object=ghost\n", "fx:2:"},
+        {"object a\ntrack a kind=edge-fade-slide edge-margins=1,2\n", "fx:2:"},
     };
     for (const Case& c : cases) {
         try {
@@ -117,9 +118,10 @@ TEST_F(EffectPrefabFileTest, AKindIsNamedByItsPlayerAndTheMaterialValuesAreRead)
         "track a kind=flash-overlay flash-color=1,0,0,1 flash-level=0.5 fade-reverse\n"
         "track a kind=gradient-tint gradient=0:0:0:0:1,1:1:1:1:0.5 mosaic-cell=8 sprite-vector=1,2,3,4\n"
         "object b\n"
-        "track a kind=camera-offset-move offset-object=b offset=3,-2 offset-local param-float=2.5\n",
+        "track a kind=camera-offset-move offset-object=b offset=3,-2 offset-local param-float=2.5\n"
+        "track b kind=stepped-fade stepped-fade stepped-value=7 edge-margins=1,2,3,4 image-cap=3\n",
         "fx");
-    ASSERT_EQ(description.tracks.size(), 3u);
+    ASSERT_EQ(description.tracks.size(), 4u);
     const game::EffectTrackSettings& flash = description.tracks[0].settings;
     EXPECT_EQ(description.tracks[0].kind, 2);
     EXPECT_EQ(flash.flashColor, eng::Color::red());
@@ -136,11 +138,17 @@ TEST_F(EffectPrefabFileTest, AKindIsNamedByItsPlayerAndTheMaterialValuesAreRead)
     EXPECT_EQ(move.settings.offset, eng::Vector2(3, -2));
     EXPECT_TRUE(move.settings.offsetLocal);
     EXPECT_FLOAT_EQ(move.settings.paramFloat, 2.5f);
+    const game::EffectTrackSettings& stepped = description.tracks[3].settings;
+    EXPECT_EQ(description.tracks[3].kind, 32);
+    EXPECT_TRUE(stepped.steppedFade);
+    EXPECT_EQ(stepped.steppedValue, 7);
+    EXPECT_EQ(stepped.imageCap, 3);
+    EXPECT_EQ(stepped.edgeMargins[3], 4.0f);
     // The built track carries the object it moves.
     eng::GameObject* root = eng::GameObject::Create("fx");
     EffectPrefabFile::Build(description, root);
     const auto tracks = root->GetComponentsInChildren<game::EffectTrack>(true);
-    ASSERT_EQ(tracks.size(), 3u);
+    ASSERT_EQ(tracks.size(), 4u);
     ASSERT_NE(tracks[2]->settings.offsetObject, nullptr);
     EXPECT_EQ(tracks[2]->settings.offsetObject->name(), "b");
 }
