@@ -1,7 +1,6 @@
 #include "game/battle/effects/ShakePlayer.h"
 
 #include "engine/core/Transform.h"
-#include "engine/math/Random.h"
 
 namespace game {
 
@@ -18,8 +17,8 @@ void ShakePlayer::OnApplyTransform(eng::Transform* transform, float /*value*/, f
         return;
     eng::Vector2Int& offset = offsets_[transform];
     const auto amplitude = static_cast<std::int32_t>(settings.paramFloat);
-    const int x = eng::Random::Range(-amplitude, amplitude);
-    const int y = eng::Random::Range(-amplitude, amplitude);
+    const int x = random_.Range(-amplitude, amplitude);
+    const int y = random_.Range(-amplitude, amplitude);
     transform->set_localPosition(transform->localPosition() - AsOffset(offset) + AsOffset({x, y}));
     offset = {x, y};
 }

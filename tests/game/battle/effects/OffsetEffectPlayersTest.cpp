@@ -24,14 +24,15 @@ using game::EffectPlayerKinds;
 
 class OffsetEffectPlayersTest : public effect_player_test::EffectPlayerTrackTest {};
 
-TEST_F(OffsetEffectPlayersTest, AShakeMovesByWholeUnitsWithinItsAmplitudeAndBelowOneMovesNothing) {
+TEST_F(OffsetEffectPlayersTest,
+       AShakeMovesByWholeUnitsWithinItsAmplitudeBelowOneMovesNothingAndLeavesTheGamesRolls) {
     target->transform()->set_localPosition({10.0f, 20.0f, 0.0f});
     Begin(EffectPlayerKinds::kShake, [](game::EffectTrackSettings& s) { s.paramFloat = 0.9f; });
     At(0.5f);
     EXPECT_EQ(target->transform()->localPosition(), eng::Vector3(10.0f, 20.0f, 0.0f));
     End();
 
-    eng::Random::InitState(7);
+    const eng::Random::State rolls = eng::Random::state();
     Begin(EffectPlayerKinds::kShake, [](game::EffectTrackSettings& s) { s.paramFloat = 3.7f; });
     bool moved = false;
     for (int tick = 0; tick < 20; ++tick) {
@@ -46,6 +47,7 @@ TEST_F(OffsetEffectPlayersTest, AShakeMovesByWholeUnitsWithinItsAmplitudeAndBelo
         moved = moved || at != eng::Vector3(10.0f, 20.0f, 0.0f);
     }
     EXPECT_TRUE(moved);
+    EXPECT_EQ(eng::Random::state(), rolls) << "the game's own rolls are left alone";
     End();
     EXPECT_EQ(target->transform()->localPosition(), eng::Vector3(10.0f, 20.0f, 0.0f));
 }
