@@ -51,6 +51,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/core/BattleMarkerSet.h"
 #include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/effects/EffectPlayerKinds.h"
 #include "game/battle/effects/EffectPrefabFile.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/PartyUnitView.h"
@@ -712,6 +713,8 @@ void SamplePrefabs::RegisterField() {
 
 void SamplePrefabs::RegisterBattle() {
     RegisterBattlePopupCopiers();
+    // The effect tracks' player classes, before any effect is built.
+    EffectPlayerKinds::RegisterPlayers();
     // The battle effects, each described by its effect file.
     constexpr const char* kEffectGroup = "battle_effect";
     const ObjectRegistry& registry = ObjectRegistry::Instance();

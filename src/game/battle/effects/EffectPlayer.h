@@ -1,16 +1,21 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Object.h"
+#include "engine/math/Color.h"
+#include "engine/math/Gradient.h"
 #include "engine/math/Vector.h"
 
 namespace eng {
 class GameObject;
 class Material;
+class Sprite;
+class Texture;
 class Transform;
 }  // namespace eng
 
@@ -45,6 +50,76 @@ struct EffectTrackSettings {
     std::vector<std::int32_t> pathAnchorCodes;
     bool keepsFacing = false;
     bool holdsObject = false;
+
+    // What the material players write: the tint gradient and highlight colours, the flash values, the fade,
+    // the tint, the scrolling curves, the overlay texture and its values, the scaled float, the mosaic cell
+    // at the end of the window, the sprite shader vector and the dissolve.
+    eng::Gradient gradient;
+    float fadeMax = 1.0f;
+    eng::Color flashColor{1.0f, 1.0f, 1.0f, 1.0f};
+    eng::Color flashShade{0.0f, 0.0f, 0.0f, 0.0f};
+    float flashSwitch = 1.0f;
+    float flashLevel = 1.0f;
+    eng::Color highlightColor{1.0f, 1.0f, 1.0f, 1.0f};
+    eng::Color tintColor{1.0f, 1.0f, 1.0f, 1.0f};
+    bool gradientHalfMode = false;
+    eng::AnimationCurve scrollCurveU;
+    eng::AnimationCurve scrollCurveV;
+    eng::Ref<eng::Texture> overlayTexture;
+    std::array<float, 7> overlayParams{};
+    std::int32_t overlayMode = 0;
+    eng::Color overlayColor{1.0f, 1.0f, 1.0f, 1.0f};
+    bool overlayFlag = false;
+    float overlayExtra = 0.0f;
+    float floatScale = 1.0f;
+    std::int32_t mosaicCell = 1;
+    eng::Vector4 spriteVector;
+    bool fadeReverse = false;
+    float fadeActorAmount = 0.0f;
+    eng::Ref<eng::Texture> dissolveTexture;
+    eng::AnimationCurve dissolveCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+
+    // What the offset, shake, rotation and sprite-shape players read: the split shift per unit of value and
+    // the height fraction where rows change direction; two plain values (the shake's amplitude is
+    // paramFloat truncated); the offset curves and their end point or amplitude (offsetRelative: a
+    // displacement from where the target stands; offsetLocal: in local space, or from the start for the
+    // camera move; offsetMode 1: from the transform handed to the hook), the parent's end offset and the
+    // object the camera move carries; the depth step, the sprite swapped in and the fixed rotation.
+    float splitFactor = 0.0f;
+    float splitRatio = 0.5f;
+    std::int32_t paramInt = 0;
+    float paramFloat = 0.0f;
+    eng::AnimationCurve offsetCurveX = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    eng::AnimationCurve offsetCurveY = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    bool offsetRelative = false;
+    bool offsetLocal = false;
+    eng::Vector2 offset;
+    std::int32_t offsetMode = 0;
+    eng::Vector2 offsetEnd;
+    eng::Ref<eng::GameObject> offsetObject;
+    float depthOffset = 0.0f;
+    eng::Ref<eng::Sprite> swapSprite;
+    eng::Vector3 rotationEuler;
+
+    // What the after-image, curve-offset (the offset curves and flags above), edge-fade and switch players
+    // read: the after-images' cap, spacing, time limit, fade reference, lifetime and alpha factor; two values
+    // written as floats; the edge slide's duration and margins (the offset curves carry it to offset); the
+    // stepped fade's switch, peak and the value it signals; the timed switch's delay and on-time.
+    std::int32_t imageCap = 0;
+    float imageSpacing = 0.0f;
+    float imageTimeLimit = 0.0f;
+    float imageFadeReference = 0.0f;
+    float imageLifetime = 0.0f;
+    float imageAlpha = 0.0f;
+    std::int32_t pairValueA = 0;
+    std::int32_t pairValueB = 0;
+    float edgeDuration = 0.0f;
+    std::array<float, 4> edgeMargins{};
+    bool steppedFade = false;
+    float steppedPeak = 1.0f;
+    std::int32_t steppedValue = 0;
+    float switchDelay = 0.0f;
+    float switchOnTime = 0.0f;
 };
 
 // The base of the effect players a track drives: the targets bound at set-up and the hooks Begin, Apply,

@@ -1,12 +1,14 @@
 #include "game/battle/effects/EffectPrefabFile.h"
 
 #include <charconv>
+#include <initializer_list>
 #include <locale>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -16,6 +18,9 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/math/Gradient.h"
+#include "game/battle/effects/EffectPlayerKinds.h"
 #include "game/battle/effects/EffectRoot.h"
 #include "game/battle/effects/EffectTrack.h"
 #include "game/state/owned/EffectObjectInfo.h"
@@ -119,6 +124,34 @@ public:
         return {values[0], values[1], values[2]};
     }
 
+    eng::Color Colour(const std::string& key, const std::string& text) const {
+        const std::vector<float> values = Floats(key, text, ',');
+        if (values.size() != 4)
+            Fail(fmt::format("{} needs four numbers r,g,b,a", key));
+        return {values[0], values[1], values[2], values[3]};
+    }
+
+    // Keys t:r:g:b:a, colour and alpha keys at the same times.
+    eng::Gradient Gradient(const std::string& text) const {
+        std::vector<eng::GradientColorKey> colours;
+        std::vector<eng::GradientAlphaKey> alphas;
+        std::size_t begin = 0;
+        while (true) {
+            const std::size_t end = text.find(',', begin);
+            const std::string key = text.substr(begin, end == std::string::npos ? end : end - begin);
+            const std::vector<float> values = Floats("gradient", key, ':');
+            if (values.size() != 5)
+                Fail(fmt::format("gradient key '{}' is not t:r:g:b:a", key));
+            if (!colours.empty() && values[0] <= colours.back().time)
+                Fail("gradient keys must have rising times");
+            colours.push_back({{values[1], values[2], values[3], 1.0f}, values[0]});
+            alphas.push_back({values[4], values[0]});
+            if (end == std::string::npos)
+                return eng::Gradient(std::move(colours), std::move(alphas));
+            begin = end + 1;
+        }
+    }
+
     // Keys t:v give straight segments (each key's slopes are those of its segments); t:v:in:out are taken as
     // written.
     eng::AnimationCurve Curve(const std::string& text) const {
@@ -161,15 +194,18 @@ private:
     std::size_t line_;
 };
 
+// The value of a setting of the statement; null when it gives none.
+const std::string* SettingOf(const Statement& statement, const char* key) {
+    const auto found = statement.settings.find(key);
+    return found == statement.settings.end() ? nullptr : &found->second;
+}
+
 EffectPrefabFile::Object ReadObject(const LineReader& reader, const Statement& statement) {
     reader.CheckKnown(statement, {"parent", "position", "scale", "side", "layout", "anchor", "start", "hit"},
                       {"without-facing"});
     EffectPrefabFile::Object object;
     object.name = statement.name;
-    const auto setting = [&statement](const char* key) -> const std::string* {
-        const auto found = statement.settings.find(key);
-        return found == statement.settings.end() ? nullptr : &found->second;
-    };
+    const auto setting = [&statement](const char* key) { return SettingOf(statement, key); };
     if (const std::string* parent = setting("parent"))
         object.parent = *parent;
     if (const std::string* position = setting("position"))
@@ -194,17 +230,127 @@ EffectPrefabFile::Object ReadObject(const LineReader& reader, const Statement& s
     return object;
 }
 
+// The float settings of the pairs (key, field) the statement gives.
+void ReadFloats(const LineReader& reader, const Statement& statement,
+                std::initializer_list<std::pair<const char*, float*>> fields) {
+    for (const auto& [key, number] : fields)
+        if (const std::string* text = SettingOf(statement, key))
+            *number = reader.Float(key, *text);
+}
+
+// The values the material players read.
+void ReadMaterialSettings(const LineReader& reader, const Statement& statement, EffectTrackSettings& out) {
+    const auto value = [&statement](const char* key) { return SettingOf(statement, key); };
+    for (const auto& [key, colour] :
+         {std::pair{"flash-color", &out.flashColor}, std::pair{"flash-shade", &out.flashShade},
+          std::pair{"highlight-color", &out.highlightColor}, std::pair{"tint-color", &out.tintColor}})
+        if (const std::string* text = value(key))
+            *colour = reader.Colour(key, *text);
+    ReadFloats(reader, statement,
+               {{"flash-switch", &out.flashSwitch},
+                {"flash-level", &out.flashLevel},
+                {"fade-actor", &out.fadeActorAmount},
+                {"float-scale", &out.floatScale}});
+    if (const std::string* text = value("gradient"))
+        out.gradient = reader.Gradient(*text);
+    if (const std::string* text = value("mosaic-cell"))
+        out.mosaicCell = reader.Int("mosaic-cell", *text, 1, 4096);
+    if (const std::string* text = value("sprite-vector")) {
+        const std::vector<float> values = reader.Floats("sprite-vector", *text, ',');
+        if (values.size() != 4)
+            reader.Fail("sprite-vector needs four numbers x,y,z,w");
+        out.spriteVector = {values[0], values[1], values[2], values[3]};
+    }
+    if (const std::string* text = value("dissolve-curve"))
+        out.dissolveCurve = reader.Curve(*text);
+    out.fadeReverse = statement.flags.contains("fade-reverse");
+    out.gradientHalfMode = statement.flags.contains("gradient-half");
+}
+
+// The values the offset, shake, rotation and sprite-shape players read.
+void ReadOffsetSettings(const LineReader& reader, const Statement& statement, EffectTrackSettings& out) {
+    const auto value = [&statement](const char* key) { return SettingOf(statement, key); };
+    ReadFloats(reader, statement,
+               {{"split-factor", &out.splitFactor},
+                {"split-ratio", &out.splitRatio},
+                {"param-float", &out.paramFloat},
+                {"depth-offset", &out.depthOffset}});
+    for (const auto& [key, point] :
+         {std::pair{"offset", &out.offset}, std::pair{"offset-end", &out.offsetEnd}})
+        if (const std::string* text = value(key)) {
+            const std::vector<float> values = reader.Floats(key, *text, ',');
+            if (values.size() != 2)
+                reader.Fail(fmt::format("{} needs two numbers x,y", key));
+            *point = {values[0], values[1]};
+        }
+    if (const std::string* text = value("offset-curve-x"))
+        out.offsetCurveX = reader.Curve(*text);
+    if (const std::string* text = value("offset-curve-y"))
+        out.offsetCurveY = reader.Curve(*text);
+    if (const std::string* text = value("param-int"))
+        out.paramInt = reader.Int("param-int", *text, -1000000, 1000000);
+    if (const std::string* text = value("offset-mode"))
+        out.offsetMode = reader.Int("offset-mode", *text, 0, 1);
+    if (const std::string* text = value("rotation"))
+        out.rotationEuler = reader.Vector("rotation", *text);
+    out.offsetRelative = statement.flags.contains("offset-relative");
+    out.offsetLocal = statement.flags.contains("offset-local");
+}
+
+// The values the after-image, edge-fade and switch players read.
+void ReadImageAndSwitchSettings(const LineReader& reader, const Statement& statement,
+                                EffectTrackSettings& out) {
+    ReadFloats(reader, statement,
+               {{"image-spacing", &out.imageSpacing},
+                {"image-time-limit", &out.imageTimeLimit},
+                {"image-fade", &out.imageFadeReference},
+                {"image-lifetime", &out.imageLifetime},
+                {"image-alpha", &out.imageAlpha},
+                {"edge-duration", &out.edgeDuration},
+                {"stepped-peak", &out.steppedPeak},
+                {"switch-delay", &out.switchDelay},
+                {"switch-on-time", &out.switchOnTime}});
+    constexpr std::int32_t kLargest = 1000000;
+    for (const auto& [key, number] :
+         {std::pair{"image-cap", &out.imageCap}, std::pair{"pair-a", &out.pairValueA},
+          std::pair{"pair-b", &out.pairValueB}, std::pair{"stepped-value", &out.steppedValue}})
+        if (const std::string* text = SettingOf(statement, key))
+            *number = reader.Int(key, *text, -kLargest, kLargest);
+    if (const std::string* text = SettingOf(statement, "edge-margins")) {
+        const std::vector<float> values = reader.Floats("edge-margins", *text, ',');
+        if (values.size() != 4)
+            reader.Fail("edge-margins needs four numbers");
+        out.edgeMargins = {values[0], values[1], values[2], values[3]};
+    }
+    out.steppedFade = statement.flags.contains("stepped-fade");
+}
+
 EffectPrefabFile::Track ReadTrack(const LineReader& reader, const Statement& statement) {
-    reader.CheckKnown(statement, {"kind", "start", "duration", "target", "object", "command", "curve"},
+    // clang-format off
+    reader.CheckKnown(statement,
+                      {"kind", "start", "duration", "target", "object", "command", "curve",
+                       "flash-color", "flash-shade", "flash-switch", "flash-level", "highlight-color", "tint-color",
+                       "gradient", "fade-actor", "mosaic-cell", "float-scale", "sprite-vector", "dissolve-curve",
+                       "split-factor", "split-ratio", "param-int", "param-float", "offset", "offset-end",
+                       "offset-curve-x", "offset-curve-y", "offset-mode", "offset-object", "depth-offset", "rotation",
+                       "image-cap", "image-spacing", "image-time-limit", "image-fade", "image-lifetime", "image-alpha",
+                       "pair-a", "pair-b", "edge-duration", "edge-margins", "stepped-peak", "stepped-value",
+                       "switch-delay", "switch-on-time"},
                       {"loop", "skippable", "keep", "manual", "at-once", "mirror-target", "command-option",
-                       "keeps-facing", "holds-object"});
+                       "keeps-facing", "holds-object", "fade-reverse", "gradient-half", "offset-relative",
+                       "offset-local", "stepped-fade"});
+    // clang-format on
     EffectPrefabFile::Track track;
     track.object = statement.name;
     const auto& settings = statement.settings;
     const auto kind = settings.find("kind");
     if (kind == settings.end())
         reader.Fail("a track needs its kind");
-    track.kind = reader.Int("kind", kind->second, 0, EffectTrack::kKindCount - 1);
+    // A kind is its number or its name in the player kinds' table.
+    if (const auto named = EffectPlayerKinds::Find(kind->second))
+        track.kind = *named;
+    else
+        track.kind = reader.Int("kind", kind->second, 0, EffectTrack::kKindCount - 1);
     EffectTrackSettings& out = track.settings;
     if (const auto found = settings.find("start"); found != settings.end())
         out.startTime = reader.Float("start", found->second);
@@ -218,6 +364,11 @@ EffectPrefabFile::Track ReadTrack(const LineReader& reader, const Statement& sta
         out.command = found->second;
     if (const auto found = settings.find("curve"); found != settings.end())
         out.timeCurve = reader.Curve(found->second);
+    ReadMaterialSettings(reader, statement, out);
+    ReadOffsetSettings(reader, statement, out);
+    ReadImageAndSwitchSettings(reader, statement, out);
+    if (const auto found = settings.find("offset-object"); found != settings.end())
+        track.offsetName = found->second;
     const auto& flags = statement.flags;
     out.loop = flags.contains("loop");
     out.skippable = flags.contains("skippable");
@@ -279,10 +430,14 @@ EffectPrefabFile::Description EffectPrefabFile::Parse(std::string_view text, con
         }
     }
     // A track's target object may be named after the track.
-    for (const Track& track : description.tracks)
+    for (const Track& track : description.tracks) {
         if (!track.targetName.empty() && !names.contains(track.targetName))
             LineReader(file, track.line)
                 .Fail(fmt::format("target object '{}' is no object", track.targetName));
+        if (!track.offsetName.empty() && !names.contains(track.offsetName))
+            LineReader(file, track.line)
+                .Fail(fmt::format("offset object '{}' is no object", track.offsetName));
+    }
     return description;
 }
 
@@ -314,6 +469,8 @@ void EffectPrefabFile::Build(const Description& description, eng::GameObject* ro
         made->settings = track.settings;
         if (!track.targetName.empty())
             made->settings.targetObject = built.at(track.targetName);
+        if (!track.offsetName.empty())
+            made->settings.offsetObject = built.at(track.offsetName);
     }
 }
 

@@ -31,7 +31,21 @@ namespace game {
 //          [loop] [skippable] [keep] [manual] [at-once] [mirror-target] [command-option] [keeps-facing]
 //          [holds-object]                               a track (kind 0 to 45, target kind 0 to 3) on an
 //                                                       object; a curve key is t:v (straight segments) or
-//                                                       t:v:in:out
+//                                                       t:v:in:out. The kind may be its name in the player
+//                                                       kinds' table (EffectPlayerKinds: flash-overlay,
+//                                                       fade-color, ...). The material players' values:
+//          [flash-color=r,g,b,a] [flash-shade=r,g,b,a] [flash-switch=F] [flash-level=F]
+//          [highlight-color=r,g,b,a] [tint-color=r,g,b,a] [gradient=t:r:g:b:a,...] [fade-actor=F]
+//          [mosaic-cell=N] [float-scale=F] [sprite-vector=x,y,z,w] [dissolve-curve=t:v,...]
+//          [fade-reverse] [gradient-half]
+//                                                       and the offset, shake, rotation and shape players':
+//          [split-factor=F] [split-ratio=F] [param-int=N] [param-float=F] [offset=x,y] [offset-end=x,y]
+//          [offset-curve-x=t:v,...] [offset-curve-y=t:v,...] [offset-mode=0|1] [offset-object=NAME]
+//          [depth-offset=F] [rotation=x,y,z] [offset-relative] [offset-local]
+//                                                       and the after-image, edge-fade and switch players':
+//          [image-cap=N] [image-spacing=F] [image-time-limit=F] [image-fade=F] [image-lifetime=F]
+//          [image-alpha=F] [pair-a=N] [pair-b=N] [edge-duration=F] [edge-margins=a,b,c,d] [stepped-peak=F]
+//          [stepped-value=N] [switch-delay=F] [switch-on-time=F] [stepped-fade]
 // Anything else (an unknown word or setting, a number that does not read, a name used twice or unknown,
 // a kind or target kind out of range, a track without kind) is a FormatException naming the file and line.
 class EffectPrefabFile {
@@ -60,6 +74,8 @@ public:
         // The settings as read; targetObject is set when the prefab is built, from targetName.
         EffectTrackSettings settings;
         std::string targetName;
+        // The object offsetObject names, set when the prefab is built.
+        std::string offsetName;
     };
     struct Description {
         std::string file;

@@ -10,6 +10,8 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 #include "game/battle/effects/EffectRoot.h"
 #include "game/battle/effects/EffectStage.h"
 #include "game/battle/effects/EffectTrack.h"
@@ -92,6 +94,13 @@ TEST_F(EffectPrefabFileTest, ABadLineIsRefusedNamingTheFileAndLine) {
         {"object a\ntrack a kind=1 loop loop\n", "fx:2:"},
         {"effect\neffect\n", "fx:2:"},
         {"object a position=1,2\n", "fx:1:"},
+        {"object a\ntrack a kind=sparkle\n", "fx:2:"},
+        {"object a\ntrack a kind=2 flash-color=1,1,1\n", "fx:2:"},
+        {"object a\ntrack a kind=8 gradient=0:1:1:1\n", "fx:2:"},
+        {"object a\ntrack a kind=3 mosaic-cell=0\n", "fx:2:"},
+        {"object a\ntrack a kind=shake offset=1\n", "fx:2:"},
+        {"object a\ntrack a kind=camera-offset-move offset-object=ghost\n", "fx:2:"},
+        {"object a\ntrack a kind=edge-fade-slide edge-margins=1,2\n", "fx:2:"},
     };
     for (const Case& c : cases) {
         try {
@@ -101,6 +110,47 @@ TEST_F(EffectPrefabFileTest, ABadLineIsRefusedNamingTheFileAndLine) {
             EXPECT_EQ(std::string(error.what()).rfind(c.where, 0), 0u) << error.what();
         }
     }
+}
+
+TEST_F(EffectPrefabFileTest, AKindIsNamedByItsPlayerAndTheMaterialValuesAreRead) {
+    const EffectPrefabFile::Description description = EffectPrefabFile::Parse(
+        "object a\n"
+        "track a kind=flash-overlay flash-color=1,0,0,1 flash-level=0.5 fade-reverse\n"
+        "track a kind=gradient-tint gradient=0:0:0:0:1,1:1:1:1:0.5 mosaic-cell=8 sprite-vector=1,2,3,4\n"
+        "object b\n"
+        "track a kind=camera-offset-move offset-object=b offset=3,-2 offset-local param-float=2.5\n"
+        "track b kind=stepped-fade stepped-fade stepped-value=7 edge-margins=1,2,3,4 image-cap=3\n",
+        "fx");
+    ASSERT_EQ(description.tracks.size(), 4u);
+    const game::EffectTrackSettings& flash = description.tracks[0].settings;
+    EXPECT_EQ(description.tracks[0].kind, 2);
+    EXPECT_EQ(flash.flashColor, eng::Color::red());
+    EXPECT_FLOAT_EQ(flash.flashLevel, 0.5f);
+    EXPECT_TRUE(flash.fadeReverse);
+    const game::EffectTrackSettings& tint = description.tracks[1].settings;
+    EXPECT_EQ(description.tracks[1].kind, 8);
+    EXPECT_EQ(tint.gradient.Evaluate(0.5f), eng::Color(0.5f, 0.5f, 0.5f, 0.75f));
+    EXPECT_EQ(tint.mosaicCell, 8);
+    EXPECT_EQ(tint.spriteVector, eng::Vector4(1, 2, 3, 4));
+    const EffectPrefabFile::Track& move = description.tracks[2];
+    EXPECT_EQ(move.kind, 17);
+    EXPECT_EQ(move.offsetName, "b");
+    EXPECT_EQ(move.settings.offset, eng::Vector2(3, -2));
+    EXPECT_TRUE(move.settings.offsetLocal);
+    EXPECT_FLOAT_EQ(move.settings.paramFloat, 2.5f);
+    const game::EffectTrackSettings& stepped = description.tracks[3].settings;
+    EXPECT_EQ(description.tracks[3].kind, 32);
+    EXPECT_TRUE(stepped.steppedFade);
+    EXPECT_EQ(stepped.steppedValue, 7);
+    EXPECT_EQ(stepped.imageCap, 3);
+    EXPECT_EQ(stepped.edgeMargins[3], 4.0f);
+    // The built track carries the object it moves.
+    eng::GameObject* root = eng::GameObject::Create("fx");
+    EffectPrefabFile::Build(description, root);
+    const auto tracks = root->GetComponentsInChildren<game::EffectTrack>(true);
+    ASSERT_EQ(tracks.size(), 4u);
+    ASSERT_NE(tracks[2]->settings.offsetObject, nullptr);
+    EXPECT_EQ(tracks[2]->settings.offsetObject->name(), "b");
 }
 
 TEST_F(EffectPrefabFileTest, ARegisteredEffectPlaysOnTheStageAsACopy) {
@@ -119,7 +169,8 @@ TEST_F(EffectPrefabFileTest, ARegisteredEffectPlaysOnTheStageAsACopy) {
     auto* root = copy->GetComponent<game::EffectRoot>();
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(root->IsSetUp());
-    EXPECT_EQ(root->GetTracks().size(), 2u);
+    // The flash, the spark and the shake.
+    EXPECT_EQ(root->GetTracks().size(), 3u);
     Frames(30);
     EXPECT_FALSE(stage->IsPlaying());
 

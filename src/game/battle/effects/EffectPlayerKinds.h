@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace game {
+
+// The player kinds by name, so that effect files can name a track's kind (`kind=flash-overlay`) as well as
+// give its number, and the registration of each kind's player class on EffectTrack. Kind 13 (the highlight)
+// is fixed by the effect data; the other material kinds take free ids of this table.
+class EffectPlayerKinds {
+public:
+    static constexpr std::int32_t kDissolve = 1;
+    static constexpr std::int32_t kFlashOverlay = 2;
+    static constexpr std::int32_t kMosaic = 3;
+    static constexpr std::int32_t kFadeColor = 5;
+    static constexpr std::int32_t kKeywordTint = 6;
+    static constexpr std::int32_t kOverlayTexture = 7;
+    static constexpr std::int32_t kGradientTint = 8;
+    static constexpr std::int32_t kScaledFloat = 9;
+    static constexpr std::int32_t kTextureScroll = 10;
+    static constexpr std::int32_t kSpriteVector = 12;
+    static constexpr std::int32_t kHighlight = 13;
+    static constexpr std::int32_t kSpriteVectorSet = 15;
+    static constexpr std::int32_t kSpriteSplit = 16;
+    static constexpr std::int32_t kCameraOffsetMove = 17;
+    static constexpr std::int32_t kLocalOffset = 18;
+    static constexpr std::int32_t kParentOffset = 19;
+    static constexpr std::int32_t kShake = 20;
+    static constexpr std::int32_t kFixedRotation = 21;
+    static constexpr std::int32_t kDepthOffset = 22;
+    static constexpr std::int32_t kSpriteSwap = 25;
+    static constexpr std::int32_t kGradientOverlay = 4;
+    static constexpr std::int32_t kCurveOffset = 14;
+    static constexpr std::int32_t kAfterImage = 26;
+    static constexpr std::int32_t kTextureCopy = 27;
+    static constexpr std::int32_t kPairFloat = 29;
+    static constexpr std::int32_t kEdgeFadeSlide = 30;
+    static constexpr std::int32_t kSteppedFade = 32;
+    static constexpr std::int32_t kTimedSwitch = 36;
+
+    // The kind a name stands for; none for a name the table lacks.
+    static std::optional<std::int32_t> Find(std::string_view name);
+    // Gives every kind of the table its player class; a track made after it builds them.
+    static void RegisterPlayers();
+};
+
+}  // namespace game
