@@ -1,0 +1,68 @@
+#include "game/app/FieldBootMapPreload.h"
+
+#include <memory>
+
+#include "game/app/MainSceneRoot.h"
+#include "game/battle/windows/MapPreloadBuilder.h"
+#include "game/event/commands/BootMapPreloadSeams.h"
+#include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/MapLoadRequest.h"
+#include "game/field/view/FieldSceneController.h"
+#include "game/system/scenes/MainSceneOwner.h"
+#include "game/system/scenes/MainSceneSetController.h"
+#include "game/system/scenes/SceneRegistry.h"
+
+namespace game {
+
+namespace {
+constexpr std::int32_t kEntrance = 1;
+constexpr std::int32_t kDirection = 0;
+
+FieldSceneController* RunningField() {
+    const std::shared_ptr<SceneSetController> current = SceneRegistry::Instance().GetCurrentController();
+    auto* main = dynamic_cast<MainSceneSetController*>(current.get());
+    return main != nullptr ? dynamic_cast<FieldSceneController*>(main->GetScene0Root()) : nullptr;
+}
+}  // namespace
+
+bool FieldBootMapPreload::Start(const std::vector<std::int32_t>& mapIds) {
+    MainSceneOwner* owner = MainSceneOwner::Current();
+    FieldSceneController* field = RunningField();
+    if (owner == nullptr || field == nullptr)
+        return false;
+    std::shared_ptr<MapPreloadBuilder> made;
+    field->OfferBuilder([&made](const FieldMapBuilder& sceneBuilder) {
+        made = std::make_shared<MapPreloadBuilder>(sceneBuilder);
+        return true;
+    });
+    if (made == nullptr)
+        return false;
+    owner->EnqueueTask(MapPreloadBuilder::CreateUpdateTask(made));
+    for (const std::int32_t id : mapIds) {
+        auto request = std::make_shared<MapLoadRequest>();
+        request->SetDestination(id, kEntrance, kDirection);
+        made->Enqueue(std::move(request));
+    }
+    builder_ = std::move(made);
+    owner_ = owner;
+    return true;
+}
+
+bool FieldBootMapPreload::IsKept() const {
+    return builder_ != nullptr && owner_ != nullptr && MainSceneOwner::Current() == owner_;
+}
+
+bool FieldBootMapPreload::IsLoaded(const std::string& mapName) const {
+    return IsKept() && builder_->Find(mapName) != nullptr;
+}
+
+bool FieldBootMapPreload::IsDone() const {
+    return !IsKept() || (builder_->GetQueuedCount() == 0 && builder_->GetCurrentRequest() == nullptr) ||
+           !builder_->IsEnabled();
+}
+
+void FieldBootMapPreload::Install() {
+    BootMapPreloadSeams::Current().preload = std::make_shared<FieldBootMapPreload>();
+}
+
+}  // namespace game
