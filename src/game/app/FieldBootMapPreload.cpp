@@ -1,8 +1,11 @@
 #include "game/app/FieldBootMapPreload.h"
 
+#include <exception>
 #include <memory>
 
-#include "game/app/MainSceneRoot.h"
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
 #include "game/battle/windows/MapPreloadBuilder.h"
 #include "game/event/commands/BootMapPreloadSeams.h"
 #include "game/field/map/FieldMapBuilder.h"
@@ -11,6 +14,7 @@
 #include "game/system/scenes/MainSceneOwner.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SceneRegistry.h"
+#include "game/system/tasks/ActionTask.h"
 
 namespace game {
 
@@ -37,13 +41,29 @@ bool FieldBootMapPreload::Start(const std::vector<std::int32_t>& mapIds) {
     });
     if (made == nullptr)
         return false;
-    owner->EnqueueTask(MapPreloadBuilder::CreateUpdateTask(made));
+    // A load step that throws would leave its request current for ever: the preload stops there, named, and
+    // counts as done, so a wait for its maps ends instead of lasting.
+    auto failed = std::make_shared<bool>(false);
+    owner->EnqueueTask(ActionTask::Create([builder = made, failed] {
+        try {
+            builder->Update();
+        } catch (const std::exception& error) {
+            const auto& request = builder->GetCurrentRequest();
+            eng::Debug::LogError(
+                fmt::format("Boot-map preload: the load of '{}' failed, the preload stops: {}",
+                            request != nullptr ? request->GetMapName() : std::string(), error.what()));
+            *failed = true;
+            return true;
+        }
+        return false;
+    }));
     for (const std::int32_t id : mapIds) {
         auto request = std::make_shared<MapLoadRequest>();
         request->SetDestination(id, kEntrance, kDirection);
         made->Enqueue(std::move(request));
     }
     builder_ = std::move(made);
+    failed_ = std::move(failed);
     owner_ = owner;
     return true;
 }
@@ -57,8 +77,8 @@ bool FieldBootMapPreload::IsLoaded(const std::string& mapName) const {
 }
 
 bool FieldBootMapPreload::IsDone() const {
-    return !IsKept() || (builder_->GetQueuedCount() == 0 && builder_->GetCurrentRequest() == nullptr) ||
-           !builder_->IsEnabled();
+    return !IsKept() || *failed_ || !builder_->IsEnabled() ||
+           (builder_->GetQueuedCount() == 0 && builder_->GetCurrentRequest() == nullptr);
 }
 
 void FieldBootMapPreload::Install() {

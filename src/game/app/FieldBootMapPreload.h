@@ -14,7 +14,8 @@ class MapPreloadBuilder;
 
 // The boot-map preload of the running game: a preload builder made from the field scene's map builder (the
 // maps it builds are ones the scene enters at once), offered to the field scene and updated every frame as a
-// task of the main scene root, which it follows: a root that has gone takes the kept preload with it.
+// task of the main scene root, which it follows: a root that has gone takes the kept preload with it. A load
+// step that throws stops the preload (logged with the map): it is done then, without the maps still to come.
 class FieldBootMapPreload final : public BootMapPreload {
 public:
     // False where the main scene set runs no field scene, or its field has no map builder yet.
@@ -30,6 +31,8 @@ public:
 
 private:
     std::shared_ptr<MapPreloadBuilder> builder_;
+    // Set by the update task when a load step threw.
+    std::shared_ptr<bool> failed_;
     const MainSceneOwner* owner_ = nullptr;
 };
 
