@@ -68,6 +68,10 @@ bool FieldBootMapPreload::Start(const std::vector<std::int32_t>& mapIds) {
     return true;
 }
 
+const std::shared_ptr<MapPreloadBuilder>& FieldBootMapPreload::GetBuilder() const {
+    return builder_;
+}
+
 bool FieldBootMapPreload::IsKept() const {
     return builder_ != nullptr && owner_ != nullptr && MainSceneOwner::Current() == owner_;
 }

@@ -24,7 +24,8 @@ public:
     bool IsLoaded(const std::string& mapName) const override;
     bool IsDone() const override;
 
-    const std::shared_ptr<MapPreloadBuilder>& GetBuilder() const { return builder_; }
+    // The kept builder; null before a start.
+    const std::shared_ptr<MapPreloadBuilder>& GetBuilder() const;
 
     // Installs a preload of this kind for the scripts (start-up).
     static void Install();
