@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "game/app/FieldBootMapPreload.h"
 #include "game/core/ScreenEffect.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/AssetRecord.h"
@@ -82,6 +83,8 @@ void MainSceneRoot::Initialize() {
     spriteEffects = FieldSpriteEffectManager::Instance();
     fieldHost = std::make_unique<FieldEventHost>();
     fieldHost->Init(this);
+    // Scripts preload the boot maps into the field scene this root runs.
+    FieldBootMapPreload::Install();
 
     TimerManager::Instance().SetHost(mapObjects);
 

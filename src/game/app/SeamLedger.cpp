@@ -10,6 +10,7 @@
 #include "game/battle/core/ConditionEffectSeams.h"
 #include "game/core/mapfile/MapObjectMasterSeams.h"
 #include "game/core/sprites/ScriptClipSeams.h"
+#include "game/event/commands/BootMapPreloadSeams.h"
 #include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/ScriptRunSeams.h"
 #include "game/field/actors/EncounterObjectLoader.h"
@@ -161,6 +162,7 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(BehaviourSeams, menuHostExists),
         KESTREL_SEAM_MEMBER(BehaviourSeams, menuIsOpen),
         KESTREL_SEAM_MEMBER(BehaviourSeams, requestCommand),
+        KESTREL_SEAM_MEMBER(BootMapPreloadSeams, preload),
         KESTREL_SEAM_MEMBER(ConditionEffectSeams, attach),
         KESTREL_SEAM_MEMBER(ConditionEffectSeams, bindTable),
         KESTREL_SEAM_MEMBER(ConditionEffectSeams, count),

@@ -53,6 +53,7 @@ struct CommandTablesFile {
     // The four frame names A, B, C and D.
     std::vector<std::string> FrameTexts;
     std::vector<std::int32_t> IdTableI;
+    std::vector<std::int32_t> BootMapIds;
     std::string DefaultNameKey;
     std::string CountdownWarningEvent;
     std::vector<std::string> LayerRampMessages;
@@ -78,10 +79,10 @@ FIELDS(CommandTablesFile, LevelBonusTable, IdTableA, TextValueTable, TriggerTile
        ToggleGroupA2, ToggleGroupA3, ToggleGroupA4, ToggleGroupA5, ToggleGroupB1, ToggleGroupB2,
        ToggleGroupB3, ToggleGroupB4, ToggleGroupB5, PairTableA, PairTableB, IdTableB, IdTableC, IdTableD,
        TextKeysA, IdTableE, QuizScores, QuizResults, IdTableF, IdTableG, IdTableH, MemberTableA, MemberTableB,
-       TextKeysB, FrameTexts, IdTableI, DefaultNameKey, CountdownWarningEvent, LayerRampMessages,
+       TextKeysB, FrameTexts, IdTableI, BootMapIds, DefaultNameKey, CountdownWarningEvent, LayerRampMessages,
        PartyArrivalEvent, PartyMapEventPrefix, SplitMotionName, QuizSpecialResult, ScrollPanelPages,
        ToggleStatesA, ToggleStatesB, TimedBannerKey, SoloBattleEvents, NoticeKey, SinkMotionName,
-       LeaderMotionName);
+       LeaderMotionName, TintProperties);
 
 }  // namespace game::command_tables
 
@@ -255,6 +256,7 @@ EventCommandData EventCommands::ReadData(std::string_view text) {
             data.FrameNames[i] = read.FrameTexts[kOrder[i]];
     }
     Fill(data.IdTableI, read.IdTableI, "IdTableI");
+    Fill(data.BootMapIds, read.BootMapIds, "BootMapIds");
     data.DefaultNameKey = read.DefaultNameKey;
     data.CountdownWarningEvent = read.CountdownWarningEvent;
     Fill(data.LayerRampMessages, read.LayerRampMessages, "LayerRampMessages");

@@ -59,6 +59,8 @@ struct EventCommandData {
     // Four frame names A, B, C, D standing as A, B, C, B, A, B, C, B, A, B, C, B, A, D.
     std::array<std::string, 14> FrameNames{};
     std::array<std::int32_t, 7> IdTableI{};
+    // The maps the boot-map preload loads in the background, in load order (location ids).
+    std::array<std::int32_t, 32> BootMapIds{};
     // The message key of the first character's default name.
     std::string DefaultNameKey;
     // The field event the countdown's warning starts on a trigger tile.
@@ -772,6 +774,17 @@ public:
     static std::int32_t IsRegisterInIdTableG(ScriptContext& context);
     // Int register 0: the character number in, its remembered row (GetRememberedRow) out.
     static std::int32_t GetRememberedRowToRegister(ScriptContext& context);
+    // Int register 0: a formation id. Each member of that formation with a remembered row (the characters of
+    // CharacterBitByNumber) takes it there and in the party's own entries; others keep theirs. A formation id
+    // without entries is a KeyNotFoundException naming it.
+    static std::int32_t ApplyRowsToFormation(ScriptContext& context);
+    // Queues the boot maps (BootMapIds) on the field scene's background preload, which it keeps; nothing
+    // where no field scene runs.
+    static std::int32_t PreloadBootMaps(ScriptContext& context);
+    // 1 while a boot map is still loading, 0 once all are built (or no preload is kept). A boot map whose
+    // load ended without its map is a ScriptException naming it; a boot map without a map record a
+    // DataNotFoundException; no installed preload a NullReferenceException.
+    static std::int32_t WaitBootMapsLoaded(ScriptContext& context);
 
     // The route's key table by name ("15X"); a ScriptException naming a route the tables lack.
     static const std::vector<ValueRange>& FlightRoute(const std::string& name);

@@ -4,19 +4,30 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/data/master/LocationRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/event/commands/BootMapPreload.h"
+#include "game/event/commands/BootMapPreloadSeams.h"
 #include "game/event/commands/EventCommands.h"
 #include "game/event/commands/MessageScriptCommands.h"
 #include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/event/visual/SequenceEndFade.h"
 #include "game/event/visual/TimedGate.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/party/CharacterLookup.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariables.h"
+#include "game/state/userdata/PartyFacade.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/scenes/MainSceneOwner.h"
@@ -141,6 +152,57 @@ std::int32_t EventCommands::GetRememberedRowToRegister(ScriptContext& context) {
     return 0;
 }
 
+std::int32_t EventCommands::ApplyRowsToFormation(ScriptContext& context) {
+    const std::int32_t formationId = context.GetInt(kValueRegister);
+    auto& formations = UserDataManager::Instance().FormationsById();
+    const auto formation = formations.find(formationId);
+    if (formation == formations.end())
+        throw eng::KeyNotFoundException(
+            fmt::format("ApplyRowsToFormation: there is no formation {}", formationId));
+    const auto& remembered = CharacterBitByNumber();
+    for (const auto& entry : formation->second) {
+        if (entry == nullptr || entry->GetCharacterId() == 0)
+            continue;
+        const OwnedCharacter* character = CharacterLookup::Find(entry->GetCharacterId());
+        if (character == nullptr || !remembered.contains(character->GetCharacterId()))
+            continue;
+        const std::int32_t row = GetRememberedRow(character->GetCharacterId());
+        entry->SetPlacement(row);
+        PartyFacade::Instance().SetSlotValueOfCharacter(entry->GetCharacterId(), row);
+    }
+    return 0;
+}
+
+std::int32_t EventCommands::PreloadBootMaps(ScriptContext&) {
+    BootMapPreload* preload = BootMapPreloadSeams::Current().preload.get();
+    if (preload == nullptr)
+        return 0;
+    const auto& ids = Data().BootMapIds;
+    preload->Start(std::vector<std::int32_t>(ids.begin(), ids.end()));
+    return 0;
+}
+
+std::int32_t EventCommands::WaitBootMapsLoaded(ScriptContext&) {
+    const BootMapPreload* preload = BootMapPreloadSeams::Current().preload.get();
+    if (preload == nullptr)
+        throw eng::NullReferenceException("WaitBootMapsLoaded: no boot-map preload is installed");
+    if (!preload->IsKept())
+        return 0;
+    // A load that has ended without its map never brings it: the wait ends with the map's name instead of
+    // lasting for ever.
+    const bool done = preload->IsDone();
+    for (const std::int32_t id : Data().BootMapIds) {
+        const std::string& name = MasterData::GetRequired<LocationRecord>(id).GetMapName();
+        if (preload->IsLoaded(name))
+            continue;
+        if (done)
+            throw ScriptException(
+                fmt::format("WaitBootMapsLoaded: the boot map '{}' (location {}) did not load", name, id));
+        return 1;
+    }
+    return 0;
+}
+
 void EventCommands::RegisterSceneDataCommands(CommandTable& table) {
     Register(table, "AddSystemCounter301", &AddSystemCounter301);
     Register(table, "AddSystemCounter303", &AddSystemCounter303);
@@ -155,6 +217,9 @@ void EventCommands::RegisterSceneDataCommands(CommandTable& table) {
     Register(table, "ShowNoticeWithGroupSwitch", &ShowNoticeWithGroupSwitch);
     Register(table, "IsRegisterInIdTableG", &IsRegisterInIdTableG);
     Register(table, "GetRememberedRowToRegister", &GetRememberedRowToRegister);
+    Register(table, "ApplyRowsToFormation", &ApplyRowsToFormation);
+    Register(table, "PreloadBootMaps", &PreloadBootMaps);
+    Register(table, "WaitBootMapsLoaded", &WaitBootMapsLoaded);
 }
 
 }  // namespace game

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "game/event/commands/PartyMembershipTestSupport.h"
+#include "game/event/interpreter/ScriptContext.h"
 #include "game/state/script/ScriptException.h"
 #include "game/state/userdata/PartyFacade.h"
 
@@ -200,6 +202,22 @@ TEST_F(PartyMembershipTest, TheBackRowCommandMovesCharacter15Back) {
     EXPECT_EQ(PlaceOf(15), std::make_pair(1, 1));
     Run("SetMember15BackRow");
     EXPECT_EQ(PlaceOf(15), std::make_pair(1, 2));
+}
+
+TEST_F(PartyMembershipTest, TheRememberedRowsGoToTheMembersOfTheFormationInTheRegister) {
+    AdaLeads(5);
+    Run("JoinMember02");
+    game::PartyFacade::Instance().SetActiveEntry(1, Owned(2)->GetId(), 1);
+    SetRememberedRows(2);
+    game::ScriptContext context;
+    context.SetInt(0, UserDataManager::Instance().GetActiveFormationId());
+    EXPECT_EQ(EventCommands::ApplyRowsToFormation(context), 0);
+    EXPECT_EQ(PlaceOf(2), std::make_pair(1, 2)) << "the remembered back row";
+    EXPECT_EQ(PlaceOf(1).second, 1);
+
+    context.SetInt(0, 77);
+    EXPECT_THROW(EventCommands::ApplyRowsToFormation(context), eng::KeyNotFoundException);
+    EXPECT_EQ(PlaceOf(2), std::make_pair(1, 2)) << "nothing changes";
 }
 
 }  // namespace
