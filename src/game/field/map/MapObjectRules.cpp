@@ -6,11 +6,14 @@
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "game/data/hooks/KindIdLists.h"
 #include "game/data/master/DataNotFoundException.h"
 #include "game/field/actors/FieldCharacter.h"
+#include "game/state/field/FieldObjectState.h"
+#include "game/state/userdata/UserDataManager.h"
 
 namespace game {
 
@@ -101,6 +104,22 @@ bool MapObjectRules::ShowHintForId(std::int32_t id, std::int32_t value) {
         showConfiguredHint(id);
     }
     return true;
+}
+
+std::vector<std::shared_ptr<FieldObjectState>> MapObjectRules::FieldObjectStates() const {
+    return UserDataManager::Instance().GetFieldObjectStates();
+}
+
+void MapObjectRules::RefreshAllTones(const PositionValue& positionMap) {
+    for (const std::shared_ptr<FieldObjectState>& state : FieldObjectStates()) {
+        if (state == nullptr)
+            continue;
+        FieldCharacter* actor = ActorOf(state->GetRecordId());
+        if (actor == nullptr || !actor->gameObject()->activeInHierarchy())
+            continue;
+        const std::int32_t value = positionMap ? positionMap(actor->transform()->position()) : 0;
+        Tone(*actor, IsInIdSet(state->GetRecordId(), value));
+    }
 }
 
 FieldActor::Path MapObjectRules::HopPathFor(const FieldActor& actor) const {

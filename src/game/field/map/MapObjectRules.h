@@ -15,6 +15,7 @@
 namespace game {
 
 class FieldCharacter;
+class FieldObjectState;
 
 // The field's map-object state rules: which map objects are drawn dimmed (from id sets and the object's
 // tone key), the hint an object shows, the hop an object makes away from its facing, and the id pair and
@@ -68,6 +69,10 @@ public:
     void RestoreToneForId(std::int32_t id, std::int32_t value);
     void ReduceToneForId(std::int32_t id, std::int32_t value);
     bool ShowHintForId(std::int32_t id, std::int32_t value);
+    // Tones every saved field object whose actor is there, active and alive, by its record id and the
+    // position map's value where the actor stands.
+    using PositionValue = std::function<std::int32_t(const eng::Vector3& position)>;
+    void RefreshAllTones(const PositionValue& positionMap);
     // Moves the object's actor along a template hop turned to its facing; a missing or dead actor is an
     // error naming the id.
     void BuildHopPath(std::int32_t objectId);
@@ -90,6 +95,8 @@ protected:
         return valueDictionary;
     }
     virtual const std::unordered_set<std::int32_t>& ExcludedIds() const { return excludedIds; }
+    // The saved field objects: the user data's.
+    virtual std::vector<std::shared_ptr<FieldObjectState>> FieldObjectStates() const;
 
 private:
     FieldCharacter* ActorOf(std::int32_t id) const;

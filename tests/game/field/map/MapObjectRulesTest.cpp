@@ -14,6 +14,7 @@
 #include "game/data/master/DataNotFoundException.h"
 #include "game/field/actors/FieldCharacter.h"
 #include "game/field/actors/FieldCharacterTestSupport.h"
+#include "game/state/field/FieldObjectState.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -99,6 +100,38 @@ TEST_F(MapObjectRulesTest, RestoreAndReduceFollowTheSetsAndRestoreShowsTheHint) 
     rules.RestoreToneForId(4, 6);
     rules.ReduceToneForId(4, 7);
     EXPECT_EQ(hints.size(), 2u);
+}
+
+// The saved field objects come from the test, not the user data.
+class SavedObjectRules final : public MapObjectRules {
+public:
+    std::vector<std::shared_ptr<game::FieldObjectState>> states;
+
+protected:
+    std::vector<std::shared_ptr<game::FieldObjectState>> FieldObjectStates() const override { return states; }
+};
+
+TEST_F(MapObjectRulesTest, RefreshTonesEverySavedObjectWhoseActorIsActiveByItsPlace) {
+    SavedObjectRules saved;
+    saved.map = rules.map;
+    saved.firstIdSet = {9};
+    for (std::int32_t id : {1, 2, 3, 4}) {
+        auto state = std::make_shared<game::FieldObjectState>();
+        state->SetRecordId(id);
+        saved.states.push_back(state);
+    }
+    saved.states.push_back(nullptr);
+    actors[1]->ApplyFullTone();
+    actors[2]->ApplyReducedTone();
+    actors[3]->ApplyFullTone();
+    actors[3]->gameObject()->SetActive(false);
+    // The value is 0 where object 2 stands and 9 where objects 1 and 3 do.
+    actors[2]->Place(field_test::Tile(5, 3), 9, 4);
+    const eng::Vector3 second = actors[2]->transform()->position();
+    saved.RefreshAllTones([&](const eng::Vector3& at) { return at == second ? 0 : 9; });
+    EXPECT_FLOAT_EQ(ToneOf(actors[1]), 0.5625f);
+    EXPECT_FLOAT_EQ(ToneOf(actors[2]), 1.0f);
+    EXPECT_FLOAT_EQ(ToneOf(actors[3]), 1.0f) << "an inactive actor is left";
 }
 
 TEST_F(MapObjectRulesTest, HintsByTheRecordAndTheExcludedSet) {
