@@ -1,12 +1,12 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/data/hooks/AreaRulesProvider.h"
+#include "game/data/hooks/KindIdLists.h"
 #include "game/data/hooks/SideHook.h"
 
 namespace game {
@@ -30,9 +30,7 @@ public:
     bool IsShadedZone(std::int32_t kind, std::int32_t zone) const {
         if (Provider() == nullptr)
             return false;
-        if (Contains(Provider()->GetShadedZones(0), zone))
-            return true;
-        return kind == 9 && Contains(Provider()->GetShadedZones(1), zone);
+        return IsInKindIdLists(kind, zone, Provider()->GetShadedZones(0), Provider()->GetShadedZones(1));
     }
     bool IsPerspectiveMap(std::int32_t mapKey) const {
         return Provider() != nullptr && Provider()->IsPerspectiveMap(mapKey);
@@ -76,11 +74,6 @@ public:
     void OnAreaChanged(std::int32_t previousId, std::int32_t id, bool immediate, std::int32_t zone) const {
         if (Provider() != nullptr)
             Provider()->OnAreaChanged(previousId, id, immediate, zone);
-    }
-
-private:
-    static bool Contains(const std::vector<std::int32_t>& list, std::int32_t value) {
-        return std::find(list.begin(), list.end(), value) != list.end();
     }
 };
 

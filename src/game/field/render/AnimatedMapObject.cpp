@@ -72,21 +72,21 @@ void AnimatedMapObject::Setup(std::shared_ptr<FieldCharacterObject> newAppearanc
         band->transform()->set_localPosition({at.x, at.y, 2.0f});
         bands.emplace_back(band);
     }
-    const float depth = MapObjectRules::DepthForLevel(record.mode);
+    const float depth = MapObjectActorShared::DepthForLevel(record.mode);
     float layerValue = 2.0f;
     if (record.byteValue) {
         if (!record.drawFlag && record.isActive)
             material->renderQueue = kAnimatedQueueOnTop;
-        renderer->gameObject()->set_layer(MapObjectRules::kOnTopLayer);
+        renderer->gameObject()->set_layer(MapObjectActorShared::kOnTopLayer);
         layerValue = 0.0f;
     }
-    material->SetFloat(MapObjectRules::kLayerProperty, layerValue);
+    material->SetFloat(MapObjectActorShared::kLayerProperty, layerValue);
     eng::Transform* root = offsetRoot->transform();
     const eng::Vector3 at = root->localPosition();
     root->set_localPosition({at.x, at.y - record.size.y * 0.5f, depth});
     depthOffset = depth;
     collider->size = {record.size.x - 2.0f, record.size.y - 2.0f};
-    const bool excluded = MapObjectRules::ApplyMarkerAndTrigger(*this, this, marker.get(), record);
+    const bool excluded = MapObjectActorShared::ApplyMarkerAndTrigger(*this, this, marker.get(), record);
     directionMask = record.directionMask;
     if (excluded)
         SetMarkerActive(false);
@@ -151,19 +151,19 @@ void AnimatedMapObject::UpdateBands(bool spriteChanged) {
 }
 
 void AnimatedMapObject::SetMarkerKind(std::int32_t kind) {
-    MapObjectRules::SetMarkerKind(*gameObject(), marker.get(), kind);
+    MapObjectActorShared::SetMarkerKind(*gameObject(), marker.get(), kind);
 }
 
 bool AnimatedMapObject::HideMarkerIf() {
-    return MapObjectRules::HideMarkerIf(IsMarkerActive(), marker.get());
+    return MapObjectActorShared::HideMarkerIf(IsMarkerActive(), marker.get());
 }
 
 bool AnimatedMapObject::ShowMarkerIf() {
-    return MapObjectRules::ShowMarkerIf(IsMarkerActive(), marker.get());
+    return MapObjectActorShared::ShowMarkerIf(IsMarkerActive(), marker.get());
 }
 
 bool AnimatedMapObject::IsDirectionAllowed(const eng::Vector2& direction) const {
-    return MapObjectRules::IsDirectionAllowed(directionMask, direction);
+    return MapObjectActorShared::IsDirectionAllowed(directionMask, direction);
 }
 
 void AnimatedMapObject::PlayFixedMotion() {
@@ -187,7 +187,7 @@ void AnimatedMapObject::ResetRenderState() {
     const auto* record = dynamic_cast<const NpcData*>(GetEntityData().get());
     if (record == nullptr || !renderer)
         return;
-    renderer->gameObject()->set_layer(record->byteValue ? MapObjectRules::kOnTopLayer : 0);
+    renderer->gameObject()->set_layer(record->byteValue ? MapObjectActorShared::kOnTopLayer : 0);
     if (offsetRoot) {
         const eng::Vector3 at = offsetRoot->transform()->localPosition();
         offsetRoot->transform()->set_localPosition({at.x, at.y, depthOffset});
@@ -199,8 +199,8 @@ void AnimatedMapObject::SetOverlayTextures(eng::Texture* first, eng::Texture* se
     const auto* record = dynamic_cast<const NpcData*>(GetEntityData().get());
     if (record == nullptr || !renderer)
         return;
-    renderer->gameObject()->set_layer(record->byteValue ? MapObjectRules::kOverlayOnTopLayer
-                                                        : MapObjectRules::kOverlayLayer);
+    renderer->gameObject()->set_layer(record->byteValue ? MapObjectActorShared::kOverlayOnTopLayer
+                                                        : MapObjectActorShared::kOverlayLayer);
     if (offsetRoot) {
         const eng::Vector3 at = offsetRoot->transform()->localPosition();
         offsetRoot->transform()->set_localPosition({at.x, at.y, 0.0f});

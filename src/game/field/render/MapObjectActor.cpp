@@ -44,18 +44,18 @@ bool IsTiledValue(std::int32_t value) {
 
 }  // namespace
 
-std::vector<std::int32_t>& MapObjectRules::MarkerExcludedIds() {
+std::vector<std::int32_t>& MapObjectActorShared::MarkerExcludedIds() {
     static std::vector<std::int32_t> ids;
     ENG_REGISTER_STATIC_RESET([] { ids.clear(); });
     return ids;
 }
 
-bool MapObjectRules::IsMarkerExcluded(std::int32_t entityId) {
+bool MapObjectActorShared::IsMarkerExcluded(std::int32_t entityId) {
     const std::vector<std::int32_t>& ids = MarkerExcludedIds();
     return std::find(ids.begin(), ids.end(), entityId) != ids.end();
 }
 
-bool MapObjectRules::IsDirectionAllowed(std::int32_t mask, const eng::Vector2& direction) {
+bool MapObjectActorShared::IsDirectionAllowed(std::int32_t mask, const eng::Vector2& direction) {
     if (direction == eng::Vector2(0.0f, 0.0f))
         return true;
     if (direction == eng::Vector2(0.0f, 1.0f))
@@ -69,7 +69,8 @@ bool MapObjectRules::IsDirectionAllowed(std::int32_t mask, const eng::Vector2& d
     return false;
 }
 
-void MapObjectRules::SetMarkerKind(eng::GameObject& holder, FieldActorMarker* marker, std::int32_t kind) {
+void MapObjectActorShared::SetMarkerKind(eng::GameObject& holder, FieldActorMarker* marker,
+                                         std::int32_t kind) {
     if (marker == nullptr)
         return;
     const bool wasActive = holder.activeSelf();
@@ -78,14 +79,14 @@ void MapObjectRules::SetMarkerKind(eng::GameObject& holder, FieldActorMarker* ma
     holder.SetActive(wasActive);
 }
 
-bool MapObjectRules::HideMarkerIf(bool countsAsShown, FieldActorMarker* marker) {
+bool MapObjectActorShared::HideMarkerIf(bool countsAsShown, FieldActorMarker* marker) {
     if (!countsAsShown || marker == nullptr)
         return false;
     marker->Hide();
     return true;
 }
 
-bool MapObjectRules::ShowMarkerIf(bool countsAsShown, FieldActorMarker* marker) {
+bool MapObjectActorShared::ShowMarkerIf(bool countsAsShown, FieldActorMarker* marker) {
     if (!countsAsShown || marker == nullptr)
         return false;
     if (!marker->gameObject()->activeSelf())
@@ -93,8 +94,8 @@ bool MapObjectRules::ShowMarkerIf(bool countsAsShown, FieldActorMarker* marker) 
     return true;
 }
 
-bool MapObjectRules::ApplyMarkerAndTrigger(FieldActor& owner, IFieldObject* markerOwner,
-                                           FieldActorMarker* marker, const MovingActorData& record) {
+bool MapObjectActorShared::ApplyMarkerAndTrigger(FieldActor& owner, IFieldObject* markerOwner,
+                                                 FieldActorMarker* marker, const MovingActorData& record) {
     if (marker != nullptr) {
         marker->Setup(markerOwner, record.markerKind == 0 ? 1 : record.markerKind, record.markerOffsetX,
                       record.markerOffsetY);
@@ -111,7 +112,7 @@ bool MapObjectRules::ApplyMarkerAndTrigger(FieldActor& owner, IFieldObject* mark
     return IsMarkerExcluded(record.nameId);
 }
 
-float MapObjectRules::DepthForLevel(std::int32_t level) {
+float MapObjectActorShared::DepthForLevel(std::int32_t level) {
     if (level < 0)
         return 0.0f;
     float depth = -2.0f * static_cast<float>(level);
@@ -147,10 +148,10 @@ void MapObjectActor::Setup(const MapObjectSpriteInfo& spriteInfo, bool keepWhole
     const MovingActorData& record = RequireRecord(false);
     eng::Material* material = renderer->material();
     if (record.byteValue) {
-        renderer->gameObject()->set_layer(MapObjectRules::kOnTopLayer);
-        material->SetFloat(MapObjectRules::kLayerProperty, 0.0f);
+        renderer->gameObject()->set_layer(MapObjectActorShared::kOnTopLayer);
+        material->SetFloat(MapObjectActorShared::kLayerProperty, 0.0f);
     } else {
-        material->SetFloat(MapObjectRules::kLayerProperty, 2.0f);
+        material->SetFloat(MapObjectActorShared::kLayerProperty, 2.0f);
     }
     material->renderQueue = record.drawFlag ? kQueueFlagA : record.isFixed ? kQueueFlagB : kQueuePlain;
     const eng::Texture* texture = spriteInfo.sprite != nullptr ? spriteInfo.sprite->texture() : nullptr;
@@ -237,22 +238,22 @@ void MapObjectActor::ApplyCommonData(const MovingActorData& record) {
     if (!record.isEnabled)
         collider->isTrigger = true;
     collider->size = {record.size.x - 2.0f, record.size.y - 2.0f};
-    const bool excluded = MapObjectRules::ApplyMarkerAndTrigger(*this, this, marker.get(), record);
+    const bool excluded = MapObjectActorShared::ApplyMarkerAndTrigger(*this, this, marker.get(), record);
     directionMask = record.directionMask;
     if (excluded)
         SetMarkerActive(false);
 }
 
 void MapObjectActor::SetMarkerKind(std::int32_t kind) {
-    MapObjectRules::SetMarkerKind(*gameObject(), marker.get(), kind);
+    MapObjectActorShared::SetMarkerKind(*gameObject(), marker.get(), kind);
 }
 
 bool MapObjectActor::HideMarkerIf() {
-    return MapObjectRules::HideMarkerIf(IsMarkerActive(), marker.get());
+    return MapObjectActorShared::HideMarkerIf(IsMarkerActive(), marker.get());
 }
 
 bool MapObjectActor::ShowMarkerIf() {
-    return MapObjectRules::ShowMarkerIf(IsMarkerActive(), marker.get());
+    return MapObjectActorShared::ShowMarkerIf(IsMarkerActive(), marker.get());
 }
 
 eng::Vector2 MapObjectActor::GetReferencePosition() const {
@@ -367,8 +368,8 @@ void MapObjectActor::SetOverlayTextures(eng::Texture* first, eng::Texture* secon
     const auto* record = dynamic_cast<const MovingActorData*>(GetEntityData().get());
     if (record == nullptr)
         return;
-    renderer->gameObject()->set_layer(record->byteValue ? MapObjectRules::kOverlayOnTopLayer
-                                                        : MapObjectRules::kOverlayLayer);
+    renderer->gameObject()->set_layer(record->byteValue ? MapObjectActorShared::kOverlayOnTopLayer
+                                                        : MapObjectActorShared::kOverlayLayer);
     if (offsetRoot) {
         const eng::Vector3 at = offsetRoot->transform()->localPosition();
         offsetRoot->transform()->set_localPosition({at.x, at.y, 0.0f});
@@ -387,7 +388,7 @@ void MapObjectActor::ResetRenderState() {
     const auto* record = dynamic_cast<const MovingActorData*>(GetEntityData().get());
     if (record == nullptr)
         return;
-    renderer->gameObject()->set_layer(record->byteValue ? MapObjectRules::kOnTopLayer : 0);
+    renderer->gameObject()->set_layer(record->byteValue ? MapObjectActorShared::kOnTopLayer : 0);
     if (offsetRoot) {
         const eng::Vector3 at = offsetRoot->transform()->localPosition();
         offsetRoot->transform()->set_localPosition({at.x, at.y, depthOffset});

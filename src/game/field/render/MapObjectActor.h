@@ -32,7 +32,7 @@ struct MapObjectSpriteInfo {
 // The parts of a map object actor that its two kinds (still and frame-animated) share: the entity ids whose
 // marker never counts as shown, the trigger name that gives an object its trigger handle, the four-way test
 // of the directions an object may be left in, and the material properties their body shaders read.
-struct MapObjectRules {
+struct MapObjectActorShared {
     static constexpr const char* kTriggerName = "talk";
     static constexpr const char* kLayerProperty = "_LayerValue";
     static constexpr std::int32_t kOnTopLayer = 17;
@@ -97,7 +97,7 @@ public:
     virtual bool ShowMarkerIf();
 
     bool IsDirectionAllowed(const eng::Vector2& direction) const {
-        return MapObjectRules::IsDirectionAllowed(directionMask, direction);
+        return MapObjectActorShared::IsDirectionAllowed(directionMask, direction);
     }
     // The transform's world x and y plus the offset root's local position.
     eng::Vector2 GetReferencePosition() const override;

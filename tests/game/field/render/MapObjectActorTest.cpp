@@ -176,7 +176,7 @@ TEST_F(MapObjectActorTest, MarkerCountsAsShownUnlessItsEntityIsExcluded) {
     EXPECT_TRUE(actor->ShowMarkerIf());
     EXPECT_TRUE(actor->marker->IsActive());
 
-    game::MapObjectRules::MarkerExcludedIds().push_back(7);
+    game::MapObjectActorShared::MarkerExcludedIds().push_back(7);
     record->nameKey = "other";
     actor->ApplyData();
     EXPECT_EQ(actor->triggerHandle, nullptr);
