@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/core/UiColorTable.h"
 #include "game/menu/controllers/MenuPanelOwner.h"
 #include "game/menu/controllers/ScreenArgs.h"
 #include "game/menu/party/EntryPanelFixture.h"
@@ -49,9 +50,9 @@ game::LabelValueRow* MakeRow(eng::GameObject* parent, std::int32_t first, std::i
     auto* row = Child(parent, "Row")->AddComponent<game::LabelValueRow>();
     row->nameLabel = Child(row->gameObject(), "Name")->AddComponent<eng::Text>();
     row->valueLabel = Child(row->gameObject(), "Value")->AddComponent<eng::Text>();
-    row->mark = Child(row->gameObject(), "Mark");
+    row->markLabel = Child(row->gameObject(), "Mark")->AddComponent<eng::Text>();
     row->secondPart = Child(row->gameObject(), "Second");
-    row->secondSeparator = Child(row->secondPart.get(), "Separator")->AddComponent<eng::Text>();
+    row->arrowLabel = Child(row->secondPart.get(), "Arrow")->AddComponent<eng::Text>();
     row->secondValue = Child(row->secondPart.get(), "SecondValue")->AddComponent<eng::Text>();
     row->firstType = first;
     row->secondType = second;
@@ -85,13 +86,39 @@ protected:
     DetailPanel* panel = nullptr;
 };
 
-TEST_F(ParameterPanelControllerTest, InitialisingShowsEachRowsSecondValueAsUnknown) {
+bool LabelShown(const eng::Ref<eng::Text>& label) {
+    return label->gameObject()->activeSelf();
+}
+
+TEST_F(ParameterPanelControllerTest, InitialisingGivesEachRowItsEmptyLookWithTheArrowWrittenButHidden) {
+    // The look clears what a row showed before.
+    Row(1)->nameLabel->set_text("stale");
+    Row(1)->secondValue->set_text("99");
+    Row(1)->ShowDefault();
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_TRUE(Row(i)->secondPart->activeSelf());
-        EXPECT_EQ(Row(i)->secondSeparator->text(), game::LabelValueRow::kSecondSeparator);
-        EXPECT_EQ(Row(i)->secondValue->text(),
+        game::LabelValueRow* row = Row(i);
+        EXPECT_TRUE(row->secondPart->activeSelf()) << i;
+        EXPECT_EQ(row->arrowLabel->text(),
                   messages->GetText(game::MessageKeys::At(game::MessageKeys::EquipLinkedUnit)));
+        EXPECT_FALSE(LabelShown(row->arrowLabel)) << "the panel shows the arrow where the kind pairs";
+        EXPECT_TRUE(LabelShown(row->secondValue));
+        EXPECT_EQ(row->secondValue->text(), "");
+        EXPECT_EQ(row->markLabel->text(), game::LabelValueRow::kMark);
+        EXPECT_TRUE(LabelShown(row->markLabel));
+        EXPECT_TRUE(LabelShown(row->nameLabel) && LabelShown(row->valueLabel));
+        EXPECT_EQ(row->nameLabel->text(), "");
+        EXPECT_EQ(row->nameLabel->color(), game::UiColorTable::GetColor(game::UiColorTable::kCaption));
+        EXPECT_EQ(row->valueLabel->color(), game::UiColorTable::GetColor(game::UiColorTable::kNormalText));
     }
+
+    // A row without the second value's part keeps what it shows.
+    game::LabelValueRow* bare = MakeRow(panel->gameObject(), 2, 0);
+    bare->secondPart = nullptr;
+    bare->nameLabel->set_text("kept");
+    bare->ShowDefault();
+    bare->SetSecondValue(5);
+    EXPECT_EQ(bare->nameLabel->text(), "kept");
+    EXPECT_EQ(bare->secondValue->text(), "");
 }
 
 TEST_F(ParameterPanelControllerTest, FillRowsNamesEachKindAndShowsASecondValueOnlyWhereTheKindPairs) {
@@ -105,8 +132,10 @@ TEST_F(ParameterPanelControllerTest, FillRowsNamesEachKindAndShowsASecondValueOn
     EXPECT_EQ(Row(1)->secondValue->text(), std::to_string(status.GetMagicDefense()));
     // Kind 11 pairs, kind 2 never does; a row without a second kind never shows one.
     const bool shown[] = {false, true, false, false};
-    for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(Row(i)->secondPart->activeSelf(), shown[i]) << i;
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(LabelShown(Row(i)->arrowLabel), shown[i]) << i;
+        EXPECT_EQ(LabelShown(Row(i)->secondValue), shown[i]) << i;
+    }
 }
 
 TEST_F(ParameterPanelControllerTest, ArgumentsOfAnotherTypeAreIgnored) {
