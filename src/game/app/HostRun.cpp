@@ -58,7 +58,9 @@
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/debug/DebugOptions.h"
 #include "game/system/debug/DebugScenePanel.h"
+#include "game/system/debug/DebugValueStore.h"
 #include "game/system/debug/DeveloperSettings.h"
 #include "game/system/input/InterfaceFamily.h"
 #include "game/system/messages/MessageTable.h"
@@ -616,10 +618,12 @@ void HostRun::ReportDeveloperOverlay() {
     const std::optional<bool> commandRule =
         rules != nullptr ? rules->DebugFlag<CommandRecord>() : std::optional<bool>();
     Out(fmt::format(
-        "kestrel: developer menu: {}, page \"{}\" ({} of {}), target frame rate {}, command rule {}",
+        "kestrel: developer menu: {}, page \"{}\" ({} of {}), target frame rate {}, command rule {}, debug "
+        "switch 1 {}",
         overlay.IsMenuOpen() ? "open" : "closed",
         menu->header && menu->header->title ? menu->header->title->text() : "", menu->currentIndex() + 1,
-        menu->pages.size(), overlay.targetFrameRate, !commandRule ? "unset" : (*commandRule ? "on" : "off")));
+        menu->pages.size(), overlay.targetFrameRate, !commandRule ? "unset" : (*commandRule ? "on" : "off"),
+        DebugOptions::GetFlag1(&DebugValueStore::Instance()) ? "on" : "off"));
     ReportDebugPage(*menu);
     // The battle page's read-out, once a battle showed it.
     for (const auto& candidate : menu->pages)

@@ -12,7 +12,7 @@ using game::HostRun;
 // developer_field_messages.txt: the title's New Game, then the developer menu's Field view page, whose last
 // two rows send field messages with the empty number entry's 0: one to the walking field, which holds the
 // overlay's field-view slot but has no message receivers of its own, and one to every registered member,
-// none of which in the town takes messages.
+// none of which in the town takes messages; four rows on, its first debug switch is turned on.
 class FieldMessagePlayTest : public play_script::PlayFixture {};
 
 TEST_F(FieldMessagePlayTest, TheFieldViewPagesMessagesGoToTheWalkingFieldAndToEveryMember) {
@@ -24,6 +24,8 @@ TEST_F(FieldMessagePlayTest, TheFieldViewPagesMessagesGoToTheWalkingFieldAndToEv
     EXPECT_NE(printed.find("Field message \"DebugBroadcast\" with 0 to every member: 0 receivers reached"),
               std::string::npos)
         << printed;
+    // Four rows on, the page's first debug switch is turned on: the developer value store holds it.
+    EXPECT_NE(printed.find(", debug switch 1 on\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;
 }
 
