@@ -96,8 +96,8 @@ void PartySplitScreen::Setup() {
     Hide();
 }
 
-void PartySplitScreen::Open(Candidates candidates, std::int32_t count, ConfirmAction onConfirm,
-                            std::function<void()> onCancel, std::optional<RestrictionTable> table,
+void PartySplitScreen::Open(Candidates offered, std::int32_t count, ConfirmAction confirmed,
+                            std::function<void()> cancelled, std::optional<RestrictionTable> table,
                             bool flag) {
     std::optional<InitialGroups> formation;
     if (table) {
@@ -106,14 +106,13 @@ void PartySplitScreen::Open(Candidates candidates, std::int32_t count, ConfirmAc
             formation->emplace_back(key, ids);
     }
     std::vector<std::string> names;
-    for (const auto& character : candidates)
+    for (const auto& character : offered)
         names.push_back(character != nullptr
                             ? fmt::format("{} ({})", character->GetName(), character->GetId())
                             : std::string("none"));
-    Say(fmt::format("opens for {} parties with {} characters: {}", count, candidates.size(),
+    Say(fmt::format("opens for {} parties with {} characters: {}", count, offered.size(),
                     fmt::join(names, ", ")));
-    Setup(std::move(candidates), count, std::move(onConfirm), std::move(onCancel), std::move(formation),
-          flag);
+    Setup(std::move(offered), count, std::move(confirmed), std::move(cancelled), std::move(formation), flag);
 }
 
 void PartySplitScreen::Setup(Characters characterList, std::int32_t groups, ConfirmCallback confirm,

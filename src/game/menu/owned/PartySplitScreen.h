@@ -73,8 +73,8 @@ public:
 
     // As the character picker's view.
     void Setup() override;
-    void Open(Candidates candidates, std::int32_t count, ConfirmAction onConfirm,
-              std::function<void()> onCancel, std::optional<RestrictionTable> table, bool flag) override;
+    void Open(Candidates offered, std::int32_t count, ConfirmAction confirmed,
+              std::function<void()> cancelled, std::optional<RestrictionTable> table, bool flag) override;
     void Close() override { Hide(); }
     void Tick() override { StatusPanelController::Tick(); }
 
