@@ -7,7 +7,7 @@
 #include "game/battle/core/BattleCounterTable.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/core/BattleRewardTally.h"
+#include "game/battle/core/EnemyItemCounters.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/core/RandomUtil.h"
 #include "game/core/log/Log.h"
@@ -24,9 +24,14 @@ namespace game {
 
 namespace {
 
-// A foe is robbed once per battle, keyed by its monster and its slot.
+// A foe is robbed once per battle, keyed by its monster and its slot: the battle's per-foe counters hold the
+// key at 1 once something was taken.
 std::int32_t RobbedKey(const EnemyBattleUnit& foe) {
     return foe.GetUnitRecord()->GetId() * 100 + foe.GetSlotIndex();
+}
+
+bool IsRobbed(const EnemyBattleUnit& foe) {
+    return BattleManager::Instance().GetEnemyItemCounters().TryCountUpTo(RobbedKey(foe), 1);
 }
 
 bool HasNothingToSteal(const MasterRecord& monster) {
@@ -41,14 +46,12 @@ std::int32_t RefusedCode(const EnemyBattleUnit& foe) {
         return StealOutcome::kFailed;
     if (HasNothingToSteal(*monster))
         return StealOutcome::kNothingToSteal;
-    return BattleManager::Instance().GetRewardTally().IsRobbed(RobbedKey(foe)) ? StealOutcome::kAlreadyRobbed
-                                                                               : StealOutcome::kFailed;
+    return IsRobbed(foe) ? StealOutcome::kAlreadyRobbed : StealOutcome::kFailed;
 }
 
 void StealFromFoe(const EnemyBattleUnit& foe, StealOutcome& outcome) {
     const MasterRecord* monster = foe.GetUnitRecord();
-    BattleRewardTally& tally = BattleManager::Instance().GetRewardTally();
-    if (monster == nullptr || HasNothingToSteal(*monster) || tally.IsRobbed(RobbedKey(foe))) {
+    if (monster == nullptr || HasNothingToSteal(*monster) || IsRobbed(foe)) {
         outcome.code = RefusedCode(foe);
         return;
     }
@@ -61,7 +64,7 @@ void StealFromFoe(const EnemyBattleUnit& foe, StealOutcome& outcome) {
         return;
     }
     // Marked before the look-up: a foe whose item has no record has still been robbed.
-    tally.MarkRobbed(RobbedKey(foe));
+    BattleManager::Instance().GetEnemyItemCounters().CountUpTo(RobbedKey(foe), 1);
     outcome.item = RecordLookup::Find<ContentRecord>(itemId);
     if (outcome.item == nullptr)
         outcome.code = StealOutcome::kFailed;

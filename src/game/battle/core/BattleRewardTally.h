@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <vector>
 
 namespace game {
@@ -41,15 +40,11 @@ public:
     std::int32_t GetExtraMoney() const { return extraMoney_; }
     std::int32_t GetStolenMoney() const { return stolenMoney_; }
     const std::vector<const MasterRecord*>& GetDefeated() const { return defeated_; }
-    // The foes something was taken from, by key: a foe is robbed once per battle.
-    void MarkRobbed(std::int32_t key) { robbed_.insert(key); }
-    bool IsRobbed(std::int32_t key) const { return robbed_.contains(key); }
-    // No foe fallen or robbed, no reward captured, every amount 0 (the lost money included, so none is
+    // No foe fallen, no reward captured, every amount 0 (the lost money included, so none is
     // carried into the next battle).
     void Clear() {
         defeated_.clear();
         captured_.clear();
-        robbed_.clear();
         extraMoney_ = 0;
         lostMoney_ = 0;
         stolenMoney_ = 0;
@@ -70,7 +65,6 @@ public:
 private:
     std::vector<const MasterRecord*> defeated_;
     std::vector<CapturedReward> captured_;
-    std::set<std::int32_t> robbed_;
     std::int32_t extraMoney_ = 0;
     std::int32_t lostMoney_ = 0;
     std::int32_t stolenMoney_ = 0;

@@ -73,7 +73,7 @@ TEST_F(StealResultApplierTest, AFoeGivesItsRareItemBelowThirtyTwoItsCommonOneEls
         ASSERT_NE(outcome->item, nullptr);
         EXPECT_EQ(outcome->item->GetId(), itemId) << "rare " << rare;
         EXPECT_EQ(outcome->money, 0);
-        EXPECT_TRUE(Battle().GetRewardTally().IsRobbed(7702)) << "keyed by monster x 100 + slot";
+        EXPECT_TRUE(Battle().GetEnemyItemCounters().TryCountUpTo(7702, 1)) << "keyed by monster x 100 + slot";
 
         EXPECT_EQ(StealResultApplier::TrySteal(true, party[0].get(), &foe)->code,
                   StealOutcome::kAlreadyRobbed);
@@ -112,7 +112,7 @@ TEST_F(StealResultApplierTest, AnAttemptThatTakesNothingSaysWhy) {
         eng::Random::InitState(SeedFor(false));
         const auto outcome = StealResultApplier::TrySteal(c.canSteal, party[0].get(), &Foe(c.monsterId));
         EXPECT_EQ(outcome->code, c.code) << c.what;
-        EXPECT_EQ(Battle().GetRewardTally().IsRobbed(c.monsterId * 100), c.robbed) << c.what;
+        EXPECT_EQ(Battle().GetEnemyItemCounters().TryCountUpTo(c.monsterId * 100, 1), c.robbed) << c.what;
         StealResultApplier::CollectSpoils(outcome.get(), party[0].get());
         EXPECT_TRUE(Battle().GetCounterTable().GetGrantedItems().empty()) << c.what;
     }
@@ -151,7 +151,7 @@ TEST_F(StealResultApplierTest, ASecondTryOnTheSameFoeAndSlotFindsItRobbedUnderIt
     master_test::PutRecord<game::EnemyRecord>({{0, 12}, {56, 2}});
     eng::Random::InitState(SeedFor(false));
     EXPECT_EQ(StealResultApplier::TrySteal(true, party[0].get(), &Foe(12, 3))->code, StealOutcome::kStolen);
-    EXPECT_TRUE(Battle().GetRewardTally().IsRobbed(1203));
+    EXPECT_TRUE(Battle().GetEnemyItemCounters().TryCountUpTo(1203, 1));
     EXPECT_EQ(StealResultApplier::TrySteal(true, party[0].get(), &Foe(12, 3))->code,
               StealOutcome::kAlreadyRobbed);
     EXPECT_EQ(StealResultApplier::TrySteal(true, party[0].get(), &Foe(12, 4))->code, StealOutcome::kStolen)
