@@ -42,9 +42,13 @@ bool FieldBootMapPreload::Start(const std::vector<std::int32_t>& mapIds) {
     if (made == nullptr)
         return false;
     // A load step that throws would leave its request current for ever: the preload stops there, named, and
-    // counts as done, so a wait for its maps ends instead of lasting.
+    // counts as done, so a wait for its maps ends instead of lasting. The task steps the builder only while
+    // this preload keeps it: a later start's builder replaces it, and the earlier task ends.
     auto failed = std::make_shared<bool>(false);
-    owner->EnqueueTask(ActionTask::Create([builder = made, failed] {
+    owner->EnqueueTask(ActionTask::Create([kept = std::weak_ptr<MapPreloadBuilder>(made), failed] {
+        const std::shared_ptr<MapPreloadBuilder> builder = kept.lock();
+        if (builder == nullptr)
+            return true;
         try {
             builder->Update();
         } catch (const std::exception& error) {
