@@ -9,7 +9,7 @@
 #include "game/battle/apply/StealResultApplier.h"
 #include "game/battle/core/BattleCounterTable.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/core/BattleRewardTally.h"
+#include "game/battle/core/EnemyItemCounters.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/EnemyBattleUnit.h"
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(StealResultApplierTest, AFoeGivesItsRareItemBelowThirtyTwoItsCommonOneElseAndOnlyOncePerBattle) {
     for (const auto& [rare, itemId] : {std::pair{true, 3}, std::pair{false, 2}}) {
-        Battle().GetRewardTally().Clear();
+        Battle().GetEnemyItemCounters().Clear();
         game::EnemyBattleUnit& foe = Foe(77, 2);
         eng::Random::InitState(SeedFor(rare));
         const auto outcome = StealResultApplier::TrySteal(true, party[0].get(), &foe);
@@ -82,7 +82,7 @@ TEST_F(StealResultApplierTest, AFoeGivesItsRareItemBelowThirtyTwoItsCommonOneEls
     }
 
     // What the take is handed: the battle's stock and the items the party gets at the end.
-    Battle().GetRewardTally().Clear();
+    Battle().GetEnemyItemCounters().Clear();
     eng::Random::InitState(SeedFor(false));
     const auto outcome = StealResultApplier::TrySteal(true, party[0].get(), &Foe(77));
     StealResultApplier::CollectSpoils(outcome.get(), party[0].get());
@@ -108,7 +108,7 @@ TEST_F(StealResultApplierTest, AnAttemptThatTakesNothingSaysWhy) {
              Case{"an item without a catalogue record, the foe robbed all the same", true, 79,
                   StealOutcome::kFailed, true},
          }) {
-        Battle().GetRewardTally().Clear();
+        Battle().GetEnemyItemCounters().Clear();
         eng::Random::InitState(SeedFor(false));
         const auto outcome = StealResultApplier::TrySteal(c.canSteal, party[0].get(), &Foe(c.monsterId));
         EXPECT_EQ(outcome->code, c.code) << c.what;
