@@ -16,7 +16,7 @@ void SlideInPanel::Init(std::function<void(bool)> onOpen, std::function<void(std
     onChoice_ = std::move(onChoice);
     if (opener) {
         opener->onClick.RemoveAllListeners();
-        opener->onClick.AddListener([this] { Open(); });
+        opener->onClick.AddListener([this] { Toggle(); });
     }
     if (movingPart && !stored_) {
         storedPosition_ = movingPart->transform()->localPosition();
@@ -53,6 +53,16 @@ void SlideInPanel::Open() {
     shown_ = true;
     if (onOpen_)
         onOpen_(true);
+}
+
+void SlideInPanel::Toggle() {
+    if (!shown_) {
+        Open();
+        return;
+    }
+    ResetPosition();
+    if (onOpen_)
+        onOpen_(false);
 }
 
 void SlideInPanel::ResetPosition() {

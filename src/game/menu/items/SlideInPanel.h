@@ -38,12 +38,16 @@ public:
     std::vector<eng::Ref<eng::GameObject>> subParts;
     eng::Ref<eng::Animator> animator;
 
-    // Hides the option template, binds the opener, keeps both callbacks (the open callback is told true
-    // on every opening), stores the moving part's place and closes the list.
+    // Hides the option template, binds the opener (a click toggles the list), keeps both callbacks (the
+    // open callback is told true on every opening and false when the opener closes the list), stores the
+    // moving part's place and closes the list.
     void Init(std::function<void(bool)> onOpen, std::function<void(std::int32_t)> onChoice);
     // An option button under the list parent raising the choice callback with the value.
     void AddOption(std::int32_t value, const std::string& label);
     void Open();
+    // The opener's click: a closed list opens; an open one goes back to its closed place and the open
+    // callback is told false.
+    void Toggle();
     // Back to the closed place: the moving part at its stored place, the sub-parts and the blocker hidden.
     void ResetPosition();
     void SetLabel(const std::string& text);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/menu/items/SlideInPanel.h"
 #include "game/menu/items/SlidePanelClosure.h"
@@ -118,6 +120,38 @@ TEST_F(SlidePanelClosureTest, OpenSetsModeOneAndCloseHidesPanelAndScreenAndCompl
     EXPECT_FALSE(panel->gameObject()->activeSelf());
     EXPECT_FALSE(screen->activeSelf());
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SlidePanelClosureTest, TheOpenerTogglesTheListAndReportsEachNewState) {
+    auto* panel = eng::GameObject::CreateUI("Panel")->AddComponent<game::items::SlideInPanel>();
+    panel->opener = eng::GameObject::CreateUI("Opener")->AddComponent<eng::Button>();
+    panel->movingPart = eng::GameObject::CreateUI("Moving");
+    panel->blocker = eng::GameObject::CreateUI("Blocker");
+    panel->subParts = {eng::GameObject::CreateUI("Frame"), eng::GameObject::CreateUI("Anchor")};
+    panel->movingPart->transform()->set_localPosition(eng::Vector3(40.0f, 0.0f, 0.0f));
+    std::vector<bool> reported;
+    panel->Init([&reported](bool shown) { reported.push_back(shown); }, nullptr);
+    EXPECT_TRUE(reported.empty()) << "closing at set-up reports nothing";
+
+    panel->movingPart->transform()->set_localPosition(eng::Vector3(0.0f, 0.0f, 0.0f));  // slid in
+    panel->opener->Click();
+    EXPECT_TRUE(panel->shown());
+    EXPECT_TRUE(panel->subParts[1]->activeSelf());
+    EXPECT_TRUE(panel->blocker->activeSelf());
+    panel->opener->Click();
+    EXPECT_FALSE(panel->shown());
+    EXPECT_EQ(reported, (std::vector<bool>{true, false}));
+    EXPECT_EQ(panel->movingPart->transform()->localPosition().x, 40.0f);
+    EXPECT_FALSE(panel->subParts[0]->activeSelf());
+    EXPECT_FALSE(panel->subParts[1]->activeSelf());
+    EXPECT_FALSE(panel->blocker->activeSelf());
+
+    // Closed from outside, the list reports nothing; the next click opens it again.
+    panel->opener->Click();
+    panel->ResetPosition();
+    panel->opener->Click();
+    EXPECT_TRUE(panel->shown());
+    EXPECT_EQ(reported, (std::vector<bool>{true, false, true, true}));
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/UiExtensions.h"
 #include "game/data/master/AssetPathTable.h"
 #include "game/data/master/MasterData.h"
 #include "game/menu/items/SaveFlowFixture.h"
 #include "game/menu/popups/AnimatedButton.h"
+#include "game/menu/popups/FormationSlotPage.h"
 #include "game/menu/popups/FormationSlotRow.h"
 #include "game/menu/popups/FormationSlotView.h"
 #include "game/menu/popups/MemberStatusWindow.h"
@@ -345,6 +347,66 @@ TEST_F(PartyFormationScreenTest, TheNumberedLayoutConfirmsThroughItsPopupOnlyWit
     ASSERT_EQ(handedBack.size(), 1u);
     EXPECT_EQ(handedBack[0][0], (SlotList{2, 0, 0, 0}));
     EXPECT_EQ(screen->CurrentState(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The handlers of one slot page, driven straight: marking, swapping, emptying and the clicks.
+TEST_F(PartyFormationScreenTest, TheSlotPageMarksSwapsAndEmptiesPlacesAndRefusesLockedOrEmptyOnes) {
+    Open(2, game::StatusPanelController::InitialGroups{{0, {1}}});
+    game::FormationSlotPage page(screen, screen->GetSlotWidgets(2));
+    screen->SetSlot(2, 1, 2);  // Brann: party 1, place 1
+    screen->SetSlot(2, 2, 3);  // Cela: party 2, place 0
+
+    screen->RequestState(1);
+    page.MarkSlot(0);
+    EXPECT_EQ(screen->played.back(), 4) << "Ada is preset: her place cannot be marked";
+    EXPECT_EQ(screen->requestedState, 1);
+    EXPECT_EQ(screen->pickedId(), 0);
+
+    page.MarkSlot(1);
+    EXPECT_EQ(screen->played.back(), 2);
+    EXPECT_EQ(screen->requestedState, 5);
+    EXPECT_EQ(screen->pickedId(), 2);
+    EXPECT_TRUE(screen->cursorC->isActiveAndEnabled());
+    EXPECT_EQ(screen->cursorC->Index(), 1);
+    screen->cursorB->SetIndex(2);
+    const std::size_t before = screen->played.size();
+    page.SwapWithMarked(2);
+    EXPECT_EQ(screen->played.size(), before + 1) << "one sound for the whole swap";
+    EXPECT_EQ(screen->played.back(), 2);
+    EXPECT_EQ(screen->GetSlot(2, 1), 3);
+    EXPECT_EQ(screen->GetSlot(2, 2), 2);
+    EXPECT_EQ(screen->pickedId(), 0);
+    EXPECT_FALSE(screen->cursorC->isActiveAndEnabled());
+    EXPECT_EQ(screen->requestedState, 1);
+
+    // The marked place decided again empties the place under the slot cursor.
+    page.MarkSlot(1);
+    screen->cursorB->SetIndex(1);
+    page.SwapWithMarked(1);
+    EXPECT_EQ(screen->GetSlot(2, 1), 0);
+    EXPECT_EQ(screen->pickedId(), 0);
+    EXPECT_EQ(screen->requestedState, 1);
+
+    page.InspectSlot(1);
+    EXPECT_EQ(screen->played.back(), 4) << "an empty place holds no member to show";
+    EXPECT_EQ(screen->requestedState, 1);
+
+    // A click on the place under the shown slot cursor decides it without a sound; any other selects it.
+    std::vector<std::int32_t> decided;
+    screen->onSelect = [&decided](std::int32_t index) { decided.push_back(index); };
+    screen->cursorB->SetIndex(2);
+    game::UiExtensions::SetComponentActive(screen->cursorB.get(), true);
+    const std::size_t sounds = screen->played.size();
+    page.OnSlotClicked(2);
+    EXPECT_EQ(decided, std::vector<std::int32_t>{2});
+    EXPECT_EQ(screen->played.size(), sounds);
+    page.OnSlotClicked(3);
+    EXPECT_EQ(decided, std::vector<std::int32_t>{2});
+    EXPECT_EQ(screen->played.back(), 2);
 }
 
 }  // namespace
