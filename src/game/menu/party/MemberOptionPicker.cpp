@@ -12,6 +12,7 @@
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/RecordValueSelector.h"
+#include "game/menu/controllers/MemberScreenCallbacks.h"
 #include "game/menu/party/MemberOptionPickerView.h"
 #include "game/menu/party/OptionListRow.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -171,12 +172,8 @@ void MemberOptionPicker::OnRowClicked(std::int32_t optionId) {
 bool MemberOptionPicker::AcceptCurrentOption() {
     const NamedEntry* option = GetSelectedEntry();
     // With no option there is nothing the detail page could show: refused like an option not owned.
-    if (option == nullptr || !option->present) {
-        PlaySe(kRefuseSe);
-        return false;
-    }
-    PlaySe(kAcceptSe);
-    return true;
+    return MemberScreenCallbacks::Check(option != nullptr && option->present,
+                                        [this](std::int32_t id) { PlaySe(id); });
 }
 
 }  // namespace game

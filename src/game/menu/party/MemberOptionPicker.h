@@ -28,8 +28,6 @@ class OwnedCharacter;
 class MemberOptionPicker : public NamedEntryListController {
 public:
     static constexpr std::int32_t kMoveSe = 2;
-    static constexpr std::int32_t kAcceptSe = 2;
-    static constexpr std::int32_t kRefuseSe = 4;
 
     // Prefab settings.
     eng::Ref<MemberOptionPickerView> view;
