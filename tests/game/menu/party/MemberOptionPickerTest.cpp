@@ -12,8 +12,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/data/hooks/CharacterListProvider.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -25,6 +23,7 @@
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/FixedText.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/ListFixture.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
 
@@ -55,7 +54,7 @@ eng::GameObject* PickerPart(eng::GameObject* parent, const std::string& name) {
     return part;
 }
 
-// The picker on a one-column view of two visible rows (a pool of eight) over thirty options, of which the
+// The picker on a one-column view (a pool of eight rows) over thirty options, of which the
 // party owns 1 and 51 (the sample's Herb Tonic and Ember Stone); Ada holds option 51. Option 2 is owned by
 // nobody, 9999 has no item record.
 class MemberOptionPickerTest : public EntryPanelFixture {
@@ -65,26 +64,11 @@ protected:
         eng::GameObject* root = eng::GameObject::CreateUI("Picker");
         picker = root->AddComponent<RecordingPicker>();
         view = root->AddComponent<game::MemberOptionPickerView>();
-        eng::GameObject* scrollObject = PickerPart(root, "Scroll");
-        dynamic_cast<eng::RectTransform*>(scrollObject->transform())->set_sizeDelta({300.0f, 80.0f});
-        auto* scrollRect = scrollObject->AddComponent<eng::ScrollRect>();
-        eng::GameObject* viewport = PickerPart(scrollObject, "Viewport");
-        dynamic_cast<eng::RectTransform*>(viewport->transform())->set_sizeDelta({300.0f, 80.0f});
-        eng::GameObject* content = PickerPart(viewport, "Content");
-        auto* contentRect = dynamic_cast<eng::RectTransform*>(content->transform());
-        scrollRect->viewport = dynamic_cast<eng::RectTransform*>(viewport->transform());
-        scrollRect->content = contentRect;
-        auto* scroll = scrollObject->AddComponent<game::RecyclingListView>();
-        scroll->scrollRect = scrollRect;
-        scroll->content = contentRect;
-        scroll->rowCount = 2;
-        scroll->columnCount = 1;
-        scroll->rowPitch = 40;
-        scroll->columnPitch = 300;
-        scroll->poolSize = 8;
-        for (int i = 0; i < 8; ++i) {
-            eng::GameObject* rowObject = PickerPart(content, "Row");
-            dynamic_cast<eng::RectTransform*>(rowObject->transform())->set_sizeDelta({290.0f, 30.0f});
+        // A one-column list of eight pooled rows, each an option row over a cell.
+        game::RecyclingListView* scroll = list_test::MakeList(8, 2, 1);
+        scroll->gameObject()->transform()->SetParent(root->transform(), false);
+        for (const auto& rect : scroll->rows) {
+            eng::GameObject* rowObject = rect->gameObject();
             auto* cell = rowObject->AddComponent<game::KindCell>();
             eng::GameObject* labelObject = PickerPart(rowObject, "Name");
             cell->nameLabel = labelObject->AddComponent<game::IconLabelView>();
@@ -96,7 +80,6 @@ protected:
             auto* row = rowObject->AddComponent<OptionListRow>();
             row->view = cell;
             row->animator = rowObject->AddComponent<eng::Animator>();
-            scroll->rows.emplace_back(dynamic_cast<eng::RectTransform*>(rowObject->transform()));
         }
         view->scroll = scroll;
         view->description = PickerPart(root, "Description")->AddComponent<eng::Text>();
@@ -202,9 +185,9 @@ TEST_F(MemberOptionPickerTest, SelectingARowNotBuiltYetScrollsFirstThenAnchorsTh
     picker->cursor->set_dimmed(true);
     picker->Select(26);
     EXPECT_EQ(CursorTarget(), Row(26)->view->anchor->transform());
-    eng::GameObject* second = PickerPart(Row(25)->gameObject(), "Second");
-    Row(25)->view->alternateAnchor = second;
-    picker->Select(25);
+    eng::GameObject* second = PickerPart(Row(27)->gameObject(), "Second");
+    Row(27)->view->alternateAnchor = second;
+    picker->Select(27);
     EXPECT_EQ(CursorTarget(), second->transform());
 }
 
