@@ -16,6 +16,7 @@
 #include "game/data/master/RecordValueSelector.h"
 #include "game/menu/party/KindEntryRow.h"
 #include "game/menu/party/MemberOptionDetailView.h"
+#include "game/menu/party/NamedEntryListController.h"
 #include "game/menu/party/OptionEntryRow.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/system/config/VariantImplSelector.h"

@@ -24,10 +24,10 @@ void OptionEntryRow::Bind(std::function<void()> click) {
     }
 }
 
-void OptionEntryRow::SetData(const OwnedCharacter* character, const EntryWithValue& data) {
-    data_ = data;
+void OptionEntryRow::SetData(const OwnedCharacter* character, const EntryWithValue& rowData) {
+    data_ = rowData;
     if (KindEntryRow* parts = view.get())
-        parts->SetData(character, data);
+        parts->SetData(character, rowData);
 }
 
 void OptionEntryRow::SetHighlighted(bool on) {

@@ -31,7 +31,7 @@ public:
     void Bind(std::function<void()> click);
     // Stores the data and shows it: name, progress, rate, and the learned mark once the progress reaches the
     // limit.
-    void SetData(const OwnedCharacter* character, const EntryWithValue& data);
+    void SetData(const OwnedCharacter* character, const EntryWithValue& rowData);
     void SetHighlighted(bool on);
 
     const EntryWithValue& data() const { return data_; }
