@@ -9,9 +9,11 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/menu/controllers/MemberScreenCallbacks.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/FixedText.h"
+#include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/RecyclingListView.h"
 
 namespace game {
@@ -117,6 +119,33 @@ void EquipScreenController::BindList(RecyclingListView* listView, const std::vec
 
 void EquipScreenController::SetText(eng::Text* label, const std::string& text) {
     UiExtensions::SetTextSafe(label, text);
+}
+
+void EquipScreenController::PlaySe(std::int32_t id) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(id);
+}
+
+bool EquipScreenController::DecideSlot(std::int32_t index) {
+    const bool inRange = index >= 0 && static_cast<std::size_t>(index) < slotEntries.size();
+    // A slot that stands for no changeable entry is locked.
+    const bool locked = inRange && slotEntries[static_cast<std::size_t>(index)].notSlot;
+    if (!MemberScreenCallbacks::Check(!locked, [this](std::int32_t id) { PlaySe(id); }))
+        return false;
+    requestedState = 2;
+    return true;
+}
+
+bool EquipScreenController::DecideChoice(std::int32_t index) {
+    const bool inRange = index >= 0 && static_cast<std::size_t>(index) < candidateEntries.size();
+    const EquipEntry* choice = inRange ? &candidateEntries[static_cast<std::size_t>(index)] : nullptr;
+    // A non-empty choice without its record is one the member may not use.
+    const bool usable = choice != nullptr &&
+                        (choice->kind4Detail != nullptr || choice->kind7Detail != nullptr || choice->id == 0);
+    if (!MemberScreenCallbacks::Check(usable, [this](std::int32_t id) { PlaySe(id); }))
+        return false;
+    requestedState = 3;
+    return true;
 }
 
 }  // namespace game

@@ -94,9 +94,17 @@ public:
     // The screen's item setter with the two values the other way round.
     void SetItemSwapped(std::int32_t a, std::int32_t b) { SetItem(b, a); }
 
+    // The decide callbacks of the two lists. A slot row: one that stands for no changeable slot is refused
+    // (sound 4), any other accepted (sound 2) and the candidates asked for (state 2). A candidate: the empty
+    // choice and a candidate with its item record accepted (sound 2) and applied (state 3), one the member
+    // may not use (a bare id) refused (sound 4). Each answers whether it accepted.
+    bool DecideSlot(std::int32_t index);
+    bool DecideChoice(std::int32_t index);
+
     std::string TypeName() const override { return "EquipScreenController"; }
 
 protected:
+    virtual void PlaySe(std::int32_t id);
     // What the screens fill: one row from its entry, and the item setter.
     virtual void FillRow(const EquipEntry& entry, eng::GameObject* row) = 0;
     virtual void SetItem(std::int32_t first, std::int32_t second) = 0;

@@ -19,16 +19,14 @@
 #include "game/data/master/MasterData.h"
 #include "game/data/master/RecordValueSelector.h"
 #include "game/menu/party/KindEntryRow.h"
+#include "game/menu/party/NamedEntryListController.h"
 #include "game/state/owned/OwnedCharacter.h"
-#include "game/state/owned/SharedPredicate.h"
-#include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/VariantImplSelector.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/messages/FixedText.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
-#include "game/system/text/MarkupText.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/MenuCursor.h"
@@ -119,12 +117,7 @@ void KindAssignScreen::ClosePopup() {
 
 void KindAssignScreen::Refresh() {
     ClosePopup();
-    holder_ = nullptr;
-    for (const CharacterPtr& each : characters)
-        if (each != nullptr && kindHolder.id != 0 && each->GetSavedIntB() == kindHolder.id) {
-            holder_ = each;
-            break;
-        }
+    holder_ = NamedEntryListController::FindHolder(characters, kindHolder.id);
     FillRows();
     UiExtensions::SetObjectActive(holderMark.get(), holder_ != nullptr);
     UiExtensions::SetObjectActive(
@@ -295,15 +288,10 @@ void KindAssignScreen::ShowConfirm() {
             throw eng::NullReferenceException("KindAssignScreen: the choice popup prefab is not loaded");
     }
     const std::string holderName = holder_ != nullptr ? holder_->GetName() : std::string();
-    if (MessageTable::HasInstance()) {
-        MessageTable& messages = *MessageTable::Instance();
-        messages.SetVariable(kOptionVariable, kindHolder.nameText);
-        messages.SetVariable(kHolderVariable, holderName);
-        messages.SetVariable(kMemberVariable, character_ != nullptr ? character_->GetName() : std::string());
-    }
+    const std::string question = PrepareSwapQuestion(holder_.get(), character_.get());
     ChoicePopup* made = popup_.get();
     made->SetCaption(holderName);
-    made->SetMessage(MarkupText::ToPlainText(Text(kTakeQuestionPlace)));
+    made->SetMessage(question);
     made->SetFirstOption(Text(kYesPlace), [this] { OnConfirmYes(); });
     made->SetSecondOption(Text(kNoPlace), [this] { OnConfirmNo(); });
     made->SetFirstOptionVisible(true);
@@ -333,21 +321,7 @@ void KindAssignScreen::OnConfirmNo() {
 }
 
 void KindAssignScreen::Apply() {
-    if (character_ != nullptr) {
-        if (holder_ != nullptr && holder_->GetId() == character_->GetId())
-            ResetCharacter(*character_);
-        else if (holder_ == nullptr)
-            ApplyKindToCharacter(*character_);
-        // The store hands out fresh objects: the page goes on with those.
-        characters = UserDataManager::Instance().GetCharacters(true);
-        const auto found =
-            std::find_if(characters.begin(), characters.end(),
-                         [same = SharedPredicate::SameCharacter(*character_)](const CharacterPtr& each) {
-                             return each != nullptr && same(each.get());
-                         });
-        if (found != characters.end())
-            character_ = *found;
-    }
+    character_ = ApplyChange(character_, holder_.get());
     if (onChanged)
         onChanged();
     pendingState = 1;

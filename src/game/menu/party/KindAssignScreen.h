@@ -40,16 +40,13 @@ public:
     using CharacterPtr = std::shared_ptr<OwnedCharacter>;
 
     // Message places of the popup's question, its two answers, and its three variables.
-    static constexpr std::int32_t kTakeQuestionPlace = MessageKeys::MemberOptionTakeQuestion;
+    static constexpr std::int32_t kTakeQuestionPlace = kSwapQuestionPlace;
     // The places of the two header captions and of the value caption.
     static constexpr std::int32_t kCaptionAPlace = 600;
     static constexpr std::int32_t kCaptionBPlace = 545;
     static constexpr std::int32_t kValueCaptionPlace = 544;
-    static constexpr std::int32_t kYesPlace = MessageKeys::OverwriteYes;
-    static constexpr std::int32_t kNoPlace = MessageKeys::OverwriteNo;
-    static constexpr const char* kOptionVariable = "option_name";
-    static constexpr const char* kHolderVariable = "option_holder";
-    static constexpr const char* kMemberVariable = "option_member";
+    static constexpr std::int32_t kYesPlace = kSwapYesPlace;
+    static constexpr std::int32_t kNoPlace = kSwapNoPlace;
 
     std::function<void()> onChanged;
     std::function<void()> onClosed;

@@ -137,11 +137,7 @@ void KindListScreen::PlaceCursorOn(std::int32_t index, std::int32_t side) {
 }
 
 eng::Routine KindListScreen::DeferSelect(std::int32_t index, std::function<void()> placement) {
-    if (view && view->scroll)
-        view->scroll->ScrollToIndex(index, 0);
-    if (placement)
-        placement();
-    co_yield eng::WaitForEndOfFrame{};
+    return ScrollThenPlace(view ? view->scroll.get() : nullptr, index, std::move(placement));
 }
 
 void KindListScreen::UpdateScrollArrows() {

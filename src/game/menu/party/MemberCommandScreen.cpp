@@ -17,6 +17,7 @@
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/TableRecords.h"
+#include "game/menu/controllers/MemberScreenCallbacks.h"
 #include "game/menu/lists/SortKindPopup.h"
 #include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/party/CommandEntryList.h"
@@ -39,6 +40,11 @@
 #include "game/ui/managers/PrefabFactory.h"
 
 namespace game {
+
+// A decided command row follows the member screens' row rule: the option row (kind 2) opens the options.
+static_assert(CommandEntry::kOptionRow == MemberScreenCallbacks::kSubListKind);
+static_assert(MemberCommandScreen::kOptions == MemberScreenCallbacks::kSubListState);
+static_assert(MemberCommandScreen::kEntries == MemberScreenCallbacks::kEntryState);
 
 namespace {
 // The command kind table: a command is shown when some row's int 1 is its kind.
@@ -482,7 +488,7 @@ void MemberCommandScreen::EnterCommands() {
     menu->onDecide = [this](std::int32_t index) {
         currentCommandIndex_ = index;
         const CommandEntry* entry = CurrentCommand();
-        requestedState_ = entry != nullptr && entry->kind == CommandEntry::kOptionRow ? kOptions : kEntries;
+        requestedState_ = MemberScreenCallbacks::StateForRow(entry != nullptr ? entry->kind : 0);
     };
     menu->onCancel = [this] { RaiseClosed(); };
     onMemberChanged = [this](std::int32_t) {
@@ -535,11 +541,9 @@ void MemberCommandScreen::EnterOptions() {
     };
     list->decideAction = [this, list] {
         const NamedEntry* entry = list->Selected();
-        if (entry == nullptr || !entry->present) {
-            PlaySe(4);
+        if (!MemberScreenCallbacks::Check(entry != nullptr && entry->present,
+                                          [this](std::int32_t id) { PlaySe(id); }))
             return;
-        }
-        PlaySe(2);
         chosenOption_ = *entry;
         requestedState_ = kOptionDetail;
     };

@@ -191,14 +191,7 @@ void MemberSlotScreen::OnEnterState3() {
 }
 
 void MemberSlotScreen::OnSlotDecide(std::int32_t index) {
-    const bool inRange = index >= 0 && static_cast<std::size_t>(index) < slotEntries.size();
-    // A slot that stands for no changeable entry is locked.
-    if (inRange && slotEntries[static_cast<std::size_t>(index)].notSlot) {
-        PlaySe(CommonSe::Cursor);
-        return;
-    }
-    PlaySe(CommonSe::Confirm);
-    requestedState = 2;
+    DecideSlot(index);
 }
 
 void MemberSlotScreen::OnSlotCancel() {
@@ -214,16 +207,7 @@ void MemberSlotScreen::OnSlotMoved(std::int32_t index) {
 }
 
 void MemberSlotScreen::OnChoiceDecide(std::int32_t index) {
-    const bool inRange = index >= 0 && static_cast<std::size_t>(index) < candidateEntries.size();
-    const EquipEntry* choice = inRange ? &candidateEntries[static_cast<std::size_t>(index)] : nullptr;
-    // A non-empty choice without its record is one the member may not use.
-    if (choice == nullptr ||
-        (choice->kind4Detail == nullptr && choice->kind7Detail == nullptr && choice->id != 0)) {
-        PlaySe(CommonSe::Cursor);
-        return;
-    }
-    PlaySe(CommonSe::Confirm);
-    requestedState = 3;
+    DecideChoice(index);
 }
 
 void MemberSlotScreen::OnChoiceCancel() {

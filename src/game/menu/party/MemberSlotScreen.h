@@ -64,7 +64,7 @@ public:
     std::string TypeName() const override { return "MemberSlotScreen"; }
 
 protected:
-    virtual void PlaySe(std::int32_t id);
+    void PlaySe(std::int32_t id) override;
     void FillRow(const EquipEntry& entry, eng::GameObject* row) override;
     // The editor writes a choice through ApplyChoice in its apply state.
     void SetItem(std::int32_t /*first*/, std::int32_t /*second*/) override {}

@@ -8,8 +8,10 @@
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/menu/controllers/MenuController.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/system/messages/FixedText.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecyclingListView.h"
 
 namespace game {
 
@@ -78,6 +80,25 @@ NamedEntry* NamedEntryListController::MarkCurrent(std::int32_t index, std::vecto
         return nullptr;
     list[static_cast<std::size_t>(index)].current = true;
     return &list[static_cast<std::size_t>(index)];
+}
+
+std::shared_ptr<OwnedCharacter> NamedEntryListController::FindHolder(
+    const std::vector<std::shared_ptr<OwnedCharacter>>& all, std::int32_t id) {
+    if (id == 0)
+        return nullptr;
+    for (const std::shared_ptr<OwnedCharacter>& each : all)
+        if (each != nullptr && each->GetSavedIntB() == id)
+            return each;
+    return nullptr;
+}
+
+eng::Routine NamedEntryListController::ScrollThenPlace(RecyclingListView* view, std::int32_t index,
+                                                       std::function<void()> placement) {
+    if (view != nullptr)
+        view->ScrollToIndex(index, 0);
+    if (placement)
+        placement();
+    co_yield eng::WaitForEndOfFrame{};
 }
 
 }  // namespace game

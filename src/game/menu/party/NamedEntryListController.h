@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "game/menu/party/NamedEntry.h"
@@ -47,6 +49,13 @@ public:
                               std::int32_t side);
     // Only the entry at the index is current; it is answered (null past the end).
     static NamedEntry* MarkCurrent(std::int32_t index, std::vector<NamedEntry>& list);
+    // The first of the characters holding the option (its option id is the id); null for id 0 or nobody.
+    static std::shared_ptr<OwnedCharacter> FindHolder(const std::vector<std::shared_ptr<OwnedCharacter>>& all,
+                                                      std::int32_t id);
+    // The deferred selection of a row the view has not made yet: its first step scrolls the view to the
+    // index (its line at the top) and runs the placement; it ends at the end of the frame.
+    static eng::Routine ScrollThenPlace(RecyclingListView* view, std::int32_t index,
+                                        std::function<void()> placement);
 
     std::string TypeName() const override { return "NamedEntryListController"; }
 };

@@ -6,9 +6,13 @@
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/SharedPredicate.h"
 #include "game/state/party/CharacterJobs.h"
 #include "game/state/party/CharacterLookup.h"
 #include "game/state/party/CharacterRoster.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/text/MarkupText.h"
 
 namespace game {
 
@@ -85,6 +89,33 @@ void StatefulListController::Tick() {
     states_.Update();
     if (!states_.HasCurrentState() || states_.CurrentKey() != pendingState)
         states_.ChangeState(pendingState);
+}
+
+std::string StatefulListController::PrepareSwapQuestion(const OwnedCharacter* holder,
+                                                        const OwnedCharacter* member) const {
+    if (!MessageTable::HasInstance())
+        return MessageKeys::At(kSwapQuestionPlace);
+    MessageTable& messages = *MessageTable::Instance();
+    messages.SetVariable(kOptionVariable, kindHolder.nameText);
+    messages.SetVariable(kHolderVariable, holder != nullptr ? holder->GetName() : std::string());
+    messages.SetVariable(kMemberVariable, member != nullptr ? member->GetName() : std::string());
+    return MarkupText::ToPlainText(messages.Get(MessageKeys::At(kSwapQuestionPlace), true));
+}
+
+std::shared_ptr<OwnedCharacter> StatefulListController::ApplyChange(
+    const std::shared_ptr<OwnedCharacter>& member, const OwnedCharacter* holder) {
+    if (member == nullptr)
+        return member;
+    if (holder != nullptr && holder->GetId() == member->GetId())
+        ResetCharacter(*member);
+    else if (holder == nullptr)
+        ApplyKindToCharacter(*member);
+    characters = UserDataManager::Instance().GetCharacters(true);
+    const auto found = std::find_if(characters.begin(), characters.end(),
+                                    [same = SharedPredicate::SameCharacter(*member)](const auto& each) {
+                                        return each != nullptr && same(each.get());
+                                    });
+    return found != characters.end() ? *found : member;
 }
 
 }  // namespace game

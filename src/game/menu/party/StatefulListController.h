@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
+#include "game/core/MessageKeys.h"
 #include "game/core/StateMachine.h"
 #include "game/menu/party/NamedEntry.h"
 
@@ -34,6 +35,15 @@ public:
     NamedEntry kindHolder;
     std::int32_t pendingState = 0;
 
+    // The swap question the option pages ask when another member holds the option: its message place, its
+    // two answers' places and the three message variables it names (the option, its holder, the member).
+    static constexpr std::int32_t kSwapQuestionPlace = MessageKeys::MemberOptionTakeQuestion;
+    static constexpr std::int32_t kSwapYesPlace = MessageKeys::OverwriteYes;
+    static constexpr std::int32_t kSwapNoPlace = MessageKeys::OverwriteNo;
+    static constexpr const char* kOptionVariable = "option_name";
+    static constexpr const char* kHolderVariable = "option_holder";
+    static constexpr const char* kMemberVariable = "option_member";
+
     // The states built, state 0 entered.
     void Init();
     // Pending state = the key, changed to at once.
@@ -61,6 +71,16 @@ public:
     static void ResetCharacter(const OwnedCharacter& character);
 
 protected:
+    // The swap question's variables set for the option (kindHolder), its holder and the member; the
+    // question's plain text is answered.
+    std::string PrepareSwapQuestion(const OwnedCharacter* holder, const OwnedCharacter* member) const;
+    // The change a decide asks for: the member takes the option when nobody holds it, gives it up when it
+    // holds it itself (anyone else holding it changes nothing). The characters are then read again from the
+    // store, which hands out fresh objects, and the member's fresh object is answered (the member itself when
+    // the store has it no more).
+    std::shared_ptr<OwnedCharacter> ApplyChange(const std::shared_ptr<OwnedCharacter>& member,
+                                                const OwnedCharacter* holder);
+
     virtual void EnterClosed() {}
     virtual void EnterFirst() {}
     virtual void UpdateFirst() {}
