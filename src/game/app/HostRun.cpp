@@ -759,10 +759,10 @@ std::string DescribeStoredCharacter(std::int32_t id) {
         std::vector<std::string> lists;
         for (const auto& [command, listed] : character->PairGroups())
             lists.push_back(fmt::format("{}:{}", command != nullptr ? command->GetId() : 0, listed.size()));
-        return fmt::format("stored \"{}\": learn entry values {} (levels {}), job counters {}, command lists {}",
-                           character->GetName(), fmt::join(values, " "), fmt::join(levels, " "),
-                           fmt::join(counters, " "),
-                           lists.empty() ? std::string("none") : fmt::format("{}", fmt::join(lists, " ")));
+        return fmt::format(
+            "stored \"{}\": learn entry values {} (levels {}), job counters {}, command lists {}",
+            character->GetName(), fmt::join(values, " "), fmt::join(levels, " "), fmt::join(counters, " "),
+            lists.empty() ? std::string("none") : fmt::format("{}", fmt::join(lists, " ")));
     }
     return "not stored";
 }

@@ -32,7 +32,8 @@ public:
 
     // The pair's element has the captured id.
     static std::function<bool(const IdValuePair&)> IsElementWithId(std::int32_t id, IdOf idOf) {
-        return [id, idOf = std::move(idOf)](const IdValuePair& pair) { return idOf && idOf(pair.value) == id; };
+        return
+            [id, idOf = std::move(idOf)](const IdValuePair& pair) { return idOf && idOf(pair.value) == id; };
     }
     // The element's id is the captured record's id (its column 0); false without a record.
     static std::function<bool(const eng::Object*)> IsSameId(const MasterRecord* captured, IdOf idOf) {

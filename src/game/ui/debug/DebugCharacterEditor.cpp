@@ -288,8 +288,8 @@ void DebugCharacterEditor::SetParameter(std::int32_t number, std::int32_t value)
 void DebugCharacterEditor::SetLevel(std::int32_t kind, std::int32_t level) {
     if (shown_ == nullptr)
         return;
-    shown_->Values()[kind] = kind == 8 || kind == 9 ? level * 100 - 100
-                                                   : GameRules::LookupPairValue(level, kEditorMainCurve);
+    shown_->Values()[kind] =
+        kind == 8 || kind == 9 ? level * 100 - 100 : GameRules::LookupPairValue(level, kEditorMainCurve);
     StoreAndShow();
 }
 
@@ -326,7 +326,8 @@ void DebugCharacterEditor::AddJobLearnings(OwnedCharacter& character, std::int32
             continue;
         ++jobLevel;
         const std::int32_t itemId = learning->GetItemId();
-        if (jobLevel >= fromLevel && jobLevel <= toLevel && RecordLookup::Find<ContentRecord>(itemId) != nullptr &&
+        if (jobLevel >= fromLevel && jobLevel <= toLevel &&
+            RecordLookup::Find<ContentRecord>(itemId) != nullptr &&
             std::find(learned.begin(), learned.end(), itemId) == learned.end())
             learned.push_back(itemId);
     }

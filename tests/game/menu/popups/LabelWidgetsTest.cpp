@@ -21,7 +21,7 @@ namespace {
 
 using testing_support::Child;
 
-game::LabeledButton* MakeButton(eng::GameObject* parent) {
+game::LabeledButton* MakeBarButton(eng::GameObject* parent) {
     eng::GameObject* object = Child(parent, "Button");
     auto* widget = object->AddComponent<game::LabeledButton>();
     widget->button = object->AddComponent<eng::Button>();
@@ -40,7 +40,7 @@ TEST_F(LabelWidgetsTest, TheButtonBarKeepsOnlyTheLatestActionOfAButton) {
     bar->SetMessage("Leave the shop?");
     EXPECT_EQ(bar->GetMessage(), "Leave the shop?");
 
-    bar->firstButton = MakeButton(root);
+    bar->firstButton = MakeBarButton(root);
     int first = 0;
     int second = 0;
     bar->SetFirstButton("Yes", [&first] { ++first; });

@@ -31,12 +31,12 @@ protected:
         group = panel->AddComponent<eng::CanvasGroup>();
     }
     eng::Coroutine Start(eng::Vector3 from, eng::Vector3 to, float seconds, eng::CanvasGroup* fade) {
-        return holder->StartCoroutine(game::MoveFadeRoutine::Run(
-            eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f), from, panel->transform(), to, seconds, fade,
-            [this] {
-                ++completions;
-                positionAtCompletion = panel->transform()->localPosition();
-            }));
+        return holder->StartCoroutine(
+            game::MoveFadeRoutine::Run(eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f), from,
+                                       panel->transform(), to, seconds, fade, [this] {
+                                           ++completions;
+                                           positionAtCompletion = panel->transform()->localPosition();
+                                       }));
     }
 
     eng::GameObject* panel = nullptr;
@@ -98,9 +98,7 @@ TEST_F(ListQueryTest, TheNumberedQueryGivesTheFirstMatchingPositionOrZero) {
         object->set_name(std::to_string(ids[i]));
         elements.push_back(object);
     }
-    const game::ListQuery::IdOf idOf = [](const eng::Object* element) {
-        return std::stoi(element->name());
-    };
+    const game::ListQuery::IdOf idOf = [](const eng::Object* element) { return std::stoi(element->name()); };
     EXPECT_EQ(game::ListQuery::FirstIndexWithId(elements, 3, idOf), 1);
     EXPECT_EQ(game::ListQuery::FirstIndexWithId(elements, 9, idOf), 2);
     EXPECT_EQ(game::ListQuery::FirstIndexWithId(elements, 5, idOf), 0) << "none: 0";

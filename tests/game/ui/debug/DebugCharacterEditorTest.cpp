@@ -16,10 +16,10 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/IdPairRecord.h"
+#include "game/data/master/LearnRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/ProgressEntry.h"
-#include "game/data/master/LearnRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/GameRules.h"
@@ -363,7 +363,8 @@ TEST_F(DebugCharacterEditorTest, LearningPointsSetTheJobLevelAndTeachTheJobsLear
     EXPECT_EQ(count(30), 0) << "another job's learning";
     const std::shared_ptr<OwnedCharacter> stored = Stored();
     EXPECT_EQ(stored->ProgressEntries().front()->GetCounterB(), 10);
-    EXPECT_EQ(stored->ProgressEntries().front()->GetCounterA(), 2) << "the level the points reach on the job curve";
+    EXPECT_EQ(stored->ProgressEntries().front()->GetCounterA(), 2)
+        << "the level the points reach on the job curve";
 
     // A level set reads back as that level on the job's own curve.
     editor->SetLearningLevel(job, 5);
@@ -405,7 +406,8 @@ TEST_F(DebugCharacterEditorTest, ARebuiltEntryTakesTheSkillSlotOfTheOldItem) {
     context->idLinks = {{kFrost, linked}};
     game::SharedContext::Instance().SetCurrent(context);
     editor->AddGrowthPoints(linked, 1);
-    EXPECT_EQ(Stored()->IdListD(), (std::vector<std::int32_t>{game::CharacterLearning::TeachingItem(kFrost)->GetId(), 5}));
+    EXPECT_EQ(Stored()->IdListD(),
+              (std::vector<std::int32_t>{game::CharacterLearning::TeachingItem(kFrost)->GetId(), 5}));
 }
 
 }  // namespace
