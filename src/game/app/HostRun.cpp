@@ -53,6 +53,7 @@
 #include "game/field/debug/SystemDebugPage.h"
 #include "game/field/debug/SystemDebugPageView.h"
 #include "game/state/owned/BattleActivity.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -746,17 +747,22 @@ std::string DescribeStoredCharacter(std::int32_t id) {
         if (character == nullptr || character->GetId() != id)
             continue;
         std::vector<std::string> values;
-        for (const auto& pair : character->Pairs())
+        std::vector<std::string> levels;
+        for (const auto& pair : character->Pairs()) {
             values.push_back(pair != nullptr ? std::to_string(pair->GetValue()) : "-");
+            levels.push_back(pair != nullptr ? std::to_string(GameRules::ResolveValue(1, pair->GetValue(), 1))
+                                             : "-");
+        }
         std::vector<std::string> counters;
         for (const auto& progress : character->ProgressEntries())
             counters.push_back(progress != nullptr ? std::to_string(progress->GetCounterB()) : "-");
         std::vector<std::string> lists;
         for (const auto& [command, listed] : character->PairGroups())
             lists.push_back(fmt::format("{}:{}", command != nullptr ? command->GetId() : 0, listed.size()));
-        return fmt::format("stored \"{}\": learn entry values {}, job counters {}, command lists {}",
-                           character->GetName(), fmt::join(values, " "), fmt::join(counters, " "),
-                           lists.empty() ? std::string("none") : fmt::format("{}", fmt::join(lists, " ")));
+        return fmt::format(
+            "stored \"{}\": learn entry values {} (levels {}), job counters {}, command lists {}",
+            character->GetName(), fmt::join(values, " "), fmt::join(levels, " "), fmt::join(counters, " "),
+            lists.empty() ? std::string("none") : fmt::format("{}", fmt::join(lists, " ")));
     }
     return "not stored";
 }

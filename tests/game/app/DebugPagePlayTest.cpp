@@ -23,14 +23,15 @@ TEST_F(DebugPagePlayTest, TheKeysEditACharacterDecodeACodeAndResetTheSlotsOnlyWh
     EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"Debug\" (4 of 14)"), std::string::npos)
         << printed;
     // Cela's rows: her two learn entries, the seventeen parameter kinds and the four jobs' progress. The
-    // level set both entries' values to 2 and the row then raised the first to 3; the level also gave her
-    // magic command (13) its list of both entries, which she had none of. The user data holds all of it.
-    EXPECT_NE(
-        printed.find("kestrel: debug page: entry \"Reset save slots\" (3 of 3); editor closed on "
-                     "\"Cela\" (3 of 4), 23 rows (0 values, 2 learn entries, 17 kinds, 4 jobs), focus 2, "
-                     "level \"2\"; stored \"Cela\": learn entry values 3 2, job counters 0 0 0 0, command "
-                     "lists 13:2; "),
-        std::string::npos)
+    // level set both entries to level 2 (10 points on the main curve) and the row then raised the first to
+    // 11; the level also gave her magic command (13) its list of both entries, which she had none of. The
+    // user data holds all of it.
+    EXPECT_NE(printed.find(
+                  "kestrel: debug page: entry \"Reset save slots\" (3 of 3); editor closed on "
+                  "\"Cela\" (3 of 4), 23 rows (0 values, 2 learn entries, 17 kinds, 4 jobs), focus 2, "
+                  "level \"2\"; stored \"Cela\": learn entry values 11 10 (levels 2 2), job counters 0 0 0 "
+                  "0, command lists 13:2; "),
+              std::string::npos)
         << printed;
     EXPECT_NE(printed.find("four-way list on \"Code 513\", result \"Code 513: Commands A: kind 2, index 1; "
                            "Commands B: kind 6, index 1\"; "),

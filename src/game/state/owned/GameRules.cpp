@@ -21,8 +21,10 @@
 #include "game/data/rules/LevelCurve.h"
 #include "game/data/rules/RecordGroups.h"
 #include "game/data/rules/RuleDataTables.h"
+#include "game/state/owned/CharacterParameter.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/ParamRules.h"
+#include "game/state/owned/ParameterKind.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
@@ -99,6 +101,11 @@ void GameRules::SetEquipmentLookups(PartyMemberStatus& status, ConditionList rec
 
 std::int32_t GameRules::LookupPairValue(std::int32_t value, std::int32_t curve) {
     return LevelCurve::GetThresholdOfLevelInAnyGroup(value, curve);
+}
+
+void GameRules::SetParameter(CharacterParameter& parameters, std::int32_t number, std::int32_t value) {
+    if ((number >= 2 && number <= 21) || number == 203 || number == 204)
+        parameters.SetBaseValue(static_cast<ParameterKind>(number), value);
 }
 
 std::int32_t GameRules::ResolveValue(std::int32_t group, std::int32_t amount, std::int32_t curve) {

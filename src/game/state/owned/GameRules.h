@@ -149,6 +149,9 @@ public:
     // The threshold of the first level-table row, in table order, of that level and curve in any group
     // (LevelCurve::GetThresholdOfLevelInAnyGroup); 0 when none.
     static std::int32_t LookupPairValue(std::int32_t value, std::int32_t curve);
+    // Sets one numbered parameter (its base value) of a character's parameters: numbers 2 to 21, 203 and
+    // 204; any other number changes nothing.
+    static void SetParameter(CharacterParameter& parameters, std::int32_t number, std::int32_t value);
 
     // --- equipment ------------------------------------------------------------------------------------
     // Whether a record of the flag-link table (RecordGroups::IdPairRecordC) pairs the key with the id.

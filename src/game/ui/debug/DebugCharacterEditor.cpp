@@ -12,16 +12,21 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "game/data/master/AbilityRecord.h"
+#include "game/data/master/ContentRecord.h"
 #include "game/data/master/IdPairRecord.h"
+#include "game/data/master/LearnRecord.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
+#include "game/data/rules/LevelCurve.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/ParamRules.h"
 #include "game/state/owned/ParameterKind.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/CharacterLearning.h"
+#include "game/state/party/CharacterNames.h"
+#include "game/state/party/CharacterRoster.h"
 #include "game/state/party/DataQuery.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/debug/SharedContext.h"
@@ -210,43 +215,189 @@ void DebugCharacterEditor::Show(OwnedCharacter& character) {
 
 void DebugCharacterEditor::StoreShown() {
     if (shown_ != nullptr)
-        UserDataManager::Instance().StoreCharacter(*shown_);
+        CharacterRoster::StoreCharacter(*shown_);
+}
+
+void DebugCharacterEditor::StoreAndShow() {
+    if (shown_ == nullptr)
+        return;
+    // The shown character is kept: the store takes a copy of it.
+    const std::shared_ptr<OwnedCharacter> character = shown_;
+    CharacterRoster::StoreCharacter(*character);
+    Show(*character);
 }
 
 void DebugCharacterEditor::OnRowChanged(std::int32_t kind, std::int32_t id, std::int32_t value) {
     if (shown_ == nullptr)
         return;
-    OwnedCharacter& character = *shown_;
     switch (kind) {
         case DebugParamRow::kParameter:
-            character.Values()[id] = value;
+            SetLevel(id, value);
             break;
-        case DebugParamRow::kListEntry:
-            for (const auto& entry : character.Pairs())
-                if (entry != nullptr && EditorEntryAbilityId(*entry) == id)
-                    entry->SetValue(value);
+        case DebugParamRow::kListEntry: {
+            const std::size_t index = GrowthIndex(id);
+            const auto& pairs = shown_->Pairs();
+            const std::int32_t current =
+                index < pairs.size() && pairs[index] != nullptr ? pairs[index]->GetValue() : 0;
+            AddGrowthPoints(id, value - current);
             break;
+        }
         case DebugParamRow::kTableEntry:
-            for (const auto& entry : character.ProgressEntries())
-                if (entry != nullptr && entry->GetProgressId() == id)
-                    entry->SetCounterB(value);
+            SetLearningPoints(id, value);
             break;
         default:
             return;
     }
-    StoreShown();
 }
 
 void DebugCharacterEditor::ApplyName() {
     if (shown_ == nullptr || !nameInput)
         return;
-    shown_->SetName(nameInput->text());
-    StoreShown();
+    SetName(nameInput->text());
     if (characterList) {
         const int index = characterList->value();
         FillCharacterList();
         characterList->set_value(index);
     }
+}
+
+void DebugCharacterEditor::SetName(const std::string& text) {
+    if (shown_ == nullptr)
+        return;
+    CharacterNames::SetByQuery(shown_->GetId(), text);
+    // The shown copy reads the new name too.
+    shown_->SetName(text);
+}
+
+void DebugCharacterEditor::AddPoints(std::int32_t kind, std::int32_t delta) {
+    if (shown_ == nullptr)
+        return;
+    std::int32_t& points = shown_->Values().at(kind);
+    points += delta;
+    StoreAndShow();
+}
+
+void DebugCharacterEditor::SetParameter(std::int32_t number, std::int32_t value) {
+    if (shown_ == nullptr)
+        return;
+    if (PartyMemberStatus* status = shown_->GetParameters())
+        GameRules::SetParameter(*status, number, value);
+    StoreAndShow();
+}
+
+void DebugCharacterEditor::SetLevel(std::int32_t kind, std::int32_t level) {
+    if (shown_ == nullptr)
+        return;
+    shown_->Values()[kind] =
+        kind == 8 || kind == 9 ? level * 100 - 100 : GameRules::LookupPairValue(level, kEditorMainCurve);
+    StoreAndShow();
+}
+
+void DebugCharacterEditor::SetLearningPoints(std::int32_t entryId, std::int32_t points) {
+    if (shown_ == nullptr)
+        return;
+    OwnedCharacter& character = *shown_;
+    const auto found = std::find_if(
+        character.ProgressEntries().begin(), character.ProgressEntries().end(),
+        [entryId](const auto& entry) { return entry != nullptr && entry->GetProgressId() == entryId; });
+    if (found == character.ProgressEntries().end())
+        return;
+    ProgressEntry& entry = **found;
+    entry.SetCounterB(points);
+    const std::int32_t startLevel = GameRules::ResolveValue(entryId, 0, kEditorJobCurve);
+    const std::int32_t newLevel = GameRules::ResolveValue(entryId, points, kEditorJobCurve);
+    entry.SetCounterA(newLevel);
+    std::vector<const LearnRecord*> learnings;
+    if (const RecordDictionary<LearnRecord>* all = RecordLookup::All<LearnRecord>())
+        for (const LearnRecord& learning : *all)
+            learnings.push_back(&learning);
+    AddJobLearnings(character, entryId, startLevel, newLevel, learnings);
+    StoreAndShow();
+}
+
+void DebugCharacterEditor::AddJobLearnings(OwnedCharacter& character, std::int32_t jobId,
+                                           std::int32_t fromLevel, std::int32_t toLevel,
+                                           const std::vector<const LearnRecord*>& learnings) {
+    std::int32_t jobLevel = 0;
+    auto& learned = character.IdListA();
+    for (const LearnRecord* learning : learnings) {
+        if (learning == nullptr || learning->GetLearnType() != LearnRecord::kByJobPoints ||
+            learning->GetTypeKey() != jobId)
+            continue;
+        ++jobLevel;
+        const std::int32_t itemId = learning->GetItemId();
+        if (jobLevel >= fromLevel && jobLevel <= toLevel &&
+            RecordLookup::Find<ContentRecord>(itemId) != nullptr &&
+            std::find(learned.begin(), learned.end(), itemId) == learned.end())
+            learned.push_back(itemId);
+    }
+}
+
+void DebugCharacterEditor::SetLearningLevel(std::int32_t entryId, std::int32_t level) {
+    // The job's own curve: a level set reads back as that level whatever the other groups' curves are.
+    SetLearningPoints(entryId, LevelCurve::GetThresholdOfLevel(entryId, level, kEditorJobCurve));
+}
+
+std::size_t DebugCharacterEditor::GrowthIndex(std::int32_t entryId) const {
+    const auto& pairs = shown_->Pairs();
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        if (pairs[i] != nullptr && EditorEntryAbilityId(*pairs[i]) == entryId)
+            return i;
+    return 0;
+}
+
+void DebugCharacterEditor::AddGrowthPoints(std::int32_t entryId, std::int32_t delta) {
+    if (shown_ == nullptr)
+        return;
+    const std::size_t index = GrowthIndex(entryId);
+    if (index >= shown_->Pairs().size() || shown_->Pairs()[index] == nullptr)
+        return;
+    IdPairRecord& entry = *shown_->Pairs()[index];
+    entry.SetValue(entry.GetValue() + delta);
+    RebuildGrowthEntry(index);
+}
+
+void DebugCharacterEditor::SetGrowthLevel(std::int32_t entryId, std::int32_t level) {
+    if (shown_ == nullptr)
+        return;
+    const std::size_t index = GrowthIndex(entryId);
+    if (index >= shown_->Pairs().size() || shown_->Pairs()[index] == nullptr)
+        return;
+    SetGrowthLevelAt(index, level);
+}
+
+void DebugCharacterEditor::SetGrowthLevelAt(std::size_t index, std::int32_t level) {
+    shown_->Pairs()[index]->SetValue(GameRules::LookupPairValue(level, kEditorMainCurve));
+    RebuildGrowthEntry(index);
+}
+
+void DebugCharacterEditor::RebuildGrowthEntry(std::size_t index) {
+    OwnedCharacter& character = *shown_;
+    std::shared_ptr<IdPairRecord>& entry = character.Pairs()[index];
+    const std::int32_t level = GameRules::ResolveValue(kEditorMainGroup, entry->GetValue(), kEditorMainCurve);
+    const std::int32_t oldId = EditorEntryAbilityId(*entry);
+    const std::int32_t id = AdvanceChain(FollowChain(oldId), level - 1);
+    const MasterRecord* ability = IdPairRecord::FindFirstRecord(id);
+    const MasterRecord* item = CharacterLearning::TeachingItem(id);
+    if (ability != nullptr && item != nullptr) {
+        auto rebuilt = std::make_shared<IdPairRecord>(ability, item, entry->GetValue());
+        // The command lists take the rebuilt entry in place of the old one (held there itself, or as a copy
+        // of the same ability), so that no list keeps an entry the character no longer has; so does the
+        // skill slot that held the old entry's item.
+        for (auto& [command, list] : character.PairGroups())
+            for (std::shared_ptr<IdPairRecord>& listed : list)
+                if (listed != nullptr && (listed == entry || EditorEntryAbilityId(*listed) == oldId))
+                    listed = rebuilt;
+        if (entry->GetSecond() != nullptr) {
+            auto& slots = character.IdListD();
+            const auto slot = std::find(slots.begin(), slots.end(), entry->GetSecond()->GetId());
+            if (slot != slots.end())
+                *slot = item->GetId();
+        }
+        entry = std::move(rebuilt);
+        AddMissingEntries(character);
+    }
+    StoreAndShow();
 }
 
 void DebugCharacterEditor::ApplyLevel() {
@@ -255,32 +406,11 @@ void DebugCharacterEditor::ApplyLevel() {
     const std::optional<std::int32_t> typed = DebugParamRow::ParseInteger(levelInput->text());
     if (!typed)
         return;
-    OwnedCharacter& character = *shown_;
-    for (std::shared_ptr<IdPairRecord>& entry : character.Pairs()) {
-        if (entry == nullptr)
-            continue;
-        entry->SetValue(*typed);
-        const std::int32_t level =
-            GameRules::ResolveValue(kEditorMainGroup, entry->GetValue(), kEditorMainCurve);
-        const std::int32_t base = FollowChain(EditorEntryAbilityId(*entry));
-        const std::int32_t id = AdvanceChain(base, level - 1);
-        const MasterRecord* ability = IdPairRecord::FindFirstRecord(id);
-        const MasterRecord* item = CharacterLearning::TeachingItem(id);
-        if (ability == nullptr || item == nullptr)
-            continue;
-        auto rebuilt = std::make_shared<IdPairRecord>(ability, item, entry->GetValue());
-        // The command lists take the rebuilt entry in place of the old one (held there itself, or as a copy
-        // of the same ability), so that no list keeps an entry the character no longer has.
-        const std::int32_t oldId = EditorEntryAbilityId(*entry);
-        for (auto& [command, list] : character.PairGroups())
-            for (std::shared_ptr<IdPairRecord>& listed : list)
-                if (listed != nullptr && (listed == entry || EditorEntryAbilityId(*listed) == oldId))
-                    listed = rebuilt;
-        entry = std::move(rebuilt);
+    // By position: a rebuilt entry takes another ability's id.
+    for (std::size_t index = 0; index < shown_->Pairs().size(); ++index) {
+        if (shown_->Pairs()[index] != nullptr)
+            SetGrowthLevelAt(index, *typed);
     }
-    AddMissingEntries(character);
-    UserDataManager::Instance().StoreCharacter(character);
-    Show(character);
 }
 
 void DebugCharacterEditor::AddMissingEntries(OwnedCharacter& character) {

@@ -16,12 +16,16 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/IdPairRecord.h"
+#include "game/data/master/LearnRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/ParameterKind.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/CharacterCreation.h"
 #include "game/state/party/CharacterLearning.h"
 #include "game/state/party/PartyTestSupport.h"
@@ -182,7 +186,8 @@ TEST_F(DebugCharacterEditorTest,
         std::shared_ptr<OwnedCharacter> stored = Stored();
         ASSERT_NE(stored, nullptr);
         if (c.kind == DebugParamRow::kParameter)
-            EXPECT_EQ(stored->Values().at(id), typed);
+            EXPECT_EQ(stored->Values().at(id), game::GameRules::LookupPairValue(typed, 1))
+                << "a value row takes a level: the main curve's points of it";
         if (c.kind == DebugParamRow::kListEntry)
             EXPECT_EQ(stored->Pairs().front()->GetValue(), typed);
         if (c.kind == DebugParamRow::kTableEntry)
@@ -227,15 +232,19 @@ TEST_F(DebugCharacterEditorTest, ApplyLevelSetsEveryEntryRebuildsItWhereItsChain
     EXPECT_EQ(shown.Pairs()[0]->GetFirst()->GetId(), kFrost) << "rebuilt on the ability the chain leads to";
     EXPECT_EQ(shown.Pairs()[0]->GetSecond(), game::CharacterLearning::TeachingItem(kFrost));
     EXPECT_EQ(shown.Pairs()[1]->GetFirst()->GetId(), kept) << "no link: the same ability";
-    for (const auto& entry : shown.Pairs())
-        EXPECT_EQ(entry->GetValue(), 6);
+    const std::int32_t points = game::GameRules::LookupPairValue(6, 1);
+    ASSERT_GT(points, 0);
+    for (const auto& entry : shown.Pairs()) {
+        EXPECT_EQ(entry->GetValue(), points) << "the points of level 6";
+        EXPECT_EQ(game::GameRules::ResolveValue(1, entry->GetValue(), 1), 6);
+    }
     ASSERT_EQ(shown.PairGroups().size(), 1u);
     EXPECT_EQ(shown.PairGroups().begin()->second, shown.Pairs())
         << "the command list holds the rebuilt entry in the replaced one's place, nothing twice";
     const std::shared_ptr<OwnedCharacter> stored = Stored();
     ASSERT_EQ(stored->Pairs().size(), 2u);
     EXPECT_EQ(stored->Pairs()[0]->GetData().FirstId, kFrost);
-    EXPECT_EQ(stored->Pairs()[1]->GetValue(), 6);
+    EXPECT_EQ(stored->Pairs()[1]->GetValue(), points);
     EXPECT_EQ(RowsOf(DebugParamRow::kListEntry).at(0)->GetId(), kFrost) << "shown again";
 }
 
@@ -285,13 +294,120 @@ TEST_F(DebugCharacterEditorTest, ThePadFocusStepsTheCharacterTheLevelAndARowAndC
     editor->StepFocused(1);
     EXPECT_EQ(editor->levelInput->text(), "2");
     editor->ConfirmFocused();
-    EXPECT_EQ(Stored()->Pairs().front()->GetValue(), 2);
+    const std::int32_t points = game::GameRules::LookupPairValue(2, 1);
+    EXPECT_EQ(Stored()->Pairs().front()->GetValue(), points) << "the points of level 2";
 
     editor->MoveFocus(1);
     editor->StepFocused(1);
-    EXPECT_EQ(RowsOf(DebugParamRow::kListEntry).front()->input->text(), "3") << "the stored value and one";
+    EXPECT_EQ(RowsOf(DebugParamRow::kListEntry).front()->input->text(), std::to_string(points + 1))
+        << "the stored value and one";
     editor->ConfirmFocused();
-    EXPECT_EQ(Stored()->Pairs().front()->GetValue(), 3);
+    EXPECT_EQ(Stored()->Pairs().front()->GetValue(), points + 1);
+}
+
+TEST_F(DebugCharacterEditorTest, SetLevelAndAddPointsWriteThePointTableStoreAndRedraw) {
+    struct Case {
+        std::int32_t kind;
+        std::int32_t level;
+        std::int32_t points;
+    };
+    // Codes 8 and 9 count hundreds from level 1; the others take the main curve's threshold.
+    for (const Case& c : {Case{8, 1, 0}, Case{8, 3, 200}, Case{9, 5, 400},
+                          Case{3, 4, game::GameRules::LookupPairValue(4, 1)}}) {
+        const eng::Ref<DebugParamRow> before = editor->GetRows().front();
+        editor->SetLevel(c.kind, c.level);
+        EXPECT_EQ(editor->GetShown()->Values().at(c.kind), c.points) << c.kind << " " << c.level;
+        EXPECT_EQ(Stored()->Values().at(c.kind), c.points) << "stored";
+        EXPECT_NE(editor->GetRows().front(), before) << "redrawn";
+    }
+    EXPECT_EQ(game::GameRules::LookupPairValue(4, 1), 108) << "the sample's level 4";
+
+    editor->AddPoints(8, -250);
+    EXPECT_EQ(Stored()->Values().at(8), -50) << "a negative gain lowers the points; any value holds";
+    EXPECT_THROW(editor->AddPoints(77, 1), std::out_of_range) << "only codes the character holds";
+}
+
+TEST_F(DebugCharacterEditorTest, SetParameterChangesTheNumberedParametersOnly) {
+    game::PartyMemberStatus* status = editor->GetShown()->GetParameters();
+    ASSERT_NE(status, nullptr);
+    for (const std::int32_t number : {2, 21, 203, 204}) {
+        editor->SetParameter(number, 300 + number);
+        EXPECT_EQ(status->GetBaseValue(static_cast<game::ParameterKind>(number)), 300 + number) << number;
+    }
+    const std::int32_t level = status->GetBaseValue(game::ParameterKind::Level);
+    const std::int32_t kind22 = status->GetBaseValue(game::ParameterKind::Kind22);
+    editor->SetParameter(1, 99);
+    editor->SetParameter(22, 99);
+    EXPECT_EQ(status->GetBaseValue(game::ParameterKind::Level), level);
+    EXPECT_EQ(status->GetBaseValue(game::ParameterKind::Kind22), kind22);
+}
+
+TEST_F(DebugCharacterEditorTest, LearningPointsSetTheJobLevelAndTeachTheJobsLearningsOnce) {
+    // Two learnings of Ada's first job (Warden, 1): its first and second job level; another job's row.
+    const std::int32_t job = editor->GetShown()->ProgressEntries().front()->GetProgressId();
+    ASSERT_EQ(job, 1);
+    master_test::PutRecord<game::LearnRecord>({{0, 901}, {1, 2}, {2, job}, {5, 28}});
+    master_test::PutRecord<game::LearnRecord>({{0, 902}, {1, 2}, {2, job}, {5, 29}});
+    master_test::PutRecord<game::LearnRecord>({{0, 903}, {1, 2}, {2, 2}, {5, 30}});
+    const auto count = [this](std::int32_t id) {
+        const std::shared_ptr<OwnedCharacter> stored = Stored();
+        return std::count(stored->IdListA().begin(), stored->IdListA().end(), id);
+    };
+    editor->SetLearningPoints(job, 0);
+    EXPECT_EQ(count(28), 1) << "level 1 teaches the first";
+    EXPECT_EQ(count(29), 0);
+    editor->SetLearningPoints(job, 10);
+    editor->SetLearningPoints(job, 10);
+    EXPECT_EQ(count(28), 1) << "never twice";
+    EXPECT_EQ(count(29), 1);
+    EXPECT_EQ(count(30), 0) << "another job's learning";
+    const std::shared_ptr<OwnedCharacter> stored = Stored();
+    EXPECT_EQ(stored->ProgressEntries().front()->GetCounterB(), 10);
+    EXPECT_EQ(stored->ProgressEntries().front()->GetCounterA(), 2)
+        << "the level the points reach on the job curve";
+
+    // A level set reads back as that level on the job's own curve.
+    editor->SetLearningLevel(job, 5);
+    EXPECT_EQ(game::GameRules::EntryLevelOf(*Stored()->ProgressEntries().front()), 5);
+    EXPECT_EQ(Stored()->ProgressEntries().front()->GetCounterA(), 5);
+
+    // No entry of the id: nothing, not even a redraw.
+    const eng::Ref<DebugParamRow> before = editor->GetRows().front();
+    editor->SetLearningLevel(77, 2);
+    EXPECT_EQ(editor->GetRows().front(), before);
+}
+
+TEST_F(DebugCharacterEditorTest, AGrowthEntryWhoseChainMemberLacksARecordKeepsItsRecordWithTheNewPoints) {
+    const std::shared_ptr<game::IdPairRecord> first = editor->GetShown()->Pairs().front();
+    const std::int32_t id = first->GetFirst()->GetId();
+    auto context = std::make_shared<game::RunContext>();
+    context->idLinks = {{9999, id}};  // the chain leads to an id without an ability
+    game::SharedContext::Instance().SetCurrent(context);
+    editor->AddGrowthPoints(id, 7);
+    EXPECT_EQ(editor->GetShown()->Pairs().front(), first) << "not rebuilt";
+    EXPECT_EQ(Stored()->Pairs().front()->GetData().FirstId, id);
+    EXPECT_EQ(Stored()->Pairs().front()->GetValue(), first->GetValue());
+    EXPECT_EQ(first->GetValue(), 7);
+    editor->SetGrowthLevel(id, 3);
+    EXPECT_EQ(Stored()->Pairs().front()->GetValue(), game::GameRules::LookupPairValue(3, 1));
+}
+
+TEST_F(DebugCharacterEditorTest, ARebuiltEntryTakesTheSkillSlotOfTheOldItem) {
+    // Cela's first entry, in her first skill slot (slot 0), rebuilt on Frost through a link.
+    std::shared_ptr<OwnedCharacter> cela = game::UserDataManager::Instance().GetCharacters(true).at(2);
+    const std::int32_t oldItem = cela->Pairs().front()->GetSecond()->GetId();
+    const std::int32_t linked = cela->Pairs().front()->GetFirst()->GetId();
+    cela->IdListD() = {oldItem, 5};
+    game::UserDataManager::Instance().StoreCharacter(*cela);
+    editor->FillCharacterList();
+    editor->characterList->set_value(2);
+    constexpr std::int32_t kFrost = 8;
+    auto context = std::make_shared<game::RunContext>();
+    context->idLinks = {{kFrost, linked}};
+    game::SharedContext::Instance().SetCurrent(context);
+    editor->AddGrowthPoints(linked, 1);
+    EXPECT_EQ(Stored()->IdListD(),
+              (std::vector<std::int32_t>{game::CharacterLearning::TeachingItem(kFrost)->GetId(), 5}));
 }
 
 }  // namespace
