@@ -22,6 +22,7 @@
 #include "game/battle/core/IdBehaviourFactory.h"
 #include "game/battle/core/LoopTestSupport.h"
 #include "game/battle/core/TimedConditionBehaviours.h"
+#include "game/battle/units/ConditionBehaviour10.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/hooks/BattleMessageProvider.h"

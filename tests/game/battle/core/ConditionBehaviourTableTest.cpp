@@ -17,6 +17,7 @@
 #include "game/battle/core/ConditionEffectSeams.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/core/TimedConditionBehaviours.h"
+#include "game/battle/units/ConditionBehaviour10.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/ConditionBehaviour431.h"
