@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/state/owned/BattleUnit.h"
@@ -25,6 +26,18 @@ bool HasBehaviourOf(const BattleUnit& unit, std::int32_t conditionId) {
     return std::any_of(behaviours.begin(), behaviours.end(), [conditionId](const auto& behaviour) {
         return behaviour != nullptr && behaviour->GetConditionId() == conditionId;
     });
+}
+
+// The unit's view (its view object itself or one of its components); null for none.
+const ActorView* ViewOf(const BattleUnit& unit) {
+    eng::Object* object = unit.GetView().get();
+    if (auto* direct = dynamic_cast<const ActorView*>(object))
+        return direct;
+    if (auto* gameObject = dynamic_cast<eng::GameObject*>(object))
+        for (eng::Component* component : gameObject->components())
+            if (auto* found = dynamic_cast<const ActorView*>(component))
+                return found;
+    return nullptr;
 }
 
 std::string DescribeUnit(const BattleUnit& unit) {
@@ -86,7 +99,7 @@ std::int32_t OverlayConditionBehaviour::GetColourVariant() const {
 }
 
 eng::Material* OverlayConditionBehaviour::BodyMaterial() {
-    const auto* view = GetUnit() != nullptr ? dynamic_cast<const ActorView*>(GetUnit()->GetView().get()) : nullptr;
+    const ActorView* view = GetUnit() != nullptr ? ViewOf(*GetUnit()) : nullptr;
     engineRenderer = view != nullptr ? view->GetBodyRenderer() : nullptr;
     material = engineRenderer != nullptr ? engineRenderer->material() : nullptr;
     return material;

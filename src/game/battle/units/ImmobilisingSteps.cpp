@@ -9,6 +9,7 @@
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/ConditionMark.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUtility.h"
@@ -32,7 +33,7 @@ UnitMotionController& ImmobilisingSteps::RequireMotion(BattleUnit& unit, std::in
 }
 
 BattleUnitView& ImmobilisingSteps::RequireView(BattleUnit& unit, std::int32_t conditionId, const char* step) {
-    auto* view = dynamic_cast<BattleUnitView*>(unit.GetView().get());
+    BattleUnitView* view = ConditionMark::ViewOf(unit.GetView().get());
     if (view == nullptr)
         throw eng::NullReferenceException(Describe(conditionId, step) + ": the unit has no unit view");
     return *view;
