@@ -132,7 +132,7 @@ protected:
         return *static_cast<game::UnitMotionController*>(unit.GetMotionControl());
     }
 
-    game::RunContext run;
+    std::shared_ptr<game::RunContext> run = std::make_shared<game::RunContext>();
     std::map<game::BattleUnit*, NotingMotion*> motions;
     std::vector<std::unique_ptr<game::MasterRecord>> monsters;
 };
@@ -220,10 +220,10 @@ protected:
             set.listA.assign(6, {red, 0, 0});
             set.listB.assign(6, {0, 0, 0});
             definition.colourSets.push_back(set);
-            run.recolourDefinitions.push_back(definition);
+            run->recolourDefinitions.push_back(definition);
         }
-        run.battle.overlayOrder = {410, 10, 34};
-        run.battle.overlayKeys = {{10, "venom"}, {410, "stone"}};
+        run->battle.overlayOrder = {410, 10, 34};
+        run->battle.overlayKeys = {{10, "venom"}, {410, "stone"}};
     }
     // The red of the material's first list-A colour, 0 when nothing wrote it.
     int ShownRed() {
@@ -237,7 +237,7 @@ protected:
 };
 
 TEST_F(OverlayConditionTest, AnEmptyOverlayKeyNeverTouchesTheMaterial) {
-    run.battle.overlayKeys.clear();
+    run->battle.overlayKeys.clear();
     Put(Ada(), 936);
     auto* regen = Find<game::ConditionBehaviour10>(Ada());
     ASSERT_NE(regen, nullptr);
@@ -261,7 +261,7 @@ TEST_F(OverlayConditionTest, TheFirstOverlayOfTheOrderShowsAndAStrongerOneClears
 
 TEST_F(OverlayConditionTest, AnOverlayOfTheOrderThatIsNoOverlayBehaviourIsAnErrorNamingIt) {
     Put(Ada(), 944);  // 616 has a class of its own, not an overlay
-    run.battle.overlayOrder = {616, 10};
+    run->battle.overlayOrder = {616, 10};
     try {
         Put(Ada(), 936);
         FAIL() << "expected an invalid cast";
