@@ -19,9 +19,9 @@ namespace game {
 
 namespace {
 
-constexpr std::int32_t kVariant6 = 6;
+constexpr std::int32_t kOverlayVariant6 = 6;
 
-bool HasBehaviourOf(const BattleUnit& unit, std::int32_t conditionId) {
+bool OverlayUnitHasBehaviour(const BattleUnit& unit, std::int32_t conditionId) {
     const auto& behaviours = unit.GetConditionBehaviours();
     return std::any_of(behaviours.begin(), behaviours.end(), [conditionId](const auto& behaviour) {
         return behaviour != nullptr && behaviour->GetConditionId() == conditionId;
@@ -29,7 +29,7 @@ bool HasBehaviourOf(const BattleUnit& unit, std::int32_t conditionId) {
 }
 
 // The unit's view (its view object itself or one of its components); null for none.
-const ActorView* ViewOf(const BattleUnit& unit) {
+const ActorView* OverlayActorViewOf(const BattleUnit& unit) {
     eng::Object* object = unit.GetView().get();
     if (auto* direct = dynamic_cast<const ActorView*>(object))
         return direct;
@@ -40,7 +40,7 @@ const ActorView* ViewOf(const BattleUnit& unit) {
     return nullptr;
 }
 
-std::string DescribeUnit(const BattleUnit& unit) {
+std::string OverlayUnitName(const BattleUnit& unit) {
     return std::string(unit.IsPartyUnit() ? "party unit" : "foe") + " in slot " +
            std::to_string(unit.GetSlotIndex());
 }
@@ -81,7 +81,8 @@ void OverlayConditionBehaviour::OnEnd() {
 }
 
 bool OverlayConditionBehaviour::HoldsSpecial() const {
-    return std::any_of(specialIds.begin(), specialIds.end(), [this](std::int32_t id) { return UnitHolds(id, true); });
+    return std::any_of(specialIds.begin(), specialIds.end(),
+                       [this](std::int32_t id) { return UnitHolds(id, true); });
 }
 
 std::int32_t OverlayConditionBehaviour::MemberValue() const {
@@ -91,7 +92,7 @@ std::int32_t OverlayConditionBehaviour::MemberValue() const {
 std::int32_t OverlayConditionBehaviour::GetColourVariant() const {
     const std::int32_t key =
         BattleUtility::GetParameterKey(GetUnit() != nullptr ? GetUnit()->GetParameters() : nullptr);
-    if (ConfigManager::GetVariantId() != kVariant6)
+    if (ConfigManager::GetVariantId() != kOverlayVariant6)
         return key;
     if (UnitHolds(kLookVariantConditionId, true))
         return kLookVariant;
@@ -99,7 +100,7 @@ std::int32_t OverlayConditionBehaviour::GetColourVariant() const {
 }
 
 eng::Material* OverlayConditionBehaviour::BodyMaterial() {
-    const ActorView* view = GetUnit() != nullptr ? ViewOf(*GetUnit()) : nullptr;
+    const ActorView* view = GetUnit() != nullptr ? OverlayActorViewOf(*GetUnit()) : nullptr;
     engineRenderer = view != nullptr ? view->GetBodyRenderer() : nullptr;
     material = engineRenderer != nullptr ? engineRenderer->material() : nullptr;
     return material;
@@ -112,7 +113,7 @@ OverlayConditionBehaviour* OverlayConditionBehaviour::FindOverlay(std::int32_t c
         auto* overlay = dynamic_cast<OverlayConditionBehaviour*>(behaviour.get());
         if (overlay == nullptr)
             throw eng::InvalidCastException("condition " + std::to_string(conditionId) + " on the " +
-                                            DescribeUnit(*GetUnit()) +
+                                            OverlayUnitName(*GetUnit()) +
                                             " is in the overlay order but has no overlay behaviour");
         return overlay;
     }
@@ -131,7 +132,8 @@ void OverlayConditionBehaviour::Refresh(bool show) {
     const bool held = HoldsSpecial();
     if (show && !held) {
         const auto& looks = BattleUtility::kLookPriorityIds;
-        if (std::any_of(looks.begin(), looks.end(), [this](std::int32_t id) { return HasBehaviourOf(*GetUnit(), id); }))
+        if (std::any_of(looks.begin(), looks.end(),
+                        [this](std::int32_t id) { return OverlayUnitHasBehaviour(*GetUnit(), id); }))
             show = false;
     }
     if (held != special) {
@@ -155,11 +157,13 @@ void OverlayConditionBehaviour::ApplyWithPrecedence() {
     const std::vector<std::int32_t>& order = OverlayOrder();
     const std::int32_t own = GetConditionId();
     for (auto entry = order.begin(); entry != order.end() && *entry != own; ++entry)
-        if (const OverlayConditionBehaviour* stronger = FindOverlay(*entry); stronger != nullptr && stronger->IsShown())
+        if (const OverlayConditionBehaviour* stronger = FindOverlay(*entry);
+            stronger != nullptr && stronger->IsShown())
             return;
     const std::int32_t colourVariant = GetColourVariant();
     for (auto entry = order.rbegin(); entry != order.rend() && *entry != own; ++entry)
-        if (const OverlayConditionBehaviour* weaker = FindOverlay(*entry); weaker != nullptr && weaker->IsShown())
+        if (const OverlayConditionBehaviour* weaker = FindOverlay(*entry);
+            weaker != nullptr && weaker->IsShown())
             RecolourRules::RemoveRecolour(material, weaker->GetOverlayKey(), colourVariant, MemberValue());
     BodyMaterial();
     paletteEntry = RecolourRules::FindColourSet(key, colourVariant, MemberValue());

@@ -18,7 +18,8 @@ void ConditionBehaviour409::OnStart() {
         return;
     BattleUnitView& view = ImmobilisingSteps::RequireView(unit, kConditionId, "float");
     if (view.body == nullptr)
-        throw eng::NullReferenceException("condition 409 (float): the party unit's view has no body renderer");
+        throw eng::NullReferenceException(
+            "condition 409 (float): the party unit's view has no body renderer");
     const eng::Vector3 size = view.body->GetSpriteBounds().size;
     baseHeight = size.y / 10.0f;
     amplitude = size.y * 0.0625f;
@@ -29,12 +30,14 @@ void ConditionBehaviour409::OnUpdate() {
     if (!active)
         return;
     const float y = std::sin(speed * eng::Time::time() * kPhaseRate) * amplitude + baseHeight;
-    ImmobilisingSteps::RequireView(*GetUnit(), kConditionId, "float").SetOffset(kOffsetKey, eng::Vector3(0.0f, y, 0.0f));
+    ImmobilisingSteps::RequireView(*GetUnit(), kConditionId, "float")
+        .SetOffset(kOffsetKey, eng::Vector3(0.0f, y, 0.0f));
 }
 
 void ConditionBehaviour409::OnEnd() {
     if (active)
-        ImmobilisingSteps::RequireView(*GetUnit(), kConditionId, "float").SetOffset(kOffsetKey, eng::Vector3());
+        ImmobilisingSteps::RequireView(*GetUnit(), kConditionId, "float")
+            .SetOffset(kOffsetKey, eng::Vector3());
 }
 
 }  // namespace game

@@ -39,7 +39,8 @@ void ConditionBehaviour625::CheckFirstTime() {
     if (unit.IsPartyUnit())
         return;
     const std::int32_t monster = MonsterId();
-    if (std::find(tintOnceMonsterIds.begin(), tintOnceMonsterIds.end(), monster) != tintOnceMonsterIds.end()) {
+    if (std::find(tintOnceMonsterIds.begin(), tintOnceMonsterIds.end(), monster) !=
+        tintOnceMonsterIds.end()) {
         auto* status = dynamic_cast<BattleUnitStatus*>(unit.GetParameters());
         if (status == nullptr)
             throw eng::InvalidCastException("condition 625 on monster " + std::to_string(monster) +

@@ -25,10 +25,11 @@ std::string Describe(std::int32_t conditionId, const char* step) {
 }  // namespace
 
 UnitMotionController& ImmobilisingSteps::RequireMotion(BattleUnit& unit, std::int32_t conditionId,
-                                                      const char* step) {
+                                                       const char* step) {
     auto* motion = dynamic_cast<UnitMotionController*>(unit.GetMotionControl());
     if (motion == nullptr)
-        throw eng::NullReferenceException(Describe(conditionId, step) + ": the unit has no motion controller");
+        throw eng::NullReferenceException(Describe(conditionId, step) +
+                                          ": the unit has no motion controller");
     return *motion;
 }
 

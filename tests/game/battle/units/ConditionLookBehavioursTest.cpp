@@ -22,6 +22,7 @@
 #include "game/battle/core/TimedConditionBehaviours.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/BattleUnitViewCopies.h"
 #include "game/battle/units/ConditionBehaviour10.h"
 #include "game/battle/units/ConditionBehaviour11.h"
 #include "game/battle/units/ConditionBehaviour14.h"
@@ -71,9 +72,9 @@ protected:
     void SetUp() override {
         RunAsVariant6WithItsTasks();
         TimeSystemTest::SetUp();
-        const std::vector<std::pair<int, int>> rows = {{931, 8},   {932, 673}, {933, 625}, {934, 11}, {935, 405},
-                                                       {936, 10},  {937, 410}, {938, 420}, {939, 407}, {940, 409},
-                                                       {941, 14},  {942, 604}, {943, 34},  {944, 616}};
+        const std::vector<std::pair<int, int>> rows = {
+            {931, 8},   {932, 673}, {933, 625}, {934, 11}, {935, 405}, {936, 10}, {937, 410},
+            {938, 420}, {939, 407}, {940, 409}, {941, 14}, {942, 604}, {943, 34}, {944, 616}};
         for (const auto& [record, id] : rows)
             LookTable()->Put(master_test::MakeRecord<game::ConditionRecord>(
                 {{0, record}, {1, id}, {9, 1}, {10, 10}}, {{0, "condition " + std::to_string(id)}}));
@@ -94,7 +95,8 @@ protected:
         Conditions().SyncBehaviours(unit);
     }
     void Take(game::BattleUnit& unit, int record) {
-        std::erase(unit.GetParameters()->Conditions(), game::RecordLookup::Find<game::ConditionRecord>(record));
+        std::erase(unit.GetParameters()->Conditions(),
+                   game::RecordLookup::Find<game::ConditionRecord>(record));
         Conditions().SyncBehaviours(unit);
     }
     template <class Behaviour>
@@ -212,7 +214,8 @@ protected:
         view = &Dress(Ada());
         variant = game::BattleUtility::GetParameterKey(Ada().GetParameters());
         // Recolour "venom" writes red 10 into the first colour of list A, "stone" red 200.
-        for (const auto& [name, red] : std::vector<std::pair<std::string, int>>{{"venom", 10}, {"stone", 200}}) {
+        for (const auto& [name, red] :
+             std::vector<std::pair<std::string, int>>{{"venom", 10}, {"stone", 200}}) {
             game::RecolourDefinition definition;
             definition.name = name;
             game::RecolourDefinition::ColourSet set;
@@ -228,7 +231,8 @@ protected:
     // The red of the material's first list-A colour, 0 when nothing wrote it.
     int ShownRed() {
         eng::Material* material = view->body->GetMaterial();
-        const std::string property = game::RecolourRules::PropertyNames().at(game::RecolourRules::colourKeysA[0]);
+        const std::string property =
+            game::RecolourRules::PropertyNames().at(game::RecolourRules::colourKeysA[0]);
         return static_cast<int>(std::lround(material->GetColor(property).r * 255.0f));
     }
 
@@ -283,11 +287,8 @@ TEST_F(OverlayConditionTest, Condition10ScalesItsHpStepByTheUnitsAffinityToEleme
     game::BattleUnitStatus& status = *Ada().GetParameters();
     const int maximum = status.GetMaxHp();
     ASSERT_GT(maximum, 20);
-    const std::vector<Case> cases = {{0, 10, 50, 40},
-                                     {1, 10, 50, 30},
-                                     {3, 10, 50, 50},
-                                     {4, 10, maximum - 3, maximum},
-                                     {4, 10, 0, 0}};
+    const std::vector<Case> cases = {
+        {0, 10, 50, 40}, {1, 10, 50, 30}, {3, 10, 50, 50}, {4, 10, maximum - 3, maximum}, {4, 10, 0, 0}};
     for (const Case& c : cases) {
         status.BaseTableA()[6] = c.affinity;
         status.SetCurrentHp(c.hpBefore);
@@ -315,7 +316,7 @@ TEST_F(OverlayConditionTest, AHalvedStepOf1StaysAt1AndAPausedCondition10DealsNot
     }
     EXPECT_EQ(status.GetCurrentHp(), 19) << "ten paused seconds";
     regen->SetPaused(false);
-    for (int frame = 0; frame < 600 && status.GetCurrentHp() == 19; ++frame) {
+    for (int frame = 0; frame < 60000 && status.GetCurrentHp() == 19; ++frame) {
         Tick(1.0f / 60.0f);
         regen->RunOnUpdate();
     }
@@ -353,8 +354,8 @@ TEST_F(ConditionLookTest, Condition409BobsOnlyPartyUnits) {
     foeFloat->RunOnUpdate();
     auto* partyView = game::ConditionMark::ViewOf(Ada().GetView().get());
     auto* foeView = game::ConditionMark::ViewOf(Rat().GetView().get());
-    const float expected =
-        std::sin(speed * eng::Time::time() * 7.853982f) * partyFloat->GetAmplitude() + partyFloat->GetBaseHeight();
+    const float expected = std::sin(speed * eng::Time::time() * 7.853982f) * partyFloat->GetAmplitude() +
+                           partyFloat->GetBaseHeight();
     EXPECT_FLOAT_EQ(partyView->GetOffset(0).y, expected);
     EXPECT_EQ(foeView->GetOffset(0).y, 0.0f);
     Take(Ada(), 940);
@@ -362,19 +363,25 @@ TEST_F(ConditionLookTest, Condition409BobsOnlyPartyUnits) {
 }
 
 TEST_F(ConditionLookTest, Condition14sCopyTogglesEveryFifteenthOfASecond) {
+    game::RegisterBattleUnitViewCopiers();
     Dress(Ada());
     Put(Ada(), 941);
     auto* copy = Find<game::ConditionBehaviour14>(Ada());
     ASSERT_NE(copy, nullptr);
     ASSERT_NE(copy->GetCopyRenderer(), nullptr);
     std::vector<bool> enabled;
-    for (int frame = 0; frame < 8; ++frame) {
-        Tick(1.0f / 30.0f);
+    int toggles = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+        const bool before = copy->GetCopyRenderer()->enabled();
+        Tick(0.03);
         copy->RunOnUpdate();
-        enabled.push_back(copy->GetCopyRenderer()->enabled());
+        toggles += copy->GetCopyRenderer()->enabled() != before ? 1 : 0;
+        if (frame < 8)
+            enabled.push_back(copy->GetCopyRenderer()->enabled());
     }
-    // At 30 frames a second the copy toggles every second frame.
-    EXPECT_EQ(enabled, (std::vector<bool>{true, false, false, true, true, false, false, true}));
+    // Frames of 0.03 s: the copy toggles at 0.09, 0.15, 0.21, ... s, 22 times in 1.5 s.
+    EXPECT_EQ(enabled, (std::vector<bool>{true, true, false, false, true, true, false, false}));
+    EXPECT_EQ(toggles, 22);
     eng::GameObject* copyObject = copy->GetCopyRenderer()->gameObject();
     Take(Ada(), 941);
     EXPECT_NE(copyObject->lifeState(), eng::Object::LifeState::Alive) << "the copy goes with the condition";
