@@ -57,9 +57,7 @@ void ConditionBehaviour625::CheckFirstTime() {
 void ConditionBehaviour625::OnStart() {
     SetConditionId(kConditionId);
     BattleUnit& unit = *GetUnit();
-    ImmobilisingSteps::Lock(unit, kConditionId, true);
-    ImmobilisingSteps::Busy(unit, true);
-    ImmobilisingSteps::Cancel(unit);
+    ImmobilisingSteps::Hold(unit, kConditionId);
     CheckFirstTime();
     if (tinted)
         ImmobilisingSteps::ColourChange(unit, kConditionId);

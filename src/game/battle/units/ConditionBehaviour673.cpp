@@ -7,9 +7,7 @@ namespace game {
 void ConditionBehaviour673::OnStart() {
     SetConditionId(kConditionId);
     BattleUnit& unit = *GetUnit();
-    ImmobilisingSteps::Lock(unit, kConditionId, true);
-    ImmobilisingSteps::Busy(unit, true);
-    ImmobilisingSteps::Cancel(unit);
+    ImmobilisingSteps::Hold(unit, kConditionId);
     ImmobilisingSteps::ColourChange(unit, kConditionId);
 }
 

@@ -48,6 +48,12 @@ void ImmobilisingSteps::Busy(BattleUnit& unit, bool increment) {
     unit.ChangeBusyCount(increment);
 }
 
+void ImmobilisingSteps::Hold(BattleUnit& unit, std::int32_t conditionId) {
+    Lock(unit, conditionId, true);
+    Busy(unit, true);
+    Cancel(unit);
+}
+
 void ImmobilisingSteps::Cancel(BattleUnit& unit) {
     BattleUtility::CancelUnitActions(unit, 0);
 }

@@ -27,6 +27,8 @@ public:
     // Raises (hold) or lowers (release) the motion lock and the busy count.
     static void Lock(BattleUnit& unit, std::int32_t conditionId, bool increment);
     static void Busy(BattleUnit& unit, bool increment);
+    // Lock, busy and cancel, in that order: how 625 and 673 take hold of their unit.
+    static void Hold(BattleUnit& unit, std::int32_t conditionId);
     // The unit's actions, acting or waiting, stopped.
     static void Cancel(BattleUnit& unit);
     // The gauge emptied when the battle runs a gauge time system; nothing with any other.
