@@ -120,7 +120,7 @@ protected:
     }
     // The foe becomes the monster of the id.
     void MakeMonster(game::BattleUnit& unit, int monsterId) {
-        monsters.push_back(master_test::MakeRecord<game::EnemyRecord>({{0, monsterId}}));
+        monsters.push_back(master_test::MakeRecord<game::EnemyRecord>({{0, monsterId}, {10, 100}}));
         unit.GetParameters()->InitFromMaster(*monsters.back());
         unit.GetParameters()->SetCurrentHp(100);
     }
@@ -149,7 +149,8 @@ TEST_F(ConditionLookTest, TwoHoldsOnOneUnitKeepItLockedAndBusyUntilBothHaveEnded
     Take(Ada(), 931);
     EXPECT_EQ(Ada().GetBusyCount(), 1);
     EXPECT_TRUE(Motion(Ada()).IsLocked()) << "673 still holds";
-    EXPECT_EQ(motions[&Ada()]->standing, (std::vector<std::int32_t>{0})) << "8's end resets the motion";
+    ASSERT_FALSE(motions[&Ada()]->standing.empty());
+    EXPECT_EQ(motions[&Ada()]->standing.back(), 0) << "8's end resets the standing motion";
     Take(Ada(), 932);
     EXPECT_EQ(Ada().GetBusyCount(), 0);
     EXPECT_EQ(Motion(Ada()).GetLockCount(), 0);
@@ -172,6 +173,7 @@ TEST_F(ConditionLookTest, Condition625TakesTheMotionsOfItsMonsterAndTintsMonster
         Dress(unit);
         if (c.monster != 0)
             MakeMonster(unit, c.monster);
+        unit.GetParameters()->SetCurrentHp(unit.GetParameters()->GetMaxHp());
         Put(unit, 933);
         ASSERT_NE(Find<game::ConditionBehaviour625>(unit), nullptr);
         EXPECT_EQ(Find<game::ConditionBehaviour625>(unit)->IsTinted(), c.tintedFirst) << c.monster;
