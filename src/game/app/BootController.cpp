@@ -28,6 +28,7 @@
 #include "game/battle/ai/AiTargetRules.h"
 #include "game/battle/ai/BehaviourSeams.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
+#include "game/battle/ai/RandomAttackBehaviour.h"
 #include "game/battle/core/BattleModeAdapter.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/VariantSelectorD.h"
@@ -250,6 +251,7 @@ void BootController::Awake() {
     UserDataManager::InstallCollectionCount();
     PartyInputBehaviour::Register();
     AiTargetRules::Register();
+    RandomAttackBehaviour::RegisterTakeOver();
     BattleTimeSystemA::Register();
     BattleUnitAssembly::Register();
     BattleEffectLauncher::Register();

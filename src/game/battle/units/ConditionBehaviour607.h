@@ -6,11 +6,12 @@
 
 namespace game {
 
-// Condition 607: the base behaviour (its trigger rule, counters and modifiers) until its own steps are
-// written; its id has its class so the factory's map from id to class stays whole.
+// Condition 607: the condition's effect and the view's status marker while it holds.
 class ConditionBehaviour607 : public IdBehaviourBase {
 public:
     static constexpr std::int32_t kConditionId = 607;
+    void OnStart() override;
+    void OnEnd() override;
 };
 
 }  // namespace game

@@ -6,11 +6,13 @@
 
 namespace game {
 
-// Condition 673: the base behaviour (its trigger rule, counters and modifiers) until its own steps are
-// written; its id has its class so the factory's map from id to class stays whole.
+// Condition 673: holds its unit still in the held colour (busy, locked, its actions stopped); its end lets
+// the unit go with an empty gauge.
 class ConditionBehaviour673 : public IdBehaviourBase {
 public:
     static constexpr std::int32_t kConditionId = 673;
+    void OnStart() override;
+    void OnEnd() override;
 };
 
 }  // namespace game

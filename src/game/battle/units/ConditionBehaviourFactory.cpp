@@ -5,6 +5,7 @@
 #include "game/battle/core/ConditionBehaviour602.h"
 #include "game/battle/core/TimedConditionBehaviours.h"
 #include "game/battle/units/ConditionBehaviour1.h"
+#include "game/battle/units/ConditionBehaviour10.h"
 #include "game/battle/units/ConditionBehaviour11.h"
 #include "game/battle/units/ConditionBehaviour12.h"
 #include "game/battle/units/ConditionBehaviour13.h"

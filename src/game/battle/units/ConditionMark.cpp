@@ -10,10 +10,7 @@
 
 namespace game {
 
-namespace {
-
-// The view component of the unit's view object (the object itself or one of its components).
-BattleUnitView* ViewOf(eng::Object* object) {
+BattleUnitView* ConditionMark::ViewOf(eng::Object* object) {
     if (auto* direct = dynamic_cast<BattleUnitView*>(object))
         return direct;
     auto* gameObject = dynamic_cast<eng::GameObject*>(object);
@@ -24,8 +21,6 @@ BattleUnitView* ViewOf(eng::Object* object) {
             return found;
     return nullptr;
 }
-
-}  // namespace
 
 void ConditionMark::Show(BattleUnit* unit, std::int32_t conditionId) {
     if (unit == nullptr)

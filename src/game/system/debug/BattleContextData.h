@@ -110,6 +110,16 @@ struct BattleContextData {
     std::vector<std::int32_t> holdExemptIds;
     // The record ids of units the variant's facing rules never turn (GameUnitFacingRules).
     std::vector<std::int32_t> facingExemptIds;
+    // The monsters that condition 625 holds in motions 12 and 11.
+    std::vector<std::int32_t> listedMonsterIds;
+    // The colour-overlay conditions in precedence order (the first one a unit holds shows its recolour), and
+    // the recolour (RecolourRules) each overlay condition shows; a condition without one shows none.
+    struct OverlayKey {
+        std::int32_t conditionId = 0;
+        std::string key;
+    };
+    std::vector<std::int32_t> overlayOrder;
+    std::vector<OverlayKey> overlayKeys;
     std::vector<CurrentEntry> currentEntries;
     std::vector<BorrowLookEntry> borrowLooks;
     std::vector<AbilityIdPair> abilityIdPairs;

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/math/Random.h"
 #include "game/battle/core/ActionEffectPlayer.h"
+#include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleCounterTable.h"
@@ -22,7 +24,9 @@
 #include "game/battle/core/IdBehaviourFactory.h"
 #include "game/battle/core/LoopTestSupport.h"
 #include "game/battle/core/TimedConditionBehaviours.h"
+#include "game/battle/units/ConditionBehaviour10.h"
 #include "game/battle/units/PartyBattleUnit.h"
+#include "game/battle/units/UnitMotionController.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/hooks/BattleMessageProvider.h"
 #include "game/data/hooks/BattlePresentationProvider.h"
@@ -511,6 +515,14 @@ namespace {
 // on the unit's behaviour list.
 template <typename Behaviour>
 Behaviour& AddBehaviour(game::BattleUnit& unit) {
+    // Condition 10 raises its unit's motion counter as it starts.
+    if constexpr (std::is_same_v<Behaviour, game::ConditionBehaviour10>) {
+        if (unit.GetMotionControl() == nullptr) {
+            auto motion = std::make_unique<game::UnitMotionController>(unit.IsPartyUnit());
+            motion->SetActorStateMachine(std::make_shared<game::ActorStateMachineBase>());
+            unit.SetMotionControl(std::move(motion));
+        }
+    }
     auto behaviour = std::make_shared<Behaviour>();
     behaviour->Init(&unit, nullptr);
     unit.ConditionBehaviours().push_back(behaviour);
