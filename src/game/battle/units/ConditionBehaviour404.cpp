@@ -30,7 +30,8 @@ void ConditionBehaviour404::Resolve() {
 
 void ConditionBehaviour404::Finish() {
     countdownDone = true;
-    ConditionRules::RemoveGrantedCondition(&Status(), dynamic_cast<const ConditionRecord*>(GetConditionRecord()));
+    ConditionRules::RemoveGrantedCondition(&Status(),
+                                           dynamic_cast<const ConditionRecord*>(GetConditionRecord()));
 }
 
 }  // namespace game

@@ -42,7 +42,8 @@ const std::vector<std::int32_t>& NoIds() {
 
 }  // namespace
 
-CountdownConditionBehaviour::CountdownConditionBehaviour() : resourceSet(std::make_unique<BattleResourceSet>()) {}
+CountdownConditionBehaviour::CountdownConditionBehaviour()
+    : resourceSet(std::make_unique<BattleResourceSet>()) {}
 
 CountdownConditionBehaviour::~CountdownConditionBehaviour() = default;
 
@@ -54,13 +55,15 @@ float CountdownConditionBehaviour::StepSeconds(bool fast, bool slow) {
 
 UnitCountdownDigits* CountdownConditionBehaviour::CreateCountdownDisplay(const BattleUnit& unit,
                                                                          std::int32_t conditionId) {
-    const std::string where = "the countdown of condition " + std::to_string(conditionId) + " on " + UnitText(unit);
+    const std::string where =
+        "the countdown of condition " + std::to_string(conditionId) + " on " + UnitText(unit);
     const BattleUnitView* view = ViewOf(unit);
     if (view == nullptr || view->body == nullptr)
         throw eng::NullReferenceException(where + ": the unit has no view with a body renderer");
     const eng::GameObject* prefab =
-        AssetLoader::HasInstance() ? AssetLoader::Instance()->GetByName<eng::GameObject>(kDisplayGroup, kDisplayName)
-                                   : nullptr;
+        AssetLoader::HasInstance()
+            ? AssetLoader::Instance()->GetByName<eng::GameObject>(kDisplayGroup, kDisplayName)
+            : nullptr;
     if (prefab == nullptr)
         throw eng::NullReferenceException(where + ": the prefab '" + std::string(kDisplayGroup) + "/" +
                                           kDisplayName + "' is not loaded");
@@ -97,7 +100,8 @@ const std::vector<std::int32_t>& CountdownConditionBehaviour::RuleFrozenIds() {
     return run != nullptr ? run->battle.countdownRuleFrozenIds : NoIds();
 }
 
-bool CountdownConditionBehaviour::HoldsAny(const BattleUnitStatus& status, const std::vector<std::int32_t>& ids) {
+bool CountdownConditionBehaviour::HoldsAny(const BattleUnitStatus& status,
+                                           const std::vector<std::int32_t>& ids) {
     return BattleUtility::HasAnyConditionOf(status.Conditions(), ids);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/battle/units/EnemyUnitView.h"
-#include "game/battle/units/SpriteUnitView.h"
 #include "game/battle/units/EquipmentEffectList.h"
+#include "game/battle/units/SpriteUnitView.h"
 
 namespace game {
 

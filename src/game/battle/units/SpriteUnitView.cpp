@@ -13,7 +13,21 @@
 
 namespace game {
 
+void SpriteUnitView::EnsureFollower() {
+    if (followerSprite || !body)
+        return;
+    eng::GameObject* object = eng::GameObject::Create("follower");
+    object->transform()->SetParent(transform(), false);
+    auto* follower = object->AddComponent<UnitFollowerSprite>();
+    follower->renderer = object->AddComponent<BattleSpriteRenderer>();
+    follower->target = body;
+    followerSprite = follower;
+    follower->Prepare();
+    object->SetActive(false);
+}
+
 void SpriteUnitView::RefreshLook(const ConditionList* conditions, std::int32_t defaultLook) {
+    EnsureFollower();
     const std::int32_t lookId =
         conditions != nullptr ? BattleUtility::GetLookId(*conditions, defaultLook) : defaultLook;
     BattleObjectSpawner::SetUnitSprites(*this, formationGroupId, formationId, lookId);
@@ -95,14 +109,7 @@ void SpriteUnitView::OnBeforeSetup() {
     BattleUnitView::OnBeforeSetup();
     ReloadClipOffsets();
     UnitViewEffectSeams::SetUp(*this);
-    if (!followerSprite && body) {
-        eng::GameObject* object = eng::GameObject::Create("follower");
-        object->transform()->SetParent(transform(), false);
-        auto* follower = object->AddComponent<UnitFollowerSprite>();
-        follower->renderer = object->AddComponent<BattleSpriteRenderer>();
-        follower->target = body;
-        followerSprite = follower;
-    }
+    EnsureFollower();
 }
 
 }  // namespace game

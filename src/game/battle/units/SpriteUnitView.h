@@ -50,6 +50,9 @@ protected:
     void OnBeforeSetup() override;
 
 private:
+    // The view's follower (a child following the body), made hidden the first time the view needs it.
+    void EnsureFollower();
+
     bool shown_ = true;
 };
 

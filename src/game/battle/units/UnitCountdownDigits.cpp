@@ -82,8 +82,9 @@ void UnitCountdownDigits::Show(const BattleUnit& unit, std::int32_t value) {
     for (int i = 0; i < written; ++i) {
         auto* renderer = own->GetChild(i)->gameObject()->GetComponent<eng::SpriteRenderer>();
         if (renderer == nullptr)
-            throw eng::NullReferenceException("UnitCountdownDigits '" + gameObject()->name() + "': digit slot " +
-                                              std::to_string(i) + " has no sprite renderer");
+            throw eng::NullReferenceException("UnitCountdownDigits '" + gameObject()->name() +
+                                              "': digit slot " + std::to_string(i) +
+                                              " has no sprite renderer");
         renderer->set_sprite(FindDigitSprite(text[static_cast<std::size_t>(i)]));
     }
     // Centres the digits used among the slots.

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <map>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +23,8 @@
 #include "game/battle/units/ConditionBehaviour609.h"
 #include "game/battle/units/ConditionBehaviour671.h"
 #include "game/battle/units/CountdownConditionBehaviour.h"
-#include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/EnemyBattleUnit.h"
+#include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitCountdownDigits.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EnemyRecord.h"
@@ -47,9 +47,9 @@ constexpr int kDigitHeight = 8;
 void BuildDigits(eng::GameObject* root) {
     auto* digits = root->AddComponent<UnitCountdownDigits>();
     for (const char character : std::string("0123456789-"))
-        digits->digitSprites.push_back(eng::Sprite::Create(std::string(UnitCountdownDigits::kDigitSpritePrefix) +
-                                                               character,
-                                                           eng::Rect(0, 0, kDigitWidth, kDigitHeight)));
+        digits->digitSprites.push_back(
+            eng::Sprite::Create(std::string(UnitCountdownDigits::kDigitSpritePrefix) + character,
+                                eng::Rect(0, 0, kDigitWidth, kDigitHeight)));
     for (int slot = 0; slot < 2; ++slot) {
         eng::GameObject* child = eng::GameObject::Create("digit " + std::to_string(slot));
         child->transform()->SetParent(root->transform(), false);
@@ -59,7 +59,8 @@ void BuildDigits(eng::GameObject* root) {
 
 // The character the slot shows ('?' for none).
 char Shown(const UnitCountdownDigits& digits, int slot) {
-    const auto* renderer = digits.transform()->GetChild(slot)->gameObject()->GetComponent<eng::SpriteRenderer>();
+    const auto* renderer =
+        digits.transform()->GetChild(slot)->gameObject()->GetComponent<eng::SpriteRenderer>();
     const eng::Sprite* sprite = renderer->sprite();
     return sprite == nullptr ? '?' : sprite->name().back();
 }
@@ -80,9 +81,10 @@ protected:
     void SetUp() override {
         RunAsVariant6WithItsTasks();
         TimeSystemTest::SetUp();
-        for (const auto& [record, id] : std::vector<std::pair<int, int>>{{931, 671}, {932, 609}, {933, 404}, {934, 51}, {935, 34}})
-            Table()->Put(master_test::MakeRecord<game::ConditionRecord>({{0, record}, {1, id}, {8, 3}},
-                                                                        {{0, "condition " + std::to_string(id)}}));
+        for (const auto& [record, id] :
+             std::vector<std::pair<int, int>>{{931, 671}, {932, 609}, {933, 404}, {934, 51}, {935, 34}})
+            Table()->Put(master_test::MakeRecord<game::ConditionRecord>(
+                {{0, record}, {1, id}, {8, 3}}, {{0, "condition " + std::to_string(id)}}));
         eng::PrefabCatalog::Register("battle/countdown", BuildDigits);
         // The sample's registry with the countdown group added.
         auto store = std::make_unique<game::RegistryStore>();
@@ -115,7 +117,9 @@ protected:
         return const_cast<game::RecordDictionary<game::ConditionRecord>*>(
             game::RecordLookup::All<game::ConditionRecord>());
     }
-    static const game::ConditionRecord* Record(int id) { return game::RecordLookup::Find<game::ConditionRecord>(id); }
+    static const game::ConditionRecord* Record(int id) {
+        return game::RecordLookup::Find<game::ConditionRecord>(id);
+    }
     game::BattleConditionManager& Conditions() { return Battle().GetConditionManager(); }
     game::BattleUnit& Ada() { return *party.front(); }
 
@@ -209,8 +213,8 @@ TEST(CountdownStepTest, FifteenWinsThenSixteenElseTwoSeconds) {
         bool slow;
         float seconds;
     };
-    for (const Case& row : {Case{true, false, 1.3333334f}, Case{true, true, 1.3333334f}, Case{false, true, 4.0f},
-                            Case{false, false, 2.0f}})
+    for (const Case& row : {Case{true, false, 1.3333334f}, Case{true, true, 1.3333334f},
+                            Case{false, true, 4.0f}, Case{false, false, 2.0f}})
         EXPECT_FLOAT_EQ(CountdownConditionBehaviour::StepSeconds(row.fast, row.slow), row.seconds)
             << row.fast << row.slow;
 }
@@ -221,9 +225,10 @@ TEST_F(CountdownTest, Condition671ShowsNineteenStepsDownAndResolvesTheUpdateAfte
     auto* countdown = BehaviourOn<game::ConditionBehaviour671>(Ada());
     ASSERT_NE(countdown, nullptr);
     ASSERT_NE(countdown->GetDisplay(), nullptr) << "the display stands under the body";
-    EXPECT_EQ(countdown->GetDisplay()->transform()->parent(), dynamic_cast<eng::GameObject*>(Ada().GetView().get())
-                                                                   ->GetComponent<game::BattleUnitView>()
-                                                                   ->body->transform());
+    EXPECT_EQ(countdown->GetDisplay()->transform()->parent(),
+              dynamic_cast<eng::GameObject*>(Ada().GetView().get())
+                  ->GetComponent<game::BattleUnitView>()
+                  ->body->transform());
     EXPECT_TRUE(Ada().HasTrait(game::ConditionBehaviour671::kTrait)) << "no guard: trait 34 at once";
 
     countdown->Update();
@@ -250,7 +255,8 @@ TEST_F(CountdownTest, AFrozenUnitKeepsItsNumberAndABusyQueueHoldsTheZero) {
     countdown->Update();
     ASSERT_EQ(countdown->countdownValue, 3) << "404 starts from the record's int 8";
     Put(Ada(), 934);
-    UpdateUntil(*countdown, [] { return false; }, 2000);
+    UpdateUntil(
+        *countdown, [] { return false; }, 2000);
     EXPECT_EQ(countdown->countdownValue, 3) << "frozen, whatever the time";
     Ada().GetParameters()->Conditions().pop_back();
     UpdateUntil(*countdown, [&] { return countdown->countdownValue == 0; });
@@ -262,7 +268,8 @@ TEST_F(CountdownTest, AFrozenUnitKeepsItsNumberAndABusyQueueHoldsTheZero) {
     for (int frame = 0; frame < 5 && !queue.IsBusy(); ++frame)
         queue.Update();
     ASSERT_TRUE(queue.IsBusy());
-    UpdateUntil(*countdown, [] { return false; }, 100);
+    UpdateUntil(
+        *countdown, [] { return false; }, 100);
     EXPECT_FALSE(countdown->countdownDone);
     EXPECT_FALSE(game::BattleUtility::HasCondition(Ada().GetParameters()->Conditions(), 5));
 }
