@@ -30,7 +30,7 @@ std::string UnitText(const BattleUnit& unit) {
     return "the unit of slot " + std::to_string(unit.GetSlotIndex());
 }
 
-const BattleUnitView* ViewOf(const BattleUnit& unit) {
+const BattleUnitView* CountdownViewOf(const BattleUnit& unit) {
     auto* object = dynamic_cast<eng::GameObject*>(unit.GetView().get());
     return object != nullptr ? object->GetComponent<BattleUnitView>() : nullptr;
 }
@@ -57,7 +57,7 @@ UnitCountdownDigits* CountdownConditionBehaviour::CreateCountdownDisplay(const B
                                                                          std::int32_t conditionId) {
     const std::string where =
         "the countdown of condition " + std::to_string(conditionId) + " on " + UnitText(unit);
-    const BattleUnitView* view = ViewOf(unit);
+    const BattleUnitView* view = CountdownViewOf(unit);
     if (view == nullptr || view->body == nullptr)
         throw eng::NullReferenceException(where + ": the unit has no view with a body renderer");
     const eng::GameObject* prefab =
