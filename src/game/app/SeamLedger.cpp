@@ -8,6 +8,7 @@
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/ConditionEffectSeams.h"
+#include "game/battle/units/UnitViewEffectSeams.h"
 #include "game/core/mapfile/MapObjectMasterSeams.h"
 #include "game/core/sprites/ScriptClipSeams.h"
 #include "game/event/commands/BootMapPreloadSeams.h"
@@ -238,6 +239,9 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(ScriptRunSeams, startLoadedSlotScripts),
         KESTREL_SEAM_MEMBER(TitleLoadSeams, setTitlePartsVisible),
         KESTREL_SEAM_MEMBER(TitleLoadSeams, titleStartRoutine),
+        KESTREL_SEAM_MEMBER(UnitViewEffectSeams, refresh),
+        KESTREL_SEAM_MEMBER(UnitViewEffectSeams, setShown),
+        KESTREL_SEAM_MEMBER(UnitViewEffectSeams, setUp),
         KESTREL_SEAM_MEMBER(UserDataHooks, resetCharacter),
     };
     return entries;

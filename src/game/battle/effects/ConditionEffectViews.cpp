@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "game/battle/core/ConditionEffectSeams.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/UnitViewEffectSeams.h"
+#include "game/core/MirrorGroup.h"
 #include "game/state/owned/BattleUnit.h"
 
 namespace game {
@@ -47,6 +49,32 @@ void ConditionEffectViews::Register() {
     seams.bindTable = [](BattleUnit& unit, const ConditionEffectSeams::EffectTable& table) {
         if (AttachedEffectSet* set = SetOf(unit, true))
             set->BindConditionEffects(table);
+    };
+    RegisterViewLinks();
+}
+
+void ConditionEffectViews::RegisterViewLinks() {
+    UnitViewEffectSeams& links = UnitViewEffectSeams::Current();
+    // A view's set shows its effects on the view's body and faces as the view's mirror group does.
+    links.setUp = [](BattleUnitView& view) {
+        AttachedEffectSet* set = view.GetComponent<AttachedEffectSet>();
+        if (set == nullptr)
+            set = view.gameObject()->AddComponent<AttachedEffectSet>();
+        set->ownerSprite = view.body;
+        MirrorGroup* facing = view.GetComponent<MirrorGroup>();
+        if (facing == nullptr)
+            facing = view.gameObject()->AddComponent<MirrorGroup>();
+        set->SetOwner(nullptr, facing);
+    };
+    // Only a set holding effects has anything to place again.
+    links.refresh = [](BattleUnitView& view) {
+        AttachedEffectSet* set = view.GetComponent<AttachedEffectSet>();
+        if (set != nullptr && set->GroupCount() > 0 && set->ownerSprite && view.GetComponent<MirrorGroup>())
+            set->Refresh();
+    };
+    links.setShown = [](BattleUnitView& view, bool shown) {
+        if (AttachedEffectSet* set = view.GetComponent<AttachedEffectSet>())
+            set->set_enabled(shown);
     };
 }
 

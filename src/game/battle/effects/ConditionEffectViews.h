@@ -11,7 +11,12 @@ class BattleUnit;
 class ConditionEffectViews {
 public:
     // Installs the attach, remove, finished, count and table members of ConditionEffectSeams.
+    // Also the views' own links to their set (RegisterViewLinks).
     static void Register();
+    // Installs UnitViewEffectSeams: a view's set-up makes its set (on the view's object, shown on the body,
+    // facing as the view's mirror group), its refresh places a set holding effects again, and showing or
+    // hiding the view enables or disables the set.
+    static void RegisterViewLinks();
     // The set on the unit's view; null without a view, or without a set unless `create`.
     static AttachedEffectSet* SetOf(const BattleUnit& unit, bool create);
 };

@@ -1,6 +1,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/units/BattleUnitViewCopies.h"
 #include "game/battle/units/PartyUnitView.h"
@@ -35,9 +36,9 @@ EnemyUnitView* BattleObjectSpawner::Spawn(const EnemyRecord& monster, eng::Trans
     EnemyUnitView* view = object != nullptr ? object->GetComponent<EnemyUnitView>() : nullptr;
     if (view == nullptr)
         return nullptr;
-    const std::int32_t spriteRecordId = monster.GetInt(kMonsterSpriteColumn);
-    SetupEnemyView(*view, spriteRecordId);
-    view->spriteRecordId = spriteRecordId;
+    view->spriteRecordId = monster.GetInt(kMonsterSpriteColumn);
+    // A new foe holds no condition yet: its look is its own sprite record's.
+    view->RefreshLook(*this, nullptr, 0, BattleManager::Instance().GetFormationKind());
     view->inFront = GameRules::CountMatchingRecords(monster.GetInt(kMonsterTraitColumn), kInFrontTrait) != 0;
     ShareEffectParts(*view);
     return view;
@@ -54,7 +55,7 @@ PartyUnitView* BattleObjectSpawner::SpawnAt(std::int32_t groupId, std::int32_t i
     view->formationId = id;
     view->formationSlot = slot;
     view->fromOverride = fromOverride;
-    SetUnitSprites(*view, groupId, id, 0);
+    view->RefreshLook(nullptr, 0);
     ShareEffectParts(*view);
     return view;
 }
@@ -78,7 +79,8 @@ void BattleObjectSpawner::SetupEnemyView(EnemyUnitView& view, std::int32_t sprit
         return;
     }
     view.Setup(static_cast<std::int32_t>(size.x), static_cast<std::int32_t>(size.y), anchor, offset);
-    view.SetSprite(sprite);
+    view.SetQuadSprite(sprite);
+    view.ApplyNameOffset();
 }
 
 void BattleObjectSpawner::SetupEnemyViewMapped(EnemyUnitView& view, std::int32_t id) {

@@ -52,6 +52,9 @@ public:
     // The facing, the attached object's side, then the frame clock.
     void Tick(float deltaSeconds) override;
     std::string GetCurrentFrameName() const;
+    // The offsets of the view's two part layers at the current frame (a sprite unit view sets them).
+    eng::Vector2 firstPartOffset{0.0f, 0.0f};
+    eng::Vector2 secondPartOffset{0.0f, 0.0f};
     void ApplyFrame() override;
     void SetSprite(eng::Sprite* sprite) override;
     // Written to the body material only when it differs from the last one written.

@@ -9,6 +9,7 @@
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
 #include "game/battle/units/StatusMarker.h"
+#include "game/battle/units/UnitFollowerSprite.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/core/MathUtil.h"
 #include "game/data/master/ConditionRecord.h"
@@ -23,6 +24,11 @@ void BattleUnitView::Setup(std::int32_t width, std::int32_t height, eng::Vector2
     OnBeforeSetup();
     SetupQuad(width, height, anchor, offset);
     HideStatusMarker();
+    // A view showing its part layers keeps its follower shown through a rebuild.
+    if (followerSprite) {
+        followerSprite->Prepare();
+        followerSprite->gameObject()->SetActive(hasPartLayers);
+    }
 }
 
 void BattleUnitView::OnDestroy() {

@@ -26,6 +26,7 @@ class HorizontalShaker;
 class StatusMarker;
 class StatusMarkerAnimator;
 class UnitMotionController;
+class UnitFollowerSprite;
 class UnitOverlay;
 
 // The scene component of one battle unit: its body sprite and shadow, the stack of markers (only the first
@@ -41,7 +42,7 @@ public:
     ~BattleUnitView() override;
 
     // The pre-set-up hook, the quad of the body with its anchor and offset pairs, then the status marker
-    // hidden.
+    // hidden and the follower sprite prepared and hidden.
     void Setup(std::int32_t width, std::int32_t height, eng::Vector2 anchor, eng::Vector2 offset);
     void SetupQuad(std::int32_t width, std::int32_t height, eng::Vector2 anchor, eng::Vector2 offset);
     void SetSprite(eng::Sprite* sprite);
@@ -143,6 +144,10 @@ public:
     // unit's named animations on them.
     std::unique_ptr<BattleUnitSpriteAnimator> bodyAnimator;
     std::unique_ptr<BattleUnitSpriteAnimator> secondAnimator;
+    // The part layer: a sprite following the body, hidden until a condition shows it; and whether the view
+    // draws its parts with their per-frame offsets.
+    eng::Ref<UnitFollowerSprite> followerSprite;
+    bool hasPartLayers = false;
     std::string TypeName() const override { return "BattleUnitView"; }
 
 protected:

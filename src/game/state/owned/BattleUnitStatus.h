@@ -78,8 +78,11 @@ public:
     void SetActBlocked(bool blocked) { actBlocked_ = blocked; }
     bool IsDefeatReported() const { return defeatReported_; }
     void SetDefeatReported(bool reported) { defeatReported_ = reported; }
-    // The members callers name that no rule fills yet: no item counts, no revival.
-    virtual std::vector<std::int32_t> GetItemCounts() const { return {}; }
+    // The members callers name that no rule fills yet: no item counts (record id to owned count), no
+    // revival.
+    virtual std::map<std::int32_t, std::int32_t> GetItemCounts() const { return {}; }
+    // The second table of the same kind: the items a countdown condition marks as held while it runs.
+    std::map<std::int32_t, std::int32_t>& MarkedItemCounts() { return markedItemCounts_; }
     virtual bool CanRevive() const { return false; }
     // Whether a command of the menu prompt's kind that fails on the unit opens the prompt; no unit asks.
     virtual bool HasMenuPrompt() const { return false; }
@@ -153,6 +156,7 @@ private:
     std::array<std::int32_t, kScriptValueCount> scriptValues_{};
     bool actBlocked_ = false;
     bool defeatReported_ = false;
+    std::map<std::int32_t, std::int32_t> markedItemCounts_;
 };
 
 }  // namespace game

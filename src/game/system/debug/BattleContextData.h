@@ -120,6 +120,31 @@ struct BattleContextData {
     };
     std::vector<std::int32_t> overlayOrder;
     std::vector<OverlayKey> overlayKeys;
+    // The countdown conditions' lists: the conditions that freeze every countdown while the unit holds one,
+    // the further ones that freeze condition 664's, and the guard items (the first one is the guard a
+    // countdown at zero looks for in the unit's items).
+    std::vector<std::int32_t> countdownFrozenIds;
+    std::vector<std::int32_t> countdownRuleFrozenIds;
+    std::vector<std::int32_t> countdownGuardItemIds;
+    // The foes' sprite-name tags in their fixed order, each with the game constant by which a foe's sprite
+    // whose name holds it stands lower; the sprite a unit view's follower shows; and the part offsets of the
+    // sprite units' clips (per frame, for the first and the second part).
+    struct NameOffsetTag {
+        std::string tag;
+        std::string constantKey;
+    };
+    std::vector<NameOffsetTag> nameOffsetTags;
+    DataAsset followerSprite;
+    struct PartOffset {
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+    struct ClipOffsets {
+        std::string clip;
+        std::vector<PartOffset> first;
+        std::vector<PartOffset> second;
+    };
+    std::vector<ClipOffsets> clipOffsets;
     std::vector<CurrentEntry> currentEntries;
     std::vector<BorrowLookEntry> borrowLooks;
     std::vector<AbilityIdPair> abilityIdPairs;

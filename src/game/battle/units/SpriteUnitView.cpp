@@ -1,0 +1,115 @@
+#include "game/battle/units/SpriteUnitView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/BattleUnitSpriteAnimator.h"
+#include "game/battle/units/UnitFollowerSprite.h"
+#include "game/battle/units/UnitViewEffectSeams.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/debug/SharedContext.h"
+
+namespace game {
+
+void SpriteUnitView::EnsureFollower() {
+    if (followerSprite || !body)
+        return;
+    eng::GameObject* object = eng::GameObject::Create("follower");
+    object->transform()->SetParent(transform(), false);
+    auto* follower = object->AddComponent<UnitFollowerSprite>();
+    follower->renderer = object->AddComponent<BattleSpriteRenderer>();
+    follower->target = body;
+    followerSprite = follower;
+    follower->Prepare();
+    object->SetActive(false);
+}
+
+void SpriteUnitView::RefreshLook(const ConditionList* conditions, std::int32_t defaultLook) {
+    EnsureFollower();
+    const std::int32_t lookId =
+        conditions != nullptr ? BattleUtility::GetLookId(*conditions, defaultLook) : defaultLook;
+    BattleObjectSpawner::SetUnitSprites(*this, formationGroupId, formationId, lookId);
+    if (ConfigManager::GetVariantId() != kPartLayerVariant || conditions == nullptr || hasPartLayers ||
+        !BattleUtility::HasCondition(*conditions, kPartLayerCondition))
+        return;
+    shownClip.clear();
+    shownFrame = -1;
+    hasPartLayers = true;
+    if (followerSprite)
+        followerSprite->gameObject()->SetActive(true);
+}
+
+void SpriteUnitView::ReloadClipOffsets() {
+    clipOffsets.clear();
+    const RunContext* run = SharedContext::GetCurrent();
+    if (run == nullptr)
+        return;
+    for (const BattleContextData::ClipOffsets& entry : run->battle.clipOffsets) {
+        auto& lists = clipOffsets[entry.clip];
+        lists.first.clear();
+        lists.second.clear();
+        for (const auto& offset : entry.first)
+            lists.first.emplace_back(offset.x, offset.y);
+        for (const auto& offset : entry.second)
+            lists.second.emplace_back(offset.x, offset.y);
+    }
+}
+
+void SpriteUnitView::SyncPartOffsets() {
+    // The base update has ticked the animator this frame already.
+    if (bodyAnimator == nullptr)
+        return;
+    if (!hasPartLayers) {
+        bodyAnimator->firstPartOffset = {0.0f, 0.0f};
+        bodyAnimator->secondPartOffset = {0.0f, 0.0f};
+        return;
+    }
+    const std::string& clip = bodyAnimator->currentName;
+    const std::int32_t frame = bodyAnimator->CurrentFrameIndex();
+    if (clip == shownClip && frame == shownFrame)
+        return;
+    const auto found = clipOffsets.find(clip);
+    if (found != clipOffsets.end() && frame >= 0) {
+        const auto index = static_cast<std::size_t>(frame);
+        if (index < found->second.first.size())
+            bodyAnimator->firstPartOffset = found->second.first[index];
+        if (index < found->second.second.size())
+            bodyAnimator->secondPartOffset = found->second.second[index];
+    }
+    shownClip = clip;
+    shownFrame = frame;
+}
+
+void SpriteUnitView::Show() {
+    if (shown_)
+        return;
+    shown_ = true;
+    UnitViewEffectSeams::SetShown(*this, true);
+    if (body)
+        body->gameObject()->SetActive(true);
+}
+
+void SpriteUnitView::Hide() {
+    if (!shown_)
+        return;
+    shown_ = false;
+    UnitViewEffectSeams::SetShown(*this, false);
+    if (body)
+        body->gameObject()->SetActive(false);
+}
+
+void SpriteUnitView::Update() {
+    BattleUnitView::Update();
+    SyncPartOffsets();
+}
+
+void SpriteUnitView::OnBeforeSetup() {
+    BattleUnitView::OnBeforeSetup();
+    ReloadClipOffsets();
+    UnitViewEffectSeams::SetUp(*this);
+    EnsureFollower();
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "game/core/Seam.h"
+
+namespace game {
+
+class BattleUnitView;
+
+// The unit views' calls to their attached effect set, which battle/effects owns and fills in at start-up
+// (ConditionEffectViews::Register). While a member is empty the view has no effect set: its set-up links
+// nothing and its refresh and its showing change nothing. Main thread only.
+struct UnitViewEffectSeams : Seam<UnitViewEffectSeams> {
+    // The view's effect set made ready for the battle: it shows its effects on the view's body.
+    std::function<void(BattleUnitView& view)> setUp;
+    // The set's effects placed again on the body as it faces now.
+    std::function<void(BattleUnitView& view)> refresh;
+    // The set's object shown or hidden with the view.
+    std::function<void(BattleUnitView& view, bool shown)> setShown;
+
+    static void SetUp(BattleUnitView& view) {
+        if (const auto& call = Current().setUp)
+            call(view);
+    }
+    static void Refresh(BattleUnitView& view) {
+        if (const auto& call = Current().refresh)
+            call(view);
+    }
+    static void SetShown(BattleUnitView& view, bool shown) {
+        if (const auto& call = Current().setShown)
+            call(view, shown);
+    }
+};
+
+}  // namespace game
