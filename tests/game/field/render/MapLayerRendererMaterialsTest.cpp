@@ -183,3 +183,34 @@ TEST_F(MapLayerRendererMaterialsTest, AReplacedMaterialReachesEveryChunkAndChunk
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapLayerRendererMaterialsTest, TheLayerColourFadesOnEveryChunkClampedAndAZeroFadeIsAtOnce) {
+    const auto everyChunkHas = [this](const eng::Color& colour) {
+        for (const auto& chunk : renderer->GetChunks())
+            if (chunk->GetMaterial().GetColor(MapLayerRenderer::kLayerColorProperty) != colour)
+                return false;
+        return !renderer->GetChunks().empty();
+    };
+    EXPECT_EQ(renderer->GetLayerColor(), (eng::Color{1.0f, 1.0f, 1.0f, 1.0f})) << "white until a fade";
+
+    renderer->FadeColor(eng::Color{0.2f, 0.4f, 2.0f, -1.0f}, 0.0f);
+    EXPECT_EQ(renderer->GetLayerColor(), (eng::Color{0.2f, 0.4f, 1.0f, 0.0f})) << "at once, clamped";
+    EXPECT_TRUE(everyChunkHas(eng::Color{0.2f, 0.4f, 1.0f, 0.0f}));
+    EXPECT_FALSE(renderer->IsLayerColorFading());
+
+    renderer->FadeColor(eng::Color{1.0f, 1.0f, 1.0f, 1.0f}, 1.0f);
+    host.SetNextFrameDuration(0.5);
+    Frames(1);
+    renderer->UpdateFrame();
+    EXPECT_TRUE(renderer->IsLayerColorFading());
+    EXPECT_TRUE(everyChunkHas(eng::Color{0.6f, 0.7f, 1.0f, 0.5f})) << "half way after half the second";
+    host.SetNextFrameDuration(0.5);
+    Frames(1);
+    renderer->UpdateFrame();
+    EXPECT_FALSE(renderer->IsLayerColorFading());
+    EXPECT_TRUE(everyChunkHas(eng::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+}
+
+}  // namespace
