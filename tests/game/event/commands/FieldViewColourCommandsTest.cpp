@@ -63,6 +63,9 @@ public:
     std::optional<bool> option33;
 };
 
+// The player: a plain field actor.
+class WalkingActor : public game::FieldActor {};
+
 // A map object that records the colour fades it is asked for.
 class FadingActor : public game::FieldActor {
 public:
@@ -91,7 +94,7 @@ protected:
 };
 
 TEST_F(FieldViewColourCommandsTest, ThePlayerFacesEntity16WhenItStandsOneStepAheadAndAtMostEightPixelsAside) {
-    auto* player = eng::GameObject::Create("Player")->AddComponent<game::FieldActor>();
+    auto* player = eng::GameObject::Create("Player")->AddComponent<WalkingActor>();
     player->transform()->set_localPosition(eng::Vector3{160.0f, 96.0f, 3.0f});
     field.player = player->gameObject();
     eng::GameObject* entity = eng::GameObject::Create("Entity16");
@@ -112,6 +115,7 @@ TEST_F(FieldViewColourCommandsTest, ThePlayerFacesEntity16WhenItStandsOneStepAhe
         {{0.0f, -1.0f}, {160.0f, 80.0f}, true},   // along y, negative
         {{0.0f, -1.0f}, {160.0f, 81.0f}, false},
     };
+    game::ScriptVariables::Instance().LoadLocals({"stone"}, nullptr);
     for (const Case& each : cases) {
         player->SetFacing(each.facing, false);
         entity->transform()->set_localPosition(eng::Vector3{each.entityAt.x, each.entityAt.y, 0.0f});

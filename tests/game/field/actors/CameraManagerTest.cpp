@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -140,6 +141,7 @@ TEST_F(CameraRetargetTest, RetargetingOneLayerSkipsTheKeptCameraAndAnUnknownLaye
 namespace {
 
 TEST_F(CameraManagerTest, TheFieldCameraBlinksEntry20BetweenItsColoursUntilItsKeysAreSpent) {
+    eng::Time::set_maximumDeltaTime(10.0f);
     game::FieldCameraController* blink = manager->GetFieldCameraController();
     ASSERT_NE(blink, nullptr);
     EXPECT_EQ(manager->GetFieldCameraController(), blink) << "made once, on the manager's object";

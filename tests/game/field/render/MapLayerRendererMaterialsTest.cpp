@@ -6,6 +6,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -187,6 +188,7 @@ TEST_F(MapLayerRendererMaterialsTest, AReplacedMaterialReachesEveryChunkAndChunk
 namespace {
 
 TEST_F(MapLayerRendererMaterialsTest, TheLayerColourFadesOnEveryChunkClampedAndAZeroFadeIsAtOnce) {
+    eng::Time::set_maximumDeltaTime(10.0f);
     const auto everyChunkHas = [this](const eng::Color& colour) {
         for (const auto& chunk : renderer->GetChunks())
             if (chunk->GetMaterial().GetColor(MapLayerRenderer::kLayerColorProperty) != colour)
