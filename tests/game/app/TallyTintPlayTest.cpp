@@ -11,9 +11,9 @@
 
 #include "engine/core/Find.h"
 #include "engine/render/Material.h"
-#include "game/core/ScreenEffect.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
+#include "game/core/ScreenEffect.h"
 #include "game/event/commands/EventCommands.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/FieldActor.h"

@@ -52,7 +52,7 @@ IEventScriptProvider& RequireSweptView(const char* command) {
     return *view;
 }
 
-IEventObjectProvider& RequireFieldObjects(const char* command) {
+IEventObjectProvider& RequireObjectHost(const char* command) {
     IEventObjectProvider* objects = EventCommandSeams::Current().ObjectProvider();
     if (objects == nullptr)
         throw ScriptException(std::string(command) +
@@ -87,23 +87,25 @@ std::int32_t SweepFrame(ScriptContext& context, IEventScriptProvider& view, doub
 }
 
 void FadeEntity35(const char* command, float seconds) {
-    IEventObjectProvider& objects = RequireFieldObjects(command);
-    RequireFieldActor(command, objects.GetObject(kFadedEntityId), fmt::format("map object {}", kFadedEntityId))
+    IEventObjectProvider& objects = RequireObjectHost(command);
+    RequireFieldActor(command, objects.GetObject(kFadedEntityId),
+                      fmt::format("map object {}", kFadedEntityId))
         .FadeColor(kWhite, seconds);
 }
 
 }  // namespace
 
 std::int32_t EventCommands::EnableFieldViewOption(ScriptContext&) {
-    RequireFieldObjects("EnableFieldViewOption").SetOption33(true);
+    RequireObjectHost("EnableFieldViewOption").SetOption33(true);
     return 0;
 }
 
 std::int32_t EventCommands::TestPlayerFacesEntity16(ScriptContext&) {
     constexpr const char* kCommand = "TestPlayerFacesEntity16";
-    IEventObjectProvider& objects = RequireFieldObjects(kCommand);
+    IEventObjectProvider& objects = RequireObjectHost(kCommand);
     FieldActor& player = RequireFieldActor(kCommand, objects.GetPlayerObject(), "the player's actor");
-    const eng::Vector3 entity = RequireMapObject(kCommand, objects, kFacedEntityId).transform()->localPosition();
+    const eng::Vector3 entity =
+        RequireMapObject(kCommand, objects, kFacedEntityId).transform()->localPosition();
     const eng::Vector3 facing = player.GetFacing();
     eng::Vector3 ahead = player.transform()->localPosition();
     bool passes = false;

@@ -111,8 +111,7 @@ TEST_F(FieldViewColourCommandsTest, ThePlayerFacesEntity16WhenItStandsOneStepAhe
         {{-1.0f, 0.0f}, {144.0f, 88.0f}, true},   // left
         {{-1.0f, 0.0f}, {176.0f, 96.0f}, false},  // behind
         {{0.0f, 1.0f}, {152.0f, 112.0f}, true},   // along y, positive
-        {{0.0f, 1.0f}, {151.0f, 112.0f}, false},
-        {{0.0f, -1.0f}, {160.0f, 80.0f}, true},   // along y, negative
+        {{0.0f, 1.0f}, {151.0f, 112.0f}, false}, {{0.0f, -1.0f}, {160.0f, 80.0f}, true},  // along y, negative
         {{0.0f, -1.0f}, {160.0f, 81.0f}, false},
     };
     game::ScriptVariables::Instance().LoadLocals({"stone"}, nullptr);
@@ -195,8 +194,7 @@ TEST_F(FieldViewColourCommandsTest, TheColourCommandsFadeTheLayersAndEntity35ToW
     Run("FadeMapLayerColorToWhite");
     Run("ResetMapLayerColor");
     const eng::Color white{1.0f, 1.0f, 1.0f, 1.0f};
-    EXPECT_EQ(field.layerFades,
-              (std::vector<std::pair<eng::Color, float>>{{white, 1.0f}, {white, 0.0f}}));
+    EXPECT_EQ(field.layerFades, (std::vector<std::pair<eng::Color, float>>{{white, 1.0f}, {white, 0.0f}}));
 
     EXPECT_THROW(Run("FadeEntity35ToWhite"), eng::NullReferenceException) << "no entity 35";
     field.objects[35] = eng::GameObject::Create("Plain");
