@@ -17,14 +17,13 @@
 #include "game/core/ScreenEffect.h"
 #include "game/core/curves/ValueRange.h"
 #include "game/event/commands/EventCommands.h"
-#include "game/event/interpreter/EventCommandSeams.h"
+#include "game/event/commands/FieldCommandAccess.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldCameraController.h"
 #include "game/field/events/IEventObjectProvider.h"
 #include "game/field/events/IEventScriptProvider.h"
-#include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariables.h"
 
 namespace game {
@@ -44,36 +43,11 @@ constexpr double kBlinkStep = 0.125;
 constexpr double kBlinkHigh = 0.75;
 const eng::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-IEventScriptProvider& RequireSweptView(const char* command) {
-    IEventScriptProvider* view = EventCommandSeams::Current().ScriptProvider();
-    if (view == nullptr)
-        throw ScriptException(std::string(command) +
-                              ": the command needs the field's map view, and there is none");
-    return *view;
-}
-
-IEventObjectProvider& RequireObjectHost(const char* command) {
-    IEventObjectProvider* objects = EventCommandSeams::Current().ObjectProvider();
-    if (objects == nullptr)
-        throw ScriptException(std::string(command) +
-                              ": the command needs the field's objects, and there are none");
-    return *objects;
-}
-
 eng::GameObject& RequireMapObject(const char* command, IEventObjectProvider& objects, std::int32_t id) {
     eng::GameObject* object = objects.GetObject(id);
     if (object == nullptr)
         throw eng::NullReferenceException(fmt::format("{}: map object {} is not on the map", command, id));
     return *object;
-}
-
-FieldActor& RequireFieldActor(const char* command, eng::GameObject* object, const std::string& what) {
-    if (object == nullptr)
-        throw eng::NullReferenceException(fmt::format("{}: {} is not on the map", command, what));
-    auto* actor = object->GetComponent<FieldActor>();
-    if (actor == nullptr)
-        throw eng::InvalidCastException(fmt::format("{}: {} is no field actor", command, what));
-    return *actor;
 }
 
 // One frame of a sweep of view value 54 from `from` to `to` over the seconds since float register 0's
@@ -87,23 +61,24 @@ std::int32_t SweepFrame(ScriptContext& context, IEventScriptProvider& view, doub
 }
 
 void FadeEntity35(const char* command, float seconds) {
-    IEventObjectProvider& objects = RequireObjectHost(command);
-    RequireFieldActor(command, objects.GetObject(kFadedEntityId),
-                      fmt::format("map object {}", kFadedEntityId))
+    IEventObjectProvider& objects = FieldCommandAccess::RequireObjects(command);
+    FieldCommandAccess::RequireActor(command, objects.GetObject(kFadedEntityId),
+                                     fmt::format("map object {}", kFadedEntityId))
         .FadeColor(kWhite, seconds);
 }
 
 }  // namespace
 
 std::int32_t EventCommands::EnableFieldViewOption(ScriptContext&) {
-    RequireObjectHost("EnableFieldViewOption").SetOption33(true);
+    FieldCommandAccess::RequireObjects("EnableFieldViewOption").SetOption33(true);
     return 0;
 }
 
 std::int32_t EventCommands::TestPlayerFacesEntity16(ScriptContext&) {
     constexpr const char* kCommand = "TestPlayerFacesEntity16";
-    IEventObjectProvider& objects = RequireObjectHost(kCommand);
-    FieldActor& player = RequireFieldActor(kCommand, objects.GetPlayerObject(), "the player's actor");
+    IEventObjectProvider& objects = FieldCommandAccess::RequireObjects(kCommand);
+    FieldActor& player =
+        FieldCommandAccess::RequireActor(kCommand, objects.GetPlayerObject(), "the player's actor");
     const eng::Vector3 entity =
         RequireMapObject(kCommand, objects, kFacedEntityId).transform()->localPosition();
     const eng::Vector3 facing = player.GetFacing();
@@ -130,7 +105,7 @@ std::vector<ValueRange> EventCommands::BlinkKeys() {
 
 std::int32_t EventCommands::SweepViewValueWithBlink(ScriptContext& context) {
     constexpr const char* kCommand = "SweepViewValueWithBlink";
-    IEventScriptProvider& view = RequireSweptView(kCommand);
+    IEventScriptProvider& view = FieldCommandAccess::RequireView(kCommand);
     if (context.IsFirstFrame()) {
         context.SetFloat(kSweepStartRegister, eng::Time::timeAsDouble());
         view.ActivateNamed(Data().BlinkViewName, true);
@@ -143,19 +118,19 @@ std::int32_t EventCommands::SweepViewValueWithBlink(ScriptContext& context) {
 }
 
 std::int32_t EventCommands::SweepViewValue(ScriptContext& context) {
-    IEventScriptProvider& view = RequireSweptView("SweepViewValue");
+    IEventScriptProvider& view = FieldCommandAccess::RequireView("SweepViewValue");
     if (context.IsFirstFrame())
         context.SetFloat(kSweepStartRegister, eng::Time::timeAsDouble());
     return SweepFrame(context, view, kSweepSeconds, -4.0f, -134.0f);
 }
 
 std::int32_t EventCommands::ResetMapLayerColor(ScriptContext&) {
-    RequireSweptView("ResetMapLayerColor").FadeLayerColors(kWhite, 0.0f);
+    FieldCommandAccess::RequireView("ResetMapLayerColor").FadeLayerColors(kWhite, 0.0f);
     return 0;
 }
 
 std::int32_t EventCommands::FadeMapLayerColorToWhite(ScriptContext&) {
-    RequireSweptView("FadeMapLayerColorToWhite").FadeLayerColors(kWhite, kColourFadeSeconds);
+    FieldCommandAccess::RequireView("FadeMapLayerColorToWhite").FadeLayerColors(kWhite, kColourFadeSeconds);
     return 0;
 }
 
