@@ -43,6 +43,7 @@
 #include "game/data/rules/ShakeController.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/actors/FieldCameraController.h"
 #include "game/field/actors/FieldFilterPrefabs.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/actors/ScreenOverlay.h"
@@ -178,6 +179,8 @@ void AddCameras(eng::GameObject* managers) {
         eng::GameObject* camera = CreateChild(rig, fmt::format("Camera{:02}", entry), false);
         cameras->cameras.emplace_back(camera->AddComponent<eng::Camera>());
     }
+    // The field camera component: the tilted field camera's background blink.
+    cameras->fieldCameraController = rig->AddComponent<FieldCameraController>();
     rig->SetActive(true);
 }
 

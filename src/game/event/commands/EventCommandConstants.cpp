@@ -69,6 +69,7 @@ struct CommandTablesFile {
     std::string SinkMotionName;
     std::string LeaderMotionName;
     std::vector<std::string> TintProperties;
+    std::string BlinkViewName;
 };
 
 FIELDS(TextValueData, Text, Value);
@@ -82,7 +83,7 @@ FIELDS(CommandTablesFile, LevelBonusTable, IdTableA, TextValueTable, TriggerTile
        TextKeysB, FrameTexts, IdTableI, BootMapIds, DefaultNameKey, CountdownWarningEvent, LayerRampMessages,
        PartyArrivalEvent, PartyMapEventPrefix, SplitMotionName, QuizSpecialResult, ScrollPanelPages,
        ToggleStatesA, ToggleStatesB, TimedBannerKey, SoloBattleEvents, NoticeKey, SinkMotionName,
-       LeaderMotionName, TintProperties);
+       LeaderMotionName, TintProperties, BlinkViewName);
 
 }  // namespace game::command_tables
 
@@ -272,6 +273,7 @@ EventCommandData EventCommands::ReadData(std::string_view text) {
     data.SinkMotionName = read.SinkMotionName;
     data.LeaderMotionName = read.LeaderMotionName;
     Fill(data.TintProperties, read.TintProperties, "TintProperties");
+    data.BlinkViewName = read.BlinkViewName;
     if (!read.ScrollPanelPages.empty()) {
         static constexpr std::array<std::size_t, 7> kPageCounts{1, 1, 2, 1, 2, 7, 1};
         if (read.ScrollPanelPages.size() != kPageCounts.size())

@@ -29,6 +29,7 @@ EventCommands::CommandTable& EventCommands::BuiltTable() {
         RegisterSceneDataCommands(built);
         RegisterGuideViewCommands(built);
         RegisterObjectTintCommands(built);
+        RegisterFieldViewColourCommands(built);
         return built;
     }();
     return table;

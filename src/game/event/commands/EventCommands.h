@@ -90,6 +90,8 @@ struct EventCommandData {
     std::string LeaderMotionName;
     // The player tint's four material names: its keyword, base colour, colour and amount.
     std::array<std::string, 4> TintProperties{};
+    // The named part of the map view the blinking sweep switches on.
+    std::string BlinkViewName;
 };
 
 // What the commands write and keep for the rest of the run: the timer slots, the overrides, the remembered
@@ -144,6 +146,7 @@ public:
     static void RegisterSceneDataCommands(CommandTable& table);
     static void RegisterGuideViewCommands(CommandTable& table);
     static void RegisterObjectTintCommands(CommandTable& table);
+    static void RegisterFieldViewColourCommands(CommandTable& table);
     // A family of a higher area (the battle's script commands) adds its registrations to the table; a family
     // added before is not added again. A name already present is an ArgumentException naming it.
     using FamilyRegistrar = void (*)(CommandTable& table);
@@ -746,6 +749,34 @@ public:
     // Local 0 = the battle host's state; with state 4 or 6 and every formation member carrying the mark (a
     // condition that disables), 2 instead. A ScriptException without a battle host.
     static std::int32_t CountMembersWithoutMark(ScriptContext& context);
+    // --- the field view sweeps, layer and object colours, the facing test, the screen colours ------------
+    // The map view's option 33 on (through the field's objects).
+    static std::int32_t EnableFieldViewOption(ScriptContext& context);
+    // Local 0 = 1 when map object 16 stands on the tile the player faces: 16 pixels ahead on the facing axis
+    // exactly (up or down when the facing's x is 0, else left or right) and at most 8 pixels aside, both in
+    // local positions; otherwise local 0 is left as it was.
+    static std::int32_t TestPlayerFacesEntity16(ScriptContext& context);
+    // View value 54 from 0 to -100 over 115 s of game time (the start in float register 0), the first frame
+    // switching the content's BlinkViewName on and starting the field camera's background blink (920 keys
+    // 0.125 s apart, 0 then 0.75 and 0 in turn); 1 until the frame the time is up, which writes -100 and
+    // answers 0.
+    static std::int32_t SweepViewValueWithBlink(ScriptContext& context);
+    // View value 54 from -4 to -134 over 37 s the same way, without the blink.
+    static std::int32_t SweepViewValue(ScriptContext& context);
+    // The blink's keys: (0.125 k, value) for k = 0 to 919.
+    static std::vector<ValueRange> BlinkKeys();
+    // The map layers' colour: white at once, and white over 1 s.
+    static std::int32_t ResetMapLayerColor(ScriptContext& context);
+    static std::int32_t FadeMapLayerColorToWhite(ScriptContext& context);
+    // Map object 35's colour: white over 1 s, and white at once. A missing object, or one that is no field
+    // actor, stops the script.
+    static std::int32_t FadeEntity35ToWhite(ScriptContext& context);
+    static std::int32_t ResetEntity35Color(ScriptContext& context);
+    // The screen effect's two colours (A the overlay colour, B the second): white and white at 40/255; both
+    // white and clear; A deep blue at 70/255, B kept.
+    static std::int32_t SetScreenColorsWhite(ScriptContext& context);
+    static std::int32_t ClearScreenColors(ScriptContext& context);
+    static std::int32_t SetScreenColorDeepBlue(ScriptContext& context);
     // --- the system counters, scene switches and register values -------------------------------------
     // Adds the amount to the system counter of the key (created when absent, held at 9999), writes the
     // system-data file at once and reports the gain to the kind-3 achievements.

@@ -15,6 +15,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
 #include "game/event/commands/EventCommands.h"
+#include "game/event/commands/FieldCommandAccess.h"
 #include "game/event/interpreter/BattleScriptRoles.h"
 #include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/ScriptContext.h"
@@ -48,31 +49,6 @@ constexpr std::int32_t kCountRegister = 0;
 constexpr std::int32_t kAllMarkedState = 2;
 constexpr float kGreyLevel = 24.0f / 255.0f;
 
-IEventObjectProvider& RequireObjects(const char* command) {
-    IEventObjectProvider* objects = EventCommandSeams::Current().ObjectProvider();
-    if (objects == nullptr)
-        throw ScriptException(std::string(command) +
-                              ": the command needs the field's objects, and there are none");
-    return *objects;
-}
-
-IEventScriptProvider& RequireRegistry(const char* command) {
-    IEventScriptProvider* view = EventCommandSeams::Current().ScriptProvider();
-    if (view == nullptr)
-        throw ScriptException(std::string(command) +
-                              ": the command needs the field's map view, and there is none");
-    return *view;
-}
-
-FieldActor& ActorOf(const char* command, eng::GameObject* object, const std::string& what) {
-    if (object == nullptr)
-        throw eng::NullReferenceException(fmt::format("{}: {} is not on the map", command, what));
-    auto* actor = object->GetComponent<FieldActor>();
-    if (actor == nullptr)
-        throw eng::InvalidCastException(fmt::format("{}: {} is no field actor", command, what));
-    return *actor;
-}
-
 // Once into [0, 256): the offsets reach at most one map width past either edge.
 std::int32_t WrapOnce(std::int32_t tile) {
     if (tile < 0)
@@ -91,7 +67,7 @@ bool NearCentre(std::int32_t dx, std::int32_t dy) {
 }
 
 void ForEachPlayerMaterial(const char* command, const FieldActor::MaterialAction& action) {
-    eng::GameObject* object = RequireObjects(command).GetPlayerObject();
+    eng::GameObject* object = FieldCommandAccess::RequireObjects(command).GetPlayerObject();
     if (object == nullptr)
         throw eng::NullReferenceException(std::string(command) + ": the player's actor is not on the map");
     auto* player = object->GetComponent<FieldPlayerActor>();
@@ -118,8 +94,8 @@ void EventCommands::RollOffsetAwayFromCentre(std::int32_t n, std::int32_t& dx, s
 
 std::int32_t EventCommands::ScatterObjectsAroundPlayer(ScriptContext&) {
     constexpr const char* kCommand = "ScatterObjectsAroundPlayer";
-    IEventObjectProvider& objects = RequireObjects(kCommand);
-    IEventScriptProvider& view = RequireRegistry(kCommand);
+    IEventObjectProvider& objects = FieldCommandAccess::RequireObjects(kCommand);
+    IEventScriptProvider& view = FieldCommandAccess::RequireView(kCommand);
     std::int32_t dx = RollAxis(kScatterRange);
     std::int32_t dy = RollAxis(kScatterRange);
     RollOffsetAwayFromCentre(kScatterRange, dx, dy);
@@ -146,32 +122,34 @@ std::int32_t EventCommands::ScatterObjectsAroundPlayer(ScriptContext&) {
 
 std::int32_t EventCommands::AttachCarriedObject(ScriptContext&) {
     constexpr const char* kCommand = "AttachCarriedObject";
-    IEventObjectProvider& objects = RequireObjects(kCommand);
-    FieldActor& player = ActorOf(kCommand, objects.GetPlayerObject(), "the player's actor");
-    FieldActor::AttachVisualTo(player,
-                               ActorOf(kCommand, objects.GetObject(kCarriedObjectId), "map object 254"));
+    IEventObjectProvider& objects = FieldCommandAccess::RequireObjects(kCommand);
+    FieldActor& player =
+        FieldCommandAccess::RequireActor(kCommand, objects.GetPlayerObject(), "the player's actor");
+    FieldActor::AttachVisualTo(player, FieldCommandAccess::RequireActor(
+                                           kCommand, objects.GetObject(kCarriedObjectId), "map object 254"));
     return 0;
 }
 
 std::int32_t EventCommands::DetachCarriedObject(ScriptContext&) {
     constexpr const char* kCommand = "DetachCarriedObject";
-    FieldActor::RestoreVisualParent(
-        ActorOf(kCommand, RequireObjects(kCommand).GetObject(kCarriedObjectId), "map object 254"));
+    FieldActor::RestoreVisualParent(FieldCommandAccess::RequireActor(
+        kCommand, FieldCommandAccess::RequireObjects(kCommand).GetObject(kCarriedObjectId),
+        "map object 254"));
     return 0;
 }
 
 std::int32_t EventCommands::SetObjectParameter32(ScriptContext&) {
-    RequireRegistry("SetObjectParameter32").SetObjectParameter(32);
+    FieldCommandAccess::RequireView("SetObjectParameter32").SetObjectParameter(32);
     return 0;
 }
 
 std::int32_t EventCommands::SetObjectParameter64(ScriptContext&) {
-    RequireRegistry("SetObjectParameter64").SetObjectParameter(64);
+    FieldCommandAccess::RequireView("SetObjectParameter64").SetObjectParameter(64);
     return 0;
 }
 
 std::int32_t EventCommands::ResetFieldObjectQuery(ScriptContext&) {
-    IEventScriptProvider& view = RequireRegistry("ResetFieldObjectQuery");
+    IEventScriptProvider& view = FieldCommandAccess::RequireView("ResetFieldObjectQuery");
     view.ResetObjectQuery();
     view.SetObjectQueryFlag(false);
     return 0;

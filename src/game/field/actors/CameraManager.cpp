@@ -8,6 +8,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/platform/Screen.h"
+#include "game/field/actors/FieldCameraController.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/system/modes/SceneRootHooks.h"
@@ -50,6 +51,12 @@ PerspectiveFieldCamera* CameraManager::GetPerspectiveCamera() {
     if (!perspectiveCamera)
         perspectiveCamera = gameObject()->AddComponent<PerspectiveFieldCamera>();
     return perspectiveCamera.get();
+}
+
+FieldCameraController* CameraManager::GetFieldCameraController() {
+    if (!fieldCameraController)
+        fieldCameraController = gameObject()->AddComponent<FieldCameraController>();
+    return fieldCameraController.get();
 }
 
 void CameraManager::Start() {

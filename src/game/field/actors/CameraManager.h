@@ -10,6 +10,7 @@
 
 namespace game {
 
+class FieldCameraController;
 class PerspectiveFieldCamera;
 
 // Knows every camera of the running game: the scene fills `cameras` (at least 27 entries) and code asks for
@@ -33,6 +34,10 @@ public:
     // GetPerspectiveCamera adds one to the manager's own object on first use.
     eng::Ref<PerspectiveFieldCamera> perspectiveCamera;
     PerspectiveFieldCamera* GetPerspectiveCamera();
+    // Scene setting: the field camera component (the background blink). When the scene gives none (or it
+    // was destroyed), GetFieldCameraController adds one to the manager's own object on first use.
+    eng::Ref<FieldCameraController> fieldCameraController;
+    FieldCameraController* GetFieldCameraController();
 
     // Also hands the scene roots (SceneRootHooks) the lookup of its entries, and takes it back when it goes.
     void Awake() override;

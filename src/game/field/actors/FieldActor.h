@@ -207,6 +207,9 @@ public:
     // given, else the progress (reversed while turning off).
     void ApplyColorEffect(eng::Renderer* renderer, std::optional<bool> forced) const;
     bool IsColorEffectActive() const { return effectActive_; }
+    // The actor's colour faded to the colour over the seconds (0: at once). The map layer renderer fades its
+    // layers' colour; the other actors keep theirs.
+    virtual void FadeColor(const eng::Color& /*colour*/, float /*seconds*/) {}
 
     // --- remembered active states ---
     // Records, under the bit (mod 32), whether the object is active itself.

@@ -65,6 +65,9 @@ public:
     virtual void SetObjectValue(std::int32_t /*id*/, std::int32_t /*key*/, bool /*flag*/) {}
     virtual void SetTargetSingle(std::int32_t /*value*/) {}
     virtual void SetTargetPair(std::int32_t /*value*/, std::int32_t /*mode*/) {}
+    // The field view's option 33, which a field event switches on; kept as the last value until the field's
+    // own feature takes it up.
+    virtual void SetOption33(bool /*on*/) {}
 };
 
 }  // namespace game

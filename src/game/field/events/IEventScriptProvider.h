@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
 namespace eng {
@@ -187,6 +188,15 @@ public:
     virtual void SetObjectParameter(std::int32_t /*value*/) {}
     virtual void ResetObjectQuery() {}
     virtual void SetObjectQueryFlag(bool /*flag*/) {}
+
+    // --- the field view and colour commands ---
+    // A named part of the map view switched on or off, and the view's value 54 the long sweeps move: kept
+    // as the last values asked for until the field's view takes them up. The map layers' colour fades to
+    // the colour over the seconds (0: at once) on each of the view's map renderers; nothing until the field
+    // answers it.
+    virtual void ActivateNamed(const std::string& /*name*/, bool /*on*/) {}
+    virtual void SetViewValue54(float /*value*/) {}
+    virtual void FadeLayerColors(const eng::Color& /*colour*/, float /*seconds*/) {}
 };
 
 }  // namespace game

@@ -63,7 +63,14 @@ MapLayerRenderer::MapLayerRenderer()
                   std::string(MapLayerNames::kTop) + MapLayerChunk::kFirstSuffix,
                   std::string(MapLayerNames::kTop) + MapLayerChunk::kSecondSuffix},
       cameraPosition_(std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
-                      std::numeric_limits<float>::infinity()) {}
+                      std::numeric_limits<float>::infinity()) {
+    layerColour_.SetCurrentColor(eng::Color::white());
+    layerColour_.SetChangeCallback([this](const eng::Color& colour) {
+        for (const eng::Ref<MapLayerChunk>& chunk : chunks_)
+            if (chunk != nullptr)
+                chunk->GetMaterial().SetColor(kLayerColorProperty, colour);
+    });
+}
 
 std::int32_t MapLayerRenderer::WindowTilesFor(float viewPixels) {
     const std::int32_t w = CeilToInt(viewPixels * 0.0625f);
@@ -483,6 +490,7 @@ void MapLayerRenderer::RefreshLayerTiles(std::int32_t index, LayerState& state) 
 void MapLayerRenderer::UpdateFrame() {
     if (!isActiveAndEnabled())
         return;
+    layerColour_.Update();
     const float dt = eng::Time::deltaTime();
     for (std::int32_t i = 0; i < 4; ++i) {
         LayerState& state = layerStates_[static_cast<std::size_t>(i)];
@@ -545,6 +553,15 @@ void MapLayerRenderer::SetTint(const eng::Color& color, float value) {
             chunk->GetMaterial().SetColor(kTintColorProperty, color);
             chunk->GetMaterial().SetFloat(kTintValueProperty, value);
         }
+}
+
+void MapLayerRenderer::FadeColor(const eng::Color& colour, float seconds) {
+    const eng::Color target{std::clamp(colour.r, 0.0f, 1.0f), std::clamp(colour.g, 0.0f, 1.0f),
+                            std::clamp(colour.b, 0.0f, 1.0f), std::clamp(colour.a, 0.0f, 1.0f)};
+    if (seconds > 0.0f)
+        layerColour_.StartFade(layerColour_.GetColor(), target, seconds);
+    else
+        layerColour_.SetColor(target);
 }
 
 std::int32_t MapLayerRenderer::IndexOfChunkName(const std::string& name) const {

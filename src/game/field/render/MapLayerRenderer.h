@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "game/field/actors/ColorFade.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/render/MapLayerChunk.h"
 #include "game/field/render/MapLayerMaterials.h"
@@ -65,6 +66,7 @@ public:
     static constexpr const char* kOverlaySwitchProperty = "_OverlayOn";
     static constexpr const char* kTintColorProperty = "_TintColor";
     static constexpr const char* kTintValueProperty = "_TintValue";
+    static constexpr const char* kLayerColorProperty = "_LayerColor";
 
     // One tile layer's own window: its offset (zero: it follows the shared window), its centre, its scroll
     // speeds in pixels per second and its own tile indices.
@@ -130,6 +132,12 @@ public:
     void SetSecondColor(const eng::Color& color);
     void SetOverlaySource(eng::Texture* source);
     void SetTint(const eng::Color& color, float value);
+    // The layers' colour (white until a fade) fades from where it is to the colour, each channel clamped to
+    // 0-1, over the seconds of the frames' time (0 or less: at once); every chunk's material takes it at
+    // each change. A new fade replaces a running one.
+    void FadeColor(const eng::Color& colour, float seconds) override;
+    const eng::Color& GetLayerColor() const { return layerColour_.GetColor(); }
+    bool IsLayerColorFading() const { return !layerColour_.IsIdle(); }
 
     std::int32_t GetVisibleWidth() const { return std::min(mapWidth_, windowWidth_); }
     std::int32_t GetVisibleHeight() const { return std::min(mapHeight_, windowHeight_); }
@@ -221,6 +229,7 @@ private:
     std::optional<WrapTracker> loopWrapper_;
     eng::Ref<eng::Material> replacedMaterial_;
     std::function<void(eng::Material*)> materialCallback_;
+    ColorFade layerColour_;
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/math/Color.h"
-#include "game/field/view/ColorFade.h"
+#include "game/field/actors/ColorFade.h"
 
 namespace game {
 

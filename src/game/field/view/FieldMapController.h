@@ -870,6 +870,14 @@ public:
     void SetObjectParameter(std::int32_t value) override { scriptRequests_.objectParameter = value; }
     void ResetObjectQuery() override { ++scriptRequests_.objectQueryResets; }
     void SetObjectQueryFlag(bool flag) override { scriptRequests_.objectQueryFlag = flag; }
+    void ActivateNamed(const std::string& name, bool on) override {
+        scriptRequests_.namedActivations[name] = on;
+    }
+    void SetViewValue54(float value) override { scriptRequests_.viewValue54 = value; }
+    void SetOption33(bool on) override { scriptRequests_.option33 = on; }
+    // The colour fade goes to the map renderers of the flat, the tilted and the fixed map view (those
+    // present).
+    void FadeLayerColors(const eng::Color& colour, float seconds) override;
     // A camera step onto the motion rig's tasks (QueueCameraTweenA to F, QueueCameraWait by its quantity and
     // whether it has a start), or into the script requests' queue while the field has no rig.
     void QueueCameraStep(CameraStepRequest step);

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
+#include "game/field/render/MapLayerRenderer.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/MapViewLayer.h"
 
@@ -39,6 +40,13 @@ void FieldMapController::PassToMapViews(const eng::Vector2& vector, float value)
     for (const eng::Ref<MapViewLayer>& view : {flatMapView_, tiltMapView_, fixedMapView_})
         if (MapViewLayer* layer = view.get())
             layer->PassVector(vector, value);
+}
+
+void FieldMapController::FadeLayerColors(const eng::Color& colour, float seconds) {
+    for (const eng::Ref<MapViewLayer>& view : {flatMapView_, tiltMapView_, fixedMapView_})
+        if (MapViewLayer* layer = view.get())
+            if (MapLayerRenderer* renderer = layer->GetLayerRenderer())
+                renderer->FadeColor(colour, seconds);
 }
 
 std::int32_t FieldMapController::GetShownViewWidthLimit() const {

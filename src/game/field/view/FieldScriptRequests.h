@@ -117,6 +117,10 @@ struct FieldScriptRequests {
     std::int32_t objectParameter = 0;
     std::int32_t objectQueryResets = 0;
     bool objectQueryFlag = false;
+    // The named parts of the view as the scripts last switched them, the view's value 54 and option 33.
+    std::map<std::string, bool> namedActivations;
+    float viewValue54 = 0.0f;
+    bool option33 = false;
 };
 
 }  // namespace game

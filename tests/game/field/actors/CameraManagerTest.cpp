@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "game/core/ScreenEffect.h"
+#include "game/core/curves/CurveError.h"
+#include "game/field/actors/FieldCameraController.h"
 #include "game/field/actors/ScreenManager.h"
 #include "support/EngineTest.h"
 
@@ -130,6 +134,40 @@ TEST_F(CameraRetargetTest, RetargetingOneLayerSkipsTheKeptCameraAndAnUnknownLaye
     EXPECT_EQ(Entry(12)->targetTexture(), screen.GetLayerTexture(1));
     EXPECT_FALSE(stray) << "destroyed at once";
     manager->RetargetLayer(9, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CameraManagerTest, TheFieldCameraBlinksEntry20BetweenItsColoursUntilItsKeysAreSpent) {
+    eng::Time::set_maximumDeltaTime(10.0f);
+    game::FieldCameraController* blink = manager->GetFieldCameraController();
+    ASSERT_NE(blink, nullptr);
+    EXPECT_EQ(manager->GetFieldCameraController(), blink) << "made once, on the manager's object";
+    blink->backgroundA = eng::Color{0.0f, 0.0f, 0.0f, 1.0f};
+    blink->backgroundB = eng::Color{1.0f, 0.5f, 0.0f, 1.0f};
+    const int blinkId = eng::Shader::PropertyToID(game::FieldCameraController::kBlinkProperty);
+
+    EXPECT_THROW(blink->StartBlinkPattern({{0.5, 1.0}, {1.0, 0.0}}), game::CurveError)
+        << "the first key must be at time 0";
+    EXPECT_FALSE(blink->IsBlinking());
+
+    blink->StartBlinkPattern({{0.0, 0.0}, {1.0, 1.0}, {2.0, 0.5}});
+    EXPECT_TRUE(blink->IsBlinking());
+    EXPECT_EQ(Entry(20)->backgroundColor, blink->backgroundA);
+    host.SetNextFrameDuration(0.5);
+    Frames(1);
+    EXPECT_EQ(Entry(20)->backgroundColor, (eng::Color{0.5f, 0.25f, 0.0f, 1.0f}));
+    EXPECT_EQ(eng::Shader::GetGlobalFloat(blinkId), 0.5f);
+    EXPECT_EQ(Entry(19)->backgroundColor, Entry(18)->backgroundColor) << "only entry 20 blinks";
+    host.SetNextFrameDuration(1.0);
+    Frames(1);
+    EXPECT_EQ(Entry(20)->backgroundColor, (eng::Color{0.75f, 0.375f, 0.0f, 1.0f}));
+    host.SetNextFrameDuration(1.0);
+    Frames(1);
+    EXPECT_FALSE(blink->IsBlinking()) << "its keys are spent";
+    EXPECT_EQ(Entry(20)->backgroundColor, (eng::Color{0.5f, 0.25f, 0.0f, 1.0f})) << "the last key stays";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -180,6 +181,38 @@ TEST_F(MapLayerRendererMaterialsTest, AReplacedMaterialReachesEveryChunkAndChunk
     EXPECT_EQ(bound, renderer->GetReplacedMaterial());
     for (eng::Material* material : MaterialsOn(9))
         EXPECT_FLOAT_EQ(material->GetFloat("_Mark"), 5.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapLayerRendererMaterialsTest, TheLayerColourFadesOnEveryChunkClampedAndAZeroFadeIsAtOnce) {
+    eng::Time::set_maximumDeltaTime(10.0f);
+    const auto everyChunkHas = [this](const eng::Color& colour) {
+        for (const auto& chunk : renderer->GetChunks())
+            if (chunk->GetMaterial().GetColor(MapLayerRenderer::kLayerColorProperty) != colour)
+                return false;
+        return !renderer->GetChunks().empty();
+    };
+    EXPECT_EQ(renderer->GetLayerColor(), (eng::Color{1.0f, 1.0f, 1.0f, 1.0f})) << "white until a fade";
+
+    renderer->FadeColor(eng::Color{0.2f, 0.4f, 2.0f, -1.0f}, 0.0f);
+    EXPECT_EQ(renderer->GetLayerColor(), (eng::Color{0.2f, 0.4f, 1.0f, 0.0f})) << "at once, clamped";
+    EXPECT_TRUE(everyChunkHas(eng::Color{0.2f, 0.4f, 1.0f, 0.0f}));
+    EXPECT_FALSE(renderer->IsLayerColorFading());
+
+    renderer->FadeColor(eng::Color{1.0f, 1.0f, 1.0f, 1.0f}, 1.0f);
+    host.SetNextFrameDuration(0.5);
+    Frames(1);
+    renderer->UpdateFrame();
+    EXPECT_TRUE(renderer->IsLayerColorFading());
+    EXPECT_TRUE(everyChunkHas(eng::Color{0.6f, 0.7f, 1.0f, 0.5f})) << "half way after half the second";
+    host.SetNextFrameDuration(0.5);
+    Frames(1);
+    renderer->UpdateFrame();
+    EXPECT_FALSE(renderer->IsLayerColorFading());
+    EXPECT_TRUE(everyChunkHas(eng::Color{1.0f, 1.0f, 1.0f, 1.0f}));
 }
 
 }  // namespace

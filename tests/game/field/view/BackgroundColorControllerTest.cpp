@@ -12,7 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/field/actors/CameraManager.h"
-#include "game/field/view/ColorFade.h"
+#include "game/field/actors/ColorFade.h"
 #include "support/EngineTest.h"
 
 namespace {

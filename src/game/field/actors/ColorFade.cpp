@@ -1,4 +1,4 @@
-#include "game/field/view/ColorFade.h"
+#include "game/field/actors/ColorFade.h"
 
 #include <algorithm>
 
