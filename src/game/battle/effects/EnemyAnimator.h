@@ -24,10 +24,10 @@ class MasterRecord;
 
 // The foes' actor: what an enemy's view shows is moved and looked through it. This class holds the
 // animator's fields, its binding to the view and the shared steps its sequences are made of (the facing
-// rule, the step, leg and sink rules, the sprite swap), and the hooks its states run: the entrance
-// (EnemyAnimatorHooks.cpp, state 2, which every unit takes as the battle shows it) and the defeat
-// (EnemyAnimatorDefeat.cpp, state 22). The lunge, slide, fade and flash hooks are there for the states a
-// foe's action sequences take.
+// rule, the step, leg and sink rules, the sprite swap), the defeat its state 22 runs
+// (EnemyAnimatorDefeat.cpp) and the entrance, lunge, slide, fade and flash hooks (EnemyAnimatorHooks.cpp),
+// which no state runs yet: state 2's entrance stays the base's empty handler while a summoned foe's standing
+// pose would take it to its defeat before its view is complete.
 class EnemyAnimator : public ActorStateMachineBase {
 public:
     // The monsters whose sprite sinks by a 35th of its height per step (else a 10th).
@@ -107,10 +107,9 @@ public:
     void StepVariantDefeat();
     // The defeat kind the sequences follow (an unknown kind reads as 1).
     std::int32_t GetDefeatKind() const;
-    // State 2 (the battle shows the unit) runs the entrance: handler 3 enters it (AppearBegin), 4 steps it
-    // in (QuickStepUpdate). State 22 (the foe is down) runs the defeat hooks: handler 44 enters it, 45
-    // updates it. A foe's step out of an action and back (states 6 and 7) ends on its first frame, where it
-    // stands: the foe acts in place until its lunges come.
+    // State 22 (the foe is down) runs the defeat hooks: handler 44 enters it, 45 updates it. A foe's step out
+    // of an action and back (states 6 and 7) ends on its first frame, where it stands: the foe acts in place
+    // until its lunges come.
     void RunHandler(std::int32_t handler) override;
 
     // --- the entrance, movement and look hooks (EnemyAnimatorHooks.cpp) --------------------------------

@@ -34,8 +34,6 @@ constexpr float kShortDissolve = 1.0f;
 constexpr float kLongDissolve = 10.0f;
 constexpr std::int32_t kFadingMonster = 297;
 constexpr std::int32_t kFadeOnlyMonster = 287;
-constexpr std::int32_t kEntranceEnter = 3;
-constexpr std::int32_t kEntranceUpdate = 4;
 constexpr std::int32_t kDefeatStateEnter = 44;
 constexpr std::int32_t kDefeatStateUpdate = 45;
 constexpr std::int32_t kStepOutEndUpdate = 14;
@@ -65,12 +63,6 @@ const eng::Color EnemyAnimator::kDissolveTint = eng::Color(1.0f, 0.25f, 0.25f, 1
 
 void EnemyAnimator::RunHandler(std::int32_t handler) {
     switch (handler) {
-        case kEntranceEnter:
-            AppearBegin();
-            return;
-        case kEntranceUpdate:
-            QuickStepUpdate();
-            return;
         case kDefeatStateEnter:
             DefeatBegin();
             return;
