@@ -2,21 +2,16 @@
 
 #include <fmt/format.h>
 
-#include "game/core/log/Log.h"
+#include "engine/core/Errors.h"
 
 namespace game {
 
 std::shared_ptr<ConditionEffectLoad> ConditionEffectSeams::Load(BattleUnit& unit, std::int32_t effectId) {
-    if (const auto& load = Current().load)
-        return load(unit, effectId);
-    // Without a view side the load ends at once, so a behaviour waiting on it never waits for ever.
-    auto failed = std::make_shared<ConditionEffectLoad>(effectId);
-    failed->finished = true;
-    failed->failed = true;
-    Log::Instance().Write(
-        LogLevel::Battle,
-        fmt::format("condition effect {}: no view can load it; nothing is shown", effectId));
-    return failed;
+    const auto& load = Current().load;
+    if (!load)
+        throw eng::InvalidOperationException(fmt::format(
+            "condition effect {}: no loader is installed (the battle installs it as it sets up)", effectId));
+    return load(unit, effectId);
 }
 
 void ConditionEffectSeams::Attach(BattleUnit& unit, const ConditionEffectLoad& load,

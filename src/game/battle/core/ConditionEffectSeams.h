@@ -17,21 +17,28 @@ class MasterRecord;
 
 // One load of a condition effect's asset for a unit's view: the effect id, whether the load has finished
 // and whether it finished without an asset (failed), the record id of the loaded asset and the effect prefab
-// it loaded.
+// it loaded. A load still running is advanced by its owner's poll, which the waiting behaviour calls each
+// frame (Poll) until the load has finished.
 class ConditionEffectLoad {
 public:
     explicit ConditionEffectLoad(std::int32_t id) : effectId(id) {}
+    void Poll() {
+        if (!finished && poll)
+            poll(*this);
+    }
     std::int32_t effectId = 0;
     bool finished = false;
     bool failed = false;
     std::int32_t assetRecordId = 0;
     eng::Ref<eng::GameObject> prefab;
+    std::function<void(ConditionEffectLoad& load)> poll;
 };
 
-// The condition behaviours' calls to the unit view's effect set, which the views' side fills in. While a
-// member is empty: a load finishes at once as failed (with one log line naming the effect), attaching and
-// removing change nothing, an effect counts as not finished, a view holds no effects and binding the effect
-// table changes nothing. Main thread only.
+// The condition behaviours' calls to the unit view's effect set, which the views' side fills in when the
+// battle sets up (ConditionEffectViews::Register; the load is the battle asset loader's). A load without its
+// owner is an InvalidOperationException. While another member is empty: attaching and removing change
+// nothing, an effect counts as not finished, a view holds no effects and binding the effect table changes
+// nothing. Main thread only.
 struct ConditionEffectSeams : Seam<ConditionEffectSeams> {
     // The condition effect records by condition id, then by variant key (the condition manager's table).
     using EffectTable = std::map<std::int32_t, std::map<std::int32_t, std::vector<const MasterRecord*>>>;

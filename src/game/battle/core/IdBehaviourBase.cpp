@@ -325,6 +325,8 @@ void IdBehaviourBase::LoadConditionEffect(std::int32_t effectId) {
 }
 
 void IdBehaviourBase::AwaitEffectAttached() {
+    if (effectAttachable_ && effectLoad_ != nullptr)
+        effectLoad_->Poll();
     if (!effectAttachable_ || effectLoad_ == nullptr || !effectLoad_->finished || unit_ == nullptr)
         return;
     effectAttachable_ = false;

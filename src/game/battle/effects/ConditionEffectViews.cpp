@@ -1,11 +1,18 @@
 #include "game/battle/effects/ConditionEffectViews.h"
 
+#include <fmt/format.h>
+
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "game/battle/core/ConditionEffectSeams.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/UnitViewEffectSeams.h"
 #include "game/core/MirrorGroup.h"
+#include "game/core/log/Log.h"
+#include "game/data/master/AssetRecord.h"
 #include "game/state/owned/BattleUnit.h"
+#include "game/system/assets/BattleAssetLoader.h"
 
 namespace game {
 
@@ -27,8 +34,40 @@ AttachedEffectSet* ConditionEffectViews::SetOf(const BattleUnit& unit, bool crea
     return set;
 }
 
+std::shared_ptr<ConditionEffectLoad> ConditionEffectViews::StartLoad(std::int32_t effectId) {
+    auto load = std::make_shared<ConditionEffectLoad>(effectId);
+    // The behaviours name a condition effect by their condition's id: the loader finds that condition's
+    // record and loads the effect asset its int 23 names.
+    auto loader = std::make_shared<BattleAssetLoader>();
+    if (!loader->Load(effectId, BattleAssetLoader::kAssetFromCondition)) {
+        // The loader's warning named the missing record; the wait ends without an effect.
+        load->finished = true;
+        load->failed = true;
+        return load;
+    }
+    load->poll = [loader](ConditionEffectLoad& running) {
+        if (!loader->IsLoaded())
+            return;
+        running.finished = true;
+        auto* prefab = dynamic_cast<eng::GameObject*>(loader->GetAsset());
+        running.assetRecordId = loader->GetAssetRecord()->GetId();
+        if (prefab == nullptr) {
+            running.failed = true;
+            Log::Instance().WriteWarning(
+                LogLevel::Battle,
+                fmt::format("condition effect {}: the asset group {} holds no {}", running.effectId,
+                            loader->GetAssetRecord()->GetAssetGroup(), loader->GetAssetName()));
+            return;
+        }
+        running.prefab = prefab;
+    };
+    load->Poll();
+    return load;
+}
+
 void ConditionEffectViews::Register() {
     ConditionEffectSeams& seams = ConditionEffectSeams::Current();
+    seams.load = [](BattleUnit& /*unit*/, std::int32_t effectId) { return StartLoad(effectId); };
     seams.attach = [](BattleUnit& unit, const ConditionEffectLoad& load, std::int32_t conditionId) {
         AttachedEffectSet* set = SetOf(unit, true);
         if (set != nullptr && load.prefab)

@@ -1,22 +1,29 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "game/battle/effects/AttachedEffectSet.h"
 
 namespace game {
 
 class BattleUnit;
+class ConditionEffectLoad;
 
 // The condition behaviours' effects on the unit views: each view holds one attached effect set (made with
 // the first effect attached to it), whose groups are keyed by effect id and tagged with their condition.
 class ConditionEffectViews {
 public:
-    // Installs the attach, remove, finished, count and table members of ConditionEffectSeams.
-    // Also the views' own links to their set (RegisterViewLinks).
+    // Installs the members of ConditionEffectSeams (attach, remove, finished, count, table, and the load, the
+    // battle asset loader's), and the views' own links to their set (RegisterViewLinks).
     static void Register();
     // Installs UnitViewEffectSeams: a view's set-up makes its set (on the view's object, shown on the body,
     // facing as the view's mirror group), its refresh places a set holding effects again, and showing or
     // hiding the view enables or disables the set.
     static void RegisterViewLinks();
+    // A condition effect's load through a BattleAssetLoader: finished when the loader's request has, failed
+    // when the loader found no record (its warning) or the asset group lacks the effect (one warning).
+    static std::shared_ptr<ConditionEffectLoad> StartLoad(std::int32_t effectId);
     // The set on the unit's view; null without a view, or without a set unless `create`.
     static AttachedEffectSet* SetOf(const BattleUnit& unit, bool create);
 };

@@ -120,6 +120,9 @@ struct EffectTrackSettings {
     std::int32_t steppedValue = 0;
     float switchDelay = 0.0f;
     float switchOnTime = 0.0f;
+
+    // What the sound player plays.
+    std::int32_t seId = 0;
 };
 
 // The base of the effect players a track drives: the targets bound at set-up and the hooks Begin, Apply,

@@ -26,6 +26,7 @@
 #include "game/battle/effects/ParentOffsetPlayer.h"
 #include "game/battle/effects/ScaledFloatPlayer.h"
 #include "game/battle/effects/ShakePlayer.h"
+#include "game/battle/effects/SoundPlayer.h"
 #include "game/battle/effects/SpriteSplitPlayer.h"
 #include "game/battle/effects/SpriteSwapPlayer.h"
 #include "game/battle/effects/SpriteVectorPlayer.h"
@@ -79,6 +80,7 @@ constexpr std::array kKindTable{
     KindEntry{"edge-fade-slide", EffectPlayerKinds::kEdgeFadeSlide, &MakePlayer<EdgeFadeSlidePlayer>},
     KindEntry{"stepped-fade", EffectPlayerKinds::kSteppedFade, &MakePlayer<SteppedFadePlayer>},
     KindEntry{"timed-switch", EffectPlayerKinds::kTimedSwitch, &MakePlayer<TimedSwitchPlayer>},
+    KindEntry{"sound", EffectPlayerKinds::kSound, &MakePlayer<SoundPlayer>},
 };
 
 }  // namespace

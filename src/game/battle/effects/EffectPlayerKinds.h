@@ -39,6 +39,7 @@ public:
     static constexpr std::int32_t kEdgeFadeSlide = 30;
     static constexpr std::int32_t kSteppedFade = 32;
     static constexpr std::int32_t kTimedSwitch = 36;
+    static constexpr std::int32_t kSound = 38;
 
     // The kind a name stands for; none for a name the table lacks.
     static std::optional<std::int32_t> Find(std::string_view name);

@@ -289,6 +289,8 @@ void ReadOffsetSettings(const LineReader& reader, const Statement& statement, Ef
         out.offsetCurveY = reader.Curve(*text);
     if (const std::string* text = value("param-int"))
         out.paramInt = reader.Int("param-int", *text, -1000000, 1000000);
+    if (const std::string* text = value("se-id"))
+        out.seId = reader.Int("se-id", *text, 0, 1000000);
     if (const std::string* text = value("offset-mode"))
         out.offsetMode = reader.Int("offset-mode", *text, 0, 1);
     if (const std::string* text = value("rotation"))
@@ -335,7 +337,7 @@ EffectPrefabFile::Track ReadTrack(const LineReader& reader, const Statement& sta
                        "offset-curve-x", "offset-curve-y", "offset-mode", "offset-object", "depth-offset", "rotation",
                        "image-cap", "image-spacing", "image-time-limit", "image-fade", "image-lifetime", "image-alpha",
                        "pair-a", "pair-b", "edge-duration", "edge-margins", "stepped-peak", "stepped-value",
-                       "switch-delay", "switch-on-time"},
+                       "switch-delay", "switch-on-time", "se-id"},
                       {"loop", "skippable", "keep", "manual", "at-once", "mirror-target", "command-option",
                        "keeps-facing", "holds-object", "fade-reverse", "gradient-half", "offset-relative",
                        "offset-local", "stepped-fade"});

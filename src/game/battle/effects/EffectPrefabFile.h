@@ -46,6 +46,8 @@ namespace game {
 //          [image-cap=N] [image-spacing=F] [image-time-limit=F] [image-fade=F] [image-lifetime=F]
 //          [image-alpha=F] [pair-a=N] [pair-b=N] [edge-duration=F] [edge-margins=a,b,c,d] [stepped-peak=F]
 //          [stepped-value=N] [switch-delay=F] [switch-on-time=F] [stepped-fade]
+//                                                       and the sound player's:
+//          [se-id=N]
 // Anything else (an unknown word or setting, a number that does not read, a name used twice or unknown,
 // a kind or target kind out of range, a track without kind) is a FormatException naming the file and line.
 class EffectPrefabFile {

@@ -24,8 +24,10 @@ class MasterRecord;
 
 // The foes' actor: what an enemy's view shows is moved and looked through it. This class holds the
 // animator's fields, its binding to the view and the shared steps its sequences are made of (the facing
-// rule, the step, leg and sink rules, the sprite swap); the sequences themselves (entrances, lunges, flashes,
-// defeats) come with their own hooks, so until then the states run the base's empty handlers.
+// rule, the step, leg and sink rules, the sprite swap), the defeat its state 22 runs
+// (EnemyAnimatorDefeat.cpp) and the entrance, lunge, slide, fade and flash hooks (EnemyAnimatorHooks.cpp),
+// which no state runs yet: state 2's entrance stays the base's empty handler while a summoned foe's standing
+// pose would take it to its defeat before its view is complete.
 class EnemyAnimator : public ActorStateMachineBase {
 public:
     // The monsters whose sprite sinks by a 35th of its height per step (else a 10th).
@@ -105,10 +107,63 @@ public:
     void StepVariantDefeat();
     // The defeat kind the sequences follow (an unknown kind reads as 1).
     std::int32_t GetDefeatKind() const;
-    // State 22 (the foe is down) runs the defeat hooks: handler 44 enters it, 45 updates it. A foe's step
-    // out of an action and back (states 6 and 7) ends on its first frame, where it stands: the foe acts in
-    // place until its lunges come.
+    // State 22 (the foe is down) runs the defeat hooks: handler 44 enters it, 45 updates it. A foe's step out
+    // of an action and back (states 6 and 7) ends on its first frame, where it stands: the foe acts in place
+    // until its lunges come.
     void RunHandler(std::int32_t handler) override;
+
+    // --- the entrance, movement and look hooks (EnemyAnimatorHooks.cpp) --------------------------------
+    // The key the flash keeps a faded body's flash values under.
+    static constexpr const char* kFlashOverrideKey = "EnemyFlash";
+    // PlaceForFormation, then StartEntrance.
+    void AppearBegin();
+    // In formation 453 monster 128 stands 136 to the right of the first monster 282 (none: it stays).
+    void PlaceForFormation();
+    // By the entrance kind (int 3): 2 from half the battle view's width to the left, 3 from beyond the
+    // left edge, 4 dropping from 105 above (each then steps to where it stands), 5, 6 and 8 a motion of
+    // their own (7, 8, 11); kind 7 and any other kind stand (motion 0).
+    void StartEntrance();
+    void SnapToTarget();
+    void RestoreFormationPlacement();
+    void RestorePose();
+    void LungeBegin();
+    void LungeShortBegin();
+    void HopLungeBegin();
+    // The leg patterns: each waits its delay on legTimer, then runs its legs (StepLeg).
+    void LungeUpdate();
+    void DelayedLungeUpdate();
+    void HopLungeUpdate();
+    void SlideLeftBegin();
+    void RiseBegin();
+    void SinkBegin();
+    // The slide at 0.7; at its end the gone state.
+    void SlideOutUpdate();
+    void SlowStepUpdate();
+    void QuickStepUpdate();
+    bool ResetLegTimers();
+    void ResetLegTimer() { legTimer = 0.0f; }
+    void FadeInUpdate();
+    void FadeOutUpdate();
+    // The fade level 1 - effectTimer, not clamped; past a second the gone state and motion 0.
+    void FadeOutToGoneUpdate();
+    void FadeOutOnceUpdate();
+    void ShowSolid();
+    void HideRenderers();
+    void ResetLook();
+    void WhitenBodies();
+    void ClearLook();
+    // The double white flash: on for 0.1 s of each 0.2 s period, restored after the second period; a faded
+    // body keeps its values under kFlashOverrideKey and shows solid while it flashes.
+    void FlashBegin();
+    void FlashUpdate();
+    void FlashArmUpdate();
+    void FlashReset() { flashDone = false; }
+    void ReturnToIdle();
+    // In build variant 6, the current action's first command 337 takes state 67.
+    void CheckVariantCommand337();
+    // A new target needs nothing more of the foe's animator.
+    void OnTargetSet() {}
+    float legTimer = 0.0f;
     std::shared_ptr<EffectRequest> effectRequest;
     float defeatTime = 0.0f;
 
@@ -148,6 +203,14 @@ public:
 
 private:
     void ShowSprites(eng::Sprite* body, eng::Sprite* shadow);
+    void LungeBy(float distance);
+    void SlideBy(const eng::Vector3& shift);
+    // Adds the frame time to legTimer while it is below the delay; answers whether it still waits.
+    bool WaitLegDelay(float delay);
+    void SetViewFadeLevel(float level);
+    void SetBodyColour(const eng::Color& colour);
+    // Motion 0 through the view's idle request, any other through the view's motion controller.
+    void SetUnitMotion(std::int32_t motion);
 
     eng::Ref<EnemyUnitView> view_;
 };

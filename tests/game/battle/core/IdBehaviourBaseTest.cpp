@@ -244,6 +244,12 @@ TEST_F(IdBehaviourBaseTest, AnEffectThatCannotLoadEndsTheWaitWithoutAttaching) {
     const auto& record = Record(0, 0);
     game::EnemyBattleUnit& foe = Enemy(2);
     foe.GetParameters()->Conditions().push_back(&record);
+    game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t id) {
+        auto load = std::make_shared<game::ConditionEffectLoad>(id);
+        load->finished = true;
+        load->failed = true;
+        return load;
+    };
     Probe probe;
     probe.Init(&foe, &record);
     probe.LoadConditionEffect(12);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/PrefabCatalog.h"
@@ -15,8 +16,11 @@
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/assets/RegistryTable.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -73,6 +77,81 @@ TEST_F(ConditionEffectViewsTest, AConditionsEffectSitsOnTheViewUntilTheCondition
     Frames(1);
     EXPECT_EQ(condition.AttachedEffectCount(), 0) << "the condition's end removed it";
     EXPECT_TRUE(condition.IsConditionEffectFinished(5));
+}
+
+// The running game's load: conditions 10 (its asset row 9, whose group holds the effect), 11 (asset row 7,
+// whose group lacks it); no record has condition 99.
+class ConditionEffectLoadTest : public CopiedDataTest {
+protected:
+    void SetUp() override {
+        const std::string zeros = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+        Append("condition",
+               "90,10," + zeros + ",a,a.panel,0,0,9,0,0,0\n91,11," + zeros + ",b,b.panel,0,0,7,0,0,0\n");
+        Append("asset", "9,condition_fx,0,0,0,0,0\n7,empty_fx,0,0,0,0,0\n");
+        std::string registry = master_test::ReadFile(copy.root() / "registry.json");
+        registry.replace(registry.find("[") + 1, 0,
+                         R"({"key": "condition_fx", "value": {"entries": [
+                               {"key": "condition_effect", "value": "test/condition_effect"}]}},
+                            {"key": "empty_fx", "value": {"entries": []}},)");
+        game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(registry));
+        eng::PrefabCatalog::Register("test/condition_effect", [](eng::GameObject* root) {
+            root->AddComponent<game::EffectTrack>()->settings.duration = 1.0f;
+        });
+        ASSERT_TRUE(LoadAll());
+        game::BattleUnitAssembly::Register();
+        eng::GameObject* object = eng::GameObject::Create("member");
+        view = object->AddComponent<game::PartyUnitView>();
+        view->body = eng::GameObject::Create("body")->AddComponent<game::BattleSpriteRenderer>();
+        unit.SetView(eng::Ref<eng::Object>(static_cast<eng::Object*>(object)));
+        record = master_test::MakeRecord<game::ConditionRecord>({{0, 1}, {1, 60}});
+    }
+
+    game::PartyUnitView* view = nullptr;
+    game::OwnedCharacter character;
+    game::PartyBattleUnit unit{&character};
+    std::unique_ptr<game::ConditionRecord> record;
+};
+
+TEST_F(ConditionEffectLoadTest, ABehavioursEffectLoadsThroughTheBattleAssetLoaderAndIsAttachedWhenDone) {
+    ShownCondition condition;
+    condition.Init(&unit, record.get());
+    condition.PlayConditionEffect(10);
+    EXPECT_TRUE(condition.IsWaitingForEffect());
+    EXPECT_FALSE(condition.IsEffectLoaded()) << "the loader's request runs on the asset queue";
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            condition.Update();
+            return condition.IsEffectLoaded();
+        },
+        10));
+    game::AttachedEffectSet* set = game::ConditionEffectViews::SetOf(unit, false);
+    ASSERT_NE(set, nullptr);
+    EXPECT_NE(set->FindGroup(10), nullptr) << "the loaded prefab is attached under the effect's id";
+    EXPECT_EQ(condition.AttachedEffectCount(), 1);
+}
+
+TEST_F(ConditionEffectLoadTest, AnEffectWithoutARecordOrAssetEndsFailedWithOneWarning) {
+    for (const std::int32_t conditionId : {99, 11}) {
+        SCOPED_TRACE(conditionId);
+        const std::size_t warnings = console().Count(eng::LogType::Warning);
+        const auto load = game::ConditionEffectViews::StartLoad(conditionId);
+        ASSERT_TRUE(host.RunUntil(
+            [&] {
+                load->Poll();
+                return load->finished;
+            },
+            10))
+            << "the wait ends";
+        EXPECT_TRUE(load->failed);
+        EXPECT_EQ(load->prefab.get(), nullptr);
+        EXPECT_EQ(console().Count(eng::LogType::Warning), warnings + 1) << "one line names what is missing";
+    }
+    ShownCondition condition;
+    condition.Init(&unit, record.get());
+    condition.PlayConditionEffect(99);
+    condition.Update();
+    EXPECT_FALSE(condition.IsEffectLoaded());
+    EXPECT_EQ(condition.AttachedEffectCount(), 0);
 }
 
 }  // namespace

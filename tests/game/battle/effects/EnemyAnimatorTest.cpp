@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Errors.h"
@@ -15,6 +16,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/effects/BattleEffectLookup.h"
+#include "game/battle/effects/EffectShaderFeatures.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
@@ -352,6 +354,140 @@ TEST_F(EnemyDefeatTest, TheVariantDefeatWithoutAnEffectDissolvesFromItsFirstUpda
     EXPECT_TRUE(view->shaker->IsActive()) << "the kind-2 dissolve began";
     Step(601);
     EXPECT_EQ(State(), EnemyAnimator::kGoneState);
+}
+
+}  // namespace
+
+namespace {
+
+// The entrance, lunge, fade and flash hooks, called as their states call them: one frame's time each.
+class EnemyHooksTest : public EnemyDefeatTest {
+protected:
+    // Runs the hook a frame at a time until the leg index passes `leg`; answers the seconds it took.
+    template <typename Hook>
+    float SecondsUntilLeg(Hook hook, int leg) {
+        int frames = 0;
+        while (animator.legIndex <= leg && frames < 600) {
+            (animator.*hook)();
+            ++frames;
+        }
+        return static_cast<float>(frames) / 60.0f;
+    }
+    eng::Vector3 At() const { return view->transform()->localPosition(); }
+    float FlashSwitch() const {
+        return view->body->GetFloat(game::EffectShaderFeatures::kFlashSwitchProperty);
+    }
+};
+
+TEST_F(EnemyHooksTest, TheHopLungeWaitsHopsPausesStrikesAndReturnsToIdle) {
+    view->transform()->set_localPosition({0.0f, 0.0f, 0.0f});
+    animator.HopLungeBegin();
+    EXPECT_EQ(animator.hopPosition.x, -30.0f);
+    EXPECT_EQ(animator.targetPosition.x, -35.0f);
+    constexpr float kOneFrame = 1.0f / 60.0f;
+    float elapsed = SecondsUntilLeg(&EnemyAnimator::HopLungeUpdate, 0);
+    EXPECT_NEAR(elapsed, 0.3f + 0.125f, 2 * kOneFrame) << "the delay, then the hop at speed 3";
+    EXPECT_NEAR(At().x, -30.0f, 1e-4f);
+    EXPECT_NEAR(SecondsUntilLeg(&EnemyAnimator::HopLungeUpdate, 1), 0.125f, kOneFrame) << "the pause";
+    EXPECT_NEAR(SecondsUntilLeg(&EnemyAnimator::HopLungeUpdate, 2), 0.375f, kOneFrame) << "onto the target";
+    EXPECT_NEAR(At().x, -35.0f, 1e-4f);
+    EXPECT_EQ(view->idles, 0);
+    EXPECT_NEAR(SecondsUntilLeg(&EnemyAnimator::HopLungeUpdate, 3), 0.0625f, kOneFrame) << "back at speed 6";
+    EXPECT_NEAR(At().x, 0.0f, 1e-4f);
+    EXPECT_EQ(view->idles, 1) << "motion 0 at the end";
+    animator.HopLungeUpdate();
+    EXPECT_EQ(animator.legIndex, 4) << "a finished pattern does nothing more";
+}
+
+TEST_F(EnemyHooksTest, TheDelayedLungeIdlesAfterItsFirstAndThirdLegs) {
+    animator.LungeBegin();
+    SecondsUntilLeg(&EnemyAnimator::DelayedLungeUpdate, 0);
+    EXPECT_EQ(view->idles, 1);
+    SecondsUntilLeg(&EnemyAnimator::DelayedLungeUpdate, 1);
+    EXPECT_EQ(view->idles, 1) << "the pause sets no motion";
+    SecondsUntilLeg(&EnemyAnimator::DelayedLungeUpdate, 2);
+    EXPECT_EQ(view->idles, 2);
+}
+
+TEST_F(EnemyHooksTest, TheEntranceStartsByItsKindAndStepsIn) {
+    // W = 400 / 216 x 216 / 2 = 200.
+    game::BattleSeams::Current().layerSize = [](std::int32_t) {
+        return std::pair<std::int32_t, std::int32_t>(400, 216);
+    };
+    struct Case {
+        int kind;
+        eng::Vector3 start;
+    };
+    for (const Case& c : std::vector<Case>{
+             {2, {-300.0f, 10.0f, 0.0f}}, {3, {-500.0f, 10.0f, 0.0f}}, {4, {-100.0f, 115.0f, 0.0f}}}) {
+        SCOPED_TRACE(c.kind);
+        records.push_back(master_test::MakeRecord<game::EnemyRecord>({{0, 1}, {3, c.kind}}));
+        animator.SetMonster(records.back().get());
+        view->transform()->set_localPosition({-100.0f, 10.0f, 0.0f});
+        view->idles = 0;
+        animator.AppearBegin();
+        EXPECT_EQ(animator.startPosition, c.start);
+        EXPECT_EQ(At(), c.start) << "the foe starts away from its place";
+        EXPECT_EQ(animator.targetPosition, eng::Vector3(-100.0f, 10.0f, 0.0f));
+        for (int i = 0; i < 60 && view->idles == 0; ++i)
+            animator.QuickStepUpdate();
+        EXPECT_EQ(At(), animator.targetPosition);
+        EXPECT_EQ(view->idles, 1) << "idle once it stands in its place";
+    }
+    records.push_back(master_test::MakeRecord<game::EnemyRecord>({{0, 128}, {3, 0}}));
+    animator.SetMonster(records.back().get());
+    view->idles = 0;
+    animator.AppearBegin();
+    EXPECT_FALSE(animator.formationPlaced) << "no formation 453 here";
+    EXPECT_EQ(At(), eng::Vector3(-100.0f, 10.0f, 0.0f)) << "kind 0 stands";
+    EXPECT_EQ(view->idles, 1);
+}
+
+TEST_F(EnemyHooksTest, TheDoubleFlashShowsTwiceAndRestoresAFadedBody) {
+    view->body->SetFloat(animator.fadePropertyName, 0.5f);
+    view->body->SetColor(game::EffectShaderFeatures::kFlashColorProperty, eng::Color(0.2f, 0.3f, 0.4f, 1.0f));
+    view->body->SetFloat(game::EffectShaderFeatures::kFlashLevelProperty, 0.7f);
+    animator.flashCount = 0;
+    animator.FlashBegin();
+    EXPECT_EQ(view->body->GetFloat(animator.fadePropertyName), 1.0f) << "a faded body flashes solid";
+    EXPECT_EQ(view->body->GetFloat(game::EffectShaderFeatures::kFlashLevelProperty), 0.0f);
+    const eng::Color white(1.0f, 1.0f, 1.0f, 1.0f);
+    int frame = 0;
+    while (view->idles == 0 && frame < 60) {
+        animator.FlashUpdate();
+        ++frame;
+        const bool shown = FlashSwitch() == 1.0f &&
+                           view->body->GetColor(game::EffectShaderFeatures::kFlashColorProperty) == white;
+        // 0.05 s and 0.25 s show the flash, 0.15 s and 0.35 s the faded body's own colours.
+        if (frame == 3 || frame == 15)
+            EXPECT_TRUE(shown) << "frame " << frame;
+        if (frame == 9 || frame == 21)
+            EXPECT_FALSE(shown) << "frame " << frame;
+    }
+    EXPECT_NEAR(frame, 24, 1) << "restored at 0.4 s";
+    EXPECT_EQ(view->idles, 1);
+    EXPECT_TRUE(animator.flashDone);
+    EXPECT_EQ(view->body->GetFloat(animator.fadePropertyName), 0.5f);
+    EXPECT_EQ(view->body->GetColor(game::EffectShaderFeatures::kFlashColorProperty),
+              eng::Color(0.2f, 0.3f, 0.4f, 1.0f));
+    EXPECT_EQ(view->body->GetFloat(game::EffectShaderFeatures::kFlashLevelProperty), 0.7f);
+}
+
+TEST_F(EnemyHooksTest, TheFadeToGoneGoesNegativeAndEndsGoneAndCommand337WantsVariant6) {
+    animator.RequestState(0);
+    animator.effectTimer = 0.0f;
+    float lowest = 1.0f;
+    while (State() != EnemyAnimator::kGoneState && animator.effectTimer < 2.0f) {
+        animator.FadeOutToGoneUpdate();
+        lowest = std::min(lowest, Fade());
+    }
+    EXPECT_LT(lowest, 0.0f) << "the level is not clamped in the frame that passes a second";
+    EXPECT_EQ(State(), EnemyAnimator::kGoneState);
+    EXPECT_EQ(view->idles, 1);
+
+    animator.RequestState(0);
+    animator.CheckVariantCommand337();
+    EXPECT_EQ(State(), 0) << "outside build variant 6 nothing happens";
 }
 
 }  // namespace
