@@ -27,6 +27,7 @@
 #include "game/app/SampleSharedRules.h"
 #include "game/battle/ai/AiTargetRules.h"
 #include "game/battle/ai/BehaviourSeams.h"
+#include "game/battle/ai/FixedActionBehaviour.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
 #include "game/battle/core/BattleModeAdapter.h"
 #include "game/battle/core/BattleObjectSpawner.h"
@@ -250,6 +251,7 @@ void BootController::Awake() {
     UserDataManager::InstallCollectionCount();
     PartyInputBehaviour::Register();
     AiTargetRules::Register();
+    FixedActionBehaviour::Register();
     BattleTimeSystemA::Register();
     BattleUnitAssembly::Register();
     BattleEffectLauncher::Register();
