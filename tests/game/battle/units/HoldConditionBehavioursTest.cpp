@@ -78,7 +78,7 @@ game::RecordDictionary<game::ConditionRecord>* Table() {
         game::RecordLookup::All<game::ConditionRecord>());
 }
 
-// Records 931 to 943: condition ids 603, 659, 5, 602, 515, 501, 629, 675, 4, 617, 619, 506 and 501 again.
+// Records 931 to 944: condition ids 603, 659, 5, 602, 515, 501, 629, 675, 4, 617, 619, 506, 501 again and 77.
 class HoldConditionBehavioursTest : public time_test::TimeSystemTest {
 protected:
     void SetUp() override {
@@ -86,7 +86,7 @@ protected:
         TimeSystemTest::SetUp();
         const std::vector<std::pair<int, int>> rows = {
             {931, 603}, {932, 659}, {933, 5},   {934, 602}, {935, 515}, {936, 501}, {937, 629},
-            {938, 675}, {939, 4},   {940, 617}, {941, 619}, {942, 506}, {943, 501}};
+            {938, 675}, {939, 4},   {940, 617}, {941, 619}, {942, 506}, {943, 501}, {944, 77}};
         for (const auto& [record, id] : rows)
             Table()->Put(master_test::MakeRecord<game::ConditionRecord>(
                 {{0, record}, {1, id}}, {{0, "condition " + std::to_string(id)}}));
@@ -261,6 +261,20 @@ TEST_F(HoldConditionBehavioursTest, TheLinkBreaksInTheFrameAfterItsFlagGoesAndIt
     EXPECT_EQ(Ada().GetBusyCount(), busy) << "the unit takes turns again";
     EXPECT_FALSE(Ada().GetFlagA());
     EXPECT_TRUE(linkedConditions.empty()) << "the first 501 record of the table goes";
+
+    // A condition of the breaking set on the linked unit breaks a link whose flag still stands.
+    game::ConditionBehaviour515::BreakingSet() = {77};
+    Put(Ada(), 935);
+    link = Newest<game::ConditionBehaviour515>(Ada());
+    linkedConditions.push_back(Record(936));
+    link->RunOnUpdate();
+    EXPECT_FALSE(link->IsDone());
+    linkedConditions.push_back(Record(944));
+    link->RunOnUpdate();
+    EXPECT_TRUE(link->IsDone());
+    EXPECT_EQ(linkedConditions, (std::vector<const game::ConditionRecord*>{Record(944)}));
+    game::ConditionBehaviour515::BreakingSet().clear();
+    Take(Ada(), 935);
 }
 
 // 629 accepts a command of category 1 on a roll below 25 of 100 and then shows marker 84; a command of
