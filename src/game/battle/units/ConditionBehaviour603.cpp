@@ -31,9 +31,7 @@ void ConditionBehaviour603::SetHeld(bool held) {
         return;
     if (BattleUnitView* view = ConditionUnitParts::View(unit))
         view->alwaysAnimate = !held;
-    if (BattleUnit::MotionControl* motion = unit->GetMotionControl())
-        motion->PushLock(held);
-    unit->ChangeBusyCount(held);
+    ConditionUnitParts::Hold(*unit, held);
 }
 
 void ConditionBehaviour603::OnStart() {

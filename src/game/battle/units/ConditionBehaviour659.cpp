@@ -57,9 +57,7 @@ void ConditionBehaviour659::OnStart() {
     } else if (BattleUnit::MotionControl* motion = unit->GetMotionControl()) {
         motion->SetHold(true, 0);
     }
-    if (BattleUnit::MotionControl* motion = unit->GetMotionControl())
-        motion->PushLock(true);
-    unit->ChangeBusyCount(true);
+    ConditionUnitParts::Hold(*unit, true);
     BattleUtility::CancelUnitActions(*unit, kCancelEmptyingGauge);
     ApplyHiddenLook();
 }
@@ -77,9 +75,7 @@ void ConditionBehaviour659::OnEnd() {
     BattleUnit* unit = GetUnit();
     if (unit == nullptr)
         return;
-    if (BattleUnit::MotionControl* motion = unit->GetMotionControl())
-        motion->PushLock(false);
-    unit->ChangeBusyCount(false);
+    ConditionUnitParts::Hold(*unit, false);
     ConditionUnitParts::RestartGauge(*unit);
     RestoreLook();
     if (BattleUnitStatus* status = unit->GetParameters())

@@ -11,9 +11,7 @@ void ConditionBehaviour675::OnStart() {
     BattleUnit* unit = GetUnit();
     if (unit == nullptr)
         return;
-    if (BattleUnit::MotionControl* motion = unit->GetMotionControl())
-        motion->PushLock(true);
-    unit->ChangeBusyCount(true);
+    ConditionUnitParts::Hold(*unit, true);
     BattleUtility::CancelUnitActions(*unit, 0);
     unit->SetMotion(kHeldMotion);
 }
@@ -22,9 +20,7 @@ void ConditionBehaviour675::OnEnd() {
     BattleUnit* unit = GetUnit();
     if (unit == nullptr)
         return;
-    if (BattleUnit::MotionControl* motion = unit->GetMotionControl())
-        motion->PushLock(false);
-    unit->ChangeBusyCount(false);
+    ConditionUnitParts::Hold(*unit, false);
     StopConditionEffect();
     ConditionUnitParts::RestartGauge(*unit);
     unit->SetMotion(kReleaseMotion);

@@ -29,6 +29,12 @@ UnitMotionController* ConditionUnitParts::Motion(const BattleUnit* unit) {
     return unit == nullptr ? nullptr : dynamic_cast<UnitMotionController*>(unit->GetMotionControl());
 }
 
+void ConditionUnitParts::Hold(BattleUnit& unit, bool held) {
+    if (BattleUnit::MotionControl* motion = unit.GetMotionControl())
+        motion->PushLock(held);
+    unit.ChangeBusyCount(held);
+}
+
 void ConditionUnitParts::RestartGauge(const BattleUnit& unit) {
     if (BattleSystemBase* system = BattleManager::Instance().GetBattleSystem())
         system->SetGauge(unit, 0.0f);

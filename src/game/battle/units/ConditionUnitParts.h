@@ -18,6 +18,9 @@ public:
     // The unit's motion controller as the views drive it; null without one (or with another kind of motion
     // control).
     static UnitMotionController* Motion(const BattleUnit* unit);
+    // A hold's pair of counts: the motion lock (when the unit has a motion controller) and the busy count,
+    // both raised (held) or both lowered.
+    static void Hold(BattleUnit& unit, bool held);
     // Starts the unit's gauge again from empty on the battle's time system (a battle without gauges has
     // none).
     static void RestartGauge(const BattleUnit& unit);
