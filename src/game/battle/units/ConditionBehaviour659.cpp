@@ -39,9 +39,9 @@ void ReportDefeatOnce(BattleUnit& unit) {
     status->SetDefeatReported(true);
 }
 
-void SetPartShown(BattleSpriteRenderer* part, bool shown) {
-    if (part != nullptr)
-        UiExtensions::SetComponentActive(part, shown);
+void SetPieceShown(BattleSpriteRenderer* piece, bool shown) {
+    if (piece != nullptr)
+        UiExtensions::SetComponentActive(piece, shown);
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void ConditionBehaviour659::ApplyHiddenLook() {
         return;
     if (BattleSpriteRenderer* second = view->secondRenderer.get())
         second->SetColor(BattleSpriteRenderer::kTintColorProperty, eng::Color(1.0f, 1.0f, 1.0f, 0.0f));
-    SetPartShown(view->body.get(), false);
+    SetPieceShown(view->body.get(), false);
 }
 
 void ConditionBehaviour659::OnEnd() {
@@ -89,12 +89,12 @@ void ConditionBehaviour659::RestoreLook() {
     if (view == nullptr)
         return;
     const eng::Color white(1.0f, 1.0f, 1.0f, 1.0f);
-    for (BattleSpriteRenderer* part : {view->secondRenderer.get(), view->body.get()}) {
-        if (part == nullptr)
+    for (BattleSpriteRenderer* piece : {view->secondRenderer.get(), view->body.get()}) {
+        if (piece == nullptr)
             continue;
-        part->SetColor(BattleSpriteRenderer::kTintColorProperty, white);
-        part->SetColor(BattleSpriteRenderer::kBodyColorProperty, white);
-        SetPartShown(part, true);
+        piece->SetColor(BattleSpriteRenderer::kTintColorProperty, white);
+        piece->SetColor(BattleSpriteRenderer::kBodyColorProperty, white);
+        SetPieceShown(piece, true);
     }
 }
 

@@ -21,9 +21,9 @@ public:
 
     void OnStart() override;
     void OnEnd() override;
-    // The second body part clear and the body hidden.
+    // The second renderer clear and the body hidden.
     void ApplyHiddenLook();
-    // Both body parts white and shown again; nothing while the unit holds condition 5.
+    // Both renderers white and shown again; nothing while the unit holds condition 5.
     void RestoreLook();
     bool HasCondition602() const;
 };

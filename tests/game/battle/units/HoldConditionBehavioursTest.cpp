@@ -124,7 +124,7 @@ protected:
         unit.SetMotionControl(std::move(owned));
         return log;
     }
-    // A view with a body and a second body part, each on an object of its own.
+    // A view with a body and a second renderer, each on an object of its own.
     game::PartyUnitView& ViewOn(game::BattleUnit& unit) {
         auto* view = eng::GameObject::Create("unit view")->AddComponent<game::PartyUnitView>();
         view->body = eng::Ref<game::BattleSpriteRenderer>(
