@@ -27,6 +27,7 @@
 #include "game/app/SampleSharedRules.h"
 #include "game/battle/ai/AiTargetRules.h"
 #include "game/battle/ai/BehaviourSeams.h"
+#include "game/battle/ai/FixedActionBehaviour.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
 #include "game/battle/ai/RandomAttackBehaviour.h"
 #include "game/battle/core/BattleModeAdapter.h"
@@ -252,6 +253,7 @@ void BootController::Awake() {
     PartyInputBehaviour::Register();
     AiTargetRules::Register();
     RandomAttackBehaviour::RegisterTakeOver();
+    FixedActionBehaviour::Register();
     BattleTimeSystemA::Register();
     BattleUnitAssembly::Register();
     BattleEffectLauncher::Register();

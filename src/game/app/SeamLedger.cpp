@@ -92,6 +92,7 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(BattleLoopSeams, createTimeSystem),
         KESTREL_SEAM_MEMBER(BattleLoopSeams, designatedCharacterId),
         KESTREL_SEAM_MEMBER(BattleLoopSeams, flashColours),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, linkedCommandBehaviour),
         KESTREL_SEAM_MEMBER(BattleLoopSeams, mainContextRunnable),
         KESTREL_SEAM_MEMBER(BattleLoopSeams, menuCloseMenu),
         KESTREL_SEAM_MEMBER(BattleLoopSeams, menuCurrentView),

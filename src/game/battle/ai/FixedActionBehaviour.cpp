@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+
 #include "engine/core/Errors.h"
 #include "game/battle/ai/AiController.h"
+#include "game/battle/ai/AiRecords.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
@@ -49,6 +54,18 @@ void FixedActionBehaviour::FindCommand(const MasterRecord* ability) {
             command_ = command;
             return;
         }
+}
+
+void FixedActionBehaviour::Register() {
+    BattleLoopSeams::Current().linkedCommandBehaviour = [](BattleUnit& unit, std::int32_t commandId,
+                                                           bool keepCurrent) {
+        auto* controller = dynamic_cast<AiController*>(unit.GetController());
+        if (controller == nullptr)
+            return;
+        auto behaviour = std::make_shared<FixedActionBehaviour>();
+        behaviour->SetAction(AiRecords::Ability(commandId), unit.GetRecentTargets());
+        controller->SetBehaviour(behaviour, keepCurrent, 0);
+    };
 }
 
 }  // namespace game

@@ -26,6 +26,10 @@ public:
     // a unit that is not a party member's or when no command uses it.
     void FindCommand(const MasterRecord* ability);
 
+    // Fills the battle loop's linked-command behaviour: a unit with an action controller gets a behaviour
+    // that submits the ability of the command id once at its recent targets.
+    static void Register();
+
     const MasterRecord* GetAbility() const { return ability_; }
     const UnitList& GetTargets() const { return targets_; }
     const MasterRecord* GetCommand() const { return command_; }

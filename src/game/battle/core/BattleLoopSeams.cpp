@@ -149,4 +149,10 @@ BattleLoopSeams::UnitList BattleLoopSeams::Scope16Targets(BattleUnit& actor, con
     return chosen == nullptr ? UnitList{} : UnitList{chosen};
 }
 
+void BattleLoopSeams::InstallLinkedCommandBehaviour(BattleUnit& unit, std::int32_t commandId,
+                                                    bool keepCurrent) {
+    if (const auto& seam = Current().linkedCommandBehaviour)
+        seam(unit, commandId, keepCurrent);
+}
+
 }  // namespace game

@@ -30,7 +30,9 @@ class BattleUnit;
 //   fills it while the battle event scripts are not built);
 // - the event manager's slot script contexts, the battle data record's designated member and flash-colour
 //   table, the asset path table's group names (BattleManager::InstallBattleSeams);
-// - the behaviours' scope-16 routine (battle/ai's AiTargetRules).
+// - the behaviours' scope-16 routine (battle/ai's AiTargetRules) and the linked-command behaviour
+// (battle/ai's
+//   FixedActionBehaviour::Register).
 // Tests install recording ones. Main thread only.
 struct BattleLoopSeams : Seam<BattleLoopSeams> {
     using UnitList = std::vector<BattleUnit*>;
@@ -79,6 +81,10 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     // The targets the behaviours' scope-16 routine chooses for the acting unit among the able units of its
     // side (never called with none); the action-choosing behaviours install it.
     std::function<UnitList(BattleUnit& actor, const UnitList& able)> scope16Targets;
+    // Puts the behaviour that repeats one command (the command record's id; 0 for none) into the unit's
+    // controller, stopping the current behaviour unless keepCurrent; the action-choosing behaviours install
+    // it.
+    std::function<void(BattleUnit& unit, std::int32_t commandId, bool keepCurrent)> linkedCommandBehaviour;
 
     // The calls as the battle makes them, each with its answer while the member is empty.
     static bool MenuHostExists();
@@ -107,6 +113,8 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     static std::vector<FlashColour> FlashColours();
     // Without the routine, one of the able units by the battle's weighted draw.
     static UnitList Scope16Targets(BattleUnit& actor, const UnitList& able);
+    // Nothing without the behaviours.
+    static void InstallLinkedCommandBehaviour(BattleUnit& unit, std::int32_t commandId, bool keepCurrent);
 };
 
 }  // namespace game

@@ -6,11 +6,14 @@
 
 namespace game {
 
-// Condition 2: the base behaviour (its trigger rule, counters and modifiers) until its own steps are
-// written; its id has its class so the factory's map from id to class stays whole.
+// Condition 2 sets its unit's motion override flag while it holds.
 class ConditionBehaviour2 : public IdBehaviourBase {
 public:
     static constexpr std::int32_t kConditionId = 2;
+
+    ConditionBehaviour2() { SetConditionId(kConditionId); }
+    void OnStart() override;
+    void OnEnd() override;
 };
 
 }  // namespace game

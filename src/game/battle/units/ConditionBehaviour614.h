@@ -1,16 +1,14 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/EffectConditionBehaviour.h"
 
 namespace game {
 
-// Condition 614: the base behaviour (its trigger rule, counters and modifiers) until its own steps are
-// written; its id has its class so the factory's map from id to class stays whole.
-class ConditionBehaviour614 : public IdBehaviourBase {
+// Condition 614 ends the battle: while it holds it shows its effect and asks the outcome judge, every frame,
+// for outcome 6, which the judge decides when it next judges.
+class ConditionBehaviour614 : public EffectConditionBehaviour<614> {
 public:
-    static constexpr std::int32_t kConditionId = 614;
+    void OnUpdate() override;
 };
 
 }  // namespace game

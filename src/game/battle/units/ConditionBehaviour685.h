@@ -1,16 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/OwnIdConditionBehaviour.h"
 
 namespace game {
 
-// Condition 685: the base behaviour (its trigger rule, counters and modifiers) until its own steps are
-// written; its id has its class so the factory's map from id to class stays whole.
-class ConditionBehaviour685 : public IdBehaviourBase {
-public:
-    static constexpr std::int32_t kConditionId = 685;
-};
+// Condition 685: a marker under its own id; the rules that test for the id give it its meaning.
+class ConditionBehaviour685 : public OwnIdConditionBehaviour<685> {};
 
 }  // namespace game

@@ -18,9 +18,6 @@ public:
     ConditionMark() = delete;
     // Nothing without a unit or without a unit view (a unit the battle has not drawn yet).
     static void Show(BattleUnit* unit, std::int32_t conditionId);
-    // The view component of a unit's view object (the object itself or one of its components); null for
-    // none.
-    static BattleUnitView* ViewOf(eng::Object* object);
 };
 
 }  // namespace game

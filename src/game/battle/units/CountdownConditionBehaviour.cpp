@@ -5,6 +5,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "game/battle/units/ConditionUnitParts.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "game/battle/core/BattleActionQueue.h"
@@ -30,11 +31,6 @@ std::string UnitText(const BattleUnit& unit) {
     return "the unit of slot " + std::to_string(unit.GetSlotIndex());
 }
 
-const BattleUnitView* CountdownViewOf(const BattleUnit& unit) {
-    auto* object = dynamic_cast<eng::GameObject*>(unit.GetView().get());
-    return object != nullptr ? object->GetComponent<BattleUnitView>() : nullptr;
-}
-
 const std::vector<std::int32_t>& NoIds() {
     static const std::vector<std::int32_t> none;
     return none;
@@ -57,7 +53,7 @@ UnitCountdownDigits* CountdownConditionBehaviour::CreateCountdownDisplay(const B
                                                                          std::int32_t conditionId) {
     const std::string where =
         "the countdown of condition " + std::to_string(conditionId) + " on " + UnitText(unit);
-    const BattleUnitView* view = CountdownViewOf(unit);
+    const BattleUnitView* view = ConditionUnitParts::View(&unit);
     if (view == nullptr || view->body == nullptr)
         throw eng::NullReferenceException(where + ": the unit has no view with a body renderer");
     const eng::GameObject* prefab =

@@ -9,7 +9,7 @@
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
-#include "game/battle/units/ConditionMark.h"
+#include "game/battle/units/ConditionUnitParts.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUtility.h"
@@ -34,7 +34,7 @@ UnitMotionController& ImmobilisingSteps::RequireMotion(BattleUnit& unit, std::in
 }
 
 BattleUnitView& ImmobilisingSteps::RequireView(BattleUnit& unit, std::int32_t conditionId, const char* step) {
-    BattleUnitView* view = ConditionMark::ViewOf(unit.GetView().get());
+    BattleUnitView* view = ConditionUnitParts::View(&unit);
     if (view == nullptr)
         throw eng::NullReferenceException(Describe(conditionId, step) + ": the unit has no unit view");
     return *view;

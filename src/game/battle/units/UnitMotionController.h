@@ -73,6 +73,13 @@ public:
     void SetRun(bool value);
     void SetStanceA(bool value);
     void SetHold(bool hold, std::int32_t motionId) override;
+    // The override flag a condition sets while it holds the unit's look (condition 2); the standing motion
+    // is applied again.
+    void SetOverrideFlag(bool value) {
+        overrideFlag_ = value;
+        ReapplyStanding();
+    }
+    bool GetOverrideFlag() const { return overrideFlag_; }
     void SetTurned(bool value);
     void SetStanceC(bool value);
 
@@ -162,6 +169,7 @@ private:
     bool hasCounter_ = false;
     std::int32_t counter_ = 0;
     bool hold_ = false;
+    bool overrideFlag_ = false;
     bool kindFrozen_ = false;
     bool turned_ = false;
     bool stanceFlagC_ = false;

@@ -9,6 +9,7 @@
 #include "game/battle/ai/PartyInputBehaviour.h"
 #include "game/battle/ai/PartyUnitController.h"
 #include "game/battle/ai/QueuedInputBehaviour.h"
+#include "game/battle/core/BattleLoopSeams.h"
 
 namespace {
 
@@ -187,6 +188,28 @@ TEST_F(CommandInputTest, AFixedActionIsSubmittedOnceAndTheControllerBuildsTheBeh
     auto empty = std::make_shared<game::FixedActionBehaviour>();
     kept->SetBehaviour(empty, false, 0);
     EXPECT_THROW(kept->Act(), eng::NullReferenceException) << "no ability set";
+}
+
+// The loop's linked-command behaviour (condition 619's repeat) is a fixed action of the command's ability at
+// the unit's recent targets, put into the unit's controller; a unit without an action controller gets none.
+TEST_F(CommandInputTest, TheLinkedCommandBehaviourIsAFixedActionOfTheRepeatedAbility) {
+    game::FixedActionBehaviour::Register();
+    game::PartyBattleUnit& ada = Member(1, 1);
+    game::EnemyBattleUnit& rat = Foe(1);
+    ada.SetRecentTargets({&rat});
+    auto controller = std::make_unique<game::PartyUnitController>();
+    game::PartyUnitController* kept = controller.get();
+    ada.SetController(std::move(controller));
+    kept->Init(&ada, Roster());
+    game::BattleLoopSeams::InstallLinkedCommandBehaviour(ada, 41, false);
+    const auto* fixed = dynamic_cast<const game::FixedActionBehaviour*>(kept->GetBehaviour());
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_EQ(fixed->GetAbility(), Ability(41));
+    EXPECT_EQ(fixed->GetTargets(), Units{&rat});
+
+    game::EnemyBattleUnit& bare = Foe(2);
+    game::BattleLoopSeams::InstallLinkedCommandBehaviour(bare, 41, true);
+    EXPECT_EQ(bare.GetController(), nullptr);
 }
 
 // --- the party unit controller's hits ----------------------------------------------------------------------

@@ -31,7 +31,7 @@
 #include "game/battle/units/ConditionBehaviour420.h"
 #include "game/battle/units/ConditionBehaviour625.h"
 #include "game/battle/units/ConditionControlTakeOver.h"
-#include "game/battle/units/ConditionMark.h"
+#include "game/battle/units/ConditionUnitParts.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/data/master/ConditionRecord.h"
@@ -354,8 +354,8 @@ TEST_F(ConditionLookTest, Condition409BobsOnlyPartyUnits) {
     Tick(0.1f);
     partyFloat->RunOnUpdate();
     foeFloat->RunOnUpdate();
-    auto* partyView = game::ConditionMark::ViewOf(Ada().GetView().get());
-    auto* foeView = game::ConditionMark::ViewOf(Rat().GetView().get());
+    auto* partyView = game::ConditionUnitParts::View(&Ada());
+    auto* foeView = game::ConditionUnitParts::View(&Rat());
     const float expected = std::sin(speed * eng::Time::time() * 7.853982f) * partyFloat->GetAmplitude() +
                            partyFloat->GetBaseHeight();
     EXPECT_FLOAT_EQ(partyView->GetOffset(0).y, expected);

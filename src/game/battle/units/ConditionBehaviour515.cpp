@@ -1,0 +1,85 @@
+#include "game/battle/units/ConditionBehaviour515.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+
+namespace game {
+
+namespace {
+
+bool HoldsBreakingCondition(const BattleUnit* unit) {
+    const BattleUnitStatus* status = unit != nullptr ? unit->GetParameters() : nullptr;
+    return status != nullptr &&
+           BattleUtility::HasAnyConditionOf(status->Conditions(), ConditionBehaviour515::BreakingSet());
+}
+
+// The first condition record of the master data with the condition id; null without one.
+const ConditionRecord* FirstLinkRecordOf(std::int32_t conditionId) {
+    const RecordDictionary<ConditionRecord>* records = RecordLookup::All<ConditionRecord>();
+    if (records == nullptr)
+        return nullptr;
+    for (const ConditionRecord& record : *records)
+        if (record.GetConditionId() == conditionId)
+            return &record;
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::int32_t>& ConditionBehaviour515::BreakingSet() {
+    static std::vector<std::int32_t> set;
+    return set;
+}
+
+void ConditionBehaviour515::OnStart() {
+    SetConditionId(kConditionId);
+    BattleUnit* unit = GetUnit();
+    if (unit == nullptr)
+        return;
+    unit->SetFlagA(true);
+    source_ = unit;
+    linked_ = unit->GetLinkedUnit();
+    unit->ChangeBusyCount(true);
+    busyRaised_ = true;
+    done_ = false;
+}
+
+void ConditionBehaviour515::OnUpdate() {
+    if (done_)
+        return;
+    if (source_ == nullptr || !source_->GetFlagA() || HoldsBreakingCondition(source_) ||
+        HoldsBreakingCondition(linked_))
+        BreakLink();
+}
+
+void ConditionBehaviour515::BreakLink() {
+    if (linked_ != nullptr)
+        BattleUtility::RemoveUnitCondition(linked_, kLinkedCondition);
+    done_ = true;
+}
+
+void ConditionBehaviour515::OnEnd() {
+    if (linked_ != nullptr && linked_->GetParameters() != nullptr)
+        if (const ConditionRecord* record = FirstLinkRecordOf(kLinkedCondition)) {
+            auto& conditions = linked_->GetParameters()->Conditions();
+            const auto found = std::find(conditions.begin(), conditions.end(), record);
+            if (found != conditions.end())
+                conditions.erase(found);
+        }
+    BattleUnit* unit = GetUnit();
+    if (unit == nullptr)
+        return;
+    unit->SetFlagA(false);
+    // The start's busy count goes again, so the unit takes turns once the link is over.
+    if (busyRaised_)
+        unit->ChangeBusyCount(false);
+    busyRaised_ = false;
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace game {
+
+class BattleUnit;
+class BattleUnitView;
+class UnitMotionController;
+
+// What the condition behaviours reach on their unit besides the unit itself: the view that draws it, the
+// motion controller of a drawn unit and the unit's time gauge. A unit the battle has not drawn has no view
+// and no motion controller (a test's bare unit), and the behaviours then leave what those would show.
+class ConditionUnitParts {
+public:
+    ConditionUnitParts() = delete;
+    // The view component of the unit's view object (the object itself or one of its components); null
+    // without a unit or a view.
+    static BattleUnitView* View(const BattleUnit* unit);
+    // The unit's motion controller as the views drive it; null without one (or with another kind of motion
+    // control).
+    static UnitMotionController* Motion(const BattleUnit* unit);
+    // A hold's pair of counts: the motion lock (when the unit has a motion controller) and the busy count,
+    // both raised (held) or both lowered.
+    static void Hold(BattleUnit& unit, bool held);
+    // Starts the unit's gauge again from empty on the battle's time system (a battle without gauges has
+    // none).
+    static void RestartGauge(const BattleUnit& unit);
+};
+
+}  // namespace game

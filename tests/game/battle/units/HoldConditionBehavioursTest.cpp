@@ -1,0 +1,386 @@
+// The condition behaviours that hold, link or doom a unit, on the sample battle's units (the party and
+// formation 1's Mire Rats), with condition records made to measure: 603 and 659 take a unit out of play,
+// 675 holds it in a motion, 4 holds its pose, 515 links it, 629 answers by chance, 617 fells it when it acts,
+// 619 makes it repeat a command.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleConditionManager.h"
+#include "game/battle/core/BattleDropTable.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleRewardTally.h"
+#include "game/battle/core/ConditionBehaviour602.h"
+#include "game/battle/core/ConditionEffectSeams.h"
+#include "game/battle/time/BattleTimeSystemA.h"
+#include "game/battle/time/TimeTestSupport.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/ConditionBehaviour4.h"
+#include "game/battle/units/ConditionBehaviour515.h"
+#include "game/battle/units/ConditionBehaviour603.h"
+#include "game/battle/units/ConditionBehaviour617.h"
+#include "game/battle/units/ConditionBehaviour619.h"
+#include "game/battle/units/ConditionBehaviour629.h"
+#include "game/battle/units/ConditionBehaviour659.h"
+#include "game/battle/units/ConditionBehaviour675.h"
+#include "game/battle/units/PartyUnitView.h"
+#include "game/battle/units/UnitMotionController.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/RecordTestSupport.h"
+#include "game/data/master/TableRecords.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/MenuCommandRules.h"
+
+namespace {
+
+// Records what a behaviour asks of a unit's motion controller.
+class MotionLog final : public game::BattleUnit::MotionControl {
+public:
+    bool SetMotion(std::int32_t motionId) override {
+        motions.push_back(motionId);
+        return true;
+    }
+    void PlayActionMotion(std::int32_t) override {}
+    void SetMode(std::int32_t) override {}
+    void TrySetMotionValue(std::int32_t, bool) override {}
+    void SetKindForCommand(std::int32_t, const game::BattleAction*) override {}
+    void SetKind(std::int32_t) override {}
+    void SetUnitType(std::int32_t) override {}
+    void SetTypeMotion(bool) override {}
+    std::int32_t GetActorStateKey() const override { return 0; }
+    std::int32_t GetPendingMotion() const override { return 0; }
+    void SetHold(bool hold, std::int32_t) override { holds.push_back(hold); }
+    void PushLock(bool increment) override { lockCount += increment ? 1 : -1; }
+
+    std::vector<std::int32_t> motions;
+    std::vector<bool> holds;
+    int lockCount = 0;
+};
+
+// Counts how often the unit's controller is asked to build its own choosing again.
+class ControllerLog final : public game::BattleUnit::Controller {
+public:
+    void RebuildBehaviour() override { ++rebuilds; }
+    int rebuilds = 0;
+};
+
+game::RecordDictionary<game::ConditionRecord>* Table() {
+    return const_cast<game::RecordDictionary<game::ConditionRecord>*>(
+        game::RecordLookup::All<game::ConditionRecord>());
+}
+
+// Records 931 to 944: condition ids 603, 659, 5, 602, 515, 501, 629, 675, 4, 617, 619, 506, 501 again and 77.
+class HoldConditionBehavioursTest : public time_test::TimeSystemTest {
+protected:
+    void SetUp() override {
+        RunAsVariant6WithItsTasks();
+        TimeSystemTest::SetUp();
+        const std::vector<std::pair<int, int>> rows = {
+            {931, 603}, {932, 659}, {933, 5},   {934, 602}, {935, 515}, {936, 501}, {937, 629},
+            {938, 675}, {939, 4},   {940, 617}, {941, 619}, {942, 506}, {943, 501}, {944, 77}};
+        for (const auto& [record, id] : rows)
+            Table()->Put(master_test::MakeRecord<game::ConditionRecord>(
+                {{0, record}, {1, id}}, {{0, "condition " + std::to_string(id)}}));
+        Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
+        game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t effectId) {
+            auto load = std::make_shared<game::ConditionEffectLoad>(effectId);
+            load->finished = true;
+            load->failed = true;
+            return load;
+        };
+        game::ConditionEffectSeams::Current().remove = [](game::BattleUnit&, std::int32_t) {};
+    }
+
+    static const game::ConditionRecord* Record(int id) {
+        return game::RecordLookup::Find<game::ConditionRecord>(id);
+    }
+    game::BattleUnit& Ada() { return *party.front(); }
+    game::BattleUnit& Rat() { return *foes.back(); }
+    game::BattleConditionManager& Conditions() { return Battle().GetConditionManager(); }
+    void Put(game::BattleUnit& unit, int record) {
+        unit.GetParameters()->Conditions().push_back(Record(record));
+        Conditions().SyncBehaviours(unit);
+    }
+    void Take(game::BattleUnit& unit, int record) {
+        std::erase(unit.GetParameters()->Conditions(), Record(record));
+        Conditions().SyncBehaviours(unit);
+    }
+    template <class Behaviour>
+    Behaviour* Newest(game::BattleUnit& unit) {
+        return dynamic_cast<Behaviour*>(unit.GetConditionBehaviours().back().get());
+    }
+    MotionLog& LogMotion(game::BattleUnit& unit) {
+        auto owned = std::make_unique<MotionLog>();
+        MotionLog& log = *owned;
+        unit.SetMotionControl(std::move(owned));
+        return log;
+    }
+    // A view with a body and a second renderer, each on an object of its own.
+    game::PartyUnitView& ViewOn(game::BattleUnit& unit) {
+        auto* view = eng::GameObject::Create("unit view")->AddComponent<game::PartyUnitView>();
+        view->body = eng::Ref<game::BattleSpriteRenderer>(
+            eng::GameObject::Create("body")->AddComponent<game::BattleSpriteRenderer>());
+        view->secondRenderer = eng::Ref<game::BattleSpriteRenderer>(
+            eng::GameObject::Create("second")->AddComponent<game::BattleSpriteRenderer>());
+        unit.SetView(eng::Ref<eng::Object>(view->gameObject()));
+        return *view;
+    }
+    game::BattleTimeSystemA& UseGauges() {
+        auto system = std::make_shared<game::BattleTimeSystemA>();
+        game::BattleTimeSystemA& ref = *system;
+        Battle().SetBattleSystem(system);
+        ref.Init();
+        return ref;
+    }
+};
+
+// 603 and 675 hold the unit (lock and busy count, paired with their end) and empty its gauge at the end; a
+// second hold keeps the unit held when the first one ends.
+TEST_F(HoldConditionBehavioursTest, HoldsPairTheirLockAndBusyCountAndEmptyTheGaugeAtTheEnd) {
+    game::BattleTimeSystemA& gauges = UseGauges();
+    MotionLog& motion = LogMotion(Ada());
+    game::PartyUnitView& view = ViewOn(Ada());
+    view.alwaysAnimate = true;
+    const std::int32_t busy = Ada().GetBusyCount();
+
+    Put(Ada(), 931);
+    EXPECT_EQ(motion.lockCount, 1);
+    EXPECT_EQ(Ada().GetBusyCount(), busy + 1);
+    EXPECT_FALSE(view.alwaysAnimate) << "a held unit's view stands still";
+    EXPECT_TRUE(Ada().GetConditionBehaviours().back()->GetMarkFlag());
+    EXPECT_FLOAT_EQ(view.body->GetFloat(game::BattleSpriteRenderer::kBlendSwitchProperty), 1.0f);
+
+    Put(Ada(), 938);
+    EXPECT_EQ(motion.motions, std::vector<std::int32_t>{4});
+    EXPECT_EQ(motion.lockCount, 2);
+    gauges.SetGauge(Ada(), 50.0f);
+    ASSERT_FLOAT_EQ(gauges.GetGauge(Ada()), 50.0f);
+
+    Take(Ada(), 931);
+    EXPECT_FLOAT_EQ(gauges.GetGauge(Ada()), 0.0f) << "the unit waits a whole gauge";
+    EXPECT_EQ(motion.lockCount, 1) << "675 still holds the unit";
+    EXPECT_EQ(Ada().GetBusyCount(), busy + 1);
+    EXPECT_TRUE(view.alwaysAnimate);
+    EXPECT_FLOAT_EQ(view.body->GetFloat(game::BattleSpriteRenderer::kBlendSwitchProperty), 0.0f);
+
+    gauges.SetGauge(Ada(), 30.0f);
+    Take(Ada(), 938);
+    EXPECT_FLOAT_EQ(gauges.GetGauge(Ada()), 0.0f);
+    EXPECT_EQ(motion.motions, (std::vector<std::int32_t>{4, 7}));
+    EXPECT_EQ(motion.lockCount, 0);
+    EXPECT_EQ(Ada().GetBusyCount(), busy);
+}
+
+// 659 reports a foe's defeat once, a party member's never; it hides the body, and its end shows it again
+// unless the unit is knocked out; a unit under 602 has that behaviour released instead of a motion hold.
+TEST_F(HoldConditionBehavioursTest, TheHiddenHoldReportsAFoesDefeatOnceAndKeepsAKnockedOutBodyHidden) {
+    game::BattleRewardTally& tally = Battle().GetRewardTally();
+    game::BattleDropTable& drops = Battle().GetDropTable();
+    const std::size_t defeated = tally.GetDefeated().size();
+    const std::size_t dropped = drops.GetDefeated().size();
+    MotionLog& ratMotion = LogMotion(Rat());
+    for (int round = 0; round < 2; ++round) {
+        game::ConditionBehaviour659 hidden;
+        hidden.Init(&Rat(), Record(932));
+        hidden.OnEnd();
+    }
+    EXPECT_EQ(tally.GetDefeated().size(), defeated + 1) << "one report per foe";
+    EXPECT_EQ(drops.GetDefeated().size(), dropped + 1);
+    EXPECT_EQ(tally.GetDefeated().back(), Rat().GetUnitRecord());
+    EXPECT_EQ(ratMotion.holds, (std::vector<bool>{true, true}));
+    EXPECT_EQ(ratMotion.lockCount, 0);
+
+    game::PartyUnitView& view = ViewOn(Ada());
+    LogMotion(Ada());
+    const std::int32_t busy = Ada().GetBusyCount();
+    {
+        game::ConditionBehaviour659 hidden;
+        hidden.Init(&Ada(), Record(932));
+        EXPECT_EQ(tally.GetDefeated().size(), defeated + 1) << "a party member's hold reports nothing";
+        EXPECT_FALSE(view.body->gameObject()->activeSelf());
+        EXPECT_EQ(Ada().GetBusyCount(), busy + 1);
+        Ada().GetParameters()->Conditions().push_back(Record(933));
+        hidden.OnEnd();
+        EXPECT_FALSE(view.body->gameObject()->activeSelf()) << "a knocked-out body stays hidden";
+        EXPECT_EQ(Ada().GetBusyCount(), busy);
+        std::erase(Ada().GetParameters()->Conditions(), Record(933));
+        hidden.OnEnd();
+        EXPECT_TRUE(view.body->gameObject()->activeSelf());
+        EXPECT_TRUE(view.secondRenderer->gameObject()->activeSelf());
+    }
+
+    // Under 602 the collapse is released and the motion is not held.
+    game::BattleUnit& other = *party[1];
+    MotionLog& otherMotion = LogMotion(other);
+    auto collapse = std::make_shared<game::ConditionBehaviour602>();
+    other.ConditionBehaviours().push_back(collapse);
+    other.GetParameters()->Conditions().push_back(Record(934));
+    game::ConditionBehaviour659 hidden;
+    hidden.Init(&other, Record(932));
+    EXPECT_TRUE(collapse->IsReleased());
+    EXPECT_TRUE(otherMotion.holds.empty());
+}
+
+// 515 raises its unit's busy count and clears every 501 of the linked unit once the link flag goes, in the
+// next frame; its end takes one 501 record off the linked unit and lowers the count again.
+TEST_F(HoldConditionBehavioursTest, TheLinkBreaksInTheFrameAfterItsFlagGoesAndItsEndFreesTheUnit) {
+    game::BattleUnit& linked = *party[1];
+    Ada().SetLinkedUnit(&linked);
+    const std::int32_t busy = Ada().GetBusyCount();
+    Put(Ada(), 935);
+    auto* link = Newest<game::ConditionBehaviour515>(Ada());
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(Ada().GetFlagA());
+    EXPECT_EQ(link->GetLinkedUnit(), &linked);
+    EXPECT_EQ(Ada().GetBusyCount(), busy + 1);
+
+    auto& linkedConditions = linked.GetParameters()->Conditions();
+    linkedConditions.push_back(Record(936));
+    linkedConditions.push_back(Record(943));
+    link->RunOnUpdate();
+    EXPECT_EQ(linkedConditions.size(), 2u) << "the link holds while its flag is set";
+    Ada().SetFlagA(false);
+    link->RunOnUpdate();
+    EXPECT_TRUE(linkedConditions.empty()) << "every condition 501 goes";
+    EXPECT_TRUE(link->IsDone());
+    linkedConditions.push_back(Record(936));
+    Ada().SetFlagA(true);
+    link->RunOnUpdate();
+    EXPECT_EQ(linkedConditions.size(), 1u) << "the link breaks once";
+
+    Take(Ada(), 935);
+    EXPECT_EQ(Ada().GetBusyCount(), busy) << "the unit takes turns again";
+    EXPECT_FALSE(Ada().GetFlagA());
+    EXPECT_TRUE(linkedConditions.empty()) << "the first 501 record of the table goes";
+
+    // A condition of the breaking set on the linked unit breaks a link whose flag still stands.
+    game::ConditionBehaviour515::BreakingSet() = {77};
+    Put(Ada(), 935);
+    link = Newest<game::ConditionBehaviour515>(Ada());
+    linkedConditions.push_back(Record(936));
+    link->RunOnUpdate();
+    EXPECT_FALSE(link->IsDone());
+    linkedConditions.push_back(Record(944));
+    link->RunOnUpdate();
+    EXPECT_TRUE(link->IsDone());
+    EXPECT_EQ(linkedConditions, (std::vector<const game::ConditionRecord*>{Record(944)}));
+    game::ConditionBehaviour515::BreakingSet().clear();
+    Take(Ada(), 935);
+}
+
+// 629 accepts a command of category 1 on a roll below 25 of 100 and then shows marker 84; a command of
+// another category is never accepted.
+TEST_F(HoldConditionBehavioursTest, TheChanceReactionAcceptsAQuarterOfTheCategoryOneCommands) {
+    game::PartyUnitView& view = ViewOn(Ada());
+    Put(Ada(), 937);
+    const auto* chance = Newest<game::ConditionBehaviour629>(Ada());
+    ASSERT_NE(chance, nullptr);
+    // Command kinds 950 and 951 are of categories 1 and 2.
+    auto* categories = const_cast<game::RecordDictionary<game::Table87Record>*>(
+        game::RecordLookup::All<game::Table87Record>());
+    ASSERT_NE(categories, nullptr);
+    categories->Put(master_test::MakeRecord<game::Table87Record>({{0, 950}, {1, 950}, {2, 1}}));
+    categories->Put(master_test::MakeRecord<game::Table87Record>({{0, 951}, {1, 951}, {2, 2}}));
+    const auto category1 = master_test::MakeRecord<game::AbilityRecord>({{0, 801}, {4, 950}});
+    const auto category2 = master_test::MakeRecord<game::AbilityRecord>({{0, 802}, {4, 951}});
+    ASSERT_EQ(game::MenuCommandRules::GetCategory(category1.get()), 1);
+    int accepted = 0;
+    for (int roll = 0; roll < 400; ++roll)
+        accepted += chance->AcceptsCommand(category1.get(), false) ? 1 : 0;
+    EXPECT_GT(accepted, 40);
+    EXPECT_LT(accepted, 160);
+    EXPECT_EQ(view.equipmentEffects.GetIds(), std::vector<std::int32_t>{84});
+    for (int roll = 0; roll < 100; ++roll)
+        EXPECT_FALSE(chance->AcceptsCommand(category2.get(), false));
+}
+
+// 4 nests: two holds need two ends before the pose is let go.
+TEST_F(HoldConditionBehavioursTest, ThePoseHoldNests) {
+    auto owned = std::make_unique<game::UnitMotionController>(true);
+    game::UnitMotionController& motion = *owned;
+    Ada().SetMotionControl(std::move(owned));
+    motion.PushLock(true);  // the standing motion stays as it is: the test's controller has no actor
+    game::ConditionBehaviour4 first;
+    game::ConditionBehaviour4 second;
+    first.Init(&Ada(), Record(939));
+    second.Init(&Ada(), Record(939));
+    EXPECT_EQ(motion.GetCounter(), 2);
+    first.OnEnd();
+    EXPECT_EQ(motion.GetCounter(), 1) << "one hold left";
+    second.OnEnd();
+    second.OnEnd();
+    EXPECT_EQ(motion.GetCounter(), 0);
+}
+
+// 617 waits while others act; its unit's own action fells it when its MP covers the action's cost, and the
+// condition ends either way.
+TEST_F(HoldConditionBehavioursTest, TheDoomFellsItsUnitOnlyWhenItActsWithTheMpToPay) {
+    struct Case {
+        int mp;
+        bool falls;
+    };
+    for (const Case c : {Case{10, true}, Case{4, false}}) {
+        SCOPED_TRACE(c.mp);
+        game::BattleUnit& unit = *party[2];
+        unit.GetParameters()->SetCurrentHp(20);
+        unit.GetParameters()->SetCurrentMp(c.mp);
+        Put(unit, 940);
+        game::IdBehaviourBase& doom = *unit.GetConditionBehaviours().back();
+        EXPECT_TRUE(doom.IsHoldRunning());
+        const auto cost = master_test::MakeRecord<game::AbilityRecord>({{0, 803}, {8, 5}});
+        Battle().GetActionQueue().SetCurrentAction(Action(&Ada(), cost.get()));
+        doom.RunOnUpdate();
+        EXPECT_EQ(unit.GetParameters()->Conditions().size(), 1u) << "another unit's action changes nothing";
+        Battle().GetActionQueue().SetCurrentAction(Action(&unit, cost.get()));
+        doom.RunOnUpdate();
+        EXPECT_EQ(unit.GetParameters()->GetCurrentHp(), c.falls ? 0 : 20);
+        EXPECT_TRUE(unit.GetParameters()->Conditions().empty()) << "the condition ends";
+        Battle().GetActionQueue().SetCurrentAction(nullptr);
+        Conditions().SyncBehaviours(unit);
+    }
+}
+
+// 619 started by a command of another kind, with no waiting or current action, keeps command 0 and still
+// puts its behaviour in; ending it under 506 keeps that behaviour, without 506 the unit's own comes back.
+TEST_F(HoldConditionBehavioursTest, TheRepeatInstallsItsBehaviourAndKeepsItUnder506) {
+    std::vector<std::pair<std::int32_t, bool>> installed;
+    game::BattleLoopSeams::Current().linkedCommandBehaviour = [&](game::BattleUnit& unit,
+                                                                  std::int32_t command, bool keep) {
+        EXPECT_EQ(&unit, &Ada());
+        installed.emplace_back(command, keep);
+    };
+    auto owned = std::make_unique<ControllerLog>();
+    ControllerLog& controller = *owned;
+    Ada().SetController(std::move(owned));
+    const auto otherKind = master_test::MakeRecord<game::AbilityRecord>({{0, 804}, {4, 12}});
+    Ada().auxObjectC = otherKind.get();
+
+    Put(Ada(), 942);
+    Put(Ada(), 941);
+    const auto* repeat = Newest<game::ConditionBehaviour619>(Ada());
+    ASSERT_NE(repeat, nullptr);
+    EXPECT_EQ(repeat->GetLinkedCommandId(), 0);
+    EXPECT_EQ(installed, (std::vector<std::pair<std::int32_t, bool>>{{0, false}}));
+    Take(Ada(), 941);
+    EXPECT_EQ(controller.rebuilds, 0) << "506 keeps the repeating behaviour";
+
+    const auto linkedKind = master_test::MakeRecord<game::AbilityRecord>({{0, 805}, {4, 603}});
+    Ada().auxObjectC = linkedKind.get();
+    Take(Ada(), 942);
+    Put(Ada(), 941);
+    EXPECT_EQ(installed.back().first, 805);
+    Take(Ada(), 941);
+    EXPECT_EQ(controller.rebuilds, 1);
+    Ada().auxObjectC = nullptr;
+}
+
+}  // namespace
