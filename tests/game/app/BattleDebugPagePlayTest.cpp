@@ -31,13 +31,17 @@ TEST_F(BattleDebugPagePlayTest, TheBattlePageNamesTheEncounterAndItsDefeatCheatW
 }
 
 // developer_battle_tools.txt: the same battle; the page's own-abilities tool, the first foe (a Mire Rat)
-// clicked as the actor, the one row its battle data offers clicked, and Ada as the target. Every ability
-// would be offered without the foe's battle data, and the click on the list's place would then take the
-// last of them; Bite (10) is the Mire Rat's one listed ability.
-TEST_F(BattleDebugPagePlayTest, TheAbilityToolOffersTheClickedFoeTheAbilityItsBattleDataLists) {
+// clicked as the actor, the rows its battle data offers clicked at their one place (the later row, on top,
+// takes the click), and Ada as the target. Every ability would be offered without the foe's battle data, and
+// the click would then take the table's last, Thunder (19); the Mire Rat lists Bite (10) and its lunge (20),
+// whose command kind 639 plays the rat's three-motion sequence to its end.
+TEST_F(BattleDebugPagePlayTest, TheAbilityToolOffersTheClickedFoeTheAbilitiesItsBattleDataLists) {
     ASSERT_EQ(PlayScript("developer_battle_tools.txt", true), HostRun::kSucceeded) << out.str() << err.str();
     const std::string printed = out.str();
-    EXPECT_NE(printed.find("kestrel: battle page: \"Encounter 1 / 0\", the ability tool's last ability 10"),
+    EXPECT_NE(printed.find("kestrel: battle page: \"Encounter 1 / 0\", the ability tool's last ability 20"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("[General] Battle: a foe ends its motion sequence for command 20"),
               std::string::npos)
         << printed;
     EXPECT_NE(printed.find("kestrel: stage 7 of 12, battle"), std::string::npos) << printed;

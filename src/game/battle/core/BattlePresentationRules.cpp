@@ -69,6 +69,37 @@ std::int32_t AttackEffect(const BattleAction& action, bool firstHand) {
     return WeaponEffect(*action.actor, firstHand);
 }
 
+constexpr std::int32_t kPlainItemKind = 1;
+constexpr std::int32_t kMainHandOnlyActionKind = 1;
+
+// The character of an action's actor when the actor is a party unit, else null.
+const OwnedCharacter* PartyCharacter(const BattleAction& action) {
+    if (action.actor == nullptr || !action.actor->IsPartyUnit())
+        return nullptr;
+    return action.actor->GetCharacter();
+}
+
+const OwnedItem* HandEntry(const OwnedCharacter& character, std::int32_t hand) {
+    const auto& slots = character.Equipment();
+    const auto found = slots.find(hand);
+    return found == slots.end() ? nullptr : found->second.get();
+}
+
+bool HoldsPlainItem(const OwnedCharacter& character, std::int32_t hand) {
+    const OwnedItem* entry = HandEntry(character, hand);
+    return entry != nullptr && entry->GetKind() == kPlainItemKind;
+}
+
+bool IsLinkedEntry(const OwnedCharacter& character, std::int32_t hand) {
+    const OwnedItem* entry = HandEntry(character, hand);
+    return entry != nullptr && entry->GetExtraRecord() != nullptr;
+}
+
+std::int32_t OtherHand(std::int32_t hand) {
+    return hand == OwnedCharacter::kFirstHandSlot ? OwnedCharacter::kSecondHandSlot
+                                                  : OwnedCharacter::kFirstHandSlot;
+}
+
 std::int32_t DefaultWeaponEffect() {
     // A missing constant reads as 0.
     const std::int32_t value = GameConstants::GetInt(BattlePresentationRules::kDefaultWeaponEffectKey);
@@ -232,6 +263,22 @@ std::int32_t BattlePresentationRules::GetActionEffectId(const BattleAction& acti
     const OwnedItem* item = action.GetFirstItem();
     id = item == nullptr ? 0 : ItemEffect(*item);
     return id != 0 ? id : kFallbackEffectId;
+}
+
+bool BattlePresentationRules::UsesMainHand(const BattleAction& action) {
+    const OwnedCharacter* character = PartyCharacter(action);
+    if (character == nullptr)
+        return true;
+    const std::int32_t main = character->GetClassKind();
+    if (HoldsPlainItem(*character, main))
+        return true;
+    if (IsLinkedEntry(*character, main))
+        return false;
+    return !HoldsPlainItem(*character, OtherHand(main));
+}
+
+bool BattlePresentationRules::UsesMainHandUnlessKind1(const BattleAction& action) {
+    return action.kind != kMainHandOnlyActionKind && UsesMainHand(action);
 }
 
 }  // namespace game

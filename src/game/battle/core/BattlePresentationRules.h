@@ -64,6 +64,15 @@ public:
     // 4. no command: a used item of kind 1 gives its use record's int 19, of kind 2 or 3 its equipment (or
     //    kind-3) record's int 25; without an item or a value, 11.
     static std::int32_t GetActionEffectId(const BattleAction& action, std::int32_t& id, bool firstHand);
+
+    // The weapon-hand rules of a party member's action, over the character's handedness (its class kind, 1
+    // or 2) and the equipment of hands 1 and 2: an entry counts as a plain item when its item record's kind
+    // is 1, and as linked when it has an extra record.
+    // UsesMainHand: true without a party actor; else true when the main hand holds a plain item, false when
+    // its entry is linked, false when the other hand holds a plain item, true otherwise.
+    static bool UsesMainHand(const BattleAction& action);
+    // False for an action of kind 1, else UsesMainHand.
+    static bool UsesMainHandUnlessKind1(const BattleAction& action);
 };
 
 }  // namespace game

@@ -57,6 +57,7 @@
 #include "game/battle/core/BattleUnitManager.h"
 #include "game/battle/core/BattleUnitRoster.h"
 #include "game/battle/tasks/ActionTasks.h"
+#include "game/battle/tasks/MotionSequenceTask.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/GuardBehaviour.h"
 #include "game/battle/units/PartyBattleUnit.h"
@@ -85,6 +86,8 @@ constexpr int kBattleActionTaskFactoryKindColumn = 4;
 constexpr int kThrowColumn = 25;
 constexpr int kEffectDefinitionColumn = 29;
 constexpr std::int32_t kReplayed = 3;
+// The command kind that plays the actor's three-motion sequence (MotionSequenceTask); no other row uses it.
+constexpr std::int32_t kMotionSequenceKind = 639;
 
 template <class T, class... Args>
 std::unique_ptr<BattleTaskBase> Make(Args&&... args) {
@@ -332,6 +335,8 @@ std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::CreateForKind(BattleAct
         return Make<NoTargetTask>();
     if (kind == 637)
         return Make<VariantSixTask>();
+    if (kind == kMotionSequenceKind)
+        return Make<MotionSequenceTask>();
     return action.usedItems != nullptr && !action.usedItems->empty() ? Make<ItemCommandTask>()
                                                                      : Make<EffectSequenceTask>();
 }

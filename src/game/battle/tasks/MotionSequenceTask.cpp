@@ -1,9 +1,14 @@
 #include "game/battle/tasks/MotionSequenceTask.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Coroutine.h"
 #include "engine/core/Errors.h"
 #include "game/battle/core/ActorStateMachineBase.h"
+#include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/units/UnitMotionController.h"
+#include "game/core/log/Log.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/data/rules/ShakeController.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
@@ -30,7 +35,7 @@ void MotionSequenceTask::Setup() {
         1, [this] { EnterStep(); }, [this] { UpdateStep(); });
     sequenceMachine.AddState(
         2, [this] { EnterStrike(); }, [this] { UpdateStrike(); });
-    sequenceMachine.AddState(3, [this] { ChangePhase2State(6); });
+    sequenceMachine.AddState(3, [this] { EnterEnd(); });
     sequenceMachine.ChangeState(0);
 }
 
@@ -88,6 +93,15 @@ void MotionSequenceTask::EnterStrike() {
     const auto entry = commandKinds.find(GetAction()->GetFirstCommand());
     if (entry != commandKinds.end() && entry->second == kFlashKind)
         Flash();
+}
+
+void MotionSequenceTask::EnterEnd() {
+    // One line per sequence played: the run's log shows that the three motions came to their end.
+    const MasterRecord* command = GetAction()->GetFirstCommand();
+    Log::Instance().Write(LogLevel::General, fmt::format("Battle: {} ends its motion sequence for command {}",
+                                                         BattleCommandFlow::DescribeUnit(&Actor()),
+                                                         command != nullptr ? command->GetId() : 0));
+    ChangePhase2State(6);
 }
 
 void MotionSequenceTask::UpdateStrike() {

@@ -46,6 +46,8 @@ private:
     void UpdateStep();
     void EnterStrike();
     void UpdateStrike();
+    // Logs the sequence's end (one line naming the actor and the command) and hands the stage on.
+    void EnterEnd();
     // The actor may go on (true without an actor state machine).
     bool ActorCanProceed() const;
     // The action's actor; NullReferenceException without one.

@@ -376,6 +376,78 @@ TEST_F(BattlePresentationRulesTest, AFlaggedCommandShowsItsNamesSecondTextAsTheC
     EXPECT_FALSE(host.IsSecondLineActive());
 }
 
+TEST_F(BattlePresentationRulesTest, TheMainHandRuleReadsTheHandednessAndBothHandsEntries) {
+    // Ada is right-handed (class kind 1), Brann left-handed (2).
+    game::BattleUnit* ada = party[0].get();
+    game::BattleUnit* brann = party[1].get();
+    ASSERT_EQ(ada->GetCharacter()->GetClassKind(), 1);
+    ASSERT_EQ(brann->GetCharacter()->GetClassKind(), 2);
+    // The three kinds of hand entry: a plain item (item kind 1), a weapon, and a weapon linked to an extra
+    // record.
+    auto plainItem = master_test::MakeRecord<game::ContentRecord>({{0, 890}, {2, 1}});
+    auto plainUse = master_test::MakeRecord<game::ItemRecord>({{0, 890}});
+    auto weaponItem = master_test::MakeRecord<game::ContentRecord>({{0, 891}, {2, 2}});
+    auto weapon = master_test::MakeRecord<game::EquipmentRecord>({{0, 891}});
+    const game::MasterRecord* extra = Command(892, 2);
+    enum Entry { None, Plain, Weapon, Linked };
+    const auto make = [&](Entry entry) -> std::shared_ptr<game::OwnedItem> {
+        const auto* weaponContent = static_cast<const game::ContentRecord*>(weaponItem.get());
+        const auto* weaponDetail = static_cast<const game::EquipmentRecord*>(weapon.get());
+        switch (entry) {
+            case Plain:
+                return std::make_shared<game::OwnedItem>(
+                    static_cast<const game::ContentRecord*>(plainItem.get()),
+                    static_cast<const game::ItemRecord*>(plainUse.get()), 1);
+            case Weapon:
+                return std::make_shared<game::OwnedItem>(weaponContent, weaponDetail, 1, nullptr);
+            case Linked:
+                return std::make_shared<game::OwnedItem>(weaponContent, weaponDetail, 1, extra);
+            case None:
+                break;
+        }
+        return nullptr;
+    };
+    const auto equip = [&](game::BattleUnit* unit, Entry first, Entry second) {
+        auto& slots = unit->GetCharacter()->Equipment();
+        slots.erase(1);
+        slots.erase(2);
+        if (auto item = make(first))
+            slots[1] = item;
+        if (auto item = make(second))
+            slots[2] = item;
+    };
+
+    struct MainHandCase {
+        const char* what;
+        game::BattleUnit* actor;
+        Entry first;
+        Entry second;
+        bool mainHand;
+    };
+    const std::vector<MainHandCase> mainHandCases = {
+        {"a plain item in the main hand", ada, Plain, Plain, true},
+        {"a linked main hand", ada, Linked, Weapon, false},
+        {"a plain item in the other hand", ada, Weapon, Plain, false},
+        {"weapons in both hands", ada, Weapon, Weapon, true},
+        {"empty hands", ada, None, None, true},
+        {"a left hand's plain item", brann, Weapon, Plain, true},
+        {"a left hand's link", brann, Plain, Linked, false},
+        {"a plain item in a left-hander's right hand", brann, Plain, Weapon, false},
+    };
+    for (const MainHandCase& c : mainHandCases) {
+        equip(c.actor, c.first, c.second);
+        EXPECT_EQ(BattlePresentationRules::UsesMainHand(*Action(c.actor, nullptr)), c.mainHand) << c.what;
+        EXPECT_EQ(BattlePresentationRules::UsesMainHandUnlessKind1(*Action(c.actor, nullptr, 3)), c.mainHand)
+            << c.what;
+        EXPECT_FALSE(BattlePresentationRules::UsesMainHandUnlessKind1(*Action(c.actor, nullptr, 1)))
+            << c.what;
+    }
+
+    game::BattleUnit* rat = foes[0].get();
+    EXPECT_TRUE(BattlePresentationRules::UsesMainHand(*Action(rat, nullptr)));
+    EXPECT_TRUE(BattlePresentationRules::UsesMainHand(*Action(nullptr, nullptr)));
+}
+
 TEST_F(BattlePresentationRulesTest, SidesAndColoursHaveTheirSmallRules) {
     EXPECT_EQ(BattlePresentationRules::OppositeSide(1), 2);
     EXPECT_EQ(BattlePresentationRules::OppositeSide(2), 1);

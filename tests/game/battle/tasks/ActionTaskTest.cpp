@@ -24,6 +24,7 @@
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/tasks/ActionTasks.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
+#include "game/battle/tasks/MotionSequenceTask.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/time/UnitReactionPlayer.h"
@@ -213,11 +214,11 @@ TEST_F(ActionTaskTest, TheFactoryChoosesTheTaskOfTheCommandKind) {
         int kind;
         bool (*test)(const std::unique_ptr<game::BattleTaskBase>&);
     };
-    const std::vector<Case> cases{{3, Is<game::CommandTaskKind3>},    {4, Is<game::AttackTask>},
-                                  {6, Is<game::EffectSequenceTask>},  {9, Is<game::PartyFadeTask>},
-                                  {17, Is<game::CommandTaskKind11>},  {34, Is<game::Command34Task>},
-                                  {606, Is<game::SpecialKindTask>},   {628, Is<game::NoTargetTask>},
-                                  {627, Is<game::EffectSequenceTask>}};
+    const std::vector<Case> cases{{3, Is<game::CommandTaskKind3>},     {4, Is<game::AttackTask>},
+                                  {6, Is<game::EffectSequenceTask>},   {9, Is<game::PartyFadeTask>},
+                                  {17, Is<game::CommandTaskKind11>},   {34, Is<game::Command34Task>},
+                                  {606, Is<game::SpecialKindTask>},    {628, Is<game::NoTargetTask>},
+                                  {627, Is<game::EffectSequenceTask>}, {639, Is<game::MotionSequenceTask>}};
     for (const Case& c : cases) {
         auto action = Action(ada, Command(950 + c.kind, c.kind));
         action->targets = {foes[0].get()};
