@@ -17,6 +17,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleConditionManager.h"
+#include "game/battle/core/ConditionEffectSeams.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/ConditionBehaviour404.h"
@@ -81,6 +82,13 @@ protected:
     void SetUp() override {
         RunAsVariant6WithItsTasks();
         TimeSystemTest::SetUp();
+        // No effect assets here: each condition effect's load ends at once, failed.
+        game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t effectId) {
+            auto load = std::make_shared<game::ConditionEffectLoad>(effectId);
+            load->finished = true;
+            load->failed = true;
+            return load;
+        };
         for (const auto& [record, id] :
              std::vector<std::pair<int, int>>{{931, 671}, {932, 609}, {933, 404}, {934, 51}, {935, 34}})
             Table()->Put(master_test::MakeRecord<game::ConditionRecord>(
