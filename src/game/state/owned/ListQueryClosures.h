@@ -40,8 +40,18 @@ public:
     static std::function<bool(std::int32_t)> IdOfRecord(const MasterRecord* captured) {
         return [captured](std::int32_t id) { return captured != nullptr && captured->GetInt00() == id; };
     }
-    // A destroyed or missing engine object.
+    // A destroyed or missing engine object, and its opposite.
     static bool IsMissing(const eng::Object* object) { return !eng::Alive(object); }
+    static bool IsPresent(const eng::Object* object) { return !IsMissing(object); }
+    // The record's int column 3 is 0; false without a record.
+    static bool Column3IsZero(const MasterRecord* record) {
+        return record != nullptr && Column3Equals(0)(*record);
+    }
+    // The item's own flag (a catalogue entry's first progress flag); false without an item.
+    template <class Item>
+    static bool ItemFlag(const Item* item) {
+        return item != nullptr && item->GetFlagA();
+    }
     static IdValuePair MakePair(eng::Object* object, std::int32_t id) { return IdValuePair{id, object}; }
     static std::int32_t PairIndex(const IdValuePair& pair) { return pair.id; }
     // The position of the first element the test passes (each paired with its position, the pairs kept
@@ -56,10 +66,12 @@ public:
         }
         return -1;
     }
-    // The entry's linked value exists and holds kind 25.
-    static bool HoldsKind25(const std::int32_t* linkedValue) {
-        return linkedValue != nullptr && *linkedValue == 25;
+    // The entry's linked value exists and holds the kind (25 and 1 in the screens' queries).
+    static bool HoldsKind(const std::int32_t* linkedValue, std::int32_t kind) {
+        return linkedValue != nullptr && *linkedValue == kind;
     }
+    static bool HoldsKind25(const std::int32_t* linkedValue) { return HoldsKind(linkedValue, 25); }
+    static bool HoldsKind1(const std::int32_t* linkedValue) { return HoldsKind(linkedValue, 1); }
     // The entry's text is the captured one; is the text the page gives for the captured index (asked at each
     // test, so a page whose texts change is read as it is then); contains the captured one (byte for byte).
     static std::function<bool(const std::string&)> TextIs(std::string captured) {
