@@ -25,8 +25,9 @@ public:
     virtual void HideEffectObject() = 0;
 };
 
-// The developer scene's small callbacks: a pair's value, and the test whether a record links to a captured
-// one (its int 3 is the captured record's id, int 0). The stateless one is made once and kept.
+// The developer scene's small callbacks: a pair's value and whether it has one, and the test whether a record
+// links to a captured one (its int 3 is the captured record's id, int 0). The stateless one is made once and
+// kept.
 class DebugSceneCallbacks {
 public:
     using RecordPredicate = std::function<bool(const MasterRecord*)>;
@@ -34,6 +35,11 @@ public:
     template <class K, class V>
     static const V& SelectPairValue(const std::pair<K, V>& pair) {
         return pair.second;
+    }
+    // Whether the pair's value is there: an optional that holds one, a pointer that is not null.
+    template <class K, class V>
+    static bool PairHasValue(const std::pair<K, V>& pair) {
+        return static_cast<bool>(pair.second);
     }
     // A missing record, captured or tested, is a NullReferenceException when the test runs.
     static RecordPredicate IsLinkedToCaptured(const MasterRecord* captured);

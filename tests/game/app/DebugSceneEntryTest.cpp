@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,6 +125,13 @@ TEST(DebugSceneCallbacksTest, ARecordLinksToTheCapturedOneByItsInt3AndAPairGives
     EXPECT_FALSE(test(other.get())) << "the record's own id does not count";
     EXPECT_THROW(test(nullptr), eng::NullReferenceException);
     EXPECT_EQ(game::DebugSceneCallbacks::SelectPairValue(std::pair<int, std::string>{1, "one"}), "one");
+    EXPECT_TRUE(game::DebugSceneCallbacks::PairHasValue(std::pair<int, std::optional<int>>{1, 0}))
+        << "a present zero is a value";
+    EXPECT_FALSE(
+        game::DebugSceneCallbacks::PairHasValue(std::pair<int, std::optional<int>>{1, std::nullopt}));
+    const auto held = std::make_shared<int>(3);
+    EXPECT_TRUE(game::DebugSceneCallbacks::PairHasValue(std::pair<int, std::shared_ptr<int>>{1, held}));
+    EXPECT_FALSE(game::DebugSceneCallbacks::PairHasValue(std::pair<int, std::shared_ptr<int>>{1, nullptr}));
 }
 
 // The item page as the closure reaches it, recording its view's values and its effect's hides.

@@ -97,12 +97,6 @@ TextMetrics FontManager::CreateTextMetrics(std::int32_t fontKind, std::int32_t l
     return metrics;
 }
 
-eng::Routine FontManager::ReloadRoutine(std::function<void()> done) {
-    co_yield LoadRoutine(true);
-    if (done)
-        done();
-}
-
 eng::Routine FontManager::LoadRoutine(bool force) {
     if (!force && loaded_)
         co_return;

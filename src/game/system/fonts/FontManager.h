@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,8 +32,6 @@ public:
 
     // Loads the fonts and builds the table; with force false it ends at once while the table is loaded.
     eng::Routine LoadRoutine(bool force);
-    // Loads the fonts again (forced), then runs the callback when there is one.
-    eng::Routine ReloadRoutine(std::function<void()> done);
     // Null before the first load. A kind past the table is kind 7's record when the table has more than seven
     // entries; a negative kind (or a short table) is an IndexOutOfRangeException.
     const TextMetrics* GetFont(std::int32_t fontKind) const;

@@ -13,6 +13,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/GameLanguage.h"
 #include "game/system/fonts/FontManager.h"
+#include "game/system/fonts/FontReloadRoutine.h"
 #include "game/ui/debug/DebugDropdown.h"
 #include "game/ui/widgets/FontApplier.h"
 
@@ -94,12 +95,17 @@ void FontCheckPage::Check() {
 }
 
 eng::Routine FontCheckPage::FontRoutine(std::int32_t entry) {
-    if (FontManager::HasInstance())
-        co_yield FontManager::Instance()->LoadRoutine(true);
-    if (fontAdapter)
-        fontAdapter->SetFontId(entry);
-    if (resultLine)
-        resultLine->set_text(kDone);
+    auto apply = [this, entry] {
+        if (fontAdapter)
+            fontAdapter->SetFontId(entry);
+        if (resultLine)
+            resultLine->set_text(kDone);
+    };
+    if (!FontManager::HasInstance()) {
+        apply();
+        co_return;
+    }
+    co_yield FontReloadRoutine(apply);
 }
 
 eng::Routine FontCheckPage::MeasureGlyphs(std::string text) {

@@ -1,10 +1,13 @@
 #include "game/ui/debug/MessageCheckPage.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/InputField.h"
 #include "game/system/fonts/FontManager.h"
+#include "game/system/fonts/FontReloadRoutine.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/ui/debug/MessageKeyChecker.h"
 #include "game/ui/message/MessageWindow.h"
@@ -26,9 +29,7 @@ eng::Routine MessageCheckPage::StartRoutine() {
 }
 
 eng::Routine MessageCheckPage::WaitForFonts(std::function<void()> callback) {
-    co_yield FontManager::Instance()->LoadRoutine(true);
-    if (callback)
-        callback();
+    return FontReloadRoutine(std::move(callback));
 }
 
 void MessageCheckPage::Open(std::function<void()> onClose) {

@@ -23,8 +23,8 @@ std::shared_ptr<TaskRunner> CanvasRootBase::StartScene() {
     return runner;
 }
 
-eng::Routine CanvasRootBase::EnterRoutine(eng::Routine waitRoutine, std::function<bool()> waitDone,
-                                          std::string waitName) {
+eng::Routine CanvasRootBase::SceneRootEnterRoutine(eng::Routine waitRoutine, std::function<bool()> waitDone,
+                                                   std::string waitName) {
     StartCoroutine(std::move(waitRoutine));
     for (int frames = 0; waitDone && !waitDone(); ++frames) {
         if (frames >= kWaitFrameLimit) {

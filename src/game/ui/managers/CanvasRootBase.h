@@ -23,7 +23,7 @@ public:
     static constexpr int kCanvasLayer = 21;
     // The layer the canvas shows on once the scene has entered.
     static constexpr int kShownLayer = 5;
-    // How many frames each wait of EnterRoutine may take before it gives up with an error.
+    // How many frames each wait of SceneRootEnterRoutine may take before it gives up with an error.
     static constexpr int kWaitFrameLimit = 600;
 
     void Start() override { StartScene(); }
@@ -41,7 +41,8 @@ public:
     // ready, then puts the canvas on the shown layer. Without a main scene root the scene is not requested
     // and the canvas stays hidden; a wait that takes more than kWaitFrameLimit frames is one error and the
     // canvas stays hidden.
-    eng::Routine EnterRoutine(eng::Routine waitRoutine, std::function<bool()> waitDone, std::string waitName);
+    eng::Routine SceneRootEnterRoutine(eng::Routine waitRoutine, std::function<bool()> waitDone,
+                                       std::string waitName);
 
     eng::Ref<eng::Canvas> canvas;
 };

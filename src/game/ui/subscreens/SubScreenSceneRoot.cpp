@@ -183,7 +183,7 @@ eng::Routine SubScreenSceneRoot::StartRoutine() {
     screen16Loaded_ = false;
     // The owner runs this routine as a task, which steps it once an update whatever it yields: the entry is
     // stepped here the same way.
-    eng::Routine enter = EnterRoutine(
+    eng::Routine enter = SceneRootEnterRoutine(
         SubScreen16Manager::Instance()->CreateLoadRoutine([this] { screen16Loaded_ = true; }),
         [this] { return screen16Loaded_; }, "the load of sub-screen 16");
     while (enter.MoveNext())

@@ -13,6 +13,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/fonts/FontBundleFile.h"
 #include "game/system/fonts/FontBundleLoader.h"
+#include "game/system/fonts/FontReloadRoutine.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
@@ -139,6 +140,27 @@ TEST_F(FontManagerTest, LoadingLanguageOneReadsItsBundleTwiceWithTheSameResult) 
     EXPECT_FLOAT_EQ(fonts->GetFont(0)->lineSpacing, 0.73f);
     EXPECT_EQ(FontOf(1), "kestrel-b");
     EXPECT_EQ(FontOf(6), "kestrel-c");
+}
+
+TEST_F(FontManagerTest, TheReloadAfterALanguageChangeLoadsThatLanguagesFontsThenRunsTheCallback) {
+    game::ConfigManager::Instance().SetLanguageId(1);
+    Load();
+    ASSERT_EQ(FontOf(0), "kestrel-a");
+    game::ConfigManager::Instance().SetLanguageId(2);
+    std::string seenByCallback;
+    int calls = 0;
+    fonts->StartCoroutine(game::FontReloadRoutine([&] {
+        ++calls;
+        seenByCallback = FontOf(0);
+    }));
+    ASSERT_TRUE(host.RunUntil([&] { return calls > 0; }, 20));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seenByCallback, "kestrel-c") << "the callback runs once the new fonts are in";
+    EXPECT_EQ(FontOf(1), "kestrel-d");
+
+    eng::Coroutine bare = fonts->StartCoroutine(game::FontReloadRoutine(nullptr));
+    ASSERT_TRUE(host.RunUntil([&] { return bare.IsFinished(); }, 20)) << "no callback: the reload alone";
+    EXPECT_EQ(FontOf(0), "kestrel-c");
 }
 
 class FontBundleFolderTest : private FontFolder, public FontManagerTest {

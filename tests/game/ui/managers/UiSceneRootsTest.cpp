@@ -123,7 +123,7 @@ TEST_F(UiSceneRootsTest, TheEntryRequestsItsSceneAfterItsWaitAndShowsOnceTheMain
         co_yield nullptr;
         done = true;
     };
-    root->StartCoroutine(root->EnterRoutine(
+    root->StartCoroutine(root->SceneRootEnterRoutine(
         wait(waited), [&] { return waited; }, "the test's wait"));
     EXPECT_TRUE(main->requested.empty()) << "nothing is requested before the wait has finished";
     Frames(3);
@@ -138,8 +138,8 @@ TEST_F(UiSceneRootsTest, TheEntryRequestsItsSceneAfterItsWaitAndShowsOnceTheMain
     auto* stuck = MakeRoot<game::UiSceneRootB>(main);
     stuck->gameObject()->SetActive(true);
     main->requested.clear();
-    stuck->StartCoroutine(
-        stuck->EnterRoutine([]() -> eng::Routine { co_return; }(), [] { return false; }, "the test's wait"));
+    stuck->StartCoroutine(stuck->SceneRootEnterRoutine([]() -> eng::Routine { co_return; }(),
+                                                       [] { return false; }, "the test's wait"));
     Frames(game::CanvasRootBase::kWaitFrameLimit + 2);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("the test's wait did not finish"), std::string::npos) << errors[0];
