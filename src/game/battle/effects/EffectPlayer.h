@@ -123,6 +123,38 @@ struct EffectTrackSettings {
 
     // What the sound player plays.
     std::int32_t seId = 0;
+
+    // What the path movers read. The arc: its curves, where it starts (0 the target sprite, 1 the handed
+    // transform, 2 arcStartPoint, 3 the target's parent, 5 where the target stood at prepare) and ends (0
+    // the target sprite, 1 and 4 the handed transform, 3 the parent, each with the anchor; 2 arcEndPoint, 5
+    // the saved place), the fixed points and offsets, the scale it may set, whether it never falls, whether
+    // it inverts the mirror, the parabola's height and whether a hop onto itself hops in place. The
+    // move-to-point: its curves, modes (start 0 and 4 the target sprite, 1 the handed transform, 2 fixed, 3
+    // the parent; end the same with the anchor, 1 and 4 the handed transform), points, offsets and scale.
+    eng::AnimationCurve arcCurveX = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    eng::AnimationCurve arcCurveY = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    std::int32_t arcStartMode = 0;
+    std::int32_t arcEndMode = 1;
+    eng::Vector2 arcStartPoint;
+    eng::Vector2 arcEndPoint;
+    eng::Vector2 arcStartOffset;
+    eng::Vector2 arcEndOffset;
+    bool arcSetScale = false;
+    eng::Vector3 arcScale{1.0f, 1.0f, 1.0f};
+    bool arcNoFall = false;
+    bool arcMirrorFlip = false;
+    float arcHeight = 0.0f;
+    bool arcHopInPlace = false;
+    eng::AnimationCurve pointCurveX = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    eng::AnimationCurve pointCurveY = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    std::int32_t pointStartMode = 0;
+    std::int32_t pointEndMode = 1;
+    eng::Vector2 pointStart;
+    eng::Vector2 pointEnd;
+    eng::Vector2 pointStartOffset;
+    eng::Vector2 pointEndOffset;
+    bool pointSetScale = false;
+    eng::Vector3 pointScale{1.0f, 1.0f, 1.0f};
 };
 
 // The base of the effect players a track drives: the targets bound at set-up and the hooks Begin, Apply,

@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "game/battle/effects/AfterImagePlayer.h"
+#include "game/battle/effects/ArcHopPlayer.h"
+#include "game/battle/effects/ArcMoveObjectPlayer.h"
+#include "game/battle/effects/ArcMovePlayer.h"
 #include "game/battle/effects/CameraOffsetMovePlayer.h"
 #include "game/battle/effects/CurveOffsetPlayer.h"
 #include "game/battle/effects/DepthOffsetPlayer.h"
@@ -21,6 +24,7 @@
 #include "game/battle/effects/KeywordTintPlayer.h"
 #include "game/battle/effects/LocalOffsetPlayer.h"
 #include "game/battle/effects/MosaicPlayer.h"
+#include "game/battle/effects/MoveToPointPlayer.h"
 #include "game/battle/effects/OverlayTexturePlayer.h"
 #include "game/battle/effects/PairFloatPlayer.h"
 #include "game/battle/effects/ParentOffsetPlayer.h"
@@ -80,6 +84,10 @@ constexpr std::array kKindTable{
     KindEntry{"edge-fade-slide", EffectPlayerKinds::kEdgeFadeSlide, &MakePlayer<EdgeFadeSlidePlayer>},
     KindEntry{"stepped-fade", EffectPlayerKinds::kSteppedFade, &MakePlayer<SteppedFadePlayer>},
     KindEntry{"timed-switch", EffectPlayerKinds::kTimedSwitch, &MakePlayer<TimedSwitchPlayer>},
+    KindEntry{"arc-move", EffectPlayerKinds::kArcMove, &MakePlayer<ArcMovePlayer>},
+    KindEntry{"move-to-point", EffectPlayerKinds::kMoveToPoint, &MakePlayer<MoveToPointPlayer>},
+    KindEntry{"arc-hop", EffectPlayerKinds::kArcHop, &MakePlayer<ArcHopPlayer>},
+    KindEntry{"arc-move-object", EffectPlayerKinds::kArcMoveObject, &MakePlayer<ArcMoveObjectPlayer>},
     KindEntry{"sound", EffectPlayerKinds::kSound, &MakePlayer<SoundPlayer>},
 };
 

@@ -39,6 +39,12 @@ public:
     static constexpr std::int32_t kEdgeFadeSlide = 30;
     static constexpr std::int32_t kSteppedFade = 32;
     static constexpr std::int32_t kTimedSwitch = 36;
+    // The path movers: 28 and the three arc ids are fixed by the effect data; of those three, 24 carries
+    // the target sprite, 35 hops onto a unit and 44 carries the handed object.
+    static constexpr std::int32_t kArcMove = 24;
+    static constexpr std::int32_t kMoveToPoint = 28;
+    static constexpr std::int32_t kArcHop = 35;
+    static constexpr std::int32_t kArcMoveObject = 44;
     static constexpr std::int32_t kSound = 38;
 
     // The kind a name stands for; none for a name the table lacks.

@@ -327,6 +327,51 @@ void ReadImageAndSwitchSettings(const LineReader& reader, const Statement& state
     out.steppedFade = statement.flags.contains("stepped-fade");
 }
 
+// The values the path movers read.
+void ReadPathSettings(const LineReader& reader, const Statement& statement, EffectTrackSettings& out) {
+    const auto value = [&statement](const char* key) { return SettingOf(statement, key); };
+    for (const auto& [key, curve] :
+         {std::pair{"arc-curve-x", &out.arcCurveX}, std::pair{"arc-curve-y", &out.arcCurveY},
+          std::pair{"point-curve-x", &out.pointCurveX}, std::pair{"point-curve-y", &out.pointCurveY}})
+        if (const std::string* text = value(key))
+            *curve = reader.Curve(*text);
+    for (const auto& [key, point] :
+         {std::pair{"arc-start", &out.arcStartPoint}, std::pair{"arc-end", &out.arcEndPoint},
+          std::pair{"arc-start-offset", &out.arcStartOffset}, std::pair{"arc-end-offset", &out.arcEndOffset},
+          std::pair{"point-start", &out.pointStart}, std::pair{"point-end", &out.pointEnd},
+          std::pair{"point-start-offset", &out.pointStartOffset},
+          std::pair{"point-end-offset", &out.pointEndOffset}})
+        if (const std::string* text = value(key)) {
+            const std::vector<float> values = reader.Floats(key, *text, ',');
+            if (values.size() != 2)
+                reader.Fail(fmt::format("{} needs two numbers x,y", key));
+            *point = {values[0], values[1]};
+        }
+    for (const auto& [key, mode] :
+         {std::pair{"arc-start-mode", &out.arcStartMode}, std::pair{"arc-end-mode", &out.arcEndMode},
+          std::pair{"point-start-mode", &out.pointStartMode}, std::pair{"point-end-mode", &out.pointEndMode}})
+        if (const std::string* text = value(key))
+            *mode = reader.Int(key, *text, 0, 5);
+    constexpr std::int32_t kLastAnchor = 11;
+    if (const std::string* text = value("arc-anchor"))
+        out.arcAnchorCode = reader.Int("arc-anchor", *text, 0, kLastAnchor);
+    if (const std::string* text = value("point-anchor"))
+        out.pointEndAnchorCode = reader.Int("point-anchor", *text, 0, kLastAnchor);
+    // A scale given is a scale set.
+    if (const std::string* text = value("arc-scale")) {
+        out.arcScale = reader.Vector("arc-scale", *text);
+        out.arcSetScale = true;
+    }
+    if (const std::string* text = value("point-scale")) {
+        out.pointScale = reader.Vector("point-scale", *text);
+        out.pointSetScale = true;
+    }
+    ReadFloats(reader, statement, {{"arc-height", &out.arcHeight}});
+    out.arcNoFall = statement.flags.contains("arc-no-fall");
+    out.arcMirrorFlip = statement.flags.contains("arc-mirror-flip");
+    out.arcHopInPlace = statement.flags.contains("arc-hop-in-place");
+}
+
 EffectPrefabFile::Track ReadTrack(const LineReader& reader, const Statement& statement) {
     // clang-format off
     reader.CheckKnown(statement,
@@ -337,10 +382,14 @@ EffectPrefabFile::Track ReadTrack(const LineReader& reader, const Statement& sta
                        "offset-curve-x", "offset-curve-y", "offset-mode", "offset-object", "depth-offset", "rotation",
                        "image-cap", "image-spacing", "image-time-limit", "image-fade", "image-lifetime", "image-alpha",
                        "pair-a", "pair-b", "edge-duration", "edge-margins", "stepped-peak", "stepped-value",
-                       "switch-delay", "switch-on-time", "se-id"},
+                       "switch-delay", "switch-on-time", "se-id",
+                       "arc-curve-x", "arc-curve-y", "arc-start-mode", "arc-end-mode", "arc-start", "arc-end",
+                       "arc-start-offset", "arc-end-offset", "arc-anchor", "arc-scale", "arc-height",
+                       "point-curve-x", "point-curve-y", "point-start-mode", "point-end-mode", "point-start",
+                       "point-end", "point-start-offset", "point-end-offset", "point-anchor", "point-scale"},
                       {"loop", "skippable", "keep", "manual", "at-once", "mirror-target", "command-option",
                        "keeps-facing", "holds-object", "fade-reverse", "gradient-half", "offset-relative",
-                       "offset-local", "stepped-fade"});
+                       "offset-local", "stepped-fade", "arc-no-fall", "arc-mirror-flip", "arc-hop-in-place"});
     // clang-format on
     EffectPrefabFile::Track track;
     track.object = statement.name;
@@ -369,6 +418,7 @@ EffectPrefabFile::Track ReadTrack(const LineReader& reader, const Statement& sta
     ReadMaterialSettings(reader, statement, out);
     ReadOffsetSettings(reader, statement, out);
     ReadImageAndSwitchSettings(reader, statement, out);
+    ReadPathSettings(reader, statement, out);
     if (const auto found = settings.find("offset-object"); found != settings.end())
         track.offsetName = found->second;
     const auto& flags = statement.flags;

@@ -48,6 +48,14 @@ namespace game {
 //          [stepped-value=N] [switch-delay=F] [switch-on-time=F] [stepped-fade]
 //                                                       and the sound player's:
 //          [se-id=N]
+//                                                       and the path movers' (modes 0 to 5, anchors 0 to
+//                                                       11; a scale given is set at begin):
+//          [arc-curve-x=t:v,...] [arc-curve-y=t:v,...] [arc-start-mode=N] [arc-end-mode=N] [arc-start=x,y]
+//          [arc-end=x,y] [arc-start-offset=x,y] [arc-end-offset=x,y] [arc-anchor=N] [arc-scale=x,y,z]
+//          [arc-height=F] [arc-no-fall] [arc-mirror-flip] [arc-hop-in-place]
+//          [point-curve-x=t:v,...] [point-curve-y=t:v,...] [point-start-mode=N] [point-end-mode=N]
+//          [point-start=x,y] [point-end=x,y] [point-start-offset=x,y] [point-end-offset=x,y]
+//          [point-anchor=N] [point-scale=x,y,z]
 // Anything else (an unknown word or setting, a number that does not read, a name used twice or unknown,
 // a kind or target kind out of range, a track without kind) is a FormatException naming the file and line.
 class EffectPrefabFile {

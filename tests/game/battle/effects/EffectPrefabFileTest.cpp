@@ -101,6 +101,8 @@ TEST_F(EffectPrefabFileTest, ABadLineIsRefusedNamingTheFileAndLine) {
         {"object a\ntrack a kind=shake offset=1\n", "fx:2:"},
         {"object a\ntrack a kind=camera-offset-move offset-object=ghost\n", "fx:2:"},
         {"object a\ntrack a kind=edge-fade-slide edge-margins=1,2\n", "fx:2:"},
+        {"object a\ntrack a kind=arc-move arc-end-mode=6\n", "fx:2:"},
+        {"object a\ntrack a kind=move-to-point point-end=1\n", "fx:2:"},
     };
     for (const Case& c : cases) {
         try {
@@ -151,6 +153,36 @@ TEST_F(EffectPrefabFileTest, AKindIsNamedByItsPlayerAndTheMaterialValuesAreRead)
     ASSERT_EQ(tracks.size(), 4u);
     ASSERT_NE(tracks[2]->settings.offsetObject, nullptr);
     EXPECT_EQ(tracks[2]->settings.offsetObject->name(), "b");
+}
+
+TEST_F(EffectPrefabFileTest, ThePathMoversValuesAreRead) {
+    const EffectPrefabFile::Description description = EffectPrefabFile::Parse(
+        "object a\n"
+        "track a kind=arc-hop arc-start-mode=2 arc-start=1,2 arc-end-offset=-3,4 arc-anchor=5 "
+        "arc-height=12.5 "
+        "arc-scale=2,2,1 arc-curve-y=0:0,1:2 arc-no-fall arc-hop-in-place\n"
+        "track a kind=move-to-point point-end-mode=4 point-end=7,8 point-anchor=2\n",
+        "fx");
+    ASSERT_EQ(description.tracks.size(), 2u);
+    const game::EffectTrackSettings& arc = description.tracks[0].settings;
+    EXPECT_EQ(description.tracks[0].kind, 35);
+    EXPECT_EQ(arc.arcStartMode, 2);
+    EXPECT_EQ(arc.arcStartPoint, eng::Vector2(1, 2));
+    EXPECT_EQ(arc.arcEndOffset, eng::Vector2(-3, 4));
+    EXPECT_EQ(arc.arcAnchorCode, 5);
+    EXPECT_FLOAT_EQ(arc.arcHeight, 12.5f);
+    EXPECT_TRUE(arc.arcSetScale);
+    EXPECT_EQ(arc.arcScale, eng::Vector3(2, 2, 1));
+    EXPECT_FLOAT_EQ(arc.arcCurveY.Evaluate(1.0f), 2.0f);
+    EXPECT_TRUE(arc.arcNoFall);
+    EXPECT_TRUE(arc.arcHopInPlace);
+    EXPECT_FALSE(arc.arcMirrorFlip);
+    const game::EffectTrackSettings& point = description.tracks[1].settings;
+    EXPECT_EQ(description.tracks[1].kind, 28);
+    EXPECT_EQ(point.pointEndMode, 4);
+    EXPECT_EQ(point.pointEnd, eng::Vector2(7, 8));
+    EXPECT_EQ(point.pointEndAnchorCode, 2);
+    EXPECT_FALSE(point.pointSetScale);
 }
 
 TEST_F(EffectPrefabFileTest, ARegisteredEffectPlaysOnTheStageAsACopy) {
