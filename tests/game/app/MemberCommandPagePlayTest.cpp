@@ -1,11 +1,12 @@
 // The field menu's member command page in the running game, played by keys alone
 // (apps/kestrel/input/menu_member_commands.txt): the Abilities row of the command column opens it on the
 // first member's status and commands, each row lit as the command rules allow; a command shows its entries,
-// the member keys step through the party, and cancel goes back to the commands, to the command column and out
-// of the menu. A spell of the page opens the target picker over the party
-// (apps/kestrel/input/menu_cast_mend.txt), where a heal on a member at full health is refused without
-// spending the caster's MP, and one on a member the road's battle hurt is cast
-// (apps/kestrel/input/mend_after_battle.txt): the member's HP rises and the caster pays the spell's MP.
+// the member keys step through the party (each with the option row first, the party holding the sample's
+// option items), and cancel goes back to the commands, to the command column and out of the menu. A spell of
+// the page opens the target picker over the party (apps/kestrel/input/menu_cast_mend.txt), where a heal on a
+// member at full health is refused without spending the caster's MP, and one on a member the road's battle
+// hurt is cast (apps/kestrel/input/mend_after_battle.txt): the member's HP rises and the caster pays the
+// spell's MP.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -32,6 +33,7 @@
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/CommandRules.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/messages/FixedText.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/panels/SlotEntryRow.h"
 #include "support/EngineTest.h"
@@ -135,14 +137,19 @@ TEST_F(MemberCommandPagePlayTest, ThePlayShowsTheMembersCommandsAndEntriesStepsT
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->transform()->IsChildOf(menu->transform()));
 
-    // Ada first: her status and her one command the command kind table knows.
+    // Ada first: her status, the option row (the new game gave the party the sample's four option items) and
+    // her one command the command kind table knows.
     ASSERT_EQ(screen->state(), MemberCommandScreen::kCommands);
     EXPECT_TRUE(screen->gameObject()->activeInHierarchy());
     EXPECT_EQ(screen->memberPosition, 0);
     EXPECT_EQ(ShownName(), "Ada");
-    EXPECT_EQ(CommandRows(), (std::vector<std::string>{"Arts"}));
-    // The row is lit by the command rules: Arts matches Ada's owned arts (their group 1).
-    EXPECT_EQ(EnabledRows(), (std::vector<bool>{true}));
+    EXPECT_EQ(game::UserDataManager::Instance().OptionSourceIds(),
+              (std::vector<std::int32_t>{51, 52, 53, 54}));
+    const std::string option = game::FixedText::OfKey("member.command.option");
+    ASSERT_FALSE(option.empty());
+    EXPECT_EQ(CommandRows(), (std::vector<std::string>{option, "Arts"}));
+    // Arts is lit by the command rules: it matches Ada's owned arts (their group 1).
+    EXPECT_EQ(EnabledRows(), (std::vector<bool>{true, true}));
     EXPECT_TRUE(RulesAllow(12));
     EXPECT_FALSE(RulesAllow(13)) << "Ada owns no spell of Magic's group";
     ASSERT_TRUE(menu->layout);
@@ -163,8 +170,8 @@ TEST_F(MemberCommandPagePlayTest, ThePlayShowsTheMembersCommandsAndEntriesStepsT
     ASSERT_TRUE(host.RunUntil([&] { return screen->memberPosition == 2; }, 200));
     EXPECT_EQ(ShownName(), "Cela");
     ASSERT_TRUE(RunUntilState(MemberCommandScreen::kEntries));
-    EXPECT_EQ(CommandRows(), (std::vector<std::string>{"Magic"}));
-    EXPECT_EQ(EnabledRows(), (std::vector<bool>{true}));
+    EXPECT_EQ(CommandRows(), (std::vector<std::string>{option, "Magic"}));
+    EXPECT_EQ(EnabledRows(), (std::vector<bool>{true, true}));
     EXPECT_EQ(EntryRows(), (std::vector<std::string>{"Mend", "Purify"}));
     EXPECT_EQ(screen->entryList->selectable, (std::map<std::int32_t, bool>{{5, true}, {6, false}}))
         << "Mend acts outside battle and Cela pays its 5 MP; Purify does not act there";

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
@@ -59,6 +60,7 @@ void NewGameSetup::ResetAll() {
 
 void NewGameSetup::ApplyStartingData() {
     SetUpStartingStock();
+    SetUpOptionSources();
     SetUpStartingJobs();
     SetUpStartingParty();
     SeedFieldObjectStates();
@@ -116,6 +118,26 @@ void NewGameSetup::SetUpStartingStock() {
             linked = RecordLookup::Find<SecondLinkedRecord>(entry.GetInt03());
         if (linked != nullptr && linked->GetInt(2) == 2)
             PartyRules::AddItemById(entry.GetId(), kMarkedEntryCount);
+    }
+}
+
+void NewGameSetup::SetUpOptionSources() {
+    FillOptionSources(UserDataManager::Instance().OptionSourceIds());
+}
+
+void NewGameSetup::FillOptionSources(std::vector<std::int32_t>& sources) {
+    sources.clear();
+    for (const char* key : kOptionSourceKeys) {
+        const GameConstantRecord* constant = Constant(key);
+        if (constant == nullptr)
+            continue;
+        if (RecordLookup::Find<ContentRecord>(constant->GetValue()) == nullptr) {
+            eng::Debug::LogError(
+                fmt::format("new game: the constant '{}' names option item {}, which the data lacks", key,
+                            constant->GetValue()));
+            continue;
+        }
+        sources.push_back(constant->GetValue());
     }
 }
 

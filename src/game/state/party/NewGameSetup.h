@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -33,6 +34,11 @@ public:
                                                               "StartJob4", "StartJob5", "StartJob6"};
     static constexpr std::array<const char*, 5> kStartCharacterKeys{
         "StartCharacter1", "StartCharacter2", "StartCharacter3", "StartCharacter4", "StartCharacter5"};
+    // The option items the party can hand its members (content ids, the game's option source list); the
+    // list is not saved, so a load fills it the same way.
+    static constexpr std::array<const char*, 8> kOptionSourceKeys{
+        "OptionSource1", "OptionSource2", "OptionSource3", "OptionSource4",
+        "OptionSource5", "OptionSource6", "OptionSource7", "OptionSource8"};
     // Followed by the slot number counted from 1: the slot value of the starting formation (1 without one).
     static constexpr const char* kSlotValuePrefix = "StartSlot";
     // The player's place on the start map: the origin at the base depth of the map's fourth drawing layer,
@@ -45,13 +51,19 @@ public:
     NewGameSetup() = delete;
 
     // The whole set-up, in this order: the script variables cleared, the start location, the stock, the
-    // jobs, the party, the field-object states.
+    // option sources, the jobs, the party, the field-object states.
     static void ResetAll();
     // The same without the script variables and the start location.
     static void ApplyStartingData();
 
     static void SetUpStartLocation();
     static void SetUpStartingStock();
+    // Refills the party's option source list (UserDataManager::OptionSourceIds) from the option source
+    // constants in key order; an absent constant gives nothing, one that names no content record is left out
+    // with an error line naming the key and the id (a load calls this too, and must not fail on it).
+    static void SetUpOptionSources();
+    // The same into the list given (a restore fills the store it restores).
+    static void FillOptionSources(std::vector<std::int32_t>& sources);
     static void SetUpStartingJobs();
     static void SetUpStartingParty();
     // The party of the five character ids given instead of the constants (0: none).

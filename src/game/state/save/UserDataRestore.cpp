@@ -14,6 +14,7 @@
 #include "game/data/master/TableRecords.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/CharacterCreation.h"
+#include "game/state/party/NewGameSetup.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/userdata/UserDataFields.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -42,6 +43,8 @@ eng::Routine ApplyRead(UserDataManager& store, UserDataFields::Read read, bool s
          steps.MoveNext();)
         co_yield nullptr;
     UserDataRestore::CompleteKnownJobs(store);
+    // The party's option source list is not saved: the content data gives it again.
+    NewGameSetup::FillOptionSources(store.OptionSourceIds());
 }
 
 }  // namespace

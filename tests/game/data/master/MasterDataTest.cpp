@@ -76,8 +76,11 @@ TEST_F(MasterDataTest, TheSampleRowsReadThroughTheirNamedColumns) {
               "ability.ember");
     EXPECT_EQ(index.Find(static_cast<std::int32_t>(game::ContentKind::Item), 99), nullptr);
     EXPECT_EQ(index.GetIndex().size(), game::kContentKinds.size());
-    // The one content of kind 9 (referring to nothing) is the option item the member command page hands out.
-    EXPECT_EQ(index.GetIndex().at(static_cast<std::int32_t>(game::ContentKind::Unlock)).size(), 1u);
+    // The contents of kind 9 are the heroes' four option items the member command page hands out; the Ember
+    // Stone refers to nothing, the others to their own ids.
+    EXPECT_EQ(index.GetIndex().at(static_cast<std::int32_t>(game::ContentKind::Unlock)).size(), 4u);
+    EXPECT_EQ(index.Find(static_cast<std::int32_t>(game::ContentKind::Unlock), 53)->GetNameKey(),
+              "item.spark_stone");
     EXPECT_EQ(index.Find(static_cast<std::int32_t>(game::ContentKind::Unlock), 0)->GetNameKey(),
               "item.ember_stone");
 }

@@ -57,7 +57,7 @@ TEST_F(RecordGroupingTest, ASecondCallAddsEveryRecordAgainToTheGroupsThere) {
 
 TEST_F(RecordGroupingTest, AnEmptyTableLeavesTheDictionaryAsItWasAndAMissingSelectorIsRefused) {
     Groups groups = {{5, {7}}};
-    Group<game::Table52Record>(groups);
+    Group<game::Table10Record>(groups);
     EXPECT_EQ(groups, (Groups{{5, {7}}}));
     EXPECT_EQ(made, 0);
     EXPECT_THROW((RecordGrouping::GroupByKey<ContentRecord, std::vector<std::int32_t>>(groups, {}, nullptr,

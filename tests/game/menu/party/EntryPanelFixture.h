@@ -177,6 +177,19 @@ protected:
             10));
     }
 
+    // The sample's constants with its option entry table moved to the table number given (a test's own
+    // source rows).
+    static std::string ConstantsWithEntryTable(int table) {
+        std::string text =
+            master_test::ReadFile(testing_support::SampleDataRoot() / "master" / "game_constant.csv");
+        const std::string sample = ",OptionEntryTable,52,";
+        const std::size_t at = text.find(sample);
+        EXPECT_NE(at, std::string::npos) << "the sample names its option entry table";
+        if (at != std::string::npos)
+            text.replace(at, sample.size(), ",OptionEntryTable," + std::to_string(table) + ",");
+        return text;
+    }
+
     // The instance id of the character made from the record.
     static std::int32_t InstanceId(int characterId) {
         for (const auto& character : game::UserDataManager::Instance().GetCharacters(true))

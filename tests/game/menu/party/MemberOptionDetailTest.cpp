@@ -67,9 +67,7 @@ protected:
         WriteTable("table75",
                    "id,int01,int02,int03,int04,int05,int06,int07,int08\n"
                    "1,2,51,3,0,27,0,0,0\n2,2,51,5,0,29,0,0,0\n");
-        WriteTable("game_constant",
-                   master_test::ReadFile(testing_support::SampleDataRoot() / "master" / "game_constant.csv") +
-                       "9999,OptionEntryTable,75,0\n");
+        WriteTable("game_constant", ConstantsWithEntryTable(75));
     }
 
     void SetUp() override {
@@ -275,6 +273,44 @@ TEST_F(MemberOptionDetailTest, RowsShowTheTaughtEntriesAndTheCostFollowsTheLinke
     EXPECT_FALSE(view->costNumber->text().empty());
     EXPECT_TRUE(Shown(view->valueB.get()));
     EXPECT_EQ(view->valueB->text(), game::FixedText::OfKey("item.herb_tonic"));
+}
+
+// The sample's own option data: its constants name table 52, whose rows give each hero's option item one
+// taught entry; Cela holds the Spark Stone (item 53, teaching Spark at rate 4) and Ada asks for it.
+class MemberOptionDetailSampleTest : public MemberOptionDetailTest {
+protected:
+    MemberOptionDetailSampleTest() {
+        for (const char* table : {"table75", "game_constant"})
+            WriteTable(table, master_test::ReadFile(testing_support::SampleDataRoot() / "master" /
+                                                    (std::string(table) + ".csv")));
+    }
+};
+
+TEST_F(MemberOptionDetailSampleTest, CelasOptionGoesToAdaAfterTheSwapPopup) {
+    game::CharacterLookup::Find(InstanceId(3))->SaveBlock().SavedIntB = 53;
+    game::NamedEntry spark;
+    spark.id = 53;
+    spark.nameText = game::FixedText::OfKey("item.spark_stone");
+    spark.descriptionText = game::FixedText::OfKey("item.spark_stone.detail");
+    ASSERT_FALSE(spark.nameText.empty());
+    page->Open(Character(panel_test::kAda), game::UserDataManager::Instance().GetCharacters(true), spark);
+    EXPECT_EQ(view->nameLabel->text(), spark.nameText);
+    // One taught entry, Spark at rate 4.
+    ASSERT_TRUE(view->rows[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(view->rows[1]->gameObject()->activeSelf());
+    EXPECT_EQ(view->rows[0]->view->countText->text(), "4");
+    ASSERT_NE(page->holder(), nullptr);
+    EXPECT_EQ(page->holder()->GetId(), InstanceId(3));
+
+    page->Decide();
+    page->Tick();
+    ASSERT_EQ(page->state(), MemberOptionDetail::kConfirmSwap);
+    ASSERT_NE(page->popup(), nullptr);
+    page->popup()->GetFirstButton()->button->onClick.Invoke();
+    page->Tick();
+    EXPECT_EQ(OptionOf(3), 0);
+    EXPECT_EQ(OptionOf(panel_test::kAda), 53);
+    EXPECT_EQ(changed, 1);
 }
 
 }  // namespace

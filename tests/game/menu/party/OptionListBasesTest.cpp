@@ -157,9 +157,7 @@ protected:
                    "id,int01,int02,int03,int04,int05,int06,int07,int08\n"
                    "1,2,51,3,0,27,0,0,0\n2,2,51,5,0,999,0,0,0\n3,1,51,4,0,27,0,0,0\n"
                    "4,2,52,1,0,27,0,0,0\n5,2,51,2,0,1,0,0,0\n");
-        WriteTable("game_constant",
-                   master_test::ReadFile(testing_support::SampleDataRoot() / "master" / "game_constant.csv") +
-                       "9999,OptionEntryTable,75,0\n");
+        WriteTable("game_constant", ConstantsWithEntryTable(75));
     }
 };
 

@@ -4,7 +4,9 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "engine/core/Console.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
@@ -143,6 +145,23 @@ TEST_F(NewGameSetupTest, TheStockStartsFromThePartysResetTrackedIdsIncluded) {
     EXPECT_EQ(store.GetMoneyEarnedTotal(), 200) << "the total starts again from the starting money";
     ASSERT_EQ(store.GetItemsA().size(), 1u);
     EXPECT_EQ(store.GetItemsA()[0]->GetCount(), 5) << "not added to what was there";
+}
+
+TEST_F(NewGameSetupTest, TheOptionSourcesReplaceTheListInKeyOrderAndOneNamingNoRecordIsLeftOut) {
+    LoadWith(Start({{"StartCharacter1", {1, 0}},
+                    {"OptionSource1", {51, 0}},
+                    {"OptionSource2", {998, 0}},
+                    {"OptionSource3", {1, 0}}}));
+    game::UserDataManager& store = game::UserDataManager::Instance();
+    store.Clear();
+    store.OptionSourceIds() = {7};
+    NewGameSetup::ResetAll();
+    EXPECT_EQ(store.OptionSourceIds(), (std::vector<std::int32_t>{51, 1}));
+    EXPECT_EQ(console().Count(eng::LogType::Error, "'OptionSource2' names option item 998"), 1u);
+    // Without the constants the list is empty again.
+    LoadWith(Start());
+    NewGameSetup::SetUpOptionSources();
+    EXPECT_TRUE(store.OptionSourceIds().empty());
 }
 
 TEST_F(NewGameSetupTest, AMarkedEquipmentEntryGivesFiveAndAnUnmarkedOneNothing) {
