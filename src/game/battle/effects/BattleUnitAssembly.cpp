@@ -29,6 +29,7 @@
 #include "game/battle/units/LookChangeBehaviour.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
+#include "game/ui/widgets/ColorFadeWidget.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/battle/units/UnitOverlay.h"
 #include "game/core/HorizontalShaker.h"
@@ -336,6 +337,9 @@ PartyBattleUnit& BattleUnitAssembly::CreatePartyUnit(BattleUnitManager& manager,
         animator->SetIntValue(slotIndex);
     }
     if (auto* partyView = dynamic_cast<PartyUnitView*>(&view)) {
+        if (!partyView->fadeWidget)
+            partyView->fadeWidget =
+                CreateUnder(eng::Ref<eng::Object>(view.gameObject()), "fade")->AddComponent<ColorFadeWidget>();
         ApplyWeaponLook(unit, *partyView, true);
         const std::vector<std::int32_t> ids = GetEquipmentEffectIds(unit);
         if (!ids.empty())

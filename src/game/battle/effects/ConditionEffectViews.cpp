@@ -1,7 +1,10 @@
 #include "game/battle/effects/ConditionEffectViews.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "game/battle/core/ConditionEffectSeams.h"
+#include "game/battle/effects/ViewConditionEffectDisplay.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/state/owned/BattleUnit.h"
 
@@ -26,6 +29,7 @@ AttachedEffectSet* ConditionEffectViews::SetOf(const BattleUnit& unit, bool crea
 }
 
 void ConditionEffectViews::Register() {
+    ConditionEffectDisplay::Install(std::make_shared<ViewConditionEffectDisplay>());
     ConditionEffectSeams& seams = ConditionEffectSeams::Current();
     seams.attach = [](BattleUnit& unit, const ConditionEffectLoad& load, std::int32_t conditionId) {
         AttachedEffectSet* set = SetOf(unit, true);

@@ -10,7 +10,8 @@ class BattleUnit;
 // the first effect attached to it), whose groups are keyed by effect id and tagged with their condition.
 class ConditionEffectViews {
 public:
-    // Installs the attach, remove, finished, count and table members of ConditionEffectSeams.
+    // Installs the attach, remove, finished, count and table members of ConditionEffectSeams, and the
+    // condition behaviours' effect display (ViewConditionEffectDisplay).
     static void Register();
     // The set on the unit's view; null without a view, or without a set unless `create`.
     static AttachedEffectSet* SetOf(const BattleUnit& unit, bool create);

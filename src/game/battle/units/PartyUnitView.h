@@ -6,12 +6,15 @@
 namespace game {
 
 class BattleWeaponSprite;
+class ColorFadeWidget;
 
 // A party unit's view: the weapon sprite of each hand and the equipment effect list.
 class PartyUnitView : public BattleUnitView {
 public:
     eng::Ref<BattleWeaponSprite> firstHand;
     eng::Ref<BattleWeaponSprite> secondHand;
+    // The colour effect condition 8 runs on the member while it holds.
+    eng::Ref<ColorFadeWidget> fadeWidget;
     EquipmentEffectList equipmentEffects;
     // Where the spawner placed it: (group id, id) and the formation slot; set when it stands in for a foe.
     std::int32_t formationGroupId = 0;
