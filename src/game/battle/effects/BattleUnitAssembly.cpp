@@ -29,7 +29,6 @@
 #include "game/battle/units/LookChangeBehaviour.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
-#include "game/ui/widgets/ColorFadeWidget.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/battle/units/UnitOverlay.h"
 #include "game/core/HorizontalShaker.h"
@@ -47,6 +46,7 @@
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/SharedContext.h"
+#include "game/ui/widgets/ColorFadeWidget.h"
 
 namespace game {
 namespace {
@@ -338,8 +338,8 @@ PartyBattleUnit& BattleUnitAssembly::CreatePartyUnit(BattleUnitManager& manager,
     }
     if (auto* partyView = dynamic_cast<PartyUnitView*>(&view)) {
         if (!partyView->fadeWidget)
-            partyView->fadeWidget =
-                CreateUnder(eng::Ref<eng::Object>(view.gameObject()), "fade")->AddComponent<ColorFadeWidget>();
+            partyView->fadeWidget = CreateUnder(eng::Ref<eng::Object>(view.gameObject()), "fade")
+                                        ->AddComponent<ColorFadeWidget>();
         ApplyWeaponLook(unit, *partyView, true);
         const std::vector<std::int32_t> ids = GetEquipmentEffectIds(unit);
         if (!ids.empty())

@@ -28,7 +28,8 @@ void ConditionBehaviour607::OnEnd() {
     StopConditionEffect();
     BattleUnit& unit = *GetUnit();
     ImmobilisingSteps::RequireView(unit, kConditionId, "marker").SetStatusMarkerShown(false);
-    if (ConditionEffectDisplay* display = ConditionEffectDisplay::Current(); display != nullptr && hasEffectSet)
+    if (ConditionEffectDisplay* display = ConditionEffectDisplay::Current();
+        display != nullptr && hasEffectSet)
         display->SetOrder(unit, savedOrder);
 }
 

@@ -7,7 +7,8 @@
 namespace game {
 
 // Condition 8: holds its unit still in actor state 25 with the condition's effect (busy, locked, its actions
-// stopped; a party member's fade widget runs its colour effect until the end), keeps its gauge empty at every turn step (OnTurnStep) and lets it go standing at its end.
+// stopped; a party member's fade widget runs its colour effect until the end), keeps its gauge empty at every
+// turn step (OnTurnStep) and lets it go standing at its end.
 class ConditionBehaviour8 : public IdBehaviourBase {
 public:
     static constexpr std::int32_t kConditionId = 8;

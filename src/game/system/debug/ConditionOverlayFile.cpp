@@ -44,11 +44,11 @@ std::vector<std::int32_t> Ids(const std::vector<std::int32_t>& values, const cha
     std::vector<std::int32_t> ids;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (values[i] < 1)
-            throw eng::FormatException(fmt::format("'{}': '{}' entry {} names the {} {}, below 1", source, list,
-                                                   i + 1, what, values[i]));
-        if (std::find(ids.begin(), ids.end(), values[i]) != ids.end())
-            throw eng::FormatException(fmt::format("'{}': '{}' entry {} lists the {} {} a second time", source,
+            throw eng::FormatException(fmt::format("'{}': '{}' entry {} names the {} {}, below 1", source,
                                                    list, i + 1, what, values[i]));
+        if (std::find(ids.begin(), ids.end(), values[i]) != ids.end())
+            throw eng::FormatException(fmt::format("'{}': '{}' entry {} lists the {} {} a second time",
+                                                   source, list, i + 1, what, values[i]));
         ids.push_back(values[i]);
     }
     return ids;
@@ -62,9 +62,10 @@ void ConditionOverlayFile::Read(std::string_view text, std::string_view source, 
     try {
         file = eng::Json::FromJson<ConditionOverlaysFile>(text);
     } catch (const eng::Exception& error) {
-        throw eng::FormatException(fmt::format("'{}' is not a JSON object of 'OverlayOrder', 'OverlayKeys' and "
-                                               "'ListedMonsters': {}",
-                                               source, error.what()));
+        throw eng::FormatException(
+            fmt::format("'{}' is not a JSON object of 'OverlayOrder', 'OverlayKeys' and "
+                        "'ListedMonsters': {}",
+                        source, error.what()));
     }
     if (!file)
         throw eng::FormatException(fmt::format(
@@ -75,16 +76,18 @@ void ConditionOverlayFile::Read(std::string_view text, std::string_view source, 
     for (std::size_t i = 0; i < file->OverlayKeys.size(); ++i) {
         const auto& entry = file->OverlayKeys[i];
         if (entry.Condition < 1)
-            throw eng::FormatException(fmt::format("'{}': 'OverlayKeys' entry {} names the condition {}, below 1",
-                                                   source, i + 1, entry.Condition));
+            throw eng::FormatException(
+                fmt::format("'{}': 'OverlayKeys' entry {} names the condition {}, below 1", source, i + 1,
+                            entry.Condition));
         if (entry.Key.empty())
-            throw eng::FormatException(fmt::format("'{}': 'OverlayKeys' entry {} (condition {}) has an empty key",
-                                                   source, i + 1, entry.Condition));
+            throw eng::FormatException(
+                fmt::format("'{}': 'OverlayKeys' entry {} (condition {}) has an empty key", source, i + 1,
+                            entry.Condition));
         if (std::any_of(keys.begin(), keys.end(),
                         [&entry](const auto& key) { return key.conditionId == entry.Condition; }))
             throw eng::FormatException(
-                fmt::format("'{}': 'OverlayKeys' entry {} lists the condition {} a second time", source, i + 1,
-                            entry.Condition));
+                fmt::format("'{}': 'OverlayKeys' entry {} lists the condition {} a second time", source,
+                            i + 1, entry.Condition));
         keys.push_back({entry.Condition, entry.Key});
     }
     lists.overlayOrder = std::move(order);

@@ -15,9 +15,9 @@ class ConditionOverlayFile {
 public:
     static constexpr const char* kDataAddress = "battle/condition_overlays";
 
-    // The three lists of the text, into the lists given, all or nothing. FormatException naming the source and
-    // the entry for a text that is no such file, a condition or monster listed twice, a condition or monster
-    // id below 1 or an empty key; the lists are then unchanged.
+    // The three lists of the text, into the lists given, all or nothing. FormatException naming the source
+    // and the entry for a text that is no such file, a condition or monster listed twice, a condition or
+    // monster id below 1 or an empty key; the lists are then unchanged.
     static void Read(std::string_view text, std::string_view source, BattleContextData& lists);
     // The data folder's file into the run's lists, when all three are still empty (a launcher's lists stay).
     // A missing file is a warning naming it, a file that does not read an error line naming it and the

@@ -28,13 +28,13 @@
 #include "game/battle/units/ConditionBehaviour10.h"
 #include "game/battle/units/ConditionBehaviour11.h"
 #include "game/battle/units/ConditionBehaviour14.h"
-#include "game/battle/units/ConditionBehaviour607.h"
-#include "game/battle/units/ConditionBehaviour8.h"
-#include "game/battle/units/ConditionBehaviour9.h"
 #include "game/battle/units/ConditionBehaviour409.h"
 #include "game/battle/units/ConditionBehaviour410.h"
 #include "game/battle/units/ConditionBehaviour420.h"
+#include "game/battle/units/ConditionBehaviour607.h"
 #include "game/battle/units/ConditionBehaviour625.h"
+#include "game/battle/units/ConditionBehaviour8.h"
+#include "game/battle/units/ConditionBehaviour9.h"
 #include "game/battle/units/ConditionControlTakeOver.h"
 #include "game/battle/units/ConditionEffectDisplay.h"
 #include "game/battle/units/ConditionMark.h"
@@ -101,9 +101,9 @@ protected:
         RunAsVariant6WithItsTasks();
         TimeSystemTest::SetUp();
         const std::vector<std::pair<int, int>> rows = {
-            {931, 8},   {932, 673}, {933, 625}, {934, 11}, {935, 405}, {936, 10}, {937, 410},
-            {938, 420}, {939, 407}, {940, 409}, {941, 14}, {942, 604}, {943, 34}, {944, 616},
-            {951, 9},   {952, 12},  {953, 630}, {954, 607}};
+            {931, 8},   {932, 673}, {933, 625}, {934, 11},  {935, 405}, {936, 10},
+            {937, 410}, {938, 420}, {939, 407}, {940, 409}, {941, 14},  {942, 604},
+            {943, 34},  {944, 616}, {951, 9},   {952, 12},  {953, 630}, {954, 607}};
         for (const auto& [record, id] : rows)
             LookTable()->Put(master_test::MakeRecord<game::ConditionRecord>(
                 {{0, record}, {1, id}, {9, 1}, {10, 10}}, {{0, "condition " + std::to_string(id)}}));
@@ -141,7 +141,8 @@ protected:
         auto* bodyObject = eng::GameObject::Create("body");
         bodyObject->transform()->SetParent(view->gameObject()->transform());
         view->body = bodyObject->AddComponent<game::BattleSpriteRenderer>();
-        view->body->SetSprite(eng::Sprite::Create("body", eng::Rect(0, 0, 32, 32), eng::Vector2(0.5f, 0.0f), 1.0f));
+        view->body->SetSprite(
+            eng::Sprite::Create("body", eng::Rect(0, 0, 32, 32), eng::Vector2(0.5f, 0.0f), 1.0f));
         unit.SetView(eng::Ref<eng::Object>(view->gameObject()));
         auto motion = std::make_unique<NotingMotion>(unit.IsPartyUnit());
         motions[&unit] = motion.get();

@@ -45,7 +45,8 @@ TEST_F(ConditionOverlayFileTest, AMalformedFileIsAnErrorNamingItAndTheEntryAndCh
         {"{\"OverlayOrder\": [10, 0]}", "'OverlayOrder' entry 2 names the condition 0"},
         {"{\"OverlayOrder\": [10, 410, 10]}", "'OverlayOrder' entry 3 lists the condition 10 a second time"},
         {"{\"ListedMonsters\": [-4]}", "'ListedMonsters' entry 1 names the monster -4"},
-        {"{\"OverlayKeys\": [{\"Condition\": 10, \"Key\": \"\"}]}", "entry 1 (condition 10) has an empty key"},
+        {"{\"OverlayKeys\": [{\"Condition\": 10, \"Key\": \"\"}]}",
+         "entry 1 (condition 10) has an empty key"},
         {"{\"OverlayKeys\": [{\"Condition\": 10, \"Key\": \"a\"}, {\"Condition\": 10, \"Key\": \"b\"}]}",
          "'OverlayKeys' entry 2 lists the condition 10 a second time"},
     };
