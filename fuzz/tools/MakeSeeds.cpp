@@ -397,6 +397,8 @@ void SeedSampleData(const fs::path& sample) {
     Seed("ContentTablesFuzz", "captions", ReadFile(sample / "battle" / "captions.json"), 4);
     for (const fs::path& file : FilesEndingWith(sample / "battle" / "data", ".json"))
         Seed("ContentTablesFuzz", SeedName(sample, file), ReadFile(file), 5);
+    Seed("ContentTablesFuzz", "condition-overlays", ReadFile(sample / "battle" / "condition_overlays.json"),
+         6);
     // The map catalogues as they are (their parts named in their groups), and each with its listed parts'
     // texts carried inline.
     for (const fs::path& file : FilesEndingWith(sample / "maps", "catalog.json")) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/system/debug/ConditionOverlayFile.h"
 #include "game/system/debug/SharedContext.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 void SampleRunContext::Fill(RunContext& context) {
     if (context.handlerTypeName.empty())
         context.handlerTypeName = kHandlerTypeName;
+    ConditionOverlayFile::LoadInto(context.battle);
     if (!context.assetSets.empty())
         return;
     AssetSetEntry entry;

@@ -212,6 +212,10 @@ public:
     void SetResetMark(bool mark) { resetMark_ = mark; }
     bool GetMarkFlag() const { return markFlag_; }
     void SetMarkFlag(bool mark) { markFlag_ = mark; }
+    // Whether the behaviour's display steps run (condition 14's duplicate does nothing while it is clear);
+    // set unless the owner clears it.
+    bool GetEnabledFlag() const { return enabledFlag_; }
+    void SetEnabledFlag(bool enabled) { enabledFlag_ = enabled; }
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
     bool IsHoldRunning() const { return holdRunning_; }
@@ -252,6 +256,7 @@ private:
     float holdTime_ = 0.0f;
     bool holdRunning_ = false;
     bool markFlag_ = false;
+    bool enabledFlag_ = true;
     std::string text_;
 
     bool reacting_ = false;

@@ -1,6 +1,5 @@
 #include "game/battle/effects/AttachedEffectSet.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Debug.h"
@@ -10,6 +9,7 @@
 #include "game/battle/effects/AttachEntryLookup.h"
 #include "game/battle/effects/EffectActionContext.h"
 #include "game/field/render/RenderTextureHelper.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/EffectObjectInfo.h"
 
 namespace game {
@@ -81,6 +81,22 @@ void AttachedEffectSet::RemoveByCondition(std::int32_t conditionId) {
     }
     for (std::int32_t key : keys)
         Remove(key);
+}
+
+std::vector<AttachedEffectGroup*> AttachedEffectSet::GroupsOfCondition(std::int32_t conditionId) const {
+    std::vector<AttachedEffectGroup*> found;
+    for (const eng::Ref<AttachedEffectGroup>& group : groups_) {
+        const auto entry = conditionByGroup_.find(group.get());
+        if (group && entry != conditionByGroup_.end() && entry->second == conditionId)
+            found.push_back(group.get());
+    }
+    return found;
+}
+
+void AttachedEffectSet::UpdateOrder(const std::vector<const ConditionRecord*>& conditions,
+                                    std::int32_t conditionId) {
+    if (BattleUtility::HasCondition(conditions, conditionId))
+        order = conditionId;
 }
 
 void AttachedEffectSet::Forget(const AttachedEffectGroup* group) {

@@ -17,6 +17,7 @@
 
 namespace game {
 
+class ConditionRecord;
 class EffectActionContext;
 
 // The effects that stay on one owner sprite until they are removed: each an instance of an effect prefab
@@ -35,6 +36,10 @@ public:
     void Remove(std::int32_t key);
     // Removes every group attached for the condition.
     void RemoveByCondition(std::int32_t conditionId);
+    // The groups attached for the condition, in attach order.
+    std::vector<AttachedEffectGroup*> GroupsOfCondition(std::int32_t conditionId) const;
+    // The order value becomes the condition id while the unit's conditions hold it; otherwise it stays.
+    void UpdateOrder(const std::vector<const ConditionRecord*>& conditions, std::int32_t conditionId);
     // Starts every group's tracks and pieces again and places the groups on the owner as it faces now.
     // NullReferenceException without a facing source.
     void Refresh();
@@ -62,6 +67,8 @@ public:
     eng::Vector3 savedPosition{0.0f, 0.0f, 0.0f};
     float offsetX = 0.0f;
     bool layerFlag = false;
+    // Where the set's effects stand among the unit's effects (a condition may raise it while it holds).
+    std::int32_t order = 0;
 
     std::string TypeName() const override { return "AttachedEffectSet"; }
 

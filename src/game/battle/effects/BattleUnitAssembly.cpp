@@ -46,6 +46,7 @@
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/SharedContext.h"
+#include "game/ui/widgets/ColorFadeWidget.h"
 
 namespace game {
 namespace {
@@ -336,6 +337,9 @@ PartyBattleUnit& BattleUnitAssembly::CreatePartyUnit(BattleUnitManager& manager,
         animator->SetIntValue(slotIndex);
     }
     if (auto* partyView = dynamic_cast<PartyUnitView*>(&view)) {
+        if (!partyView->fadeWidget)
+            partyView->fadeWidget = CreateUnder(eng::Ref<eng::Object>(view.gameObject()), "fade")
+                                        ->AddComponent<ColorFadeWidget>();
         ApplyWeaponLook(unit, *partyView, true);
         const std::vector<std::int32_t> ids = GetEquipmentEffectIds(unit);
         if (!ids.empty())

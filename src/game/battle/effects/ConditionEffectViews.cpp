@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/battle/core/ConditionEffectSeams.h"
+#include "game/battle/effects/ViewConditionEffectDisplay.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/UnitViewEffectSeams.h"
 #include "game/core/MirrorGroup.h"
@@ -66,6 +67,7 @@ std::shared_ptr<ConditionEffectLoad> ConditionEffectViews::StartLoad(std::int32_
 }
 
 void ConditionEffectViews::Register() {
+    ConditionEffectDisplay::Install(std::make_shared<ViewConditionEffectDisplay>());
     ConditionEffectSeams& seams = ConditionEffectSeams::Current();
     seams.load = [](BattleUnit& /*unit*/, std::int32_t effectId) { return StartLoad(effectId); };
     seams.attach = [](BattleUnit& unit, const ConditionEffectLoad& load, std::int32_t conditionId) {

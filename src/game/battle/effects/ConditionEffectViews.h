@@ -15,7 +15,8 @@ class ConditionEffectLoad;
 class ConditionEffectViews {
 public:
     // Installs the members of ConditionEffectSeams (attach, remove, finished, count, table, and the load, the
-    // battle asset loader's), and the views' own links to their set (RegisterViewLinks).
+    // battle asset loader's), the condition behaviours' effect display (ViewConditionEffectDisplay) and the
+    // views' own links to their set (RegisterViewLinks).
     static void Register();
     // Installs UnitViewEffectSeams: a view's set-up makes its set (on the view's object, shown on the body,
     // facing as the view's mirror group), its refresh places a set holding effects again, and showing or

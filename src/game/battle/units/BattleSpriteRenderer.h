@@ -125,6 +125,8 @@ public:
 
     // A second renderer that moves with this one and takes every material change; null for none.
     eng::Ref<BattleSpriteRenderer> companion;
+    // The duplicate of this sprite drawn beside it while condition 14 holds; null for none.
+    eng::Ref<BattleSpriteRenderer> duplicate;
     bool raised = false;
     // The side the unit stands on (1 the party's) and how it faces (0 as drawn, 1 turned, 2 by its side):
     // what a one-shot effect on it reads to face the same way.

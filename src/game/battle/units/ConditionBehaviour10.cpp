@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "game/battle/core/BattleVariantRegistries.h"
+#include "game/battle/units/ConditionEffectDisplay.h"
 #include "game/battle/units/ImmobilisingSteps.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -44,6 +45,11 @@ void ConditionBehaviour10::OnOverlayTick() {
 void ConditionBehaviour10::OnOverlayEnd() {
     StopConditionEffect();
     ImmobilisingSteps::RequireMotion(*GetUnit(), kConditionId, "motion counter").ChangeCounter(false);
+}
+
+void ConditionBehaviour10::SetDisplayVisible(bool shown) {
+    if (ConditionEffectDisplay* display = ConditionEffectDisplay::Current(); display != nullptr && GetUnit())
+        display->SetShown(*GetUnit(), kConditionId, shown);
 }
 
 void ConditionBehaviour10::ApplyHpStep() {

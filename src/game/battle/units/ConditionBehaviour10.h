@@ -29,6 +29,8 @@ public:
     void OnOverlayStart() override;
     void OnOverlayTick() override;
     void OnOverlayEnd() override;
+    // The party's effect display switch shows and hides the condition's effects on the view.
+    void SetDisplayVisible(bool shown) override;
 
     // One change of HP as the interval gives it.
     void ApplyHpStep();

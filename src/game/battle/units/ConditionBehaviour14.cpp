@@ -25,7 +25,7 @@ const eng::Vector3 kCopyOffset(8.0f, 0.0f, 10.0f);
 
 BattleUnitView* ConditionBehaviour14::PartyView() const {
     BattleUnit* unit = GetUnit();
-    if (unit == nullptr || !unit->IsPartyUnit())
+    if (!GetEnabledFlag() || unit == nullptr || !unit->IsPartyUnit())
         return nullptr;
     return &ImmobilisingSteps::RequireView(*unit, kConditionId, "duplicate");
 }
@@ -54,6 +54,8 @@ void ConditionBehaviour14::Build(BattleUnitView& view) {
             "condition 14 (duplicate): the copy of the body has no sprite renderer");
     // The copy draws alone: no companion takes its material changes.
     copyRenderer->companion = nullptr;
+    copyRenderer->duplicate = nullptr;
+    body.duplicate = copyRenderer;
     if (eng::Material* material = body.GetMaterial())
         copyRenderer->SetMaterial(eng::Material::CreateCopy(*material));
     copyRenderer->SetFloat(kDuplicateLookProperty, 0.0f);
@@ -109,6 +111,8 @@ void ConditionBehaviour14::OnEnd() {
     if (copyRenderer != nullptr)
         eng::Object::Destroy(copyRenderer->gameObject());
     copyRenderer = nullptr;
+    if (view->body != nullptr)
+        view->body->duplicate = nullptr;
     if (view->statusMarkerShown && view->statusMarker != nullptr) {
         eng::Transform* marker = view->statusMarker->gameObject()->transform();
         eng::Vector3 position = marker->localPosition();

@@ -15,10 +15,11 @@ class BattleSpriteRenderer;
 class BattleUnitView;
 
 // Condition 14: a party unit shows a blinking duplicate of its body sprite (a copy of the body's object under
-// the same parent, with a material of its own whose duplicate look is 0) beside it, 8 right and 10 deeper,
-// at the body's scale; the copy toggles on and off every 1/15 s (one toggle per frame update, OnUpdate) and
-// takes condition 604's look while the unit holds 604. While it holds, a shown status marker stands in front
-// of the copy; both go back at the end, when the copy is destroyed. A foe shows nothing.
+// the same parent, kept as the body renderer's duplicate, with a material of its own whose duplicate look is
+// 0) beside it, 8 right and 10 deeper, at the body's scale; the copy toggles on and off every 1/15 s (one
+// toggle per frame update, OnUpdate) and takes condition 604's look while the unit holds 604. While it holds,
+// a shown status marker stands in front of the copy; both go back at the end, when the copy is destroyed. A
+// foe shows nothing, nor does a behaviour whose enabled flag (IdBehaviourBase::GetEnabledFlag) is clear.
 class ConditionBehaviour14 : public IdBehaviourBase {
 public:
     static constexpr std::int32_t kConditionId = 14;

@@ -1,8 +1,24 @@
 #include "game/battle/units/ConditionBehaviour8.h"
 
+#include "game/battle/units/ConditionUnitParts.h"
 #include "game/battle/units/ImmobilisingSteps.h"
+#include "game/battle/units/PartyUnitView.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/ui/widgets/ColorFadeWidget.h"
 
 namespace game {
+
+namespace {
+
+// A party unit's fade widget; null for a foe and for a view without one.
+ColorFadeWidget* FadeWidget(BattleUnit& unit) {
+    if (!unit.IsPartyUnit())
+        return nullptr;
+    auto* view = dynamic_cast<PartyUnitView*>(ConditionUnitParts::View(&unit));
+    return view != nullptr ? view->fadeWidget.get() : nullptr;
+}
+
+}  // namespace
 
 void ConditionBehaviour8::OnStart() {
     BattleUnit& unit = *GetUnit();
@@ -10,6 +26,8 @@ void ConditionBehaviour8::OnStart() {
     ImmobilisingSteps::Busy(unit, true);
     ImmobilisingSteps::Lock(unit, kConditionId, true);
     PlayConditionEffect(kConditionId);
+    if (ColorFadeWidget* fade = FadeWidget(unit))
+        fade->Start(kFadeInterval, kFadeSteps, kFadeLength, kFadeMode);
     ImmobilisingSteps::Cancel(unit);
 }
 
@@ -20,6 +38,8 @@ void ConditionBehaviour8::OnTurnStep() {
 
 void ConditionBehaviour8::OnEnd() {
     BattleUnit& unit = *GetUnit();
+    if (ColorFadeWidget* fade = FadeWidget(unit))
+        fade->Clear();
     ImmobilisingSteps::Busy(unit, false);
     ImmobilisingSteps::Lock(unit, kConditionId, false);
     StopConditionEffect();

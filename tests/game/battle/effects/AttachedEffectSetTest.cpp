@@ -138,3 +138,22 @@ TEST_F(AttachedEffectSetTest, RemovingAConditionDropsOnlyItsEffectsOnceTheEngine
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AttachedEffectSetTest, AConditionsGroupsAreFoundInAttachOrder) {
+    set->Attach(*plain, 8, 1, 9);
+    set->Attach(*plain, 8, 2, 12);
+    set->Attach(*plain, 8, 3, 9);
+    set->Attach(*plain, 8, 4);
+    const auto nines = set->GroupsOfCondition(9);
+    ASSERT_EQ(nines.size(), 2u);
+    EXPECT_EQ(nines[0]->key, 1);
+    EXPECT_EQ(nines[1]->key, 3);
+    EXPECT_TRUE(set->GroupsOfCondition(630).empty());
+    set->RemoveByCondition(9);
+    Frames(1);
+    EXPECT_TRUE(set->GroupsOfCondition(9).empty()) << "a removed group is no longer the condition's";
+}
+
+}  // namespace

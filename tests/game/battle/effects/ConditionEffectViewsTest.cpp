@@ -13,6 +13,7 @@
 #include "game/battle/effects/BattleUnitAssembly.h"
 #include "game/battle/effects/EffectTrack.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/ConditionEffectDisplay.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/data/master/ConditionRecord.h"
@@ -152,6 +153,40 @@ TEST_F(ConditionEffectLoadTest, AnEffectWithoutARecordOrAssetEndsFailedWithOneWa
     condition.Update();
     EXPECT_FALSE(condition.IsEffectLoaded());
     EXPECT_EQ(condition.AttachedEffectCount(), 0);
+TEST_F(ConditionEffectViewsTest, TheInstalledDisplayShowsAndHidesOneConditionsEffectsAndRaisesTheSetsOrder) {
+    game::ConditionEffectDisplay* display = game::ConditionEffectDisplay::Current();
+    ASSERT_NE(display, nullptr) << "the battle's set-up installs the display";
+    EXPECT_FALSE(display->IsShown(unit, 9).has_value()) << "no set yet";
+    EXPECT_FALSE(display->GetOrder(unit).has_value());
+    display->SetShown(unit, 9, false);
+
+    ShownCondition nine;
+    nine.Init(&unit, record.get());
+    nine.SetConditionId(9);
+    nine.PlayConditionEffect(5);
+    ShownCondition twelve;
+    twelve.Init(&unit, record.get());
+    twelve.SetConditionId(12);
+    twelve.PlayConditionEffect(6);
+    game::AttachedEffectSet* set = game::ConditionEffectViews::SetOf(unit, false);
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->GroupsOfCondition(9).size(), 1u);
+    ASSERT_EQ(set->GroupsOfCondition(12).size(), 1u);
+    EXPECT_EQ(display->IsShown(unit, 9), std::optional<bool>(true));
+    display->SetShown(unit, 9, false);
+    EXPECT_EQ(display->IsShown(unit, 9), std::optional<bool>(false));
+    EXPECT_EQ(display->IsShown(unit, 12), std::optional<bool>(true)) << "another condition's effect stays";
+    display->SetShown(unit, 9, true);
+    EXPECT_EQ(display->IsShown(unit, 9), std::optional<bool>(true));
+
+    EXPECT_EQ(display->GetOrder(unit), std::optional<std::int32_t>(0));
+    display->UpdateOrder(unit, 607);
+    EXPECT_EQ(display->GetOrder(unit), std::optional<std::int32_t>(0)) << "607 does not hold";
+    auto held = master_test::MakeRecord<game::ConditionRecord>({{0, 2}, {1, 607}});
+    set->UpdateOrder({held.get()}, 607);
+    EXPECT_EQ(display->GetOrder(unit), std::optional<std::int32_t>(607)) << "607 holds";
+    display->SetOrder(unit, 4);
+    EXPECT_EQ(set->order, 4);
 }
 
 }  // namespace

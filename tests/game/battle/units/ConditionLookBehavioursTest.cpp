@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Sprite.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/ConditionEffectSeams.h"
@@ -29,9 +31,14 @@
 #include "game/battle/units/ConditionBehaviour409.h"
 #include "game/battle/units/ConditionBehaviour410.h"
 #include "game/battle/units/ConditionBehaviour420.h"
+#include "game/battle/units/ConditionBehaviour607.h"
 #include "game/battle/units/ConditionBehaviour625.h"
+#include "game/battle/units/ConditionBehaviour8.h"
+#include "game/battle/units/ConditionBehaviour9.h"
 #include "game/battle/units/ConditionControlTakeOver.h"
 #include "game/battle/units/ConditionUnitParts.h"
+#include "game/battle/units/ConditionEffectDisplay.h"
+#include "game/battle/units/ConditionMark.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/data/master/ConditionRecord.h"
@@ -42,6 +49,7 @@
 #include "game/state/owned/BattleUtility.h"
 #include "game/system/debug/RecolourRules.h"
 #include "game/system/debug/SharedContext.h"
+#include "game/ui/widgets/ColorFadeWidget.h"
 
 namespace {
 
@@ -66,15 +74,37 @@ public:
     std::vector<std::int32_t> standing;
 };
 
-// Records 931 to 944: condition ids 8, 673, 625, 11, 405, 10, 410, 420, 407, 409, 14, 604, 34 and 616.
+// An effect display that keeps one shown state per condition (a condition it was never given holds no
+// effect) and the effect set's order, and notes the order updates it is asked for.
+class NotedEffectDisplay final : public game::ConditionEffectDisplay {
+public:
+    void SetShown(game::BattleUnit&, std::int32_t conditionId, bool show) override {
+        if (auto found = shown.find(conditionId); found != shown.end())
+            found->second = show;
+    }
+    std::optional<bool> IsShown(game::BattleUnit&, std::int32_t conditionId) const override {
+        const auto found = shown.find(conditionId);
+        return found == shown.end() ? std::nullopt : std::optional<bool>(found->second);
+    }
+    std::optional<std::int32_t> GetOrder(game::BattleUnit&) const override { return order; }
+    void SetOrder(game::BattleUnit&, std::int32_t value) override { order = value; }
+    void UpdateOrder(game::BattleUnit&, std::int32_t conditionId) override { order = conditionId; }
+
+    std::map<std::int32_t, bool> shown;
+    std::optional<std::int32_t> order;
+};
+
+// Records 931 to 944: condition ids 8, 673, 625, 11, 405, 10, 410, 420, 407, 409, 14, 604, 34 and 616;
+// 951 to 954: 9, 12, 630 and 607.
 class ConditionLookTest : public time_test::TimeSystemTest {
 protected:
     void SetUp() override {
         RunAsVariant6WithItsTasks();
         TimeSystemTest::SetUp();
         const std::vector<std::pair<int, int>> rows = {
-            {931, 8},   {932, 673}, {933, 625}, {934, 11}, {935, 405}, {936, 10}, {937, 410},
-            {938, 420}, {939, 407}, {940, 409}, {941, 14}, {942, 604}, {943, 34}, {944, 616}};
+            {931, 8},   {932, 673}, {933, 625}, {934, 11},  {935, 405}, {936, 10},
+            {937, 410}, {938, 420}, {939, 407}, {940, 409}, {941, 14},  {942, 604},
+            {943, 34},  {944, 616}, {951, 9},   {952, 12},  {953, 630}, {954, 607}};
         for (const auto& [record, id] : rows)
             LookTable()->Put(master_test::MakeRecord<game::ConditionRecord>(
                 {{0, record}, {1, id}, {9, 1}, {10, 10}}, {{0, "condition " + std::to_string(id)}}));
@@ -112,6 +142,8 @@ protected:
         auto* bodyObject = eng::GameObject::Create("body");
         bodyObject->transform()->SetParent(view->gameObject()->transform());
         view->body = bodyObject->AddComponent<game::BattleSpriteRenderer>();
+        view->body->SetSprite(
+            eng::Sprite::Create("body", eng::Rect(0, 0, 32, 32), eng::Vector2(0.5f, 0.0f), 1.0f));
         unit.SetView(eng::Ref<eng::Object>(view->gameObject()));
         auto motion = std::make_unique<NotingMotion>(unit.IsPartyUnit());
         motions[&unit] = motion.get();
@@ -349,6 +381,9 @@ TEST_F(ConditionLookTest, Condition409BobsOnlyPartyUnits) {
     ASSERT_NE(foeFloat, nullptr);
     EXPECT_TRUE(partyFloat->IsActive());
     EXPECT_FALSE(foeFloat->IsActive());
+    // The body's sprite is 32 high: a rise of 2 around a height of 3.2.
+    EXPECT_FLOAT_EQ(partyFloat->GetAmplitude(), 2.0f);
+    EXPECT_FLOAT_EQ(partyFloat->GetBaseHeight(), 3.2f);
     const float speed = partyFloat->GetSpeed();
     EXPECT_TRUE(speed > 0.75f && speed < 1.25f) << speed;
     Tick(0.1f);
@@ -403,6 +438,131 @@ TEST_F(ConditionLookTest, Condition420PausesTheTimedConditionsAndEndingOnAFoeRes
     const eng::Color tint = view.body->GetColor(game::ConditionBehaviour420::kTintColourProperty);
     EXPECT_EQ(tint, eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
     EXPECT_FLOAT_EQ(view.body->GetFloat(game::ConditionBehaviour420::kTintAmountProperty), 1.0f);
+}
+
+TEST_F(ConditionLookTest, Condition8RunsAPartyMembersFadeWidgetUntilItEndsAndAFoeHasNone) {
+    game::PartyUnitView& view = Dress(Ada());
+    auto* fadeObject = eng::GameObject::Create("fade");
+    fadeObject->transform()->SetParent(view.gameObject()->transform());
+    fadeObject->transform()->set_localPosition(eng::Vector3(1.0f, 2.0f, 3.0f));
+    view.fadeWidget = fadeObject->AddComponent<game::ColorFadeWidget>();
+    view.fadeWidget->startOffset = eng::Vector3(0.0f, 0.0f, -1.0f);
+    Dress(Rat());
+    Put(Ada(), 931);
+    Put(Rat(), 931);
+    game::ColorFadeWidget& fade = *view.fadeWidget;
+    EXPECT_TRUE(fade.IsRunning());
+    EXPECT_FLOAT_EQ(fade.GetStepInterval(), 0.1f);
+    EXPECT_EQ(fade.GetStepCount(), 1);
+    EXPECT_FLOAT_EQ(fade.GetLength(), 1.5f);
+    EXPECT_EQ(fade.GetMode(), 2);
+    EXPECT_EQ(fadeObject->transform()->localPosition().z, 2.0f) << "the start moves the widget";
+    Take(Ada(), 931);
+    Take(Rat(), 931);
+    EXPECT_FALSE(fade.IsRunning());
+    EXPECT_EQ(fadeObject->transform()->localPosition().z, 3.0f) << "the end puts it back";
+    EXPECT_EQ(Ada().GetBusyCount(), 0);
+}
+
+TEST_F(ConditionLookTest, TheFadeWidgetsEffectEndsAfterItsLengthAndASecondStartMovesFromTheBasePlace) {
+    auto* widget = eng::GameObject::Create("fade")->AddComponent<game::ColorFadeWidget>();
+    widget->startOffset = eng::Vector3(0.0f, 1.0f, 0.0f);
+    widget->Start(0.1f, 1, 0.5f, 2);
+    widget->Start(0.1f, 1, 0.5f, 2);
+    EXPECT_EQ(widget->transform()->localPosition().y, 1.0f);
+    for (int frame = 0; frame < 4; ++frame) {
+        Tick(0.1);
+        widget->Update();
+    }
+    EXPECT_TRUE(widget->IsRunning());
+    Tick(0.1);
+    widget->Update();
+    EXPECT_FALSE(widget->IsRunning()) << "half a second has passed";
+    EXPECT_EQ(widget->transform()->localPosition().y, 1.0f) << "only Clear puts it back";
+    widget->Clear();
+    widget->Clear();
+    EXPECT_EQ(widget->transform()->localPosition().y, 0.0f);
+}
+
+TEST_F(ConditionLookTest, Condition9HidesBehind12Or630OnlyWhileBothTestsHoldAndTheDisplaySwitchHoldsIt) {
+    auto display = std::make_shared<NotedEffectDisplay>();
+    game::ConditionEffectDisplay::Install(display);
+    Dress(Ada());
+    Put(Ada(), 951);
+    auto* nine = Find<game::ConditionBehaviour9>(Ada());
+    ASSERT_NE(nine, nullptr);
+    nine->RunOnUpdate();  // no effect yet: nothing to show or hide
+    display->shown[9] = true;
+
+    // 12 on the list but no behaviour of it yet: one test alone keeps the effect shown.
+    Ada().GetParameters()->Conditions().push_back(game::RecordLookup::Find<game::ConditionRecord>(952));
+    nine->RunOnUpdate();
+    EXPECT_TRUE(display->shown[9]);
+    Conditions().SyncBehaviours(Ada());
+    nine->RunOnUpdate();
+    EXPECT_FALSE(display->shown[9]) << "12 holds and is a behaviour of the unit";
+    Take(Ada(), 952);
+    nine->RunOnUpdate();
+    EXPECT_TRUE(display->shown[9]) << "neither holds";
+    Put(Ada(), 953);
+    nine->RunOnUpdate();
+    EXPECT_FALSE(display->shown[9]) << "630 hides it too";
+
+    // The party's display switch: off hides it and the update leaves it alone; on shows it.
+    Take(Ada(), 953);
+    nine->SetDisplayVisible(false);
+    EXPECT_FALSE(display->shown[9]);
+    nine->RunOnUpdate();
+    EXPECT_FALSE(display->shown[9]);
+    nine->SetDisplayVisible(true);
+    EXPECT_TRUE(display->shown[9]);
+    game::ConditionEffectDisplay::Install(nullptr);
+}
+
+TEST_F(ConditionLookTest, Condition607RaisesAPartyMembersEffectOrderAndGivesTheOldOneBack) {
+    auto display = std::make_shared<NotedEffectDisplay>();
+    game::ConditionEffectDisplay::Install(display);
+    Dress(Ada());
+    Dress(Rat());
+    display->order = 3;
+    Put(Ada(), 954);
+    EXPECT_EQ(display->order, std::optional<std::int32_t>(607));
+    EXPECT_EQ(Find<game::ConditionBehaviour607>(Ada())->GetSavedOrder(), 3);
+    Take(Ada(), 954);
+    EXPECT_EQ(display->order, std::optional<std::int32_t>(3));
+
+    display->order = 5;
+    Put(Rat(), 954);
+    EXPECT_EQ(display->order, std::optional<std::int32_t>(5)) << "a foe's order stays";
+    Take(Rat(), 954);
+
+    display->order.reset();
+    Put(Ada(), 954);
+    EXPECT_EQ(Find<game::ConditionBehaviour607>(Ada())->GetSavedOrder(), 0) << "no set: nothing saved";
+    Take(Ada(), 954);
+    EXPECT_FALSE(display->order.has_value()) << "and nothing given back";
+    game::ConditionEffectDisplay::Install(nullptr);
+}
+
+TEST_F(ConditionLookTest, Condition14KeepsItsCopyOnTheBodyAndDoesNothingWhileItsEnabledFlagIsClear) {
+    game::RegisterBattleUnitViewCopiers();
+    game::PartyUnitView& view = Dress(Ada());
+    Put(Ada(), 941);
+    auto* copy = Find<game::ConditionBehaviour14>(Ada());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->GetCopyRenderer(), nullptr);
+    EXPECT_EQ(view.body->duplicate.get(), copy->GetCopyRenderer());
+    EXPECT_EQ(copy->GetCopyRenderer()->duplicate.get(), nullptr) << "the copy holds no copy of its own";
+    copy->SetEnabledFlag(false);
+    const bool before = copy->GetCopyRenderer()->enabled();
+    for (int frame = 0; frame < 5; ++frame) {
+        Tick(0.1);
+        copy->RunOnUpdate();
+    }
+    EXPECT_EQ(copy->GetCopyRenderer()->enabled(), before) << "no blink while the flag is clear";
+    copy->SetEnabledFlag(true);
+    Take(Ada(), 941);
+    EXPECT_EQ(view.body->duplicate.get(), nullptr);
 }
 
 }  // namespace

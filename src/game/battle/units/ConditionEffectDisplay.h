@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace game {
+
+class BattleUnit;
+
+// What the condition behaviours ask of the effects attached to a unit's view: the effect sets live in
+// battle/effects, above the behaviours, so that folder implements this and the battle's set-up installs it
+// (ConditionEffectViews::Register). Without one installed every call does nothing and every query answers
+// none. Per engine. Main thread only.
+class ConditionEffectDisplay {
+public:
+    virtual ~ConditionEffectDisplay() = default;
+
+    // Shows or hides every effect the unit's view holds for the condition.
+    virtual void SetShown(BattleUnit& unit, std::int32_t conditionId, bool shown) = 0;
+    // Whether the first effect the unit's view holds for the condition is shown; none without one.
+    virtual std::optional<bool> IsShown(BattleUnit& unit, std::int32_t conditionId) const = 0;
+    // The order value of the unit view's effect set; none without a set.
+    virtual std::optional<std::int32_t> GetOrder(BattleUnit& unit) const = 0;
+    // Nothing without a set.
+    virtual void SetOrder(BattleUnit& unit, std::int32_t order) = 0;
+    // The set's order value recomputed from the unit's current conditions for the condition; nothing
+    // without a set.
+    virtual void UpdateOrder(BattleUnit& unit, std::int32_t conditionId) = 0;
+
+    static void Install(std::shared_ptr<ConditionEffectDisplay> display);
+    // The installed display; null while none is.
+    static ConditionEffectDisplay* Current();
+};
+
+}  // namespace game
