@@ -107,7 +107,8 @@ protected:
 
 // The abilities each foe's pattern group rolls (Mire Rat, Thornling, Ash Wisp, Stone Beetle, Lantern Shade);
 // the Hollow Warden leaves its turns to its battle script.
-const std::map<int, std::set<int>> kFoeAbilities = {{1, {10}}, {2, {10, 11}}, {3, {15}}, {4, {16}}, {5, {20}}};
+const std::map<int, std::set<int>> kFoeAbilities = {
+    {1, {10}}, {2, {10, 11}}, {3, {15}}, {4, {16}}, {5, {20}}};
 
 TEST_P(SampleFoesBattleTest, EachFoeStrikesAPartyMemberOnItsTurnTheSameWayUnderTheSameSeed) {
     ASSERT_FALSE(foes.empty());
@@ -127,7 +128,8 @@ TEST_P(SampleFoesBattleTest, EachFoeStrikesAPartyMemberOnItsTurnTheSameWayUnderT
             << "foe " << actor->GetUnitRecord()->GetId() << " used ability " << ability;
         if (ability == kDimGlare) {
             EXPECT_EQ(lost, 0);
-            EXPECT_TRUE(game::BattleUtility::HasCondition(party[place]->GetParameters()->Conditions(), kBlind))
+            EXPECT_TRUE(
+                game::BattleUtility::HasCondition(party[place]->GetParameters()->Conditions(), kBlind))
                 << "slot " << slot << " blinded party member " << place;
         } else {
             EXPECT_GT(lost, 0) << "slot " << slot << " hurt party member " << place;
