@@ -18,13 +18,18 @@ namespace game {
 
 void FixedActionBehaviour::Act() {
     BattleUnit& owner = RequireOwner("FixedActionBehaviour::Act");
-    if (ability_ == nullptr)
-        throw eng::NullReferenceException(fmt::format(
-            "FixedActionBehaviour::Act: no ability was set for the unit in slot {}", owner.GetSlotIndex()));
     auto* controller = dynamic_cast<AiController*>(owner.GetController());
     if (controller == nullptr)
         throw eng::NullReferenceException(fmt::format(
             "FixedActionBehaviour::Act: the unit in slot {} has no controller", owner.GetSlotIndex()));
+    if (ability_ == nullptr) {
+        // Nothing to repeat (a repeat that found no command): the unit's normal behaviour comes back and
+        // takes this turn. This object may be released by the replacement, so nothing of it is used after.
+        controller->CreateBehaviour();
+        if (AiBehaviourBase* normal = controller->GetBehaviour(); normal != nullptr && normal != this)
+            normal->Act();
+        return;
+    }
     BattleAction::CommandList commands{ability_};
     SubmitAction(std::make_shared<BattleAction>(&owner, targets_, command_, &commands, 0, 0, 0, 0, 1, false));
     // Replaces this behaviour; the controller keeps it alive until the next replacement.

@@ -8,8 +8,9 @@ namespace game {
 // the unit's behaviour anew (which replaces it).
 class FixedActionBehaviour final : public AiBehaviourBase {
 public:
-    // Submits the set action (kind 0), then the controller's CreateBehaviour. Without a set ability, or
-    // without a controller, a NullReferenceException naming the unit.
+    // Submits the set action (kind 0), then the controller's CreateBehaviour. Without a set ability it
+    // submits nothing: the controller's CreateBehaviour, and the rebuilt behaviour acts in its place.
+    // Without a controller, a NullReferenceException naming the unit.
     void Act() override;
     void ActAlt() override {}
     void OnHitA(const UnitList&, BattleUnit*, const MasterRecord*, const MasterRecord*) override {}

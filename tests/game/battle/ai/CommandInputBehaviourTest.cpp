@@ -184,10 +184,28 @@ TEST_F(CommandInputTest, AFixedActionIsSubmittedOnceAndTheControllerBuildsTheBeh
     EXPECT_EQ(posted[0]->sourceRecord, Command(20));
     EXPECT_EQ(posted[0]->targets, Units{&rat});
     EXPECT_NE(dynamic_cast<PartyInputBehaviour*>(kept->GetBehaviour()), nullptr) << "replaced";
+}
 
-    auto empty = std::make_shared<game::FixedActionBehaviour>();
-    kept->SetBehaviour(empty, false, 0);
-    EXPECT_THROW(kept->Act(), eng::NullReferenceException) << "no ability set";
+// A repeat that found no command (id 0) still installs its fixed action; on the unit's next turn that action
+// submits nothing and the unit's normal behaviour comes back and takes the turn, where it used to throw.
+TEST_F(CommandInputTest, ALinkedCommandBehaviourWithoutACommandGivesTheTurnToTheNormalBehaviour) {
+    game::FixedActionBehaviour::Register();
+    game::PartyBattleUnit& ada = Member(1, 1);
+    game::EnemyBattleUnit& rat = Foe(1);
+    ada.SetRecentTargets({&rat});
+    auto controller = std::make_unique<game::PartyUnitController>();
+    game::PartyUnitController* kept = controller.get();
+    ada.SetController(std::move(controller));
+    kept->Init(&ada, Roster());
+    game::BattleLoopSeams::InstallLinkedCommandBehaviour(ada, 0, false);
+    const auto* fixed = dynamic_cast<const game::FixedActionBehaviour*>(kept->GetBehaviour());
+    ASSERT_NE(fixed, nullptr) << "installed without a command";
+    EXPECT_EQ(fixed->GetAbility(), nullptr);
+    EXPECT_NO_THROW(kept->Act());
+    EXPECT_TRUE(posted.empty()) << "nothing repeated";
+    EXPECT_NE(dynamic_cast<PartyInputBehaviour*>(kept->GetBehaviour()), nullptr) << "the normal behaviour";
+    // The rebuilt behaviour took the turn: the member's command window was asked for.
+    EXPECT_EQ(menu.requests, Units{&ada});
 }
 
 // The loop's linked-command behaviour (condition 619's repeat) is a fixed action of the command's ability at

@@ -26,6 +26,10 @@
 
 namespace {
 
+// The Lantern Shade's Dim Glare hurts nobody: it blinds its target (the sample's blind, condition 681).
+constexpr int kDimGlare = 21;
+constexpr int kBlind = 681;
+
 using ActionPtr = std::shared_ptr<game::BattleAction>;
 
 // The sample's foes on their turns, build variant 6 with its formula rules and task factory: each foe of the
@@ -91,17 +95,20 @@ protected:
         return blows;
     }
     void HealParty() {
-        for (auto& member : party)
+        for (auto& member : party) {
             member->GetParameters()->SetCurrentHp(member->GetParameters()->GetMaxHp());
+            Battle().GetConditionManager().RemoveCondition(*member, kBlind);
+        }
     }
 
     std::shared_ptr<party_test::TestRules> provider;
     std::vector<ActionPtr> posted;
 };
 
-// The abilities each foe's pattern group rolls (Mire Rat, Thornling, Ash Wisp, Stone Beetle); the Lantern
-// Shade and the Hollow Warden leave their turns to their battle scripts.
-const std::map<int, std::set<int>> kFoeAbilities = {{1, {10}}, {2, {10, 11}}, {3, {15}}, {4, {16}}};
+// The abilities each foe's pattern group rolls (Mire Rat, Thornling, Ash Wisp, Stone Beetle, Lantern Shade);
+// the Hollow Warden leaves its turns to its battle script.
+const std::map<int, std::set<int>> kFoeAbilities = {
+    {1, {10}}, {2, {10, 11}}, {3, {15}}, {4, {16}}, {5, {21}}};
 
 TEST_P(SampleFoesBattleTest, EachFoeStrikesAPartyMemberOnItsTurnTheSameWayUnderTheSameSeed) {
     ASSERT_FALSE(foes.empty());
@@ -119,7 +126,14 @@ TEST_P(SampleFoesBattleTest, EachFoeStrikesAPartyMemberOnItsTurnTheSameWayUnderT
         ASSERT_NE(actor, nullptr);
         EXPECT_TRUE(kFoeAbilities.at(actor->GetUnitRecord()->GetId()).contains(ability))
             << "foe " << actor->GetUnitRecord()->GetId() << " used ability " << ability;
-        EXPECT_GT(lost, 0) << "slot " << slot << " hurt party member " << place;
+        if (ability == kDimGlare) {
+            EXPECT_EQ(lost, 0);
+            EXPECT_TRUE(
+                game::BattleUtility::HasCondition(party[place]->GetParameters()->Conditions(), kBlind))
+                << "slot " << slot << " blinded party member " << place;
+        } else {
+            EXPECT_GT(lost, 0) << "slot " << slot << " hurt party member " << place;
+        }
     }
     for (auto& member : party)
         EXPECT_GT(member->GetParameters()->GetCurrentHp(), 0) << "one round fells nobody";

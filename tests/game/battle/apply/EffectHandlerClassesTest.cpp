@@ -303,7 +303,7 @@ TEST_F(EffectHandlerClassesTest, SwappingHpAndMpClampsEachToItsHoldersMaxima) {
 }
 
 TEST_F(EffectHandlerClassesTest, ACureTakesOneEntryPerConditionOfItsGroupThenClampsAgain) {
-    // Group 1 of table45: poison (51) and blind (52).
+    // Group 1 of table45: poison (51) and blind (681).
     auto& list = rat->Conditions();
     const auto* poison = game::RecordLookup::Find<game::ConditionRecord>(2);
     const auto* blind = game::RecordLookup::Find<game::ConditionRecord>(3);
@@ -655,7 +655,7 @@ TEST_F(EffectHandlerClassesTest, TheSwapMissesAGuardedTargetAndKeepsWhatEquipmen
 
     // Record 6 (key 60) is protected by item 17, which Ada wears in slot 3; blind (record 3) is not.
     PutRecord<game::ConditionRecord>({{0, 6}, {1, 60}});
-    game::ConditionSwapEffectHandler::TransferableKeys() = {60, 52};
+    game::ConditionSwapEffectHandler::TransferableKeys() = {60, 681};
     const auto* held = game::RecordLookup::Find<game::ConditionRecord>(6);
     const auto* blind = game::RecordLookup::Find<game::ConditionRecord>(3);
     party[0]->GetCharacter()->SetEquipment(

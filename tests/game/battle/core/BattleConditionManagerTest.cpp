@@ -40,7 +40,7 @@ public:
 };
 
 // The sample battle with condition records made to measure beside the sample's (record 1 knocked out (5),
-// 2 poison (51), 3 blind (52), 4 low HP (4)): 901 condition 604, 902 condition 34, 903 condition 671, 82 a
+// 2 poison (51), 3 blind (681), 4 low HP (4)): 901 condition 604, 902 condition 34, 903 condition 671, 82 a
 // record 671 takes away, 904 condition 3 (trigger code 3), 905 condition 70 (trigger code 19), 906 condition
 // 602, 907 condition 71 (it stacks).
 class BattleConditionManagerTest : public time_test::TimeSystemTest {
@@ -108,7 +108,7 @@ TEST_F(BattleConditionManagerTest, EachEntryGetsItsBehaviourAndEachEntryThatGoes
 
 TEST_F(BattleConditionManagerTest, UnknownIdsAreTypedErrorsThatChangeNothing) {
     game::BattleUnit& rat = Rat();
-    Conditions().AddCondition(rat, 52);
+    Conditions().AddCondition(rat, 681);
     const auto before = RecordIds(rat);
     for (const auto& call : std::vector<std::function<void()>>{
              [&] { Conditions().AddCondition(rat, 777); }, [&] { Conditions().RemoveCondition(rat, 777); },

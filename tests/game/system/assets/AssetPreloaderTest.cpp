@@ -237,12 +237,14 @@ TEST_F(AssetPreloaderConditionTest, EveryNamedLookGetsTheGroupsOfItsTabledShownC
                                              {"hero_a_c401", none},
                                              {"hero_a_c402", none},
                                              {"hero_a_c601", none},
+                                             {"hero_a_c681", none},
                                              {"hero_b", none},
                                              {"hero_b_c5", none},
                                              {"hero_b_c51", none},
                                              {"hero_b_c401", none},
                                              {"hero_b_c402", none},
                                              {"hero_b_c601", none},
+                                             {"hero_b_c681", none},
                                              {AssetPreloader::kCommonGroupName, none}}));
     EXPECT_EQ(preloader.GetTotalCount(), 2);
 }
