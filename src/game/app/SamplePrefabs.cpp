@@ -48,13 +48,16 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/battle/core/BattleMarkerSet.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/effects/EffectPlayerKinds.h"
 #include "game/battle/effects/EffectPrefabFile.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/CountdownConditionBehaviour.h"
 #include "game/battle/units/PartyUnitView.h"
+#include "game/battle/units/UnitCountdownDigits.h"
 #include "game/core/log/Log.h"
 #include "game/core/sprites/SpriteClip.h"
 #include "game/field/actors/FieldActorMarker.h"
@@ -479,6 +482,24 @@ void BuildBattleMarker(eng::GameObject* root) {
     root->AddComponent<BattleMarker>();
 }
 
+// The countdown over a unit: three digit slots (the countdowns start at 70 at most in the sample) and the
+// sprites of the characters 0 to 9 and '-', 6 by 8 each.
+void BuildCountdownDigits(eng::GameObject* root) {
+    constexpr int kSlots = 3;
+    constexpr float kDigitWidth = 6.0f;
+    constexpr float kDigitHeight = 8.0f;
+    auto* digits = root->AddComponent<UnitCountdownDigits>();
+    for (const char character : std::string("0123456789-"))
+        digits->digitSprites.push_back(
+            eng::Sprite::Create(std::string(UnitCountdownDigits::kDigitSpritePrefix) + character,
+                                eng::Rect(0, 0, kDigitWidth, kDigitHeight)));
+    for (int slot = 0; slot < kSlots; ++slot) {
+        eng::GameObject* child = eng::GameObject::Create("digit " + std::to_string(slot));
+        child->transform()->SetParent(root->transform(), false);
+        child->AddComponent<eng::SpriteRenderer>();
+    }
+}
+
 void BuildInfoPanel(eng::GameObject* root) {
     auto* panel = root->AddComponent<InfoPanel>();
     panel->canvasGroup = root->AddComponent<eng::CanvasGroup>();
@@ -512,6 +533,9 @@ eng::PrefabCatalog::Builder BattleBuilderOf(const std::string& group, const std:
         return BuildUnitView<EnemyUnitView>;
     if (group == BattleMarkerSet::kPrefabGroup && name == BattleMarkerSet::kPrefabName)
         return BuildBattleMarker;
+    if (group == CountdownConditionBehaviour::kDisplayGroup &&
+        name == CountdownConditionBehaviour::kDisplayName)
+        return BuildCountdownDigits;
     return BuildPanel;
 }
 }  // namespace

@@ -242,6 +242,7 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(TitleLoadSeams, setTitlePartsVisible),
         KESTREL_SEAM_MEMBER(TitleLoadSeams, titleStartRoutine),
         KESTREL_SEAM_MEMBER(UnitViewEffectSeams, refresh),
+        KESTREL_SEAM_MEMBER(UnitViewEffectSeams, refreshUnitLook),
         KESTREL_SEAM_MEMBER(UnitViewEffectSeams, setShown),
         KESTREL_SEAM_MEMBER(UnitViewEffectSeams, setUp),
         KESTREL_SEAM_MEMBER(UserDataHooks, resetCharacter),

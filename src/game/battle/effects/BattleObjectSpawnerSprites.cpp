@@ -8,6 +8,7 @@
 #include "game/battle/time/DefaultBattleRules.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/SpriteUnitView.h"
 #include "game/state/owned/GameRules.h"
 #include "game/system/assets/AssetLoader.h"
 
@@ -40,11 +41,20 @@ void BattleObjectSpawner::SetUnitSprites(BattleUnitView& view, std::int32_t grou
     SpriteSet set = GetSpriteSet(groupId, id, lookId);
     const eng::Sprite* first = PartNames().empty() ? nullptr : set[PartNames().front()];
     // A set without its first part keeps the view's quad: a 0 by 0 quad would hide the body.
+    // A sprite unit view sizes its quad and hands the set over itself.
+    auto* spriteView = dynamic_cast<SpriteUnitView*>(&view);
     if (first != nullptr && view.body) {
-        view.Setup(static_cast<std::int32_t>(first->rect().width),
-                   static_cast<std::int32_t>(first->rect().height), {0.0f, 0.0f}, {0.0f, 0.0f});
+        const auto width = static_cast<std::int32_t>(first->rect().width);
+        const auto height = static_cast<std::int32_t>(first->rect().height);
+        if (spriteView != nullptr)
+            spriteView->SetUpSize(width, height, {0.0f, 0.0f}, {0.0f, 0.0f});
+        else
+            view.Setup(width, height, {0.0f, 0.0f}, {0.0f, 0.0f});
     }
-    view.spriteAnimation.SetSpriteSet(std::move(set));
+    if (spriteView != nullptr)
+        spriteView->SetSpriteSet(std::move(set));
+    else
+        view.spriteAnimation.SetSpriteSet(std::move(set));
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@
 #include "game/battle/effects/EnemyAnimator.h"
 #include "game/battle/time/BattleWeaponSprite.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
+#include "game/battle/units/CountdownConditionBehaviour.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/LookChangeBehaviour.h"
 #include "game/battle/units/PartyBattleUnit.h"
@@ -44,6 +45,7 @@
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/assets/GroupLoadWait.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/ui/widgets/ColorFadeWidget.h"
@@ -263,6 +265,9 @@ void BattleUnitAssembly::CreateStageFoes(BattleUnitManager& manager, const eng::
     const BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
     if (spawner == nullptr)
         return;
+    // The countdown conditions' number over a unit comes from a prefab: it loads with the foes, long
+    // before a condition can start counting.
+    StartPrefabGroupLoad(CountdownConditionBehaviour::kDisplayGroup);
     // The formation's filled slots, in slot order (a slot whose monster has no record is not among them).
     for (const MonsterData& slot : spawner->GetFormation().GetSlots()) {
         if (slot.monster == nullptr)

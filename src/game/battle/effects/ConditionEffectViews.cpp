@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "game/battle/core/ConditionEffectSeams.h"
+#include "game/battle/effects/UnitEffectSet.h"
 #include "game/battle/effects/ViewConditionEffectDisplay.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/SpriteUnitView.h"
 #include "game/battle/units/UnitViewEffectSeams.h"
 #include "game/core/MirrorGroup.h"
 #include "game/core/log/Log.h"
@@ -28,11 +32,21 @@ AttachedEffectSet* ConditionEffectViews::SetOf(const BattleUnit& unit, bool crea
         return nullptr;
     if (auto* set = view->GetComponent<AttachedEffectSet>())
         return set;
-    if (!create)
-        return nullptr;
-    auto* set = view->gameObject()->AddComponent<AttachedEffectSet>();
-    set->ownerSprite = view->body;
-    return set;
+    return create ? &SetUpViewSet(*view) : nullptr;
+}
+
+AttachedEffectSet& ConditionEffectViews::SetUpViewSet(BattleUnitView& view) {
+    AttachedEffectSet* set = view.GetComponent<AttachedEffectSet>();
+    if (set == nullptr && dynamic_cast<SpriteUnitView*>(&view) != nullptr)
+        set = view.gameObject()->AddComponent<UnitEffectSet>();
+    else if (set == nullptr)
+        set = view.gameObject()->AddComponent<AttachedEffectSet>();
+    set->ownerSprite = view.body;
+    MirrorGroup* facing = view.GetComponent<MirrorGroup>();
+    if (facing == nullptr)
+        facing = view.gameObject()->AddComponent<MirrorGroup>();
+    set->SetOwner(nullptr, facing);
+    return *set;
 }
 
 std::shared_ptr<ConditionEffectLoad> ConditionEffectViews::StartLoad(std::int32_t effectId) {
@@ -97,20 +111,21 @@ void ConditionEffectViews::Register() {
 void ConditionEffectViews::RegisterViewLinks() {
     UnitViewEffectSeams& links = UnitViewEffectSeams::Current();
     // A view's set shows its effects on the view's body and faces as the view's mirror group does.
-    links.setUp = [](BattleUnitView& view) {
-        AttachedEffectSet* set = view.GetComponent<AttachedEffectSet>();
-        if (set == nullptr)
-            set = view.gameObject()->AddComponent<AttachedEffectSet>();
-        set->ownerSprite = view.body;
-        MirrorGroup* facing = view.GetComponent<MirrorGroup>();
-        if (facing == nullptr)
-            facing = view.gameObject()->AddComponent<MirrorGroup>();
-        set->SetOwner(nullptr, facing);
-    };
+    links.setUp = [](BattleUnitView& view) { SetUpViewSet(view); };
     // Only a set holding effects has anything to place again.
     links.refresh = [](BattleUnitView& view) {
         AttachedEffectSet* set = view.GetComponent<AttachedEffectSet>();
         if (set != nullptr && set->GroupCount() > 0 && set->ownerSprite && view.GetComponent<MirrorGroup>())
+            set->Refresh();
+    };
+    links.refreshUnitLook = [](BattleUnitView& view, const std::vector<const ConditionRecord*>* conditions,
+                               std::int32_t lookId, bool effectFlag) {
+        auto* set = dynamic_cast<UnitEffectSet*>(view.GetComponent<AttachedEffectSet>());
+        if (set == nullptr)
+            return;
+        set->SetUpForUnit(conditions, lookId);
+        set->effectFlag = effectFlag;
+        if (set->ownerSprite)
             set->Refresh();
     };
     links.setShown = [](BattleUnitView& view, bool shown) {

@@ -9,6 +9,7 @@ namespace game {
 
 class BattleUnit;
 class ConditionEffectLoad;
+class BattleUnitView;
 
 // The condition behaviours' effects on the unit views: each view holds one attached effect set (made with
 // the first effect attached to it), whose groups are keyed by effect id and tagged with their condition.
@@ -27,6 +28,9 @@ public:
     static std::shared_ptr<ConditionEffectLoad> StartLoad(std::int32_t effectId);
     // The set on the unit's view; null without a view, or without a set unless `create`.
     static AttachedEffectSet* SetOf(const BattleUnit& unit, bool create);
+    // The view's set (made when it has none: a UnitEffectSet for a sprite unit view), shown on the view's
+    // body and facing as the view's mirror group does.
+    static AttachedEffectSet& SetUpViewSet(BattleUnitView& view);
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@ void ConditionBehaviour404::Resolve() {
         return;
     }
     if (ConfigManager::GetVariantId() == kVariantSix) {
-        resourceSet->ClearExtraEffect();
+        HandOverResources();
         if (Status().CanRevive()) {
             Revive();
             BattleUtility::RemoveUnitCondition(GetUnit(), kConditionId);

@@ -18,7 +18,7 @@ void ConditionBehaviour609::Resolve() {
         countdownDone = true;
         return;
     }
-    resourceSet->ClearExtraEffect();
+    HandOverResources();
     if (ConfigManager::GetVariantId() == kVariantSix && Status().CanRevive()) {
         Revive();
         BattleUtility::RemoveUnitCondition(GetUnit(), kConditionId);

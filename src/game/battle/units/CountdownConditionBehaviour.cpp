@@ -204,6 +204,13 @@ void CountdownConditionBehaviour::KnockOut(std::int32_t conditionId) {
     BattleManager::Instance().GetConditionManager().AddCondition(*GetUnit(), conditionId);
 }
 
+void CountdownConditionBehaviour::HandOverResources() {
+    if (resourceSet == nullptr)
+        return;
+    resourceSet->ClearExtraEffect();
+    GetUnit()->SetPendingResourceSet(std::shared_ptr<BattleResourceSet>(std::move(resourceSet)));
+}
+
 void CountdownConditionBehaviour::RemoveDisplay() {
     if (UnitCountdownDigits* display = GetDisplay())
         eng::Object::Destroy(display->gameObject());

@@ -85,6 +85,9 @@ protected:
     // HP plus the maximum, capped at the maximum, with a popup of the maximum when HP is above 0.
     void Revive();
     void KnockOut(std::int32_t conditionId);
+    // The extra effect set reset and handed to the unit as its pending resource set (the behaviour then
+    // holds none).
+    void HandOverResources();
     void RemoveDisplay();
     // The event's end: every foe out of action and no script action pending.
     static bool EventEnded();

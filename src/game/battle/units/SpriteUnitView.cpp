@@ -1,7 +1,10 @@
 #include "game/battle/units/SpriteUnitView.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
@@ -31,6 +34,7 @@ void SpriteUnitView::RefreshLook(const ConditionList* conditions, std::int32_t d
     const std::int32_t lookId =
         conditions != nullptr ? BattleUtility::GetLookId(*conditions, defaultLook) : defaultLook;
     BattleObjectSpawner::SetUnitSprites(*this, formationGroupId, formationId, lookId);
+    UnitViewEffectSeams::RefreshUnitLook(*this, conditions, lookId, EffectFlagOf(conditions));
     if (ConfigManager::GetVariantId() != kPartLayerVariant || conditions == nullptr || hasPartLayers ||
         !BattleUtility::HasCondition(*conditions, kPartLayerCondition))
         return;
@@ -39,6 +43,27 @@ void SpriteUnitView::RefreshLook(const ConditionList* conditions, std::int32_t d
     hasPartLayers = true;
     if (followerSprite)
         followerSprite->gameObject()->SetActive(true);
+}
+
+bool SpriteUnitView::EffectFlagOf(const ConditionList* conditions) {
+    if (conditions == nullptr)
+        return false;
+    for (const std::int32_t id : kEffectSetConditions)
+        if (BattleUtility::HasCondition(*conditions, id))
+            return true;
+    return false;
+}
+
+void SpriteUnitView::SetUpSize(std::int32_t width, std::int32_t height, eng::Vector2 anchor,
+                               eng::Vector2 offset) {
+    UnitViewEffectSeams::SetUp(*this);
+    Setup(width, height, anchor, offset);
+    if (BattleManager::Instance().GetFormationKind() == kHalfFormationKind && body)
+        body->displayMode = 0;
+}
+
+void SpriteUnitView::SetSpriteSet(UnitSpriteAnimation::SpriteSet set) {
+    spriteAnimation.SetSpriteSet(std::move(set));
 }
 
 void SpriteUnitView::ReloadClipOffsets() {

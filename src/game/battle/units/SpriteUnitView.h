@@ -21,11 +21,22 @@ public:
     using OffsetList = std::vector<eng::Vector2>;
     static constexpr std::int32_t kPartLayerCondition = 607;
     static constexpr std::int32_t kPartLayerVariant = 6;
+    static constexpr std::int32_t kHalfFormationKind = 2;
+    // The conditions that ask for the effect set's own effect.
+    static constexpr std::int32_t kEffectSetConditions[] = {621, 684};
 
     // The look the conditions give (BattleUtility::GetLookId, the default look without a list) rebuilds the
-    // sprite set (BattleObjectSpawner::SetUnitSprites at the formation position); in build variant 6 a list
-    // holding condition 607 turns the part layers on (once) and shows the follower sprite.
+    // sprite set (BattleObjectSpawner::SetUnitSprites at the formation position), then the view's unit effect
+    // set takes the conditions, the look and EffectFlagOf and places its effects again; in build variant 6 a
+    // list holding condition 607 turns the part layers on (once) and shows the follower sprite.
     void RefreshLook(const ConditionList* conditions, std::int32_t defaultLook);
+    // The body's quad of the size with its anchor and offset (the base set-up) with the effect set linked to
+    // it; in a formation of kind 2 the body draws in display mode 0.
+    void SetUpSize(std::int32_t width, std::int32_t height, eng::Vector2 anchor, eng::Vector2 offset);
+    // The sprite set handed to the view's animation (a playing clip goes on on the new set).
+    void SetSpriteSet(UnitSpriteAnimation::SpriteSet set);
+    // Whether the conditions hold 621 or 684 (false without a list).
+    static bool EffectFlagOf(const ConditionList* conditions);
     // Empties clipOffsets and fills it from the battle data's clip offsets, one entry per clip name.
     void ReloadClipOffsets();
     // Without part layers both part offsets are (0, 0). Otherwise, when the animator's clip or frame moved

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -11,6 +12,7 @@
 namespace game {
 
 class BattleAction;
+class BattleResourceSet;
 class BattleUnitStatus;
 class IdBehaviourBase;
 class ConditionRecord;
@@ -217,6 +219,12 @@ public:
     // Another unit that stands in for this one in some result rules; none by default.
     BattleUnit* GetLinkedUnit() const { return linkedUnit_; }
     void SetLinkedUnit(BattleUnit* unit) { linkedUnit_ = unit; }
+    // The extra effect set a countdown hands over at zero (null for none); the unit keeps it until a
+    // later play clears it.
+    const std::shared_ptr<BattleResourceSet>& GetPendingResourceSet() const { return pendingResourceSet_; }
+    void SetPendingResourceSet(std::shared_ptr<BattleResourceSet> set) {
+        pendingResourceSet_ = std::move(set);
+    }
     // The record the unit came from: a foe's master record; none for a party member's unit.
     virtual const MasterRecord* GetSourceRecord() const { return GetUnitRecord(); }
     // A switch and a list of condition ids that condition code sets; off and empty by default.
@@ -321,6 +329,7 @@ private:
     bool flagA_ = false;
     bool flagC_ = false;
     BattleUnit* linkedUnit_ = nullptr;
+    std::shared_ptr<BattleResourceSet> pendingResourceSet_;
     bool conditionSwitch_ = false;
     std::vector<std::int32_t> suppressedRecordIds_;
     std::vector<std::int32_t> traits_;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/PrefabCatalog.h"
@@ -12,10 +13,13 @@
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/effects/BattleUnitAssembly.h"
 #include "game/battle/effects/EffectTrack.h"
+#include "game/battle/effects/UnitEffectSet.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/ConditionEffectDisplay.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
+#include "game/battle/units/SpriteUnitView.h"
+#include "game/battle/units/UnitViewEffectSeams.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/RecordTestSupport.h"
@@ -187,6 +191,29 @@ TEST_F(ConditionEffectViewsTest, TheInstalledDisplayShowsAndHidesOneConditionsEf
     EXPECT_EQ(display->GetOrder(unit), std::optional<std::int32_t>(607)) << "607 holds";
     display->SetOrder(unit, 4);
     EXPECT_EQ(set->order, 4);
+// A member's view (a sprite unit view) gets a unit effect set, whether its set-up or a first effect makes
+// it; a new look hands the set the conditions, the look id and whether 621 or 684 is among them.
+TEST_F(ConditionEffectViewsTest, ASpriteViewsSetIsAUnitEffectSetThatANewLookSetsUp) {
+    auto* set = dynamic_cast<game::UnitEffectSet*>(game::ConditionEffectViews::SetOf(unit, true));
+    ASSERT_NE(set, nullptr);
+    game::UnitViewEffectSeams::SetUp(*view);
+    EXPECT_EQ(view->GetComponent<game::AttachedEffectSet>(), set) << "the set-up keeps the one set";
+
+    auto shown = master_test::MakeRecord<game::ConditionRecord>({{0, 2}, {1, 684}});
+    auto other = master_test::MakeRecord<game::ConditionRecord>({{0, 3}, {1, 622}});
+    const std::vector<const game::ConditionRecord*> withEffect{other.get(), shown.get()};
+    const std::vector<const game::ConditionRecord*> without{other.get()};
+    EXPECT_TRUE(game::SpriteUnitView::EffectFlagOf(&withEffect));
+    EXPECT_FALSE(game::SpriteUnitView::EffectFlagOf(&without));
+    EXPECT_FALSE(game::SpriteUnitView::EffectFlagOf(nullptr));
+
+    game::UnitViewEffectSeams::RefreshUnitLook(*view, &withEffect, 7, true);
+    EXPECT_EQ(set->GetLookId(), 7);
+    EXPECT_EQ(set->GetConditions(), withEffect);
+    EXPECT_TRUE(set->effectFlag);
+    game::UnitViewEffectSeams::RefreshUnitLook(*view, nullptr, 0, false);
+    EXPECT_TRUE(set->GetConditions().empty());
+    EXPECT_FALSE(set->effectFlag);
 }
 
 }  // namespace

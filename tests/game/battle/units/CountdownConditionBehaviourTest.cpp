@@ -18,10 +18,12 @@
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/ConditionEffectSeams.h"
+#include "game/battle/core/BattleResourceSet.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/ConditionBehaviour404.h"
 #include "game/battle/units/ConditionBehaviour609.h"
+#include "game/battle/units/ConditionBehaviour664.h"
 #include "game/battle/units/ConditionBehaviour671.h"
 #include "game/battle/units/CountdownConditionBehaviour.h"
 #include "game/battle/units/EnemyBattleUnit.h"
@@ -76,7 +78,7 @@ public:
 };
 
 // The sample battle (formation 1) in build variant 6, with condition records 931 to 935 of the ids 671, 609,
-// 404, 51 (a freezing condition here) and 34 (671's knock-out), and the countdown prefab loaded.
+// 404, 51 (a freezing condition here), 34 (671's knock-out), 664 and 5, and the countdown prefab loaded.
 class CountdownTest : public time_test::TimeSystemTest {
 protected:
     void SetUp() override {
@@ -89,17 +91,19 @@ protected:
             load->failed = true;
             return load;
         };
-        for (const auto& [record, id] :
-             std::vector<std::pair<int, int>>{{931, 671}, {932, 609}, {933, 404}, {934, 51}, {935, 34}})
+        for (const auto& [record, id] : std::vector<std::pair<int, int>>{
+                 {931, 671}, {932, 609}, {933, 404}, {934, 51}, {935, 34}, {936, 664}, {937, 5}})
             Table()->Put(master_test::MakeRecord<game::ConditionRecord>(
                 {{0, record}, {1, id}, {8, 3}}, {{0, "condition " + std::to_string(id)}}));
         eng::PrefabCatalog::Register("battle/countdown", BuildDigits);
-        // The sample's registry with the countdown group added.
+        // The sample's registry with the countdown prefab at the test's own address.
         auto store = std::make_unique<game::RegistryStore>();
         const game::ObjectRegistry& registry = game::ObjectRegistry::Instance();
         for (const std::string& group : registry.GetGroupNames())
             for (const auto& [name, address] : registry.GetGroup(group)->entries())
-                AddTo(*store, group, name, address);
+                if (group != CountdownConditionBehaviour::kDisplayGroup ||
+                    name != CountdownConditionBehaviour::kDisplayName)
+                    AddTo(*store, group, name, address);
         AddTo(*store, CountdownConditionBehaviour::kDisplayGroup, CountdownConditionBehaviour::kDisplayName,
               "battle/countdown");
         game::ObjectRegistry::Instance().SetStore(std::move(store));
@@ -306,6 +310,65 @@ TEST_F(CountdownTest, Condition609StartsBetween60And70AndTheGuardItemGivesAPopup
     EXPECT_TRUE(countdown.countdownDone);
     EXPECT_FALSE(game::BattleUtility::HasCondition(guarded.Conditions(), 609)) << "the guard takes it away";
     EXPECT_FALSE(game::BattleUtility::HasCondition(guarded.Conditions(), 5)) << "instead of the knock-out";
+}
+
+// At zero in build variant 6, 404 hands its effect set to the unit as the pending resource set; a unit
+// whose revival test holds is revived to its maximum HP (with a popup of it) and loses 404 instead of going
+// down, any other is knocked out.
+TEST_F(CountdownTest, Condition404HandsItsSetToTheUnitAndRevivesOrKnocksOut) {
+    const game::EnemyRecord* monster = dynamic_cast<const game::EnemyRecord*>(foes.back()->GetUnitRecord());
+    ASSERT_NE(monster, nullptr);
+    for (const bool revives : {true, false}) {
+        auto status = std::make_unique<GuardedStatus>();
+        GuardedStatus& guarded = *status;
+        guarded.InitFromMaster(*monster);
+        guarded.revives = revives;
+        guarded.SetCurrentHp(1);
+        game::EnemyBattleUnit foe(monster, std::move(status));
+        ViewOn(foe, 0.0f);
+        guarded.Conditions().push_back(Record(933));
+        game::ConditionBehaviour404 countdown;
+        countdown.Init(&foe, Record(933));
+        countdown.Update();
+        countdown.countdownValue = 0;
+        countdown.Update();
+        EXPECT_TRUE(countdown.countdownDone) << revives;
+        EXPECT_NE(foe.GetPendingResourceSet(), nullptr) << "the set goes to the unit: " << revives;
+        EXPECT_EQ(countdown.resourceSet, nullptr) << revives;
+        EXPECT_FALSE(foe.GetPendingResourceSet()->HasExtraEffect()) << "handed over reset: " << revives;
+        const auto& held = guarded.Conditions();
+        EXPECT_EQ(game::BattleUtility::HasCondition(held, 5), !revives) << revives;
+        if (revives) {
+            EXPECT_FALSE(game::BattleUtility::HasCondition(held, 404));
+            EXPECT_EQ(guarded.GetCurrentHp(), guarded.GetMaxHp());
+            ASSERT_TRUE(countdown.lastPopup.has_value());
+            EXPECT_EQ(countdown.lastPopup->shownValue, guarded.GetMaxHp());
+        }
+    }
+}
+
+// 664 marks item 14 on a unit that owns none, freezes under the rules' own list as well as the shared
+// one, and once the unit is down stops for good with its digits cleared.
+TEST_F(CountdownTest, Condition664MarksItsItemFreezesUnderTheRulesListAndStopsWhenDown) {
+    run->battle.countdownRuleFrozenIds = {51};
+    ViewOn(Ada(), 0.0f);
+    game::BattleUnitStatus& status = *Ada().GetParameters();
+    status.Conditions().push_back(Record(936));
+    game::ConditionBehaviour664 countdown;
+    countdown.Init(&Ada(), Record(936));
+    EXPECT_EQ(status.MarkedItemCounts().count(game::ConditionBehaviour664::kMarkedItem), 1U)
+        << "an owner of no item 14 gets it marked";
+    countdown.Update();
+    ASSERT_EQ(countdown.countdownValue, 3);
+    status.Conditions().push_back(Record(934));
+    UpdateUntil(
+        countdown, [] { return false; }, 2000);
+    EXPECT_EQ(countdown.countdownValue, 3) << "frozen by the rules' list";
+    status.Conditions().pop_back();
+    status.Conditions().push_back(Record(937));
+    countdown.Update();
+    EXPECT_TRUE(countdown.countdownDone) << "down: the countdown stops for good";
+    EXPECT_EQ(Shown(*countdown.GetDisplay(), 0), '?') << "and its digits are cleared";
 }
 
 }  // namespace

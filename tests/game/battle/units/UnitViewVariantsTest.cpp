@@ -9,7 +9,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
 #include "game/battle/units/EnemyUnitView.h"
@@ -110,6 +113,35 @@ TEST_F(UnitViewVariantsTest, AFollowerTracksItsTargetLessTheBaseOffsetsAndWithou
     Frames(1);
     EXPECT_FLOAT_EQ(follower->offsetX, -2.0f);
     EXPECT_FLOAT_EQ(follower->offsetY, -3.0f);
+}
+
+// Sizing a sprite view's quad in a formation of kind 2 shows its body in display mode 0; a new sprite set
+// goes to the view's animation, whose playing clip goes on.
+TEST_F(UnitViewVariantsTest, SizingInAFormationOfKindTwoDrawsDisplayModeZeroAndANewSetKeepsTheClip) {
+    eng::GameObject* object = eng::GameObject::Create("member");
+    auto* view = object->AddComponent<game::SpriteUnitView>();
+    eng::GameObject* body = eng::GameObject::Create("body");
+    body->transform()->SetParent(object->transform(), false);
+    body->AddComponent<eng::MeshFilter>();
+    view->body = body->AddComponent<game::BattleSpriteRenderer>();
+    for (auto& list : view->body->overlayTextures)
+        list = {eng::Ref<eng::Texture2D>(eng::Texture2D::Create(64, 64))};
+    game::BattleFormationKind& kind = game::BattleManager::Instance().GetFormationKindHolder();
+    kind.SetKind(2);
+    view->body->displayMode = 1;
+    view->SetUpSize(8, 12, {0.0f, 0.0f}, {0.0f, 0.0f});
+    EXPECT_EQ(view->body->displayMode, 0);
+    kind.Reset();
+
+    view->spriteAnimation.Play("Stand");
+    view->spriteAnimation.SetTime(0.5f);
+    const int sets = view->spriteAnimation.GetSetCount();
+    eng::Sprite* stand = eng::Sprite::Create("stand");
+    view->SetSpriteSet({{"body", stand}});
+    EXPECT_EQ(view->spriteAnimation.GetSetCount(), sets + 1);
+    EXPECT_EQ(view->spriteAnimation.GetPart("body"), stand);
+    EXPECT_EQ(view->spriteAnimation.GetClipName(), "Stand");
+    EXPECT_FLOAT_EQ(view->spriteAnimation.GetTime(), 0.5f) << "the clip goes on at its time";
 }
 
 }  // namespace
