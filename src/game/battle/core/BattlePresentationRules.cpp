@@ -71,9 +71,12 @@ std::int32_t AttackEffect(const BattleAction& action, bool firstHand) {
 
 constexpr std::int32_t kPlainItemKind = 1;
 constexpr std::int32_t kMainHandOnlyActionKind = 1;
+// The sub-kinds after which the second-hand table is emptied.
+constexpr std::int32_t kSecondHandSubKind = 12;
+constexpr std::int32_t kClearingSubKind = 2;
 
 // The character of an action's actor when the actor is a party unit, else null.
-const OwnedCharacter* PartyCharacter(const BattleAction& action) {
+OwnedCharacter* PartyCharacter(const BattleAction& action) {
     if (action.actor == nullptr || !action.actor->IsPartyUnit())
         return nullptr;
     return action.actor->GetCharacter();
@@ -279,6 +282,24 @@ bool BattlePresentationRules::UsesMainHand(const BattleAction& action) {
 
 bool BattlePresentationRules::UsesMainHandUnlessKind1(const BattleAction& action) {
     return action.kind != kMainHandOnlyActionKind && UsesMainHand(action);
+}
+
+bool BattlePresentationRules::SwapsHand(const BattleAction& action, std::int32_t hand) {
+    OwnedCharacter* member = PartyCharacter(action);
+    if (member == nullptr)
+        return false;
+    OwnedCharacter& character = *member;
+    const std::int32_t other = OtherHand(hand);
+    bool result = character.GetClassKind() == other;
+    if (!HoldsPlainItem(character, other)) {
+        if (IsLinkedEntry(character, other))
+            result = !result;
+        else if (HoldsPlainItem(character, hand) && !character.SecondHands().contains(other))
+            result = !result;
+    }
+    if (action.subKind == kSecondHandSubKind || action.subKind == kClearingSubKind)
+        character.SecondHands().clear();
+    return result;
 }
 
 }  // namespace game

@@ -73,6 +73,12 @@ public:
     static bool UsesMainHand(const BattleAction& action);
     // False for an action of kind 1, else UsesMainHand.
     static bool UsesMainHandUnlessKind1(const BattleAction& action);
+    // Whether a party member's action strikes with the hand other than the given one (1 or 2): false without
+    // a party actor; else whether the handedness is the other hand, inverted when the other hand holds no
+    // plain item and either its entry is linked or the given hand holds a plain item while the character's
+    // second-hand table has no entry for the other hand. An action of sub-kind 12 or 2 then clears that
+    // table.
+    static bool SwapsHand(const BattleAction& action, std::int32_t hand);
 };
 
 }  // namespace game

@@ -44,6 +44,9 @@ public:
     using FlagTable = std::map<std::int32_t, bool>;
     // Key -> value: the character's table of values the battle's calculations read (GetCharacterTableValue).
     using ValueTable = std::map<std::int32_t, std::int32_t>;
+    // Hand (1 or 2) -> value: the battle's second-hand table, one entry per hand at most; the hand-swap rule
+    // reads and clears it. It lives for the session only and is not saved.
+    using SecondHandTable = std::map<std::int32_t, std::int32_t>;
     // Pairs grouped under a record, in record id order; a list may hold empty (null) places.
     struct RecordOrder {
         bool operator()(const MasterRecord* a, const MasterRecord* b) const;
@@ -163,6 +166,8 @@ public:
     const FlagTable& Flags() const { return *flags_; }
     ValueTable& Values() { return *values_; }
     const ValueTable& Values() const { return *values_; }
+    SecondHandTable& SecondHands() { return *secondHands_; }
+    const SecondHandTable& SecondHands() const { return *secondHands_; }
     IdList& IdListC() { return *idListC_; }
     const IdList& IdListC() const { return *idListC_; }
     IdList& IdListD() { return *idListD_; }
@@ -241,6 +246,7 @@ private:
     std::shared_ptr<PairGroupTable> pairGroups_ = std::make_shared<PairGroupTable>();
     std::shared_ptr<FlagTable> flags_ = std::make_shared<FlagTable>();
     std::shared_ptr<ValueTable> values_ = std::make_shared<ValueTable>();
+    std::shared_ptr<SecondHandTable> secondHands_ = std::make_shared<SecondHandTable>();
     std::shared_ptr<IdList> idListC_ = std::make_shared<IdList>();
     std::shared_ptr<IdList> idListD_ = std::make_shared<IdList>();
     std::shared_ptr<IdList> marks_ = std::make_shared<IdList>();

@@ -376,7 +376,7 @@ TEST_F(BattlePresentationRulesTest, AFlaggedCommandShowsItsNamesSecondTextAsTheC
     EXPECT_FALSE(host.IsSecondLineActive());
 }
 
-TEST_F(BattlePresentationRulesTest, TheMainHandRuleReadsTheHandednessAndBothHandsEntries) {
+TEST_F(BattlePresentationRulesTest, TheHandRulesReadTheHandednessBothHandsEntriesAndTheSecondHandTable) {
     // Ada is right-handed (class kind 1), Brann left-handed (2).
     game::BattleUnit* ada = party[0].get();
     game::BattleUnit* brann = party[1].get();
@@ -443,9 +443,54 @@ TEST_F(BattlePresentationRulesTest, TheMainHandRuleReadsTheHandednessAndBothHand
             << c.what;
     }
 
+    // The swap rule: whether the handedness is the hand other than the given one, inverted when the other
+    // hand holds no plain item and is linked, or when the given hand holds a plain item and the second-hand
+    // table has no entry for the other hand. Sub-kinds 12 and 2 empty the table after it is read.
+    struct SwapCase {
+        const char* what;
+        game::BattleUnit* actor;
+        Entry first;
+        Entry second;
+        std::int32_t hand;
+        std::vector<std::int32_t> tableHands;
+        std::int32_t subKind;
+        bool swaps;
+        bool tableKept;
+    };
+    const std::vector<SwapCase> swapCases = {
+        {"weapons, asked for the main hand", ada, Weapon, Weapon, 1, {}, 0, false, true},
+        {"weapons, asked for the off hand", ada, Weapon, Weapon, 2, {}, 0, true, true},
+        {"a linked other hand inverts", ada, Weapon, Linked, 1, {2}, 0, true, true},
+        {"a linked main hand inverts for the off hand", ada, Linked, Weapon, 2, {}, 0, false, true},
+        {"a plain given hand and no table entry invert", ada, Plain, Weapon, 1, {}, 0, true, true},
+        {"a table entry for the other hand keeps it", ada, Plain, Weapon, 1, {2}, 0, false, true},
+        {"an entry for the given hand only still inverts", ada, Plain, Weapon, 1, {1}, 0, true, true},
+        {"a plain other hand never inverts", ada, Weapon, Plain, 1, {}, 0, false, true},
+        {"a left-hander's off hand", brann, Weapon, Weapon, 1, {}, 0, true, true},
+        {"a left-hander's plain main hand", brann, Weapon, Plain, 2, {}, 0, true, true},
+        {"sub-kind 12 reads the table, then empties it", ada, Plain, Weapon, 1, {2}, 12, false, false},
+        {"sub-kind 2 empties it too", ada, Weapon, Weapon, 2, {1, 2}, 2, true, false},
+        {"another sub-kind keeps it", ada, Weapon, Weapon, 2, {1, 2}, 3, true, true},
+    };
+    for (const SwapCase& c : swapCases) {
+        equip(c.actor, c.first, c.second);
+        auto& table = c.actor->GetCharacter()->SecondHands();
+        table.clear();
+        for (const std::int32_t hand : c.tableHands)
+            table[hand] = 1;
+        auto action = Action(c.actor, nullptr);
+        action->subKind = c.subKind;
+        EXPECT_EQ(BattlePresentationRules::SwapsHand(*action, c.hand), c.swaps) << c.what;
+        EXPECT_EQ(table.size(), c.tableKept ? c.tableHands.size() : 0U) << c.what;
+    }
+    ada->GetCharacter()->SecondHands().clear();
+
     game::BattleUnit* rat = foes[0].get();
     EXPECT_TRUE(BattlePresentationRules::UsesMainHand(*Action(rat, nullptr)));
     EXPECT_TRUE(BattlePresentationRules::UsesMainHand(*Action(nullptr, nullptr)));
+    EXPECT_FALSE(BattlePresentationRules::SwapsHand(*Action(rat, nullptr), 1));
+    EXPECT_FALSE(BattlePresentationRules::SwapsHand(*Action(rat, nullptr), 2));
+    EXPECT_FALSE(BattlePresentationRules::SwapsHand(*Action(nullptr, nullptr), 2));
 }
 
 TEST_F(BattlePresentationRulesTest, SidesAndColoursHaveTheirSmallRules) {
