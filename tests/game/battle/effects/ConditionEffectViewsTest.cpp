@@ -157,6 +157,8 @@ TEST_F(ConditionEffectLoadTest, AnEffectWithoutARecordOrAssetEndsFailedWithOneWa
     condition.Update();
     EXPECT_FALSE(condition.IsEffectLoaded());
     EXPECT_EQ(condition.AttachedEffectCount(), 0);
+}
+
 TEST_F(ConditionEffectViewsTest, TheInstalledDisplayShowsAndHidesOneConditionsEffectsAndRaisesTheSetsOrder) {
     game::ConditionEffectDisplay* display = game::ConditionEffectDisplay::Current();
     ASSERT_NE(display, nullptr) << "the battle's set-up installs the display";
@@ -191,6 +193,8 @@ TEST_F(ConditionEffectViewsTest, TheInstalledDisplayShowsAndHidesOneConditionsEf
     EXPECT_EQ(display->GetOrder(unit), std::optional<std::int32_t>(607)) << "607 holds";
     display->SetOrder(unit, 4);
     EXPECT_EQ(set->order, 4);
+}
+
 // A member's view (a sprite unit view) gets a unit effect set, whether its set-up or a first effect makes
 // it; a new look hands the set the conditions, the look id and whether 621 or 684 is among them.
 TEST_F(ConditionEffectViewsTest, ASpriteViewsSetIsAUnitEffectSetThatANewLookSetsUp) {
