@@ -5,7 +5,6 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
-#include "game/battle/units/ConditionUnitParts.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "game/battle/core/BattleActionQueue.h"
@@ -15,6 +14,7 @@
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/ConditionUnitParts.h"
 #include "game/battle/units/UnitCountdownDigits.h"
 #include "game/core/UiExtensions.h"
 #include "game/state/owned/BattleUnitStatus.h"
