@@ -12,6 +12,7 @@
 #include "game/battle/ai/PatternBehaviour.h"
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/BattleConditionManager.h"
+#include "game/battle/core/ConditionEffectSeams.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
@@ -44,6 +45,13 @@ protected:
         game::ServiceHub::Instance().SetProvider(game::HubSlot::RulesProviderA, provider);
         TimeSystemTest::SetUp();
         RunAsVariant6WithItsTasks();
+        // No effect assets here: a condition's effect (the Shade's blind) ends its load at once, failed.
+        game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t effectId) {
+            auto load = std::make_shared<game::ConditionEffectLoad>(effectId);
+            load->finished = true;
+            load->failed = true;
+            return load;
+        };
         game::RecordGroups::ResetGroups();
         game::RecordGroups::FillMemberIds();
         game::RecordGroups::FillPairIdsB();
