@@ -47,9 +47,9 @@ void ConditionBehaviour10::OnOverlayEnd() {
     ImmobilisingSteps::RequireMotion(*GetUnit(), kConditionId, "motion counter").ChangeCounter(false);
 }
 
-void ConditionBehaviour10::SetDisplayVisible(bool shown) {
+void ConditionBehaviour10::SetDisplayVisible(bool visible) {
     if (ConditionEffectDisplay* display = ConditionEffectDisplay::Current(); display != nullptr && GetUnit())
-        display->SetShown(*GetUnit(), kConditionId, shown);
+        display->SetShown(*GetUnit(), kConditionId, visible);
 }
 
 void ConditionBehaviour10::ApplyHpStep() {

@@ -30,7 +30,7 @@ public:
     void OnOverlayTick() override;
     void OnOverlayEnd() override;
     // The party's effect display switch shows and hides the condition's effects on the view.
-    void SetDisplayVisible(bool shown) override;
+    void SetDisplayVisible(bool visible) override;
 
     // One change of HP as the interval gives it.
     void ApplyHpStep();
