@@ -67,13 +67,6 @@ BattleUnitStatus& RequireParameters(BattleUnit& unit, const char* where) {
     return *parameters;
 }
 
-bool HasBehaviourOf(const BattleUnit& unit, std::int32_t conditionId) {
-    const auto& behaviours = unit.GetConditionBehaviours();
-    return std::any_of(behaviours.begin(), behaviours.end(), [conditionId](const auto& behaviour) {
-        return behaviour != nullptr && behaviour->GetConditionId() == conditionId;
-    });
-}
-
 // The unit holds a condition whose record, looked up again by its id, is of condition 3.
 bool HasBlockingCondition(BattleUnitStatus& parameters) {
     return ConditionRules::CurrentHasConditionId3(parameters);
@@ -146,6 +139,13 @@ BattleConditionManager::CountMap BattleConditionManager::CountConditions(const C
         if (record != nullptr)
             ++counts[record->GetId()];
     return counts;
+}
+
+bool BattleConditionManager::HasBehaviour(const BattleUnit& unit, std::int32_t conditionId) {
+    const auto& behaviours = unit.GetConditionBehaviours();
+    return std::any_of(behaviours.begin(), behaviours.end(), [conditionId](const auto& behaviour) {
+        return behaviour != nullptr && behaviour->GetConditionId() == conditionId;
+    });
 }
 
 BattleConditionManager::CountMap BattleConditionManager::CountBehaviours(const BehaviourList& behaviours) {
@@ -326,7 +326,7 @@ void BattleConditionManager::HandleKnockout(BattleUnit& unit) {
     const auto& conditions = parameters.Conditions();
     BattleManager& battle = BattleManager::Instance();
     for (std::int32_t id : {kAbsent, 608, 662, 669})
-        if (HasBehaviourOf(unit, id))
+        if (HasBehaviour(unit, id))
             return;
     if (BattleUtility::HasCondition(conditions, 628) ||
         (BattleUtility::HasCondition(conditions, kHoldLift) &&

@@ -129,6 +129,8 @@ public:
     static void RecordDefeatedFoe(BattleUnit& unit);
     static CountMap CountConditions(const ConditionList& list);
     static CountMap CountBehaviours(const BehaviourList& behaviours);
+    // Whether one of the unit's condition behaviours is of the condition.
+    static bool HasBehaviour(const BattleUnit& unit, std::int32_t conditionId);
     // The condition records the unit's own data gives it: a foe's by the condition group its monster record
     // names (int 8), a party member's by the one its character record names (int 6).
     static ConditionList GetInnateConditions(const BattleUnit& unit);

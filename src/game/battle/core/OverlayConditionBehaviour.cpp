@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
-#include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "game/battle/core/ActorStateMachineBase.h"
+#include "game/battle/core/BattleConditionManager.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -20,25 +20,6 @@ namespace game {
 namespace {
 
 constexpr std::int32_t kOverlayVariant6 = 6;
-
-bool OverlayUnitHasBehaviour(const BattleUnit& unit, std::int32_t conditionId) {
-    const auto& behaviours = unit.GetConditionBehaviours();
-    return std::any_of(behaviours.begin(), behaviours.end(), [conditionId](const auto& behaviour) {
-        return behaviour != nullptr && behaviour->GetConditionId() == conditionId;
-    });
-}
-
-// The unit's view (its view object itself or one of its components); null for none.
-const ActorView* OverlayActorViewOf(const BattleUnit& unit) {
-    eng::Object* object = unit.GetView().get();
-    if (auto* direct = dynamic_cast<const ActorView*>(object))
-        return direct;
-    if (auto* gameObject = dynamic_cast<eng::GameObject*>(object))
-        for (eng::Component* component : gameObject->components())
-            if (auto* found = dynamic_cast<const ActorView*>(component))
-                return found;
-    return nullptr;
-}
 
 std::string OverlayUnitName(const BattleUnit& unit) {
     return std::string(unit.IsPartyUnit() ? "party unit" : "foe") + " in slot " +
@@ -100,7 +81,7 @@ std::int32_t OverlayConditionBehaviour::GetColourVariant() const {
 }
 
 eng::Material* OverlayConditionBehaviour::BodyMaterial() {
-    const ActorView* view = GetUnit() != nullptr ? OverlayActorViewOf(*GetUnit()) : nullptr;
+    const ActorView* view = GetUnit() != nullptr ? FindActorView(GetUnit()->GetView().get()) : nullptr;
     engineRenderer = view != nullptr ? view->GetBodyRenderer() : nullptr;
     material = engineRenderer != nullptr ? engineRenderer->material() : nullptr;
     return material;
@@ -132,8 +113,9 @@ void OverlayConditionBehaviour::Refresh(bool show) {
     const bool held = HoldsSpecial();
     if (show && !held) {
         const auto& looks = BattleUtility::kLookPriorityIds;
-        if (std::any_of(looks.begin(), looks.end(),
-                        [this](std::int32_t id) { return OverlayUnitHasBehaviour(*GetUnit(), id); }))
+        if (std::any_of(looks.begin(), looks.end(), [this](std::int32_t id) {
+                return BattleConditionManager::HasBehaviour(*GetUnit(), id);
+            }))
             show = false;
     }
     if (held != special) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/battle/ai/AiTargetRules.h"
+#include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleQueryCallbacks.h"
 #include "game/battle/core/BattleRules.h"
@@ -86,12 +87,7 @@ BattleUnit* HighestHp(const UnitList& units) {
 }
 
 bool HasBehaviourOf(const BattleUnit* unit, std::int32_t conditionId) {
-    if (unit == nullptr)
-        return false;
-    const auto& behaviours = unit->GetConditionBehaviours();
-    return std::any_of(behaviours.begin(), behaviours.end(), [conditionId](const auto& behaviour) {
-        return behaviour != nullptr && behaviour->GetConditionId() == conditionId;
-    });
+    return unit != nullptr && BattleConditionManager::HasBehaviour(*unit, conditionId);
 }
 
 const MasterRecord* UsedRecordOf(const BattleAction& action) {
