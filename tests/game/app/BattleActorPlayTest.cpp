@@ -14,6 +14,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
 #include "game/app/RoadBattlePlay.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleActionQueue.h"
@@ -305,6 +306,27 @@ TEST_F(BattleActorPlayTest, ARatsBitePlaysThroughItsAnimator) {
     EXPECT_NE(raise, states.end()) << "states during the Bite: " << seen;
     EXPECT_NE(std::find(raise, states.end(), 14), states.end()) << "states during the Bite: " << seen;
     EXPECT_TRUE(idleAfter) << "states during the Bite: " << seen;
+}
+
+// On a German system the same battle shows Attack's caption in German, one log line each.
+class GermanBattleCaptionTest : public road_battle::RoadBattlePlay {
+protected:
+    void SetUp() override {
+        eng::Application::set_systemLanguage(eng::SystemLanguage::German);
+        RoadBattlePlay::SetUp();
+    }
+};
+
+TEST_F(GermanBattleCaptionTest, AttacksShowTheGermanAttackCaption) {
+    StartRoadBattle();
+    ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 7000)) << Log();
+    const auto shown = [this](const std::string& caption) {
+        return std::count_if(lines.begin(), lines.end(), [&caption](const std::string& line) {
+            return line.find("Battle: the caption \"" + caption + "\" shows") != std::string::npos;
+        });
+    };
+    EXPECT_GT(shown("Angriff"), 0) << Log();
+    EXPECT_EQ(shown("Attack"), 0) << Log();
 }
 
 }  // namespace
