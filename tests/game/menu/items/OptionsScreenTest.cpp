@@ -12,13 +12,13 @@
 #include "game/menu/items/MenuFramePage.h"
 #include "game/menu/items/MenuFramePrefabs.h"
 #include "game/menu/items/MenuPartMaker.h"
+#include "game/menu/items/OptionInfoPanel.h"
 #include "game/menu/items/OptionPage.h"
 #include "game/menu/items/OptionPageSet.h"
 #include "game/menu/items/OptionRow.h"
 #include "game/menu/items/OptionRowView.h"
 #include "game/menu/items/OptionTab.h"
 #include "game/menu/items/OptionTabView.h"
-#include "game/menu/items/OptionInfoPanel.h"
 #include "game/menu/items/OptionsHeader.h"
 #include "game/menu/items/PointerEvents.h"
 #include "game/menu/items/SaveFlowFixture.h"
@@ -165,12 +165,10 @@ TEST_F(PointerOptionsScreenTest, TheGamePlayPageShowsItsHelpPanelAndARowsHelpWhe
     const game::items::OptionInfoPanel* panel = page->infoPanels.front().get();
     EXPECT_EQ(panel->panelKind, 1);
     EXPECT_EQ(panel->caption->label->text(), "About this page");
-    const std::vector<std::string> lines{"Up and Down choose a setting.",
-                                         "Left and Right change it.",
-                                         "A click on a choice takes it.",
-                                         "Battle settings hold from the next battle on.",
-                                         "The tabs at the top switch the page.",
-                                         "Back leaves the options."};
+    const std::vector<std::string> lines{
+        "Up and Down choose a setting.",        "Left and Right change it.",
+        "A click on a choice takes it.",        "Battle settings hold from the next battle on.",
+        "The tabs at the top switch the page.", "Back leaves the options."};
     ASSERT_EQ(panel->rows.size(), lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(panel->rows[i]->text->text(), lines[i]) << i;
