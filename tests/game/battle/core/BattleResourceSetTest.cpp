@@ -66,6 +66,13 @@ protected:
                                                  nullptr);
     }
 
+    // The set's player writes the id of each effect it plays.
+    static void RecordPlays(BattleResourceSet& set, std::vector<std::int32_t>& played) {
+        set.player = [&played](const game::BattleAction*, const BattleResourceSet::Effect& effect) {
+            played.push_back(effect.id);
+        };
+    }
+
     std::unique_ptr<game::MasterRecord> weaponItem;
     std::unique_ptr<game::MasterRecord> firstWeapon;
     std::unique_ptr<game::MasterRecord> secondWeapon;
@@ -88,9 +95,7 @@ TEST_F(BattleResourceSetTest, AnActionLoadsTheEffectsItsRecordsNameAndPlaysThemT
     auto action = Action(party[0].get(), Command(712, 4));
     BattleResourceSet set;
     std::vector<std::int32_t> played;
-    set.player = [&played](const game::BattleAction*, const BattleResourceSet::Effect& effect) {
-        played.push_back(effect.id);
-    };
+    RecordPlays(set, played);
     set.Prepare(*action);
     EXPECT_EQ(set.GetMainId(), 901);
     EXPECT_EQ(set.GetSecondId(), 903);
@@ -352,9 +357,7 @@ TEST_F(BattleResourceSetTest, WhileABattleWideEffectHidesActionEffectsOnlyTheMai
     auto action = Action(party[0].get(), Command(712, 4));
     BattleResourceSet set;
     std::vector<std::int32_t> played;
-    set.player = [&played](const game::BattleAction*, const BattleResourceSet::Effect& effect) {
-        played.push_back(effect.id);
-    };
+    RecordPlays(set, played);
     set.Prepare(*action);
     eng::GameObject* owner = eng::GameObject::Create("owner");
     set.StartLoad(owner, 902);
