@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
 #include "game/app/RoadBattlePlay.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleActionQueue.h"
@@ -260,6 +262,71 @@ TEST_F(BattleActorPlayTest, AHurtMemberSwaysAsideAndStandsWhereSheStoodAfterward
     }
     EXPECT_TRUE(anyHurt) << "the rats' bites hurt a member";
     EXPECT_TRUE(restored) << "a member left the sway away from where she stood";
+}
+
+// A rat's Bite plays on its own animator: while the rat's action runs, its EnemyAnimator raises (state 12)
+// and strikes (14), and it stands idle again before the next action.
+TEST_F(BattleActorPlayTest, ARatsBitePlaysThroughItsAnimator) {
+    StartRoadBattle();
+    game::BattleManager& battle = game::BattleManager::Instance();
+    const std::vector<game::BattleUnit*> rats = battle.GetEnemyUnits();
+    ASSERT_EQ(rats.size(), 2u);
+    std::vector<std::int32_t> states;
+    const game::BattleUnit* biting = nullptr;
+    bool idleAfter = true;
+    const bool bitten = host.RunUntil(
+        [&] {
+            const game::BattleAction* current = battle.GetActionQueue().GetCurrentAction();
+            const bool ratActs = current != nullptr && !current->actor->IsPartyUnit();
+            if (ratActs && biting == nullptr)
+                biting = current->actor;
+            if (biting == nullptr)
+                return false;
+            game::BattleUnitView* view = ViewOf(*biting);
+            auto* animator =
+                view != nullptr ? dynamic_cast<game::EnemyAnimator*>(view->GetAnimator()) : nullptr;
+            if (animator == nullptr || !animator->HasStateMachine())
+                return false;
+            if (ratActs && current->actor == biting) {
+                const std::int32_t state = animator->GetCurrentState();
+                if (states.empty() || states.back() != state)
+                    states.push_back(state);
+                return false;
+            }
+            idleAfter = animator->GetCurrentState() == 0;
+            return true;
+        },
+        3000);
+    ASSERT_TRUE(bitten) << Log();
+    std::string seen;
+    for (const std::int32_t state : states)
+        seen += std::to_string(state) + " ";
+    // The raise (12) and then the strike (14).
+    const auto raise = std::find(states.begin(), states.end(), 12);
+    EXPECT_NE(raise, states.end()) << "states during the Bite: " << seen;
+    EXPECT_NE(std::find(raise, states.end(), 14), states.end()) << "states during the Bite: " << seen;
+    EXPECT_TRUE(idleAfter) << "states during the Bite: " << seen;
+}
+
+// On a German system the same battle shows Attack's caption in German, one log line each.
+class GermanBattleCaptionTest : public road_battle::RoadBattlePlay {
+protected:
+    void SetUp() override {
+        eng::Application::set_systemLanguage(eng::SystemLanguage::German);
+        RoadBattlePlay::SetUp();
+    }
+};
+
+TEST_F(GermanBattleCaptionTest, AttacksShowTheGermanAttackCaption) {
+    StartRoadBattle();
+    ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 7000)) << Log();
+    const auto shown = [this](const std::string& caption) {
+        return std::count_if(lines.begin(), lines.end(), [&caption](const std::string& line) {
+            return line.find("Battle: the caption \"" + caption + "\" shows") != std::string::npos;
+        });
+    };
+    EXPECT_GT(shown("Angriff"), 0) << Log();
+    EXPECT_EQ(shown("Attack"), 0) << Log();
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ void BattleTaskBase::SetActorMotionKind(const BattleAction& action) {
     constexpr int kBattleTaskBaseKindColumn = 4;
     constexpr std::int32_t kNoCommandKind = 11;
     if (action.actor == nullptr)
-        throw eng::NullReferenceException("BattleTaskBase::SetActorMotionKind: the action has no actor");
+        return;
     const MasterRecord* command = action.GetFirstCommand();
     action.actor->SetMotionKind(command == nullptr ? kNoCommandKind
                                                    : command->GetInt(kBattleTaskBaseKindColumn));

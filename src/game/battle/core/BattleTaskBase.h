@@ -50,7 +50,8 @@ public:
     bool IsActorParty() const;
     // The effect player followed by the further ones.
     std::vector<std::shared_ptr<ActionEffectPlayer>> GetAllEffectPlayers() const;
-    // The actor's motion kind: the first command's kind (int 4), 11 without a command.
+    // The actor's motion kind: the first command's kind (int 4), 11 without a command; nothing without an
+    // actor.
     static void SetActorMotionKind(const BattleAction& action);
 
     BattleAction* GetAction() const { return action_; }

@@ -382,8 +382,9 @@ void BattleUnitActor::ExitSlide() {
     if (unit == nullptr || !unit->IsPartyUnit() ||
         FindActorView(unit->GetView().get()) != static_cast<const ActorView*>(&GetView()))
         return;
-    if (BattleUnit::MotionControl* motion = unit->GetMotionControl())
-        motion->TrySetMotionValue(0, false);
+    // Its pose: none.
+    if (auto* motion = dynamic_cast<UnitMotionController*>(unit->GetMotionControl()))
+        motion->poseValue = 0;
     BattleUtility::RemoveUnitCondition(unit, kSlideHeldCondition);
     BattleUtility::AddConditionByKey(unit->GetParameters(), kSlideEndCondition, true);
 }
@@ -480,6 +481,7 @@ void BattleUnitActor::PlaceBesideTarget() {
     const auto* linkedUnitView = dynamic_cast<const BattleUnitView*>(linkedView);
     if (bound && linkedUnitView != nullptr) {
         float x = linkedUnitView->transform()->position().x - kBesideGap;
+        view.flipState = true;
         if (action->actor != nullptr && action->actor->GetSlotIndex() == entrySlot) {
             MirrorView();
             x = linkedUnitView->transform()->position().x + kBesideGap;
@@ -536,6 +538,7 @@ bool BattleUnitActor::RunPoseHandler(std::int32_t handler) {
             return true;
         case kBesideExit:
             GetView().SetActorLocalPosition(targetPosition);
+            GetView().flipState = false;
             if (flipped) {
                 MirrorView();
                 flipped = false;

@@ -113,6 +113,9 @@ public:
     float depthRangeY = 0.0f;
     float depthRangeZ = 0.0f;
     bool alwaysAnimate = false;
+    // Set while the view stands beside a unit it is bound to (the actor's step beside a linked unit, which
+    // clears it when the step ends).
+    bool flipState = false;
     eng::Ref<BattleSpriteRenderer> body;
     eng::Ref<HorizontalShaker> shaker;
     // The unit's motion controller (the unit owns it).

@@ -131,8 +131,9 @@ public:
     // The motion counter ChangeCounter raises and lowers.
     std::int32_t GetCounter() const { return counter_; }
 
-    // The pose a motion sequence holds the unit in (2 while it winds up, 0 after), unless the fixed-pose
-    // flag keeps the pose someone else set.
+    // The unit's pose kind (0 none): the pose a motion sequence holds the unit in (2 while it winds up, 0
+    // after), unless the fixed-pose flag keeps the pose someone else set; the actor's slide (state 34) ends
+    // with none.
     bool fixedPose = false;
     std::int32_t poseValue = 0;
     // Steps of the unit's moves still to play; an action task that waits for the unit waits for 0.

@@ -58,19 +58,22 @@ eng::Text* OptionsText(eng::GameObject* parent, const std::string& name) {
     return text;
 }
 
-// The sample's pages: game play (kind 1, with the battle rows of the extended page after its own), sound (2)
-// and display (3, its flags waiting for the apply button), and the tabs in this order with the leave tab
-// last.
+// The sample's pages: game play (kind 1, with the battle rows of the extended page after its own and its
+// one-section help panel), sound (2) and display (3, its flags waiting for the apply button), and the tabs in
+// this order with the leave tab last.
 struct SamplePage {
     std::int32_t kind;
     std::vector<std::int32_t> rowKinds;
     std::int32_t panelKind;
     bool extended;
+    bool applied;
 };
-const std::array<SamplePage, 3> kSamplePages{
-    {{1, {4, 6, 26, 1, 2, 3}, 0, true}, {2, {9, 10, 11}, 0, false}, {3, {13, 14}, 3, false}}};
+const std::array<SamplePage, 3> kSamplePages{{{1, {4, 6, 26, 1, 2, 3}, 1, true, false},
+                                              {2, {9, 10, 11}, 0, false, false},
+                                              {3, {13, 14}, 3, false, true}}};
 constexpr std::array<std::int32_t, 4> kSampleTabs{1, 2, 3, 0};
-constexpr std::size_t kInfoPanelLines = 5;
+// As many lines as the longest help list a sample panel takes (the extended page's one section: six).
+constexpr std::size_t kInfoPanelLines = 6;
 
 void BuildOptionTab(eng::GameObject* parent, std::int32_t kind) {
     eng::GameObject* root = OptionsPart(parent, "Tab");
@@ -114,6 +117,8 @@ OptionPage* BuildPage(eng::GameObject* parent, const SamplePage& sample) {
             panel->rows.emplace_back(textRow);
         }
         page->infoPanels.emplace_back(panel);
+    }
+    if (sample.applied) {
         page->indicatorOn = OptionsPart(root, "IndicatorOn");
         page->indicatorOff = OptionsPart(root, "IndicatorOff");
         page->applyButton = OptionsLabeledButton(root, "Apply");

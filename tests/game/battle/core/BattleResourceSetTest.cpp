@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -9,9 +10,12 @@
 #include "engine/core/Transform.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleFormationKind.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleScriptBridge.h"
+#include "game/battle/core/BattleVariantRegistries.h"
+#include "game/battle/core/BattleWideEffect.h"
 #include "game/battle/core/EffectPlayTask.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/time/TimeTestSupport.h"
@@ -27,6 +31,7 @@
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/system/config/ConfigManager.h"
 
 namespace {
 
@@ -61,18 +66,36 @@ protected:
                                                  nullptr);
     }
 
+    // The set's player writes the id of each effect it plays.
+    static void RecordPlays(BattleResourceSet& set, std::vector<std::int32_t>& played) {
+        set.player = [&played](const game::BattleAction*, const BattleResourceSet::Effect& effect) {
+            played.push_back(effect.id);
+        };
+    }
+
     std::unique_ptr<game::MasterRecord> weaponItem;
     std::unique_ptr<game::MasterRecord> firstWeapon;
     std::unique_ptr<game::MasterRecord> secondWeapon;
+};
+
+// A battle-wide effect that hides the actions' effects while it runs, the only one the test's factory makes.
+class HidingEffect final : public game::BattleWideEffect {
+public:
+    bool HidesActionEffects() const override { return true; }
+};
+class HidingFactory final : public game::BattleEffectFactoryProvider {
+public:
+    std::int32_t GetVariantId() const override { return game::ConfigManager::GetVariantId(); }
+    std::unique_ptr<game::BattleWideEffect> Create(std::int32_t id) const override {
+        return id == 7 ? std::make_unique<HidingEffect>() : nullptr;
+    }
 };
 
 TEST_F(BattleResourceSetTest, AnActionLoadsTheEffectsItsRecordsNameAndPlaysThemThroughThePlayer) {
     auto action = Action(party[0].get(), Command(712, 4));
     BattleResourceSet set;
     std::vector<std::int32_t> played;
-    set.player = [&played](const game::BattleAction*, const BattleResourceSet::Effect& effect) {
-        played.push_back(effect.id);
-    };
+    RecordPlays(set, played);
     set.Prepare(*action);
     EXPECT_EQ(set.GetMainId(), 901);
     EXPECT_EQ(set.GetSecondId(), 903);
@@ -323,6 +346,37 @@ TEST_F(BattleResourceSetTest, TheAlternativeIdleFollowsAPartyMembersFirstSavedVa
     EXPECT_FALSE(adaStage.actor->alternativeIdle);
     ada->SetView(eng::Ref<eng::Object>());
     rat->SetView(eng::Ref<eng::Object>());
+}
+
+// While a battle-wide effect hides the actions' effects, the main effect (and a second one) does not play but
+// the extra effect does; once it ends the main effect plays again.
+TEST_F(BattleResourceSetTest, WhileABattleWideEffectHidesActionEffectsOnlyTheMainAndSecondAreSkipped) {
+    game::VariantTypes<game::BattleEffectFactoryProvider>::Register(
+        [] { return std::make_unique<HidingFactory>(); });
+    game::BattleEffectFactoryRegistry::Instance().Init();
+    auto action = Action(party[0].get(), Command(712, 4));
+    BattleResourceSet set;
+    std::vector<std::int32_t> played;
+    RecordPlays(set, played);
+    set.Prepare(*action);
+    eng::GameObject* owner = eng::GameObject::Create("owner");
+    set.StartLoad(owner, 902);
+    ASSERT_TRUE(set.AllLoaded());
+    const auto playAll = [&set] {
+        set.PlayMainEffect();
+        set.PlaySecondEffect();
+        set.PlayExtraEffect();
+    };
+
+    ASSERT_TRUE(Battle().GetEffectRegistry().Add(7, nullptr));
+    ASSERT_TRUE(Battle().GetEffectRegistry().AnyHidesActionEffects());
+    playAll();
+    EXPECT_EQ(played, std::vector<std::int32_t>{902}) << "only the extra effect";
+
+    Battle().GetEffectRegistry().Remove(7);
+    played.clear();
+    playAll();
+    EXPECT_EQ(played, (std::vector<std::int32_t>{901, 902})) << "the second effect, 903, has no record";
 }
 
 }  // namespace

@@ -13,22 +13,27 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/core/MotionNameTable.h"
 #include "game/battle/effects/BattleUnitActor.h"
 #include "game/battle/time/BattleWeaponSprite.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
+#include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/battle/units/UnitOverlay.h"
 #include "game/data/master/AbilityRecord.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleSeams.h"
+#include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -293,6 +298,67 @@ TEST_F(BattleUnitActorPoseTest, TheStepBesideTheLinkedUnitCrossesTheFieldAndTurn
         EXPECT_GT(view->transform()->localScale().x, 0.0f) << "the same side kind: not turned";
         actor->RequestState(0);
         EXPECT_EQ(Position(), eng::Vector3(10.0f, 5.0f, 0.0f)) << "back where it came from";
+    }
+}
+
+// Beside a target bound to the linked unit (condition 674 on the target, one of its behaviours bound to that
+// unit) the view stands at the linked unit's world x less 16 px with its flip state set; the step's end puts
+// it back and clears the flip state.
+TEST_F(BattleUnitActorPoseTest, BesideABoundTargetsLinkedUnitTheViewsFlipStateHoldsUntilTheStepEnds) {
+    game::OwnedCharacter other;
+    game::PartyBattleUnit linked(&other);
+    eng::GameObject* linkedObject = eng::GameObject::Create("linked");
+    linkedObject->AddComponent<game::EnemyUnitView>();
+    linkedObject->transform()->set_position({50.0f, 0.0f, 0.0f});
+    linked.SetView(linkedObject);
+    game::EnemyBattleUnit target(nullptr, std::make_unique<game::BattleUnitStatus>());
+    const auto binding = master_test::MakeRecord<game::ConditionRecord>({{0, 990}, {1, 674}});
+    target.GetParameters()->Conditions().push_back(binding.get());
+    auto behaviour = std::make_shared<game::IdBehaviourBase>();
+    behaviour->Init(&target, binding.get(), &linked);
+    target.ConditionBehaviours().push_back(behaviour);
+
+    Act(30);
+    auto& action = *game::BattleManager::Instance().GetActionQueue().GetCurrentAction();
+    action.linkedUnit = &linked;
+    action.targets = {&target};
+    actor->RequestState(28);
+    EXPECT_EQ(Position().x, 50.0f - 16.0f) << "the linked unit's world x less 16 px";
+    EXPECT_TRUE(view->flipState);
+    EXPECT_GT(view->transform()->localScale().x, 0.0f) << "not turned";
+    actor->RequestState(0);
+    EXPECT_FALSE(view->flipState);
+    EXPECT_EQ(Position(), eng::Vector3(10.0f, 5.0f, 0.0f)) << "back where it came from";
+}
+
+// The slide's end (state 34 left) gives the current action's actor, the party unit of this view, no pose and
+// takes its held condition 659 off; another unit's action changes nothing.
+TEST_F(BattleUnitActorPoseTest, TheSlidesEndLeavesTheActingMemberWithoutPoseAndWithoutItsHeldCondition) {
+    game::OwnedCharacter member;
+    member.SetParameters(game::PartyMemberStatus(&member, {}));
+    game::PartyBattleUnit acting(&member);
+    acting.SetView(view->gameObject());
+    const auto held = master_test::MakeRecord<game::ConditionRecord>({{0, 991}, {1, 659}});
+    struct Case {
+        const char* what;
+        game::BattleUnit* actingUnit;
+        bool ends;
+    };
+    game::OwnedCharacter stranger;
+    game::PartyBattleUnit elsewhere(&stranger);
+    for (const Case& c :
+         {Case{"another unit acts", &elsewhere, false}, Case{"this view's member acts", &acting, true}}) {
+        auto owned = std::make_unique<game::UnitMotionController>(true);
+        game::UnitMotionController* motion = owned.get();
+        acting.SetMotionControl(std::move(owned));
+        motion->poseValue = 2;
+        member.GetParameters()->Conditions().assign({held.get()});
+        Act(30);
+        game::BattleManager::Instance().GetActionQueue().GetCurrentAction()->actor = c.actingUnit;
+        actor->RequestState(34);
+        actor->RequestState(0);
+        EXPECT_EQ(motion->poseValue, c.ends ? 0 : 2) << c.what;
+        EXPECT_EQ(member.GetParameters()->Conditions().empty(), c.ends) << c.what;
     }
 }
 

@@ -19,13 +19,16 @@
 #include "game/battle/time/BattleWeaponSprite.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
+#include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/ParameterKind.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -254,6 +257,27 @@ TEST_F(BattleUnitActorTest, TheFadeBackInTakesOneSecondThenAsksForIdle) {
     EXPECT_NEAR(frames / 60.0f, 1.0f, 2.0f / 60.0f);
     EXPECT_EQ(actor->GetCurrentState(), 0);
     EXPECT_EQ(view->body->GetFloat(game::BattleSpriteRenderer::kFadeSwitchProperty), 1.0f);
+}
+
+// A unit with HP behind the view: the fall passes through the collapsed loop and asks for motion 7, the fade
+// back in (state 3), at once.
+TEST_F(BattleUnitActorTest, AFallOfALivingUnitAsksForTheFadeBackInAtOnce) {
+    game::EnemyBattleUnit member(nullptr, std::make_unique<game::BattleUnitStatus>());
+    auto owned = std::make_unique<game::UnitMotionController>(true);
+    game::UnitMotionController& own = *owned;
+    member.SetMotionControl(std::move(owned));
+    own.SetView(view);
+    own.SetActorStateMachine(actor);
+    view->motion = &own;
+    member.GetParameters()->SetBaseValue(game::ParameterKind::MaxHp, 10);
+    member.GetParameters()->SetCurrentHp(1);
+    game::BattleManager::Instance().GetRoster().EnemyUnits().push_back(&member);
+
+    actor->RequestState(22);
+    EXPECT_EQ(actor->GetCurrentState(), 3) << "22 and 23 pass on to the fade back in";
+    EXPECT_EQ(own.GetMotionOverride(), 7);
+    game::BattleManager::Instance().GetRoster().EnemyUnits().clear();
+    view->motion = &controller;
 }
 
 TEST_F(BattleUnitActorTest, AFallPassesThroughToTheCollapsedLoopOfAUnitWithoutHp) {

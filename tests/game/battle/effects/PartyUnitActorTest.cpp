@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +24,7 @@
 #include "game/battle/effects/BattleActorProvider.h"
 #include "game/battle/effects/PlainActorView.h"
 #include "game/battle/time/BattleWeaponSprite.h"
+#include "game/battle/time/ReactionSpriteSet.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
 #include "game/battle/units/EnemyBattleUnit.h"
@@ -31,6 +35,7 @@
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/data/master/TableRecords.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -254,6 +259,38 @@ TEST_F(PartyUnitActorTest, FallbackPosesShowTheHandAndThePoseOfItsWeaponCategory
         EXPECT_EQ(view->firstHand->gameObject()->activeSelf(), c.firstShown) << "state " << c.state;
         EXPECT_EQ(view->secondHand->gameObject()->activeSelf(), c.secondShown) << "state " << c.state;
         EXPECT_FLOAT_EQ(view->bodyAnimator->duration, 0.1f) << "state " << c.state;
+    }
+}
+
+// By the hand's weapon category (its look's kind): the pose of each category 1 to 4, none outside them (the
+// idle animation stays), and state 15's animation 5 whatever the category.
+TEST_F(PartyUnitActorTest, FallbackPosesTakeThePoseOfEachWeaponCategoryAndState15AlwaysAnimation5) {
+    std::vector<std::shared_ptr<game::Table88Record>> looks;
+    const auto giveCategory = [&looks](game::BattleWeaponSprite& hand, std::int32_t category) {
+        looks.push_back(master_test::MakeRecord<game::Table88Record>({{2, category}}));
+        hand.spriteSet = std::make_unique<game::ReactionSpriteSet>();
+        hand.spriteSet->setRecord = looks.back().get();
+    };
+    // Animations of states 12, 13, 14 and 15 by category; 0 for none.
+    struct Case {
+        std::int32_t category;
+        std::array<int, 4> animations;
+    };
+    const std::vector<Case> cases{{2, {8, 5, 9, 5}}, {3, {8, 9, 9, 5}}, {4, {9, 9, 8, 5}}, {5, {0, 0, 0, 5}}};
+    for (const Case& c : cases) {
+        giveCategory(*view->firstHand, c.category);
+        giveCategory(*view->secondHand, c.category);
+        for (std::size_t i = 0; i < c.animations.size(); ++i) {
+            const int state = 12 + static_cast<int>(i);
+            actor->RequestState(0);
+            const std::string before = Playing();
+            actor->RequestState(state);
+            const std::string expected =
+                c.animations[i] == 0 ? before : MotionNameTable::Get(c.animations[i]);
+            EXPECT_EQ(Playing(), expected) << "category " << c.category << " state " << state;
+            EXPECT_FLOAT_EQ(view->bodyAnimator->duration, 0.1f)
+                << "category " << c.category << " state " << state;
+        }
     }
 }
 

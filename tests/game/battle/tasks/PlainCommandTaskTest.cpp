@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,9 +11,11 @@
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleSceneObjectSet.h"
+#include "game/battle/core/BattleTaskBase.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/CharacterParameter.h"
@@ -91,6 +94,28 @@ TEST_F(PlainCommandTaskTest, TheMotionResetStandsTheActor) {
 
     action->actor = nullptr;
     EXPECT_THROW(task.ResetMotion(), eng::NullReferenceException);
+}
+
+// The executor's motion operation: the actor takes the motion of its first command's kind, of kind 11 when
+// the action has no command; an action without actor changes nothing.
+TEST_F(PlainCommandTaskTest, TheActorTakesTheMotionOfItsFirstCommandsKindAndKind11WithoutOne) {
+    auto owned = std::make_unique<game::UnitMotionController>(true);
+    const game::UnitMotionController* motion = owned.get();
+    party[0]->SetMotionControl(std::move(owned));
+    struct Case {
+        const char* what;
+        const game::MasterRecord* command;
+        std::int32_t kind;
+    };
+    for (const Case& c :
+         {Case{"a command of kind 16", Command(901, 16), 16}, Case{"no command", nullptr, 11}}) {
+        action = Action(party[0].get(), c.command);
+        game::BattleTaskBase::SetActorMotionKind(*action);
+        EXPECT_EQ(motion->GetCurrentCommandId(), c.kind) << c.what;
+    }
+    action->actor = nullptr;
+    EXPECT_NO_THROW(game::BattleTaskBase::SetActorMotionKind(*action));
+    EXPECT_EQ(motion->GetCurrentCommandId(), 11);
 }
 
 }  // namespace

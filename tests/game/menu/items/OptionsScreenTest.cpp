@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,7 @@
 #include "game/menu/items/MenuFramePage.h"
 #include "game/menu/items/MenuFramePrefabs.h"
 #include "game/menu/items/MenuPartMaker.h"
+#include "game/menu/items/OptionInfoPanel.h"
 #include "game/menu/items/OptionPage.h"
 #include "game/menu/items/OptionPageSet.h"
 #include "game/menu/items/OptionRow.h"
@@ -20,8 +22,10 @@
 #include "game/menu/items/OptionsHeader.h"
 #include "game/menu/items/PointerEvents.h"
 #include "game/menu/items/SaveFlowFixture.h"
+#include "game/menu/items/TextRow.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/ui/managers/CaptionLabel.h"
 #include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/LabeledButton.h"
 
@@ -147,6 +151,35 @@ TEST_F(PointerOptionsScreenTest, TheSidePartHidesWhileTheScreenShowsAndRowsSwitc
     view->leftButton->Click();
     EXPECT_TRUE(game::ConfigManager::Instance().IsCursorMemoryOn());
     EXPECT_TRUE(game::UserDataManager::Instance().GetSettings()->GetSwitchA());
+}
+
+// The game play page is the extended one: its help panel lists the sample's six help texts of one section
+// under its caption, and selecting one of its battle rows shows that row's own help text in the help box.
+TEST_F(PointerOptionsScreenTest, TheGamePlayPageShowsItsHelpPanelAndARowsHelpWhenTheRowIsSelected) {
+    Step(2);
+    Click(0);
+    Step();
+    game::items::OptionPage* page = Page();
+    ASSERT_EQ(page->pageKind, 1);
+    ASSERT_EQ(page->infoPanels.size(), 1u);
+    const game::items::OptionInfoPanel* panel = page->infoPanels.front().get();
+    EXPECT_EQ(panel->panelKind, 1);
+    EXPECT_EQ(panel->caption->label->text(), "About this page");
+    const std::vector<std::string> lines{
+        "Up and Down choose a setting.",        "Left and Right change it.",
+        "A click on a choice takes it.",        "Battle settings hold from the next battle on.",
+        "The tabs at the top switch the page.", "Back leaves the options."};
+    ASSERT_EQ(panel->rows.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(panel->rows[i]->text->text(), lines[i]) << i;
+        EXPECT_TRUE(panel->rows[i]->text->gameObject()->activeInHierarchy()) << i;
+    }
+    EXPECT_FALSE(page->applyButton) << "the game play page's rows apply at once";
+
+    // The battle speed row (the page's fifth) selected: its help shows.
+    page->SelectRow(page->rows[4].get());
+    EXPECT_TRUE(page->helpText->transform()->parent()->gameObject()->activeSelf());
+    EXPECT_EQ(page->helpText->text(), "How fast battles run.");
 }
 
 }  // namespace

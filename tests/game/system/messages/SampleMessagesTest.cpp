@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -11,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/Application.h"
 #include "game/app/BootTestSupport.h"
+#include "game/core/MessageKeys.h"
 #include "game/core/log/Log.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/KeyTables.h"
@@ -108,6 +110,10 @@ TEST_F(SampleMessagesTest, OnAGermanSystemTheTextsAreGerman) {
     EXPECT_EQ(table->Get("item.herb_tonic"), "Kräutertonikum");
     EXPECT_EQ(table->GetSpeakerName("story.maren.request"), "Älteste Maren");
     EXPECT_EQ(game::KeyTables::GetKeyLabel(game::InputAction::Decide), "Eingabe");
+    // The help panels of the extended options page read these places.
+    EXPECT_EQ(table->Get(game::MessageKeys::At(383)), "Hoch und Runter wählen eine Einstellung.");
+    for (const std::int32_t place : {384, 385, 386, 435, 612, 623, 628})
+        EXPECT_FALSE(table->Get(game::MessageKeys::At(place)).empty()) << place;
 }
 
 TEST_F(SampleMessagesTest, ALanguageTheSampleDoesNotHaveEndsTheLoadWithAClearError) {
