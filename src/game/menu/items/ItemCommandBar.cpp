@@ -120,40 +120,40 @@ PartsPanel* ItemCommandBar::Guide(std::size_t index) const {
 void ItemCommandBar::ShowGuideForMode1() {
     HideGuides();
     if (PartsPanel* panel = Guide(1)) {
-        panel->ShowPartB();
-        panel->ShowPartC();
+        panel->ShowLookB();
+        panel->ShowLookC();
     }
     if (PartsPanel* panel = Guide(2)) {
-        panel->ShowGroupE();
-        panel->ShowGroupF();
+        panel->ShowLookE();
+        panel->ShowLookF();
     }
 }
 
 void ItemCommandBar::ShowGuideForMode2() {
     HideGuides();
     if (PartsPanel* panel = Guide(0)) {
-        panel->ShowPartC();
-        panel->ShowPartA();
+        panel->ShowLookC();
+        panel->ShowLookA();
     }
     if (PartsPanel* panel = Guide(1)) {
-        panel->ShowGroupE();
-        panel->ShowPartC();
+        panel->ShowLookE();
+        panel->ShowLookC();
     }
     if (PartsPanel* panel = Guide(2)) {
-        panel->ShowGroupE();
-        panel->ShowGroupF();
+        panel->ShowLookE();
+        panel->ShowLookF();
     }
 }
 
 void ItemCommandBar::ShowGuideForMode3() {
     HideGuides();
     if (PartsPanel* panel = Guide(0)) {
-        panel->ShowPartA();
-        panel->ShowPartD();
+        panel->ShowLookA();
+        panel->ShowLookD();
     }
     if (PartsPanel* panel = Guide(2)) {
-        panel->ShowPartB();
-        panel->ShowGroupF();
+        panel->ShowLookB();
+        panel->ShowLookF();
     }
 }
 
