@@ -7,12 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/items/SlideInOption.h"
+#include "game/system/modes/SceneRootHooks.h"
 
 namespace game::items {
 
@@ -141,6 +143,22 @@ void SlideInPanel::FollowContentSize() {
     if (frame->sizeDelta().y == size.y - kFrameInset)
         return;
     frame->set_sizeDelta(eng::Vector2(size.x, size.y - kFrameInset));
+}
+
+}  // namespace game::items
+
+namespace game::items {
+
+void SlideInPanel::PlaceAtUiCamera(eng::Transform* part) {
+    if (part == nullptr || !SceneRootHooks::Current().camera)
+        return;
+    eng::Camera* camera = SceneRootHooks::Current().camera(SceneRootHooks::kUiCameraEntry);
+    if (camera == nullptr)
+        return;
+    const float z = part->localPosition().z;
+    part->set_position(camera->transform()->position());
+    const eng::Vector3 local = part->localPosition();
+    part->set_localPosition(eng::Vector3(local.x, local.y, z));
 }
 
 }  // namespace game::items

@@ -16,6 +16,7 @@ class Button;
 class GameObject;
 class RectTransform;
 class Text;
+class Transform;
 }  // namespace eng
 
 namespace game::items {
@@ -84,6 +85,9 @@ public:
     // The frame as wide as the content and kFrameInset lower; nothing when it already is that high.
     void FollowContentSize();
     bool shown() const { return shown_; }
+    // The part moved to the UI camera's place, keeping its own local depth (owners place their anchor there
+    // as the list opens); nothing without the camera.
+    static void PlaceAtUiCamera(eng::Transform* part);
     std::int32_t mode = 0;
 
     const std::vector<eng::Ref<SlideInOption>>& options() const { return options_; }
