@@ -9,6 +9,7 @@
 #include "engine/anim/PositionConstraint.h"
 #include "engine/core/Console.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/battle/apply/SavedCharacterEffect.h"
 #include "game/data/master/AbilityRecord.h"
@@ -194,6 +195,10 @@ TEST_F(UseTargetPanelTest, AChangedRowFlashesInItsColourAndAQuickSecondUseStopsT
     panel->UseOnTargets(cela, Entry(kMend), {Character(panel_test::kAda)->GetId()});
     ASSERT_NE(adaRow->changeEffect.get(), nullptr);
     EXPECT_TRUE(adaRow->changeEffect->gameObject()->activeSelf());
+    ASSERT_NE(adaRow->changeEffect->graphicA.get(), nullptr);
+    EXPECT_EQ(panel_test::Packed(adaRow->changeEffect->graphicA->color()),
+              game::UiColorTable::Get(game::UiColorTable::kIncrease))
+        << "a member who was not downed flashes in colour 6";
     panel->UseOnTargets(cela, Entry(kMend), {Character(panel_test::kAda)->GetId()});
     ASSERT_TRUE(host.RunUntil([adaRow] { return !adaRow->changeEffect->gameObject()->activeSelf(); }, 240));
     EXPECT_EQ(adaRow->character()->GetParameters()->GetCurrentHp(), Hp(panel_test::kAda))
