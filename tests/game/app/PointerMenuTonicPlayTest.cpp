@@ -33,6 +33,7 @@
 #include "game/menu/items/MemberCardPage.h"
 #include "game/menu/items/MenuFrame.h"
 #include "game/menu/items/PartsPanel.h"
+#include "game/menu/items/PartsPanelView.h"
 #include "game/menu/items/PointerSaveFlow.h"
 #include "game/menu/items/PointerSaveFlowParts.h"
 #include "game/menu/items/RecordPickList.h"
@@ -108,17 +109,16 @@ TEST_P(PointerMenuTonicPlayTest, ThePointerOpensTheItemPageDecidesTheTonicPicksA
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->mode(), ItemMenuController::kUseList);
 
-    // The use list's key guide: the second panel's parts B and C, the third's two groups, nothing of the
-    // first; the screen overlay is laid out with its blocker hidden until an option list opens.
+    // The use list's key guide: the second panel's looks B then C (leaf A2), the third's E then F, nothing of
+    // the first; the screen overlay is laid out with its blocker hidden until an option list opens.
     ASSERT_NE(page->commandBar.get(), nullptr);
     const auto& guides = page->commandBar->guidePanels;
     ASSERT_EQ(guides.size(), 3u);
-    EXPECT_FALSE(guides[0]->partA->activeSelf());
-    EXPECT_FALSE(guides[1]->partA->activeSelf());
-    EXPECT_TRUE(guides[1]->partB->activeSelf());
-    EXPECT_TRUE(guides[1]->partC->activeSelf());
-    EXPECT_TRUE(guides[2]->groupE[0]->activeSelf());
-    EXPECT_TRUE(guides[2]->groupF[2]->activeSelf());
+    EXPECT_FALSE(guides[0]->view->root->activeSelf());
+    EXPECT_TRUE(guides[1]->view->leafA2->activeSelf());
+    EXPECT_FALSE(guides[1]->view->branchA->activeSelf());
+    EXPECT_TRUE(guides[2]->view->branchB->activeSelf());
+    EXPECT_TRUE(guides[2]->view->branchB2->activeSelf());
     ASSERT_NE(page->commandBar->overlay.get(), nullptr);
     EXPECT_TRUE(page->commandBar->overlay->root->activeSelf());
     EXPECT_FALSE(page->commandBar->overlay->inner->gameObject()->activeSelf());

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -17,7 +16,6 @@
 #include "game/menu/items/SlideInPanel.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/FixedText.h"
-#include "game/system/modes/SceneRootHooks.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/message/MessageWindow.h"
@@ -120,55 +118,47 @@ PartsPanel* ItemCommandBar::Guide(std::size_t index) const {
 void ItemCommandBar::ShowGuideForMode1() {
     HideGuides();
     if (PartsPanel* panel = Guide(1)) {
-        panel->ShowPartB();
-        panel->ShowPartC();
+        panel->ShowLookB();
+        panel->ShowLookC();
     }
     if (PartsPanel* panel = Guide(2)) {
-        panel->ShowGroupE();
-        panel->ShowGroupF();
+        panel->ShowLookE();
+        panel->ShowLookF();
     }
 }
 
 void ItemCommandBar::ShowGuideForMode2() {
     HideGuides();
     if (PartsPanel* panel = Guide(0)) {
-        panel->ShowPartC();
-        panel->ShowPartA();
+        panel->ShowLookC();
+        panel->ShowLookA();
     }
     if (PartsPanel* panel = Guide(1)) {
-        panel->ShowGroupE();
-        panel->ShowPartC();
+        panel->ShowLookE();
+        panel->ShowLookC();
     }
     if (PartsPanel* panel = Guide(2)) {
-        panel->ShowGroupE();
-        panel->ShowGroupF();
+        panel->ShowLookE();
+        panel->ShowLookF();
     }
 }
 
 void ItemCommandBar::ShowGuideForMode3() {
     HideGuides();
     if (PartsPanel* panel = Guide(0)) {
-        panel->ShowPartA();
-        panel->ShowPartD();
+        panel->ShowLookA();
+        panel->ShowLookD();
     }
     if (PartsPanel* panel = Guide(2)) {
-        panel->ShowPartB();
-        panel->ShowGroupF();
+        panel->ShowLookB();
+        panel->ShowLookF();
     }
 }
 
 void ItemCommandBar::AlignToCamera(bool open) {
     PlaySe(kDecideSe);
-    if (!open || !overlay || !overlay->inner || !SceneRootHooks::Current().camera)
-        return;
-    eng::Camera* camera = SceneRootHooks::Current().camera(SceneRootHooks::kUiCameraEntry);
-    if (camera == nullptr)
-        return;
-    eng::Transform* inner = overlay->inner->transform();
-    const float z = inner->localPosition().z;
-    inner->set_position(camera->transform()->position());
-    const eng::Vector3 local = inner->localPosition();
-    inner->set_localPosition(eng::Vector3(local.x, local.y, z));
+    if (open && overlay && overlay->inner)
+        SlideInPanel::PlaceAtUiCamera(overlay->inner->transform());
 }
 
 void ItemCommandBar::BuildTabs() {

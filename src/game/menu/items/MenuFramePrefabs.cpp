@@ -40,6 +40,7 @@
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/items/ParameterComparison.h"
 #include "game/menu/items/PartsPanel.h"
+#include "game/menu/items/PartsPanelView.h"
 #include "game/menu/items/PartyMemberRow.h"
 #include "game/menu/items/PointerEvents.h"
 #include "game/menu/items/PointerSaveFlow.h"
@@ -224,18 +225,13 @@ EquipDetailPanel* BuildEquipmentDetail(eng::GameObject* parent) {
     return detail;
 }
 
-// The item bar's key-guide panels (the modes show parts of the first three) and their parts: four single
-// parts and two groups of three.
+// The item bar's key-guide panels (the modes show looks of the first three), each over its tree of parts.
 constexpr std::size_t kItemBarGuidePanels = 3;
 
 PartsPanel* BuildGuidePanel(eng::GameObject* parent) {
     eng::GameObject* root = Part(parent, "Guide");
     auto* panel = root->AddComponent<PartsPanel>();
-    for (auto* part : {&panel->partA, &panel->partB, &panel->partC, &panel->partD})
-        *part = Part(root, "Part");
-    for (auto* group : {&panel->groupE, &panel->groupF})
-        for (auto& part : *group)
-            part = Part(root, "GroupPart");
+    panel->view = PartsPanelView::BuildTree(root);
     return panel;
 }
 

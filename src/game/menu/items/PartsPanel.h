@@ -1,40 +1,36 @@
 #pragma once
 
-#include <array>
 #include <string>
-#include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 
-namespace eng {
-class GameObject;
-}
-
 namespace game::items {
 
-// A key-guide panel: parts the prefab places (each a guide of one key or button), shown in the fixed sets a
-// screen asks for: four single parts A to D and two groups E and F of three parts each; the others are only
-// ever hidden. A missing part is skipped. Main thread only.
+class PartsPanelView;
+
+// A small panel of parts (key guides, markers) in a fixed tree (PartsPanelView): callers hide the whole
+// panel and then apply one of ten looks per group. Looks C, D, H, B and A set group A (a leaf alone, or the
+// branch with none, its first or its second part); looks I, J, E, G and F set group B the same way. A look
+// shows the root and its group and never touches the other group, so one group-A and one group-B look can
+// share a panel. A part already shown is not shown again (its show animation does not restart). A panel
+// without its view ignores every call. Main thread only.
 class PartsPanel : public eng::MonoBehaviour {
 public:
     // Prefab settings.
-    eng::Ref<eng::GameObject> partA;
-    eng::Ref<eng::GameObject> partB;
-    eng::Ref<eng::GameObject> partC;
-    eng::Ref<eng::GameObject> partD;
-    std::array<eng::Ref<eng::GameObject>, 3> groupE;
-    std::array<eng::Ref<eng::GameObject>, 3> groupF;
-    // The panel's remaining parts, hidden with the rest.
-    std::vector<eng::Ref<eng::GameObject>> otherParts;
+    eng::Ref<PartsPanelView> view;
 
     void HideAll();
-    void ShowPartA();
-    void ShowPartB();
-    void ShowPartC();
-    void ShowPartD();
-    void ShowGroupE();
-    void ShowGroupF();
+    void ShowLookC();
+    void ShowLookD();
+    void ShowLookH();
+    void ShowLookB();
+    void ShowLookA();
+    void ShowLookI();
+    void ShowLookJ();
+    void ShowLookE();
+    void ShowLookG();
+    void ShowLookF();
 
     std::string TypeName() const override { return "PartsPanel"; }
 };

@@ -90,12 +90,6 @@ void MemberCommandMenu::SetCharacter(std::shared_ptr<OwnedCharacter> character,
         hook != nullptr && character_ != nullptr && hook->TestId(character_->GetCharacterId());
     const bool inFormation =
         character_ != nullptr && UserDataManager::Instance().IsInFormation(character_->GetId());
-    // The party stands as the targets a partner command needs; the held items as the candidates.
-    CommandRules::CharacterList partyTargets;
-    const std::vector<UserDataManager::CharacterPtr> party = UserDataManager::Instance().GetPartyCharacters();
-    for (const UserDataManager::CharacterPtr& member : party)
-        partyTargets.push_back(member.get());
-    const CommandRules::ItemList items = UserDataManager::Instance().GetItemsA();
     for (std::size_t i = 0; i < entries.size() && i < rows.size(); ++i) {
         CommandRowView* row = rows[i].get();
         if (row == nullptr)
@@ -108,8 +102,7 @@ void MemberCommandMenu::SetCharacter(std::shared_ptr<OwnedCharacter> character,
                 const bool listed = !hook->GetCommands(entry.record).empty();
                 enabled = entry.record->GetId() == kFormationCommand ? inFormation && listed : listed;
             } else {
-                enabled = character_ != nullptr && !CharacterCommandUser(*character_).IsDisabled() &&
-                          CommandRules::CanUseCommand(character_.get(), entry.record, partyTargets, items);
+                enabled = IsCommandUsable(character_.get(), entry.record);
             }
             row->SetText(FixedText::OfKey(entry.record->GetString(0)));
             row->SetEnabled(enabled);
@@ -118,6 +111,18 @@ void MemberCommandMenu::SetCharacter(std::shared_ptr<OwnedCharacter> character,
             row->SetEnabled(true);
         }
     }
+}
+
+bool MemberCommandMenu::IsCommandUsable(const OwnedCharacter* character, const MasterRecord* command) {
+    if (character == nullptr || CharacterCommandUser(*character).IsDisabled())
+        return false;
+    // The party stands as the targets a partner command needs; the held items as the candidates.
+    CommandRules::CharacterList partyTargets;
+    const std::vector<UserDataManager::CharacterPtr> party = UserDataManager::Instance().GetPartyCharacters();
+    for (const UserDataManager::CharacterPtr& member : party)
+        partyTargets.push_back(member.get());
+    return CommandRules::CanUseCommand(character, command, partyTargets,
+                                       UserDataManager::Instance().GetItemsA());
 }
 
 void MemberCommandMenu::SelectRow(std::int32_t index) {

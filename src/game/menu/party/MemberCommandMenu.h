@@ -20,6 +20,7 @@ namespace game {
 class CommandRowView;
 class CommandWindowView;
 class IdPairRecord;
+class MasterRecord;
 class MenuCursor;
 class OwnedCharacter;
 
@@ -33,6 +34,9 @@ class MemberCommandMenu : public eng::MonoBehaviour {
 public:
     static constexpr std::int32_t kBrowsing = 1;
     static constexpr std::int32_t kFormationCommand = 7;
+    // Whether the character may use the command from the menu: a character able to act for whom the command
+    // rules allow it, with the party as its targets and the held items as the candidates.
+    static bool IsCommandUsable(const OwnedCharacter* character, const MasterRecord* command);
 
     std::function<void(std::int32_t)> onDecide;
     std::function<void()> onCancel;

@@ -31,23 +31,6 @@ bool PartyTargetPickerPressed(const InputAction& action) {
 bool PartyTargetPickerHeld(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
 }
-// A condition whose int 1 is 5 leaves its holder downed.
-bool IsDowned(const OwnedCharacter* character) {
-    const PartyMemberStatus* status = character != nullptr ? character->GetParameters() : nullptr;
-    if (status == nullptr)
-        return false;
-    return std::any_of(status->Conditions().begin(), status->Conditions().end(),
-                       [](const ConditionRecord* record) {
-                           return record != nullptr && SharedPredicate::RecordColumn1Is5(record);
-                       });
-}
-PartyTargetPicker::CharacterPtr Fresh(std::int32_t id) {
-    const SharedPredicate::CharacterTest sameId = SharedPredicate::CharacterIdEquals(id);
-    for (const auto& character : UserDataManager::Instance().GetCharacters(false))
-        if (character != nullptr && sameId(character.get()))
-            return character;
-    return nullptr;
-}
 MessageRequest PartyTargetPickerRequest(std::int32_t place, std::vector<const InputAction*> keys) {
     return MessageRequest(MessageKeys::At(place), 0, std::move(keys));
 }
@@ -295,6 +278,24 @@ eng::Routine PartyTargetPicker::CursorsInTurn() {
     }
 }
 
+bool PartyTargetPicker::IsDowned(const OwnedCharacter* character) {
+    const PartyMemberStatus* status = character != nullptr ? character->GetParameters() : nullptr;
+    if (status == nullptr)
+        return false;
+    return std::any_of(status->Conditions().begin(), status->Conditions().end(),
+                       [](const ConditionRecord* record) {
+                           return record != nullptr && SharedPredicate::RecordColumn1Is5(record);
+                       });
+}
+
+PartyTargetPicker::CharacterPtr PartyTargetPicker::StoredCharacter(std::int32_t id) {
+    const SharedPredicate::CharacterTest sameId = SharedPredicate::CharacterIdEquals(id);
+    for (const auto& character : UserDataManager::Instance().GetCharacters(false))
+        if (character != nullptr && sameId(character.get()))
+            return character;
+    return nullptr;
+}
+
 void PartyTargetPicker::ApplyToTargets(const CharacterPtr& actor, const std::shared_ptr<IdPairRecord>& entry,
                                        const std::vector<std::int32_t>& targetIds) {
     const std::int32_t actorId = actor != nullptr ? actor->GetId() : 0;
@@ -307,7 +308,7 @@ void PartyTargetPicker::ApplyToTargets(const CharacterPtr& actor, const std::sha
     for (std::int32_t id : targetIds) {
         if (affordable && CommandEffectRules::CanUseAbilityOn(entryId, actorId, id, false))
             accepted.push_back(id);
-        before.emplace(id, Fresh(id));
+        before.emplace(id, StoredCharacter(id));
     }
     if (accepted.empty()) {
         PlaySe(4);
@@ -326,7 +327,7 @@ void PartyTargetPicker::ApplyToTargets(const CharacterPtr& actor, const std::sha
             continue;
         const std::int32_t id = row->character()->GetId();
         if (std::find(accepted.begin(), accepted.end(), id) != accepted.end()) {
-            const CharacterPtr fresh = Fresh(id);
+            const CharacterPtr fresh = StoredCharacter(id);
             if (fresh != nullptr && !IsDowned(fresh.get())) {
                 const CharacterPtr earlier = before[id];
                 row->SetCharacter(earlier);
@@ -338,7 +339,7 @@ void PartyTargetPicker::ApplyToTargets(const CharacterPtr& actor, const std::sha
             }
         }
         if (id == actorId && !actorAccepted)
-            row->SetCharacter(Fresh(actorId));
+            row->SetCharacter(StoredCharacter(actorId));
     }
 }
 
@@ -347,13 +348,13 @@ eng::Routine PartyTargetPicker::RowEffect(PartyMemberRow* row, bool revived) {
     if (kept.get() == nullptr || kept->character() == nullptr)
         co_return;
     const std::int32_t id = kept->character()->GetId();
-    const CharacterPtr fresh = Fresh(id);
+    const CharacterPtr fresh = StoredCharacter(id);
     kept->ShowConditions(fresh);
     kept->SetCharacter(fresh);
     kept->UpdateConditionView();
     co_yield kept->PlayChangeEffect(revived);
     if (kept.get() != nullptr)
-        kept->SetCharacter(Fresh(id));
+        kept->SetCharacter(StoredCharacter(id));
 }
 
 }  // namespace game

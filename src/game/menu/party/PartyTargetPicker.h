@@ -69,6 +69,10 @@ public:
     void ApplyToTargets(const CharacterPtr& actor, const std::shared_ptr<IdPairRecord>& entry,
                         const std::vector<std::int32_t>& targetIds);
     void OnRowClicked(PartyMemberRow& row);
+    // Whether a condition whose int 1 is 5 leaves the character downed.
+    static bool IsDowned(const OwnedCharacter* character);
+    // The store's own active character of the id, as it is now; null when there is none.
+    static CharacterPtr StoredCharacter(std::int32_t id);
 
     std::int32_t state() const { return states_.CurrentKey(); }
     std::int32_t CursorIndex() const;

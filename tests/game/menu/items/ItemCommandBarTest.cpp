@@ -16,8 +16,10 @@
 #include "engine/ui/Text.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/items/PartsPanel.h"
+#include "game/menu/items/PartsPanelView.h"
 #include "game/menu/items/SaveFlowFixture.h"
 #include "game/menu/items/ScreenOverlay.h"
+#include "game/menu/items/SlideInOption.h"
 #include "game/menu/items/SlideInPanel.h"
 #include "game/ui/widgets/LabeledButton.h"
 
@@ -26,6 +28,7 @@ namespace {
 using game::items::ItemCommandBar;
 using game::items::ItemTabData;
 using game::items::PartsPanel;
+using game::items::PartsPanelView;
 using game::items::ScreenOverlay;
 using game::items::SlideInPanel;
 
@@ -61,13 +64,13 @@ TEST_F(ItemCommandBarTest, TheOptionsOfferTheReadingOrderOnlyForLanguageOne) {
 }
 
 TEST_F(ItemCommandBarTest, ArrangeNeverAsksAndASortIsAskedOnceAtATime) {
-    bar->optionList->Open();
+    bar->optionList->Toggle();  // the opener's click
     bar->OnOptionChosen(1);
     EXPECT_EQ(commands, std::vector<std::int32_t>{2});
     EXPECT_FALSE(bar->IsBusy());
     EXPECT_FALSE(bar->IsOptionListOpen());
 
-    bar->optionList->Open();
+    bar->optionList->Toggle();  // the opener's click
     bar->OnOptionChosen(4);
     ASSERT_TRUE(bar->IsBusy());
     game::ButtonPopup* first = bar->confirmPopup();
@@ -127,15 +130,7 @@ protected:
         bar->optionList = list;
         for (int i = 0; i < 3; ++i) {
             auto* panel = Part(root, "Guide")->AddComponent<PartsPanel>();
-            panel->partA = Part(panel->gameObject(), "A");
-            panel->partB = Part(panel->gameObject(), "B");
-            panel->partC = Part(panel->gameObject(), "C");
-            panel->partD = Part(panel->gameObject(), "D");
-            for (auto& part : panel->groupE)
-                part = Part(panel->gameObject(), "E");
-            for (auto& part : panel->groupF)
-                part = Part(panel->gameObject(), "F");
-            panel->otherParts = {Part(panel->gameObject(), "Other")};
+            panel->view = PartsPanelView::BuildTree(panel->gameObject());
             bar->guidePanels.emplace_back(panel);
         }
         bar->closeButton = Part(root, "Close")->AddComponent<eng::Button>();
@@ -143,24 +138,17 @@ protected:
         bar->commandChosen = [this](const ItemTabData& tab) { commands.push_back(tab.commandId); };
         bar->Init();
     }
-    // Per panel the parts shown, as letters (A to D, E and F for a whole group, O for the others).
+    // Per panel the parts of its tree shown, in the tree's order.
     std::vector<std::string> Shown() const {
+        static const char* const kNames[] = {"root",     "groupA",   "groupB",  "leafA1",  "leafA2",
+                                             "leafB1",   "leafB2",   "branchA", "branchB", "branchA1",
+                                             "branchA2", "branchB1", "branchB2"};
         std::vector<std::string> shown;
         for (const auto& panel : bar->guidePanels) {
             std::string parts;
-            const std::pair<char, eng::GameObject*> singles[] = {{'A', panel->partA.get()},
-                                                                 {'B', panel->partB.get()},
-                                                                 {'C', panel->partC.get()},
-                                                                 {'D', panel->partD.get()}};
-            for (const auto& [letter, part] : singles)
-                if (part->activeSelf())
-                    parts += letter;
-            if (panel->groupE[0]->activeSelf() && panel->groupE[2]->activeSelf())
-                parts += 'E';
-            if (panel->groupF[0]->activeSelf() && panel->groupF[2]->activeSelf())
-                parts += 'F';
-            if (panel->otherParts[0]->activeSelf())
-                parts += 'O';
+            for (std::size_t slot = PartsPanelView::kRoot; slot <= PartsPanelView::kPartCount; ++slot)
+                if (panel->view->Part(slot)->activeSelf())
+                    parts += (parts.empty() ? "" : " ") + std::string(kNames[slot - 1]);
             shown.push_back(parts);
         }
         return shown;
@@ -173,8 +161,14 @@ protected:
 
 TEST_F(ItemCommandBarPartsTest, EachModeShowsItsKeyGuides) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"", "", ""}));
+    // Mode 1: the second panel's looks B then C (leaf A2 stays), the third's E then F; mode 2: the first's
+    // C then A, the second's E and C, the third's E and F; mode 3: the first's A then D, the third's B and F.
+    const std::string modeOneTwoThird = "root groupB branchB branchB2";
     const std::vector<std::pair<int, std::vector<std::string>>> cases = {
-        {1, {"", "BC", "EF"}}, {2, {"AC", "CE", "EF"}}, {3, {"AD", "", "BF"}}, {1, {"", "BC", "EF"}}};
+        {1, {"", "root groupA leafA2", modeOneTwoThird}},
+        {2, {"root groupA branchA branchA2", "root groupA groupB leafA2 branchB", modeOneTwoThird}},
+        {3, {"root groupA leafA1", "", "root groupA groupB branchA branchB branchA1 branchB2"}},
+        {1, {"", "root groupA leafA2", modeOneTwoThird}}};
     for (const auto& [mode, shown] : cases) {
         SCOPED_TRACE(mode);
         if (mode == 1)
@@ -210,14 +204,13 @@ TEST_F(ItemCommandBarPartsTest, TheOverlayCoversTheScreenAndBlocksWhileTheOption
 TEST_F(ItemCommandBarPartsTest, TheOptionButtonsCarryTheirKindsAndAreMadeOnce) {
     SlideInPanel* list = bar->optionList.get();
     ASSERT_EQ(list->options().size(), 4u);
-    EXPECT_EQ(list->options()[0].object->GetComponentInChildren<eng::Text>()->text(),
-              ItemCommandBar::GetOptionLabel(1));
+    EXPECT_EQ(list->options()[0]->label->text(), ItemCommandBar::GetOptionLabel(1));
     list->opener->Click();
-    list->options()[0].button->Click();  // arrange: at once, the list shut
+    list->options()[0]->button->Click();  // arrange: at once, the list shut
     EXPECT_EQ(commands, std::vector<std::int32_t>{2});
     EXPECT_FALSE(bar->IsOptionListOpen());
     list->opener->Click();
-    list->options()[1].button->Click();  // by name: asked first
+    list->options()[1]->button->Click();  // by name: asked first
     ASSERT_TRUE(bar->IsBusy());
     bar->confirmPopup()->firstButton->button->Click();
     EXPECT_EQ(confirmed, std::vector<std::int32_t>{3});
