@@ -27,9 +27,9 @@
 #include "game/app/SampleSharedRules.h"
 #include "game/battle/ai/AiTargetRules.h"
 #include "game/battle/ai/BehaviourSeams.h"
+#include "game/battle/ai/ConditionTakeOverInstaller.h"
 #include "game/battle/ai/FixedActionBehaviour.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
-#include "game/battle/ai/RandomAttackBehaviour.h"
 #include "game/battle/core/BattleModeAdapter.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/VariantSelectorD.h"
@@ -252,7 +252,7 @@ void BootController::Awake() {
     UserDataManager::InstallCollectionCount();
     PartyInputBehaviour::Register();
     AiTargetRules::Register();
-    RandomAttackBehaviour::RegisterTakeOver();
+    ConditionTakeOverInstaller::Register();
     FixedActionBehaviour::Register();
     BattleTimeSystemA::Register();
     BattleUnitAssembly::Register();

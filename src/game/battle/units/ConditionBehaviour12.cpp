@@ -3,31 +3,19 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleSystemBase.h"
-#include "game/battle/core/BattleVariantRegistries.h"
-#include "game/battle/units/BattleSpriteRenderer.h"
-#include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/ConditionControlTakeOver.h"
 #include "game/battle/units/ConditionEffectDisplay.h"
-#include "game/battle/units/ConditionUnitParts.h"
+#include "game/battle/units/UnitVisualSwitch.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 
 namespace game {
-
-namespace {
-
-eng::Transform* TransformOf(const eng::Ref<BattleSpriteRenderer>& renderer) {
-    return renderer ? renderer->transform() : nullptr;
-}
-
-}  // namespace
 
 void ConditionBehaviour12::OnStart() {
     BattleUnit* unit = GetUnit();
@@ -40,7 +28,7 @@ void ConditionBehaviour12::OnStart() {
         unit->TrySetMotionValue(kControlledMotionValue);
         return;
     }
-    ChangeVisuals(true);
+    UnitVisualSwitch::Change(*unit, true);
     BattleUtility::RetargetActionsIfBusy(*unit);
 }
 
@@ -60,7 +48,7 @@ void ConditionBehaviour12::OnEnd() {
             status != nullptr && BattleUtility::UnitHasConditionId(*status, kRepeatCondition))
             BattleUtility::RemoveUnitCondition(unit, kRepeatCondition);
     } else {
-        ChangeVisuals(false);
+        UnitVisualSwitch::Change(*unit, false);
     }
     SettleActions();
     StopConditionEffect();
@@ -89,19 +77,6 @@ void ConditionBehaviour12::SettleActions() {
         for (const auto& action : *line)
             if (action != nullptr && action->actor == &unit)
                 action->SetTarget(BattleUtility::PickRandomMatching(foes));
-}
-
-void ConditionBehaviour12::ChangeVisuals(bool attach) {
-    UnitVisualProvider* provider = UnitVisualRegistry::Instance().Current();
-    if (provider == nullptr)
-        return;
-    const BattleUnitView* view = ConditionUnitParts::View(GetUnit());
-    eng::Transform* body = view != nullptr ? TransformOf(view->body) : nullptr;
-    eng::Transform* second = view != nullptr ? TransformOf(view->secondRenderer) : nullptr;
-    if (attach)
-        provider->AttachVisuals(*GetUnit(), body, second);
-    else
-        provider->DetachVisuals(*GetUnit(), body, second);
 }
 
 void ConditionBehaviour12::SetDisplayVisible(bool visible) {

@@ -8,7 +8,7 @@ namespace game {
 
 // Condition 12, automatic control: a party member's controller chooses for it automatically (through
 // ConditionControlTakeOver) and it stands in motion value 3 while the condition holds; a foe gets the
-// variant's automatic-control visuals (UnitVisualProvider::AttachVisuals) and its queued actions new
+// variant's automatic-control visuals (UnitVisualSwitch) and its queued actions new
 // targets. At the end the unit's own choosing comes back and its actions are settled: kept while it waits
 // in the time system, re-aimed at random able foes when the condition ends during the unit's own
 // self-targeted command of the two battle id lists (BattleCommandFlow::IsMirroredSpriteCommand), else
@@ -29,8 +29,6 @@ public:
     bool IsParty() const { return isParty_; }
 
 private:
-    // The variant's visuals on the view's body and second renderer, attached or given back.
-    void ChangeVisuals(bool attach);
     // The end's settling of the unit's actions (see the class comment).
     void SettleActions();
 

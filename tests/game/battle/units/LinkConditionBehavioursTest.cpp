@@ -172,10 +172,12 @@ TEST_F(LinkConditionBehavioursTest, ThePairRequestPairsTheBearerWithItsPartnerUn
 // during its own self-targeted command of the battle id lists, and are cancelled otherwise; 619 leaves.
 TEST_F(LinkConditionBehavioursTest, AutomaticControlSettlesTheMembersActionsAsItEnds) {
     int installed = 0;
-    game::ConditionControlTakeOver::SetAutomaticInstaller([&](game::BattleUnit& unit) {
-        EXPECT_EQ(&unit, &Ada());
-        ++installed;
-    });
+    game::ConditionControlTakeOver::SetInstaller(
+        [&](game::BattleUnit& unit, const game::TakeOverRequest& request) {
+            EXPECT_EQ(request.kind, game::TakeOverKind::kAutomatic);
+            EXPECT_EQ(&unit, &Ada());
+            ++installed;
+        });
     PutRow<game::Table79Record>(9701, 19, 9611);
     MotionLog& motion = LogMotion(Ada());
     condition_test::ControllerLog& controller = LogController(Ada());
