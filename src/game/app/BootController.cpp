@@ -40,6 +40,7 @@
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/BattleTimeSystemA.h"
+#include "game/battle/units/KnockOutViewSteps.h"
 #include "game/battle/windows/GameBattleRuleSetProvider.h"
 #include "game/core/SeededGenerator.h"
 #include "game/core/log/Log.h"
@@ -253,6 +254,7 @@ void BootController::Awake() {
     PartyInputBehaviour::Register();
     AiTargetRules::Register();
     ConditionTakeOverInstaller::Register();
+    KnockOutViewSteps::Register();
     FixedActionBehaviour::Register();
     BattleTimeSystemA::Register();
     BattleUnitAssembly::Register();

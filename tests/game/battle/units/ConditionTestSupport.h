@@ -42,6 +42,7 @@ public:
     std::int32_t GetPendingMotion() const override { return 0; }
     void SetHold(bool hold, std::int32_t) override { holds.push_back(hold); }
     void PushLock(bool increment) override { lockCount += increment ? 1 : -1; }
+    void SetForceState22(bool value) override { collapsed = value; }
 
     std::vector<std::int32_t> motions;
     std::vector<std::int32_t> values;
@@ -49,6 +50,7 @@ public:
     std::vector<std::int32_t> kinds;
     std::vector<bool> holds;
     int lockCount = 0;
+    bool collapsed = false;
 };
 
 // Counts how often the unit's controller is asked to build its own choosing again.
