@@ -64,6 +64,7 @@ void ConditionBehaviour5::KnockOut() {
     if (BattleUnitStatus* parameters = unit->GetParameters())
         parameters->SetCurrentHp(0);
     unit->ChangeBusyCount(true);
+    ++busyRaises_;
     unit->GetModifierTables().Clear();
     // A foe's fall counts once a battle, however often it is knocked out.
     BattleConditionManager::RecordDefeatedFoe(*unit);
@@ -80,7 +81,10 @@ void ConditionBehaviour5::OnEnd() {
     BattleUnit* unit = GetUnit();
     if (unit == nullptr)
         return;
-    unit->ChangeBusyCount(false);
+    // Only the busy counts its falls raised: a foe whose fall was still deferred frees nothing another
+    // condition holds.
+    for (; busyRaises_ > 0; --busyRaises_)
+        unit->ChangeBusyCount(false);
     if (BattleUnit::MotionControl* motion = unit->GetMotionControl()) {
         motion->SetForceState22(false);
         if (unit->IsPartyUnit())

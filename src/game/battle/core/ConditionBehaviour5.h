@@ -29,9 +29,9 @@ public:
     void OnStart() override;
     // The party character's collapse effect (PlayPartyCharacterEffect).
     void OnUpdate() override;
-    // The revival: the busy count lowered and the collapsed state left, the view shown again (the view
-    // revival battle/units registers), then 1 HP for a unit still at 0 HP, unless build variant 6 keeps it
-    // down under condition 34.
+    // The revival: the busy count its falls raised lowered again and the collapsed state left, the view shown
+    // again (the view revival battle/units registers), then 1 HP for a unit still at 0 HP, unless build
+    // variant 6 keeps it down under condition 34.
     void OnEnd() override;
 
     // What the revival shows on the unit's view: the views live in battle/units, above this folder, which
@@ -44,6 +44,7 @@ public:
 
 private:
     bool knockOutDeferred_ = false;
+    std::int32_t busyRaises_ = 0;
 };
 
 }  // namespace game

@@ -110,6 +110,22 @@ TEST_F(KnockOutConditionBehavioursTest, AFoeKnockedOutTwiceTalliesOnce) {
     EXPECT_EQ(Battle().GetRewardTally().GetDefeated().size(), defeated + 1);
 }
 
+// A foe hit by 5 during its own action falls only when that action ends; a knock-out that ends before the
+// fall lowers no busy count it never raised.
+TEST_F(KnockOutConditionBehavioursTest, ADeferredKnockOutThatEndsBeforeTheFallFreesNothing) {
+    Rat().ChangeBusyCount(true);  // another condition's hold
+    const std::int32_t busy = Rat().GetBusyCount();
+    Battle().GetActionQueue().SetCurrentAction(Action(&Rat(), Command(9801, 1), 0));
+    Put(Rat(), 971);
+    auto* knockOut = Newest<game::ConditionBehaviour5>(Rat());
+    ASSERT_NE(knockOut, nullptr);
+    EXPECT_TRUE(knockOut->IsKnockOutDeferred());
+    EXPECT_GT(Status(Rat()).GetCurrentHp(), 0);
+    Take(Rat(), 971);
+    EXPECT_EQ(Rat().GetBusyCount(), busy) << "the other hold stays";
+    Battle().GetActionQueue().SetCurrentAction(nullptr);
+}
+
 // 628 takes HP and MP (a unit with no MP keeps 0), holds the unit busy and hides its body; its end releases
 // no motion lock it did not take and empties the gauge.
 TEST_F(KnockOutConditionBehavioursTest, VanishingReleasesOnlyWhatItTook) {
