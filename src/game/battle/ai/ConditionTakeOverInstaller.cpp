@@ -17,6 +17,7 @@
 #include "game/battle/units/LookChangeBehaviour.h"
 #include "game/data/hooks/BattleUnitRuleHook.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUtility.h"
 
