@@ -182,9 +182,9 @@ TEST_F(KnockOutConditionBehavioursTest, TheMarkerAndValueConditionsCarryTheirOne
     Put(Ada(), 980);
     EXPECT_EQ(Newest<game::ConditionBehaviour16>(Ada())->GetModifierValue(), -3);
 
-    auto* commands = const_cast<game::RecordDictionary<game::CommandRecord>*>(
+    auto* commandTable = const_cast<game::RecordDictionary<game::CommandRecord>*>(
         game::RecordLookup::All<game::CommandRecord>());
-    commands->Put(master_test::MakeRecord<game::CommandRecord>({{0, 242}}));
+    commandTable->Put(master_test::MakeRecord<game::CommandRecord>({{0, 242}}));
     game::BattleUnit& brann = *party[1];
     Put(brann, 977);
     game::BattleActionQueue& queue = Battle().GetActionQueue();
