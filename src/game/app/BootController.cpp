@@ -27,9 +27,9 @@
 #include "game/app/SampleSharedRules.h"
 #include "game/battle/ai/AiTargetRules.h"
 #include "game/battle/ai/BehaviourSeams.h"
+#include "game/battle/ai/ConditionTakeOverInstaller.h"
 #include "game/battle/ai/FixedActionBehaviour.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
-#include "game/battle/ai/RandomAttackBehaviour.h"
 #include "game/battle/core/BattleModeAdapter.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/VariantSelectorD.h"
@@ -40,6 +40,7 @@
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/BattleTimeSystemA.h"
+#include "game/battle/units/KnockOutViewSteps.h"
 #include "game/battle/windows/GameBattleRuleSetProvider.h"
 #include "game/core/SeededGenerator.h"
 #include "game/core/log/Log.h"
@@ -252,7 +253,8 @@ void BootController::Awake() {
     UserDataManager::InstallCollectionCount();
     PartyInputBehaviour::Register();
     AiTargetRules::Register();
-    RandomAttackBehaviour::RegisterTakeOver();
+    ConditionTakeOverInstaller::Register();
+    KnockOutViewSteps::Register();
     FixedActionBehaviour::Register();
     BattleTimeSystemA::Register();
     BattleUnitAssembly::Register();

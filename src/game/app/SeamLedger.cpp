@@ -145,7 +145,6 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(BattleSeams, scheduleAction),
         KESTREL_SEAM_MEMBER(BattleSeams, showValuePopup),
         KESTREL_SEAM_MEMBER(BattleSeams, speedFactor),
-        KESTREL_SEAM_MEMBER(BattleSeams, takeStoredAmount),
         KESTREL_SEAM_MEMBER(BattleSeams, textHost),
         KESTREL_SEAM_MEMBER(BattleStageSeams, closeChoicePanel),
         KESTREL_SEAM_MEMBER(BattleStageSeams, createEffectLauncher),

@@ -11,7 +11,6 @@
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleUnitRoster.h"
-#include "game/battle/units/ConditionControlTakeOver.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
@@ -22,17 +21,6 @@
 #include "game/system/config/ConfigManager.h"
 
 namespace game {
-
-void RandomAttackBehaviour::RegisterTakeOver() {
-    ConditionControlTakeOver::SetAutomaticInstaller([](BattleUnit& unit) {
-        auto* controller = dynamic_cast<AiController*>(unit.GetController());
-        if (controller == nullptr)
-            throw eng::NullReferenceException(
-                fmt::format("automatic control of the unit in slot {}: it has no action controller",
-                            unit.GetSlotIndex()));
-        controller->SetBehaviour(std::make_shared<RandomAttackBehaviour>(), false, 0);
-    });
-}
 
 namespace {
 

@@ -20,11 +20,6 @@ public:
     // Flag E and the score toggle start set.
     RandomAttackBehaviour();
 
-    // Makes the conditions that take a unit's will (ConditionControlTakeOver) install this behaviour on the
-    // unit's controller; a unit without an action controller is a NullReferenceException naming it.
-    // Start-up calls it.
-    static void RegisterTakeOver();
-
     // Binds, notes whether the owner is a party member's unit, then strikes with kind 2.
     void Init(BattleUnit* owner, BattleUnitRoster* roster) override;
     void Act() override { Attack(0); }

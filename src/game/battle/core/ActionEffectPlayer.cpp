@@ -204,18 +204,10 @@ ActionResultHandler::EntryList ActionEffectBuilder::BuildForCommand(BattleAction
 }
 
 ActionResultHandler::EntryList ActionEffectBuilder::BuildForItem(BattleAction& action) {
-    constexpr int kItemCommandColumn = 19;
-    constexpr int kAlternateCommandColumn = 14;
     ActionResultHandler::EntryList entries;
-    const OwnedItem* item = action.GetFirstItem();
-    if (item == nullptr)
+    if (action.GetFirstItem() == nullptr)
         return entries;
-    std::int32_t commandId = 0;
-    if (item->GetKindOneDetail() != nullptr)
-        commandId = ColumnOrZero(item->GetKindOneDetail(), kItemCommandColumn);
-    else if (item->GetExtraRecord() != nullptr)
-        commandId = ColumnOrZero(item->GetExtraRecord(), kAlternateCommandColumn);
-    if (commandId != 0) {
+    if (const std::int32_t commandId = action.GetFirstItemCommandId(); commandId != 0) {
         if (const AbilityRecord* command = RecordLookup::Find<AbilityRecord>(commandId)) {
             action.commands = std::make_shared<BattleAction::CommandList>(BattleAction::CommandList{command});
             entries = BuildForDefinition(ColumnOrZero(command, kEffectDefinitionColumn));

@@ -6,9 +6,14 @@
 #include "game/battle/core/ActionTaskFactory.h"
 #include "game/system/config/VariantImplRegistry.h"
 
+namespace eng {
+class Transform;
+}  // namespace eng
+
 namespace game {
 
 class BattleAction;
+class BattleUnit;
 class BattleWideEffect;
 class IdBehaviourBase;
 
@@ -45,12 +50,16 @@ public:
     virtual std::unique_ptr<BattleWideEffect> Create(std::int32_t id) const = 0;
 };
 
-// What attaches visuals to a unit's view.
+// What attaches visuals to a unit's view: a foe handed to automatic control (conditions 12 and 630) gets
+// them on the transforms of its view's body and second renderer (either may be null) and gives them back
+// when the condition ends. The variants here attach nothing.
 class UnitVisualProvider {
 public:
     static constexpr const char* kRegistryName = "UnitVisualRegistry";
     virtual ~UnitVisualProvider() = default;
     virtual std::int32_t GetVariantId() const = 0;
+    virtual void AttachVisuals(BattleUnit& /*unit*/, eng::Transform* /*body*/, eng::Transform* /*second*/) {}
+    virtual void DetachVisuals(BattleUnit& /*unit*/, eng::Transform* /*body*/, eng::Transform* /*second*/) {}
 };
 
 // Selected at battle start and read by nobody.

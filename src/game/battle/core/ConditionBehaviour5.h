@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "game/battle/core/IdBehaviourBase.h"
 
@@ -12,6 +13,8 @@ namespace game {
 class ConditionBehaviour5 : public IdBehaviourBase {
 public:
     static constexpr std::int32_t kConditionId = 5;
+    static constexpr std::int32_t kHeldDownCondition = 34;
+    static constexpr std::int32_t kHeldDownVariant = 6;
 
     ConditionBehaviour5() { SetConditionId(kConditionId); }
 
@@ -21,15 +24,27 @@ public:
     void KnockOut();
 
     // The knock-out takes hold as the condition is added: at once for a party member, and for a foe that is
-    // already disabled or has no action in the queue; a foe still to act falls once that action is done (the
-    // deferred flag).
+    // already disabled, has no action in the queue or is listed in the run's current entries (by its record's
+    // id); a foe still to act falls once that action is done (the deferred flag).
     void OnStart() override;
+    // The party character's collapse effect (PlayPartyCharacterEffect).
+    void OnUpdate() override;
+    // The revival: the busy count its falls raised lowered again and the collapsed state left, the view shown
+    // again (the view revival battle/units registers), then 1 HP for a unit still at 0 HP, unless build
+    // variant 6 keeps it down under condition 34.
+    void OnEnd() override;
+
+    // What the revival shows on the unit's view: the views live in battle/units, above this folder, which
+    // registers it at start-up (KnockOutViewSteps::Register). Nothing while none is registered.
+    using ViewRevival = std::function<void(BattleUnit&)>;
+    static void SetViewRevival(ViewRevival revival);
 
     bool IsKnockOutDeferred() const { return knockOutDeferred_; }
     void SetKnockOutDeferred(bool deferred) { knockOutDeferred_ = deferred; }
 
 private:
     bool knockOutDeferred_ = false;
+    std::int32_t busyRaises_ = 0;
 };
 
 }  // namespace game

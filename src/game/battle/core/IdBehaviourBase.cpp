@@ -253,19 +253,28 @@ void IdBehaviourBase::Trigger() {
     BattleUnitStatus* parameters = unit_ == nullptr ? nullptr : unit_->GetParameters();
     if (parameters == nullptr || conditionRecord_ == nullptr)
         return;
-    auto& conditions = parameters->Conditions();
-    if (HoldsRecordId(conditions, GetRecordId())) {
-        const auto found =
-            std::find_if(conditions.begin(), conditions.end(), [this](const ConditionRecord* entry) {
-                return static_cast<const MasterRecord*>(entry) == conditionRecord_;
-            });
-        if (found != conditions.end())
-            conditions.erase(found);
+    if (HoldsRecordId(parameters->Conditions(), GetRecordId())) {
+        RemoveOwnRecord();
         return;
     }
     if (UsesCurrentConditionList(conditionId_))
         if (const auto* condition = dynamic_cast<const ConditionRecord*>(conditionRecord_))
             ConditionRules::RemoveGrantedCondition(parameters, condition);
+}
+
+bool IdBehaviourBase::RemoveOwnRecord() {
+    BattleUnitStatus* parameters = unit_ == nullptr ? nullptr : unit_->GetParameters();
+    if (parameters == nullptr || conditionRecord_ == nullptr)
+        return false;
+    auto& conditions = parameters->Conditions();
+    const auto found =
+        std::find_if(conditions.begin(), conditions.end(), [this](const ConditionRecord* entry) {
+            return static_cast<const MasterRecord*>(entry) == conditionRecord_;
+        });
+    if (found == conditions.end())
+        return false;
+    conditions.erase(found);
+    return true;
 }
 
 void IdBehaviourBase::TriggerIfCode(std::int32_t code) {

@@ -96,6 +96,9 @@ public:
     // record of its id; otherwise, in build variant 6 for condition 14, it leaves the character's saved list.
     void Trigger();
     void TriggerIfCode(std::int32_t code);
+    // The behaviour's own record leaves the unit's condition list (by identity), which ends the behaviour
+    // at the manager's next pass; false when the list does not hold it.
+    bool RemoveOwnRecord();
     // Rule 10: the condition ends when the unit acts with a command whose int 3 is the threshold.
     void EndOnCommandKind(const MasterRecord* command);
     void AddCounterA(std::int32_t n);

@@ -12,7 +12,7 @@
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/core/TargetSelectionCallbacks.h"
 #include "game/battle/time/DefaultBattleRules.h"
-#include "game/battle/units/GuardBehaviour.h"
+#include "game/battle/units/ConditionBehaviour612.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/ConditionRecord.h"
@@ -365,8 +365,8 @@ bool BattleActionFactory::ApplyGuards(BattleAction& action, const UnitList& unit
             if (answer.empty())
                 continue;
             contributed.push_back(answer.front());
-            if (auto* guard = dynamic_cast<GuardBehaviour*>(behaviour.get()))
-                guard->SetShare(share);
+            if (auto* guard = dynamic_cast<ConditionBehaviour612*>(behaviour.get()))
+                guard->Arm(share);
         }
     }
     UnitList kept;

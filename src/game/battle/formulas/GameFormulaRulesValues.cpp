@@ -1,6 +1,7 @@
 // The value operations of the game's battle formula rules.
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,7 @@
 #include "game/battle/formulas/CalcTables.h"
 #include "game/battle/formulas/DamageCalculator.h"
 #include "game/battle/formulas/GameFormulaRules.h"
+#include "game/battle/units/ConditionBehaviour612.h"
 #include "game/core/WrapMath.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
@@ -324,10 +326,11 @@ std::unique_ptr<ActionResult> GameFormulaRules::CalcColumnRecovery() {
     std::int32_t amount = 0;
     if (command_ != nullptr) {
         amount = command_->GetInt(kGameFormulaRulesValuesPowerColumn);
-        const BattleSeams& seams = BattleSeams::Current();
-        if (BattleUnit* unit = FindUnit(target_); unit != nullptr && seams.takeStoredAmount)
-            if (const std::optional<std::int32_t> stored = seams.takeStoredAmount(*unit))
-                amount = *stored;
+        // A drawing bearer (condition 612) armed by the cover step recovers its share instead, once.
+        if (BattleUnit* unit = FindUnit(target_); unit != nullptr)
+            if (ConditionBehaviour612* drawing = ConditionBehaviour612::FindOn(*unit))
+                if (const std::optional<std::int32_t> stored = drawing->TakeArmedAmount())
+                    amount = *stored;
     } else {
         amount =
             GameFormulaRulesValuesColumnOr0(EffectRecordOf(item_), kGameFormulaRulesValuesItemPowerColumn);

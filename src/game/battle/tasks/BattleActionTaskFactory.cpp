@@ -58,8 +58,8 @@
 #include "game/battle/core/BattleUnitRoster.h"
 #include "game/battle/tasks/ActionTasks.h"
 #include "game/battle/tasks/MotionSequenceTask.h"
+#include "game/battle/units/ConditionBehaviour612.h"
 #include "game/battle/units/EnemyBattleUnit.h"
-#include "game/battle/units/GuardBehaviour.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/hooks/VariantTypes.h"
@@ -425,7 +425,8 @@ bool BattleActionTaskFactory::IsIntercepted(const BattleAction& action) {
             if (unit == nullptr)
                 continue;
             for (const auto& behaviour : unit->GetConditionBehaviours())
-                if (behaviour != nullptr && behaviour->GetConditionId() == GuardBehaviour::kConditionId)
+                if (behaviour != nullptr &&
+                    behaviour->GetConditionId() == ConditionBehaviour612::kConditionId)
                     return !behaviour->GetInterceptingUnits(action).empty();
         }
     return false;

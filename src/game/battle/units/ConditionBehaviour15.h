@@ -1,16 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/ValueConditionBehaviour.h"
 
 namespace game {
 
-// Condition 15: the base behaviour (its trigger rule, counters and modifiers) until its own steps are
-// written; its id has its class so the factory's map from id to class stays whole.
-class ConditionBehaviour15 : public IdBehaviourBase {
-public:
-    static constexpr std::int32_t kConditionId = 15;
-};
+// Condition 15 holds its record's int 10 as its value (GetModifierValue) and shows its effect while it holds.
+class ConditionBehaviour15 : public ValueConditionBehaviour<15, false> {};
 
 }  // namespace game

@@ -1,16 +1,19 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/ValueConditionBehaviour.h"
 
 namespace game {
 
-// Condition 16: the base behaviour (its trigger rule, counters and modifiers) until its own steps are
-// written; its id has its class so the factory's map from id to class stays whole.
-class ConditionBehaviour16 : public IdBehaviourBase {
+// Condition 16 holds minus its record's int 10 as its value (GetModifierValue), shows its effect while it
+// holds and counts the seconds of engine frame time since its start (GetElapsedSeconds), which the event
+// scripts read.
+class ConditionBehaviour16 : public ValueConditionBehaviour<16, true> {
 public:
-    static constexpr std::int32_t kConditionId = 16;
+    void OnUpdate() override;
+    float GetElapsedSeconds() const { return elapsedSeconds_; }
+
+private:
+    float elapsedSeconds_ = 0.0f;
 };
 
 }  // namespace game

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/EffectConditionBehaviour.h"
 
 namespace game {
 
-// Condition 20: the base behaviour (its trigger rule, counters and modifiers) until its own steps are
-// written; its id has its class so the factory's map from id to class stays whole.
-class ConditionBehaviour20 : public IdBehaviourBase {
-public:
-    static constexpr std::int32_t kConditionId = 20;
-};
+// Condition 20 works under its own id and shows its effect on a party unit while it holds; the rules that
+// read the condition give it its meaning.
+class ConditionBehaviour20 : public EffectConditionBehaviour<20> {};
 
 }  // namespace game

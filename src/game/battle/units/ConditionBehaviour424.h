@@ -1,16 +1,11 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/OwnIdConditionBehaviour.h"
 
 namespace game {
 
-// Condition 424: the base behaviour (its trigger rule, counters and modifiers) until its own steps are
-// written; its id has its class so the factory's map from id to class stays whole.
-class ConditionBehaviour424 : public IdBehaviourBase {
-public:
-    static constexpr std::int32_t kConditionId = 424;
-};
+// Condition 424 works under its own id. Its low-HP switch to an action-pattern behaviour waits for the action
+// pattern table, which the game's data does not have yet.
+class ConditionBehaviour424 : public OwnIdConditionBehaviour<424> {};
 
 }  // namespace game

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/EffectConditionBehaviour.h"
 
 namespace game {
 
-// Condition 6: the base behaviour (its trigger rule, counters and modifiers) until its own steps are
-// written; its id has its class so the factory's map from id to class stays whole.
-class ConditionBehaviour6 : public IdBehaviourBase {
+// Condition 6 shows its effect on a party unit while it holds, and follows the party's effect display switch
+// (the unit view's attached effects of condition 6 shown or hidden).
+class ConditionBehaviour6 : public EffectConditionBehaviour<6> {
 public:
-    static constexpr std::int32_t kConditionId = 6;
+    void SetDisplayVisible(bool visible) override;
 };
 
 }  // namespace game

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/EffectConditionBehaviour.h"
 
 namespace game {
 
-// Condition 608: the base behaviour (its trigger rule, counters and modifiers) until its own steps are
-// written; its id has its class so the factory's map from id to class stays whole.
-class ConditionBehaviour608 : public IdBehaviourBase {
+// Condition 608 sets its unit's HP to 0 at once and shows its effect while it holds; what follows from 0 HP
+// is the condition manager's (the knock-out).
+class ConditionBehaviour608 : public EffectConditionBehaviour<608> {
 public:
-    static constexpr std::int32_t kConditionId = 608;
+    void OnStart() override;
 };
 
 }  // namespace game

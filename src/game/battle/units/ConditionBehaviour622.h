@@ -6,11 +6,14 @@
 
 namespace game {
 
-// Condition 622: the base behaviour (its trigger rule, counters and modifiers) until its own steps are
-// written; its id has its class so the factory's map from id to class stays whole.
+// Condition 622: the unit does nothing but forced attacks while the condition holds (its effect shows on a
+// party unit); its end gives the unit back what its other conditions force, else its own choosing.
 class ConditionBehaviour622 : public IdBehaviourBase {
 public:
     static constexpr std::int32_t kConditionId = 622;
+
+    void OnStart() override;
+    void OnEnd() override;
 };
 
 }  // namespace game

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/OwnIdConditionBehaviour.h"
 
 namespace game {
 
-// Condition 672: the base behaviour (its trigger rule, counters and modifiers) until its own steps are
-// written; its id has its class so the factory's map from id to class stays whole.
-class ConditionBehaviour672 : public IdBehaviourBase {
-public:
-    static constexpr std::int32_t kConditionId = 672;
-};
+// Condition 672 works under its own id; the rules that test for it give it its meaning.
+class ConditionBehaviour672 : public OwnIdConditionBehaviour<672> {};
 
 }  // namespace game

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/OwnIdConditionBehaviour.h"
 
 namespace game {
 
-// Condition 678: the base behaviour (its trigger rule, counters and modifiers) until its own steps are
-// written; its id has its class so the factory's map from id to class stays whole.
-class ConditionBehaviour678 : public IdBehaviourBase {
-public:
-    static constexpr std::int32_t kConditionId = 678;
-};
+// Condition 678 works under its own id; the rules that test for it give it its meaning.
+class ConditionBehaviour678 : public OwnIdConditionBehaviour<678> {};
 
 }  // namespace game

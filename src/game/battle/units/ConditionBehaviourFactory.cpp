@@ -69,6 +69,7 @@
 #include "game/battle/units/ConditionBehaviour609.h"
 #include "game/battle/units/ConditionBehaviour610.h"
 #include "game/battle/units/ConditionBehaviour611.h"
+#include "game/battle/units/ConditionBehaviour612.h"
 #include "game/battle/units/ConditionBehaviour613.h"
 #include "game/battle/units/ConditionBehaviour614.h"
 #include "game/battle/units/ConditionBehaviour615.h"
@@ -114,7 +115,6 @@
 #include "game/battle/units/ConditionBehaviour8.h"
 #include "game/battle/units/ConditionBehaviour9.h"
 #include "game/battle/units/DefaultConditionBehaviour.h"
-#include "game/battle/units/GuardBehaviour.h"
 #include "game/battle/units/LookChangeBehaviour.h"
 #include "game/battle/units/PendingGuardBehaviour.h"
 
@@ -266,8 +266,8 @@ std::shared_ptr<IdBehaviourBase> ConditionBehaviourFactory::Create(std::int32_t 
             return std::make_shared<ConditionBehaviour610>();
         case ConditionBehaviour611::kConditionId:
             return std::make_shared<ConditionBehaviour611>();
-        case GuardBehaviour::kConditionId:
-            return std::make_shared<GuardBehaviour>();
+        case ConditionBehaviour612::kConditionId:
+            return std::make_shared<ConditionBehaviour612>();
         case ConditionBehaviour613::kConditionId:
             return std::make_shared<ConditionBehaviour613>();
         case ConditionBehaviour614::kConditionId:

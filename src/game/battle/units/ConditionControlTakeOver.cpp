@@ -1,5 +1,7 @@
 #include "game/battle/units/ConditionControlTakeOver.h"
 
+#include <utility>
+
 #include "engine/core/StaticReset.h"
 #include "game/state/owned/BattleUnit.h"
 
@@ -7,29 +9,43 @@ namespace game {
 
 namespace {
 
-ConditionControlTakeOver::Installer& AutomaticInstaller() {
-    static ConditionControlTakeOver::Installer installer;
-    ENG_REGISTER_STATIC_RESET([] { installer = nullptr; });
-    return installer;
+struct TakeOverHooks {
+    ConditionControlTakeOver::Installer installer;
+    ConditionControlTakeOver::Restorer restorer;
+};
+
+TakeOverHooks& Hooks() {
+    static TakeOverHooks hooks;
+    ENG_REGISTER_STATIC_RESET([] { hooks = TakeOverHooks{}; });
+    return hooks;
 }
 
 }  // namespace
 
-void ConditionControlTakeOver::SetAutomaticInstaller(Installer installer) {
-    AutomaticInstaller() = std::move(installer);
+void ConditionControlTakeOver::SetInstaller(Installer installer) {
+    Hooks().installer = std::move(installer);
 }
 
-bool ConditionControlTakeOver::InstallAutomatic(BattleUnit& unit) {
-    const Installer& installer = AutomaticInstaller();
+void ConditionControlTakeOver::SetRestorer(Restorer restorer) {
+    Hooks().restorer = std::move(restorer);
+}
+
+bool ConditionControlTakeOver::Install(BattleUnit& unit, const TakeOverRequest& request) {
+    const Installer& installer = Hooks().installer;
     if (!installer)
         return false;
-    installer(unit);
+    installer(unit, request);
     return true;
 }
 
 void ConditionControlTakeOver::RestoreNormal(BattleUnit& unit) {
-    if (BattleUnit::Controller* controller = unit.GetController())
-        controller->RebuildBehaviour();
+    if (unit.GetController() == nullptr)
+        return;
+    if (const Restorer& restorer = Hooks().restorer) {
+        restorer(unit);
+        return;
+    }
+    unit.GetController()->RebuildBehaviour();
 }
 
 }  // namespace game

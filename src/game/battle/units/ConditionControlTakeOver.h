@@ -1,26 +1,56 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace game {
 
 class BattleUnit;
 
-// How a condition hands its unit to automatic control: the unit controllers and their behaviours live in
-// battle/ai, above the condition behaviours, so that folder registers the installer at start-up
-// (RandomAttackBehaviour::RegisterTakeOver). Per engine: every run and every test registers its own. Main
-// thread only.
+// The behaviours a condition hands its unit's action choice to while it holds.
+enum class TakeOverKind : std::int32_t {
+    // Random attacks (conditions 12 and 410).
+    kAutomatic,
+    // The random pool (676).
+    kRandomPool,
+    // Random commands on the unit's own terms, side 0 (630).
+    kRandomCommands,
+    // One use of the command `value` on the unit itself (620).
+    kOwnCommand,
+    // A forced attacker on the unit's own side's terms (622 and 34).
+    kForcedAttack,
+    // No install: the mode value of the behaviour the unit's transformation (616) holds is set to `value`
+    // (630 on a transformed unit).
+    kTransformMode,
+};
+
+struct TakeOverRequest {
+    TakeOverKind kind = TakeOverKind::kAutomatic;
+    std::int32_t value = 0;
+    // Whether the controller keeps its current behaviour (it is not told to leave).
+    bool keep = false;
+};
+
+// How a condition hands its unit to another action choice: the unit controllers and their behaviours live in
+// battle/ai, above the condition behaviours, so that folder registers the installer and the restorer at
+// start-up (ConditionTakeOverInstaller::Register). Per engine: every run and every test registers its own.
+// Main thread only.
 class ConditionControlTakeOver {
 public:
-    using Installer = std::function<void(BattleUnit&)>;
+    using Installer = std::function<void(BattleUnit&, const TakeOverRequest&)>;
+    using Restorer = std::function<void(BattleUnit&)>;
 
     ConditionControlTakeOver() = delete;
 
-    static void SetAutomaticInstaller(Installer installer);
-    // The unit's controller gets a new automatic behaviour; false (nothing done) while no installer is
+    static void SetInstaller(Installer installer);
+    static void SetRestorer(Restorer restorer);
+    // The unit's controller gets the requested behaviour; false (nothing done) while no installer is
     // registered.
-    static bool InstallAutomatic(BattleUnit& unit);
-    // The unit's controller builds its normal behaviour again; nothing for a unit without a controller.
+    static bool Install(BattleUnit& unit, const TakeOverRequest& request);
+    static bool InstallAutomatic(BattleUnit& unit) { return Install(unit, {TakeOverKind::kAutomatic}); }
+    // A take-over ends: the registered restorer gives the unit the behaviour the conditions it still holds
+    // force, else its normal one; without a restorer the controller builds its normal behaviour again.
+    // Nothing for a unit without a controller.
     static void RestoreNormal(BattleUnit& unit);
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Errors.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
+#include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/state/owned/BattleActivity.h"
 #include "game/state/owned/BattleUnit.h"
@@ -289,6 +290,19 @@ const MasterRecord* BattleAction::GetFirstCommand() const {
 
 const OwnedItem* BattleAction::GetFirstItem() const {
     return usedItems == nullptr || usedItems->empty() ? nullptr : usedItems->front().get();
+}
+
+std::int32_t BattleAction::GetFirstItemCommandId() const {
+    constexpr int kItemCommandColumn = 19;
+    constexpr int kAlternateCommandColumn = 14;
+    const OwnedItem* item = GetFirstItem();
+    if (item == nullptr)
+        return 0;
+    if (item->GetKindOneDetail() != nullptr)
+        return item->GetKindOneDetail()->GetInt(kItemCommandColumn);
+    if (item->GetExtraRecord() != nullptr)
+        return item->GetExtraRecord()->GetInt(kAlternateCommandColumn);
+    return 0;
 }
 
 std::int32_t BattleAction::DeriveTargetType(const UnitList* units, std::int32_t scope, std::int32_t side) {

@@ -108,6 +108,9 @@ public:
     BattleUnit::Reactions* GetActorReactionPlayer() const;
     const MasterRecord* GetFirstCommand() const;
     const OwnedItem* GetFirstItem() const;
+    // The command the first used item performs: column 19 of its kind-1 detail record or, without one,
+    // column 14 of its extra record; 0 without an item or either record.
+    std::int32_t GetFirstItemCommandId() const;
     // An actor that can face either side turns towards its targets' side.
     void FaceTargets();
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -31,7 +30,7 @@ class MasterRecord;
 // battle without them: no battle-wide effect is active, holds a unit or absorbs damage, the battle rules
 // object is the default one (BattleRules: every variant question answered no), no formula rules are
 // registered, no time system runs (no unit may start an action, nothing is scheduled) and no unit carries the
-// block-chance or the stored-amount condition behaviour. Whoever builds the owner installs it here when it
+// block-chance condition behaviour. Whoever builds the owner installs it here when it
 // starts and removes the member once callers call the owner directly: the battle context's set-up installs
 // the battle-wide effect and time-system members; the battle rules object falls back to the battle-side
 // variant selector's when the member is empty. Main thread only.
@@ -97,9 +96,6 @@ struct BattleSeams : Seam<BattleSeams> {
         showValuePopup;
     // The battle's command window host; null while none runs.
     std::function<BattleTextHost*()> textHost;
-    // The unit's stored-amount behaviour (component 612): its amount when its stored flag is set, which
-    // clears both; none otherwise.
-    std::function<std::optional<std::int32_t>(BattleUnit& unit)> takeStoredAmount;
     // A piece of a played effect hands its registration key and display component to the build variant's
     // battle object (BattleRules::RegisterEffect). Nothing without a battle.
     std::function<void(eng::Object* key, eng::Component* display)> registerEffect;

@@ -9,6 +9,10 @@
 
 #include "game/battle/ai/AiTestSupport.h"
 #include "game/battle/ai/ConditionAiSelector.h"
+#include "game/battle/ai/ConditionTakeOverInstaller.h"
+#include "game/battle/ai/EnemyAiController.h"
+#include "game/battle/ai/EnemyBehaviour.h"
+#include "game/battle/ai/FixedActionBehaviour.h"
 #include "game/battle/ai/ForcedAttackBehaviour.h"
 #include "game/battle/ai/PartyAutoBehaviour.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
@@ -16,7 +20,9 @@
 #include "game/battle/ai/RandomAttackBehaviour.h"
 #include "game/battle/ai/RandomCommandBehaviour.h"
 #include "game/battle/ai/RandomPoolBehaviour.h"
+#include "game/battle/ai/SidePatternBehaviour.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/units/ConditionControlTakeOver.h"
 #include "game/battle/units/LookChangeBehaviour.h"
 #include "game/data/hooks/ServiceHub.h"
 
@@ -129,6 +135,48 @@ TEST_F(ConditionBehaviourChoiceTest, ARebuiltPartyMemberTakesWhatItsRemainingCon
     Hold(brann, {});
     controller.RebuildBehaviour();
     EXPECT_EQ(controller.GetBehaviourType(), std::type_index(typeid(game::PartyInputBehaviour)));
+}
+
+// The take-over conditions install through the registered installer; a take-over's end gives the unit what
+// its remaining conditions force (622's forced attacker after 676 ends), then, with none left, its own
+// behaviour. A transformed unit's mode request changes its held behaviour's side flag and installs nothing.
+TEST_F(ConditionBehaviourChoiceTest, ATakeOversEndInstallsWhatTheRemainingConditionsForce) {
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<game::ConditionAiSelector>());
+    game::ConditionTakeOverInstaller::Register();
+    Member(1, 1);
+    game::EnemyBattleUnit& rat = Foe(1);
+    auto owned = std::make_unique<game::EnemyAiController>();
+    game::EnemyAiController& controller = *owned;
+    rat.SetController(std::move(owned));
+    controller.Init(&rat, Roster());
+    ASSERT_EQ(controller.GetBehaviourType(), std::type_index(typeid(game::EnemyBehaviour)));
+
+    Hold(rat, {622, 676});
+    game::ConditionControlTakeOver::Install(rat, {game::TakeOverKind::kRandomPool});
+    EXPECT_EQ(controller.GetBehaviourType(), std::type_index(typeid(game::RandomPoolBehaviour)));
+    Hold(rat, {622});
+    game::ConditionControlTakeOver::RestoreNormal(rat);
+    EXPECT_EQ(controller.GetBehaviourType(), std::type_index(typeid(game::ForcedAttackBehaviour)))
+        << "622 still holds";
+    Hold(rat, {});
+    game::ConditionControlTakeOver::RestoreNormal(rat);
+    EXPECT_EQ(controller.GetBehaviourType(), std::type_index(typeid(game::EnemyBehaviour)));
+
+    game::ConditionControlTakeOver::Install(rat, {game::TakeOverKind::kOwnCommand, 2});
+    const auto* fixed = dynamic_cast<const game::FixedActionBehaviour*>(controller.GetBehaviour());
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_EQ(fixed->GetAbility(), Ability(2));
+    EXPECT_EQ(fixed->GetTargets(), Units{&rat}) << "the command on the unit itself";
+
+    auto look = std::make_shared<game::LookChangeBehaviour>();
+    auto held = std::make_shared<game::SidePatternBehaviour>(0, false);
+    held->Init(&rat, Roster());
+    look->heldBehaviour = held;
+    rat.ConditionBehaviours().push_back(look);
+    const game::AiBehaviourBase* before = controller.GetBehaviour();
+    game::ConditionControlTakeOver::Install(rat, {game::TakeOverKind::kTransformMode, 1});
+    EXPECT_TRUE(held->GetSideFlag());
+    EXPECT_EQ(controller.GetBehaviour(), before) << "nothing installed";
 }
 
 }  // namespace

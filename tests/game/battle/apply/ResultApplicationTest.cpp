@@ -27,8 +27,8 @@
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/DefaultBattleRules.h"
 #include "game/battle/time/TimeTestSupport.h"
+#include "game/battle/units/ConditionBehaviour612.h"
 #include "game/battle/units/EnemyBattleUnit.h"
-#include "game/battle/units/GuardBehaviour.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantRules.h"
@@ -440,7 +440,7 @@ TEST_F(ResultApplicationTest, TheValuePopupApplierWorksEveryResultOutAfreshAndWa
 
 // --- target resolution ----------------------------------------------------------------------------------
 
-struct Redirecting : game::GuardBehaviour {
+struct Redirecting : game::ConditionBehaviour612 {
     game::BattleUnit* to = nullptr;
     UnitList GetInterceptingUnits(const game::BattleAction&) const override { return {to}; }
 };
@@ -662,8 +662,8 @@ TEST_F(ResultApplicationTest, GuardsShareTheCommandsValue) {
         const auto* record = value == 100 ? strong : Command(611, 4);
         action->commands->assign({record});
         ASSERT_TRUE(game::BattleActionFactory::ApplyGuards(*action, {party[1].get(), party[2].get()}));
-        EXPECT_EQ(first->GetShare(), value == 100 ? 50 : 0);
-        EXPECT_EQ(second->GetShare(), value == 100 ? 50 : 0);
+        EXPECT_EQ(first->GetArmValue(), value == 100 ? 50 : 0);
+        EXPECT_EQ(second->GetArmValue(), value == 100 ? 50 : 0);
         EXPECT_EQ(action->guardTargets.size(), 2u);
     }
 }

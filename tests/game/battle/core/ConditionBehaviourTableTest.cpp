@@ -21,12 +21,12 @@
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/ConditionBehaviour10.h"
 #include "game/battle/units/ConditionBehaviour431.h"
+#include "game/battle/units/ConditionBehaviour612.h"
 #include "game/battle/units/ConditionBehaviour621.h"
 #include "game/battle/units/ConditionBehaviour656.h"
 #include "game/battle/units/ConditionBehaviour662.h"
 #include "game/battle/units/ConditionBehaviourFactory.h"
 #include "game/battle/units/DefaultConditionBehaviour.h"
-#include "game/battle/units/GuardBehaviour.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/PendingGuardBehaviour.h"
 #include "game/data/master/ConditionRecord.h"
@@ -52,7 +52,7 @@ TEST(ConditionBehaviourFactoryTest, EachIdGetsTheClassOfItsRowAndEveryOtherIdThe
     EXPECT_NE(dynamic_cast<game::ConditionBehaviour5*>(factory.Create(5).get()), nullptr);
     EXPECT_NE(dynamic_cast<game::ConditionBehaviour10*>(factory.Create(10).get()), nullptr);
     EXPECT_NE(dynamic_cast<game::ConditionBehaviour407*>(factory.Create(407).get()), nullptr);
-    EXPECT_NE(dynamic_cast<game::GuardBehaviour*>(factory.Create(612).get()), nullptr);
+    EXPECT_NE(dynamic_cast<game::ConditionBehaviour612*>(factory.Create(612).get()), nullptr);
     EXPECT_NE(dynamic_cast<game::PendingGuardBehaviour*>(factory.Create(618).get()), nullptr);
 
     const auto fixed = factory.Create(684);

@@ -11,6 +11,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/formulas/DamageCalculator.h"
 #include "game/battle/formulas/FormulaTestSupport.h"
+#include "game/battle/units/ConditionBehaviour612.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/core/RandomUtil.h"
@@ -148,6 +149,26 @@ TEST_F(GameFormulaRulesTest, TheSimpleValues) {
     Expect(*rules.CalcColumnRecovery(), 10, BasicActionResult::Recovery, "the command's int 9");
     rules.Init(&actor, &target, nullptr, nullptr);
     Expect(*rules.CalcKeyedEffect(), 0, BasicActionResult::Miss, "no command: the empty key");
+}
+
+// A target drawing attacks (condition 612) that the cover step armed recovers its armed share instead of
+// the command's power, once: the arm is used up, and an unarmed bearer recovers the power.
+TEST_F(GameFormulaRulesTest, AnArmedDrawingBearerRecoversItsShareOnce) {
+    const auto character = Character();
+    game::PartyBattleUnit bearer(character.get());
+    game::BattleManager::Instance().GetRoster().PartyUnits().push_back(&bearer);
+    auto drawing = std::make_shared<game::ConditionBehaviour612>();
+    bearer.ConditionBehaviours().push_back(drawing);
+    const auto* command = Command({{0, 1}, {9, 10}});
+    rules.Init(&actor, character->GetParameters(), command, nullptr);
+    drawing->Arm(37);
+    Expect(*rules.CalcColumnRecovery(), 37, BasicActionResult::Recovery, "the armed share");
+    EXPECT_FALSE(drawing->IsArmed());
+    EXPECT_TRUE(drawing->GetFlag()) << "the cover flag stays for the action tasks";
+    Expect(*rules.CalcColumnRecovery(), 10, BasicActionResult::Recovery, "the arm is used up");
+    drawing->Arm(0);
+    Expect(*rules.CalcColumnRecovery(), 0, BasicActionResult::Recovery, "an armed share of 0 counts");
+    game::BattleManager::Instance().GetRoster().PartyUnits().clear();
 }
 
 TEST_F(GameFormulaRulesTest, TheSameLevelKeyMultipliesThePowerBy8) {

@@ -29,8 +29,8 @@
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/time/UnitReactionPlayer.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/ConditionBehaviour612.h"
 #include "game/battle/units/EnemyBattleUnit.h"
-#include "game/battle/units/GuardBehaviour.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
@@ -438,7 +438,7 @@ TEST_F(ActionTaskTest, EffectEntriesByKind) {
 }
 
 // A guard that steps in front of every action for the unit it names (none: it lets them pass).
-struct Guarding : game::GuardBehaviour {
+struct Guarding : game::ConditionBehaviour612 {
     game::BattleUnit* by = nullptr;
     UnitList GetInterceptingUnits(const game::BattleAction&) const override {
         return by == nullptr ? UnitList{} : UnitList{by};

@@ -359,7 +359,8 @@ TEST_F(OverlayConditionTest, AHalvedStepOf1StaysAt1AndAPausedCondition10DealsNot
 
 TEST_F(OverlayConditionTest, Condition410HandsTheUnitToAutomaticControlUnless34Or616Holds) {
     int installs = 0;
-    game::ConditionControlTakeOver::SetAutomaticInstaller([&installs](game::BattleUnit&) { ++installs; });
+    game::ConditionControlTakeOver::SetInstaller(
+        [&installs](game::BattleUnit&, const game::TakeOverRequest&) { ++installs; });
     Put(Ada(), 937);
     EXPECT_EQ(installs, 1);
     Take(Ada(), 937);

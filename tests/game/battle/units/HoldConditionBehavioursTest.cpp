@@ -30,6 +30,7 @@
 #include "game/battle/units/ConditionBehaviour629.h"
 #include "game/battle/units/ConditionBehaviour659.h"
 #include "game/battle/units/ConditionBehaviour675.h"
+#include "game/battle/units/ConditionTestSupport.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/data/master/AbilityRecord.h"
@@ -42,104 +43,27 @@
 
 namespace {
 
-// Records what a behaviour asks of a unit's motion controller.
-class MotionLog final : public game::BattleUnit::MotionControl {
-public:
-    bool SetMotion(std::int32_t motionId) override {
-        motions.push_back(motionId);
-        return true;
-    }
-    void PlayActionMotion(std::int32_t) override {}
-    void SetMode(std::int32_t) override {}
-    void TrySetMotionValue(std::int32_t, bool) override {}
-    void SetKindForCommand(std::int32_t, const game::BattleAction*) override {}
-    void SetKind(std::int32_t) override {}
-    void SetUnitType(std::int32_t) override {}
-    void SetTypeMotion(bool) override {}
-    std::int32_t GetActorStateKey() const override { return 0; }
-    std::int32_t GetPendingMotion() const override { return 0; }
-    void SetHold(bool hold, std::int32_t) override { holds.push_back(hold); }
-    void PushLock(bool increment) override { lockCount += increment ? 1 : -1; }
-
-    std::vector<std::int32_t> motions;
-    std::vector<bool> holds;
-    int lockCount = 0;
-};
-
-// Counts how often the unit's controller is asked to build its own choosing again.
-class ControllerLog final : public game::BattleUnit::Controller {
-public:
-    void RebuildBehaviour() override { ++rebuilds; }
-    int rebuilds = 0;
-};
-
-game::RecordDictionary<game::ConditionRecord>* Table() {
-    return const_cast<game::RecordDictionary<game::ConditionRecord>*>(
-        game::RecordLookup::All<game::ConditionRecord>());
-}
+using condition_test::ControllerLog;
+using condition_test::MotionLog;
 
 // Records 931 to 944: condition ids 603, 659, 5, 602, 515, 501, 629, 675, 4, 617, 619, 506, 501 again and 77.
-class HoldConditionBehavioursTest : public time_test::TimeSystemTest {
+class HoldConditionBehavioursTest : public condition_test::ConditionBehaviourTest {
 protected:
     void SetUp() override {
-        RunAsVariant6WithItsTasks();
-        TimeSystemTest::SetUp();
-        const std::vector<std::pair<int, int>> rows = {
-            {931, 603}, {932, 659}, {933, 5},   {934, 602}, {935, 515}, {936, 501}, {937, 629},
-            {938, 675}, {939, 4},   {940, 617}, {941, 619}, {942, 506}, {943, 501}, {944, 77}};
-        for (const auto& [record, id] : rows)
-            Table()->Put(master_test::MakeRecord<game::ConditionRecord>(
-                {{0, record}, {1, id}}, {{0, "condition " + std::to_string(id)}}));
-        Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
-        game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t effectId) {
-            auto load = std::make_shared<game::ConditionEffectLoad>(effectId);
-            load->finished = true;
-            load->failed = true;
-            return load;
-        };
-        game::ConditionEffectSeams::Current().remove = [](game::BattleUnit&, std::int32_t) {};
-    }
-
-    static const game::ConditionRecord* Record(int id) {
-        return game::RecordLookup::Find<game::ConditionRecord>(id);
-    }
-    game::BattleUnit& Ada() { return *party.front(); }
-    game::BattleUnit& Rat() { return *foes.back(); }
-    game::BattleConditionManager& Conditions() { return Battle().GetConditionManager(); }
-    void Put(game::BattleUnit& unit, int record) {
-        unit.GetParameters()->Conditions().push_back(Record(record));
-        Conditions().SyncBehaviours(unit);
-    }
-    void Take(game::BattleUnit& unit, int record) {
-        std::erase(unit.GetParameters()->Conditions(), Record(record));
-        Conditions().SyncBehaviours(unit);
-    }
-    template <class Behaviour>
-    Behaviour* Newest(game::BattleUnit& unit) {
-        return dynamic_cast<Behaviour*>(unit.GetConditionBehaviours().back().get());
-    }
-    MotionLog& LogMotion(game::BattleUnit& unit) {
-        auto owned = std::make_unique<MotionLog>();
-        MotionLog& log = *owned;
-        unit.SetMotionControl(std::move(owned));
-        return log;
-    }
-    // A view with a body and a second renderer, each on an object of its own.
-    game::PartyUnitView& ViewOn(game::BattleUnit& unit) {
-        auto* view = eng::GameObject::Create("unit view")->AddComponent<game::PartyUnitView>();
-        view->body = eng::Ref<game::BattleSpriteRenderer>(
-            eng::GameObject::Create("body")->AddComponent<game::BattleSpriteRenderer>());
-        view->secondRenderer = eng::Ref<game::BattleSpriteRenderer>(
-            eng::GameObject::Create("second")->AddComponent<game::BattleSpriteRenderer>());
-        unit.SetView(eng::Ref<eng::Object>(view->gameObject()));
-        return *view;
-    }
-    game::BattleTimeSystemA& UseGauges() {
-        auto system = std::make_shared<game::BattleTimeSystemA>();
-        game::BattleTimeSystemA& ref = *system;
-        Battle().SetBattleSystem(system);
-        ref.Init();
-        return ref;
+        SetUpWith({{931, 603},
+                   {932, 659},
+                   {933, 5},
+                   {934, 602},
+                   {935, 515},
+                   {936, 501},
+                   {937, 629},
+                   {938, 675},
+                   {939, 4},
+                   {940, 617},
+                   {941, 619},
+                   {942, 506},
+                   {943, 501},
+                   {944, 77}});
     }
 };
 

@@ -1,4 +1,4 @@
-#include "game/battle/units/ConditionBehaviour611.h"
+#include "game/battle/units/LowHpCommandConditionBehaviour.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@
 
 namespace game {
 
-void ConditionBehaviour611::OnUpdate() {
+void LowHpCommandConditionBehaviour::OnUpdate() {
     if (queued_ || GetUnit() == nullptr)
         return;
     BattleUnitStatus* status = GetUnit()->GetParameters();
@@ -20,7 +20,7 @@ void ConditionBehaviour611::OnUpdate() {
         return;
     queued_ = true;
     // A missing command record stays a null entry of the action's command list.
-    const BattleAction::CommandList commands{RecordLookup::Find<CommandRecord>(kCommandId)};
+    const BattleAction::CommandList commands{RecordLookup::Find<CommandRecord>(commandId_)};
     auto action = std::make_shared<BattleAction>(GetUnit(), BattleAction::UnitList{GetUnit()}, nullptr,
                                                  &commands, 1, 0, 0, 0, 0, true);
     BattleManager::Instance().GetActionQueue().Enqueue(std::move(action));

@@ -1,0 +1,88 @@
+#include "game/battle/ai/ConditionTakeOverInstaller.h"
+
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
+#include "game/battle/ai/AiController.h"
+#include "game/battle/ai/AiRecords.h"
+#include "game/battle/ai/FixedActionBehaviour.h"
+#include "game/battle/ai/ForcedAttackBehaviour.h"
+#include "game/battle/ai/RandomAttackBehaviour.h"
+#include "game/battle/ai/RandomCommandBehaviour.h"
+#include "game/battle/ai/RandomPoolBehaviour.h"
+#include "game/battle/ai/SidePatternBehaviour.h"
+#include "game/battle/units/ConditionControlTakeOver.h"
+#include "game/battle/units/LookChangeBehaviour.h"
+#include "game/data/hooks/BattleUnitRuleHook.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUtility.h"
+
+namespace game {
+
+namespace {
+
+AiController& ControllerOf(BattleUnit& unit) {
+    auto* controller = dynamic_cast<AiController*>(unit.GetController());
+    if (controller == nullptr)
+        throw eng::NullReferenceException(
+            fmt::format("a condition's take-over of the unit in slot {}: it has no action controller",
+                        unit.GetSlotIndex()));
+    return *controller;
+}
+
+// The side-pattern behaviour the unit's transformation holds; null without one.
+SidePatternBehaviour* TransformedBehaviourOf(const BattleUnit& unit) {
+    for (const auto& behaviour : unit.GetConditionBehaviours())
+        if (const auto* look = dynamic_cast<const LookChangeBehaviour*>(behaviour.get()))
+            return dynamic_cast<SidePatternBehaviour*>(look->heldBehaviour.get());
+    return nullptr;
+}
+
+std::shared_ptr<AiBehaviourBase> BehaviourFor(BattleUnit& unit, const TakeOverRequest& request) {
+    const std::int32_t ownSide = BattleUtility::IsNotPartyUnit(&unit) ? 1 : 0;
+    switch (request.kind) {
+        case TakeOverKind::kAutomatic:
+            return std::make_shared<RandomAttackBehaviour>();
+        case TakeOverKind::kRandomPool:
+            return std::make_shared<RandomPoolBehaviour>();
+        case TakeOverKind::kRandomCommands:
+            return std::make_shared<RandomCommandBehaviour>(0);
+        case TakeOverKind::kOwnCommand: {
+            auto fixed = std::make_shared<FixedActionBehaviour>();
+            fixed->SetAction(AiRecords::Ability(request.value), &unit);
+            return fixed;
+        }
+        case TakeOverKind::kForcedAttack:
+            return std::make_shared<ForcedAttackBehaviour>(ownSide);
+        case TakeOverKind::kTransformMode:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ConditionTakeOverInstaller::Register() {
+    ConditionControlTakeOver::SetInstaller([](BattleUnit& unit, const TakeOverRequest& request) {
+        if (request.kind == TakeOverKind::kTransformMode) {
+            if (SidePatternBehaviour* held = TransformedBehaviourOf(unit))
+                held->SetSideFlag(request.value != 0);
+            return;
+        }
+        ControllerOf(unit).SetBehaviour(BehaviourFor(unit, request), request.keep, 0);
+    });
+    ConditionControlTakeOver::SetRestorer([](BattleUnit& unit) {
+        AiController& controller = ControllerOf(unit);
+        const BattleUnitRuleHook& rules = ServiceHub::Instance().GetSideHook<BattleUnitRuleHook>();
+        if (std::shared_ptr<AiBehaviourBase> forced = rules.SelectForConditions(unit))
+            controller.SetBehaviour(std::move(forced), false, 0);
+        else
+            controller.CreateBehaviour();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,225 @@
+// The condition behaviours that link, pair, redirect and hand a unit to automatic control, on the sample
+// battle's units (the party and formation 1's Mire Rats), with condition records made to measure: 612 draws
+// attacks, 429 and 430 pair two members, 12 takes a member over.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleConditionManager.h"
+#include "game/battle/core/BattleSystemBase.h"
+#include "game/battle/effects/BattleActionFactory.h"
+#include "game/battle/time/BattleTimeSystemA.h"
+#include "game/battle/units/ConditionBehaviour12.h"
+#include "game/battle/units/ConditionBehaviour429.h"
+#include "game/battle/units/ConditionBehaviour430.h"
+#include "game/battle/units/ConditionBehaviour612.h"
+#include "game/battle/units/ConditionControlTakeOver.h"
+#include "game/battle/units/ConditionTestSupport.h"
+#include "game/battle/units/PartyUnitView.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/RecordTestSupport.h"
+#include "game/data/master/TableRecords.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+
+namespace {
+
+using condition_test::MotionLog;
+
+template <class Record>
+void PutRow(int id, int key, int value) {
+    auto* table = const_cast<game::RecordDictionary<Record>*>(game::RecordLookup::All<Record>());
+    table->Put(master_test::MakeRecord<Record>({{0, id}, {1, key}, {2, value}}));
+}
+
+// A time system in which the units it names wait with an action.
+class WaitingSystem final : public game::BattleSystemBase {
+public:
+    bool IsUnitWaiting(const game::BattleUnit& unit) const override {
+        return std::find(waiting.begin(), waiting.end(), &unit) != waiting.end();
+    }
+    std::vector<const game::BattleUnit*> waiting;
+};
+
+// Records 951 to 955: condition ids 612, 429, 430, 12 and 619.
+class LinkConditionBehavioursTest : public condition_test::ConditionBehaviourTest {
+protected:
+    void SetUp() override { SetUpWith({{951, 612}, {952, 429}, {953, 430}, {954, 12}, {955, 619}}); }
+
+    bool Holds(game::BattleUnit& unit, std::int32_t conditionId) {
+        return game::BattleUtility::UnitHasConditionId(*unit.GetParameters(), conditionId);
+    }
+    // Every behaviour of the party takes a frame (OnUpdate), then the members' behaviours follow their
+    // condition lists.
+    void Tick() {
+        for (auto& unit : party) {
+            const auto behaviours = unit->GetConditionBehaviours();
+            for (const auto& behaviour : behaviours)
+                behaviour->RunOnUpdate();
+        }
+        for (auto& unit : party)
+            Conditions().SyncBehaviours(*unit);
+    }
+};
+
+// 612 moves an action whose command's flag group holds flag 3 onto its bearer, for a command or for the
+// command an item performs; a command without flag 3, and an action without records, pass. The cover step
+// arms it with the command's value and the bearer shows the cover icon while it holds.
+TEST_F(LinkConditionBehavioursTest, TheDrawingBearerTakesTheActionsWhoseFlagGroupHolds3) {
+    PutRow<game::Table86Record>(9501, 95, 3);
+    PutRow<game::Table86Record>(9502, 96, 2);
+    game::PartyUnitView& view = ViewOn(Ada());
+    Put(Ada(), 951);
+    auto* drawing = Newest<game::ConditionBehaviour612>(Ada());
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(view.equipmentEffects.GetIds(),
+              std::vector<std::int32_t>{game::ConditionBehaviour612::kCoverIcon});
+
+    const auto drawn = master_test::MakeRecord<game::AbilityRecord>({{0, 9601}, {21, 95}});
+    const auto passing = master_test::MakeRecord<game::AbilityRecord>({{0, 9602}, {21, 96}});
+    const auto ofDrawn = Action(&Rat(), drawn.get());
+    EXPECT_EQ(drawing->GetInterceptingUnits(*ofDrawn), game::IdBehaviourBase::UnitList{&Ada()});
+    EXPECT_TRUE(drawing->GetInterceptingUnits(*Action(&Rat(), passing.get())).empty());
+    EXPECT_TRUE(drawing->GetInterceptingUnits(*Action(&Rat(), nullptr)).empty()) << "no records";
+
+    // The cover step moves the foe's blow at another member onto the bearer and arms it.
+    ofDrawn->targets = {party[1].get()};
+    ASSERT_TRUE(game::BattleActionFactory::ApplyGuards(*ofDrawn, {&Ada(), party[1].get()}));
+    EXPECT_EQ(ofDrawn->targets, game::BattleAction::UnitList{&Ada()});
+    EXPECT_TRUE(drawing->IsArmed());
+    EXPECT_TRUE(drawing->GetFlag());
+
+    drawing->RemoveSelf();
+    EXPECT_FALSE(Holds(Ada(), game::ConditionBehaviour612::kConditionId));
+    Conditions().SyncBehaviours(Ada());
+    EXPECT_TRUE(view.equipmentEffects.GetIds().empty()) << "the icon goes with the condition";
+}
+
+// 429 on a member without a partner leaves on the next tick; with a partner it stays. A kind-36 command of
+// the bearer pairs it (430) and its partner; the second to pair is busy until the pair is idle, and then
+// both leave the paired state with empty gauges.
+TEST_F(LinkConditionBehavioursTest, ThePairRequestPairsTheBearerWithItsPartnerUntilBothAreIdle) {
+    for (auto& member : party)
+        LogMotion(*member);
+    game::BattleUnit& partner = *party[1];
+    Put(Ada(), 952);
+    Tick();
+    EXPECT_FALSE(Holds(Ada(), 429)) << "alone, the request leaves at once";
+
+    // Without a partner the bearer's kind-36 command pairs only the bearer, and it stays free.
+    Put(Ada(), 952);
+    const std::int32_t busy = Ada().GetBusyCount();
+    Conditions().OnPartyActionSubmitted(&partner, 36);
+    Conditions().OnPartyActionSubmitted(&Ada(), 35);
+    EXPECT_FALSE(Holds(Ada(), 430)) << "another member's command or another kind changes nothing";
+    Conditions().OnPartyActionSubmitted(&Ada(), 36);
+    EXPECT_TRUE(Holds(Ada(), 430));
+    EXPECT_FALSE(Holds(partner, 430));
+    EXPECT_EQ(Ada().GetBusyCount(), busy);
+    Tick();
+    EXPECT_FALSE(Holds(Ada(), 430)) << "an idle pair breaks";
+    Take(Ada(), 952);
+
+    // With a partner both pair; the partner, second, is busy and both gauges fill.
+    game::BattleTimeSystemA& gauges = UseGauges();
+    Put(Ada(), 952);
+    Put(partner, 952);
+    Tick();
+    ASSERT_TRUE(Holds(Ada(), 429)) << "a partner keeps the request";
+    const std::int32_t partnerBusy = partner.GetBusyCount();
+    Conditions().OnPartyActionSubmitted(&Ada(), 36);
+    ASSERT_TRUE(Holds(Ada(), 430));
+    ASSERT_TRUE(Holds(partner, 430));
+    EXPECT_TRUE(Newest<game::ConditionBehaviour430>(Ada())->IsFirst());
+    EXPECT_FALSE(Newest<game::ConditionBehaviour430>(partner)->IsFirst());
+    EXPECT_EQ(partner.GetBusyCount(), partnerBusy + 1);
+    EXPECT_FLOAT_EQ(gauges.GetGauge(partner), game::ConditionBehaviour430::kFullGauge);
+    auto& adaMotion = static_cast<MotionLog&>(*Ada().GetMotionControl());
+    EXPECT_EQ(adaMotion.commandKinds.back(), 36);
+
+    // While the partner acts the pair holds; once it is done both leave.
+    auto acting = Action(&partner, Command(9603, 1), 0);
+    Battle().GetActionQueue().SetCurrentAction(acting);
+    Tick();
+    EXPECT_TRUE(Holds(Ada(), 430));
+    Battle().GetActionQueue().SetCurrentAction(nullptr);
+    Tick();
+    EXPECT_FALSE(Holds(Ada(), 430));
+    EXPECT_FALSE(Holds(partner, 430));
+    EXPECT_EQ(partner.GetBusyCount(), partnerBusy);
+    EXPECT_FLOAT_EQ(gauges.GetGauge(partner), 0.0f);
+    EXPECT_EQ(adaMotion.kinds.back(), 4);
+
+    // A partner already paired is left alone.
+    Put(partner, 953);
+    const std::int32_t pairedBusy = partner.GetBusyCount();
+    Conditions().OnPartyActionSubmitted(&Ada(), 36);
+    EXPECT_EQ(std::count(partner.GetParameters()->Conditions().begin(),
+                         partner.GetParameters()->Conditions().end(), Record(953)),
+              1);
+    EXPECT_EQ(partner.GetBusyCount(), pairedBusy);
+}
+
+// 12 hands a member to automatic control while it holds and gives its own choosing back at the end. Its
+// queued actions stay while it waits in the time system, turn on a random foe when the condition ends
+// during its own self-targeted command of the battle id lists, and are cancelled otherwise; 619 leaves.
+TEST_F(LinkConditionBehavioursTest, AutomaticControlSettlesTheMembersActionsAsItEnds) {
+    int installed = 0;
+    game::ConditionControlTakeOver::SetInstaller(
+        [&](game::BattleUnit& unit, const game::TakeOverRequest& request) {
+            EXPECT_EQ(request.kind, game::TakeOverKind::kAutomatic);
+            EXPECT_EQ(&unit, &Ada());
+            ++installed;
+        });
+    PutRow<game::Table79Record>(9701, 19, 9611);
+    MotionLog& motion = LogMotion(Ada());
+    condition_test::ControllerLog& controller = LogController(Ada());
+    auto waiting = std::make_shared<WaitingSystem>();
+    Battle().SetBattleSystem(waiting);
+    game::BattleActionQueue& queue = Battle().GetActionQueue();
+    const auto* plain = Command(9610, 1);
+    const auto* listed = Command(9611, 1);
+
+    // Waiting in the time system: the queued action is kept.
+    Put(Ada(), 954);
+    EXPECT_EQ(installed, 1);
+    EXPECT_EQ(motion.values.back(), game::ConditionBehaviour12::kControlledMotionValue);
+    Put(Ada(), 955);
+    auto queued = Action(&Ada(), plain);
+    queued->targets = {party[1].get()};
+    queue.Enqueue(queued);
+    waiting->waiting = {&Ada()};
+    Take(Ada(), 954);
+    EXPECT_EQ(controller.rebuilds, 1);
+    EXPECT_EQ(motion.values.back(), 0);
+    EXPECT_FALSE(Holds(Ada(), 619)) << "the repeat leaves with the automatic control";
+    EXPECT_TRUE(queue.IsUnitActing(&Ada())) << "kept while the unit waits";
+    EXPECT_EQ(queued->targets, game::BattleAction::UnitList{party[1].get()});
+
+    // During its own self-targeted listed command: the queued action turns on a foe.
+    waiting->waiting.clear();
+    auto own = Action(&Ada(), listed, 1);
+    own->targets = {&Ada()};
+    queue.SetCurrentAction(own);
+    Put(Ada(), 954);
+    Take(Ada(), 954);
+    ASSERT_EQ(queued->targets.size(), 1u);
+    EXPECT_FALSE(queued->targets.front()->IsPartyUnit()) << "a random foe";
+
+    // Any other end cancels the unit's actions.
+    own->commands->assign({plain});
+    Put(Ada(), 954);
+    Take(Ada(), 954);
+    EXPECT_FALSE(std::any_of(queue.GetNormalQueue().begin(), queue.GetNormalQueue().end(),
+                             [this](const auto& action) { return action->actor == &Ada(); }));
+    queue.SetCurrentAction(nullptr);
+}
+
+}  // namespace
