@@ -81,8 +81,9 @@ TEST_F(BattleActorPlayTest, EveryUnitHasItsActorAndAdasAttackStepsOutAndHomeBefo
                 EXPECT_LE(at.y, home.y + 8.0f);
                 return false;
             }
-            if (acted)
+            if (acted) {
                 EXPECT_EQ(at, home) << "home before the next action";
+            }
             return acted;
         },
         3000);
@@ -257,8 +258,9 @@ TEST_F(BattleActorPlayTest, AHurtMemberSwaysAsideAndStandsWhereSheStoodAfterward
     bool anyHurt = false;
     for (std::size_t i = 0; i < party.size(); ++i) {
         anyHurt = anyHurt || hurt[i];
-        if (hurt[i])
+        if (hurt[i]) {
             EXPECT_TRUE(swayed[i]) << "member " << i << " was hurt without a sway";
+        }
     }
     EXPECT_TRUE(anyHurt) << "the rats' bites hurt a member";
     EXPECT_TRUE(restored) << "a member left the sway away from where she stood";
