@@ -1,5 +1,7 @@
 #include "game/menu/title/TitleMenu.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
@@ -23,6 +25,7 @@
 #include "game/menu/title/TitlePrefabCopies.h"
 #include "game/menu/title/TitleSettingsHost.h"
 #include "game/menu/title/TitleTextPanel.h"
+#include "game/menu/title/TitleWebLink.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/system/assets/AssetLoader.h"
@@ -50,11 +53,6 @@ constexpr eng::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 void Note(const std::string& text) {
     Log::Instance().Write(LogLevel::General, "Title menu: " + text);
-}
-
-bool IsHttps(const std::string& url) {
-    return url.rfind("https://", 0) == 0 && url.size() > 8 &&
-           url.find_first_of(" \t\r\n\"'<>") == std::string::npos;
 }
 }  // namespace
 
@@ -585,17 +583,12 @@ void TitleMenu::OnCommand(std::int32_t command, std::int32_t kind, bool resetCur
 }
 
 void TitleMenu::OpenWebLink() {
-    const bool first = ConfigManager::Instance().GetLanguageId() == 1;
-    const std::string url = MessageTable::HasInstance()
-                                ? MessageTable::Instance()->Get(first ? kFirstLinkKey : kSecondLinkKey, false)
-                                : std::string();
-    if (!IsHttps(url)) {
-        eng::Debug::LogWarning(
-            fmt::format("Title menu: the web link '{}' is not an https address; not opened", url));
+    const std::optional<std::string> url = TitleWebLink::Address();
+    if (!url) {
         PlaySe(CommonSe::Cursor);
         return;
     }
-    OpenUrl(url);
+    OpenUrl(*url);
 }
 
 void TitleMenu::OpenUrl(const std::string& url) {
