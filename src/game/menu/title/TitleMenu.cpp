@@ -39,8 +39,7 @@
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneRegistry.h"
-#include "game/system/scenes/SceneSetControllerE.h"
-#include "game/system/scenes/SceneSetHostD.h"
+#include "game/system/scenes/StartupState.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/text/PromptLabel.h"
@@ -244,8 +243,7 @@ bool TitleMenu::IsAnyHeld() const {
 
 bool TitleMenu::IsSceneReady() const {
     // The loading set is current, its loading sequence has run and the title has told the set it is up.
-    const auto loading = SceneRegistry::Instance().GetCurrentControllerAs<SceneSetControllerE>();
-    return loading != nullptr && SceneSetHostD::IsLoadingSequenceDone() && loading->sceneFlag && controller_;
+    return StartupState::IsReady() && controller_;
 }
 
 void TitleMenu::EnterPressAnyKey() {

@@ -73,7 +73,7 @@ protected:
 };
 
 // The menu whose parts the panel hides and shows.
-class RecordingMenu : public game::NewGameStartOwner {
+class RecordingPanelOwner : public game::NewGameStartOwner {
 public:
     std::vector<bool> shown;
     void SetMenuPartsShown(bool visible) override { shown.push_back(visible); }
@@ -166,7 +166,7 @@ protected:
     eng::Image* FirstPreview() const { return filter->view->firstPreview.get(); }
     eng::Image* SecondPreview() const { return filter->view->secondPreview.get(); }
 
-    RecordingMenu menu;
+    RecordingPanelOwner menu;
     RecordingLanguagePage* language = nullptr;
     RecordingFilterPage* filter = nullptr;
     game::TwoChoicePanel* choices = nullptr;
