@@ -20,6 +20,7 @@
 #include "game/menu/items/SaveFlowFixture.h"
 #include "game/menu/items/TextLinesViewer.h"
 #include "game/menu/popups/GroupedTitleMenuParts.h"
+#include "game/menu/popups/SettingsPanel.h"
 #include "game/menu/popups/TitleCommandButton.h"
 #include "game/menu/popups/TitleCommandList.h"
 #include "game/menu/popups/TitleLauncher.h"
@@ -31,6 +32,7 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneRegistry.h"
+#include "game/system/web/PrefsStore.h"
 #include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/PopupFixture.h"
 #include "support/UiObjects.h"
@@ -128,6 +130,10 @@ protected:
         menu->menuObjects = {Child(root, "MenuA"), Child(root, "MenuB")};
         menu->noticePanel = Child(root, "Notice")->AddComponent<game::WebPagePopup>();
         menu->launcher = &launcher;
+        menu->links.noticePrefix = "https://news.example.org/";
+        menu->links.noticeFormat = "{1}/{0}";
+        eng::GameObject* settingsObject = Child(root, "Settings");
+        menu->settingsPanel = settingsObject->AddComponent<game::SettingsPanel>();
         container = Child(root, "Panels");
         menu->Setup(container);
     }
@@ -271,6 +277,53 @@ TEST_F(GroupedTitleMenuTest, APausedMenuNeitherUpdatesNorChangesState) {
     EXPECT_EQ(menu->CurrentState(), GroupedTitleMenu::kNotice);
     Frames(1);
     EXPECT_EQ(menu->CurrentState(), GroupedTitleMenu::kSplash);
+}
+
+// Language (18) is in group 3, display (19) in group 4.
+TEST_F(GroupedTitleMenuTest, TheSettingsCommandsOpenThePanelAndClosingItReturnsToTheTop) {
+    Build();
+    menu->RequestState(GroupedTitleMenu::kTopGroup);
+    for (std::int32_t type : {18, 19}) {
+        Click(4);
+        if (type == 19) {
+            Click(12);
+            EXPECT_EQ(menu->CurrentState(), GroupedTitleMenu::kFourthGroup);
+            EXPECT_TRUE(GroupShown(3));
+        }
+        Click(type);
+        EXPECT_EQ(menu->CurrentState(), GroupedTitleMenu::kSettings) << type;
+        EXPECT_TRUE(menu->settingsPanel->gameObject()->activeSelf()) << type;
+        EXPECT_FALSE(menu->menuObjects[0]->activeSelf()) << type;
+        EXPECT_EQ(menu->settingsPanel->CurrentState(), type == 18 ? 1 : 2);
+        menu->settingsPanel->CloseAndNotify();
+        EXPECT_EQ(menu->CurrentState(), GroupedTitleMenu::kTopGroup) << type;
+        EXPECT_TRUE(menu->menuObjects[0]->activeSelf()) << type;
+        EXPECT_TRUE(GroupShown(0)) << type;
+        EXPECT_FALSE(GroupShown(2)) << type;
+    }
+}
+
+TEST_F(GroupedTitleMenuTest, LanguagesTenAndElevenHideTheLinkButtonUntilTheSplashShowsTheTitleButtons) {
+    game::ConfigManager::Instance().SetLanguageId(10);
+    Build();
+    EXPECT_FALSE(menu->view->linkButton->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->view->newsButton->gameObject()->activeSelf());
+    Frames(2);
+    EXPECT_TRUE(menu->view->linkButton->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->view->newsButton->gameObject()->activeSelf()) << "no news value stored";
+}
+
+TEST_F(GroupedTitleMenuTest, AStoredNewsValueShowsTheNewsButtonWhichOpensTheNoticeForTheLanguage) {
+    game::PrefsStore::SetInt(game::PrefsStore::keyNoticeId, 12);
+    game::PrefsStore::SetString(game::PrefsStore::keyNoticeLanguages, "de,");
+    game::ConfigManager::Instance().SetLanguageId(5);
+    Build();
+    Frames(2);
+    ASSERT_TRUE(menu->view->newsButton->gameObject()->activeSelf());
+    menu->view->newsButton->button->Click();
+    EXPECT_TRUE(menu->noticePanel->IsOpen());
+    EXPECT_EQ(menu->noticePanel->address(), "https://news.example.org/de/12");
+    EXPECT_TRUE(menu->IsBusy());
 }
 
 }  // namespace
