@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/PositionConstraint.h"
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -321,6 +322,14 @@ TEST_F(SettingsPanelTest, DecidingAppliesTheFlagAgainAndReloadsEvenWhenUnchanged
     EXPECT_FALSE(game::ScreenEffect::GetSmoothing());
     EXPECT_EQ(filter->played, std::vector<std::int32_t>{2});
     EXPECT_EQ(closes, 0);
+    // The reload ran: here its scene set is missing, which ends it with its error.
+    const auto reloaded = [this] {
+        for (const auto& entry : console().entries())
+            if (entry.text.find("DisplayFilterPage: the reload") != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(host.RunUntil(reloaded, 120));
 }
 
 TEST_F(SettingsPanelTest, TheFilterPageOverTheLanguagePageSwapsTheFramesAndEitherCloseRunsTheActionOnce) {
