@@ -1,5 +1,7 @@
 #include "game/menu/title/TitleMenu.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
@@ -23,6 +25,7 @@
 #include "game/menu/title/TitlePrefabCopies.h"
 #include "game/menu/title/TitleSettingsHost.h"
 #include "game/menu/title/TitleTextPanel.h"
+#include "game/menu/title/TitleWebLink.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/system/assets/AssetLoader.h"
@@ -36,8 +39,7 @@
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneRegistry.h"
-#include "game/system/scenes/SceneSetControllerE.h"
-#include "game/system/scenes/SceneSetHostD.h"
+#include "game/system/scenes/StartupState.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/text/PromptLabel.h"
@@ -50,11 +52,6 @@ constexpr eng::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 void Note(const std::string& text) {
     Log::Instance().Write(LogLevel::General, "Title menu: " + text);
-}
-
-bool IsHttps(const std::string& url) {
-    return url.rfind("https://", 0) == 0 && url.size() > 8 &&
-           url.find_first_of(" \t\r\n\"'<>") == std::string::npos;
 }
 }  // namespace
 
@@ -246,8 +243,7 @@ bool TitleMenu::IsAnyHeld() const {
 
 bool TitleMenu::IsSceneReady() const {
     // The loading set is current, its loading sequence has run and the title has told the set it is up.
-    const auto loading = SceneRegistry::Instance().GetCurrentControllerAs<SceneSetControllerE>();
-    return loading != nullptr && SceneSetHostD::IsLoadingSequenceDone() && loading->sceneFlag && controller_;
+    return StartupState::IsReady() && controller_;
 }
 
 void TitleMenu::EnterPressAnyKey() {
@@ -585,17 +581,12 @@ void TitleMenu::OnCommand(std::int32_t command, std::int32_t kind, bool resetCur
 }
 
 void TitleMenu::OpenWebLink() {
-    const bool first = ConfigManager::Instance().GetLanguageId() == 1;
-    const std::string url = MessageTable::HasInstance()
-                                ? MessageTable::Instance()->Get(first ? kFirstLinkKey : kSecondLinkKey, false)
-                                : std::string();
-    if (!IsHttps(url)) {
-        eng::Debug::LogWarning(
-            fmt::format("Title menu: the web link '{}' is not an https address; not opened", url));
+    const std::optional<std::string> url = TitleWebLink::Address();
+    if (!url) {
         PlaySe(CommonSe::Cursor);
         return;
     }
-    OpenUrl(url);
+    OpenUrl(*url);
 }
 
 void TitleMenu::OpenUrl(const std::string& url) {

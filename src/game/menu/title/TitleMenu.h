@@ -10,6 +10,7 @@
 #include "game/core/StateMachine.h"
 #include "game/event/visual/ITitleSequenceOwner.h"
 #include "game/menu/title/TitleCommandTable.h"
+#include "game/menu/title/TitleWebLink.h"
 #include "game/ui/title/TitleMenuLink.h"
 #include "game/ui/title/TitleSceneController.h"
 
@@ -79,8 +80,8 @@ public:
     // The press-any-key prompt's text.
     static constexpr const char* kPromptKey = "title.prompt";
     // The two web links (message keys of the game data), the first for language 1, the second otherwise.
-    static constexpr const char* kFirstLinkKey = "title.link.first";
-    static constexpr const char* kSecondLinkKey = "title.link.second";
+    static constexpr const char* kFirstLinkKey = TitleWebLink::kFirstLinkKey;
+    static constexpr const char* kSecondLinkKey = TitleWebLink::kSecondLinkKey;
     // The logo: a sprite of the registry's title group, its name with a suffix by language.
     static constexpr const char* kLogoGroup = "title";
     static constexpr const char* kLogoName = "title_logo";

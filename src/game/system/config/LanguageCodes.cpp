@@ -54,11 +54,21 @@ std::int32_t LanguageCodes::FromSystemLanguage() {
 
 std::int32_t LanguageCodes::FromName(const std::string& name) {
     for (std::int32_t code = GameLanguage::kFirst; code <= GameLanguage::kLast; ++code) {
-        const std::string listName = RuleDataTables::GetText(kNameTextBase + code - GameLanguage::kFirst);
+        const std::string listName = GetName(code);
         if (!listName.empty() && listName == name)
             return code;
     }
     return GameLanguage::kDefault;
+}
+
+std::string LanguageCodes::GetName(std::int32_t code) {
+    if (!GameLanguage::IsValid(code))
+        return std::string();
+    return RuleDataTables::GetText(kNameTextBase + code - GameLanguage::kFirst);
+}
+
+bool LanguageCodes::IsKnownName(const std::string& name) {
+    return !name.empty() && GetName(FromName(name)) == name;
 }
 
 std::string LanguageCodes::GetDisplayName(std::int32_t code) {

@@ -22,6 +22,10 @@ public:
     static std::int32_t FromSystemLanguage();
     // The code whose list name is the name (exact, case-sensitive); 2 when none is.
     static std::int32_t FromName(const std::string& name);
+    // The code's list name; empty for a code outside 1 to 12.
+    static std::string GetName(std::int32_t code);
+    // Whether the name is the list name of one of the twelve codes.
+    static bool IsKnownName(const std::string& name);
     // The text of the code's display-name key in the current language; empty for a code outside 1 to 12 or
     // while no message table is there.
     static std::string GetDisplayName(std::int32_t code);

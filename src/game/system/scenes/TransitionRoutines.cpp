@@ -432,3 +432,59 @@ eng::Routine TransitionRoutines::EnqueueAndPreload(TaskRunner& runner, std::shar
 }
 
 }  // namespace game
+
+namespace game {
+
+eng::Routine TransitionRoutines::ReloadUiSceneSet(
+    std::string owner, std::string group, std::string name,
+    std::function<std::shared_ptr<SceneSetController>()> makeSet, bool whiteFirst,
+    std::function<void(bool)> done) {
+    const auto finish = [&done](bool ok) {
+        if (done)
+            done(ok);
+    };
+    if (!AssetLoader::HasInstance() || !ObjectRegistry::Instance().HasStore() ||
+        !ObjectRegistry::Instance().Contains(group, name)) {
+        eng::Debug::LogError(
+            fmt::format("{}: the reload's asset '{}' / '{}' is not in the registry", owner, group, name));
+        finish(false);
+        co_return;
+    }
+    AssetLoader::Instance()->LoadAs<eng::GameObject>(ObjectRegistry::Instance().GetAddress(group, name));
+    while (!AssetLoader::Instance()->IsLoadedByName(group, name)) {
+        if (LoadFailed(group, name)) {
+            eng::Debug::LogError(
+                fmt::format("{}: the reload's asset '{}' / '{}' did not load", owner, group, name));
+            finish(false);
+            co_return;
+        }
+        co_yield nullptr;
+    }
+    std::shared_ptr<SceneSetController> sceneSet = makeSet ? makeSet() : nullptr;
+    if (sceneSet == nullptr) {
+        eng::Debug::LogError(fmt::format("{}: the reload made no scene set", owner));
+        finish(false);
+        co_return;
+    }
+    SceneRegistry& registry = SceneRegistry::Instance();
+    registry.LoadController(std::move(sceneSet), registry.GetParameters());
+    while (!registry.IsIdle()) {
+        if (!RegistryCanArrive(registry, owner.c_str())) {
+            finish(false);
+            co_return;
+        }
+        co_yield nullptr;
+    }
+    const auto white = [] {
+        if (UiFader::HasInstance())
+            UiFader::Instance()->SetColorAndFade(0.0f, eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    };
+    if (whiteFirst)
+        white();
+    registry.CompleteLoad();
+    if (!whiteFirst)
+        white();
+    finish(true);
+}
+
+}  // namespace game

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,16 @@ public:
 
     // Enqueues the task on the runner, waits for the current set's preload, then runs it.
     static eng::Routine EnqueueAndPreload(TaskRunner& runner, std::shared_ptr<ITask> task);
+
+    // Reloads the interface's scene set so that every text is shown again (a settings page after a change):
+    // asks the loader for the asset (group, name) and waits for it, loads the scene set `makeSet` makes and
+    // waits until the registry is idle, then completes the load and turns the fader opaque white at once
+    // (`whiteFirst`: white before completing). An asset the registry lacks or whose load ended without it, no
+    // scene set made, or a scene of it that cannot arrive ends the routine with an error naming `owner` and
+    // what failed. `done` (when set) is told true or false as the routine ends.
+    static eng::Routine ReloadUiSceneSet(std::string owner, std::string group, std::string name,
+                                         std::function<std::shared_ptr<SceneSetController>()> makeSet,
+                                         bool whiteFirst, std::function<void(bool)> done);
 
 private:
     static eng::Routine SwitchSceneSet(std::int32_t target);

@@ -24,6 +24,7 @@
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SampleScenes.h"
+#include "game/system/scenes/SceneOnlyController.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/scenes/SceneSetControllerA.h"
 #include "game/system/scenes/SceneSetControllerB.h"
@@ -229,6 +230,31 @@ TEST_F(TransitionRoutinesTest, AModelLoadThatCannotArriveEndsWithTheGroupAndTheN
     ASSERT_TRUE(RunToEnd(TransitionRoutines::LoadRecordModel(*runner), 30));
     EXPECT_TRUE(LogHas("no record 9"));
     EXPECT_EQ(runner->shown.size(), 0u);
+}
+
+TEST_F(TransitionRoutinesTest, TheInterfaceReloadWaitsForItsAssetThenInstallsTheSetUnderAWhiteCover) {
+    AddModels("title", {"title_logo"});
+    std::vector<bool> told;
+    ASSERT_TRUE(RunToEnd(TransitionRoutines::ReloadUiSceneSet(
+        "Page", "title", "title_logo", [] { return std::make_shared<game::SceneOnlyController>(); }, true,
+        [&told](bool ok) { told.push_back(ok); })));
+    EXPECT_EQ(told, std::vector<bool>{true});
+    EXPECT_NE(game::SceneRegistry::Instance().GetCurrentControllerAs<game::SceneOnlyController>(), nullptr);
+    EXPECT_EQ(fader->graphic->color(), (eng::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+}
+
+TEST_F(TransitionRoutinesTest, AnInterfaceReloadThatCannotArriveEndsWithItsOwnerAndWhatFailed) {
+    AddModels("title", {"title_logo"});
+    std::vector<bool> told;
+    const auto done = [&told](bool ok) { told.push_back(ok); };
+    ASSERT_TRUE(
+        RunToEnd(TransitionRoutines::ReloadUiSceneSet("Page", "title", "missing", nullptr, false, done)));
+    EXPECT_TRUE(LogHas("Page: the reload's asset 'title' / 'missing' is not in the registry"));
+    ASSERT_TRUE(
+        RunToEnd(TransitionRoutines::ReloadUiSceneSet("Page", "title", "title_logo", nullptr, false, done)));
+    EXPECT_TRUE(LogHas("Page: the reload made no scene set"));
+    EXPECT_EQ(told, (std::vector<bool>{false, false}));
+    EXPECT_EQ(game::SceneRegistry::Instance().GetCurrentController(), nullptr);
 }
 
 TEST_F(TransitionRoutinesTest, AGroupedPreloadAsksOneAssetPerValueFromItsFirstRecord) {
