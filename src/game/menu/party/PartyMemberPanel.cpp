@@ -85,6 +85,25 @@ void PartyMemberPanel::BindClicks() {
     });
 }
 
+void PartyMemberPanel::SetUpWithHost(GuideHost* guideHost) {
+    Setup(guideHost);
+    set_enabled(false);
+}
+
+void PartyMemberPanel::OpenInMode(std::int32_t mode, std::function<void()> closed) {
+    Closed = closed ? std::move(closed) : [] {};
+    if (CurrentState() != kPanelIdle)
+        RequestState(kPanelIdle);
+    SetVisible(true);
+    SetMode(mode);
+}
+
+void PartyMemberPanel::CloseList() {
+    if (CurrentState() != kPanelIdle)
+        RequestState(kPanelIdle);
+    SetVisible(false);
+}
+
 void PartyMemberPanel::CreateRows() {
     eng::GameObject* parent = content ? content.get() : gameObject();
     const std::int32_t count = ConfigManager::GetPartyLimit();
@@ -599,7 +618,7 @@ void PartyMemberPanel::EnterSwapping() {
         requestedState = kPanelRowChange;
     };
     ClearInputs();
-    if (isActiveAndEnabled()) {
+    if (gameObject()->activeInHierarchy()) {
         StartCoroutine(CreateSwapRoutine(BaseRows(), from, to, true, std::move(middle), std::move(end)));
         return;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/menu/grids/TopPanelMemberList.h"
 #include "game/menu/owned/FocusChain.h"
 #include "game/menu/party/PartyListControllerKeys.h"
 
@@ -23,8 +24,9 @@ struct MessageRequest;
 // members' places (5); 0 is idle and 1 only shows the current member. The owner sets a mode (2, 3, 4, 11 and
 // 12 pick, 5 changes rows, others display) and listens to `MemberChosen` and `Closed`. The panel reads the
 // keys itself every frame while its state asks for input; the sounds are 2 (move, decide, toggle, swap), 4
-// (the member may not be chosen) and 902 (cancel). Main thread only.
-class PartyMemberPanel : public PartyListControllerKeys {
+// (the member may not be chosen) and 902 (cancel). The swap slides the two rows out and in while the panel's
+// object is active (its screen may step it by hand); a hidden panel swaps at once. Main thread only.
+class PartyMemberPanel : public PartyListControllerKeys, public TopPanelMemberList {
 public:
     using RowRefs = std::vector<eng::Ref<MemberPanelRow>>;
 
@@ -80,6 +82,13 @@ public:
     // The rows that are active and show a member, in row order: the pick cursor's list.
     RowRefs OccupiedRows() const;
     RowRefs ActiveRows() const;
+
+    // The field menu's top panel: set up with the frame and stepped by it (the panel then reads no keys on
+    // its own); opened in a mode after going idle, closed back to idle and hidden.
+    void SetUpWithHost(GuideHost* guideHost) override;
+    void OpenInMode(std::int32_t mode, std::function<void()> closed) override;
+    void CloseList() override;
+    void StepList() override { Update(); }
 
     std::string TypeName() const override { return "PartyMemberPanel"; }
 

@@ -286,7 +286,7 @@ TEST_F(PartyMemberPanelTest, AHiddenPanelSwapsAtOnce) {
     panel->onDecide(1);
     Frames(1);
     panel->onCursorMoved(3);
-    panel->set_enabled(false);
+    panel->gameObject()->SetActive(false);
     panel->onDecide(3);
     panel->Update();
     EXPECT_EQ(FormationIds(), (std::vector<std::int32_t>{ids[0], ids[3], ids[2], ids[1]}));
