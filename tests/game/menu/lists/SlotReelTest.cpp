@@ -60,11 +60,11 @@ TEST_F(SlotReelTest, AResetLaysTheRowsOutAndDealsTheStripFromItsEnd) {
     reel->Reset();
     EXPECT_EQ(Ys(), (std::vector<float>{0.0f, -100.0f, -200.0f}));
     EXPECT_EQ(Symbols(), (std::vector<std::int32_t>{3, 4, 5}));
-    EXPECT_EQ(reel->nextSymbol(), 2);
+    EXPECT_EQ(reel->SymbolIndex(), 2);
     EXPECT_EQ(reel->topRow(), reel->rows[0].get());
 
     // The bottom row stands at the window's edge after 50 steps of 1 and leaves it on the next.
-    reel->speed = 1.0f;
+    reel->spinStep = 1.0f;
     for (int i = 0; i < 50; ++i)
         reel->Spin();
     EXPECT_EQ(Ys()[2], -250.0f) << "at the edge a row is not recycled yet";
@@ -78,12 +78,12 @@ TEST_F(SlotReelTest, AnEmptyStripShowsSymbolZeroEverywhere) {
     reel->SetSymbols({});
     reel->Reset();
     EXPECT_EQ(Symbols(), (std::vector<std::int32_t>{0, 0, 0}));
-    EXPECT_EQ(reel->nextSymbol(), -1);
+    EXPECT_EQ(reel->SymbolIndex(), -1);
 }
 
 TEST_F(SlotReelTest, StopsLandTheChosenRowOnTheLine) {
     reel->SetSymbols({0, 1, 2, 3, 4, 5});
-    reel->speed = 1.0f;
+    reel->spinStep = 1.0f;
     // After 51 steps the rows stand at -51 (symbol 3), -151 (4) and 49 (2, recycled): the rows above the
     // line at -100 reach it in the order 3, 2.
     struct Case {
