@@ -61,6 +61,8 @@
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/menu/owned/SaveSlotRow.h"
 #include "game/menu/owned/SaveSlotRowView.h"
+#include "game/menu/party/MemberPanelRow.h"
+#include "game/menu/party/PartyMemberPanel.h"
 #include "game/menu/party/SavePointHost.h"
 #include "game/menu/title/ShopScreenHost.h"
 #include "game/system/input/InterfaceFamily.h"
@@ -139,6 +141,16 @@ void BuildTopPanel(eng::GameObject* root) {
     }
     pageObject->SetActive(false);
     panel->recordPage = page;
+
+    // The party member panel the status page opens in its row change: a window whose content holds the
+    // rows, which the panel makes from their own prefab when it is set up.
+    PartyMemberPanel::RegisterPrefabCopiers();
+    eng::GameObject* membersObject = UiChild(root, "PartyMembers");
+    auto* members = membersObject->AddComponent<PartyMemberPanel>();
+    members->window = UiChild(membersObject, "Window");
+    members->content = UiChild(members->window.get(), "Rows");
+    members->window->SetActive(false);
+    panel->memberList = members;
 }
 
 // The frame: the host and its layout with the places of its parts and its three texts.
@@ -566,6 +578,8 @@ eng::PrefabCatalog::Builder FieldMenuBuilderOf(const std::string& group, const s
         return BuildCommandList;
     if (key == GuideHost::kTopPanelKey)
         return BuildTopPanel;
+    if (key == PartyMemberPanel::kRowKey)
+        return MemberPanelRow::Build;
     if (key == GuideHost::kStatusPanelKey)
         return BuildStatusPanel;
     if (key == GuideHost::kKeyGuideKey)

@@ -58,6 +58,9 @@ public:
     static constexpr std::int32_t GuideDecide = 215;
     static constexpr std::int32_t GuideSelect = 225;
     static constexpr std::int32_t ResultOk = 226;
+    // The party member panel's guides: the member's status (Right) and the battle row change (Left, Right).
+    static constexpr std::int32_t GuideMemberStatus = 227;
+    static constexpr std::int32_t GuideChangeRow = 436;
     static constexpr std::int32_t TitleQuit = 250;
     static constexpr std::int32_t TitleTextViewer = 375;
     static constexpr std::int32_t GuideScroll = 482;

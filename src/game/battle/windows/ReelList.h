@@ -66,6 +66,9 @@ public:
     bool IsBelowViewport(const ReelItem& item) const;
     // The index of the item highest in the column; -1 without items.
     std::int32_t TopItem() const { return topItem_; }
+    // The hand-out index of the next symbol (-1 with an empty list) and the glide's time so far.
+    std::int32_t SymbolIndex() const { return symbolIndex_; }
+    float SettleElapsed() const { return settleElapsed_; }
 
     std::string TypeName() const override { return "ReelList"; }
 

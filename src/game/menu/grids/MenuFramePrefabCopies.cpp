@@ -39,9 +39,11 @@ void RegisterMenuFramePrefabCopiers() {
         owned::RegisterOwnedPrefabCopiers();
         // The frame's layout is its prefab's; its panels, pages and entry set are made when it is set up.
         eng::ComponentCopiers::RegisterParts<GuideHost>({}, &GuideHost::layout);
-        // The top panel's host, mode and page are given at run time; its play-record page is its prefab's.
+        // The top panel's host, mode and page are given at run time; its play-record page and member list are
+        // its prefab's.
         PlayRecordPage::RegisterPrefabCopiers();
-        eng::ComponentCopiers::RegisterParts<MenuTopPanel>({}, &MenuTopPanel::recordPage);
+        eng::ComponentCopiers::RegisterParts<MenuTopPanel>({}, &MenuTopPanel::recordPage,
+                                                           &MenuTopPanel::memberList);
         // The item-use prompt's rows, cursors, popup and choice are made when it opens; its view is the
         // prefab's parts.
         eng::ComponentCopiers::RegisterParts<ItemUsePromptScreen>(

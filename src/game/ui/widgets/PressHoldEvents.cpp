@@ -1,0 +1,17 @@
+#include "game/ui/widgets/PressHoldEvents.h"
+
+namespace game {
+
+void PressHoldEvents::Press() {
+    if (!isActiveAndEnabled())
+        return;
+    down_ = true;
+    pressed.Invoke();
+}
+
+void PressHoldEvents::Update() {
+    if (down_)
+        held.Invoke();
+}
+
+}  // namespace game
