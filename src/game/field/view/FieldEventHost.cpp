@@ -97,7 +97,6 @@ FieldEventHost::~FieldEventHost() {
 }
 
 void FieldEventHost::InstallLeastRoutines() {
-    routines.delay = [](std::int32_t frames) { return CoroutineTask::Create(DelayRoutine(frames)); };
     routines.positionScript = [this](const std::string& name, const eng::Vector3&, std::int32_t) {
         return CoroutineTask::Create(PositionScriptRoutine(this, name));
     };
@@ -109,14 +108,6 @@ void FieldEventHost::InstallLeastRoutines() {
     };
     routines.rest = [](std::int32_t, std::int32_t) { return CoroutineTask::Create(OneFrameRoutine()); };
     routines.closing = [] { return CoroutineTask::Create(OneFrameRoutine()); };
-    // The routine ends at once: the acting actor leaves its routine and the field walks again.
-    routines.objectRoutine = [this](eng::Object*, FieldActor* actor) {
-        return Action([this, acting = eng::Ref<FieldActor>(actor)] {
-            if (acting != nullptr)
-                acting->ClearInRoutine();
-            return ReturnToWalk();
-        });
-    };
     routines.actorRoutine = [this](FieldTrigger&, FieldActor* actor) {
         return Action([this, acting = eng::Ref<FieldActor>(actor)] {
             if (acting != nullptr)
@@ -131,13 +122,6 @@ void FieldEventHost::InstallLeastRoutines() {
     routines.eventRoutine = [this](FieldEventTrigger& trigger, const FieldObjectData& data) {
         auto held = std::static_pointer_cast<FieldEventTrigger>(trigger.shared_from_this());
         return CoroutineTask::Create(EventRoutine(this, std::move(held), data.scriptName));
-    };
-    routines.battleSwitch = [this](std::shared_ptr<ParameterSet> parameters, std::int32_t) {
-        return Action([this, parameters] {
-            if (sceneHost_ != nullptr)
-                sceneHost_->ChangeMainSceneState(kBattleSceneState, parameters);
-            return true;
-        });
     };
 }
 
@@ -235,7 +219,7 @@ FieldTrigger* FieldEventHost::StartTrigger(FieldActor* actor, const std::string&
     // A newer trigger only replaces the reference: the older one's task runs on to its end.
     currentTrigger_ = trigger;
     if (trigger->GetDelay() > 0 && sceneHost_ != nullptr)
-        RunTask(routines.delay(trigger->GetDelay()));
+        RunTask(CoroutineTask::Create(DelayRoutine(trigger->GetDelay())));
     if (sceneHost_ != nullptr && trigger->GetTask() != nullptr)
         RunTask(trigger->GetTask());
     FieldTrigger* started = trigger.get();
@@ -378,45 +362,6 @@ void FieldEventHost::RunRestSequence(std::int32_t value, const std::string& firs
     RunTask(Sequence(std::move(tasks)));
 }
 
-void FieldEventHost::RunObjectRoutine(std::int32_t id, FieldActor* actor, std::int32_t delay) {
-    if (GetState() != kStateWalking)
-        return;
-    // The other actors standing for the same object make way for its routine.
-    for (const eng::Ref<GroupMember>& member : ObjectGroupRegistry::Instance().GetAll()) {
-        if (!member)
-            continue;
-        auto* other = member->gameObject()->GetComponent<FieldActor>();
-        if (other == nullptr || other == actor || !eng::Alive(other))
-            continue;
-        const std::shared_ptr<FieldObjectData>& data = other->GetEntityData();
-        if (data != nullptr && data->id == id)
-            other->gameObject()->SetActive(false);
-    }
-    ChangeState(kStateObjectRoutine);
-    if (actor == nullptr)
-        return;
-    actor->MarkInRoutine();
-    FieldRoutineObject* object = nullptr;
-    for (const eng::Ref<GroupMember>& member : ObjectGroupRegistry::Instance().GetAll()) {
-        auto* candidate = dynamic_cast<FieldRoutineObject*>(member.get());
-        if (candidate != nullptr && candidate->number == id) {
-            object = candidate;
-            break;
-        }
-    }
-    if (object == nullptr) {
-        // Without its routine object nothing would end the routine: the actor is let go and the field walks.
-        eng::Debug::LogWarning(fmt::format("FieldEventHost: no routine object has the number {}", id));
-        actor->ClearInRoutine();
-        ReturnToWalk();
-        return;
-    }
-    auto runner = std::make_shared<TaskRunner>(TaskRunner::kParallel);
-    runner->Add(routines.delay(delay));
-    runner->Add(routines.objectRoutine(object, actor));
-    RunTask(RunnerTask::Create(runner));
-}
-
 bool FieldEventHost::EventEndedThisFrame() const {
     return eventEndFrame_ == eng::Time::frameCount();
 }
@@ -441,6 +386,7 @@ void FieldEventHost::Dispose() {
         currentTrigger_->Dispose();
     currentTrigger_ = nullptr;
     firedTriggers_.clear();
+    pendingEvent_ = false;
     sceneHost_ = nullptr;
     mapChangeRequest_ = nullptr;
     mapChangeFlag_ = false;

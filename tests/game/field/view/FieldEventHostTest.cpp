@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "game/field/actors/FieldObjectData.h"
 #include "game/field/events/IFieldEventManager.h"
 #include "game/field/render/FieldRoutineObject.h"
@@ -17,6 +19,8 @@
 #include "game/field/view/RecordingMoveSequencer.h"
 #include "game/system/input/GroupMember.h"
 #include "game/system/input/ObjectGroupRegistry.h"
+#include "game/system/timers/TimedEntry.h"
+#include "game/system/timers/TimerManager.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/TaskRunner.h"
 #include "support/EngineTest.h"
@@ -511,57 +515,171 @@ TEST_F(FieldEventHostTest, AnEventByIdRunsTheEventRoutineOverObjectDataOfThatNum
     EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
 }
 
-TEST_F(FieldEventHostTest, AnObjectRoutineHidesTheOtherActorsOfItsObjectId) {
-    auto actorWithId = [](std::int32_t id, bool registered) {
-        game::FieldActor* actor = field_step_test::MakeActor();
-        auto data = std::make_shared<game::FieldObjectData>();
-        data->id = id;
-        actor->SetEntityData(data);
-        if (registered)
-            game::ObjectGroupRegistry::Instance().Register(
-                actor->gameObject()->AddComponent<RegisteredMember>());
-        return actor;
-    };
-    game::FieldActor* acting = actorWithId(4, true);
-    game::FieldActor* twin = actorWithId(4, true);
-    game::FieldActor* other = actorWithId(5, true);
-    game::FieldActor* unregistered = actorWithId(4, false);
+// A registered actor whose object data has the id.
+game::FieldActor* ActorWithId(std::int32_t id, bool registered) {
+    game::FieldActor* actor = field_step_test::MakeActor();
+    auto data = std::make_shared<game::FieldObjectData>();
+    data->id = id;
+    actor->SetEntityData(data);
+    if (registered)
+        game::ObjectGroupRegistry::Instance().Register(actor->gameObject()->AddComponent<RegisteredMember>());
+    return actor;
+}
+
+TEST_F(FieldEventHostTest, AnObjectSwapHidesTheOtherActorsOfItsIdAndWaitsWithoutAVisual) {
+    game::FieldActor* target = ActorWithId(4, true);
+    game::FieldActor* twin = ActorWithId(4, true);
+    game::FieldActor* other = ActorWithId(5, true);
+    game::FieldActor* unregistered = ActorWithId(4, false);
 
     owner.state = FieldEventHost::kStateEvent;
-    host.RunObjectRoutine(4, acting, 0);
+    host.SwapObject(4, target, 0);
     EXPECT_TRUE(twin->gameObject()->activeSelf()) << "nothing happens outside the walking state";
-    EXPECT_FALSE(acting->IsInRoutine());
+    EXPECT_FALSE(target->IsMarkedHidden());
+    EXPECT_TRUE(owner.states.empty());
 
-    // Without a routine object of the id nothing would end the routine: one warning, walking again.
+    // No routine object of the id: the others hide, the state is 11 and the target carries the flag, but
+    // no task runs (the line names the id).
     owner.state = FieldEventHost::kStateWalking;
-    host.RunObjectRoutine(4, acting, 0);
-    EXPECT_EQ(console().Count(eng::LogType::Warning, "no routine object has the number 4"), 1u);
-    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
-    EXPECT_FALSE(acting->IsInRoutine());
-    EXPECT_TRUE(owner.tasks.empty());
-
-    auto* routineObject = eng::GameObject::Create("Routine")->AddComponent<game::FieldRoutineObject>();
-    routineObject->number = 4;
-    game::ObjectGroupRegistry::Instance().Register(routineObject);
-    std::vector<eng::Object*> seen;
-    auto least = host.routines.objectRoutine;
-    host.routines.objectRoutine = [&](eng::Object* object, game::FieldActor* actor) {
-        seen.push_back(object);
-        return least(object, actor);
-    };
-    twin->gameObject()->SetActive(true);
-    host.RunObjectRoutine(4, acting, 2);
+    host.SwapObject(4, target, 0);
     EXPECT_EQ(owner.state, FieldEventHost::kStateObjectRoutine);
-    EXPECT_EQ(seen, (std::vector<eng::Object*>{routineObject}));
-    EXPECT_TRUE(acting->gameObject()->activeSelf());
-    EXPECT_TRUE(acting->IsInRoutine());
+    EXPECT_TRUE(target->IsMarkedHidden());
+    EXPECT_TRUE(target->gameObject()->activeSelf()) << "the target's own id does not hide it in the first pass";
     EXPECT_FALSE(twin->gameObject()->activeSelf());
     EXPECT_TRUE(other->gameObject()->activeSelf());
     EXPECT_TRUE(unregistered->gameObject()->activeSelf());
-    // The least routine ends at once beside the delay: the actor leaves its routine and the field walks.
-    owner.Run(3);
-    EXPECT_FALSE(acting->IsInRoutine());
-    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+    EXPECT_TRUE(owner.tasks.empty());
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "no routine object has the number 4"), 1u);
+}
+
+TEST_F(FieldEventHostTest, AnObjectSwapPlaysItsPartsThenHidesTheTargetAndWalksOnlyFromItsState) {
+    auto* visual = eng::GameObject::Create("Routine")->AddComponent<game::FieldRoutineObject>();
+    visual->number = 4;
+    visual->partSeconds = 0.25f;
+    game::ObjectGroupRegistry::Instance().Register(visual);
+    // The state when the parts have played: still the swap's, or changed meanwhile.
+    for (const bool changedMeanwhile : {false, true}) {
+        SCOPED_TRACE(changedMeanwhile ? "changed meanwhile" : "still swapping");
+        game::FieldActor* target = ActorWithId(4, true);
+        owner.state = FieldEventHost::kStateWalking;
+        owner.tasks.clear();
+        host.SwapObject(4, target, 0);
+        ASSERT_EQ(owner.tasks.size(), 1u);
+        owner.Run(1);
+        EXPECT_TRUE(visual->IsBusy());
+        EXPECT_TRUE(target->gameObject()->activeSelf()) << "the target stays while the parts play";
+        if (changedMeanwhile)
+            owner.state = FieldEventHost::kStateEvent;
+        for (int i = 0; i < 60 && !owner.tasks[0]->IsDone(); ++i) {
+            Frames(1);
+            owner.Run(1);
+        }
+        EXPECT_TRUE(owner.tasks[0]->IsDone());
+        EXPECT_FALSE(target->gameObject()->activeSelf());
+        EXPECT_EQ(owner.state, changedMeanwhile ? FieldEventHost::kStateEvent : FieldEventHost::kStateWalking);
+    }
+}
+
+// The player on a step (or standing) and the countdown's end event.
+class CountdownEventTest : public FieldEventHostTest {
+protected:
+    CountdownEventTest() {
+        player = field_step_test::MakeActor();
+        map.player = player;
+        entry = std::make_shared<game::TimedEntry>();
+        entry->tags = {3};
+    }
+    void Step() {
+        eng::Vector3 next{24, 8, 0};
+        player->MoveTo(next, std::nullopt, "", false, std::nullopt, 0.5f);
+        ASSERT_TRUE(player->IsStepping());
+    }
+
+    game::FieldActor* player = nullptr;
+    std::shared_ptr<game::TimedEntry> entry;
+};
+
+TEST_F(CountdownEventTest, TheEndEventFiresAtOnceAfterThePreparationOrAfterTheStep) {
+    // Outside the walking state: at once, without the preparation.
+    owner.state = FieldEventHost::kStateEvent;
+    host.StartEventWhenFree("a", entry);
+    EXPECT_EQ(events.starts, (std::vector<std::string>{"script a"}));
+    auto preparations = [this] { return std::count(map.notes.begin(), map.notes.end(), "position action"); };
+    EXPECT_EQ(preparations(), 0);
+
+    // Walking, the player standing: the field prepares, then the event.
+    events.End(0);
+    owner.state = FieldEventHost::kStateWalking;
+    host.StartEventWhenFree("b", entry);
+    EXPECT_EQ(events.starts.back(), "script b");
+    EXPECT_EQ(preparations(), 1);
+
+    // Walking on a step: it waits for the step's end.
+    events.End(0);
+    owner.state = FieldEventHost::kStateWalking;
+    Step();
+    host.StartEventWhenFree("a", entry);
+    EXPECT_EQ(events.starts.size(), 2u);
+    ASSERT_EQ(map.deferred.size(), 1u);
+    player->ClearPath(true);
+    map.deferred[0]();
+    EXPECT_EQ(events.starts.back(), "script a");
+    EXPECT_EQ(preparations(), 2) << "the step's end prepares the field too";
+    EXPECT_FALSE(host.HasPendingEvent());
+}
+
+TEST_F(CountdownEventTest, ARefusedStepLeavesItPendingUntilAnAcceptingStateAndACancelStopsIt) {
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "not cancelled");
+        events.starts.clear();
+        owner.tasks.clear();
+        owner.state = FieldEventHost::kStateWalking;
+        Step();
+        host.StartEventWhenFree("a", entry);
+        // The step ends refused: the event goes pending.
+        host.OnStepEnded(false);
+        EXPECT_TRUE(host.HasPendingEvent());
+        ASSERT_EQ(owner.tasks.size(), 1u);
+        // A state outside the entry's list: it waits.
+        owner.state = FieldEventHost::kStateEvent;
+        owner.Run(3);
+        EXPECT_TRUE(events.starts.empty());
+        // It sees an accepting state; a cancel before its next update keeps it from firing.
+        owner.state = FieldEventHost::kStateWalking;
+        owner.Run(1);
+        if (cancelled)
+            host.CancelPendingEvent();
+        owner.Run(2);
+        EXPECT_TRUE(owner.tasks[0]->IsDone());
+        EXPECT_FALSE(host.HasPendingEvent());
+        EXPECT_EQ(events.starts, cancelled ? std::vector<std::string>{} : std::vector<std::string>{"script a"});
+        events.End(0);
+        player->ClearPath(true);
+    }
+}
+
+TEST_F(CountdownEventTest, TheTimerManagerHandsTheHostItsExpiredCountdownAndCancelsWhenItIsRemoved) {
+    auto shared = std::shared_ptr<FieldEventHost>(&host, [](FieldEventHost*) {});
+    game::TimerManager& timers = game::TimerManager::Instance();
+    timers.Init();
+    timers.SetEventHost(shared);
+    owner.state = FieldEventHost::kStateWalking;
+    // A countdown without event names has no end event.
+    timers.SetMainTimer(0.01f, {3}, std::nullopt, 0);
+    Frames(2);
+    timers.Update(3);
+    EXPECT_TRUE(events.starts.empty());
+    timers.SetMainTimer(0.01f, {3}, std::vector<std::string>{"a"}, 0);
+    Frames(2);
+    timers.Update(3);
+    EXPECT_EQ(events.starts, (std::vector<std::string>{"script a"}));
+
+    owner.state = FieldEventHost::kStateWalking;
+    host.OnStepEnded(false);
+    ASSERT_TRUE(host.HasPendingEvent());
+    timers.ClearMainTimer();
+    EXPECT_FALSE(host.HasPendingEvent());
+    timers.Clear();
 }
 
 TEST_F(FieldEventHostTest, TheEndOfAnEventIsMarkedForTheFrameItEndsIn) {

@@ -118,7 +118,7 @@ public:
         return true;
     }
     std::int32_t GetDefaultTransitionId() const override { return 0; }
-    eng::Texture* CaptureTransitionTexture(float, bool, std::function<void()>) override { return nullptr; }
+    eng::Texture* CaptureTransitionTexture(float, bool, const CaptureAdjuster&) override { return nullptr; }
 
     std::optional<game::EncounterAreaEntry> area;
     mutable std::vector<eng::Vector2> asked;
