@@ -84,6 +84,7 @@ protected:
     eng::Ref<eng::Sprite> sprite_;
     std::int32_t state_ = 0;
     std::unique_ptr<StateMachine<std::int32_t>> stateMachine_;
+
 private:
     float centreX_ = 0.0f;
     float centreY_ = 0.0f;

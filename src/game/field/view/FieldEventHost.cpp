@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "game/core/mapfile/MapObjectDef.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldActorVisual.h"
 #include "game/field/actors/FieldObjectData.h"
 #include "game/field/events/IFieldEventManager.h"
 #include "game/field/render/FieldRoutineObject.h"
@@ -56,12 +57,6 @@ eng::Routine PositionScriptRoutine(FieldEventHost* host, std::string name) {
         co_yield nullptr;
 }
 
-eng::Routine ShowRoutine(eng::Ref<eng::GameObject> object, bool active) {
-    if (object != nullptr)
-        object->SetActive(active);
-    co_return;
-}
-
 // Holds the trigger until the event has reported its end, so the event manager's listener stays valid.
 eng::Routine EventRoutine(FieldEventHost* host, std::shared_ptr<FieldEventTrigger> trigger,
                           std::string name) {
@@ -99,12 +94,6 @@ FieldEventHost::~FieldEventHost() {
 void FieldEventHost::InstallLeastRoutines() {
     routines.positionScript = [this](const std::string& name, const eng::Vector3&, std::int32_t) {
         return CoroutineTask::Create(PositionScriptRoutine(this, name));
-    };
-    routines.wrapIn = [](eng::GameObject* object) {
-        return CoroutineTask::Create(ShowRoutine(object, false));
-    };
-    routines.wrapOut = [](eng::GameObject* object) {
-        return CoroutineTask::Create(ShowRoutine(object, true));
     };
     routines.rest = [](std::int32_t, std::int32_t) { return CoroutineTask::Create(OneFrameRoutine()); };
     routines.closing = [] { return CoroutineTask::Create(OneFrameRoutine()); };
@@ -299,7 +288,37 @@ TaskPtr FieldEventHost::WrapForObject(TaskPtr task, std::int32_t number) {
     if (number == 0)
         return task;
     eng::GameObject* object = mapContext_ != nullptr ? mapContext_->GetSceneObject(number) : nullptr;
-    return Sequence({routines.wrapIn(object), std::move(task), routines.wrapOut(object)});
+    eng::Ref<FieldActor> substitute(object != nullptr ? object->GetComponent<FieldActor>() : nullptr);
+    return Sequence({CoroutineTask::Create(SubstituteEnterRoutine(this, substitute)), std::move(task),
+                     CoroutineTask::Create(SubstituteLeaveRoutine(this, substitute))});
+}
+
+eng::Routine FieldEventHost::SubstituteEnterRoutine(FieldEventHost* host, eng::Ref<FieldActor> substitute) {
+    FieldActor* player =
+        host != nullptr && host->mapContext_ != nullptr ? host->mapContext_->GetPlayer() : nullptr;
+    if (substitute != nullptr && player != nullptr && eng::Alive(player)) {
+        substitute->CopyPlacementFrom(*player);
+        substitute->gameObject()->set_layer(player->gameObject()->layer());
+        substitute->FadeIn(0.0f);
+        if (const auto* visual = dynamic_cast<const FieldActorVisual*>(player)) {
+            const std::string& motion = visual->GetCurrentMotionName();
+            if (!motion.empty())
+                substitute->PlayMotion(motion, std::nullopt, std::nullopt);
+        }
+        player->FadeOut(0.0f);
+    }
+    co_yield nullptr;
+}
+
+eng::Routine FieldEventHost::SubstituteLeaveRoutine(FieldEventHost* host, eng::Ref<FieldActor> substitute) {
+    if (substitute != nullptr) {
+        FieldActor* player =
+            host != nullptr && host->mapContext_ != nullptr ? host->mapContext_->GetPlayer() : nullptr;
+        if (player != nullptr)
+            player->FadeIn(0.0f);
+        substitute->FadeOut(0.0f);
+    }
+    co_yield nullptr;
 }
 
 TaskPtr FieldEventHost::CreatePositionScript(const std::string& name, const eng::Vector3& position,
@@ -326,14 +345,20 @@ void FieldEventHost::RunTwoScripts(const std::string& first, const std::string& 
 void FieldEventHost::RunRestSequence(std::int32_t value, const std::string& first, const std::string& second,
                                      const eng::Vector3& position, std::int32_t mode) {
     std::vector<TaskPtr> tasks;
-    auto callback = [this, mode] {
-        (void)mode;
-        return EnterEventState();
+    // The sequence's mode callbacks: the guide's state after the opening message, the event state before
+    // the closing one, and the sequence's end mode last.
+    auto guideMode = [this] {
+        ChangeState(kStateSequence);
+        return true;
+    };
+    auto endMode = [this, mode] {
+        ChangeState(mode);
+        return true;
     };
     if (!first.empty()) {
         ChangeState(kStateEvent);
         tasks.push_back(CreatePositionScript(first, position, 1));
-        tasks.push_back(Action(callback));
+        tasks.push_back(Action(guideMode));
     } else {
         ChangeState(kStateSequence);
     }
@@ -354,10 +379,10 @@ void FieldEventHost::RunRestSequence(std::int32_t value, const std::string& firs
     tasks.push_back(focus(3));
     tasks.push_back(Action([] { return true; }));
     if (!second.empty()) {
-        tasks.push_back(Action(callback));
+        tasks.push_back(Action([this] { return EnterEventState(); }));
         tasks.push_back(CreatePositionScript(second, position, 1));
     }
-    tasks.push_back(Action([this] { return ReturnToWalk(); }));
+    tasks.push_back(Action(endMode));
     std::erase(tasks, nullptr);
     RunTask(Sequence(std::move(tasks)));
 }

@@ -13,8 +13,8 @@
 #include "engine/math/Vector.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/view/FieldEventRunner.h"
-#include "game/system/timers/CountdownEventHost.h"
 #include "game/system/tasks/ITask.h"
+#include "game/system/timers/CountdownEventHost.h"
 
 namespace eng {
 class GameObject;
@@ -42,18 +42,15 @@ class ParameterSet;
 
 // The routine bodies the host runs as tasks: a plain rule set of the host (each host its own, no seam), which
 // its constructor fills with these defaults and which a test or a later owner may replace per host. The
-// defaults: the position script starts the event by name and waits while it runs; the wraps hide and show
-// the object; the rest steps and the closing take a frame each; the actor routine ends at once (the actor
-// leaves its routine, the field walks again); the event routine fires the object's script event and waits
-// for its end; the move sequencer is a MapObjectActionRunner. The rest steps and the closing are least
-// forms: their bodies (the scene's set-up and effect routines) are not built.
+// defaults: the position script starts the event by name and waits while it runs; the rest steps and the
+// closing take a frame each; the actor routine ends at once (the actor leaves its routine, the field walks
+// again); the event routine fires the object's script event and waits for its end; the move sequencer is a
+// MapObjectActionRunner. The rest steps and the closing are least forms: their bodies (the scene's set-up and
+// effect routines) are not built.
 struct FieldRoutines {
     // Starts the script event by name and waits while the event manager runs it.
     std::function<TaskPtr(const std::string& name, const eng::Vector3& position, std::int32_t flag)>
         positionScript;
-    // Hide (in) and show (out) the scene object around a wrapped task.
-    std::function<TaskPtr(eng::GameObject* object)> wrapIn;
-    std::function<TaskPtr(eng::GameObject* object)> wrapOut;
     // The four rest steps (0 to 3 for A to D; B gets the value) and the closing step: one frame each.
     std::function<TaskPtr(std::int32_t step, std::int32_t value)> rest;
     std::function<TaskPtr()> closing;
@@ -210,10 +207,19 @@ public:
 
     // --- sequences ---
     void RunScriptAtPosition(const std::string& name, const eng::Vector3& position, std::int32_t number);
-    // The task itself for number 0, else [wrap-in, task, wrap-out] around scene object n.
+    // The task itself for number 0, else [substitute enter, task, substitute leave] with the actor of scene
+    // object n (taken once, here) standing in for the player.
     TaskPtr WrapForObject(TaskPtr task, std::int32_t number);
+    // With the substitute and the player there: the substitute takes the player's place, facing, layer and
+    // motion and shows, and the player hides; one update more. Nothing when either is missing.
+    static eng::Routine SubstituteEnterRoutine(FieldEventHost* host, eng::Ref<FieldActor> substitute);
+    // With the substitute there: the player shows again and the substitute hides; one update more.
+    static eng::Routine SubstituteLeaveRoutine(FieldEventHost* host, eng::Ref<FieldActor> substitute);
     TaskPtr CreatePositionScript(const std::string& name, const eng::Vector3& position, std::int32_t flag);
     void RunTwoScripts(const std::string& first, const std::string& second, const eng::Vector3& position);
+    // The guide sequence: with an opening message the event state, then the guide's state (9) after it,
+    // else the guide's state at once; the rest steps and the UI root's waits; with a closing message the
+    // event state again before it; the end mode last (3 for a map object, 12 for Rest).
     void RunRestSequence(std::int32_t value, const std::string& first, const std::string& second,
                          const eng::Vector3& position, std::int32_t mode);
     void Rest(std::int32_t value) { RunRestSequence(value, {}, {}, {}, 12); }

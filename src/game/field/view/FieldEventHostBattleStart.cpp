@@ -115,8 +115,8 @@ bool FieldEventHost::BeginBattle(std::int32_t formationId, const MasterRecord& t
     return true;
 }
 
-void FieldEventHost::AdjustEncounterCapture(const MasterRecord* transition, float factor,
-                                            std::int32_t source, std::int32_t& target, float& value) {
+void FieldEventHost::AdjustEncounterCapture(const MasterRecord* transition, float factor, std::int32_t source,
+                                            std::int32_t& target, float& value) {
     FieldEffectDirector::ApplyNamedScale(transition, factor, source, target, value);
 }
 

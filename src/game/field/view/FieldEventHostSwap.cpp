@@ -46,7 +46,8 @@ eng::Routine FieldEventHost::PlaySoundRoutine(std::int32_t soundId) {
     // A load that failed has finished too: nothing plays, and the line names the sound.
     if (!SoundManager::HasInstance() || SoundManager::Instance() == nullptr ||
         SoundManager::Instance()->PlaySe(soundId) == 0)
-        eng::Debug::LogError(fmt::format("The sound {} still cannot play once its load ended: it is not played", soundId));
+        eng::Debug::LogError(
+            fmt::format("The sound {} still cannot play once its load ended: it is not played", soundId));
     co_yield nullptr;
 }
 

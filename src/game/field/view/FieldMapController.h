@@ -701,7 +701,8 @@ public:
     void OnMapLinkUsed(std::int32_t targetMapId, const std::string& key) override;
     // The map rendered into a texture (CaptureMap at scale 1, the capture camera's own mask, unless the
     // adjuster changes them).
-    eng::Texture* CaptureTransitionTexture(float factor, bool entryFlag, const CaptureAdjuster& adjuster) override;
+    eng::Texture* CaptureTransitionTexture(float factor, bool entryFlag,
+                                           const CaptureAdjuster& adjuster) override;
 
     // FieldMapContext (the const GetObject; the event manager's GetObject below gives the game object)
     eng::Component* GetObject(std::int32_t id) const override;

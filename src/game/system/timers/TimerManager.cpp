@@ -133,7 +133,8 @@ void TimerManager::Update(std::int32_t context) {
                 LogLevel::General, "TimerManager: the main countdown ran out with no display to show it");
         // A countdown without event names has no end event: an empty name would start whatever event the
         // event manager has pending.
-        if (const std::shared_ptr<CountdownEventHost> host = eventHost_.lock(); host != nullptr && !text.empty())
+        if (const std::shared_ptr<CountdownEventHost> host = eventHost_.lock();
+            host != nullptr && !text.empty())
             host->StartEventWhenFree(text, entry);
     }
 

@@ -55,7 +55,8 @@ TEST_F(FieldEventHostSoundTest, ASoundThatCannotPlayYetLoadsAndPlaysOnceLoadedOr
         }
         EXPECT_LT(updates, 200) << "the routine ends";
         EXPECT_EQ(static_cast<int>(manager->playbacks.entries.size()), refusedStill ? before : before + 1);
-        EXPECT_EQ(console().Count(eng::LogType::Error, "The sound 15 still cannot play"), refusedStill ? 1u : 0u);
+        EXPECT_EQ(console().Count(eng::LogType::Error, "The sound 15 still cannot play"),
+                  refusedStill ? 1u : 0u);
     }
 }
 

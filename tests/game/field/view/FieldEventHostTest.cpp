@@ -19,10 +19,10 @@
 #include "game/field/view/RecordingMoveSequencer.h"
 #include "game/system/input/GroupMember.h"
 #include "game/system/input/ObjectGroupRegistry.h"
-#include "game/system/timers/TimedEntry.h"
-#include "game/system/timers/TimerManager.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/TaskRunner.h"
+#include "game/system/timers/TimedEntry.h"
+#include "game/system/timers/TimerManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -245,27 +245,50 @@ TEST_F(FieldEventHostTest, AnEventWhileThePlayerStepsWaitsForTheEndOfTheStep) {
     EXPECT_EQ(events.starts.back(), "script b");
 }
 
-TEST_F(FieldEventHostTest, AScriptAtAPositionIsWrappedOnlyForAnObjectNumber) {
+// Number 0 runs the message alone; another number's actor stands in for the player while it shows: it takes
+// her place, facing and layer and shows while she hides, and they change back after it.
+TEST_F(FieldEventHostTest, AScriptAtAPositionSwapsInTheSubstituteOnlyForAnObjectNumber) {
     std::vector<std::string> log;
-    host.routines.wrapIn = [&](eng::GameObject*) {
-        return game::ActionTask::Create([&] { return log.push_back("in"), true; });
-    };
-    host.routines.wrapOut = [&](eng::GameObject*) {
-        return game::ActionTask::Create([&] { return log.push_back("out"), true; });
-    };
     host.routines.positionScript = [&](const std::string& name, const eng::Vector3&, int) {
         return game::ActionTask::Create([&, name] { return log.push_back(name), true; });
     };
+    auto* player = field_step_test::MakeActor({40, 24, 0});
+    player->SetFacing({-1, 0}, false);
+    player->gameObject()->set_layer(11);
+    map.player = player;
+    auto* substitute = field_step_test::MakeActor({8, 8, 0});
+    substitute->FadeOut(0.0f);
+    map.sceneObjects[4] = substitute->gameObject();
+
     host.RunScriptAtPosition("a", {}, 0);
     EXPECT_EQ(owner.state, FieldEventHost::kStateEvent);
     owner.Run(2);
     EXPECT_EQ(log, (std::vector<std::string>{"a"}));
     EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+    EXPECT_TRUE(player->gameObject()->activeSelf()) << "number 0: no swap";
+    EXPECT_FALSE(substitute->gameObject()->activeSelf());
 
     log.clear();
     host.RunScriptAtPosition("b", {}, 4);
-    owner.Run(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"in", "b", "out"}));
+    owner.Run(1);
+    EXPECT_TRUE(substitute->gameObject()->activeSelf());
+    EXPECT_FALSE(player->gameObject()->activeSelf());
+    EXPECT_EQ(substitute->transform()->position(), player->transform()->position());
+    EXPECT_EQ(substitute->GetFacing(), player->GetFacing());
+    EXPECT_EQ(substitute->gameObject()->layer(), 11);
+    owner.Run(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"b"}));
+    EXPECT_TRUE(player->gameObject()->activeSelf()) << "they change back after the message";
+    EXPECT_FALSE(substitute->gameObject()->activeSelf());
+    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+
+    // Without the player nothing changes places; the message still runs.
+    map.player = nullptr;
+    log.clear();
+    host.RunScriptAtPosition("c", {}, 4);
+    owner.Run(5);
+    EXPECT_EQ(log, (std::vector<std::string>{"c"}));
+    EXPECT_FALSE(substitute->gameObject()->activeSelf());
 }
 
 TEST_F(FieldEventHostTest, ARestWithoutAnOpeningScriptStillRunsEveryRestStep) {
@@ -293,6 +316,14 @@ TEST_F(FieldEventHostTest, ARestWithoutAnOpeningScriptStillRunsEveryRestStep) {
     EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
     EXPECT_EQ(steps, (std::vector<int>{0, 101, 200, 300}));
     EXPECT_EQ(events.starts, (std::vector<std::string>{"script a", "script b"}));
+    // The event state, the guide's after the opening script, the event state for the closing one, the end.
+    EXPECT_EQ(owner.states, (std::vector<int>{8, 9, 8, 3}));
+
+    // Rest ends in its own end mode, 12, not in the walking state.
+    owner.states.clear();
+    host.Rest(2);
+    owner.Run(3);
+    EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateSequence, 12}));
 }
 
 TEST_F(FieldEventHostTest, ATriggerWithoutATaskIsReleasedAtOnce) {
@@ -544,7 +575,8 @@ TEST_F(FieldEventHostTest, AnObjectSwapHidesTheOtherActorsOfItsIdAndWaitsWithout
     host.SwapObject(4, target, 0);
     EXPECT_EQ(owner.state, FieldEventHost::kStateObjectRoutine);
     EXPECT_TRUE(target->IsMarkedHidden());
-    EXPECT_TRUE(target->gameObject()->activeSelf()) << "the target's own id does not hide it in the first pass";
+    EXPECT_TRUE(target->gameObject()->activeSelf())
+        << "the target's own id does not hide it in the first pass";
     EXPECT_FALSE(twin->gameObject()->activeSelf());
     EXPECT_TRUE(other->gameObject()->activeSelf());
     EXPECT_TRUE(unregistered->gameObject()->activeSelf());
@@ -576,7 +608,8 @@ TEST_F(FieldEventHostTest, AnObjectSwapPlaysItsPartsThenHidesTheTargetAndWalksOn
         }
         EXPECT_TRUE(owner.tasks[0]->IsDone());
         EXPECT_FALSE(target->gameObject()->activeSelf());
-        EXPECT_EQ(owner.state, changedMeanwhile ? FieldEventHost::kStateEvent : FieldEventHost::kStateWalking);
+        EXPECT_EQ(owner.state,
+                  changedMeanwhile ? FieldEventHost::kStateEvent : FieldEventHost::kStateWalking);
     }
 }
 
@@ -652,7 +685,8 @@ TEST_F(CountdownEventTest, ARefusedStepLeavesItPendingUntilAnAcceptingStateAndAC
         owner.Run(2);
         EXPECT_TRUE(owner.tasks[0]->IsDone());
         EXPECT_FALSE(host.HasPendingEvent());
-        EXPECT_EQ(events.starts, cancelled ? std::vector<std::string>{} : std::vector<std::string>{"script a"});
+        EXPECT_EQ(events.starts,
+                  cancelled ? std::vector<std::string>{} : std::vector<std::string>{"script a"});
         events.End(0);
         player->ClearPath(true);
     }
