@@ -32,6 +32,7 @@
 #include "game/system/tasks/RunnerTask.h"
 #include "game/system/tasks/TaskRunner.h"
 #include "game/ui/managers/GuideWindowManager.h"
+#include "game/ui/managers/ScreenHost.h"
 
 namespace game {
 
@@ -96,7 +97,6 @@ void FieldEventHost::InstallLeastRoutines() {
         return CoroutineTask::Create(PositionScriptRoutine(this, name));
     };
     routines.rest = [](std::int32_t, std::int32_t) { return CoroutineTask::Create(OneFrameRoutine()); };
-    routines.closing = [] { return CoroutineTask::Create(OneFrameRoutine()); };
     routines.actorRoutine = [this](FieldTrigger&, FieldActor* actor) {
         return Action([this, acting = eng::Ref<FieldActor>(actor)] {
             if (acting != nullptr)
@@ -338,7 +338,7 @@ void FieldEventHost::RunTwoScripts(const std::string& first, const std::string& 
         tasks.push_back(CreatePositionScript(second, position, 1));
     }
     tasks.push_back(Action([this] { return ReturnToWalk(); }));
-    tasks.push_back(routines.closing());
+    tasks.push_back(CoroutineTask::Create(ScreenRoutine(this)));
     RunTask(Sequence(std::move(tasks)));
 }
 
@@ -385,6 +385,17 @@ void FieldEventHost::RunRestSequence(std::int32_t value, const std::string& firs
     tasks.push_back(Action(endMode));
     std::erase(tasks, nullptr);
     RunTask(Sequence(std::move(tasks)));
+}
+
+eng::Routine FieldEventHost::ScreenRoutine(FieldEventHost* host) {
+    if (host != nullptr && host->sceneHost_ != nullptr)
+        host->ChangeState(kStateScreen);
+    ScreenHost& screen = ScreenHost::Instance();
+    screen.Open();
+    co_yield nullptr;
+    while (screen.IsShowing())
+        co_yield nullptr;
+    co_yield nullptr;
 }
 
 bool FieldEventHost::EventEndedThisFrame() const {

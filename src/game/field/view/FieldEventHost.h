@@ -42,18 +42,17 @@ class ParameterSet;
 
 // The routine bodies the host runs as tasks: a plain rule set of the host (each host its own, no seam), which
 // its constructor fills with these defaults and which a test or a later owner may replace per host. The
-// defaults: the position script starts the event by name and waits while it runs; the rest steps and the
-// closing take a frame each; the actor routine ends at once (the actor leaves its routine, the field walks
-// again); the event routine fires the object's script event and waits for its end; the move sequencer is a
-// MapObjectActionRunner. The rest steps and the closing are least forms: their bodies (the scene's set-up and
-// effect routines) are not built.
+// defaults: the position script starts the event by name and waits while it runs; the rest steps take a
+// frame each; the actor routine ends at once (the actor leaves its routine, the field walks again); the event
+// routine fires the object's script event and waits for its end; the move sequencer is a
+// MapObjectActionRunner. The position script and the rest steps are least forms: the message window's
+// routine and the guide window's routines are not built.
 struct FieldRoutines {
     // Starts the script event by name and waits while the event manager runs it.
     std::function<TaskPtr(const std::string& name, const eng::Vector3& position, std::int32_t flag)>
         positionScript;
-    // The four rest steps (0 to 3 for A to D; B gets the value) and the closing step: one frame each.
+    // The four rest steps (0 to 3 for A to D; B gets the value): one frame each.
     std::function<TaskPtr(std::int32_t step, std::int32_t value)> rest;
-    std::function<TaskPtr()> closing;
     // The routine trigger kind's routine over the trigger and the interacting actor (none when there is
     // no actor); ends at once, the actor leaving its routine and the field walking again.
     std::function<TaskPtr(FieldTrigger& trigger, FieldActor* actor)> actorRoutine;
@@ -83,6 +82,7 @@ public:
     static constexpr int kStateWalking = 3;
     static constexpr int kStateEvent = 8;
     static constexpr int kStateSequence = 9;
+    static constexpr int kStateScreen = 10;
     static constexpr int kStateObjectRoutine = 11;
     static constexpr int kStateBattleEntry = 12;
     // The rest sequence's text around its value.
@@ -216,7 +216,12 @@ public:
     // With the substitute there: the player shows again and the substitute hides; one update more.
     static eng::Routine SubstituteLeaveRoutine(FieldEventHost* host, eng::Ref<FieldActor> substitute);
     TaskPtr CreatePositionScript(const std::string& name, const eng::Vector3& position, std::int32_t flag);
+    // The two position scripts (each in the event state; an empty one left out), walking again, then
+    // ScreenRoutine.
     void RunTwoScripts(const std::string& first, const std::string& second, const eng::Vector3& position);
+    // The menu screen's state (10), then ScreenHost's screen opens; the routine waits while it shows and
+    // ends an update after.
+    static eng::Routine ScreenRoutine(FieldEventHost* host);
     // The guide sequence: with an opening message the event state, then the guide's state (9) after it,
     // else the guide's state at once; the rest steps and the UI root's waits; with a closing message the
     // event state again before it; the end mode last (3 for a map object, 12 for Rest).

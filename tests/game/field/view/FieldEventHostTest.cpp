@@ -23,6 +23,7 @@
 #include "game/system/tasks/TaskRunner.h"
 #include "game/system/timers/TimedEntry.h"
 #include "game/system/timers/TimerManager.h"
+#include "game/ui/managers/ScreenHost.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -324,6 +325,50 @@ TEST_F(FieldEventHostTest, ARestWithoutAnOpeningScriptStillRunsEveryRestStep) {
     host.Rest(2);
     owner.Run(3);
     EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateSequence, 12}));
+}
+
+// The screen sequence: its scripts, walking again, then the menu screen's state while the held screen shows.
+TEST_F(FieldEventHostTest, TwoEmptyScriptsWalkThenShowTheHeldScreenUntilItCloses) {
+    int opened = 0;
+    auto* holder = eng::GameObject::Create("Screen");
+    holder->SetActive(false);
+    game::ScreenHost::Instance().Hold(holder, [&] { ++opened; });
+    host.RunTwoScripts("", "", {});
+    EXPECT_TRUE(owner.states.empty());
+    owner.Run(1);
+    EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateWalking, FieldEventHost::kStateScreen}));
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(holder->activeSelf());
+    owner.Run(5);
+    ASSERT_EQ(owner.tasks.size(), 1u);
+    EXPECT_FALSE(owner.tasks[0]->IsDone()) << "the sequence waits while the screen shows";
+    game::ScreenHost::Instance().Close();
+    owner.Run(1);
+    EXPECT_FALSE(owner.tasks[0]->IsDone()) << "one update more after the screen closed";
+    owner.Run(1);
+    EXPECT_TRUE(owner.tasks[0]->IsDone());
+    EXPECT_EQ(owner.state, FieldEventHost::kStateScreen);
+
+    // Without a screen held: one warning and the sequence ends.
+    game::ScreenHost::Instance().Hold(nullptr, nullptr);
+    owner.tasks.clear();
+    host.RunTwoScripts("", "", {});
+    owner.Run(3);
+    EXPECT_TRUE(owner.tasks[0]->IsDone());
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "no menu screen is held"), 1u);
+}
+
+// Without a scene owner the sequences are built and dropped: no state changes, nothing runs.
+TEST_F(FieldEventHostTest, AHostWithoutASceneOwnerBuildsItsSequencesAndDropsThem) {
+    FieldEventHost alone;
+    alone.RunScriptAtPosition("a", {}, 0);
+    alone.RunTwoScripts("a", "b", {});
+    alone.RunRestSequence(1, "a", "", {}, 3);
+    alone.SwapObject(4, nullptr, 0);
+    alone.StartEventWhenFree("a", nullptr);
+    EXPECT_FALSE(alone.HasCurrent());
+    EXPECT_TRUE(events.starts.empty());
+    EXPECT_TRUE(owner.states.empty());
 }
 
 TEST_F(FieldEventHostTest, ATriggerWithoutATaskIsReleasedAtOnce) {
