@@ -47,10 +47,6 @@ eng::Routine DelayRoutine(std::int32_t frames) {
         co_yield nullptr;
 }
 
-eng::Routine OneFrameRoutine() {
-    co_yield nullptr;
-}
-
 eng::Routine PositionScriptRoutine(FieldEventHost* host, std::string name) {
     if (host == nullptr || !host->StartScriptEvent(name, nullptr))
         co_return;
@@ -96,7 +92,6 @@ void FieldEventHost::InstallLeastRoutines() {
     routines.positionScript = [this](const std::string& name, const eng::Vector3&, std::int32_t) {
         return CoroutineTask::Create(PositionScriptRoutine(this, name));
     };
-    routines.rest = [](std::int32_t, std::int32_t) { return CoroutineTask::Create(OneFrameRoutine()); };
     routines.actorRoutine = [this](FieldTrigger&, FieldActor* actor) {
         return Action([this, acting = eng::Ref<FieldActor>(actor)] {
             if (acting != nullptr)
@@ -364,20 +359,20 @@ void FieldEventHost::RunRestSequence(std::int32_t value, const std::string& firs
     }
     const auto& seams = FieldSceneSeams::Current();
     auto focus = [&seams](std::int32_t m) { return seams.focusWait ? seams.focusWait(m) : nullptr; };
-    tasks.push_back(routines.rest(0, 0));
+    tasks.push_back(CoroutineTask::Create(HoldGuideRoutine()));
     tasks.push_back(focus(0));
-    tasks.push_back(routines.rest(1, value));
+    tasks.push_back(CoroutineTask::Create(OpenGuideRoutine(value)));
     tasks.push_back(focus(1));
     tasks.push_back(
         seams.focusWaitWithData
             ? seams.focusWaitWithData(kRestTextPrefix + std::to_string(value) + kRestTextSuffix, 3)
             : nullptr);
-    tasks.push_back(routines.rest(2, 0));
+    tasks.push_back(CoroutineTask::Create(WaitGuideRoutine()));
     tasks.push_back(focus(-1));
     tasks.push_back(focus(2));
-    tasks.push_back(routines.rest(3, 0));
+    tasks.push_back(CoroutineTask::Create(CloseGuideRoutine()));
     tasks.push_back(focus(3));
-    tasks.push_back(Action([] { return true; }));
+    tasks.push_back(Action([] { return ClearGuideShown(); }));
     if (!second.empty()) {
         tasks.push_back(Action([this] { return EnterEventState(); }));
         tasks.push_back(CreatePositionScript(second, position, 1));
@@ -385,6 +380,32 @@ void FieldEventHost::RunRestSequence(std::int32_t value, const std::string& firs
     tasks.push_back(Action(endMode));
     std::erase(tasks, nullptr);
     RunTask(Sequence(std::move(tasks)));
+}
+
+eng::Routine FieldEventHost::HoldGuideRoutine() {
+    GuideWindowManager::IfExists([](GuideWindowManager& guides) { guides.SetHoldFlag(true); });
+    co_yield nullptr;
+}
+
+eng::Routine FieldEventHost::OpenGuideRoutine(std::int32_t guideId) {
+    GuideWindowManager::IfExists([guideId](GuideWindowManager& guides) { guides.Open(guideId, nullptr); });
+    co_yield nullptr;
+}
+
+eng::Routine FieldEventHost::WaitGuideRoutine() {
+    while (GuideWindowManager::HasInstance() && GuideWindowManager::Instance()->IsHeld())
+        co_yield nullptr;
+    co_yield nullptr;
+}
+
+eng::Routine FieldEventHost::CloseGuideRoutine() {
+    GuideWindowManager::IfExists([](GuideWindowManager& guides) { guides.Close(); });
+    co_yield nullptr;
+}
+
+bool FieldEventHost::ClearGuideShown() {
+    GuideWindowManager::IfExists([](GuideWindowManager& guides) { guides.ClearShownFlag(); });
+    return true;
 }
 
 eng::Routine FieldEventHost::ScreenRoutine(FieldEventHost* host) {

@@ -42,17 +42,14 @@ class ParameterSet;
 
 // The routine bodies the host runs as tasks: a plain rule set of the host (each host its own, no seam), which
 // its constructor fills with these defaults and which a test or a later owner may replace per host. The
-// defaults: the position script starts the event by name and waits while it runs; the rest steps take a
-// frame each; the actor routine ends at once (the actor leaves its routine, the field walks again); the event
-// routine fires the object's script event and waits for its end; the move sequencer is a
-// MapObjectActionRunner. The position script and the rest steps are least forms: the message window's
-// routine and the guide window's routines are not built.
+// defaults: the position script starts the event by name and waits while it runs; the actor routine ends at
+// once (the actor leaves its routine, the field walks again); the event routine fires the object's script
+// event and waits for its end; the move sequencer is a MapObjectActionRunner. The position script is a least
+// form: the message window's routine is not built.
 struct FieldRoutines {
     // Starts the script event by name and waits while the event manager runs it.
     std::function<TaskPtr(const std::string& name, const eng::Vector3& position, std::int32_t flag)>
         positionScript;
-    // The four rest steps (0 to 3 for A to D; B gets the value): one frame each.
-    std::function<TaskPtr(std::int32_t step, std::int32_t value)> rest;
     // The routine trigger kind's routine over the trigger and the interacting actor (none when there is
     // no actor); ends at once, the actor leaving its routine and the field walking again.
     std::function<TaskPtr(FieldTrigger& trigger, FieldActor* actor)> actorRoutine;
@@ -223,11 +220,19 @@ public:
     // ends an update after.
     static eng::Routine ScreenRoutine(FieldEventHost* host);
     // The guide sequence: with an opening message the event state, then the guide's state (9) after it,
-    // else the guide's state at once; the rest steps and the UI root's waits; with a closing message the
-    // event state again before it; the end mode last (3 for a map object, 12 for Rest).
+    // else the guide's state at once; the guide window's steps and the UI root's waits; with a closing
+    // message the event state again before it; the end mode last (3 for a map object, 12 for Rest).
     void RunRestSequence(std::int32_t value, const std::string& first, const std::string& second,
                          const eng::Vector3& position, std::int32_t mode);
     void Rest(std::int32_t value) { RunRestSequence(value, {}, {}, {}, 12); }
+    // The guide window's steps of the sequence, each an update more: the hold flag set; the guide opened
+    // (no close action); waiting while the hold flag is set (the guide clears it at its end); the guide
+    // closed. ClearGuideShown clears the shown flag (true).
+    static eng::Routine HoldGuideRoutine();
+    static eng::Routine OpenGuideRoutine(std::int32_t guideId);
+    static eng::Routine WaitGuideRoutine();
+    static eng::Routine CloseGuideRoutine();
+    static bool ClearGuideShown();
     // --- sounds and object swaps (FieldEventHostSwap.cpp) ---
     // The sound effect of the id: none below 1 (one update); a playback that starts ends on the next
     // update; a sound whose bank is not loaded yet is loaded and played once, when the load has finished.

@@ -23,6 +23,7 @@
 #include "game/system/tasks/TaskRunner.h"
 #include "game/system/timers/TimedEntry.h"
 #include "game/system/timers/TimerManager.h"
+#include "game/ui/managers/GuideWindowManager.h"
 #include "game/ui/managers/ScreenHost.h"
 #include "support/EngineTest.h"
 
@@ -292,38 +293,45 @@ TEST_F(FieldEventHostTest, AScriptAtAPositionSwapsInTheSubstituteOnlyForAnObject
     EXPECT_FALSE(substitute->gameObject()->activeSelf());
 }
 
-TEST_F(FieldEventHostTest, ARestWithoutAnOpeningScriptStillRunsEveryRestStep) {
-    std::vector<int> steps;
-    host.routines.rest = [&](int step, int value) {
-        return game::ActionTask::Create(
-            [&, step, value] { return steps.push_back(step * 100 + value), true; });
-    };
+// The guide sequence holds the guide window, opens the guide and waits while the hold flag is set (the guide
+// clears it when the player reaches its end), then closes it and clears the shown flag. Guide 7 has no record
+// here: its open clears the hold, so the test holds the window again itself to stand for a showing guide.
+TEST_F(FieldEventHostTest, AGuideSequenceWaitsWhileTheGuideIsHeldAndEndsInItsEndMode) {
+    auto* guides = eng::GameObject::Create("UiManagers")->AddComponent<game::GuideWindowManager>();
     host.RunRestSequence(7, "", "", {}, 3);
     EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateSequence}));
-    owner.Run(3);
-    EXPECT_EQ(steps, (std::vector<int>{0, 107, 200, 300}));
+    owner.Run(1);
+    EXPECT_TRUE(guides->IsHeld());
+    owner.Run(1);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "no guide record 7"), 1u);
+    EXPECT_FALSE(guides->IsHeld());
+    guides->SetHoldFlag(true);
+    owner.Run(5);
+    EXPECT_EQ(owner.state, FieldEventHost::kStateSequence) << "it waits while the guide is held";
+    guides->SetHoldFlag(false);
+    owner.Run(4);
     EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+    ASSERT_EQ(owner.tasks.size(), 1u);
+    EXPECT_TRUE(owner.tasks[0]->IsDone());
 
-    steps.clear();
+    // With its two scripts: the event state, the guide's after the opening one, the event state for the
+    // closing one, the end mode.
     owner.states.clear();
     host.RunRestSequence(1, "a", "b", {}, 3);
     EXPECT_EQ(owner.states.front(), FieldEventHost::kStateEvent);
     owner.Run(3);
-    EXPECT_TRUE(steps.empty()) << "the rest waits for the opening script";
+    EXPECT_FALSE(guides->IsHeld()) << "the guide waits for the opening script";
     events.End(0);
     owner.Run(20);
     events.End(0);
     owner.Run(2);
-    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
-    EXPECT_EQ(steps, (std::vector<int>{0, 101, 200, 300}));
     EXPECT_EQ(events.starts, (std::vector<std::string>{"script a", "script b"}));
-    // The event state, the guide's after the opening script, the event state for the closing one, the end.
     EXPECT_EQ(owner.states, (std::vector<int>{8, 9, 8, 3}));
 
     // Rest ends in its own end mode, 12, not in the walking state.
     owner.states.clear();
     host.Rest(2);
-    owner.Run(3);
+    owner.Run(10);
     EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateSequence, 12}));
 }
 
