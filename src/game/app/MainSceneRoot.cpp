@@ -81,12 +81,14 @@ void MainSceneRoot::Initialize() {
     taskRunner = std::make_shared<TaskRunner>(TaskRunner::kQueued);
     mapObjects = std::make_shared<MapObjectHost>(this);
     spriteEffects = FieldSpriteEffectManager::Instance();
-    fieldHost = std::make_unique<FieldEventHost>();
+    fieldHost = std::make_shared<FieldEventHost>();
     fieldHost->Init(this);
     // Scripts preload the boot maps into the field scene this root runs.
     FieldBootMapPreload::Install();
 
     TimerManager::Instance().SetHost(mapObjects);
+    // The field countdown's end event starts through the field's event host.
+    TimerManager::Instance().SetEventHost(fieldHost);
 
     if (const std::shared_ptr<UserSettings>& settings = UserDataManager::Instance().GetSettings()) {
         // The same volumes and switches a restored save applies.

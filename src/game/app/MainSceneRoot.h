@@ -55,7 +55,7 @@ public:
     std::uint32_t sceneMask = 0;
     std::shared_ptr<MapObjectHost> mapObjects;
     std::shared_ptr<FieldSpriteEffectManager> spriteEffects;
-    std::unique_ptr<FieldEventHost> fieldHost;
+    std::shared_ptr<FieldEventHost> fieldHost;
     bool preloadEnabled = false;
     bool ready = false;
     LoadTimer stopwatch;
@@ -87,6 +87,7 @@ public:
     // Ready once the five start-up tasks are done.
     bool IsSceneOwnerActive() const override { return ready && isActiveAndEnabled(); }
     FieldEventHost* GetFieldHost() override { return fieldHost.get(); }
+    bool AcceptsEventIn(int state) const override { return IsSceneReadyFor(state); }
     // The field's first map shows: the rest of the main scene lists may load.
     void MarkFieldReady() override { preloadEnabled = true; }
     // The flow routines wait for the requested scenes' mask and start the later lists once the field shows.

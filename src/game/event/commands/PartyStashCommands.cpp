@@ -219,7 +219,7 @@ void EventCommands::StartSoloBattle(std::int32_t encounterId) {
     const auto& events = Data().SoloBattleEvents;
     manager->SetPendingEvent(SharedGet(kSoloRecordIndex) == kFinalSoloEntryRecord ? events[1] : events[0]);
     manager->SetSoloMode(kSoloMode);
-    host->StartEncounterBattle(encounterId, false, 0, 0, SharedGet(kSoloEntryIndex));
+    host->StartEncounter(encounterId, false, 0, 0, SharedGet(kSoloEntryIndex));
 }
 
 void EventCommands::SoloMember(std::int32_t instanceId) {

@@ -132,6 +132,9 @@ public:
     // The object routine that marked the actor clears the flag when it ends.
     void ClearInRoutine() { inRoutine_ = false; }
     bool IsInRoutine() const { return inRoutine_; }
+    // The hidden flag alone (the target of an object swap): the actor stays active until it is hidden.
+    void MarkHidden() { markedHidden_ = true; }
+    bool IsMarkedHidden() const { return markedHidden_; }
     bool IsMoving() const { return IsStepping() || (path_ != nullptr && !path_->empty()); }
     bool HasQueuedPath() const { return path_ != nullptr && !path_->empty(); }
     // Elapsed over duration of the running step; 0 at rest.
@@ -417,6 +420,7 @@ protected:
     std::uint64_t stepStamp_ = ++stepEpoch_;
     inline static std::uint64_t stepEpoch_ = 0;
     bool inRoutine_ = false;
+    bool markedHidden_ = false;
     float stepElapsed_ = 0.0f;
     std::optional<std::int32_t> speedKind_ = 0;
     std::string motionName_;

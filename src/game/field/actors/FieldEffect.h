@@ -46,6 +46,14 @@ public:
     virtual void Release();
     virtual void SetActive(bool shown);
     virtual void SetValues(float /*first*/, float /*second*/) {}
+    // Where the transition centres on the screen, as offsets from the screen's centre in screen sizes
+    // ((0, 0) the centre, +-0.5 the edges); (0, 0) until set.
+    void SetCentre(float x, float y) {
+        centreX_ = x;
+        centreY_ = y;
+    }
+    float GetCentreX() const { return centreX_; }
+    float GetCentreY() const { return centreY_; }
     void SetTrigger();
     // Calls the completion action when one is set.
     void InvokeCompletion();
@@ -76,6 +84,10 @@ protected:
     eng::Ref<eng::Sprite> sprite_;
     std::int32_t state_ = 0;
     std::unique_ptr<StateMachine<std::int32_t>> stateMachine_;
+
+private:
+    float centreX_ = 0.0f;
+    float centreY_ = 0.0f;
 };
 
 }  // namespace game

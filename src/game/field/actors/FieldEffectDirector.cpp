@@ -148,6 +148,14 @@ bool FieldEffectDirector::TryFinish() {
     return true;
 }
 
+bool FieldEffectDirector::IsTransitionReady() {
+    const std::int32_t state = player_ != nullptr ? player_->GetState() : 0;
+    // Starting (1): not yet; waiting to show (2): shown now; idle or past showing: nothing to wait for.
+    if (state == 1)
+        return false;
+    return state == 2 ? TryFinish() : true;
+}
+
 void FieldEffectDirector::StartEncounterLoad(std::int32_t formationId, std::int32_t backgroundId) {
     const auto& create = EncounterObjectSeams::Current().createLoader;
     prepared_ = create ? create(formationId, backgroundId) : nullptr;

@@ -61,6 +61,9 @@ public:
     void SetTarget(EffectTarget* target);
     // In state 2: the effect shown and the owner's shown notification; true. Otherwise false.
     bool TryFinish();
+    // The transition is ready for the battle: no effect is on its way (nothing played, or it is past
+    // showing), or it waits to show and is shown now (TryFinish); not while it starts.
+    bool IsTransitionReady();
 
     // Makes and starts loading the encounter's battle objects and waits, frame by frame, while they load.
     void StartEncounterLoad(std::int32_t formationId, std::int32_t backgroundId);

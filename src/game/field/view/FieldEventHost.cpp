@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "game/core/mapfile/MapObjectDef.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldActorVisual.h"
 #include "game/field/actors/FieldObjectData.h"
 #include "game/field/events/IFieldEventManager.h"
 #include "game/field/render/FieldRoutineObject.h"
@@ -31,6 +32,7 @@
 #include "game/system/tasks/RunnerTask.h"
 #include "game/system/tasks/TaskRunner.h"
 #include "game/ui/managers/GuideWindowManager.h"
+#include "game/ui/managers/ScreenHost.h"
 
 namespace game {
 
@@ -45,21 +47,11 @@ eng::Routine DelayRoutine(std::int32_t frames) {
         co_yield nullptr;
 }
 
-eng::Routine OneFrameRoutine() {
-    co_yield nullptr;
-}
-
 eng::Routine PositionScriptRoutine(FieldEventHost* host, std::string name) {
     if (host == nullptr || !host->StartScriptEvent(name, nullptr))
         co_return;
     while (EventManager() != nullptr && EventManager()->IsEventRunning())
         co_yield nullptr;
-}
-
-eng::Routine ShowRoutine(eng::Ref<eng::GameObject> object, bool active) {
-    if (object != nullptr)
-        object->SetActive(active);
-    co_return;
 }
 
 // Holds the trigger until the event has reported its end, so the event manager's listener stays valid.
@@ -97,25 +89,8 @@ FieldEventHost::~FieldEventHost() {
 }
 
 void FieldEventHost::InstallLeastRoutines() {
-    routines.delay = [](std::int32_t frames) { return CoroutineTask::Create(DelayRoutine(frames)); };
     routines.positionScript = [this](const std::string& name, const eng::Vector3&, std::int32_t) {
         return CoroutineTask::Create(PositionScriptRoutine(this, name));
-    };
-    routines.wrapIn = [](eng::GameObject* object) {
-        return CoroutineTask::Create(ShowRoutine(object, false));
-    };
-    routines.wrapOut = [](eng::GameObject* object) {
-        return CoroutineTask::Create(ShowRoutine(object, true));
-    };
-    routines.rest = [](std::int32_t, std::int32_t) { return CoroutineTask::Create(OneFrameRoutine()); };
-    routines.closing = [] { return CoroutineTask::Create(OneFrameRoutine()); };
-    // The routine ends at once: the acting actor leaves its routine and the field walks again.
-    routines.objectRoutine = [this](eng::Object*, FieldActor* actor) {
-        return Action([this, acting = eng::Ref<FieldActor>(actor)] {
-            if (acting != nullptr)
-                acting->ClearInRoutine();
-            return ReturnToWalk();
-        });
     };
     routines.actorRoutine = [this](FieldTrigger&, FieldActor* actor) {
         return Action([this, acting = eng::Ref<FieldActor>(actor)] {
@@ -131,13 +106,6 @@ void FieldEventHost::InstallLeastRoutines() {
     routines.eventRoutine = [this](FieldEventTrigger& trigger, const FieldObjectData& data) {
         auto held = std::static_pointer_cast<FieldEventTrigger>(trigger.shared_from_this());
         return CoroutineTask::Create(EventRoutine(this, std::move(held), data.scriptName));
-    };
-    routines.battleSwitch = [this](std::shared_ptr<ParameterSet> parameters, std::int32_t) {
-        return Action([this, parameters] {
-            if (sceneHost_ != nullptr)
-                sceneHost_->ChangeMainSceneState(kBattleSceneState, parameters);
-            return true;
-        });
     };
 }
 
@@ -235,7 +203,7 @@ FieldTrigger* FieldEventHost::StartTrigger(FieldActor* actor, const std::string&
     // A newer trigger only replaces the reference: the older one's task runs on to its end.
     currentTrigger_ = trigger;
     if (trigger->GetDelay() > 0 && sceneHost_ != nullptr)
-        RunTask(routines.delay(trigger->GetDelay()));
+        RunTask(CoroutineTask::Create(DelayRoutine(trigger->GetDelay())));
     if (sceneHost_ != nullptr && trigger->GetTask() != nullptr)
         RunTask(trigger->GetTask());
     FieldTrigger* started = trigger.get();
@@ -315,7 +283,37 @@ TaskPtr FieldEventHost::WrapForObject(TaskPtr task, std::int32_t number) {
     if (number == 0)
         return task;
     eng::GameObject* object = mapContext_ != nullptr ? mapContext_->GetSceneObject(number) : nullptr;
-    return Sequence({routines.wrapIn(object), std::move(task), routines.wrapOut(object)});
+    eng::Ref<FieldActor> substitute(object != nullptr ? object->GetComponent<FieldActor>() : nullptr);
+    return Sequence({CoroutineTask::Create(SubstituteEnterRoutine(this, substitute)), std::move(task),
+                     CoroutineTask::Create(SubstituteLeaveRoutine(this, substitute))});
+}
+
+eng::Routine FieldEventHost::SubstituteEnterRoutine(FieldEventHost* host, eng::Ref<FieldActor> substitute) {
+    FieldActor* player =
+        host != nullptr && host->mapContext_ != nullptr ? host->mapContext_->GetPlayer() : nullptr;
+    if (substitute != nullptr && player != nullptr && eng::Alive(player)) {
+        substitute->CopyPlacementFrom(*player);
+        substitute->gameObject()->set_layer(player->gameObject()->layer());
+        substitute->FadeIn(0.0f);
+        if (const auto* visual = dynamic_cast<const FieldActorVisual*>(player)) {
+            const std::string& motion = visual->GetCurrentMotionName();
+            if (!motion.empty())
+                substitute->PlayMotion(motion, std::nullopt, std::nullopt);
+        }
+        player->FadeOut(0.0f);
+    }
+    co_yield nullptr;
+}
+
+eng::Routine FieldEventHost::SubstituteLeaveRoutine(FieldEventHost* host, eng::Ref<FieldActor> substitute) {
+    if (substitute != nullptr) {
+        FieldActor* player =
+            host != nullptr && host->mapContext_ != nullptr ? host->mapContext_->GetPlayer() : nullptr;
+        if (player != nullptr)
+            player->FadeIn(0.0f);
+        substitute->FadeOut(0.0f);
+    }
+    co_yield nullptr;
 }
 
 TaskPtr FieldEventHost::CreatePositionScript(const std::string& name, const eng::Vector3& position,
@@ -335,86 +333,90 @@ void FieldEventHost::RunTwoScripts(const std::string& first, const std::string& 
         tasks.push_back(CreatePositionScript(second, position, 1));
     }
     tasks.push_back(Action([this] { return ReturnToWalk(); }));
-    tasks.push_back(routines.closing());
+    tasks.push_back(CoroutineTask::Create(ScreenRoutine(this)));
     RunTask(Sequence(std::move(tasks)));
 }
 
 void FieldEventHost::RunRestSequence(std::int32_t value, const std::string& first, const std::string& second,
                                      const eng::Vector3& position, std::int32_t mode) {
     std::vector<TaskPtr> tasks;
-    auto callback = [this, mode] {
-        (void)mode;
-        return EnterEventState();
+    // The sequence's mode callbacks: the guide's state after the opening message, the event state before
+    // the closing one, and the sequence's end mode last.
+    auto guideMode = [this] {
+        ChangeState(kStateSequence);
+        return true;
+    };
+    auto endMode = [this, mode] {
+        ChangeState(mode);
+        return true;
     };
     if (!first.empty()) {
         ChangeState(kStateEvent);
         tasks.push_back(CreatePositionScript(first, position, 1));
-        tasks.push_back(Action(callback));
+        tasks.push_back(Action(guideMode));
     } else {
         ChangeState(kStateSequence);
     }
     const auto& seams = FieldSceneSeams::Current();
     auto focus = [&seams](std::int32_t m) { return seams.focusWait ? seams.focusWait(m) : nullptr; };
-    tasks.push_back(routines.rest(0, 0));
+    tasks.push_back(CoroutineTask::Create(HoldGuideRoutine()));
     tasks.push_back(focus(0));
-    tasks.push_back(routines.rest(1, value));
+    tasks.push_back(CoroutineTask::Create(OpenGuideRoutine(value)));
     tasks.push_back(focus(1));
     tasks.push_back(
         seams.focusWaitWithData
             ? seams.focusWaitWithData(kRestTextPrefix + std::to_string(value) + kRestTextSuffix, 3)
             : nullptr);
-    tasks.push_back(routines.rest(2, 0));
+    tasks.push_back(CoroutineTask::Create(WaitGuideRoutine()));
     tasks.push_back(focus(-1));
     tasks.push_back(focus(2));
-    tasks.push_back(routines.rest(3, 0));
+    tasks.push_back(CoroutineTask::Create(CloseGuideRoutine()));
     tasks.push_back(focus(3));
-    tasks.push_back(Action([] { return true; }));
+    tasks.push_back(Action([] { return ClearGuideShown(); }));
     if (!second.empty()) {
-        tasks.push_back(Action(callback));
+        tasks.push_back(Action([this] { return EnterEventState(); }));
         tasks.push_back(CreatePositionScript(second, position, 1));
     }
-    tasks.push_back(Action([this] { return ReturnToWalk(); }));
+    tasks.push_back(Action(endMode));
     std::erase(tasks, nullptr);
     RunTask(Sequence(std::move(tasks)));
 }
 
-void FieldEventHost::RunObjectRoutine(std::int32_t id, FieldActor* actor, std::int32_t delay) {
-    if (GetState() != kStateWalking)
-        return;
-    // The other actors standing for the same object make way for its routine.
-    for (const eng::Ref<GroupMember>& member : ObjectGroupRegistry::Instance().GetAll()) {
-        if (!member)
-            continue;
-        auto* other = member->gameObject()->GetComponent<FieldActor>();
-        if (other == nullptr || other == actor || !eng::Alive(other))
-            continue;
-        const std::shared_ptr<FieldObjectData>& data = other->GetEntityData();
-        if (data != nullptr && data->id == id)
-            other->gameObject()->SetActive(false);
-    }
-    ChangeState(kStateObjectRoutine);
-    if (actor == nullptr)
-        return;
-    actor->MarkInRoutine();
-    FieldRoutineObject* object = nullptr;
-    for (const eng::Ref<GroupMember>& member : ObjectGroupRegistry::Instance().GetAll()) {
-        auto* candidate = dynamic_cast<FieldRoutineObject*>(member.get());
-        if (candidate != nullptr && candidate->number == id) {
-            object = candidate;
-            break;
-        }
-    }
-    if (object == nullptr) {
-        // Without its routine object nothing would end the routine: the actor is let go and the field walks.
-        eng::Debug::LogWarning(fmt::format("FieldEventHost: no routine object has the number {}", id));
-        actor->ClearInRoutine();
-        ReturnToWalk();
-        return;
-    }
-    auto runner = std::make_shared<TaskRunner>(TaskRunner::kParallel);
-    runner->Add(routines.delay(delay));
-    runner->Add(routines.objectRoutine(object, actor));
-    RunTask(RunnerTask::Create(runner));
+eng::Routine FieldEventHost::HoldGuideRoutine() {
+    GuideWindowManager::IfExists([](GuideWindowManager& guides) { guides.SetHoldFlag(true); });
+    co_yield nullptr;
+}
+
+eng::Routine FieldEventHost::OpenGuideRoutine(std::int32_t guideId) {
+    GuideWindowManager::IfExists([guideId](GuideWindowManager& guides) { guides.Open(guideId, nullptr); });
+    co_yield nullptr;
+}
+
+eng::Routine FieldEventHost::WaitGuideRoutine() {
+    while (GuideWindowManager::HasInstance() && GuideWindowManager::Instance()->IsHeld())
+        co_yield nullptr;
+    co_yield nullptr;
+}
+
+eng::Routine FieldEventHost::CloseGuideRoutine() {
+    GuideWindowManager::IfExists([](GuideWindowManager& guides) { guides.Close(); });
+    co_yield nullptr;
+}
+
+bool FieldEventHost::ClearGuideShown() {
+    GuideWindowManager::IfExists([](GuideWindowManager& guides) { guides.ClearShownFlag(); });
+    return true;
+}
+
+eng::Routine FieldEventHost::ScreenRoutine(FieldEventHost* host) {
+    if (host != nullptr && host->sceneHost_ != nullptr)
+        host->ChangeState(kStateScreen);
+    ScreenHost& screen = ScreenHost::Instance();
+    screen.Open();
+    co_yield nullptr;
+    while (screen.IsShowing())
+        co_yield nullptr;
+    co_yield nullptr;
 }
 
 bool FieldEventHost::EventEndedThisFrame() const {
@@ -441,6 +443,7 @@ void FieldEventHost::Dispose() {
         currentTrigger_->Dispose();
     currentTrigger_ = nullptr;
     firedTriggers_.clear();
+    pendingEvent_ = false;
     sceneHost_ = nullptr;
     mapChangeRequest_ = nullptr;
     mapChangeFlag_ = false;

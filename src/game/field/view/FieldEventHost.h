@@ -8,10 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/view/FieldEventRunner.h"
 #include "game/system/tasks/ITask.h"
+#include "game/system/timers/CountdownEventHost.h"
 
 namespace eng {
 class GameObject;
@@ -22,11 +25,13 @@ namespace game {
 
 class AltitudeSequence;
 class EncounterAreaSource;
+class FieldEffect;
 class FieldEventTrigger;
 class FieldMapContext;
 class FieldMoveSequencer;
 class FieldMapQueries;
 class FieldObjectData;
+class FieldRoutineObject;
 class FieldSceneOwner;
 class FieldTrigger;
 class IEventListener;
@@ -37,37 +42,20 @@ class ParameterSet;
 
 // The routine bodies the host runs as tasks: a plain rule set of the host (each host its own, no seam), which
 // its constructor fills with these defaults and which a test or a later owner may replace per host. The
-// defaults: the delay waits its frames; the position script starts the event by name and waits while it
-// runs; the wraps hide and show the object; the rest steps and the closing take a frame each; an object's
-// routine ends at once (the actor leaves its routine, the field walks again); the event routine fires the
-// object's script event and waits for its end; the battle switch enters main scene state 13 and ends; the
-// move sequencer is a MapObjectActionRunner. The rest steps, the closing, the object routine and the
-// battle switch are least forms: their bodies (the scene's set-up and effect routines, the object
-// routines) are not built.
+// defaults: the position script starts the event by name and waits while it runs; the actor routine ends at
+// once (the actor leaves its routine, the field walks again); the event routine fires the object's script
+// event and waits for its end; the move sequencer is a MapObjectActionRunner. The position script is a least
+// form: the message window's routine is not built.
 struct FieldRoutines {
-    // Waits the frame count.
-    std::function<TaskPtr(std::int32_t frames)> delay;
     // Starts the script event by name and waits while the event manager runs it.
     std::function<TaskPtr(const std::string& name, const eng::Vector3& position, std::int32_t flag)>
         positionScript;
-    // Hide (in) and show (out) the scene object around a wrapped task.
-    std::function<TaskPtr(eng::GameObject* object)> wrapIn;
-    std::function<TaskPtr(eng::GameObject* object)> wrapOut;
-    // The four rest steps (0 to 3 for A to D; B gets the value) and the closing step: one frame each.
-    std::function<TaskPtr(std::int32_t step, std::int32_t value)> rest;
-    std::function<TaskPtr()> closing;
-    // An object's routine (the routine object) with the acting actor; ends at once, the actor leaving its
-    // routine and the field walking again.
-    std::function<TaskPtr(eng::Object* object, FieldActor* actor)> objectRoutine;
     // The routine trigger kind's routine over the trigger and the interacting actor (none when there is
     // no actor); ends at once, the actor leaving its routine and the field walking again.
     std::function<TaskPtr(FieldTrigger& trigger, FieldActor* actor)> actorRoutine;
     // The event of a map object for its event trigger: enters the event state, fires the object's script
     // event and waits until the event has reported its end (or was refused).
     std::function<TaskPtr(FieldEventTrigger& trigger, const FieldObjectData& data)> eventRoutine;
-    // The battle switch: leaves the field for the battle scene with the parameters and the transition's
-    // value. Least form: main scene state 13 with the parameters, ended at once.
-    std::function<TaskPtr(std::shared_ptr<ParameterSet> parameters, std::int32_t value)> battleSwitch;
     // Makes the move sequencer over (scene host, map queries, map context) with a callback into the host.
     // Installed: a MapObjectActionRunner. Set to none, the host's move requests are dropped and it is never
     // move-busy.
@@ -84,13 +72,14 @@ struct FieldRoutines {
 // trigger's task is done, and the pending map change. A trigger without a task (the layer kind, kinds the
 // set-up does not know) is released as soon as it has acted, so it never holds up encounters and
 // interactions. Main thread only.
-class FieldEventHost : public FieldEventRunner {
+class FieldEventHost : public FieldEventRunner, public CountdownEventHost {
 public:
     // The scene host's states the host uses.
     static constexpr int kStateMapChange = 1;
     static constexpr int kStateWalking = 3;
     static constexpr int kStateEvent = 8;
     static constexpr int kStateSequence = 9;
+    static constexpr int kStateScreen = 10;
     static constexpr int kStateObjectRoutine = 11;
     static constexpr int kStateBattleEntry = 12;
     // The rest sequence's text around its value.
@@ -215,17 +204,68 @@ public:
 
     // --- sequences ---
     void RunScriptAtPosition(const std::string& name, const eng::Vector3& position, std::int32_t number);
-    // The task itself for number 0, else [wrap-in, task, wrap-out] around scene object n.
+    // The task itself for number 0, else [substitute enter, task, substitute leave] with the actor of scene
+    // object n (taken once, here) standing in for the player.
     TaskPtr WrapForObject(TaskPtr task, std::int32_t number);
+    // With the substitute and the player there: the substitute takes the player's place, facing, layer and
+    // motion and shows, and the player hides; one update more. Nothing when either is missing.
+    static eng::Routine SubstituteEnterRoutine(FieldEventHost* host, eng::Ref<FieldActor> substitute);
+    // With the substitute there: the player shows again and the substitute hides; one update more.
+    static eng::Routine SubstituteLeaveRoutine(FieldEventHost* host, eng::Ref<FieldActor> substitute);
     TaskPtr CreatePositionScript(const std::string& name, const eng::Vector3& position, std::int32_t flag);
+    // The two position scripts (each in the event state; an empty one left out), walking again, then
+    // ScreenRoutine.
     void RunTwoScripts(const std::string& first, const std::string& second, const eng::Vector3& position);
+    // The menu screen's state (10), then ScreenHost's screen opens; the routine waits while it shows and
+    // ends an update after.
+    static eng::Routine ScreenRoutine(FieldEventHost* host);
+    // The guide sequence: with an opening message the event state, then the guide's state (9) after it,
+    // else the guide's state at once; the guide window's steps and the UI root's waits; with a closing
+    // message the event state again before it; the end mode last (3 for a map object, 12 for Rest).
     void RunRestSequence(std::int32_t value, const std::string& first, const std::string& second,
                          const eng::Vector3& position, std::int32_t mode);
     void Rest(std::int32_t value) { RunRestSequence(value, {}, {}, {}, 12); }
-    // Only in the walking state: hides every other registered actor whose object data has the id, enters
-    // the object routine state and, with an actor, marks it and runs [delay, object routine] side by side
-    // with the first registered FieldRoutineObject of the id; without one, one warning and walking again.
-    void RunObjectRoutine(std::int32_t id, FieldActor* actor, std::int32_t delay);
+    // The guide window's steps of the sequence, each an update more: the hold flag set; the guide opened
+    // (no close action); waiting while the hold flag is set (the guide clears it at its end); the guide
+    // closed. ClearGuideShown clears the shown flag (true).
+    static eng::Routine HoldGuideRoutine();
+    static eng::Routine OpenGuideRoutine(std::int32_t guideId);
+    static eng::Routine WaitGuideRoutine();
+    static eng::Routine CloseGuideRoutine();
+    static bool ClearGuideShown();
+    // --- sounds and object swaps (FieldEventHostSwap.cpp) ---
+    // The sound effect of the id: none below 1 (one update); a playback that starts ends on the next
+    // update; a sound whose bank is not loaded yet is loaded and played once, when the load has finished.
+    // A load that fails plays nothing and ends with one error line naming the id.
+    static eng::Routine PlaySoundRoutine(std::int32_t soundId);
+    // Only in the walking state: hides every other registered actor whose object data has the id, enters the
+    // object swap state (11) and marks the target hidden; then the first registered routine object of the id
+    // plays its parts beside the sound, and the target is hidden once they have played (back to walking only
+    // from state 11). Without a routine object of the id no task runs (a warning names the id).
+    void SwapObject(std::int32_t objectId, FieldActor* target, std::int32_t soundId);
+    // The routine object plays its parts; while it is busy the routine waits; then the target is hidden and,
+    // when the state is still 11, the field walks again.
+    static eng::Routine ObjectSwapRoutine(FieldEventHost* host, eng::Ref<FieldRoutineObject> visual,
+                                          eng::Ref<FieldActor> target);
+
+    // --- the countdown's end event (FieldEventHostCountdown.cpp) ---
+    // CountdownEventHost: the field countdown ran out. Outside the walking state the event fires at once;
+    // in it, while the player steps (and the guard lets it), the event waits for the step's end; otherwise
+    // the field prepares for the event and it fires. A step that ends refused defers it further: the
+    // pending flag is set and a routine fires it once the state is one of the entry's and the scene root
+    // accepts an event in it.
+    void StartEventWhenFree(const std::string& eventName, std::shared_ptr<TimedEntry> entry) override;
+    // CountdownEventHost: the countdown was removed: a pending event never fires.
+    void CancelPendingEvent() override { pendingEvent_ = false; }
+    bool HasPendingEvent() const { return pendingEvent_; }
+    // The step the event waited for has ended: accepted, the event fires now; refused, it goes pending.
+    void OnStepEnded(bool accepted);
+    // The pending event fires (the field prepared first).
+    void FirePendingEvent();
+    // Waits, once a frame, for an accepting state; a cleared pending flag ends it without firing.
+    static eng::Routine PendingEventRoutine(FieldEventHost* host, std::shared_ptr<TimedEntry> entry,
+                                            std::function<void()> fire);
+
     // State callbacks (each true): the event state; walking again.
     bool EnterEventState();
     bool ReturnToWalk();
@@ -237,18 +277,31 @@ public:
     // A missing formation record is a DataNotFoundException naming the id, raised before anything changes.
     // Drops the prepared battle objects; transition 0 takes the map's default; a transition without a
     // `table55` row stops here (one error line naming it). Then the map is captured for the entry effect
-    // (point-filtered unless smoothing is on), the field enters state 12, the entry effect plays (the music
-    // is kept when the formation has no battle music or a special encounter area holds), the battle switch
-    // runs with BattleParameters::Create (formation, background, 0, start value), the encounter threshold
-    // is redrawn and the formation is marked in the encounter pool.
-    void StartEncounterBattle(std::int32_t formationId, bool entryFlag, std::int32_t background,
-                              std::int32_t transitionId, std::int32_t startValue);
+    // (point-filtered unless smoothing is on; AdjustEncounterCapture adjusts the capture), the field enters
+    // state 12, the entry effect plays (the music is kept when the formation has no battle music or a special
+    // encounter area holds), EncounterRoutine runs with BattleParameters::Create (formation, background, 0,
+    // start value) and the transition's encounter sound (its int 1), the encounter threshold is redrawn and
+    // the formation is marked in the encounter pool.
+    void StartEncounter(std::int32_t formationId, bool entryFlag, std::int32_t background,
+                        std::int32_t transitionId, std::int32_t startValue);
     // A story battle: the first transition of the fixed name, no prepared objects dropped, the parameter
-    // flag 1 and start value 0; the two values are kept for the effect's callback.
-    void StartFixedBattle(std::int32_t formationId, std::int32_t first, std::int32_t second,
+    // flag 1 and start value 0; the effect is centred on the tile (x, y) (CentreEncounterTransition), which
+    // sets the screen flag that the encounter routine clears.
+    void StartEncounterAt(std::int32_t formationId, std::int32_t tileX, std::int32_t tileY,
                           std::int32_t background);
-    // The values the last fixed battle keeps.
+    // The tile the last fixed battle centres its effect on.
     std::pair<std::int32_t, std::int32_t> GetFixedBattleValues() const { return fixedBattleValues_; }
+    // The capture's adjustment for the transition: the zoom entry captures the source layers at the
+    // factor's scale; other transitions change nothing.
+    static void AdjustEncounterCapture(const MasterRecord* transition, float factor, std::int32_t source,
+                                       std::int32_t& target, float& value);
+    // The new transition effect's centre: the tile's screen point through camera 01, as offsets from the
+    // screen's centre in screen sizes (-0.5 to 0.5); then the screen flag goes on.
+    void CentreEncounterTransition(FieldEffect& effect) const;
+    // The encounter's sound plays beside it; once the transition is ready the field enters the battle state
+    // (13) with the parameters; once the effect player is idle, a fixed battle's screen flag goes off.
+    static eng::Routine EncounterRoutine(FieldEventHost* host, std::shared_ptr<ParameterSet> parameters,
+                                         std::int32_t soundId);
 
     // The routine bodies (least forms until their owners replace them).
     FieldRoutines routines;
@@ -286,6 +339,11 @@ private:
     void DisposeMoveSequencer();
     // The frame in which an event trigger last heard its event's end; -1 for none.
     std::int64_t eventEndFrame_ = -1;
+    // A countdown's end event waits for an accepting state (cleared when it fires or is cancelled).
+    bool pendingEvent_ = false;
+    std::function<void()> pendingFire_;
+    std::string countdownEventName_;
+    std::shared_ptr<TimedEntry> countdownEntry_;
 };
 
 }  // namespace game

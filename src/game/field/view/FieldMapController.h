@@ -699,10 +699,10 @@ public:
     std::int32_t GetDefaultTransitionId() const override { return kDefaultTransitionId; }
     // The map-list hand-over of the link used (ApplyMapListEntry with the value 0).
     void OnMapLinkUsed(std::int32_t targetMapId, const std::string& key) override;
-    // The map rendered into a texture (CaptureMap at scale 1, the capture camera's own mask); the callback
-    // runs after it.
-    eng::Texture* CaptureTransitionTexture(float duration, bool entryFlag,
-                                           std::function<void()> onCaptured) override;
+    // The map rendered into a texture (CaptureMap at scale 1, the capture camera's own mask, unless the
+    // adjuster changes them).
+    eng::Texture* CaptureTransitionTexture(float factor, bool entryFlag,
+                                           const CaptureAdjuster& adjuster) override;
 
     // FieldMapContext (the const GetObject; the event manager's GetObject below gives the game object)
     eng::Component* GetObject(std::int32_t id) const override;

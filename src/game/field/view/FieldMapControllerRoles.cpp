@@ -255,17 +255,20 @@ void FieldMapController::RunDeferredRequest(FieldActor& player) {
         request();
 }
 
-eng::Texture* FieldMapController::CaptureTransitionTexture(float /*duration*/, bool /*entryFlag*/,
-                                                           std::function<void()> onCaptured) {
+eng::Texture* FieldMapController::CaptureTransitionTexture(float factor, bool /*entryFlag*/,
+                                                           const CaptureAdjuster& adjuster) {
+    // The whole map at its own scale, unless the transition adjusts the capture.
+    std::int32_t cullingMask = -1;
+    float scale = 1.0f;
+    if (adjuster)
+        adjuster(factor, cullingMask, cullingMask, scale);
     eng::Texture* texture = nullptr;
     try {
-        texture = CaptureMap(1.0f, -1, 0, false);
+        texture = CaptureMap(scale, cullingMask, 0, false);
     } catch (const eng::NullReferenceException& error) {
         // The transition plays without the map's picture.
         eng::Debug::LogWarning(fmt::format("The transition has no picture of the map: {}", error.what()));
     }
-    if (onCaptured)
-        onCaptured();
     return texture;
 }
 

@@ -317,7 +317,7 @@ void FieldMapController::BeginEncounterBattle(const MasterRecord* formation, std
     // leaves the entry flag off.
     const std::int32_t transition = GetMapKind();
     if (host_ != nullptr)
-        host_->StartEncounterBattle(formation->GetId(), transition != 3, background, transition, 0);
+        host_->StartEncounter(formation->GetId(), transition != 3, background, transition, 0);
     else
         eng::Debug::LogFormat("FieldMapController: an encounter with formation {} on background {}",
                               formation->GetId(), background);

@@ -46,10 +46,13 @@ public:
     virtual bool DeferUntilStepEnd(std::function<void()> callback) = 0;
 
     // The battle entry: the transition used when a battle names none, and the capture of the screen it
-    // wipes (null when nothing could be captured); the callback is run once the capture is made.
+    // wipes (null when nothing could be captured). Before capturing, the adjuster may change the capture's
+    // layers (target, from the source) and its scale (value), given the transition's factor.
+    using CaptureAdjuster =
+        std::function<void(float factor, std::int32_t source, std::int32_t& target, float& value)>;
     virtual std::int32_t GetDefaultTransitionId() const = 0;
-    virtual eng::Texture* CaptureTransitionTexture(float duration, bool entryFlag,
-                                                   std::function<void()> onCaptured) = 0;
+    virtual eng::Texture* CaptureTransitionTexture(float factor, bool entryFlag,
+                                                   const CaptureAdjuster& adjuster) = 0;
 
     // The party leaves through the map link of the key (its object name) towards the target map: the
     // field's map-list hand-over (the map history). Nothing by default.

@@ -68,7 +68,7 @@ void FieldSceneController::RunLogNumbers(eng::Component* /*logView*/, std::int32
     if (!CanRunDebugNumbers("the encounter battle") || host_ == nullptr)
         return;
     try {
-        host_->StartEncounterBattle(formationId, false, background, transitionId, 0);
+        host_->StartEncounter(formationId, false, background, transitionId, 0);
     } catch (const std::exception& e) {
         eng::Debug::LogError(fmt::format("Field: no battle of formation {}: {}", formationId, e.what()));
     }

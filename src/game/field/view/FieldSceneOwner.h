@@ -33,6 +33,9 @@ public:
     virtual FieldEventHost* GetFieldHost() = 0;
     // The field's first map shows: the owner may go on with its own start-up (nothing by default).
     virtual void MarkFieldReady() {}
+    // Whether an event may start in the main state (a waiting countdown event fires once it may); yes by
+    // default.
+    virtual bool AcceptsEventIn(int /*state*/) const { return true; }
 };
 
 }  // namespace game

@@ -297,7 +297,8 @@ bool FieldTrigger::RestSequenceAction(FieldEventHost& host, FieldMapQueries* que
 
 bool FieldTrigger::ObjectRoutineAction(FieldEventHost& host, const FieldObjectData& data,
                                        FieldActor* target) {
-    host.RunObjectRoutine(data.id, target, data.triggerDelay);
+    // The object data's delay field carries the swap's sound.
+    host.SwapObject(data.id, target, data.triggerDelay);
     return true;
 }
 

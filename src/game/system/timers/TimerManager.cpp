@@ -94,6 +94,8 @@ void TimerManager::ClearMainTimer() {
     mainEntry_ = nullptr;
     if (listener_ != nullptr)
         listener_->Hide();
+    if (const std::shared_ptr<CountdownEventHost> host = eventHost_.lock())
+        host->CancelPendingEvent();
 }
 
 void TimerManager::ResetMainTimer() {
@@ -129,6 +131,11 @@ void TimerManager::Update(std::int32_t context) {
         else
             Log::Instance().WriteWarning(
                 LogLevel::General, "TimerManager: the main countdown ran out with no display to show it");
+        // A countdown without event names has no end event: an empty name would start whatever event the
+        // event manager has pending.
+        if (const std::shared_ptr<CountdownEventHost> host = eventHost_.lock();
+            host != nullptr && !text.empty())
+            host->StartEventWhenFree(text, entry);
     }
 
     if (timers_ == nullptr)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/system/timers/CountdownEventHost.h"
 #include "game/system/timers/TimeLimit.h"
 #include "game/system/timers/TimedEntry.h"
 #include "game/system/timers/TimerEntry.h"
@@ -46,7 +47,7 @@ public:
     void SetMainTimer(float seconds, std::vector<std::int32_t> contexts,
                       std::optional<std::vector<std::string>> texts, std::int32_t value,
                       bool pausesWithMenu = false);
-    // Drops the main countdown and hides the display.
+    // Drops the main countdown and hides the display; the end event host's waiting event is cancelled.
     void ClearMainTimer();
     void ResetMainTimer();
     void PauseMainTimer();
@@ -60,13 +61,18 @@ public:
 
     // Advances the main countdown and every named timer of the context by the frame's scaled time; calls the
     // callbacks of the timers that ran out; a repeating timer starts again from 0, another is removed at
-    // the end of this update.
+    // the end of this update. A main countdown that runs out shows one of its texts on the display and,
+    // when that text names an end event, hands it to the end event host.
     void Update(std::int32_t context);
 
     // The field's map-object host, handed over by the main scene root; held weakly, so it reads as null once
     // the root has dropped it.
     void SetHost(const std::shared_ptr<MapObjectHost>& host) { host_ = host; }
     std::shared_ptr<MapObjectHost> GetHost() const { return host_.lock(); }
+    // The field's event host, which starts the main countdown's end event; held weakly like the map-object
+    // host.
+    void SetEventHost(const std::shared_ptr<CountdownEventHost>& host) { eventHost_ = host; }
+    std::shared_ptr<CountdownEventHost> GetEventHost() const { return eventHost_.lock(); }
 
     // Drops the main countdown, every timer and the listener.
     void Clear();
@@ -74,6 +80,7 @@ public:
 private:
     std::shared_ptr<TimerListener> listener_;
     std::weak_ptr<MapObjectHost> host_;
+    std::weak_ptr<CountdownEventHost> eventHost_;
     std::shared_ptr<TimedEntry> mainEntry_;
     std::unique_ptr<std::map<std::string, std::unique_ptr<TimerEntry>>> timers_;
     std::unique_ptr<std::vector<std::string>> pendingRemoval_;

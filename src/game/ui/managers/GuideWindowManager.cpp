@@ -26,6 +26,7 @@ void GuideWindowManager::Open(std::int32_t guideId, std::function<void()> onClos
     const GuideRecord* guide = RecordLookup::Find<GuideRecord>(guideId);
     if (guide == nullptr) {
         open_ = false;
+        held_ = false;
         onClose_ = nullptr;
         eng::Debug::LogErrorFormat("Guide window: no guide record {}: nothing to show", guideId);
         if (onClose)
@@ -57,6 +58,11 @@ void GuideWindowManager::Tick() {
     if (page_ + 1 < pages_.size()) {
         ++page_;
         ReportPage();
+        return;
+    }
+    if (held_) {
+        held_ = false;
+        shown_ = true;
         return;
     }
     Close();

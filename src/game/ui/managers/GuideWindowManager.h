@@ -23,8 +23,17 @@ public:
     // True while a guide shows.
     bool IsBusy() const { return open_; }
     // Nothing while no guide shows, and on the frame a guide opened (the Decide that started the script
-    // must not turn its first page). Otherwise a Decide turns the page, or closes after the last.
+    // must not turn its first page). Otherwise a Decide turns the page, or after the last closes the guide;
+    // a held guide instead reaches its end there: the hold flag clears and the shown flag is set, and the
+    // guide stays until its holder closes it.
     void Tick();
+    // The hold flag: set by the field's guide sequence before it opens a guide (a guide id without a record
+    // clears it, so nothing waits for it); the shown flag: set when a held guide reached its end, cleared by
+    // the sequence at its end.
+    void SetHoldFlag(bool held) { held_ = held; }
+    bool IsHeld() const { return held_; }
+    bool IsShownFlagSet() const { return shown_; }
+    void ClearShownFlag() { shown_ = false; }
     // Closes the showing guide (its close action runs); nothing while none shows.
     void Close();
 
@@ -46,6 +55,8 @@ private:
     std::size_t page_ = 0;
     bool open_ = false;
     bool justOpened_ = false;
+    bool held_ = false;
+    bool shown_ = false;
 };
 
 }  // namespace game

@@ -42,7 +42,7 @@ TEST(VornDataTest, EverySampleBankAndTheConfigurationParse) {
         EXPECT_GT(bank.items[0].seconds, 0.0);
         ++banks;
     }
-    EXPECT_EQ(banks, 16);
+    EXPECT_EQ(banks, 17);
 
     const auto config = VornData::ParseConfiguration(Read(folder / "engine_config.txt"));
     ASSERT_EQ(config.categories.size(), 6u);

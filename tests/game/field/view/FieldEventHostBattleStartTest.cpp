@@ -6,13 +6,18 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "game/core/ScreenEffect.h"
 #include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/FormationRecord.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/field/actors/EncounterObjectLoader.h"
+#include "game/field/actors/FieldEffect.h"
 #include "game/field/actors/FieldEffectDirector.h"
+#include "game/field/actors/FieldEffectPlayer.h"
 #include "game/field/render/EncounterPool.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldSceneOwner.h"
@@ -53,7 +58,7 @@ public:
 class CapturingMap : public field_step_test::FakeMap {
 public:
     std::int32_t GetDefaultTransitionId() const override { return 1; }
-    eng::Texture* CaptureTransitionTexture(float duration, bool, std::function<void()>) override {
+    eng::Texture* CaptureTransitionTexture(float duration, bool, const CaptureAdjuster&) override {
         durations.push_back(duration);
         texture = eng::Texture2D::Create(4, 4, "Capture");
         return texture;
@@ -79,13 +84,16 @@ protected:
         sound = eng::GameObject::Create("Sound")->AddComponent<game::SoundManager>();
         director = eng::GameObject::Create("Director")->AddComponent<game::FieldEffectDirector>();
         director->Initialize();
-        game::ScreenEffect::SetMaterial(eng::Material::Create("ScreenImage"));
+        game::ScreenEffect::SetMaterial(screenMaterial);
         host.Init(&owner);
         host.SetMapQueries(&map);
         host.SetMapContext(&map);
         host.SetEncounterAreaSource(&map);
     }
 
+    float ToggleValue() const { return screenMaterial->GetFloat(game::ScreenEffect::Ids().toggle); }
+
+    eng::Material* screenMaterial = eng::Material::Create("ScreenImage");
     game::SoundManager* sound = nullptr;
     game::FieldEffectDirector* director = nullptr;
     SceneOwner owner;
@@ -101,7 +109,7 @@ TEST_F(FieldEventHostBattleStartTest, AnEncounterCapturesEntersStateTwelveAndSwi
     ASSERT_NE(director->GetPrepared(), nullptr);
     game::ScreenEffect::SetSmoothing(false);
 
-    host.StartEncounterBattle(2, true, 5, 0, 3);
+    host.StartEncounter(2, true, 5, 0, 3);
     EXPECT_EQ(director->GetPrepared(), nullptr) << "the step's prepared objects are dropped";
     ASSERT_EQ(map.durations, std::vector<float>{1.0f}) << "transition 0 takes the map's default, entry_swirl";
     EXPECT_EQ(map.texture->filterMode, eng::FilterMode::Point);
@@ -120,13 +128,13 @@ TEST_F(FieldEventHostBattleStartTest, AnEncounterCapturesEntersStateTwelveAndSwi
 
 TEST_F(FieldEventHostBattleStartTest, WithoutBattleMusicOrSmoothingOffTheMusicAndFilterFollow) {
     game::ScreenEffect::SetSmoothing(true);
-    host.StartEncounterBattle(9, true, 1, 2, 0);
+    host.StartEncounter(9, true, 1, 2, 0);
     EXPECT_EQ(map.durations, std::vector<float>{2.0f});
     EXPECT_EQ(map.texture->filterMode, eng::FilterMode::Bilinear);
     EXPECT_FLOAT_EQ(sound->GetMusicChannelAdjust(0), 0.0f) << "no battle music: the music is kept";
 
     // A fixed battle takes the fixed transition with flag 1 and start value 0.
-    host.StartFixedBattle(1, 4, 6, 2);
+    host.StartEncounterAt(1, 4, 6, 2);
     EXPECT_EQ(map.durations.back(), 2.0f);
     EXPECT_EQ(host.GetFixedBattleValues(), (std::pair<std::int32_t, std::int32_t>{4, 6}));
     owner.runner.Update();
@@ -148,7 +156,7 @@ TEST_F(FieldEventHostBattleStartTest, TheFormationIsMarkedInThePoolAndASpecialAr
     pool.SetArea(game::EncounterPool::kSpecialAreaA, 1);
     ASSERT_TRUE(pool.IsSpecialArea());
 
-    host.StartEncounterBattle(2, true, 1, 1, 0);
+    host.StartEncounter(2, true, 1, 1, 0);
     EXPECT_EQ(pool.ExportFlags()[5], 1) << "the formation is marked as met";
     EXPECT_FLOAT_EQ(sound->GetMusicChannelAdjust(0), 0.0f) << "the special area keeps the music";
     pool.Clear();
@@ -156,7 +164,7 @@ TEST_F(FieldEventHostBattleStartTest, TheFormationIsMarkedInThePoolAndASpecialAr
 
 TEST_F(FieldEventHostBattleStartTest, ATransitionOrFormationWithoutARecordChangesNothing) {
     console().Clear();
-    host.StartEncounterBattle(2, true, 5, 77, 0);
+    host.StartEncounter(2, true, 5, 77, 0);
     EXPECT_TRUE(map.durations.empty());
     EXPECT_TRUE(owner.states.empty());
     EXPECT_EQ(map.battlesStarted, 0);
@@ -166,13 +174,67 @@ TEST_F(FieldEventHostBattleStartTest, ATransitionOrFormationWithoutARecordChange
     EXPECT_TRUE(named);
 
     try {
-        host.StartEncounterBattle(404, true, 5, 1, 0);
+        host.StartEncounter(404, true, 5, 1, 0);
         ADD_FAILURE() << "no exception";
     } catch (const game::DataNotFoundException& error) {
         EXPECT_NE(std::string(error.what()).find("404"), std::string::npos);
     }
     EXPECT_TRUE(map.durations.empty());
     EXPECT_TRUE(owner.states.empty());
+}
+
+// The fixed battle's effect centres on its tile: the screen's centre gives (0, 0), its corners +-0.5.
+TEST_F(FieldEventHostBattleStartTest, TheFixedBattlesTransitionCentresOnItsTileAsScreenOffsets) {
+    eng::Screen::SetDisplay(320, 256, {});
+    auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+    for (int i = 0; i < 2; ++i)
+        cameras->cameras.emplace_back(
+            eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
+    eng::Camera* camera = cameras->cameras[1].get();
+    camera->orthographicSize = 128.0f;
+    camera->transform()->set_position({168.0f, 136.0f, 0.0f});
+    auto* effect = eng::GameObject::Create("Effect")->AddComponent<game::FieldEffect>();
+    // The map's tiles are 16 pixels with their centres at 16 x + 8: tile (10, 8) is the camera's point.
+    const struct {
+        int x, y;
+        float centreX, centreY;
+    } cases[] = {{10, 8, 0.0f, 0.0f}, {0, 0, -0.5f, -0.5f}, {20, 16, 0.5f, 0.5f}, {0, 16, -0.5f, 0.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        game::ScreenEffect::ToggleOff();
+        host.StartEncounterAt(1, c.x, c.y, 2);
+        host.CentreEncounterTransition(*effect);
+        EXPECT_FLOAT_EQ(effect->GetCentreX(), c.centreX);
+        EXPECT_FLOAT_EQ(effect->GetCentreY(), c.centreY);
+        EXPECT_EQ(ToggleValue(), 1.0f) << "the centring turns the screen flag on";
+    }
+}
+
+// The encounter routine: its sound beside it, the battle state once the transition is ready (not while the
+// effect starts), with the parameters; a fixed battle's routine turns the screen flag off at its end.
+TEST_F(FieldEventHostBattleStartTest, TheEncounterRoutineWaitsForTheTransitionAndEndsInBattleMode) {
+    // No effect plays: the fixed battle's routine enters the battle state at once and, the effect player
+    // idle, turns the screen flag off.
+    game::ScreenEffect::ToggleOn();
+    host.StartEncounterAt(1, 4, 6, 2);
+    owner.runner.Update();
+    owner.runner.Update();
+    EXPECT_EQ(owner.states, (std::vector<int>{12, 13}));
+    EXPECT_EQ(owner.lastParameters->GetInt(BattleParameters::kEncounterArg, 0), 1);
+    EXPECT_EQ(ToggleValue(), 0.0f) << "the fixed battle's routine clears the screen flag";
+
+    owner.states.clear();
+    host.StartEncounter(2, true, 5, 0, 3);
+    ASSERT_EQ(owner.states, std::vector<int>{12});
+    // The effect starts (state 1): the routine waits until it waits to show.
+    director->GetPlayer()->Play(nullptr);
+    owner.runner.Update();
+    EXPECT_EQ(owner.states, std::vector<int>{12}) << "the transition is not ready while it starts";
+    director->GetPlayer()->Update();
+    owner.runner.Update();
+    EXPECT_EQ(owner.states, (std::vector<int>{12, 13}));
+    EXPECT_EQ(owner.lastParameters->GetInt(BattleParameters::kFormationId, 0), 2);
+    EXPECT_EQ(owner.lastParameters->GetInt(BattleParameters::kEncounterArg, -1), 0);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "game/field/actors/FieldObjectData.h"
 #include "game/field/events/IFieldEventManager.h"
 #include "game/field/render/FieldRoutineObject.h"
@@ -19,6 +21,10 @@
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/TaskRunner.h"
+#include "game/system/timers/TimedEntry.h"
+#include "game/system/timers/TimerManager.h"
+#include "game/ui/managers/GuideWindowManager.h"
+#include "game/ui/managers/ScreenHost.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -241,54 +247,136 @@ TEST_F(FieldEventHostTest, AnEventWhileThePlayerStepsWaitsForTheEndOfTheStep) {
     EXPECT_EQ(events.starts.back(), "script b");
 }
 
-TEST_F(FieldEventHostTest, AScriptAtAPositionIsWrappedOnlyForAnObjectNumber) {
+// Number 0 runs the message alone; another number's actor stands in for the player while it shows: it takes
+// her place, facing and layer and shows while she hides, and they change back after it.
+TEST_F(FieldEventHostTest, AScriptAtAPositionSwapsInTheSubstituteOnlyForAnObjectNumber) {
     std::vector<std::string> log;
-    host.routines.wrapIn = [&](eng::GameObject*) {
-        return game::ActionTask::Create([&] { return log.push_back("in"), true; });
-    };
-    host.routines.wrapOut = [&](eng::GameObject*) {
-        return game::ActionTask::Create([&] { return log.push_back("out"), true; });
-    };
     host.routines.positionScript = [&](const std::string& name, const eng::Vector3&, int) {
         return game::ActionTask::Create([&, name] { return log.push_back(name), true; });
     };
+    auto* player = field_step_test::MakeActor({40, 24, 0});
+    player->SetFacing({-1, 0}, false);
+    player->gameObject()->set_layer(11);
+    map.player = player;
+    auto* substitute = field_step_test::MakeActor({8, 8, 0});
+    substitute->FadeOut(0.0f);
+    map.sceneObjects[4] = substitute->gameObject();
+
     host.RunScriptAtPosition("a", {}, 0);
     EXPECT_EQ(owner.state, FieldEventHost::kStateEvent);
     owner.Run(2);
     EXPECT_EQ(log, (std::vector<std::string>{"a"}));
     EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+    EXPECT_TRUE(player->gameObject()->activeSelf()) << "number 0: no swap";
+    EXPECT_FALSE(substitute->gameObject()->activeSelf());
 
     log.clear();
     host.RunScriptAtPosition("b", {}, 4);
-    owner.Run(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"in", "b", "out"}));
-}
-
-TEST_F(FieldEventHostTest, ARestWithoutAnOpeningScriptStillRunsEveryRestStep) {
-    std::vector<int> steps;
-    host.routines.rest = [&](int step, int value) {
-        return game::ActionTask::Create(
-            [&, step, value] { return steps.push_back(step * 100 + value), true; });
-    };
-    host.RunRestSequence(7, "", "", {}, 3);
-    EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateSequence}));
-    owner.Run(3);
-    EXPECT_EQ(steps, (std::vector<int>{0, 107, 200, 300}));
+    owner.Run(1);
+    EXPECT_TRUE(substitute->gameObject()->activeSelf());
+    EXPECT_FALSE(player->gameObject()->activeSelf());
+    EXPECT_EQ(substitute->transform()->position(), player->transform()->position());
+    EXPECT_EQ(substitute->GetFacing(), player->GetFacing());
+    EXPECT_EQ(substitute->gameObject()->layer(), 11);
+    owner.Run(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"b"}));
+    EXPECT_TRUE(player->gameObject()->activeSelf()) << "they change back after the message";
+    EXPECT_FALSE(substitute->gameObject()->activeSelf());
     EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
 
-    steps.clear();
+    // Without the player nothing changes places; the message still runs.
+    map.player = nullptr;
+    log.clear();
+    host.RunScriptAtPosition("c", {}, 4);
+    owner.Run(5);
+    EXPECT_EQ(log, (std::vector<std::string>{"c"}));
+    EXPECT_FALSE(substitute->gameObject()->activeSelf());
+}
+
+// The guide sequence holds the guide window, opens the guide and waits while the hold flag is set (the guide
+// clears it when the player reaches its end), then closes it and clears the shown flag. Guide 7 has no record
+// here: its open clears the hold, so the test holds the window again itself to stand for a showing guide.
+TEST_F(FieldEventHostTest, AGuideSequenceWaitsWhileTheGuideIsHeldAndEndsInItsEndMode) {
+    auto* guides = eng::GameObject::Create("UiManagers")->AddComponent<game::GuideWindowManager>();
+    host.RunRestSequence(7, "", "", {}, 3);
+    EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateSequence}));
+    owner.Run(1);
+    EXPECT_TRUE(guides->IsHeld());
+    owner.Run(1);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "no guide record 7"), 1u);
+    EXPECT_FALSE(guides->IsHeld());
+    guides->SetHoldFlag(true);
+    owner.Run(5);
+    EXPECT_EQ(owner.state, FieldEventHost::kStateSequence) << "it waits while the guide is held";
+    guides->SetHoldFlag(false);
+    owner.Run(4);
+    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+    ASSERT_EQ(owner.tasks.size(), 1u);
+    EXPECT_TRUE(owner.tasks[0]->IsDone());
+
+    // With its two scripts: the event state, the guide's after the opening one, the event state for the
+    // closing one, the end mode.
     owner.states.clear();
     host.RunRestSequence(1, "a", "b", {}, 3);
     EXPECT_EQ(owner.states.front(), FieldEventHost::kStateEvent);
     owner.Run(3);
-    EXPECT_TRUE(steps.empty()) << "the rest waits for the opening script";
+    EXPECT_FALSE(guides->IsHeld()) << "the guide waits for the opening script";
     events.End(0);
     owner.Run(20);
     events.End(0);
     owner.Run(2);
-    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
-    EXPECT_EQ(steps, (std::vector<int>{0, 101, 200, 300}));
     EXPECT_EQ(events.starts, (std::vector<std::string>{"script a", "script b"}));
+    EXPECT_EQ(owner.states, (std::vector<int>{8, 9, 8, 3}));
+
+    // Rest ends in its own end mode, 12, not in the walking state.
+    owner.states.clear();
+    host.Rest(2);
+    owner.Run(10);
+    EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateSequence, 12}));
+}
+
+// The screen sequence: its scripts, walking again, then the menu screen's state while the held screen shows.
+TEST_F(FieldEventHostTest, TwoEmptyScriptsWalkThenShowTheHeldScreenUntilItCloses) {
+    int opened = 0;
+    auto* holder = eng::GameObject::Create("Screen");
+    holder->SetActive(false);
+    game::ScreenHost::Instance().Hold(holder, [&] { ++opened; });
+    host.RunTwoScripts("", "", {});
+    EXPECT_TRUE(owner.states.empty());
+    owner.Run(1);
+    EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateWalking, FieldEventHost::kStateScreen}));
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(holder->activeSelf());
+    owner.Run(5);
+    ASSERT_EQ(owner.tasks.size(), 1u);
+    EXPECT_FALSE(owner.tasks[0]->IsDone()) << "the sequence waits while the screen shows";
+    game::ScreenHost::Instance().Close();
+    owner.Run(1);
+    EXPECT_FALSE(owner.tasks[0]->IsDone()) << "one update more after the screen closed";
+    owner.Run(1);
+    EXPECT_TRUE(owner.tasks[0]->IsDone());
+    EXPECT_EQ(owner.state, FieldEventHost::kStateScreen);
+
+    // Without a screen held: one warning and the sequence ends.
+    game::ScreenHost::Instance().Hold(nullptr, nullptr);
+    owner.tasks.clear();
+    host.RunTwoScripts("", "", {});
+    owner.Run(3);
+    EXPECT_TRUE(owner.tasks[0]->IsDone());
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "no menu screen is held"), 1u);
+}
+
+// Without a scene owner the sequences are built and dropped: no state changes, nothing runs.
+TEST_F(FieldEventHostTest, AHostWithoutASceneOwnerBuildsItsSequencesAndDropsThem) {
+    FieldEventHost alone;
+    alone.RunScriptAtPosition("a", {}, 0);
+    alone.RunTwoScripts("a", "b", {});
+    alone.RunRestSequence(1, "a", "", {}, 3);
+    alone.SwapObject(4, nullptr, 0);
+    alone.StartEventWhenFree("a", nullptr);
+    EXPECT_FALSE(alone.HasCurrent());
+    EXPECT_TRUE(events.starts.empty());
+    EXPECT_TRUE(owner.states.empty());
 }
 
 TEST_F(FieldEventHostTest, ATriggerWithoutATaskIsReleasedAtOnce) {
@@ -511,57 +599,174 @@ TEST_F(FieldEventHostTest, AnEventByIdRunsTheEventRoutineOverObjectDataOfThatNum
     EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
 }
 
-TEST_F(FieldEventHostTest, AnObjectRoutineHidesTheOtherActorsOfItsObjectId) {
-    auto actorWithId = [](std::int32_t id, bool registered) {
-        game::FieldActor* actor = field_step_test::MakeActor();
-        auto data = std::make_shared<game::FieldObjectData>();
-        data->id = id;
-        actor->SetEntityData(data);
-        if (registered)
-            game::ObjectGroupRegistry::Instance().Register(
-                actor->gameObject()->AddComponent<RegisteredMember>());
-        return actor;
-    };
-    game::FieldActor* acting = actorWithId(4, true);
-    game::FieldActor* twin = actorWithId(4, true);
-    game::FieldActor* other = actorWithId(5, true);
-    game::FieldActor* unregistered = actorWithId(4, false);
+// A registered actor whose object data has the id.
+game::FieldActor* ActorWithId(std::int32_t id, bool registered) {
+    game::FieldActor* actor = field_step_test::MakeActor();
+    auto data = std::make_shared<game::FieldObjectData>();
+    data->id = id;
+    actor->SetEntityData(data);
+    if (registered)
+        game::ObjectGroupRegistry::Instance().Register(actor->gameObject()->AddComponent<RegisteredMember>());
+    return actor;
+}
+
+TEST_F(FieldEventHostTest, AnObjectSwapHidesTheOtherActorsOfItsIdAndWaitsWithoutAVisual) {
+    game::FieldActor* target = ActorWithId(4, true);
+    game::FieldActor* twin = ActorWithId(4, true);
+    game::FieldActor* other = ActorWithId(5, true);
+    game::FieldActor* unregistered = ActorWithId(4, false);
 
     owner.state = FieldEventHost::kStateEvent;
-    host.RunObjectRoutine(4, acting, 0);
+    host.SwapObject(4, target, 0);
     EXPECT_TRUE(twin->gameObject()->activeSelf()) << "nothing happens outside the walking state";
-    EXPECT_FALSE(acting->IsInRoutine());
+    EXPECT_FALSE(target->IsMarkedHidden());
+    EXPECT_TRUE(owner.states.empty());
 
-    // Without a routine object of the id nothing would end the routine: one warning, walking again.
+    // No routine object of the id: the others hide, the state is 11 and the target carries the flag, but
+    // no task runs (the line names the id).
     owner.state = FieldEventHost::kStateWalking;
-    host.RunObjectRoutine(4, acting, 0);
-    EXPECT_EQ(console().Count(eng::LogType::Warning, "no routine object has the number 4"), 1u);
-    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
-    EXPECT_FALSE(acting->IsInRoutine());
-    EXPECT_TRUE(owner.tasks.empty());
-
-    auto* routineObject = eng::GameObject::Create("Routine")->AddComponent<game::FieldRoutineObject>();
-    routineObject->number = 4;
-    game::ObjectGroupRegistry::Instance().Register(routineObject);
-    std::vector<eng::Object*> seen;
-    auto least = host.routines.objectRoutine;
-    host.routines.objectRoutine = [&](eng::Object* object, game::FieldActor* actor) {
-        seen.push_back(object);
-        return least(object, actor);
-    };
-    twin->gameObject()->SetActive(true);
-    host.RunObjectRoutine(4, acting, 2);
+    host.SwapObject(4, target, 0);
     EXPECT_EQ(owner.state, FieldEventHost::kStateObjectRoutine);
-    EXPECT_EQ(seen, (std::vector<eng::Object*>{routineObject}));
-    EXPECT_TRUE(acting->gameObject()->activeSelf());
-    EXPECT_TRUE(acting->IsInRoutine());
+    EXPECT_TRUE(target->IsMarkedHidden());
+    EXPECT_TRUE(target->gameObject()->activeSelf())
+        << "the target's own id does not hide it in the first pass";
     EXPECT_FALSE(twin->gameObject()->activeSelf());
     EXPECT_TRUE(other->gameObject()->activeSelf());
     EXPECT_TRUE(unregistered->gameObject()->activeSelf());
-    // The least routine ends at once beside the delay: the actor leaves its routine and the field walks.
-    owner.Run(3);
-    EXPECT_FALSE(acting->IsInRoutine());
-    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+    EXPECT_TRUE(owner.tasks.empty());
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "no routine object has the number 4"), 1u);
+}
+
+TEST_F(FieldEventHostTest, AnObjectSwapPlaysItsPartsThenHidesTheTargetAndWalksOnlyFromItsState) {
+    auto* visual = eng::GameObject::Create("Routine")->AddComponent<game::FieldRoutineObject>();
+    visual->number = 4;
+    visual->partSeconds = 0.25f;
+    game::ObjectGroupRegistry::Instance().Register(visual);
+    // The state when the parts have played: still the swap's, or changed meanwhile.
+    for (const bool changedMeanwhile : {false, true}) {
+        SCOPED_TRACE(changedMeanwhile ? "changed meanwhile" : "still swapping");
+        game::FieldActor* target = ActorWithId(4, true);
+        owner.state = FieldEventHost::kStateWalking;
+        owner.tasks.clear();
+        host.SwapObject(4, target, 0);
+        ASSERT_EQ(owner.tasks.size(), 1u);
+        owner.Run(1);
+        EXPECT_TRUE(visual->IsBusy());
+        EXPECT_TRUE(target->gameObject()->activeSelf()) << "the target stays while the parts play";
+        if (changedMeanwhile)
+            owner.state = FieldEventHost::kStateEvent;
+        for (int i = 0; i < 60 && !owner.tasks[0]->IsDone(); ++i) {
+            Frames(1);
+            owner.Run(1);
+        }
+        EXPECT_TRUE(owner.tasks[0]->IsDone());
+        EXPECT_FALSE(target->gameObject()->activeSelf());
+        EXPECT_EQ(owner.state,
+                  changedMeanwhile ? FieldEventHost::kStateEvent : FieldEventHost::kStateWalking);
+    }
+}
+
+// The player on a step (or standing) and the countdown's end event.
+class CountdownEventTest : public FieldEventHostTest {
+protected:
+    CountdownEventTest() {
+        player = field_step_test::MakeActor();
+        map.player = player;
+        entry = std::make_shared<game::TimedEntry>();
+        entry->tags = {3};
+    }
+    void Step() {
+        eng::Vector3 next{24, 8, 0};
+        player->MoveTo(next, std::nullopt, "", false, std::nullopt, 0.5f);
+        ASSERT_TRUE(player->IsStepping());
+    }
+
+    game::FieldActor* player = nullptr;
+    std::shared_ptr<game::TimedEntry> entry;
+};
+
+TEST_F(CountdownEventTest, TheEndEventFiresAtOnceAfterThePreparationOrAfterTheStep) {
+    // Outside the walking state: at once, without the preparation.
+    owner.state = FieldEventHost::kStateEvent;
+    host.StartEventWhenFree("a", entry);
+    EXPECT_EQ(events.starts, (std::vector<std::string>{"script a"}));
+    auto preparations = [this] { return std::count(map.notes.begin(), map.notes.end(), "position action"); };
+    EXPECT_EQ(preparations(), 0);
+
+    // Walking, the player standing: the field prepares, then the event.
+    events.End(0);
+    owner.state = FieldEventHost::kStateWalking;
+    host.StartEventWhenFree("b", entry);
+    EXPECT_EQ(events.starts.back(), "script b");
+    EXPECT_EQ(preparations(), 1);
+
+    // Walking on a step: it waits for the step's end.
+    events.End(0);
+    owner.state = FieldEventHost::kStateWalking;
+    Step();
+    host.StartEventWhenFree("a", entry);
+    EXPECT_EQ(events.starts.size(), 2u);
+    ASSERT_EQ(map.deferred.size(), 1u);
+    player->ClearPath(true);
+    map.deferred[0]();
+    EXPECT_EQ(events.starts.back(), "script a");
+    EXPECT_EQ(preparations(), 2) << "the step's end prepares the field too";
+    EXPECT_FALSE(host.HasPendingEvent());
+}
+
+TEST_F(CountdownEventTest, ARefusedStepLeavesItPendingUntilAnAcceptingStateAndACancelStopsIt) {
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "not cancelled");
+        events.starts.clear();
+        owner.tasks.clear();
+        owner.state = FieldEventHost::kStateWalking;
+        Step();
+        host.StartEventWhenFree("a", entry);
+        // The step ends refused: the event goes pending.
+        host.OnStepEnded(false);
+        EXPECT_TRUE(host.HasPendingEvent());
+        ASSERT_EQ(owner.tasks.size(), 1u);
+        // A state outside the entry's list: it waits.
+        owner.state = FieldEventHost::kStateEvent;
+        owner.Run(3);
+        EXPECT_TRUE(events.starts.empty());
+        // It sees an accepting state; a cancel before its next update keeps it from firing.
+        owner.state = FieldEventHost::kStateWalking;
+        owner.Run(1);
+        if (cancelled)
+            host.CancelPendingEvent();
+        owner.Run(2);
+        EXPECT_TRUE(owner.tasks[0]->IsDone());
+        EXPECT_FALSE(host.HasPendingEvent());
+        EXPECT_EQ(events.starts,
+                  cancelled ? std::vector<std::string>{} : std::vector<std::string>{"script a"});
+        events.End(0);
+        player->ClearPath(true);
+    }
+}
+
+TEST_F(CountdownEventTest, TheTimerManagerHandsTheHostItsExpiredCountdownAndCancelsWhenItIsRemoved) {
+    auto shared = std::shared_ptr<FieldEventHost>(&host, [](FieldEventHost*) {});
+    game::TimerManager& timers = game::TimerManager::Instance();
+    timers.Init();
+    timers.SetEventHost(shared);
+    owner.state = FieldEventHost::kStateWalking;
+    // A countdown without event names has no end event.
+    timers.SetMainTimer(0.01f, {3}, std::nullopt, 0);
+    Frames(2);
+    timers.Update(3);
+    EXPECT_TRUE(events.starts.empty());
+    timers.SetMainTimer(0.01f, {3}, std::vector<std::string>{"a"}, 0);
+    Frames(2);
+    timers.Update(3);
+    EXPECT_EQ(events.starts, (std::vector<std::string>{"script a"}));
+
+    owner.state = FieldEventHost::kStateWalking;
+    host.OnStepEnded(false);
+    ASSERT_TRUE(host.HasPendingEvent());
+    timers.ClearMainTimer();
+    EXPECT_FALSE(host.HasPendingEvent());
+    timers.Clear();
 }
 
 TEST_F(FieldEventHostTest, TheEndOfAnEventIsMarkedForTheFrameItEndsIn) {

@@ -84,7 +84,9 @@ public:
     void NotifyInteraction(game::FieldActor* actor) override { interactions.push_back(actor); }
     void ResetInteraction(std::int32_t value) override { resets.push_back(value); }
     const game::MapStateRecord* GetMapStateRecord() const override { return hasRecord ? &record : nullptr; }
-    eng::GameObject* GetSceneObject(std::int32_t) const override { return nullptr; }
+    eng::GameObject* GetSceneObject(std::int32_t number) const override {
+        return sceneObjects.contains(number) ? sceneObjects.at(number) : nullptr;
+    }
     game::FieldActor* GetPlayer() const override { return player; }
     game::FieldActor* GetAreaObject(std::int32_t) const override { return nullptr; }
     void ApplyMemberRecord(std::int32_t, std::int32_t) override {}
@@ -118,7 +120,7 @@ public:
         return true;
     }
     std::int32_t GetDefaultTransitionId() const override { return 0; }
-    eng::Texture* CaptureTransitionTexture(float, bool, std::function<void()>) override { return nullptr; }
+    eng::Texture* CaptureTransitionTexture(float, bool, const CaptureAdjuster&) override { return nullptr; }
 
     std::optional<game::EncounterAreaEntry> area;
     mutable std::vector<eng::Vector2> asked;
@@ -132,6 +134,7 @@ public:
     std::vector<std::string> notes;
     std::map<std::string, std::string> scripts;
     std::vector<std::function<void()>> deferred;
+    std::map<std::int32_t, eng::GameObject*> sceneObjects;
 };
 
 // An event runner whose blocking answers the test sets.

@@ -55,6 +55,26 @@ TEST_F(GuideWindowManagerTest, DecideTurnsThePagesAndClosesAfterTheLastRunningTh
     EXPECT_EQ(closes, 1) << "closed once";
 }
 
+// A held guide reaches its end at the last page's Decide: the hold flag clears, the shown flag is set and the
+// guide stays open until its holder closes it.
+TEST_F(GuideWindowManagerTest, AHeldGuideEndsIntoItsShownFlagAndWaitsForItsClose) {
+    ASSERT_TRUE(LoadAll());
+    guides->SetHoldFlag(true);
+    guides->Open(1, [this] { ++closes; });
+    Decide(true);
+    for (int i = 0; i < 3; ++i)
+        guides->Tick();
+    EXPECT_FALSE(guides->IsHeld());
+    EXPECT_TRUE(guides->IsShownFlagSet());
+    EXPECT_TRUE(guides->IsBusy()) << "it stays until its holder closes it";
+    EXPECT_EQ(closes, 0);
+    guides->Close();
+    EXPECT_FALSE(guides->IsBusy());
+    EXPECT_EQ(closes, 1);
+    guides->ClearShownFlag();
+    EXPECT_FALSE(guides->IsShownFlagSet());
+}
+
 TEST_F(GuideWindowManagerTest, AGuideWithoutARecordIsAnErrorNamingItAndLeavesNobodyWaiting) {
     ASSERT_TRUE(LoadAll());
     guides->Open(1, nullptr);
