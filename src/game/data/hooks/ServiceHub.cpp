@@ -54,6 +54,7 @@
 #include "game/data/hooks/EntryCountThreshold.h"
 #include "game/data/hooks/EntryFilterHook.h"
 #include "game/data/hooks/EntryIconRule.h"
+#include "game/data/hooks/CategoryTabRule.h"
 #include "game/data/hooks/EntryListRule.h"
 #include "game/data/hooks/EquipChangeRule.h"
 #include "game/data/hooks/EquipPaneRule.h"
@@ -313,6 +314,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<NameTableHook>());
     sideHooks_.push_back(std::make_unique<EntryListRule>());
     sideHooks_.push_back(std::make_unique<EntryIconRule>());
+    sideHooks_.push_back(std::make_unique<CategoryTabRule>());
     sideHooks_.push_back(std::make_unique<CommandMatchRule>());
     sideHooks_.push_back(std::make_unique<CommandUseHook>());
     sideHooks_.push_back(std::make_unique<EntryCountThreshold>());

@@ -9,7 +9,6 @@
 #include "game/data/hooks/CharacterListHook.h"
 #include "game/data/hooks/CommandListHook.h"
 #include "game/data/hooks/MemberFilterHook.h"
-#include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/EffectSetRecord.h"
@@ -56,11 +55,6 @@ bool MemberCommandScreenPressed(const InputAction& action) {
 bool TestsOwnList(const OwnedCharacter* character) {
     const CommandListHook* hook = ServiceHub::Instance().Hook<CommandListHook>();
     return hook != nullptr && character != nullptr && hook->TestId(character->GetCharacterId());
-}
-bool AllowsMember(const OwnedCharacter* character) {
-    const MemberFilterHook* hook = ServiceHub::Instance().Hook<MemberFilterHook>();
-    return hook == nullptr || hook->AllowsAction(MemberCommandScreen::kMemberRuleKind,
-                                                 character != nullptr ? character->GetCharacterId() : 0);
 }
 MessageRequest GuideLine(std::int32_t place, std::vector<const InputAction*> keys, std::int32_t option = 0) {
     return MessageRequest(MessageKeys::At(place), option, std::move(keys));
@@ -144,7 +138,7 @@ void MemberCommandScreen::SetActive(bool active) {
 
 void MemberCommandScreen::Open(std::int32_t position) {
     memberPosition = position;
-    if (!AllowsMember(CurrentMember().get()))
+    if (!AllowsMember(kMemberRuleKind, CurrentMember().get()))
         NextMember();
 }
 
@@ -212,14 +206,7 @@ void MemberCommandScreen::RaiseClosed() {
 // --- members ------------------------------------------------------------------------------------------
 
 MemberCommandScreen::CharacterPtr MemberCommandScreen::GetCharacterAt(std::int32_t position) const {
-    const UserDataManager& store = UserDataManager::Instance();
-    const PlayModeHook* mode = ServiceHub::Instance().Hook<PlayModeHook>();
-    if (mode != nullptr && mode->UsesFormationRoster()) {
-        CharacterPtr found = store.GetMemberAt(position);
-        return found != nullptr ? found : store.GetMemberAt(store.NextMemberIndex(position));
-    }
-    CharacterPtr found = store.GetPartyCharacterAt(position);
-    return found != nullptr ? found : store.GetPartyCharacterAt(store.NextOccupiedSlot(position));
+    return MemberAt(position);
 }
 
 void MemberCommandScreen::NextMember() {
@@ -231,27 +218,12 @@ void MemberCommandScreen::PreviousMember() {
 }
 
 void MemberCommandScreen::StepMember(bool forward) {
-    const UserDataManager& store = UserDataManager::Instance();
-    const PlayModeHook* mode = ServiceHub::Instance().Hook<PlayModeHook>();
-    const bool roster = mode != nullptr && mode->UsesFormationRoster();
-    const auto step = [&](std::int32_t position) {
-        if (roster)
-            return forward ? store.NextMemberIndex(position) : store.PreviousMemberIndex(position);
-        return forward ? store.NextOccupiedSlot(position) : store.PreviousOccupiedSlot(position);
-    };
-    // At most one full pass: with every other member refused, the current member stays.
-    const std::int32_t start = memberPosition;
-    std::int32_t position = start;
-    for (;;) {
-        position = step(position);
-        if (position == start) {
-            PlaySe(4);
-            return;
-        }
-        if (AllowsMember(GetCharacterAt(position).get()))
-            break;
+    const std::optional<std::int32_t> position = FindAllowedMember(forward, kMemberRuleKind);
+    if (!position) {
+        PlaySe(4);
+        return;
     }
-    memberPosition = position;
+    memberPosition = *position;
     ReportMemberChanged();
 }
 

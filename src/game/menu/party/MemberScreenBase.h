@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
@@ -42,6 +43,12 @@ public:
         entryMemory_.RememberSub(key, subKey, index);
     }
     static std::shared_ptr<OwnedCharacter> GetPartyCharacter(std::int32_t position);
+    // The member at the position: in formation order (the play mode's formation roster) the formation's
+    // member there, else the party's character there; an empty position gives the next one's.
+    static std::shared_ptr<OwnedCharacter> MemberAt(std::int32_t position);
+    // Whether the member filter lets the character act as the rule kind's member (every member without a
+    // filter).
+    static bool AllowsMember(std::int32_t ruleKind, const OwnedCharacter* character);
 
     // The sort popup's cursor reset, visibility and per-frame input; nothing without a popup.
     void ResetSortMenu();
@@ -49,6 +56,10 @@ public:
     void UpdateSortMenu();
 
 protected:
+    // The position of the next (or previous) member the filter allows for the rule kind, walking at most one
+    // full pass in the roster's order (the formation's, or the party slots'); none when the walk comes back
+    // to the current member.
+    std::optional<std::int32_t> FindAllowedMember(bool forward, std::int32_t ruleKind) const;
     void ReportMemberChanged() {
         if (onMemberChanged)
             onMemberChanged(memberPosition);
