@@ -6,15 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/data/hooks/CategoryTabRule.h"
-#include "game/data/hooks/CharacterListHook.h"
 #include "game/data/hooks/EntryListRule.h"
 #include "game/data/hooks/ServiceHub.h"
-#include "game/data/master/CommandRecord.h"
-#include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/IdPairRecord.h"
-#include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
-#include "game/data/master/TableRecords.h"
 #include "game/menu/lists/SortKindPopup.h"
 #include "game/menu/party/CategoryListPanel.h"
 #include "game/menu/party/CharacterStatusPanel.h"
@@ -27,14 +22,10 @@
 #include "game/state/party/CommandEffectRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/sound/SoundManager.h"
-#include "game/ui/managers/MenuOverlayController.h"
 
 namespace game {
 
 namespace {
-// The category kind table: a category is a tab when some row's int 1 is its kind.
-using CategoryKindRecord = Table87Record;
-
 bool KeepsOwnList(const OwnedCharacter& character) {
     return ServiceHub::Instance().GetSideHook<EntryListRule>().HasOwnList(character.GetCharacterId());
 }
@@ -237,22 +228,8 @@ std::vector<CategoryTab> MemberCategoryScreen::BuildTabs(const OwnedCharacter& c
     std::vector<CategoryTab> built;
     if (!UserDataManager::Instance().OptionSourceIds().empty() && !KeepsOwnList(character))
         built.push_back({CategoryTab::kExtra, nullptr});
-    const RecordDictionary<CategoryKindRecord>* kinds =
-        MasterData::HasInstance() ? MasterData::Instance()->GetAll<CategoryKindRecord>() : nullptr;
-    for (const MasterRecord* category : character.LinkedRecords()) {
-        if (category == nullptr || category->GetInt(kCategoryKindColumn) == kHiddenKind)
-            continue;
-        const std::int32_t kind = category->GetInt(kCategoryKindColumn);
-        const bool known =
-            kinds != nullptr && std::any_of(kinds->begin(), kinds->end(),
-                                            [kind](const auto& row) { return row.GetInt(1) == kind; });
-        if (!known)
-            continue;
-        const MasterRecord* shown = category;
-        if (category->GetId() == kAliasCategory)
-            shown = MasterData::Instance()->Get<CommandRecord>(kLearnedCategory);
-        built.push_back({CategoryTab::kCategory, shown});
-    }
+    for (const MasterRecord* category : ShownCategories(character))
+        built.push_back({CategoryTab::kCategory, category});
     return built;
 }
 
@@ -464,27 +441,18 @@ void MemberCategoryScreen::OnEntryDecided(const EntryPtr& entry) {
     if (member == nullptr || entry == nullptr || entry->GetFirst() == nullptr)
         return;
     const MasterRecord* record = entry->GetFirst();
-    const EffectSetRecord* effect =
-        MasterData::Instance()->Get<EffectSetRecord>(record->GetInt(kEffectColumn));
+    const MasterRecord* effect = FindEntryEffect(*record);
     if (effect == nullptr) {
         // An entry that names no effect record is refused rather than read.
-        eng::Debug::LogWarningFormat("Entry {} names no effect record ({}); it is not used", record->GetId(),
-                                     record->GetInt(kEffectColumn));
         PlaySe(4);
         return;
     }
     if (effect->GetInt(1) == kImmediateEffect) {
         // Used at once: the cost paid, the page left and the menu's owner told the effect's value.
-        const std::int32_t value = effect->GetInt(2);
-        CommandEffectRules::PayAbilityCost(member->GetId(), record->GetId(), [this, value](bool paid) {
-            if (!paid) {
-                PlaySe(4);
-                return;
-            }
-            PlaySe(2);
-            RaiseLeaveRequested();
-            if (MenuOverlayController::HasInstance() && MenuOverlayController::Instance())
-                MenuOverlayController::Instance()->Notify(value, 0);
+        UseAtOnce(member->GetId(), *record, *effect, [this](bool paid) {
+            PlaySe(paid ? 2 : 4);
+            if (paid)
+                RaiseLeaveRequested();
         });
         return;
     }
@@ -569,15 +537,9 @@ void MemberCategoryScreen::EnterExtra() {
     if (member == nullptr)
         return;
     const UserDataManager::IdList& present = UserDataManager::Instance().OptionSourceIds();
-    // Every option item the rules list; without such a list, the party's own.
-    std::vector<std::int32_t> all;
-    if (const auto* hook = ServiceHub::Instance().Hook<CharacterListHook>())
-        all = hook->GetList();
-    if (all.empty())
-        all.assign(present.begin(), present.end());
     MemberOptionPicker* picker = extraPanel.get();
     picker->gameObject()->SetActive(true);
-    picker->Open(member, UserDataManager::Instance().GetCharacters(true), all,
+    picker->Open(member, UserDataManager::Instance().GetCharacters(true), OfferedOptionIds(),
                  std::vector<std::int32_t>(present.begin(), present.end()));
     const std::int32_t characterId = member->GetCharacterId();
     picker->decideCallback = [this] { OnExtraDecided(); };

@@ -6,16 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/MessageKeys.h"
-#include "game/data/hooks/CharacterListHook.h"
 #include "game/data/hooks/CommandListHook.h"
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/ServiceHub.h"
-#include "game/data/master/CommandRecord.h"
-#include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/IdPairRecord.h"
-#include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
-#include "game/data/master/TableRecords.h"
 #include "game/menu/controllers/MemberScreenCallbacks.h"
 #include "game/menu/lists/SortKindPopup.h"
 #include "game/menu/owned/MenuGuideHost.h"
@@ -35,7 +30,6 @@
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/sound/SoundManager.h"
-#include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PrefabFactory.h"
 
 namespace game {
@@ -46,9 +40,6 @@ static_assert(MemberCommandScreen::kOptions == MemberScreenCallbacks::kSubListSt
 static_assert(MemberCommandScreen::kEntries == MemberScreenCallbacks::kEntryState);
 
 namespace {
-// The command kind table: a command is shown when some row's int 1 is its kind.
-using CommandKindRecord = Table87Record;
-
 bool MemberCommandScreenPressed(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
 }
@@ -252,22 +243,8 @@ std::vector<CommandEntry> MemberCommandScreen::BuildCommandEntries(const OwnedCh
     std::vector<CommandEntry> entries;
     if (!UserDataManager::Instance().OptionSourceIds().empty() && !TestsOwnList(&character))
         entries.push_back({CommandEntry::kOptionRow, nullptr});
-    const RecordDictionary<CommandKindRecord>* kinds =
-        MasterData::HasInstance() ? MasterData::Instance()->GetAll<CommandKindRecord>() : nullptr;
-    for (const MasterRecord* command : character.LinkedRecords()) {
-        if (command == nullptr || command->GetInt(kCommandKindColumn) == kHiddenKind)
-            continue;
-        const std::int32_t kind = command->GetInt(kCommandKindColumn);
-        const bool known =
-            kinds != nullptr && std::any_of(kinds->begin(), kinds->end(),
-                                            [kind](const auto& row) { return row.GetInt(1) == kind; });
-        if (!known)
-            continue;
-        const MasterRecord* shown = command;
-        if (command->GetId() == kAliasCommand)
-            shown = MasterData::Instance()->Get<CommandRecord>(kLearnedCommand);
-        entries.push_back({CommandEntry::kCommand, shown});
-    }
+    for (const MasterRecord* command : ShownCategories(character))
+        entries.push_back({CommandEntry::kCommand, command});
     std::stable_sort(entries.begin(), entries.end(), [](const CommandEntry& a, const CommandEntry& b) {
         return GetPanelMode(&a) < GetPanelMode(&b);
     });
@@ -536,12 +513,7 @@ void MemberCommandScreen::EnterOptions() {
 
 void MemberCommandScreen::FillOptionList(const CharacterPtr& character) {
     const UserDataManager::IdList& present = UserDataManager::Instance().OptionSourceIds();
-    // Every option item the rules list; without such a list, the party's own.
-    std::vector<std::int32_t> all;
-    if (const auto* hook = ServiceHub::Instance().Hook<CharacterListHook>())
-        all = hook->GetList();
-    if (all.empty())
-        all.assign(present.begin(), present.end());
+    const std::vector<std::int32_t> all = OfferedOptionIds();
     optionList->Open(character, UserDataManager::Instance().GetCharacters(true),
                      std::vector<std::int32_t>(present.begin(), present.end()), all);
 }
@@ -671,27 +643,15 @@ void MemberCommandScreen::OnEntryDecided() {
     const std::int32_t secondId = entry->GetSecond() != nullptr ? entry->GetSecond()->GetId() : 0;
     if (!CharacterCommandUser::CanUseEntry(member.get(), record, secondId))
         return;
-    const EffectSetRecord* effect =
-        MasterData::Instance()->Get<EffectSetRecord>(record->GetInt(kEffectColumn));
+    const MasterRecord* effect = FindEntryEffect(*record);
     if (effect == nullptr) {
         // An entry that names no effect record is refused rather than read.
-        eng::Debug::LogWarningFormat("Entry {} names no effect record ({}); it is not used", record->GetId(),
-                                     record->GetInt(kEffectColumn));
         PlaySe(4);
         return;
     }
     if (effect->GetInt(1) == kImmediateEffect) {
         // The field's menu owner takes the effect's value: what the use opens next is its business.
-        const std::int32_t value = effect->GetInt(2);
-        CommandEffectRules::PayAbilityCost(member->GetId(), record->GetId(), [this, value](bool paid) {
-            if (!paid) {
-                PlaySe(4);
-                return;
-            }
-            PlaySe(2);
-            if (MenuOverlayController::HasInstance() && MenuOverlayController::Instance())
-                MenuOverlayController::Instance()->Notify(value, 0);
-        });
+        UseAtOnce(member->GetId(), *record, *effect, [this](bool paid) { PlaySe(paid ? 2 : 4); });
         return;
     }
     PlaySe(2);
