@@ -22,6 +22,7 @@
 #include "game/data/hooks/BattleUnitRuleHook.h"
 #include "game/data/hooks/BlockedEntryHook.h"
 #include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/hooks/CategoryTabRule.h"
 #include "game/data/hooks/CharacterBuildHook.h"
 #include "game/data/hooks/CharacterCheckHook.h"
 #include "game/data/hooks/CharacterLearnHook.h"
@@ -313,6 +314,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<NameTableHook>());
     sideHooks_.push_back(std::make_unique<EntryListRule>());
     sideHooks_.push_back(std::make_unique<EntryIconRule>());
+    sideHooks_.push_back(std::make_unique<CategoryTabRule>());
     sideHooks_.push_back(std::make_unique<CommandMatchRule>());
     sideHooks_.push_back(std::make_unique<CommandUseHook>());
     sideHooks_.push_back(std::make_unique<EntryCountThreshold>());

@@ -6,17 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/MessageKeys.h"
-#include "game/data/hooks/CharacterListHook.h"
 #include "game/data/hooks/CommandListHook.h"
 #include "game/data/hooks/MemberFilterHook.h"
-#include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ServiceHub.h"
-#include "game/data/master/CommandRecord.h"
-#include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/IdPairRecord.h"
-#include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
-#include "game/data/master/TableRecords.h"
 #include "game/menu/controllers/MemberScreenCallbacks.h"
 #include "game/menu/lists/SortKindPopup.h"
 #include "game/menu/owned/MenuGuideHost.h"
@@ -36,7 +30,6 @@
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/sound/SoundManager.h"
-#include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PrefabFactory.h"
 
 namespace game {
@@ -47,20 +40,12 @@ static_assert(MemberCommandScreen::kOptions == MemberScreenCallbacks::kSubListSt
 static_assert(MemberCommandScreen::kEntries == MemberScreenCallbacks::kEntryState);
 
 namespace {
-// The command kind table: a command is shown when some row's int 1 is its kind.
-using CommandKindRecord = Table87Record;
-
 bool MemberCommandScreenPressed(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
 }
 bool TestsOwnList(const OwnedCharacter* character) {
     const CommandListHook* hook = ServiceHub::Instance().Hook<CommandListHook>();
     return hook != nullptr && character != nullptr && hook->TestId(character->GetCharacterId());
-}
-bool AllowsMember(const OwnedCharacter* character) {
-    const MemberFilterHook* hook = ServiceHub::Instance().Hook<MemberFilterHook>();
-    return hook == nullptr || hook->AllowsAction(MemberCommandScreen::kMemberRuleKind,
-                                                 character != nullptr ? character->GetCharacterId() : 0);
 }
 MessageRequest GuideLine(std::int32_t place, std::vector<const InputAction*> keys, std::int32_t option = 0) {
     return MessageRequest(MessageKeys::At(place), option, std::move(keys));
@@ -144,7 +129,7 @@ void MemberCommandScreen::SetActive(bool active) {
 
 void MemberCommandScreen::Open(std::int32_t position) {
     memberPosition = position;
-    if (!AllowsMember(CurrentMember().get()))
+    if (!AllowsMember(kMemberRuleKind, CurrentMember().get()))
         NextMember();
 }
 
@@ -212,14 +197,7 @@ void MemberCommandScreen::RaiseClosed() {
 // --- members ------------------------------------------------------------------------------------------
 
 MemberCommandScreen::CharacterPtr MemberCommandScreen::GetCharacterAt(std::int32_t position) const {
-    const UserDataManager& store = UserDataManager::Instance();
-    const PlayModeHook* mode = ServiceHub::Instance().Hook<PlayModeHook>();
-    if (mode != nullptr && mode->UsesFormationRoster()) {
-        CharacterPtr found = store.GetMemberAt(position);
-        return found != nullptr ? found : store.GetMemberAt(store.NextMemberIndex(position));
-    }
-    CharacterPtr found = store.GetPartyCharacterAt(position);
-    return found != nullptr ? found : store.GetPartyCharacterAt(store.NextOccupiedSlot(position));
+    return MemberAt(position);
 }
 
 void MemberCommandScreen::NextMember() {
@@ -231,27 +209,12 @@ void MemberCommandScreen::PreviousMember() {
 }
 
 void MemberCommandScreen::StepMember(bool forward) {
-    const UserDataManager& store = UserDataManager::Instance();
-    const PlayModeHook* mode = ServiceHub::Instance().Hook<PlayModeHook>();
-    const bool roster = mode != nullptr && mode->UsesFormationRoster();
-    const auto step = [&](std::int32_t position) {
-        if (roster)
-            return forward ? store.NextMemberIndex(position) : store.PreviousMemberIndex(position);
-        return forward ? store.NextOccupiedSlot(position) : store.PreviousOccupiedSlot(position);
-    };
-    // At most one full pass: with every other member refused, the current member stays.
-    const std::int32_t start = memberPosition;
-    std::int32_t position = start;
-    for (;;) {
-        position = step(position);
-        if (position == start) {
-            PlaySe(4);
-            return;
-        }
-        if (AllowsMember(GetCharacterAt(position).get()))
-            break;
+    const std::optional<std::int32_t> position = FindAllowedMember(forward, kMemberRuleKind);
+    if (!position) {
+        PlaySe(4);
+        return;
     }
-    memberPosition = position;
+    memberPosition = *position;
     ReportMemberChanged();
 }
 
@@ -280,22 +243,8 @@ std::vector<CommandEntry> MemberCommandScreen::BuildCommandEntries(const OwnedCh
     std::vector<CommandEntry> entries;
     if (!UserDataManager::Instance().OptionSourceIds().empty() && !TestsOwnList(&character))
         entries.push_back({CommandEntry::kOptionRow, nullptr});
-    const RecordDictionary<CommandKindRecord>* kinds =
-        MasterData::HasInstance() ? MasterData::Instance()->GetAll<CommandKindRecord>() : nullptr;
-    for (const MasterRecord* command : character.LinkedRecords()) {
-        if (command == nullptr || command->GetInt(kCommandKindColumn) == kHiddenKind)
-            continue;
-        const std::int32_t kind = command->GetInt(kCommandKindColumn);
-        const bool known =
-            kinds != nullptr && std::any_of(kinds->begin(), kinds->end(),
-                                            [kind](const auto& row) { return row.GetInt(1) == kind; });
-        if (!known)
-            continue;
-        const MasterRecord* shown = command;
-        if (command->GetId() == kAliasCommand)
-            shown = MasterData::Instance()->Get<CommandRecord>(kLearnedCommand);
-        entries.push_back({CommandEntry::kCommand, shown});
-    }
+    for (const MasterRecord* command : ShownCategories(character))
+        entries.push_back({CommandEntry::kCommand, command});
     std::stable_sort(entries.begin(), entries.end(), [](const CommandEntry& a, const CommandEntry& b) {
         return GetPanelMode(&a) < GetPanelMode(&b);
     });
@@ -564,12 +513,7 @@ void MemberCommandScreen::EnterOptions() {
 
 void MemberCommandScreen::FillOptionList(const CharacterPtr& character) {
     const UserDataManager::IdList& present = UserDataManager::Instance().OptionSourceIds();
-    // Every option item the rules list; without such a list, the party's own.
-    std::vector<std::int32_t> all;
-    if (const auto* hook = ServiceHub::Instance().Hook<CharacterListHook>())
-        all = hook->GetList();
-    if (all.empty())
-        all.assign(present.begin(), present.end());
+    const std::vector<std::int32_t> all = OfferedOptionIds();
     optionList->Open(character, UserDataManager::Instance().GetCharacters(true),
                      std::vector<std::int32_t>(present.begin(), present.end()), all);
 }
@@ -699,27 +643,15 @@ void MemberCommandScreen::OnEntryDecided() {
     const std::int32_t secondId = entry->GetSecond() != nullptr ? entry->GetSecond()->GetId() : 0;
     if (!CharacterCommandUser::CanUseEntry(member.get(), record, secondId))
         return;
-    const EffectSetRecord* effect =
-        MasterData::Instance()->Get<EffectSetRecord>(record->GetInt(kEffectColumn));
+    const MasterRecord* effect = FindEntryEffect(*record);
     if (effect == nullptr) {
         // An entry that names no effect record is refused rather than read.
-        eng::Debug::LogWarningFormat("Entry {} names no effect record ({}); it is not used", record->GetId(),
-                                     record->GetInt(kEffectColumn));
         PlaySe(4);
         return;
     }
     if (effect->GetInt(1) == kImmediateEffect) {
         // The field's menu owner takes the effect's value: what the use opens next is its business.
-        const std::int32_t value = effect->GetInt(2);
-        CommandEffectRules::PayAbilityCost(member->GetId(), record->GetId(), [this, value](bool paid) {
-            if (!paid) {
-                PlaySe(4);
-                return;
-            }
-            PlaySe(2);
-            if (MenuOverlayController::HasInstance() && MenuOverlayController::Instance())
-                MenuOverlayController::Instance()->Notify(value, 0);
-        });
+        UseAtOnce(member->GetId(), *record, *effect, [this](bool paid) { PlaySe(paid ? 2 : 4); });
         return;
     }
     PlaySe(2);

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
@@ -11,6 +13,7 @@
 
 namespace game {
 
+class MasterRecord;
 class OwnedCharacter;
 class SortKindPopup;
 
@@ -42,6 +45,25 @@ public:
         entryMemory_.RememberSub(key, subKey, index);
     }
     static std::shared_ptr<OwnedCharacter> GetPartyCharacter(std::int32_t position);
+    // The member at the position: in formation order (the play mode's formation roster) the formation's
+    // member there, else the party's character there; an empty position gives the next one's.
+    static std::shared_ptr<OwnedCharacter> MemberAt(std::int32_t position);
+    // Whether the member filter lets the character act as the rule kind's member (every member without a
+    // filter).
+    static bool AllowsMember(std::int32_t ruleKind, const OwnedCharacter* character);
+
+    // The member's categories the member pages show, in order: those of a kind the category kind table
+    // (table 87) names, never kind 7, category 31 shown as category 7.
+    static std::vector<const MasterRecord*> ShownCategories(const OwnedCharacter& character);
+    // The option items the option lists offer: every one the rules list, else the party's own.
+    static std::vector<std::int32_t> OfferedOptionIds();
+    // The effect record the entry names (its int 28); null, with a warning naming both ids, when no effect
+    // record has that id.
+    static const MasterRecord* FindEntryEffect(const MasterRecord& entry);
+    // An entry used at once: its cost paid for the member (an instance id), `done` told whether it was, and
+    // after a paid use the overlay's owner told the effect's value (its int 2).
+    static void UseAtOnce(std::int32_t memberId, const MasterRecord& entry, const MasterRecord& effect,
+                          std::function<void(bool)> done);
 
     // The sort popup's cursor reset, visibility and per-frame input; nothing without a popup.
     void ResetSortMenu();
@@ -49,6 +71,10 @@ public:
     void UpdateSortMenu();
 
 protected:
+    // The position of the next (or previous) member the filter allows for the rule kind, walking at most one
+    // full pass in the roster's order (the formation's, or the party slots'); none when the walk comes back
+    // to the current member.
+    std::optional<std::int32_t> FindAllowedMember(bool forward, std::int32_t ruleKind) const;
     void ReportMemberChanged() {
         if (onMemberChanged)
             onMemberChanged(memberPosition);
