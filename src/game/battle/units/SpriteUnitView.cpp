@@ -1,7 +1,11 @@
 #include "game/battle/units/SpriteUnitView.h"
 
+#include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/core/BattleManager.h"
@@ -64,6 +68,23 @@ void SpriteUnitView::SetUpSize(std::int32_t width, std::int32_t height, eng::Vec
 
 void SpriteUnitView::SetSpriteSet(UnitSpriteAnimation::SpriteSet set) {
     spriteAnimation.SetSpriteSet(std::move(set));
+    LoadBodyAnimations();
+}
+
+void SpriteUnitView::LoadBodyAnimations() {
+    if (bodyAnimator == nullptr)
+        return;
+    std::map<std::string, eng::Sprite*> pool;
+    for (const auto& [name, sprite] : spriteAnimation.GetSpriteSet())
+        if (sprite != nullptr)
+            pool.emplace(name, sprite);
+    try {
+        bodyAnimator->LoadAnimations(std::move(pool));
+    } catch (const std::out_of_range& error) {
+        // The data names a frame the unit's sprite group lacks: the body keeps the animations it had.
+        eng::Debug::LogError(fmt::format("SpriteUnitView: the view at ({}, {}) loads no body animations: {}",
+                                         formationGroupId, formationId, error.what()));
+    }
 }
 
 void SpriteUnitView::ReloadClipOffsets() {
@@ -133,7 +154,9 @@ void SpriteUnitView::Update() {
 void SpriteUnitView::OnBeforeSetup() {
     BattleUnitView::OnBeforeSetup();
     ReloadClipOffsets();
-    UnitViewEffectSeams::SetUp(*this);
+    UnitViewEffectSeams::SetUp(*this, BattleUtility::GetPositionKey(formationGroupId, formationId));
+    if (body)
+        body->set_enabled(true);
     EnsureFollower();
 }
 
