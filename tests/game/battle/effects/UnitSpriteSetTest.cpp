@@ -24,6 +24,8 @@ using game::BattleObjectSpawner;
 class UnitSpriteSetTest : public CopiedDataTest {
 protected:
     void SetUp() override {
+        // The copy's master data: a sprite view's set-up reads the asset path record of its place.
+        ASSERT_TRUE(LoadAll());
         master_test::WriteFile(copy.root() / "battle" / "hero_hit.sprite.json",
                                R"({"x":0,"y":0,"width":24,"height":32})");
         master_test::WriteFile(copy.root() / "battle" / "hero_flash.sprite.json",
