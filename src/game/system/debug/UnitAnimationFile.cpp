@@ -8,14 +8,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/AssetStore.h"
-#include "engine/assets/TextAsset.h"
-#include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
 #include "engine/json/JsonMapping.h"
-#include "game/core/log/Log.h"
+#include "game/system/debug/DataFileLoad.h"
 
 namespace game::unit_animation_file {
 
@@ -89,24 +85,8 @@ void UnitAnimationFile::Read(std::string_view text, std::string_view source, Def
 bool UnitAnimationFile::LoadInto(Definitions& list) {
     if (!list.empty())
         return false;
-    const char* address = kDataAddress;
-    eng::TextAsset* asset =
-        eng::Engine::CurrentOrNull() != nullptr ? eng::Engine::Current().assets().LoadText(address) : nullptr;
-    if (asset == nullptr) {
-        Log::Instance().WriteWarning(
-            LogLevel::General,
-            fmt::format("'{}' is missing from the data folder; the battle bodies show no frames", address));
-        return false;
-    }
-    const std::string text = asset->text();
-    eng::Engine::Current().assets().Release(address);
-    try {
-        Read(text, address, list);
-    } catch (const eng::Exception& error) {
-        eng::Debug::LogError(fmt::format("{}; the battle bodies show no frames", error.what()));
-        return false;
-    }
-    return true;
+    return DataFileLoad::Read(kDataAddress, "the battle bodies show no frames",
+                              [&list](const std::string& text) { Read(text, kDataAddress, list); });
 }
 
 }  // namespace game
