@@ -2,8 +2,8 @@
 // table (0 the event commands' tables, events/command_tables.json; 1 the party condition tables,
 // battle/party_conditions.json; 2 the field's common objects and 3 its encounter palettes,
 // field/common/*.json, each with the sample's other file; 4 the action captions, battle/captions.json; 5 a
-// battle data record, battle/data/*.json; 6 the colour-overlay lists, battle/condition_overlays.json), the
-// rest is its text.
+// battle data record, battle/data/*.json; 6 the colour-overlay lists, battle/condition_overlays.json; 7 the
+// sprite units' body animations, battle/unit_animations.json), the rest is its text.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +18,7 @@
 #include "game/event/commands/EventCommands.h"
 #include "game/field/map/FieldCommonTables.h"
 #include "game/system/debug/ConditionOverlayFile.h"
+#include "game/system/debug/UnitAnimationFile.h"
 #include "support/FuzzWorld.h"
 
 namespace {
@@ -38,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static game::BattleDataHolder holder;
     const std::string_view text = fuzz::AsText(data + 1, size - 1);
     fuzz::Expecting([&] {
-        switch (data[0] % 7) {
+        switch (data[0] % 8) {
             case 0:
                 game::EventCommands::ReadData(text);
                 break;
@@ -57,9 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 5:
                 holder.LoadRecord(text, "battle/data/fuzz");
                 break;
-            default: {
+            case 6: {
                 game::BattleContextData lists;
                 game::ConditionOverlayFile::Read(text, "battle/condition_overlays.json", lists);
+                break;
+            }
+            default: {
+                game::UnitAnimationFile::Definitions animations;
+                game::UnitAnimationFile::Read(text, "battle/unit_animations.json", animations);
                 break;
             }
         }

@@ -399,6 +399,7 @@ void SeedSampleData(const fs::path& sample) {
         Seed("ContentTablesFuzz", SeedName(sample, file), ReadFile(file), 5);
     Seed("ContentTablesFuzz", "condition-overlays", ReadFile(sample / "battle" / "condition_overlays.json"),
          6);
+    Seed("ContentTablesFuzz", "unit-animations", ReadFile(sample / "battle" / "unit_animations.json"), 7);
     // The map catalogues as they are (their parts named in their groups), and each with its listed parts'
     // texts carried inline.
     for (const fs::path& file : FilesEndingWith(sample / "maps", "catalog.json")) {

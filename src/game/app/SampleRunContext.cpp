@@ -4,6 +4,7 @@
 
 #include "game/system/debug/ConditionOverlayFile.h"
 #include "game/system/debug/SharedContext.h"
+#include "game/system/debug/UnitAnimationFile.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void SampleRunContext::Fill(RunContext& context) {
     if (context.handlerTypeName.empty())
         context.handlerTypeName = kHandlerTypeName;
     ConditionOverlayFile::LoadInto(context.battle);
+    UnitAnimationFile::LoadInto(UnitAnimationFile::Current());
     if (!context.assetSets.empty())
         return;
     AssetSetEntry entry;

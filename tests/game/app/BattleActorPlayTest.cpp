@@ -20,10 +20,14 @@
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/MotionNameTable.h"
+#include "game/battle/effects/AttachedEffectSet.h"
 #include "game/battle/effects/BattleUnitActor.h"
 #include "game/battle/effects/EnemyAnimator.h"
+#include "game/battle/effects/UnitEffectSet.h"
 #include "game/battle/effects/WeaponMotionSelection.h"
 #include "game/battle/time/BattleWeaponSprite.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/PartyUnitView.h"
@@ -92,6 +96,35 @@ TEST_F(BattleActorPlayTest, EveryUnitHasItsActorAndAdasAttackStepsOutAndHomeBefo
     EXPECT_EQ(furthest, home.x - 16.0f - 24.0f);
     EXPECT_EQ(adaView->motion->GetMotionOverride(), 0) << "idle again";
 
+    ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 7000)) << Log();
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
+}
+
+// Each member's battle view is spawned at its asset path record (its character id and progress id): its body
+// shows the look group's body sprite through the body animator, which holds the run's animations (the keys
+// outside the motion names and the motion names), and its unit effect set keeps the record's position key.
+TEST_F(BattleActorPlayTest, EveryMembersViewShowsItsBodyFramesAndKeepsItsPlacesEffectSet) {
+    StartRoadBattle();
+    const std::vector<game::BattleUnit*> members = game::BattleManager::Instance().GetPartyUnits();
+    ASSERT_EQ(members.size(), 4u);
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        auto* view = dynamic_cast<game::PartyUnitView*>(ViewOf(*members[i]));
+        ASSERT_NE(view, nullptr) << "member " << i;
+        const auto id = static_cast<std::int32_t>(i + 1);
+        EXPECT_EQ(view->formationGroupId, id) << "the character id";
+        EXPECT_EQ(view->formationId, id) << "the progress id";
+        ASSERT_NE(view->body->GetSprite(), nullptr) << "member " << i << " shows a body";
+        EXPECT_FLOAT_EQ(view->GetBodyWidth(), 0.48f) << "the 48 px body sprite's bounds, in world units";
+        EXPECT_EQ(view->body->GetSprite(), view->spriteAnimation.GetPart("body")) << "its look's body sprite";
+        ASSERT_NE(view->bodyAnimator, nullptr);
+        for (const std::string& name : {std::string(game::BattleUnitSpriteAnimator::kAnimDefault),
+                                        std::string(game::BattleUnitSpriteAnimator::kAnimWalkForward),
+                                        game::MotionNameTable::Get(0), game::MotionNameTable::Get(64)})
+            EXPECT_NE(view->bodyAnimator->GetSprites(name), nullptr) << "member " << i << ": " << name;
+        auto* set = dynamic_cast<game::UnitEffectSet*>(view->GetComponent<game::AttachedEffectSet>());
+        ASSERT_NE(set, nullptr) << "member " << i << " has its unit effect set";
+        EXPECT_EQ(set->positionKey, id) << "the asset path record's key";
+    }
     ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 7000)) << Log();
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
 }

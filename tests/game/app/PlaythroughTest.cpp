@@ -176,6 +176,17 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
     EXPECT_NE(out.str().find("[General] Battle: the message line shows \"Foes bar the road!\""),
               std::string::npos)
         << "the road's encounter line";
+    // Each member's battle view plays the run's body animations (the five keys outside the motion names, then
+    // the motion names) on its look's one body sprite, at its asset path pair.
+    for (int member = 1; member <= 4; ++member)
+        EXPECT_EQ(Starting(lines,
+                           fmt::format("[General] Battle: the body of the sprite unit at ({0}, {0}) plays 70 "
+                                       "animations (Stand to Extra) on its sprites: body",
+                                       member))
+                      .size(),
+                  1u)
+            << "member " << member << "\n"
+            << out.str();
     // The won battle's defeat count reaches the first-victory achievement (its two foes, goal 1), once.
     EXPECT_EQ(Starting(lines,
                        "[General] AchievementTracker: 'ach_first_victory' achieved (kind 3, progress 2 of 1)")

@@ -69,6 +69,9 @@ public:
     bool layerFlag = false;
     // Where the set's effects stand among the unit's effects (a condition may raise it while it holds).
     std::int32_t order = 0;
+    // The position key of the owner's place, given at the set-up (a sprite unit's asset path record's key;
+    // 0 for a foe).
+    std::int32_t positionKey = 0;
 
     std::string TypeName() const override { return "AttachedEffectSet"; }
 

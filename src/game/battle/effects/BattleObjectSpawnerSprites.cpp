@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/ui/Sprite.h"
 #include "game/battle/core/BattleLoopSeams.h"
@@ -11,6 +12,7 @@
 #include "game/battle/units/SpriteUnitView.h"
 #include "game/state/owned/GameRules.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/AssetPreloader.h"
 
 // The spawner's unit sprite sets: they read the views and the battle rules' naming, so this part of the
 // spawner lives above both.
@@ -22,11 +24,12 @@ std::string BattleObjectSpawner::UnitSpriteGroup(std::int32_t groupId, std::int3
     return DefaultBattleRules::CurrentSpriteGroupName(groupId, id) + GameRules::TextForId(0, lookId);
 }
 
+// The set's parts are the asset preloader's part list: the names the preload loads in every look group.
 BattleObjectSpawner::SpriteSet BattleObjectSpawner::GetSpriteSet(std::int32_t groupId, std::int32_t id,
                                                                  std::int32_t lookId) {
     const std::string group = UnitSpriteGroup(groupId, id, lookId);
     SpriteSet set;
-    for (const std::string& name : PartNames()) {
+    for (const std::string& name : AssetPreloader::PartNames()) {
         eng::Sprite* sprite = nullptr;
         if (!group.empty() && HasInRegistryGroup(group, name) && AssetLoader::HasInstance() &&
             AssetLoader::Instance()->IsLoadedByName(group, name))
@@ -39,7 +42,8 @@ BattleObjectSpawner::SpriteSet BattleObjectSpawner::GetSpriteSet(std::int32_t gr
 void BattleObjectSpawner::SetUnitSprites(BattleUnitView& view, std::int32_t groupId, std::int32_t id,
                                          std::int32_t lookId) {
     SpriteSet set = GetSpriteSet(groupId, id, lookId);
-    const eng::Sprite* first = PartNames().empty() ? nullptr : set[PartNames().front()];
+    const std::vector<std::string> parts = AssetPreloader::PartNames();
+    const eng::Sprite* first = parts.empty() ? nullptr : set[parts.front()];
     // A set without its first part keeps the view's quad: a 0 by 0 quad would hide the body.
     // A sprite unit view sizes its quad and hands the set over itself.
     auto* spriteView = dynamic_cast<SpriteUnitView*>(&view);

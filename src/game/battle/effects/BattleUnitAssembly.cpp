@@ -30,6 +30,7 @@
 #include "game/battle/units/LookChangeBehaviour.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
+#include "game/battle/units/SpriteUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/battle/units/UnitOverlay.h"
 #include "game/core/HorizontalShaker.h"
@@ -129,6 +130,9 @@ void GiveMotionController(BattleUnit& unit, BattleUnitView& view, bool isParty,
     if (view.bodyAnimator == nullptr) {
         view.bodyAnimator = std::make_unique<BattleUnitSpriteAnimator>();
         view.bodyAnimator->Init(view.body.get(), nullptr, false);
+        // A sprite unit's animations are its sprite set's frames; the first one shows on the body at once.
+        if (auto* spriteView = dynamic_cast<SpriteUnitView*>(&view))
+            spriteView->LoadBodyAnimations();
     }
     view.alwaysAnimate = true;
     auto owned = std::make_unique<UnitMotionController>(isParty);
@@ -197,9 +201,12 @@ eng::Transform* ParentOf(const eng::Ref<eng::Object>& root) {
     return parent != nullptr ? parent->transform() : nullptr;
 }
 
-PartyUnitView* SpawnedPartyView(const eng::Ref<eng::Object>& root, std::int32_t slot) {
+PartyUnitView* SpawnedPartyView(const eng::Ref<eng::Object>& root, const OwnedCharacter& character,
+                                std::int32_t slot) {
+    // A member's sprite group is the asset path record of its character id and its progress id.
     if (BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner())
-        if (PartyUnitView* view = spawner->SpawnAt(0, 0, slot, ParentOf(root), false))
+        if (PartyUnitView* view = spawner->SpawnAt(character.GetCharacterId(), character.GetProgressId(),
+                                                   slot, ParentOf(root), false))
             return view;
     return CreateUnder(root, "party view")->AddComponent<PartyUnitView>();
 }
@@ -245,7 +252,7 @@ void BattleUnitAssembly::CreateStageParty(BattleUnitManager& manager, const eng:
         if (character == nullptr || character->GetParameters() == nullptr ||
             character->GetParameters()->GetLevel() < 1)
             continue;
-        PartyUnitView* view = SpawnedPartyView(root, static_cast<std::int32_t>(index));
+        PartyUnitView* view = SpawnedPartyView(root, *character, static_cast<std::int32_t>(index));
         eng::GameObject* object = view->gameObject();
         object->set_name("party " + std::to_string(index));
         if (!view->firstHand)

@@ -111,7 +111,9 @@ void ConditionEffectViews::Register() {
 void ConditionEffectViews::RegisterViewLinks() {
     UnitViewEffectSeams& links = UnitViewEffectSeams::Current();
     // A view's set shows its effects on the view's body and faces as the view's mirror group does.
-    links.setUp = [](BattleUnitView& view) { SetUpViewSet(view); };
+    links.setUp = [](BattleUnitView& view, std::int32_t positionKey) {
+        SetUpViewSet(view).positionKey = positionKey;
+    };
     // Only a set holding effects has anything to place again.
     links.refresh = [](BattleUnitView& view) {
         AttachedEffectSet* set = view.GetComponent<AttachedEffectSet>();

@@ -70,6 +70,10 @@ void BattleUnitSpriteAnimator::LoadAnimations(std::map<std::string, eng::Sprite*
         AddAnimation(*name, std::move(frames));
 }
 
+void BattleUnitSpriteAnimator::LoadAnimations(std::map<std::string, eng::Sprite*> sprites) {
+    LoadAnimations(std::move(sprites), UnitAnimationFile::Current());
+}
+
 void BattleUnitSpriteAnimator::Tick(float deltaSeconds) {
     if (!enabled || !playing)
         return;

@@ -11,16 +11,9 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/core/sprites/SpriteFrameAnimation.h"
+#include "game/system/debug/UnitAnimationFile.h"
 
 namespace game {
-
-// One named frame animation of a character's body: its sprite names, and the alternate names a second part
-// of the body plays instead.
-struct UnitAnimationDefinition {
-    std::string name;
-    std::vector<std::string> frames;
-    std::vector<std::string> alternateFrames;
-};
 
 // Plays a character unit's body frames on its battle sprite renderer: one-shot animations take 1.2 s and
 // loops 0.4 s (a caller may change the duration right after starting one), the body turns by animation name,
@@ -49,6 +42,8 @@ public:
     // the sprites lack is a data error, thrown before anything is added.
     void LoadAnimations(std::map<std::string, eng::Sprite*> sprites,
                         const std::vector<UnitAnimationDefinition>& definitions);
+    // The same with the body animations the run's data brought (UnitAnimationFile::Current).
+    void LoadAnimations(std::map<std::string, eng::Sprite*> sprites);
     // The facing, the attached object's side, then the frame clock.
     void Tick(float deltaSeconds) override;
     std::string GetCurrentFrameName() const;

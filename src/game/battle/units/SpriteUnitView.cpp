@@ -1,7 +1,12 @@
 #include "game/battle/units/SpriteUnitView.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/core/BattleManager.h"
@@ -10,9 +15,11 @@
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
 #include "game/battle/units/UnitFollowerSprite.h"
 #include "game/battle/units/UnitViewEffectSeams.h"
+#include "game/core/log/Log.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/SharedContext.h"
+#include "game/system/debug/UnitAnimationFile.h"
 
 namespace game {
 
@@ -64,6 +71,34 @@ void SpriteUnitView::SetUpSize(std::int32_t width, std::int32_t height, eng::Vec
 
 void SpriteUnitView::SetSpriteSet(UnitSpriteAnimation::SpriteSet set) {
     spriteAnimation.SetSpriteSet(std::move(set));
+    LoadBodyAnimations();
+}
+
+void SpriteUnitView::LoadBodyAnimations() {
+    if (bodyAnimator == nullptr)
+        return;
+    std::map<std::string, eng::Sprite*> pool;
+    for (const auto& [name, sprite] : spriteAnimation.GetSpriteSet())
+        if (sprite != nullptr)
+            pool.emplace(name, sprite);
+    std::string parts;
+    for (const auto& [name, sprite] : pool)
+        parts += (parts.empty() ? "" : ", ") + name;
+    try {
+        bodyAnimator->LoadAnimations(std::move(pool));
+        const auto& loaded = UnitAnimationFile::Current();
+        if (!loaded.empty())
+            Log::Instance().Write(
+                LogLevel::General,
+                fmt::format("Battle: the body of the sprite unit at ({}, {}) plays {} animations "
+                            "({} to {}) on its sprites: {}",
+                            formationGroupId, formationId, loaded.size(), loaded.front().name,
+                            loaded.back().name, parts.empty() ? "none" : parts));
+    } catch (const std::out_of_range& error) {
+        // The data names a frame the unit's sprite group lacks: the body keeps the animations it had.
+        eng::Debug::LogError(fmt::format("SpriteUnitView: the view at ({}, {}) loads no body animations: {}",
+                                         formationGroupId, formationId, error.what()));
+    }
 }
 
 void SpriteUnitView::ReloadClipOffsets() {
@@ -133,7 +168,9 @@ void SpriteUnitView::Update() {
 void SpriteUnitView::OnBeforeSetup() {
     BattleUnitView::OnBeforeSetup();
     ReloadClipOffsets();
-    UnitViewEffectSeams::SetUp(*this);
+    UnitViewEffectSeams::SetUp(*this, BattleUtility::GetPositionKey(formationGroupId, formationId));
+    if (body)
+        body->set_enabled(true);
     EnsureFollower();
 }
 

@@ -33,8 +33,13 @@ public:
     // The body's quad of the size with its anchor and offset (the base set-up) with the effect set linked to
     // it; in a formation of kind 2 the body draws in display mode 0.
     void SetUpSize(std::int32_t width, std::int32_t height, eng::Vector2 anchor, eng::Vector2 offset);
-    // The sprite set handed to the view's animation (a playing clip goes on on the new set).
+    // The sprite set handed to the view's animation (a playing clip goes on on the new set); the body
+    // animator, when the view has one, loads its animations from the set's sprites.
     void SetSpriteSet(UnitSpriteAnimation::SpriteSet set);
+    // The run's body animations on the body animator, their frames taken from the sprite set's loaded
+    // sprites by part name (nothing without an animator). A frame the set lacks is an error line naming the
+    // view's place and the frame; the animator then keeps what it had.
+    void LoadBodyAnimations();
     // Whether the conditions hold 621 or 684 (false without a list).
     static bool EffectFlagOf(const ConditionList* conditions);
     // Empties clipOffsets and fills it from the battle data's clip offsets, one entry per clip name.

@@ -15,8 +15,9 @@ class ConditionRecord;
 // (ConditionEffectViews::Register). While a member is empty the view has no effect set: its set-up links
 // nothing and its refresh and its showing change nothing. Main thread only.
 struct UnitViewEffectSeams : Seam<UnitViewEffectSeams> {
-    // The view's effect set made ready for the battle: it shows its effects on the view's body.
-    std::function<void(BattleUnitView& view)> setUp;
+    // The view's effect set made ready for the battle: it shows its effects on the view's body and keeps the
+    // position key of the view's place (a sprite unit's asset path record; 0 for a foe's view).
+    std::function<void(BattleUnitView& view, std::int32_t positionKey)> setUp;
     // The set's effects placed again on the body as it faces now.
     std::function<void(BattleUnitView& view)> refresh;
     // A sprite unit view's new look: its unit effect set takes the conditions, the look id and the effect
@@ -27,9 +28,9 @@ struct UnitViewEffectSeams : Seam<UnitViewEffectSeams> {
     // The set's object shown or hidden with the view.
     std::function<void(BattleUnitView& view, bool shown)> setShown;
 
-    static void SetUp(BattleUnitView& view) {
+    static void SetUp(BattleUnitView& view, std::int32_t positionKey = 0) {
         if (const auto& call = Current().setUp)
-            call(view);
+            call(view, positionKey);
     }
     static void Refresh(BattleUnitView& view) {
         if (const auto& call = Current().refresh)

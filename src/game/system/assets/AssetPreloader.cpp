@@ -129,6 +129,15 @@ AssetPreloader::NameSet AssetPreloader::RegisteredNames(const std::string& group
     return set;
 }
 
+std::vector<std::string> AssetPreloader::PartNames() {
+    std::vector<std::string> names;
+    const std::vector<AssetSetEntry>* assetSets = AssetSets() ? AssetSets()() : nullptr;
+    if (assetSets != nullptr)
+        for (const AssetSetEntry& set : *assetSets)
+            UnionInto(names, set.groupNames);
+    return names;
+}
+
 void AssetPreloader::BuildList() {
     const std::vector<AssetSetEntry>* assetSets = AssetSets() ? AssetSets()() : nullptr;
     if (assetSets == nullptr)
@@ -137,9 +146,7 @@ void AssetPreloader::BuildList() {
         throw eng::NullReferenceException("AssetPreloader::BuildList: there is no master data");
     const MasterData& data = *MasterData::Instance();
 
-    groupNames_.clear();
-    for (const AssetSetEntry& set : *assetSets)
-        UnionInto(groupNames_, set.groupNames);
+    groupNames_ = PartNames();
 
     const auto& pathGroups = RequireTable<PathGroupRecord>(data);
     const auto& pathMembers = RequireTable<PathMemberRecord>(data);

@@ -33,6 +33,9 @@ public:
     // run context, which sits above this folder). Cleared at engine shutdown.
     using AssetSetsSource = std::function<const std::vector<AssetSetEntry>*()>;
     static AssetSetsSource& AssetSets();
+    // The part list: the part names the run's asset sets give every look group, each once, in set order
+    // (empty without a run context). BuildList takes it as its group names.
+    static std::vector<std::string> PartNames();
 
     // How the battle names a look's condition groups; the start-up chain installs it from the build variant's
     // battle rules, which sit above this folder. Without it a build adds no condition groups. Cleared at

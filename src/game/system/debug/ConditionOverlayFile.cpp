@@ -8,13 +8,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/AssetStore.h"
-#include "engine/assets/TextAsset.h"
-#include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/json/JsonMapping.h"
-#include "game/core/log/Log.h"
+#include "game/system/debug/DataFileLoad.h"
 
 namespace game::condition_overlay_file {
 
@@ -98,24 +94,8 @@ void ConditionOverlayFile::Read(std::string_view text, std::string_view source, 
 bool ConditionOverlayFile::LoadInto(BattleContextData& lists) {
     if (!lists.overlayOrder.empty() || !lists.overlayKeys.empty() || !lists.listedMonsterIds.empty())
         return false;
-    const char* address = kDataAddress;
-    eng::TextAsset* asset =
-        eng::Engine::CurrentOrNull() != nullptr ? eng::Engine::Current().assets().LoadText(address) : nullptr;
-    if (asset == nullptr) {
-        Log::Instance().WriteWarning(
-            LogLevel::General,
-            fmt::format("'{}' is missing from the data folder; no condition recolours its unit", address));
-        return false;
-    }
-    const std::string text = asset->text();
-    eng::Engine::Current().assets().Release(address);
-    try {
-        Read(text, address, lists);
-    } catch (const eng::Exception& error) {
-        eng::Debug::LogError(fmt::format("{}; no condition recolours its unit", error.what()));
-        return false;
-    }
-    return true;
+    return DataFileLoad::Read(kDataAddress, "no condition recolours its unit",
+                              [&lists](const std::string& text) { Read(text, kDataAddress, lists); });
 }
 
 }  // namespace game

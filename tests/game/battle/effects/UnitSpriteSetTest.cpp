@@ -10,8 +10,10 @@
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/system/assets/AssetPreloader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
+#include "game/system/debug/SharedContext.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ using game::BattleObjectSpawner;
 class UnitSpriteSetTest : public CopiedDataTest {
 protected:
     void SetUp() override {
+        // The copy's master data: a sprite view's set-up reads the asset path record of its place.
+        ASSERT_TRUE(LoadAll());
         master_test::WriteFile(copy.root() / "battle" / "hero_hit.sprite.json",
                                R"({"x":0,"y":0,"width":24,"height":32})");
         master_test::WriteFile(copy.root() / "battle" / "hero_flash.sprite.json",
@@ -29,6 +33,10 @@ protected:
         game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(R"({"entries": [
             {"key": "unit_hero", "value": {"entries": [{"key": "hit", "value": "battle/hero_hit"},
                                                        {"key": "flash", "value": "battle/hero_flash"}]}}]})"));
+        // The run's part list: the three parts of every look group.
+        context.assetSets.push_back({});
+        context.assetSets.back().groupNames = {"hit", "flash", "shadow"};
+        game::AssetPreloader::AssetSets() = [this] { return &context.assetSets; };
         game::BattleLoopSeams::Current().assetPathName = [](std::int32_t group, std::int32_t id) {
             return group == 1 && id == 2 ? std::string("unit_hero") : std::string();
         };
@@ -45,13 +53,17 @@ protected:
         view->body = object->AddComponent<game::BattleSpriteRenderer>();
         view->body->overlayTextures[0] = {eng::Ref<eng::Texture2D>(eng::Texture2D::Create(64, 64))};
         view->body->BuildQuad(5, 5);
+        // Placed where the sample's asset path table has a record (its set-up reads the record's key).
+        view->formationGroupId = 1;
+        view->formationId = 1;
         return view;
     }
+    game::RunContext context;
 };
 
 TEST_F(UnitSpriteSetTest, TheSetHoldsEveryPartNameWithTheLoadedSpritesOfTheUnitsGroup) {
     const BattleObjectSpawner::SpriteSet set = BattleObjectSpawner::GetSpriteSet(1, 2, 0);
-    ASSERT_EQ(set.size(), BattleObjectSpawner::PartNames().size());
+    ASSERT_EQ(set.size(), 3u);
     EXPECT_EQ(set.at("hit"), loader->Get<eng::Sprite>("battle/hero_hit"));
     EXPECT_EQ(set.at("flash"), loader->Get<eng::Sprite>("battle/hero_flash"));
     EXPECT_EQ(set.at("shadow"), nullptr) << "the group does not list it";

@@ -1,5 +1,5 @@
-// The unit view variants' own rules: the foe's sprite-name tags, the sprite view's part offsets and the
-// follower sprite.
+// The unit view variants' own rules: the foe's sprite-name tags, the sprite view's part offsets, its sizing
+// and the follower sprite.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "game/battle/units/EnemyUnitView.h"
 #include "game/battle/units/SpriteUnitView.h"
 #include "game/battle/units/UnitFollowerSprite.h"
+#include "game/data/master/MasterDataTestSupport.h"
 #include "game/system/debug/SharedContext.h"
 #include "support/EngineTest.h"
 
@@ -115,11 +116,20 @@ TEST_F(UnitViewVariantsTest, AFollowerTracksItsTargetLessTheBaseOffsetsAndWithou
     EXPECT_FLOAT_EQ(follower->offsetY, -3.0f);
 }
 
+// The sample's master data: a sprite view's set-up reads the asset path record of its place.
+class SampleSpriteViewTest : public MasterDataTestBase {
+protected:
+    void SetUp() override { ASSERT_TRUE(LoadAll()); }
+};
+
 // Sizing a sprite view's quad in a formation of kind 2 shows its body in display mode 0; a new sprite set
 // goes to the view's animation, whose playing clip goes on.
-TEST_F(UnitViewVariantsTest, SizingInAFormationOfKindTwoDrawsDisplayModeZeroAndANewSetKeepsTheClip) {
+TEST_F(SampleSpriteViewTest, SizingInAFormationOfKindTwoDrawsDisplayModeZeroAndANewSetKeepsTheClip) {
     eng::GameObject* object = eng::GameObject::Create("member");
     auto* view = object->AddComponent<game::SpriteUnitView>();
+    // Ada's place: the sample's first asset path record.
+    view->formationGroupId = 1;
+    view->formationId = 1;
     eng::GameObject* body = eng::GameObject::Create("body");
     body->transform()->SetParent(object->transform(), false);
     body->AddComponent<eng::MeshFilter>();

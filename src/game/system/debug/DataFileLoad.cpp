@@ -1,0 +1,34 @@
+#include "game/system/debug/DataFileLoad.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
+#include "game/core/log/Log.h"
+
+namespace game {
+
+bool DataFileLoad::Read(const char* address, std::string_view without,
+                        const std::function<void(const std::string& text)>& reader) {
+    eng::TextAsset* asset =
+        eng::Engine::CurrentOrNull() != nullptr ? eng::Engine::Current().assets().LoadText(address) : nullptr;
+    if (asset == nullptr) {
+        Log::Instance().WriteWarning(
+            LogLevel::General, fmt::format("'{}' is missing from the data folder; {}", address, without));
+        return false;
+    }
+    const std::string text = asset->text();
+    eng::Engine::Current().assets().Release(address);
+    try {
+        reader(text);
+    } catch (const eng::Exception& error) {
+        eng::Debug::LogError(fmt::format("{}; {}", error.what(), without));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace game
