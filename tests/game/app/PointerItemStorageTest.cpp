@@ -16,11 +16,11 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
-#include "game/app/GameBuildVariant.h"
 #include "game/app/RecyclingListShape.h"
-#include "game/app/SampleMenuEntries.h"
+#include "game/app/StorableEntries.h"
 #include "game/app/UiChild.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
@@ -49,21 +49,6 @@ using game::ItemRowRecord;
 using game::popups::ItemStorageScreen;
 
 constexpr std::int32_t kTonic = 1;
-
-// The sample's entries, with a storage rule that lets every item move.
-class MovableEntries final : public game::MenuEntryProvider {
-public:
-    std::int32_t VariantId() const override { return game::GameBuildVariant::kVariantId; }
-    std::optional<std::map<std::int32_t, std::int32_t>> GetEntryList() const override {
-        return sample_.GetEntryList();
-    }
-    std::int32_t RecordIdFor(std::int32_t entry) const override { return sample_.RecordIdFor(entry); }
-    std::int32_t ValueFor(std::int32_t entry) const override { return sample_.ValueFor(entry); }
-    bool UsesFixedText(std::int32_t /*entry*/) const override { return true; }
-
-private:
-    game::SampleMenuEntries sample_;
-};
 
 // A quantity popup that records what it was opened with; the test answers for the player.
 class RecordingPopup final : public game::popups::IQuantityPopup {
@@ -127,7 +112,7 @@ protected:
             [this] { return Lines().find("Event 'opening' ended") != std::string::npos; }, 1500))
             << Lines();
         Frames(30);
-        game::ServiceHub::Instance().InstallProvider(std::make_shared<MovableEntries>());
+        game::ServiceHub::Instance().InstallProvider(std::make_shared<boot_test::StorableEntries>());
     }
 
     // The bag holds exactly these (id, count) items; the storage is emptied.
