@@ -19,9 +19,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
-#include "game/app/GameBuildVariant.h"
 #include "game/app/MainSceneRoot.h"
-#include "game/app/SampleMenuEntries.h"
+#include "game/app/StorableEntries.h"
 #include "game/core/MessageKeys.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/event/manager/EventManager.h"
@@ -47,21 +46,6 @@ namespace {
 
 using eng::KeyCode;
 using game::ItemStorageHost;
-
-// The sample's entries, with a storage rule that lets every item move.
-class StorableEntries final : public game::MenuEntryProvider {
-public:
-    std::int32_t VariantId() const override { return game::GameBuildVariant::kVariantId; }
-    std::optional<std::map<std::int32_t, std::int32_t>> GetEntryList() const override {
-        return sample_.GetEntryList();
-    }
-    std::int32_t RecordIdFor(std::int32_t entry) const override { return sample_.RecordIdFor(entry); }
-    std::int32_t ValueFor(std::int32_t entry) const override { return sample_.ValueFor(entry); }
-    bool UsesFixedText(std::int32_t /*entry*/) const override { return true; }
-
-private:
-    game::SampleMenuEntries sample_;
-};
 
 class ItemStoragePlayTest : public EngineTest {
 protected:
@@ -208,7 +192,7 @@ TEST_F(ItemStoragePlayTest, TheCommandMenuListsTheSidesAndCloses) {
 
 TEST_F(ItemStoragePlayTest, TheCountPopupMovesAHerbTonicIntoStorageAndBack) {
     StartGame();
-    game::ServiceHub::Instance().InstallProvider(std::make_shared<StorableEntries>());
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<boot_test::StorableEntries>());
     const std::int32_t owned = Owned(1);
     ASSERT_GE(owned, 2);
 
@@ -280,7 +264,7 @@ TEST_F(ItemStoragePlayTest, TheCountPopupMovesAHerbTonicIntoStorageAndBack) {
 // screen goes back to the deposit list with its rows and counts as they were, nothing moved.
 TEST_F(ItemStoragePlayTest, AMoveTheRulesRefuseSoundsFourAndLeavesBothListsAsTheyWere) {
     StartGame();
-    game::ServiceHub::Instance().InstallProvider(std::make_shared<StorableEntries>());
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<boot_test::StorableEntries>());
     ItemStorageHost::Instance()->Open(false);
     ASSERT_TRUE(InState(2, 300)) << Lines();
     game::ItemStorageScreen& screen = *Screen();

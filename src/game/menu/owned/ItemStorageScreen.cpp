@@ -66,17 +66,6 @@ owned::RecordRowView* StorageRowView(eng::GameObject* row) {
     return eng::Alive(row) ? row->GetComponent<owned::RecordRowView>() : nullptr;
 }
 
-// The storage rule of an entry: the base's item rule asked with the entry's item.
-bool StorageAllows(const ItemRowRecord& entry) {
-    for (const auto& item : UserDataManager::Instance().GetItemsA())
-        if (item != nullptr && item->GetId() == entry.masterId)
-            return ItemListScreenBase::CanUse(*item);
-    for (const auto& item : UserDataManager::Instance().GetItemsC())
-        if (item != nullptr && item->GetId() == entry.masterId)
-            return ItemListScreenBase::CanUse(*item);
-    return false;
-}
-
 }  // namespace
 
 // ---- the view ----
@@ -431,18 +420,7 @@ void ItemStorageScreen::OnUpdateState10() {
 // ---- the list ----
 
 const ItemRowRecord* ItemStorageScreen::OtherSideOf(const ItemRowRecord& entry) const {
-    const auto& other = const_cast<ItemStorageScreen*>(this)->rowsB();
-    const auto found = std::find_if(other.begin(), other.end(), [&entry](const ItemRowRecord& row) {
-        return row.masterId == entry.masterId;
-    });
-    return found != other.end() ? &*found : nullptr;
-}
-
-bool ItemStorageScreen::CanMove(const ItemRowRecord& entry, const std::vector<ItemRowRecord>& otherSide) {
-    const auto found = std::find_if(otherSide.begin(), otherSide.end(), [&entry](const ItemRowRecord& row) {
-        return row.masterId == entry.masterId;
-    });
-    return GetMovableCount(&entry, found != otherSide.end() ? &*found : nullptr) > 0 && StorageAllows(entry);
+    return FindRow(const_cast<ItemStorageScreen*>(this)->rowsB(), entry.masterId);
 }
 
 void ItemStorageScreen::UpdateListInput() {

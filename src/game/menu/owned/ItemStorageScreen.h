@@ -93,8 +93,6 @@ public:
     void UpdateScrollArrows();
     void OnCommandClicked(std::int32_t row);
     void OnRowClicked(std::int32_t itemId);
-    // Whether the entry may move: something movable towards the other side, and the storage rule allows it.
-    static bool CanMove(const ItemRowRecord& entry, const std::vector<ItemRowRecord>& otherSide);
 
     MenuCursor* commandCursor() const { return commandCursor_.get(); }
     bool longDescription() const { return longDescription_; }

@@ -125,6 +125,25 @@ bool ItemListScreenBase::CanUse(const OwnedItem& item) {
     return hook != nullptr && hook->UsesFixedText(item.GetId());
 }
 
+const ItemRowRecord* ItemListScreenBase::FindRow(const std::vector<ItemRowRecord>& rows,
+                                                 std::int32_t masterId) {
+    const auto found = std::find_if(
+        rows.begin(), rows.end(), [masterId](const ItemRowRecord& row) { return row.masterId == masterId; });
+    return found != rows.end() ? &*found : nullptr;
+}
+
+bool ItemListScreenBase::CanMove(const ItemRowRecord& entry, const std::vector<ItemRowRecord>& otherSide) {
+    if (GetMovableCount(&entry, FindRow(otherSide, entry.masterId)) <= 0)
+        return false;
+    for (const auto& item : UserDataManager::Instance().GetItemsA())
+        if (item != nullptr && item->GetId() == entry.masterId)
+            return CanUse(*item);
+    for (const auto& item : UserDataManager::Instance().GetItemsC())
+        if (item != nullptr && item->GetId() == entry.masterId)
+            return CanUse(*item);
+    return false;
+}
+
 std::vector<std::shared_ptr<OwnedCharacter>> ItemListScreenBase::GetPartyMembers() {
     return EntrySelectScreen::GetPartyMembers();
 }

@@ -60,6 +60,11 @@ public:
     // 0 for no row or equal counts; else min(limit - the other row's first count, count 1 - count 2).
     static std::int32_t GetMovableCount(const ItemRowRecord* row, const ItemRowRecord* otherRow);
     static bool CanUse(const OwnedItem& item);
+    // The row of the master id in the list, or none.
+    static const ItemRowRecord* FindRow(const std::vector<ItemRowRecord>& rows, std::int32_t masterId);
+    // Whether the entry may move: something movable towards the other side, and the storage rule (the item
+    // rule asked with the owned item of either list) allows it.
+    static bool CanMove(const ItemRowRecord& entry, const std::vector<ItemRowRecord>& otherSide);
     static std::vector<std::shared_ptr<OwnedCharacter>> GetPartyMembers();
     // Member row i shows member i while both exist; a row without a member is hidden.
     static void FillMemberRows(const std::vector<StorageMemberRow*>& rows,
