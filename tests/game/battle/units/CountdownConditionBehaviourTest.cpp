@@ -18,6 +18,7 @@
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleResourceSet.h"
+#include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/ConditionEffectSeams.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
@@ -33,6 +34,7 @@
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/event/manager/EventManager.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -310,6 +312,49 @@ TEST_F(CountdownTest, Condition609StartsBetween60And70AndTheGuardItemGivesAPopup
     EXPECT_TRUE(countdown.countdownDone);
     EXPECT_FALSE(game::BattleUtility::HasCondition(guarded.Conditions(), 609)) << "the guard takes it away";
     EXPECT_FALSE(game::BattleUtility::HasCondition(guarded.Conditions(), 5)) << "instead of the knock-out";
+}
+
+// At zero with every foe out of action and the battle's script host idle, the event is over: each countdown
+// takes condition 404 off its unit and its digits away, and nobody is knocked out or revived. 671 keeps its
+// own record (the event end removes 404 alone) and stays silent. A step still pending on the host holds the
+// event end back: the zero resolves as a knock-out.
+TEST_F(CountdownTest, AtZeroAnEndedEventRemoves404AndTheDigitsInsteadOfTheKnockOut) {
+    auto* events = eng::GameObject::Create("Events")->AddComponent<game::EventManager>();
+    events->SetBattleScriptHost(&Battle().GetScriptBridge());
+    // Every foe out of the battle (condition 3, an escape).
+    Table()->Put(master_test::MakeRecord<game::ConditionRecord>({{0, 938}, {1, 3}}, {{0, "condition 3"}}));
+    for (auto& foe : foes)
+        foe->GetParameters()->Conditions().push_back(Record(938));
+    struct Case {
+        int record;
+        int ownId;
+        int knockOut;
+        bool pending;
+    };
+    for (const Case& c : {Case{933, 404, 5, false}, Case{931, 671, 34, false}, Case{933, 404, 5, true}}) {
+        SCOPED_TRACE(testing::Message() << "condition " << c.ownId << (c.pending ? ", a step pending" : ""));
+        game::BattleUnit& unit = *party[1];
+        ViewOn(unit, 0.0f);
+        unit.GetParameters()->Conditions().clear();
+        Conditions().SyncBehaviours(unit);
+        Put(unit, c.record);
+        auto* countdown = BehaviourOn<CountdownConditionBehaviour>(unit);
+        ASSERT_NE(countdown, nullptr);
+        countdown->Update();
+        ASSERT_NE(countdown->GetDisplay(), nullptr);
+        if (c.pending)
+            Battle().GetScriptBridge().AddDeferredStep([] { return false; });
+        countdown->countdownValue = 0;
+        for (int update = 0; update < 3; ++update)
+            countdown->Update();
+        const auto& held = unit.GetParameters()->Conditions();
+        EXPECT_EQ(game::BattleUtility::HasCondition(held, c.knockOut), c.pending);
+        if (c.pending)
+            continue;
+        EXPECT_FALSE(game::BattleUtility::HasCondition(held, 404));
+        EXPECT_EQ(game::BattleUtility::HasCondition(held, 671), c.ownId == 671) << "671 keeps its record";
+        EXPECT_EQ(countdown->GetDisplay(), nullptr) << "the digits are gone";
+    }
 }
 
 // At zero in build variant 6, 404 hands its effect set to the unit as the pending resource set; a unit
