@@ -27,6 +27,7 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/menu/items/ItemListRow.h"
 #include "game/menu/items/PartsPanel.h"
+#include "game/menu/items/PartsPanelView.h"
 #include "game/menu/items/ValueTab.h"
 #include "game/menu/owned/ItemStorageHost.h"
 #include "game/menu/popups/IQuantityPopup.h"
@@ -198,9 +199,7 @@ protected:
         }
         for (const char* name : {"StockHeader", "StorageHeader"}) {
             auto* panel = game::UiChild(root, name)->AddComponent<game::items::PartsPanel>();
-            panel->partA = game::UiChild(panel->gameObject(), "A");
-            panel->partB = game::UiChild(panel->gameObject(), "B");
-            panel->partC = game::UiChild(panel->gameObject(), "C");
+            panel->view = game::items::PartsPanelView::BuildTree(panel->gameObject());
             parts->headerPanels.emplace_back(panel);
         }
         for (int i = 0; i < 5; ++i) {
@@ -362,10 +361,11 @@ TEST_F(PointerItemStorageTest, TabsRowsToggleAndMemberRows) {
     ASSERT_EQ(screen->shownRows().size(), 5u);
     EXPECT_TRUE(parts.tabButtons[1]->inactiveOverlay->activeSelf()) << "the other tab looks unchosen";
     EXPECT_FALSE(parts.tabButtons[0]->inactiveOverlay->activeSelf());
-    EXPECT_TRUE(parts.headerPanels[1]->partA->activeSelf());
-    EXPECT_TRUE(parts.headerPanels[1]->partB->activeSelf());
-    EXPECT_FALSE(parts.headerPanels[1]->partC->activeSelf());
-    EXPECT_FALSE(parts.headerPanels[0]->partA->activeSelf());
+    // The other list's header shows its fixed looks (the first group's branch); the chosen list's shows
+    // nothing.
+    EXPECT_TRUE(parts.headerPanels[1]->view->branchA->activeSelf());
+    EXPECT_FALSE(parts.headerPanels[1]->view->groupB->activeSelf());
+    EXPECT_FALSE(parts.headerPanels[0]->view->root->activeSelf());
 
     // The storage is empty.
     ASSERT_TRUE(parts.tabButtons[1]->button->Click());
@@ -377,7 +377,8 @@ TEST_F(PointerItemStorageTest, TabsRowsToggleAndMemberRows) {
     EXPECT_EQ(parts.decideLabel->color(), game::UiColorTable::GetColor(game::UiColorTable::kDimmed));
     EXPECT_TRUE(parts.emptyLabel->gameObject()->activeSelf());
     EXPECT_EQ(parts.emptyLabel->text(), "Nothing is stored.");
-    EXPECT_TRUE(parts.headerPanels[0]->partA->activeSelf());
+    EXPECT_TRUE(parts.headerPanels[0]->view->branchA->activeSelf());
+    EXPECT_FALSE(parts.headerPanels[1]->view->root->activeSelf());
 
     // Opened again on the first tab with the cursor left at 7 over five rows.
     screen->Close();

@@ -344,8 +344,8 @@ void ItemStorageScreen::SetTabLook(std::int32_t tab) {
     const std::size_t header = tab == kFirstTab ? 1 : 0;
     if (header < parts.headerPanels.size())
         if (items::PartsPanel* panel = parts.headerPanels[header].get(); eng::Alive(panel)) {
-            panel->ShowPartA();
-            panel->ShowPartB();
+            panel->ShowLookA();
+            panel->ShowLookB();
         }
 }
 
