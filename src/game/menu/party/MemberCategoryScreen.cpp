@@ -10,6 +10,7 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/menu/items/RowListView.h"
 #include "game/menu/lists/SortKindPopup.h"
 #include "game/menu/party/CategoryListPanel.h"
 #include "game/menu/party/CharacterStatusPanel.h"
@@ -68,6 +69,7 @@ void MemberCategoryScreen::BuildStates() {
 
 void MemberCategoryScreen::Open() {
     BuildStates();
+    ResetMemberMarks();
     if (CharacterStatusPanel* panel = header.get())
         panel->Init();
     if (CategoryListPanel* view = tabView.get())
@@ -134,6 +136,7 @@ void MemberCategoryScreen::SetActive(bool shown) {
 void MemberCategoryScreen::OnMemberEvent(std::int32_t key) {
     optionsOpened_ = false;
     memberPosition = key;
+    RefreshMemberMarks();
     ChangeNow(kRebuild);
 }
 
@@ -215,7 +218,18 @@ void MemberCategoryScreen::StepMember(bool forward) {
         return;
     }
     memberPosition = *position;
+    RefreshMemberMarks();
     ReportMemberChanged();
+}
+
+void MemberCategoryScreen::RefreshMemberMarks() {
+    items::RowListView* marks = memberMarks.get();
+    if (marks == nullptr || !UsesFormationOrder()) {
+        MemberScreenBase::RefreshMemberMarks();
+        return;
+    }
+    marks->ShowRows(static_cast<std::int32_t>(UserDataManager::Instance().GetMemberPositions().size()));
+    marks->HighlightRow(memberPosition);
 }
 
 std::int32_t MemberCategoryScreen::GetRememberedTab(std::int32_t characterId, bool force) const {

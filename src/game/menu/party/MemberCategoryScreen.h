@@ -101,6 +101,9 @@ public:
 
     void NextMember() override;
     void PreviousMember() override;
+    // In formation order: one mark shown per member of the order, the current member's in the active colour
+    // (a position past the marks colours none); otherwise the base's.
+    void RefreshMemberMarks() override;
     CharacterPtr GetMemberCharacter(std::int32_t key) const { return MemberAt(key); }
     CharacterPtr CurrentMember() const { return MemberAt(memberPosition); }
 

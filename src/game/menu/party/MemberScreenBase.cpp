@@ -12,6 +12,7 @@
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/TableRecords.h"
+#include "game/menu/items/RowListView.h"
 #include "game/menu/lists/SortKindPopup.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/CommandEffectRules.h"
@@ -48,6 +49,15 @@ bool UsesFormationRoster() {
     return mode != nullptr && mode->UsesFormationRoster();
 }
 }  // namespace
+
+bool MemberScreenBase::UsesFormationOrder() {
+    return UsesFormationRoster();
+}
+
+void MemberScreenBase::ResetMemberMarks() {
+    if (items::RowListView* marks = memberMarks.get())
+        marks->ResetRows();
+}
 
 std::shared_ptr<OwnedCharacter> MemberScreenBase::MemberAt(std::int32_t position) {
     const UserDataManager& store = UserDataManager::Instance();

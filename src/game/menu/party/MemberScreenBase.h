@@ -11,6 +11,10 @@
 #include "engine/core/Object.h"
 #include "game/menu/controllers/CursorPositionMemory.h"
 
+namespace game::items {
+class RowListView;
+}
+
 namespace game {
 
 class MasterRecord;
@@ -28,11 +32,17 @@ public:
     std::int32_t memberPosition = 0;
     // Prefab setting.
     eng::Ref<SortKindPopup> sortMenu;
+    // The member page marks (one a member); none leaves the marks out.
+    eng::Ref<items::RowListView> memberMarks;
 
     // The next occupied slot (wrapping to the first), or the previous (wrapping to the last), then the
     // callback with it.
     virtual void NextMember();
     virtual void PreviousMember();
+    // Redraws the member page marks for the current member; the base draws none.
+    virtual void RefreshMemberMarks() {}
+    // Every page mark shown again, none counted; nothing without marks.
+    void ResetMemberMarks();
 
     std::int32_t GetRememberedIndex(std::int32_t key, bool force) const {
         return commandMemory_.Get(key, force);
@@ -48,6 +58,8 @@ public:
     // The member at the position: in formation order (the play mode's formation roster) the formation's
     // member there, else the party's character there; an empty position gives the next one's.
     static std::shared_ptr<OwnedCharacter> MemberAt(std::int32_t position);
+    // Whether the members are stepped in formation order (the play mode's formation roster).
+    static bool UsesFormationOrder();
     // Whether the member filter lets the character act as the rule kind's member (every member without a
     // filter).
     static bool AllowsMember(std::int32_t ruleKind, const OwnedCharacter* character);

@@ -20,6 +20,7 @@
 #include "game/data/hooks/CategoryTabRule.h"
 #include "game/data/hooks/CategoryTabRuleProvider.h"
 #include "game/data/hooks/MemberFilterProvider.h"
+#include "game/data/hooks/PlayModeProvider.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
@@ -30,6 +31,7 @@
 #include "game/menu/items/PartsPanel.h"
 #include "game/menu/items/PartsPanelView.h"
 #include "game/menu/items/PartyMemberRow.h"
+#include "game/menu/items/RowListView.h"
 #include "game/menu/items/SlideInOption.h"
 #include "game/menu/items/SlideInPanel.h"
 #include "game/menu/party/CategoryListPanel.h"
@@ -87,6 +89,12 @@ public:
 };
 
 // A tab rule hiding the member arrows on one category.
+class FormationOrder final : public game::PlayModeProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    bool UsesFormationRoster() const override { return true; }
+};
+
 class HidingArrows final : public game::CategoryTabRuleProvider {
 public:
     std::int32_t VariantId() const override { return 0; }
@@ -133,8 +141,27 @@ protected:
         screen->targetPanel = MakeTargets(root);
         screen->extraPanel = MakePicker(root);
         screen->extraDetailPanel = MakeDetail(root);
+        screen->memberMarks = MakeMarks(root);
         screen->AddLeaveRequestedHandler([this] { ++left; });
         screen->Open();
+    }
+
+    // Five page marks, more than the party needs.
+    static game::items::RowListView* MakeMarks(eng::GameObject* parent) {
+        eng::GameObject* object = Child(parent, "Marks");
+        auto* group = object->AddComponent<game::items::RowGroup>();
+        for (int i = 0; i < 5; ++i)
+            group->rows.emplace_back(Child(object, "Mark")->AddComponent<eng::Image>());
+        auto* marks = object->AddComponent<game::items::RowListView>();
+        marks->group = group;
+        return marks;
+    }
+    // Per mark: hidden, dim or active.
+    std::string Marks() const {
+        std::string shown;
+        for (const auto& mark : screen->memberMarks->group->rows)
+            shown += !mark->gameObject()->activeSelf() ? '-' : mark->color().a == 1.0f ? 'A' : 'd';
+        return shown;
     }
 
     game::CategoryListPanel* MakeTabView(eng::GameObject* parent) {
@@ -479,6 +506,29 @@ TEST_F(MemberCategoryScreenTest, TheArrowsStepToAllowedMembersAndStayWhenEveryOt
     EXPECT_EQ(screen->played, (std::vector<std::int32_t>{4, 2}));
     screen->previousButton->Click();
     EXPECT_EQ(screen->CurrentMember()->GetCharacterId(), panel_test::kAda);
+}
+
+TEST_F(MemberCategoryScreenTest, InFormationOrderTheMarksFollowTheCurrentMember) {
+    game::UserDataManager& store = game::UserDataManager::Instance();
+    store.Formation().pop_back();
+    for (const auto& character : store.Characters())
+        if (!store.IsInFormation(character->GetId()))
+            character->SetActive(false);
+    // Outside formation order the marks stay as the opening left them.
+    ShowMember(panel_test::kAda);
+    screen->nextButton->Click();
+    EXPECT_EQ(Marks(), "AAAAA");
+
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::CommonHookB, std::make_shared<FormationOrder>());
+    screen->OnMemberEvent(0);
+    EXPECT_EQ(Marks(), "Add--") << "three members, the first active";
+    screen->nextButton->Click();
+    EXPECT_EQ(Marks(), "dAd--");
+    screen->previousButton->Click();
+    screen->previousButton->Click();
+    EXPECT_EQ(Marks(), "ddA--") << "back past the first to the last";
+    screen->OnMemberEvent(3);
+    EXPECT_EQ(Marks(), "ddA--") << "a key past the marks colours none";
 }
 
 TEST_F(MemberCategoryScreenTest, TheTabRuleHidesTheArrowsForItsCategory) {
