@@ -115,6 +115,10 @@ public:
     void StopConditionEffect();
     bool IsEffectLoaded() const;
     bool IsWaitingForEffect() const { return effectLoad_ != nullptr; }
+    // Whether the effect's load has finished without an effect.
+    bool IsEffectLoadFailed() const;
+    // The record id of the asset the effect's load found (0 before it has or without a load).
+    std::int32_t GetEffectAssetRecordId() const;
     bool IsConditionEffectFinished(std::int32_t effectId) const;
     std::int32_t AttachedEffectCount() const;
 

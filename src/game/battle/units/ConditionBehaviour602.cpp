@@ -13,6 +13,7 @@
 #include "game/battle/core/BattleUnitRoster.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/ConditionBehaviour679.h"
 #include "game/battle/units/ImmobilisingSteps.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/core/UiExtensions.h"
@@ -42,9 +43,8 @@ bool DoomPending() {
         if (unit == nullptr)
             continue;
         for (const auto& behaviour : unit->GetConditionBehaviours())
-            if (behaviour != nullptr &&
-                behaviour->GetConditionId() == ConditionBehaviour602::kDoomConditionId &&
-                !behaviour->CanFinishRemoval())
+            if (const auto* doom = dynamic_cast<const ConditionBehaviour679*>(behaviour.get());
+                doom != nullptr && !doom->HasKilled())
                 return true;
     }
     return false;
@@ -189,6 +189,7 @@ void ConditionBehaviour602::OnTurnStep() {
     RemoveCompanions();
     BattleUtility::RemoveUnitCondition(&unit, kConditionId);
     RestoreSprites();
+    parameters->SetInactive(false);
 }
 
 }  // namespace game

@@ -14,7 +14,8 @@ class BattleUnitStatus;
 // holds no 662, its body stands where its actor can collapse it and no doom of 679 is still to kill), the
 // idle step (OnTurnStep) plays the collapse while battle time and the action queue stand still (the flow
 // hold), then asks for command 290 on the unit and waits; once that has run on the unit, it takes 602 and
-// its companions 603, 660 and 659 off the unit and shows its sprites again. The motion controller keeps a
+// its companions 603, 660 and 659 off the unit, shows its sprites again and lets the unit act (the flag the
+// doom of 679 sets). The motion controller keeps a
 // collapsed unit in its collapsed state (IsCollapsed). The end lets the battle flow go again, but only
 // when this behaviour stopped it.
 class ConditionBehaviour602 : public IdBehaviourBase {
@@ -23,7 +24,6 @@ public:
     static constexpr std::int32_t kFollowUpCommandId = 290;
     static constexpr std::int32_t kFollowUpActionKind = 6;
     static constexpr std::int32_t kCollapseBlockingConditionId = 662;
-    static constexpr std::int32_t kDoomConditionId = 679;
     static constexpr std::int32_t kCompanionA = 603;
     static constexpr std::int32_t kCompanionB = 660;
     static constexpr std::int32_t kCompanionC = 659;

@@ -21,6 +21,7 @@
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/ConditionBehaviour602.h"
+#include "game/battle/units/ConditionBehaviour679.h"
 #include "game/battle/units/ImmobilisingSteps.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
@@ -39,10 +40,9 @@ game::RecordDictionary<game::ConditionRecord>* CollapseRecords() {
 }
 
 // A doom whose removal is held until the test lets it go.
-class HeldDoom final : public game::IdBehaviourBase {
+class HeldDoom final : public game::ConditionBehaviour679 {
 public:
-    HeldDoom() { SetConditionId(game::ConditionBehaviour602::kDoomConditionId); }
-    bool CanFinishRemoval() override { return killed; }
+    bool HasKilled() const override { return killed; }
     bool killed = false;
 };
 
