@@ -128,6 +128,9 @@ public:
     virtual void OnUpdate() {}
     virtual void OnTurnStep() {}
     virtual void OnPartyRefreshed() {}
+    // The stack clock: the condition manager's pass of its own, once a frame over every behaviour of every
+    // unit (BattleConditionManager::StepStackClocks).
+    virtual void OnStackClock() {}
     // The removal hold: true while no hold runs; a running hold answers false until it has lasted 3 s, then
     // hides the message panel and answers true.
     virtual bool CanFinishRemoval();

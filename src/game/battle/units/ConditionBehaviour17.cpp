@@ -10,11 +10,11 @@ namespace game {
 
 namespace {
 
-bool IsTimedCondition(std::int32_t conditionId) {
+bool IsPausedByCondition17(std::int32_t conditionId) {
     return conditionId == 10 || conditionId == 25 || conditionId == 407;
 }
 
-void SetViewPlaying(const BattleUnit& unit, bool playing) {
+void SetHeldViewPlaying(const BattleUnit& unit, bool playing) {
     if (BattleUnitView* view = ConditionUnitParts::View(&unit))
         view->alwaysAnimate = playing;
 }
@@ -24,14 +24,14 @@ void SetViewPlaying(const BattleUnit& unit, bool playing) {
 void ConditionBehaviour17::PauseTimers(const BattleUnit& unit, bool paused) {
     for (const auto& behaviour : unit.GetConditionBehaviours())
         if (auto* timed = dynamic_cast<PausableConditionBehaviour*>(behaviour.get());
-            timed != nullptr && IsTimedCondition(behaviour->GetConditionId()))
+            timed != nullptr && IsPausedByCondition17(behaviour->GetConditionId()))
             timed->SetPaused(paused);
 }
 
 void ConditionBehaviour17::OnStart() {
     SetConditionId(kConditionId);
     BattleUnit& unit = *GetUnit();
-    SetViewPlaying(unit, false);
+    SetHeldViewPlaying(unit, false);
     ImmobilisingSteps::Lock(unit, kConditionId, true);
     ImmobilisingSteps::Busy(unit, true);
     PlayConditionEffect(kConditionId);
@@ -42,7 +42,7 @@ void ConditionBehaviour17::OnStart() {
 
 void ConditionBehaviour17::OnEnd() {
     BattleUnit& unit = *GetUnit();
-    SetViewPlaying(unit, true);
+    SetHeldViewPlaying(unit, true);
     ImmobilisingSteps::Lock(unit, kConditionId, false);
     ImmobilisingSteps::Busy(unit, false);
     unit.TrySetMotionValue(0);

@@ -29,16 +29,16 @@ namespace game {
 namespace {
 
 // The sprite material's flash amount.
-constexpr const char* kFlashAmountProperty = "_FlashAmount";
+constexpr const char* kCollapseFlashProperty = "_FlashAmount";
 
 // The actor states in which the follow-up's end is taken.
-bool AllowsEnd(std::int32_t state) {
+bool FollowUpEndAllowed(std::int32_t state) {
     return state == 0 || state == 25 || state == 1 || state == 59 ||
            state == ConditionBehaviour602::kFollowUpState;
 }
 
 // Whether some unit of the battle still has a doom (679) that has not killed its unit.
-bool DoomPending() {
+bool UnkilledDoomOnField() {
     for (BattleUnit* unit : BattleManager::Instance().GetAllUnits()) {
         if (unit == nullptr)
             continue;
@@ -107,7 +107,7 @@ bool ConditionBehaviour602::MayCollapse() const {
         body != nullptr && !actorStateMachine->GetHoldA() && !actorStateMachine->GetHoldB() &&
         body->gameObject()->transform()->localPosition() == actorStateMachine->homePosition)
         return false;
-    return !DoomPending();
+    return !UnkilledDoomOnField();
 }
 
 void ConditionBehaviour602::Collapse() {
@@ -130,7 +130,7 @@ void ConditionBehaviour602::ClearLook() {
         if (renderer != nullptr)
             renderer->SetColor(ImmobilisingSteps::kHoldColourProperty, cleared);
     if (BattleSpriteRenderer* body = view.body.get())
-        body->SetFloat(kFlashAmountProperty, 0.0f);
+        body->SetFloat(kCollapseFlashProperty, 0.0f);
 }
 
 void ConditionBehaviour602::RequestFollowUp() {
@@ -179,7 +179,7 @@ void ConditionBehaviour602::OnTurnStep() {
         }
         return;
     }
-    if (IsFollowUpRunning(false) || !AllowsEnd(state))
+    if (IsFollowUpRunning(false) || !FollowUpEndAllowed(state))
         return;
     if (!unit.IsPartyUnit()) {
         if (!IsFollowUpRunning(true))

@@ -17,13 +17,13 @@ namespace game {
 
 namespace {
 
-constexpr std::int32_t kIntervalType = 3;
+constexpr std::int32_t kDrainIntervalType = 3;
 
-eng::Vector3 BodySize(const BattleUnitView& view) {
+eng::Vector3 DrainBodySize(const BattleUnitView& view) {
     return view.body ? view.body->GetSpriteBounds().size : eng::Vector3{};
 }
 
-void SetSecondTint(BattleUnitView& view, float alpha) {
+void SetDrainSecondTint(BattleUnitView& view, float alpha) {
     if (BattleSpriteRenderer* second = view.secondRenderer.get())
         second->SetColor(BattleSpriteRenderer::kTintColorProperty, eng::Color(1.0f, 1.0f, 1.0f, alpha));
 }
@@ -33,20 +33,20 @@ void SetSecondTint(BattleUnitView& view, float alpha) {
 void ConditionBehaviour627::OnStart() {
     BattleUnit& unit = *GetUnit();
     ImmobilisingSteps::Busy(unit, true);
-    interval = BattleUtility::GetGaugeSpeed(unit, kIntervalType);
+    interval = BattleUtility::GetGaugeSpeed(unit, kDrainIntervalType);
     BattleUnitView& view = ImmobilisingSteps::RequireView(unit, kConditionId, "place beside the linked unit");
     savedPosition = view.transform()->localPosition();
     if (BattleUnit* linked = unit.GetLinkedUnit()) {
         BattleUnitView& linkedView = ImmobilisingSteps::RequireView(*linked, kConditionId, "linked view");
-        linkedSize = BodySize(linkedView);
-        ownSize = BodySize(view);
+        linkedSize = DrainBodySize(linkedView);
+        ownSize = DrainBodySize(view);
         anchor = linkedView.transform()->position();
         anchor.y += linkedSize.y - ownSize.y / 2.0f - 2.0f;
         anchor.z += 0.1f;
         side = linked->GetFacing();
         Reposition();
     }
-    SetSecondTint(view, 0.0f);
+    SetDrainSecondTint(view, 0.0f);
     ImmobilisingSteps::RequireMotion(unit, kConditionId, "motion value").TrySetMotionValue(0, false);
 }
 
@@ -69,7 +69,7 @@ void ConditionBehaviour627::OnUpdate() {
     if (elapsed < interval)
         return;
     Drain(RandomUtil::RangeInclusiveFrom(kDrainMin, kDrainMax));
-    interval = BattleUtility::GetGaugeSpeed(unit, kIntervalType);
+    interval = BattleUtility::GetGaugeSpeed(unit, kDrainIntervalType);
     elapsed = 0.0f;
 }
 
@@ -91,7 +91,7 @@ void ConditionBehaviour627::OnEnd() {
     ImmobilisingSteps::Busy(unit, false);
     BattleUnitView& view = ImmobilisingSteps::RequireView(unit, kConditionId, "end");
     view.transform()->set_localPosition(savedPosition);
-    SetSecondTint(view, 132.0f / 255.0f);
+    SetDrainSecondTint(view, 132.0f / 255.0f);
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-BattleSpriteRenderer* Body(const BattleUnit& unit) {
+BattleSpriteRenderer* ReleaseBody(const BattleUnit& unit) {
     BattleUnitView* view = ConditionUnitParts::View(&unit);
     return view != nullptr ? view->body.get() : nullptr;
 }
@@ -21,7 +21,7 @@ BattleSpriteRenderer* Body(const BattleUnit& unit) {
 
 void ConditionBehaviour660::OnStart() {
     BattleUnit& unit = *GetUnit();
-    BattleSpriteRenderer* body = Body(unit);
+    BattleSpriteRenderer* body = ReleaseBody(unit);
     savedColour = body != nullptr ? body->GetColor(BattleSpriteRenderer::kTintColorProperty)
                                   : eng::Color(1.0f, 1.0f, 1.0f, 1.0f);
     LoadConditionEffect(kConditionId);
@@ -48,7 +48,7 @@ void ConditionBehaviour660::OnUpdate() {
             break;
         }
     ImmobilisingSteps::ColourChange(unit, kConditionId);
-    if (BattleSpriteRenderer* body = Body(unit))
+    if (BattleSpriteRenderer* body = ReleaseBody(unit))
         body->SetColor(BattleSpriteRenderer::kTintColorProperty, savedColour);
 }
 

@@ -18,17 +18,17 @@ namespace game {
 
 namespace {
 
-constexpr int kConditionIdColumn = 1;
-constexpr int kTriggerCodeColumn = 7;
+constexpr int kStealConditionColumn = 1;
+constexpr int kStealTriggerColumn = 7;
 
 // The first record of the condition table with condition 604 and trigger rule 19; null without one.
-const ConditionRecord* StolenRecord() {
+const ConditionRecord* StolenConditionRecord() {
     const auto* table = RecordLookup::All<ConditionRecord>();
     if (table == nullptr)
         return nullptr;
     return table->FindFirst([](const ConditionRecord& record) {
-        return record.GetInt(kConditionIdColumn) == ConditionBehaviour661::kStolenConditionId &&
-               record.GetInt(kTriggerCodeColumn) == ConditionBehaviour661::kStolenTriggerCode;
+        return record.GetInt(kStealConditionColumn) == ConditionBehaviour661::kStolenConditionId &&
+               record.GetInt(kStealTriggerColumn) == ConditionBehaviour661::kStolenTriggerCode;
     });
 }
 
@@ -38,7 +38,7 @@ void ConditionBehaviour661::OnStart() {
     BattleUnit& unit = *GetUnit();
     ImmobilisingSteps::Hold(unit, kConditionId);
     BattleUnit* picked = GetRandomTarget();
-    const ConditionRecord* stolen = StolenRecord();
+    const ConditionRecord* stolen = StolenConditionRecord();
     if (picked == nullptr || stolen == nullptr || picked->GetParameters() == nullptr)
         return;
     auto& conditions = picked->GetParameters()->Conditions();

@@ -13,8 +13,8 @@ namespace game {
 
 namespace {
 
-constexpr std::int32_t kCancelEmptyingGauge = 1;
-constexpr std::int32_t kFoeDoomMotion = 4;
+constexpr std::int32_t kDoomCancelMode = 1;
+constexpr std::int32_t kDoomFoeMotion = 4;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void ConditionBehaviour679::OnStart() {
     ImmobilisingSteps::Lock(unit, kConditionId, true);
     ImmobilisingSteps::Busy(unit, true);
     wasInQueue = BattleManager::Instance().GetActionQueue().IsUnitActing(&unit);
-    BattleUtility::CancelUnitActions(unit, kCancelEmptyingGauge);
+    BattleUtility::CancelUnitActions(unit, kDoomCancelMode);
     unit.GetParameters()->SetInactive(true);
 }
 
@@ -36,7 +36,7 @@ void ConditionBehaviour679::OnUpdate() {
     switch (watch.Advance(unit, kConditionId, IsEffectLoadFailed(), eng::Time::deltaTime())) {
         case ConditionEffectWatch::Step::Finished:
             if (BattleUtility::IsNotPartyUnit(&unit))
-                ImmobilisingSteps::RequireMotion(unit, kConditionId, "doom motion").SetMotion(kFoeDoomMotion);
+                ImmobilisingSteps::RequireMotion(unit, kConditionId, "doom motion").SetMotion(kDoomFoeMotion);
             return;
         case ConditionEffectWatch::Step::Done:
             BattleUtility::RemoveUnitCondition(&unit, kConditionId);

@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 
-constexpr std::int32_t kFoeReturnMotion = 7;
+constexpr std::int32_t k680FoeReturnMotion = 7;
 
 }  // namespace
 
@@ -63,7 +63,7 @@ void ConditionBehaviour680::RestoreLook() {
             renderer->set_enabled(true);
     if (BattleSpriteRenderer* body = view.body.get())
         body->SetColor(BattleSpriteRenderer::kTintColorProperty, eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
-    ImmobilisingSteps::RequireMotion(unit, kConditionId, "restore look").SetMotion(kFoeReturnMotion);
+    ImmobilisingSteps::RequireMotion(unit, kConditionId, "restore look").SetMotion(k680FoeReturnMotion);
 }
 
 }  // namespace game

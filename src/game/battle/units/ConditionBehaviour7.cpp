@@ -16,8 +16,8 @@ namespace game {
 
 namespace {
 
-constexpr int kThresholdColumn = 8;
-constexpr std::int32_t kCommandActionKind = 1;
+constexpr int kHeld7ThresholdColumn = 8;
+constexpr std::int32_t kHeld7ActionKind = 1;
 
 }  // namespace
 
@@ -33,14 +33,13 @@ void ConditionBehaviour7::OnStart() {
 
 void ConditionBehaviour7::OnUpdate() {
     if (ConfigManager::GetVariantId() != kVariant6 || commandQueued || GetCounterA() > 0 ||
-        GetElapsed() <= static_cast<float>(RecordInt(kThresholdColumn)))
+        GetElapsed() <= static_cast<float>(RecordInt(kHeld7ThresholdColumn)))
         return;
     commandQueued = true;
     // A missing command record stays a null entry of the action's command list.
     const BattleAction::CommandList commands{RecordLookup::Find<CommandRecord>(kCommandId)};
-    BattleManager::Instance().GetRoster().RequestAction(
-        std::make_shared<BattleAction>(nullptr, BattleAction::UnitList{GetUnit()}, nullptr, &commands,
-                                       kCommandActionKind, 0, 0, 0, 1, true));
+    BattleManager::Instance().GetRoster().RequestAction(std::make_shared<BattleAction>(
+        nullptr, BattleAction::UnitList{GetUnit()}, nullptr, &commands, kHeld7ActionKind, 0, 0, 0, 1, true));
 }
 
 void ConditionBehaviour7::OnBeforeTrigger() {

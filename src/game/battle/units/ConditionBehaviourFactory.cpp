@@ -32,6 +32,7 @@
 #include "game/battle/units/ConditionBehaviour404.h"
 #include "game/battle/units/ConditionBehaviour405.h"
 #include "game/battle/units/ConditionBehaviour406.h"
+#include "game/battle/units/ConditionBehaviour407.h"
 #include "game/battle/units/ConditionBehaviour408.h"
 #include "game/battle/units/ConditionBehaviour409.h"
 #include "game/battle/units/ConditionBehaviour410.h"

@@ -70,4 +70,9 @@ void ConditionUnitParts::PlayEffectSound(const BattleUnit& unit, std::int32_t as
     BattleUtility::PlaySe(record->GetInt(kSoundColumn), pan);
 }
 
+std::int32_t ConditionUnitParts::TimedHpValue(const BattleUnit& unit) {
+    const BattleUnitStatus& status = *unit.GetParameters();
+    return unit.IsPartyUnit() ? status.GetPartyTimedHpValue() : status.GetEnemyTimedHpValue();
+}
+
 }  // namespace game

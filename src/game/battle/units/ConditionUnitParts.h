@@ -33,6 +33,9 @@ public:
     // panned by the view's horizontal screen position (the origin without a view); nothing for record 0 or
     // a sound id 0.
     static void PlayEffectSound(const BattleUnit& unit, std::int32_t assetRecordId);
+    // The value the timed HP conditions (25, 407) scale by: the party getter of a party unit's status, the
+    // foe getter of a foe's.
+    static std::int32_t TimedHpValue(const BattleUnit& unit);
 };
 
 }  // namespace game
