@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationEvent.h"
@@ -104,6 +105,13 @@ TEST_F(AnimatorTableTest, ACopyOfAPrefabMarkedInactiveStartsInactiveAndACollecti
 
 namespace {
 
+eng::AnimationEvent NamedAt(std::string name, float time) {
+    eng::AnimationEvent event;
+    event.functionName = std::move(name);
+    event.time = time;
+    return event;
+}
+
 // Records the events handed to it.
 class EventLog final : public eng::MonoBehaviour, public eng::IAnimationEventReceiver {
 public:
@@ -121,10 +129,10 @@ TEST_F(AnimatorTableTest, AStatesEventsFireInTheStepThatCrossesThemToTheReceiver
     auto* second = object->AddComponent<EventLog>();
     animator->DefineState("Flash", false, 1.0f);
     animator->DefineState("Glow", true, 1.0f);
-    animator->AddStateEvent("Flash", {"Start", 0.0f});
-    animator->AddStateEvent("Flash", {"Half", 0.5f});
-    animator->AddStateEvent("Flash", {"End", 1.0f});
-    animator->AddStateEvent("Glow", {"Pulse", 0.25f});
+    animator->AddStateEvent("Flash", NamedAt("Start", 0.0f));
+    animator->AddStateEvent("Flash", NamedAt("Half", 0.5f));
+    animator->AddStateEvent("Flash", NamedAt("End", 1.0f));
+    animator->AddStateEvent("Glow", NamedAt("Pulse", 0.25f));
     animator->Play("Flash", 0, 0.0f);
     animator->Update(0.4f);
     EXPECT_TRUE(first->names.empty()) << "time 0 is not crossed by a step from 0";

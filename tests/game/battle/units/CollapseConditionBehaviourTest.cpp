@@ -22,6 +22,7 @@
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/ConditionBehaviour602.h"
 #include "game/battle/units/ConditionBehaviour679.h"
+#include "game/battle/units/ConditionUnitsTestSupport.h"
 #include "game/battle/units/ImmobilisingSteps.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
@@ -33,11 +34,6 @@
 #include "game/state/owned/BattleUnitStatus.h"
 
 namespace {
-
-game::RecordDictionary<game::ConditionRecord>* CollapseRecords() {
-    return const_cast<game::RecordDictionary<game::ConditionRecord>*>(
-        game::RecordLookup::All<game::ConditionRecord>());
-}
 
 // A doom whose removal is held until the test lets it go.
 class HeldDoom final : public game::ConditionBehaviour679 {
@@ -52,23 +48,14 @@ protected:
     void SetUp() override {
         RunAsVariant6WithItsTasks();
         TimeSystemTest::SetUp();
-        const std::vector<std::pair<int, int>> rows = {{951, 602}, {952, 662}, {953, 660},
-                                                       {954, 603}, {955, 659}, {956, 5}};
-        for (const auto& [record, id] : rows)
-            CollapseRecords()->Put(master_test::MakeRecord<game::ConditionRecord>(
-                {{0, record}, {1, id}}, {{0, "condition " + std::to_string(id)}}));
+        condition_test::PutConditionRecords(
+            {{951, 602}, {952, 662}, {953, 660}, {954, 603}, {955, 659}, {956, 5}});
         const_cast<game::RecordDictionary<game::CommandRecord>*>(
             game::RecordLookup::All<game::CommandRecord>())
             ->Put(master_test::MakeRecord<game::CommandRecord>(
                 {{0, game::ConditionBehaviour602::kFollowUpCommandId}}, {{0, "follow-up"}}));
         Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
-        game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t effectId) {
-            auto load = std::make_shared<game::ConditionEffectLoad>(effectId);
-            load->finished = true;
-            load->failed = true;
-            return load;
-        };
-        game::ConditionEffectSeams::Current().remove = [](game::BattleUnit&, std::int32_t) {};
+        condition_test::InstallImmediateEffectLoads();
         auto system = std::make_shared<game::BattleTimeSystemA>();
         Battle().SetBattleSystem(system);
         system->Init();
@@ -89,27 +76,14 @@ protected:
         const auto& list = unit.GetParameters()->Conditions();
         return std::find(list.begin(), list.end(), Record(record)) != list.end();
     }
-    // A drawn unit: a view with a body and a second renderer and a motion controller with an actor.
+    // A drawn unit, its actor kept by the test, with its home point away from the body's place.
     game::ActorStateMachineBase& Draw(game::BattleUnit& unit) {
-        auto* view = eng::GameObject::Create("unit view")->AddComponent<game::PartyUnitView>();
-        view->body = eng::Ref<game::BattleSpriteRenderer>(
-            eng::GameObject::Create("body")->AddComponent<game::BattleSpriteRenderer>());
-        view->secondRenderer = eng::Ref<game::BattleSpriteRenderer>(
-            eng::GameObject::Create("second")->AddComponent<game::BattleSpriteRenderer>());
-        unit.SetView(eng::Ref<eng::Object>(view->gameObject()));
-        auto actor = std::make_shared<game::ActorStateMachineBase>();
-        actor->homePosition = {5.0f, 5.0f, 0.0f};
-        actors.push_back(actor);
-        auto motion = std::make_unique<game::UnitMotionController>(unit.IsPartyUnit());
-        motion->SetActorStateMachine(actor);
-        unit.SetMotionControl(std::move(motion));
-        return *actor;
+        condition_test::DrawUnit(unit, actors);
+        actors.back()->homePosition = {5.0f, 5.0f, 0.0f};
+        return *actors.back();
     }
-    game::ConditionBehaviour602* Collapse(game::BattleUnit& unit) {
-        for (const auto& behaviour : unit.GetConditionBehaviours())
-            if (auto* found = dynamic_cast<game::ConditionBehaviour602*>(behaviour.get()))
-                return found;
-        return nullptr;
+    static game::ConditionBehaviour602* Collapse(game::BattleUnit& unit) {
+        return condition_test::FindBehaviour<game::ConditionBehaviour602>(unit);
     }
     bool FlowRuns() { return Battle().GetBattleSystem()->IsRunning(); }
     // The follow-up of the test's roster as the queue executes it.

@@ -23,6 +23,7 @@
 #include "game/battle/units/ConditionBehaviour680.h"
 #include "game/battle/units/ConditionBehaviour7.h"
 #include "game/battle/units/ConditionEffectWatch.h"
+#include "game/battle/units/ConditionUnitsTestSupport.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/data/master/ConditionRecord.h"
@@ -33,31 +34,19 @@
 
 namespace {
 
-game::RecordDictionary<game::ConditionRecord>* DoomRecords() {
-    return const_cast<game::RecordDictionary<game::ConditionRecord>*>(
-        game::RecordLookup::All<game::ConditionRecord>());
-}
-
 // Records 961 to 965: condition ids 679, 680, 34, 627, 7 (its threshold, int 8, 2 seconds).
 class DoomDrainConditionBehavioursTest : public time_test::TimeSystemTest {
 protected:
     void SetUp() override {
         RunAsVariant6WithItsTasks();
         TimeSystemTest::SetUp();
-        const std::vector<std::pair<int, int>> rows = {{961, 679}, {962, 680}, {963, 34}, {964, 627}};
-        for (const auto& [record, id] : rows)
-            DoomRecords()->Put(master_test::MakeRecord<game::ConditionRecord>(
-                {{0, record}, {1, id}}, {{0, "condition " + std::to_string(id)}}));
-        DoomRecords()->Put(master_test::MakeRecord<game::ConditionRecord>({{0, 965}, {1, 7}, {8, 2}}));
+        condition_test::PutConditionRecords({{961, 679}, {962, 680}, {963, 34}, {964, 627}});
+        const_cast<game::RecordDictionary<game::ConditionRecord>*>(
+            game::RecordLookup::All<game::ConditionRecord>())
+            ->Put(master_test::MakeRecord<game::ConditionRecord>({{0, 965}, {1, 7}, {8, 2}}));
         Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
         game::ConditionEffectSeams& seams = game::ConditionEffectSeams::Current();
-        seams.load = [this](game::BattleUnit&, std::int32_t effectId) {
-            auto load = std::make_shared<game::ConditionEffectLoad>(effectId);
-            load->finished = true;
-            load->failed = loadFails;
-            return load;
-        };
-        seams.remove = [](game::BattleUnit&, std::int32_t) {};
+        condition_test::InstallImmediateEffectLoads(&loadFails);
         seams.countOfCondition = [this](game::BattleUnit&, std::int32_t) { return effectShown ? 1 : 0; };
         seams.isConditionEffectPlaying = [this](game::BattleUnit&, std::int32_t) { return effectShown; };
         Battle().GetRoster().SetActionHandler(
@@ -79,26 +68,11 @@ protected:
         return std::find(list.begin(), list.end(), Record(record)) != list.end();
     }
     template <class Behaviour>
-    Behaviour* Find(game::BattleUnit& unit) {
-        for (const auto& behaviour : unit.GetConditionBehaviours())
-            if (auto* found = dynamic_cast<Behaviour*>(behaviour.get()))
-                return found;
-        return nullptr;
+    static Behaviour* Find(game::BattleUnit& unit) {
+        return condition_test::FindBehaviour<Behaviour>(unit);
     }
     game::UnitMotionController& Draw(game::BattleUnit& unit) {
-        auto* view = eng::GameObject::Create("unit view")->AddComponent<game::PartyUnitView>();
-        view->body = eng::Ref<game::BattleSpriteRenderer>(
-            eng::GameObject::Create("body")->AddComponent<game::BattleSpriteRenderer>());
-        view->secondRenderer = eng::Ref<game::BattleSpriteRenderer>(
-            eng::GameObject::Create("second")->AddComponent<game::BattleSpriteRenderer>());
-        unit.SetView(eng::Ref<eng::Object>(view->gameObject()));
-        auto actor = std::make_shared<game::ActorStateMachineBase>();
-        actors.push_back(actor);
-        auto motion = std::make_unique<game::UnitMotionController>(unit.IsPartyUnit());
-        motion->SetActorStateMachine(actor);
-        game::UnitMotionController& ref = *motion;
-        unit.SetMotionControl(std::move(motion));
-        return ref;
+        return condition_test::DrawUnit(unit, actors);
     }
     // Frames of the behaviour's clock (the engine's fixed frame time) until the predicate holds; the count.
     template <class Step, class Pred>

@@ -23,6 +23,7 @@
 #include "game/battle/units/ConditionBehaviour25.h"
 #include "game/battle/units/ConditionBehaviour405.h"
 #include "game/battle/units/ConditionBehaviour407.h"
+#include "game/battle/units/ConditionUnitsTestSupport.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
@@ -36,11 +37,6 @@
 #include "game/state/owned/BattleUtility.h"
 
 namespace {
-
-game::RecordDictionary<game::ConditionRecord>* TimedRecords() {
-    return const_cast<game::RecordDictionary<game::ConditionRecord>*>(
-        game::RecordLookup::All<game::ConditionRecord>());
-}
 
 // A status whose timed HP value and maximum HP the test sets.
 class TimedStatus final : public game::BattleUnitStatus {
@@ -58,19 +54,10 @@ protected:
     void SetUp() override {
         RunAsVariant6WithItsTasks();
         TimeSystemTest::SetUp();
-        const std::vector<std::pair<int, int>> rows = {{971, 25},  {972, 407}, {973, 17},
-                                                       {974, 405}, {975, 11},  {976, 621}};
-        for (const auto& [record, id] : rows)
-            TimedRecords()->Put(master_test::MakeRecord<game::ConditionRecord>(
-                {{0, record}, {1, id}, {4, id == 405 ? 1 : 0}}, {{0, "condition " + std::to_string(id)}}));
+        condition_test::PutConditionRecords(
+            {{971, 25}, {972, 407}, {973, 17}, {974, 405}, {975, 11}, {976, 621}}, {405});
         Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
-        game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t effectId) {
-            auto load = std::make_shared<game::ConditionEffectLoad>(effectId);
-            load->finished = true;
-            load->failed = true;
-            return load;
-        };
-        game::ConditionEffectSeams::Current().remove = [](game::BattleUnit&, std::int32_t) {};
+        condition_test::InstallImmediateEffectLoads();
         Frames(1);  // the engine's fixed frame time from here on
     }
 
@@ -88,23 +75,10 @@ protected:
         Battle().GetConditionManager().SyncBehaviours(unit);
     }
     template <class Behaviour>
-    Behaviour* Find(game::BattleUnit& unit) {
-        for (const auto& behaviour : unit.GetConditionBehaviours())
-            if (auto* found = dynamic_cast<Behaviour*>(behaviour.get()))
-                return found;
-        return nullptr;
+    static Behaviour* Find(game::BattleUnit& unit) {
+        return condition_test::FindBehaviour<Behaviour>(unit);
     }
-    void Draw(game::BattleUnit& unit) {
-        auto* view = eng::GameObject::Create("unit view")->AddComponent<game::PartyUnitView>();
-        view->body = eng::Ref<game::BattleSpriteRenderer>(
-            eng::GameObject::Create("body")->AddComponent<game::BattleSpriteRenderer>());
-        unit.SetView(eng::Ref<eng::Object>(view->gameObject()));
-        auto actor = std::make_shared<game::ActorStateMachineBase>();
-        actors.push_back(actor);
-        auto motion = std::make_unique<game::UnitMotionController>(unit.IsPartyUnit());
-        motion->SetActorStateMachine(actor);
-        unit.SetMotionControl(std::move(motion));
-    }
+    void Draw(game::BattleUnit& unit) { condition_test::DrawUnit(unit, actors); }
     // The frame counts (from the start) at which the step changes the unit's HP, over the frames.
     template <class Step>
     std::vector<int> ChangeFrames(game::BattleUnit& unit, Step step, int frames) {
