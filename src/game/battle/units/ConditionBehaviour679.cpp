@@ -5,6 +5,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/units/ConditionUnitParts.h"
 #include "game/battle/units/ImmobilisingSteps.h"
+#include "game/battle/units/UnitMotionController.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
