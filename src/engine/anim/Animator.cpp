@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 namespace eng {
 
@@ -23,12 +24,47 @@ void Animator::set_runtimeAnimatorController(AnimatorController* value) {
         info = AnimatorStateInfo{};
 }
 
+void Animator::AddStateEvent(std::string_view stateName, AnimationEvent event) {
+    events_[StringToHash(stateName)].push_back(std::move(event));
+}
+
 void Animator::Update(float dt) {
     ++updateCount_;
-    for (AnimatorStateInfo& info : layers_)
-        if (info.length > 0.0f)
-            info.normalizedTime += dt * speed * info.speed / info.length;
+    for (std::size_t layer = 0; layer < layers_.size(); ++layer) {
+        AnimatorStateInfo& info = layers_[layer];
+        if (info.length <= 0.0f)
+            continue;
+        const float from = info.normalizedTime;
+        info.normalizedTime += dt * speed * info.speed / info.length;
+        // A receiver may play another state; the crossed span is this state's.
+        FireEvents(info.shortNameHash, from, layers_[layer].normalizedTime, info.loop);
+    }
     ApplyBoolTransitions();
+}
+
+void Animator::FireEvents(int stateHash, float from, float to, bool loop) {
+    const auto found = events_.find(stateHash);
+    if (found == events_.end() || to <= from || gameObject() == nullptr)
+        return;
+    // The events first, then the receivers: a receiver's call may add events or components.
+    std::vector<AnimationEvent> crossed;
+    const float firstPass = loop ? std::floor(from) : 0.0f;
+    const float lastPass = loop ? std::floor(to) : 0.0f;
+    for (float pass = firstPass; pass <= lastPass; pass += 1.0f)
+        for (const AnimationEvent& event : found->second) {
+            const float at = pass + event.time;
+            if (at > from && at <= to)
+                crossed.push_back(event);
+        }
+    if (crossed.empty())
+        return;
+    std::vector<IAnimationEventReceiver*> receivers;
+    for (Component* component : gameObject()->components())
+        if (auto* receiver = dynamic_cast<IAnimationEventReceiver*>(component))
+            receivers.push_back(receiver);
+    for (const AnimationEvent& event : crossed)
+        for (IAnimationEventReceiver* receiver : receivers)
+            receiver->OnAnimationEvent(event);
 }
 
 void Animator::AddBoolTransition(std::string_view parameter, bool value, std::string_view from,
@@ -61,6 +97,7 @@ void Animator::CopySetupFrom(const Animator& other) {
     layers_.assign(other.layers_.size(), AnimatorStateInfo{});
     loops_ = other.loops_;
     lengths_ = other.lengths_;
+    events_ = other.events_;
     transitions_ = other.transitions_;
     boolTransitions_ = other.boolTransitions_;
     controller_ = other.controller_;

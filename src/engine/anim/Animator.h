@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/anim/AnimationEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -102,8 +103,13 @@ public:
     bool keepAnimatorStateOnDisable = false;
     // The playback speed every layer's time advances by.
     float speed = 1.0f;
+    // An event of the state of this name at the event's normalised time.
+    void AddStateEvent(std::string_view stateName, AnimationEvent event);
     // Advances every layer's normalised time by dt x speed / the state's length (states of no length stay),
-    // then takes the bool transitions whose condition holds (at most one per layer).
+    // fires the events of each layer's state whose time the step crossed (after the old time, up to and
+    // including the new one; a looping state's events by their place in each pass) to the
+    // IAnimationEventReceiver components of the object, then takes the bool transitions whose condition
+    // holds (at most one per layer).
     void Update(float dt);
     // Takes the other's set-up (layer count, states, transitions, controller, speed, keep flag), none of its
     // play state: the copier of live copies uses it.
@@ -128,6 +134,7 @@ private:
     // Takes the transitions of the set triggers that leave the current states.
     void ApplyTransitions();
     void ApplyBoolTransitions();
+    void FireEvents(int stateHash, float from, float to, bool loop);
 
     std::vector<Transition> transitions_;
     std::vector<BoolTransition> boolTransitions_;
@@ -135,6 +142,7 @@ private:
     std::vector<AnimatorStateInfo> layers_;
     std::unordered_map<int, bool> loops_;
     std::unordered_map<int, float> lengths_;
+    std::unordered_map<int, std::vector<AnimationEvent>> events_;
     std::unordered_map<int, bool> bools_;
     std::unordered_map<int, float> floats_;
     std::unordered_set<int> triggers_;

@@ -167,6 +167,8 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(ConditionEffectSeams, attach),
         KESTREL_SEAM_MEMBER(ConditionEffectSeams, bindTable),
         KESTREL_SEAM_MEMBER(ConditionEffectSeams, count),
+        KESTREL_SEAM_MEMBER(ConditionEffectSeams, countOfCondition),
+        KESTREL_SEAM_MEMBER(ConditionEffectSeams, isConditionEffectPlaying),
         KESTREL_SEAM_MEMBER(ConditionEffectSeams, isFinished),
         // Filled where the battle sets up (ConditionEffectViews::Register): the battle asset loader's load.
         KESTREL_SEAM_MEMBER(ConditionEffectSeams, load),

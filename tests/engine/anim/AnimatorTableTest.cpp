@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/AnimationEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/PositionConstraint.h"
 #include "engine/assets/AssetStore.h"
@@ -7,6 +12,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GC.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
 #include "support/EngineTest.h"
 
@@ -93,6 +99,53 @@ TEST_F(AnimatorTableTest, ACopyOfAPrefabMarkedInactiveStartsInactiveAndACollecti
     EXPECT_EQ(eng::GC::CollectionCount(), 0);
     eng::GC::Collect();
     EXPECT_EQ(eng::GC::CollectionCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+eng::AnimationEvent NamedAt(std::string name, float time) {
+    eng::AnimationEvent event;
+    event.functionName = std::move(name);
+    event.time = time;
+    return event;
+}
+
+// Records the events handed to it.
+class EventLog final : public eng::MonoBehaviour, public eng::IAnimationEventReceiver {
+public:
+    void OnAnimationEvent(const eng::AnimationEvent& event) override { names.push_back(event.functionName); }
+    std::string TypeName() const override { return "EventLog"; }
+    std::vector<std::string> names;
+};
+
+// A state's events fire in the step that crosses their time, once each (a looping state's once a pass), to
+// every receiver of the animator's object, and only for the state playing.
+TEST_F(AnimatorTableTest, AStatesEventsFireInTheStepThatCrossesThemToTheReceiversOfItsObject) {
+    GameObject* object = GameObject::Create("Sprite");
+    auto* animator = object->AddComponent<Animator>();
+    auto* first = object->AddComponent<EventLog>();
+    auto* second = object->AddComponent<EventLog>();
+    animator->DefineState("Flash", false, 1.0f);
+    animator->DefineState("Glow", true, 1.0f);
+    animator->AddStateEvent("Flash", NamedAt("Start", 0.0f));
+    animator->AddStateEvent("Flash", NamedAt("Half", 0.5f));
+    animator->AddStateEvent("Flash", NamedAt("End", 1.0f));
+    animator->AddStateEvent("Glow", NamedAt("Pulse", 0.25f));
+    animator->Play("Flash", 0, 0.0f);
+    animator->Update(0.4f);
+    EXPECT_TRUE(first->names.empty()) << "time 0 is not crossed by a step from 0";
+    animator->Update(0.1f);
+    EXPECT_EQ(first->names, (std::vector<std::string>{"Half"})) << "0.5 reached exactly";
+    animator->Update(0.6f);
+    EXPECT_EQ(first->names, (std::vector<std::string>{"Half", "End"}));
+    EXPECT_EQ(second->names, first->names) << "every receiver of the object";
+
+    first->names.clear();
+    animator->Play("Glow", 0, 0.0f);
+    animator->Update(2.1f);
+    EXPECT_EQ(first->names, (std::vector<std::string>{"Pulse", "Pulse"})) << "one a pass of the loop";
 }
 
 }  // namespace

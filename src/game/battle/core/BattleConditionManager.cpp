@@ -544,6 +544,11 @@ void BattleConditionManager::NotifyTurnStep() {
                       [](IdBehaviourBase& behaviour) { behaviour.OnTurnStep(); });
 }
 
+void BattleConditionManager::StepStackClocks() {
+    ForEveryBehaviour(BattleManager::Instance().GetAllUnits(),
+                      [](IdBehaviourBase& behaviour) { behaviour.OnStackClock(); });
+}
+
 void BattleConditionManager::NotifyPartyRefreshed() {
     ForEveryBehaviour(BattleManager::Instance().GetAllUnits(),
                       [](IdBehaviourBase& behaviour) { behaviour.OnPartyRefreshed(); });

@@ -108,6 +108,8 @@ public:
     void FireTrigger(BattleUnit& unit, std::int32_t triggerCode);
     void OnPartyActionSubmitted(BattleUnit* actor, std::int32_t code);
     void NotifyTurnStep();
+    // The stack clock of every behaviour of every unit (IdBehaviourBase::OnStackClock), once a frame.
+    void StepStackClocks();
     void NotifyPartyRefreshed();
     void ShowAllMessagePanels();
     void ExpireAllMessagePanels();

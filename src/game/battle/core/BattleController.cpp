@@ -269,6 +269,7 @@ void BattleController::TickFrame() {
         BattleSceneObject::TickOn(*battle.sceneObject);
     battle.GetMarkers().Tick();
     battle.GetConditionManager().RefreshAllBehaviours();
+    battle.GetConditionManager().StepStackClocks();
     battle.GetEffectRegistry().TickFrame();
     // Polled for its loads; the answer is not needed here.
     if (BattleObjectSpawner* spawner = battle.GetSpawner())

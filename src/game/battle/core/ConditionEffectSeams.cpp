@@ -35,6 +35,16 @@ std::int32_t ConditionEffectSeams::Count(BattleUnit& unit) {
     return count ? count(unit) : 0;
 }
 
+std::int32_t ConditionEffectSeams::CountOfCondition(BattleUnit& unit, std::int32_t conditionId) {
+    const auto& count = Current().countOfCondition;
+    return count ? count(unit, conditionId) : 0;
+}
+
+bool ConditionEffectSeams::IsConditionEffectPlaying(BattleUnit& unit, std::int32_t conditionId) {
+    const auto& playing = Current().isConditionEffectPlaying;
+    return playing ? playing(unit, conditionId) : false;
+}
+
 void ConditionEffectSeams::BindTable(BattleUnit& unit, const EffectTable& table) {
     if (const auto& bind = Current().bindTable)
         bind(unit, table);

@@ -37,8 +37,8 @@ public:
 // The condition behaviours' calls to the unit view's effect set, which the views' side fills in when the
 // battle sets up (ConditionEffectViews::Register; the load is the battle asset loader's). A load without its
 // owner is an InvalidOperationException. While another member is empty: attaching and removing change
-// nothing, an effect counts as not finished, a view holds no effects and binding the effect table changes
-// nothing. Main thread only.
+// nothing, an effect counts as not finished (and as not playing), a view holds no effects and binding the
+// effect table changes nothing. Main thread only.
 struct ConditionEffectSeams : Seam<ConditionEffectSeams> {
     // The condition effect records by condition id, then by variant key (the condition manager's table).
     using EffectTable = std::map<std::int32_t, std::map<std::int32_t, std::vector<const MasterRecord*>>>;
@@ -48,6 +48,10 @@ struct ConditionEffectSeams : Seam<ConditionEffectSeams> {
     std::function<void(BattleUnit& unit, std::int32_t conditionId)> remove;
     std::function<bool(BattleUnit& unit, std::int32_t effectId)> isFinished;
     std::function<std::int32_t(BattleUnit& unit)> count;
+    // The effects of the view's set that a condition attached, and whether every effect track of the first of
+    // them has started playing (false without one).
+    std::function<std::int32_t(BattleUnit& unit, std::int32_t conditionId)> countOfCondition;
+    std::function<bool(BattleUnit& unit, std::int32_t conditionId)> isConditionEffectPlaying;
     // Hands the condition effect table to the unit view's effect set; nothing while empty.
     std::function<void(BattleUnit& unit, const EffectTable& table)> bindTable;
 
@@ -56,6 +60,8 @@ struct ConditionEffectSeams : Seam<ConditionEffectSeams> {
     static void Remove(BattleUnit& unit, std::int32_t conditionId);
     static bool IsFinished(BattleUnit& unit, std::int32_t effectId);
     static std::int32_t Count(BattleUnit& unit);
+    static std::int32_t CountOfCondition(BattleUnit& unit, std::int32_t conditionId);
+    static bool IsConditionEffectPlaying(BattleUnit& unit, std::int32_t conditionId);
     static void BindTable(BattleUnit& unit, const EffectTable& table);
 };
 

@@ -358,6 +358,14 @@ bool IdBehaviourBase::IsEffectLoaded() const {
     return effectLoad_ != nullptr && effectLoad_->finished && !effectLoad_->failed;
 }
 
+bool IdBehaviourBase::IsEffectLoadFailed() const {
+    return effectLoad_ != nullptr && effectLoad_->finished && effectLoad_->failed;
+}
+
+std::int32_t IdBehaviourBase::GetEffectAssetRecordId() const {
+    return effectLoad_ != nullptr ? effectLoad_->assetRecordId : 0;
+}
+
 bool IdBehaviourBase::IsConditionEffectFinished(std::int32_t effectId) const {
     return unit_ != nullptr && ConditionEffectSeams::IsFinished(*unit_, effectId);
 }

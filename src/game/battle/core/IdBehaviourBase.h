@@ -118,6 +118,10 @@ public:
     void StopConditionEffect();
     bool IsEffectLoaded() const;
     bool IsWaitingForEffect() const { return effectLoad_ != nullptr; }
+    // Whether the effect's load has finished without an effect.
+    bool IsEffectLoadFailed() const;
+    // The record id of the asset the effect's load found (0 before it has or without a load).
+    std::int32_t GetEffectAssetRecordId() const;
     bool IsConditionEffectFinished(std::int32_t effectId) const;
     std::int32_t AttachedEffectCount() const;
 
@@ -127,6 +131,9 @@ public:
     virtual void OnUpdate() {}
     virtual void OnTurnStep() {}
     virtual void OnPartyRefreshed() {}
+    // The stack clock: the condition manager's pass of its own, once a frame over every behaviour of every
+    // unit (BattleConditionManager::StepStackClocks).
+    virtual void OnStackClock() {}
     // The removal hold: true while no hold runs; a running hold answers false until it has lasted 3 s, then
     // hides the message panel and answers true.
     virtual bool CanFinishRemoval();

@@ -7,7 +7,7 @@
 namespace game {
 
 // What the timed conditions whose periodic step can be paused share: condition 10 (a periodic change of
-// current HP, ConditionBehaviour10) and condition 407 (poison, hurting its unit at an interval). Holds, the
+// current HP, ConditionBehaviour10), condition 25 (regeneration) and condition 407 (poison). Holds, the
 // action queue (for build variant 6's special command) and the end marks pause them through SetPaused; the
 // periodic steps themselves come with the conditions' own behaviour. A behaviour is marked ended (its
 // periodic step stops for good) when a record of its condition leaves the unit's condition list outside the
@@ -31,12 +31,6 @@ public:
 private:
     bool paused_ = false;
     bool ended_ = false;
-};
-
-class ConditionBehaviour407 : public IdBehaviourBase, public PausableConditionBehaviour {
-public:
-    static constexpr std::int32_t kConditionId = 407;
-    ConditionBehaviour407() { SetConditionId(kConditionId); }
 };
 
 }  // namespace game

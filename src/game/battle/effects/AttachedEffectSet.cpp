@@ -151,6 +151,17 @@ bool AttachedEffectSet::IsFinished(std::int32_t key) const {
                         [](const eng::Ref<EffectTrack>& track) { return track && track->IsPending(); });
 }
 
+bool AttachedEffectSet::IsConditionEffectPlaying(std::int32_t conditionId) const {
+    const std::vector<AttachedEffectGroup*> groups = GroupsOfCondition(conditionId);
+    if (groups.empty())
+        return false;
+    const auto parts = partsByGroup_.find(groups.front());
+    if (parts == partsByGroup_.end())
+        return true;
+    return std::all_of(parts->second.begin(), parts->second.end(),
+                       [](const eng::Ref<EffectTrack>& track) { return track && track->started; });
+}
+
 void AttachedEffectSet::SetFlipAll(bool toggle) {
     for (const eng::Ref<AttachedEffectGroup>& group : groups_)
         if (group)

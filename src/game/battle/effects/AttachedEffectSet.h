@@ -47,6 +47,8 @@ public:
     std::int32_t GroupCount() const { return static_cast<std::int32_t>(groups_.size()); }
     // True for an unknown key, a group without tracks, or one whose tracks are all done.
     bool IsFinished(std::int32_t key) const;
+    // Whether every effect track of the condition's first group has started (false without a group).
+    bool IsConditionEffectPlaying(std::int32_t conditionId) const;
     void SetFlipAll(bool toggle);
     // With the fixed-position flag: back to the saved world place, at a world scale of 1.
     void KeepWorldScale();

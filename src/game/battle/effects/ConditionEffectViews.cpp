@@ -101,6 +101,14 @@ void ConditionEffectViews::Register() {
         const AttachedEffectSet* set = SetOf(unit, false);
         return set != nullptr ? set->GroupCount() : 0;
     };
+    seams.countOfCondition = [](BattleUnit& unit, std::int32_t conditionId) {
+        const AttachedEffectSet* set = SetOf(unit, false);
+        return set != nullptr ? static_cast<std::int32_t>(set->GroupsOfCondition(conditionId).size()) : 0;
+    };
+    seams.isConditionEffectPlaying = [](BattleUnit& unit, std::int32_t conditionId) {
+        const AttachedEffectSet* set = SetOf(unit, false);
+        return set != nullptr && set->IsConditionEffectPlaying(conditionId);
+    };
     seams.bindTable = [](BattleUnit& unit, const ConditionEffectSeams::EffectTable& table) {
         if (AttachedEffectSet* set = SetOf(unit, true))
             set->BindConditionEffects(table);

@@ -8,6 +8,7 @@
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/ConditionBehaviour10.h"
+#include "game/battle/units/ConditionBehaviour407.h"
 #include "game/battle/units/ImmobilisingSteps.h"
 #include "game/battle/units/UnitMotionController.h"
 

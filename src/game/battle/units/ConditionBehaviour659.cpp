@@ -5,9 +5,9 @@
 #include "game/battle/core/BattleDropTable.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRewardTally.h"
-#include "game/battle/core/ConditionBehaviour602.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/ConditionBehaviour602.h"
 #include "game/battle/units/ConditionUnitParts.h"
 #include "game/core/UiExtensions.h"
 #include "game/state/owned/BattleUnit.h"
@@ -28,17 +28,6 @@ ConditionBehaviour602* CollapseBehaviourOf(const BattleUnit& unit) {
     return nullptr;
 }
 
-// The report of a foe's defeat to the battle's rewards and drops, once per foe.
-void ReportDefeatOnce(BattleUnit& unit) {
-    BattleUnitStatus* status = unit.GetParameters();
-    if (!BattleUtility::IsNotPartyUnit(&unit) || status == nullptr || status->IsDefeatReported())
-        return;
-    BattleManager& battle = BattleManager::Instance();
-    battle.GetRewardTally().AddDefeated(unit.GetUnitRecord(), unit.GetExtraMoney(), unit.GetTakenMoney());
-    battle.GetDropTable().AddDefeated(unit.GetUnitRecord());
-    status->SetDefeatReported(true);
-}
-
 void SetPieceShown(BattleSpriteRenderer* piece, bool shown) {
     if (piece != nullptr)
         UiExtensions::SetComponentActive(piece, shown);
@@ -50,7 +39,7 @@ void ConditionBehaviour659::OnStart() {
     BattleUnit* unit = GetUnit();
     if (unit == nullptr)
         return;
-    ReportDefeatOnce(*unit);
+    ConditionUnitParts::ReportDefeatOnce(*unit);
     if (HasCondition602()) {
         if (ConditionBehaviour602* collapse = CollapseBehaviourOf(*unit))
             collapse->SetReleased(true);

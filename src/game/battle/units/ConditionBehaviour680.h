@@ -2,15 +2,30 @@
 
 #include <cstdint>
 
+#include "game/battle/units/ConditionEffectWatch.h"
 #include "game/battle/units/IdBehaviourBase.h"
 
 namespace game {
 
-// Condition 680: the base behaviour (its trigger rule, counters and modifiers) until its own steps are
-// written; its id has its class so the factory's map from id to class stays whole.
+// Condition 680: keeps its unit busy in the forced state 22 and holds the action queue (it starts no further
+// action) while the condition's effect plays; once the effect has played (watched at each idle step), the
+// condition takes itself off the unit, whose look comes back and whose HP is full again unless it holds 34.
+// An effect that fails to load ends it by the watch's clock alone.
 class ConditionBehaviour680 : public IdBehaviourBase {
 public:
     static constexpr std::int32_t kConditionId = 680;
+    static constexpr std::int32_t kKeepsHpConditionId = 34;
+
+    ConditionBehaviour680() { SetConditionId(kConditionId); }
+
+    void OnStart() override;
+    void OnTurnStep() override;
+    void OnEnd() override;
+
+private:
+    void RestoreLook();
+
+    ConditionEffectWatch watch;
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "game/battle/core/ConditionBehaviour3.h"
 #include "game/battle/core/ConditionBehaviour5.h"
-#include "game/battle/core/ConditionBehaviour602.h"
 #include "game/battle/core/TimedConditionBehaviours.h"
 #include "game/battle/units/ConditionBehaviour1.h"
 #include "game/battle/units/ConditionBehaviour10.h"
@@ -33,6 +32,7 @@
 #include "game/battle/units/ConditionBehaviour404.h"
 #include "game/battle/units/ConditionBehaviour405.h"
 #include "game/battle/units/ConditionBehaviour406.h"
+#include "game/battle/units/ConditionBehaviour407.h"
 #include "game/battle/units/ConditionBehaviour408.h"
 #include "game/battle/units/ConditionBehaviour409.h"
 #include "game/battle/units/ConditionBehaviour410.h"
@@ -60,6 +60,7 @@
 #include "game/battle/units/ConditionBehaviour515.h"
 #include "game/battle/units/ConditionBehaviour6.h"
 #include "game/battle/units/ConditionBehaviour601.h"
+#include "game/battle/units/ConditionBehaviour602.h"
 #include "game/battle/units/ConditionBehaviour603.h"
 #include "game/battle/units/ConditionBehaviour604.h"
 #include "game/battle/units/ConditionBehaviour605.h"

@@ -2,11 +2,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "game/battle/core/BattleDropTable.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleRewardTally.h"
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
+#include "game/data/master/AssetRecord.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
 
 namespace game {
 
@@ -38,6 +46,33 @@ void ConditionUnitParts::Hold(BattleUnit& unit, bool held) {
 void ConditionUnitParts::RestartGauge(const BattleUnit& unit) {
     if (BattleSystemBase* system = BattleManager::Instance().GetBattleSystem())
         system->SetGauge(unit, 0.0f);
+}
+
+void ConditionUnitParts::ReportDefeatOnce(BattleUnit& unit) {
+    BattleUnitStatus* status = unit.GetParameters();
+    if (!BattleUtility::IsNotPartyUnit(&unit) || status == nullptr || status->IsDefeatReported())
+        return;
+    BattleManager& battle = BattleManager::Instance();
+    battle.GetRewardTally().AddDefeated(unit.GetUnitRecord(), unit.GetExtraMoney(), unit.GetTakenMoney());
+    battle.GetDropTable().AddDefeated(unit.GetUnitRecord());
+    status->SetDefeatReported(true);
+}
+
+void ConditionUnitParts::PlayEffectSound(const BattleUnit& unit, std::int32_t assetRecordId) {
+    constexpr int kSoundColumn = 3;
+    const AssetRecord* record = assetRecordId != 0 ? RecordLookup::Find<AssetRecord>(assetRecordId) : nullptr;
+    if (record == nullptr || record->GetInt(kSoundColumn) == 0)
+        return;
+    float pan = 0.0f;
+    if (const BattleUnitView* view = View(&unit))
+        if (eng::Camera* camera = eng::Camera::main())
+            pan = camera->WorldToScreenPoint(view->transform()->position()).x;
+    BattleUtility::PlaySe(record->GetInt(kSoundColumn), pan);
+}
+
+std::int32_t ConditionUnitParts::TimedHpValue(const BattleUnit& unit) {
+    const BattleUnitStatus& status = *unit.GetParameters();
+    return unit.IsPartyUnit() ? status.GetPartyTimedHpValue() : status.GetEnemyTimedHpValue();
 }
 
 }  // namespace game

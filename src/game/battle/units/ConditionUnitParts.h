@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace game {
 
 class BattleUnit;
@@ -24,6 +26,16 @@ public:
     // Starts the unit's gauge again from empty on the battle's time system (a battle without gauges has
     // none).
     static void RestartGauge(const BattleUnit& unit);
+    // A foe's defeat reported once per battle to the reward tally and the drop table (its monster record,
+    // extra and taken money); nothing for a party unit or a foe already reported.
+    static void ReportDefeatOnce(BattleUnit& unit);
+    // The sound of a condition effect: the sound id of the asset record the effect's load found (its int 3),
+    // panned by the view's horizontal screen position (the origin without a view); nothing for record 0 or
+    // a sound id 0.
+    static void PlayEffectSound(const BattleUnit& unit, std::int32_t assetRecordId);
+    // The value the timed HP conditions (25, 407) scale by: the party getter of a party unit's status, the
+    // foe getter of a foe's.
+    static std::int32_t TimedHpValue(const BattleUnit& unit);
 };
 
 }  // namespace game

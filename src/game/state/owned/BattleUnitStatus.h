@@ -84,6 +84,10 @@ public:
     // The second table of the same kind: the items a countdown condition marks as held while it runs.
     std::map<std::int32_t, std::int32_t>& MarkedItemCounts() { return markedItemCounts_; }
     virtual bool CanRevive() const { return false; }
+    // The value the timed HP conditions (regeneration 25, poison 407) scale their amount by, a party unit's
+    // and a foe's getter: the unit's level for both here.
+    virtual std::int32_t GetPartyTimedHpValue() const { return GetLevel(); }
+    virtual std::int32_t GetEnemyTimedHpValue() const { return GetLevel(); }
     // Whether a command of the menu prompt's kind that fails on the unit opens the prompt; no unit asks.
     virtual bool HasMenuPrompt() const { return false; }
 

@@ -3,9 +3,12 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "game/battle/ai/EnemyAiController.h"
 #include "game/battle/ai/EnemyBehaviour.h"
@@ -16,6 +19,7 @@
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
+#include "game/battle/units/ConditionBehaviour407.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EnemyRecord.h"
@@ -181,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Formations, SampleFoesBattleTest, ::testing::Values(1, 
 using VenomThornTest = SampleFoesBattleTest;
 
 constexpr int kVenomThorn = 17;
-constexpr int kPoison = 51;
+constexpr int kPoison = 407;
 
 bool IsPoisoned(const game::BattleUnit& unit) {
     return game::BattleUtility::HasCondition(unit.GetParameters()->Conditions(), kPoison);
@@ -218,5 +222,74 @@ TEST_P(VenomThornTest, ItPoisonsAMemberNotPoisonedYetUntilEveryoneIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ThornlingFormations, VenomThornTest, ::testing::Values(2, 4));
+
+// A headless battle on formation 2 (Thornling and Mire Rat): Venom Thorn poisons a member, the poison hurts
+// it every interval of the battle clock (the first after 3 s, then every 6 s), each number in the battle log,
+// and its cure ends it.
+using PoisonBattleTest = SampleFoesBattleTest;
+
+TEST_P(PoisonBattleTest, VenomThornPoisonsAMemberWhoLosesHpEveryIntervalUntilItIsCured) {
+    game::BattleUnit* thornling = nullptr;
+    for (auto& foe : foes)
+        if (foe->GetUnitRecord()->GetId() == 2)
+            thornling = foe.get();
+    ASSERT_NE(thornling, nullptr);
+    std::vector<std::string> log;
+    Battle().SetLogView([&log](std::string_view line) { log.emplace_back(line); });
+    auto& behaviour = dynamic_cast<game::EnemyBehaviour&>(
+        *dynamic_cast<game::EnemyAiController&>(*thornling->GetController()).GetBehaviour());
+    eng::Random::InitState(7);
+    const ActionPtr thorn = behaviour.BuildAction(kVenomThorn, nullptr, 0);
+    ASSERT_NE(thorn, nullptr);
+    game::BattleUnit& member = *thorn->targets.front();
+    game::ActionEffectPlayer::ApplyNow(*thorn);
+    Battle().GetConditionManager().UpdateUnit(&member);
+    ASSERT_TRUE(IsPoisoned(member));
+    game::ConditionBehaviour407* poison = nullptr;
+    for (const auto& held : member.GetConditionBehaviours())
+        if (auto* found = dynamic_cast<game::ConditionBehaviour407*>(held.get()))
+            poison = found;
+    ASSERT_NE(poison, nullptr) << "the poison row runs as condition 407";
+
+    Frames(1);
+    const float frame = eng::Time::deltaTime();
+    ASSERT_GT(frame, 0.0f);
+    std::vector<int> hurtFrames;
+    std::vector<int> losses;
+    for (int step = 1; step <= static_cast<int>(16.0f / frame); ++step) {
+        const int hp = member.GetParameters()->GetCurrentHp();
+        Battle().GetConditionManager().UpdateAllBehaviours();
+        if (member.GetParameters()->GetCurrentHp() != hp) {
+            hurtFrames.push_back(step);
+            losses.push_back(hp - member.GetParameters()->GetCurrentHp());
+        }
+    }
+    ASSERT_EQ(hurtFrames.size(), 3u) << "after 3, 9 and 15 seconds";
+    EXPECT_NEAR(hurtFrames[0] * frame, 3.0f, 2 * frame);
+    EXPECT_NEAR((hurtFrames[1] - hurtFrames[0]) * frame, 6.0f, 2 * frame);
+    std::vector<std::string> poisonLines;
+    for (const std::string& line : log)
+        if (line.rfind("poison:", 0) == 0)
+            poisonLines.push_back(line);
+    ASSERT_EQ(poisonLines.size(), losses.size()) << "each number in the battle log";
+    for (std::size_t i = 0; i < losses.size(); ++i) {
+        EXPECT_GE(losses[i], 1);
+        EXPECT_NE(poisonLines[i].find(std::to_string(losses[i]) + " damage"), std::string::npos)
+            << poisonLines[i];
+    }
+
+    // The cure takes the poison row off the member (as Clearwater's effect, A 2, names it): the behaviour
+    // ends with it and no more damage comes.
+    Battle().GetConditionManager().RemoveCondition(member, kPoison);
+    EXPECT_FALSE(IsPoisoned(member));
+    for (const auto& held : member.GetConditionBehaviours())
+        EXPECT_EQ(dynamic_cast<game::ConditionBehaviour407*>(held.get()), nullptr);
+    const int hp = member.GetParameters()->GetCurrentHp();
+    for (int step = 0; step < static_cast<int>(7.0f / frame); ++step)
+        Battle().GetConditionManager().UpdateAllBehaviours();
+    EXPECT_EQ(member.GetParameters()->GetCurrentHp(), hp);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThornlingAndRat, PoisonBattleTest, ::testing::Values(2));
 
 }  // namespace

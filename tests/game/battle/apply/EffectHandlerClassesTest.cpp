@@ -303,7 +303,7 @@ TEST_F(EffectHandlerClassesTest, SwappingHpAndMpClampsEachToItsHoldersMaxima) {
 }
 
 TEST_F(EffectHandlerClassesTest, ACureTakesOneEntryPerConditionOfItsGroupThenClampsAgain) {
-    // Group 1 of table45: poison (51) and blind (681).
+    // Group 1 of table45: poison (407) and blind (681).
     auto& list = rat->Conditions();
     const auto* poison = game::RecordLookup::Find<game::ConditionRecord>(2);
     const auto* blind = game::RecordLookup::Find<game::ConditionRecord>(3);
@@ -519,8 +519,8 @@ struct ReversedFoe : game::BattleUnitStatus {
 };
 
 TEST_F(EffectHandlerClassesTest, ARandomConditionIsDrawnFromItsGroupAndDecidedForTheGroupItself) {
-    // Group 7: only poison (key 51, record 2) can be drawn; group 8 has no rows.
-    PutRecord<game::Table45Record>({{0, 90}, {1, 7}, {2, 51}, {4, 1}});
+    // Group 7: only poison (key 407, record 2) can be drawn; group 8 has no rows.
+    PutRecord<game::Table45Record>({{0, 90}, {1, 7}, {2, 407}, {4, 1}});
     PutRecord<game::Table45Record>({{0, 91}, {1, 7}, {2, 52}, {4, 0}});
     auto certain = Handler<game::RandomConditionEffectHandler>(7, 1, 0);
     ASSERT_NE(certain->GetPicked(), nullptr);
@@ -625,7 +625,7 @@ TEST_F(EffectHandlerClassesTest, EffectKind12CuresItsGroupAndOnlyTheFinalIdsGuar
 
     // Group 9: the knock-out (key 5, record 1), then poison (record 2).
     PutRecord<game::Table45Record>({{0, 92}, {1, 9}, {2, 5}, {4, 1}});
-    PutRecord<game::Table45Record>({{0, 93}, {1, 9}, {2, 51}, {4, 1}});
+    PutRecord<game::Table45Record>({{0, 93}, {1, 9}, {2, 407}, {4, 1}});
     ReversedFoe foe;
     Hp(&foe, 300, 100);
     const auto reversedCure = [&] {

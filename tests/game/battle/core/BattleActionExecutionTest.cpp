@@ -25,6 +25,7 @@
 #include "game/battle/core/LoopTestSupport.h"
 #include "game/battle/core/TimedConditionBehaviours.h"
 #include "game/battle/units/ConditionBehaviour10.h"
+#include "game/battle/units/ConditionBehaviour407.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/core/RandomUtil.h"

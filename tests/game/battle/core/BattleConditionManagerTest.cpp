@@ -40,7 +40,7 @@ public:
 };
 
 // The sample battle with condition records made to measure beside the sample's (record 1 knocked out (5),
-// 2 poison (51), 3 blind (681), 4 low HP (4)): 901 condition 604, 902 condition 34, 903 condition 671, 82 a
+// 2 poison (407), 3 blind (681), 4 low HP (4)): 901 condition 604, 902 condition 34, 903 condition 671, 82 a
 // record 671 takes away, 904 condition 3 (trigger code 3), 905 condition 70 (trigger code 19), 906 condition
 // 602, 907 condition 71 (it stacks).
 class BattleConditionManagerTest : public time_test::TimeSystemTest {
@@ -77,13 +77,13 @@ protected:
 
 TEST_F(BattleConditionManagerTest, EachEntryGetsItsBehaviourAndEachEntryThatGoesEndsOne) {
     game::BattleUnit& rat = Rat();
-    Conditions().AddCondition(rat, 51);
+    Conditions().AddCondition(rat, 407);
     EXPECT_EQ(RecordIds(rat), (std::vector<int>{2}));
     ASSERT_EQ(BehaviourIds(rat), (std::vector<int>{2}));
     const auto first = rat.GetConditionBehaviours().front();
-    EXPECT_EQ(first->GetConditionId(), 51);
+    EXPECT_EQ(first->GetConditionId(), 407);
 
-    Conditions().AddCondition(rat, 51);
+    Conditions().AddCondition(rat, 407);
     EXPECT_EQ(RecordIds(rat), (std::vector<int>{2})) << "a held record is not added again";
     EXPECT_EQ(rat.GetConditionBehaviours().front(), first) << "nor is its behaviour made again";
 
@@ -101,7 +101,7 @@ TEST_F(BattleConditionManagerTest, EachEntryGetsItsBehaviourAndEachEntryThatGoes
     Conditions().UpdateUnit(&rat);
     EXPECT_EQ(BehaviourIds(rat), (std::vector<int>{2, 907})) << "exactly one ends";
 
-    Conditions().RemoveCondition(rat, 51);
+    Conditions().RemoveCondition(rat, 407);
     EXPECT_EQ(RecordIds(rat), (std::vector<int>{907}));
     EXPECT_EQ(BehaviourIds(rat), (std::vector<int>{907}));
 }

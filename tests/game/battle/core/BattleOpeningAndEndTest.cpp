@@ -225,8 +225,8 @@ TEST_F(BattleOpeningAndEndTest, ASpecialBattleClearsTheListedConditionsAndFillsT
         std::int32_t conditionId;
         bool kept;
     };
-    // 51 and 681 are the sample's listed set; 5 (knocked out) always goes; 4 is not listed.
-    const std::vector<Case> cases{{51, false}, {681, false}, {5, false}, {4, true}};
+    // 407 and 681 are the sample's listed set; 5 (knocked out) always goes; 4 is not listed.
+    const std::vector<Case> cases{{407, false}, {681, false}, {5, false}, {4, true}};
     beforeArrange = [&] {
         for (const Case& c : cases)
             Battle().GetConditionManager().AddCondition(*party[0], c.conditionId);

@@ -20,6 +20,7 @@
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/ConditionBehaviour10.h"
+#include "game/battle/units/ConditionBehaviour407.h"
 #include "game/battle/units/ConditionBehaviour431.h"
 #include "game/battle/units/ConditionBehaviour612.h"
 #include "game/battle/units/ConditionBehaviour621.h"

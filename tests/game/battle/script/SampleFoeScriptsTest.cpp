@@ -238,7 +238,7 @@ protected:
         return game::BattleUtility::HasCondition(member.GetParameters()->Conditions(), kPoison);
     }
 
-    static constexpr int kPoison = 51;
+    static constexpr int kPoison = 407;
 };
 
 // The Thornling's commands in the sample: Thorn Sting, and Venom Thorn, which poisons.

@@ -28,6 +28,7 @@
 #include "game/battle/units/ConditionBehaviour10.h"
 #include "game/battle/units/ConditionBehaviour11.h"
 #include "game/battle/units/ConditionBehaviour14.h"
+#include "game/battle/units/ConditionBehaviour407.h"
 #include "game/battle/units/ConditionBehaviour409.h"
 #include "game/battle/units/ConditionBehaviour410.h"
 #include "game/battle/units/ConditionBehaviour420.h"

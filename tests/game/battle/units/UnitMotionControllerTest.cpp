@@ -9,7 +9,7 @@
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRules.h"
-#include "game/battle/core/ConditionBehaviour602.h"
+#include "game/battle/units/ConditionBehaviour602.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/data/hooks/MotionIdProvider.h"

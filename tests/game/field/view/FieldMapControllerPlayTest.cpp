@@ -779,7 +779,7 @@ TEST_F(FieldMapControllerPlayTest, TheShrinesPoisonFloorHurtsAndPoisonsThePartyA
     stepOn(4.0f, 9.0f);
     for (std::size_t i = 0; i < hp.size(); ++i) {
         EXPECT_EQ(party()[i]->GetParameters()->GetCurrentHp(), hp[i] - 2) << "the floor's loss of 2";
-        EXPECT_TRUE(game::BattleUtility::HasCondition(party()[i]->GetParameters()->GetConditions(), 51))
+        EXPECT_TRUE(game::BattleUtility::HasCondition(party()[i]->GetParameters()->GetConditions(), 407))
             << "the floor gives the poison";
     }
     EXPECT_FALSE(steps->GetFlashPlayer().IsIdle()) << "the player flashes";
@@ -806,13 +806,13 @@ TEST_F(FieldMapControllerPlayTest, EveryMapEntryRunsTheMemberHooksOfTheThreeKeys
     ASSERT_FALSE(HasFailure());
     game::MemberHookTable* hooks = controller.GetMemberHooks();
     ASSERT_NE(hooks, nullptr);
-    // The gate record, and one hook per key over the poison condition (column 1 = 51).
+    // The gate record, and one hook per key over the poison condition (column 1 = 407).
     master_test::PutRecord<game::ConditionRecord>({{0, 90}, {1, 409}});
     std::vector<std::string> calls;
     std::vector<std::shared_ptr<game::MemberHook>> added;
     for (const std::int32_t key : {2, 0, 1}) {
         added.push_back(std::make_shared<game::MemberHook>(
-            *game::RecordLookup::All<game::ConditionRecord>(), 51,
+            *game::RecordLookup::All<game::ConditionRecord>(), 407,
             [&calls, key](std::int32_t member, std::int32_t record) {
                 calls.push_back(std::to_string(key) + " " + std::to_string(member) + ":" +
                                 std::to_string(record));

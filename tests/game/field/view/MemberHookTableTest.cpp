@@ -21,15 +21,15 @@ namespace {
 using game::MemberHook;
 using game::MemberHookTable;
 
-// The sample's conditions with two more of column 1 value 51 beside the poison (id 2), and two stored
+// The sample's conditions with two more of column 1 value 407 beside the poison (id 2), and two stored
 // characters, 10 and 11. The gate record (column 1 = 409) is put by the tests that want it.
 class MemberHookTableTest : public MasterDataTestBase {
 protected:
     MemberHookTableTest() {
         EXPECT_TRUE(LoadAll());
-        master_test::PutRecord<game::ConditionRecord>({{0, 60}, {1, 51}});
+        master_test::PutRecord<game::ConditionRecord>({{0, 60}, {1, 407}});
         master_test::PutRecord<game::ConditionRecord>({{0, 61}, {1, 52}});
-        master_test::PutRecord<game::ConditionRecord>({{0, 62}, {1, 51}});
+        master_test::PutRecord<game::ConditionRecord>({{0, 62}, {1, 407}});
         game::UserDataManager::Instance().ClearCharacters();
         for (const std::int32_t id : {10, 11}) {
             game::CharacterSaveBlock block;
@@ -43,7 +43,7 @@ protected:
 
     std::shared_ptr<MemberHook> RecordingHook(const std::string& name) {
         return std::make_shared<MemberHook>(
-            *game::RecordLookup::All<game::ConditionRecord>(), 51,
+            *game::RecordLookup::All<game::ConditionRecord>(), 407,
             [this, name](std::int32_t member, std::int32_t record) {
                 calls.push_back(name + " " + std::to_string(member) + ":" + std::to_string(record));
             });
@@ -55,7 +55,7 @@ protected:
 TEST_F(MemberHookTableTest, TheHooksOfAKeyRunForEveryCharacterOverTheirRecordsOnceTheGateRecordExists) {
     MemberHookTable table;
     const std::shared_ptr<MemberHook> first = RecordingHook("a");
-    EXPECT_EQ(first->GetRecordIds(), (std::vector<std::int32_t>{2, 60, 62})) << "column 1 = 51, table order";
+    EXPECT_EQ(first->GetRecordIds(), (std::vector<std::int32_t>{2, 60, 62})) << "column 1 = 407, table order";
     table.Add(1, first);
     table.Add(1, RecordingHook("b"));
     table.Add(2, RecordingHook("c"));

@@ -195,7 +195,7 @@ TEST_F(AssetPreloaderTest, ASecondBuildKeepsTheGroupsItHasAndStartsEveryPairAgai
     EXPECT_TRUE(preloader.IsComplete()) << "what loaded before is loaded at once";
 }
 
-// The sample's condition table holds conditions 5 and 51 of the thirteen shown ones; the fixture adds 401,
+// The sample's condition table holds conditions 5 and 407 of the thirteen shown ones; the fixture adds 401,
 // 402 and 601. The naming stands in for the battle rules: "<look>_c<condition>", and "special_601" for the
 // detailed view's own group of 601.
 class AssetPreloaderConditionTest : public AssetPreloaderTest {
@@ -220,7 +220,7 @@ protected:
         };
         InstallRegistry(R"(
             {"key": "hero_a", "value": {"entries": [{"key": "body", "value": "preload/hero_a_body"}]}},
-            {"key": "hero_a_c51", "value": {"entries": [{"key": "body", "value": "preload/hero_a_body"}]}})");
+            {"key": "hero_a_c407", "value": {"entries": [{"key": "body", "value": "preload/hero_a_body"}]}})");
         AddSet({"body"}, {});
     }
 };
@@ -233,14 +233,14 @@ TEST_F(AssetPreloaderConditionTest, EveryNamedLookGetsTheGroupsOfItsTabledShownC
     const std::vector<std::string> none;
     EXPECT_EQ(preloader.GetGroups(), (Groups{{"hero_a", {"body"}},
                                              {"hero_a_c5", none},
-                                             {"hero_a_c51", {"body"}},
+                                             {"hero_a_c407", {"body"}},
                                              {"hero_a_c401", none},
                                              {"hero_a_c402", none},
                                              {"hero_a_c601", none},
                                              {"hero_a_c681", none},
                                              {"hero_b", none},
                                              {"hero_b_c5", none},
-                                             {"hero_b_c51", none},
+                                             {"hero_b_c407", none},
                                              {"hero_b_c401", none},
                                              {"hero_b_c402", none},
                                              {"hero_b_c601", none},

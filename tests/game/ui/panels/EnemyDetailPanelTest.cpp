@@ -296,7 +296,7 @@ TEST_F(EnemyDetailPanelTest, ListSectionsKeepTheirKindOrderAndDropWhatFallsPastT
     // Weak: ids 3 to 5 of kind 1, id 2 of kind 401 and id 1 of kind 403; absorbed: id 6, then id 1 keyed.
     AddMembers(900, 950, {{1, 403}, {2, 401}, {3, 1}, {4, 1}, {5, 1}, {6, 4}});
     // Two conditions of the poison kind, one of a kind the provider lists, one only guarded (value 0).
-    AddRecord<game::ConditionRecord>({{0, 90}, {1, 51}});
+    AddRecord<game::ConditionRecord>({{0, 90}, {1, 407}});
     AddRecord<game::ConditionRecord>({{0, 91}, {1, 610}});
     for (const auto& [row, condition, value] :
          std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>>{

@@ -67,7 +67,7 @@ TEST_F(ConditionDisplayTest, TheSetNameFollowsTheConditionsPrecedence) {
 }
 
 TEST_F(ConditionDisplayTest, TheOrderedKindsAreInTheListsOrderNotTheOrderGained) {
-    // The sample lists 5, 51, 401, 402, 403, 601, 621, 32, 34, ...; 77 is not listed.
+    // The sample lists 5, 407, 401, 402, 403, 601, 621, 32, 34, ...; 77 is not listed.
     GiveAll({34, 77, 401, 5, 401});
     EXPECT_EQ(ConditionDisplay::OrderedConditionKinds(*ada), (std::vector<std::int32_t>{5, 401, 34}));
     GiveAll({});
