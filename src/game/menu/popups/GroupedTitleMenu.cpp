@@ -32,11 +32,13 @@
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/debug/SharedContext.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/messages/FixedText.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneRegistry.h"
+#include "game/system/scenes/SceneSetControllerE.h"
 #include "game/system/scenes/StartupState.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/text/PromptLabel.h"
@@ -243,8 +245,16 @@ void GroupedTitleMenu::RequestSecondPanelSpecial() {
     RequestState(kSecondPanel);
 }
 
-bool GroupedTitleMenu::IsBusy() const {
+bool GroupedTitleMenu::NoticeOpen() const {
     return noticePanel && noticePanel->IsOpen();
+}
+
+bool GroupedTitleMenu::IsBusy() const {
+    if (NoticeOpen())
+        return true;
+    // The title's scene controller is the loading set's: busy while a mode controller holds its flag.
+    const auto loading = SceneRegistry::Instance().GetCurrentControllerAs<SceneSetControllerE>();
+    return loading != nullptr && loading->modeFlag;
 }
 
 std::int32_t GroupedTitleMenu::GetLauncherValue() const {
@@ -448,11 +458,17 @@ void GroupedTitleMenu::EnterSplash() {
     ShowPrompt(false);
     ShowMenuFrame(false);
     UiExtensions::SetComponentActive(fullScreenButton.get(), true);
+    // A run's mode handler gets the menu; while one is installed the news notice does not open on the fade.
+    if (ModeHandler* handler = SharedContext::Instance().GetHandler())
+        handler->AttachScreenObject(gameObject());
     UiFader* fader = Fader();
     if (fader == nullptr)
         return;
     if (TitleLanguageAssets::HasNewsForLanguage(Language()))
-        fader->onRevealed = [this] { OpenNotice(StartupState::ContinueAction()); };
+        fader->onRevealed = [this] {
+            if (SharedContext::Instance().GetHandler() == nullptr)
+                OpenNotice(StartupState::ContinueAction());
+        };
     else
         fader->onRevealed = StartupState::ContinueAction();
 }
@@ -463,7 +479,7 @@ void GroupedTitleMenu::UpdateSplash() {
         return;
     if (PromptLabel::HasInstance())
         PromptLabel::Instance()->Reset();
-    if (IsBusy() || (view && view->prompt && view->prompt->activeSelf()))
+    if (NoticeOpen() || (view && view->prompt && view->prompt->activeSelf()))
         return;
     if (fader != nullptr)
         fader->onRevealed = nullptr;
@@ -517,7 +533,7 @@ void GroupedTitleMenu::EnterNotice() {
 }
 
 void GroupedTitleMenu::UpdateNotice() {
-    if (!IsBusy())
+    if (!NoticeOpen())
         requestedState_ = kSplash;
 }
 

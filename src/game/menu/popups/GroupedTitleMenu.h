@@ -112,6 +112,7 @@ public:
     void RequestSecondPanelSpecial();
     bool IsNotAtTop() const { return CurrentState() != kTopGroup; }
     bool HasReturned() const { return returned_; }
+    // The notice is open, or a mode controller holds the loading set (the title's scene set) busy.
     bool IsBusy() const;
     std::int32_t GetLauncherValue() const;
     void ShowMenuFrame(bool shown);
@@ -159,6 +160,7 @@ private:
     void InitStateMachine();
     void ShowTitleButtons();
     bool NewsShown() const;
+    bool NoticeOpen() const;
     void ShowNewsButton();
     bool FirstPanelBlocksEntry() const;
     void ShowMenuParts();

@@ -29,9 +29,15 @@
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/debug/SharedContext.h"
+#include "game/system/input/UiFader.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/scenes/ParameterSet.h"
+#include "game/system/scenes/SceneOnlyController.h"
 #include "game/system/scenes/SceneRegistry.h"
+#include "game/system/scenes/SceneSetControllerE.h"
+#include "game/system/scenes/SceneTestSupport.h"
+#include "game/system/scenes/StartupState.h"
 #include "game/system/web/PrefsStore.h"
 #include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/PopupFixture.h"
@@ -65,6 +71,26 @@ protected:
     void PlaySe(std::int32_t id) override { played.push_back(id); }
     void OpenUrl(const std::string& url) override { opened.push_back(url); }
     bool SceneReady() const override { return ready; }
+};
+
+// A run's mode handler that keeps the screen object it is handed.
+class RecordingModeHandler : public game::ModeHandler {
+public:
+    eng::GameObject* screen = nullptr;
+    void AttachScreenObject(eng::GameObject* object) override { screen = object; }
+};
+
+// Installs a recording mode handler in the shared context for the guard's life.
+struct ModeHandlerGuard {
+    RecordingModeHandler* handler = nullptr;
+    ModeHandlerGuard() {
+        auto made = std::make_unique<RecordingModeHandler>();
+        handler = made.get();
+        game::SharedContext::Instance().SetHandler(std::move(made));
+    }
+    ~ModeHandlerGuard() { game::SharedContext::Instance().SetHandler(nullptr); }
+    ModeHandlerGuard(const ModeHandlerGuard&) = delete;
+    ModeHandlerGuard& operator=(const ModeHandlerGuard&) = delete;
 };
 
 // The grouped menu as its prefab lays it out, with the button and side panel prefabs under the sample's asset
@@ -153,6 +179,19 @@ protected:
         if (value != -1)
             parameters->SetInt(GroupedTitleMenu::kLaunchCommandKey, value);
         game::SceneRegistry::Instance().SetParameters(parameters);
+    }
+
+    // News for language 5 and a fader over the screen: the splash arms the fader's reveal callback.
+    game::UiFader* ArmNewsAndFader() {
+        game::PrefsStore::SetInt(game::PrefsStore::keyNoticeIsNew, 1);
+        game::PrefsStore::SetInt(game::PrefsStore::keyNoticeId, 12);
+        game::PrefsStore::SetString(game::PrefsStore::keyNoticeLanguages, "de,");
+        game::ConfigManager::Instance().SetLanguageId(5);
+        eng::GameObject* overlay = eng::GameObject::CreateUI("Fader");
+        auto* fader = overlay->AddComponent<game::UiFader>();
+        fader->graphic = overlay->AddComponent<eng::Image>();
+        fader->Init();
+        return fader;
     }
 
     RecordingTitleLauncher launcher;
@@ -324,6 +363,57 @@ TEST_F(GroupedTitleMenuTest, AStoredNewsValueShowsTheNewsButtonWhichOpensTheNoti
     EXPECT_TRUE(menu->noticePanel->IsOpen());
     EXPECT_EQ(menu->noticePanel->address(), "https://news.example.org/de/12");
     EXPECT_TRUE(menu->IsBusy());
+}
+
+TEST_F(GroupedTitleMenuTest, WithNewsTheSplashsRevealOpensTheNoticeThatContinuesTheTitleSequence) {
+    game::UiFader* fader = ArmNewsAndFader();
+    std::int32_t continued = 0;
+    game::StartupState::SetContinueAction([&continued] { ++continued; });
+    Build();
+    Frames(1);
+    ASSERT_EQ(menu->CurrentState(), GroupedTitleMenu::kSplash);
+    ASSERT_TRUE(fader->onRevealed);
+    fader->FireRevealed();
+    EXPECT_TRUE(menu->noticePanel->IsOpen());
+    EXPECT_EQ(continued, 0) << "the sequence goes on when the notice closes";
+    menu->noticePanel->CloseByPlayer();
+    EXPECT_EQ(continued, 1);
+    game::StartupState::SetContinueAction(nullptr);
+}
+
+TEST_F(GroupedTitleMenuTest, TheSplashHandsTheMenuToTheRunsModeHandlerWhichKeepsTheNoticeShut) {
+    game::UiFader* fader = ArmNewsAndFader();
+    ModeHandlerGuard guard;
+    Build();
+    EXPECT_EQ(guard.handler->screen, nullptr) << "handed over on entering the splash, not at set-up";
+    Frames(1);
+    ASSERT_EQ(menu->CurrentState(), GroupedTitleMenu::kSplash);
+    EXPECT_EQ(guard.handler->screen, menu->gameObject());
+    ASSERT_TRUE(fader->onRevealed);
+    fader->FireRevealed();
+    EXPECT_FALSE(menu->noticePanel->IsOpen());
+    EXPECT_FALSE(menu->IsBusy());
+}
+
+// The menu's busy answer beyond the notice: the loading set (the title's scene set) as the current mode.
+class GroupedTitleMenuSceneTest : public scene_test::SceneFixture {};
+
+TEST_F(GroupedTitleMenuSceneTest, IsBusyFollowsTheLoadingSetsModeFlagOnlyWhileThatSetIsCurrent) {
+    auto* menu = eng::GameObject::CreateUI("Title")->AddComponent<GroupedTitleMenu>();
+    EXPECT_FALSE(menu->IsBusy()) << "no current mode";
+
+    std::shared_ptr<game::SceneSetControllerE> loading = ChangeTo<game::SceneSetControllerE>();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FALSE(menu->IsBusy());
+    loading->modeFlag = true;
+    EXPECT_TRUE(menu->IsBusy());
+    loading->sceneFlag = true;
+    loading->modeFlag = false;
+    EXPECT_FALSE(menu->IsBusy()) << "the title's ready flag is not its busy flag";
+
+    loading->modeFlag = true;
+    ASSERT_NE(ChangeTo<game::SceneOnlyController>(), nullptr);
+    EXPECT_FALSE(menu->IsBusy()) << "another mode is current";
 }
 
 }  // namespace
