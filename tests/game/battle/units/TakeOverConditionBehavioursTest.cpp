@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/battle/core/TimedConditionBehaviours.h"
+#include "game/battle/units/ConditionBehaviour407.h"
 #include "game/battle/units/ConditionBehaviour620.h"
 #include "game/battle/units/ConditionControlTakeOver.h"
 #include "game/battle/units/ConditionTestSupport.h"
