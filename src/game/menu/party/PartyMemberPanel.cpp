@@ -380,9 +380,11 @@ void PartyMemberPanel::RestorePickIndex() {
         first->SetIndex(index);
 }
 
-void PartyMemberPanel::EnterPick() {
+// A state of one lit cursor: its guide shown (the guide's flag cleared), the first cursor shown and lit, the
+// second hidden; gives the first cursor.
+MenuCursor* PartyMemberPanel::ShowSingleCursor(std::vector<MessageRequest> guideRequests) {
     if (GuideHost* guide = host()) {
-        guide->SetKeyGuide(BuildGuidePick());
+        guide->SetKeyGuide(std::move(guideRequests));
         guide->SetFlag(false);
     }
     MenuCursor* first = firstCursor();
@@ -390,6 +392,11 @@ void PartyMemberPanel::EnterPick() {
     SetCursorShown(secondCursor(), false);
     SetCursorDimmed(first, false);
     SetCursorDimmed(secondCursor(), false);
+    return first;
+}
+
+void PartyMemberPanel::EnterPick() {
+    MenuCursor* first = ShowSingleCursor(BuildGuidePick());
     RestorePickIndex();
     BuildRows(false);
     SetRowsState(1, true);
@@ -454,15 +461,7 @@ void PartyMemberPanel::DecidePick(std::int32_t index) {
 }
 
 void PartyMemberPanel::EnterRowChange() {
-    if (GuideHost* guide = host()) {
-        guide->SetKeyGuide(BuildGuideRowChange());
-        guide->SetFlag(false);
-    }
-    MenuCursor* first = firstCursor();
-    SetCursorShown(first, true);
-    SetCursorShown(secondCursor(), false);
-    SetCursorDimmed(first, false);
-    SetCursorDimmed(secondCursor(), false);
+    MenuCursor* first = ShowSingleCursor(BuildGuideRowChange());
     RestoreCursor();
     const UserDataManager& data = UserDataManager::Instance();
     if (first != nullptr && first->Index() == 0 && PanelSlotEmpty(data.GetPartyEntries(), 0))

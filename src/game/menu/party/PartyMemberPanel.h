@@ -104,6 +104,7 @@ protected:
 
 private:
     void EnterDisplay();
+    MenuCursor* ShowSingleCursor(std::vector<MessageRequest> guideRequests);
     void EnterPick();
     void EnterRowChange();
     void EnterSwapTarget();
