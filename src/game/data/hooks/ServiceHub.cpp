@@ -13,6 +13,7 @@
 #include "game/core/common/TypeUtil.h"
 #include "game/data/hooks/ActorParameterRule.h"
 #include "game/data/hooks/AreaRules.h"
+#include "game/data/hooks/AssetGroupHook.h"
 #include "game/data/hooks/BattleActionHook.h"
 #include "game/data/hooks/BattleGridRule.h"
 #include "game/data/hooks/BattleMessageService.h"
@@ -397,6 +398,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<EntryFilterHook>());
     sideHooks_.push_back(std::make_unique<CharacterOrderHook>());
     sideHooks_.push_back(std::make_unique<StatusBonusHook>());
+    sideHooks_.push_back(std::make_unique<AssetGroupHook>());
 }
 
 ServiceHub::~ServiceHub() = default;
