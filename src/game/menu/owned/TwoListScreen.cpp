@@ -117,7 +117,7 @@ std::function<bool(const IdValuePair&)> TwoListScreen::HasId(std::int32_t id) {
     };
 }
 
-std::function<bool(const Row&)> TwoListScreen::RowHasId(std::int32_t id) {
+std::function<bool(const TwoListScreen::Row&)> TwoListScreen::RowHasId(std::int32_t id) {
     return [test = HasId(id)](const Row& row) { return test(row.entry); };
 }
 

@@ -176,7 +176,7 @@ void EntrySelectScreen::RefreshSelection() {
     SetCurrentEntry(selected != nullptr ? std::optional<ItemRowRecord>(*selected) : std::nullopt);
 }
 
-bool EntrySelectScreen::IsActiveRow(const eng::Component* row) {
+bool EntrySelectScreen::IsActiveRow(const eng::Behaviour* row) {
     return eng::Alive(row) && row->isActiveAndEnabled();
 }
 

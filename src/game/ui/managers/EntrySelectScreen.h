@@ -14,7 +14,7 @@
 #include "game/ui/managers/ItemRowRecord.h"
 
 namespace eng {
-class Component;
+class Behaviour;
 class GameObject;
 class Sprite;
 class Text;
@@ -134,7 +134,7 @@ public:
     // outside the entries). A screen with detail parts shows the entry there too.
     virtual void RefreshSelection();
     // The row (a UI component) is active and enabled.
-    static bool IsActiveRow(const eng::Component* row);
+    static bool IsActiveRow(const eng::Behaviour* row);
 
     eng::Ref<MenuCursor> entryCursor;
     eng::Ref<MenuCursor> memberCursor;
