@@ -33,7 +33,8 @@ public:
     void FillFromPoint(const MasterRecord* point);
     // From a map entity: the map the caller names, the entity's position, and the extra value from its
     // record's int column 11 (0 without a record).
-    void FillFromEntity(std::int32_t map, std::int32_t entityX, std::int32_t entityY, const MasterRecord* record);
+    void FillFromEntity(std::int32_t map, std::int32_t entityX, std::int32_t entityY,
+                        const MasterRecord* record);
 
     // Copies every value into the target; a missing target stays missing.
     virtual void CopyTo(LocationRecord* target) const;

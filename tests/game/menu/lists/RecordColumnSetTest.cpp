@@ -13,8 +13,7 @@ class RecordColumnSetTest : public EngineTest {};
 
 TEST_F(RecordColumnSetTest, TakesTheIdAndIntColumnsTwoToFourAndRefusesAMissingRecord) {
     auto* columns = eng::GameObject::Create("Entry")->AddComponent<game::RecordColumnSet>();
-    const auto record =
-        game::LocationRecord().CreateFromLine("8,a,b,c,1,2,3,4,5,0,0,0,0,0,0,0,0,0,0,0");
+    const auto record = game::LocationRecord().CreateFromLine("8,a,b,c,1,2,3,4,5,0,0,0,0,0,0,0,0,0,0,0");
     columns->LoadFromRecord(record.get());
     EXPECT_EQ(columns->id, 8);
     EXPECT_EQ(columns->column2, 2);

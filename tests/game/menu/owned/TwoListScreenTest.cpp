@@ -21,9 +21,7 @@ using game::owned::TwoListScreen;
 class RecordingTwoListScreen final : public TwoListScreen {
 public:
     void DecideFirst() override { log.push_back("decide first " + std::to_string(firstCursor->Index())); }
-    void DecideSecond() override {
-        log.push_back("decide second with '" + description->text() + "'");
-    }
+    void DecideSecond() override { log.push_back("decide second with '" + description->text() + "'"); }
     std::string GetEntryText(const IdValuePair& entry) const override {
         return "entry " + std::to_string(entry.id);
     }

@@ -58,8 +58,7 @@ TEST_F(LocationRecordTest, ThePointAndTheEntityFillTheirValues) {
     EXPECT_EQ(record.pointId(), 6);
     EXPECT_EQ(record.extraValue(), 3);
     // A point without an id above 0 keeps the point id.
-    const auto unnumbered =
-        game::LocationRecord().CreateFromLine("0,a,b,c,22,0,1,2,0,0,0,0,0,0,0,0,0,0,0,0");
+    const auto unnumbered = game::LocationRecord().CreateFromLine("0,a,b,c,22,0,1,2,0,0,0,0,0,0,0,0,0,0,0,0");
     record.FillFromPoint(unnumbered.get());
     EXPECT_EQ(record.mapId(), 22);
     EXPECT_EQ(record.pointId(), 6);

@@ -31,7 +31,7 @@ class AssetGroupLookupTest : public EngineTest {};
 TEST_F(AssetGroupLookupTest, TheBuiltInTableAnswersItsNumbersAndTheProviderTheRest) {
     auto provider = std::make_shared<AskedGroups>();
     game::ServiceHub::Instance().InstallProvider(provider);
-    const std::vector<std::pair<std::int32_t, std::int32_t>> cases{{0, 0}, {1, 1}, {2, 7}, {3, 6},
+    const std::vector<std::pair<std::int32_t, std::int32_t>> cases{{0, 0}, {1, 1},  {2, 7},   {3, 6},
                                                                    {4, 5}, {5, 50}, {-1, -10}};
     for (const auto& [number, group] : cases)
         EXPECT_EQ(AssetGroupLookup::RegistryGroupOf(number), group) << number;
