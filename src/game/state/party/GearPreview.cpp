@@ -4,7 +4,10 @@
 
 #include "game/data/hooks/EquipRuleHook.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ContentRecord.h"
+#include "game/data/master/EffectSetRecord.h"
+#include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/SlotFlagsRecord.h"
@@ -22,7 +25,38 @@ namespace game {
 namespace {
 // A member of this class kind may take a weapon into either hand.
 constexpr std::int32_t kEitherHandClassKind = 3;
+// The article kinds, and the item effect that teaches an ability (with the ability in its column 3).
+constexpr std::int32_t kItemKind = 1;
+constexpr std::int32_t kAbilityKind = 4;
+constexpr std::int32_t kTeachEffect = 47;
+constexpr int kEffectTypeColumn = 1;
+constexpr int kEffectTargetColumn = 3;
 }  // namespace
+
+const ContentRecord* GearPreview::ShownRecord(std::int32_t& itemId) {
+    if (!MasterData::HasInstance())
+        return nullptr;
+    const MasterData& data = *MasterData::Instance();
+    const ContentRecord* record = data.Get<ContentRecord>(itemId);
+    if (record == nullptr || record->GetContentKind() != kItemKind)
+        return record;
+    const ItemRecord* detail = data.Get<ItemRecord>(record->GetTargetId());
+    const EffectSetRecord* effect =
+        detail != nullptr ? data.Get<EffectSetRecord>(detail->GetEffectSetId()) : nullptr;
+    if (effect == nullptr || effect->GetInt(kEffectTypeColumn) != kTeachEffect)
+        return record;
+    const AbilityRecord* ability = data.Get<AbilityRecord>(effect->GetInt(kEffectTargetColumn));
+    const RecordDictionary<ContentRecord>* all = data.GetAll<ContentRecord>();
+    const ContentRecord* taught =
+        ability == nullptr || all == nullptr ? nullptr : all->FindFirst([&](const ContentRecord& candidate) {
+            return candidate.GetContentKind() == kAbilityKind && candidate.GetTargetId() == ability->GetId();
+        });
+    // An article no goods record sells keeps the item.
+    if (taught == nullptr)
+        return record;
+    itemId = taught->GetId();
+    return taught;
+}
 
 std::optional<GearPreview::Result> GearPreview::Preview(const OwnedCharacter& member, std::int32_t itemId,
                                                         std::int32_t groupId, std::int32_t slotSetId,

@@ -5,6 +5,7 @@
 
 namespace game {
 
+class ContentRecord;
 class OwnedCharacter;
 
 // What the shops' member rows show for a weapon (kind 2) or armour (kind 3) article: whether the member may
@@ -28,6 +29,12 @@ public:
     };
 
     GearPreview() = delete;
+
+    // The goods record a member preview shows for the id, or null when the id has none: an item (kind 1)
+    // whose effect set teaches (effect kind 47) shows as the first ability article (kind 4, in table order)
+    // of the ability it teaches, and `itemId` becomes that article's id; with no such article, the item
+    // itself.
+    static const ContentRecord* ShownRecord(std::int32_t& itemId);
 
     // None when the member's permission record (`groupId`) or the slot-group record (`slotSetId`) is
     // missing. A member whose kind may not use it (and whom the equip rule hook does not let) is not usable
