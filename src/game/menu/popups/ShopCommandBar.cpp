@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 // The shop types without the equipment command.
-bool HidesEquipment(std::int32_t shopType) {
+bool BarHidesEquipment(std::int32_t shopType) {
     return shopType == 1 || shopType == 8;
 }
 }  // namespace
@@ -51,7 +51,7 @@ void ShopCommandBar::SetMode(std::int32_t command) {
 }
 
 void ShopCommandBar::SetShopType(std::int32_t shopType) {
-    const bool hideEquipment = HidesEquipment(shopType);
+    const bool hideEquipment = BarHidesEquipment(shopType);
     for (const eng::Ref<ShopCommandButton>& button : buttons)
         if (button)
             button->gameObject()->SetActive(

@@ -17,22 +17,22 @@ namespace game {
 namespace {
 // The places of the buy and sell captions in the message key table (the key shop's commands show the same),
 // and the keys of the two captions only this shop shows.
-constexpr std::int32_t kBuyPlace = 183;
-constexpr std::int32_t kSellPlace = 184;
-constexpr const char* kEquipmentKey = "shop.command.equipment";
-constexpr const char* kLeaveKey = "shop.command.leave";
+constexpr std::int32_t kCommandBuyPlace = 183;
+constexpr std::int32_t kCommandSellPlace = 184;
+constexpr const char* kCommandEquipmentKey = "shop.command.equipment";
+constexpr const char* kCommandLeaveKey = "shop.command.leave";
 }  // namespace
 
 std::string ShopCommandButton::CaptionKey(std::int32_t forCommand) {
     switch (forCommand) {
         case kBuy:
-            return MessageKeys::At(kBuyPlace);
+            return MessageKeys::At(kCommandBuyPlace);
         case kSell:
-            return MessageKeys::At(kSellPlace);
+            return MessageKeys::At(kCommandSellPlace);
         case kEquipment:
-            return kEquipmentKey;
+            return kCommandEquipmentKey;
         case kLeave:
-            return kLeaveKey;
+            return kCommandLeaveKey;
         default:
             return {};
     }

@@ -26,12 +26,12 @@
 namespace game {
 
 namespace {
-constexpr std::int32_t kWeaponKind = 2;
-constexpr std::int32_t kArmourKind = 3;
-constexpr std::int32_t kAbilityKind = 4;
+constexpr std::int32_t kDetailWeaponKind = 2;
+constexpr std::int32_t kDetailArmourKind = 3;
+constexpr std::int32_t kDetailAbilityKind = 4;
 
 // The rows ShowItem marks: those whose object is shown.
-bool RowShown(const ShopMemberRow* row) {
+bool MemberRowShown(const ShopMemberRow* row) {
     return eng::Alive(row) && row->gameObject()->activeSelf();
 }
 }  // namespace
@@ -168,7 +168,7 @@ eng::Routine ShopDetailPanel::MoveRoutine(eng::Vector3 from, eng::Vector3 to, st
 
 void ShopDetailPanel::ShowItem(std::int32_t goodsId) {
     if (goodsId == 0 || !rowList_ ||
-        std::none_of(rows_.begin(), rows_.end(), [](const auto& row) { return RowShown(row.get()); }))
+        std::none_of(rows_.begin(), rows_.end(), [](const auto& row) { return MemberRowShown(row.get()); }))
         return;
     // A goods id without a record (a damaged table) leaves the rows as they are.
     const ContentRecord* goods = GearPreview::ShownRecord(goodsId);
@@ -181,11 +181,11 @@ void ShopDetailPanel::ShowItem(std::int32_t goodsId) {
         ShopMemberRow* row = ref.get();
         if (row == nullptr)
             continue;
-        if (kind == kWeaponKind)
+        if (kind == kDetailWeaponKind)
             row->ShowKindTwoFit(goodsId, data.Get<EquipmentRecord>(target));
-        else if (kind == kArmourKind)
+        else if (kind == kDetailArmourKind)
             row->ShowKindThreeFit(goodsId, data.Get<Table11Record>(target));
-        else if (kind == kAbilityKind)
+        else if (kind == kDetailAbilityKind)
             row->ShowKindFourFit(goodsId, data.Get<AbilityRecord>(target));
         else
             row->HideMarks();

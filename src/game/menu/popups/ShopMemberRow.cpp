@@ -17,11 +17,11 @@ namespace game {
 
 namespace {
 // The detail columns naming the permission and the slot-group records.
-constexpr int kWeaponGroupColumn = 6;
-constexpr int kWeaponSlotSetColumn = 7;
-constexpr int kArmourGroupColumn = 3;
-constexpr int kArmourSlotSetColumn = 4;
-constexpr int kAbilityGroupColumn = 16;
+constexpr int kMemberWeaponGroupColumn = 6;
+constexpr int kMemberWeaponSlotSetColumn = 7;
+constexpr int kMemberArmourGroupColumn = 3;
+constexpr int kMemberArmourSlotSetColumn = 4;
+constexpr int kMemberAbilityGroupColumn = 16;
 }  // namespace
 
 void ShopMemberRow::Clear() {
@@ -87,12 +87,14 @@ void ShopMemberRow::SetEquippedMark(bool shown) {
 
 void ShopMemberRow::ShowKindTwoFit(std::int32_t goodsId, const EquipmentRecord* record) {
     if (record != nullptr)
-        ShowGearFit(goodsId, record->GetInt(kWeaponGroupColumn), record->GetInt(kWeaponSlotSetColumn), true);
+        ShowGearFit(goodsId, record->GetInt(kMemberWeaponGroupColumn),
+                    record->GetInt(kMemberWeaponSlotSetColumn), true);
 }
 
 void ShopMemberRow::ShowKindThreeFit(std::int32_t goodsId, const Table11Record* record) {
     if (record != nullptr)
-        ShowGearFit(goodsId, record->GetInt(kArmourGroupColumn), record->GetInt(kArmourSlotSetColumn), false);
+        ShowGearFit(goodsId, record->GetInt(kMemberArmourGroupColumn),
+                    record->GetInt(kMemberArmourSlotSetColumn), false);
 }
 
 void ShopMemberRow::ShowGearFit(std::int32_t goodsId, std::int32_t groupId, std::int32_t slotSetId,
@@ -130,7 +132,7 @@ void ShopMemberRow::ShowKindFourFit(std::int32_t goodsId, const AbilityRecord* r
     if (record == nullptr || character_ == nullptr)
         return;
     const std::optional<GearPreview::Result> preview =
-        GearPreview::PreviewAbility(*character_, goodsId, record->GetInt(kAbilityGroupColumn));
+        GearPreview::PreviewAbility(*character_, goodsId, record->GetInt(kMemberAbilityGroupColumn));
     if (!preview)
         return;
     if (preview->usable)

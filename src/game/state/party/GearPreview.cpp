@@ -24,13 +24,13 @@ namespace game {
 
 namespace {
 // A member of this class kind may take a weapon into either hand.
-constexpr std::int32_t kEitherHandClassKind = 3;
+constexpr std::int32_t kPreviewEitherHandClassKind = 3;
 // The article kinds, and the item effect that teaches an ability (with the ability in its column 3).
-constexpr std::int32_t kItemKind = 1;
-constexpr std::int32_t kAbilityKind = 4;
-constexpr std::int32_t kTeachEffect = 47;
-constexpr int kEffectTypeColumn = 1;
-constexpr int kEffectTargetColumn = 3;
+constexpr std::int32_t kPreviewedItemKind = 1;
+constexpr std::int32_t kPreviewedAbilityKind = 4;
+constexpr std::int32_t kPreviewTeachEffect = 47;
+constexpr int kPreviewEffectTypeColumn = 1;
+constexpr int kPreviewEffectTargetColumn = 3;
 }  // namespace
 
 const ContentRecord* GearPreview::ShownRecord(std::int32_t& itemId) {
@@ -38,18 +38,19 @@ const ContentRecord* GearPreview::ShownRecord(std::int32_t& itemId) {
         return nullptr;
     const MasterData& data = *MasterData::Instance();
     const ContentRecord* record = data.Get<ContentRecord>(itemId);
-    if (record == nullptr || record->GetContentKind() != kItemKind)
+    if (record == nullptr || record->GetContentKind() != kPreviewedItemKind)
         return record;
     const ItemRecord* detail = data.Get<ItemRecord>(record->GetTargetId());
     const EffectSetRecord* effect =
         detail != nullptr ? data.Get<EffectSetRecord>(detail->GetEffectSetId()) : nullptr;
-    if (effect == nullptr || effect->GetInt(kEffectTypeColumn) != kTeachEffect)
+    if (effect == nullptr || effect->GetInt(kPreviewEffectTypeColumn) != kPreviewTeachEffect)
         return record;
-    const AbilityRecord* ability = data.Get<AbilityRecord>(effect->GetInt(kEffectTargetColumn));
+    const AbilityRecord* ability = data.Get<AbilityRecord>(effect->GetInt(kPreviewEffectTargetColumn));
     const RecordDictionary<ContentRecord>* all = data.GetAll<ContentRecord>();
     const ContentRecord* taught =
         ability == nullptr || all == nullptr ? nullptr : all->FindFirst([&](const ContentRecord& candidate) {
-            return candidate.GetContentKind() == kAbilityKind && candidate.GetTargetId() == ability->GetId();
+            return candidate.GetContentKind() == kPreviewedAbilityKind &&
+                   candidate.GetTargetId() == ability->GetId();
         });
     // An article no goods record sells keeps the item.
     if (taught == nullptr)
@@ -75,7 +76,7 @@ std::optional<GearPreview::Result> GearPreview::Preview(const OwnedCharacter& me
         const std::shared_ptr<OwnedItem> candidate =
             record != nullptr ? PartyRules::CreateOwnedItem(record, 1) : nullptr;
         const ParameterKind compared = weapon ? ParameterKind::Attack : ParameterKind::Defense;
-        const bool eitherHand = weapon && member.GetClassKind() == kEitherHandClassKind;
+        const bool eitherHand = weapon && member.GetClassKind() == kPreviewEitherHandClassKind;
         for (const std::int32_t slot : EquipRules::GetSlotTypes(slotSet, member.GetClassKind(), eitherHand)) {
             if (candidate == nullptr || CharacterEquipment::InSlot(member, slot) == nullptr) {
                 result.mark = Mark::kNone;
