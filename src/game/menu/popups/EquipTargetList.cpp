@@ -17,6 +17,7 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/system/messages/TextMarkup.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/UiViewUtil.h"
 
