@@ -7,6 +7,7 @@
 #include "game/app/SampleCataloguePrefabs.h"
 #include "game/app/SampleContinuePrefabs.h"
 #include "game/app/SampleCutscenePrefabs.h"
+#include "game/app/SampleGroupedTitlePrefabs.h"
 #include "game/app/SampleHudPrefabs.h"
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/app/SampleMusicPlayerPrefabs.h"
@@ -103,6 +104,7 @@
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/system/input/InterfaceFamily.h"
 #include "game/system/messages/FixedText.h"
 #include "game/ui/managers/AreaMapPrefabCopies.h"
 #include "game/ui/managers/BattlePopupSpawner.h"
@@ -575,8 +577,13 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
                 eng::PrefabCatalog::Register(address, std::move(menu));
             else if (place == kSystemGroup && key < 2)
                 eng::PrefabCatalog::Register(address, BuildCursor);
+            else if (place == kTitleGroup && InterfaceFamily::UsesGroupedTitle())
+                eng::PrefabCatalog::Register(address, SampleGroupedTitlePrefabs::BuildMenu);
             else if (place == kTitleGroup)
                 eng::PrefabCatalog::Register(address, BuildTitleMenu);
+            else if (eng::PrefabCatalog::Builder part =
+                         SampleGroupedTitlePrefabs::PartBuilderOf(group, entries[key].first))
+                eng::PrefabCatalog::Register(address, std::move(part));
             else if (eng::PrefabCatalog::Builder result = ResultBuilderOf(group, entries[key].first))
                 eng::PrefabCatalog::Register(address, std::move(result));
             else if (group == EntryListPanel::kRowGroup && entries[key].first == EntryListPanel::kRowKey)
