@@ -13,13 +13,22 @@
 #include "game/app/UiChild.h"
 #include "game/menu/items/FieldLoadScreen.h"
 #include "game/menu/items/TextLinesViewer.h"
+#include "game/menu/popups/DisplayFilterPage.h"
+#include "game/menu/popups/DisplayFilterPageView.h"
 #include "game/menu/popups/GroupedTitleMenu.h"
 #include "game/menu/popups/GroupedTitleMenuParts.h"
+#include "game/menu/popups/LanguageOptionRow.h"
+#include "game/menu/popups/LanguagePage.h"
+#include "game/menu/popups/LanguagePageView.h"
+#include "game/menu/popups/SettingsPanel.h"
+#include "game/menu/popups/SettingsPanelView.h"
 #include "game/menu/popups/TitleCommandButton.h"
 #include "game/menu/popups/TitleCommandList.h"
+#include "game/menu/popups/TwoChoicePanel.h"
 #include "game/menu/save/WebPagePopup.h"
 #include "game/menu/title/NewGameStartController.h"
 #include "game/menu/title/TitleMenu.h"
+#include "game/system/config/GameLanguage.h"
 #include "game/system/messages/FixedText.h"
 #include "game/ui/widgets/LabeledButton.h"
 
@@ -44,6 +53,82 @@ LabeledButton* MakeTitleLinkButton(eng::GameObject* parent, const char* name) {
     labeled->button = object->AddComponent<eng::Button>();
     labeled->label = UiChild(object, "Label")->AddComponent<eng::Text>();
     return labeled;
+}
+
+// A button whose face takes the pointer at (x, y).
+LabeledButton* MakeFacedButton(eng::GameObject* parent, const char* name, float x, float y) {
+    LabeledButton* button = MakeTitleLinkButton(parent, name);
+    button->gameObject()->AddComponent<eng::Image>();
+    PlaceTitlePart(button->gameObject(), x, y, kTitleButtonWidth, kTitleButtonHeight);
+    return button;
+}
+
+// The language page: a row for each language of the sample's texts (English, German) from (600, 700) down,
+// its decide button at (600, 400) and its back button at (600, 340).
+LanguagePage* BuildLanguagePage(eng::GameObject* parent) {
+    eng::GameObject* object = UiChild(parent, "LanguagePage");
+    auto* view = object->AddComponent<LanguagePageView>();
+    view->firstLabel = UiChild(object, "First")->AddComponent<eng::Text>();
+    view->secondLabel = UiChild(object, "Second")->AddComponent<eng::Text>();
+    view->decideButton = MakeFacedButton(object, "Decide", 600.0f, 400.0f);
+    view->backButton = MakeFacedButton(object, "Back", 600.0f, 340.0f);
+    view->cursorParent = UiChild(object, "CursorParent");
+    auto* page = object->AddComponent<LanguagePage>();
+    page->view = view;
+    float y = SampleGroupedTitlePrefabs::kFirstCommandY;
+    for (const LanguageId id : {LanguageId::English, LanguageId::German}) {
+        eng::GameObject* rowObject = UiChild(object, "Row");
+        rowObject->AddComponent<eng::Image>();
+        PlaceTitlePart(rowObject, 600.0f, y, kTitleButtonWidth, kTitleButtonHeight);
+        y -= SampleGroupedTitlePrefabs::kCommandPitch;
+        auto* row = rowObject->AddComponent<LanguageOptionRow>();
+        row->label = UiChild(rowObject, "Label")->AddComponent<eng::Text>();
+        row->button = rowObject->AddComponent<eng::Button>();
+        row->cursorTarget = UiChild(rowObject, "Target");
+        row->languageId = static_cast<std::int32_t>(id);
+        page->rows.emplace_back(row);
+    }
+    return page;
+}
+
+// The display filter page: its two choices at (1300, 700) and (1300, 640), its decide button at (1300, 400)
+// and its back button at (1300, 340).
+DisplayFilterPage* BuildFilterPage(eng::GameObject* parent) {
+    eng::GameObject* object = UiChild(parent, "FilterPage");
+    auto* view = object->AddComponent<DisplayFilterPageView>();
+    view->firstLabel = UiChild(object, "First")->AddComponent<eng::Text>();
+    view->secondLabel = UiChild(object, "Second")->AddComponent<eng::Text>();
+    view->decideButton = MakeFacedButton(object, "Decide", 1300.0f, 400.0f);
+    view->backButton = MakeFacedButton(object, "Back", 1300.0f, 340.0f);
+    view->firstPreview = UiChild(object, "FirstPreview")->AddComponent<eng::Image>();
+    view->secondPreview = UiChild(object, "SecondPreview")->AddComponent<eng::Image>();
+    eng::GameObject* choiceObject = UiChild(object, "Choices");
+    auto* choices = choiceObject->AddComponent<TwoChoicePanel>();
+    choices->root = choiceObject;
+    choices->title = UiChild(choiceObject, "Title")->AddComponent<eng::Text>();
+    choices->firstChoice = MakeFacedButton(choiceObject, "FirstChoice", 1300.0f, 700.0f);
+    choices->secondChoice = MakeFacedButton(choiceObject, "SecondChoice", 1300.0f, 640.0f);
+    choices->firstSelected = UiChild(choiceObject, "FirstSelected");
+    choices->secondSelected = UiChild(choiceObject, "SecondSelected");
+    choices->firstAnchor = UiChild(choiceObject, "FirstAnchor");
+    choices->secondAnchor = UiChild(choiceObject, "SecondAnchor");
+    auto* page = object->AddComponent<DisplayFilterPage>();
+    page->view = view;
+    page->choicePanel = choices;
+    return page;
+}
+
+// The two-page settings panel, hidden until a settings command shows one of its pages.
+SettingsPanel* BuildSettingsPanel(eng::GameObject* parent) {
+    eng::GameObject* object = UiChild(parent, "Settings");
+    auto* view = object->AddComponent<SettingsPanelView>();
+    view->languageFrame = UiChild(object, "LanguageFrame");
+    view->filterFrame = UiChild(object, "FilterFrame");
+    auto* panel = object->AddComponent<SettingsPanel>();
+    panel->view = view;
+    panel->languagePage = BuildLanguagePage(view->languageFrame.get());
+    panel->filterPage = BuildFilterPage(view->filterFrame.get());
+    return panel;
 }
 
 // One command: its face takes the pointer, its label shows the command's text; it stands in its group's
@@ -102,6 +187,7 @@ void SampleGroupedTitlePrefabs::BuildMenu(eng::GameObject* root) {
     menu->menuObjects = {parts->menuFrame, UiChild(root, "MenuBackdrop")};
     menu->noticePanel = UiChild(root, "Notice")->AddComponent<WebPagePopup>();
     menu->panelRoot = UiChild(root, "Panels");
+    menu->settingsPanel = BuildSettingsPanel(root);
 }
 
 eng::PrefabCatalog::Builder SampleGroupedTitlePrefabs::PartBuilderOf(const std::string& group,

@@ -695,6 +695,7 @@ void GroupedTitleMenu::OnGroupCancel() {
 }
 
 void GroupedTitleMenu::OnSettingsClosed() {
+    Note("the settings panel has closed");
     OnGroupCancel();
 }
 
@@ -768,13 +769,17 @@ void GroupedTitleMenu::OnDecide(std::int32_t type) {
             RequestState(kThirdPanel);
             return;
         case 18:
-            if (settingsPanel)
+            if (settingsPanel) {
+                Note("the language page is open");
                 settingsPanel->ShowLanguagePage();
+            }
             RequestState(kSettings);
             return;
         case 19:
-            if (settingsPanel)
+            if (settingsPanel) {
+                Note("the display filter page is open");
                 settingsPanel->ShowFilterPage();
+            }
             RequestState(kSettings);
             return;
         default:
