@@ -90,6 +90,7 @@
 #include "game/menu/party/ResultWindowPrefab.h"
 #include "game/menu/party/SavePointPanel.h"
 #include "game/menu/party/SlotEntryListPanel.h"
+#include "game/menu/popups/GroupedTitlePrefabCopies.h"
 #include "game/menu/title/NewGameStarter.h"
 #include "game/menu/title/ResultListPanel.h"
 #include "game/menu/title/TitleCommandList.h"
@@ -547,6 +548,8 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
     // their frame, pages and command lists, the battle its result window, by eng::Instantiate), so their
     // components' copiers go beside their recipes.
     RegisterTitlePrefabCopiers();
+    RegisterGroupedTitlePrefabCopiers();
+    RegisterPanelPrefabCopiers();
     RegisterOptionListCopiers();
     RegisterMenuFramePrefabCopiers();
     RegisterMemberCommandPrefabCopiers();
