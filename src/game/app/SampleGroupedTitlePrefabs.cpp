@@ -56,7 +56,7 @@ LabeledButton* MakeTitleLinkButton(eng::GameObject* parent, const char* name) {
 }
 
 // A button whose face takes the pointer at (x, y).
-LabeledButton* MakeFacedButton(eng::GameObject* parent, const char* name, float x, float y) {
+LabeledButton* MakeGroupedTitleButton(eng::GameObject* parent, const char* name, float x, float y) {
     LabeledButton* button = MakeTitleLinkButton(parent, name);
     button->gameObject()->AddComponent<eng::Image>();
     PlaceTitlePart(button->gameObject(), x, y, kTitleButtonWidth, kTitleButtonHeight);
@@ -65,13 +65,13 @@ LabeledButton* MakeFacedButton(eng::GameObject* parent, const char* name, float 
 
 // The language page: a row for each language of the sample's texts (English, German) from (600, 700) down,
 // its decide button at (600, 400) and its back button at (600, 340).
-LanguagePage* BuildLanguagePage(eng::GameObject* parent) {
+LanguagePage* BuildGroupedLanguagePage(eng::GameObject* parent) {
     eng::GameObject* object = UiChild(parent, "LanguagePage");
     auto* view = object->AddComponent<LanguagePageView>();
     view->firstLabel = UiChild(object, "First")->AddComponent<eng::Text>();
     view->secondLabel = UiChild(object, "Second")->AddComponent<eng::Text>();
-    view->decideButton = MakeFacedButton(object, "Decide", 600.0f, 400.0f);
-    view->backButton = MakeFacedButton(object, "Back", 600.0f, 340.0f);
+    view->decideButton = MakeGroupedTitleButton(object, "Decide", 600.0f, 400.0f);
+    view->backButton = MakeGroupedTitleButton(object, "Back", 600.0f, 340.0f);
     view->cursorParent = UiChild(object, "CursorParent");
     auto* page = object->AddComponent<LanguagePage>();
     page->view = view;
@@ -93,21 +93,21 @@ LanguagePage* BuildLanguagePage(eng::GameObject* parent) {
 
 // The display filter page: its two choices at (1300, 700) and (1300, 640), its decide button at (1300, 400)
 // and its back button at (1300, 340).
-DisplayFilterPage* BuildFilterPage(eng::GameObject* parent) {
+DisplayFilterPage* BuildGroupedFilterPage(eng::GameObject* parent) {
     eng::GameObject* object = UiChild(parent, "FilterPage");
     auto* view = object->AddComponent<DisplayFilterPageView>();
     view->firstLabel = UiChild(object, "First")->AddComponent<eng::Text>();
     view->secondLabel = UiChild(object, "Second")->AddComponent<eng::Text>();
-    view->decideButton = MakeFacedButton(object, "Decide", 1300.0f, 400.0f);
-    view->backButton = MakeFacedButton(object, "Back", 1300.0f, 340.0f);
+    view->decideButton = MakeGroupedTitleButton(object, "Decide", 1300.0f, 400.0f);
+    view->backButton = MakeGroupedTitleButton(object, "Back", 1300.0f, 340.0f);
     view->firstPreview = UiChild(object, "FirstPreview")->AddComponent<eng::Image>();
     view->secondPreview = UiChild(object, "SecondPreview")->AddComponent<eng::Image>();
     eng::GameObject* choiceObject = UiChild(object, "Choices");
     auto* choices = choiceObject->AddComponent<TwoChoicePanel>();
     choices->root = choiceObject;
     choices->title = UiChild(choiceObject, "Title")->AddComponent<eng::Text>();
-    choices->firstChoice = MakeFacedButton(choiceObject, "FirstChoice", 1300.0f, 700.0f);
-    choices->secondChoice = MakeFacedButton(choiceObject, "SecondChoice", 1300.0f, 640.0f);
+    choices->firstChoice = MakeGroupedTitleButton(choiceObject, "FirstChoice", 1300.0f, 700.0f);
+    choices->secondChoice = MakeGroupedTitleButton(choiceObject, "SecondChoice", 1300.0f, 640.0f);
     choices->firstSelected = UiChild(choiceObject, "FirstSelected");
     choices->secondSelected = UiChild(choiceObject, "SecondSelected");
     choices->firstAnchor = UiChild(choiceObject, "FirstAnchor");
@@ -119,15 +119,15 @@ DisplayFilterPage* BuildFilterPage(eng::GameObject* parent) {
 }
 
 // The two-page settings panel, hidden until a settings command shows one of its pages.
-SettingsPanel* BuildSettingsPanel(eng::GameObject* parent) {
+SettingsPanel* BuildGroupedSettingsPanel(eng::GameObject* parent) {
     eng::GameObject* object = UiChild(parent, "Settings");
     auto* view = object->AddComponent<SettingsPanelView>();
     view->languageFrame = UiChild(object, "LanguageFrame");
     view->filterFrame = UiChild(object, "FilterFrame");
     auto* panel = object->AddComponent<SettingsPanel>();
     panel->view = view;
-    panel->languagePage = BuildLanguagePage(view->languageFrame.get());
-    panel->filterPage = BuildFilterPage(view->filterFrame.get());
+    panel->languagePage = BuildGroupedLanguagePage(view->languageFrame.get());
+    panel->filterPage = BuildGroupedFilterPage(view->filterFrame.get());
     return panel;
 }
 
@@ -187,7 +187,7 @@ void SampleGroupedTitlePrefabs::BuildMenu(eng::GameObject* root) {
     menu->menuObjects = {parts->menuFrame, UiChild(root, "MenuBackdrop")};
     menu->noticePanel = UiChild(root, "Notice")->AddComponent<WebPagePopup>();
     menu->panelRoot = UiChild(root, "Panels");
-    menu->settingsPanel = BuildSettingsPanel(root);
+    menu->settingsPanel = BuildGroupedSettingsPanel(root);
 }
 
 eng::PrefabCatalog::Builder SampleGroupedTitlePrefabs::PartBuilderOf(const std::string& group,
