@@ -41,7 +41,7 @@ constexpr float kTitleButtonHeight = 50.0f;
 // The press-any-button face: the whole title canvas and more.
 constexpr float kTitleFaceSize = 4000.0f;
 
-void PlaceTitlePart(eng::GameObject* object, float x, float y, float width, float height) {
+void PlaceTitleObject(eng::GameObject* object, float x, float y, float width, float height) {
     object->transform()->set_localPosition({x, y, 0.0f});
     if (auto* rect = dynamic_cast<eng::RectTransform*>(object->transform()))
         rect->set_sizeDelta({width, height});
@@ -59,7 +59,7 @@ LabeledButton* MakeTitleLinkButton(eng::GameObject* parent, const char* name) {
 LabeledButton* MakeGroupedTitleButton(eng::GameObject* parent, const char* name, float x, float y) {
     LabeledButton* button = MakeTitleLinkButton(parent, name);
     button->gameObject()->AddComponent<eng::Image>();
-    PlaceTitlePart(button->gameObject(), x, y, kTitleButtonWidth, kTitleButtonHeight);
+    PlaceTitleObject(button->gameObject(), x, y, kTitleButtonWidth, kTitleButtonHeight);
     return button;
 }
 
@@ -79,7 +79,7 @@ LanguagePage* BuildGroupedLanguagePage(eng::GameObject* parent) {
     for (const LanguageId id : {LanguageId::English, LanguageId::German}) {
         eng::GameObject* rowObject = UiChild(object, "Row");
         rowObject->AddComponent<eng::Image>();
-        PlaceTitlePart(rowObject, 600.0f, y, kTitleButtonWidth, kTitleButtonHeight);
+        PlaceTitleObject(rowObject, 600.0f, y, kTitleButtonWidth, kTitleButtonHeight);
         y -= SampleGroupedTitlePrefabs::kCommandPitch;
         auto* row = rowObject->AddComponent<LanguageOptionRow>();
         row->label = UiChild(rowObject, "Label")->AddComponent<eng::Text>();
@@ -141,8 +141,8 @@ void BuildTitleCommandButton(eng::GameObject* root) {
     button->cursorAnchor = UiChild(root, "Anchor");
     button->relay = root->AddComponent<eng::EventTrigger>();
     const float index = static_cast<float>(root->transform()->GetSiblingIndex());
-    PlaceTitlePart(root, 0.0f, -SampleGroupedTitlePrefabs::kCommandPitch * index, kTitleButtonWidth,
-                   kTitleButtonHeight);
+    PlaceTitleObject(root, 0.0f, -SampleGroupedTitlePrefabs::kCommandPitch * index, kTitleButtonWidth,
+                     kTitleButtonHeight);
 }
 
 }  // namespace
@@ -151,7 +151,7 @@ void SampleGroupedTitlePrefabs::BuildMenu(eng::GameObject* root) {
     // First, so that every other part lies over it.
     eng::GameObject* face = UiChild(root, "Face");
     face->AddComponent<eng::Image>();
-    PlaceTitlePart(face, 0.0f, 0.0f, kTitleFaceSize, kTitleFaceSize);
+    PlaceTitleObject(face, 0.0f, 0.0f, kTitleFaceSize, kTitleFaceSize);
     auto* parts = UiChild(root, "Parts")->AddComponent<GroupedTitleMenuParts>();
     parts->prompt = UiChild(root, "Prompt");
     parts->prompt->AddComponent<eng::Text>()->set_text(FixedText::OfKey(TitleMenu::kPromptKey));
@@ -169,7 +169,7 @@ void SampleGroupedTitlePrefabs::BuildMenu(eng::GameObject* root) {
     parts->extra = UiChild(root, "Extra");
 
     eng::GameObject* commands = UiChild(parts->menuWindow.get(), "Commands");
-    PlaceTitlePart(commands, kCommandX, kFirstCommandY, kTitleButtonWidth, kTitleButtonHeight);
+    PlaceTitleObject(commands, kCommandX, kFirstCommandY, kTitleButtonWidth, kTitleButtonHeight);
     auto* layout = commands->AddComponent<TitleCommandLayout>();
     const char* groupNames[] = {"Top", "Scenes", "Other", "Settings"};
     for (std::size_t g = 0; g < layout->groups.size(); ++g) {
