@@ -20,6 +20,7 @@
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/ConditionBehaviour16.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/core/RandomUtil.h"
@@ -34,6 +35,7 @@
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ConditionRules.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/CharacterLearning.h"
 #include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariables.h"
@@ -99,6 +101,7 @@ void BattleScriptCommands::RegisterCommands(EventCommands::CommandTable& table) 
     EventCommands::Register(table, "AddCondition670ToParty", &AddCondition670ToParty);
     EventCommands::Register(table, "RunTwoStageBossSequence", &RunTwoStageBossSequence);
     EventCommands::Register(table, "RunGuardAndStunSequence", &RunGuardAndStunSequence);
+    EventCommands::Register(table, "RunHoldAndReleaseSequence", &RunHoldAndReleaseSequence);
 }
 
 // --- shared routines ------------------------------------------------------------------------------------
@@ -1062,6 +1065,93 @@ std::int32_t BattleScriptCommands::RunGuardAndStunSequence(ScriptContext& /*cont
     stunned->SetCurrentHp(stunned->GetMaxHp());
     SetStatusScriptValue(*stunned, 10, 1);
     SetLocal(2, 0);
+    return 0;
+}
+
+// --- the holds and releases -----------------------------------------------------------------------------
+
+bool BattleScriptCommands::IsHoldReady(const BattleUnit& unit) {
+    const auto& behaviours = unit.GetConditionBehaviours();
+    const auto it = std::find_if(behaviours.begin(), behaviours.end(), [](const auto& behaviour) {
+        return behaviour != nullptr && behaviour->GetConditionId() == 16;
+    });
+    const auto* timed =
+        it == behaviours.end() ? nullptr : dynamic_cast<const ConditionBehaviour16*>(it->get());
+    return timed != nullptr && timed->GetElapsedSeconds() * BattleManager::Instance().GetSpeedFactor() > 2.0f;
+}
+
+std::int32_t BattleScriptCommands::RunHoldAndReleaseSequence(ScriptContext& /*context*/) {
+    constexpr const char* kName = "RunHoldAndReleaseSequence";
+    constexpr float kReleaseSeconds = 30.0f;
+    BattleManager& battle = BattleManager::Instance();
+    const auto foes = battle.GetEnemyUnits();
+    std::vector<BattleUnitStatus*> statuses;
+    for (BattleUnit* unit : foes)
+        if (unit != nullptr)
+            statuses.push_back(&RequireStatus(*unit, kName));
+    const auto enemyOf = [&foes](const BattleUnitStatus* status) -> BattleUnit* {
+        for (BattleUnit* unit : foes)
+            if (unit != nullptr && unit->GetParameters() == status)
+                return unit;
+        return nullptr;
+    };
+
+    const auto party = battle.GetPartyUnits();
+    if (std::all_of(party.begin(), party.end(),
+                    [](const BattleUnit* unit) { return unit == nullptr || HasBehaviour(*unit, 627); })) {
+        for (BattleUnitStatus* status : statuses)
+            SetStatusScriptValue(*status, 7, 1);
+        for (BattleUnitStatus* status : statuses)
+            if (status->GetScriptValue(3) == 0)
+                if (BattleUnit* unit = enemyOf(status))
+                    BattleUtility::CancelUnitActions(*unit, 0);
+    } else {
+        for (BattleUnitStatus* status : statuses)
+            if (status->GetScriptValue(3) == 0)
+                SetStatusScriptValue(*status, 7, 0);
+    }
+
+    BattleUnit* ready = nullptr;
+    for (BattleUnit* unit : party)
+        if (ready == nullptr && unit != nullptr && HoldsCondition(*unit, 16) && IsHoldReady(*unit))
+            ready = unit;
+    if (ready != nullptr && ready->GetCharacter() != nullptr) {
+        const std::int32_t id = ready->GetCharacter()->GetId();
+        std::vector<BattleUnitStatus*> free;
+        bool held = false;
+        for (BattleUnitStatus* status : statuses) {
+            held = held || status->GetScriptValue(3) == id;
+            if (status->GetScriptValue(3) == 0 && !ConditionRules::IsDisabled(*status))
+                free.push_back(status);
+        }
+        if (!free.empty() && !held) {
+            BattleUnit* holder =
+                enemyOf(free[static_cast<std::size_t>(RandomUtil::Range(static_cast<int>(free.size())))]);
+            BattleUtility::CancelUnitActions(*holder, 0);
+            QueueScriptedAction(337, holder, ready, kOrdinaryAction, kDerivedTargetType);
+            SetEnemyScriptValue(*holder, 3, id);
+            SetEnemyScriptValue(*holder, 7, 1);
+        }
+    }
+
+    for (BattleUnitStatus* status : statuses) {
+        if (status->GetScriptValue(3) == 0)
+            continue;
+        BattleUnit* holder = enemyOf(status);
+        if (status->IsDisabled() && status->GetScriptValue(2) == 0) {
+            SetStatusScriptValue(*status, 4, 0);
+            SetStatusScriptValue(*status, 2, 1);
+            QueueScriptedAction(356, holder, holder, kPriorityAction, kDerivedTargetType);
+        }
+        const std::int32_t started = status->GetScriptValue(4);
+        if (started == 0) {
+            SetStatusScriptValue(*status, 4, WholeSecondsNow());
+        } else if (static_cast<float>(WholeSecondsNow() - started) * battle.GetSpeedFactor() >=
+                   kReleaseSeconds) {
+            SetStatusScriptValue(*status, 4, 0);
+            QueueScriptedAction(356, holder, holder, kOrdinaryAction, kDerivedTargetType);
+        }
+    }
     return 0;
 }
 

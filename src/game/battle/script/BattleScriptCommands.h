@@ -174,6 +174,14 @@ public:
     static void ApplyGuardGroupRules(const std::vector<BattleUnitStatus*>& statuses);
     // The message of the alias in the battle's message window, closed 1.5 s later by an event timer.
     static void ShowTimedAliasMessage(const std::string& aliasKey);
+    // --- the holds and releases ---------------------------------------------------------------------------
+    // The foes' acting flags (value 7: every foe acts while every member has behaviour 627, else the free
+    // ones stand), at most one seizure a call (a free foe drawn at random uses 337 on the first member whose
+    // condition 16 has lasted over 2 s of scaled time; value 3 = its instance id), then the releases: 356
+    // once when the holder is down (value 2 = 1), and 356 every 30 s of scaled time (timer in value 4).
+    static std::int32_t RunHoldAndReleaseSequence(ScriptContext& context);
+    // Whether the unit's first condition-16 behaviour has counted more than 2 s times the speed factor.
+    static bool IsHoldReady(const BattleUnit& unit);
     static constexpr const char* kStunAlias = "BattleStunStart";
     static constexpr const char* kRecoveryAlias = "BattleStunEnd";
 };

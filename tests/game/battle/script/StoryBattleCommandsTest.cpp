@@ -17,11 +17,13 @@
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleTaskBase.h"
+#include "game/battle/core/ConditionEffectSeams.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/script/BattleScriptCommands.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/ConditionBehaviour16.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/core/RandomUtil.h"
@@ -36,6 +38,7 @@
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/ui/message/MessageWindow.h"
@@ -812,6 +815,121 @@ TEST_F(GuardAndStunEventTest, TheBattleEventStunsAndRevivesFoe289WhileTheSlotScr
     EXPECT_FALSE(game::BattleUtility::HasCondition(stunned.GetParameters()->Conditions(), 625));
     events->StopAll();
     Battle().GetRoster().Clear();
+}
+
+}  // namespace story_commands_test
+
+namespace story_commands_test {
+
+// Two foes and a party whose members may carry condition 16 with its timed behaviour.
+class HoldAndReleaseTest : public StoryBattleCommandsTest {
+protected:
+    void SetUp() override {
+        StoryBattleCommandsTest::SetUp();
+        for (int id : {337, 356})
+            PutRecord<game::AbilityRecord>({{0, id}, {4, 1}});
+        for (int id : {16, 627})
+            PutRecord<game::ConditionRecord>({{0, id}, {1, id}});
+        PutRecord<game::ConditionRecord>({{0, 961}, {1, 961}, {19, 1}});
+        // Condition 16's effect loads at once.
+        game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t effectId) {
+            return std::make_shared<game::ConditionEffectLoad>(effectId);
+        };
+        first = &Foe(56);
+        second = &Foe(56);
+    }
+
+    // The member holds condition 16, whose behaviour has counted the seconds.
+    void Grip(game::BattleUnit& member, int seconds) {
+        Hold(member, 16);
+        auto behaviour = std::make_shared<game::ConditionBehaviour16>();
+        behaviour->Init(&member, data->Get<game::ConditionRecord>(16));
+        SecondFrames();
+        for (int elapsed = 0; elapsed < seconds; ++elapsed) {
+            Frames(1);
+            behaviour->OnUpdate();
+        }
+        member.ConditionBehaviours().push_back(behaviour);
+    }
+    static int IdOf(const game::BattleUnit& member) { return member.GetCharacter()->GetId(); }
+    int HeldIds() const { return Value(*first, 3) + Value(*second, 3); }
+
+    game::BattleUnit* first = nullptr;
+    game::BattleUnit* second = nullptr;
+};
+
+TEST_F(HoldAndReleaseTest, OneReadyMemberIsSeizedPerCallAndNeverTwice) {
+    ASSERT_GE(party.size(), 3u);
+    Grip(*party[0], 1);  // not ready: 1 s
+    Grip(*party[1], 3);
+    Grip(*party[2], 3);
+    BattleScriptCommands::RunHoldAndReleaseSequence(context);
+    EXPECT_EQ(HeldIds(), IdOf(*party[1])) << "only the first ready member, in roster order";
+    game::BattleUnit* holder = Value(*first, 3) != 0 ? first : second;
+    EXPECT_EQ(Value(*holder, 7), 1);
+    EXPECT_EQ(Queue(), (std::vector<Queued>{{337, holder, party[1].get()}}));
+
+    // The next call: member 1 is still the first ready one and is held already, so nobody is seized.
+    BattleScriptCommands::RunHoldAndReleaseSequence(context);
+    EXPECT_EQ(HeldIds(), IdOf(*party[1]));
+    EXPECT_EQ(Queue().size(), 1u);
+
+    // Member 1 let go of condition 16: member 2 goes to the other, free foe.
+    party[1]->GetParameters()->Conditions().clear();
+    BattleScriptCommands::RunHoldAndReleaseSequence(context);
+    EXPECT_EQ(HeldIds(), IdOf(*party[1]) + IdOf(*party[2]));
+}
+
+TEST_F(HoldAndReleaseTest, NoFreeFoeMeansNoSeizure) {
+    Grip(*party[0], 3);
+    Hold(*first, 961);
+    SetValue(*second, 3, 4711);
+    BattleScriptCommands::RunHoldAndReleaseSequence(context);
+    EXPECT_EQ(Value(*first, 3), 0) << "out of action";
+    EXPECT_EQ(Value(*second, 3), 4711) << "holding someone";
+    EXPECT_TRUE(Queue().empty() || Queue().front().command != 337);
+}
+
+TEST_F(HoldAndReleaseTest, AHolderReleasesOnceWhenDownAndEveryThirtySeconds) {
+    SecondFrames();
+    Frames(1);
+    SetValue(*first, 3, 4711);
+    BattleScriptCommands::RunHoldAndReleaseSequence(context);
+    const int started = Value(*first, 4);
+    EXPECT_NE(started, 0) << "the hold timer starts";
+    while (BattleScriptCommands::WholeSecondsNow() - started < 29) {
+        Frames(1);
+        BattleScriptCommands::RunHoldAndReleaseSequence(context);
+    }
+    EXPECT_TRUE(Queue().empty()) << "29 s";
+    Frames(1);
+    BattleScriptCommands::RunHoldAndReleaseSequence(context);
+    EXPECT_EQ(Queue(), (std::vector<Queued>{{356, first, first}})) << "30 s";
+    EXPECT_EQ(Value(*first, 4), 0);
+    BattleScriptCommands::RunHoldAndReleaseSequence(context);
+    EXPECT_EQ(Value(*first, 4), BattleScriptCommands::WholeSecondsNow()) << "a new period";
+
+    // Down: 356 of kind 6 once.
+    Battle().GetActionQueue().Reset();
+    first->GetParameters()->SetCurrentHp(0);
+    BattleScriptCommands::RunHoldAndReleaseSequence(context);
+    BattleScriptCommands::RunHoldAndReleaseSequence(context);
+    ASSERT_EQ(Battle().GetActionQueue().GetPriorityQueue().size(), 1u);
+    EXPECT_EQ(Battle().GetActionQueue().GetPriorityQueue().front()->kind, 6);
+    EXPECT_EQ(Value(*first, 2), 1);
+}
+
+TEST_F(HoldAndReleaseTest, TheFoesActOnlyWhileEveryMemberHasBehaviour627) {
+    SetValue(*second, 3, 4711);
+    for (const auto& member : party)
+        GiveBehaviour(*member, 627);
+    BattleScriptCommands::RunHoldAndReleaseSequence(context);
+    EXPECT_EQ(Value(*first, 7), 1);
+    EXPECT_EQ(Value(*second, 7), 1);
+    party.front()->ConditionBehaviours().clear();
+    BattleScriptCommands::RunHoldAndReleaseSequence(context);
+    EXPECT_EQ(Value(*first, 7), 0);
+    EXPECT_EQ(Value(*second, 7), 1) << "a holder keeps acting";
 }
 
 }  // namespace story_commands_test
