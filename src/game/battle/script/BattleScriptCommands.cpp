@@ -18,6 +18,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/IdBehaviourBase.h"
+#include "game/battle/time/BattleTimeSystem.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/ConditionBehaviour16.h"
@@ -27,15 +28,18 @@
 #include "game/core/log/Log.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/event/manager/EventManager.h"
+#include "game/state/owned/ActionHistory.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ConditionRules.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/party/CharacterLearning.h"
 #include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariables.h"
@@ -102,6 +106,16 @@ void BattleScriptCommands::RegisterCommands(EventCommands::CommandTable& table) 
     EventCommands::Register(table, "RunTwoStageBossSequence", &RunTwoStageBossSequence);
     EventCommands::Register(table, "RunGuardAndStunSequence", &RunGuardAndStunSequence);
     EventCommands::Register(table, "RunHoldAndReleaseSequence", &RunHoldAndReleaseSequence);
+    EventCommands::Register(table, "CheckPartyAllOut", &CheckPartyAllOut);
+    EventCommands::Register(table, "CheckPartyCondition3", &CheckPartyCondition3);
+    EventCommands::Register(table, "CheckPartyCondition665Or666", &CheckPartyCondition665Or666);
+    EventCommands::Register(table, "ScanActionHistoryForItemFlag", &ScanActionHistoryForItemFlag);
+    EventCommands::Register(table, "StoreEnemyHp", &StoreEnemyHp);
+    EventCommands::Register(table, "RestoreEnemyHp", &RestoreEnemyHp);
+    EventCommands::Register(table, "ResetEnemyGauges", &ResetEnemyGauges);
+    EventCommands::Register(table, "ClearBattleActions", &ClearBattleActions);
+    EventCommands::Register(table, "ClearHoldInputFlag", &ClearHoldInputFlag);
+    EventCommands::Register(table, "SetHoldInputFlag", &SetHoldInputFlag);
 }
 
 // --- shared routines ------------------------------------------------------------------------------------
@@ -971,6 +985,28 @@ std::int32_t BattleScriptCommands::RunTwoStageBossSequence(ScriptContext& /*cont
     return 0;
 }
 
+namespace {
+
+// Every foe's status in roster order; a foe without one is a NullReferenceException naming its slot.
+std::vector<BattleUnitStatus*> RequireEnemyStatuses(const std::vector<BattleUnit*>& foes,
+                                                    const char* operation) {
+    std::vector<BattleUnitStatus*> statuses;
+    for (BattleUnit* unit : foes)
+        if (unit != nullptr)
+            statuses.push_back(&RequireStatus(*unit, operation));
+    return statuses;
+}
+
+// The first foe whose parameters are the status; null when none.
+BattleUnit* FirstUnitOf(const std::vector<BattleUnit*>& foes, const BattleUnitStatus* status) {
+    for (BattleUnit* unit : foes)
+        if (unit != nullptr && unit->GetParameters() == status)
+            return unit;
+    return nullptr;
+}
+
+}  // namespace
+
 void BattleScriptCommands::ApplyGuardGroupRules(const std::vector<BattleUnitStatus*>& statuses) {
     // Without a foe there is no group: the largest value 3 of nobody is not asked for.
     if (statuses.empty())
@@ -1018,20 +1054,14 @@ std::int32_t BattleScriptCommands::RunGuardAndStunSequence(ScriptContext& /*cont
     constexpr float kStunSeconds = 30.0f;
     BattleManager& battle = BattleManager::Instance();
     const auto foes = battle.GetEnemyUnits();
-    std::vector<BattleUnitStatus*> statuses;
-    for (BattleUnit* unit : foes)
-        if (unit != nullptr)
-            statuses.push_back(&RequireStatus(*unit, kName));
+    const std::vector<BattleUnitStatus*> statuses = RequireEnemyStatuses(foes, kName);
     ApplyGuardGroupRules(statuses);
 
     BattleUnit* last = FindLastEnemy(kStunnedFoe);
     BattleUnitStatus* stunned = last == nullptr ? nullptr : last->GetParameters();
     if (stunned == nullptr || stunned->GetScriptValue(10) == 1)
         return 0;
-    BattleUnit* unit = nullptr;
-    for (BattleUnit* foe : foes)
-        if (unit == nullptr && foe != nullptr && foe->GetParameters() == stunned)
-            unit = foe;
+    BattleUnit* unit = FirstUnitOf(foes, stunned);
     const auto& conditions = stunned->Conditions();
     const bool holdsOther = std::any_of(
         conditions.begin(), conditions.end(),
@@ -1085,16 +1115,8 @@ std::int32_t BattleScriptCommands::RunHoldAndReleaseSequence(ScriptContext& /*co
     constexpr float kReleaseSeconds = 30.0f;
     BattleManager& battle = BattleManager::Instance();
     const auto foes = battle.GetEnemyUnits();
-    std::vector<BattleUnitStatus*> statuses;
-    for (BattleUnit* unit : foes)
-        if (unit != nullptr)
-            statuses.push_back(&RequireStatus(*unit, kName));
-    const auto enemyOf = [&foes](const BattleUnitStatus* status) -> BattleUnit* {
-        for (BattleUnit* unit : foes)
-            if (unit != nullptr && unit->GetParameters() == status)
-                return unit;
-        return nullptr;
-    };
+    const std::vector<BattleUnitStatus*> statuses = RequireEnemyStatuses(foes, kName);
+    const auto enemyOf = [&foes](const BattleUnitStatus* status) { return FirstUnitOf(foes, status); };
 
     const auto party = battle.GetPartyUnits();
     if (std::all_of(party.begin(), party.end(),
@@ -1152,6 +1174,104 @@ std::int32_t BattleScriptCommands::RunHoldAndReleaseSequence(ScriptContext& /*co
             QueueScriptedAction(356, holder, holder, kOrdinaryAction, kDerivedTargetType);
         }
     }
+    return 0;
+}
+
+// --- the battle state probes and switches ---------------------------------------------------------------
+
+std::int32_t BattleScriptCommands::CheckPartyAllOut(ScriptContext& /*context*/) {
+    ConditionRules::HolderList holders;
+    for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
+        if (unit != nullptr)
+            holders.push_back(unit->GetParameters());
+    if (ConditionRules::AreAllOutOfAction(holders))
+        SetLocal(0, -1);
+    return 0;
+}
+
+std::int32_t BattleScriptCommands::CheckPartyCondition3(ScriptContext& /*context*/) {
+    if (AnyPartyUnitHasBehaviour(3))
+        SetLocal(1, 1);
+    return 0;
+}
+
+std::int32_t BattleScriptCommands::CheckPartyCondition665Or666(ScriptContext& /*context*/) {
+    for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
+        if (unit != nullptr)
+            SetLocal(2, HasBehaviour(*unit, 665) ? 1 : HasBehaviour(*unit, 666) ? 2 : 0);
+    return 0;
+}
+
+std::int32_t BattleScriptCommands::ScanActionHistoryForItemFlag(ScriptContext& /*context*/) {
+    const std::shared_ptr<ActionHistory::EntryList> history = ActionHistory::Entries();
+    const std::int32_t count = history == nullptr ? 0 : static_cast<std::int32_t>(history->size());
+    const std::int32_t start = GetLocal(2);
+    if (start == count)
+        return 0;
+    for (std::int32_t index = std::max(start, 0); index < count; ++index) {
+        const BattleAction* action = (*history)[static_cast<std::size_t>(index)].action.get();
+        if (action == nullptr || action->actor == nullptr || !action->actor->IsPartyUnit() ||
+            action->usedItems == nullptr || action->usedItems->empty())
+            continue;
+        const OwnedItem* item = action->usedItems->front().get();
+        // The item's master record (item.csv), the used item's own table row.
+        const ItemRecord* record = item == nullptr ? nullptr : item->GetKindOneDetail();
+        if (record != nullptr && record->GetInt(7) == 1) {
+            SetLocal(1, 1);
+            return 0;
+        }
+    }
+    // A start past the history's end scans nothing and keeps the start.
+    SetLocal(2, start > count ? start : count);
+    return 0;
+}
+
+std::int32_t BattleScriptCommands::StoreEnemyHp(ScriptContext& /*context*/) {
+    for (BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
+        if (unit != nullptr)
+            ScriptVariables::Instance().Set(ScriptVariableKind::VInt, 3,
+                                            RequireStatus(*unit, "StoreEnemyHp").GetCurrentHp());
+    return 0;
+}
+
+std::int32_t BattleScriptCommands::RestoreEnemyHp(ScriptContext& /*context*/) {
+    // One value is kept: every foe takes the HP of the final foe stored (the scripts rely on it).
+    const std::int32_t hp = ScriptVariables::Instance().Get(ScriptVariableKind::VInt, 3);
+    if (hp == 0)
+        return 0;
+    for (BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
+        if (unit != nullptr)
+            RequireStatus(*unit, "RestoreEnemyHp").SetCurrentHp(hp);
+    return 0;
+}
+
+std::int32_t BattleScriptCommands::ResetEnemyGauges(ScriptContext& /*context*/) {
+    BattleManager& battle = BattleManager::Instance();
+    auto* timeSystem = dynamic_cast<BattleTimeSystem*>(battle.GetBattleSystem());
+    if (timeSystem == nullptr)
+        return 0;
+    for (BattleUnit* unit : battle.GetEnemyUnits())
+        if (unit != nullptr)
+            timeSystem->SetGauge(*unit, 0.0f);
+    return 0;
+}
+
+std::int32_t BattleScriptCommands::ClearBattleActions(ScriptContext& /*context*/) {
+    BattleActionQueue& queue = BattleManager::Instance().GetActionQueue();
+    // The foes' actions leave first: the party's removal puts the queue back to idle, whose next step would
+    // otherwise take a foe's waiting action as the current one.
+    queue.RemoveEnemyActions();
+    queue.RemoveAllPartyActions();
+    return 0;
+}
+
+std::int32_t BattleScriptCommands::ClearHoldInputFlag(ScriptContext& /*context*/) {
+    BattleManager::Instance().SetHoldSkipAllowed(false);
+    return 0;
+}
+
+std::int32_t BattleScriptCommands::SetHoldInputFlag(ScriptContext& /*context*/) {
+    BattleManager::Instance().SetHoldSkipAllowed(true);
     return 0;
 }
 

@@ -182,6 +182,27 @@ public:
     static std::int32_t RunHoldAndReleaseSequence(ScriptContext& context);
     // Whether the unit's first condition-16 behaviour has counted more than 2 s times the speed factor.
     static bool IsHoldReady(const BattleUnit& unit);
+    // --- the battle state probes and switches ---------------------------------------------------------
+    // Local 0 = -1 when every party unit is out of action (disabled or under condition 3; no party counts).
+    static std::int32_t CheckPartyAllOut(ScriptContext& context);
+    // Local 1 = 1 when a party unit has behaviour 3.
+    static std::int32_t CheckPartyCondition3(ScriptContext& context);
+    // Local 2 = 1 (behaviour 665), 2 (666) or 0, for each party unit in turn: the final one's stays.
+    static std::int32_t CheckPartyCondition665Or666(ScriptContext& context);
+    // From history entry local 2 on: a party actor's action whose item record has int 7 = 1 sets local 1 = 1
+    // (local 2 kept, so the next call scans from there again); none: local 2 = the history's size.
+    static std::int32_t ScanActionHistoryForItemFlag(ScriptContext& context);
+    // Shared integer 3 = each foe's HP in turn (the final foe's stays); RestoreEnemyHp gives every foe that
+    // HP (clamped) unless it is 0.
+    static std::int32_t StoreEnemyHp(ScriptContext& context);
+    static std::int32_t RestoreEnemyHp(ScriptContext& context);
+    // The gauge time system sets every foe's gauge to 0; nothing under another time system.
+    static std::int32_t ResetEnemyGauges(ScriptContext& context);
+    // Every queued action of either side leaves both lines; the current action and the pending table go.
+    static std::int32_t ClearBattleActions(ScriptContext& context);
+    // The battle's two-input hold flag (BattleManager::SetHoldSkipAllowed).
+    static std::int32_t ClearHoldInputFlag(ScriptContext& context);
+    static std::int32_t SetHoldInputFlag(ScriptContext& context);
     static constexpr const char* kStunAlias = "BattleStunStart";
     static constexpr const char* kRecoveryAlias = "BattleStunEnd";
 };

@@ -29,16 +29,20 @@
 #include "game/core/RandomUtil.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/ContentRecord.h"
 #include "game/data/master/EnemyRecord.h"
+#include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/event/interpreter/SlotScriptContext.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/events/IEventListener.h"
+#include "game/state/owned/ActionHistory.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/ui/message/MessageWindow.h"
@@ -930,6 +934,110 @@ TEST_F(HoldAndReleaseTest, TheFoesActOnlyWhileEveryMemberHasBehaviour627) {
     BattleScriptCommands::RunHoldAndReleaseSequence(context);
     EXPECT_EQ(Value(*first, 7), 0);
     EXPECT_EQ(Value(*second, 7), 1) << "a holder keeps acting";
+}
+
+}  // namespace story_commands_test
+
+namespace story_commands_test {
+
+TEST_F(StoryBattleCommandsTest, ThePartyProbesAnswerInTheLocals) {
+    PutRecord<game::ConditionRecord>({{0, 3}, {1, 3}});
+    PutRecord<game::ConditionRecord>({{0, 961}, {1, 961}, {19, 1}});
+    for (int id : {665, 666})
+        PutRecord<game::ConditionRecord>({{0, id}, {1, id}});
+    ASSERT_GE(party.size(), 2u);
+    // One member under condition 3, the rest out of action: all out.
+    Hold(*party.front(), 3);
+    for (std::size_t index = 1; index < party.size(); ++index)
+        Hold(*party[index], 961);
+    BattleScriptCommands::CheckPartyAllOut(context);
+    EXPECT_EQ(Local(0), -1);
+    SetLocal(0, 0);
+    party.back()->GetParameters()->Conditions().clear();
+    BattleScriptCommands::CheckPartyAllOut(context);
+    EXPECT_EQ(Local(0), 0) << "one member is able";
+
+    BattleScriptCommands::CheckPartyCondition3(context);
+    EXPECT_EQ(Local(1), 0) << "condition 3 held, but no behaviour of it";
+    GiveBehaviour(*party.back(), 3);
+    BattleScriptCommands::CheckPartyCondition3(context);
+    EXPECT_EQ(Local(1), 1);
+
+    GiveBehaviour(*party.front(), 666);
+    BattleScriptCommands::CheckPartyCondition665Or666(context);
+    EXPECT_EQ(Local(2), 0) << "the final member's answer stays";
+    GiveBehaviour(*party.back(), 665);
+    BattleScriptCommands::CheckPartyCondition665Or666(context);
+    EXPECT_EQ(Local(2), 1);
+}
+
+TEST_F(StoryBattleCommandsTest, EnemyHpIsStoredOnceAndRestoredToEveryFoe) {
+    game::BattleUnit& first = Foe(56);
+    game::BattleUnit& last = Foe(56);
+    first.GetParameters()->SetCurrentHp(40);
+    last.GetParameters()->SetCurrentHp(30);
+    BattleScriptCommands::StoreEnemyHp(context);
+    first.GetParameters()->SetCurrentHp(5);
+    last.GetParameters()->SetCurrentHp(6);
+    BattleScriptCommands::RestoreEnemyHp(context);
+    EXPECT_EQ(first.GetParameters()->GetCurrentHp(), 30) << "the final foe's HP for all";
+    EXPECT_EQ(last.GetParameters()->GetCurrentHp(), 30);
+
+    last.GetParameters()->SetCurrentHp(0);
+    BattleScriptCommands::StoreEnemyHp(context);
+    first.GetParameters()->SetCurrentHp(12);
+    BattleScriptCommands::RestoreEnemyHp(context);
+    EXPECT_EQ(first.GetParameters()->GetCurrentHp(), 12) << "a stored 0 restores nothing";
+}
+
+TEST_F(StoryBattleCommandsTest, TheItemHistoryScanFindsAPartyItemWithTheFlagAndKeepsItsStart) {
+    // Items of kind 1 (int 2 of the content record), the flag in int 7 of the item's own record.
+    const auto content = master_test::MakeRecord<game::ContentRecord>({{0, 5}, {2, 1}});
+    const auto flagged = master_test::MakeRecord<game::ItemRecord>({{0, 5}, {7, 1}});
+    const auto plain = master_test::MakeRecord<game::ItemRecord>({{0, 6}});
+    const auto used = [&](game::BattleUnit* actor, const game::ItemRecord* record) {
+        auto action = std::make_shared<game::BattleAction>();
+        action->actor = actor;
+        action->usedItems->push_back(std::make_shared<game::OwnedItem>(content.get(), record, 1));
+        game::ActionHistory::Add(action);
+    };
+    game::ActionHistory::Clear();
+    game::BattleUnit& foe = Foe(56);
+    used(party.front().get(), plain.get());
+    used(&foe, flagged.get());
+    BattleScriptCommands::ScanActionHistoryForItemFlag(context);
+    EXPECT_EQ(Local(1), 0) << "a foe's item does not count";
+    EXPECT_EQ(Local(2), 2);
+
+    used(party.front().get(), flagged.get());
+    BattleScriptCommands::ScanActionHistoryForItemFlag(context);
+    BattleScriptCommands::ScanActionHistoryForItemFlag(context);
+    EXPECT_EQ(Local(1), 1);
+    EXPECT_EQ(Local(2), 2) << "the start is kept";
+
+    // The battle core cleared the history: nothing is found until it grows past local 2.
+    game::ActionHistory::Clear();
+    SetLocal(1, 0);
+    used(party.front().get(), flagged.get());
+    BattleScriptCommands::ScanActionHistoryForItemFlag(context);
+    EXPECT_EQ(Local(1), 0);
+    EXPECT_EQ(Local(2), 2);
+}
+
+TEST_F(StoryBattleCommandsTest, ClearingTheBattleActionsEmptiesBothLinesOfBothSides) {
+    game::BattleUnit& foe = Foe(56);
+    BattleScriptCommands::QueueScriptedAction(1115, &foe, &foe, 1, 0);
+    BattleScriptCommands::QueueScriptedAction(1116, &foe, &foe, 4, 0);
+    BattleScriptCommands::QueueScriptedAction(1117, party.front().get(), &foe, 1, 0);
+    BattleScriptCommands::QueueScriptedAction(1118, party.front().get(), &foe, 4, 0);
+    ASSERT_EQ(Queue().size(), 4u);
+    BattleScriptCommands::ClearBattleActions(context);
+    EXPECT_TRUE(Battle().GetActionQueue().IsEmpty()) << "both lines, and no current action";
+
+    BattleScriptCommands::ClearHoldInputFlag(context);
+    EXPECT_FALSE(Battle().IsHoldSkipAllowed());
+    BattleScriptCommands::SetHoldInputFlag(context);
+    EXPECT_TRUE(Battle().IsHoldSkipAllowed());
 }
 
 }  // namespace story_commands_test
