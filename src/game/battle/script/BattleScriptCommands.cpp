@@ -22,6 +22,7 @@
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/ConditionBehaviour16.h"
+#include "game/battle/units/ConditionBehaviour602.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/core/RandomUtil.h"
@@ -106,6 +107,12 @@ void BattleScriptCommands::RegisterCommands(EventCommands::CommandTable& table) 
     EventCommands::Register(table, "RunTwoStageBossSequence", &RunTwoStageBossSequence);
     EventCommands::Register(table, "RunGuardAndStunSequence", &RunGuardAndStunSequence);
     EventCommands::Register(table, "RunHoldAndReleaseSequence", &RunHoldAndReleaseSequence);
+    EventCommands::Register(table, "SaveEnemyPairPositions", &SaveEnemyPairPositions);
+    EventCommands::Register(table, "RunEnemyPairRecovery", &RunEnemyPairRecovery);
+    EventCommands::Register(table, "NotifyOnEnemyState23", &NotifyOnEnemyState23);
+    EventCommands::Register(table, "ReadGuardianState", &ReadGuardianState);
+    EventCommands::Register(table, "RunTimedGuardRelease", &RunTimedGuardRelease);
+    EventCommands::Register(table, "SyncGuardCondition602", &SyncGuardCondition602);
     EventCommands::Register(table, "CheckPartyAllOut", &CheckPartyAllOut);
     EventCommands::Register(table, "CheckPartyCondition3", &CheckPartyCondition3);
     EventCommands::Register(table, "CheckPartyCondition665Or666", &CheckPartyCondition665Or666);
@@ -1174,6 +1181,154 @@ std::int32_t BattleScriptCommands::RunHoldAndReleaseSequence(ScriptContext& /*co
             QueueScriptedAction(356, holder, holder, kOrdinaryAction, kDerivedTargetType);
         }
     }
+    return 0;
+}
+
+// --- the enemy pairs ------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::int32_t kPairFoe = 360;
+constexpr std::int32_t kGuardianA = 258;
+constexpr std::int32_t kGuardianB = 310;
+
+eng::Transform& RequireViewTransform(const BattleUnit& unit, const char* operation) {
+    return *RequireView(unit, operation).gameObject()->transform();
+}
+
+}  // namespace
+
+bool BattleScriptCommands::HoldsExceptionCondition(const BattleUnit& unit) {
+    const BattleUnitStatus* status = unit.GetParameters();
+    return status != nullptr &&
+           BattleUtility::HasAnyConditionOf(status->Conditions(), ConditionRules::GetExcludedFromDisable());
+}
+
+std::int32_t BattleScriptCommands::SaveEnemyPairPositions(ScriptContext& /*context*/) {
+    for (BattleUnit* unit : BattleManager::Instance().GetEnemyUnits()) {
+        if (unit == nullptr || EnemyIdOf(*unit) != kPairFoe)
+            continue;
+        const eng::Vector3 position = RequireViewTransform(*unit, "SaveEnemyPairPositions").localPosition();
+        const bool first = unit->GetSlotIndex() == 1;
+        SetLocal(first ? 4 : 6, static_cast<std::int32_t>(position.x));
+        SetLocal(first ? 5 : 7, static_cast<std::int32_t>(position.y));
+    }
+    return 0;
+}
+
+std::int32_t BattleScriptCommands::RunEnemyPairRecovery(ScriptContext& /*context*/) {
+    constexpr const char* kName = "RunEnemyPairRecovery";
+    BattleManager& battle = BattleManager::Instance();
+    BattleScriptBridge& host = battle.GetScriptBridge();
+    const auto foes = battle.GetEnemyUnits();
+    if (GetLocal(2) == 0) {
+        SetLocal(2, 1);
+        for (BattleUnit* unit : foes) {
+            if (unit == nullptr || EnemyIdOf(*unit) != kPairFoe || HasBehaviour(*unit, kDefeatBehaviour))
+                continue;
+            if (!HasBehaviour(*unit, 659)) {
+                SetLocal(2, 0);
+                return 0;
+            }
+        }
+        SetLocal(3, WholeSecondsNow());
+        host.SignalEnemySlot(1, kDefeatBehaviour);
+        host.SignalEnemySlot(3, kDefeatBehaviour);
+    }
+    if (WholeSecondsNow() - GetLocal(3) < 1)
+        return 0;
+    for (BattleUnit* unit : foes) {
+        if (unit == nullptr || EnemyIdOf(*unit) != kPairFoe)
+            continue;
+        auto* shown = dynamic_cast<eng::GameObject*>(host.GetEnemyView(unit->GetSlotIndex()));
+        BattleUnitView* hostView = shown == nullptr ? nullptr : shown->GetComponent<BattleUnitView>();
+        if (hostView == nullptr || !hostView->body)
+            throw eng::NullReferenceException(fmt::format(
+                "BattleScriptCommands::{}: the foe on slot {} has no view", kName, unit->GetSlotIndex()));
+        hostView->body->gameObject()->SetActive(true);
+        BattleUnitView& view = RequireView(*unit, kName);
+        ClearUnitFade(view);
+        eng::Transform& transform = *view.gameObject()->transform();
+        transform.set_localScale({1.0f, 1.0f, 1.0f});
+        const bool first = unit->GetSlotIndex() == 1;
+        transform.set_localPosition({static_cast<float>(GetLocal(first ? 4 : 6)),
+                                     static_cast<float>(GetLocal(first ? 5 : 7)),
+                                     transform.localPosition().z});
+    }
+    for (const auto& [slot, condition] :
+         {std::pair{1, 68}, {3, 68}, {1, kDefeatBehaviour}, {3, kDefeatBehaviour}})
+        host.RemoveEnemyCondition(slot, condition);
+    SetLocal(2, 0);
+    return 0;
+}
+
+std::int32_t BattleScriptCommands::NotifyOnEnemyState23(ScriptContext& /*context*/) {
+    for (BattleUnit* unit : BattleManager::Instance().GetEnemyUnits()) {
+        if (unit == nullptr || ActorStateOf(*unit) != kFallenActorState)
+            continue;
+        if (EventManager::HasInstance())
+            EventManager::Instance()->StopSlotScriptsIfRunning();
+        SetLocal(1, 1);
+    }
+    return 0;
+}
+
+std::int32_t BattleScriptCommands::ReadGuardianState(ScriptContext& /*context*/) {
+    BattleUnit& guardian = RequireFirstEnemy(kGuardianB, "ReadGuardianState");
+    const BattleUnitStatus& status = RequireStatus(guardian, "ReadGuardianState");
+    if (HasBehaviour(guardian, kHandOffCondition))
+        SetLocal(2, 2);
+    if (status.GetScriptValue(1) >= 2)
+        SetLocal(2, 1);
+    return 0;
+}
+
+std::int32_t BattleScriptCommands::RunTimedGuardRelease(ScriptContext& /*context*/) {
+    constexpr const char* kName = "RunTimedGuardRelease";
+    if (GetLocal(3) == 0) {
+        ResetTimerSlot(0);
+        SetLocal(3, 1);
+        return 0;
+    }
+    if (AnyPartyUnitHasBehaviour(kTimerPauseBehaviour) || !AdvanceTimerSlot(20.0f, 0))
+        return 0;
+    BattleUnit& first = RequireFirstEnemy(kGuardianA, kName);
+    const auto& behaviours = first.GetConditionBehaviours();
+    const auto it = std::find_if(behaviours.begin(), behaviours.end(), [](const auto& behaviour) {
+        return behaviour != nullptr && behaviour->GetConditionId() == kCollapseCondition;
+    });
+    const auto* collapse =
+        it == behaviours.end() ? nullptr : dynamic_cast<const ConditionBehaviour602*>(it->get());
+    if (HoldsExceptionCondition(first) || RequireStatus(first, kName).GetCurrentHp() < 1)
+        return 0;
+    if (collapse != nullptr && collapse->IsCollapsed())
+        return 0;
+    SetEnemyScriptValue(RequireFirstEnemy(kGuardianB, kName), 1, 0);
+    ResetTimerSlot(0);
+    SetLocal(2, 3);
+    SetLocal(3, 0);
+    return 0;
+}
+
+std::int32_t BattleScriptCommands::SyncGuardCondition602(ScriptContext& /*context*/) {
+    constexpr const char* kName = "SyncGuardCondition602";
+    BattleManager& battle = BattleManager::Instance();
+    BattleUnit* first = FindFirstEnemy(kGuardianA);
+    BattleUnit* second = FindFirstEnemy(kGuardianB);
+    if (first != nullptr && HoldsExceptionCondition(*first) && !HoldsCondition(*first, kCollapseCondition)) {
+        BattleUnit& guard = RequireFound(second, kGuardianB, kName);
+        if (HoldsCondition(guard, kCollapseCondition))
+            battle.GetConditionManager().RemoveCondition(guard, kCollapseCondition);
+        if (HasBehaviour(guard, kHandOffCondition))
+            battle.GetScriptBridge().SignalEnemySlot(guard.GetSlotIndex(), kDefeatBehaviour);
+        return 0;
+    }
+    BattleUnit& guard = RequireFound(second, kGuardianB, kName);
+    if (!HoldsExceptionCondition(guard) || HoldsCondition(guard, kCollapseCondition))
+        return 0;
+    BattleUnit& keeper = RequireFound(first, kGuardianA, kName);
+    if (HoldsCondition(keeper, kCollapseCondition))
+        battle.GetConditionManager().RemoveCondition(keeper, kCollapseCondition);
     return 0;
 }
 

@@ -182,6 +182,26 @@ public:
     static std::int32_t RunHoldAndReleaseSequence(ScriptContext& context);
     // Whether the unit's first condition-16 behaviour has counted more than 2 s times the speed factor.
     static bool IsHoldReady(const BattleUnit& unit);
+    // --- the enemy pairs -------------------------------------------------------------------------------
+    // Each foe 360's view position, truncated: locals 4 and 5 (slot 1) or 6 and 7 (another slot).
+    static std::int32_t SaveEnemyPairPositions(ScriptContext& context);
+    // Once both foes 360 are down (behaviour 5 or 659; local 2 = 1, local 3 the second, slots 1 and 3
+    // signalled 5), at least a whole second later both show again at their saved places, lose 68 and 5, and
+    // local 2 = 0.
+    static std::int32_t RunEnemyPairRecovery(ScriptContext& context);
+    // A foe in actor state 23: the slot scripts are told (StopSlotScriptsIfRunning), local 1 = 1.
+    static std::int32_t NotifyOnEnemyState23(ScriptContext& context);
+    // Foe 310: local 2 = 2 with behaviour 625, then 1 when its value 1 is 2 or more.
+    static std::int32_t ReadGuardianState(ScriptContext& context);
+    // A 20 s guard timer on timer slot 0 (local 3 = 1 while it runs; halted while a member has behaviour
+    // 506); once up and foe 258 is able, standing and not collapsing, foe 310's value 1 = 0 and local 2 = 3.
+    static std::int32_t RunTimedGuardRelease(ScriptContext& context);
+    // Condition 602 between foes 258 and 310: the one that holds an excluded condition without 602 takes
+    // the other's 602 away (and 310 under 625 is signalled 5).
+    static std::int32_t SyncGuardCondition602(ScriptContext& context);
+    // Whether the unit's list holds one of the conditions that do not disable beside 602.
+    static bool HoldsExceptionCondition(const BattleUnit& unit);
+
     // --- the battle state probes and switches ---------------------------------------------------------
     // Local 0 = -1 when every party unit is out of action (disabled or under condition 3; no party counts).
     static std::int32_t CheckPartyAllOut(ScriptContext& context);

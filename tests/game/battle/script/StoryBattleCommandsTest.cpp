@@ -33,6 +33,7 @@
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/data/master/TableRecords.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/event/interpreter/SlotScriptContext.h"
 #include "game/event/manager/EventManager.h"
@@ -1038,6 +1039,133 @@ TEST_F(StoryBattleCommandsTest, ClearingTheBattleActionsEmptiesBothLinesOfBothSi
     EXPECT_FALSE(Battle().IsHoldSkipAllowed());
     BattleScriptCommands::SetHoldInputFlag(context);
     EXPECT_TRUE(Battle().IsHoldSkipAllowed());
+}
+
+}  // namespace story_commands_test
+
+namespace story_commands_test {
+
+// The pair of foes 360 on slots 1 and 3, each with a view and a body sprite.
+class EnemyPairTest : public StoryBattleCommandsTest {
+protected:
+    void SetUp() override {
+        StoryBattleCommandsTest::SetUp();
+        for (int id : {360, 258, 310})
+            PutRecord<game::EnemyRecord>({{0, id}});
+        for (int id : {68, 659})
+            PutRecord<game::ConditionRecord>({{0, id}, {1, id}});
+        for (game::BattleUnit** unit : {&first, &second}) {
+            *unit = &Foe(360, unit == &first ? 1 : 3);
+            game::BattleUnitView& view = GiveView(**unit);
+            view.body = eng::GameObject::Create("Body")->AddComponent<game::BattleSpriteRenderer>();
+        }
+    }
+    eng::Transform& TransformOf(const game::BattleUnit& unit) {
+        return *ViewOf(unit).gameObject()->transform();
+    }
+
+    game::BattleUnit* first = nullptr;
+    game::BattleUnit* second = nullptr;
+};
+
+TEST_F(EnemyPairTest, ThePairComesBackTogetherAtItsSavedPlacesASecondAfterBothFell) {
+    SecondFrames();
+    Frames(1);
+    TransformOf(*first).set_localPosition({10.7f, -4.2f, 3.0f});
+    TransformOf(*second).set_localPosition({-20.0f, 8.9f, 5.0f});
+    BattleScriptCommands::SaveEnemyPairPositions(context);
+    EXPECT_EQ((std::vector<int>{Local(4), Local(5), Local(6), Local(7)}), (std::vector<int>{10, -4, -20, 8}));
+
+    // One down, the other neither 5 nor 659: local 2 back to 0 within the call, nothing signalled.
+    GiveBehaviour(*first, 5);
+    BattleScriptCommands::RunEnemyPairRecovery(context);
+    EXPECT_EQ(Local(2), 0);
+    EXPECT_EQ(Local(3), 0);
+    EXPECT_EQ(Battle().GetScriptBridge().GetSlotSignal(1), 0);
+
+    // Both down (5 and 659): the first call notes the second and signals both slots.
+    GiveBehaviour(*second, 659);
+    Hold(*first, 5);
+    Hold(*second, 68);
+    TransformOf(*first).set_localPosition({0.0f, 0.0f, 3.0f});
+    TransformOf(*first).set_localScale({0.5f, 0.5f, 1.0f});
+    ViewOf(*first).body->gameObject()->SetActive(false);
+    BattleScriptCommands::RunEnemyPairRecovery(context);
+    EXPECT_EQ(Local(2), 1);
+    EXPECT_EQ(Local(3), BattleScriptCommands::WholeSecondsNow());
+    EXPECT_EQ(Battle().GetScriptBridge().GetSlotSignal(1), 5);
+    EXPECT_EQ(Battle().GetScriptBridge().GetSlotSignal(3), 5);
+    EXPECT_EQ(Copies(*first, 5), 1) << "not before a whole second";
+
+    Frames(1);
+    BattleScriptCommands::RunEnemyPairRecovery(context);
+    EXPECT_EQ(Local(2), 0);
+    EXPECT_EQ(TransformOf(*first).localPosition(), (eng::Vector3{10.0f, -4.0f, 3.0f}));
+    EXPECT_EQ(TransformOf(*first).localScale(), (eng::Vector3{1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(TransformOf(*second).localPosition(), (eng::Vector3{-20.0f, 8.0f, 5.0f}));
+    EXPECT_TRUE(ViewOf(*first).body->gameObject()->activeSelf());
+    EXPECT_EQ(Copies(*first, 5), 0);
+    EXPECT_EQ(Copies(*second, 68), 0);
+}
+
+TEST_F(EnemyPairTest, TheGuardiansTimerAndStateFollowTheirConditions) {
+    game::BattleUnit& keeper = Foe(258);
+    game::BattleUnit& guardian = Foe(310);
+    SetValue(guardian, 1, 2);
+    GiveBehaviour(guardian, 625);
+    BattleScriptCommands::ReadGuardianState(context);
+    EXPECT_EQ(Local(2), 1) << "the value test overrides behaviour 625's 2";
+
+    SecondFrames();
+    SetLocal(2, 0);
+    BattleScriptCommands::RunTimedGuardRelease(context);
+    EXPECT_EQ(Local(3), 1) << "the timer starts";
+    GiveBehaviour(*party.front(), 506);
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        BattleScriptCommands::RunTimedGuardRelease(context);
+    }
+    EXPECT_EQ(Value(guardian, 1), 2) << "a member with behaviour 506 halts the timer";
+    EXPECT_EQ(game::EventCommands::State().TimerSlots[0], 0.0f);
+
+    party.front()->ConditionBehaviours().clear();
+    int frames = 0;
+    while (Local(2) != 3 && frames < 60) {
+        Frames(1);
+        BattleScriptCommands::RunTimedGuardRelease(context);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 20);
+    EXPECT_EQ(Value(guardian, 1), 0);
+    EXPECT_EQ(Local(3), 0);
+    (void)keeper;
+}
+
+TEST_F(EnemyPairTest, Condition602MovesBetweenTheGuardiansByTheirExcludedConditions) {
+    // Condition 700 is one of those that do not disable beside 602 (id set 11 of the rule data).
+    PutRecord<game::Table79Record>({{0, 9901}, {1, 11}, {2, 700}});
+    PutRecord<game::ConditionRecord>({{0, 700}, {1, 700}});
+    game::BattleUnit& guardian = Foe(310, 5);
+    Hold(guardian, 700);
+    try {
+        BattleScriptCommands::SyncGuardCondition602(context);
+        FAIL() << "no exception";
+    } catch (const eng::NullReferenceException& error) {
+        EXPECT_NE(std::string(error.what()).find("258"), std::string::npos);
+    }
+
+    game::BattleUnit& keeper = Foe(258, 4);
+    Hold(keeper, 602);
+    BattleScriptCommands::SyncGuardCondition602(context);
+    EXPECT_EQ(Copies(keeper, 602), 0) << "the guardian without 602 takes the keeper's away";
+
+    guardian.GetParameters()->Conditions().clear();
+    Hold(guardian, 602);
+    GiveBehaviour(guardian, 625);
+    Hold(keeper, 700);
+    BattleScriptCommands::SyncGuardCondition602(context);
+    EXPECT_EQ(Copies(guardian, 602), 0);
+    EXPECT_EQ(Battle().GetScriptBridge().GetSlotSignal(5), 5) << "the guardian under 625 is signalled";
 }
 
 }  // namespace story_commands_test
