@@ -1,5 +1,6 @@
 #include "game/menu/party/CharacterListScreen.h"
 
+#include <functional>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -30,6 +31,15 @@ void Number(std::vector<EquipEntry>& entries) {
 
 RecyclingListView* ScrollOf(const CharacterPanelView* parts) {
     return parts != nullptr ? parts->scroll.get() : nullptr;
+}
+
+// Each tab row of the view with its position; a destroyed row is skipped.
+void ForEachTabRow(const CharacterPanelView* parts, const std::function<void(std::size_t, TabRow&)>& action) {
+    if (parts == nullptr)
+        return;
+    for (std::size_t i = 0; i < parts->tabRows.size(); ++i)
+        if (TabRow* row = parts->tabRows[i].get())
+            action(i, *row);
 }
 }  // namespace
 
@@ -173,15 +183,12 @@ void CharacterListScreen::SelectTab(std::int32_t index) {
     CharacterPanelView* parts = view.get();
     if (parts == nullptr)
         return;
-    for (std::size_t i = 0; i < parts->tabRows.size(); ++i) {
-        TabRow* row = parts->tabRows[i].get();
-        if (row == nullptr)
-            continue;
+    ForEachTabRow(parts, [cursor, index](std::size_t i, TabRow& row) {
         const bool at = static_cast<std::int32_t>(i) == index;
         if (at)
-            AnchorCursor(row->GetCursorAnchor(), row->GetSecondCursorAnchor(), cursor);
-        row->SetHighlight(at);
-    }
+            AnchorCursor(row.GetCursorAnchor(), row.GetSecondCursorAnchor(), cursor);
+        row.SetHighlight(at);
+    });
     // An index past the tabs is the index error of the caption's entry.
     UiExtensions::SetTextSafe(parts->captionText.get(),
                               GetEntryText(slotEntries.at(static_cast<std::size_t>(index))));
@@ -237,22 +244,14 @@ void CharacterListScreen::SetTabData(const std::vector<EquipEntry>& data) {
         slotEntries = data;
         Number(slotEntries);
     }
-    CharacterPanelView* parts = view.get();
-    if (parts == nullptr)
-        return;
-    for (std::size_t i = 0; i < parts->tabRows.size(); ++i) {
-        // A destroyed row is skipped.
-        TabRow* row = parts->tabRows[i].get();
-        if (row == nullptr)
-            continue;
-        if (i >= slotEntries.size()) {
-            UiExtensions::SetObjectActive(row->gameObject(), false);
-            continue;
-        }
-        UiExtensions::SetObjectActive(row->gameObject(), true);
-        row->SetData(slotEntries[i]);
-        row->onClick = [this](std::int32_t index) { OnTabClicked(index); };
-    }
+    ForEachTabRow(view.get(), [this](std::size_t i, TabRow& row) {
+        const bool shown = i < slotEntries.size();
+        UiExtensions::SetObjectActive(row.gameObject(), shown);
+        if (!shown)
+            return;
+        row.SetData(slotEntries[i]);
+        row.onClick = [this](std::int32_t index) { OnTabClicked(index); };
+    });
 }
 
 void CharacterListScreen::BindListRow(eng::GameObject* row, const EquipEntry& datum) {
