@@ -139,9 +139,9 @@ void CharacterListScreen::SetViewShown(bool shown) {
         UiExtensions::SetObjectActive(parts->gameObject(), shown);
 }
 
-void CharacterListScreen::OpenAt(std::int32_t key) {
-    key_ = key;
-    memberIndex = key;
+void CharacterListScreen::OpenAt(std::int32_t memberKey) {
+    key_ = memberKey;
+    memberIndex = memberKey;
     SetViewShown(true);
     ResetToTop();
     RequestState(1);
@@ -225,8 +225,8 @@ void CharacterListScreen::PlaceListCursor(std::int32_t index) {
         eng::GameObject* shownObject = shownList != nullptr ? shownList->GetRowById(index) : nullptr;
         if (const TabRow* shown = shownObject != nullptr ? shownObject->GetComponent<TabRow>() : nullptr)
             AnchorCursor(shown->GetCursorAnchor(), shown->GetSecondCursorAnchor(), self->listCursor_.get());
-        MenuCursor* cursor = self->listCursor_.get();
-        ShowIfRowShown(shownList, cursor != nullptr ? cursor->gameObject() : nullptr, index);
+        MenuCursor* placed = self->listCursor_.get();
+        ShowIfRowShown(shownList, placed != nullptr ? placed->gameObject() : nullptr, index);
     }));
 }
 

@@ -51,7 +51,7 @@ public:
     void Open();
     // Shows the screen for the member at the party position and opens it (state 1); unless the
     // configuration keeps list positions, the list scrolls to the top and both cursors go to 0.
-    void OpenAt(std::int32_t key);
+    void OpenAt(std::int32_t memberKey);
     void ResetToTop();
     // Writes the entry at cursor B into the slot of the tab at cursor A, the list back at its top.
     void ApplySelection();
