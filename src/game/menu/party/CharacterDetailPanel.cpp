@@ -1,7 +1,6 @@
 #include "game/menu/party/CharacterDetailPanel.h"
 
 #include <utility>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Errors.h"
@@ -13,23 +12,11 @@
 #include "game/data/hooks/CharacterConditionRule.h"
 #include "game/data/hooks/CharacterRecordRule.h"
 #include "game/data/hooks/ServiceHub.h"
-#include "game/data/master/MasterData.h"
-#include "game/data/master/TableRecords.h"
 #include "game/menu/party/CharacterDetailView.h"
+#include "game/menu/party/RecordTextParts.h"
 #include "game/state/owned/OwnedCharacter.h"
-#include "game/system/messages/MessageTable.h"
-#include "game/ui/widgets/CharacterStatusText.h"
 
 namespace game {
-
-namespace {
-const MasterData* Data() {
-    return MasterData::HasInstance() ? MasterData::Instance().get() : nullptr;
-}
-const MessageTable* Messages() {
-    return MessageTable::HasInstance() ? MessageTable::Instance().get() : nullptr;
-}
-}  // namespace
 
 CharacterDetailView* CharacterDetailPanel::DetailView() const {
     return dynamic_cast<CharacterDetailView*>(view.get());
@@ -58,22 +45,12 @@ void CharacterDetailPanel::SetCharacter(std::int32_t value, std::shared_ptr<Owne
         return;
     }
     parts->Show();
-    std::vector<eng::Text*> parameters;
-    for (const eng::Ref<eng::Text>& text : parts->parameterTexts)
-        parameters.push_back(text.get());
-    CharacterStatusText::Fill(Data(), Messages(), member, parts->nameText.get(), parts->levelText.get(),
-                              parts->designationText.get(), parts->cappedText.get(), parts->hpText.get(),
-                              parts->hpMaxText.get(), parts->mpText.get(), parts->mpMaxText.get(),
-                              &parameters, parts->recordKindText.get());
+    parts->recordTexts.Fill(member, true);
     ShowCharacter(*member);
     const std::int32_t kind = member->GetKindId();
     if (kind != 0) {
-        const MasterData* data = Data();
-        const Table23Record* record = data != nullptr ? data->Get<Table23Record>(kind) : nullptr;
         UiExtensions::SetComponentActive(parts->kindText.get(), true);
-        UiExtensions::SetTextSafe(parts->kindText.get(), record != nullptr && Messages() != nullptr
-                                                             ? Messages()->Get(record->GetString0(), true)
-                                                             : std::string());
+        UiExtensions::SetTextSafe(parts->kindText.get(), RecordTextParts::JobName(kind));
         UiExtensions::SetObjectActive(
             parts->kindMark.get(),
             ServiceHub::Instance().GetSideHook<CharacterRecordRule>().IsUsable(member, kind));
@@ -91,10 +68,7 @@ void CharacterDetailPanel::FillRecordTexts(OwnedCharacter& character) {
     CharacterDetailView* parts = DetailView();
     if (parts == nullptr)
         return;
-    CharacterStatusText::Fill(Data(), Messages(), &character, parts->nameText.get(), parts->levelText.get(),
-                              parts->designationText.get(), parts->cappedText.get(), parts->hpText.get(),
-                              parts->hpMaxText.get(), parts->mpText.get(), parts->mpMaxText.get(), nullptr,
-                              nullptr);
+    parts->recordTexts.Fill(&character, false);
 }
 
 void CharacterDetailPanel::BindButtons() {

@@ -7,12 +7,8 @@
 namespace game {
 
 void CharacterDetailView::Reset() {
-    for (eng::Text* text :
-         {nameText.get(), levelText.get(), designationText.get(), cappedText.get(), hpText.get(),
-          hpMaxText.get(), mpText.get(), mpMaxText.get(), recordKindText.get(), kindText.get()})
-        UiExtensions::SetTextSafe(text, "");
-    for (const eng::Ref<eng::Text>& text : parameterTexts)
-        UiExtensions::SetTextSafe(text.get(), "");
+    recordTexts.Clear();
+    UiExtensions::SetTextSafe(kindText.get(), "");
 }
 
 void CharacterDetailView::Show() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "game/menu/controllers/MemberRowView.h"
+#include "game/menu/party/RecordTextParts.h"
 
 namespace eng {
 class Behaviour;
@@ -25,18 +26,8 @@ class CharacterDetailView : public MemberRowView {
 public:
     static constexpr std::size_t kRulePartCount = 4;
 
-    // Prefab settings. The record texts: name, level, designation, capped value, HP and its maximum, MP and
-    // its maximum, the parameter values and the record's kind text.
-    eng::Ref<eng::Text> nameText;
-    eng::Ref<eng::Text> levelText;
-    eng::Ref<eng::Text> designationText;
-    eng::Ref<eng::Text> cappedText;
-    eng::Ref<eng::Text> hpText;
-    eng::Ref<eng::Text> hpMaxText;
-    eng::Ref<eng::Text> mpText;
-    eng::Ref<eng::Text> mpMaxText;
-    std::vector<eng::Ref<eng::Text>> parameterTexts;
-    eng::Ref<eng::Text> recordKindText;
+    // Prefab settings.
+    RecordTextParts recordTexts;
     eng::Ref<eng::Text> kindText;
     eng::Ref<eng::GameObject> kindMark;
     std::array<eng::Ref<eng::GameObject>, kRulePartCount> ruleParts;

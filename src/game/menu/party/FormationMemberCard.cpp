@@ -10,12 +10,9 @@
 #include "game/data/hooks/CharacterRecordRule.h"
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/ServiceHub.h"
-#include "game/data/master/MasterData.h"
-#include "game/data/master/TableRecords.h"
 #include "game/menu/party/FormationMemberCardView.h"
+#include "game/menu/party/RecordTextParts.h"
 #include "game/state/owned/OwnedCharacter.h"
-#include "game/system/messages/MessageTable.h"
-#include "game/ui/widgets/CharacterStatusText.h"
 #include "game/ui/widgets/ConditionDisplay.h"
 
 namespace game {
@@ -23,14 +20,6 @@ namespace game {
 namespace {
 constexpr std::int32_t kGroup1 = 1;
 constexpr std::int32_t kGroup2 = 2;
-
-std::string KindTitle(std::int32_t kind) {
-    const Table23Record* record =
-        MasterData::HasInstance() ? MasterData::Instance()->Get<Table23Record>(kind) : nullptr;
-    return record != nullptr && MessageTable::HasInstance()
-               ? MessageTable::Instance()->Get(record->GetString0(), true)
-               : std::string();
-}
 }  // namespace
 
 FormationMemberCardView* FormationMemberCard::CardView() const {
@@ -72,16 +61,12 @@ void FormationMemberCard::SetCharacter(std::shared_ptr<OwnedCharacter> character
     if (parts == nullptr)
         return;
     parts->Reset();
-    CharacterStatusText::Fill(MasterData::HasInstance() ? MasterData::Instance().get() : nullptr,
-                              MessageTable::HasInstance() ? MessageTable::Instance().get() : nullptr, member,
-                              parts->nameText.get(), parts->levelText.get(), parts->kindNameText.get(),
-                              nullptr, parts->hpText.get(), parts->hpMaxText.get(), parts->mpText.get(),
-                              parts->mpMaxText.get(), nullptr, nullptr);
+    parts->recordTexts.Fill(member, false);
     ShowCharacter(*member);
     const std::int32_t kind = member->GetKindId();
     if (kind != 0) {
         UiExtensions::SetComponentActive(parts->titleText.get(), true);
-        UiExtensions::SetTextSafe(parts->titleText.get(), KindTitle(kind));
+        UiExtensions::SetTextSafe(parts->titleText.get(), RecordTextParts::JobName(kind));
         UiExtensions::SetObjectActive(
             parts->titlePart.get(),
             ServiceHub::Instance().GetSideHook<CharacterRecordRule>().IsUsable(member, kind));

@@ -16,8 +16,7 @@ void FormationMemberCardView::Reset() {
 
 void FormationMemberCardView::Hide() {
     Reset();
-    for (eng::Text* text : {nameText.get(), levelText.get(), kindNameText.get(), hpText.get(),
-                            hpMaxText.get(), mpText.get(), mpMaxText.get()}) {
+    for (eng::Text* text : recordTexts.All()) {
         UiExtensions::SetTextSafe(text, "");
         UiExtensions::SetComponentActive(text, false);
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "game/menu/controllers/MemberRowView.h"
+#include "game/menu/party/RecordTextParts.h"
 
 namespace eng {
 class GameObject;
@@ -27,14 +28,7 @@ public:
     eng::Ref<eng::GameObject> secondAnimated;
     eng::Ref<eng::GameObject> pairPartA;
     eng::Ref<eng::GameObject> pairPartB;
-    // The record texts: name, level, kind name, HP and its maximum, MP and its maximum.
-    eng::Ref<eng::Text> nameText;
-    eng::Ref<eng::Text> levelText;
-    eng::Ref<eng::Text> kindNameText;
-    eng::Ref<eng::Text> hpText;
-    eng::Ref<eng::Text> hpMaxText;
-    eng::Ref<eng::Text> mpText;
-    eng::Ref<eng::Text> mpMaxText;
+    RecordTextParts recordTexts;
     std::array<eng::Ref<eng::GameObject>, kMpPartCount> mpParts;
     eng::Ref<eng::GameObject> group1Area;
     eng::Ref<eng::GameObject> group2Area;

@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         eng::GameObject* root = Child(nullptr, "Detail");
         view = Child(root, "View")->AddComponent<CharacterDetailView>();
-        view->nameText = Child(view->gameObject(), "Name")->AddComponent<eng::Text>();
+        view->recordTexts.nameText = Child(view->gameObject(), "Name")->AddComponent<eng::Text>();
         view->kindText = Child(view->gameObject(), "Kind")->AddComponent<eng::Text>();
         view->kindMark = Child(view->gameObject(), "KindMark");
         for (auto& part : view->ruleParts)
@@ -59,7 +59,7 @@ TEST_F(CharacterDetailPanelTest, KindZeroShowsNoKindLineAndTheRulePartsFollowAnI
     view->kindMark->SetActive(true);
     panel->SetCharacter(4, member);
     EXPECT_TRUE(view->gameObject()->activeSelf());
-    EXPECT_EQ(view->nameText->text(), "Brann");
+    EXPECT_EQ(view->recordTexts.nameText->text(), "Brann");
     EXPECT_FALSE(view->kindText->gameObject()->activeSelf());
     EXPECT_FALSE(view->kindMark->activeSelf());
     for (const auto& part : view->ruleParts)
@@ -101,7 +101,7 @@ TEST_F(CharacterDetailPanelTest, ResetStateClearsTheBusyFlagAndTheViewsTexts) {
     game::MemberRowController::Busy() = true;
     panel->ResetState();
     EXPECT_FALSE(game::MemberRowController::Busy());
-    EXPECT_EQ(view->nameText->text(), "");
+    EXPECT_EQ(view->recordTexts.nameText->text(), "");
     EXPECT_FALSE(panel->busyA() || panel->busyB());
 }
 

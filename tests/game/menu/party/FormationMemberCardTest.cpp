@@ -34,7 +34,7 @@ protected:
                            &view->group1SelectionMark, &view->group2SelectionMark, &view->titlePart})
             *part = Child(root, "Part");
         view->titleText = Child(view->titlePart.get(), "Title")->AddComponent<eng::Text>();
-        view->nameText = Child(root, "Name")->AddComponent<eng::Text>();
+        view->recordTexts.nameText = Child(root, "Name")->AddComponent<eng::Text>();
         card = root->AddComponent<FormationMemberCard>();
         card->view = view;
         auto* display = Child(root, "Conditions")->AddComponent<game::ConditionDisplay>();
@@ -101,7 +101,7 @@ TEST_F(FormationMemberCardTest, AMemberWithoutAKindShowsNoTitleAndTheCardComesBa
     member->SetSavedIntB(0);
     card->SetCharacter(member);
     EXPECT_FALSE(view->titlePart->activeSelf());
-    EXPECT_EQ(view->nameText->text(), "Brann");
+    EXPECT_EQ(view->recordTexts.nameText->text(), "Brann");
 
     view->movingObject->transform()->set_localPosition({3.0f, 4.0f, 0.0f});
     card->ResetAndRememberHome();
