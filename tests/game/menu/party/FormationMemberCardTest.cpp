@@ -32,7 +32,7 @@ protected:
         for (auto* part : {&view->extraPart, &view->movingObject, &view->pairPartA, &view->pairPartB,
                            &view->group1Area, &view->group2Area, &view->group1Mark, &view->group2Mark,
                            &view->group1SelectionMark, &view->group2SelectionMark, &view->titlePart})
-            *part = Child(root, "Part");
+            *part = Child(root, "Piece");
         view->titleText = Child(view->titlePart.get(), "Title")->AddComponent<eng::Text>();
         view->recordTexts.nameText = Child(root, "Name")->AddComponent<eng::Text>();
         card = root->AddComponent<FormationMemberCard>();
