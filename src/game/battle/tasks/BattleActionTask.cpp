@@ -314,7 +314,10 @@ bool BattleActionTask::IsHitTimeReached() {
 
 bool BattleActionTask::HasActorFinished() {
     BattleUnit* actor = RequireAction("BattleActionTask::HasActorFinished").actor;
-    if (ActorCanProceed(actor))
+    // A held motion (the escape run, which keeps the unit where it ends) is kept on purpose: nothing to wait
+    // for.
+    const UnitMotionController* motion = MotionOf(actor);
+    if (motion == nullptr || motion->IsHeld() || ActorCanProceed(actor))
         return true;
     actorWait += eng::Time::deltaTime();
     if (actorWait < kActorWaitLimitSeconds)

@@ -123,7 +123,8 @@ protected:
     virtual void OnTargetAffected(BattleUnit& unit, std::int32_t mark);
     virtual bool IsHitTimeReached();
     // The hit step ends only once the actor's own motion is over, so the end phase's move home never cuts a
-    // strike short; an actor that never finishes is given up after kActorWaitLimitSeconds with a warning.
+    // strike short (a held motion, the escape run, counts as over); an actor that never finishes is given up
+    // after kActorWaitLimitSeconds with a warning.
     static constexpr float kActorWaitLimitSeconds = 5.0f;
     bool HasActorFinished();
     // Whether the task is the special-kind task, whose close keeps the actor's closing motion to itself.
