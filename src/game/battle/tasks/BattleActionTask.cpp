@@ -322,8 +322,9 @@ bool BattleActionTask::HasActorFinished() {
     actorWait += eng::Time::deltaTime();
     if (actorWait < kActorWaitLimitSeconds)
         return false;
-    eng::Debug::LogWarningFormat("BattleActionTask: the actor's motion still runs after {} s; the action goes on",
-                                 kActorWaitLimitSeconds);
+    eng::Debug::LogWarningFormat(
+        "BattleActionTask: the actor's motion still runs after {} s; the action goes on",
+        kActorWaitLimitSeconds);
     return true;
 }
 
