@@ -78,6 +78,8 @@ public:
 
     std::int32_t Phase1State() const { return phase1States.CurrentKey(); }
     std::int32_t Phase2State() const { return phase2States.CurrentKey(); }
+    // The longest the hit step waits for the actor's own motion.
+    static constexpr float kActorWaitLimitSeconds = 5.0f;
     std::int32_t Phase3State() const { return phase3States.CurrentKey(); }
 
     float elapsed = 0.0f;
@@ -125,7 +127,6 @@ protected:
     // The hit step ends only once the actor's own motion is over, so the end phase's move home never cuts a
     // strike short (a held motion, the escape run, counts as over); an actor that never finishes is given up
     // after kActorWaitLimitSeconds with a warning.
-    static constexpr float kActorWaitLimitSeconds = 5.0f;
     bool HasActorFinished();
     // Whether the task is the special-kind task, whose close keeps the actor's closing motion to itself.
     virtual bool IsSpecialKindTask() const { return false; }
