@@ -43,7 +43,7 @@ TEST(BattleArtsMagicPlayTest, BrannOrdersAnArtDornEmberOnOneFoeAndTheBattleIsWon
     // whole, Cela with the 85 HP she had, her maximum raised by the level the battle's experience brought
     // her); Brann's and Dorn's scratches are the rats' bites, which go on while the gauges keep filling
     // through the actions and Brann's art takes instead of striking.
-    EXPECT_NE(printed.find("party: Ada 120/120 HP, Brann 93/95 HP, Cela 85/91 HP, Dorn 78/85 HP", at),
+    EXPECT_NE(printed.find("party: Ada 120/120 HP, Brann 93/95 HP, Cela 85/91 HP, Dorn 77/85 HP", at),
               std::string::npos)
         << printed;
     // The art and the spell only on those two turns: every other order is an attack on the foes.

@@ -106,9 +106,9 @@ void BattleManager::Setup(eng::Ref<eng::Object> scene, eng::Ref<eng::Object> ene
     enemyRoot = std::move(enemies);
     sceneObject = std::move(scene);
     CreateSubManagers(true, sceneObject.get());
-    effectLauncher_ = nullptr;
+    SetEffectLauncher(nullptr);
     if (const auto& create = BattleStageSeams::Current().createEffectLauncher)
-        effectLauncher_ = create(*sceneObject);
+        create(*sceneObject, *this);
     // A new battle starts with an empty history: the previous battle's victory summary is done with it.
     ActionHistory::Clear();
     // So are the party's HP and MP losses.

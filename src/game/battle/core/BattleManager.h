@@ -26,6 +26,7 @@ class BattleDataHolder;
 class BattleDropTable;
 class BattleEffectLauncher;
 class BattleEffectRegistry;
+class EffectPlayback;
 class BattleMarkerSet;
 class BattleObjectSpawner;
 class BattleOutcomeJudge;
@@ -146,9 +147,19 @@ public:
     // naming the caller when the set-up made none.
     BattleEffectLauncher* GetEffectLauncher() const { return effectLauncher_.get(); }
     BattleEffectLauncher& RequireEffectLauncher(const char* caller) const;
-    void SetEffectLauncher(std::shared_ptr<BattleEffectLauncher> launcher) {
+    // The launcher is also the battle's effect playback object (EffectPlayback): the caller's complete type
+    // gives the conversion.
+    template <class Launcher>
+    void SetEffectLauncher(std::shared_ptr<Launcher> launcher) {
+        effectPlayback_ = launcher.get();
         effectLauncher_ = std::move(launcher);
     }
+    void SetEffectLauncher(std::nullptr_t) {
+        effectPlayback_ = nullptr;
+        effectLauncher_ = nullptr;
+    }
+    // The battle's effect playback object; null while the battle has no launcher.
+    const EffectPlayback* GetEffectPlayback() const { return effectPlayback_; }
     AutoControlState& GetAutoControl() { return autoControl_; }
 
     // The battle's flags (ids); flag 2 keeps party members from choosing by themselves.
@@ -253,6 +264,7 @@ private:
     std::unique_ptr<BattleScriptBridge> scriptBridge_;
     std::shared_ptr<BattleSystemBase> battleSystem_;
     std::shared_ptr<BattleEffectLauncher> effectLauncher_;
+    const EffectPlayback* effectPlayback_ = nullptr;
     BattleObjectSpawner* spawner_ = nullptr;
     AutoControlState autoControl_;
     std::vector<std::int32_t> battleFlags_;

@@ -9,6 +9,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattlePresentationRules.h"
 #include "game/battle/core/BattleSceneObjectSet.h"
+#include "game/battle/core/EffectPlayback.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
@@ -200,6 +201,11 @@ eng::GameObject* BattleResourceSet::GetMainEffectAsset() const {
 
 bool BattleResourceSet::HasSceneObjects() {
     return BattleManager::Instance().GetSceneObjects().IsReady();
+}
+
+bool BattleResourceSet::IsPlaybackIdle() {
+    const EffectPlayback* playback = BattleManager::Instance().GetEffectPlayback();
+    return playback == nullptr || playback->IsIdle();
 }
 
 eng::Object* BattleResourceSet::GetSceneRoot() {

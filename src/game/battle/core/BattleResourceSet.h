@@ -34,7 +34,8 @@ class MasterRecord;
 // The plays hand the action and a loaded effect to the battle's effect player (`player`); without one
 // nothing shows. The main and second effects are not played while a battle-wide effect hides action
 // effects. The actor's, the kind's and the tail effect have no data that names them yet: they load and play
-// nothing. The battle's playback has nothing running, so every stage that waits for it goes on at once.
+// nothing. A stage that waits for the battle's playback goes on once the effects the launcher started have
+// finished.
 class BattleResourceSet {
 public:
     static constexpr const char* kEffectGroup = "battle_effect";
@@ -107,8 +108,8 @@ public:
     static bool HasSceneObjects();
     // The object the battle's scene-object set is built on; null before a battle sets it up.
     static eng::Object* GetSceneRoot();
-    // The battle's effect playback has nothing running.
-    static bool IsPlaybackIdle() { return true; }
+    // The battle's effect playback object has nothing running (true while the battle has none).
+    static bool IsPlaybackIdle();
 
     // A new load of the effect id; null for id 0 and for an id without an effect record.
     static std::unique_ptr<Effect> Load(std::int32_t id);

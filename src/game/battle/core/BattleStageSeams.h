@@ -10,7 +10,6 @@
 namespace game {
 
 class BattleController;
-class BattleEffectLauncher;
 class BattleManager;
 class BattleUnit;
 class EnemyRecord;
@@ -28,8 +27,9 @@ class OwnedCharacter;
 // - the battle script bridge brings a party member in during the battle (the character at a party slot
 //   index under the party parent) and a foe onto a slot (under the enemy parent): each answers the new unit
 //   (already in the roster), or null when it could not be made (the unit assembly installs them);
-// - the battle set-up makes the battle's effect launcher on the scene object's effect stage (the launcher
-//   installs it; without it the battle has no launcher and an effect step that needs one is an error);
+// - the battle set-up makes the battle's effect launcher on the scene object's effect stage and hands it to
+//   the battle context (the launcher installs it; without it the battle has no launcher, an effect step
+//   that needs one is an error and the playback counts as idle);
 // - the choice route at a battle's end opens the shared choice panel with its two answers and closes it
 //   (the choice panel installs them).
 // Tests install recording ones. Main thread only.
@@ -45,7 +45,7 @@ struct BattleStageSeams : Seam<BattleStageSeams> {
     std::function<BattleUnit*(const EnemyRecord& monster, std::int32_t slot,
                               const eng::Ref<eng::Object>& parent)>
         spawnEnemy;
-    std::function<std::shared_ptr<BattleEffectLauncher>(eng::Object& scene)> createEffectLauncher;
+    std::function<void(eng::Object& scene, BattleManager& battle)> createEffectLauncher;
     std::function<void(std::function<void()> first, std::function<void()> second)> openChoicePanel;
     std::function<void()> closeChoicePanel;
 };

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRules.h"
@@ -59,7 +62,9 @@ eng::Routine AfterDelay(float seconds, std::function<void()> step) {
 }  // namespace
 
 void BattleEffectLauncher::Register() {
-    BattleStageSeams::Current().createEffectLauncher = [](eng::Object& scene) { return CreateOn(scene); };
+    BattleStageSeams::Current().createEffectLauncher = [](eng::Object& scene, BattleManager& battle) {
+        battle.SetEffectLauncher(CreateOn(scene));
+    };
 }
 
 std::shared_ptr<BattleEffectLauncher> BattleEffectLauncher::CreateOn(eng::Object& scene) {
@@ -191,6 +196,7 @@ void BattleEffectLauncher::PlayOnStage(BattleSpriteRenderer* source,
         sound = [this](BattleSpriteRenderer* a, BattleSpriteRenderer* b, std::int32_t k, bool h) {
             PlaySound(a, b, k, h);
         };
+    busySince_ = eng::Time::time();
     stage_->Play(source, targets, GetPartySprites(), effectData_.effect.get(), option, std::move(sound),
                  start);
 }
@@ -228,6 +234,7 @@ void BattleEffectLauncher::PlayOnExtraViews() {
 void BattleEffectLauncher::PlayAtAnchor(std::uint8_t modeByte, std::uint8_t optionByte) {
     if (!EffectLoaded())
         return;
+    busySince_ = eng::Time::time();
     stage_->PlayWithMode(BodyOf(anchorView_), nullptr, GetPartySprites(), effectData_.effect.get(), modeByte,
                          optionByte,
                          [this](BattleSpriteRenderer* a, BattleSpriteRenderer* b, std::int32_t k, bool h) {
@@ -271,6 +278,29 @@ void BattleEffectLauncher::ClearSpritePart() {
 
 bool BattleEffectLauncher::IsStageFinished() const {
     return EffectStage::AllRootsDone(*stage_);
+}
+
+bool BattleEffectLauncher::IsIdle() const {
+    if (IsStageFinished()) {
+        busySince_.reset();
+        return true;
+    }
+    const float now = eng::Time::time();
+    if (!busySince_)
+        busySince_ = now;
+    if (now - *busySince_ < kPlaybackLimitSeconds)
+        return false;
+    std::string running;
+    for (EffectRoot* root : stage_->gameObject()->GetComponentsInChildren<EffectRoot>(true))
+        if (!root->IsDone()) {
+            running += (running.empty() ? "" : ", ") + root->gameObject()->name();
+            root->done = true;
+        }
+    eng::Debug::LogWarningFormat(
+        "BattleEffectLauncher: the effects {} still run after {} s; they are stopped and the battle goes on",
+        running, kPlaybackLimitSeconds);
+    busySince_.reset();
+    return true;
 }
 
 void BattleEffectLauncher::ClearStage() {

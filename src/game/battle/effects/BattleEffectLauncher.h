@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "game/battle/core/EffectPlayback.h"
 #include "game/battle/effects/BattleEffectEventTarget.h"
 
 namespace eng {
@@ -31,7 +32,7 @@ class MasterRecord;
 // the effect record (int 3 the first hit's, int 4 the others', int 5 for results of status 1), after the
 // effect's delay in the sound timings. The monster offsets and sound timings start as the current run's
 // battle lists (SharedContext).
-class BattleEffectLauncher {
+class BattleEffectLauncher final : public EffectPlayback {
 public:
     // An effect: its record (int 0 the effect id) and the loaded effect object, which the stage plays.
     struct EffectData {
@@ -92,6 +93,12 @@ public:
     // without an effect or a part.
     void ClearSpritePart();
     bool IsStageFinished() const;
+    // The battle's effect playback is idle once every effect root on the stage has finished. An effect that
+    // still runs kPlaybackLimitSeconds of game time after the latest play (or after the first time the stage
+    // was found busy) never ends by itself (a looping track, a root never set up): its roots are stopped
+    // with a warning naming them and the playback counts as idle, so no wait on it hangs the battle.
+    static constexpr float kPlaybackLimitSeconds = 10.0f;
+    bool IsIdle() const override;
     void ClearStage();
     void SetStageTargets(const std::vector<BattleSpriteRenderer*>& sprites);
     void SetEventUnits(const std::vector<std::int32_t>& ids) { eventTarget_->SetVariationList(ids); }
@@ -143,6 +150,8 @@ private:
     std::unique_ptr<BattleEffectEventTarget> eventTarget_;
     std::optional<eng::Vector3> positionOffset_;
     EffectStage* stage_;
+    // The game time the stage's current run of effects began; none while it is finished.
+    mutable std::optional<float> busySince_;
 };
 
 }  // namespace game

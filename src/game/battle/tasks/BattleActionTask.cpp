@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/battle/core/ActionEffectPlayer.h"
+#include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
@@ -99,6 +101,12 @@ BattleActionTask::~BattleActionTask() = default;
 
 UnitMotionController* BattleActionTask::MotionOf(BattleUnit* unit) {
     return unit == nullptr ? nullptr : dynamic_cast<UnitMotionController*>(unit->GetMotionControl());
+}
+
+bool BattleActionTask::ActorCanProceed(BattleUnit* unit) {
+    const UnitMotionController* motion = MotionOf(unit);
+    ActorStateMachineBase* machine = motion == nullptr ? nullptr : motion->GetActorStateMachine();
+    return machine == nullptr || machine->CanProceed();
 }
 
 BattleUnitView* BattleActionTask::ViewOf(const BattleUnit* unit) {
@@ -256,6 +264,7 @@ void BattleActionTask::OnHitEnter() {
 
 void BattleActionTask::OnBeforeHit() {
     elapsed = 0.0f;
+    actorWait = 0.0f;
     BattleAction& action = RequireAction("BattleActionTask::OnBeforeHit");
     if (Moves(action.actor))
         action.actor->PlayMotionDirect(2);
@@ -287,7 +296,7 @@ void BattleActionTask::OnHitUpdate() {
             if (IsHitTimeReached())
                 phase2States.ChangeState(5);
         }
-    } else if (IsHitTimeReached()) {
+    } else if (IsHitTimeReached() && HasActorFinished()) {
         if (CommandColumn(action, kIdColumn) == kSavedTextCommand)
             for (std::size_t i = 0; i < action.targets.size() && i < savedTargetTexts.size(); ++i)
                 if (BattleUnitView* view = ViewOf(action.targets[i]))
@@ -301,6 +310,22 @@ void BattleActionTask::OnHitUpdate() {
 bool BattleActionTask::IsHitTimeReached() {
     elapsed += eng::Time::deltaTime();
     return elapsed > kHitWaitSeconds && BattleResourceSet::IsPlaybackIdle();
+}
+
+bool BattleActionTask::HasActorFinished() {
+    BattleUnit* actor = RequireAction("BattleActionTask::HasActorFinished").actor;
+    // A held motion (the escape run, which keeps the unit where it ends) is kept on purpose: nothing to wait
+    // for.
+    const UnitMotionController* motion = MotionOf(actor);
+    if (motion == nullptr || motion->IsHeld() || ActorCanProceed(actor))
+        return true;
+    actorWait += eng::Time::deltaTime();
+    if (actorWait < kActorWaitLimitSeconds)
+        return false;
+    eng::Debug::LogWarningFormat(
+        "BattleActionTask: the actor's motion still runs after {} s; the action goes on",
+        kActorWaitLimitSeconds);
+    return true;
 }
 
 void BattleActionTask::OnFollowEnter() {

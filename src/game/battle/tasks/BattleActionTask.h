@@ -78,10 +78,15 @@ public:
 
     std::int32_t Phase1State() const { return phase1States.CurrentKey(); }
     std::int32_t Phase2State() const { return phase2States.CurrentKey(); }
+    // The longest the hit step waits for the actor's own motion.
+    static constexpr float kActorWaitLimitSeconds = 5.0f;
     std::int32_t Phase3State() const { return phase3States.CurrentKey(); }
 
     float elapsed = 0.0f;
     float hitElapsed = 0.0f;
+    // The seconds the hit step has waited for the actor to finish its motion (bounded by
+    // kActorWaitLimitSeconds).
+    float actorWait = 0.0f;
     std::unique_ptr<BattleResourceSet> effectTable;
     StateMachine<std::int32_t> phase1States;
     StateMachine<std::int32_t> phase2States;
@@ -119,6 +124,10 @@ protected:
     virtual void OnTargetUnaffected(BattleUnit& unit);
     virtual void OnTargetAffected(BattleUnit& unit, std::int32_t mark);
     virtual bool IsHitTimeReached();
+    // The hit step ends only once the actor's own motion is over, so the end phase's move home never cuts a
+    // strike short (a held motion, the escape run, counts as over); an actor that never finishes is given up
+    // after kActorWaitLimitSeconds with a warning.
+    bool HasActorFinished();
     // Whether the task is the special-kind task, whose close keeps the actor's closing motion to itself.
     virtual bool IsSpecialKindTask() const { return false; }
 
@@ -126,6 +135,9 @@ protected:
     void OnEndWaitUpdate();
 
     static UnitMotionController* MotionOf(BattleUnit* unit);
+    // The unit's actor lets an action go on (ActorStateMachineBase::CanProceed: a strike's hop back or a
+    // throw's return is over); a unit without a motion controller or actor always does.
+    static bool ActorCanProceed(BattleUnit* unit);
     // The unit's view component; null without a view object or one that is no BattleUnitView.
     static BattleUnitView* ViewOf(const BattleUnit* unit);
 

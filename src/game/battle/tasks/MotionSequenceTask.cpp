@@ -4,7 +4,6 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Errors.h"
-#include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/core/log/Log.h"
@@ -52,9 +51,7 @@ BattleUnit& MotionSequenceTask::Actor() const {
 }
 
 bool MotionSequenceTask::ActorCanProceed() const {
-    const UnitMotionController* motion = MotionOf(&Actor());
-    ActorStateMachineBase* machine = motion == nullptr ? nullptr : motion->GetActorStateMachine();
-    return machine == nullptr || machine->CanProceed();
+    return BattleActionTask::ActorCanProceed(&Actor());
 }
 
 void MotionSequenceTask::Play(std::int32_t phase) {

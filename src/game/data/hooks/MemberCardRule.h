@@ -8,8 +8,8 @@
 
 namespace game {
 
-// The member-card rule: without a provider 4 cards a page, every character shown, every member joined. A
-// provider's count below 1 counts as 1.
+// The member-card rule: without a provider 4 cards a page, every character shown, every member joined, no
+// member listed in the key-driven item detail. A provider's count below 1 counts as 1.
 class MemberCardRule final : public SideHookOf<MemberCardRuleProvider> {
 public:
     static constexpr std::int32_t kDefaultCardsPerPage = 4;
@@ -26,7 +26,8 @@ public:
         return Provider() == nullptr || Provider()->JoinsCharacter(ruleKey);
     }
     // The key-driven item detail's entries per page (12 without a provider; below 1 counts as 1) and its
-    // member test (every member listed without a provider).
+    // member test: the provider's list of member ids, which is empty without a provider, so no member is
+    // listed then.
     static constexpr std::int32_t kDefaultEntriesPerPage = 12;
     std::int32_t EntriesPerPage() const {
         const std::int32_t count =
@@ -34,7 +35,7 @@ public:
         return count > 0 ? count : 1;
     }
     bool ListsMember(std::int32_t memberId) const {
-        return Provider() == nullptr || Provider()->ListsMember(memberId);
+        return Provider() != nullptr && Provider()->ListsMember(memberId);
     }
 };
 

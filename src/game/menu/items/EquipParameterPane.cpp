@@ -199,8 +199,12 @@ void EquipParameterRows::ResetIconRows() {
 }
 
 EquipIconRow* EquipParameterRows::FindIconRow(std::int32_t type) const {
+    return FindIconRow([type](const EquipIconRow& row) { return row.type == type; });
+}
+
+EquipIconRow* EquipParameterRows::FindIconRow(const std::function<bool(const EquipIconRow&)>& accepts) const {
     for (const auto& row : iconRows)
-        if (row && row->type == type)
+        if (row && accepts(*row))
             return row.get();
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,8 @@ public:
     void ResetAll();
     // The first row of the type; null when none has it.
     EquipIconRow* FindIconRow(std::int32_t type) const;
+    // The first icon row the test accepts; null when none does.
+    EquipIconRow* FindIconRow(const std::function<bool(const EquipIconRow&)>& accepts) const;
     EquipFlagRow* FindFlagRow(std::int32_t type) const;
     // The provider rows for a piece: hidden when `linkedRecord` is 0, else shown with the linked record's
     // name and the hub's linked value of `masterId`.

@@ -21,7 +21,10 @@ class Text;
 
 namespace game {
 class EquipmentRecord;
+class MasterRecord;
+class OwnedCharacter;
 class OwnedItem;
+class TypeFlagsRecord;
 }  // namespace game
 
 namespace game::lists {
@@ -91,6 +94,24 @@ public:
     static bool HasMarkedMembers(const EquipmentRecord* equipment);
     // Whether the parameter page comes first (the variant's equipment rules).
     static bool HasParameterPage();
+
+    // The tests BuildEntryLists makes of its lists.
+    // A member (its job record) is listed when the member-card rule's provider lists its id; without a
+    // provider none is.
+    static bool IsListedByHook(const MasterRecord& job);
+    // A character's record id, which the member-card rule tests.
+    static std::int32_t CharacterRecordId(const OwnedCharacter& character);
+    // A character may lend its name to a card (the member-card rule; every one without a provider).
+    static bool IsCharacterAllowed(const OwnedCharacter& character);
+    // An owned item is the shown one: its item id, and its kind.
+    bool MatchesShownValue(const OwnedItem& owned) const;
+    bool MatchesShownKind(const OwnedItem& owned) const;
+    // The type flags record marks the job (its flag for the job's id is 1).
+    static bool IsRuleState1(const TypeFlagsRecord& flags, const MasterRecord& job);
+    // A run-context name list has the name (exact comparison).
+    static bool HasName(const std::string& listName, const std::string& name);
+    // A character's progress id is the job record's id.
+    static bool MatchesRecordId(const OwnedCharacter& character, const MasterRecord& job);
 
     std::int32_t pageCount() const { return pageCount_; }
     std::int32_t pageIndex() const { return pageIndex_; }

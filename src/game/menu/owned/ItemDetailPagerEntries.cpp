@@ -26,22 +26,54 @@ namespace game::owned {
 
 namespace {
 
-bool Marks(const TypeFlagsRecord* flags, std::int32_t memberId) {
-    return EquipRules::IsAllowed(flags, memberId);
-}
-
 // The first name of the run context's icon list; empty without one.
 std::string IconName() {
     const RunContext* context = SharedContext::GetCurrent();
     if (context == nullptr)
         return {};
     for (const RunContext::NamedNameList& list : context->namedNameLists)
-        if (list.name == ItemDetailPager::kIconListName)
+        if (ItemDetailPager::HasName(list.name, ItemDetailPager::kIconListName))
             return list.names.empty() ? std::string() : list.names.front();
     return {};
 }
 
+const MemberCardRule& CardRule() {
+    return ServiceHub::Instance().GetSideHook<MemberCardRule>();
+}
+
 }  // namespace
+
+bool ItemDetailPager::IsListedByHook(const MasterRecord& job) {
+    return CardRule().ListsMember(job.GetId());
+}
+
+std::int32_t ItemDetailPager::CharacterRecordId(const OwnedCharacter& character) {
+    return character.GetCharacterId();
+}
+
+bool ItemDetailPager::IsCharacterAllowed(const OwnedCharacter& character) {
+    return CardRule().JoinsCharacter(CharacterRecordId(character));
+}
+
+bool ItemDetailPager::MatchesShownValue(const OwnedItem& owned) const {
+    return owned.GetId() == item_.id;
+}
+
+bool ItemDetailPager::MatchesShownKind(const OwnedItem& owned) const {
+    return owned.GetKind() == item_.kind;
+}
+
+bool ItemDetailPager::IsRuleState1(const TypeFlagsRecord& flags, const MasterRecord& job) {
+    return EquipRules::IsAllowed(&flags, job.GetId());
+}
+
+bool ItemDetailPager::HasName(const std::string& listName, const std::string& name) {
+    return listName == name;
+}
+
+bool ItemDetailPager::MatchesRecordId(const OwnedCharacter& character, const MasterRecord& job) {
+    return character.GetProgressId() == job.GetId();
+}
 
 bool ItemDetailPager::HasMarkedMembers(const EquipmentRecord* equipment) {
     return EquipRules::IsAllowedForAnyKind(equipment);
@@ -53,7 +85,7 @@ std::optional<items::MemberCardPages> ItemDetailPager::BuildEntryLists() const {
     std::shared_ptr<OwnedItem> owned;
     for (const auto& list : {user.GetItemsA(), user.GetItemsB()}) {
         for (const std::shared_ptr<OwnedItem>& item : list)
-            if (item && item->GetId() == item_.id && item->GetKind() == item_.kind) {
+            if (item && MatchesShownValue(*item) && MatchesShownKind(*item)) {
                 owned = item;
                 break;
             }
@@ -66,19 +98,18 @@ std::optional<items::MemberCardPages> ItemDetailPager::BuildEntryLists() const {
         return std::nullopt;
 
     const ServiceHub& hub = ServiceHub::Instance();
-    const MemberCardRule& rules = hub.GetSideHook<MemberCardRule>();
     std::vector<const MasterRecord*> members;
     for (const MasterRecord* job : user.GetKnownJobs())
-        if (job != nullptr && Marks(flags, job->GetId()))
+        if (job != nullptr && IsRuleState1(*flags, *job))
             members.push_back(job);
     items::HubMemberOrder::Sort(members);
-    std::erase_if(members, [&rules](const MasterRecord* job) { return !rules.ListsMember(job->GetId()); });
+    std::erase_if(members, [](const MasterRecord* job) { return !IsListedByHook(*job); });
 
     const std::vector<UserDataManager::CharacterPtr> active = user.GetCharacters(false);
-    const std::int32_t group = !active.empty() && active.front() ? active.front()->GetIntB() : 0;
+    const std::int32_t group = !active.empty() && active.front() ? CharacterRecordId(*active.front()) : 0;
     std::vector<UserDataManager::CharacterPtr> shown;
     for (const UserDataManager::CharacterPtr& character : active)
-        if (character && rules.JoinsCharacter(character->GetIntB()))
+        if (character && IsCharacterAllowed(*character))
             shown.push_back(character);
     const bool namesFromRecords = hub.GetSideHook<EquipmentVariantRule>().Rules().NamesCardsFromRecords();
     const std::string icon = members.empty() ? std::string() : IconName();
@@ -93,15 +124,15 @@ std::optional<items::MemberCardPages> ItemDetailPager::BuildEntryLists() const {
             entry.name = items::HubMemberOrder::RecordName(*job);
         } else {
             for (const UserDataManager::CharacterPtr& character : shown)
-                if (character->GetProgressId() == id) {
+                if (MatchesRecordId(*character, *job)) {
                     entry.name = character->GetName();
                     break;
                 }
         }
-        entry.canEquip = Marks(flags, id);
+        entry.canEquip = IsRuleState1(*flags, *job);
         entries.push_back(std::move(entry));
     }
-    return items::PaginateCards(entries, static_cast<std::size_t>(rules.EntriesPerPage()));
+    return items::PaginateCards(entries, static_cast<std::size_t>(CardRule().EntriesPerPage()));
 }
 
 items::MemberCardPage* ItemDetailPager::CreatePage() {

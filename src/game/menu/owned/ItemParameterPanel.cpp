@@ -7,6 +7,7 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
 #include "game/menu/items/EquipParameterPane.h"
@@ -76,8 +77,18 @@ void ItemParameterPanel::ShowValueRows(const OwnedItem* item) {
             row->SetValue(item != nullptr ? ValueOf(*item, row->type) : 0);
 }
 
+bool ItemParameterPanel::IsEntryKind(const items::EquipIconRow& row, std::int32_t kind) {
+    return row.type == kind;
+}
+
+bool ItemParameterPanel::MatchesLinkedRecord(const MasterRecord& element, const MasterRecord& attachment) {
+    return element.GetInt01() == attachment.GetInt(kAttachmentElementSetColumn);
+}
+
 items::EquipIconRow* ItemParameterPanel::FindIconRow(std::int32_t kind) const {
-    return rows && kind != 0 ? rows->FindIconRow(kind) : nullptr;
+    if (!rows || kind == 0)
+        return nullptr;
+    return rows->FindIconRow([kind](const items::EquipIconRow& row) { return IsEntryKind(row, kind); });
 }
 
 items::EquipFlagRow* ItemParameterPanel::FindFlagRow(std::int32_t kind) const {
@@ -108,9 +119,8 @@ void ItemParameterPanel::ShowIconRows(const OwnedItem* item) {
         const auto* elements = RecordLookup::All<Table39Record>();
         if (attachment == nullptr || elements == nullptr)
             return;
-        const std::int32_t set = attachment->GetInt(kAttachmentElementSetColumn);
         for (const Table39Record& element : *elements)
-            if (element.GetInt01() == set)
+            if (MatchesLinkedRecord(element, *attachment))
                 if (items::EquipIconRow* row = FindIconRow(IconRowOfElement(element.GetInt03())))
                     row->Light(items::MapIconIndex(element.GetInt02()));
     }

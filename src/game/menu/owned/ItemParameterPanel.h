@@ -12,8 +12,9 @@ class Animator;
 }
 
 namespace game {
+class MasterRecord;
 class OwnedItem;
-}
+}  // namespace game
 
 namespace game::items {
 class EquipFlagRow;
@@ -58,6 +59,10 @@ public:
     // The icon row (by row kind) an attachment's element record picks by its column 3: 1 to 2, 2 to 5, 3 to
     // 4, 4 to 3; 0 for none.
     static std::int32_t IconRowOfElement(std::int32_t value);
+    // The tests of the icon lookup: a row of the row kind, and an element record (table 39) of the
+    // attachment's element set (its column 1 equals the attachment's column 17).
+    static bool IsEntryKind(const items::EquipIconRow& row, std::int32_t kind);
+    static bool MatchesLinkedRecord(const MasterRecord& element, const MasterRecord& attachment);
 
     eng::Routine LeaveBackward();
     eng::Routine LeaveForward();

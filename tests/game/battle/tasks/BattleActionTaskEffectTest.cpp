@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleResourceSet.h"
 #include "game/battle/effects/BattleEffectLauncher.h"
 #include "game/battle/effects/EffectPrefabFile.h"
+#include "game/battle/effects/EffectRoot.h"
+#include "game/battle/effects/EffectStage.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/data/master/RecordDictionary.h"
 #include "game/data/master/RecordLookup.h"
@@ -69,6 +73,68 @@ TEST_F(BattleActionTaskEffectTest, ALoadedMainEffectPlaysOnTheBattlesLauncher) {
     Battle().SetEffectLauncher(nullptr);
     EXPECT_NO_THROW(task.effectTable->PlayMainEffect());
     EXPECT_EQ(Played(), 1);
+}
+
+// The launcher's stage and a new effect root under it; set up (with no tracks) it is done after its first
+// frame, not set up it never is.
+game::EffectRoot* AddRoot(eng::GameObject& scene, const char* name, bool setUp) {
+    auto* stage = scene.GetComponentInChildren<game::EffectStage>(true);
+    if (stage == nullptr)
+        return nullptr;
+    eng::GameObject* object = eng::GameObject::Create(name);
+    object->transform()->SetParent(stage->transform(), false);
+    auto* root = object->AddComponent<game::EffectRoot>();
+    if (setUp)
+        root->Setup(nullptr, {}, {}, 0, nullptr);
+    return root;
+}
+
+// The stages that wait on the battle's playback go on once the launcher's effects have finished: busy while
+// an effect on its stage runs, idle once it is over; without a launcher there is nothing to wait for.
+TEST_F(BattleActionTaskEffectTest, ThePlaybackIsBusyWhileAnEffectRunsAndIdleOnceItIsOver) {
+    EXPECT_TRUE(game::BattleResourceSet::IsPlaybackIdle()) << "nothing played yet";
+    game::EffectRoot* root = AddRoot(*scene, "ShortEffect", true);
+    ASSERT_NE(root, nullptr);
+    EXPECT_FALSE(game::BattleResourceSet::IsPlaybackIdle()) << "the effect runs";
+    Frames(2);
+    EXPECT_TRUE(root->IsDone());
+    EXPECT_TRUE(game::BattleResourceSet::IsPlaybackIdle());
+
+    AddRoot(*scene, "NeverSetUp", false);
+    EXPECT_FALSE(game::BattleResourceSet::IsPlaybackIdle());
+    Battle().SetEffectLauncher(nullptr);
+    EXPECT_TRUE(game::BattleResourceSet::IsPlaybackIdle()) << "no launcher: nothing runs";
+}
+
+// An effect that never finishes (here a root never set up, and the physical hit, whose tracks find no sprite
+// on these units and fail every frame) is stopped once the playback has been busy for its limit, with a
+// warning naming it, so a stage waiting on the playback goes on.
+TEST_F(BattleActionTaskEffectTest, AnEffectThatNeverEndsIsStoppedAfterTheLimitWithAWarning) {
+    game::BattleActionTask task;
+    task.effectTable->Prepare(*action);
+    for (int frame = 0; frame < 30 && !task.effectTable->AllLoaded(); ++frame)
+        Frames(1);
+    task.effectTable->PlayMainEffect();
+    game::EffectRoot* stuck = AddRoot(*scene, "StuckEffect", false);
+    ASSERT_NE(stuck, nullptr);
+    EXPECT_FALSE(game::BattleResourceSet::IsPlaybackIdle());
+    const int limitFrames = static_cast<int>(game::BattleEffectLauncher::kPlaybackLimitSeconds * 60.0f);
+    Frames(limitFrames - 120);
+    EXPECT_FALSE(game::BattleResourceSet::IsPlaybackIdle())
+        << "two seconds short of the limit it still waits";
+    EXPECT_FALSE(stuck->IsDone());
+    Frames(180);
+    EXPECT_TRUE(game::BattleResourceSet::IsPlaybackIdle());
+    EXPECT_TRUE(stuck->IsDone()) << "the runaway roots are stopped";
+    for (const auto* root : scene->GetComponentsInChildren<game::EffectRoot>(true))
+        EXPECT_TRUE(root->IsDone()) << root->gameObject()->name();
+    bool warned = false;
+    for (const eng::LogEntry& entry : console().entries())
+        warned = warned || (entry.text.find("StuckEffect") != std::string::npos &&
+                            entry.text.find("physical_hit") != std::string::npos &&
+                            entry.text.find("still run after") != std::string::npos);
+    EXPECT_TRUE(warned);
+    EXPECT_TRUE(game::BattleResourceSet::IsPlaybackIdle()) << "and stays idle";
 }
 
 }  // namespace

@@ -449,6 +449,79 @@ TEST_F(ItemDetailPagerTest, TheKind13RowOfAPieceLinkedToASpecialEffectSetShowsTh
         << "an effect set of another kind keeps the piece's own value";
 }
 
+TEST_F(ItemDetailPagerTest, TheEntryListTestsAnswerWithAndWithoutTheirProviders) {
+    using Pager = ItemDetailPager;
+    const auto* job1 = game::MasterData::Instance()->Get<game::Table23Record>(1);
+    const auto* job3 = game::MasterData::Instance()->Get<game::Table23Record>(3);
+    ASSERT_NE(job1, nullptr);
+    ASSERT_NE(job3, nullptr);
+    const auto active = game::UserDataManager::Instance().GetCharacters(false);
+    ASSERT_FALSE(active.empty());
+    const game::OwnedCharacter& ada = *active.front();
+
+    // Without a member-card provider no job is listed and every character may lend its name.
+    EXPECT_FALSE(Pager::IsListedByHook(*job1));
+    EXPECT_FALSE(Pager::IsListedByHook(*job3));
+    EXPECT_TRUE(Pager::IsCharacterAllowed(ada));
+    game::PartyRules::AddItemById(kVest, 1);
+    variant->parameterPage = false;
+    pager->Show(Item(kVest, 2), false);
+    EXPECT_TRUE(pager->entryPages().empty()) << "no provider lists a job, so the vest lists nobody";
+
+    auto rules = equipment_rules_test::Install<equipment_rules_test::CardRules>();
+    rules->listed = [](std::int32_t id) { return id == 3; };
+    std::vector<std::int32_t> asked;
+    rules->joins = [&asked](std::int32_t id) {
+        asked.push_back(id);
+        return false;
+    };
+    EXPECT_FALSE(Pager::IsListedByHook(*job1));
+    EXPECT_TRUE(Pager::IsListedByHook(*job3));
+    EXPECT_FALSE(Pager::IsCharacterAllowed(ada));
+    EXPECT_EQ(asked, Ids{Pager::CharacterRecordId(ada)}) << "the rule is asked for the character record id";
+    EXPECT_EQ(Pager::CharacterRecordId(ada), ada.GetCharacterId());
+
+    EXPECT_TRUE(Pager::MatchesRecordId(
+        ada, *game::MasterData::Instance()->Get<game::Table23Record>(ada.GetProgressId())));
+    EXPECT_FALSE(Pager::MatchesRecordId(ada, ada.GetProgressId() == 1 ? *job3 : *job1));
+    EXPECT_TRUE(Pager::HasName(ItemDetailPager::kIconListName, "ItemDetailEntryIcons"));
+    EXPECT_FALSE(Pager::HasName("itemdetailentryicons", ItemDetailPager::kIconListName))
+        << "exact comparison";
+
+    // The shown item: the vest (kind 2), not the sword nor a piece of another kind with the vest's id.
+    pager->Show(Item(kVest, 2), false);
+    game::PartyRules::AddItemById(kSword, 1);
+    const auto& items = game::UserDataManager::Instance().GetItemsA();
+    int shown = 0;
+    for (const auto& owned : items) {
+        if (!owned)
+            continue;
+        const bool value = pager->MatchesShownValue(*owned);
+        EXPECT_EQ(value, owned->GetId() == kVest);
+        EXPECT_EQ(pager->MatchesShownKind(*owned), owned->GetKind() == 2);
+        shown += value && pager->MatchesShownKind(*owned) ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 1);
+}
+
+TEST(ItemParameterPanelTest, TheCoversTestsTakeTheRowKindAndTheAttachmentsElementSet) {
+    game::items::EquipIconRow row;
+    row.type = 5;
+    EXPECT_TRUE(game::owned::ItemParameterPanel::IsEntryKind(row, 5));
+    EXPECT_FALSE(game::owned::ItemParameterPanel::IsEntryKind(row, 1));
+
+    const auto attachment = master_test::MakeRecord<game::Table11Record>({{0, 30}, {17, 9}});
+    struct Case {
+        std::int32_t column1;
+        bool matches;
+    };
+    for (const Case& c : {Case{9, true}, Case{8, false}, Case{0, false}}) {
+        const auto element = master_test::MakeRecord<game::Table39Record>({{0, 40}, {1, c.column1}, {3, 2}});
+        EXPECT_EQ(game::owned::ItemParameterPanel::MatchesLinkedRecord(*element, *attachment), c.matches)
+            << "element set " << c.column1;
+    }
+}
+
 TEST(ItemParameterPanelTest, IconRowOfEachElementValue) {
     const std::vector<std::int32_t> expected{0, 2, 5, 4, 3, 0};
     for (std::int32_t value = 0; value <= 5; ++value)
