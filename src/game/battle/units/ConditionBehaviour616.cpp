@@ -1,6 +1,8 @@
 #include "game/battle/units/ConditionBehaviour616.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -20,6 +22,34 @@
 #include "game/state/owned/GameRules.h"
 
 namespace game {
+
+namespace {
+
+using IdTable = std::map<std::int32_t, std::int32_t>;
+using TableWriter = std::function<void(std::int32_t key, std::int32_t value)>;
+
+// The form's values go into the table (and through the writer into the unit's modifier table); the values
+// they replace are saved, 0 for a key the table lacked.
+void TakeFormTable(const IdTable& form, IdTable& table, IdTable& saved, const TableWriter& write) {
+    saved.clear();
+    for (const auto& [key, value] : form) {
+        const auto held = table.find(key);
+        saved[key] = held != table.end() ? held->second : 0;
+        table[key] = value;
+        write(key, value);
+    }
+}
+
+// The saved values come back where the table still holds the form's value; one changed meanwhile stays.
+void PutBackFormTable(const IdTable& form, IdTable& table, IdTable& saved, const TableWriter& write) {
+    for (const auto& [key, value] : form)
+        if (const auto held = table.find(key); held != table.end() && held->second == value) {
+            held->second = saved[key];
+            write(key, held->second);
+        }
+}
+
+}  // namespace
 
 std::int32_t ConditionBehaviour616::FormNamedBy(const BattleAction* action) {
     const MasterRecord* command = action != nullptr ? action->GetFirstCommand() : nullptr;
@@ -62,20 +92,12 @@ void ConditionBehaviour616::OnStart() {
     status->BaseListB() = GameRules::GetIdList(form.GetInt(kKindSetColumn));
 
     UnitModifierTables& modifiers = unit.GetModifierTables();
-    savedGroupB_.clear();
-    for (const auto& [key, value] : GameRules::GetGroupListB(form.GetInt(kElementAffinitySetColumn))) {
-        const auto held = status->BaseTableA().find(key);
-        savedGroupB_[key] = held != status->BaseTableA().end() ? held->second : 0;
-        status->BaseTableA()[key] = value;
-        modifiers.SetTableBValue(key, value);
-    }
-    savedGroupC_.clear();
-    for (const auto& [key, value] : GameRules::GetGroupListC(form.GetInt(kStatusAffinityOwnerColumn))) {
-        const auto held = status->BaseTableB().find(key);
-        savedGroupC_[key] = held != status->BaseTableB().end() ? held->second : 0;
-        status->BaseTableB()[key] = value;
-        modifiers.SetTableCValue(key, value);
-    }
+    TakeFormTable(
+        GameRules::GetGroupListB(form.GetInt(kElementAffinitySetColumn)), status->BaseTableA(), savedGroupB_,
+        [&modifiers](std::int32_t key, std::int32_t value) { modifiers.SetTableBValue(key, value); });
+    TakeFormTable(
+        GameRules::GetGroupListC(form.GetInt(kStatusAffinityOwnerColumn)), status->BaseTableB(), savedGroupC_,
+        [&modifiers](std::int32_t key, std::int32_t value) { modifiers.SetTableCValue(key, value); });
 
     const GameRules::IdList traits = GameRules::GetTraitList(form.GetInt(kTraitGroupColumn));
     traitTwo_ = std::find(traits.begin(), traits.end(), kTraitTwo) != traits.end();
@@ -113,18 +135,12 @@ void ConditionBehaviour616::GrantConditions(BattleUnitStatus& status) {
 void ConditionBehaviour616::RestoreTables(BattleUnit& unit, BattleUnitStatus& status) {
     const MasterRecord& form = *transformRecord_;
     UnitModifierTables& modifiers = unit.GetModifierTables();
-    for (const auto& [key, value] : GameRules::GetGroupListB(form.GetInt(kElementAffinitySetColumn)))
-        if (const auto held = status.BaseTableA().find(key);
-            held != status.BaseTableA().end() && held->second == value) {
-            held->second = savedGroupB_[key];
-            modifiers.SetTableBValue(key, held->second);
-        }
-    for (const auto& [key, value] : GameRules::GetGroupListC(form.GetInt(kStatusAffinityOwnerColumn)))
-        if (const auto held = status.BaseTableB().find(key);
-            held != status.BaseTableB().end() && held->second == value) {
-            held->second = savedGroupC_[key];
-            modifiers.SetTableCValue(key, held->second);
-        }
+    PutBackFormTable(
+        GameRules::GetGroupListB(form.GetInt(kElementAffinitySetColumn)), status.BaseTableA(), savedGroupB_,
+        [&modifiers](std::int32_t key, std::int32_t value) { modifiers.SetTableBValue(key, value); });
+    PutBackFormTable(
+        GameRules::GetGroupListC(form.GetInt(kStatusAffinityOwnerColumn)), status.BaseTableB(), savedGroupC_,
+        [&modifiers](std::int32_t key, std::int32_t value) { modifiers.SetTableCValue(key, value); });
 }
 
 void ConditionBehaviour616::OnEnd() {
