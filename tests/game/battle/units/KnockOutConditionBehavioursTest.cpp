@@ -16,6 +16,7 @@
 #include "game/battle/time/BattleTimeSystemA.h"
 #include "game/battle/units/ConditionBehaviour15.h"
 #include "game/battle/units/ConditionBehaviour16.h"
+#include "game/battle/units/ConditionBehaviour442.h"
 #include "game/battle/units/ConditionControlTakeOver.h"
 #include "game/battle/units/ConditionTestSupport.h"
 #include "game/battle/units/KnockOutViewSteps.h"
@@ -32,13 +33,14 @@ namespace {
 
 using condition_test::MotionLog;
 
-// Records 971 to 980: condition ids 5, 34, 628, 657, 20, 608, 610, 4, and 15 and 16 with int 10 = 3.
+// Records 971 to 981: condition ids 5, 34, 628, 657, 20, 608, 610, 4, 15 and 16 with int 10 = 3, and 442.
 class KnockOutConditionBehavioursTest : public condition_test::ConditionBehaviourTest {
 protected:
     void SetUp() override {
         SetUpWith({{971, 5}, {972, 34}, {973, 628}, {974, 657}, {975, 20}, {976, 608}, {977, 610}, {978, 4}});
         for (const auto& [record, id] : std::vector<std::pair<int, int>>{{979, 15}, {980, 16}})
             Table()->Put(master_test::MakeRecord<game::ConditionRecord>({{0, record}, {1, id}, {10, 3}}));
+        Table()->Put(master_test::MakeRecord<game::ConditionRecord>({{0, 981}, {1, 442}}));
         game::ConditionEffectSeams::Current().load = [this](game::BattleUnit& unit, std::int32_t effectId) {
             loads.push_back(&unit);
             auto load = std::make_shared<game::ConditionEffectLoad>(effectId);
@@ -202,6 +204,23 @@ TEST_F(KnockOutConditionBehavioursTest, TheMarkerAndValueConditionsCarryTheirOne
         Take(brann, 978);
     }
     EXPECT_EQ(queuedFor(), 1u);
+}
+
+// 442's int-14 table holds 4 under every key of the unit's group-4 pairs whose value is neither 0 nor 1, at
+// its start and again after each refresh pass; a unit without such pairs gets an empty table.
+TEST_F(KnockOutConditionBehavioursTest, TheGroupTableConditionRebuildsItsTableInEveryRefresh) {
+    Status(Rat()).GroupsByKey()[4] = {{7, 2}, {8, 0}, {9, 1}, {10, 5}};
+    Status(Rat()).GroupsByKey()[5] = {{11, 3}};
+    Put(Rat(), 981);
+    auto* rule = Newest<game::ConditionBehaviour442>(Rat());
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->GetModifiers().tableB, (game::UnitModifierTables::Table{{7, 4}, {10, 4}}));
+    Status(Rat()).GroupsByKey()[4] = {{12, 3}};
+    Conditions().NotifyPartyRefreshed();
+    EXPECT_EQ(rule->GetModifiers().tableB, (game::UnitModifierTables::Table{{12, 4}}));
+
+    Put(Ada(), 981);
+    EXPECT_TRUE(Newest<game::ConditionBehaviour442>(Ada())->GetModifiers().tableB.empty());
 }
 
 }  // namespace
