@@ -16,13 +16,17 @@
 #include "game/battle/time/BattleTimeSystemA.h"
 #include "game/battle/units/ConditionBehaviour15.h"
 #include "game/battle/units/ConditionBehaviour16.h"
+#include "game/battle/units/ConditionBehaviour203.h"
 #include "game/battle/units/ConditionBehaviour442.h"
+#include "game/battle/units/ConditionBehaviour507.h"
 #include "game/battle/units/ConditionControlTakeOver.h"
 #include "game/battle/units/ConditionTestSupport.h"
 #include "game/battle/units/KnockOutViewSteps.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/core/UiExtensions.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
+#include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -221,6 +225,40 @@ TEST_F(KnockOutConditionBehavioursTest, TheGroupTableConditionRebuildsItsTableIn
 
     Put(Ada(), 981);
     EXPECT_TRUE(Newest<game::ConditionBehaviour442>(Ada())->GetModifiers().tableB.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The classes a variant factory may use, made here by hand: 203 takes its id at its start; 507 keeps the
+// unit's third auxiliary record and answers its int 25 only while the running action's first command is of
+// kind 4.
+TEST_F(KnockOutConditionBehavioursTest, TheVariantFactoryClassesTakeTheirIdAndValue) {
+    auto marker = std::make_shared<game::ConditionBehaviour203>();
+    marker->Init(&Rat(), nullptr, nullptr);
+    EXPECT_EQ(marker->GetConditionId(), 203);
+
+    const auto source = master_test::MakeRecord<game::EnemyRecord>({{0, 88}, {25, 7}});
+    Rat().auxObjectC = source.get();
+    auto counter = std::make_shared<game::ConditionBehaviour507>();
+    counter->Init(&Rat(), nullptr, nullptr);
+    EXPECT_EQ(counter->GetConditionId(), 507);
+    EXPECT_EQ(counter->GetUnitRecord(), source.get());
+    EXPECT_EQ(counter->GetValue(), 0) << "no action runs";
+    game::BattleActionQueue& queue = Battle().GetActionQueue();
+    auto* abilities = const_cast<game::RecordDictionary<game::AbilityRecord>*>(
+        game::RecordLookup::All<game::AbilityRecord>());
+    for (const auto& [kind, value] : std::vector<std::pair<int, int>>{{4, 7}, {6, 0}}) {
+        abilities->Put(master_test::MakeRecord<game::AbilityRecord>({{0, 9200 + kind}, {4, kind}}));
+        const game::BattleAction::CommandList list{
+            game::RecordLookup::Find<game::AbilityRecord>(9200 + kind)};
+        queue.SetCurrentAction(std::make_shared<game::BattleAction>(nullptr, game::BattleAction::UnitList{},
+                                                                    nullptr, &list, 0, 0, 0, 0, 1, false));
+        EXPECT_EQ(counter->GetValue(), value) << "command kind " << kind;
+    }
+    queue.SetCurrentAction(nullptr);
+    Rat().auxObjectC = nullptr;
 }
 
 }  // namespace
