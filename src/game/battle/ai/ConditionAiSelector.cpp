@@ -12,7 +12,7 @@
 #include "game/battle/ai/RandomCommandBehaviour.h"
 #include "game/battle/ai/RandomPoolBehaviour.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/units/LookChangeBehaviour.h"
+#include "game/battle/units/ConditionBehaviour616.h"
 #include "game/core/log/Log.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUtility.h"
@@ -44,8 +44,8 @@ bool SelectorAnyWears(BattleUnitRuleProvider::Characters characters, std::int32_
 // The behaviour a look-change condition on the unit holds; none without one.
 std::shared_ptr<AiBehaviourBase> SelectorHeldByLookChange(const BattleUnit& unit) {
     for (const auto& behaviour : unit.GetConditionBehaviours())
-        if (const auto* look = dynamic_cast<const LookChangeBehaviour*>(behaviour.get()))
-            return look->heldBehaviour;
+        if (const auto* look = dynamic_cast<const ConditionBehaviour616*>(behaviour.get()))
+            return look->GetAiBehaviour();
     return nullptr;
 }
 

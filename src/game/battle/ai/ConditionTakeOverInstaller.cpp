@@ -1,6 +1,7 @@
 #include "game/battle/ai/ConditionTakeOverInstaller.h"
 
 #include <memory>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -13,8 +14,8 @@
 #include "game/battle/ai/RandomCommandBehaviour.h"
 #include "game/battle/ai/RandomPoolBehaviour.h"
 #include "game/battle/ai/SidePatternBehaviour.h"
+#include "game/battle/units/ConditionBehaviour616.h"
 #include "game/battle/units/ConditionControlTakeOver.h"
-#include "game/battle/units/LookChangeBehaviour.h"
 #include "game/data/hooks/BattleUnitRuleHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
@@ -34,12 +35,20 @@ AiController& ControllerOf(BattleUnit& unit) {
     return *controller;
 }
 
+// The unit's transformation behaviour (616); null without one.
+ConditionBehaviour616* TransformationOf(const BattleUnit& unit) {
+    for (const auto& behaviour : unit.GetConditionBehaviours())
+        if (auto* transformation = dynamic_cast<ConditionBehaviour616*>(behaviour.get()))
+            return transformation;
+    return nullptr;
+}
+
 // The side-pattern behaviour the unit's transformation holds; null without one.
 SidePatternBehaviour* TransformedBehaviourOf(const BattleUnit& unit) {
-    for (const auto& behaviour : unit.GetConditionBehaviours())
-        if (const auto* look = dynamic_cast<const LookChangeBehaviour*>(behaviour.get()))
-            return dynamic_cast<SidePatternBehaviour*>(look->heldBehaviour.get());
-    return nullptr;
+    const ConditionBehaviour616* transformation = TransformationOf(unit);
+    return transformation == nullptr
+               ? nullptr
+               : dynamic_cast<SidePatternBehaviour*>(transformation->GetAiBehaviour().get());
 }
 
 std::shared_ptr<AiBehaviourBase> BehaviourFor(BattleUnit& unit, const TakeOverRequest& request) {
@@ -59,6 +68,7 @@ std::shared_ptr<AiBehaviourBase> BehaviourFor(BattleUnit& unit, const TakeOverRe
         case TakeOverKind::kForcedAttack:
             return std::make_shared<ForcedAttackBehaviour>(ownSide);
         case TakeOverKind::kTransformMode:
+        case TakeOverKind::kTransform:
             break;
     }
     return nullptr;
@@ -71,6 +81,13 @@ void ConditionTakeOverInstaller::Register() {
         if (request.kind == TakeOverKind::kTransformMode) {
             if (SidePatternBehaviour* held = TransformedBehaviourOf(unit))
                 held->SetSideFlag(request.value != 0);
+            return;
+        }
+        if (request.kind == TakeOverKind::kTransform) {
+            auto form = std::make_shared<SidePatternBehaviour>(request.value, request.flag);
+            if (ConditionBehaviour616* transformation = TransformationOf(unit))
+                transformation->SetAiBehaviour(form);
+            ControllerOf(unit).SetBehaviour(std::move(form), request.keep, 0);
             return;
         }
         ControllerOf(unit).SetBehaviour(BehaviourFor(unit, request), request.keep, 0);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/state/owned/BattleUnit.h"
@@ -236,6 +237,8 @@ protected:
 
     // The record's int, 0 without a record.
     std::int32_t RecordInt(int column) const;
+    // Replaces the second table of the modifiers (the record's int-14 table, see GetModifiers).
+    void SetModifierTableB(UnitModifierTables::Table table) { modifiers_.tableB = std::move(table); }
     // Whether the unit's condition list (or, current, its current conditions) holds the condition id.
     bool UnitHolds(std::int32_t conditionId, bool current) const;
 

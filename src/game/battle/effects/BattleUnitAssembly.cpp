@@ -25,9 +25,9 @@
 #include "game/battle/effects/EnemyAnimator.h"
 #include "game/battle/time/BattleWeaponSprite.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
+#include "game/battle/units/ConditionBehaviour616.h"
 #include "game/battle/units/CountdownConditionBehaviour.h"
 #include "game/battle/units/EnemyBattleUnit.h"
-#include "game/battle/units/LookChangeBehaviour.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/SpriteUnitView.h"
@@ -419,15 +419,15 @@ std::int32_t BattleUnitAssembly::GetWeaponOverrideId(const BattleUnit* unit) {
     if (unit == nullptr)
         return 0;
     for (const auto& behaviour : unit->GetConditionBehaviours()) {
-        if (behaviour == nullptr || behaviour->GetConditionId() != LookChangeBehaviour::kConditionId)
+        if (behaviour == nullptr || behaviour->GetConditionId() != ConditionBehaviour616::kConditionId)
             continue;
-        const auto* look = dynamic_cast<const LookChangeBehaviour*>(behaviour.get());
+        const auto* look = dynamic_cast<const ConditionBehaviour616*>(behaviour.get());
         if (look == nullptr)
             throw eng::InvalidCastException(
                 "BattleUnitAssembly::GetWeaponOverrideId: the condition behaviour 616 "
                 "of the " +
                 UnitName(*unit) + " is not a look change");
-        const std::int32_t found = FindWeaponLook(look->lookId, false);
+        const std::int32_t found = FindWeaponLook(look->GetTransformId(), false);
         return found < 0 ? 0 : found;
     }
     if (const auto* party = dynamic_cast<const PartyBattleUnit*>(unit)) {

@@ -6,7 +6,7 @@
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/formulas/CalcTables.h"
-#include "game/battle/units/LookChangeBehaviour.h"
+#include "game/battle/units/ConditionBehaviour616.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/RecordLookup.h"
@@ -135,15 +135,15 @@ const EquipmentRecord* Variant6PartyParameterRules::GetWeaponRecordForHand(const
 std::int32_t Variant6PartyParameterRules::MapUnitToWeaponId(const BattleUnit* unit) {
     if (unit == nullptr)
         return 0;
-    const LookChangeBehaviour* form = nullptr;
+    const ConditionBehaviour616* form = nullptr;
     for (const auto& behaviour : unit->GetConditionBehaviours())
-        if ((form = dynamic_cast<const LookChangeBehaviour*>(behaviour.get())) != nullptr)
+        if ((form = dynamic_cast<const ConditionBehaviour616*>(behaviour.get())) != nullptr)
             break;
     const RunContext* run = SharedContext::GetCurrent();
     if (form == nullptr || run == nullptr)
         return 0;
     for (const BattleContextData::FormEntry& entry : run->battle.formTable)
-        if (entry.formValue == form->lookId)
+        if (entry.formValue == form->GetTransformId())
             return entry.weaponId;
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "game/battle/apply/ConditionEffectHandlers.h"
 #include "game/battle/apply/ConditionGuardResultApplier.h"
 #include "game/battle/apply/ConditionQueryGuardResultApplier.h"
+#include "game/battle/apply/ConditionRemovalEffectHandler.h"
 #include "game/battle/apply/ConditionSwapEffectHandler.h"
 #include "game/battle/apply/DrainResultApplier.h"
 #include "game/battle/apply/EquipmentAppliersResultApplier.h"
@@ -43,6 +44,7 @@
 #include "game/battle/apply/ReplayResultApplier.h"
 #include "game/battle/apply/RowChangeResultApplier.h"
 #include "game/battle/apply/RowEffectHandlers.h"
+#include "game/battle/apply/SavedConditionEffect.h"
 #include "game/battle/apply/StealResultApplier.h"
 #include "game/battle/apply/SummonResultApplier.h"
 #include "game/battle/apply/TargetInfoResultApplier.h"
@@ -657,6 +659,9 @@ std::unique_ptr<EffectHandler> BattleActionTaskFactory::CreateHandlerOfKind(std:
     switch (kind) {
         case 1:
             return std::make_unique<RecoveryHandler>();
+        case SavedConditionEffect::kCuringKind:
+            // An item's cure of condition record A, in battle as outside it (Clearwater's poison cure).
+            return std::make_unique<ConditionRemovalEffectHandler>();
         case 6:
             return std::make_unique<DrainEffectHandler>();
         case 7:

@@ -7,6 +7,7 @@
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleSystemBase.h"
+#include "game/battle/units/ConditionBehaviour616.h"
 #include "game/battle/units/ConditionControlTakeOver.h"
 #include "game/battle/units/ConditionEffectDisplay.h"
 #include "game/battle/units/UnitVisualSwitch.h"
@@ -18,6 +19,18 @@
 
 namespace game {
 
+namespace {
+
+// Whether the unit is transformed (616): the automatic control then only switches the form behaviour's mode.
+bool IsTransformed(const BattleUnit& unit) {
+    const auto& behaviours = unit.GetConditionBehaviours();
+    return std::any_of(behaviours.begin(), behaviours.end(), [](const auto& behaviour) {
+        return dynamic_cast<const ConditionBehaviour616*>(behaviour.get()) != nullptr;
+    });
+}
+
+}  // namespace
+
 void ConditionBehaviour12::OnStart() {
     BattleUnit* unit = GetUnit();
     isParty_ = unit != nullptr && unit->IsPartyUnit();
@@ -25,7 +38,10 @@ void ConditionBehaviour12::OnStart() {
     if (unit == nullptr)
         return;
     if (isParty_) {
-        ConditionControlTakeOver::InstallAutomatic(*unit);
+        if (IsTransformed(*unit))
+            ConditionControlTakeOver::Install(*unit, {TakeOverKind::kTransformMode, 1});
+        else
+            ConditionControlTakeOver::InstallAutomatic(*unit);
         unit->TrySetMotionValue(kControlledMotionValue);
         return;
     }
@@ -42,7 +58,10 @@ void ConditionBehaviour12::OnEnd() {
     BattleUnit* unit = GetUnit();
     if (unit == nullptr)
         return;
-    ConditionControlTakeOver::RestoreNormal(*unit);
+    if (isParty_ && IsTransformed(*unit))
+        ConditionControlTakeOver::Install(*unit, {TakeOverKind::kTransformMode, 0});
+    else
+        ConditionControlTakeOver::RestoreNormal(*unit);
     if (isParty_) {
         unit->TrySetMotionValue(0);
         if (const BattleUnitStatus* status = unit->GetParameters();

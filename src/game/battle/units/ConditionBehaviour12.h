@@ -7,7 +7,8 @@
 namespace game {
 
 // Condition 12, automatic control: a party member's controller chooses for it automatically (through
-// ConditionControlTakeOver) and it stands in motion value 3 while the condition holds; a foe gets the
+// ConditionControlTakeOver; a transformed member, 616, only has its form behaviour's mode switched to 1, and
+// back to 0 at the end) and it stands in motion value 3 while the condition holds; a foe gets the
 // variant's automatic-control visuals (UnitVisualSwitch) and its queued actions new
 // targets. At the end the unit's own choosing comes back and its actions are settled: kept while it waits
 // in the time system, re-aimed at random able foes when the condition ends during the unit's own

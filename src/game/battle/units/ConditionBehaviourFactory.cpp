@@ -74,6 +74,7 @@
 #include "game/battle/units/ConditionBehaviour613.h"
 #include "game/battle/units/ConditionBehaviour614.h"
 #include "game/battle/units/ConditionBehaviour615.h"
+#include "game/battle/units/ConditionBehaviour616.h"
 #include "game/battle/units/ConditionBehaviour617.h"
 #include "game/battle/units/ConditionBehaviour619.h"
 #include "game/battle/units/ConditionBehaviour620.h"
@@ -116,7 +117,6 @@
 #include "game/battle/units/ConditionBehaviour8.h"
 #include "game/battle/units/ConditionBehaviour9.h"
 #include "game/battle/units/DefaultConditionBehaviour.h"
-#include "game/battle/units/LookChangeBehaviour.h"
 #include "game/battle/units/PendingGuardBehaviour.h"
 
 namespace game {
@@ -275,8 +275,8 @@ std::shared_ptr<IdBehaviourBase> ConditionBehaviourFactory::Create(std::int32_t 
             return std::make_shared<ConditionBehaviour614>();
         case ConditionBehaviour615::kConditionId:
             return std::make_shared<ConditionBehaviour615>();
-        case LookChangeBehaviour::kConditionId:
-            return std::make_shared<LookChangeBehaviour>();
+        case ConditionBehaviour616::kConditionId:
+            return std::make_shared<ConditionBehaviour616>();
         case ConditionBehaviour617::kConditionId:
             return std::make_shared<ConditionBehaviour617>();
         case PendingGuardBehaviour::kConditionId:

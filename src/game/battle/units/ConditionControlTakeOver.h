@@ -22,6 +22,9 @@ enum class TakeOverKind : std::int32_t {
     // No install: the mode value of the behaviour the unit's transformation (616) holds is set to `value`
     // (630 on a transformed unit).
     kTransformMode,
+    // The side-pattern behaviour of the monster record `value` (the form of a transformation, 616), its side
+    // flag `flag`; the installer hands it to the unit's transformation behaviour as well (SetAiBehaviour).
+    kTransform,
 };
 
 struct TakeOverRequest {
@@ -29,6 +32,8 @@ struct TakeOverRequest {
     std::int32_t value = 0;
     // Whether the controller keeps its current behaviour (it is not told to leave).
     bool keep = false;
+    // kTransform: the form behaviour's side flag (the unit holds 12 or 630).
+    bool flag = false;
 };
 
 // How a condition hands its unit to another action choice: the unit controllers and their behaviours live in

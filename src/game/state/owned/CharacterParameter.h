@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "game/state/owned/ChargeKind.h"
@@ -22,6 +23,7 @@ public:
     using IdList = std::vector<std::int32_t>;
     using IdTable = std::map<std::int32_t, std::int32_t>;
     using ConditionList = std::vector<const ConditionRecord*>;
+    using PairList = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
     // Every container empty, every value 0, except kind 22's base value, which starts at 1.
     CharacterParameter();
@@ -99,6 +101,11 @@ public:
     const IdList& ModifierListB() const { return modifierListB_; }
     IdList& ModifierListC() { return modifierListC_; }
     const IdList& ModifierListC() const { return modifierListC_; }
+
+    // The unit's groups by key, each a list of (key, value) pairs: condition 442 reads the pairs under key 4.
+    // Nothing of this game fills it, so it starts and stays empty unless code puts groups in.
+    std::map<std::int32_t, PairList>& GroupsByKey() { return groupsByKey_; }
+    const std::map<std::int32_t, PairList>& GroupsByKey() const { return groupsByKey_; }
 
     // Two maps and a sum that effect handlers write in battle (key to value; the flag map reads map B).
     IdTable& ValueMapA() { return valueMapA_; }
@@ -206,6 +213,7 @@ private:
     IdList modifierListC_;
     IdTable valueMapA_;
     IdTable valueMapB_;
+    std::map<std::int32_t, PairList> groupsByKey_;
     std::int32_t accumulatedValue_ = 0;
     bool traitA_ = false;
     bool traitB_ = false;

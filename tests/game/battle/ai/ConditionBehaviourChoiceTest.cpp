@@ -22,8 +22,8 @@
 #include "game/battle/ai/RandomPoolBehaviour.h"
 #include "game/battle/ai/SidePatternBehaviour.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/units/ConditionBehaviour616.h"
 #include "game/battle/units/ConditionControlTakeOver.h"
-#include "game/battle/units/LookChangeBehaviour.h"
 #include "game/data/hooks/ServiceHub.h"
 
 namespace {
@@ -96,11 +96,11 @@ TEST_F(ConditionBehaviourChoiceTest,
     EXPECT_EQ(selector.SelectForConditions(ada), nullptr) << "no foe in the battle";
 
     Foe(1);
-    auto look = std::make_shared<game::LookChangeBehaviour>();
-    look->heldBehaviour = std::make_shared<game::RandomPoolBehaviour>();
+    auto look = std::make_shared<game::ConditionBehaviour616>();
+    look->SetAiBehaviour(std::make_shared<game::RandomPoolBehaviour>());
     ada.ConditionBehaviours().push_back(look);
     Hold(ada, {676, 616});
-    EXPECT_EQ(selector.SelectForConditions(ada), look->heldBehaviour) << "616 comes before 676";
+    EXPECT_EQ(selector.SelectForConditions(ada), look->GetAiBehaviour()) << "616 comes before 676";
     Hold(ada, {616, 410});
     EXPECT_EQ(TypeOf(selector.SelectForConditions(ada)), std::type_index(typeid(game::RandomAttackBehaviour)))
         << "410 comes before 616";
@@ -168,15 +168,24 @@ TEST_F(ConditionBehaviourChoiceTest, ATakeOversEndInstallsWhatTheRemainingCondit
     EXPECT_EQ(fixed->GetAbility(), Ability(2));
     EXPECT_EQ(fixed->GetTargets(), Units{&rat}) << "the command on the unit itself";
 
-    auto look = std::make_shared<game::LookChangeBehaviour>();
+    auto look = std::make_shared<game::ConditionBehaviour616>();
     auto held = std::make_shared<game::SidePatternBehaviour>(0, false);
     held->Init(&rat, Roster());
-    look->heldBehaviour = held;
+    look->SetAiBehaviour(held);
     rat.ConditionBehaviours().push_back(look);
     const game::AiBehaviourBase* before = controller.GetBehaviour();
     game::ConditionControlTakeOver::Install(rat, {game::TakeOverKind::kTransformMode, 1});
     EXPECT_TRUE(held->GetSideFlag());
     EXPECT_EQ(controller.GetBehaviour(), before) << "nothing installed";
+
+    // A transformation's form: the side pattern of the form's monster record, held by the transformation.
+    game::TakeOverRequest transform{game::TakeOverKind::kTransform, 2};
+    transform.flag = true;
+    game::ConditionControlTakeOver::Install(rat, transform);
+    const auto* form = dynamic_cast<const game::SidePatternBehaviour*>(controller.GetBehaviour());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(look->GetAiBehaviour().get(), form);
+    EXPECT_TRUE(form->GetSideFlag());
 }
 
 }  // namespace

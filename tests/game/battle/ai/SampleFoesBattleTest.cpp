@@ -21,12 +21,14 @@
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/ConditionBehaviour407.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/CommandRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyTestSupport.h"
 
 namespace {
@@ -227,6 +229,9 @@ INSTANTIATE_TEST_SUITE_P(ThornlingFormations, VenomThornTest, ::testing::Values(
 // it every interval of the battle clock (the first after 3 s, then every 6 s), each number in the battle log,
 // and its cure ends it.
 using PoisonBattleTest = SampleFoesBattleTest;
+// The sample's Clearwater (content record 3) and the battle's item command.
+constexpr int kClearwater = 3;
+constexpr int kItemCommand = 10;
 
 TEST_P(PoisonBattleTest, VenomThornPoisonsAMemberWhoLosesHpEveryIntervalUntilItIsCured) {
     game::BattleUnit* thornling = nullptr;
@@ -278,9 +283,16 @@ TEST_P(PoisonBattleTest, VenomThornPoisonsAMemberWhoLosesHpEveryIntervalUntilItI
             << poisonLines[i];
     }
 
-    // The cure takes the poison row off the member (as Clearwater's effect, A 2, names it): the behaviour
-    // ends with it and no more damage comes.
-    Battle().GetConditionManager().RemoveCondition(member, kPoison);
+    // Clearwater, used on the member through the battle's item command, takes the poison row off (its effect,
+    // A 2, names it): the behaviour ends with it and no more damage comes.
+    const std::shared_ptr<game::OwnedItem> clearwater = game::OwnedItem::FromStored({kClearwater, 1});
+    ASSERT_NE(clearwater, nullptr);
+    const game::BattleAction::ItemList items{clearwater};
+    const ActionPtr use = game::BattleAction::InitFromItem(
+        &member, {&member}, game::RecordLookup::Find<game::CommandRecord>(kItemCommand), &items, 0, 0, 0,
+        false);
+    game::ActionEffectPlayer::ApplyNow(*use);
+    Battle().GetConditionManager().UpdateUnit(&member);
     EXPECT_FALSE(IsPoisoned(member));
     for (const auto& held : member.GetConditionBehaviours())
         EXPECT_EQ(dynamic_cast<game::ConditionBehaviour407*>(held.get()), nullptr);

@@ -19,8 +19,8 @@
 #include "game/battle/effects/BattleUnitActor.h"
 #include "game/battle/time/BattleWeaponSprite.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
+#include "game/battle/units/ConditionBehaviour616.h"
 #include "game/battle/units/EnemyBattleUnit.h"
-#include "game/battle/units/LookChangeBehaviour.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
@@ -69,9 +69,9 @@ protected:
         return {view->firstHand->GetWeaponId(), view->secondHand->GetWeaponId()};
     }
     void ChangeLook(game::BattleUnit& target, std::int32_t lookId) {
-        auto look = std::make_shared<game::LookChangeBehaviour>();
-        look->SetConditionId(game::LookChangeBehaviour::kConditionId);
-        look->lookId = lookId;
+        auto look = std::make_shared<game::ConditionBehaviour616>();
+        look->SetConditionId(game::ConditionBehaviour616::kConditionId);
+        look->SetTransformId(lookId);
         target.ConditionBehaviours().push_back(look);
     }
 
@@ -113,7 +113,7 @@ TEST_F(BattleUnitAssemblyTest, TheOverrideWinsInBothHandsAndALookConditionDecide
 
 TEST_F(BattleUnitAssemblyTest, ABehaviourOf616ThatIsNoLookChangeIsAnInvalidCast) {
     auto other = std::make_shared<game::IdBehaviourBase>();
-    other->SetConditionId(game::LookChangeBehaviour::kConditionId);
+    other->SetConditionId(game::ConditionBehaviour616::kConditionId);
     unit.ConditionBehaviours().push_back(other);
     EXPECT_THROW(BattleUnitAssembly::GetWeaponOverrideId(&unit), eng::InvalidCastException);
 }

@@ -10,7 +10,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleUnitRoster.h"
 #include "game/battle/formulas/FormulaTestSupport.h"
-#include "game/battle/units/LookChangeBehaviour.h"
+#include "game/battle/units/ConditionBehaviour616.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
@@ -134,8 +134,8 @@ TEST_F(Variant6PartyParameterRulesTest, TheFlaggedBasicAttackOfALookChangedMembe
     run->battle.formTable = {{4, 91}, {3, 2}};
     game::SharedContext::Instance().SetCurrent(run);
     game::PartyBattleUnit unit(owner.get());
-    auto look = std::make_shared<game::LookChangeBehaviour>();
-    look->lookId = 3;
+    auto look = std::make_shared<game::ConditionBehaviour616>();
+    look->SetTransformId(3);
     unit.ConditionBehaviours().push_back(look);
     EXPECT_EQ(Rules::MapUnitToWeaponId(&unit), 2);
     EXPECT_EQ(Rules::MapUnitToWeaponId(nullptr), 0);
@@ -152,9 +152,9 @@ TEST_F(Variant6PartyParameterRulesTest, TheFlaggedBasicAttackOfALookChangedMembe
     action->specialFlagC = true;
     EXPECT_EQ(Rules::GetWeaponRecordForHand(owner.get(), 1)->GetId(), 2);
     EXPECT_EQ(Rules::GetWeaponPowerForHand(owner.get(), 2), 6) << "the form's weapon serves either hand";
-    look->lookId = 4;
+    look->SetTransformId(4);
     EXPECT_EQ(Rules::GetWeaponRecordForHand(owner.get(), 1)->GetId(), 20) << "weapon 91 does not exist";
-    look->lookId = 3;
+    look->SetTransformId(3);
     const game::BattleAction::CommandList other{data->Get<game::AbilityRecord>(2)};
     battle.GetActionQueue().SetCurrentAction(std::make_shared<game::BattleAction>(
         &unit, game::BattleAction::UnitList{}, nullptr, &other, 0, 0, 0, 0, 1, false));

@@ -360,8 +360,11 @@ TEST_F(OverlayConditionTest, AHalvedStepOf1StaysAt1AndAPausedCondition10DealsNot
 
 TEST_F(OverlayConditionTest, Condition410HandsTheUnitToAutomaticControlUnless34Or616Holds) {
     int installs = 0;
+    // The transformation installs its form's behaviour; only 410's own installs are counted.
     game::ConditionControlTakeOver::SetInstaller(
-        [&installs](game::BattleUnit&, const game::TakeOverRequest&) { ++installs; });
+        [&installs](game::BattleUnit&, const game::TakeOverRequest& request) {
+            installs += request.kind == game::TakeOverKind::kTransform ? 0 : 1;
+        });
     Put(Ada(), 937);
     EXPECT_EQ(installs, 1);
     Take(Ada(), 937);

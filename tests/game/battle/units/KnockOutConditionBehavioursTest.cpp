@@ -16,12 +16,17 @@
 #include "game/battle/time/BattleTimeSystemA.h"
 #include "game/battle/units/ConditionBehaviour15.h"
 #include "game/battle/units/ConditionBehaviour16.h"
+#include "game/battle/units/ConditionBehaviour203.h"
+#include "game/battle/units/ConditionBehaviour442.h"
+#include "game/battle/units/ConditionBehaviour507.h"
 #include "game/battle/units/ConditionControlTakeOver.h"
 #include "game/battle/units/ConditionTestSupport.h"
 #include "game/battle/units/KnockOutViewSteps.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/core/UiExtensions.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
+#include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -32,13 +37,14 @@ namespace {
 
 using condition_test::MotionLog;
 
-// Records 971 to 980: condition ids 5, 34, 628, 657, 20, 608, 610, 4, and 15 and 16 with int 10 = 3.
+// Records 971 to 981: condition ids 5, 34, 628, 657, 20, 608, 610, 4, 15 and 16 with int 10 = 3, and 442.
 class KnockOutConditionBehavioursTest : public condition_test::ConditionBehaviourTest {
 protected:
     void SetUp() override {
         SetUpWith({{971, 5}, {972, 34}, {973, 628}, {974, 657}, {975, 20}, {976, 608}, {977, 610}, {978, 4}});
         for (const auto& [record, id] : std::vector<std::pair<int, int>>{{979, 15}, {980, 16}})
             Table()->Put(master_test::MakeRecord<game::ConditionRecord>({{0, record}, {1, id}, {10, 3}}));
+        Table()->Put(master_test::MakeRecord<game::ConditionRecord>({{0, 981}, {1, 442}}));
         game::ConditionEffectSeams::Current().load = [this](game::BattleUnit& unit, std::int32_t effectId) {
             loads.push_back(&unit);
             auto load = std::make_shared<game::ConditionEffectLoad>(effectId);
@@ -202,6 +208,57 @@ TEST_F(KnockOutConditionBehavioursTest, TheMarkerAndValueConditionsCarryTheirOne
         Take(brann, 978);
     }
     EXPECT_EQ(queuedFor(), 1u);
+}
+
+// 442's int-14 table holds 4 under every key of the unit's group-4 pairs whose value is neither 0 nor 1, at
+// its start and again after each refresh pass; a unit without such pairs gets an empty table.
+TEST_F(KnockOutConditionBehavioursTest, TheGroupTableConditionRebuildsItsTableInEveryRefresh) {
+    Status(Rat()).GroupsByKey()[4] = {{7, 2}, {8, 0}, {9, 1}, {10, 5}};
+    Status(Rat()).GroupsByKey()[5] = {{11, 3}};
+    Put(Rat(), 981);
+    auto* rule = Newest<game::ConditionBehaviour442>(Rat());
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->GetModifiers().tableB, (game::UnitModifierTables::Table{{7, 4}, {10, 4}}));
+    Status(Rat()).GroupsByKey()[4] = {{12, 3}};
+    Conditions().NotifyPartyRefreshed();
+    EXPECT_EQ(rule->GetModifiers().tableB, (game::UnitModifierTables::Table{{12, 4}}));
+
+    Put(Ada(), 981);
+    EXPECT_TRUE(Newest<game::ConditionBehaviour442>(Ada())->GetModifiers().tableB.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The classes a variant factory may use, made here by hand: 203 takes its id at its start; 507 keeps the
+// unit's third auxiliary record and answers its int 25 only while the running action's first command is of
+// kind 4.
+TEST_F(KnockOutConditionBehavioursTest, TheVariantFactoryClassesTakeTheirIdAndValue) {
+    auto marker = std::make_shared<game::ConditionBehaviour203>();
+    marker->Init(&Rat(), nullptr, nullptr);
+    EXPECT_EQ(marker->GetConditionId(), 203);
+
+    const auto source = master_test::MakeRecord<game::EnemyRecord>({{0, 88}, {25, 7}});
+    Rat().auxObjectC = source.get();
+    auto counter = std::make_shared<game::ConditionBehaviour507>();
+    counter->Init(&Rat(), nullptr, nullptr);
+    EXPECT_EQ(counter->GetConditionId(), 507);
+    EXPECT_EQ(counter->GetUnitRecord(), source.get());
+    EXPECT_EQ(counter->GetValue(), 0) << "no action runs";
+    game::BattleActionQueue& queue = Battle().GetActionQueue();
+    auto* abilities = const_cast<game::RecordDictionary<game::AbilityRecord>*>(
+        game::RecordLookup::All<game::AbilityRecord>());
+    for (const auto& [kind, value] : std::vector<std::pair<int, int>>{{4, 7}, {6, 0}}) {
+        abilities->Put(master_test::MakeRecord<game::AbilityRecord>({{0, 9200 + kind}, {4, kind}}));
+        const game::BattleAction::CommandList list{
+            game::RecordLookup::Find<game::AbilityRecord>(9200 + kind)};
+        queue.SetCurrentAction(std::make_shared<game::BattleAction>(nullptr, game::BattleAction::UnitList{},
+                                                                    nullptr, &list, 0, 0, 0, 0, 1, false));
+        EXPECT_EQ(counter->GetValue(), value) << "command kind " << kind;
+    }
+    queue.SetCurrentAction(nullptr);
+    Rat().auxObjectC = nullptr;
 }
 
 }  // namespace

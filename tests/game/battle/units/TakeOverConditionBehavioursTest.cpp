@@ -81,8 +81,10 @@ TEST_F(TakeOverConditionBehavioursTest, RandomCommandsOnATransformedMemberOnlySw
     Put(Ada(), 964);
     Put(Ada(), 963);
     Take(Ada(), 963);
-    EXPECT_EQ(InstalledOn(Ada()),
-              (Kinds{{game::TakeOverKind::kTransformMode, 1}, {game::TakeOverKind::kTransformMode, 0}}));
+    EXPECT_EQ(InstalledOn(Ada()), (Kinds{{game::TakeOverKind::kTransform, 1},
+                                         {game::TakeOverKind::kTransformMode, 1},
+                                         {game::TakeOverKind::kTransformMode, 0}}))
+        << "the form's behaviour, then only its mode";
     EXPECT_EQ(adaController.rebuilds, 0);
 
     game::BattleUnit& brann = *party[1];
