@@ -19,6 +19,7 @@
 #include "game/battle/windows/ReelList.h"
 #include "game/battle/windows/ReelWindow.h"
 #include "game/battle/windows/TabbedRecordListWindow.h"
+#include "game/battle/windows/UnitButton.h"
 #include "game/battle/windows/UnitMarker.h"
 #include "game/ui/panels/RecordListButton.h"
 #include "game/ui/panels/RecordListButtonParts.h"
@@ -96,6 +97,12 @@ BattleCommandWindow* CommandWindowAssembly::Build(eng::GameObject* parent) {
     window->enemyPanel = enemies;
     window->commandList = RecordListWindow(root);
     window->targetWindow = AssemblyChild(root, "Target")->AddComponent<BattleTargetWindow>();
+    window->targetWindow->unitButtonFactory = [](eng::GameObject* at) {
+        return UnitButton::Build(AssemblyChild(at, "TargetButton"));
+    };
+    window->targetWindow->unitMarkerFactory = [](eng::GameObject* at) {
+        return UnitMarker::Build(AssemblyChild(at, "TargetMarker"));
+    };
     eng::GameObject* help = AssemblyChild(root, "Help");
     CommandHelpPanelView::Build(help);
     window->helpPanel = help->AddComponent<CommandHelpPanel>();
