@@ -16,6 +16,7 @@
 #include "game/battle/windows/EnemyGroupPanel.h"
 #include "game/battle/windows/ListRows.h"
 #include "game/battle/windows/PartyStatusPanel.h"
+#include "game/battle/windows/ReelItemView.h"
 #include "game/battle/windows/ReelList.h"
 #include "game/battle/windows/ReelWindow.h"
 #include "game/battle/windows/TabbedRecordListWindow.h"
@@ -129,6 +130,13 @@ BattleCommandWindow* CommandWindowAssembly::Build(eng::GameObject* parent) {
         reel->button = AssemblyChild(reel->gameObject(), "Button")->AddComponent<eng::Button>();
         reel->viewportHeight = kReelViewportHeight;
         reel->items.assign(kReelItems, ReelItem{});
+        for (ReelItem& item : reel->items) {
+            // A plain item view: its image, with no symbol sprites in the sample.
+            auto* itemView = AssemblyChild(reel->gameObject(), "Item")->AddComponent<ReelItemView>();
+            itemView->root = eng::Ref<eng::GameObject>(itemView->gameObject());
+            itemView->image = AssemblyChild(itemView->gameObject(), "Image")->AddComponent<eng::Image>();
+            item.view = itemView;
+        }
         *slot = reel;
     }
     window->reelWindow = reels;
