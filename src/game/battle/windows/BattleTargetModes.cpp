@@ -378,9 +378,8 @@ void BattleTargetWindow::EnterOnePartyMember() {
 void BattleTargetWindow::UpdateOnePartyMember() {
     const UnitList offered = OfferedParty();
     const auto shownMarkers =
-        std::count_if(partyMarkers_.begin(), partyMarkers_.end(), [](const eng::Ref<UnitMarker>& m) {
-            return m && m->gameObject()->activeSelf();
-        });
+        std::count_if(partyMarkers_.begin(), partyMarkers_.end(),
+                      [](const eng::Ref<UnitMarker>& m) { return m && m->gameObject()->activeSelf(); });
     if (shownMarkers != static_cast<std::ptrdiff_t>(offered.size())) {
         PlaceUnitButtons(offered, enemyCandidates_);
         RefreshMarkers(partyMarkers_);

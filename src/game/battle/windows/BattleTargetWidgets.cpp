@@ -61,7 +61,8 @@ std::string FoeName(const BattleUnit* unit) {
 
 // The anchor over a unit's sprite top as a local point of the host's canvas, kept inside the canvas for an
 // element of the size and raised by the host's offset; none without a sprite, a host or the cameras.
-bool AnchorOver(const BattleUnit* unit, eng::Vector2 elementSize, eng::Vector2& at, eng::Vector2& spriteSize) {
+bool AnchorOver(const BattleUnit* unit, eng::Vector2 elementSize, eng::Vector2& at,
+                eng::Vector2& spriteSize) {
     const BattleUnitView* view = WorldToUiPlacement::FindSpriteView(unit);
     if (view == nullptr || !MenuWindowHost::HasInstance() || !CameraManager::HasInstance())
         return false;
@@ -90,8 +91,9 @@ void BattleTargetWindow::NoteExtraUnits(const char* what, std::size_t count, std
     if (count <= widgets || extraUnitsLogged_)
         return;
     extraUnitsLogged_ = true;
-    eng::Debug::LogWarning(fmt::format("BattleTargetWindow: {} {} for {} {}; the units past them are not shown",
-                                       count, what, widgets, "widgets"));
+    eng::Debug::LogWarning(
+        fmt::format("BattleTargetWindow: {} {} for {} {}; the units past them are not shown", count, what,
+                    widgets, "widgets"));
 }
 
 void BattleTargetWindow::FillEnemyNames(const UnitList& enemies) {
@@ -251,7 +253,8 @@ void BattleTargetWindow::PlaceUnitMarker(UnitMarker* marker, const BattleUnit* u
 
 // --- marker operations ---------------------------------------------------------------------------------
 
-void BattleTargetWindow::MarkSelectedMarker(const MarkerList& markers, std::int32_t index, std::int32_t count) {
+void BattleTargetWindow::MarkSelectedMarker(const MarkerList& markers, std::int32_t index,
+                                            std::int32_t count) {
     for (std::size_t i = 0; i < markers.size(); ++i) {
         UnitMarker* marker = markers[i].get();
         if (marker == nullptr)

@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Errors.h"
 #include "engine/ui/Button.h"
 #include "game/battle/windows/UnitButton.h"
 #include "game/battle/windows/UnitMarker.h"
@@ -154,9 +154,10 @@ T* BattleTargetWindow::CreateWidget(const std::function<T*(eng::GameObject*)>& f
                                     eng::GameObject* parent) {
     T* made = factory ? factory(parent) : CopyNamedPrefabPart<T>(kWidgetGroup, key, parent);
     if (made == nullptr)
-        eng::Debug::LogError(fmt::format("BattleTargetWindow: the widget prefab '{}' / '{}' is missing or holds "
-                                         "no {}; the window is not set up",
-                                         kWidgetGroup, key, key));
+        eng::Debug::LogError(
+            fmt::format("BattleTargetWindow: the widget prefab '{}' / '{}' is missing or holds "
+                        "no {}; the window is not set up",
+                        kWidgetGroup, key, key));
     return made;
 }
 
@@ -170,8 +171,9 @@ UnitMarker* BattleTargetWindow::CreateUnitMarker(eng::GameObject* parent) {
 
 eng::Routine BattleTargetWindow::SetupRoutine() {
     if (setupStarted_)
-        throw eng::NotSupportedException("BattleTargetWindow: the set-up routine runs once; a second start is "
-                                         "not supported");
+        throw eng::NotSupportedException(
+            "BattleTargetWindow: the set-up routine runs once; a second start is "
+            "not supported");
     setupStarted_ = true;
     partyCursorIndex_ = enemyCursorIndex_ = 0;
     BuildModes();

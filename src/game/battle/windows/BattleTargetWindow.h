@@ -8,8 +8,8 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "game/core/MessageKeys.h"
 #include "game/battle/windows/TargetNameSlot.h"
+#include "game/core/MessageKeys.h"
 #include "game/core/StateMachine.h"
 #include "game/core/UiColorTable.h"
 

@@ -550,8 +550,8 @@ TEST_F(BattleCommandWindowTest, TheDirectionEntryShowsOnTheHostsSequenceViewAndP
     ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kCommandList);
     EXPECT_FALSE(host->IsSequenceViewShown());
     EXPECT_EQ(window->parts->inputPad->transform()->parent(), window->transform());
-    for (eng::GameObject* frame : {window->parts->backFrame.get(), window->parts->cFrame.get(),
-                                   window->parts->dFrame.get()})
+    for (eng::GameObject* frame :
+         {window->parts->backFrame.get(), window->parts->cFrame.get(), window->parts->dFrame.get()})
         EXPECT_EQ(frame->transform()->parent(), window->parts->transform());
     game::ServiceHub::Instance().GetSideHook<game::EntryIconRule>().SetProvider(nullptr);
 }

@@ -156,7 +156,10 @@ TEST_F(BattleTargetWidgetsTest, GroupCursorsAndMarkersFollowTheSideOrRowShown) {
 
     window->SelectEnemy(6);
     EXPECT_TRUE(window->nameSlotCursors()[7].shown) << "slot 6 holds the all-targets entry";
-    EXPECT_EQ(Shown(window->nameSlotCursors()), "......." "x" ".......");
+    EXPECT_EQ(Shown(window->nameSlotCursors()),
+              "......."
+              "x"
+              ".......");
     EXPECT_TRUE(window->nameSlots()[7].marked);
     EXPECT_EQ(Looks(window->enemyMarkers()), "DDDDDDL..");
 
@@ -189,11 +192,8 @@ TEST_F(BattleTargetWidgetsTest, TheNameListLaysOutEachSideWithItsAllTargetsEntry
         std::string slots;
     };
     const std::vector<Case> cases = {
-        {6, 4, false, "uuuAu.........."},
-        {6, 2, false, "uu_A..........."},
-        {3, 4, false, "uuuu..........."},
-        {4, 4, false, "uuuu..........."},
-        {6, 2, true, "uu__..........."},
+        {6, 4, false, "uuuAu.........."}, {6, 2, false, "uu_A..........."}, {3, 4, false, "uuuu..........."},
+        {4, 4, false, "uuuu..........."}, {6, 2, true, "uu__..........."},
     };
     AddFoes(4);
     SetUpWidgets();
@@ -247,7 +247,8 @@ TEST_F(BattleTargetWidgetsTest, TheSideCodeColoursEveryLitMarker) {
     Open(6, 4);
     for (const auto* markers : {&window->partyMarkers(), &window->enemyMarkers()})
         for (const auto& marker : *markers)
-            EXPECT_EQ(colourOf(*marker), game::UiColorTable::Unpack(BattleTargetWindow::kPartySideMarkerColor));
+            EXPECT_EQ(colourOf(*marker),
+                      game::UiColorTable::Unpack(BattleTargetWindow::kPartySideMarkerColor));
     window->Reset();
     Open(6, 3);
     EXPECT_EQ(colourOf(*window->partyMarkers()[0]),
@@ -271,7 +272,8 @@ TEST_F(BattleTargetWidgetsTest, ATenthFoeGetsNoWidgetAndOneLogLinePerOpening) {
               9);
     window->Reset();
     window->Open(records.Entry(11, target->GetId()), target);
-    EXPECT_EQ(console().Count(eng::LogType::Warning, "10 foes for 9 widgets"), 2u) << "once more: a new opening";
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "10 foes for 9 widgets"), 2u)
+        << "once more: a new opening";
 }
 
 TEST_F(BattleTargetWidgetsTest, TheUnitFiltersCompareCharactersAndFoeSlots) {
