@@ -97,39 +97,17 @@ void BattleTargetWindow::NoteExtraUnits(const char* what, std::size_t count, std
 }
 
 void BattleTargetWindow::FillEnemyNames(const UnitList& enemies) {
-    NoteExtraUnits("foes", enemies.size(), nameSlots_.size());
-    const std::int32_t allPos = NameSlotsBeforeAllEntry(WidgetsCount(enemies));
-    const bool allEntry = !WidgetsEnemyOnly(targetKind_);
-    std::int32_t j = 0;
-    for (std::size_t i = 0; i < nameSlots_.size(); ++i) {
-        TargetNameSlot& slot = nameSlots_[i];
-        const auto position = static_cast<std::int32_t>(i);
-        if (position == allPos && allEntry) {
-            slot.shown = true;
-            slot.allEntryShown = true;
-            slot.SetUnitPartShown(false);
-            slot.PointAllEntryToEnemies();
-            continue;
-        }
-        BattleUnit* unit = WidgetsAt(enemies, j++);
-        slot.allEntryShown = false;
-        if (unit != nullptr) {
-            slot.shown = true;
-            slot.SetUnitPartShown(true);
-            slot.SetUnit(unit, FoeName(unit));
-        } else {
-            slot.shown = position < allPos;
-            slot.SetUnitPartShown(false);
-            slot.text.clear();
-        }
-    }
-    allTargetsMark_ = KindRules::IsKind_4_6_8_13_14_16_20_21(targetKind_);
+    FillSideNames(enemies, false);
 }
 
 void BattleTargetWindow::FillPartyNames(const UnitList& partyMembers) {
-    NoteExtraUnits("party members", partyMembers.size(), nameSlots_.size());
-    const std::int32_t allPos = NameSlotsBeforeAllEntry(WidgetsCount(partyMembers));
-    const bool allEntry = !WidgetsPartyOnly(targetKind_);
+    FillSideNames(partyMembers, true);
+}
+
+void BattleTargetWindow::FillSideNames(const UnitList& units, bool partySide) {
+    NoteExtraUnits(partySide ? "party members" : "foes", units.size(), nameSlots_.size());
+    const std::int32_t allPos = NameSlotsBeforeAllEntry(WidgetsCount(units));
+    const bool allEntry = partySide ? !WidgetsPartyOnly(targetKind_) : !WidgetsEnemyOnly(targetKind_);
     std::int32_t j = 0;
     for (std::size_t i = 0; i < nameSlots_.size(); ++i) {
         TargetNameSlot& slot = nameSlots_[i];
@@ -138,22 +116,26 @@ void BattleTargetWindow::FillPartyNames(const UnitList& partyMembers) {
             slot.shown = true;
             slot.allEntryShown = true;
             slot.SetUnitPartShown(false);
-            slot.PointAllEntryToParty();
+            if (partySide)
+                slot.PointAllEntryToParty();
+            else
+                slot.PointAllEntryToEnemies();
             continue;
         }
-        BattleUnit* unit = WidgetsAt(partyMembers, j++);
+        BattleUnit* unit = WidgetsAt(units, j++);
         slot.allEntryShown = false;
         if (unit != nullptr) {
             slot.shown = true;
             slot.SetUnitPartShown(true);
-            slot.SetUnit(unit, MemberName(unit));
+            slot.SetUnit(unit, partySide ? MemberName(unit) : FoeName(unit));
         } else {
             slot.shown = position < allPos;
             slot.SetUnitPartShown(false);
             slot.text.clear();
         }
     }
-    allTargetsMark_ = KindRules::IsKind_2_6_8_20(targetKind_);
+    allTargetsMark_ = partySide ? KindRules::IsKind_2_6_8_20(targetKind_)
+                                : KindRules::IsKind_4_6_8_13_14_16_20_21(targetKind_);
 }
 
 void BattleTargetWindow::FillAllNames(const UnitList& units) {

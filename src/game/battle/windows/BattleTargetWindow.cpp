@@ -83,16 +83,6 @@ std::int32_t BattleTargetWindowMemberId(const BattleUnit* unit) {
     return member != nullptr ? member->GetId() : 0;
 }
 
-const std::vector<const ConditionRecord*>* ConditionsOf(const BattleUnit* unit) {
-    if (unit == nullptr)
-        return nullptr;
-    if (const BattleUnitStatus* status = unit->GetParameters())
-        return &status->Conditions();
-    if (const OwnedCharacter* member = unit->GetCharacter(); member != nullptr && member->GetParameters())
-        return &member->GetParameters()->Conditions();
-    return nullptr;
-}
-
 const MasterRecord* AbilityById(std::int32_t id) {
     if (id == 0 || !MasterData::HasInstance())
         return nullptr;
@@ -413,7 +403,7 @@ void BattleTargetWindow::UpdateUnits(BattleUnit* actingUnit, const UnitList& par
     if (enemyCandidates_.size() != enemyUnits.size()) {
         if (mode == TargetMode::OneEnemy) {
             const BattleUnit* held = BattleTargetWindowAt(enemyCandidates_, enemyCursorIndex_);
-            const auto* conditions = ConditionsOf(held);
+            const auto* conditions = TargetNameSlot::ConditionsOf(held);
             if (conditions != nullptr && BattleUtility::HasCondition(*conditions, kFallenCondition)) {
                 // An emptied list leaves no last foe: the cursor stays on 0 and points at no unit.
                 enemyCursorIndex_ = std::max(0, static_cast<std::int32_t>(enemyUnits.size()) - 1);
@@ -550,7 +540,7 @@ BattleTargetWindow::UnitList BattleTargetWindow::OfferedEnemies() const {
 }
 
 bool BattleTargetWindow::IsUntargetable(const BattleUnit* unit) {
-    const auto* conditions = ConditionsOf(unit);
+    const auto* conditions = TargetNameSlot::ConditionsOf(unit);
     if (conditions == nullptr)
         return false;
     return std::any_of(conditions->begin(), conditions->end(), [](const ConditionRecord* condition) {

@@ -268,6 +268,8 @@ private:
     void ShowRowMarkers(const MarkerList& markers, const UnitList& candidates, const UnitList& rowUnits,
                         bool partySide);
     void ShowSlotCursor(std::int32_t slot);
+    // One side's names, with the all-targets entry where the kind takes both sides.
+    void FillSideNames(const UnitList& units, bool partySide);
     // One log line per opening for more units than widgets.
     void NoteExtraUnits(const char* what, std::size_t count, std::size_t widgets);
     void Play(std::int32_t id) const;

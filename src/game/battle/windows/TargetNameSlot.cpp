@@ -16,7 +16,9 @@ namespace {
 // The condition column whose values 4 and 0 keep a condition off the name list.
 constexpr int kShownColumn = 2;
 
-const std::vector<const ConditionRecord*>* ConditionListOf(const BattleUnit* unit) {
+}  // namespace
+
+const std::vector<const ConditionRecord*>* TargetNameSlot::ConditionsOf(const BattleUnit* unit) {
     if (unit == nullptr)
         return nullptr;
     if (const BattleUnitStatus* status = unit->GetParameters())
@@ -25,8 +27,6 @@ const std::vector<const ConditionRecord*>* ConditionListOf(const BattleUnit* uni
         return &member->GetParameters()->Conditions();
     return nullptr;
 }
-
-}  // namespace
 
 void TargetNameSlot::SetUnit(BattleUnit* shownUnit, const std::string& name) {
     unit = shownUnit;
@@ -42,7 +42,7 @@ void TargetNameSlot::SetUnit(BattleUnit* shownUnit, const std::string& name) {
 }
 
 std::vector<const ConditionRecord*> TargetNameSlot::GetShownConditions(const BattleUnit* shownUnit) {
-    const std::vector<const ConditionRecord*>* current = ConditionListOf(shownUnit);
+    const std::vector<const ConditionRecord*>* current = ConditionsOf(shownUnit);
     if (shownUnit == nullptr || current == nullptr)
         return {};
     if (!shownUnit->IsPartyUnit())

@@ -40,6 +40,8 @@ struct TargetNameSlot {
     // Empty text, the short name and plain part hidden, the conditions dropped.
     void Clear();
     void SetUnitPartShown(bool partShown);
+    // The unit's condition list: its battle parameters', else its member's; none for no unit.
+    static const std::vector<const ConditionRecord*>* ConditionsOf(const BattleUnit* unit);
     void PointAllEntryToParty() { arrowRotation = kArrowToParty; }
     void PointAllEntryToEnemies() { arrowRotation = kArrowToEnemies; }
 };
