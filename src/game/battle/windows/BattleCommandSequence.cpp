@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleHudWindow.h"
@@ -29,6 +30,21 @@ constexpr std::int32_t kBattleCommandSequenceSequenceKind = 602;
 // The target type of the fallback, which the actor uses on itself.
 constexpr std::int32_t kSelfTargetType = 6;
 
+MenuWindowHost* SequenceHost() {
+    return MenuWindowHost::HasInstance() ? MenuWindowHost::Instance().get() : nullptr;
+}
+
+void ShowProgress(std::int32_t progress) {
+    if (MenuWindowHost* host = SequenceHost())
+        host->SetSequenceProgress(progress, BattleCommandWindow::kSequenceMaximum);
+}
+
+// Moves a part under the parent (none: the top level), keeping its place on the screen.
+void Reparent(eng::GameObject* part, eng::GameObject* parent) {
+    if (part != nullptr)
+        part->transform()->SetParent(parent != nullptr ? parent->transform() : nullptr, true);
+}
+
 const MasterRecord* FindFallbackAbility() {
     const auto* abilities = RecordLookup::All<AbilityRecord>();
     if (abilities == nullptr)
@@ -48,6 +64,11 @@ void BattleCommandWindow::EnterInputSequence() {
     inputSequence = technique == nullptr
                         ? std::vector<std::int32_t>{}
                         : ServiceHub::Instance().GetSideHook<EntryIconRule>().GetIcons(technique->GetId());
+    MenuWindowHost* host = SequenceHost();
+    if (host != nullptr) {
+        host->SetSequence(inputSequence);
+        host->SetSequenceViewShown(true);
+    }
     ShowRoot(false);
     if (targetWindow)
         targetWindow->SetShown(false);
@@ -55,16 +76,21 @@ void BattleCommandWindow::EnterInputSequence() {
         helpPanel->SetShown(false);
     if (techniqueWindow)
         techniqueWindow->Close();
+    eng::GameObject* anchor = host != nullptr ? host->GetSequenceAnchor() : nullptr;
+    if (parts) {
+        ShowFrame(parts->bFrame.get(), false);
+        ShowFrame(parts->inputPad.get(), true);
+        Reparent(parts->inputPad.get(), anchor);
+    }
     ClearButton(confirmButton.get());
     inputProgress = 0;
-    if (showSequenceProgress)
-        showSequenceProgress(inputProgress, kSequenceMaximum);
+    ShowProgress(inputProgress);
     if (fallbackRecord == nullptr)
         fallbackRecord = fallbackLookup ? fallbackLookup() : FindFallbackAbility();
     if (!parts)
         return;
-    ShowFrame(parts->bFrame.get(), false);
-    ShowFrame(parts->inputPad.get(), true);
+    for (eng::GameObject* frame : {parts->backFrame.get(), parts->cFrame.get(), parts->dFrame.get()})
+        Reparent(frame, anchor);
     ShowFrame(parts->backFrame.get(), true);
     ShowFrame(parts->cFrame.get(), true);
     ShowFrame(parts->dFrame.get(), true);
@@ -78,8 +104,14 @@ void BattleCommandWindow::EnterInputSequence() {
 }
 
 void BattleCommandWindow::ExitInputSequence() {
+    if (MenuWindowHost* host = SequenceHost())
+        host->SetSequenceViewShown(false);
     if (!parts)
         return;
+    // The frames go back home under the window's view, the pad under the window itself.
+    for (eng::GameObject* frame : {parts->backFrame.get(), parts->cFrame.get(), parts->dFrame.get()})
+        Reparent(frame, parts->gameObject());
+    Reparent(parts->inputPad.get(), gameObject());
     ShowFrame(parts->inputPad.get(), false);
     ShowFrame(parts->cFrame.get(), false);
     ShowFrame(parts->dFrame.get(), false);
@@ -93,15 +125,13 @@ bool BattleCommandWindow::IsExpectedInput(std::int32_t direction) const {
 
 void BattleCommandWindow::AdvanceInput() {
     ++inputProgress;
-    if (showSequenceProgress)
-        showSequenceProgress(inputProgress, kSequenceMaximum);
+    ShowProgress(inputProgress);
     Play(CommonSe::Confirm);
 }
 
 void BattleCommandWindow::ResetInput() {
     inputProgress = 0;
-    if (showSequenceProgress)
-        showSequenceProgress(inputProgress, kSequenceMaximum);
+    ShowProgress(inputProgress);
     Play(CommonSe::Cursor);
 }
 

@@ -163,8 +163,6 @@ public:
     std::vector<std::int32_t> inputSequence;
     std::int32_t inputProgress = 0;
     const MasterRecord* fallbackRecord = nullptr;
-    // Shows the entry's progress against its maximum (the menu host's sequence view); none by default.
-    std::function<void(std::int32_t progress, std::int32_t maximum)> showSequenceProgress;
     // The first ability of the direction kind whose int 3 is 0, in table order: the master data's by default.
     std::function<const MasterRecord*()> fallbackLookup;
     static constexpr std::int32_t kSequenceMaximum = 10;

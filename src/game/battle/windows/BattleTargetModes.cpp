@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/battle/windows/BattleTargetWindow.h"
+#include "game/battle/windows/UnitMarker.h"
 #include "game/battle/windows/WindowText.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/CharacterCursorMemory.h"
@@ -89,88 +90,6 @@ void BattleTargetWindow::ClearInputCallbacks() {
     onConfirmInput_ = nullptr;
     onEnemyToggleButton_ = nullptr;
     onPartyToggleButton_ = nullptr;
-}
-
-void BattleTargetWindow::HideMarkers(bool party, bool enemies) {
-    if (party)
-        for (TargetPointer& marker : partyMarkers_)
-            marker.shown = false;
-    if (enemies)
-        for (TargetPointer& marker : enemyMarkers_)
-            marker.shown = false;
-}
-
-void BattleTargetWindow::PlaceUnitButtons(const UnitList& party, const UnitList& enemies) {
-    const auto place = [](std::vector<eng::Ref<eng::Button>>& buttons, const UnitList& units) {
-        for (std::size_t i = 0; i < buttons.size(); ++i)
-            if (buttons[i])
-                buttons[i]->gameObject()->SetActive(i < units.size() && units[i] != nullptr);
-    };
-    place(partyButtons_, party);
-    place(enemyButtons_, enemies);
-}
-
-void BattleTargetWindow::PlaceUnitMarkers(const UnitList& party, const UnitList& enemies) {
-    const auto place = [](std::vector<TargetPointer>& markers, const UnitList& units) {
-        for (std::size_t i = 0; i < markers.size(); ++i) {
-            markers[i].unit = i < units.size() ? units[i] : nullptr;
-            markers[i].index = static_cast<std::int32_t>(i);
-            markers[i].shown = markers[i].unit != nullptr;
-        }
-    };
-    place(partyMarkers_, party);
-    place(enemyMarkers_, enemies);
-}
-
-void BattleTargetWindow::SetUnitButtonsEnabled(bool enabled) {
-    for (auto* buttons : {&partyButtons_, &enemyButtons_})
-        for (const eng::Ref<eng::Button>& button : *buttons)
-            if (button)
-                button->set_interactable(enabled);
-}
-
-void BattleTargetWindow::FillNames(const UnitList& units) {
-    for (std::size_t i = 0; i < nameSlots_.size(); ++i) {
-        TargetNameSlot& slot = nameSlots_[i];
-        slot.unit = i < units.size() ? units[i] : nullptr;
-        slot.text.clear();
-        if (slot.unit != nullptr) {
-            if (const OwnedCharacter* member = slot.unit->GetCharacter())
-                slot.text = member->GetName();
-        }
-    }
-}
-
-void BattleTargetWindow::ShowGroup(std::vector<TargetPointer>& cursors, const UnitList& units) {
-    for (std::size_t i = 0; i < cursors.size(); ++i) {
-        cursors[i].unit = i < units.size() ? units[i] : nullptr;
-        cursors[i].shown = cursors[i].unit != nullptr;
-    }
-}
-
-void BattleTargetWindow::SelectPartyMember(std::int32_t index) {
-    const UnitList offered = OfferedParty();
-    singleCursor_.index = index;
-    singleCursor_.unit = At(offered, index);
-    partyCursorIndex_ = index;
-    MarkNameSlot(index, true);
-    if (CharacterCursorMemory* memory = Memory())
-        memory->SetRememberedAlly(EntryKey(), MemberId(singleCursor_.unit));
-}
-
-void BattleTargetWindow::SelectEnemy(std::int32_t index) {
-    singleCursor_.index = index;
-    singleCursor_.unit = At(enemyCandidates_, index);
-    enemyCursorIndex_ = index;
-    MarkNameSlot(index, true);
-    if (CharacterCursorMemory* memory = Memory(); memory != nullptr && singleCursor_.unit != nullptr)
-        memory->SetRememberedEnemy(EntryKey(), singleCursor_.unit->GetSlotIndex());
-}
-
-void BattleTargetWindow::PlaceRoulette(std::int32_t index) {
-    const UnitList party = RouletteParty();
-    singleCursor_.index = index;
-    singleCursor_.unit = index < Count(party) ? At(party, index) : At(OfferedEnemies(), index - Count(party));
 }
 
 bool BattleTargetWindow::EnemyRowTargeting() const {
@@ -445,7 +364,7 @@ void BattleTargetWindow::EnterOnePartyMember() {
     const UnitList offered = OfferedParty();
     PlaceUnitButtons(offered, enemyCandidates_);
     PlaceUnitMarkers(offered, enemyCandidates_);
-    FillNames(offered);
+    FillPartyNames(offered);
     singleCursor_.shown = true;
     SelectPartyMember(partyCursorIndex_);
     groupEntry_.marked = false;
@@ -458,27 +377,31 @@ void BattleTargetWindow::EnterOnePartyMember() {
 
 void BattleTargetWindow::UpdateOnePartyMember() {
     const UnitList offered = OfferedParty();
-    const auto shownMarkers = std::count_if(partyMarkers_.begin(), partyMarkers_.end(),
-                                            [](const TargetPointer& m) { return m.shown; });
+    const auto shownMarkers =
+        std::count_if(partyMarkers_.begin(), partyMarkers_.end(),
+                      [](const eng::Ref<UnitMarker>& m) { return m && m->gameObject()->activeSelf(); });
     if (shownMarkers != static_cast<std::ptrdiff_t>(offered.size())) {
         PlaceUnitButtons(offered, enemyCandidates_);
-        PlaceUnitMarkers(offered, enemyCandidates_);
+        RefreshMarkers(partyMarkers_);
     }
     if (At(offered, singleCursor_.index) == nullptr) {
         singleCursor_.index = 0;
         SelectPartyMember(0);
     }
-    FillNames(offered);
+    FillPartyNames(offered);
+    MarkSelectedMarker(partyMarkers_, singleCursor_.index, Count(offered));
     singleCursor_.unit = At(offered, singleCursor_.index);
+    for (std::size_t i = 0; i < partyMarkers_.size() && i < offered.size(); ++i)
+        PlaceUnitMarker(partyMarkers_[i].get(), offered[i]);
 }
 
 void BattleTargetWindow::EnterAllPartyMembers() {
-    EnterSideGroup(TargetMode::AllPartyMembers, kPartyGroupPlace, OfferedParty(), partyGroupCursors_,
-                   PartyRowTargeting(), OnePartyAllowed(targetKind_));
+    EnterSideGroup(TargetMode::AllPartyMembers, kPartyGroupPlace, OfferedParty(), PartyRowTargeting(),
+                   OnePartyAllowed(targetKind_));
 }
 
 void BattleTargetWindow::UpdateAllPartyMembers() {
-    ShowSideGroup(partyGroupCursors_, OfferedParty(), PartyRowTargeting());
+    ShowSideGroup(TargetMode::AllPartyMembers, OfferedParty(), PartyRowTargeting());
 }
 
 void BattleTargetWindow::ExitAllPartyMembers() {
@@ -486,18 +409,30 @@ void BattleTargetWindow::ExitAllPartyMembers() {
 }
 
 void BattleTargetWindow::EnterSideGroup(TargetMode mode, std::int32_t groupPlace, const UnitList& offered,
-                                        std::vector<TargetPointer>& cursors, bool rowTargeting,
-                                        bool namesEnabled) {
+                                        bool rowTargeting, bool namesEnabled) {
     StoreMode(mode);
     SetGroupText(groupPlace);
     HideMarkers(true, true);
-    const UnitList party = OfferedParty();
-    PlaceUnitButtons(party, enemyCandidates_);
-    PlaceUnitMarkers(party, enemyCandidates_);
+    const UnitList offeredParty = OfferedParty();
+    PlaceUnitButtons(offeredParty, enemyCandidates_);
+    PlaceUnitMarkers(offeredParty, enemyCandidates_);
     singleCursor_.shown = false;
-    FillNames(offered);
-    ShowSideGroup(cursors, offered, rowTargeting);
-    SetNameSlotsMarked(false);
+    const bool party = mode == TargetMode::AllPartyMembers;
+    if (party)
+        FillPartyNames(offered);
+    else
+        FillEnemyNames(offered);
+    if (rowTargeting) {
+        const UnitList row = RowOf(offered, singleCursor_.index);
+        if (party)
+            ShowPartyRow(row, false, true);
+        else
+            ShowEnemyRow(row, false, true);
+    } else if (party) {
+        ShowAllPartyMembers(offered, false, true);
+    } else {
+        ShowAllEnemies(offered, false, true);
+    }
     groupEntry_.marked = true;
     for (TargetNameSlot& slot : nameSlots_)
         slot.enabled = namesEnabled;
@@ -506,9 +441,21 @@ void BattleTargetWindow::EnterSideGroup(TargetMode mode, std::int32_t groupPlace
         entered();
 }
 
-void BattleTargetWindow::ShowSideGroup(std::vector<TargetPointer>& cursors, const UnitList& offered,
-                                       bool rowTargeting) {
-    ShowGroup(cursors, rowTargeting ? RowOf(offered, singleCursor_.index) : offered);
+void BattleTargetWindow::ShowSideGroup(TargetMode mode, const UnitList& offered, bool rowTargeting) {
+    const bool party = mode == TargetMode::AllPartyMembers;
+    const UnitList shown = rowTargeting ? RowOf(offered, singleCursor_.index) : offered;
+    if (party && rowTargeting)
+        ShowPartyRow(shown, false, false);
+    else if (party)
+        ShowAllPartyMembers(partyCandidates_, false, false);
+    else if (rowTargeting)
+        ShowEnemyRow(shown, false, false);
+    else
+        ShowAllEnemies(shown, false, false);
+    const MarkerList& markers = party ? partyMarkers_ : enemyMarkers_;
+    const UnitList& placed = party ? offered : shown;
+    for (std::size_t i = 0; i < markers.size() && i < placed.size(); ++i)
+        PlaceUnitMarker(markers[i].get(), placed[i]);
 }
 
 void BattleTargetWindow::ExitSideGroup(std::vector<TargetPointer>& cursors) {
@@ -525,7 +472,7 @@ void BattleTargetWindow::EnterOneEnemy() {
     const UnitList enemies = OfferedEnemies();
     PlaceUnitButtons(OfferedParty(), enemies);
     PlaceUnitMarkers(OfferedParty(), enemies);
-    FillNames(enemies);
+    FillEnemyNames(enemies);
     singleCursor_.shown = true;
     SelectEnemy(enemyCursorIndex_);
     groupEntry_.marked = false;
@@ -537,17 +484,22 @@ void BattleTargetWindow::EnterOneEnemy() {
 }
 
 void BattleTargetWindow::UpdateOneEnemy() {
-    FillNames(OfferedEnemies());
+    const UnitList enemies = OfferedEnemies();
+    FillEnemyNames(enemies);
+    MarkSelectedMarker(enemyMarkers_, singleCursor_.index, Count(enemies));
+    const auto index = static_cast<std::size_t>(std::max(0, singleCursor_.index));
+    if (index < enemyMarkers_.size())
+        PlaceUnitMarker(enemyMarkers_[index].get(), At(enemies, singleCursor_.index));
     singleCursor_.unit = At(enemyCandidates_, singleCursor_.index);
 }
 
 void BattleTargetWindow::EnterAllEnemies() {
-    EnterSideGroup(TargetMode::AllEnemies, kEnemyGroupPlace, OfferedEnemies(), enemyGroupCursors_,
-                   EnemyRowTargeting(), OneEnemyAllowed(targetKind_));
+    EnterSideGroup(TargetMode::AllEnemies, kEnemyGroupPlace, OfferedEnemies(), EnemyRowTargeting(),
+                   OneEnemyAllowed(targetKind_));
 }
 
 void BattleTargetWindow::UpdateAllEnemies() {
-    ShowSideGroup(enemyGroupCursors_, OfferedEnemies(), EnemyRowTargeting());
+    ShowSideGroup(TargetMode::AllEnemies, OfferedEnemies(), EnemyRowTargeting());
 }
 
 void BattleTargetWindow::ExitAllEnemies() {
@@ -561,8 +513,14 @@ void BattleTargetWindow::EnterAllUnits() {
     HideMarkers(true, true);
     PlaceUnitButtons(partyCandidates_, enemyCandidates_);
     PlaceUnitMarkers(partyCandidates_, enemyCandidates_);
-    UpdateAllUnits();
-    SetNameSlotsMarked(false);
+    const UnitList enemies = OfferedEnemies();
+    const UnitList party = OfferedParty();
+    UnitList all = enemies;
+    all.insert(all.end(), party.begin(), party.end());
+    FillAllNames(all);
+    ShowAllEnemies(enemies, false, true);
+    ShowAllPartyMembers(party, false, true);
+    groupEntry_.marked = true;
     for (TargetNameSlot& slot : nameSlots_)
         slot.enabled = false;
     InstallCallbacks(TargetMode::AllUnits);
@@ -573,10 +531,12 @@ void BattleTargetWindow::UpdateAllUnits() {
     const UnitList party = OfferedParty();
     UnitList all = enemies;
     all.insert(all.end(), party.begin(), party.end());
-    FillNames(all);
-    ShowGroup(enemyGroupCursors_, enemies);
-    ShowGroup(partyGroupCursors_, party);
+    FillAllNames(all);
+    ShowAllEnemies(enemies, false, false);
+    ShowAllPartyMembers(party, false, false);
     groupEntry_.marked = true;
+    for (std::size_t i = 0; i < partyMarkers_.size() && i < party.size(); ++i)
+        PlaceUnitMarker(partyMarkers_[i].get(), party[i]);
 }
 
 void BattleTargetWindow::ExitAllUnits() {
@@ -603,7 +563,7 @@ void BattleTargetWindow::EnterRouletteRunning() {
     SetGroupText(kRoulettePlace);
     groupEntry_.marked = true;
     groupCursor_.shown = true;
-    FillNames({});
+    FillEnemyNames({});
     allTargetsMark_ = true;
     for (TargetNameSlot& slot : nameSlots_)
         slot.plainPartShown = false;

@@ -5,9 +5,12 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/battle/windows/UnitButton.h"
+#include "game/battle/windows/UnitMarker.h"
 #include "game/battle/windows/WindowText.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CharacterCursorMemory.h"
@@ -21,10 +24,13 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/system/assets/NamedPrefab.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/system/text/MarkupText.h"
 #include "game/ui/managers/MenuWindowHost.h"
+#include "game/ui/widgets/OffscreenToggleView.h"
 
 namespace game {
 
@@ -77,16 +83,6 @@ std::int32_t BattleTargetWindowMemberId(const BattleUnit* unit) {
     return member != nullptr ? member->GetId() : 0;
 }
 
-const std::vector<const ConditionRecord*>* ConditionsOf(const BattleUnit* unit) {
-    if (unit == nullptr)
-        return nullptr;
-    if (const BattleUnitStatus* status = unit->GetParameters())
-        return &status->Conditions();
-    if (const OwnedCharacter* member = unit->GetCharacter(); member != nullptr && member->GetParameters())
-        return &member->GetParameters()->Conditions();
-    return nullptr;
-}
-
 const MasterRecord* AbilityById(std::int32_t id) {
     if (id == 0 || !MasterData::HasInstance())
         return nullptr;
@@ -127,45 +123,89 @@ void BattleTargetWindow::Play(std::int32_t id) const {
 
 // --- set-up --------------------------------------------------------------------------------------------
 
-eng::Button* BattleTargetWindow::MakeUnitButton(bool party, std::int32_t index) {
-    eng::GameObject* parent = buttonParent ? buttonParent.get() : nullptr;
-    if (parent == nullptr && MenuWindowHost::HasInstance())
-        parent = MenuWindowHost::Instance()->GetButtonLayer();
-    if (parent == nullptr)
-        parent = gameObject();
-    eng::GameObject* object =
-        eng::GameObject::CreateUI(fmt::format("{}TargetButton{}", party ? "Party" : "Enemy", index));
-    object->transform()->SetParent(parent->transform(), false);
-    auto* button = object->AddComponent<eng::Button>();
-    eng::Ref<BattleTargetWindow> self(this);
-    button->onClick.AddListener([self, party, index] {
-        if (!self)
-            return;
-        if (party)
-            self->ForwardPartyIndexClick(index);
-        else
-            self->ForwardEnemyIndexClick(index);
-    });
-    object->SetActive(false);
-    return button;
+eng::GameObject* BattleTargetWindow::ButtonLayer() {
+    if (buttonParent)
+        return buttonParent.get();
+    if (MenuWindowHost::HasInstance())
+        return MenuWindowHost::Instance()->GetButtonLayer();
+    return gameObject();
+}
+
+eng::GameObject* BattleTargetWindow::MarkerLayer() {
+    if (markerParent)
+        return markerParent.get();
+    if (MenuWindowHost::HasInstance())
+        return MenuWindowHost::Instance()->GetUnitLayer();
+    return gameObject();
+}
+
+template <class T>
+T* BattleTargetWindow::CreateWidget(const std::function<T*(eng::GameObject*)>& factory, const char* key,
+                                    eng::GameObject* parent) {
+    T* made = factory ? factory(parent) : CopyNamedPrefabPart<T>(kWidgetGroup, key, parent);
+    if (made == nullptr)
+        eng::Debug::LogError(
+            fmt::format("BattleTargetWindow: the widget prefab '{}' / '{}' is missing or holds "
+                        "no {}; the window is not set up",
+                        kWidgetGroup, key, key));
+    return made;
+}
+
+UnitButton* BattleTargetWindow::CreateUnitButton(eng::GameObject* parent) {
+    return CreateWidget<UnitButton>(unitButtonFactory, kUnitButtonKey, parent);
+}
+
+UnitMarker* BattleTargetWindow::CreateUnitMarker(eng::GameObject* parent) {
+    return CreateWidget<UnitMarker>(unitMarkerFactory, kUnitMarkerKey, parent);
 }
 
 eng::Routine BattleTargetWindow::SetupRoutine() {
+    if (setupStarted_)
+        throw eng::NotSupportedException(
+            "BattleTargetWindow: the set-up routine runs once; a second start is "
+            "not supported");
+    setupStarted_ = true;
+    partyCursorIndex_ = enemyCursorIndex_ = 0;
     BuildModes();
-    nameSlots_.assign(kNameSlots, TargetNameSlot{});
-    nameSlotCursors_.assign(kNameSlots, TargetPointer{});
-    partyGroupCursors_.assign(kPartySlots, TargetPointer{});
-    enemyGroupCursors_.assign(kEnemySlots, TargetPointer{});
-    partyMarkers_.assign(kPartySlots, TargetPointer{});
-    enemyMarkers_.assign(kEnemySlots, TargetPointer{});
-    partyButtons_.clear();
-    enemyButtons_.clear();
-    for (std::int32_t i = 0; i < kPartySlots; ++i)
-        partyButtons_.emplace_back(MakeUnitButton(true, i));
-    co_yield nullptr;
-    for (std::int32_t i = 0; i < kEnemySlots; ++i)
-        enemyButtons_.emplace_back(MakeUnitButton(false, i));
-    co_yield nullptr;
+    singleCursor_ = TargetPointer{};
+    partyGroupCursors_.clear();
+    enemyGroupCursors_.clear();
+    // One set a frame: the foes', the party's, then the name slots.
+    for (const bool party : {false, true}) {
+        const std::int32_t count = party ? kPartySlots : kEnemySlots;
+        for (std::int32_t k = 0; k < count; ++k) {
+            (party ? partyGroupCursors_ : enemyGroupCursors_).push_back(TargetPointer{});
+            UnitButton* button = CreateUnitButton(ButtonLayer());
+            UnitMarker* marker = button != nullptr ? CreateUnitMarker(MarkerLayer()) : nullptr;
+            if (marker == nullptr)
+                co_return;
+            eng::Ref<BattleTargetWindow> self(this);
+            button->Bind(k, [self, party](std::int32_t index) {
+                if (!self)
+                    return;
+                if (party)
+                    self->ForwardPartyIndexClick(index);
+                else
+                    self->ForwardEnemyIndexClick(index);
+            });
+            button->gameObject()->SetActive(false);
+            marker->HideBoth();
+            (party ? partyButtons_ : enemyButtons_).emplace_back(button);
+            (party ? partyMarkers_ : enemyMarkers_).emplace_back(marker);
+            co_yield nullptr;
+        }
+    }
+    for (std::int32_t k = 0; k < kNameSlots; ++k) {
+        TargetNameSlot slot;
+        slot.Clear();
+        slot.shown = false;
+        groupEntry_.shortNameShown = false;
+        groupEntry_.SetUnit(nullptr, MarkupText::StripTags(WindowText::Place(kAllUnitsPlace)));
+        nameSlotCursors_.push_back(TargetPointer{});
+        nameSlots_.push_back(std::move(slot));
+        co_yield nullptr;
+    }
+    groupCursor_ = TargetPointer{};
     states_.ChangeState(TargetMode::Idle);
     requestedMode_ = TargetMode::Idle;
     setUp_ = true;
@@ -213,6 +253,8 @@ void BattleTargetWindow::Open(const MasterRecord* entry, const MasterRecord* com
     commandRecord_ = command;
     targetKind_ = command->GetInt(kBattleTargetWindowTargetKindColumn);
     sideCode_ = command->GetInt(kSideColumn);
+    extraUnitsLogged_ = false;
+    ApplyMarkerColours(sideCode_);
     partyCandidates_ = previousPartyUnits_;
     if (targetKind_ == kActorKind) {
         const std::int32_t own = BattleTargetWindowMemberId(actor_);
@@ -245,6 +287,8 @@ void BattleTargetWindow::OpenForEntry(const MasterRecord* entry, const OwnedItem
         RefuseKind(command != nullptr ? command->GetId() : listEntry->GetId(), targetKind_);
         return;
     }
+    extraUnitsLogged_ = false;
+    ApplyMarkerColours(sideCode_);
     partyCandidates_ = previousPartyUnits_;
     if (targetKind_ == kActorKind) {
         const std::int32_t own = BattleTargetWindowMemberId(actor_);
@@ -359,7 +403,7 @@ void BattleTargetWindow::UpdateUnits(BattleUnit* actingUnit, const UnitList& par
     if (enemyCandidates_.size() != enemyUnits.size()) {
         if (mode == TargetMode::OneEnemy) {
             const BattleUnit* held = BattleTargetWindowAt(enemyCandidates_, enemyCursorIndex_);
-            const auto* conditions = ConditionsOf(held);
+            const auto* conditions = TargetNameSlot::ConditionsOf(held);
             if (conditions != nullptr && BattleUtility::HasCondition(*conditions, kFallenCondition)) {
                 // An emptied list leaves no last foe: the cursor stays on 0 and points at no unit.
                 enemyCursorIndex_ = std::max(0, static_cast<std::int32_t>(enemyUnits.size()) - 1);
@@ -368,17 +412,17 @@ void BattleTargetWindow::UpdateUnits(BattleUnit* actingUnit, const UnitList& par
             }
         } else if (mode == TargetMode::AllEnemies) {
             const UnitList offered = InFight(enemyUnits);
-            FillNames(offered);
-            ShowGroup(enemyGroupCursors_, offered);
+            FillEnemyNames(offered);
+            ShowGroupCursors(enemyGroupCursors_, offered);
         } else if (mode == TargetMode::AllUnits) {
             // From the lists held before this update, as the group display showed them.
             const UnitList enemies = OfferedEnemies();
             const UnitList party = OfferedParty();
             UnitList all = enemies;
             all.insert(all.end(), party.begin(), party.end());
-            FillNames(all);
-            ShowGroup(enemyGroupCursors_, enemies);
-            ShowGroup(partyGroupCursors_, party);
+            FillAllNames(all);
+            ShowGroupCursors(enemyGroupCursors_, enemies);
+            ShowGroupCursors(partyGroupCursors_, party);
         }
     }
     partyCandidates_ = partyUnits;
@@ -419,13 +463,13 @@ void BattleTargetWindow::Reset() {
     singleCursor_.shown = false;
     partyCursorIndex_ = enemyCursorIndex_ = 0;
     SetSlotCursorsShown(false);
-    for (auto* cursors : {&partyGroupCursors_, &enemyGroupCursors_, &partyMarkers_, &enemyMarkers_})
+    for (auto* cursors : {&partyGroupCursors_, &enemyGroupCursors_})
         for (TargetPointer& pointer : *cursors)
             pointer = TargetPointer{};
-    for (auto* buttons : {&partyButtons_, &enemyButtons_})
-        for (const eng::Ref<eng::Button>& button : *buttons)
-            if (button)
-                button->gameObject()->SetActive(false);
+    HideAll(partyMarkers_);
+    HideAll(enemyMarkers_);
+    HideAll(partyButtons_);
+    HideAll(enemyButtons_);
     if (setUp_)
         states_.ChangeState(TargetMode::Idle);
     requestedMode_ = TargetMode::Idle;
@@ -496,7 +540,7 @@ BattleTargetWindow::UnitList BattleTargetWindow::OfferedEnemies() const {
 }
 
 bool BattleTargetWindow::IsUntargetable(const BattleUnit* unit) {
-    const auto* conditions = ConditionsOf(unit);
+    const auto* conditions = TargetNameSlot::ConditionsOf(unit);
     if (conditions == nullptr)
         return false;
     return std::any_of(conditions->begin(), conditions->end(), [](const ConditionRecord* condition) {
@@ -543,10 +587,14 @@ void BattleTargetWindow::OnNameSlotClicked(const TargetNameSlot& slot) {
     if (unit == nullptr)
         return;
     if (unit->IsPartyUnit()) {
+        // The clicked member's position among the offered party: the first unit with that member's
+        // character (0 when none has it).
+        const std::int32_t clicked = BattleTargetWindowMemberId(unit);
         const UnitList offered = OfferedParty();
         std::int32_t index = 0;
         for (std::size_t i = 0; i < offered.size(); ++i)
-            if (BattleTargetWindowMemberId(offered[i]) == BattleTargetWindowMemberId(unit)) {
+            if (offered[i] != nullptr && offered[i]->GetCharacter() != nullptr &&
+                offered[i]->GetCharacter()->GetId() == clicked) {
                 index = static_cast<std::int32_t>(i);
                 break;
             }
@@ -579,8 +627,12 @@ void BattleTargetWindow::SwitchSide() {
 // --- display state -------------------------------------------------------------------------------------
 
 void BattleTargetWindow::SetShown(bool shown) {
-    eng::Transform* moved = panel ? panel.get() : transform();
-    moved->set_localPosition(shown ? eng::Vector3{0, 0, 0} : eng::Vector3{10000, 0, 0});
+    if (!view) {
+        // The window's own object is its panel.
+        view = gameObject()->AddComponent<OffscreenToggleView>();
+        view->target = eng::Ref<eng::GameObject>(gameObject());
+    }
+    view->SetVisible(shown);
 }
 
 void BattleTargetWindow::SetSingleCursorShown(bool shown) {

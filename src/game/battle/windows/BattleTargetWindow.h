@@ -8,8 +8,10 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "game/battle/windows/TargetNameSlot.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/StateMachine.h"
+#include "game/core/UiColorTable.h"
 
 namespace eng {
 class Button;
@@ -21,8 +23,12 @@ namespace game {
 
 class BattleUnit;
 class CharacterCursorMemory;
+class ConditionRecord;
 class MasterRecord;
+class OffscreenToggleView;
 class OwnedItem;
+class UnitButton;
+class UnitMarker;
 
 // The modes of the target window: state keys of its machine.
 enum class TargetMode : std::int32_t {
@@ -47,18 +53,8 @@ struct TargetScope {
     static constexpr std::int32_t EnemyRow = 8;
 };
 
-// One entry of the target name list (and the group entry above it): the unit it shows, its text, whether it
-// is marked and enabled, and whether its plain part shows. The name list's drawing comes with its widgets;
-// the window keeps this state and every mode writes it.
-struct TargetNameSlot {
-    BattleUnit* unit = nullptr;
-    std::string text;
-    bool marked = false;
-    bool enabled = true;
-    bool plainPartShown = true;
-};
-
-// A cursor or marker over a unit: whether it shows and the unit it stands over (none when hidden).
+// A cursor over a unit or beside a name slot: whether it shows, the unit it stands over (none when hidden)
+// and, for the single cursor, the chosen position.
 struct TargetPointer {
     bool shown = false;
     BattleUnit* unit = nullptr;
@@ -94,16 +90,29 @@ public:
     static constexpr const char* kSingleScopeIcon = "TargetScopeSingle";
     static constexpr const char* kGroupScopeIcon = "TargetScopeGroup";
 
+    // The widgets' prefabs in the battle window group (used when the owner gives no factory).
+    static constexpr const char* kWidgetGroup = "ui_battle";
+    static constexpr const char* kUnitButtonKey = "TargetUnitButton";
+    static constexpr const char* kUnitMarkerKey = "TargetUnitMarker";
+    // The lit markers' colours: for a command aimed at the party side, and at the foes.
+    static constexpr std::uint32_t kPartySideMarkerColor = UiColorTable::Pack(21, 254, 81, 255);
+    static constexpr std::uint32_t kEnemySideMarkerColor = UiColorTable::Pack(255, 0, 120, 255);
+
     // Set by the owner.
     Callback onModeEntered;
     SubmitCallback onSubmit;
     Callback onCommandUnavailable;
-    // The panel moved to show or hide the window.
-    eng::Ref<eng::Transform> panel;
+    // The panel shown and hidden (moved aside); without one the window's own object is.
+    eng::Ref<OffscreenToggleView> view;
     // Sounds go through here (the sound manager by default).
     std::function<void(std::int32_t)> playSe;
-    // Where the unit buttons are made: the menu host's button layer, else the window's own object.
+    // Where the unit buttons are made: the menu host's button layer, else the window's own object; the
+    // markers go on the host's unit layer, else the window's own object.
     eng::Ref<eng::GameObject> buttonParent;
+    eng::Ref<eng::GameObject> markerParent;
+    // The widget factories; unset, the widgets are copies of the group's prefabs.
+    std::function<UnitButton*(eng::GameObject* parent)> unitButtonFactory;
+    std::function<UnitMarker*(eng::GameObject* parent)> unitMarkerFactory;
 
     // Finds the record an entry links (its int 8): the master data's ability by default.
     std::function<const MasterRecord*(std::int32_t id)> recordLookup;
@@ -113,9 +122,15 @@ public:
 
     BattleTargetWindow();
 
-    // Builds the mode machine and the widgets (a button a frame for each side), enters mode 0.
+    // Builds the mode machine and the widgets, one set a frame: nine foe sets (group cursor, unit button,
+    // marker), five party sets, fifteen name slots with their cursors; then the group cursor, and mode 0.
+    // Twenty-nine yields; the routine ends on its thirtieth advance. A widget whose prefab is missing ends it
+    // with an error naming the group and the key (the window is then not set up); a second start is not
+    // supported (NotSupportedException).
     eng::Routine SetupRoutine();
     bool IsSetUp() const { return setUp_; }
+    UnitButton* CreateUnitButton(eng::GameObject* parent);
+    UnitMarker* CreateUnitMarker(eng::GameObject* parent);
 
     void Open(const MasterRecord* entry, const MasterRecord* command);
     void OpenForEntry(const MasterRecord* entry, const OwnedItem* listEntry);
@@ -147,6 +162,54 @@ public:
     void SwitchSide();
 
     void SetShown(bool shown);
+
+    // The name list: one side's units in columns of three with the all-targets entry (where the kind takes
+    // both sides) opening the next column; both sides without it. More units than slots get none (logged
+    // once per opening).
+    void FillEnemyNames(const UnitList& enemies);
+    void FillPartyNames(const UnitList& partyMembers);
+    void FillAllNames(const UnitList& units);
+    // The name slot of the unit at the position: the position for a one-sided kind, else one further from
+    // the all-targets entry on.
+    std::int32_t NameSlotOf(std::int32_t index, std::int32_t count, bool partySide) const;
+    // The lit looks in the side's colour: side codes 1, 2 and 4 the party side's, any other the foes'.
+    void ApplyMarkerColours(std::int32_t sideCode);
+
+    // Buttons and markers over the units (hidden past the lists; a unit beyond the widgets gets none).
+    void PlaceUnitButtons(const UnitList& party, const UnitList& enemies);
+    void PlaceUnitMarkers(const UnitList& party, const UnitList& enemies);
+    // Over the unit's sprite top (nothing for a unit without a sprite), kept inside the canvas; a button
+    // takes five times the sprite's size. A marker over a unit without a sprite is hidden.
+    void PlaceUnitButton(UnitButton* button, const BattleUnit* unit);
+    void PlaceUnitMarker(UnitMarker* marker, const BattleUnit* unit);
+
+    // The cursors over one unit, a side or a row.
+    void SelectPartyMember(std::int32_t index);
+    // Without units, the enemy candidates.
+    void SelectEnemy(std::int32_t index, const UnitList* units = nullptr);
+    void ShowAllEnemies(const UnitList& units, bool marked, bool refresh);
+    void ShowAllPartyMembers(const UnitList& units, bool marked, bool refresh);
+    void ShowEnemyRow(const UnitList& rowUnits, bool marked, bool refresh);
+    void ShowPartyRow(const UnitList& rowUnits, bool marked, bool refresh);
+    void PlaceRouletteOnPartyMember(std::int32_t index);
+    void PlaceRouletteOnEnemy(std::int32_t index, const UnitList* units = nullptr);
+
+    // The markers of one side.
+    using MarkerList = std::vector<eng::Ref<UnitMarker>>;
+    // Marker i shown below the count, lit at the index and dimmed elsewhere.
+    static void MarkSelectedMarker(const MarkerList& markers, std::int32_t index, std::int32_t count);
+    static void DimMarkers(const MarkerList& markers);
+    // Every marker lit; shown below the count.
+    static void LightMarkers(const MarkerList& markers, std::int32_t count);
+    static void RefreshMarkers(const MarkerList& markers);
+    template <class T>
+    static void HideAll(const std::vector<eng::Ref<T>>& widgets);
+    static void HideAll(std::vector<TargetPointer>& cursors);
+
+    // The unit filters of the marker walks: the same character (both without one counts as the same) and
+    // the same foe slot (never with nobody captured).
+    static bool IsSamePartyCharacter(const BattleUnit* captured, const BattleUnit* unit);
+    static bool IsSameEnemySlot(const BattleUnit* captured, const BattleUnit* unit);
     void SetSingleCursorShown(bool shown);
     void SetSlotCursorsShown(bool shown);
     void SetNameSlotsMarked(bool marked);
@@ -173,10 +236,14 @@ public:
     const TargetPointer& singleCursor() const { return singleCursor_; }
     const TargetNameSlot& groupEntry() const { return groupEntry_; }
     const std::vector<TargetNameSlot>& nameSlots() const { return nameSlots_; }
-    const std::vector<TargetPointer>& partyMarkers() const { return partyMarkers_; }
-    const std::vector<TargetPointer>& enemyMarkers() const { return enemyMarkers_; }
-    const std::vector<eng::Ref<eng::Button>>& partyButtons() const { return partyButtons_; }
-    const std::vector<eng::Ref<eng::Button>>& enemyButtons() const { return enemyButtons_; }
+    const MarkerList& partyMarkers() const { return partyMarkers_; }
+    const MarkerList& enemyMarkers() const { return enemyMarkers_; }
+    const std::vector<eng::Ref<UnitButton>>& partyButtons() const { return partyButtons_; }
+    const std::vector<eng::Ref<UnitButton>>& enemyButtons() const { return enemyButtons_; }
+    const TargetPointer& groupCursor() const { return groupCursor_; }
+    const std::vector<TargetPointer>& nameSlotCursors() const { return nameSlotCursors_; }
+    const std::vector<TargetPointer>& partyGroupCursors() const { return partyGroupCursors_; }
+    const std::vector<TargetPointer>& enemyGroupCursors() const { return enemyGroupCursors_; }
     const UnitList& partyCandidates() const { return partyCandidates_; }
     const UnitList& enemyCandidates() const { return enemyCandidates_; }
     const MasterRecord* commandRecord() const { return commandRecord_; }
@@ -189,7 +256,22 @@ private:
     void BuildModes();
     void RefuseKind(std::int32_t recordId, std::int32_t targetKind);
     const MasterRecord* LinkedRecord(std::int32_t id) const;
-    eng::Button* MakeUnitButton(bool party, std::int32_t index);
+    template <class T>
+    T* CreateWidget(const std::function<T*(eng::GameObject*)>& factory, const char* key,
+                    eng::GameObject* parent);
+    eng::GameObject* ButtonLayer();
+    eng::GameObject* MarkerLayer();
+    // Places the group cursors of a side over the units (hidden past them).
+    void ShowGroupCursors(std::vector<TargetPointer>& cursors, const UnitList& units);
+    // The side's markers walked by the side's candidates: lit for a unit of the row, dimmed otherwise,
+    // hidden without a unit.
+    void ShowRowMarkers(const MarkerList& markers, const UnitList& candidates, const UnitList& rowUnits,
+                        bool partySide);
+    void ShowSlotCursor(std::int32_t slot);
+    // One side's names, with the all-targets entry where the kind takes both sides.
+    void FillSideNames(const UnitList& units, bool partySide);
+    // One log line per opening for more units than widgets.
+    void NoteExtraUnits(const char* what, std::size_t count, std::size_t widgets);
     void Play(std::int32_t id) const;
     CharacterCursorMemory* Memory() const;
     std::int32_t EntryKey() const;
@@ -198,13 +280,7 @@ private:
     void ClearInputCallbacks();
     void InstallCallbacks(TargetMode mode);
     void HideMarkers(bool party, bool enemies);
-    void PlaceUnitButtons(const UnitList& party, const UnitList& enemies);
-    void PlaceUnitMarkers(const UnitList& party, const UnitList& enemies);
     void SetUnitButtonsEnabled(bool enabled);
-    void FillNames(const UnitList& units);
-    void ShowGroup(std::vector<TargetPointer>& cursors, const UnitList& units);
-    void SelectPartyMember(std::int32_t index);
-    void SelectEnemy(std::int32_t index);
     void PlaceRoulette(std::int32_t index);
     UnitList RowOf(const UnitList& units, std::int32_t cursorIndex) const;
     bool EnemyRowTargeting() const;
@@ -233,9 +309,9 @@ private:
     void ExitAllEnemies();
     // The two whole-side modes share their steps: one side's names listed and its group shown (the cursor's
     // row of it where rows are targeted).
-    void EnterSideGroup(TargetMode mode, std::int32_t groupPlace, const UnitList& offered,
-                        std::vector<TargetPointer>& cursors, bool rowTargeting, bool namesEnabled);
-    void ShowSideGroup(std::vector<TargetPointer>& cursors, const UnitList& offered, bool rowTargeting);
+    void EnterSideGroup(TargetMode mode, std::int32_t groupPlace, const UnitList& offered, bool rowTargeting,
+                        bool namesEnabled);
+    void ShowSideGroup(TargetMode mode, const UnitList& offered, bool rowTargeting);
     void ExitSideGroup(std::vector<TargetPointer>& cursors);
     void EnterAllUnits();
     void UpdateAllUnits();
@@ -266,6 +342,8 @@ private:
     bool rouletteSubmitted_ = false;
     bool allTargetsMark_ = false;
     bool setUp_ = false;
+    bool setupStarted_ = false;
+    bool extraUnitsLogged_ = false;
 
     TargetPointer singleCursor_;
     TargetPointer groupCursor_;
@@ -274,10 +352,10 @@ private:
     std::vector<TargetPointer> nameSlotCursors_;
     std::vector<TargetPointer> partyGroupCursors_;
     std::vector<TargetPointer> enemyGroupCursors_;
-    std::vector<TargetPointer> partyMarkers_;
-    std::vector<TargetPointer> enemyMarkers_;
-    std::vector<eng::Ref<eng::Button>> partyButtons_;
-    std::vector<eng::Ref<eng::Button>> enemyButtons_;
+    MarkerList partyMarkers_;
+    MarkerList enemyMarkers_;
+    std::vector<eng::Ref<UnitButton>> partyButtons_;
+    std::vector<eng::Ref<UnitButton>> enemyButtons_;
 
     IndexCallback onPartyIndexClicked_;
     IndexCallback onEnemyIndexClicked_;
@@ -286,5 +364,12 @@ private:
     Callback onEnemyToggleButton_;
     Callback onPartyToggleButton_;
 };
+
+template <class T>
+void BattleTargetWindow::HideAll(const std::vector<eng::Ref<T>>& widgets) {
+    for (const eng::Ref<T>& widget : widgets)
+        if (widget)
+            widget->gameObject()->SetActive(false);
+}
 
 }  // namespace game

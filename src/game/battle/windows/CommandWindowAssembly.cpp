@@ -16,9 +16,11 @@
 #include "game/battle/windows/EnemyGroupPanel.h"
 #include "game/battle/windows/ListRows.h"
 #include "game/battle/windows/PartyStatusPanel.h"
+#include "game/battle/windows/ReelItemView.h"
 #include "game/battle/windows/ReelList.h"
 #include "game/battle/windows/ReelWindow.h"
 #include "game/battle/windows/TabbedRecordListWindow.h"
+#include "game/battle/windows/UnitButton.h"
 #include "game/battle/windows/UnitMarker.h"
 #include "game/ui/panels/RecordListButton.h"
 #include "game/ui/panels/RecordListButtonParts.h"
@@ -96,6 +98,12 @@ BattleCommandWindow* CommandWindowAssembly::Build(eng::GameObject* parent) {
     window->enemyPanel = enemies;
     window->commandList = RecordListWindow(root);
     window->targetWindow = AssemblyChild(root, "Target")->AddComponent<BattleTargetWindow>();
+    window->targetWindow->unitButtonFactory = [](eng::GameObject* at) {
+        return UnitButton::Build(AssemblyChild(at, "TargetButton"));
+    };
+    window->targetWindow->unitMarkerFactory = [](eng::GameObject* at) {
+        return UnitMarker::Build(AssemblyChild(at, "TargetMarker"));
+    };
     eng::GameObject* help = AssemblyChild(root, "Help");
     CommandHelpPanelView::Build(help);
     window->helpPanel = help->AddComponent<CommandHelpPanel>();
@@ -122,6 +130,13 @@ BattleCommandWindow* CommandWindowAssembly::Build(eng::GameObject* parent) {
         reel->button = AssemblyChild(reel->gameObject(), "Button")->AddComponent<eng::Button>();
         reel->viewportHeight = kReelViewportHeight;
         reel->items.assign(kReelItems, ReelItem{});
+        for (ReelItem& item : reel->items) {
+            // A plain item view: its image, with no symbol sprites in the sample.
+            auto* itemView = AssemblyChild(reel->gameObject(), "Item")->AddComponent<ReelItemView>();
+            itemView->root = eng::Ref<eng::GameObject>(itemView->gameObject());
+            itemView->image = AssemblyChild(itemView->gameObject(), "Image")->AddComponent<eng::Image>();
+            item.view = itemView;
+        }
         *slot = reel;
     }
     window->reelWindow = reels;

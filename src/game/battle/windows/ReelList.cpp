@@ -4,13 +4,32 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "game/battle/windows/ReelItemView.h"
 
 namespace game {
 
+void ReelItem::SetSymbol(std::int32_t value) {
+    symbol = value;
+    if (view)
+        view->SetSymbol(value);
+}
+
+void ReelItem::RestartImage() const {
+    if (view)
+        view->RestartImage();
+}
+
+eng::GameObject* ReelItem::GetViewRoot() const {
+    return view ? view->root.get() : nullptr;
+}
+
 void ReelList::SetSymbols(std::vector<std::int32_t> symbols) {
     symbols_ = std::move(symbols);
+    for (const ReelItem& item : items)
+        item.RestartImage();
     if (!button)
         return;
     button->onClick.RemoveAllListeners();
@@ -23,7 +42,7 @@ void ReelList::SetSymbols(std::vector<std::int32_t> symbols) {
 void ReelList::HandOut(ReelItem& item) {
     if (symbols_.empty())
         return;
-    item.symbol = symbols_[static_cast<std::size_t>(symbolIndex_)];
+    item.SetSymbol(symbols_[static_cast<std::size_t>(symbolIndex_)]);
     --symbolIndex_;
     if (symbolIndex_ < 0)
         symbolIndex_ = static_cast<std::int32_t>(symbols_.size()) - 1;

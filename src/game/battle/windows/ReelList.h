@@ -11,18 +11,31 @@
 
 namespace eng {
 class Button;
-}
+class GameObject;
+}  // namespace eng
 
 namespace game {
 
-// One symbol of a reel: its local height (y) in the reel's column, its own height, its symbol and the two
-// ends of the glide that brings it to rest after a stop.
+class ReelItemView;
+
+// One symbol of a reel: its local height (y) in the reel's column, its own height, its symbol (1 when made)
+// and the two ends of the glide that brings it to rest after a stop, with the view that draws it (none for
+// a reel kept as data).
 struct ReelItem {
     float y = 0.0f;
     float height = 1.0f;
-    std::int32_t symbol = 0;
+    std::int32_t symbol = 1;
     float startY = 0.0f;
     float targetY = 0.0f;
+    eng::Ref<ReelItemView> view;
+
+    std::int32_t GetSymbol() const { return symbol; }
+    // Stores the symbol; the view shows its sprite (symbols 0 to 5; any other keeps the sprite shown).
+    void SetSymbol(std::int32_t value);
+    // The view's image hidden and shown again; nothing without a view.
+    void RestartImage() const;
+    // The view's root; none without a view.
+    eng::GameObject* GetViewRoot() const;
 };
 
 // One reel of the three-reel window: a column of items that scroll downward in a loop while it spins and
@@ -43,7 +56,7 @@ public:
     float stopLineY = -700.0f;
     float settleSeconds = 2.0f;
 
-    // Keeps the symbols and binds the button's click to clickCallback.
+    // Keeps the symbols, restarts every item's image and binds the button's click to clickCallback.
     void SetSymbols(std::vector<std::int32_t> symbols);
     const std::vector<std::int32_t>& Symbols() const { return symbols_; }
     // Lays the items out from 0 downward and hands the symbols out from the bottom item up.

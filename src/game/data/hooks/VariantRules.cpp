@@ -178,6 +178,10 @@ std::int32_t VariantRules::GetRuleVariantFlag() const {
     return 0;
 }
 
+bool VariantRules::IsExtraHelpLineOn() const {
+    return false;
+}
+
 std::vector<std::int32_t> VariantRules::GetSlotPaneIds() const {
     return {};
 }

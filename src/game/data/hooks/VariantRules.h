@@ -126,6 +126,8 @@ public:
     virtual std::int32_t GetPartyLayoutRule() const;
     virtual std::int32_t GetRuleVariantFlag() const;
     virtual std::vector<std::int32_t> GetSlotPaneIds() const;
+    // Whether the battle help panel shows its two extra lines; off by default.
+    virtual bool IsExtraHelpLineOn() const;
     // The condition kinds whose records may colour a character's sprite in the condition display; none by
     // default, which leaves the kinds the display lists (ConfigManager::GetShownConditionIds).
     virtual std::optional<std::vector<std::int32_t>> GetShownConditionIds() const;

@@ -231,6 +231,10 @@ std::int32_t ConfigManager::GetRuleVariantFlag() {
     return Rules().GetRuleVariantFlag();
 }
 
+bool ConfigManager::IsExtraHelpLineOn() {
+    return Rules().IsExtraHelpLineOn();
+}
+
 bool ConfigManager::IsVariantRuleA() {
     return Rules().IsVariantRuleA();
 }

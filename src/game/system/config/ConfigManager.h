@@ -152,6 +152,8 @@ public:
     static std::int32_t GetPartyLayoutRule(std::int32_t formationId);
     static std::int32_t GetRuleVariantFlag();
     static std::vector<std::int32_t> GetSlotPaneIds();
+    // The battle help panel's extra lines (VariantRules::IsExtraHelpLineOn).
+    static bool IsExtraHelpLineOn();
     // The comparison rows' mark rules (VariantRules::IsVariantRuleA and IsVariantRuleB).
     static bool IsVariantRuleA();
     static bool IsVariantRuleB();

@@ -154,6 +154,22 @@ public:
     void ShowMatchingItems(const std::vector<std::shared_ptr<IdPairRecord>>& entries);
     const std::vector<std::int32_t>& GetMarkedItemIds() const { return markedItemIds_; }
 
+    // The sequence view: the direction sequence a technique is entered by, whether it shows and the entry's
+    // progress against its maximum (kept as data; the view's drawing is the host prefab's).
+    void SetSequence(const std::vector<std::int32_t>& sequence) { sequence_ = sequence; }
+    const std::vector<std::int32_t>& GetSequence() const { return sequence_; }
+    void SetSequenceViewShown(bool shown) { sequenceViewShown_ = shown; }
+    bool IsSequenceViewShown() const { return sequenceViewShown_; }
+    void SetSequenceProgress(std::int32_t value, std::int32_t maximum) {
+        sequenceProgress_ = value;
+        sequenceMaximum_ = maximum;
+    }
+    std::int32_t GetSequenceProgress() const { return sequenceProgress_; }
+    std::int32_t GetSequenceMaximum() const { return sequenceMaximum_; }
+    // Where a window puts its input pad and frames while the sequence view shows: the host has no anchor
+    // object, so they go to the top level of the scene.
+    eng::GameObject* GetSequenceAnchor() const { return nullptr; }
+
     // Hiding the interface.
     void InitHideButton();
     void SetHideButtonMode(bool on);
@@ -234,6 +250,10 @@ private:
     std::int32_t panelPhase_ = -1;
     std::string secondLineText_;
     bool secondLineActive_ = false;
+    std::vector<std::int32_t> sequence_;
+    bool sequenceViewShown_ = false;
+    std::int32_t sequenceProgress_ = 0;
+    std::int32_t sequenceMaximum_ = 0;
 };
 
 }  // namespace game

@@ -523,6 +523,39 @@ TEST_F(BattleCommandWindowTest, ADirectionTechniqueIsSubmittedOnlyWhenItsWholeSe
     game::ServiceHub::Instance().GetSideHook<game::EntryIconRule>().SetProvider(nullptr);
 }
 
+TEST_F(BattleCommandWindowTest, TheDirectionEntryShowsOnTheHostsSequenceViewAndPutsItsPartsBackOnLeaving) {
+    auto* host = eng::GameObject::CreateUI("Host")->AddComponent<game::MenuWindowHost>();
+    auto icons = std::make_shared<DirectionIcons>();
+    icons->directions = {4, 6};
+    game::ServiceHub::Instance().GetSideHook<game::EntryIconRule>().SetProvider(icons);
+    Begin();
+    Technique().toChoose = {records.Target(3, 0, 602)};
+    Choose(records.Command(403, 2, 0, 1, 0));
+    Step(3);
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kInputSequence);
+    EXPECT_EQ(host->GetSequence(), (std::vector<std::int32_t>{4, 6}));
+    EXPECT_TRUE(host->IsSequenceViewShown());
+    EXPECT_EQ(host->GetSequenceProgress(), 0);
+    EXPECT_EQ(host->GetSequenceMaximum(), 10);
+    EXPECT_EQ(window->parts->inputPad->transform()->parent(), nullptr) << "the host has no anchor";
+    EXPECT_EQ(window->parts->dFrame->transform()->parent(), nullptr);
+    window->OnSequenceInput(4);
+    EXPECT_EQ(host->GetSequenceProgress(), 1);
+    window->OnSequenceInput(6);
+    EXPECT_EQ(host->GetSequenceProgress(), 2);
+    window->OnSequenceInput(6);
+    EXPECT_EQ(host->GetSequenceProgress(), 0) << "past the end starts again";
+
+    Back();
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kCommandList);
+    EXPECT_FALSE(host->IsSequenceViewShown());
+    EXPECT_EQ(window->parts->inputPad->transform()->parent(), window->transform());
+    for (eng::GameObject* frame :
+         {window->parts->backFrame.get(), window->parts->cFrame.get(), window->parts->dFrame.get()})
+        EXPECT_EQ(frame->transform()->parent(), window->parts->transform());
+    game::ServiceHub::Instance().GetSideHook<game::EntryIconRule>().SetProvider(nullptr);
+}
+
 TEST_F(BattleCommandWindowTest, BackFromTheDirectionEntryReturnsToTheCommandsWithoutSubmitting) {
     Begin();
     Technique().toChoose = {records.Target(3, 0, 602)};

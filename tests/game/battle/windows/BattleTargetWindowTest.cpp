@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "game/battle/windows/TargetTestSupport.h"
+#include "game/battle/windows/UnitButton.h"
 #include "game/battle/windows/WindowTestSupport.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/system/config/ConfigManager.h"
@@ -37,8 +38,9 @@ protected:
         window->onSubmit = [this](const Units& units, std::int32_t scope) {
             submitted.emplace_back(units, scope);
         };
+        target_test::GiveWidgetFactories(*window);
         const eng::Coroutine setup = window->StartCoroutine(window->SetupRoutine());
-        ASSERT_TRUE(host.RunUntil([&] { return setup.IsFinished(); }, 10));
+        ASSERT_TRUE(host.RunUntil([&] { return setup.IsFinished(); }, 40));
     }
 
     // Opens for a target record of the kind and side code, after the owner's first unit update.
@@ -139,11 +141,11 @@ TEST_F(BattleTargetWindowTest, SetShownMovesThePanelAwayAndBack) {
 TEST_F(BattleTargetWindowTest, InModeOneTheFirstClickMovesTheCursorAndTheSecondSubmitsThatMember) {
     Open(1, 1);
     ASSERT_EQ(window->CurrentMode(), TargetMode::OnePartyMember);
-    window->partyButtons()[2]->Click();
+    window->partyButtons()[2]->button->Click();
     EXPECT_TRUE(submitted.empty());
     EXPECT_EQ(window->singleCursor().index, 2);
     EXPECT_EQ(window->GetPartyTargets(), Units{party[2].get()});
-    window->partyButtons()[2]->Click();
+    window->partyButtons()[2]->button->Click();
     ASSERT_EQ(submitted.size(), 1u);
     EXPECT_EQ(submitted[0].first, Units{party[2].get()});
     EXPECT_EQ(submitted[0].second, game::TargetScope::OnePartyMember);

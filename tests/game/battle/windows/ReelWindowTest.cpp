@@ -8,7 +8,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "game/battle/windows/ReelItemView.h"
 #include "game/battle/windows/ReelList.h"
 #include "game/data/hooks/ReelRules.h"
 #include "game/data/hooks/ReelRulesProvider.h"
@@ -28,7 +33,7 @@ ReelList* MakeReel(const std::string& name, std::vector<std::int32_t> symbols) {
     auto* reel = object->AddComponent<ReelList>();
     reel->button = eng::GameObject::CreateUI(name + "Button")->AddComponent<eng::Button>();
     reel->viewportHeight = 300.0f;
-    reel->items.assign(4, ReelItem{0.0f, 100.0f, 0, 0.0f, 0.0f});
+    reel->items.assign(4, ReelItem{0.0f, 100.0f, 0, 0.0f, 0.0f, {}});
     reel->SetSymbols(std::move(symbols));
     return reel;
 }
@@ -117,6 +122,55 @@ TEST_F(ReelListTest, TheButtonStopsTheReelOnlyThroughItsCallback) {
 
 // Rules: the reels carry 0-3, 0-3 and 4-5; reel 2 is forced when the first symbol is 1; any combination gives
 // the kept record, whose symbols are remembered.
+// Counts how often the object it sits on is enabled.
+class EnableCounter final : public eng::MonoBehaviour {
+public:
+    int enables = 0;
+    void OnEnable() override { ++enables; }
+    std::string TypeName() const override { return "EnableCounter"; }
+};
+
+// An item drawn by a view of six sprites, its image on a child.
+game::ReelItemView* MakeItemView(std::vector<eng::Sprite*>& sprites) {
+    auto* view = eng::GameObject::CreateUI("Item")->AddComponent<game::ReelItemView>();
+    view->root = eng::Ref<eng::GameObject>(view->gameObject());
+    eng::GameObject* picture = eng::GameObject::CreateUI("Image");
+    picture->transform()->SetParent(view->transform(), false);
+    view->image = picture->AddComponent<eng::Image>();
+    picture->AddComponent<EnableCounter>();
+    for (auto& sprite : view->sprites) {
+        sprites.push_back(eng::Sprite::Create("symbol" + std::to_string(sprites.size())));
+        sprite = eng::Ref<eng::Sprite>(sprites.back());
+    }
+    return view;
+}
+
+TEST_F(ReelListTest, AnItemShowsItsSymbolsSpriteAndKeepsItForAnUnknownSymbol) {
+    EXPECT_EQ(ReelItem{}.GetSymbol(), 1) << "a new item";
+    std::vector<eng::Sprite*> sprites;
+    ReelItem item;
+    item.view = MakeItemView(sprites);
+    item.SetSymbol(3);
+    EXPECT_EQ(item.view->image->sprite(), sprites[3]);
+    item.SetSymbol(6);
+    EXPECT_EQ(item.GetSymbol(), 6);
+    EXPECT_EQ(item.view->image->sprite(), sprites[3]) << "symbol 6 has no sprite";
+    EXPECT_EQ(item.GetViewRoot(), item.view->gameObject());
+    EXPECT_EQ(ReelItem{}.GetViewRoot(), nullptr);
+}
+
+TEST_F(ReelListTest, NewSymbolsRestartEveryItemsImage) {
+    std::vector<eng::Sprite*> sprites;
+    ReelList* reel = MakeReel("Reel", {0, 1});
+    for (ReelItem& item : reel->items)
+        item.view = MakeItemView(sprites);
+    reel->SetSymbols({2, 3});
+    for (const ReelItem& item : reel->items) {
+        EXPECT_EQ(item.view->image->GetComponent<EnableCounter>()->enables, 2) << "made, then restarted";
+        EXPECT_TRUE(item.view->image->gameObject()->activeSelf());
+    }
+}
+
 class PairRules final : public game::ReelRulesProvider {
 public:
     const game::MasterRecord* result = nullptr;

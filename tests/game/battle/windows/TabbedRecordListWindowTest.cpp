@@ -178,6 +178,28 @@ TEST_F(TabbedRecordListWindowTest, AClickOnAnUnusableRecordMovesTheCursorWithout
     EXPECT_EQ(list->cursorIndex, 0);
 }
 
+TEST_F(TabbedRecordListWindowTest, TwoRowsOfOneRecordPutTheCursorOnTheFirstAndADisabledDecideIsSilent) {
+    const game::MasterRecord* shared = Command(10, 1);
+    MakeSpecial(13);
+    Give({shared, Command(11, 1), shared});
+    list->Open(ada, Party(), {});
+    ASSERT_EQ(Shown(), (std::vector<std::int32_t>{10, 11, 10}));
+    list->buttons[2]->parts->button->onClick.Invoke();
+    EXPECT_EQ(list->cursorIndex, 0) << "the first row of the record";
+    EXPECT_EQ(list->chosenRecord, shared);
+
+    Give({Command(12, 2), Command(13, 2)});
+    list->Open(ada, Party(), {});
+    list->pageButton->onClick.Invoke();
+    list->buttons[1]->parts->button->onClick.Invoke();
+    ASSERT_FALSE(list->buttons[1]->usable);
+    sounds.clear();
+    decided.clear();
+    list->Decide();
+    EXPECT_TRUE(sounds.empty()) << "the decide input on a disabled row plays nothing";
+    EXPECT_TRUE(decided.empty());
+}
+
 TEST_F(TabbedRecordListWindowTest, PageThreeFallsBackToPageOneOnceNoLinkedCommandIsLeft) {
     const game::MasterRecord* owner = Command(70, 0);
     list->linkedTables.owner = [owner](std::int32_t) { return owner; };

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/battle/windows/BattleTargetWindow.h"
+#include "game/battle/windows/UnitButton.h"
+#include "game/battle/windows/UnitMarker.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ConditionRecord.h"
@@ -14,6 +19,21 @@
 #include "game/state/party/PartyTestSupport.h"
 
 namespace target_test {
+
+// The target window makes plain unit buttons and markers, as the command window's assembly has it.
+inline void GiveWidgetFactories(game::BattleTargetWindow& window) {
+    const auto child = [](eng::GameObject* parent, const char* name) {
+        eng::GameObject* object = eng::GameObject::CreateUI(name);
+        object->transform()->SetParent(parent->transform(), false);
+        return object;
+    };
+    window.unitButtonFactory = [child](eng::GameObject* parent) {
+        return game::UnitButton::Build(child(parent, "UnitButton"));
+    };
+    window.unitMarkerFactory = [child](eng::GameObject* parent) {
+        return game::UnitMarker::Build(child(parent, "UnitMarker"));
+    };
+}
 
 // Records the battle windows read, made from (int column -> value) maps; each one kept for the test's life.
 class Records {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class BattleUnit;
+class ConditionRecord;
+
+// One entry of the target name list (and the group entry above it), as the window keeps it: the unit it
+// shows and its text, whether the slot shows, which of its parts show (the all-targets entry with its arrow,
+// the unit part, the plain or the condition layout, the short name), whether it is marked, highlighted and
+// enabled, and the conditions shown beside a party member's name.
+struct TargetNameSlot {
+    // The arrow of the all-targets entry: turned to the party (180) or to the foes (0).
+    static constexpr float kArrowToParty = 180.0f;
+    static constexpr float kArrowToEnemies = 0.0f;
+
+    BattleUnit* unit = nullptr;
+    std::string text;
+    bool shown = true;
+    bool allEntryShown = false;
+    bool unitPartShown = true;
+    float arrowRotation = kArrowToEnemies;
+    bool marked = false;
+    bool highlighted = false;
+    bool enabled = true;
+    bool plainPartShown = true;
+    bool shortNameShown = false;
+    std::vector<const ConditionRecord*> previousConditions;
+    std::vector<const ConditionRecord*> shownConditions;
+
+    // The unit and its name: a foe (or no unit) in the plain layout, a party member with conditions to show
+    // in the condition layout.
+    void SetUnit(BattleUnit* shownUnit, const std::string& name);
+    // A party member's conditions without those of record int 2 = 4 or 0, rebuilt only when the member's list
+    // changed (count or any condition); a foe's list as it is; none for no unit.
+    std::vector<const ConditionRecord*> GetShownConditions(const BattleUnit* shownUnit);
+    // Empty text, the short name and plain part hidden, the conditions dropped.
+    void Clear();
+    void SetUnitPartShown(bool partShown);
+    // The unit's condition list: its battle parameters', else its member's; none for no unit.
+    static const std::vector<const ConditionRecord*>* ConditionsOf(const BattleUnit* unit);
+    void PointAllEntryToParty() { arrowRotation = kArrowToParty; }
+    void PointAllEntryToEnemies() { arrowRotation = kArrowToEnemies; }
+};
+
+}  // namespace game

@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/battle/windows/BattleTargetWindow.h"
+#include "game/battle/windows/TargetTestSupport.h"
+#include "game/battle/windows/UnitButton.h"
+#include "game/battle/windows/UnitMarker.h"
+#include "game/battle/windows/WindowTestSupport.h"
+#include "game/core/UiColorTable.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/ui/widgets/OffscreenToggleView.h"
+
+namespace {
+
+using game::BattleTargetWindow;
+using game::TargetMode;
+using Units = std::vector<game::BattleUnit*>;
+
+// Which markers of a side show, and in which look: '.' hidden, 'L' lit, 'D' dimmed.
+std::string Looks(const BattleTargetWindow::MarkerList& markers) {
+    std::string looks;
+    for (const auto& marker : markers)
+        looks += !marker->gameObject()->activeSelf() ? '.' : marker->IsLitShown() ? 'L' : 'D';
+    return looks;
+}
+
+// Which cursors show: '.' hidden, 'x' shown.
+std::string Shown(const std::vector<game::TargetPointer>& cursors) {
+    std::string shown;
+    for (const game::TargetPointer& cursor : cursors)
+        shown += cursor.shown ? 'x' : '.';
+    return shown;
+}
+
+// The name slots: '.' hidden, 'A' the all-targets entry, 'u' a unit, '_' shown empty.
+std::string Slots(const BattleTargetWindow& window) {
+    std::string slots;
+    for (const game::TargetNameSlot& slot : window.nameSlots())
+        slots += !slot.shown ? '.' : slot.allEntryShown ? 'A' : slot.unit != nullptr ? 'u' : '_';
+    return slots;
+}
+
+class BattleTargetWidgetsTest : public window_test::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        game::ConfigManager::Instance().SetSwitch2(false);
+        window = eng::GameObject::CreateUI("TargetWindow")->AddComponent<BattleTargetWindow>();
+        window->playSe = [](std::int32_t) {};
+        window->onSubmit = [this](const Units& units, std::int32_t) { submitted.push_back(units); };
+    }
+    void SetUpWidgets() {
+        target_test::GiveWidgetFactories(*window);
+        const eng::Coroutine setup = window->StartCoroutine(window->SetupRoutine());
+        ASSERT_TRUE(host.RunUntil([&] { return setup.IsFinished(); }, 40));
+        ASSERT_TRUE(window->IsSetUp());
+    }
+    void AddFoes(int count) {
+        for (int i = 0; i < count; ++i)
+            AddFoe(1 + i % 3, static_cast<int>(foes.size()));
+    }
+    void Open(std::int32_t kind, std::int32_t side, const Units& partyUnits) {
+        const game::MasterRecord* target = records.Target(kind, side);
+        window->UpdateUnits(party[0].get(), partyUnits, Foes(), -1);
+        window->Open(records.Entry(11, target->GetId()), target);
+        window->UpdateUnits(party[0].get(), partyUnits, Foes(), -1);
+    }
+    void Open(std::int32_t kind, std::int32_t side) { Open(kind, side, Party()); }
+    const game::ConditionRecord* Condition(std::int32_t id, std::int32_t column2) {
+        return static_cast<const game::ConditionRecord*>(
+            records.Keep<game::ConditionRecord>({{0, id}, {1, id}, {2, column2}}));
+    }
+
+    target_test::Records records;
+    BattleTargetWindow* window = nullptr;
+    std::vector<Units> submitted;
+};
+
+TEST_F(BattleTargetWidgetsTest, TheSetUpBuildsOneWidgetSetAFrameAndRunsOnce) {
+    target_test::GiveWidgetFactories(*window);
+    eng::Routine routine = window->SetupRoutine();
+    int yields = 0;
+    while (routine.MoveNext()) {
+        ++yields;
+        if (yields == 14)
+            EXPECT_TRUE(window->nameSlots().empty()) << "the party's last set is the fourteenth";
+        if (yields == 15)
+            EXPECT_EQ(window->nameSlots().size(), 1u) << "the first name slot comes with the fifteenth";
+        ASSERT_LT(yields, 40);
+    }
+    EXPECT_EQ(yields, 29);
+    EXPECT_TRUE(window->IsSetUp());
+    EXPECT_EQ(window->enemyButtons().size(), 9u);
+    EXPECT_EQ(window->enemyMarkers().size(), 9u);
+    EXPECT_EQ(window->enemyGroupCursors().size(), 9u);
+    EXPECT_EQ(window->partyButtons().size(), 5u);
+    EXPECT_EQ(window->partyMarkers().size(), 5u);
+    EXPECT_EQ(window->partyGroupCursors().size(), 5u);
+    EXPECT_EQ(window->nameSlots().size(), 15u);
+    EXPECT_EQ(window->nameSlotCursors().size(), 15u);
+    for (std::size_t k = 0; k < window->enemyButtons().size(); ++k)
+        EXPECT_EQ(window->enemyButtons()[k]->Index(), static_cast<std::int32_t>(k));
+    for (const auto& marker : window->enemyMarkers())
+        EXPECT_FALSE(marker->IsLitShown() || marker->IsDimmedShown()) << "both looks hidden";
+    EXPECT_EQ(Shown(window->nameSlotCursors()), std::string(15, '.'));
+    EXPECT_FALSE(window->singleCursor().shown);
+    EXPECT_FALSE(window->groupCursor().shown);
+    EXPECT_EQ(window->CurrentMode(), TargetMode::Idle);
+    EXPECT_EQ(window->RequestedMode(), TargetMode::Idle);
+    EXPECT_EQ(window->partyCursorIndex(), 0);
+    EXPECT_EQ(window->enemyCursorIndex(), 0);
+
+    eng::Routine again = window->SetupRoutine();
+    EXPECT_THROW(again.MoveNext(), eng::NotSupportedException);
+}
+
+TEST_F(BattleTargetWidgetsTest, AMissingWidgetPrefabEndsTheSetUpWithAnErrorNamingItsGroupAndKey) {
+    const eng::Coroutine setup = window->StartCoroutine(window->SetupRoutine());
+    ASSERT_TRUE(host.RunUntil([&] { return setup.IsFinished(); }, 40));
+    EXPECT_FALSE(window->IsSetUp());
+    EXPECT_TRUE(console().Contains("'ui_battle' / 'TargetUnitButton'"));
+    EXPECT_TRUE(window->enemyButtons().empty());
+}
+
+TEST_F(BattleTargetWidgetsTest, AUnitButtonReportsItsIndexOnlyWhileActiveAndEnabled) {
+    game::UnitButton* button = game::UnitButton::Build(eng::GameObject::CreateUI("Button"));
+    std::vector<std::int32_t> clicks;
+    button->Bind(3, [&](std::int32_t index) { clicks.push_back(index); });
+    button->button->Click();
+    button->set_enabled(false);
+    button->button->Click();
+    EXPECT_EQ(clicks, std::vector<std::int32_t>{3});
+}
+
+TEST_F(BattleTargetWidgetsTest, GroupCursorsAndMarkersFollowTheSideOrRowShown) {
+    AddFoes(7);
+    SetUpWidgets();
+    const Units three{party[0].get(), party[1].get(), party[2].get()};
+    Open(6, 0, three);
+
+    const Units all = Foes();
+    const Units foes4(all.begin(), all.begin() + 4);
+    window->ShowAllEnemies(foes4, false, false);
+    EXPECT_EQ(Shown(window->enemyGroupCursors()), "xxxx.....");
+    EXPECT_EQ(Looks(window->enemyMarkers()), "LLLL.....");
+    EXPECT_TRUE(window->groupCursor().shown);
+
+    window->SelectEnemy(6);
+    EXPECT_TRUE(window->nameSlotCursors()[7].shown) << "slot 6 holds the all-targets entry";
+    EXPECT_EQ(Shown(window->nameSlotCursors()),
+              "......."
+              "x"
+              ".......");
+    EXPECT_TRUE(window->nameSlots()[7].marked);
+    EXPECT_EQ(Looks(window->enemyMarkers()), "DDDDDDL..");
+
+    party[0]->rowValue = 0;
+    party[1]->rowValue = 0;
+    party[2]->rowValue = 1;
+    window->ShowPartyRow({party[0].get(), party[1].get()}, false, false);
+    EXPECT_EQ(Looks(window->partyMarkers()), "LLD..");
+    EXPECT_EQ(Shown(window->partyGroupCursors()), "xx...");
+
+    BattleTargetWindow::MarkSelectedMarker(window->partyMarkers(), 2, 3);
+    EXPECT_EQ(Looks(window->partyMarkers()), "DDL..");
+}
+
+TEST_F(BattleTargetWidgetsTest, APartyOnlyKindPutsTheCursorOnTheSlotOfTheIndexAndHidesTheFoesMarkers) {
+    AddFoes(3);
+    SetUpWidgets();
+    Open(1, 1);
+    window->SelectPartyMember(3);
+    EXPECT_TRUE(window->nameSlotCursors()[3].shown);
+    EXPECT_EQ(Looks(window->enemyMarkers()), ".........");
+    EXPECT_EQ(Looks(window->partyMarkers()).substr(0, 4), "DDDL");
+}
+
+TEST_F(BattleTargetWidgetsTest, TheNameListLaysOutEachSideWithItsAllTargetsEntry) {
+    struct Case {
+        std::int32_t kind;
+        int foes;
+        bool both;
+        std::string slots;
+    };
+    const std::vector<Case> cases = {
+        {6, 4, false, "uuuAu.........."}, {6, 2, false, "uu_A..........."}, {3, 4, false, "uuuu..........."},
+        {4, 4, false, "uuuu..........."}, {6, 2, true, "uu__..........."},
+    };
+    AddFoes(4);
+    SetUpWidgets();
+    for (const Case& c : cases) {
+        Open(c.kind, 0);
+        const Units all = Foes();
+        const Units shown(all.begin(), all.begin() + c.foes);
+        if (c.both)
+            window->FillAllNames(shown);
+        else
+            window->FillEnemyNames(shown);
+        EXPECT_EQ(Slots(*window), c.slots) << "kind " << c.kind << ", " << c.foes << " foes";
+        window->Reset();
+    }
+    Open(6, 0);
+    window->FillEnemyNames(Foes());
+    EXPECT_EQ(window->nameSlots()[3].arrowRotation, game::TargetNameSlot::kArrowToEnemies);
+    EXPECT_FALSE(window->nameSlots()[0].text.empty()) << "a foe shows its name key's text";
+    window->FillPartyNames(Party());
+    EXPECT_EQ(window->nameSlots()[3].arrowRotation, game::TargetNameSlot::kArrowToParty);
+    EXPECT_EQ(window->nameSlots()[0].text, party[0]->GetCharacter()->GetName());
+}
+
+TEST_F(BattleTargetWidgetsTest, APartyMembersConditionsPickTheLayoutAndAReplacedOneIsSeen) {
+    game::TargetNameSlot slot;
+    auto& conditions = StatusOf(party[0].get()).Conditions();
+    conditions = {Condition(801, 0), Condition(802, 4)};
+    slot.SetUnit(party[0].get(), "Ada");
+    EXPECT_TRUE(slot.plainPartShown) << "conditions of column 2 = 0 or 4 are not shown";
+    EXPECT_FALSE(slot.shortNameShown);
+
+    const game::ConditionRecord* shown = Condition(803, 1);
+    conditions[1] = shown;  // same count, another condition at the same place
+    slot.SetUnit(party[0].get(), "Ada");
+    EXPECT_FALSE(slot.plainPartShown);
+    EXPECT_TRUE(slot.shortNameShown);
+    EXPECT_EQ(slot.shownConditions, (std::vector<const game::ConditionRecord*>{shown}));
+
+    AddFoe(1, 0);
+    StatusOf(foes[0].get()).Conditions() = {Condition(804, 0)};
+    EXPECT_EQ(slot.GetShownConditions(foes[0].get()).size(), 1u) << "a foe's list is not filtered";
+    slot.SetUnit(foes[0].get(), "Shade");
+    EXPECT_TRUE(slot.plainPartShown);
+    EXPECT_TRUE(slot.GetShownConditions(nullptr).empty());
+}
+
+TEST_F(BattleTargetWidgetsTest, TheSideCodeColoursEveryLitMarker) {
+    AddFoes(2);
+    SetUpWidgets();
+    const auto colourOf = [](const game::UnitMarker& marker) { return marker.LitImage()->color(); };
+    Open(6, 4);
+    for (const auto* markers : {&window->partyMarkers(), &window->enemyMarkers()})
+        for (const auto& marker : *markers)
+            EXPECT_EQ(colourOf(*marker),
+                      game::UiColorTable::Unpack(BattleTargetWindow::kPartySideMarkerColor));
+    window->Reset();
+    Open(6, 3);
+    EXPECT_EQ(colourOf(*window->partyMarkers()[0]),
+              game::UiColorTable::Unpack(BattleTargetWindow::kEnemySideMarkerColor));
+}
+
+TEST_F(BattleTargetWidgetsTest, ATenthFoeGetsNoWidgetAndOneLogLinePerOpening) {
+    AddFoes(10);
+    SetUpWidgets();
+    const game::MasterRecord* target = records.Target(4, 0);
+    window->UpdateUnits(party[0].get(), Party(), Foes(), -1);
+    console().Clear();
+    window->Open(records.Entry(11, target->GetId()), target);
+    for (int frame = 0; frame < 3; ++frame) {
+        window->UpdateUnits(party[0].get(), Party(), Foes(), -1);
+        window->Tick();
+    }
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "10 foes for 9 widgets"), 1u);
+    EXPECT_EQ(std::count_if(window->enemyButtons().begin(), window->enemyButtons().end(),
+                            [](const auto& button) { return button->gameObject()->activeSelf(); }),
+              9);
+    window->Reset();
+    window->Open(records.Entry(11, target->GetId()), target);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "10 foes for 9 widgets"), 2u)
+        << "once more: a new opening";
+}
+
+TEST_F(BattleTargetWidgetsTest, TheUnitFiltersCompareCharactersAndFoeSlots) {
+    AddFoes(2);
+    game::BattleUnit* foe = foes[0].get();
+    game::BattleUnit* member = party[1].get();
+    EXPECT_TRUE(BattleTargetWindow::IsSamePartyCharacter(nullptr, foe)) << "neither has a character";
+    EXPECT_FALSE(BattleTargetWindow::IsSamePartyCharacter(nullptr, member));
+    EXPECT_TRUE(BattleTargetWindow::IsSamePartyCharacter(member, member));
+    EXPECT_FALSE(BattleTargetWindow::IsSamePartyCharacter(party[0].get(), member));
+    EXPECT_FALSE(BattleTargetWindow::IsSameEnemySlot(nullptr, foe));
+    EXPECT_TRUE(BattleTargetWindow::IsSameEnemySlot(foe, foe));
+    EXPECT_FALSE(BattleTargetWindow::IsSameEnemySlot(foes[1].get(), foe));
+    EXPECT_FALSE(BattleTargetWindow::IsUntargetable(foe)) << "no conditions, nothing blocks";
+}
+
+TEST_F(BattleTargetWidgetsTest, ANameSlotClickForAMemberTheWindowDoesNotOfferTakesPositionZero) {
+    AddFoes(1);
+    SetUpWidgets();
+    Open(5, 1);  // only the actor is offered
+    game::TargetNameSlot slot;
+    slot.unit = party[2].get();
+    window->OnNameSlotClicked(slot);  // position 0, the cursor's own: a second click there submits
+    ASSERT_EQ(submitted.size(), 1u);
+    EXPECT_EQ(submitted[0], Units{party[0].get()});
+}
+
+TEST_F(BattleTargetWidgetsTest, TheOffscreenViewMovesItsTargetAsideAndBackWithoutDeactivatingIt) {
+    eng::GameObject* panel = eng::GameObject::CreateUI("Panel");
+    panel->transform()->set_localPosition({5, 6, 0});
+    auto* view = eng::GameObject::CreateUI("View")->AddComponent<game::OffscreenToggleView>();
+    view->target = eng::Ref<eng::GameObject>(panel);
+    view->SetVisible(false);
+    view->SetVisible(false);
+    EXPECT_EQ(panel->transform()->localPosition(), (eng::Vector3{10000, 0, 0}));
+    EXPECT_TRUE(panel->activeSelf());
+    view->SetVisible(true);
+    EXPECT_EQ(panel->transform()->localPosition(), (eng::Vector3{0, 0, 0}));
+}
+
+}  // namespace
