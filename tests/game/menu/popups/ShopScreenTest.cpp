@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/RecordHolder.h"
 #include "game/menu/popups/AnimatedButton.h"
@@ -113,6 +115,13 @@ eng::GameObject* MakeHeader(eng::GameObject* parent) {
     root->AddComponent<game::ShopHeader>()->view = view;
     return root;
 }
+
+// Buys ability items straight into a member's slot.
+class BuysIntoSlots final : public game::VariantRules {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    bool IsVariantRuleC() const override { return true; }
+};
 
 class RecordingShopScreen : public ShopScreen {
 public:
@@ -361,6 +370,44 @@ TEST_F(ShopScreenTest, AnAbilityIsBoughtOnceThroughThePurchasePopup) {
     EXPECT_FALSE(popup->gameObject()->activeSelf()) << "leaving the purchase hides its popup";
     screen->OnBuyDecided(kCleaveId);
     EXPECT_EQ(screen->sounds.back(), ShopScreen::kRefusalSound);
+}
+
+TEST_F(ShopScreenTest, BuyAndEquipGoesThroughTheTargetChoiceAndARefusedSlotKeepsThePopup) {
+    game::ServiceHub::Instance().SetVariantRules(std::make_shared<BuysIntoSlots>());
+    game::PartyRules::AddMoney(5000);
+    OpenEmberford();
+    const std::string listHelp = Help();
+    screen->OnBuyDecided(kCleaveId);
+    screen->Update();
+    ASSERT_EQ(screen->currentState(), ShopScreen::kEquipTarget);
+    EXPECT_TRUE(screen->equipTargetList()->gameObject()->activeSelf());
+    EXPECT_FALSE(screen->activeGoodsPanel()->gameObject()->activeSelf());
+    EXPECT_NE(Help(), listHelp);
+    screen->OnBack();  // the target choice's back action returns to the list
+    EXPECT_EQ(ends, 0);
+    screen->Update();
+    EXPECT_EQ(screen->currentState(), ShopScreen::kBuy);
+
+    screen->OnBuyDecided(kCleaveId);
+    screen->Update();
+    // No slot holds an ability yet: the confirmation goes straight on to the purchase.
+    screen->RequestState(ShopScreen::kConfirmReplace);
+    screen->Update();
+    EXPECT_EQ(screen->requestedState(), ShopScreen::kPurchase);
+    EXPECT_FALSE(screen->yesNoPopup()->gameObject()->activeSelf());
+    screen->Update();
+    ASSERT_EQ(screen->currentState(), ShopScreen::kPurchase);
+    game::QuantityPopup* popup = screen->purchasePopup();
+    popup->Decide();  // no member was chosen: the rules refuse
+    EXPECT_EQ(Money(), 5000);
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    screen->Update();
+    EXPECT_EQ(screen->currentState(), ShopScreen::kPurchase);
+    popup->Cancel();
+    screen->Update();
+    EXPECT_EQ(screen->currentState(), ShopScreen::kEquipTarget)
+        << "with buy-and-equip the cancel is back to the targets";
+    game::ServiceHub::Instance().SetVariantRules(nullptr);
 }
 
 TEST_F(ShopScreenTest, BackLeavesTheShopAndTheEquipmentMenuReturnsToTheStateBefore) {
