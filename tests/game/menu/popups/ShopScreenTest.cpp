@@ -22,6 +22,7 @@
 #include "game/menu/popups/EquipTargetList.h"
 #include "game/menu/popups/QuantityPopup.h"
 #include "game/menu/popups/ShopDetailPanel.h"
+#include "game/menu/popups/ShopGoodsFixture.h"
 #include "game/menu/popups/ShopGoodsPanel.h"
 #include "game/menu/popups/ShopGoodsPanelView.h"
 #include "game/menu/popups/ShopGoodsRow.h"
@@ -57,47 +58,13 @@ bool EndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-eng::GameObject* MakeGoodsRow(eng::GameObject* parent) {
-    eng::GameObject* made = Child(parent, "Row");
-    auto* view = made->AddComponent<game::ShopGoodsRowView>();
-    view->priceLabel = Child(made, "Price")->AddComponent<eng::Text>();
-    view->countLabel = Child(made, "Count")->AddComponent<eng::Text>();
-    view->secondCountLabel = Child(made, "Second")->AddComponent<eng::Text>();
-    view->valueLabel = Child(made, "Value")->AddComponent<eng::Text>();
-    view->cursorAnchor = Child(made, "Anchor");
-    auto* button = made->AddComponent<game::AnimatedButton>();
-    button->button = made->AddComponent<eng::Button>();
-    button->animator = made->AddComponent<eng::Animator>();
-    view->button = button;
-    view->ownedMark = Child(made, "Owned");
-    view->ownedLabel = Child(made, "OwnedLabel")->AddComponent<eng::Text>();
-    auto* row = made->AddComponent<game::ShopGoodsRow>();
-    row->view = view;
-    auto* name = Child(made, "Name")->AddComponent<game::IconLabelView>();
-    name->label = Child(name->gameObject(), "Text")->AddComponent<eng::Text>();
-    row->nameLabel = name;
-    return made;
-}
-
 eng::GameObject* MakeGoodsPanel(eng::GameObject* parent) {
     eng::GameObject* root = Child(parent, "Goods");
-    auto* view = root->AddComponent<game::ShopGoodsPanelView>();
-    eng::GameObject* list = Child(root, "List");
-    view->scrollList = list->AddComponent<game::VerticalListScroller>();
-    auto* scroll = list->AddComponent<eng::ScrollRect>();
-    scroll->content = dynamic_cast<eng::RectTransform*>(Child(list, "Content")->transform());
-    view->scrollList->scrollRect = scroll;
-    view->cursorParent = Child(root, "Cursor");
-    view->decideButton = Child(root, "Decide")->AddComponent<eng::Button>();
-    view->decideLabel = Child(root, "DecideLabel")->AddComponent<eng::Text>();
-    view->descriptionLabel = Child(root, "Description")->AddComponent<eng::Text>();
-    view->emptyLabel = Child(root, "Empty")->AddComponent<eng::Text>();
-    view->toggleButton = Child(root, "Toggle")->AddComponent<eng::Button>();
-    view->toggleIcon = Child(root, "ToggleIcon")->transform();
+    game::ShopGoodsPanelView* view = shop_fixture::MakeGoodsPanelView(root);
     auto* panel = root->AddComponent<game::ShopGoodsPanel>();
     panel->view = view;
     panel->prefabCopier = [](const std::string&, eng::GameObject* rowParent) {
-        return MakeGoodsRow(rowParent);
+        return shop_fixture::MakeGoodsRow(rowParent);
     };
     return root;
 }
