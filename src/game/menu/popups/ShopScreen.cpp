@@ -219,8 +219,8 @@ void ShopScreen::Open(const std::string& title, std::vector<RecordHolder> goods)
     subScreen_ = false;
     detailRefreshPending_ = true;
     requestedState_ = kBuy;
-    for (auto& [type, panel] : goodsPanels_)
-        if (panel)
+    for (auto& entry : goodsPanels_)
+        if (ShopGoodsPanel* panel = entry.second.get())
             panel->ResetDescriptionMode();
 }
 
@@ -634,8 +634,8 @@ void ShopScreen::EnterSell() {
 
     members_ = BuildMembers();
     ShowGoodsPanel(kDefaultPanelKey);
-    for (auto& [kind, panel] : detailPanels_)
-        SetShown(panel.get(), false);
+    for (auto& entry : detailPanels_)
+        SetShown(entry.second.get(), false);
     ShowHeaderLabels();
 
     sellList_.clear();
