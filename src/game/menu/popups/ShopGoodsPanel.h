@@ -91,6 +91,8 @@ public:
     std::int32_t shopType() const { return shopType_; }
     bool descriptionMode() const { return descriptionMode_; }
     bool filled() const { return filled_; }
+    // Forgets the last fill, so the next one keeps the list where it is.
+    void ClearFilled() { filled_ = false; }
 
     std::string TypeName() const override { return "ShopGoodsPanel"; }
 

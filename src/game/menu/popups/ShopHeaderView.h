@@ -25,6 +25,10 @@ public:
     eng::Ref<eng::Button> backButton;
     eng::Ref<eng::Text> helpLabel;
     eng::Ref<eng::GameObject> backing;
+    // The layer the shop screen puts its popups under (shown while one is up) and the area its member
+    // panels go under.
+    eng::Ref<eng::GameObject> popupLayer;
+    eng::Ref<eng::GameObject> detailArea;
 
     // Title, money caption, money and help label hidden and empty, the caption in the caption colour and the
     // others in the normal one.

@@ -18,6 +18,7 @@
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/RecordHolder.h"
 #include "game/menu/popups/AnimatedButton.h"
+#include "game/menu/popups/ShopGoodsFixture.h"
 #include "game/menu/popups/ShopGoodsPanelView.h"
 #include "game/menu/popups/ShopGoodsRow.h"
 #include "game/menu/popups/ShopGoodsRowView.h"
@@ -46,28 +47,6 @@ constexpr std::int32_t kHerbTonic = 1;
 constexpr std::int32_t kClearwater = 3;
 constexpr std::int32_t kCleave = 30;
 
-eng::GameObject* CopyGoodsRow(eng::GameObject* parent) {
-    eng::GameObject* made = Child(parent, "Row");
-    auto* view = made->AddComponent<game::ShopGoodsRowView>();
-    view->priceLabel = Child(made, "Price")->AddComponent<eng::Text>();
-    view->countLabel = Child(made, "Count")->AddComponent<eng::Text>();
-    view->secondCountLabel = Child(made, "Second")->AddComponent<eng::Text>();
-    view->valueLabel = Child(made, "Value")->AddComponent<eng::Text>();
-    view->cursorAnchor = Child(made, "Anchor");
-    auto* button = made->AddComponent<game::AnimatedButton>();
-    button->button = made->AddComponent<eng::Button>();
-    button->animator = made->AddComponent<eng::Animator>();
-    view->button = button;
-    view->ownedMark = Child(made, "Owned");
-    view->ownedLabel = Child(made, "OwnedLabel")->AddComponent<eng::Text>();
-    auto* row = made->AddComponent<ShopGoodsRow>();
-    row->view = view;
-    auto* name = Child(made, "Name")->AddComponent<game::IconLabelView>();
-    name->label = Child(name->gameObject(), "Text")->AddComponent<eng::Text>();
-    row->nameLabel = name;
-    return made;
-}
-
 class RecordingGoodsPanel : public ShopGoodsPanel {
 public:
     std::vector<std::int32_t> sounds;
@@ -89,23 +68,11 @@ protected:
         cursor_test::LoadCursors(host, loader);
         game::UserDataManager::Instance().Clear();
         eng::GameObject* root = eng::GameObject::CreateUI("Goods");
-        view = root->AddComponent<game::ShopGoodsPanelView>();
-        eng::GameObject* list = Child(root, "List");
-        view->scrollList = list->AddComponent<game::VerticalListScroller>();
-        auto* scroll = list->AddComponent<eng::ScrollRect>();
-        scroll->content = dynamic_cast<eng::RectTransform*>(Child(list, "Content")->transform());
-        view->scrollList->scrollRect = scroll;
-        view->cursorParent = Child(root, "Cursor");
-        view->decideButton = Child(root, "Decide")->AddComponent<eng::Button>();
-        view->decideLabel = Child(root, "DecideLabel")->AddComponent<eng::Text>();
-        view->descriptionLabel = Child(root, "Description")->AddComponent<eng::Text>();
-        view->emptyLabel = Child(root, "Empty")->AddComponent<eng::Text>();
-        view->toggleButton = Child(root, "Toggle")->AddComponent<eng::Button>();
-        view->toggleIcon = Child(root, "ToggleIcon")->transform();
+        view = shop_fixture::MakeGoodsPanelView(root);
         panel = root->AddComponent<RecordingGoodsPanel>();
         panel->view = view;
         panel->prefabCopier = [](const std::string&, eng::GameObject* parent) {
-            return CopyGoodsRow(parent);
+            return shop_fixture::MakeGoodsRow(parent);
         };
         eng::Routine load = panel->Initialize(nullptr, 1);
         while (load.MoveNext()) {
