@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,13 +13,17 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/data/hooks/BuildVariantHolder.h"
 #include "game/menu/items/SaveFlowFixture.h"
+#include "game/menu/popups/MenuHostPage.h"
+#include "game/menu/popups/MenuListPage.h"
 #include "game/menu/popups/MenuPageHost.h"
 #include "game/menu/popups/RecordSelectPanel.h"
 #include "game/menu/popups/RecordUseScreen.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/ui/widgets/LabeledButton.h"
+#include "game/ui/widgets/ListFixture.h"
 
 namespace {
 
@@ -29,6 +34,17 @@ using game::RecordUseScreen;
 
 class MenuPageOwnersTest : public save_flow_test::SaveFlowFixture {
 protected:
+    void TearDown() override { game::BuildVariantHolder::Instance().Install(nullptr); }
+    void LoadTextPanelAsPage() {
+        eng::PrefabCatalog::Register("ui/prefabs/ui_popup/GroupedTitleTextPanel",
+                                     [](eng::GameObject* root) { root->AddComponent<MenuHostPage>(); });
+        game::AssetLoader* loader = game::AssetLoader::Instance().get();
+        const std::string name =
+            game::NameMapTable::Instance().GetName<eng::GameObject>("ui_popup", "GroupedTitleTextPanel");
+        ASSERT_FALSE(name.empty());
+        loader->TryLoadByName<eng::GameObject>("ui_popup", name, false);
+        ASSERT_TRUE(host.RunUntil([&] { return loader->IsLoadedByName("ui_popup", name); }, 10));
+    }
     bool LogHas(const std::string& text) {
         const auto& entries = console().entries();
         return std::any_of(entries.begin(), entries.end(),
@@ -38,14 +54,7 @@ protected:
 
 // A page the sample's asset-name table names (the popup group's text panel) stands in for a menu page.
 TEST_F(MenuPageOwnersTest, AHostWaitsForAMadePageButWritesAnEmptyEntryAtOnceForAMissingOne) {
-    eng::PrefabCatalog::Register("ui/prefabs/ui_popup/GroupedTitleTextPanel",
-                                 [](eng::GameObject* root) { root->AddComponent<MenuHostPage>(); });
-    game::AssetLoader* loader = game::AssetLoader::Instance().get();
-    const std::string name =
-        game::NameMapTable::Instance().GetName<eng::GameObject>("ui_popup", "GroupedTitleTextPanel");
-    ASSERT_FALSE(name.empty());
-    loader->TryLoadByName<eng::GameObject>("ui_popup", name, false);
-    ASSERT_TRUE(host.RunUntil([&] { return loader->IsLoadedByName("ui_popup", name); }, 10));
+    LoadTextPanelAsPage();
 
     eng::GameObject* root = eng::GameObject::CreateUI("Host");
     auto* pageHost = root->AddComponent<MenuPageHost>();
@@ -59,7 +68,7 @@ TEST_F(MenuPageOwnersTest, AHostWaitsForAMadePageButWritesAnEmptyEntryAtOnceForA
     EXPECT_FALSE(missing.MoveNext());
     ASSERT_EQ(pageHost->pages.count(3), 1u);
     EXPECT_EQ(pageHost->pages[3].get(), nullptr);
-    EXPECT_TRUE(LogHas("ui_popup/NoSuchPagePanel of kind 3 is not loaded"));
+    EXPECT_TRUE(LogHas("the page ui_popup/NoSuchPagePanel is not loaded"));
 
     // The fixed loader makes kind 2's page and waits until it reports ready, then stores it under entry 0.
     pageHost->StartCoroutine(pageHost->LoadFixedPageRoutine());
@@ -71,6 +80,57 @@ TEST_F(MenuPageOwnersTest, AHostWaitsForAMadePageButWritesAnEmptyEntryAtOnceForA
     Frames(2);
     ASSERT_EQ(pageHost->pages.count(0), 1u);
     EXPECT_EQ(pageHost->pages[0].get(), page->gameObject());
+}
+
+class SixthVariant final : public game::BuildVariantSource {
+public:
+    std::int32_t VariantId() const override { return 6; }
+};
+
+// The keyed loader takes the single page's key, and in build variant 6 the variant's key.
+TEST_F(MenuPageOwnersTest, TheKeyedLoaderUsesTheVariantsKeyInVariantSix) {
+    LoadTextPanelAsPage();
+    eng::GameObject* root = eng::GameObject::CreateUI("Host");
+    auto* pageHost = root->AddComponent<MenuPageHost>();
+    pageHost->pageGroup = "ui_popup";
+    pageHost->singlePageKey = "NoSuchPage";
+    pageHost->variantPageKey = "GroupedTitleTextPanel";
+
+    eng::Routine plain = pageHost->LoadKeyedPageRoutine(root, 7);
+    EXPECT_FALSE(plain.MoveNext());
+    EXPECT_EQ(pageHost->pages[7].get(), nullptr);
+    EXPECT_TRUE(LogHas("the page ui_popup/NoSuchPage is not loaded"));
+
+    game::BuildVariantHolder::Instance().Install(std::make_unique<SixthVariant>());
+    pageHost->StartCoroutine(pageHost->LoadKeyedPageRoutine(root, 7));
+    Frames(1);
+    MenuHostPage* page = root->GetComponentInChildren<MenuHostPage>(true);
+    ASSERT_NE(page, nullptr);
+    page->MarkReady();
+    Frames(2);
+    EXPECT_EQ(pageHost->pages[7].get(), page->gameObject());
+}
+
+// The scroll routine acts in the same frame when the row is shown, else after scrolling the item to the top.
+TEST_F(MenuPageOwnersTest, TheListScrollActsAtOnceWhenTheRowIsShown) {
+    game::RecyclingListView* list = list_test::MakeList(9, 4, 1);
+    list->scrollRect->set_verticalNormalizedPosition(1.0f);
+    list->Initialize(20, [](std::int32_t, eng::GameObject*) {});
+    auto* page = list->gameObject()->AddComponent<game::MenuListPage>();
+    page->list = list;
+    int done = 0;
+    ASSERT_NE(list->GetRowById(1), nullptr);
+    eng::Routine shown = page->ScrollToRowRoutine(1, [&done] { ++done; });
+    EXPECT_FALSE(shown.MoveNext());
+    EXPECT_EQ(done, 1);
+
+    ASSERT_EQ(list->GetRowById(15), nullptr);
+    eng::Routine far = page->ScrollToRowRoutine(15, [&done] { ++done; });
+    EXPECT_TRUE(far.MoveNext());
+    EXPECT_EQ(done, 1);
+    EXPECT_NE(list->GetRowById(15), nullptr);
+    EXPECT_FALSE(far.MoveNext());
+    EXPECT_EQ(done, 2);
 }
 
 class RecordingSelectPanel : public RecordSelectPanel {
