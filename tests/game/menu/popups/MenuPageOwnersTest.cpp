@@ -133,13 +133,17 @@ TEST_F(MenuPageOwnersTest, TheListScrollActsAtOnceWhenTheRowIsShown) {
     EXPECT_EQ(done, 2);
 }
 
-class RecordingSelectPanel : public RecordSelectPanel {
+// An owner whose sounds are kept in place of played.
+template <class Owner>
+class SoundRecording : public Owner {
 public:
     std::vector<std::int32_t> sounds;
 
 protected:
     void PlaySe(std::int32_t id) override { sounds.push_back(id); }
 };
+using RecordingSelectPanel = SoundRecording<RecordSelectPanel>;
+using RecordingUseScreen = SoundRecording<RecordUseScreen>;
 
 TEST_F(MenuPageOwnersTest, TheSelectPanelIgnoresIdZeroAndItsToggleSwitchesTheDescription) {
     eng::GameObject* root = eng::GameObject::CreateUI("Select");
@@ -189,14 +193,6 @@ TEST_F(MenuPageOwnersTest, TheSelectPanelIgnoresIdZeroAndItsToggleSwitchesTheDes
     }
     EXPECT_EQ(panel->sounds, (std::vector<std::int32_t>{2, 2, 2, 2}));
 }
-
-class RecordingUseScreen : public RecordUseScreen {
-public:
-    std::vector<std::int32_t> sounds;
-
-protected:
-    void PlaySe(std::int32_t id) override { sounds.push_back(id); }
-};
 
 TEST_F(MenuPageOwnersTest, AChosenEntryAsksForTheStateOfItsKindOrIsRefused) {
     eng::GameObject* root = eng::GameObject::CreateUI("Use");
