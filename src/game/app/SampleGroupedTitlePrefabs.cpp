@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/app/SampleTitleLauncher.h"
 #include "game/app/UiChild.h"
 #include "game/menu/items/FieldLoadScreen.h"
 #include "game/menu/items/TextLinesViewer.h"
@@ -40,12 +40,8 @@ constexpr float kTitleButtonWidth = 300.0f;
 constexpr float kTitleButtonHeight = 50.0f;
 // The press-any-button face: the whole title canvas and more.
 constexpr float kTitleFaceSize = 4000.0f;
-
-void PlaceTitleObject(eng::GameObject* object, float x, float y, float width, float height) {
-    object->transform()->set_localPosition({x, y, 0.0f});
-    if (auto* rect = dynamic_cast<eng::RectTransform*>(object->transform()))
-        rect->set_sizeDelta({width, height});
-}
+constexpr float kLauncherCloseY = 300.0f;
+constexpr const char* kLauncherCloseKey = "menu.command.close";
 
 LabeledButton* MakeTitleLinkButton(eng::GameObject* parent, const char* name) {
     eng::GameObject* object = UiChild(parent, name);
@@ -59,7 +55,7 @@ LabeledButton* MakeTitleLinkButton(eng::GameObject* parent, const char* name) {
 LabeledButton* MakeGroupedTitleButton(eng::GameObject* parent, const char* name, float x, float y) {
     LabeledButton* button = MakeTitleLinkButton(parent, name);
     button->gameObject()->AddComponent<eng::Image>();
-    PlaceTitleObject(button->gameObject(), x, y, kTitleButtonWidth, kTitleButtonHeight);
+    PlaceUiObject(button->gameObject(), x, y, kTitleButtonWidth, kTitleButtonHeight);
     return button;
 }
 
@@ -79,7 +75,7 @@ LanguagePage* BuildGroupedLanguagePage(eng::GameObject* parent) {
     for (const LanguageId id : {LanguageId::English, LanguageId::German}) {
         eng::GameObject* rowObject = UiChild(object, "Row");
         rowObject->AddComponent<eng::Image>();
-        PlaceTitleObject(rowObject, 600.0f, y, kTitleButtonWidth, kTitleButtonHeight);
+        PlaceUiObject(rowObject, 600.0f, y, kTitleButtonWidth, kTitleButtonHeight);
         y -= SampleGroupedTitlePrefabs::kCommandPitch;
         auto* row = rowObject->AddComponent<LanguageOptionRow>();
         row->label = UiChild(rowObject, "Label")->AddComponent<eng::Text>();
@@ -141,8 +137,8 @@ void BuildTitleCommandButton(eng::GameObject* root) {
     button->cursorAnchor = UiChild(root, "Anchor");
     button->relay = root->AddComponent<eng::EventTrigger>();
     const float index = static_cast<float>(root->transform()->GetSiblingIndex());
-    PlaceTitleObject(root, 0.0f, -SampleGroupedTitlePrefabs::kCommandPitch * index, kTitleButtonWidth,
-                     kTitleButtonHeight);
+    PlaceUiObject(root, 0.0f, -SampleGroupedTitlePrefabs::kCommandPitch * index, kTitleButtonWidth,
+                  kTitleButtonHeight);
 }
 
 }  // namespace
@@ -151,7 +147,7 @@ void SampleGroupedTitlePrefabs::BuildMenu(eng::GameObject* root) {
     // First, so that every other part lies over it.
     eng::GameObject* face = UiChild(root, "Face");
     face->AddComponent<eng::Image>();
-    PlaceTitleObject(face, 0.0f, 0.0f, kTitleFaceSize, kTitleFaceSize);
+    PlaceUiObject(face, 0.0f, 0.0f, kTitleFaceSize, kTitleFaceSize);
     auto* parts = UiChild(root, "Parts")->AddComponent<GroupedTitleMenuParts>();
     parts->prompt = UiChild(root, "Prompt");
     parts->prompt->AddComponent<eng::Text>()->set_text(FixedText::OfKey(TitleMenu::kPromptKey));
@@ -169,7 +165,7 @@ void SampleGroupedTitlePrefabs::BuildMenu(eng::GameObject* root) {
     parts->extra = UiChild(root, "Extra");
 
     eng::GameObject* commands = UiChild(parts->menuWindow.get(), "Commands");
-    PlaceTitleObject(commands, kCommandX, kFirstCommandY, kTitleButtonWidth, kTitleButtonHeight);
+    PlaceUiObject(commands, kCommandX, kFirstCommandY, kTitleButtonWidth, kTitleButtonHeight);
     auto* layout = commands->AddComponent<TitleCommandLayout>();
     const char* groupNames[] = {"Top", "Scenes", "Other", "Settings"};
     for (std::size_t g = 0; g < layout->groups.size(); ++g) {
@@ -188,6 +184,20 @@ void SampleGroupedTitlePrefabs::BuildMenu(eng::GameObject* root) {
     menu->noticePanel = UiChild(root, "Notice")->AddComponent<WebPagePopup>();
     menu->panelRoot = UiChild(root, "Panels");
     menu->settingsPanel = BuildGroupedSettingsPanel(root);
+
+    // Last, over every other part: the launcher's panel, hidden until a scenes command opens it; its close
+    // button at (960, 300) brings the scenes group back. The launcher installs itself on the menu (a copy of
+    // the prefab on the copy's menu when it wakes).
+    eng::GameObject* launcherObject = UiChild(root, "Launcher");
+    auto* launcher = launcherObject->AddComponent<SampleTitleLauncher>();
+    launcher->panel = UiChild(launcherObject, "Panel");
+    launcher->label = UiChild(launcher->panel.get(), "Label")->AddComponent<eng::Text>();
+    launcher->closeButton =
+        MakeGroupedTitleButton(launcher->panel.get(), "Close", kCommandX, kLauncherCloseY);
+    launcher->closeButton->label->set_text(FixedText::OfKey(kLauncherCloseKey));
+    launcher->panel->SetActive(false);
+    launcher->menu = menu;
+    launcher->Install();
 }
 
 eng::PrefabCatalog::Builder SampleGroupedTitlePrefabs::PartBuilderOf(const std::string& group,

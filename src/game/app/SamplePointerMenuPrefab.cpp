@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/app/UiChild.h"
 #include "game/menu/items/FieldMenuController.h"
 #include "game/menu/items/ItemListPanel.h"
 #include "game/menu/items/ItemMenuController.h"
@@ -36,17 +36,11 @@ constexpr float kCommandPitch = 60.0f;
 constexpr float kCommandWidth = 200.0f;
 constexpr float kCommandHeight = 40.0f;
 
-void Place(eng::GameObject* object, float x, float y, float width, float height) {
-    object->transform()->set_localPosition({x, y, 0.0f});
-    if (auto* rect = dynamic_cast<eng::RectTransform*>(object->transform()))
-        rect->set_sizeDelta({width, height});
-}
-
 // A part standing in a column by its place among its siblings: the first at (x, top), each next one pitch
 // lower.
 void PlaceInColumn(eng::GameObject* object, float x, float top, float pitch, float width, float height) {
     const float index = static_cast<float>(object->transform()->GetSiblingIndex());
-    Place(object, x, top - pitch * index, width, height);
+    PlaceUiObject(object, x, top - pitch * index, width, height);
 }
 
 // The item page's lists and its use panel: the lists' rows from (400, 800) down, the member rows from
@@ -89,10 +83,10 @@ void BuildPlacedSavePage(eng::GameObject* root) {
     items::MenuFramePrefabs::BuildSavePage(root);
     auto* screen = root->GetComponent<SaveScreen>();
     screen->slotList->rowContent->transform()->set_localPosition({kListX, kPanelY, 0.0f});
-    Place(screen->popup->secondButton->gameObject(), kPopupSecondX, kPopupButtonY, kCommandWidth,
-          kPopupButtonHeight);
-    Place(screen->popup->firstButton->gameObject(), kPopupFirstX, kPopupButtonY, kCommandWidth,
-          kPopupButtonHeight);
+    PlaceUiObject(screen->popup->secondButton->gameObject(), kPopupSecondX, kPopupButtonY, kCommandWidth,
+                  kPopupButtonHeight);
+    PlaceUiObject(screen->popup->firstButton->gameObject(), kPopupFirstX, kPopupButtonY, kCommandWidth,
+                  kPopupButtonHeight);
 }
 
 // A slot row standing in the save page's column by its place.
@@ -121,10 +115,10 @@ void PlaceOptionRow(items::OptionRow* row, float y) {
     for (eng::Component* left : {static_cast<eng::Component*>(view->leftButton.get()),
                                  static_cast<eng::Component*>(view->previousArrow.get()),
                                  static_cast<eng::Component*>(view->slider.get())})
-        Place(left->gameObject(), kOptionLeftX, 0.0f, kCommandWidth, kOptionControlHeight);
+        PlaceUiObject(left->gameObject(), kOptionLeftX, 0.0f, kCommandWidth, kOptionControlHeight);
     for (eng::Component* right : {static_cast<eng::Component*>(view->rightButton.get()),
                                   static_cast<eng::Component*>(view->nextArrow.get())})
-        Place(right->gameObject(), kOptionRightX, 0.0f, kCommandWidth, kOptionControlHeight);
+        PlaceUiObject(right->gameObject(), kOptionRightX, 0.0f, kCommandWidth, kOptionControlHeight);
 }
 
 void BuildPlacedOptionsPage(eng::GameObject* root) {
@@ -132,11 +126,11 @@ void BuildPlacedOptionsPage(eng::GameObject* root) {
     auto* screen = root->GetComponent<OptionsScreen>();
     float x = kOptionFirstTabX;
     for (const auto& tab : screen->tabs) {
-        Place(tab->gameObject(), x, kOptionTabY, kCommandWidth, kOptionControlHeight);
+        PlaceUiObject(tab->gameObject(), x, kOptionTabY, kCommandWidth, kOptionControlHeight);
         x += kOptionTabPitch;
     }
-    Place(screen->header->button->gameObject(), kOptionHeaderX, kOptionTabY, kCommandWidth,
-          kOptionControlHeight);
+    PlaceUiObject(screen->header->button->gameObject(), kOptionHeaderX, kOptionTabY, kCommandWidth,
+                  kOptionControlHeight);
     for (const auto& page : screen->pageSet->pages) {
         float y = kOptionFirstRowY;
         for (const auto& row : page->rows) {
@@ -144,8 +138,8 @@ void BuildPlacedOptionsPage(eng::GameObject* root) {
             y -= kOptionRowPitch;
         }
         if (page->applyButton)
-            Place(page->applyButton->gameObject(), kOptionApplyX, kPopupButtonY, kCommandWidth,
-                  kOptionControlHeight);
+            PlaceUiObject(page->applyButton->gameObject(), kOptionApplyX, kPopupButtonY, kCommandWidth,
+                          kOptionControlHeight);
     }
 }
 
@@ -166,7 +160,8 @@ void BuildPointerFieldMenu(eng::GameObject* root) {
     items::MenuFrame* frame = items::MenuFramePrefabs::BuildFrame(frameObject);
     controller->frame = frame;
     if (frame->parts && frame->parts->backButton)
-        Place(frame->parts->backButton->gameObject(), kCommandX, 150.0f, kCommandWidth, kCommandHeight);
+        PlaceUiObject(frame->parts->backButton->gameObject(), kCommandX, 150.0f, kCommandWidth,
+                      kCommandHeight);
 }
 
 }  // namespace game

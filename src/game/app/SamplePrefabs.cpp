@@ -17,6 +17,7 @@
 #include "game/app/SampleSavePointPrefab.h"
 #include "game/app/SampleStatsPrefab.h"
 #include "game/app/SampleTimeLimitPrefabs.h"
+#include "game/app/SampleTitleLauncher.h"
 #include "game/app/SampleTitleSettingsPrefab.h"
 #include "game/app/SampleTouchPointerPrefab.h"
 #include "game/app/SmallSceneRoots.h"
@@ -549,6 +550,7 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
     // components' copiers go beside their recipes.
     RegisterTitlePrefabCopiers();
     RegisterGroupedTitlePrefabCopiers();
+    SampleTitleLauncher::RegisterCopier();
     RegisterPanelPrefabCopiers();
     RegisterOptionListCopiers();
     RegisterMenuFramePrefabCopiers();

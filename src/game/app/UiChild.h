@@ -12,4 +12,8 @@ namespace game {
 // a prefab's parts).
 eng::GameObject* UiChild(eng::GameObject* parent, const std::string& name);
 
+// OBJECT moved to (x, y) in its parent and, when it is a UI object, sized WIDTH by HEIGHT (where the pointer
+// reaches it).
+void PlaceUiObject(eng::GameObject* object, float x, float y, float width, float height);
+
 }  // namespace game

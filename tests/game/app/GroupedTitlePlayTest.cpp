@@ -11,8 +11,9 @@ namespace {
 using game::HostRun;
 
 // title_grouped_new_game.txt: a build with the grouped title setting shows the grouped title menu in place of
-// the key-driven one. The face's click opens the top group; Scenes shows the second group and its Back the
-// top again; Other the third group, whose Language opens the settings panel's language page, which the
+// the key-driven one. The face's click opens the top group; Scenes shows the second group, whose second scene
+// opens the sample's launcher panel, whose Close brings the group back (it takes input again: its Back shows
+// the top again); Other the third group, whose Language opens the settings panel's language page, which the
 // configured language's row closes without a question; Settings (in the third group) the fourth group, whose
 // Display opens the display filter page, closed by its back; New Game opens the new-game panel, which starts
 // the game on the field.
@@ -23,19 +24,26 @@ TEST_F(GroupedTitlePlayTest,
     ASSERT_EQ(PlayScript("title_grouped_new_game.txt"), HostRun::kSucceeded) << out.str() << err.str();
     const std::string printed = out.str();
     std::size_t at = 0;
-    for (const char* line :
-         {"Title: the loading set is told 'Title' is up", "Grouped title menu: the top group is shown",
-          "Grouped title menu: the second group (scenes) is shown",
-          "Grouped title menu: the top group is shown",
-          "Grouped title menu: the third group (other) is shown",
-          "Grouped title menu: the language page is open",
-          "Grouped title menu: the settings panel has closed", "Grouped title menu: the top group is shown",
-          "Grouped title menu: the third group (other) is shown",
-          "Grouped title menu: the fourth group (settings) is shown",
-          "Grouped title menu: the display filter page is open",
-          "Grouped title menu: the settings panel has closed", "Grouped title menu: the top group is shown",
-          "Grouped title menu: the new-game panel is open", "New game: set up", "Event 'opening' ended",
-          "Field: entered map 1 (emberford)"}) {
+    for (const char* line : {"Title: the loading set is told 'Title' is up",
+                             "Grouped title menu: the top group is shown",
+                             "Grouped title menu: the second group (scenes) is shown",
+                             "Title launcher: the second scene is opened",
+                             "Title launcher: the second scene is closed",
+                             "Grouped title menu: the second group (scenes) is shown",
+                             "Grouped title menu: the top group is shown",
+                             "Grouped title menu: the third group (other) is shown",
+                             "Grouped title menu: the language page is open",
+                             "Grouped title menu: the settings panel has closed",
+                             "Grouped title menu: the top group is shown",
+                             "Grouped title menu: the third group (other) is shown",
+                             "Grouped title menu: the fourth group (settings) is shown",
+                             "Grouped title menu: the display filter page is open",
+                             "Grouped title menu: the settings panel has closed",
+                             "Grouped title menu: the top group is shown",
+                             "Grouped title menu: the new-game panel is open",
+                             "New game: set up",
+                             "Event 'opening' ended",
+                             "Field: entered map 1 (emberford)"}) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
         at = found + 1;

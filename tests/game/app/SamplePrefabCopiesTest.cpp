@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/SampleGroupedTitlePrefabs.h"
 #include "game/app/SampleMenuPrefabs.h"
+#include "game/app/SampleTitleLauncher.h"
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/grids/MenuFramePrefabCopies.h"
 #include "game/menu/grids/MenuTopPanel.h"
@@ -450,6 +451,14 @@ std::vector<PrefabCase> Cases() {
              EXPECT_EQ(language->rows[1]->languageId, 5);
              ASSERT_TRUE(Within(menu->settingsPanel->filterPage, copy));
              EXPECT_TRUE(Within(menu->settingsPanel->filterPage->choicePanel->secondChoice, copy));
+             // The copy's launcher works the copy's panel and, once awake, is the copy's menu's launcher.
+             auto* launcher = copy->GetComponentInChildren<game::SampleTitleLauncher>(true);
+             ASSERT_TRUE(Within(launcher, copy));
+             EXPECT_EQ(launcher->menu.get(), menu);
+             EXPECT_TRUE(Within(launcher->closeButton, copy));
+             EXPECT_TRUE(Within(launcher->panel, copy));
+             launcher->Awake();
+             EXPECT_EQ(menu->launcher, launcher);
          }},
         {"battle_guide_panel",
          [](eng::GameObject* root) { root->AddComponent<game::BattleGuidePanel>(); },
@@ -467,6 +476,7 @@ protected:
         game::lists::RegisterBattleMenuRootCopier();
         game::RegisterPanelPrefabCopiers();
         game::RegisterGroupedTitlePrefabCopiers();
+        game::SampleTitleLauncher::RegisterCopier();
     }
 };
 

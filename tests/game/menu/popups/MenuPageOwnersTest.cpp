@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/data/hooks/BuildVariantHolder.h"
+#include "game/menu/items/SaveFlowFixture.h"
+#include "game/menu/popups/MenuHostPage.h"
+#include "game/menu/popups/MenuListPage.h"
+#include "game/menu/popups/MenuPageHost.h"
+#include "game/menu/popups/RecordSelectPanel.h"
+#include "game/menu/popups/RecordUseScreen.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/NameMapTable.h"
+#include "game/ui/widgets/LabeledButton.h"
+#include "game/ui/widgets/ListFixture.h"
+
+namespace {
+
+using game::MenuHostPage;
+using game::MenuPageHost;
+using game::RecordSelectPanel;
+using game::RecordUseScreen;
+
+class MenuPageOwnersTest : public save_flow_test::SaveFlowFixture {
+protected:
+    void TearDown() override { game::BuildVariantHolder::Instance().Install(nullptr); }
+    void LoadTextPanelAsPage() {
+        eng::PrefabCatalog::Register("ui/prefabs/ui_popup/GroupedTitleTextPanel",
+                                     [](eng::GameObject* root) { root->AddComponent<MenuHostPage>(); });
+        game::AssetLoader* loader = game::AssetLoader::Instance().get();
+        const std::string name =
+            game::NameMapTable::Instance().GetName<eng::GameObject>("ui_popup", "GroupedTitleTextPanel");
+        ASSERT_FALSE(name.empty());
+        loader->TryLoadByName<eng::GameObject>("ui_popup", name, false);
+        ASSERT_TRUE(host.RunUntil([&] { return loader->IsLoadedByName("ui_popup", name); }, 10));
+    }
+    bool LogHas(const std::string& text) {
+        const auto& entries = console().entries();
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const auto& e) { return e.text.find(text) != std::string::npos; });
+    }
+};
+
+// A page the sample's asset-name table names (the popup group's text panel) stands in for a menu page.
+TEST_F(MenuPageOwnersTest, AHostWaitsForAMadePageButWritesAnEmptyEntryAtOnceForAMissingOne) {
+    LoadTextPanelAsPage();
+
+    eng::GameObject* root = eng::GameObject::CreateUI("Host");
+    auto* pageHost = root->AddComponent<MenuPageHost>();
+    pageHost->pageGroup = "ui_popup";
+    pageHost->pageParent = root;
+    pageHost->pageSuffix = "Panel";
+    pageHost->kindKeys = {{2, "GroupedTitleText"}, {3, "NoSuchPage"}};
+
+    // Kind 3's prefab is missing: the entry is written at once, empty, and the key is named.
+    eng::Routine missing = pageHost->LoadPageRoutine(3);
+    EXPECT_FALSE(missing.MoveNext());
+    ASSERT_EQ(pageHost->pages.count(3), 1u);
+    EXPECT_EQ(pageHost->pages[3].get(), nullptr);
+    EXPECT_TRUE(LogHas("the page ui_popup/NoSuchPagePanel is not loaded"));
+
+    // The fixed loader makes kind 2's page and waits until it reports ready, then stores it under entry 0.
+    pageHost->StartCoroutine(pageHost->LoadFixedPageRoutine());
+    Frames(3);
+    EXPECT_EQ(pageHost->pages.count(0), 0u);
+    MenuHostPage* page = root->GetComponentInChildren<MenuHostPage>(true);
+    ASSERT_NE(page, nullptr);
+    page->MarkReady();
+    Frames(2);
+    ASSERT_EQ(pageHost->pages.count(0), 1u);
+    EXPECT_EQ(pageHost->pages[0].get(), page->gameObject());
+}
+
+class SixthVariant final : public game::BuildVariantSource {
+public:
+    std::int32_t VariantId() const override { return 6; }
+};
+
+// The keyed loader takes the single page's key, and in build variant 6 the variant's key.
+TEST_F(MenuPageOwnersTest, TheKeyedLoaderUsesTheVariantsKeyInVariantSix) {
+    LoadTextPanelAsPage();
+    eng::GameObject* root = eng::GameObject::CreateUI("Host");
+    auto* pageHost = root->AddComponent<MenuPageHost>();
+    pageHost->pageGroup = "ui_popup";
+    pageHost->singlePageKey = "NoSuchPage";
+    pageHost->variantPageKey = "GroupedTitleTextPanel";
+
+    eng::Routine plain = pageHost->LoadKeyedPageRoutine(root, 7);
+    EXPECT_FALSE(plain.MoveNext());
+    EXPECT_EQ(pageHost->pages[7].get(), nullptr);
+    EXPECT_TRUE(LogHas("the page ui_popup/NoSuchPage is not loaded"));
+
+    game::BuildVariantHolder::Instance().Install(std::make_unique<SixthVariant>());
+    pageHost->StartCoroutine(pageHost->LoadKeyedPageRoutine(root, 7));
+    Frames(1);
+    MenuHostPage* page = root->GetComponentInChildren<MenuHostPage>(true);
+    ASSERT_NE(page, nullptr);
+    page->MarkReady();
+    Frames(2);
+    EXPECT_EQ(pageHost->pages[7].get(), page->gameObject());
+}
+
+// The scroll routine acts in the same frame when the row is shown, else after scrolling the item to the top.
+TEST_F(MenuPageOwnersTest, TheListScrollActsAtOnceWhenTheRowIsShown) {
+    game::RecyclingListView* list = list_test::MakeList(9, 4, 1);
+    list->scrollRect->set_verticalNormalizedPosition(1.0f);
+    list->Initialize(20, [](std::int32_t, eng::GameObject*) {});
+    auto* page = list->gameObject()->AddComponent<game::MenuListPage>();
+    page->list = list;
+    int done = 0;
+    ASSERT_NE(list->GetRowById(1), nullptr);
+    eng::Routine shown = page->ScrollToRowRoutine(1, [&done] { ++done; });
+    EXPECT_FALSE(shown.MoveNext());
+    EXPECT_EQ(done, 1);
+
+    ASSERT_EQ(list->GetRowById(15), nullptr);
+    eng::Routine far = page->ScrollToRowRoutine(15, [&done] { ++done; });
+    EXPECT_TRUE(far.MoveNext());
+    EXPECT_EQ(done, 1);
+    EXPECT_NE(list->GetRowById(15), nullptr);
+    EXPECT_FALSE(far.MoveNext());
+    EXPECT_EQ(done, 2);
+}
+
+// An owner whose sounds are kept in place of played.
+template <class Owner>
+class SoundRecording : public Owner {
+public:
+    std::vector<std::int32_t> sounds;
+
+protected:
+    void PlaySe(std::int32_t id) override { sounds.push_back(id); }
+};
+using RecordingSelectPanel = SoundRecording<RecordSelectPanel>;
+using RecordingUseScreen = SoundRecording<RecordUseScreen>;
+
+TEST_F(MenuPageOwnersTest, TheSelectPanelIgnoresIdZeroAndItsToggleSwitchesTheDescription) {
+    eng::GameObject* root = eng::GameObject::CreateUI("Select");
+    auto* panel = root->AddComponent<RecordingSelectPanel>();
+    panel->decideButton = root->AddComponent<eng::Button>();
+    eng::GameObject* toggle = eng::GameObject::CreateUI("Toggle");
+    toggle->transform()->SetParent(root->transform(), false);
+    panel->detailButton = toggle->AddComponent<game::LabeledButton>();
+    panel->detailButton->button = toggle->AddComponent<eng::Button>();
+    panel->detailIcon = toggle->transform();
+    panel->description = root->AddComponent<eng::Text>();
+    panel->textsOf = [](std::int32_t id) -> std::optional<RecordSelectPanel::RecordTexts> {
+        if (id == 5)
+            return RecordSelectPanel::RecordTexts{"A herb.", "Heals 30."};
+        if (id == 6)
+            return RecordSelectPanel::RecordTexts{"A stone.", "  \t"};
+        return std::nullopt;
+    };
+    panel->entryIds = {0, 5, 6, 9};
+    std::vector<std::int32_t> decided;
+    eng::Routine setup = panel->SetupRoutine([&decided](std::int32_t id) { decided.push_back(id); }, 4);
+    EXPECT_TRUE(setup.MoveNext());
+    EXPECT_FALSE(setup.MoveNext());
+    EXPECT_EQ(panel->kind(), 4);
+
+    panel->cursorIndex = 0;
+    panel->decideButton->Click();
+    EXPECT_TRUE(decided.empty());
+    panel->cursorIndex = 1;
+    panel->decideButton->Click();
+    EXPECT_EQ(decided, std::vector<std::int32_t>{5});
+
+    struct Step {
+        std::int32_t cursor;
+        bool shown;
+        const char* text;
+        float angle;
+    };
+    for (const Step& step : {Step{1, true, "Heals 30.", 180.0f}, Step{1, false, "A herb.", 0.0f},
+                             Step{2, true, "A stone.", 180.0f}, Step{3, false, "", 0.0f}}) {
+        SCOPED_TRACE(step.text);
+        panel->cursorIndex = step.cursor;
+        panel->detailButton->button->Click();
+        EXPECT_EQ(panel->detailShown(), step.shown);
+        EXPECT_EQ(panel->description->text(), step.text);
+        EXPECT_NEAR(panel->detailIcon->localRotation().eulerAngles().z, step.angle, 0.01f);
+    }
+    EXPECT_EQ(panel->sounds, (std::vector<std::int32_t>{2, 2, 2, 2}));
+}
+
+TEST_F(MenuPageOwnersTest, AChosenEntryAsksForTheStateOfItsKindOrIsRefused) {
+    eng::GameObject* root = eng::GameObject::CreateUI("Use");
+    auto* screen = root->AddComponent<RecordingUseScreen>();
+    screen->firstPopup = eng::GameObject::CreateUI("First");
+    screen->secondPopup = eng::GameObject::CreateUI("Second");
+    screen->entries = {{11, 1}, {12, RecordUseScreen::kAreaKind}, {13, 1}};
+    screen->usable = [](const RecordUseScreen::Entry& entry) { return entry.recordId != 13; };
+    bool variant = false;
+    screen->variantRule = [&variant] { return variant; };
+
+    struct Case {
+        std::int32_t id;
+        bool variant;
+        std::int32_t state;
+        std::int32_t sound;
+    };
+    // Starting from state 2 each time; a refused or unknown entry leaves the request as it was.
+    for (const Case& c : {Case{11, false, 6, 2}, Case{12, false, 9, 2}, Case{12, true, 4, 2},
+                          Case{13, false, 2, 4}, Case{99, false, 2, 4}}) {
+        SCOPED_TRACE(c.id);
+        screen->requestedState = 2;
+        screen->sounds.clear();
+        variant = c.variant;
+        screen->OnEntryChosen(c.id);
+        EXPECT_EQ(screen->selectedId, c.id);
+        EXPECT_EQ(screen->requestedState, c.state);
+        EXPECT_EQ(screen->sounds, std::vector<std::int32_t>{c.sound});
+    }
+
+    screen->OnCountPopupBack();
+    EXPECT_FALSE(screen->firstPopup->activeSelf());
+    EXPECT_EQ(screen->requestedState, 3);
+    screen->OnFirstPopupBack();
+    EXPECT_EQ(screen->requestedState, 2);
+    variant = true;
+    screen->OnSecondPopupBack();
+    EXPECT_FALSE(screen->secondPopup->activeSelf());
+    EXPECT_EQ(screen->requestedState, 4);
+    EXPECT_EQ(screen->sounds.back(), RecordUseScreen::kBackSound);
+}
+
+}  // namespace
