@@ -1462,12 +1462,7 @@ OwnedCharacter* CharacterOf(const BattleUnit* unit) {
 // The battle formation entry (the spawner's party slot entries) that holds the character; null when none.
 FormationEntry* BattleFormationEntryOf(const OwnedCharacter& character) {
     BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
-    if (spawner == nullptr)
-        return nullptr;
-    for (const auto& entry : spawner->GetPartySlots().entries)
-        if (entry != nullptr && entry->GetCharacterId() == character.GetId())
-            return entry.get();
-    return nullptr;
+    return spawner == nullptr ? nullptr : spawner->GetPartySlots().FindSlotOf(character);
 }
 
 // The previous pending event is cleared first: the event manager refuses a second one.
