@@ -28,12 +28,7 @@ BattleUnit* UnitOf(const OwnedCharacter& character) {
 
 FormationEntry* SlotOf(const OwnedCharacter& character) {
     BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
-    if (spawner == nullptr)
-        return nullptr;
-    for (const auto& entry : spawner->GetPartySlots().entries)
-        if (entry != nullptr && entry->GetCharacterId() == character.GetId())
-            return entry.get();
-    return nullptr;
+    return spawner == nullptr ? nullptr : spawner->GetPartySlots().FindSlotOf(character);
 }
 
 // A party target with its character, else null.

@@ -55,11 +55,15 @@ private:
 
 }  // namespace
 
-const FormationEntry* PartySlotList::FindSlotOf(const OwnedCharacter& character) const {
+FormationEntry* PartySlotList::FindSlotOf(const OwnedCharacter& character) {
     for (const std::shared_ptr<FormationEntry>& entry : entries)
         if (entry != nullptr && entry->GetIntB() == character.GetId())
             return entry.get();
     return nullptr;
+}
+
+const FormationEntry* PartySlotList::FindSlotOf(const OwnedCharacter& character) const {
+    return const_cast<PartySlotList*>(this)->FindSlotOf(character);
 }
 
 const std::array<const char*, 4>& BattleObjectSpawner::SpriteSuffixes() {

@@ -43,6 +43,7 @@ struct PartySlotList {
 
     // The first party slot entry that holds the character (by its instance id); none when no entry does.
     const FormationEntry* FindSlotOf(const OwnedCharacter& character) const;
+    FormationEntry* FindSlotOf(const OwnedCharacter& character);
 };
 
 // Prepares a battle before and while it opens, and places its objects: it owns the battle's formation,

@@ -70,15 +70,30 @@ void BattleUnitRoster::AddEnemyUnit(BattleUnit* unit) {
 
 namespace {
 
-void TakeOffField(BattleUnit& unit) {
+// The unit's queued actions and its place in the time system go.
+void DropFromBattleLines(BattleUnit& unit) {
     BattleManager& battle = BattleManager::Instance();
     battle.GetActionQueue().CancelActionsOf(&unit, false);
     if (BattleSystemBase* system = battle.GetBattleSystem())
         system->RemoveUnit(unit);
+}
+
+void TakeOffField(BattleUnit& unit) {
+    DropFromBattleLines(unit);
     unit.SetRemoved(true);
 }
 
 }  // namespace
+
+bool BattleUnitRoster::RemovePartyUnit(BattleUnit& unit) {
+    UnitList& party = PartyUnits();
+    const auto found = std::find(party.begin(), party.end(), &unit);
+    if (found == party.end())
+        return false;
+    party.erase(found);
+    DropFromBattleLines(unit);
+    return true;
+}
 
 void BattleUnitRoster::RemoveEnemyBySlot(std::int32_t slotIndex) {
     UnitList& enemies = EnemyUnits();

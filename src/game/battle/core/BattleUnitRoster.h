@@ -42,6 +42,9 @@ public:
     // Takes the first foe with the slot index off the field: its queued actions cancelled, its gauge gone,
     // flagged removed, its view destroyed, moved to the removed list. No foe with the slot: nothing.
     void RemoveEnemyBySlot(std::int32_t slotIndex);
+    // Takes the party unit out of the party list: its queued actions cancelled and its gauge (and waiting
+    // action) gone. False, changing nothing, when the list does not hold it.
+    bool RemovePartyUnit(BattleUnit& unit);
     // Every foe in order: its actions cancelled, its gauge gone, flagged removed; then all of them, in order,
     // move to the removed list. The views stay.
     void RemoveAllEnemies();

@@ -16,6 +16,7 @@
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/time/BattleTimeSystem.h"
@@ -27,11 +28,15 @@
 #include "game/battle/units/UnitMotionController.h"
 #include "game/core/RandomUtil.h"
 #include "game/core/log/Log.h"
+#include "game/data/hooks/MemberRollRuleProvider.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/event/interpreter/CharacterScriptHelper.h"
+#include "game/event/interpreter/PartyScriptHelper.h"
 #include "game/event/manager/EventManager.h"
 #include "game/state/owned/ActionHistory.h"
 #include "game/state/owned/BattleAction.h"
@@ -41,9 +46,12 @@
 #include "game/state/owned/ConditionRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/party/CharacterEquipment.h"
 #include "game/state/party/CharacterLearning.h"
 #include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariables.h"
+#include "game/state/userdata/PartyFacade.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/ui/message/MessageWindowPresenter.h"
@@ -123,6 +131,11 @@ void BattleScriptCommands::RegisterCommands(EventCommands::CommandTable& table) 
     EventCommands::Register(table, "ClearBattleActions", &ClearBattleActions);
     EventCommands::Register(table, "ClearHoldInputFlag", &ClearHoldInputFlag);
     EventCommands::Register(table, "SetHoldInputFlag", &SetHoldInputFlag);
+    EventCommands::Register(table, "DepartLearningMembers", &DepartLearningMembers);
+    EventCommands::Register(table, "RemoveNextCondition3Member", &RemoveNextCondition3Member);
+    EventCommands::Register(table, "RollMemberTwelveAppearance", &RollMemberTwelveAppearance);
+    EventCommands::Register(table, "DismissMembers17And18", &DismissMembers17And18);
+    EventCommands::Register(table, "DismissMember04", &DismissMember04);
 }
 
 // --- shared routines ------------------------------------------------------------------------------------
@@ -1427,6 +1440,158 @@ std::int32_t BattleScriptCommands::ClearHoldInputFlag(ScriptContext& /*context*/
 
 std::int32_t BattleScriptCommands::SetHoldInputFlag(ScriptContext& /*context*/) {
     BattleManager::Instance().SetHoldSkipAllowed(true);
+    return 0;
+}
+
+// --- the party departures and the learning --------------------------------------------------------------
+
+namespace {
+
+constexpr std::int32_t kLearningBehaviour = 614;
+constexpr std::int32_t kRemovableBehaviour = 3;
+constexpr std::int32_t kResetMember = 12;
+constexpr std::int32_t kDismissedMember = 4;
+constexpr std::array<std::int32_t, 2> kPairedMembers{17, 18};
+constexpr std::array<std::int32_t, 2> kPairedBehaviours{kDefeatBehaviour, 608};
+constexpr std::array<std::int32_t, 3> kNoRollFormationKinds{2, 4, 5};
+
+OwnedCharacter* CharacterOf(const BattleUnit* unit) {
+    return unit == nullptr ? nullptr : unit->GetCharacter();
+}
+
+// The battle formation entry (the spawner's party slot entries) that holds the character; null when none.
+FormationEntry* BattleFormationEntryOf(const OwnedCharacter& character) {
+    BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
+    return spawner == nullptr ? nullptr : spawner->GetPartySlots().FindSlotOf(character);
+}
+
+// The previous pending event is cleared first: the event manager refuses a second one.
+void MakePending(const char* eventName) {
+    if (!EventManager::HasInstance())
+        return;
+    EventManager::Instance()->ClearPendingEvent();
+    EventManager::Instance()->SetPendingEvent(eventName);
+}
+
+}  // namespace
+
+std::int32_t BattleScriptCommands::DepartLearningMembers(ScriptContext& /*context*/) {
+    BattleManager& battle = BattleManager::Instance();
+    for (BattleUnit* unit : battle.GetPartyUnits()) {
+        OwnedCharacter* character = CharacterOf(unit);
+        if (character == nullptr || !HasBehaviour(*unit, kLearningBehaviour))
+            continue;
+        const std::int32_t number = character->GetCharacterId();
+        const std::int32_t instanceId = character->GetId();
+        ApplyEnemyTableToMember(instanceId);
+        for (std::int32_t slot : {1, 2}) {
+            const auto item = character->Equipment().find(slot);
+            if (item != character->Equipment().end() && item->second != nullptr)
+                CharacterEquipment::EquipById(instanceId, slot, item->second, false, false);
+        }
+        FormationEntry* entry = BattleFormationEntryOf(*character);
+        if (entry == nullptr)
+            throw eng::NullReferenceException(fmt::format(
+                "BattleScriptCommands::DepartLearningMembers: member {} has no battle formation entry",
+                number));
+        EventCommands::SetRememberedRow(number, entry->GetPlacement());
+        CharacterScriptHelper::LeaveParty(number);
+        // Character 12's equipment, once for every departing member (the command's own step).
+        PartyScriptHelper::TakeMemberRecords(kResetMember);
+        SetLocal(0, -1);
+        if (!battle.GetRoster().RemovePartyUnit(*unit))
+            throw ScriptException(fmt::format(
+                "DepartLearningMembers: member {} is no longer among the battle's party units", number));
+        entry->SetCharacterId(0);
+    }
+    MakePending(kDepartureEvent);
+    return 0;
+}
+
+std::int32_t BattleScriptCommands::RemoveNextCondition3Member(ScriptContext& /*context*/) {
+    const std::int32_t skipped = GetLocal(2);
+    for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
+        const OwnedCharacter* character = CharacterOf(unit);
+        if (character == nullptr || character->GetCharacterId() == skipped ||
+            !HasBehaviour(*unit, kRemovableBehaviour))
+            continue;
+        std::vector<std::int32_t> places;
+        CharacterScriptHelper::CollectPartyIds(places, character->GetId());
+        for (std::int32_t place : places)
+            PartyFacade::Instance().ClearActiveEntry(place);
+        SetLocal(1, GetLocal(1) + 1);
+        SetLocal(2, character->GetCharacterId());
+        return 0;
+    }
+    return 0;
+}
+
+std::int32_t BattleScriptCommands::RollMemberTwelveAppearance(ScriptContext& /*context*/) {
+    std::any& stored = EventCommands::State().EnemyIdListOverride;
+    if (stored.has_value())
+        stored.reset();
+    const UserDataManager& userData = UserDataManager::Instance();
+    std::shared_ptr<OwnedCharacter> member;
+    for (const auto& character : userData.GetCharacters(true))
+        if (character != nullptr && character->GetCharacterId() == kResetMember) {
+            member = character;
+            break;
+        }
+    if (member == nullptr)
+        return 0;
+    const auto* rules = ServiceHub::Instance().GetProviderAs<MemberRollRuleProvider>(HubSlot::SceneProviderB);
+    if (rules == nullptr || !rules->AllowsMemberRoll())
+        return 0;
+    std::vector<std::int32_t> places;
+    CharacterScriptHelper::CollectPartyIds(places, member->GetId());
+    if (!places.empty()) {
+        SetLocal(2, 1);
+        return 0;
+    }
+    const std::int32_t kind = BattleManager::Instance().GetFormationKind();
+    if (std::find(kNoRollFormationKinds.begin(), kNoRollFormationKinds.end(), kind) !=
+        kNoRollFormationKinds.end())
+        return 0;
+    if (member->IsActive())
+        return 0;
+    const auto entries = userData.GetPartyEntries();
+    if (std::none_of(entries.begin(), entries.end(),
+                     [](const auto& entry) { return entry != nullptr && entry->GetCharacterId() == 0; }))
+        return 0;
+    if (RandomUtil::Range(100) >= kMemberTwelveChance)
+        return 0;
+    BattleManager::Instance().GetScriptBridge().SetScriptFlag(false);
+    SetEnemyIdListOverride(GetEnemyRecordIds());
+    SetLocal(2, 2);
+    return 0;
+}
+
+std::int32_t BattleScriptCommands::DismissMembers17And18(ScriptContext& /*context*/) {
+    for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
+        OwnedCharacter* character = CharacterOf(unit);
+        if (character == nullptr)
+            continue;
+        const std::int32_t number = character->GetCharacterId();
+        if (std::find(kPairedMembers.begin(), kPairedMembers.end(), number) == kPairedMembers.end())
+            continue;
+        if (std::none_of(kPairedBehaviours.begin(), kPairedBehaviours.end(),
+                         [unit](std::int32_t behaviour) { return HasBehaviour(*unit, behaviour); }))
+            continue;
+        EventCommands::LeaveMember(number, true);
+        character->SetActive(false);
+    }
+    return 0;
+}
+
+std::int32_t BattleScriptCommands::DismissMember04(ScriptContext& /*context*/) {
+    for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
+        OwnedCharacter* character = CharacterOf(unit);
+        if (character == nullptr || character->GetCharacterId() != kDismissedMember)
+            continue;
+        EventCommands::LeaveMember(kDismissedMember, false);
+        character->SetActive(false);
+    }
+    MakePending(kDismissalEvent);
     return 0;
 }
 

@@ -223,6 +223,34 @@ public:
     // The battle's two-input hold flag (BattleManager::SetHoldSkipAllowed).
     static std::int32_t ClearHoldInputFlag(ScriptContext& context);
     static std::int32_t SetHoldInputFlag(ScriptContext& context);
+    // --- the party departures and the learning --------------------------------------------------------
+    // Every party unit with behaviour 614 (walked over a copy taken first, in roster order) learns from the
+    // foes (ApplyEnemyTableToMember), has its hands re-equipped, keeps its battle row as its remembered row,
+    // leaves the party, and leaves the battle (its actions and gauge go, its battle formation place is
+    // freed; local 0 = -1); character 12's equipment is taken from the item list once per departing member.
+    // A member without a battle formation entry is a NullReferenceException, one no longer in the roster a
+    // ScriptException naming its number; the members gone before stay gone. Then kDepartureEvent is pending.
+    static std::int32_t DepartLearningMembers(ScriptContext& context);
+    // The first party unit with behaviour 3 whose number is not local 2 frees its place in the active
+    // formation; local 1 += 1, local 2 = its number.
+    static std::int32_t RemoveNextCondition3Member(ScriptContext& context);
+    // The stored foe list is dropped; then, for an owned character 12 and a yes from the hub's
+    // MemberRollRuleProvider: local 2 = 1 when 12 stands in the active formation; otherwise (not in formation
+    // kind 2, 4 or 5, 12 not joined, a free place in the party) a 70 % roll switches the script flag off,
+    // stores the foes' ids for a later ApplyEnemyTableToMember and sets local 2 = 2.
+    static std::int32_t RollMemberTwelveAppearance(ScriptContext& context);
+    // Party units of number 17 or 18 holding behaviour 5 or 608 leave with their equipment and are marked
+    // not joined.
+    static std::int32_t DismissMembers17And18(ScriptContext& context);
+    // Party units of number 4 leave (their equipment re-applied first) and are marked not joined; then
+    // kDismissalEvent is pending.
+    static std::int32_t DismissMember04(ScriptContext& context);
+    // The events the two commands make pending (the previous pending event is cleared first).
+    static constexpr const char* kDepartureEvent = "battle_member_departed";
+    static constexpr const char* kDismissalEvent = "battle_member_04_dismissed";
+    // The chance in 100 of RollMemberTwelveAppearance.
+    static constexpr std::int32_t kMemberTwelveChance = 70;
+
     static constexpr const char* kStunAlias = "BattleStunStart";
     static constexpr const char* kRecoveryAlias = "BattleStunEnd";
 };

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleLoopSeams.h"
@@ -20,6 +21,7 @@
 #include "game/battle/core/ConditionEffectSeams.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/script/BattleScriptCommands.h"
+#include "game/battle/time/BattleTimeSystemA.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
@@ -27,6 +29,8 @@
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/core/RandomUtil.h"
+#include "game/data/hooks/MemberRollRuleProvider.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
@@ -34,6 +38,8 @@
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/master/TableRecords.h"
+#include "game/event/commands/EventCommands.h"
+#include "game/event/interpreter/CharacterScriptHelper.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/event/interpreter/SlotScriptContext.h"
 #include "game/event/manager/EventManager.h"
@@ -44,7 +50,10 @@
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariables.h"
+#include "game/state/userdata/PartyFacade.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/ui/message/MessageWindow.h"
 
@@ -1039,6 +1048,247 @@ TEST_F(StoryBattleCommandsTest, ClearingTheBattleActionsEmptiesBothLinesOfBothSi
     EXPECT_FALSE(Battle().IsHoldSkipAllowed());
     BattleScriptCommands::SetHoldInputFlag(context);
     EXPECT_TRUE(Battle().IsHoldSkipAllowed());
+}
+
+TEST_F(StoryBattleCommandsTest, ResettingTheFoesGaugesLeavesThePartysAndNeedsTheGaugeSystem) {
+    game::BattleUnit& foe = Foe(56);
+    game::BattleUnit& member = *party.front();
+    EXPECT_EQ(BattleScriptCommands::ResetEnemyGauges(context), 0) << "no gauge system: nothing to reset";
+
+    auto system = std::make_shared<game::BattleTimeSystemA>();
+    Battle().SetBattleSystem(system);
+    system->Init();
+    system->SetGauge(foe, 60.0f);
+    system->SetGauge(member, 40.0f);
+    BattleScriptCommands::ResetEnemyGauges(context);
+    EXPECT_EQ(system->GetGauge(foe), 0.0f);
+    EXPECT_EQ(system->GetGauge(member), 40.0f);
+}
+
+}  // namespace story_commands_test
+
+namespace story_commands_test {
+
+// The hub's answer for the special member's roll.
+class RollAllowed final : public game::MemberRollRuleProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    bool AllowsMemberRoll() const override { return true; }
+};
+
+// The sample party in the active formation (places 0 to 3, member 3 in the back row) and in the battle's
+// formation entries, an event manager for the pending events, and fixture character records 4, 12, 17, 18.
+class PartyDepartureTest : public StoryBattleCommandsTest {
+protected:
+    void SetUp() override {
+        StoryBattleCommandsTest::SetUp();
+        for (int id : {3, 5, 608, 614})
+            PutRecord<game::ConditionRecord>({{0, id}, {1, id}});
+        PutRecord<game::EnemyRecord>({{0, 100}});
+        eng::GameObject* managers = eng::GameObject::Create("Managers");
+        events = managers->AddComponent<game::EventManager>();
+        spawner.Setup();
+        Battle().StartEncounter(&spawner, false);
+        game::PartyFacade::Instance().Reset();
+        for (std::size_t index = 0; index < party.size(); ++index) {
+            game::OwnedCharacter& character = *party[index]->GetCharacter();
+            character.SetActive(true);
+            const int row = index == 2 ? 2 : 1;
+            game::PartyFacade::Instance().SetActiveEntry(static_cast<int>(index), character.GetId(), row);
+            auto entry = std::make_shared<game::FormationEntry>();
+            entry->SetCharacterId(character.GetId());
+            entry->SetPlacement(row);
+            spawner.GetPartySlots().entries.push_back(entry);
+        }
+    }
+    void TearDown() override {
+        game::ServiceHub::Instance().SetProvider(game::HubSlot::SceneProviderB, nullptr);
+        Battle().GetFormationKindHolder().SetKind(0);
+        StoryBattleCommandsTest::TearDown();
+    }
+
+    game::OwnedCharacter& Member(std::size_t index) { return *party[index]->GetCharacter(); }
+    int Number(std::size_t index) { return Member(index).GetCharacterId(); }
+    // The member takes the character number (its save block's; its record and battle values stay).
+    void Renumber(std::size_t index, int number) { Member(index).SaveBlock().CharacterId = number; }
+    bool InFormation(std::size_t index) {
+        return game::CharacterScriptHelper::FindPlace(Member(index).GetId()).has_value();
+    }
+    std::vector<game::BattleUnit*> Roster() { return Battle().GetPartyUnits(); }
+    // Where the console first names the fragment; npos when it does not.
+    std::size_t FirstLine(const std::string& fragment) {
+        const auto& entries = console().entries();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].text.find(fragment) != std::string::npos)
+                return i;
+        return std::string::npos;
+    }
+
+    game::EventManager* events = nullptr;
+    game::BattleObjectSpawner spawner;
+};
+
+TEST_F(PartyDepartureTest, TwoAdjacentLearningMembersDepartInOneCallInRosterOrder) {
+    Foe(100);
+    GiveBehaviour(*party[1], 614);
+    GiveBehaviour(*party[2], 614);
+    BattleScriptCommands::QueueScriptedAction(1115, party[2].get(), party[2].get(), 1, 0);
+    // Remembered earlier by the special member's roll: the first to depart learns from it.
+    BattleScriptCommands::SetEnemyIdListOverride({551});
+    events->SetPendingEvent("an earlier event");
+    game::EventCommands::SetRememberedRow(Number(2), 1);
+
+    EXPECT_EQ(BattleScriptCommands::DepartLearningMembers(context), 0);
+    EXPECT_EQ(Roster(), (std::vector<game::BattleUnit*>{party[0].get(), party[3].get()}));
+    EXPECT_TRUE(Queue().empty()) << "a departed member's actions go";
+    for (std::size_t index : {1u, 2u}) {
+        SCOPED_TRACE(index);
+        EXPECT_FALSE(Member(index).IsActive());
+        EXPECT_FALSE(InFormation(index));
+        EXPECT_EQ(spawner.GetPartySlots().entries[index]->GetCharacterId(), 0) << "its battle place is free";
+    }
+    EXPECT_TRUE(InFormation(0));
+    EXPECT_EQ(game::EventCommands::GetRememberedRow(Number(2)), 2) << "its battle row is remembered";
+    EXPECT_EQ(Local(0), -1);
+    EXPECT_EQ(events->GetPendingEvent(), BattleScriptCommands::kDepartureEvent);
+    // The first learns the remembered foe 551's entry, which is then dropped; the second the foe 100's.
+    const std::size_t first = FirstLine("id 960");
+    const std::size_t second = FirstLine("id 899");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(first, second);
+    EXPECT_FALSE(game::EventCommands::State().EnemyIdListOverride.has_value());
+}
+
+TEST_F(PartyDepartureTest, AMemberWithoutABattleFormationEntryStopsTheCommandAndTheEarlierDepartureStays) {
+    GiveBehaviour(*party[0], 614);
+    GiveBehaviour(*party[2], 614);
+    spawner.GetPartySlots().entries.erase(spawner.GetPartySlots().entries.begin() + 2);
+    try {
+        BattleScriptCommands::DepartLearningMembers(context);
+        ADD_FAILURE() << "no error";
+    } catch (const eng::NullReferenceException& error) {
+        EXPECT_NE(std::string(error.what()).find("member " + std::to_string(Number(2))), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(Roster(), (std::vector<game::BattleUnit*>{party[1].get(), party[2].get(), party[3].get()}));
+    EXPECT_FALSE(Member(0).IsActive());
+    EXPECT_TRUE(events->GetPendingEvent().empty()) << "the command stopped before its event";
+}
+
+TEST_F(PartyDepartureTest, TheNextCondition3MemberLeavesTheFormationOnePerCallSkippingLocal2) {
+    GiveBehaviour(*party[0], 3);
+    GiveBehaviour(*party[2], 3);
+    BattleScriptCommands::RemoveNextCondition3Member(context);
+    EXPECT_FALSE(InFormation(0));
+    EXPECT_TRUE(InFormation(2));
+    EXPECT_EQ(Local(1), 1);
+    EXPECT_EQ(Local(2), Number(0));
+
+    BattleScriptCommands::RemoveNextCondition3Member(context);
+    EXPECT_FALSE(InFormation(2)) << "local 2's member is skipped";
+    EXPECT_EQ(Local(1), 2);
+    EXPECT_EQ(Local(2), Number(2));
+    EXPECT_TRUE(InFormation(1));
+    EXPECT_TRUE(InFormation(3));
+    EXPECT_EQ(Roster().size(), party.size()) << "the battle keeps its units";
+
+    SetLocal(2, 0);
+    party[0]->ConditionBehaviours().clear();
+    party[2]->ConditionBehaviours().clear();
+    BattleScriptCommands::RemoveNextCondition3Member(context);
+    EXPECT_EQ(Local(1), 2) << "nobody under 3: nothing";
+}
+
+TEST_F(PartyDepartureTest, TheSpecialMembersRollNeedsTheMemberTheRuleAndAFreePlace) {
+    Foe(100);
+    Foe(56);
+    game::ServiceHub& hub = game::ServiceHub::Instance();
+    const auto seedForSuccess = [] {
+        for (int seed = 1;; ++seed) {
+            eng::Random::InitState(seed);
+            if (game::RandomUtil::Range(100) < BattleScriptCommands::kMemberTwelveChance)
+                return seed;
+        }
+    }();
+    const auto roll = [this, seedForSuccess] {
+        SetLocal(2, 0);
+        Battle().GetScriptBridge().SetScriptFlag(true);
+        BattleScriptCommands::SetEnemyIdListOverride({551});
+        eng::Random::InitState(seedForSuccess);
+        EXPECT_EQ(BattleScriptCommands::RollMemberTwelveAppearance(context), 0);
+        return Local(2);
+    };
+
+    EXPECT_EQ(roll(), 0) << "character 12 not owned";
+    EXPECT_FALSE(game::EventCommands::State().EnemyIdListOverride.has_value())
+        << "the stored list is dropped";
+    Renumber(2, 12);
+    EXPECT_EQ(roll(), 0) << "no rule provider";
+    hub.SetProvider(game::HubSlot::SceneProviderB, std::make_shared<RollAllowed>());
+    EXPECT_EQ(roll(), 1) << "12 stands in the active formation";
+    EXPECT_EQ(roll(), 1) << "every call";
+    EXPECT_TRUE(Battle().GetScriptBridge().GetScriptFlag());
+
+    game::PartyFacade::Instance().ClearActiveEntry(2);
+    Member(2).SetActive(false);
+    for (int kind : {2, 4, 5}) {
+        Battle().GetFormationKindHolder().SetKind(kind);
+        EXPECT_EQ(roll(), 0) << "no roll in formation kind " << kind;
+    }
+    Battle().GetFormationKindHolder().SetKind(1);
+    Member(2).SetActive(true);
+    EXPECT_EQ(roll(), 0) << "12 already joined";
+    Member(2).SetActive(false);
+    game::PartyFacade::Instance().SetActiveEntry(2, 9999, 1);
+    EXPECT_EQ(roll(), 0) << "no free place in the party";
+    game::PartyFacade::Instance().ClearActiveEntry(2);
+
+    EXPECT_EQ(roll(), 2);
+    EXPECT_FALSE(Battle().GetScriptBridge().GetScriptFlag());
+    EXPECT_EQ(BattleScriptCommands::GetEnemyIdListOverride(), (std::vector<std::int32_t>{100, 56}))
+        << "the foes are remembered for the learning";
+}
+
+TEST_F(PartyDepartureTest, TheSpecialMembersRollSucceedsSeventyTimesInAHundredOnTheSeededGenerator) {
+    Renumber(2, 12);
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::SceneProviderB, std::make_shared<RollAllowed>());
+    game::PartyFacade::Instance().ClearActiveEntry(2);
+    Member(2).SetActive(false);
+    Battle().GetFormationKindHolder().SetKind(1);
+    std::set<int> outcomes;
+    for (int seed = 1; seed <= 40; ++seed) {
+        eng::Random::InitState(seed);
+        const bool expected = game::RandomUtil::Range(100) < 70;
+        eng::Random::InitState(seed);
+        SetLocal(2, 0);
+        BattleScriptCommands::RollMemberTwelveAppearance(context);
+        EXPECT_EQ(Local(2), expected ? 2 : 0) << "seed " << seed;
+        outcomes.insert(Local(2));
+    }
+    EXPECT_EQ(outcomes, (std::set<int>{0, 2})) << "both outcomes show over the seeds";
+}
+
+TEST_F(PartyDepartureTest, TheDismissalsTakeTheirNumbersOutOfTheParty) {
+    Renumber(0, 17);
+    Renumber(1, 18);
+    GiveBehaviour(*party[0], 5);
+    BattleScriptCommands::DismissMembers17And18(context);
+    EXPECT_FALSE(Member(0).IsActive());
+    EXPECT_FALSE(InFormation(0));
+    EXPECT_TRUE(Member(1).IsActive()) << "18 without behaviour 5 or 608 stays";
+    GiveBehaviour(*party[1], 608);
+    BattleScriptCommands::DismissMembers17And18(context);
+    EXPECT_FALSE(InFormation(1));
+    EXPECT_TRUE(events->GetPendingEvent().empty());
+
+    events->SetPendingEvent("an earlier event");
+    ASSERT_EQ(Number(3), 4);
+    BattleScriptCommands::DismissMember04(context);
+    EXPECT_FALSE(Member(3).IsActive());
+    EXPECT_FALSE(InFormation(3));
+    EXPECT_TRUE(InFormation(2));
+    EXPECT_EQ(events->GetPendingEvent(), BattleScriptCommands::kDismissalEvent);
 }
 
 }  // namespace story_commands_test
