@@ -26,6 +26,7 @@
 #include "game/data/hooks/CategoryTabRule.h"
 #include "game/data/hooks/CharacterBuildHook.h"
 #include "game/data/hooks/CharacterCheckHook.h"
+#include "game/data/hooks/CharacterConditionRule.h"
 #include "game/data/hooks/CharacterLearnHook.h"
 #include "game/data/hooks/CharacterListHook.h"
 #include "game/data/hooks/CharacterNameRule.h"
@@ -356,6 +357,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ProviderImplHookB>());
     sideHooks_.push_back(std::make_unique<EquipmentVariantRule>());
     sideHooks_.push_back(std::make_unique<CharacterRecordRule>());
+    sideHooks_.push_back(std::make_unique<CharacterConditionRule>());
     sideHooks_.push_back(std::make_unique<RecordTextRule>());
     sideHooks_.push_back(std::make_unique<AreaRules>());
     sideHooks_.push_back(std::make_unique<PerspectiveListener>());
