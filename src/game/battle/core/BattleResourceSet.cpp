@@ -63,6 +63,17 @@ std::int32_t EffectTargetSlot(const BattleAction* action) {
     return target->IsPartyUnit() ? 0 : target->GetSlotIndex();
 }
 
+// The placement test of a unit under the formation kind: a party member faces the other way under kind 4
+// with placement A 0 or kind 5 with placement B 1, any other unit under kind 5 with placement A 1 or kind 4
+// with placement B 0.
+bool EffectPlacementMirrors(const BattleUnit& unit, std::int32_t kind) {
+    if (unit.IsPartyUnit())
+        return (kind == kEffectsPlacementKindA && unit.placementA == 0) ||
+               (kind == kEffectsPlacementKindB && unit.placementB == 1);
+    return (kind == kEffectsPlacementKindB && unit.placementA == 1) ||
+           (kind == kEffectsPlacementKindA && unit.placementB == 0);
+}
+
 }  // namespace
 
 BattleResourceSet::BattleResourceSet() : idRemap_(kMirroredIds.begin(), kMirroredIds.end()) {}
@@ -112,24 +123,30 @@ bool BattleResourceSet::AllLoaded() {
     return done;
 }
 
-void BattleResourceSet::Play(const std::unique_ptr<Effect>& effect, const BattleAction* action) const {
+void BattleResourceSet::Play(const std::unique_ptr<Effect>& effect, const BattleAction* action,
+                             bool mirrored) const {
     if (effect != nullptr && player)
-        player(action, *effect);
+        player(action, *effect, mirrored);
 }
 
 void BattleResourceSet::PlayMainEffect() {
     if (!BattleManager::Instance().GetEffectRegistry().AnyHidesActionEffects())
-        Play(main_, action_);
+        Play(main_, action_, action_ != nullptr && IsMirrored(*action_));
 }
 
 void BattleResourceSet::PlaySecondEffect() {
     if (!BattleManager::Instance().GetEffectRegistry().AnyHidesActionEffects())
-        Play(second_, action_);
+        Play(second_, action_, action_ != nullptr && IsMirrored(*action_));
 }
 
 void BattleResourceSet::PlayExtraEffect() {
     if (owner_)
-        Play(extra_, action_);
+        Play(extra_, action_, action_ != nullptr && IsMirrored(*action_));
+}
+
+void BattleResourceSet::PlayExtraEffect(bool targetSide) {
+    if (owner_)
+        Play(extra_, action_, IsActorMirrored(action_, targetSide));
 }
 
 bool BattleResourceSet::IsMirrored() {
@@ -142,14 +159,26 @@ bool BattleResourceSet::IsMirrored(const BattleAction& action) {
     if (actor == nullptr || !actor->IsPartyUnit())
         return false;
     const std::int32_t kind = BattleManager::Instance().GetFormationKind();
-    const bool placed = (kind == kEffectsPlacementKindA && actor->placementA == 0) ||
-                        (kind == kEffectsPlacementKindB && actor->placementB == 1);
-    bool mirrored = placed || kind == kEffectsMirrorKind;
+    bool mirrored = EffectPlacementMirrors(*actor, kind) || kind == kEffectsMirrorKind;
     if (MasterRecord::IntOrZero(action.GetFirstCommand(), kEffectsCommandKindColumn) ==
             kEffectsHandSwapKind &&
         action.GetAttackHand() == kEffectsSecondHand)
         mirrored = !mirrored;
     return mirrored;
+}
+
+bool BattleResourceSet::IsActorMirrored(const BattleAction* action, bool targetSide) {
+    const BattleUnit* actor = action != nullptr ? action->actor : nullptr;
+    if (actor == nullptr)
+        return false;
+    const std::int32_t kind = BattleManager::Instance().GetFormationKind();
+    if (actor->IsPartyUnit() && kind == kEffectsPlacementKindA && targetSide) {
+        // Aimed at its targets, the first one standing on the other side decides.
+        for (const BattleUnit* target : action->targets)
+            if (target != nullptr && target->IsPartyUnit() != actor->IsPartyUnit())
+                return EffectPlacementMirrors(*target, kind);
+    }
+    return EffectPlacementMirrors(*actor, kind);
 }
 
 std::int32_t BattleResourceSet::ResolveEffectId(const BattleAction& action, std::int32_t id) const {

@@ -51,7 +51,8 @@ public:
         // Polls the load; true once it has finished (at once without a request).
         bool Poll();
     };
-    using Player = std::function<void(const BattleAction* action, const Effect& effect)>;
+    // Plays the effect for the action, mirrored or not.
+    using Player = std::function<void(const BattleAction* action, const Effect& effect, bool mirrored)>;
 
     // The main effects a mirrored action plays in their mirrored form.
     static constexpr std::array<std::pair<std::int32_t, std::int32_t>, 7> kMirroredIds{
@@ -76,6 +77,8 @@ public:
     void PlayTailEffect() {}
     // The extra effect at its owner; nothing once the owner is gone.
     void PlayExtraEffect();
+    // The same, mirrored by IsActorMirrored for the set's action (aimed at its targets with targetSide).
+    void PlayExtraEffect(bool targetSide);
     void ClearExtraEffect() { extra_.reset(); }
 
     std::int32_t GetMainId() const { return mainId_; }
@@ -99,6 +102,11 @@ public:
     // always; 4 and 5 by the actor's placement values); a command of kind 601 swaps the answer while it
     // strikes with the second hand. False for a foe's action or one without actor.
     static bool IsMirrored(const BattleAction& action);
+    // Whether an effect at the action's actor (or, with targetSide, at its target) plays mirrored: a foe
+    // by its placement (kind 5 with placement A 1, kind 4 with placement B 0); a party member by placement A
+    // under kind 4, where with targetSide the first target of the other side decides by its own placement,
+    // and by its own placement test under the other kinds (placement B 1 under kind 5). False without actor.
+    static bool IsActorMirrored(const BattleAction* action, bool targetSide);
     // Whether the build variant is 6 and the action is one of its special plays: its first command is 8 or
     // 693, or its effect id is 348.
     static bool IsVariant6SpecialAction(const BattleAction& action);
@@ -115,7 +123,7 @@ public:
     static std::unique_ptr<Effect> Load(std::int32_t id);
 
 private:
-    void Play(const std::unique_ptr<Effect>& effect, const BattleAction* action) const;
+    void Play(const std::unique_ptr<Effect>& effect, const BattleAction* action, bool mirrored) const;
 
     std::map<std::int32_t, std::int32_t> idRemap_;
     const BattleAction* action_ = nullptr;

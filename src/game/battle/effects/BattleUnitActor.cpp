@@ -21,6 +21,7 @@
 #include "game/core/log/Log.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/event/manager/EventManager.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -71,6 +72,8 @@ constexpr std::int32_t kAttackKind = 4;
 constexpr std::int32_t kWeaponAttackKind = 608;
 constexpr std::int32_t kItemUseKind = 609;
 constexpr std::int32_t kThrowKind = 604;
+// The command kind whose step out starts from the line's place for a unit that walked in directly.
+constexpr std::int32_t kApproachStepKind = 601;
 // An item of this master kind is used without a step.
 constexpr std::int32_t kNoStepItemKind = 1;
 // The widths a throw's step stops short of its target by: held by a condition of the unit-condition table,
@@ -198,6 +201,33 @@ void BattleUnitActor::SetCycle(float seconds) {
         view_->secondAnimator->duration = seconds;
 }
 
+void BattleUnitActor::SetAnimatorValue(std::int32_t value) {
+    if (view_ == nullptr)
+        return;
+    BodyAnimator(*view_).value = value;
+    if (view_->secondAnimator != nullptr)
+        view_->secondAnimator->value = value;
+}
+
+void BattleUnitActor::TurnPartyForEscape() {
+    BattleManager& manager = BattleManager::Instance();
+    if (manager.GetFormationKind() != 4)
+        return;
+    for (BattleUnit* member : manager.GetPartyUnits()) {
+        if (member == nullptr || member->GetSlotIndex() != intValue || member->rowValue == 2 ||
+            member->rowValue == kEscapeRowValue)
+            continue;
+        const auto* memberView = dynamic_cast<const BattleUnitView*>(FindActorView(member->GetView().get()));
+        if (memberView != nullptr) {
+            eng::Transform& transform = *memberView->transform();
+            eng::Vector3 scale = transform.localScale();
+            scale.x = -scale.x;
+            transform.set_localScale(scale);
+        }
+        member->rowValue = kEscapeRowValue;
+    }
+}
+
 void BattleUnitActor::ComputeAttackKind() {
     attackKind = 0;
     const BattleAction* action = ExecutingAction();
@@ -320,6 +350,11 @@ void BattleUnitActor::SetStepOutTarget() {
                 targetPosition.x = ownStep;
             turnAround = true;
         }
+    } else if (approachDirect &&
+               MasterRecord::IntOrZero(action != nullptr ? action->GetFirstCommand() : nullptr,
+                                       kCommandKindColumn) == kApproachStepKind) {
+        // A unit that walked in directly steps from its place in the line, not from where it stands.
+        targetPosition.x = BattleUtility::GetFormationPosition(1, intValue).x - kStepLength;
     } else if (record != nullptr) {
         targetPosition.x = startPosition.x + kStepLength;
     } else if (manager.GetFormationKind() == 4) {
@@ -431,6 +466,7 @@ void BattleUnitActor::RunHandler(std::int32_t handler) {
             UpdateFadeIn();
             return;
         case kFadeInExit:
+            TurnPartyForEscape();
             PlayLoop(MotionNameTable::Get(kEscapeTurnMotion));
             SetCycle(kEscapeTurnCycle);
             return;
@@ -686,7 +722,10 @@ void BattleUnitActor::EnterCollapsed() {
         if (candidate != nullptr && view.motion != nullptr && candidate->GetMotionControl() == view.motion)
             unit = candidate;
     const BattleUnitStatus* parameters = unit != nullptr ? unit->GetParameters() : nullptr;
-    if (parameters != nullptr && parameters->GetCurrentHp() > 0) {
+    // While the main event script runs it holds the battle: a down unit stays down.
+    const bool eventHolds = EventManager::HasInstance() && EventManager::Instance() != nullptr &&
+                            EventManager::Instance()->IsMainRunnable();
+    if (!eventHolds && parameters != nullptr && parameters->GetCurrentHp() > 0) {
         // A unit that is alive again fades back in.
         BodyRenderer().SetFloat(BattleSpriteRenderer::kFadeSwitchProperty, 0.0f);
         RequestMotion(kFadeInRequest);

@@ -57,6 +57,8 @@ public:
     // A foe's body (a record is set) is drawn mirrored, on both animators.
     void SetRecord(const MasterRecord* monster);
     void SetFlagA(bool value) { flagA = value; }
+    // The value stored on both animators beside their mirror flag; nothing while the view is absent.
+    void SetAnimatorValue(std::int32_t value);
 
     // The named animation once (or looped) on the body animator and on the second animator when the view
     // has one. NullReferenceException without a body animator.
@@ -149,6 +151,12 @@ public:
     bool PlaceByRecord();
     // The escape's target: beyond the screen's edge by the body's width, raised for the rising commands.
     void SetEscapeTarget();
+    // Formation kind 4 only: every party member standing in this view's place (its slot is the view's
+    // layout index) whose row value is neither 2 nor kEscapeRowValue turns round (its view's scale x negated)
+    // and takes kEscapeRowValue, so a second call (the fade's exit, then the escape) turns nobody again.
+    void TurnPartyForEscape();
+    // The row value an escape's turn gives: the row state's default 0 (the value no formation row uses).
+    static constexpr std::int32_t kEscapeRowValue = 0;
     void ShowOverlay();
     void HideOverlay();
     void StartOverlay();

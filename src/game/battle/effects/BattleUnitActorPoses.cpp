@@ -304,6 +304,7 @@ void BattleUnitActor::EnterEscape() {
     specialCommandStep = IsRisingCommand(command);
     if (!specialCommandStep && (command == nullptr || command->GetId() != kQuietEscapeCommand))
         PlayLoop(kMoveAnimationB);
+    TurnPartyForEscape();
     SetEscapeTarget();
     ResetTimer();
 }

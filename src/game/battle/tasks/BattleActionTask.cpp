@@ -80,7 +80,8 @@ bool Moves(const BattleUnit* unit) {
 // The task's effect plays: a loaded effect goes to the battle's effect launcher with the action, mirrored as
 // the action's sides require. An effect whose object did not load, or a battle without a launcher, shows
 // nothing.
-void PlayOnTheBattlesLauncher(const BattleAction* action, const BattleResourceSet::Effect& effect) {
+void PlayOnTheBattlesLauncher(const BattleAction* action, const BattleResourceSet::Effect& effect,
+                              bool mirrored) {
     BattleEffectLauncher* launcher = BattleManager::Instance().GetEffectLauncher();
     eng::GameObject* object = effect.Object();
     if (launcher == nullptr || action == nullptr || object == nullptr)
@@ -88,7 +89,7 @@ void PlayOnTheBattlesLauncher(const BattleAction* action, const BattleResourceSe
     const BattleEffectLauncher::EffectData data{effect.record, eng::Ref<eng::GameObject>(object)};
     // The launcher keeps the action to read its units while the effect plays; it does not change it.
     launcher->SetupFromAction(const_cast<BattleAction*>(action), &data);
-    launcher->PlayWithFlip(BattleResourceSet::IsMirrored(*action) ? 1 : 0);
+    launcher->PlayWithFlip(mirrored ? 1 : 0);
 }
 
 }  // namespace

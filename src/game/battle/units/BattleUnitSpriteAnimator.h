@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -58,6 +59,8 @@ public:
     void SetPosition(float x, float y);
 
     bool mirrored = false;
+    // A value the actor stores beside the mirror flag (BattleUnitActor::SetAnimatorValue).
+    std::int32_t value = 0;
     std::map<std::string, eng::Sprite*> spriteByName;
     eng::Vector2 bodyPosition;
     // Told every frame whether the body shows mirrored.

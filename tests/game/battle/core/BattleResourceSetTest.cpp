@@ -68,7 +68,7 @@ protected:
 
     // The set's player writes the id of each effect it plays.
     static void RecordPlays(BattleResourceSet& set, std::vector<std::int32_t>& played) {
-        set.player = [&played](const game::BattleAction*, const BattleResourceSet::Effect& effect) {
+        set.player = [&played](const game::BattleAction*, const BattleResourceSet::Effect& effect, bool) {
             played.push_back(effect.id);
         };
     }
@@ -233,6 +233,70 @@ TEST_F(BattleResourceSetTest, AMirroredActionPlaysTheMirroredAndDirectionalForms
     }
     queue.SetCurrentAction(nullptr);
     EXPECT_FALSE(BattleResourceSet::IsMirrored()) << "no running action";
+}
+
+// The actor's mirror rule: a foe by its placement; a party member by placement A under kind 4, where aimed at
+// its targets (targetSide) the first target of the other side decides by its own placement, and by its own
+// placement test under the other kinds. The extra effect's play with the rule hands its answer on.
+TEST_F(BattleResourceSetTest, TheActorsMirrorRuleFollowsThePlacementsAndUnderKind4TheTargetSide) {
+    game::BattleFormationKind& formation = Battle().GetFormationKindHolder();
+    game::BattleUnit* ada = party[0].get();
+    game::BattleUnit* brann = party[1].get();
+    game::BattleUnit* rat = foes[0].get();
+    struct Case {
+        const char* what;
+        std::int32_t kind;
+        bool partyActor;
+        std::int32_t placementA, placementB;
+        bool targetSide;
+        game::BattleUnit* target;
+        std::int32_t targetPlacementB;
+        bool mirrored;
+    };
+    const std::vector<Case> cases = {
+        {"a foe under kind 5 with placement A 1", 5, false, 1, 1, false, nullptr, 0, true},
+        {"a foe under kind 4 with placement B 0", 4, false, 0, 0, false, nullptr, 0, true},
+        {"a foe under kind 4 with placement B 1", 4, false, 0, 1, false, nullptr, 0, false},
+        {"a foe under kind 2", 2, false, 1, 0, false, nullptr, 0, false},
+        {"kind 4, placement A 0", 4, true, 0, 0, false, nullptr, 0, true},
+        {"kind 4, placement A 1", 4, true, 1, 0, false, nullptr, 0, false},
+        {"kind 4, A 0, at a foe with B 1", 4, true, 0, 0, true, rat, 1, false},
+        {"kind 4, A 1, at a foe with B 0", 4, true, 1, 0, true, rat, 0, true},
+        {"kind 4, A 1, at a member: no foe decides", 4, true, 1, 0, true, brann, 0, false},
+        {"kind 4, A 1, a foe's placement without targetSide", 4, true, 1, 0, false, rat, 0, false},
+        {"kind 5, placement B 1", 5, true, 0, 1, true, rat, 0, true},
+        {"kind 5, placement B 0", 5, true, 0, 0, true, rat, 0, false},
+        {"kind 2: the placement test alone", 2, true, 0, 1, false, nullptr, 0, false},
+    };
+    eng::GameObject* owner = eng::GameObject::Create("owner");
+    for (const Case& c : cases) {
+        game::BattleUnit* actor = c.partyActor ? ada : rat;
+        formation.SetKind(c.kind);
+        auto action = Action(actor, Command(730, 2));
+        if (c.target != nullptr) {
+            action->targets = {c.target};
+            c.target->placementB = c.targetPlacementB;
+        }
+        actor->placementA = c.placementA;
+        actor->placementB = c.placementB;
+        EXPECT_EQ(BattleResourceSet::IsActorMirrored(action.get(), c.targetSide), c.mirrored) << c.what;
+
+        BattleResourceSet set;
+        std::vector<bool> flags;
+        set.player = [&flags](const game::BattleAction*, const BattleResourceSet::Effect&, bool mirrored) {
+            flags.push_back(mirrored);
+        };
+        set.Prepare(*action);
+        set.StartLoad(owner, 902);
+        set.PlayExtraEffect(c.targetSide);
+        EXPECT_EQ(flags, std::vector<bool>{c.mirrored}) << c.what;
+    }
+    for (game::BattleUnit* unit : {ada, brann, rat})
+        unit->placementA = unit->placementB = 0;
+    formation.SetKind(0);
+    EXPECT_FALSE(BattleResourceSet::IsActorMirrored(nullptr, true)) << "no action";
+    EXPECT_FALSE(BattleResourceSet::IsActorMirrored(Action(nullptr, Command(731, 2)).get(), false))
+        << "no actor";
 }
 
 TEST_F(BattleResourceSetTest, TheVariant6SpecialActionsAndTheSceneObjects) {

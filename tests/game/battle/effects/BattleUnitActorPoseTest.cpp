@@ -184,6 +184,44 @@ TEST_F(BattleUnitActorPoseTest, TheEscapeWalksBeyondTheScreensEdgeAndARisingComm
     }
 }
 
+// In formation kind 4 the escape (state 8) and the fade's end (state 3) turn the member standing in the
+// view's place round once: a row value other than 2 and the escape's own value turns and takes it; row 2,
+// a member already turned and any other formation kind keep their facing.
+TEST_F(BattleUnitActorPoseTest, TheEscapeTurnsTheMemberInTheViewsPlaceOnceInFormationKind4) {
+    game::BattleManager& battle = game::BattleManager::Instance();
+    struct Case {
+        const char* name;
+        std::int32_t kind;
+        std::int32_t row;
+        bool turns;
+    };
+    for (const Case& c : {Case{"front row", 4, 1, true}, Case{"back row", 4, 2, false},
+                          Case{"already turned", 4, BattleUnitActor::kEscapeRowValue, false},
+                          Case{"another kind", 1, 1, false}}) {
+        for (const int state : {8, 3}) {
+            actor->RequestState(0);
+            battle.GetFormationKindHolder().SetKind(c.kind);
+            view->transform()->set_localScale({1.0f, 1.0f, 1.0f});
+            unit.rowValue = c.row;
+            Act(30);
+            if (state == 8) {
+                actor->RequestState(8);
+            } else {
+                actor->RequestState(3);
+                actor->RequestState(0);
+            }
+            EXPECT_EQ(view->transform()->localScale().x, c.turns ? -1.0f : 1.0f)
+                << c.name << ", state " << state;
+            EXPECT_EQ(unit.rowValue, c.turns ? BattleUnitActor::kEscapeRowValue : c.row) << c.name;
+            actor->TurnPartyForEscape();
+            EXPECT_EQ(view->transform()->localScale().x, c.turns ? -1.0f : 1.0f)
+                << c.name << ": turned only once";
+        }
+    }
+    actor->RequestState(0);
+    battle.GetFormationKindHolder().SetKind(0);
+}
+
 // The entry of a new member: hidden until the effects are ready, it walks in from beyond the screen's edge to
 // where it stands; character 33 without condition 607 does not approach at all.
 TEST_F(BattleUnitActorPoseTest, AMemberWalksInToItsPlaceAndCharacter33WithoutItsConditionStays) {

@@ -11,6 +11,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
@@ -25,6 +26,8 @@
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/event/interpreter/EventScriptContext.h"
+#include "game/event/manager/EventManager.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -168,6 +171,7 @@ TEST_F(BattleUnitActorTest,
     game::BattleManager& battle = game::BattleManager::Instance();
     const auto stepping = master_test::MakeRecord<game::AbilityRecord>({{0, 30}, {4, 3}});
     const auto inPlace = master_test::MakeRecord<game::AbilityRecord>({{0, 31}, {4, 607}});
+    const auto fromLine = master_test::MakeRecord<game::AbilityRecord>({{0, 32}, {4, 601}});
     const auto act = [&](const game::MasterRecord* command) {
         auto action = std::make_shared<game::BattleAction>();
         action->commands =
@@ -192,20 +196,30 @@ TEST_F(BattleUnitActorTest,
         bool foe;
         std::int32_t formationKind;
         float expectedX;
+        // A kind-601 command of a unit that walked in directly steps from its place in the line.
+        bool approachDirect = false;
+        const game::AbilityRecord* command = nullptr;
     };
-    for (const Case& c : {Case{"foe", true, 0, 26.0f}, Case{"kind 5", false, 5, -6.0f},
-                          Case{"first row", false, 0, firstRowX - 16.0f}}) {
+    for (const Case& c :
+         {Case{"foe", true, 0, 26.0f}, Case{"kind 5", false, 5, -6.0f},
+          Case{"first row", false, 0, firstRowX - 16.0f},
+          Case{"601 without the approach", false, 5, -6.0f, false, fromLine.get()},
+          Case{"601 after a direct approach", false, 5, firstRowX - 16.0f, true, fromLine.get()},
+          Case{"a foe's 601 after a direct approach", true, 0, firstRowX - 16.0f, true, fromLine.get()},
+          Case{"another kind after a direct approach", false, 5, -6.0f, true, stepping.get()}}) {
+        actor->approachDirect = c.approachDirect;
         actor->SetRecord(c.foe ? &monster : nullptr);
         actor->SetIntValue(2);
         battle.GetFormationKindHolder().SetKind(c.formationKind);
         view->transform()->set_localPosition({10.0f, 5.0f, 0.0f});
-        act(stepping.get());
+        act(c.command != nullptr ? c.command : stepping.get());
         const int out = stepFrames(2);
         EXPECT_EQ(Position(), eng::Vector3(c.expectedX, 5.0f, 0.0f)) << c.unit;
         EXPECT_NEAR(out / 60.0f, 0.375f / 4.0f, 1.0f / 60.0f) << c.unit;
         stepFrames(1);
         EXPECT_EQ(Position(), eng::Vector3(10.0f, 5.0f, 0.0f)) << c.unit << ": back where it stepped out";
     }
+    actor->approachDirect = false;
     battle.GetFormationKindHolder().SetKind(0);
     actor->SetRecord(nullptr);
     view->transform()->set_localPosition({40.0f, 5.0f, 0.0f});
@@ -260,8 +274,8 @@ TEST_F(BattleUnitActorTest, TheFadeBackInTakesOneSecondThenAsksForIdle) {
 }
 
 // A unit with HP behind the view: the fall passes through the collapsed loop and asks for motion 7, the fade
-// back in (state 3), at once.
-TEST_F(BattleUnitActorTest, AFallOfALivingUnitAsksForTheFadeBackInAtOnce) {
+// back in (state 3), at once; while the main event script runs it holds the battle and the unit stays down.
+TEST_F(BattleUnitActorTest, AFallOfALivingUnitAsksForTheFadeBackInAtOnceUnlessAnEventHoldsTheBattle) {
     game::EnemyBattleUnit member(nullptr, std::make_unique<game::BattleUnitStatus>());
     auto owned = std::make_unique<game::UnitMotionController>(true);
     game::UnitMotionController& own = *owned;
@@ -273,11 +287,38 @@ TEST_F(BattleUnitActorTest, AFallOfALivingUnitAsksForTheFadeBackInAtOnce) {
     member.GetParameters()->SetCurrentHp(1);
     game::BattleManager::Instance().GetRoster().EnemyUnits().push_back(&member);
 
-    actor->RequestState(22);
-    EXPECT_EQ(actor->GetCurrentState(), 3) << "22 and 23 pass on to the fade back in";
-    EXPECT_EQ(own.GetMotionOverride(), 7);
+    auto* events = eng::GameObject::Create("Events")->AddComponent<game::EventManager>();
+    for (const bool eventRuns : {false, true}) {
+        actor->RequestState(0);
+        own.SetMotion(0);
+        view->body->SetColor(game::BattleSpriteRenderer::kBodyColorProperty,
+                             eng::Color(0.5f, 0.5f, 0.5f, 1.0f));
+        if (eventRuns)
+            events->GetMainContext().Resume();
+        actor->RequestState(22);
+        if (!eventRuns) {
+            EXPECT_EQ(actor->GetCurrentState(), 3) << "22 and 23 pass on to the fade back in";
+            EXPECT_EQ(own.GetMotionOverride(), 7);
+            continue;
+        }
+        EXPECT_EQ(actor->GetCurrentState(), 23) << "the event holds the battle: the unit stays down";
+        EXPECT_NE(own.GetMotionOverride(), 7);
+        EXPECT_EQ(view->body->GetColor(game::BattleSpriteRenderer::kBodyColorProperty),
+                  eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    }
     game::BattleManager::Instance().GetRoster().EnemyUnits().clear();
     view->motion = &controller;
+}
+
+// The value beside the mirror flag reaches both animators.
+TEST_F(BattleUnitActorTest, TheAnimatorValueReachesTheBodyAndTheSecondAnimator) {
+    actor->SetAnimatorValue(3);
+    EXPECT_EQ(view->bodyAnimator->value, 3) << "without a second animator";
+    view->secondAnimator = std::make_unique<game::BattleUnitSpriteAnimator>();
+    actor->SetAnimatorValue(5);
+    EXPECT_EQ(view->bodyAnimator->value, 5);
+    EXPECT_EQ(view->secondAnimator->value, 5);
+    EXPECT_FALSE(view->bodyAnimator->mirrored) << "the mirror flag beside it stays";
 }
 
 TEST_F(BattleUnitActorTest, AFallPassesThroughToTheCollapsedLoopOfAUnitWithoutHp) {
