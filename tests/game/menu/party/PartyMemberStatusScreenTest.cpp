@@ -18,7 +18,7 @@ namespace {
 
 using eng::KeyCode;
 using member_menu_test::Label;
-using Screen = member_menu_test::Recording<game::PartyMemberStatusScreen>;
+using StatusPage = member_menu_test::Recording<game::PartyMemberStatusScreen>;
 
 // The status page over the fixture's formation (Ada, then Dorn) with an empty slot put between them.
 class PartyMemberStatusScreenTest : public MemberMenuFixture {
@@ -29,7 +29,7 @@ protected:
         formation.insert(formation.begin() + 1,
                          std::make_shared<game::FormationEntry>(
                              std::make_shared<game::FormationEntryData>(game::FormationEntryData{1, 0})));
-        screen = eng::GameObject::CreateUI("Status")->AddComponent<Screen>();
+        screen = eng::GameObject::CreateUI("Status")->AddComponent<StatusPage>();
         screen->cappedText = Label(screen->gameObject(), "Capped");
         screen->jobText = Label(screen->gameObject(), "Job");
         for (int i = 0; i < 6; ++i)
@@ -51,7 +51,7 @@ protected:
         return game::RecordTextParts::JobName(Character(characterId)->GetKindId());
     }
 
-    Screen* screen = nullptr;
+    StatusPage* screen = nullptr;
 };
 
 TEST_F(PartyMemberStatusScreenTest, StepsBothWaysOverTheEmptySlotAndClosesWithItsSound) {
