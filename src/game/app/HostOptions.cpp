@@ -71,7 +71,7 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
         }
         const bool known = name == "--data" || name == "--saves" || name == "--input" || name == "--frames" ||
                            name == "--save-slot" || name == "--log-level" || name == "--seams" ||
-                           name == "--platform" || name == "--interface";
+                           name == "--platform" || name == "--interface" || name == "--title";
         if (!known) {
             if (!name.starts_with("-"))
                 return fmt::format("unexpected argument '{}' (options start with --)", args[i]);
@@ -118,6 +118,10 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
             if (value != "pointer" && value != "keys")
                 return fmt::format("{}: '{}' is not an interface (pointer or keys)", name, value);
             options.pointerInterface = value == "pointer";
+        } else if (name == "--title") {
+            if (value != "grouped" && value != "keys")
+                return fmt::format("{}: '{}' is not a title menu (grouped or keys)", name, value);
+            options.groupedTitle = value == "grouped";
         } else {
             if (value == "error")
                 options.logLevel = eng::LogType::Error;
@@ -163,6 +167,8 @@ std::string HostOptions::Help() {
         "                      menus and battle windows)\n"
         "  --interface KIND    the menus and battle windows: pointer (buttons, taps and swipes) or keys\n"
         "                      (the key-driven ones); default: pointer on a touch device, else keys\n"
+        "  --title KIND        the title screen: grouped (the pointer-driven title menu of four command\n"
+        "                      groups) or keys (the key-driven one, the default)\n"
         "  --developer-tools   turn the developer tools on (the debug overlay and its menus, the debug\n"
         "                      scenes), as {5}=1 does\n"
         "  --developer-scene   start the stand-alone developer scene instead of the game and report once\n"

@@ -50,6 +50,8 @@ public:
     // --interface: the pointer-driven menus and battle windows (true) or the key-driven ones (false); none:
     // as the platform has it (pointer-driven on a touch device).
     std::optional<bool> pointerInterface;
+    // --title: the pointer family's grouped title menu (true) or the key-driven title (false, the default).
+    bool groupedTitle = false;
     int frames = kDefaultFrames;
     int saveSlot = 1;
     // The project folder the defaults were taken from (see Resolve).

@@ -392,6 +392,7 @@ int HostRun::RunGame(const std::string& inputText) {
     if (options_.platform)
         eng::Application::set_platform(*options_.platform);
     InterfaceFamily::SetPointerDriven(options_.pointerInterface);
+    InterfaceFamily::SetGroupedTitle(options_.groupedTitle);
     DeveloperSettings::SetHostSwitch(options_.developerTools);
 
     for (const std::string& warning : inputWarnings_)

@@ -7,6 +7,7 @@
 #include "game/app/SampleCataloguePrefabs.h"
 #include "game/app/SampleContinuePrefabs.h"
 #include "game/app/SampleCutscenePrefabs.h"
+#include "game/app/SampleGroupedTitlePrefabs.h"
 #include "game/app/SampleHudPrefabs.h"
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/app/SampleMusicPlayerPrefabs.h"
@@ -89,6 +90,7 @@
 #include "game/menu/party/ResultWindowPrefab.h"
 #include "game/menu/party/SavePointPanel.h"
 #include "game/menu/party/SlotEntryListPanel.h"
+#include "game/menu/popups/GroupedTitlePrefabCopies.h"
 #include "game/menu/title/NewGameStarter.h"
 #include "game/menu/title/ResultListPanel.h"
 #include "game/menu/title/TitleCommandList.h"
@@ -103,6 +105,7 @@
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/system/input/InterfaceFamily.h"
 #include "game/system/messages/FixedText.h"
 #include "game/ui/managers/AreaMapPrefabCopies.h"
 #include "game/ui/managers/BattlePopupSpawner.h"
@@ -545,6 +548,8 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
     // their frame, pages and command lists, the battle its result window, by eng::Instantiate), so their
     // components' copiers go beside their recipes.
     RegisterTitlePrefabCopiers();
+    RegisterGroupedTitlePrefabCopiers();
+    RegisterPanelPrefabCopiers();
     RegisterOptionListCopiers();
     RegisterMenuFramePrefabCopiers();
     RegisterMemberCommandPrefabCopiers();
@@ -575,8 +580,13 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
                 eng::PrefabCatalog::Register(address, std::move(menu));
             else if (place == kSystemGroup && key < 2)
                 eng::PrefabCatalog::Register(address, BuildCursor);
+            else if (place == kTitleGroup && InterfaceFamily::UsesGroupedTitle())
+                eng::PrefabCatalog::Register(address, SampleGroupedTitlePrefabs::BuildMenu);
             else if (place == kTitleGroup)
                 eng::PrefabCatalog::Register(address, BuildTitleMenu);
+            else if (eng::PrefabCatalog::Builder part =
+                         SampleGroupedTitlePrefabs::PartBuilderOf(group, entries[key].first))
+                eng::PrefabCatalog::Register(address, std::move(part));
             else if (eng::PrefabCatalog::Builder result = ResultBuilderOf(group, entries[key].first))
                 eng::PrefabCatalog::Register(address, std::move(result));
             else if (group == EntryListPanel::kRowGroup && entries[key].first == EntryListPanel::kRowKey)

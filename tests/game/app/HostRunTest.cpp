@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Application.h"
@@ -295,6 +296,7 @@ TEST_F(HostRunTest, ABadOptionOrValueNamesTheOptionAndTheValue) {
          "kestrel: --platform: 'Android' is not a platform (windows, linux, android or iphone)"},
         {{"--platform"}, "kestrel: --platform needs a value"},
         {{"--interface=mouse"}, "kestrel: --interface: 'mouse' is not an interface (pointer or keys)"},
+        {{"--title=pointer"}, "kestrel: --title: 'pointer' is not a title menu (grouped or keys)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -312,6 +314,7 @@ TEST_F(HostRunTest, ThePlatformInterfaceAndDeveloperOptionsReadTheirValues) {
     ASSERT_EQ(game::HostOptions::Parse({}, none), std::nullopt);
     EXPECT_EQ(none.platform, std::nullopt);
     EXPECT_EQ(none.pointerInterface, std::nullopt);
+    EXPECT_FALSE(none.groupedTitle);
     EXPECT_FALSE(none.developerTools);
     const struct {
         std::vector<std::string> args;
@@ -337,6 +340,11 @@ TEST_F(HostRunTest, ThePlatformInterfaceAndDeveloperOptionsReadTheirValues) {
     game::HostOptions tools;
     ASSERT_EQ(game::HostOptions::Parse({"--developer-tools"}, tools), std::nullopt);
     EXPECT_TRUE(tools.developerTools);
+    for (const auto& [value, grouped] : {std::pair{"grouped", true}, std::pair{"keys", false}}) {
+        game::HostOptions title;
+        ASSERT_EQ(game::HostOptions::Parse({"--title", value}, title), std::nullopt) << value;
+        EXPECT_EQ(title.groupedTitle, grouped) << value;
+    }
 }
 
 // The developer scene starts only with the developer tools on, and then reports its services once they are

@@ -108,6 +108,7 @@ inline void Apply(const PlayScript& script) {
     if (script.options.platform)
         eng::Application::set_platform(*script.options.platform);
     game::InterfaceFamily::SetPointerDriven(script.options.pointerInterface);
+    game::InterfaceFamily::SetGroupedTitle(script.options.groupedTitle);
     game::DeveloperSettings::SetHostSwitch(script.options.developerTools);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/app/SampleGroupedTitlePrefabs.h"
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/grids/MenuFramePrefabCopies.h"
@@ -75,6 +76,17 @@
 #include "game/menu/party/ResultPrefabCopies.h"
 #include "game/menu/party/ResultWindow.h"
 #include "game/menu/party/ResultWindowPrefab.h"
+#include "game/menu/popups/DisplayFilterPage.h"
+#include "game/menu/popups/GroupedTitleMenu.h"
+#include "game/menu/popups/GroupedTitleMenuParts.h"
+#include "game/menu/popups/GroupedTitlePrefabCopies.h"
+#include "game/menu/popups/LanguageOptionRow.h"
+#include "game/menu/popups/LanguagePage.h"
+#include "game/menu/popups/LanguagePageView.h"
+#include "game/menu/popups/SettingsPanel.h"
+#include "game/menu/popups/TitleCommandList.h"
+#include "game/menu/popups/TwoChoicePanel.h"
+#include "game/menu/save/WebPagePopup.h"
 #include "game/menu/title/BattleResultWindow.h"
 #include "game/menu/title/ObtainedItemsPanel.h"
 #include "game/menu/title/ResultListPanel.h"
@@ -411,6 +423,34 @@ std::vector<PrefabCase> Cases() {
              EXPECT_EQ(parts.label->text(), "Changed");
              EXPECT_EQ(parts.alternatePivot, (eng::Vector2{0.5f, 0.0f}));
          }},
+        {"grouped_title_menu", game::SampleGroupedTitlePrefabs::BuildMenu,
+         [](eng::GameObject* prefab) {
+             auto* menu = prefab->GetComponent<game::GroupedTitleMenu>();
+             ChangeText(menu->settingsPanel->languagePage->view->firstLabel.get());
+         },
+         [](eng::GameObject* copy) {
+             auto* menu = copy->GetComponent<game::GroupedTitleMenu>();
+             ASSERT_NE(menu, nullptr);
+             ASSERT_TRUE(Within(menu->view, copy));
+             EXPECT_TRUE(Within(menu->view->prompt, copy));
+             ASSERT_TRUE(Within(menu->commandList, copy));
+             ASSERT_TRUE(Within(menu->commandList->layout, copy));
+             EXPECT_TRUE(Within(menu->commandList->layout->groups[3], copy));
+             EXPECT_FALSE(menu->commandList->layout->groups[1]->activeSelf());
+             EXPECT_TRUE(Within(menu->fullScreenButton, copy));
+             EXPECT_TRUE(Within(menu->menuObjects[1], copy));
+             EXPECT_TRUE(Within(menu->panelRoot, copy));
+             EXPECT_TRUE(Within(menu->noticePanel, copy));
+             ASSERT_TRUE(Within(menu->settingsPanel, copy));
+             const game::LanguagePage* language = menu->settingsPanel->languagePage.get();
+             ASSERT_TRUE(Within(menu->settingsPanel->languagePage, copy));
+             EXPECT_EQ(language->view->firstLabel->text(), "Changed");
+             ASSERT_EQ(language->rows.size(), 2u);
+             EXPECT_TRUE(Within(language->rows[1], copy));
+             EXPECT_EQ(language->rows[1]->languageId, 5);
+             ASSERT_TRUE(Within(menu->settingsPanel->filterPage, copy));
+             EXPECT_TRUE(Within(menu->settingsPanel->filterPage->choicePanel->secondChoice, copy));
+         }},
         {"battle_guide_panel",
          [](eng::GameObject* root) { root->AddComponent<game::BattleGuidePanel>(); },
          {},
@@ -426,6 +466,7 @@ protected:
         game::RegisterResultPrefabCopiers();
         game::lists::RegisterBattleMenuRootCopier();
         game::RegisterPanelPrefabCopiers();
+        game::RegisterGroupedTitlePrefabCopiers();
     }
 };
 

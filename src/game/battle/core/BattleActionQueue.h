@@ -142,7 +142,9 @@ public:
     // Whether the auxiliary list holds an action.
     bool HasPendingMatch() const { return !auxiliaryList_.empty(); }
     void SetSuspended(bool suspended) { suspended_ = suspended; }
+    // The queue's running flag: while it is clear, only the priority line is served.
     void SetNormalQueueEnabled(bool enabled) { normalQueueEnabled_ = enabled; }
+    bool IsNormalQueueEnabled() const { return normalQueueEnabled_; }
     // Set while a slot script shows the reaction messages of the current action: the queue waits.
     void SetHoldFlag(bool hold) { holdFlag_ = hold; }
     bool IsHeldByScript() const { return holdFlag_; }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,7 @@ public:
 
     // The action kind and target type the commands force their actions with.
     static constexpr std::int32_t kOrdinaryAction = 1;
+    static constexpr std::int32_t kPriorityAction = 6;
     static constexpr std::int32_t kDerivedTargetType = 0;
 
     // Adds the family to the event command table (once per run).
@@ -78,6 +80,151 @@ public:
     // The final foe 267 with script value 7 set counters with 330 when its behaviour 678 is triggered and
     // recorded an id its status table marks with 1; the recorded ids and value 7 are cleared.
     static std::int32_t RunCounterOnRecordedIds(ScriptContext& context);
+
+    // --- what the story fights' commands share ----------------------------------------------------------
+    // The monster id of a foe (its record's int 0; 0 without a record).
+    static std::int32_t EnemyIdOf(const BattleUnit& unit);
+    // The first and the final foe with the monster id in roster order; null when none.
+    static BattleUnit* FindFirstEnemy(std::int32_t enemyId);
+    static BattleUnit* FindLastEnemy(std::int32_t enemyId);
+    // The same, but a foe the command needs: none is a NullReferenceException naming the id and the command.
+    static BattleUnit& RequireFirstEnemy(std::int32_t enemyId, const char* operation);
+    static BattleUnit& RequireLastEnemy(std::int32_t enemyId, const char* operation);
+    // The unit's status; none is a NullReferenceException naming the unit's slot and the command.
+    static BattleUnitStatus& RequireEnemyStatus(const BattleUnit& unit, const char* operation);
+    // Whether one of the unit's condition behaviours is in use for the condition id (base ones count).
+    static bool HasBehaviour(const BattleUnit& unit, std::int32_t conditionId);
+    static bool AnyPartyUnitHasBehaviour(std::int32_t conditionId);
+    // Whether the unit's own condition list holds a record of the condition id.
+    static bool HoldsCondition(const BattleUnit& unit, std::int32_t conditionId);
+    // HP 0 or less, or MP 0 or less for a foe that falls at zero MP; never while it holds condition 602.
+    static bool IsDownForScript(const BattleUnit& unit);
+    // The actor state of the unit's actor (NullReferenceException without a motion controller).
+    static std::int32_t ActorStateOf(const BattleUnit& unit);
+    // The running script's local (script variable kind 11).
+    static std::int32_t GetLocal(std::int32_t index);
+    static void SetLocal(std::int32_t index, std::int32_t value);
+    // The engine time in whole seconds (truncated).
+    static std::int32_t WholeSecondsNow();
+
+    // --- the twin bodies, the timed revivals, the linked flags and the pattern clock ------------------
+    // The bodies 287 and 329: 329's fall holds the battle and plays its forced actions once; a body whose
+    // value 9 is 1 hands over to the other (the later in roster order wins); the free body is drawn in front.
+    static std::int32_t RunTwinBodyStep(ScriptContext& context);
+    // Foes 320 and 321 (boss 268) come back 20 s and 40 s of scaled time after they fell; 322 and 323 (boss
+    // 269) after 40 s and 60 s. Locals 1 and 2: 0 up, 1 down (timer reset), 2 revived. Nothing while the
+    // boss is down or a party unit has behaviour 506.
+    static std::int32_t RunRevivalPairA(ScriptContext& context);
+    static std::int32_t RunRevivalPairB(ScriptContext& context);
+    // Every foe 210: value 14 = 1 when no foe 116 is up, else 0; in formation kind 5 its value at each foe
+    // 116's slot is that foe's row value.
+    static std::int32_t UpdateGuardedFlags(ScriptContext& context);
+    // Foe 276's value 8 sets value 9 of the final foe 327; a fallen foe 326 sets 276's value 9.
+    static std::int32_t LinkTriadFlags(ScriptContext& context);
+    // More than 80 whole seconds after the foes 295, 353, 354 and 355 have all fallen, foe 292's value 9 = 1.
+    static std::int32_t RunSurvivalTimer(ScriptContext& context);
+    // Local 0 = 0: local 5 = the highest slot of the foes able to act. Otherwise a local 5 of 5, 6 or 8 goes
+    // to local 3, and locals 0 and 5 become 0.
+    static std::int32_t TrackHighestActiveSlot(ScriptContext& context);
+    // Local 1 = the whole seconds now, unless set.
+    static std::int32_t StartLocalClock(ScriptContext& context);
+    // After 70 s of scaled time since local 1, local 3 = 10 and local 4 = 1 (then local 3 = 0); before,
+    // local 3 = the next pattern (while local 0 is set).
+    static std::int32_t RunPatternClock(ScriptContext& context);
+    // One of 1, 2, 4, 7, 8 other than the previous pick (local 5; 1 when it is 0), drawn uniformly; stored in
+    // local 5.
+    static std::int32_t PickNextPattern();
+
+    // --- the hand-off of condition 625 and the party-wide commands ------------------------------------
+    // Every foe without behaviour 625 gets value 14 = 1 and condition 625 (unless its list holds it); the
+    // action queue stops taking normal actions.
+    static std::int32_t ApplyCondition625ToEnemies(ScriptContext& context);
+    // The foes on slot local 2 lose their first record of condition 625; locals 1 and 2 = 0.
+    static std::int32_t RemoveCondition625AtLocalSlot(ScriptContext& context);
+    // Local 2 = the slot of a foe with behaviour 625; every other foe whose value 9 is 1 takes condition 625
+    // (value 9 cleared, local 1 = 1).
+    static std::int32_t PassCondition625OnSignal(ScriptContext& context);
+    // A foe without behaviour 625 whose value 9 names a slot: locals 1 to 3 = its slot, value 9 and value 8;
+    // its values 8 and 9 = 0, then values 0 to 10 go to the final foe on that slot (which must exist).
+    static std::int32_t CopyScriptValuesToSlot(ScriptContext& context);
+    // The final foe without behaviour 625 queues the commands of pattern local 3 on itself; the queue takes
+    // normal actions again and the foe's value 8 = 0.
+    static std::int32_t QueuePatternActions(ScriptContext& context);
+    // The first fallen foe without behaviour 625 acts on its value 11: 0 stops the queue and queues 1123 and
+    // 1124 (every foe's value 11 = 1); 1 in actor state 23 queues 735 (every foe's value 11 = 2).
+    static std::int32_t HandleDownedEnemyPhase(ScriptContext& context);
+    // Every party unit whose motion is not locked takes the alternate standing motion.
+    static std::int32_t SetPartyAltIdleFlag(ScriptContext& context);
+    // Every party unit's list gets condition 670 appended.
+    static std::int32_t AddCondition670ToParty(ScriptContext& context);
+
+    // --- the two-stage boss and the guard group -----------------------------------------------------------
+    // One step of the boss 282's stages (its value 7; value 10 a one-time flag): it takes 669 at the start;
+    // brought down in stage 1 it loses 17 and 602 and, without 662, takes 625 and goes on to stage 2 once no
+    // member is in pose 2 or 4 (local 2 = 1 meanwhile); stage 2 queues 1188 and 1206 whenever the queue is
+    // idle; stage 3 plays the party's state 80; stage 4 queues 1189, 1210 and 1206 once the party stands;
+    // stage 5, once no member plays motion 16 or 17, plays state 81 on the party and the partner 128, mirrors
+    // the battlefield, takes formation kind 2, turns every unit's sprite round and ends with 669 removed.
+    static std::int32_t RunTwoStageBossSequence(ScriptContext& context);
+    // The foes share values 3 and 5 (the group rules; none with no foe); foe 289 is stunned when its
+    // value 2 reaches 4 (no member in pose 2) and recovers at full HP after 30 s of scaled time, once.
+    static std::int32_t RunGuardAndStunSequence(ScriptContext& context);
+    // The group rules alone: a value 3 above 3 sets every value 5 to 1 (all 0), or clears every 5 and 3 (some
+    // 0); otherwise, while no value 5 is 1, every value 3 takes the largest.
+    static void ApplyGuardGroupRules(const std::vector<BattleUnitStatus*>& statuses);
+    // The message of the alias in the battle's message window, closed 1.5 s later by an event timer.
+    static void ShowTimedAliasMessage(const std::string& aliasKey);
+    // --- the holds and releases ---------------------------------------------------------------------------
+    // The foes' acting flags (value 7: every foe acts while every member has behaviour 627, else the free
+    // ones stand), at most one seizure a call (a free foe drawn at random uses 337 on the first member whose
+    // condition 16 has lasted over 2 s of scaled time; value 3 = its instance id), then the releases: 356
+    // once when the holder is down (value 2 = 1), and 356 every 30 s of scaled time (timer in value 4).
+    static std::int32_t RunHoldAndReleaseSequence(ScriptContext& context);
+    // Whether the unit's first condition-16 behaviour has counted more than 2 s times the speed factor.
+    static bool IsHoldReady(const BattleUnit& unit);
+    // --- the enemy pairs -------------------------------------------------------------------------------
+    // Each foe 360's view position, truncated: locals 4 and 5 (slot 1) or 6 and 7 (another slot).
+    static std::int32_t SaveEnemyPairPositions(ScriptContext& context);
+    // Once both foes 360 are down (behaviour 5 or 659; local 2 = 1, local 3 the second, slots 1 and 3
+    // signalled 5), at least a whole second later both show again at their saved places, lose 68 and 5, and
+    // local 2 = 0.
+    static std::int32_t RunEnemyPairRecovery(ScriptContext& context);
+    // A foe in actor state 23: the slot scripts are told (StopSlotScriptsIfRunning), local 1 = 1.
+    static std::int32_t NotifyOnEnemyState23(ScriptContext& context);
+    // Foe 310: local 2 = 2 with behaviour 625, then 1 when its value 1 is 2 or more.
+    static std::int32_t ReadGuardianState(ScriptContext& context);
+    // A 20 s guard timer on timer slot 0 (local 3 = 1 while it runs; halted while a member has behaviour
+    // 506); once up and foe 258 is able, standing and not collapsing, foe 310's value 1 = 0 and local 2 = 3.
+    static std::int32_t RunTimedGuardRelease(ScriptContext& context);
+    // Condition 602 between foes 258 and 310: the one that holds an excluded condition without 602 takes
+    // the other's 602 away (and 310 under 625 is signalled 5).
+    static std::int32_t SyncGuardCondition602(ScriptContext& context);
+    // Whether the unit's list holds one of the conditions that do not disable beside 602.
+    static bool HoldsExceptionCondition(const BattleUnit& unit);
+
+    // --- the battle state probes and switches ---------------------------------------------------------
+    // Local 0 = -1 when every party unit is out of action (disabled or under condition 3; no party counts).
+    static std::int32_t CheckPartyAllOut(ScriptContext& context);
+    // Local 1 = 1 when a party unit has behaviour 3.
+    static std::int32_t CheckPartyCondition3(ScriptContext& context);
+    // Local 2 = 1 (behaviour 665), 2 (666) or 0, for each party unit in turn: the final one's stays.
+    static std::int32_t CheckPartyCondition665Or666(ScriptContext& context);
+    // From history entry local 2 on: a party actor's action whose item record has int 7 = 1 sets local 1 = 1
+    // (local 2 kept, so the next call scans from there again); none: local 2 = the history's size.
+    static std::int32_t ScanActionHistoryForItemFlag(ScriptContext& context);
+    // Shared integer 3 = each foe's HP in turn (the final foe's stays); RestoreEnemyHp gives every foe that
+    // HP (clamped) unless it is 0.
+    static std::int32_t StoreEnemyHp(ScriptContext& context);
+    static std::int32_t RestoreEnemyHp(ScriptContext& context);
+    // The gauge time system sets every foe's gauge to 0; nothing under another time system.
+    static std::int32_t ResetEnemyGauges(ScriptContext& context);
+    // Every queued action of either side leaves both lines; the current action and the pending table go.
+    static std::int32_t ClearBattleActions(ScriptContext& context);
+    // The battle's two-input hold flag (BattleManager::SetHoldSkipAllowed).
+    static std::int32_t ClearHoldInputFlag(ScriptContext& context);
+    static std::int32_t SetHoldInputFlag(ScriptContext& context);
+    static constexpr const char* kStunAlias = "BattleStunStart";
+    static constexpr const char* kRecoveryAlias = "BattleStunEnd";
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/core/common/TypeUtil.h"
 #include "game/data/hooks/ActorParameterRule.h"
 #include "game/data/hooks/AreaRules.h"
+#include "game/data/hooks/AssetGroupHook.h"
 #include "game/data/hooks/BattleActionHook.h"
 #include "game/data/hooks/BattleGridRule.h"
 #include "game/data/hooks/BattleMessageService.h"
@@ -25,6 +26,7 @@
 #include "game/data/hooks/CategoryTabRule.h"
 #include "game/data/hooks/CharacterBuildHook.h"
 #include "game/data/hooks/CharacterCheckHook.h"
+#include "game/data/hooks/CharacterConditionRule.h"
 #include "game/data/hooks/CharacterLearnHook.h"
 #include "game/data/hooks/CharacterListHook.h"
 #include "game/data/hooks/CharacterNameRule.h"
@@ -355,6 +357,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ProviderImplHookB>());
     sideHooks_.push_back(std::make_unique<EquipmentVariantRule>());
     sideHooks_.push_back(std::make_unique<CharacterRecordRule>());
+    sideHooks_.push_back(std::make_unique<CharacterConditionRule>());
     sideHooks_.push_back(std::make_unique<RecordTextRule>());
     sideHooks_.push_back(std::make_unique<AreaRules>());
     sideHooks_.push_back(std::make_unique<PerspectiveListener>());
@@ -397,6 +400,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<EntryFilterHook>());
     sideHooks_.push_back(std::make_unique<CharacterOrderHook>());
     sideHooks_.push_back(std::make_unique<StatusBonusHook>());
+    sideHooks_.push_back(std::make_unique<AssetGroupHook>());
 }
 
 ServiceHub::~ServiceHub() = default;

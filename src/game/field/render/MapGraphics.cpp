@@ -66,6 +66,12 @@ eng::Routine MapGraphics::PreparationRoutine() {
     co_return;
 }
 
+void MapGraphics::WriteGraphicsState(FieldGraphicsStateRecord& record) const {
+    field::LocationRecord target = field::LocationRecord::FromGraphicsState(record);
+    location_.CopyTo(&target);
+    record = target.ToGraphicsState();
+}
+
 void MapGraphics::FinishLoading() {
     Initialize();
     setUp_ = true;

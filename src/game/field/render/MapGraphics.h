@@ -19,6 +19,7 @@
 #include "game/field/render/FieldHudSettings.h"
 #include "game/field/render/MapTrackedEntry.h"
 #include "game/state/field/FieldLocationState.h"
+#include "game/state/field/LocationRecord.h"
 #include "game/state/script/ScriptVariableKind.h"
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/ui/managers/HudWindow.h"
@@ -210,9 +211,14 @@ public:
     std::int32_t GetRestoredValue() const { return restoredValue_; }
     // The display's part of the saved field location: applied when the field is entered, written at every
     // save.
-    void ApplyGraphicsRecord(const FieldGraphicsStateRecord& record) { graphicsRecord_ = record; }
-    const FieldGraphicsStateRecord& GetGraphicsRecord() const { return graphicsRecord_; }
-    void WriteGraphicsState(FieldGraphicsStateRecord& record) const override { record = graphicsRecord_; }
+    // The display keeps it as its location record, which a save copies into the state's record.
+    void ApplyGraphicsRecord(const FieldGraphicsStateRecord& record) {
+        location_ = field::LocationRecord::FromGraphicsState(record);
+    }
+    FieldGraphicsStateRecord GetGraphicsRecord() const { return location_.ToGraphicsState(); }
+    const field::LocationRecord& location() const { return location_; }
+    field::LocationRecord& location() { return location_; }
+    void WriteGraphicsState(FieldGraphicsStateRecord& record) const override;
     // The four calls the field scene gives the display (two into the map controller, two into the scene);
     // the display does not call them yet.
     std::array<std::function<void()>, 4> fieldCallbacks;
@@ -462,7 +468,7 @@ private:
     std::int32_t areaId_ = 0;
     std::int32_t restoredMapId_ = 0;
     std::int32_t restoredValue_ = 0;
-    FieldGraphicsStateRecord graphicsRecord_;
+    field::LocationRecord location_;
     std::vector<std::shared_ptr<AssetLoadRequest>> loadRequests_;
     bool present_ = false;
     int updateCount_ = 0;

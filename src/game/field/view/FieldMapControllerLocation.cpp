@@ -112,7 +112,7 @@ void FieldMapController::RestoreAreaObjects(std::int32_t mode) {
     areaState_->SetCurrentMap(mapId);
     // The display learns the restored map (with its record's first value) once an area is entered.
     const std::int32_t recordValue =
-        MapGraphics::HasInstance() ? MapGraphics::Instance()->GetGraphicsRecord().graphicsValue1 : 0;
+        MapGraphics::HasInstance() ? MapGraphics::Instance()->location().first() : 0;
     areaState_->onRestored = [mapId, recordValue] {
         if (MapGraphics::HasInstance())
             MapGraphics::Instance()->OnAreaObjectsRestored(mapId, recordValue);

@@ -254,6 +254,11 @@ void ItemListRow::OnClick() {
         onClick(*data_);
 }
 
+eng::GameObject* ItemListRow::GetSecondAnchor() const {
+    const ItemListRowView* parts = view.get();
+    return parts != nullptr && parts->button ? parts->button->gameObject() : nullptr;
+}
+
 eng::Routine ItemListRow::Slide(float fromOffset, float toOffset, std::function<void()> done) {
     eng::GameObject* target = view ? view->contentRoot.get() : nullptr;
     const eng::Vector3 rest = restPosition_;

@@ -105,6 +105,9 @@ public:
     void BindClick();
     void RestoreSelectedLook();
     void OnClick();
+    // The second part of the row's view (its button's object), beside the label the cursor anchors on
+    // first; none without a view or a button.
+    eng::GameObject* GetSecondAnchor() const;
 
     eng::Routine SlideOutLeft(std::function<void()> done);
     eng::Routine SlideInFromLeft(std::function<void()> done);

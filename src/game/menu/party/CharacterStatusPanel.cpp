@@ -11,9 +11,9 @@
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterData.h"
-#include "game/data/master/TableRecords.h"
 #include "game/menu/lists/MemberPanelParts.h"
 #include "game/menu/party/CharacterStatusView.h"
+#include "game/menu/party/RecordTextParts.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/MessageTable.h"
@@ -93,12 +93,7 @@ void CharacterStatusPanel::ShowKindName(std::int32_t id) {
     CharacterStatusView* parts = view.get();
     if (parts == nullptr)
         return;
-    const Table23Record* job =
-        MasterData::HasInstance() ? MasterData::Instance()->Get<Table23Record>(id) : nullptr;
-    std::string name;
-    if (job != nullptr && MessageTable::HasInstance())
-        name = MessageTable::Instance()->Get(job->GetString0(), true);
-    SharedUiBody::SetTextOfField(parts->kindText.get(), name);
+    SharedUiBody::SetTextOfField(parts->kindText.get(), RecordTextParts::JobName(id));
 }
 
 void CharacterStatusPanel::SetNameColor(std::uint32_t packed) {

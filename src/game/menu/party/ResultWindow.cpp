@@ -16,7 +16,7 @@
 #include "game/menu/title/ResultTexts.h"
 #include "game/menu/title/StatChangeRow.h"
 #include "game/state/owned/BattleRewardResult.h"
-#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/input/InputAction.h"
@@ -35,11 +35,6 @@ using title::SetShown;
 using title::ShowText;
 
 namespace {
-
-std::int32_t ParameterOf(const OwnedCharacter& character, std::int32_t kind) {
-    const auto* parameters = character.GetParameters();
-    return parameters != nullptr ? BattleUtility::GetParameter(*parameters, kind) : 0;
-}
 
 bool ShowsMp(const OwnedCharacter& character) {
     const auto* hook = ServiceHub::Instance().Hook<MemberFilterHook>();
@@ -78,8 +73,8 @@ void LevelUpDetailPanel::SetEntry(const MemberChange* entry) {
         if (row == nullptr || row->GetParameterType() == 0)
             continue;
         if (before != nullptr && after != nullptr)
-            row->SetValues(ParameterOf(*before, row->GetParameterType()),
-                           ParameterOf(*after, row->GetParameterType()));
+            row->SetValues(GameRules::GetValueForKind(before, row->GetParameterType()),
+                           GameRules::GetValueForKind(after, row->GetParameterType()));
         if (row->GetParameterType() == kMpKind)
             UiExtensions::SetObjectActive(row->gameObject(), before != nullptr && ShowsMp(*before));
     }

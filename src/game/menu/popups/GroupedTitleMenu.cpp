@@ -58,6 +58,11 @@ std::int32_t Language() {
     return ConfigManager::Instance().GetLanguageId();
 }
 
+// One line of the game's log for what the player reaches on the menu.
+void Note(const std::string& text) {
+    Log::Instance().Write(LogLevel::General, "Grouped title menu: " + text);
+}
+
 UiFader* Fader() {
     return UiFader::HasInstance() ? UiFader::Instance().get() : nullptr;
 }
@@ -119,6 +124,10 @@ void GroupedTitleMenu::Setup(eng::GameObject* panelContainer) {
     returned_ = SceneRegistry::Instance().GetParameters() != nullptr;
     specialStart_ = false;
     RequestState(returned_ ? kReturn : kNotice);
+}
+
+void GroupedTitleMenu::Setup(const std::shared_ptr<void>& /*menuData*/) {
+    Setup(panelRoot.get());
 }
 
 void GroupedTitleMenu::HookButtons() {
@@ -382,7 +391,7 @@ void GroupedTitleMenu::OpenUrl(const std::string& url) {
     // An empty address opens nothing.
     if (url.empty())
         return;
-    Log::Instance().Write(LogLevel::General, "Grouped title menu: opening " + url);
+    Note("opening " + url);
     eng::Application::OpenURL(url);
 }
 
@@ -425,7 +434,7 @@ eng::Routine GroupedTitleMenu::CreateLeaveRoutine(bool fade) {
         parameters->SetInt(kSpecialStartKey, 1);
     }
     SceneRegistry& registry = SceneRegistry::Instance();
-    registry.LoadScene<MainSceneSetController>(std::move(parameters));
+    MainSceneSetController::StartMainMode(std::move(parameters));
     while (!registry.IsIdle()) {
         if (const std::vector<std::string> missing = registry.UnavailableScenes(); !missing.empty()) {
             eng::Debug::LogError(fmt::format(
@@ -550,6 +559,7 @@ void GroupedTitleMenu::ArmGroup(std::function<void(std::int32_t)> decide, bool s
 }
 
 void GroupedTitleMenu::EnterTopGroup() {
+    Note("the top group is shown");
     ShowPrompt(false);
     ShowMenuParts();
     if (TitleCommandList* list = commandList.get()) {
@@ -579,6 +589,7 @@ void GroupedTitleMenu::UpdateTopGroup() {
 }
 
 void GroupedTitleMenu::EnterSecondGroup() {
+    Note("the second group (scenes) is shown");
     if (TitleCommandList* list = commandList.get()) {
         list->RefreshVisible();
         ShowMenuParts();
@@ -595,6 +606,7 @@ void GroupedTitleMenu::EnterSecondGroup() {
 }
 
 void GroupedTitleMenu::EnterThirdGroup() {
+    Note("the third group (other) is shown");
     if (TitleCommandList* list = commandList.get()) {
         list->RefreshVisible();
         ShowMenuParts();
@@ -605,6 +617,7 @@ void GroupedTitleMenu::EnterThirdGroup() {
 }
 
 void GroupedTitleMenu::EnterFourthGroup() {
+    Note("the fourth group (settings) is shown");
     if (TitleCommandList* list = commandList.get()) {
         list->RefreshVisible();
         ShowMenuParts();
@@ -622,16 +635,19 @@ void GroupedTitleMenu::ExitLaunchGroup() {
 }
 
 void GroupedTitleMenu::EnterFirstPanel() {
+    Note("the load panel is open");
     if (firstPanel_)
         firstPanel_->SetVisible(true);
 }
 
 void GroupedTitleMenu::EnterSecondPanel() {
+    Note("the new-game panel is open");
     if (secondPanel_)
         secondPanel_->SetActive(true);
 }
 
 void GroupedTitleMenu::EnterThirdPanel() {
+    Note("the text viewer is open");
     if (thirdPanel_)
         thirdPanel_->SetVisible(true);
     ArmGroup([this](std::int32_t type) { OnGroupDecide(type); }, false);
@@ -679,6 +695,7 @@ void GroupedTitleMenu::OnGroupCancel() {
 }
 
 void GroupedTitleMenu::OnSettingsClosed() {
+    Note("the settings panel has closed");
     OnGroupCancel();
 }
 
@@ -752,13 +769,17 @@ void GroupedTitleMenu::OnDecide(std::int32_t type) {
             RequestState(kThirdPanel);
             return;
         case 18:
-            if (settingsPanel)
+            if (settingsPanel) {
+                Note("the language page is open");
                 settingsPanel->ShowLanguagePage();
+            }
             RequestState(kSettings);
             return;
         case 19:
-            if (settingsPanel)
+            if (settingsPanel) {
+                Note("the display filter page is open");
                 settingsPanel->ShowFilterPage();
+            }
             RequestState(kSettings);
             return;
         default:

@@ -15,6 +15,8 @@
 #include "game/menu/popups/TitleLinkSettings.h"
 #include "game/menu/title/NewGameStartOwner.h"
 #include "game/menu/title/TitleCommandTable.h"
+#include "game/ui/title/TitleMenuLink.h"
+#include "game/ui/title/TitleSceneController.h"
 
 namespace game {
 
@@ -38,7 +40,7 @@ class WebPagePopup;
 //  panel, 6 group 3, 7 group 2, 8-10 launched by commands 6-8, 11 group 4, 12 settings panel,
 //  13 confirmation popup, 14 text viewer, 15 group 3 after the viewer.
 // Main thread only.
-class GroupedTitleMenu : public eng::MonoBehaviour, public NewGameStartOwner {
+class GroupedTitleMenu : public eng::MonoBehaviour, public NewGameStartOwner, public TitleMenuLink {
 public:
     using Action = std::function<void()>;
 
@@ -93,7 +95,14 @@ public:
     // Requested by the confirmation popup's first answer.
     std::int32_t returnState = 0;
     TitleLinkSettings links;
+    // Where the side panels go when the title scene sets the menu up (none: no side panel is made, and each
+    // missing one is an error naming its key).
+    eng::Ref<eng::GameObject> panelRoot;
 
+    // The title scene controller's link: the controller kept, and the set-up under the panel root.
+    void SetController(TitleSceneController* controller) override { controller_ = controller; }
+    void Setup(const std::shared_ptr<void>& menuData) override;
+    TitleSceneController* host() const { return controller_.get(); }
     // Keeps the container; the notice closed, the view initialised, the language images set, the commands
     // built, the buttons hooked, the side panels made under the container, the states built; then state 1
     // when the scene registry holds return data, else state 2.
@@ -193,6 +202,7 @@ private:
     void CloseConfirmPopup();
     eng::Routine SceneWaitRoutine();
 
+    eng::Ref<TitleSceneController> controller_;
     std::unique_ptr<StateMachine<std::int32_t>> states_;
     std::unique_ptr<StateMachine<std::int32_t>> parked_;
     std::int32_t requestedState_ = 0;

@@ -1,29 +1,17 @@
 #include "game/menu/title/EquipPreviewRow.h"
 
+#include <optional>
 #include <utility>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/UiExtensions.h"
-#include "game/data/hooks/EquipRuleHook.h"
-#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
-#include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
-#include "game/data/master/MasterData.h"
-#include "game/data/master/RecordLookup.h"
-#include "game/data/master/SlotFlagsRecord.h"
 #include "game/data/master/TableRecords.h"
-#include "game/data/master/TypeFlagsRecord.h"
 #include "game/menu/title/EquipPreviewRowView.h"
-#include "game/state/owned/EquipRules.h"
 #include "game/state/owned/OwnedCharacter.h"
-#include "game/state/owned/OwnedItem.h"
-#include "game/state/owned/ParamRules.h"
-#include "game/state/owned/ParameterKind.h"
-#include "game/state/party/CharacterEquipment.h"
-#include "game/state/party/PartyRules.h"
+#include "game/state/party/GearPreview.h"
 #include "game/ui/widgets/SpriteAnimationRow.h"
 
 namespace game::title {
@@ -35,8 +23,6 @@ constexpr int kWeaponSlotSetColumn = 7;
 constexpr int kArmourGroupColumn = 3;
 constexpr int kArmourSlotSetColumn = 4;
 constexpr int kAbilityGroupColumn = 16;
-// A member of this class kind may take a weapon into either hand.
-constexpr std::int32_t kEitherHandClassKind = 3;
 }  // namespace
 
 void EquipPreviewRow::Reset() {
@@ -115,64 +101,46 @@ void EquipPreviewRow::PreviewGear(std::int32_t itemId, std::int32_t groupId, std
     const OwnedCharacter* member = character_.get();
     if (member == nullptr)
         return;
-    const TypeFlagsRecord* group = RecordLookup::Find<TypeFlagsRecord>(groupId);
-    const SlotFlagsRecord* slotSet = RecordLookup::Find<SlotFlagsRecord>(slotSetId);
-    if (group == nullptr || slotSet == nullptr)
+    const std::optional<GearPreview::Result> preview =
+        GearPreview::Preview(*member, itemId, groupId, slotSetId, weapon);
+    if (!preview)
         return;
-    const EquipRuleHook* hook = ServiceHub::Instance().Hook<EquipRuleHook>();
-    const bool allowed = EquipRules::IsAllowed(group, member->GetProgressId()) ||
-                         (hook != nullptr && hook->CanEquipOverride(*member, itemId));
-    if (!allowed) {
+    if (!preview->usable) {
         ShowNeutral();
     } else {
         ShowReady();
-        const ContentRecord* record =
-            MasterData::HasInstance() ? MasterData::Instance()->Get<ContentRecord>(itemId) : nullptr;
-        const std::shared_ptr<OwnedItem> candidate =
-            record != nullptr ? PartyRules::CreateOwnedItem(record, 1) : nullptr;
-        const ParameterKind compared = weapon ? ParameterKind::Attack : ParameterKind::Defense;
-        const bool eitherHand = weapon && member->GetClassKind() == kEitherHandClassKind;
-        for (const std::int32_t slot :
-             EquipRules::GetSlotTypes(slotSet, member->GetClassKind(), eitherHand)) {
-            if (candidate == nullptr || CharacterEquipment::InSlot(*member, slot) == nullptr) {
-                ShowPlain();
-                continue;
-            }
-            // The article goes into a copy; the member shown keeps its equipment.
-            OwnedCharacter copy(*member);
-            copy.SetEquipment(slot, std::make_shared<OwnedItem>(*candidate));
-            const std::int32_t now = ParamRules::GetValue(member, compared, true);
-            const std::int32_t next = ParamRules::GetValue(&copy, compared, true);
-            if (next > now) {
+        switch (preview->mark) {
+            case GearPreview::Mark::kUp:
                 ShowBetter();
                 break;
-            }
-            if (next != now)
+            case GearPreview::Mark::kDown:
                 ShowWorse();
-            else
+                break;
+            case GearPreview::Mark::kNone:
                 ShowPlain();
+                break;
+            case GearPreview::Mark::kUnchanged:
+                break;
         }
     }
-    if (EquipRules::IsEquipped(member, itemId)) {
-        ShowEquipped(true);
+    ShowEquipped(preview->equipped);
+    if (preview->equipped)
         ShowPlain();
-    } else {
-        ShowEquipped(false);
-    }
 }
 
 void EquipPreviewRow::PreviewKind4(std::int32_t itemId, const AbilityRecord* detail) {
     const OwnedCharacter* member = character_.get();
     if (detail == nullptr || member == nullptr)
         return;
-    const TypeFlagsRecord* group = RecordLookup::Find<TypeFlagsRecord>(detail->GetInt(kAbilityGroupColumn));
-    if (group == nullptr)
+    const std::optional<GearPreview::Result> preview =
+        GearPreview::PreviewAbility(*member, itemId, detail->GetInt(kAbilityGroupColumn));
+    if (!preview)
         return;
-    if (EquipRules::IsAllowed(group, member->GetProgressId()))
+    if (preview->usable)
         ShowReady();
     else
         ShowNeutral();
-    ShowEquipped(EquipRules::HasKind4Mark(*member, itemId));
+    ShowEquipped(preview->equipped);
 }
 
 void EquipPreviewRow::FitWidth(bool memberPart) {

@@ -1,22 +1,18 @@
 #include "game/menu/title/MemberSlotGroup.h"
 
-#include <iterator>
-#include <memory>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/data/master/AbilityRecord.h"
-#include "game/data/master/IdPairRecord.h"
-#include "game/data/master/MasterRecord.h"
-#include "game/data/master/PairSlotTable.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TypeFlagsRecord.h"
 #include "game/menu/title/LabelPair.h"
 #include "game/menu/title/SlotEntryView.h"
-#include "game/state/owned/EquipRules.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/party/AbilitySlotOffer.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -46,12 +42,6 @@ std::string SlotGroupPlaceText(std::int32_t place) {
                                        : std::string();
 }
 
-const PairSlotTable* SlotTableOfKind(const OwnedCharacter& member, std::int32_t kind) {
-    for (const auto& table : member.SlotTables())
-        if (table != nullptr && table->GetKey() == kind)
-            return table.get();
-    return nullptr;
-}
 }  // namespace
 
 void MemberSlotGroup::Reset() {
@@ -75,31 +65,26 @@ void MemberSlotGroup::Fill(const OwnedCharacter* member, std::int32_t holderReco
                          nullptr);
     if (target == nullptr)
         throw eng::NullReferenceException("MemberSlotGroup: no ability to fill the member block for");
-    const TypeFlagsRecord* usability = RecordLookup::Find<TypeFlagsRecord>(target->GetInt(kUsabilityColumn));
-    if (usability == nullptr)
+    if (RecordLookup::Find<TypeFlagsRecord>(target->GetInt(kUsabilityColumn)) == nullptr)
         return;
     if (member == nullptr)
         throw eng::NullReferenceException("MemberSlotGroup: no member to fill the block with");
-    if (EquipRules::HasLearnedFrom(*member, holderRecordId)) {
-        if (pair != nullptr)
-            pair->SetSecondText(SlotGroupPlaceText(kHeldPlace));
-    } else if (EquipRules::IsAllowed(usability, member->GetProgressId())) {
-        if (pair != nullptr)
-            pair->SetSecondText("");
-        SetAvailableLook(true);
-        if (figure != nullptr)
+    const AbilitySlotOffer::Standing standing =
+        *AbilitySlotOffer::StandingOf(*member, holderRecordId, *target);
+    if (pair != nullptr)
+        pair->SetSecondText(standing == AbilitySlotOffer::Standing::kHeld ? SlotGroupPlaceText(kHeldPlace)
+                            : standing == AbilitySlotOffer::Standing::kUsable
+                                ? std::string()
+                                : SlotGroupPlaceText(kNotUsablePlace));
+    available_ = standing == AbilitySlotOffer::Standing::kUsable;
+    SetAvailableLook(available_);
+    if (figure != nullptr) {
+        if (available_)
             figure->PlaySlowCycle();
-        available_ = true;
-        FillEntries(member, holderRecordId, target, usability);
-        return;
-    } else if (pair != nullptr) {
-        pair->SetSecondText(SlotGroupPlaceText(kNotUsablePlace));
+        else
+            figure->PlayDefault();
     }
-    SetAvailableLook(false);
-    if (figure != nullptr)
-        figure->PlayDefault();
-    available_ = false;
-    FillEntries(member, holderRecordId, target, usability);
+    FillEntries(member, holderRecordId, target, nullptr);
 }
 
 void MemberSlotGroup::SetAvailableLook(bool available) {
@@ -116,40 +101,34 @@ void MemberSlotGroup::SetAvailableLook(bool available) {
 
 // The holder's record is the block's concern (its caption); an entry compares its slot with the ability.
 void MemberSlotGroup::FillEntries(const OwnedCharacter* member, std::int32_t /*holderRecordId*/,
-                                  const AbilityRecord* target, const TypeFlagsRecord* usability) {
+                                  const AbilityRecord* target, const TypeFlagsRecord* /*usability*/) {
     if (member == nullptr)
         throw eng::NullReferenceException("MemberSlotGroup: no member to fill the entries with");
     if (target == nullptr)
         throw eng::NullReferenceException("MemberSlotGroup: no ability to fill the entries for");
-    // A member without a table of the ability's kind shows every entry as an empty slot numbered 0.
-    const PairSlotTable* table = SlotTableOfKind(*member, target->GetInt(kSlotKindColumn));
-    const bool usable = EquipRules::IsAllowed(usability, member->GetProgressId());
-    auto slot = table != nullptr ? table->GetSlots().begin() : PairSlotTable::Slots::const_iterator();
-    const auto end = table != nullptr ? table->GetSlots().end() : PairSlotTable::Slots::const_iterator();
-    for (const eng::Ref<SlotEntryView>& ref : entries) {
-        std::int32_t number = 0;
-        std::shared_ptr<IdPairRecord> content;
-        if (table != nullptr && slot != end) {
-            number = slot->first;
-            content = slot->second;
-            ++slot;
-        }
-        SlotEntryView* entry = ref.get();
+    const std::vector<AbilitySlotOffer::Slot> slots =
+        AbilitySlotOffer::Slots(*member, *target, entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SlotEntryView* entry = entries[i].get();
         if (entry == nullptr)
             continue;
-        const MasterRecord* item = content != nullptr ? content->GetSecond() : nullptr;
-        entry->memberId = member->GetId();
-        entry->recordId = item != nullptr ? item->GetId() : 0;
-        entry->quantity = number;
-        const std::string name = content != nullptr ? content->GetSecondNameKey() : std::string();
-        if (!name.empty()) {
-            entry->SetText(SlotGroupText(name));
-            const MasterRecord* ability = content->GetFirst();
-            if (ability != nullptr && ability->GetId() == target->GetId())
+        const AbilitySlotOffer::Slot& slot = slots[i];
+        entry->memberId = slot.memberId;
+        entry->recordId = slot.recordId;
+        entry->quantity = slot.number;
+        entry->SetText(SlotGroupText(slot.nameKey));
+        switch (slot.icon) {
+            case AbilitySlotOffer::Icon::kSameRecord:
                 entry->SetIcon(GetSameRecordIcon());
-        } else {
-            entry->SetText("");
-            entry->SetIcon(usable ? GetUsableIcon(available_) : GetNotUsableIcon());
+                break;
+            case AbilitySlotOffer::Icon::kEmptySlot:
+                entry->SetIcon(GetUsableIcon(available_));
+                break;
+            case AbilitySlotOffer::Icon::kNotUsable:
+                entry->SetIcon(GetNotUsableIcon());
+                break;
+            case AbilitySlotOffer::Icon::kUnchanged:
+                break;
         }
     }
 }

@@ -17,9 +17,7 @@
 #include "game/core/common/LerpTween.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ContentRecord.h"
-#include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/EquipmentRecord.h"
-#include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/RecordHolder.h"
 #include "game/data/master/RecordLookup.h"
@@ -30,6 +28,7 @@
 #include "game/menu/title/ShopItemRowView.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/party/GearPreview.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/party/ShopRules.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -85,9 +84,6 @@ constexpr std::int32_t kPreviewItemKind = 1;
 constexpr std::int32_t kPreviewWeaponKind = 2;
 constexpr std::int32_t kPreviewArmourKind = 3;
 constexpr std::int32_t kPreviewAbilityKind = 4;
-constexpr std::int32_t kGrantAbilityEffect = 47;
-constexpr int kEffectTypeColumn = 1;
-constexpr int kEffectTargetColumn = 3;
 bool MemberRowShown(const EquipPreviewRow* row) {
     return eng::Alive(row) && row->isActiveAndEnabled();
 }
@@ -224,27 +220,9 @@ void ShopItemList::ShowPreview(std::int32_t itemId) {
                      [](const auto& ref) { return MemberRowShown(ref.get()); }))
         return;
     const MasterData& data = *MasterData::Instance();
-    const ContentRecord* record = data.Get<ContentRecord>(itemId);
+    const ContentRecord* record = GearPreview::ShownRecord(itemId);
     if (record == nullptr)
         return;
-    if (record->GetContentKind() == kPreviewItemKind) {
-        // An item that grants an ability article is previewed as that article.
-        const ItemRecord* detail = data.Get<ItemRecord>(record->GetTargetId());
-        const EffectSetRecord* effect =
-            detail != nullptr ? data.Get<EffectSetRecord>(detail->GetEffectSetId()) : nullptr;
-        if (effect != nullptr && effect->GetInt(kEffectTypeColumn) == kGrantAbilityEffect) {
-            const AbilityRecord* ability = data.Get<AbilityRecord>(effect->GetInt(kEffectTargetColumn));
-            const RecordDictionary<ContentRecord>* all = data.GetAll<ContentRecord>();
-            const ContentRecord* granted =
-                ability == nullptr || all == nullptr ? nullptr : all->FindFirst([&](const ContentRecord& r) {
-                    return r.GetContentKind() == kPreviewAbilityKind && r.GetTargetId() == ability->GetId();
-                });
-            if (granted != nullptr) {
-                record = granted;
-                itemId = granted->GetId();
-            }
-        }
-    }
     const std::int32_t kind = record->GetContentKind();
     for (const auto& ref : memberRows_) {
         EquipPreviewRow* row = ref.get();

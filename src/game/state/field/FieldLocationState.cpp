@@ -13,6 +13,7 @@
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/GameConstants.h"
+#include "game/state/field/LocationRecord.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/system/timers/TimerManager.h"
 
@@ -107,9 +108,7 @@ void FieldLocationState::StartNewGame(std::int32_t mapId, std::int32_t startRef,
     location.encounterThreshold = 0;
     location.viewMode = 0;
     location.viewText.clear();
-    graphics = std::make_shared<GraphicsStateRecord>();
-    graphics->graphicsValue2 = 1;
-    graphics->graphicsValue4 = 1;
+    graphics = std::make_shared<GraphicsStateRecord>(field::LocationRecord::NewGame().ToGraphicsState());
     location.transportId = transportId;
     location.poolFlags.assign(Location::kPoolFlagCount, 0);
     location.poolIndex = 0;

@@ -21,6 +21,7 @@
 #include "game/data/rules/LevelCurve.h"
 #include "game/data/rules/RecordGroups.h"
 #include "game/data/rules/RuleDataTables.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/CharacterParameter.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/ParamRules.h"
@@ -175,6 +176,11 @@ std::string GameRules::GetNameText(std::int32_t recordId) {
 
 std::string GameRules::FormatText(const std::string& text) {
     return TextMarkup::StripTags(text);
+}
+
+std::int32_t GameRules::GetValueForKind(const OwnedCharacter* character, std::int32_t kind) {
+    const auto* parameters = character != nullptr ? character->GetParameters() : nullptr;
+    return parameters != nullptr ? BattleUtility::GetParameter(*parameters, kind) : 0;
 }
 
 GameRules::IdList GameRules::GetTraitList(std::int32_t group) {

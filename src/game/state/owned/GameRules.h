@@ -144,6 +144,9 @@ public:
     static std::string GetNameText(std::int32_t recordId);
     // A message text made ready for display: its inline icon tag removed (TextMarkup::StripTags).
     static std::string FormatText(const std::string& text);
+    // The character's parameter of the kind (BattleUtility::GetParameter); 0 for no character or one
+    // without parameters.
+    static std::int32_t GetValueForKind(const OwnedCharacter* character, std::int32_t kind);
 
     // --- learn entries ---------------------------------------------------------------------------------
     // The threshold of the first level-table row, in table order, of that level and curve in any group

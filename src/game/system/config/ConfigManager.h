@@ -41,6 +41,10 @@ public:
     // 2, the one the saved settings restore, so the menus see the option as it was loaded.
     bool IsCursorMemoryOn() const { return switch2_; }
     void SetCursorMemoryOn(bool on) { switch2_ = on; }
+    // Whether list screens keep their indexes and scroll positions when they are opened again. Off until the
+    // configuration's rules give it a value.
+    bool KeepsListPosition() const { return keepsListPosition_; }
+    void SetKeepsListPosition(bool keeps) { keepsListPosition_ = keeps; }
 
     std::int32_t GetLanguageId() const { return languageId_; }
     // Ids outside 1 to 12 (an options file from elsewhere, a bad platform answer) become English, with a
@@ -176,6 +180,7 @@ private:
     bool switch6_ = false;
     bool switch7_ = false;
     bool switch8_ = false;
+    bool keepsListPosition_ = false;
     std::int32_t savedSettingValue_ = 0;
     std::int32_t titleReached_ = 0;
     std::map<std::int32_t, PadLayout> deviceKeyCodes_;

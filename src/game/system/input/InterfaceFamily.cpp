@@ -11,6 +11,12 @@ std::optional<bool>& Setting() {
     ENG_REGISTER_STATIC_RESET([] { setting.reset(); });
     return setting;
 }
+
+bool& GroupedTitleSetting() {
+    static bool setting = false;
+    ENG_REGISTER_STATIC_RESET([] { setting = false; });
+    return setting;
+}
 }  // namespace
 
 bool InterfaceFamily::IsPointerDriven() {
@@ -19,6 +25,14 @@ bool InterfaceFamily::IsPointerDriven() {
 
 void InterfaceFamily::SetPointerDriven(std::optional<bool> pointerDriven) {
     Setting() = pointerDriven;
+}
+
+bool InterfaceFamily::UsesGroupedTitle() {
+    return GroupedTitleSetting();
+}
+
+void InterfaceFamily::SetGroupedTitle(bool grouped) {
+    GroupedTitleSetting() = grouped;
 }
 
 }  // namespace game

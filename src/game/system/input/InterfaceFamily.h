@@ -14,6 +14,13 @@ public:
     static bool IsPointerDriven();
     // None leaves the choice to the platform. Reset with the engine.
     static void SetPointerDriven(std::optional<bool> pointerDriven);
+
+    // Which title screen the build shows: the pointer family's grouped title menu (true) or the key-driven
+    // title menu (false, the default on every platform: the grouped one is a build setting of its own, so a
+    // touch build keeps the key-driven title unless it picks the grouped one).
+    static bool UsesGroupedTitle();
+    // Reset with the engine.
+    static void SetGroupedTitle(bool grouped);
 };
 
 }  // namespace game

@@ -21,6 +21,8 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/system/sound/CommonSe.h"
+#include "game/system/sound/SoundManager.h"
 #include "game/system/text/TextLineWrapper.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/widgets/AnimatedSelectable.h"
@@ -158,6 +160,24 @@ ItemRowRecord* EntrySelectScreen::SelectRow(std::int32_t index, std::vector<Item
 void EntrySelectScreen::ClearSelection(std::vector<ItemRowRecord>& rows) {
     for (ItemRowRecord& row : rows)
         row.selected = false;
+}
+
+void EntrySelectScreen::OnRowClicked(std::int32_t rowIndex) {
+    if (eng::Alive(entryCursor.get()))
+        entryCursor->SetIndex(rowIndex);
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(CommonSe::Confirm);
+    RefreshSelection();
+}
+
+void EntrySelectScreen::RefreshSelection() {
+    const std::int32_t index = eng::Alive(entryCursor.get()) ? entryCursor->Index() : -1;
+    const ItemRowRecord* selected = SelectRow(index, entries_);
+    SetCurrentEntry(selected != nullptr ? std::optional<ItemRowRecord>(*selected) : std::nullopt);
+}
+
+bool EntrySelectScreen::IsActiveRow(const eng::Behaviour* row) {
+    return eng::Alive(row) && row->isActiveAndEnabled();
 }
 
 void EntrySelectScreen::ResetView() {

@@ -14,6 +14,7 @@
 #include "game/ui/managers/ItemRowRecord.h"
 
 namespace eng {
+class Behaviour;
 class GameObject;
 class Sprite;
 class Text;
@@ -125,6 +126,15 @@ public:
     void SetCurrentEntry(std::optional<ItemRowRecord> entry) { currentEntry_ = std::move(entry); }
     bool pending() const { return pending_; }
     void SetPending(bool value) { pending_ = value; }
+
+    // A row's click (its click index): the entry cursor moves there, sound 2, RefreshSelection; a click on
+    // the selected row does the same.
+    void OnRowClicked(std::int32_t rowIndex);
+    // After the entry cursor moved: marks the entry at the cursor and makes it the current entry (none
+    // outside the entries). A screen with detail parts shows the entry there too.
+    virtual void RefreshSelection();
+    // The row (a UI component) is active and enabled.
+    static bool IsActiveRow(const eng::Behaviour* row);
 
     eng::Ref<MenuCursor> entryCursor;
     eng::Ref<MenuCursor> memberCursor;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/data/hooks/CharacterConditionRule.h"
 #include "game/data/hooks/CharacterRecordRule.h"
 #include "game/data/hooks/EquipChangeRule.h"
 #include "game/data/hooks/EquipPaneRule.h"
@@ -60,6 +61,7 @@ TEST_F(EquipmentRuleHooksTest, WithoutAProviderTheHooksAnswerTheGamesOwnRules) {
     EXPECT_EQ(pane.FlagC(3), 0);
     EXPECT_TRUE(level.ShowsLevel(5));
     EXPECT_FALSE(hub.GetSideHook<game::CharacterRecordRule>().IsUsable(nullptr, 51));
+    EXPECT_TRUE(hub.GetSideHook<game::CharacterConditionRule>().IsMet(nullptr));
     EXPECT_EQ(hub.GetSideHook<game::RecordTextRule>().GetTextKey(51), "");
 
     const game::EquipmentVariantRuleProvider& rules = hub.GetSideHook<game::EquipmentVariantRule>().Rules();

@@ -132,6 +132,14 @@ TEST_F(ItemListRowTest, EnabledLookUsesTheNormalAndTheDimmedColours) {
     EXPECT_EQ(view->countText->color(), game::UiColorTable::GetColor(game::UiColorTable::kNormalText));
 }
 
+TEST_F(ItemListRowTest, TheSecondAnchorIsTheButtonsObjectAndNoneWithoutAViewOrButton) {
+    EXPECT_EQ(row->GetSecondAnchor(), view->button->gameObject());
+    eng::Object::DestroyImmediate(view->button.get());
+    EXPECT_EQ(row->GetSecondAnchor(), nullptr);
+    row->view = eng::Ref<ItemListRowView>();
+    EXPECT_EQ(row->GetSecondAnchor(), nullptr);
+}
+
 TEST_F(ItemListRowTest, SlidesMoveAThousandUnitsInAFifthOfASecondAndReportOnce) {
     enum class Kind { OutLeft, InFromLeft, OutRight, InFromRight };
     struct Case {

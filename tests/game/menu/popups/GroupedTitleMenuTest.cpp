@@ -39,6 +39,7 @@
 #include "game/system/scenes/SceneTestSupport.h"
 #include "game/system/scenes/StartupState.h"
 #include "game/system/web/PrefsStore.h"
+#include "game/ui/title/TitleMenuLink.h"
 #include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/PopupFixture.h"
 #include "support/UiObjects.h"
@@ -127,7 +128,8 @@ protected:
         loader->TryLoadByName<eng::GameObject>("ui_popup", name, false);
         ASSERT_TRUE(host.RunUntil([&] { return loader->IsLoadedByName("ui_popup", name); }, 10)) << key;
     }
-    void Build(bool withTextPanel = true) {
+    // Through the title scene's link (`throughLink`) the menu takes the container as its panel root.
+    void Build(bool withTextPanel = true, bool throughLink = false) {
         if (withTextPanel)
             Load("GroupedTitleTextPanel");
         eng::GameObject* root = eng::GameObject::CreateUI("Title");
@@ -161,7 +163,12 @@ protected:
         eng::GameObject* settingsObject = Child(root, "Settings");
         menu->settingsPanel = settingsObject->AddComponent<game::SettingsPanel>();
         container = Child(root, "Panels");
-        menu->Setup(container);
+        if (throughLink) {
+            menu->panelRoot = container;
+            static_cast<game::TitleMenuLink*>(menu)->Setup(nullptr);
+        } else {
+            menu->Setup(container);
+        }
     }
     game::TitleCommandList* List() const { return menu->commandList.get(); }
     void Click(std::int32_t type) {
@@ -218,6 +225,22 @@ TEST_F(GroupedTitleMenuTest, AFreshStartWaitsForTheNoticeThenShowsTheSplash) {
     EXPECT_EQ(menu->played, std::vector<std::int32_t>{2});
     EXPECT_FALSE(menu->view->prompt->activeSelf());
     EXPECT_FALSE(menu->fullScreenButton->gameObject()->activeSelf());
+}
+
+// The title scene sets the menu up through its link: the side panels go under the prefab's panel root, and
+// the face takes no click before the splash (state 0) has shown the prompt.
+TEST_F(GroupedTitleMenuTest, SetUpThroughTheTitleScenesLinkTheMenuTakesInputOnlyFromTheSplash) {
+    Build(true, true);
+    ASSERT_NE(menu->secondPanel(), nullptr);
+    EXPECT_EQ(menu->secondPanel()->transform()->parent(), container->transform());
+    EXPECT_EQ(menu->CurrentState(), GroupedTitleMenu::kNotice);
+    menu->fullScreenButton->Click();
+    EXPECT_EQ(menu->CurrentState(), GroupedTitleMenu::kNotice);
+    EXPECT_TRUE(menu->played.empty());
+    Frames(2);
+    EXPECT_EQ(menu->CurrentState(), GroupedTitleMenu::kSplash);
+    menu->fullScreenButton->Click();
+    EXPECT_EQ(menu->CurrentState(), GroupedTitleMenu::kTopGroup);
 }
 
 TEST_F(GroupedTitleMenuTest, AMissingSidePanelPrefabIsAnErrorNamingItsKey) {

@@ -215,3 +215,35 @@ TEST_F(EntrySelectScreenTest, TheDescriptionShowsTheWrappedLongTextOnlyWhenItHas
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntrySelectScreenTest, ARowClickMovesTheCursorAndRefreshesTheSelectionAlsoOnTheSelectedRow) {
+    screen->entryCursor = game::MenuCursor::Create(parent, false);
+    screen->BindList(nullptr, {EntryOf(4), EntryOf(5), EntryOf(6)});
+    for (const std::int32_t row : {2, 2, 0}) {
+        SCOPED_TRACE(row);
+        screen->OnRowClicked(row);
+        EXPECT_EQ(screen->entryCursor->Index(), row);
+        ASSERT_TRUE(screen->currentEntry().has_value());
+        EXPECT_EQ(screen->currentEntry()->masterId, 4 + row);
+        for (std::size_t i = 0; i < screen->entries().size(); ++i)
+            EXPECT_EQ(screen->entries()[i].selected, static_cast<std::int32_t>(i) == row);
+    }
+    // A click past the entries leaves no current entry.
+    screen->OnRowClicked(7);
+    EXPECT_FALSE(screen->currentEntry().has_value());
+}
+
+TEST_F(EntrySelectScreenTest, ARowIsActiveOnlyWhileItsObjectIsActiveAndItIsEnabled) {
+    auto* row = eng::GameObject::CreateUI("Row")->AddComponent<eng::Text>();
+    EXPECT_TRUE(EntrySelectScreen::IsActiveRow(row));
+    row->set_enabled(false);
+    EXPECT_FALSE(EntrySelectScreen::IsActiveRow(row));
+    row->set_enabled(true);
+    row->gameObject()->SetActive(false);
+    EXPECT_FALSE(EntrySelectScreen::IsActiveRow(row));
+    EXPECT_FALSE(EntrySelectScreen::IsActiveRow(nullptr));
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include "game/app/SampleGroupedTitlePrefabs.h"
+
+#include <cstddef>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/app/UiChild.h"
+#include "game/menu/items/FieldLoadScreen.h"
+#include "game/menu/items/TextLinesViewer.h"
+#include "game/menu/popups/DisplayFilterPage.h"
+#include "game/menu/popups/DisplayFilterPageView.h"
+#include "game/menu/popups/GroupedTitleMenu.h"
+#include "game/menu/popups/GroupedTitleMenuParts.h"
+#include "game/menu/popups/LanguageOptionRow.h"
+#include "game/menu/popups/LanguagePage.h"
+#include "game/menu/popups/LanguagePageView.h"
+#include "game/menu/popups/SettingsPanel.h"
+#include "game/menu/popups/SettingsPanelView.h"
+#include "game/menu/popups/TitleCommandButton.h"
+#include "game/menu/popups/TitleCommandList.h"
+#include "game/menu/popups/TwoChoicePanel.h"
+#include "game/menu/save/WebPagePopup.h"
+#include "game/menu/title/NewGameStartController.h"
+#include "game/menu/title/TitleMenu.h"
+#include "game/system/config/GameLanguage.h"
+#include "game/system/messages/FixedText.h"
+#include "game/ui/widgets/LabeledButton.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kTitleButtonWidth = 300.0f;
+constexpr float kTitleButtonHeight = 50.0f;
+// The press-any-button face: the whole title canvas and more.
+constexpr float kTitleFaceSize = 4000.0f;
+
+void PlaceTitleObject(eng::GameObject* object, float x, float y, float width, float height) {
+    object->transform()->set_localPosition({x, y, 0.0f});
+    if (auto* rect = dynamic_cast<eng::RectTransform*>(object->transform()))
+        rect->set_sizeDelta({width, height});
+}
+
+LabeledButton* MakeTitleLinkButton(eng::GameObject* parent, const char* name) {
+    eng::GameObject* object = UiChild(parent, name);
+    auto* labeled = object->AddComponent<LabeledButton>();
+    labeled->button = object->AddComponent<eng::Button>();
+    labeled->label = UiChild(object, "Label")->AddComponent<eng::Text>();
+    return labeled;
+}
+
+// A button whose face takes the pointer at (x, y).
+LabeledButton* MakeGroupedTitleButton(eng::GameObject* parent, const char* name, float x, float y) {
+    LabeledButton* button = MakeTitleLinkButton(parent, name);
+    button->gameObject()->AddComponent<eng::Image>();
+    PlaceTitleObject(button->gameObject(), x, y, kTitleButtonWidth, kTitleButtonHeight);
+    return button;
+}
+
+// The language page: a row for each language of the sample's texts (English, German) from (600, 700) down,
+// its decide button at (600, 400) and its back button at (600, 340).
+LanguagePage* BuildGroupedLanguagePage(eng::GameObject* parent) {
+    eng::GameObject* object = UiChild(parent, "LanguagePage");
+    auto* view = object->AddComponent<LanguagePageView>();
+    view->firstLabel = UiChild(object, "First")->AddComponent<eng::Text>();
+    view->secondLabel = UiChild(object, "Second")->AddComponent<eng::Text>();
+    view->decideButton = MakeGroupedTitleButton(object, "Decide", 600.0f, 400.0f);
+    view->backButton = MakeGroupedTitleButton(object, "Back", 600.0f, 340.0f);
+    view->cursorParent = UiChild(object, "CursorParent");
+    auto* page = object->AddComponent<LanguagePage>();
+    page->view = view;
+    float y = SampleGroupedTitlePrefabs::kFirstCommandY;
+    for (const LanguageId id : {LanguageId::English, LanguageId::German}) {
+        eng::GameObject* rowObject = UiChild(object, "Row");
+        rowObject->AddComponent<eng::Image>();
+        PlaceTitleObject(rowObject, 600.0f, y, kTitleButtonWidth, kTitleButtonHeight);
+        y -= SampleGroupedTitlePrefabs::kCommandPitch;
+        auto* row = rowObject->AddComponent<LanguageOptionRow>();
+        row->label = UiChild(rowObject, "Label")->AddComponent<eng::Text>();
+        row->button = rowObject->AddComponent<eng::Button>();
+        row->cursorTarget = UiChild(rowObject, "Target");
+        row->languageId = static_cast<std::int32_t>(id);
+        page->rows.emplace_back(row);
+    }
+    return page;
+}
+
+// The display filter page: its two choices at (1300, 700) and (1300, 640), its decide button at (1300, 400)
+// and its back button at (1300, 340).
+DisplayFilterPage* BuildGroupedFilterPage(eng::GameObject* parent) {
+    eng::GameObject* object = UiChild(parent, "FilterPage");
+    auto* view = object->AddComponent<DisplayFilterPageView>();
+    view->firstLabel = UiChild(object, "First")->AddComponent<eng::Text>();
+    view->secondLabel = UiChild(object, "Second")->AddComponent<eng::Text>();
+    view->decideButton = MakeGroupedTitleButton(object, "Decide", 1300.0f, 400.0f);
+    view->backButton = MakeGroupedTitleButton(object, "Back", 1300.0f, 340.0f);
+    view->firstPreview = UiChild(object, "FirstPreview")->AddComponent<eng::Image>();
+    view->secondPreview = UiChild(object, "SecondPreview")->AddComponent<eng::Image>();
+    eng::GameObject* choiceObject = UiChild(object, "Choices");
+    auto* choices = choiceObject->AddComponent<TwoChoicePanel>();
+    choices->root = choiceObject;
+    choices->title = UiChild(choiceObject, "Title")->AddComponent<eng::Text>();
+    choices->firstChoice = MakeGroupedTitleButton(choiceObject, "FirstChoice", 1300.0f, 700.0f);
+    choices->secondChoice = MakeGroupedTitleButton(choiceObject, "SecondChoice", 1300.0f, 640.0f);
+    choices->firstSelected = UiChild(choiceObject, "FirstSelected");
+    choices->secondSelected = UiChild(choiceObject, "SecondSelected");
+    choices->firstAnchor = UiChild(choiceObject, "FirstAnchor");
+    choices->secondAnchor = UiChild(choiceObject, "SecondAnchor");
+    auto* page = object->AddComponent<DisplayFilterPage>();
+    page->view = view;
+    page->choicePanel = choices;
+    return page;
+}
+
+// The two-page settings panel, hidden until a settings command shows one of its pages.
+SettingsPanel* BuildGroupedSettingsPanel(eng::GameObject* parent) {
+    eng::GameObject* object = UiChild(parent, "Settings");
+    auto* view = object->AddComponent<SettingsPanelView>();
+    view->languageFrame = UiChild(object, "LanguageFrame");
+    view->filterFrame = UiChild(object, "FilterFrame");
+    auto* panel = object->AddComponent<SettingsPanel>();
+    panel->view = view;
+    panel->languagePage = BuildGroupedLanguagePage(view->languageFrame.get());
+    panel->filterPage = BuildGroupedFilterPage(view->filterFrame.get());
+    return panel;
+}
+
+// One command: its face takes the pointer, its label shows the command's text; it stands in its group's
+// column by its place among the group's buttons.
+void BuildTitleCommandButton(eng::GameObject* root) {
+    auto* button = root->AddComponent<TitleCommandButton>();
+    root->AddComponent<eng::Image>();
+    button->label = UiChild(root, "Label")->AddComponent<eng::Text>();
+    button->button = root->AddComponent<eng::Button>();
+    button->cursorAnchor = UiChild(root, "Anchor");
+    button->relay = root->AddComponent<eng::EventTrigger>();
+    const float index = static_cast<float>(root->transform()->GetSiblingIndex());
+    PlaceTitleObject(root, 0.0f, -SampleGroupedTitlePrefabs::kCommandPitch * index, kTitleButtonWidth,
+                     kTitleButtonHeight);
+}
+
+}  // namespace
+
+void SampleGroupedTitlePrefabs::BuildMenu(eng::GameObject* root) {
+    // First, so that every other part lies over it.
+    eng::GameObject* face = UiChild(root, "Face");
+    face->AddComponent<eng::Image>();
+    PlaceTitleObject(face, 0.0f, 0.0f, kTitleFaceSize, kTitleFaceSize);
+    auto* parts = UiChild(root, "Parts")->AddComponent<GroupedTitleMenuParts>();
+    parts->prompt = UiChild(root, "Prompt");
+    parts->prompt->AddComponent<eng::Text>()->set_text(FixedText::OfKey(TitleMenu::kPromptKey));
+    parts->menuFrame = UiChild(root, "MenuFrame");
+    parts->menuWindow = UiChild(parts->menuFrame.get(), "Window");
+    parts->firstLabel = UiChild(root, "FirstLabel")->AddComponent<eng::Text>();
+    parts->secondLabel = UiChild(root, "SecondLabel")->AddComponent<eng::Text>();
+    parts->hint = UiChild(root, "Hint");
+    parts->newsButton = MakeTitleLinkButton(root, "News");
+    parts->linkButton = MakeTitleLinkButton(root, "Link");
+    parts->linkImage = UiChild(parts->linkButton->gameObject(), "Image")->AddComponent<eng::Image>();
+    parts->secondLinkButton = MakeTitleLinkButton(root, "SecondLink");
+    parts->titleLogo = UiChild(root, "Logo")->AddComponent<eng::Image>();
+    parts->subLogo = UiChild(root, "SubLogo")->AddComponent<eng::Image>();
+    parts->extra = UiChild(root, "Extra");
+
+    eng::GameObject* commands = UiChild(parts->menuWindow.get(), "Commands");
+    PlaceTitleObject(commands, kCommandX, kFirstCommandY, kTitleButtonWidth, kTitleButtonHeight);
+    auto* layout = commands->AddComponent<TitleCommandLayout>();
+    const char* groupNames[] = {"Top", "Scenes", "Other", "Settings"};
+    for (std::size_t g = 0; g < layout->groups.size(); ++g) {
+        layout->groups[g] = UiChild(commands, groupNames[g]);
+        // The top group is the one shown first; the menu shows the others as their commands ask.
+        layout->groups[g]->SetActive(g == 0);
+    }
+    auto* list = commands->AddComponent<TitleCommandList>();
+    list->layout = layout;
+
+    auto* menu = root->AddComponent<GroupedTitleMenu>();
+    menu->view = parts;
+    menu->commandList = list;
+    menu->fullScreenButton = face->AddComponent<eng::Button>();
+    menu->menuObjects = {parts->menuFrame, UiChild(root, "MenuBackdrop")};
+    menu->noticePanel = UiChild(root, "Notice")->AddComponent<WebPagePopup>();
+    menu->panelRoot = UiChild(root, "Panels");
+    menu->settingsPanel = BuildGroupedSettingsPanel(root);
+}
+
+eng::PrefabCatalog::Builder SampleGroupedTitlePrefabs::PartBuilderOf(const std::string& group,
+                                                                     const std::string& key) {
+    if (group == TitleCommandList::kButtonGroup && key == TitleCommandList::kButtonKey)
+        return BuildTitleCommandButton;
+    if (group != GroupedTitleMenu::kPanelGroup)
+        return nullptr;
+    if (key == GroupedTitleMenu::kFirstPanelKey)
+        return [](eng::GameObject* root) { root->AddComponent<FieldLoadScreen>(); };
+    if (key == GroupedTitleMenu::kSecondPanelKey)
+        return [](eng::GameObject* root) { root->AddComponent<NewGameStartController>(); };
+    if (key == GroupedTitleMenu::kThirdPanelKey)
+        return [](eng::GameObject* root) { root->AddComponent<TextLinesViewer>(); };
+    return nullptr;
+}
+
+}  // namespace game
