@@ -291,6 +291,19 @@ void ApplyRecovery(const EffectHandler& handler) {
 
 }  // namespace
 
+void MpRestoreEffectHandler::Calculate(CharacterParameter* actor, CharacterParameter* target,
+                                       const MasterRecord* command, const OwnedItem* extra) {
+    SetTarget(target);
+    BattleFormulaRules& rules = CurrentFormulaRules();
+    rules.Init(actor, target, command, extra);
+    TakeResult(rules.CalcFixedRecovery(GetParameterA()));
+}
+
+void MpRestoreEffectHandler::Apply() {
+    if (Result().GetKind() == BasicActionResult::Recovery)
+        BattleUtility::AddToParameter(GetTarget(), kParameterEffectHandlersMpKind, Result().GetValue(true));
+}
+
 void RecoveryHandler::Apply() {
     ApplyRecovery(*this);
 }

@@ -119,6 +119,18 @@ public:
     void Apply() override;
 };
 
+// An item's MP restore in battle, as outside it (the items' kind 2): the effect's first parameter in MP back,
+// through the battle's fixed recovery (a fallen target misses).
+class MpRestoreEffectHandler : public EffectHandler {
+public:
+    static constexpr std::int32_t kKind = 2;
+    void Apply() override;
+
+protected:
+    void Calculate(CharacterParameter* actor, CharacterParameter* target, const MasterRecord* command,
+                   const OwnedItem* extra) override;
+};
+
 // The recovery handler with its calculation flag 1.
 class FlaggedRecoveryHandler : public RecoveryHandler {
 protected:

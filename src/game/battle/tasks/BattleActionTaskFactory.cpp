@@ -659,6 +659,9 @@ std::unique_ptr<EffectHandler> BattleActionTaskFactory::CreateHandlerOfKind(std:
     switch (kind) {
         case 1:
             return std::make_unique<RecoveryHandler>();
+        case MpRestoreEffectHandler::kKind:
+            // An item's MP restore, in battle as outside it (Mana Draught).
+            return std::make_unique<MpRestoreEffectHandler>();
         case SavedConditionEffect::kCuringKind:
             // An item's cure of condition record A, in battle as outside it (Clearwater's poison cure).
             return std::make_unique<ConditionRemovalEffectHandler>();

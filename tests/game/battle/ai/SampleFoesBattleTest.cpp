@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -28,6 +29,7 @@
 #include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/CharacterParameter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyTestSupport.h"
 
@@ -303,5 +305,49 @@ TEST_P(PoisonBattleTest, VenomThornPoisonsAMemberWhoLosesHpEveryIntervalUntilItI
 }
 
 INSTANTIATE_TEST_SUITE_P(ThornlingAndRat, PoisonBattleTest, ::testing::Values(2));
+
+// The sample's Mana Draught (content record 2) used on a member through the battle's item command: its battle
+// use (ability 23, effect set 2) gives 30 MP back, never past the maximum, and nothing to a fallen member.
+using ManaDraughtBattleTest = SampleFoesBattleTest;
+constexpr int kManaDraught = 2;
+
+TEST_P(ManaDraughtBattleTest, ItGivesThirtyMpBackUpToTheMaximumAndNothingToTheFallen) {
+    game::BattleUnit& member = *party.front();
+    game::CharacterParameter& parameters = *member.GetParameters();
+    const int max = parameters.GetMaxMp();
+    ASSERT_GT(max, 0);
+    struct Case {
+        const char* name;
+        int mpBefore;
+        bool fallen;
+        int mpAfter;
+    };
+    const std::vector<Case> cases{
+        {"empty", 0, false, std::min(30, max)},
+        {"near the maximum", std::max(0, max - 5), false, max},
+        {"fallen", 0, true, 0},
+    };
+    const game::ConditionRecord* knockedOut = data->Get<game::ConditionRecord>(1);
+    ASSERT_NE(knockedOut, nullptr);
+    for (const Case& c : cases) {
+        parameters.SetCurrentMp(c.mpBefore);
+        const int hp = parameters.GetCurrentHp();
+        if (c.fallen)
+            parameters.Conditions().push_back(knockedOut);
+        const std::shared_ptr<game::OwnedItem> draught = game::OwnedItem::FromStored({kManaDraught, 1});
+        ASSERT_NE(draught, nullptr);
+        const game::BattleAction::ItemList items{draught};
+        const ActionPtr use = game::BattleAction::InitFromItem(
+            &member, {&member}, game::RecordLookup::Find<game::CommandRecord>(kItemCommand), &items, 0, 0, 0,
+            false);
+        game::ActionEffectPlayer::ApplyNow(*use);
+        EXPECT_EQ(parameters.GetCurrentMp(), c.mpAfter) << c.name;
+        EXPECT_EQ(parameters.GetCurrentHp(), hp) << c.name << ": the HP stays";
+        if (c.fallen)
+            std::erase(parameters.Conditions(), knockedOut);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formation1, ManaDraughtBattleTest, ::testing::Values(1));
 
 }  // namespace

@@ -389,6 +389,7 @@ TEST_F(EffectHandlerClassesTest, TheTaskFactoryGivesTheClassesTheirKinds) {
     };
     const std::vector<Case> cases{
         {1, [](auto* h) { return dynamic_cast<game::RecoveryHandler*>(h) != nullptr; }},
+        {2, [](auto* h) { return dynamic_cast<game::MpRestoreEffectHandler*>(h) != nullptr; }},
         {3, [](auto* h) { return dynamic_cast<game::ConditionRemovalEffectHandler*>(h) != nullptr; }},
         {6, [](auto* h) { return dynamic_cast<game::DrainEffectHandler*>(h) != nullptr; }},
         {7, [](auto* h) { return dynamic_cast<game::ConditionEffectHandler*>(h) != nullptr; }},
