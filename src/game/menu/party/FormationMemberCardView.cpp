@@ -7,9 +7,9 @@
 namespace game {
 
 void FormationMemberCardView::Reset() {
-    for (eng::GameObject* mark : {group1Mark.get(), group2Mark.get(), group1SelectionMark.get(),
+    for (eng::GameObject* part : {group1Mark.get(), group2Mark.get(), group1SelectionMark.get(),
                                   group2SelectionMark.get(), titlePart.get()})
-        UiExtensions::SetObjectActive(mark, false);
+        UiExtensions::SetObjectActive(part, false);
     UiExtensions::SetTextSafe(titleText.get(), "");
     UiExtensions::SetComponentActive(titleText.get(), false);
 }
