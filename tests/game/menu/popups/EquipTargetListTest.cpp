@@ -26,6 +26,7 @@
 #include "game/menu/popups/EquipSlotRowView.h"
 #include "game/menu/popups/EquipTargetListView.h"
 #include "game/menu/title/LabelPair.h"
+#include "game/menu/title/ShopMemberFixture.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/MessageTable.h"
@@ -106,23 +107,13 @@ protected:
         return row;
     }
     game::RecordHolder Holder(std::int32_t contentId) const {
-        game::RecordHolder holder;
-        holder.Init(data->Get<game::ContentRecord>(contentId), 1, "Lore Scroll", "", 100, 0, 0);
-        return holder;
+        return shop_members::LoreHolder(*data, contentId);
     }
     std::shared_ptr<game::OwnedCharacter> Member(std::int32_t id, std::int32_t kind) const {
-        auto member = std::make_shared<game::OwnedCharacter>();
-        member->SetId(id);
-        member->SetName("Member " + std::to_string(id));
-        member->SetProgressId(kind);
-        return member;
+        return shop_members::NamedMember(id, kind);
     }
     void PutLore(game::OwnedCharacter& member, std::int32_t slot) const {
-        for (const auto& table : member.SlotTables())
-            if (table->GetKey() == 1)
-                table->Set(slot, std::make_shared<game::IdPairRecord>(
-                                     data->Get<game::AbilityRecord>(kTargetLore),
-                                     data->Get<game::ContentRecord>(kTargetLore), 0));
+        shop_members::PutLore(*data, member, slot, kTargetLore);
     }
     void SetupList(const std::vector<std::shared_ptr<game::OwnedCharacter>>& members) {
         list->Setup(Holder(kTargetLore), members, [this] { ++decided; });

@@ -22,6 +22,7 @@
 #include "game/menu/popups/ShopDetailPanelView.h"
 #include "game/menu/popups/ShopMemberRow.h"
 #include "game/menu/popups/ShopMemberRowView.h"
+#include "game/menu/title/ShopMemberFixture.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyRules.h"
@@ -108,23 +109,7 @@ protected:
     }
     // Stored members of progress 1; the first `party` of them in the formation.
     std::vector<std::shared_ptr<game::OwnedCharacter>> Members(int count, int party) {
-        std::vector<std::shared_ptr<game::OwnedCharacter>> made;
-        auto& user = game::UserDataManager::Instance();
-        for (int id = 1; id <= count; ++id) {
-            auto member = std::make_shared<game::OwnedCharacter>();
-            member->SetId(id);
-            member->SetActive(true);
-            member->SetCharacterRecord(data->Get<game::CharacterRecord>(1), true);
-            member->SetProgressId(1);
-            user.Characters().push_back(member);
-            made.push_back(member);
-            if (id <= party) {
-                auto entry = std::make_shared<game::FormationEntry>();
-                entry->SetCharacterId(id);
-                user.Formation().push_back(entry);
-            }
-        }
-        return made;
+        return shop_members::StoredMembers(*data, count, party, [](int) { return 1; });
     }
     std::shared_ptr<game::OwnedItem> Item(std::int32_t id) const {
         return game::PartyRules::CreateOwnedItem(data->Get<game::ContentRecord>(id), 1);

@@ -24,6 +24,7 @@
 #include "game/menu/title/ShopItemList.h"
 #include "game/menu/title/ShopItemRow.h"
 #include "game/menu/title/ShopItemRowView.h"
+#include "game/menu/title/ShopMemberFixture.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyRules.h"
@@ -175,23 +176,7 @@ protected:
     // A stored character of the sample record with the progress id; the first `party` of them in the
     // formation.
     std::vector<std::shared_ptr<game::OwnedCharacter>> Members(int count, int party) {
-        std::vector<std::shared_ptr<game::OwnedCharacter>> made;
-        auto& user = game::UserDataManager::Instance();
-        for (int id = 1; id <= count; ++id) {
-            auto member = std::make_shared<game::OwnedCharacter>();
-            member->SetId(id);
-            member->SetActive(true);
-            member->SetCharacterRecord(data->Get<game::CharacterRecord>(id), true);
-            member->SetProgressId(1);
-            user.Characters().push_back(member);
-            made.push_back(member);
-            if (id <= party) {
-                auto entry = std::make_shared<game::FormationEntry>();
-                entry->SetCharacterId(id);
-                user.Formation().push_back(entry);
-            }
-        }
-        return made;
+        return shop_members::StoredMembers(*data, count, party, [](int id) { return id; });
     }
     std::shared_ptr<game::OwnedItem> Item(std::int32_t id) const {
         return game::PartyRules::CreateOwnedItem(data->Get<game::ContentRecord>(id), 1);

@@ -26,6 +26,7 @@
 #include "game/menu/title/IconLabelCellView.h"
 #include "game/menu/title/LabelPair.h"
 #include "game/menu/title/MemberSlotGroup.h"
+#include "game/menu/title/ShopMemberFixture.h"
 #include "game/menu/title/SlotEntryView.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -119,24 +120,14 @@ protected:
     }
 
     game::RecordHolder Holder(std::int32_t contentId) const {
-        game::RecordHolder holder;
-        holder.Init(data->Get<game::ContentRecord>(contentId), 1, "Lore Scroll", "", 100, 0, 0);
-        return holder;
+        return shop_members::LoreHolder(*data, contentId);
     }
     std::shared_ptr<game::OwnedCharacter> Member(std::int32_t id, std::int32_t kind) const {
-        auto member = std::make_shared<game::OwnedCharacter>();
-        member->SetId(id);
-        member->SetName("Member " + std::to_string(id));
-        member->SetProgressId(kind);
-        return member;
+        return shop_members::NamedMember(id, kind);
     }
     // The lore scroll's pair put into slot `slot` of the member's table 1.
     void PutLore(game::OwnedCharacter& member, std::int32_t slot) const {
-        for (const auto& table : member.SlotTables())
-            if (table->GetKey() == 1)
-                table->Set(slot, std::make_shared<game::IdPairRecord>(
-                                     data->Get<game::AbilityRecord>(kPickerLore),
-                                     data->Get<game::ContentRecord>(kPickerLore), 0));
+        shop_members::PutLore(*data, member, slot, kPickerLore);
     }
     void SetupPicker(std::int32_t contentId,
                      const std::vector<std::shared_ptr<game::OwnedCharacter>>& members) {
