@@ -45,7 +45,7 @@ protected:
         for (const auto& [record, id] : std::vector<std::pair<int, int>>{{979, 15}, {980, 16}})
             Table()->Put(master_test::MakeRecord<game::ConditionRecord>({{0, record}, {1, id}, {10, 3}}));
         Table()->Put(master_test::MakeRecord<game::ConditionRecord>({{0, 981}, {1, 442}}));
-        game::ConditionEffectSeams::Current().load = [this](game::BattleUnit& unit, std::int32_t effectId) {
+        game::ConditionEffectSeams::Current().load = [this](game::BattleUnit& unit, std::int32_t effectId, std::int32_t /*variation*/) {
             loads.push_back(&unit);
             auto load = std::make_shared<game::ConditionEffectLoad>(effectId);
             load->finished = true;
