@@ -10,10 +10,10 @@
 #include "game/battle/ai/AiRecords.h"
 #include "game/battle/ai/FixedActionBehaviour.h"
 #include "game/battle/ai/ForcedAttackBehaviour.h"
+#include "game/battle/ai/PatternChoice.h"
 #include "game/battle/ai/RandomAttackBehaviour.h"
 #include "game/battle/ai/RandomCommandBehaviour.h"
 #include "game/battle/ai/RandomPoolBehaviour.h"
-#include "game/battle/ai/PatternChoice.h"
 #include "game/battle/ai/SidePatternBehaviour.h"
 #include "game/battle/ai/SteadyActionBehaviour.h"
 #include "game/battle/units/ConditionBehaviour616.h"
@@ -76,9 +76,10 @@ std::shared_ptr<AiBehaviourBase> BehaviourFor(BattleUnit& unit, const TakeOverRe
             if (entry == nullptr)
                 Log::Instance().WriteWarning(
                     LogLevel::Battle,
-                    fmt::format("a condition's take-over of the unit in slot {}: no pattern row has int 4 = {}; "
-                                "the unit is given nothing to do",
-                                unit.GetSlotIndex(), request.value));
+                    fmt::format(
+                        "a condition's take-over of the unit in slot {}: no pattern row has int 4 = {}; "
+                        "the unit is given nothing to do",
+                        unit.GetSlotIndex(), request.value));
             auto pattern = std::make_shared<PatternAiBehaviour>();
             pattern->Configure(entry, &unit);
             return pattern;

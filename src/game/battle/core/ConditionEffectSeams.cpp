@@ -7,7 +7,7 @@
 namespace game {
 
 std::shared_ptr<ConditionEffectLoad> ConditionEffectSeams::Load(BattleUnit& unit, std::int32_t effectId,
-                                                               std::int32_t variation) {
+                                                                std::int32_t variation) {
     const auto& load = Current().load;
     if (!load)
         throw eng::InvalidOperationException(fmt::format(

@@ -65,7 +65,8 @@ struct ConditionEffectSeams : Seam<ConditionEffectSeams> {
     std::function<void(BattleUnit& unit, const EffectTable& table)> bindTable;
 
     static std::shared_ptr<ConditionEffectLoad> Load(
-        BattleUnit& unit, std::int32_t effectId, std::int32_t variation = ConditionEffectLoad::kBaseVariation);
+        BattleUnit& unit, std::int32_t effectId,
+        std::int32_t variation = ConditionEffectLoad::kBaseVariation);
     static void Attach(BattleUnit& unit, const ConditionEffectLoad& load, std::int32_t conditionId);
     static void Remove(BattleUnit& unit, std::int32_t conditionId);
     static bool IsFinished(BattleUnit& unit, std::int32_t effectId);

@@ -50,7 +50,7 @@ AttachedEffectSet& ConditionEffectViews::SetUpViewSet(BattleUnitView& view) {
 }
 
 std::shared_ptr<ConditionEffectLoad> ConditionEffectViews::StartLoad(std::int32_t effectId,
-                                                                   std::int32_t variation) {
+                                                                     std::int32_t variation) {
     static_assert(ConditionEffectLoad::kBaseVariation == BattleAssetLoader::kAssetFromCondition);
     auto load = std::make_shared<ConditionEffectLoad>(effectId, variation);
     // The behaviours name a condition effect by their condition's id: the loader finds that condition's

@@ -27,8 +27,8 @@ public:
     // when the loader found no record (its warning) or the asset group lacks the effect (one warning). A
     // variation other than the base's loads that effect asset record in place of the condition's own (a
     // variation without a record is the loader's DataNotFoundException).
-    static std::shared_ptr<ConditionEffectLoad> StartLoad(std::int32_t effectId,
-                                                          std::int32_t variation = ConditionEffectLoad::kBaseVariation);
+    static std::shared_ptr<ConditionEffectLoad> StartLoad(
+        std::int32_t effectId, std::int32_t variation = ConditionEffectLoad::kBaseVariation);
     // The set on the unit's view; null without a view, or without a set unless `create`.
     static AttachedEffectSet* SetOf(const BattleUnit& unit, bool create);
     // The view's set (made when it has none: a UnitEffectSet for a sprite unit view), shown on the view's

@@ -12,7 +12,8 @@ void ConditionBehaviour308::OnStart() {
 }
 
 IdBehaviourBase::UnitList ConditionBehaviour308::GetInterceptingUnits(const BattleAction& action) const {
-    if (redirectTarget_ == nullptr || MenuCommandRules::GetCategory(action.GetFirstCommand()) != kRedirectedCategory)
+    if (redirectTarget_ == nullptr ||
+        MenuCommandRules::GetCategory(action.GetFirstCommand()) != kRedirectedCategory)
         return {};
     if (action.targetType != 1 && action.targetType != 3)
         return {};

@@ -36,7 +36,9 @@ protected:
 // Condition 413 with the effect the condition's record names (the base behaviour's load).
 class ConditionBehaviour413C : public ConditionBehaviour413 {
 public:
-    void LoadConditionEffect(std::int32_t effectId) override { IdBehaviourBase::LoadConditionEffect(effectId); }
+    void LoadConditionEffect(std::int32_t effectId) override {
+        IdBehaviourBase::LoadConditionEffect(effectId);
+    }
 };
 
 }  // namespace game

@@ -244,7 +244,8 @@ TEST_F(IdBehaviourBaseTest, AnEffectThatCannotLoadEndsTheWaitWithoutAttaching) {
     const auto& record = Record(0, 0);
     game::EnemyBattleUnit& foe = Enemy(2);
     foe.GetParameters()->Conditions().push_back(&record);
-    game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t id, std::int32_t /*variation*/) {
+    game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t id,
+                                                    std::int32_t /*variation*/) {
         auto load = std::make_shared<game::ConditionEffectLoad>(id);
         load->finished = true;
         load->failed = true;

@@ -43,7 +43,8 @@ protected:
             root->AddComponent<game::EffectTrack>()->settings.duration = 1.0f;
         });
         prefab = engine().assets().LoadPrefab("battle/test/poison_cloud");
-        game::ConditionEffectSeams::Current().load = [this](game::BattleUnit&, std::int32_t id, std::int32_t /*variation*/) {
+        game::ConditionEffectSeams::Current().load = [this](game::BattleUnit&, std::int32_t id,
+                                                            std::int32_t /*variation*/) {
             auto load = std::make_shared<game::ConditionEffectLoad>(id);
             load->finished = true;
             load->prefab = prefab;

@@ -30,14 +30,8 @@ protected:
     static constexpr int kEscaped = 6;
 
     void SetUp() override {
-        SetUpWith({{961, 416},
-                   {962, 620},
-                   {963, 630},
-                   {964, 616},
-                   {965, 407},
-                   {966, 676},
-                   {967, 424},
-                   {968, 410}});
+        SetUpWith(
+            {{961, 416}, {962, 620}, {963, 630}, {964, 616}, {965, 407}, {966, 676}, {967, 424}, {968, 410}});
         game::ConditionControlTakeOver::SetInstaller(
             [this](game::BattleUnit& unit, const game::TakeOverRequest& request) {
                 installs.emplace_back(&unit, request);
@@ -61,8 +55,12 @@ protected:
         return patterns;
     }
     // The record on the unit's list without a behaviour pass (what the rules read of it, nothing more).
-    void Mark(game::BattleUnit& unit, int record) { unit.GetParameters()->Conditions().push_back(Record(record)); }
-    void Unmark(game::BattleUnit& unit, int record) { std::erase(unit.GetParameters()->Conditions(), Record(record)); }
+    void Mark(game::BattleUnit& unit, int record) {
+        unit.GetParameters()->Conditions().push_back(Record(record));
+    }
+    void Unmark(game::BattleUnit& unit, int record) {
+        std::erase(unit.GetParameters()->Conditions(), Record(record));
+    }
     // Every party member but the unit escaped, or none.
     void EscapeOthers(const game::BattleUnit& unit, bool escaped) {
         for (const auto& member : party)
@@ -112,7 +110,8 @@ TEST_F(TakeOverConditionBehavioursTest, TheLowHpSwitchTurnsOnOnlyWithLowHpAndNoH
         installs.clear();
         lowHp->RunOnUpdate();
         lowHp->RunOnUpdate();
-        const std::string label = "marks " + testing::PrintToString(c.marks) + (c.othersOut ? ", others out" : "");
+        const std::string label =
+            "marks " + testing::PrintToString(c.marks) + (c.othersOut ? ", others out" : "");
         EXPECT_EQ(lowHp->IsSwitched(), c.switched) << label;
         EXPECT_EQ(PatternsOn(brann).size(), c.switched ? 1u : 0u) << label << ": installed once";
         if (c.switched)
