@@ -10,15 +10,19 @@
 #include "game/battle/ai/AiRecords.h"
 #include "game/battle/ai/FixedActionBehaviour.h"
 #include "game/battle/ai/ForcedAttackBehaviour.h"
+#include "game/battle/ai/PatternChoice.h"
 #include "game/battle/ai/RandomAttackBehaviour.h"
 #include "game/battle/ai/RandomCommandBehaviour.h"
 #include "game/battle/ai/RandomPoolBehaviour.h"
 #include "game/battle/ai/SidePatternBehaviour.h"
+#include "game/battle/ai/SteadyActionBehaviour.h"
 #include "game/battle/units/ConditionBehaviour616.h"
 #include "game/battle/units/ConditionControlTakeOver.h"
+#include "game/core/log/Log.h"
 #include "game/data/hooks/BattleUnitRuleHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUtility.h"
 
@@ -67,6 +71,21 @@ std::shared_ptr<AiBehaviourBase> BehaviourFor(BattleUnit& unit, const TakeOverRe
         }
         case TakeOverKind::kForcedAttack:
             return std::make_shared<ForcedAttackBehaviour>(ownSide);
+        case TakeOverKind::kPattern: {
+            const MasterRecord* entry = PatternChoice::FindEntry(request.value);
+            if (entry == nullptr)
+                Log::Instance().WriteWarning(
+                    LogLevel::Battle,
+                    fmt::format(
+                        "a condition's take-over of the unit in slot {}: no pattern row has int 4 = {}; "
+                        "the unit is given nothing to do",
+                        unit.GetSlotIndex(), request.value));
+            auto pattern = std::make_shared<PatternAiBehaviour>();
+            pattern->Configure(entry, &unit);
+            return pattern;
+        }
+        case TakeOverKind::kAutoCommand:
+            return std::make_shared<Condition685AiBehaviour>();
         case TakeOverKind::kTransformMode:
         case TakeOverKind::kTransform:
             break;
@@ -90,7 +109,11 @@ void ConditionTakeOverInstaller::Register() {
             ControllerOf(unit).SetBehaviour(std::move(form), request.keep, 0);
             return;
         }
-        ControllerOf(unit).SetBehaviour(BehaviourFor(unit, request), request.keep, 0);
+        AiController& controller = ControllerOf(unit);
+        if (request.unlessHeld && request.kind == TakeOverKind::kPattern &&
+            dynamic_cast<PatternAiBehaviour*>(controller.GetBehaviour()) != nullptr)
+            return;
+        controller.SetBehaviour(BehaviourFor(unit, request), request.keep, 0);
     });
     ConditionControlTakeOver::SetRestorer([](BattleUnit& unit) {
         AiController& controller = ControllerOf(unit);

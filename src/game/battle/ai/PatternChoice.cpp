@@ -57,6 +57,19 @@ PatternChoice::UnitList PatternChoice::Joined(UnitList first, const UnitList& se
     return first;
 }
 
+const PatternChoice::PatternRecord* PatternChoice::FindEntry(std::int32_t key) {
+    constexpr int kEntryKeyColumn = 4;
+    if (!MasterData::HasInstance())
+        return nullptr;
+    const RecordDictionary<PatternRecord>* records = MasterData::Instance()->GetAll<PatternRecord>();
+    if (records == nullptr)
+        return nullptr;
+    for (const PatternRecord& row : *records)
+        if (row.GetInt(kEntryKeyColumn) == key)
+            return &row;
+    return nullptr;
+}
+
 std::shared_ptr<BattleAction> PatternChoice::Build(BattleUnit& owner, const UnitList& targets,
                                                    const MasterRecord& ability, std::int32_t kind) {
     if (targets.empty())

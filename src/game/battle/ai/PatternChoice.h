@@ -27,6 +27,9 @@ public:
     // The ability id of the row a roll of RandomUtil::Range (the group's total weight) falls in, walking the
     // rows of the group in table order; none when the group has no rows or its weights add up to 0.
     static std::optional<std::int32_t> RollPattern(std::int32_t group);
+    // The first row, in table order, whose int 4 is the key (the row a condition's take-over acts from);
+    // null when none is.
+    static const PatternRecord* FindEntry(std::int32_t key);
     // One unit drawn uniformly; none from an empty list.
     static UnitList PickOne(const UnitList& units);
     // The units able to act.

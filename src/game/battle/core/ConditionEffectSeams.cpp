@@ -6,12 +6,13 @@
 
 namespace game {
 
-std::shared_ptr<ConditionEffectLoad> ConditionEffectSeams::Load(BattleUnit& unit, std::int32_t effectId) {
+std::shared_ptr<ConditionEffectLoad> ConditionEffectSeams::Load(BattleUnit& unit, std::int32_t effectId,
+                                                                std::int32_t variation) {
     const auto& load = Current().load;
     if (!load)
         throw eng::InvalidOperationException(fmt::format(
             "condition effect {}: no loader is installed (the battle installs it as it sets up)", effectId));
-    return load(unit, effectId);
+    return load(unit, effectId, variation);
 }
 
 void ConditionEffectSeams::Attach(BattleUnit& unit, const ConditionEffectLoad& load,

@@ -326,9 +326,13 @@ void IdBehaviourBase::PlayConditionEffect(std::int32_t effectId) {
 }
 
 void IdBehaviourBase::LoadConditionEffect(std::int32_t effectId) {
+    LoadConditionEffectVariation(effectId, ConditionEffectLoad::kBaseVariation);
+}
+
+void IdBehaviourBase::LoadConditionEffectVariation(std::int32_t effectId, std::int32_t variation) {
     if (unit_ == nullptr)
         return;
-    effectLoad_ = ConditionEffectSeams::Load(*unit_, effectId);
+    effectLoad_ = ConditionEffectSeams::Load(*unit_, effectId, variation);
     effectAttachable_ = true;
     AwaitEffectAttached();
 }

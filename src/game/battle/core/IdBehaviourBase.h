@@ -112,6 +112,9 @@ public:
     // Starts the effect's load (LoadConditionEffect) for a party unit; a foe shows no condition effect.
     virtual void PlayConditionEffect(std::int32_t effectId);
     virtual void LoadConditionEffect(std::int32_t effectId);
+    // The load itself, of the variation (ConditionEffectLoad's): the base's load asks for the asset the
+    // condition's record names.
+    void LoadConditionEffectVariation(std::int32_t effectId, std::int32_t variation);
     // Looks at the load once: a finished load is attached to the view's effect set and OnEffectAttached
     // runs; a load that failed ends the wait with nothing attached. Update looks again every frame.
     void AwaitEffectAttached();

@@ -49,12 +49,14 @@ AttachedEffectSet& ConditionEffectViews::SetUpViewSet(BattleUnitView& view) {
     return *set;
 }
 
-std::shared_ptr<ConditionEffectLoad> ConditionEffectViews::StartLoad(std::int32_t effectId) {
-    auto load = std::make_shared<ConditionEffectLoad>(effectId);
+std::shared_ptr<ConditionEffectLoad> ConditionEffectViews::StartLoad(std::int32_t effectId,
+                                                                     std::int32_t variation) {
+    static_assert(ConditionEffectLoad::kBaseVariation == BattleAssetLoader::kAssetFromCondition);
+    auto load = std::make_shared<ConditionEffectLoad>(effectId, variation);
     // The behaviours name a condition effect by their condition's id: the loader finds that condition's
-    // record and loads the effect asset its int 23 names.
+    // record and loads the effect asset its int 23 names, or the variation's.
     auto loader = std::make_shared<BattleAssetLoader>();
-    if (!loader->Load(effectId, BattleAssetLoader::kAssetFromCondition)) {
+    if (!loader->Load(effectId, variation)) {
         // The loader's warning named the missing record; the wait ends without an effect.
         load->finished = true;
         load->failed = true;
@@ -83,7 +85,9 @@ std::shared_ptr<ConditionEffectLoad> ConditionEffectViews::StartLoad(std::int32_
 void ConditionEffectViews::Register() {
     ConditionEffectDisplay::Install(std::make_shared<ViewConditionEffectDisplay>());
     ConditionEffectSeams& seams = ConditionEffectSeams::Current();
-    seams.load = [](BattleUnit& /*unit*/, std::int32_t effectId) { return StartLoad(effectId); };
+    seams.load = [](BattleUnit& /*unit*/, std::int32_t effectId, std::int32_t variation) {
+        return StartLoad(effectId, variation);
+    };
     seams.attach = [](BattleUnit& unit, const ConditionEffectLoad& load, std::int32_t conditionId) {
         AttachedEffectSet* set = SetOf(unit, true);
         if (set != nullptr && load.prefab)

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/battle/core/ConditionEffectSeams.h"
 #include "game/battle/effects/AttachedEffectSet.h"
 
 namespace game {
 
 class BattleUnit;
-class ConditionEffectLoad;
 class BattleUnitView;
 
 // The condition behaviours' effects on the unit views: each view holds one attached effect set (made with
@@ -24,8 +24,11 @@ public:
     // hiding the view enables or disables the set.
     static void RegisterViewLinks();
     // A condition effect's load through a BattleAssetLoader: finished when the loader's request has, failed
-    // when the loader found no record (its warning) or the asset group lacks the effect (one warning).
-    static std::shared_ptr<ConditionEffectLoad> StartLoad(std::int32_t effectId);
+    // when the loader found no record (its warning) or the asset group lacks the effect (one warning). A
+    // variation other than the base's loads that effect asset record in place of the condition's own (a
+    // variation without a record is the loader's DataNotFoundException).
+    static std::shared_ptr<ConditionEffectLoad> StartLoad(
+        std::int32_t effectId, std::int32_t variation = ConditionEffectLoad::kBaseVariation);
     // The set on the unit's view; null without a view, or without a set unless `create`.
     static AttachedEffectSet* SetOf(const BattleUnit& unit, bool create);
     // The view's set (made when it has none: a UnitEffectSet for a sprite unit view), shown on the view's

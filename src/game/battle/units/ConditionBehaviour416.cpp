@@ -1,6 +1,8 @@
 #include "game/battle/units/ConditionBehaviour416.h"
 
 #include "game/battle/core/TimedConditionBehaviours.h"
+#include "game/battle/units/ConditionControlTakeOver.h"
+#include "game/battle/units/ConditionUnitParts.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/OwnedCharacter.h"
 
@@ -18,6 +20,16 @@ void ConditionBehaviour416::OnStart() {
     PauseTimers(true);
 }
 
+void ConditionBehaviour416::OnTurnStep() {
+    BattleUnit& unit = *GetUnit();
+    if (!ConditionUnitParts::OtherMembersAllOutOfAction(unit))
+        return;
+    TakeOverRequest request{TakeOverKind::kPattern, kPatternKey};
+    request.unlessHeld = true;
+    if (ConditionControlTakeOver::Install(unit, request))
+        tookOver_ = true;
+}
+
 void ConditionBehaviour416::OnEnd() {
     BattleUnit& unit = *GetUnit();
     unit.TrySetMotionValue(0);
@@ -26,6 +38,10 @@ void ConditionBehaviour416::OnEnd() {
     if (BattleUnit::MotionControl* motion = unit.GetMotionControl())
         motion->SetHold(false, secondKind ? kSecondKindMotion : kHoldMotion);
     PauseTimers(false);
+    // A unit this condition handed to the pattern row gets back what its other conditions force, else its
+    // own choosing (it would act from the row for the rest of the battle).
+    if (tookOver_)
+        ConditionControlTakeOver::RestoreNormal(unit);
 }
 
 void ConditionBehaviour416::PauseTimers(bool paused) const {

@@ -25,6 +25,11 @@ enum class TakeOverKind : std::int32_t {
     // The side-pattern behaviour of the monster record `value` (the form of a transformation, 616), its side
     // flag `flag`; the installer hands it to the unit's transformation behaviour as well (SetAiBehaviour).
     kTransform,
+    // The ability of the pattern table's first row whose int 4 is `value`, on the unit itself, at each of
+    // its turns (416 and 424).
+    kPattern,
+    // Command 685 on the unit itself at each of its turns (the automatic-command condition).
+    kAutoCommand,
 };
 
 struct TakeOverRequest {
@@ -34,6 +39,9 @@ struct TakeOverRequest {
     bool keep = false;
     // kTransform: the form behaviour's side flag (the unit holds 12 or 630).
     bool flag = false;
+    // kPattern: nothing is installed while the controller's current behaviour already acts from a pattern
+    // row.
+    bool unlessHeld = false;
 };
 
 // How a condition hands its unit to another action choice: the unit controllers and their behaviours live in

@@ -15,6 +15,7 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/ConditionRules.h"
 
 namespace game {
 
@@ -73,6 +74,14 @@ void ConditionUnitParts::PlayEffectSound(const BattleUnit& unit, std::int32_t as
 std::int32_t ConditionUnitParts::TimedHpValue(const BattleUnit& unit) {
     const BattleUnitStatus& status = *unit.GetParameters();
     return unit.IsPartyUnit() ? status.GetPartyTimedHpValue() : status.GetEnemyTimedHpValue();
+}
+
+bool ConditionUnitParts::OtherMembersAllOutOfAction(const BattleUnit& unit) {
+    ConditionRules::HolderList others;
+    for (const BattleUnit* member : BattleManager::Instance().GetPartyUnits())
+        if (member != nullptr && member != &unit)
+            others.push_back(member->GetParameters());
+    return !others.empty() && ConditionRules::AreAllOutOfAction(others);
 }
 
 }  // namespace game

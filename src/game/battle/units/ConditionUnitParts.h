@@ -36,6 +36,9 @@ public:
     // The value the timed HP conditions (25, 407) scale by: the party getter of a party unit's status, the
     // foe getter of a foe's.
     static std::int32_t TimedHpValue(const BattleUnit& unit);
+    // Whether the battle's party, leaving the unit out, has members and every one of them is out of action
+    // (disabled, or escaped): false when no other member is in the battle.
+    static bool OtherMembersAllOutOfAction(const BattleUnit& unit);
 };
 
 }  // namespace game

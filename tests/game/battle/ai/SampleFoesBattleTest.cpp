@@ -54,7 +54,8 @@ protected:
         TimeSystemTest::SetUp();
         RunAsVariant6WithItsTasks();
         // No effect assets here: a condition's effect (the Shade's blind) ends its load at once, failed.
-        game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t effectId) {
+        game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t effectId,
+                                                        std::int32_t /*variation*/) {
             auto load = std::make_shared<game::ConditionEffectLoad>(effectId);
             load->finished = true;
             load->failed = true;

@@ -205,7 +205,7 @@ TEST_F(IdBehaviourBaseTest, TheMessagePanelShowsForThreeSecondsAndTheRemovalHold
 TEST_F(IdBehaviourBaseTest, TwoRecordsOfOneConditionShareTheEffectUntilTheLastGoes) {
     std::vector<std::string> calls;
     auto& seams = game::ConditionEffectSeams::Current();
-    seams.load = [&calls](game::BattleUnit&, std::int32_t id) {
+    seams.load = [&calls](game::BattleUnit&, std::int32_t id, std::int32_t /*variation*/) {
         calls.push_back("load " + std::to_string(id));
         auto load = std::make_shared<game::ConditionEffectLoad>(id);
         load->finished = true;
@@ -244,7 +244,8 @@ TEST_F(IdBehaviourBaseTest, AnEffectThatCannotLoadEndsTheWaitWithoutAttaching) {
     const auto& record = Record(0, 0);
     game::EnemyBattleUnit& foe = Enemy(2);
     foe.GetParameters()->Conditions().push_back(&record);
-    game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t id) {
+    game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t id,
+                                                    std::int32_t /*variation*/) {
         auto load = std::make_shared<game::ConditionEffectLoad>(id);
         load->finished = true;
         load->failed = true;

@@ -43,7 +43,8 @@ protected:
             root->AddComponent<game::EffectTrack>()->settings.duration = 1.0f;
         });
         prefab = engine().assets().LoadPrefab("battle/test/poison_cloud");
-        game::ConditionEffectSeams::Current().load = [this](game::BattleUnit&, std::int32_t id) {
+        game::ConditionEffectSeams::Current().load = [this](game::BattleUnit&, std::int32_t id,
+                                                            std::int32_t /*variation*/) {
             auto load = std::make_shared<game::ConditionEffectLoad>(id);
             load->finished = true;
             load->prefab = prefab;
@@ -157,6 +158,29 @@ TEST_F(ConditionEffectLoadTest, AnEffectWithoutARecordOrAssetEndsFailedWithOneWa
     condition.Update();
     EXPECT_FALSE(condition.IsEffectLoaded());
     EXPECT_EQ(condition.AttachedEffectCount(), 0);
+}
+
+// A variation loads its own asset record in place of the condition's: condition 11's own asset lacks the
+// effect, its variation 9 has it; condition 10's own has it, its variation 7 lacks it.
+TEST_F(ConditionEffectLoadTest, AVariationLoadsItsAssetRecordInPlaceOfTheConditions) {
+    struct Case {
+        std::int32_t conditionId;
+        std::int32_t variation;
+        bool failed;
+    };
+    for (const Case& c : std::vector<Case>{{11, 9, false}, {10, 7, true}, {10, -1, false}}) {
+        SCOPED_TRACE(testing::Message() << "condition " << c.conditionId << ", variation " << c.variation);
+        const auto load = game::ConditionEffectViews::StartLoad(c.conditionId, c.variation);
+        EXPECT_EQ(load->variation, c.variation);
+        ASSERT_TRUE(host.RunUntil(
+            [&] {
+                load->Poll();
+                return load->finished;
+            },
+            10));
+        EXPECT_EQ(load->failed, c.failed);
+        EXPECT_EQ(load->assetRecordId, c.variation == -1 ? 9 : c.variation);
+    }
 }
 
 TEST_F(ConditionEffectViewsTest, TheInstalledDisplayShowsAndHidesOneConditionsEffectsAndRaisesTheSetsOrder) {

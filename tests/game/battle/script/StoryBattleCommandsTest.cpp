@@ -846,7 +846,8 @@ protected:
             PutRecord<game::ConditionRecord>({{0, id}, {1, id}});
         PutRecord<game::ConditionRecord>({{0, 961}, {1, 961}, {19, 1}});
         // Condition 16's effect loads at once.
-        game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t effectId) {
+        game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t effectId,
+                                                        std::int32_t /*variation*/) {
             return std::make_shared<game::ConditionEffectLoad>(effectId);
         };
         first = &Foe(56);

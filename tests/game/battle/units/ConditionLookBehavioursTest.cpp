@@ -109,7 +109,8 @@ protected:
         for (const auto& [record, id] : rows)
             LookTable()->Put(master_test::MakeRecord<game::ConditionRecord>(
                 {{0, record}, {1, id}, {9, 1}, {10, 10}}, {{0, "condition " + std::to_string(id)}}));
-        game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t effectId) {
+        game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t effectId,
+                                                        std::int32_t /*variation*/) {
             auto load = std::make_shared<game::ConditionEffectLoad>(effectId);
             load->finished = true;
             load->failed = true;

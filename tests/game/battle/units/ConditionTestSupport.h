@@ -71,7 +71,8 @@ protected:
             Table()->Put(master_test::MakeRecord<game::ConditionRecord>(
                 {{0, record}, {1, id}}, {{0, "condition " + std::to_string(id)}}));
         Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
-        game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t effectId) {
+        game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t effectId,
+                                                        std::int32_t /*variation*/) {
             auto load = std::make_shared<game::ConditionEffectLoad>(effectId);
             load->finished = true;
             load->failed = true;

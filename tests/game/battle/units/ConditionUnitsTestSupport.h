@@ -40,7 +40,7 @@ inline void PutConditionRecords(const std::vector<std::pair<int, int>>& rows,
 // Loads that end at once (failed, unless told otherwise) and a removal that does nothing.
 inline void InstallImmediateEffectLoads(const bool* fails = nullptr) {
     game::ConditionEffectSeams& seams = game::ConditionEffectSeams::Current();
-    seams.load = [fails](game::BattleUnit&, std::int32_t effectId) {
+    seams.load = [fails](game::BattleUnit&, std::int32_t effectId, std::int32_t /*variation*/) {
         auto load = std::make_shared<game::ConditionEffectLoad>(effectId);
         load->finished = true;
         load->failed = fails == nullptr || *fails;

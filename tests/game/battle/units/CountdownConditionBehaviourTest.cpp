@@ -87,7 +87,8 @@ protected:
         RunAsVariant6WithItsTasks();
         TimeSystemTest::SetUp();
         // No effect assets here: each condition effect's load ends at once, failed.
-        game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t effectId) {
+        game::ConditionEffectSeams::Current().load = [](game::BattleUnit&, std::int32_t effectId,
+                                                        std::int32_t /*variation*/) {
             auto load = std::make_shared<game::ConditionEffectLoad>(effectId);
             load->finished = true;
             load->failed = true;

@@ -1,7 +1,7 @@
 // The conditions that take a unit out of the fight, hide it or hold a value, on the sample battle's units
 // (the party and formation 1's Mire Rats) in build variant 6, with condition records made to measure: 5 and
 // 34 knock out, 628 makes the unit vanish, 657 hides it, and the marker and value conditions (20, 15, 16,
-// 608, 610) carry their one value or change.
+// 608, 610) carry their one value or change, and 413 shows an effect variation.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "game/battle/units/ConditionBehaviour15.h"
 #include "game/battle/units/ConditionBehaviour16.h"
 #include "game/battle/units/ConditionBehaviour203.h"
+#include "game/battle/units/ConditionBehaviour413.h"
 #include "game/battle/units/ConditionBehaviour442.h"
 #include "game/battle/units/ConditionBehaviour507.h"
 #include "game/battle/units/ConditionControlTakeOver.h"
@@ -37,7 +38,8 @@ namespace {
 
 using condition_test::MotionLog;
 
-// Records 971 to 981: condition ids 5, 34, 628, 657, 20, 608, 610, 4, 15 and 16 with int 10 = 3, and 442.
+// Records 971 to 982: condition ids 5, 34, 628, 657, 20, 608, 610, 4, 15 and 16 with int 10 = 3, 442 and
+// 413.
 class KnockOutConditionBehavioursTest : public condition_test::ConditionBehaviourTest {
 protected:
     void SetUp() override {
@@ -45,8 +47,11 @@ protected:
         for (const auto& [record, id] : std::vector<std::pair<int, int>>{{979, 15}, {980, 16}})
             Table()->Put(master_test::MakeRecord<game::ConditionRecord>({{0, record}, {1, id}, {10, 3}}));
         Table()->Put(master_test::MakeRecord<game::ConditionRecord>({{0, 981}, {1, 442}}));
-        game::ConditionEffectSeams::Current().load = [this](game::BattleUnit& unit, std::int32_t effectId) {
+        Table()->Put(master_test::MakeRecord<game::ConditionRecord>({{0, 982}, {1, 413}}));
+        game::ConditionEffectSeams::Current().load = [this](game::BattleUnit& unit, std::int32_t effectId,
+                                                            std::int32_t variation) {
             loads.push_back(&unit);
+            variations.emplace_back(effectId, variation);
             auto load = std::make_shared<game::ConditionEffectLoad>(effectId);
             load->finished = true;
             load->failed = true;
@@ -64,6 +69,8 @@ protected:
     game::BattleUnitStatus& Status(game::BattleUnit& unit) { return *unit.GetParameters(); }
 
     std::vector<game::BattleUnit*> loads;
+    // The effect id and variation of each load, in order.
+    std::vector<std::pair<std::int32_t, std::int32_t>> variations;
     std::vector<game::TakeOverKind> installs;
 };
 
@@ -259,6 +266,25 @@ TEST_F(KnockOutConditionBehavioursTest, TheVariantFactoryClassesTakeTheirIdAndVa
     }
     queue.SetCurrentAction(nullptr);
     Rat().auxObjectC = nullptr;
+}
+
+// 413 loads its effect as variation 351 on a member and shows nothing on a foe; its variant-factory forms
+// load variation 1162 (413B) and the record's own effect (413C), all under id 413.
+TEST_F(KnockOutConditionBehavioursTest, Condition413LoadsItsEffectVariationOnAMemberOnly) {
+    using Loads = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    Put(Rat(), 982);
+    EXPECT_TRUE(variations.empty()) << "a foe shows no condition effect";
+    Put(Ada(), 982);
+    EXPECT_EQ(variations, (Loads{{413, 351}}));
+    EXPECT_EQ(Newest<game::ConditionBehaviour413>(Ada())->GetConditionId(), 413);
+
+    game::ConditionBehaviour413B second;
+    second.Init(&Ada(), Record(982));
+    game::ConditionBehaviour413C third;
+    third.Init(&Ada(), Record(982));
+    EXPECT_EQ(variations, (Loads{{413, 351}, {413, 1162}, {413, game::ConditionEffectLoad::kBaseVariation}}));
+    EXPECT_EQ(second.GetConditionId(), 413);
+    EXPECT_EQ(third.GetConditionId(), 413);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The condition behaviours that take over a unit's action choice, on the sample battle's units (the party
 // and formation 1's Mire Rats), with condition records made to measure and a recording installer in place of
-// battle/ai's: 416 holds the unit and pauses its timed conditions, 620 makes a member use a command on
-// itself, 630 hands a member to random commands or only switches a transformation's mode.
+// battle/ai's: 416 holds the unit and pauses its timed conditions and hands it to a pattern row once the
+// rest of the party is out of action, 424 switches a low-HP unit to a pattern row, 620 makes a member use a
+// command on itself, 630 hands a member to random commands or only switches a transformation's mode.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "game/battle/units/ConditionBehaviour407.h"
+#include "game/battle/units/ConditionBehaviour416.h"
+#include "game/battle/units/ConditionBehaviour424.h"
 #include "game/battle/units/ConditionBehaviour620.h"
 #include "game/battle/units/ConditionControlTakeOver.h"
 #include "game/battle/units/ConditionTestSupport.h"
@@ -19,11 +22,16 @@ namespace {
 using condition_test::ControllerLog;
 using condition_test::MotionLog;
 
-// Records 961 to 966: condition ids 416, 620, 630, 616, 407 and 676.
+// Records 961 to 968: condition ids 416, 620, 630, 616, 407, 676, 424 and 410; the sample's record 4 is
+// condition 4 (low HP) and its record 6 condition 3 (escaped: out of action).
 class TakeOverConditionBehavioursTest : public condition_test::ConditionBehaviourTest {
 protected:
+    static constexpr int kLowHp = 4;
+    static constexpr int kEscaped = 6;
+
     void SetUp() override {
-        SetUpWith({{961, 416}, {962, 620}, {963, 630}, {964, 616}, {965, 407}, {966, 676}});
+        SetUpWith(
+            {{961, 416}, {962, 620}, {963, 630}, {964, 616}, {965, 407}, {966, 676}, {967, 424}, {968, 410}});
         game::ConditionControlTakeOver::SetInstaller(
             [this](game::BattleUnit& unit, const game::TakeOverRequest& request) {
                 installs.emplace_back(&unit, request);
@@ -38,8 +46,149 @@ protected:
         return kinds;
     }
 
+    // The pattern keys requested for the unit, in order, and whether each asked to skip a held pattern.
+    std::vector<std::pair<std::int32_t, bool>> PatternsOn(const game::BattleUnit& unit) const {
+        std::vector<std::pair<std::int32_t, bool>> patterns;
+        for (const auto& [target, request] : installs)
+            if (target == &unit && request.kind == game::TakeOverKind::kPattern)
+                patterns.emplace_back(request.value, request.unlessHeld);
+        return patterns;
+    }
+    // The record on the unit's list without a behaviour pass (what the rules read of it, nothing more).
+    void Mark(game::BattleUnit& unit, int record) {
+        unit.GetParameters()->Conditions().push_back(Record(record));
+    }
+    void Unmark(game::BattleUnit& unit, int record) {
+        std::erase(unit.GetParameters()->Conditions(), Record(record));
+    }
+    // Every party member but the unit escaped, or none.
+    void EscapeOthers(const game::BattleUnit& unit, bool escaped) {
+        for (const auto& member : party)
+            if (member.get() != &unit) {
+                if (escaped)
+                    Mark(*member, kEscaped);
+                else
+                    Unmark(*member, kEscaped);
+            }
+    }
+    template <class Behaviour>
+    Behaviour* Find(game::BattleUnit& unit) {
+        for (const auto& behaviour : unit.GetConditionBehaviours())
+            if (auto* found = dynamic_cast<Behaviour*>(behaviour.get()))
+                return found;
+        return nullptr;
+    }
+
     std::vector<std::pair<game::BattleUnit*, game::TakeOverRequest>> installs;
 };
+
+// 424 switches its unit to pattern row 26 only while the unit holds 4 and neither 416 nor 410, and while the
+// rest of the party is not all out of action; once switched it stays so while 4 holds, whatever else
+// changes.
+TEST_F(TakeOverConditionBehavioursTest, TheLowHpSwitchTurnsOnOnlyWithLowHpAndNoHoldOrAutomaticControl) {
+    struct Case {
+        std::vector<int> marks;
+        bool othersOut;
+        bool switched;
+    };
+    const std::vector<Case> cases{
+        {{}, false, false},
+        {{kLowHp}, false, true},
+        {{kLowHp, 961}, false, false},
+        {{kLowHp, 968}, false, false},
+        {{961}, false, false},
+        {{kLowHp}, true, false},
+    };
+    game::BattleUnit& brann = *party[1];
+    for (const Case& c : cases) {
+        Put(brann, 967);
+        auto* lowHp = Find<game::ConditionBehaviour424>(brann);
+        ASSERT_NE(lowHp, nullptr);
+        for (const int record : c.marks)
+            Mark(brann, record);
+        EscapeOthers(brann, c.othersOut);
+        installs.clear();
+        lowHp->RunOnUpdate();
+        lowHp->RunOnUpdate();
+        const std::string label =
+            "marks " + testing::PrintToString(c.marks) + (c.othersOut ? ", others out" : "");
+        EXPECT_EQ(lowHp->IsSwitched(), c.switched) << label;
+        EXPECT_EQ(PatternsOn(brann).size(), c.switched ? 1u : 0u) << label << ": installed once";
+        if (c.switched)
+            EXPECT_EQ(PatternsOn(brann).front().first, game::ConditionBehaviour424::kPatternKey);
+        for (const int record : c.marks)
+            Unmark(brann, record);
+        EscapeOthers(brann, false);
+        Take(brann, 967);
+    }
+}
+
+// A switched unit keeps its pattern while 4 holds, and gets its choosing back the frame 4 leaves; 4 coming
+// back switches it on again.
+TEST_F(TakeOverConditionBehavioursTest, TheLowHpSwitchTurnsOffAsSoonAsLowHpLeaves) {
+    ControllerLog& controller = LogController(Ada());
+    Put(Ada(), 967);
+    auto* lowHp = Find<game::ConditionBehaviour424>(Ada());
+    Mark(Ada(), kLowHp);
+    lowHp->RunOnUpdate();
+    Mark(Ada(), 961);
+    lowHp->RunOnUpdate();
+    Unmark(Ada(), 961);
+    lowHp->RunOnUpdate();
+    EXPECT_TRUE(lowHp->IsSwitched());
+    EXPECT_EQ(controller.rebuilds, 0);
+    Unmark(Ada(), kLowHp);
+    lowHp->RunOnUpdate();
+    EXPECT_FALSE(lowHp->IsSwitched());
+    EXPECT_EQ(controller.rebuilds, 1);
+    lowHp->RunOnUpdate();
+    EXPECT_EQ(controller.rebuilds, 1) << "given back once";
+    Mark(Ada(), kLowHp);
+    lowHp->RunOnUpdate();
+    EXPECT_EQ(PatternsOn(Ada()).size(), 2u);
+}
+
+// 416's party check: once every other member is out of action the held unit (a foe here, whose others are
+// the whole party) asks for pattern row 38, unless it already acts from a pattern row; its end releases the
+// hold and gives back the choosing it took.
+TEST_F(TakeOverConditionBehavioursTest, TheHeldUnitTakesThePatternRowOnceThePartyIsOutOfAction) {
+    MotionLog& motion = LogMotion(Rat());
+    ControllerLog& controller = LogController(Rat());
+    Put(Rat(), 961);
+    auto* held = Find<game::ConditionBehaviour416>(Rat());
+    ASSERT_NE(held, nullptr);
+    held->OnTurnStep();
+    EXPECT_TRUE(PatternsOn(Rat()).empty()) << "the party can still act";
+    for (const auto& member : party)
+        Mark(*member, kEscaped);
+    held->OnTurnStep();
+    EXPECT_EQ(PatternsOn(Rat()),
+              (std::vector<std::pair<std::int32_t, bool>>{{game::ConditionBehaviour416::kPatternKey, true}}));
+    Take(Rat(), 961);
+    EXPECT_EQ(motion.holds, (std::vector<bool>{true, false}));
+    EXPECT_EQ(controller.rebuilds, 1);
+
+    // A member's others are the rest of the party; a hold that handed nothing over gives nothing back.
+    for (const auto& member : party)
+        Unmark(*member, kEscaped);
+    game::BattleUnit& brann = *party[1];
+    ControllerLog& brannController = LogController(brann);
+    LogMotion(brann);
+    Put(brann, 961);
+    Find<game::ConditionBehaviour416>(brann)->OnTurnStep();
+    Take(brann, 961);
+    EXPECT_EQ(brannController.rebuilds, 0);
+    ControllerLog& adaController = LogController(Ada());
+    LogMotion(Ada());
+    Put(Ada(), 961);
+    for (const auto& member : party)
+        if (member.get() != &Ada())
+            Mark(*member, kEscaped);
+    Find<game::ConditionBehaviour416>(Ada())->OnTurnStep();
+    EXPECT_EQ(PatternsOn(Ada()).size(), 1u);
+    Take(Ada(), 961);
+    EXPECT_EQ(adaController.rebuilds, 1);
+}
 
 // 416 holds a foe in motion 5 and pauses its timed condition; its end releases the hold (a foe too) and the
 // timer runs again.
