@@ -25,6 +25,9 @@ enum class TakeOverKind : std::int32_t {
     // The side-pattern behaviour of the monster record `value` (the form of a transformation, 616), its side
     // flag `flag`; the installer hands it to the unit's transformation behaviour as well (SetAiBehaviour).
     kTransform,
+    // The turns a unit takes while condition 506 keeps it ready: each one basic attack on a unit able to act
+    // of the other side (Condition506AiBehaviour), installed over the kept behaviour.
+    kOutOfTurn,
 };
 
 struct TakeOverRequest {
