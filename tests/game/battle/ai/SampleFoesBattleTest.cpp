@@ -21,6 +21,7 @@
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/ConditionBehaviour407.h"
+#include "game/battle/units/ConditionTestSupport.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ConditionRecord.h"
@@ -356,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(Formation1, ManaDraughtBattleTest, ::testing::Values(1)
 // with A 50) heals 50 HP as outside battle, never past the maximum and nothing to the fallen; the salts'
 // (ability 25, effect set 4: the reviving kind with A 25) bring the fallen back with a quarter of the maximum
 // HP and take the knock-out off through the condition system (its behaviour ends, the busy count it raised
-// goes), and do nothing to a member still standing. The MP never moves.
+// goes, the unit leaves its collapsed state), and do nothing to a member still standing. The MP never moves.
 using RestoringItemsBattleTest = SampleFoesBattleTest;
 constexpr int kHerbTonic = 1;
 constexpr int kSmellingSalts = 4;
@@ -368,6 +369,9 @@ TEST_P(RestoringItemsBattleTest, TheTonicHealsFiftyAndTheSaltsReviveTheFallenWit
     const int max = parameters.GetMaxHp();
     ASSERT_GT(max, 60);
     game::BattleConditionManager& conditions = Battle().GetConditionManager();
+    auto ownedMotion = std::make_unique<condition_test::MotionLog>();
+    const condition_test::MotionLog& motion = *ownedMotion;
+    member.SetMotionControl(std::move(ownedMotion));
     struct Case {
         const char* name;
         int item;
@@ -389,6 +393,7 @@ TEST_P(RestoringItemsBattleTest, TheTonicHealsFiftyAndTheSaltsReviveTheFallenWit
             conditions.UpdateUnit(&member);
             ASSERT_EQ(parameters.GetCurrentHp(), 0) << c.name << ": the knock-out took hold";
             ASSERT_TRUE(member.IsBusy()) << c.name;
+            ASSERT_TRUE(motion.collapsed) << c.name;
         }
         const int mp = parameters.GetCurrentMp();
         const std::shared_ptr<game::OwnedItem> item = game::OwnedItem::FromStored({c.item, 1});
@@ -408,6 +413,7 @@ TEST_P(RestoringItemsBattleTest, TheTonicHealsFiftyAndTheSaltsReviveTheFallenWit
                         [](const auto& held) { return held->GetConditionId() == kKnockOut; });
         EXPECT_EQ(behaviourHeld, c.fallenAfter) << c.name << ": the knock-out's behaviour";
         EXPECT_EQ(member.IsBusy(), c.fallenAfter) << c.name;
+        EXPECT_EQ(motion.collapsed, c.fallenAfter) << c.name << ": the collapsed state";
         if (c.fallenAfter) {
             conditions.RemoveCondition(member, kKnockOut);
             conditions.UpdateUnit(&member);
