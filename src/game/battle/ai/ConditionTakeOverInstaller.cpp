@@ -8,6 +8,7 @@
 #include "engine/core/Errors.h"
 #include "game/battle/ai/AiController.h"
 #include "game/battle/ai/AiRecords.h"
+#include "game/battle/ai/Condition506AiBehaviour.h"
 #include "game/battle/ai/FixedActionBehaviour.h"
 #include "game/battle/ai/ForcedAttackBehaviour.h"
 #include "game/battle/ai/PatternChoice.h"
@@ -86,6 +87,8 @@ std::shared_ptr<AiBehaviourBase> BehaviourFor(BattleUnit& unit, const TakeOverRe
         }
         case TakeOverKind::kAutoCommand:
             return std::make_shared<Condition685AiBehaviour>();
+        case TakeOverKind::kOutOfTurn:
+            return std::make_shared<Condition506AiBehaviour>();
         case TakeOverKind::kTransformMode:
         case TakeOverKind::kTransform:
             break;

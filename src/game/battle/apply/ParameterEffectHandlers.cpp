@@ -291,18 +291,25 @@ void ApplyRecovery(const EffectHandler& handler) {
 
 }  // namespace
 
-void MpRestoreEffectHandler::Calculate(CharacterParameter* actor, CharacterParameter* target,
-                                       const MasterRecord* command, const OwnedItem* extra) {
+void ItemRestoreEffectHandler::Calculate(CharacterParameter* actor, CharacterParameter* target,
+                                         const MasterRecord* command, const OwnedItem* extra) {
     SetTarget(target);
     BattleFormulaRules& rules = CurrentFormulaRules();
     rules.Init(actor, target, command, extra);
     TakeResult(rules.CalcFixedRecovery(GetParameterA()));
 }
 
-void MpRestoreEffectHandler::Apply() {
-    if (Result().GetKind() == BasicActionResult::Recovery)
-        BattleUtility::AddToParameter(GetTarget(), kParameterEffectHandlersMpKind, Result().GetValue(true));
+void ItemRestoreEffectHandler::Apply() {
+    if (Result().GetKind() != BasicActionResult::Recovery)
+        return;
+    BattleUtility::AddToParameter(GetTarget(), parameterKind_, Result().GetValue(true));
+    if (parameterKind_ == kParameterEffectHandlersHpKind)
+        BattleUtility::UpdateLowHpCondition(*GetTarget());
 }
+
+MpRestoreEffectHandler::MpRestoreEffectHandler() : ItemRestoreEffectHandler(kParameterEffectHandlersMpKind) {}
+
+HpRestoreEffectHandler::HpRestoreEffectHandler() : ItemRestoreEffectHandler(kParameterEffectHandlersHpKind) {}
 
 void RecoveryHandler::Apply() {
     ApplyRecovery(*this);

@@ -119,16 +119,37 @@ public:
     void Apply() override;
 };
 
-// An item's MP restore in battle, as outside it (the items' kind 2): the effect's first parameter in MP back,
-// through the battle's fixed recovery (a fallen target misses).
-class MpRestoreEffectHandler : public EffectHandler {
+// An item's restore in battle, as outside it: the effect's first parameter in points of one parameter back,
+// through the battle's fixed recovery (a fallen target misses); HP restores bring the low-HP condition in
+// line.
+class ItemRestoreEffectHandler : public EffectHandler {
 public:
-    static constexpr std::int32_t kKind = 2;
     void Apply() override;
 
 protected:
+    // The parameter kind of BattleUtility::AddToParameter it restores (2 HP, 3 MP).
+    explicit ItemRestoreEffectHandler(std::int32_t parameterKind) : parameterKind_(parameterKind) {}
     void Calculate(CharacterParameter* actor, CharacterParameter* target, const MasterRecord* command,
                    const OwnedItem* extra) override;
+
+private:
+    std::int32_t parameterKind_;
+};
+
+// The items' MP restore (their kind 2): A points of MP (Mana Draught).
+class MpRestoreEffectHandler : public ItemRestoreEffectHandler {
+public:
+    static constexpr std::int32_t kKind = 2;
+    MpRestoreEffectHandler();
+};
+
+// The items' HP restore: A points of HP, what the items' restoring kind (1) gives outside battle, where the
+// battle's kind 1 is the ability formula (Herb Tonic). Battle effect kind 8, which the game's own kinds leave
+// free.
+class HpRestoreEffectHandler : public ItemRestoreEffectHandler {
+public:
+    static constexpr std::int32_t kKind = 8;
+    HpRestoreEffectHandler();
 };
 
 // The recovery handler with its calculation flag 1.

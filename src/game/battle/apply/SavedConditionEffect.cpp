@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/battle/apply/ReviveEffectHandler.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -55,8 +56,7 @@ void SavedConditionEffect::Finish() {
         return;
     }
     PartyMemberStatus* status = character->GetParameters();
-    const std::int64_t hp = static_cast<std::int64_t>(status->GetMaxHp()) * std::min(parameter_, 100) / 100;
-    status->SetCurrentHp(static_cast<std::int32_t>(std::max<std::int64_t>(hp, 1)));
+    status->SetCurrentHp(ReviveEffectHandler::RevivedHp(*status, parameter_));
     CharacterStatus::RemoveCondition(character->GetId(), kKnockedOutCondition, true);
 }
 

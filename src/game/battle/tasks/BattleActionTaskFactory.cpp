@@ -42,6 +42,7 @@
 #include "game/battle/apply/RandomCommandResultApplier.h"
 #include "game/battle/apply/RepeatResultApplier.h"
 #include "game/battle/apply/ReplayResultApplier.h"
+#include "game/battle/apply/ReviveEffectHandler.h"
 #include "game/battle/apply/RowChangeResultApplier.h"
 #include "game/battle/apply/RowEffectHandlers.h"
 #include "game/battle/apply/SavedConditionEffect.h"
@@ -665,10 +666,16 @@ std::unique_ptr<EffectHandler> BattleActionTaskFactory::CreateHandlerOfKind(std:
         case SavedConditionEffect::kCuringKind:
             // An item's cure of condition record A, in battle as outside it (Clearwater's poison cure).
             return std::make_unique<ConditionRemovalEffectHandler>();
+        case ReviveEffectHandler::kKind:
+            // An item's revival of the fallen, in battle as outside it (Smelling Salts).
+            return std::make_unique<ReviveEffectHandler>();
         case 6:
             return std::make_unique<DrainEffectHandler>();
         case 7:
             return std::make_unique<ConditionEffectHandler>();
+        case HpRestoreEffectHandler::kKind:
+            // An item's fixed HP restore, what its restoring kind gives outside battle (Herb Tonic).
+            return std::make_unique<HpRestoreEffectHandler>();
         case 9:
             return std::make_unique<FixedDamageEffectHandler>();
         case 10:

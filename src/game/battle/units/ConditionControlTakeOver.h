@@ -30,6 +30,9 @@ enum class TakeOverKind : std::int32_t {
     kPattern,
     // Command 685 on the unit itself at each of its turns (the automatic-command condition).
     kAutoCommand,
+    // The turns a unit takes while condition 506 keeps it ready: each one basic attack on a unit able to act
+    // of the other side (Condition506AiBehaviour), installed over the kept behaviour.
+    kOutOfTurn,
 };
 
 struct TakeOverRequest {

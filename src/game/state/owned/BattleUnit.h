@@ -244,9 +244,11 @@ public:
     using BehaviourList = std::vector<std::shared_ptr<IdBehaviourBase>>;
     const BehaviourList& GetConditionBehaviours() const { return conditionBehaviours_; }
     BehaviourList& ConditionBehaviours() { return conditionBehaviours_; }
-    // The holder's plain values that code outside the unit keeps on it: two objects, the command record the
-    // unit is set to use (read by BattleUtility::IsUnitUnableToAct; none by default) and an integer.
-    std::shared_ptr<void> auxObjectA;
+    // The holder's plain values that code outside the unit keeps on it: the units a link condition (501,
+    // 508) links this unit with, the first one first (filled by the code that links them; empty by default,
+    // not owned), an object, the command record the unit is set to use (read by
+    // BattleUtility::IsUnitUnableToAct; none by default) and an integer.
+    std::vector<BattleUnit*> auxObjectA;
     std::shared_ptr<void> auxObjectB;
     const MasterRecord* auxObjectC = nullptr;
     std::int32_t auxValue = 0;

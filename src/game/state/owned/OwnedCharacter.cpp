@@ -119,6 +119,8 @@ OwnedCharacter::OwnedCharacter(const OwnedCharacter& other, SharingTag)
       cachedCappedValue_(other.cachedCappedValue_),
       cachedGrowthRow_(other.cachedGrowthRow_),
       extraValue_(other.extraValue_),
+      linkedId_(other.linkedId_),
+      linkedKey_(other.linkedKey_),
       cursorMemory_(other.cursorMemory_) {}
 
 std::unique_ptr<OwnedCharacter> OwnedCharacter::Clone() {

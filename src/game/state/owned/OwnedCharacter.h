@@ -144,6 +144,14 @@ public:
     // Kept beside the save block and written into it by ToJson.
     std::int32_t GetExtraValue() const { return extraValue_; }
     void SetExtraValue(std::int32_t value) { extraValue_ = value; }
+    // The link a battle's link condition (501, 508) records on the character while it holds: the record id of
+    // the linked unit and that unit's key (BattleUtility::GetParameterKey); 0 for none. Kept in memory for
+    // the session only: the save block has no place for them, so neither ToJson nor a copy carries them
+    // (Clone shares them as its plain values).
+    std::int32_t GetLinkedId() const { return linkedId_; }
+    void SetLinkedId(std::int32_t id) { linkedId_ = id; }
+    std::int32_t GetLinkedKey() const { return linkedKey_; }
+    void SetLinkedKey(std::int32_t key) { linkedKey_ = key; }
 
     RecordList& LinkedRecords() { return *linkedRecords_; }
     const RecordList& LinkedRecords() const { return *linkedRecords_; }
@@ -257,6 +265,8 @@ private:
     std::int32_t cachedCappedValue_ = 0;
     mutable const Table21Record* cachedGrowthRow_ = nullptr;
     std::int32_t extraValue_ = 0;
+    std::int32_t linkedId_ = 0;
+    std::int32_t linkedKey_ = 0;
     std::shared_ptr<CharacterCursorMemory> cursorMemory_;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/battle/ai/AiTestSupport.h"
+#include "game/battle/ai/Condition506AiBehaviour.h"
 #include "game/battle/ai/ConditionAiSelector.h"
 #include "game/battle/ai/ConditionTakeOverInstaller.h"
 #include "game/battle/ai/EnemyAiController.h"
@@ -186,6 +187,43 @@ TEST_F(ConditionBehaviourChoiceTest, ATakeOversEndInstallsWhatTheRemainingCondit
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(look->GetAiBehaviour().get(), form);
     EXPECT_TRUE(form->GetSideFlag());
+}
+
+// Condition 506's out-of-turn turns: the take-over installs them over the kept behaviour; each turn is one
+// basic attack on a unit able to act of the other side (the foe's on the member, the member's on the foe
+// still standing), and nothing is posted once nobody is left to strike.
+TEST_F(ConditionBehaviourChoiceTest, TheOutOfTurnAttacksStrikeAUnitAbleToActOfTheOtherSide) {
+    game::ConditionTakeOverInstaller::Register();
+    game::PartyBattleUnit& ada = Member(1, 1);
+    game::EnemyBattleUnit& rat = Foe(1);
+    game::EnemyBattleUnit& gone = Foe(2);
+    gone.SetRemoved(true);
+    auto owned = std::make_unique<game::EnemyAiController>();
+    game::EnemyAiController& controller = *owned;
+    rat.SetController(std::move(owned));
+    controller.Init(&rat, Roster());
+    game::ConditionControlTakeOver::Install(rat, {game::TakeOverKind::kOutOfTurn, 0, true});
+    ASSERT_EQ(controller.GetBehaviourType(), std::type_index(typeid(game::Condition506AiBehaviour)));
+
+    posted.clear();
+    controller.GetBehaviour()->Act();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted.front()->actor, &rat);
+    EXPECT_EQ(posted.front()->targets, Units{&ada});
+
+    const auto member = std::make_shared<game::Condition506AiBehaviour>();
+    member->Init(&ada, Roster());
+    for (int turn = 0; turn < 8; ++turn) {
+        const auto action = member->BuildAction();
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->actor, &ada);
+        EXPECT_EQ(action->targets, Units{&rat}) << "never the foe that is gone";
+    }
+    rat.SetRemoved(true);
+    EXPECT_EQ(member->BuildAction(), nullptr);
+    posted.clear();
+    member->Act();
+    EXPECT_TRUE(posted.empty());
 }
 
 }  // namespace

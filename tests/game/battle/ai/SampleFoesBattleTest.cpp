@@ -21,6 +21,7 @@
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/ConditionBehaviour407.h"
+#include "game/battle/units/ConditionTestSupport.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ConditionRecord.h"
@@ -350,5 +351,77 @@ TEST_P(ManaDraughtBattleTest, ItGivesThirtyMpBackUpToTheMaximumAndNothingToTheFa
 }
 
 INSTANTIATE_TEST_SUITE_P(Formation1, ManaDraughtBattleTest, ::testing::Values(1));
+
+// The sample's Herb Tonic (content record 1) and Smelling Salts (4) used on a member through the battle's
+// item command, on a wounded, a nearly whole and a fallen member (knocked out through the condition manager,
+// so the knock-out's behaviour holds it): the tonic's battle use (ability 24, effect set 15: effect kind 8
+// with A 50) heals 50 HP as outside battle, never past the maximum and nothing to the fallen; the salts'
+// (ability 25, effect set 4: the reviving kind with A 25) bring the fallen back with a quarter of the maximum
+// HP and take the knock-out off through the condition system (its behaviour ends, the busy count it raised
+// goes, the unit leaves its collapsed state), and do nothing to a member still standing. The MP never moves.
+using RestoringItemsBattleTest = SampleFoesBattleTest;
+constexpr int kHerbTonic = 1;
+constexpr int kSmellingSalts = 4;
+constexpr int kKnockOut = 5;
+
+TEST_P(RestoringItemsBattleTest, TheTonicHealsFiftyAndTheSaltsReviveTheFallenWithAQuarter) {
+    game::BattleUnit& member = *party.front();
+    game::CharacterParameter& parameters = *member.GetParameters();
+    const int max = parameters.GetMaxHp();
+    ASSERT_GT(max, 60);
+    game::BattleConditionManager& conditions = Battle().GetConditionManager();
+    auto ownedMotion = std::make_unique<condition_test::MotionLog>();
+    const condition_test::MotionLog& motion = *ownedMotion;
+    member.SetMotionControl(std::move(ownedMotion));
+    struct Case {
+        const char* name;
+        int item;
+        int hpBefore;  // -1: knocked out
+        int hpAfter;
+        bool fallenAfter;
+    };
+    const std::vector<Case> cases{
+        {"tonic, wounded", kHerbTonic, max - 60, max - 10, false},
+        {"tonic, nearly whole", kHerbTonic, max - 5, max, false},
+        {"tonic, fallen", kHerbTonic, -1, 0, true},
+        {"salts, fallen", kSmellingSalts, -1, std::max(1, max / 4), false},
+        {"salts, standing", kSmellingSalts, max - 60, max - 60, false},
+    };
+    for (const Case& c : cases) {
+        parameters.SetCurrentHp(c.hpBefore < 0 ? max : c.hpBefore);
+        if (c.hpBefore < 0) {
+            conditions.AddCondition(member, kKnockOut);
+            conditions.UpdateUnit(&member);
+            ASSERT_EQ(parameters.GetCurrentHp(), 0) << c.name << ": the knock-out took hold";
+            ASSERT_TRUE(member.IsBusy()) << c.name;
+            ASSERT_TRUE(motion.collapsed) << c.name;
+        }
+        const int mp = parameters.GetCurrentMp();
+        const std::shared_ptr<game::OwnedItem> item = game::OwnedItem::FromStored({c.item, 1});
+        ASSERT_NE(item, nullptr) << c.name;
+        const game::BattleAction::ItemList items{item};
+        const ActionPtr use = game::BattleAction::InitFromItem(
+            &member, {&member}, game::RecordLookup::Find<game::CommandRecord>(kItemCommand), &items, 0, 0, 0,
+            false);
+        game::ActionEffectPlayer::ApplyNow(*use);
+        conditions.UpdateUnit(&member);
+        EXPECT_EQ(parameters.GetCurrentHp(), c.hpAfter) << c.name;
+        EXPECT_EQ(parameters.GetCurrentMp(), mp) << c.name << ": the MP stays";
+        EXPECT_EQ(game::BattleUtility::HasCondition(parameters.Conditions(), kKnockOut), c.fallenAfter)
+            << c.name;
+        const bool behaviourHeld =
+            std::any_of(member.GetConditionBehaviours().begin(), member.GetConditionBehaviours().end(),
+                        [](const auto& held) { return held->GetConditionId() == kKnockOut; });
+        EXPECT_EQ(behaviourHeld, c.fallenAfter) << c.name << ": the knock-out's behaviour";
+        EXPECT_EQ(member.IsBusy(), c.fallenAfter) << c.name;
+        EXPECT_EQ(motion.collapsed, c.fallenAfter) << c.name << ": the collapsed state";
+        if (c.fallenAfter) {
+            conditions.RemoveCondition(member, kKnockOut);
+            conditions.UpdateUnit(&member);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formation1, RestoringItemsBattleTest, ::testing::Values(1));
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/battle/apply/ConditionToggleEffectHandler.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
 #include "game/battle/apply/RandomConditionEffectHandler.h"
+#include "game/battle/apply/ReviveEffectHandler.h"
 #include "game/battle/apply/RowEffectHandlers.h"
 #include "game/battle/apply/SetActorHpEffectHandler.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
@@ -391,8 +392,10 @@ TEST_F(EffectHandlerClassesTest, TheTaskFactoryGivesTheClassesTheirKinds) {
         {1, [](auto* h) { return dynamic_cast<game::RecoveryHandler*>(h) != nullptr; }},
         {2, [](auto* h) { return dynamic_cast<game::MpRestoreEffectHandler*>(h) != nullptr; }},
         {3, [](auto* h) { return dynamic_cast<game::ConditionRemovalEffectHandler*>(h) != nullptr; }},
+        {4, [](auto* h) { return dynamic_cast<game::ReviveEffectHandler*>(h) != nullptr; }},
         {6, [](auto* h) { return dynamic_cast<game::DrainEffectHandler*>(h) != nullptr; }},
         {7, [](auto* h) { return dynamic_cast<game::ConditionEffectHandler*>(h) != nullptr; }},
+        {8, [](auto* h) { return dynamic_cast<game::HpRestoreEffectHandler*>(h) != nullptr; }},
         {11, [](auto* h) { return dynamic_cast<game::BoostedHitEffectHandler*>(h) != nullptr; }},
         {27, [](auto* h) { return dynamic_cast<game::HpChangeEffectHandler*>(h) != nullptr; }},
         {63, [](auto* h) { return dynamic_cast<game::ConditionGroupIfHeldEffectHandler*>(h) != nullptr; }},

@@ -274,7 +274,8 @@ TEST_F(HoldConditionBehavioursTest, TheDoomFellsItsUnitOnlyWhenItActsWithTheMpTo
 }
 
 // 619 started by a command of another kind, with no waiting or current action, keeps command 0 and still
-// puts its behaviour in; ending it under 506 keeps that behaviour, without 506 the unit's own comes back.
+// puts its behaviour in, over the current one while 506's time stop runs; ending it under 506 keeps that
+// behaviour, without 506 the unit's own comes back (and 506's own end gives it back once).
 TEST_F(HoldConditionBehavioursTest, TheRepeatInstallsItsBehaviourAndKeepsItUnder506) {
     std::vector<std::pair<std::int32_t, bool>> installed;
     game::BattleLoopSeams::Current().linkedCommandBehaviour = [&](game::BattleUnit& unit,
@@ -293,17 +294,18 @@ TEST_F(HoldConditionBehavioursTest, TheRepeatInstallsItsBehaviourAndKeepsItUnder
     const auto* repeat = Newest<game::ConditionBehaviour619>(Ada());
     ASSERT_NE(repeat, nullptr);
     EXPECT_EQ(repeat->GetLinkedCommandId(), 0);
-    EXPECT_EQ(installed, (std::vector<std::pair<std::int32_t, bool>>{{0, false}}));
+    EXPECT_EQ(installed, (std::vector<std::pair<std::int32_t, bool>>{{0, true}})) << "under the time stop";
     Take(Ada(), 941);
     EXPECT_EQ(controller.rebuilds, 0) << "506 keeps the repeating behaviour";
 
     const auto linkedKind = master_test::MakeRecord<game::AbilityRecord>({{0, 805}, {4, 603}});
     Ada().auxObjectC = linkedKind.get();
     Take(Ada(), 942);
+    EXPECT_EQ(controller.rebuilds, 1) << "506's end";
     Put(Ada(), 941);
-    EXPECT_EQ(installed.back().first, 805);
+    EXPECT_EQ(installed.back(), (std::pair<std::int32_t, bool>{805, false}));
     Take(Ada(), 941);
-    EXPECT_EQ(controller.rebuilds, 1);
+    EXPECT_EQ(controller.rebuilds, 2);
     Ada().auxObjectC = nullptr;
 }
 

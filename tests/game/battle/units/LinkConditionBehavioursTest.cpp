@@ -1,11 +1,12 @@
 // The condition behaviours that link, pair, redirect and hand a unit to automatic control, on the sample
 // battle's units (the party and formation 1's Mire Rats), with condition records made to measure: 612 draws
-// attacks, 429 and 430 pair two members, 12 takes a member over.
+// attacks, 429 and 430 pair two members, 12 takes a member over, 501 and 508 link a unit to another.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "game/battle/units/ConditionBehaviour12.h"
 #include "game/battle/units/ConditionBehaviour429.h"
 #include "game/battle/units/ConditionBehaviour430.h"
+#include "game/battle/units/ConditionBehaviour501.h"
+#include "game/battle/units/ConditionBehaviour508.h"
 #include "game/battle/units/ConditionBehaviour612.h"
 #include "game/battle/units/ConditionControlTakeOver.h"
 #include "game/battle/units/ConditionTestSupport.h"
@@ -28,6 +31,7 @@
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/OwnedCharacter.h"
 
 namespace {
 
@@ -220,6 +224,113 @@ TEST_F(LinkConditionBehavioursTest, AutomaticControlSettlesTheMembersActionsAsIt
     EXPECT_FALSE(std::any_of(queue.GetNormalQueue().begin(), queue.GetNormalQueue().end(),
                              [this](const auto& action) { return action->actor == &Ada(); }));
     queue.SetCurrentAction(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A time system that keeps the gauges it is given and the units it hears are busy.
+class LinkSystem final : public game::BattleSystemBase {
+public:
+    void SetGauge(const game::BattleUnit& unit, float value) override { gauges[&unit] = value; }
+    float GetGauge(const game::BattleUnit& unit) const override {
+        const auto found = gauges.find(&unit);
+        return found == gauges.end() ? -1.0f : found->second;
+    }
+    void OnUnitBusy(game::BattleUnit& unit) override { busy.push_back(&unit); }
+    std::map<const game::BattleUnit*, float> gauges;
+    std::vector<const game::BattleUnit*> busy;
+};
+
+// Records 956 and 957: condition ids 501 and 515.
+class UnitLinkConditionBehavioursTest : public condition_test::ConditionBehaviourTest {
+protected:
+    void SetUp() override { SetUpWith({{956, 501}, {957, 515}}); }
+    bool Holds(game::BattleUnit& unit, std::int32_t conditionId) {
+        return game::BattleUtility::UnitHasConditionId(*unit.GetParameters(), conditionId);
+    }
+    LinkSystem& UseLinkSystem() {
+        auto system = std::make_shared<LinkSystem>();
+        LinkSystem& ref = *system;
+        Battle().SetBattleSystem(system);
+        return ref;
+    }
+};
+
+// 501 on a member linked with a Mire Rat (held by 515): the member's character records the rat's record id
+// and key while it holds; its end frees the rat (one busy count lower, its gauge from empty, 515 off its
+// list), clears the character's link and tells the time system the member is busy. A member linked with
+// nobody records and frees nothing.
+TEST_F(UnitLinkConditionBehavioursTest, TheLinkRecordsTheLinkedFoeOnTheCharacterAndFreesItAtItsEnd) {
+    LinkSystem& system = UseLinkSystem();
+    game::OwnedCharacter* character = Ada().GetCharacter();
+    ASSERT_NE(character, nullptr);
+    ASSERT_NE(Rat().GetSourceRecord(), nullptr);
+    const std::int32_t ratKey = game::BattleUtility::GetParameterKey(Rat().GetParameters());
+    ASSERT_NE(ratKey, 0);
+
+    Put(Rat(), 957);
+    const std::int32_t linkedBusy = Rat().GetBusyCount();
+    system.SetGauge(Rat(), 70.0f);
+    Ada().auxObjectA = {&Rat()};
+    Put(Ada(), 956);
+    auto* link = Newest<game::ConditionBehaviour501>(Ada());
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetBearer(), &Ada());
+    EXPECT_EQ(link->GetLinkedUnit(), &Rat());
+    EXPECT_EQ(character->GetLinkedId(), Rat().GetSourceRecord()->GetId());
+    EXPECT_EQ(character->GetLinkedKey(), ratKey);
+
+    Take(Ada(), 956);
+    EXPECT_EQ(Rat().GetBusyCount(), linkedBusy - 1);
+    EXPECT_EQ(system.GetGauge(Rat()), 0.0f);
+    EXPECT_FALSE(Holds(Rat(), 515));
+    EXPECT_EQ(character->GetLinkedId(), 0);
+    EXPECT_EQ(character->GetLinkedKey(), 0);
+    EXPECT_EQ(system.busy, std::vector<const game::BattleUnit*>{&Ada()});
+
+    // Linked with nobody: nothing recorded, nothing freed.
+    Ada().auxObjectA.clear();
+    character->SetLinkedId(5);
+    Put(Rat(), 957);
+    const std::int32_t busy = Rat().GetBusyCount();
+    Put(Ada(), 956);
+    EXPECT_EQ(Newest<game::ConditionBehaviour501>(Ada())->GetLinkedUnit(), nullptr);
+    EXPECT_EQ(character->GetLinkedId(), 5);
+    Take(Ada(), 956);
+    EXPECT_EQ(Rat().GetBusyCount(), busy);
+    EXPECT_TRUE(Holds(Rat(), 515));
+}
+
+// 508, which only a variant factory makes (made here by hand): a member's character records the record id of
+// its first linked unit at the start and again in a refresh pass; a foe, or a member linked with nobody,
+// records nothing, and the end keeps the id.
+TEST_F(UnitLinkConditionBehavioursTest, TheVariantLinkRecordsTheFirstLinkedUnitAtItsStartAndInEveryRefresh) {
+    game::OwnedCharacter* character = Ada().GetCharacter();
+    ASSERT_NE(character, nullptr);
+    game::BattleUnit& firstRat = *foes.front();
+    ASSERT_NE(&firstRat, &Rat());
+    Ada().auxObjectA = {&Rat(), &firstRat};
+    auto link = std::make_shared<game::ConditionBehaviour508>();
+    link->Init(&Ada(), nullptr, nullptr);
+    EXPECT_EQ(link->GetConditionId(), 508);
+    EXPECT_EQ(character->GetLinkedId(), game::ConditionBehaviour501::LinkedRecordIdOf(&Rat()));
+    EXPECT_NE(character->GetLinkedId(), 0);
+
+    character->SetLinkedId(0);
+    link->OnPartyRefreshed();
+    EXPECT_EQ(character->GetLinkedId(), Rat().GetSourceRecord()->GetId()) << "the refresh records it again";
+    Ada().auxObjectA.clear();
+    character->SetLinkedId(3);
+    link->OnPartyRefreshed();
+    link->OnEnd();
+    EXPECT_EQ(character->GetLinkedId(), 3) << "linked with nobody, and at the end";
+
+    Rat().auxObjectA = {&Ada()};
+    auto onFoe = std::make_shared<game::ConditionBehaviour508>();
+    onFoe->Init(&Rat(), nullptr, nullptr);
+    EXPECT_EQ(character->GetLinkedId(), 3) << "a foe has no character to record on";
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // and formation 1's Mire Rats), with condition records made to measure and a recording installer in place of
 // battle/ai's: 416 holds the unit and pauses its timed conditions and hands it to a pattern row once the
 // rest of the party is out of action, 424 switches a low-HP unit to a pattern row, 620 makes a member use a
-// command on itself, 630 hands a member to random commands or only switches a transformation's mode.
+// command on itself, 630 hands a member to random commands or only switches a transformation's mode, 506
+// gives its unit out-of-turn turns under the time stop.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,16 @@
 #include <utility>
 #include <vector>
 
+#include "game/battle/core/BattleEffectRegistry.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/battle/units/ConditionBehaviour407.h"
 #include "game/battle/units/ConditionBehaviour416.h"
 #include "game/battle/units/ConditionBehaviour424.h"
+#include "game/battle/units/ConditionBehaviour506.h"
 #include "game/battle/units/ConditionBehaviour620.h"
 #include "game/battle/units/ConditionControlTakeOver.h"
 #include "game/battle/units/ConditionTestSupport.h"
+#include "game/data/master/RecordTestSupport.h"
 
 namespace {
 
@@ -248,6 +253,48 @@ TEST_F(TakeOverConditionBehavioursTest, RandomCommandsOnATransformedMemberOnlySw
     EXPECT_EQ(InstalledOn(brann).back().first, game::TakeOverKind::kRandomPool);
     Take(brann, 966);
     EXPECT_EQ(brannController.rebuilds, 2);
+}
+
+// 506 hands its unit to the out-of-turn turns (its current behaviour kept) and starts the time stop bound to
+// the unit; its restore, at its end and when its trigger cures it, gives the controller back unless the unit
+// holds 616 or 619, and always clears the hit counter and ends the time stop. A cure and the end that follows
+// leave the same state.
+TEST_F(TakeOverConditionBehavioursTest, TheOutOfTurnTurnsRunUnderTheTimeStopAndTheRestoreClearsIt) {
+    Table()->Put(master_test::MakeRecord<game::ConditionRecord>({{0, 967}, {1, 506}}));
+    game::BattleEffectRegistry& effects = Battle().GetEffectRegistry();
+    constexpr std::int32_t kTimeStop = game::ConditionBehaviour506::kBattleEffectId;
+    ControllerLog& controller = LogController(Ada());
+    Put(Ada(), 967);
+    ASSERT_EQ(installs.size(), 1u);
+    EXPECT_EQ(installs.front().second.kind, game::TakeOverKind::kOutOfTurn);
+    EXPECT_TRUE(installs.front().second.keep) << "the current behaviour is kept";
+    ASSERT_TRUE(effects.HasId(kTimeStop));
+    EXPECT_TRUE(effects.IsEffectOnUnit(kTimeStop, &Ada()));
+    Ada().SetHitCounter(2);
+    Take(Ada(), 967);
+    EXPECT_EQ(controller.rebuilds, 1);
+    EXPECT_EQ(Ada().GetHitCounter(), 0);
+    EXPECT_FALSE(effects.HasId(kTimeStop));
+
+    // Transformed (616), the unit keeps its controller; the counter and the time stop go all the same.
+    game::BattleUnit& brann = *party[1];
+    ControllerLog& brannController = LogController(brann);
+    Put(brann, 964);
+    Put(brann, 967);
+    brann.SetHitCounter(1);
+    Take(brann, 967);
+    EXPECT_EQ(brannController.rebuilds, 0);
+    EXPECT_EQ(brann.GetHitCounter(), 0);
+    EXPECT_FALSE(effects.HasId(kTimeStop));
+
+    // Cured by its trigger, then ended: the same end state.
+    Put(Ada(), 967);
+    Ada().SetHitCounter(2);
+    Newest<game::ConditionBehaviour506>(Ada())->Trigger();
+    Conditions().SyncBehaviours(Ada());
+    EXPECT_EQ(Ada().GetHitCounter(), 0);
+    EXPECT_FALSE(effects.HasId(kTimeStop));
+    EXPECT_GE(controller.rebuilds, 2);
 }
 
 }  // namespace
