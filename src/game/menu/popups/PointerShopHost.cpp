@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "game/core/log/Log.h"
 #include "game/menu/items/FieldMenuController.h"
 #include "game/menu/items/MenuFrame.h"
 #include "game/menu/popups/ShopScreen.h"
@@ -94,7 +95,7 @@ eng::Routine PointerShopHost::OpenRoutine(std::int32_t shopId) {
             : std::string();
     shown->Open(caption, ShopRules::GetLineup(shopId));
     shown_ = true;
-    eng::Debug::Log(fmt::format("Pointer shop: shop {} opened", shopId));
+    Log::Instance().Write(LogLevel::General, fmt::format("Pointer shop: shop {} opened", shopId));
 }
 
 void PointerShopHost::RequestClose() {
@@ -116,7 +117,7 @@ void PointerShopHost::Close() {
     if (ShopScreen* shown = screen_.get(); eng::Alive(shown))
         shown->Close();
     if (wasOpen)
-        eng::Debug::Log("Pointer shop: closed");
+        Log::Instance().Write(LogLevel::General, "Pointer shop: closed");
 }
 
 void PointerShopHost::OpenEquipmentMenu(std::function<void()> closed) {
