@@ -48,8 +48,8 @@ namespace game {
 
 namespace {
 
-constexpr float kButtonWidth = 260.0f;
-constexpr float kButtonHeight = 70.0f;
+constexpr float kShopButtonWidth = 260.0f;
+constexpr float kShopButtonHeight = 70.0f;
 constexpr float kBackX = 1700.0f;
 constexpr float kBackY = 1030.0f;
 constexpr float kToggleY = 350.0f;
@@ -79,7 +79,7 @@ IconLabelView* NameLabel(eng::GameObject* parent, const char* name) {
 eng::Button* PointerButton(eng::GameObject* parent, const char* name, float x, float y) {
     eng::GameObject* object = UiChild(parent, name);
     object->AddComponent<eng::Image>();
-    PlaceUiObject(object, x, y, kButtonWidth, kButtonHeight);
+    PlaceUiObject(object, x, y, kShopButtonWidth, kShopButtonHeight);
     return object->AddComponent<eng::Button>();
 }
 
@@ -95,8 +95,10 @@ void BuildCommandBar(eng::GameObject* root, ShopGoodsPanel& panel) {
     auto* bar = barObject->AddComponent<ShopCommandBar>();
     for (std::int32_t command = 1; command <= kCommandCount; ++command) {
         eng::GameObject* object = UiChild(barObject, "Command");
-        PlaceUiObject(object, SamplePointerShopPrefabs::kCommandX + SamplePointerShopPrefabs::kCommandPitch * static_cast<float>(command - 1), SamplePointerShopPrefabs::kCommandY,
-                      kButtonWidth, kButtonHeight);
+        PlaceUiObject(object,
+                      SamplePointerShopPrefabs::kCommandX +
+                          SamplePointerShopPrefabs::kCommandPitch * static_cast<float>(command - 1),
+                      SamplePointerShopPrefabs::kCommandY, kShopButtonWidth, kShopButtonHeight);
         auto* view = object->AddComponent<ShopCommandButtonView>();
         view->graphic = object->AddComponent<eng::Image>();
         view->cover = UiChild(object, "Cover");
@@ -125,7 +127,8 @@ void BuildGoodsPanel(eng::GameObject* root) {
     scroll->content = dynamic_cast<eng::RectTransform*>(UiChild(list, "Content")->transform());
     view->scrollList->scrollRect = scroll;
     view->cursorParent = UiChild(root, "Cursor");
-    view->decideButton = PointerButton(root, "Decide", SamplePointerShopPrefabs::kDecideX, SamplePointerShopPrefabs::kDecideY);
+    view->decideButton =
+        PointerButton(root, "Decide", SamplePointerShopPrefabs::kDecideX, SamplePointerShopPrefabs::kDecideY);
     view->decideLabel = Label(view->decideButton->gameObject(), "Label");
     view->descriptionLabel = Label(root, "Description");
     view->emptyLabel = Label(root, "Empty");
@@ -182,16 +185,19 @@ void BuildQuantityPopup(eng::GameObject* root) {
     // The arrows show whether a step moves; the hold areas over them take the pointer.
     view->upArrow = UiChild(root, "UpArrow")->AddComponent<eng::Button>();
     view->downArrow = UiChild(root, "DownArrow")->AddComponent<eng::Button>();
-    for (auto [hold, name, y] : {std::tuple{&view->upHold, "UpHold", SamplePointerShopPrefabs::kPopupUpY},
-                                 std::tuple{&view->downHold, "DownHold", SamplePointerShopPrefabs::kPopupDownY}}) {
+    for (auto [hold, name, y] :
+         {std::tuple{&view->upHold, "UpHold", SamplePointerShopPrefabs::kPopupUpY},
+          std::tuple{&view->downHold, "DownHold", SamplePointerShopPrefabs::kPopupDownY}}) {
         eng::GameObject* area = UiChild(root, name);
         area->AddComponent<eng::Image>();
-        PlaceUiObject(area, SamplePointerShopPrefabs::kPopupArrowX, y, kButtonWidth, kButtonHeight);
+        PlaceUiObject(area, SamplePointerShopPrefabs::kPopupArrowX, y, kShopButtonWidth, kShopButtonHeight);
         *hold = area->AddComponent<PressHoldEvents>();
     }
-    view->firstAnswer = PointerButton(root, "Cancel", SamplePointerShopPrefabs::kPopupCancelX, SamplePointerShopPrefabs::kPopupAnswerY);
+    view->firstAnswer = PointerButton(root, "Cancel", SamplePointerShopPrefabs::kPopupCancelX,
+                                      SamplePointerShopPrefabs::kPopupAnswerY);
     view->firstAnswerLabel = Label(view->firstAnswer->gameObject(), "Label");
-    view->secondAnswer = PointerButton(root, "Decide", SamplePointerShopPrefabs::kPopupDecideX, SamplePointerShopPrefabs::kPopupAnswerY);
+    view->secondAnswer = PointerButton(root, "Decide", SamplePointerShopPrefabs::kPopupDecideX,
+                                       SamplePointerShopPrefabs::kPopupAnswerY);
     view->secondAnswerLabel = Label(view->secondAnswer->gameObject(), "Label");
     root->AddComponent<QuantityPopup>()->view = view;
 }
@@ -203,9 +209,11 @@ void BuildYesNoPopup(eng::GameObject* root) {
     view->firstLabel = Label(root, "First");
     view->secondLabel = Label(root, "Second");
     view->thirdLabel = Label(root, "Third");
-    view->cancelButton = PointerButton(root, "Cancel", SamplePointerShopPrefabs::kPopupCancelX, SamplePointerShopPrefabs::kPopupAnswerY);
+    view->cancelButton = PointerButton(root, "Cancel", SamplePointerShopPrefabs::kPopupCancelX,
+                                       SamplePointerShopPrefabs::kPopupAnswerY);
     view->cancelLabel = Label(view->cancelButton->gameObject(), "Label");
-    view->confirmButton = PointerButton(root, "Confirm", SamplePointerShopPrefabs::kPopupDecideX, SamplePointerShopPrefabs::kPopupAnswerY);
+    view->confirmButton = PointerButton(root, "Confirm", SamplePointerShopPrefabs::kPopupDecideX,
+                                        SamplePointerShopPrefabs::kPopupAnswerY);
     view->confirmLabel = Label(view->confirmButton->gameObject(), "Label");
     root->AddComponent<YesNoPopup>()->view = view;
 }
@@ -245,8 +253,8 @@ EquipCompareRow* BuildTargetRow(eng::GameObject* parent, std::size_t index) {
     for (std::size_t s = 0; s < kTargetSlots; ++s) {
         eng::GameObject* slotObject = UiChild(object, "Slot");
         slotObject->AddComponent<eng::Image>();
-        PlaceUiObject(slotObject, kTargetRowX + kTargetSlotPitch * static_cast<float>(s), y, kButtonWidth,
-                      kButtonHeight);
+        PlaceUiObject(slotObject, kTargetRowX + kTargetSlotPitch * static_cast<float>(s), y, kShopButtonWidth,
+                      kShopButtonHeight);
         auto* slotView = slotObject->AddComponent<popups::EquipSlotRowView>();
         slotView->iconLabel = NameLabel(slotObject, "Label");
         slotView->button = AnimatedPart(slotObject);
@@ -262,7 +270,8 @@ void BuildEquipTargetList(eng::GameObject* root) {
     view->iconLabel = NameLabel(root, "Name");
     for (auto* label : {&view->label1, &view->label2, &view->label3, &view->label4, &view->label5})
         *label = Label(root, "Value");
-    view->decideButton = PointerButton(root, "Decide", SamplePointerShopPrefabs::kDecideX, SamplePointerShopPrefabs::kDecideY);
+    view->decideButton =
+        PointerButton(root, "Decide", SamplePointerShopPrefabs::kDecideX, SamplePointerShopPrefabs::kDecideY);
     view->decideLabel = Label(view->decideButton->gameObject(), "Label");
     view->descriptionLabel = Label(root, "Description");
     view->footer = Label(root, "Footer");
@@ -288,7 +297,8 @@ void SamplePointerShopPrefabs::BuildScreen(eng::GameObject* root) {
     screen->headerArea = UiChild(root, "HeaderArea");
 }
 
-eng::PrefabCatalog::Builder SamplePointerShopPrefabs::PartBuilderOf(const std::string& group, const std::string& key) {
+eng::PrefabCatalog::Builder SamplePointerShopPrefabs::PartBuilderOf(const std::string& group,
+                                                                    const std::string& key) {
     if (group != ShopScreen::kPrefabGroup)
         return nullptr;
     if (IsGoodsKey(key, ShopScreen::kGoodsPanelSuffix))

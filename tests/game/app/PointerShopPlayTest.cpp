@@ -35,11 +35,10 @@
 namespace {
 
 using game::PointerShopHost;
-using game::ShopScreen;
 
-constexpr std::int32_t kHerbTonic = 1;
-constexpr std::int32_t kTonicPrice = 30;
-constexpr std::int32_t kTonicSellPrice = 15;
+constexpr std::int32_t kPointerShopTonic = 1;
+constexpr std::int32_t kPointerShopTonicPrice = 30;
+constexpr std::int32_t kPointerShopTonicSellPrice = 15;
 
 class PointerShopPlayTest : public EngineTest {
 protected:
@@ -62,7 +61,8 @@ protected:
     }
 };
 
-TEST_F(PointerShopPlayTest, TheKeeperTradesThroughThePointerShopAndTheSmithsEquipmentCommandOpensTheMenuPage) {
+TEST_F(PointerShopPlayTest,
+       TheKeeperTradesThroughThePointerShopAndTheSmithsEquipmentCommandOpensTheMenuPage) {
     const play_script::PlayScript script =
         play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input/pointer_shop_visit.txt");
     std::vector<std::string> warnings;
@@ -74,10 +74,10 @@ TEST_F(PointerShopPlayTest, TheKeeperTradesThroughThePointerShopAndTheSmithsEqui
     EXPECT_FALSE(game::title::ShopScreenHost::HasInstance()) << "the pointer family opens its own shop";
     ASSERT_TRUE(PointerShopHost::HasInstance());
     PointerShopHost* shop = PointerShopHost::Instance().get();
-    ShopScreen* screen = shop->screen();
+    game::ShopScreen* screen = shop->screen();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(shop->IsOpen());
-    EXPECT_EQ(screen->currentState(), ShopScreen::kBuy);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kBuy);
     EXPECT_EQ(screen->shopType(), 1);
     ASSERT_NE(screen->activeGoodsPanel(), nullptr);
     EXPECT_EQ(screen->activeGoodsPanel(), screen->GoodsPanel(1));
@@ -86,12 +86,12 @@ TEST_F(PointerShopPlayTest, TheKeeperTradesThroughThePointerShopAndTheSmithsEqui
     ASSERT_NE(screen->header(), nullptr);
     EXPECT_FALSE(screen->header()->view->titleLabel->text().empty());
     EXPECT_EQ(Money(), 200);
-    const std::int32_t tonics = OwnedCount(kHerbTonic);
+    const std::int32_t tonics = OwnedCount(kPointerShopTonic);
 
     // Decide on the tonic opens the count popup on 1; the up area raises it to 2; decide buys them.
     RunTo(1100);
-    EXPECT_EQ(screen->currentState(), ShopScreen::kBuyQuantity);
-    EXPECT_EQ(screen->selectedId(), kHerbTonic);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kBuyQuantity);
+    EXPECT_EQ(screen->selectedId(), kPointerShopTonic);
     game::QuantityPopup* popup = screen->quantityPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
@@ -99,26 +99,26 @@ TEST_F(PointerShopPlayTest, TheKeeperTradesThroughThePointerShopAndTheSmithsEqui
     RunTo(1130);
     EXPECT_EQ(popup->count(), 2);
     RunTo(1160);
-    EXPECT_EQ(screen->currentState(), ShopScreen::kBuy);
-    EXPECT_EQ(Money(), 200 - 2 * kTonicPrice);
-    EXPECT_EQ(OwnedCount(kHerbTonic), tonics + 2);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kBuy);
+    EXPECT_EQ(Money(), 200 - 2 * kPointerShopTonicPrice);
+    EXPECT_EQ(OwnedCount(kPointerShopTonic), tonics + 2);
 
     // Sell shows the sell list on the tonic; decide and decide sell one.
     RunTo(1190);
-    EXPECT_EQ(screen->currentState(), ShopScreen::kSell);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kSell);
     RunTo(1215);
-    EXPECT_EQ(screen->currentState(), ShopScreen::kSellQuantity);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kSellQuantity);
     RunTo(1250);
-    EXPECT_EQ(screen->currentState(), ShopScreen::kSell);
-    EXPECT_EQ(Money(), 200 - 2 * kTonicPrice + kTonicSellPrice);
-    EXPECT_EQ(OwnedCount(kHerbTonic), tonics + 1);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kSell);
+    EXPECT_EQ(Money(), 200 - 2 * kPointerShopTonicPrice + kPointerShopTonicSellPrice);
+    EXPECT_EQ(OwnedCount(kPointerShopTonic), tonics + 1);
 
     // Leave closes the visit and the keeper's event ends.
     RunTo(1290);
     EXPECT_TRUE(Logged("Pointer shop: closed")) << Log();
     EXPECT_TRUE(Logged("Event 'emberford_shop' ended")) << Log();
     EXPECT_FALSE(shop->IsOpen());
-    EXPECT_EQ(screen->currentState(), ShopScreen::kIdle);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kIdle);
 
     // The smithy: a gear shop, the members' panel beside its list with a row per party member.
     RunTo(1395);
@@ -136,7 +136,7 @@ TEST_F(PointerShopPlayTest, TheKeeperTradesThroughThePointerShopAndTheSmithsEqui
 
     // Equipment opens the field menu's equipment page over the hidden shop; its back button returns.
     RunTo(1430);
-    EXPECT_EQ(screen->currentState(), ShopScreen::kEquipMenu);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kEquipMenu);
     EXPECT_TRUE(screen->subScreenOpen());
     auto* controller =
         dynamic_cast<game::items::FieldMenuController*>(game::MenuOverlayController::Instance()->guideHost());
@@ -149,7 +149,7 @@ TEST_F(PointerShopPlayTest, TheKeeperTradesThroughThePointerShopAndTheSmithsEqui
     RunTo(1490);
     EXPECT_FALSE(frame->isOpen());
     EXPECT_FALSE(screen->subScreenOpen());
-    EXPECT_EQ(screen->currentState(), ShopScreen::kBuy);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kBuy);
     EXPECT_TRUE(screen->panelArea->activeSelf());
 
     RunTo(1560);

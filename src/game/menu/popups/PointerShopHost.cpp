@@ -59,7 +59,8 @@ eng::Routine PointerShopHost::LoadScreen() {
         auto loaded = std::make_shared<bool>(false);
         co_yield LoadNamedPrefabOverFrames(TypeName(), ShopScreen::kPrefabGroup, key, loaded);
     }
-    eng::GameObject* made = *ok ? PopupPrefabLoad::Instantiate(TypeName(), kGroup, kPanelName, parent.get()) : nullptr;
+    eng::GameObject* made =
+        *ok ? PopupPrefabLoad::Instantiate(TypeName(), kGroup, kPanelName, parent.get()) : nullptr;
     ShopScreen* found = made != nullptr ? made->GetComponent<ShopScreen>() : nullptr;
     if (made != nullptr && found == nullptr)
         PopupPrefabLoad::ReportFailure(TypeName(), kGroup, kPanelName, "has no shop screen");
@@ -121,7 +122,8 @@ void PointerShopHost::Close() {
 }
 
 void PointerShopHost::OpenEquipmentMenu(std::function<void()> closed) {
-    MenuGuide* guide = MenuOverlayController::HasInstance() ? MenuOverlayController::Instance()->guideHost() : nullptr;
+    MenuGuide* guide =
+        MenuOverlayController::HasInstance() ? MenuOverlayController::Instance()->guideHost() : nullptr;
     auto* controller = dynamic_cast<items::FieldMenuController*>(guide);
     items::MenuFrame* frame = controller != nullptr ? controller->frame.get() : nullptr;
     if (frame == nullptr) {
