@@ -53,14 +53,17 @@ void PointerShopHost::Open(std::int32_t shopId, std::function<void()> closed) {
 eng::Routine PointerShopHost::LoadScreen() {
     auto ok = std::make_shared<bool>(false);
     co_yield PopupPrefabLoad::Await(TypeName(), kGroup, kPanelName, ok);
+    if (!*ok) {
+        failed_ = true;  // the load named what it missed
+        co_return;
+    }
     // The screen copies its parts while it builds itself, so they are all loaded before it is made; one that
     // cannot load is named by the load, and the screen goes on without it.
     for (const std::string& key : ShopScreen::PrefabKeys()) {
         auto loaded = std::make_shared<bool>(false);
         co_yield LoadNamedPrefabOverFrames(TypeName(), ShopScreen::kPrefabGroup, key, loaded);
     }
-    eng::GameObject* made =
-        *ok ? PopupPrefabLoad::Instantiate(TypeName(), kGroup, kPanelName, parent.get()) : nullptr;
+    eng::GameObject* made = PopupPrefabLoad::Instantiate(TypeName(), kGroup, kPanelName, parent.get());
     ShopScreen* found = made != nullptr ? made->GetComponent<ShopScreen>() : nullptr;
     if (made != nullptr && found == nullptr)
         PopupPrefabLoad::ReportFailure(TypeName(), kGroup, kPanelName, "has no shop screen");
