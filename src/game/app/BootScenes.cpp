@@ -58,6 +58,7 @@
 #include "game/menu/owned/FieldMapKeyGuide.h"
 #include "game/menu/owned/ItemStorageHost.h"
 #include "game/menu/party/SavePointHost.h"
+#include "game/menu/popups/PointerShopHost.h"
 #include "game/menu/title/ShopScreenHost.h"
 #include "game/menu/title/VerticalChoicePopup.h"
 #include "game/state/save/CloudSaveSync.h"
@@ -69,6 +70,7 @@
 #include "game/system/input/InputDeviceWatcher.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/InputModeState.h"
+#include "game/system/input/InterfaceFamily.h"
 #include "game/system/input/KeyGuideRegistry.h"
 #include "game/system/input/PadConfig.h"
 #include "game/system/input/PointerInput.h"
@@ -223,7 +225,11 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<PickListManager>()->parent = popups;
     managers->AddComponent<SelectionLauncher>()->parent = popups;
     managers->AddComponent<ItemStorageHost>()->parent = popups;
-    managers->AddComponent<title::ShopScreenHost>()->parent = popups;
+    // The shop the event commands open is the running interface family's.
+    if (InterfaceFamily::IsPointerDriven())
+        managers->AddComponent<PointerShopHost>()->parent = popups;
+    else
+        managers->AddComponent<title::ShopScreenHost>()->parent = popups;
     managers->AddComponent<SavePointHost>()->parent = popups;
     managers->AddComponent<ActionPromptOverlayHost>()->parent = popups;
     auto* mapPresenter = managers->AddComponent<MapScreenPresenter>();

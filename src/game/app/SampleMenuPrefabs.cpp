@@ -4,6 +4,7 @@
 #include "game/app/SampleMapScreenPrefab.h"
 #include "game/app/SampleMemberCommandPrefab.h"
 #include "game/app/SamplePointerMenuPrefab.h"
+#include "game/app/SamplePointerShopPrefabs.h"
 #include "game/app/SamplePrefabs.h"
 #include "game/app/SampleSavePointPrefab.h"
 #include "game/app/SampleShopPrefabs.h"
@@ -64,6 +65,7 @@
 #include "game/menu/party/MemberPanelRow.h"
 #include "game/menu/party/PartyMemberPanel.h"
 #include "game/menu/party/SavePointHost.h"
+#include "game/menu/popups/PointerShopHost.h"
 #include "game/menu/title/ShopScreenHost.h"
 #include "game/system/input/InterfaceFamily.h"
 #include "game/ui/managers/ActionPromptOverlayHost.h"
@@ -537,6 +539,8 @@ eng::PrefabCatalog::Builder PopupPanelBuilderOf(const std::string& group, const 
         return BuildItemStorage;
     if (group == title::ShopScreenHost::kGroup && name == title::ShopScreenHost::kPanelName)
         return BuildKeyShop;
+    if (group == PointerShopHost::kGroup && name == PointerShopHost::kPanelName)
+        return SamplePointerShopPrefabs::BuildScreen;
     if (group == SavePointHost::kGroup && name == SavePointHost::kPanelName)
         return SampleSavePointPrefab::BuildPanel;
     if (group == MapScreenPresenter::kGroup && name == MapScreenPresenter::kPanelName)
@@ -565,6 +569,8 @@ owned::MemberPanel* BuildMemberPanel(eng::GameObject* member) {
 
 eng::PrefabCatalog::Builder FieldMenuBuilderOf(const std::string& group, const std::string& key) {
     if (eng::PrefabCatalog::Builder shop = ShopPartBuilderOf(group, key))
+        return shop;
+    if (eng::PrefabCatalog::Builder shop = SamplePointerShopPrefabs::PartBuilderOf(group, key))
         return shop;
     if (group == OptionListPanel::kRowGroup && key == OptionListPanel::kRowKey)
         return BuildCommandRow;

@@ -1,5 +1,6 @@
 #include "game/menu/popups/ShopScreen.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
@@ -76,6 +77,28 @@ bool IsBuyAndEquipOn() {
 }
 
 }  // namespace
+
+std::vector<std::string> ShopScreen::PrefabKeys() {
+    std::vector<std::string> keys;
+    const auto add = [&keys](std::string key) {
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            keys.push_back(std::move(key));
+    };
+    for (std::int32_t type : kShopTypes) {
+        add(ShopRules::GetCategoryAssetPrefix(type) + kGoodsPanelSuffix);
+        add(ShopRules::GetCategoryAssetPrefix(type) + ShopGoodsPanel::kRowSuffix);
+    }
+    add(kHeaderKey);
+    add(kQuantityPopupKey);
+    add(kPurchasePopupKey);
+    add(kYesNoPopupKey);
+    add(ConfigManager::GetVariantId() == kWideDetailVariant ? kWideDetailPanelKey : kDetailPanelKey);
+    add(ShopDetailPanel::kRowListKey);
+    for (std::int32_t kind : kDetailKinds)
+        add(ShopRules::GetCategoryAssetPrefix(kind) + ShopDetailPanel::kMemberRowSuffix);
+    add(kEquipTargetListKey);
+    return keys;
+}
 
 ShopScreen::ShopScreen() = default;
 ShopScreen::~ShopScreen() {

@@ -95,6 +95,11 @@ public:
     // it the equipment command returns to the state it came from.
     std::function<void(std::function<void()> closed)> equipmentMenuOpener;
 
+    // Every key of the group the screen and its parts copy while they load and run (the goods panels and
+    // their rows, the header, the popups, the detail panels of this build variant with their row list and
+    // member rows, the equip target list), each once, so that an opener can load them beforehand.
+    static std::vector<std::string> PrefabKeys();
+
     ShopScreen();
     ~ShopScreen() override;
 

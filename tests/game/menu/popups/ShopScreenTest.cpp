@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -176,6 +177,12 @@ TEST_F(ShopScreenTest, LoadingBuildsEveryPartHiddenAndOpeningShowsTheBuyList) {
         EXPECT_NE(screen->DetailPanel(kind), nullptr) << kind;
     EXPECT_FALSE(screen->header()->gameObject()->activeSelf());
     EXPECT_FALSE(screen->equipTargetList()->gameObject()->activeSelf());
+    // An opener loads what PrefabKeys names before it makes the screen: each key the loading copied, once.
+    const std::vector<std::string> named = ShopScreen::PrefabKeys();
+    for (const std::string& key : keys)
+        EXPECT_NE(std::find(named.begin(), named.end(), key), named.end()) << key;
+    for (const std::string& key : named)
+        EXPECT_EQ(std::count(named.begin(), named.end(), key), 1) << key;
 
     OpenEmberford();
     EXPECT_EQ(screen->currentState(), ShopScreen::kBuy);

@@ -1,0 +1,164 @@
+// The pointer family's shop in the running game, played by the mouse on a desktop with the pointer-driven
+// interface (apps/kestrel/input/pointer_shop_visit.txt): Emberford's shop keeper opens shop 1 through the
+// pointer shop's host in place of the key shop; the count popup buys two Herb Tonics, a sale of one raises
+// the money by its sell price, and Leave ends the visit and the event. The smith's shop 4 shows the members'
+// panel, its Equipment command opens the field menu's equipment page over the shop, and leaving that page
+// brings the shop back on its buy list.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "game/app/BootTestSupport.h"
+#include "game/app/PlayScriptOptions.h"
+#include "game/menu/items/FieldMenuController.h"
+#include "game/menu/items/MenuFrame.h"
+#include "game/menu/popups/PointerShopHost.h"
+#include "game/menu/popups/QuantityPopup.h"
+#include "game/menu/popups/ShopDetailPanel.h"
+#include "game/menu/popups/ShopGoodsPanel.h"
+#include "game/menu/popups/ShopHeader.h"
+#include "game/menu/popups/ShopHeaderView.h"
+#include "game/menu/popups/ShopMemberRow.h"
+#include "game/menu/popups/ShopScreen.h"
+#include "game/menu/title/ShopScreenHost.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/ui/managers/MenuOverlayController.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::PointerShopHost;
+
+constexpr std::int32_t kPointerShopTonic = 1;
+constexpr std::int32_t kPointerShopTonicPrice = 30;
+constexpr std::int32_t kPointerShopTonicSellPrice = 15;
+
+class PointerShopPlayTest : public EngineTest {
+protected:
+    bool Logged(const std::string& text) { return console().Contains(text); }
+    std::string Log() {
+        std::string all;
+        for (const eng::LogEntry& entry : console().entries())
+            all += entry.text + "\n";
+        return all;
+    }
+    void RunTo(std::int64_t frame) {
+        host.RunUntil([frame] { return eng::Time::frameCount() >= frame; }, 2000);
+    }
+    static std::int32_t Money() { return game::UserDataManager::Instance().GetMoney(); }
+    static std::int32_t OwnedCount(std::int32_t itemId) {
+        for (const auto& item : game::UserDataManager::Instance().GetItemsA())
+            if (item != nullptr && item->GetItemId() == itemId)
+                return item->GetCount();
+        return 0;
+    }
+};
+
+TEST_F(PointerShopPlayTest,
+       TheKeeperTradesThroughThePointerShopAndTheSmithsEquipmentCommandOpensTheMenuPage) {
+    const play_script::PlayScript script =
+        play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input/pointer_shop_visit.txt");
+    std::vector<std::string> warnings;
+    play_script::Start(host, script, warnings);
+    EXPECT_TRUE(warnings.empty());
+
+    RunTo(1060);
+    ASSERT_TRUE(Logged("Pointer shop: shop 1 opened")) << Log();
+    EXPECT_FALSE(game::title::ShopScreenHost::HasInstance()) << "the pointer family opens its own shop";
+    ASSERT_TRUE(PointerShopHost::HasInstance());
+    PointerShopHost* shop = PointerShopHost::Instance().get();
+    game::ShopScreen* screen = shop->screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(shop->IsOpen());
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kBuy);
+    EXPECT_EQ(screen->shopType(), 1);
+    ASSERT_NE(screen->activeGoodsPanel(), nullptr);
+    EXPECT_EQ(screen->activeGoodsPanel(), screen->GoodsPanel(1));
+    EXPECT_TRUE(screen->activeGoodsPanel()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(screen->activeDetailPanel(), nullptr) << "an item shop shows no members' panel";
+    ASSERT_NE(screen->header(), nullptr);
+    EXPECT_FALSE(screen->header()->view->titleLabel->text().empty());
+    EXPECT_EQ(Money(), 200);
+    const std::int32_t tonics = OwnedCount(kPointerShopTonic);
+
+    // Decide on the tonic opens the count popup on 1; the up area raises it to 2; decide buys them.
+    RunTo(1100);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kBuyQuantity);
+    EXPECT_EQ(screen->selectedId(), kPointerShopTonic);
+    game::QuantityPopup* popup = screen->quantityPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
+    EXPECT_EQ(popup->count(), 1);
+    RunTo(1130);
+    EXPECT_EQ(popup->count(), 2);
+    RunTo(1160);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kBuy);
+    EXPECT_EQ(Money(), 200 - 2 * kPointerShopTonicPrice);
+    EXPECT_EQ(OwnedCount(kPointerShopTonic), tonics + 2);
+
+    // Sell shows the sell list on the tonic; decide and decide sell one.
+    RunTo(1190);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kSell);
+    RunTo(1215);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kSellQuantity);
+    RunTo(1250);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kSell);
+    EXPECT_EQ(Money(), 200 - 2 * kPointerShopTonicPrice + kPointerShopTonicSellPrice);
+    EXPECT_EQ(OwnedCount(kPointerShopTonic), tonics + 1);
+
+    // Leave closes the visit and the keeper's event ends.
+    RunTo(1290);
+    EXPECT_TRUE(Logged("Pointer shop: closed")) << Log();
+    EXPECT_TRUE(Logged("Event 'emberford_shop' ended")) << Log();
+    EXPECT_FALSE(shop->IsOpen());
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kIdle);
+
+    // The smithy: a gear shop, the members' panel beside its list with a row per party member.
+    RunTo(1395);
+    ASSERT_TRUE(Logged("Pointer shop: shop 4 opened")) << Log();
+    EXPECT_EQ(shop->screen(), screen) << "the second visit reuses the screen";
+    EXPECT_EQ(screen->shopType(), 2);
+    game::ShopDetailPanel* detail = screen->activeDetailPanel();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail, screen->DetailPanel(2));
+    EXPECT_TRUE(detail->gameObject()->activeInHierarchy());
+    int shownRows = 0;
+    for (std::size_t i = 0; detail->RowAt(i) != nullptr; ++i)
+        shownRows += detail->RowAt(i)->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shownRows, 4);
+
+    // Equipment opens the field menu's equipment page over the hidden shop; its back button returns.
+    RunTo(1430);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kEquipMenu);
+    EXPECT_TRUE(screen->subScreenOpen());
+    auto* controller =
+        dynamic_cast<game::items::FieldMenuController*>(game::MenuOverlayController::Instance()->guideHost());
+    ASSERT_NE(controller, nullptr);
+    game::items::MenuFrame* frame = controller->frame.get();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isOpen());
+    EXPECT_EQ(frame->currentKind(), PointerShopHost::kEquipmentPage);
+    EXPECT_FALSE(screen->panelArea->activeSelf());
+    RunTo(1490);
+    EXPECT_FALSE(frame->isOpen());
+    EXPECT_FALSE(screen->subScreenOpen());
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kBuy);
+    EXPECT_TRUE(screen->panelArea->activeSelf());
+
+    RunTo(1560);
+    EXPECT_TRUE(Logged("Event 'emberford_smithy' ended")) << Log();
+    EXPECT_FALSE(shop->IsOpen());
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
+    // Every part the screen copies was named and loaded.
+    EXPECT_FALSE(Logged("Shop screen: the prefab")) << Log();
+    EXPECT_FALSE(Logged("PointerShopHost:")) << Log();
+}
+
+}  // namespace
