@@ -7,6 +7,7 @@
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/SampleBattleTestSupport.h"
@@ -17,6 +18,8 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/windows/BattleHudWindow.h"
 #include "game/battle/windows/HudTestSupport.h"
+#include "game/battle/windows/UnitInfoLabel.h"
+#include "game/battle/windows/UnitInfoLabelLayer.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/state/owned/BattleAction.h"
@@ -144,6 +147,39 @@ TEST_F(BattleHudHostTest, AMemberTakesItsAttackOrderFromTheHudThroughTheMenuHost
     EXPECT_EQ(menuHost->GetCurrentView(), nullptr) << "the window closed";
     EXPECT_EQ(Hud().CurrentState(), 0);
     EXPECT_EQ(window.CurrentState(), game::BattleCommandWindow::kClosed);
+}
+
+TEST_F(BattleHudHostTest, TheUnitLabelsStandWhileAMemberGivesItsOrderAndGoWhenTheInputEnds) {
+    auto& controller = *static_cast<game::BattleHudController*>(menuHost->GetController());
+    eng::GameObject* labels = eng::GameObject::CreateUI("UnitLabels");
+    auto* layer = labels->AddComponent<game::UnitInfoLabelLayer>();
+    layer->container = labels->transform();
+    eng::GameObject* prefab = eng::GameObject::CreateUI("UnitLabel");
+    game::UnitInfoLabel::Build(prefab);
+    prefab->SetActive(false);
+    layer->labelPrefab = prefab;
+    controller.unitLabels = layer;
+
+    // The orders given through the HUD: the labels come with the input and go with the submission.
+    dynamic_cast<game::AiController&>(*party[0]->GetController()).Act();
+    EXPECT_TRUE(layer->built);
+    EXPECT_EQ(layer->partyLabels.size(), 4u);
+    EXPECT_EQ(layer->enemyLabels.size(), 2u);
+    Step(2);
+    game::BattleCommandWindow& window = *Hud().commandWindow;
+    window.confirmButton->Click();  // Attack
+    Step();
+    window.confirmButton->Click();  // the foes
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_FALSE(layer->built);
+    Step();
+    EXPECT_EQ(labels->transform()->childCount(), 0);
+
+    // The host's close cancels the input and takes the labels away too.
+    dynamic_cast<game::AiController&>(*party[1]->GetController()).Act();
+    EXPECT_TRUE(layer->built);
+    menuHost->CloseMenu();
+    EXPECT_FALSE(layer->built);
 }
 
 TEST_F(BattleHudHostTest, TheHudMakesItsOwnCursorHiddenUnderTheMenuHost) {
