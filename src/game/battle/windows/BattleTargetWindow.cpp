@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/battle/windows/TargetNameSlotView.h"
 #include "game/battle/windows/UnitButton.h"
 #include "game/battle/windows/UnitMarker.h"
 #include "game/battle/windows/WindowText.h"
@@ -159,6 +160,10 @@ UnitMarker* BattleTargetWindow::CreateUnitMarker(eng::GameObject* parent) {
     return CreateWidget<UnitMarker>(unitMarkerFactory, kUnitMarkerKey, parent);
 }
 
+TargetNameSlotView* BattleTargetWindow::CreateNameSlot(eng::GameObject* parent) {
+    return CreateWidget<TargetNameSlotView>(nameSlotFactory, kNameSlotKey, parent);
+}
+
 eng::Routine BattleTargetWindow::SetupRoutine() {
     if (setupStarted_)
         throw eng::NotSupportedException(
@@ -196,11 +201,30 @@ eng::Routine BattleTargetWindow::SetupRoutine() {
         }
     }
     for (std::int32_t k = 0; k < kNameSlots; ++k) {
+        TargetNameSlotView* slotView = CreateNameSlot(nameSlotParent ? nameSlotParent.get() : gameObject());
+        if (slotView == nullptr)
+            co_return;
         TargetNameSlot slot;
+        slot.SetView(slotView);
         slot.Clear();
         slot.shown = false;
+        eng::Ref<BattleTargetWindow> self(this);
+        // The slots stay where the set-up puts them, so a click finds its slot by place.
+        slot.BindSlotClick([self, k] {
+            if (self && static_cast<std::size_t>(k) < self->nameSlots_.size())
+                self->OnNameSlotClicked(self->nameSlots_[static_cast<std::size_t>(k)]);
+        });
+        slot.BindSwitchClick([self] {
+            if (self)
+                self->SwitchSide();
+        });
+        slot.ApplyToView();
         groupEntry_.shortNameShown = false;
         groupEntry_.SetUnit(nullptr, MarkupText::StripTags(WindowText::Place(kAllUnitsPlace)));
+        groupEntry_.BindSlotClick([self] {
+            if (self)
+                self->ClickGroupEntry();
+        });
         nameSlotCursors_.push_back(TargetPointer{});
         nameSlots_.push_back(std::move(slot));
         co_yield nullptr;
@@ -455,11 +479,21 @@ void BattleTargetWindow::Tick() {
     states_.Update();
     if (CurrentMode() != requestedMode_)
         states_.ChangeState(requestedMode_);
+    ApplyNameSlotViews();
+}
+
+void BattleTargetWindow::ApplyNameSlotViews() {
+    for (TargetNameSlot& slot : nameSlots_)
+        slot.ApplyToView();
+    groupEntry_.ApplyToView();
 }
 
 void BattleTargetWindow::Reset() {
-    for (TargetNameSlot& slot : nameSlots_)
+    for (TargetNameSlot& slot : nameSlots_) {
+        TargetNameSlotView* slotView = slot.view.get();
         slot = TargetNameSlot{};
+        slot.SetView(slotView);
+    }
     singleCursor_.shown = false;
     partyCursorIndex_ = enemyCursorIndex_ = 0;
     SetSlotCursorsShown(false);

@@ -27,6 +27,7 @@ class ConditionRecord;
 class MasterRecord;
 class OffscreenToggleView;
 class OwnedItem;
+class TargetNameSlotView;
 class UnitButton;
 class UnitMarker;
 
@@ -94,6 +95,7 @@ public:
     static constexpr const char* kWidgetGroup = "ui_battle";
     static constexpr const char* kUnitButtonKey = "TargetUnitButton";
     static constexpr const char* kUnitMarkerKey = "TargetUnitMarker";
+    static constexpr const char* kNameSlotKey = "TargetNameSlot";
     // The lit markers' colours: for a command aimed at the party side, and at the foes.
     static constexpr std::uint32_t kPartySideMarkerColor = UiColorTable::Pack(21, 254, 81, 255);
     static constexpr std::uint32_t kEnemySideMarkerColor = UiColorTable::Pack(255, 0, 120, 255);
@@ -110,9 +112,12 @@ public:
     // markers go on the host's unit layer, else the window's own object.
     eng::Ref<eng::GameObject> buttonParent;
     eng::Ref<eng::GameObject> markerParent;
+    // Where the name slots are made: this object, else the window's own object.
+    eng::Ref<eng::GameObject> nameSlotParent;
     // The widget factories; unset, the widgets are copies of the group's prefabs.
     std::function<UnitButton*(eng::GameObject* parent)> unitButtonFactory;
     std::function<UnitMarker*(eng::GameObject* parent)> unitMarkerFactory;
+    std::function<TargetNameSlotView*(eng::GameObject* parent)> nameSlotFactory;
 
     // Finds the record an entry links (its int 8): the master data's ability by default.
     std::function<const MasterRecord*(std::int32_t id)> recordLookup;
@@ -131,6 +136,7 @@ public:
     bool IsSetUp() const { return setUp_; }
     UnitButton* CreateUnitButton(eng::GameObject* parent);
     UnitMarker* CreateUnitMarker(eng::GameObject* parent);
+    TargetNameSlotView* CreateNameSlot(eng::GameObject* parent);
 
     void Open(const MasterRecord* entry, const MasterRecord* command);
     void OpenForEntry(const MasterRecord* entry, const OwnedItem* listEntry);
@@ -162,6 +168,12 @@ public:
     void SwitchSide();
 
     void SetShown(bool shown);
+    // The group entry's view (the owner's part of the panel); the set-up binds its button to the group entry
+    // click.
+    void SetGroupEntryView(TargetNameSlotView* entryView) { groupEntry_.SetView(entryView); }
+    // Shows every name slot's state (and the group entry's) in its view; the end of each Tick and each
+    // filling of the list do it.
+    void ApplyNameSlotViews();
 
     // The name list: one side's units in columns of three with the all-targets entry (where the kind takes
     // both sides) opening the next column; both sides without it. More units than slots get none (logged
