@@ -21,6 +21,7 @@
 #include "game/core/UiColorTable.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/ui/widgets/ConditionStrip.h"
+#include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/OffscreenToggleView.h"
 
 namespace {
@@ -42,6 +43,14 @@ std::string Shown(const std::vector<game::TargetPointer>& cursors) {
     std::string shown;
     for (const game::TargetPointer& cursor : cursors)
         shown += cursor.shown ? 'x' : '.';
+    return shown;
+}
+
+// Which cursors' menu cursors show: '.' hidden, 'x' shown.
+std::string WidgetsShown(const std::vector<game::TargetPointer>& cursors) {
+    std::string shown;
+    for (const game::TargetPointer& cursor : cursors)
+        shown += cursor.widget->gameObject()->activeSelf() ? 'x' : '.';
     return shown;
 }
 
@@ -75,6 +84,7 @@ class BattleTargetWidgetsTest : public window_test::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
+        cursor_test::LoadCursors(host, loader);
         game::ConfigManager::Instance().SetSwitch2(false);
         window = eng::GameObject::CreateUI("TargetWindow")->AddComponent<BattleTargetWindow>();
         window->playSe = [](std::int32_t) {};
@@ -129,6 +139,19 @@ TEST_F(BattleTargetWidgetsTest, TheSetUpBuildsOneWidgetSetAFrameAndRunsOnce) {
     EXPECT_EQ(window->partyGroupCursors().size(), 5u);
     EXPECT_EQ(window->nameSlots().size(), 15u);
     EXPECT_EQ(window->nameSlotCursors().size(), 15u);
+    // Every cursor has its menu cursor, hidden; a name slot's follows its slot, the group cursor the group
+    // entry.
+    ASSERT_NE(window->singleCursor().widget, nullptr);
+    EXPECT_FALSE(window->singleCursor().widget->gameObject()->activeSelf());
+    for (const auto* cursors :
+         {&window->enemyGroupCursors(), &window->partyGroupCursors(), &window->nameSlotCursors()})
+        for (const game::TargetPointer& cursor : *cursors) {
+            ASSERT_NE(cursor.widget, nullptr);
+            EXPECT_FALSE(cursor.widget->gameObject()->activeSelf());
+        }
+    for (std::size_t k = 0; k < window->nameSlotCursors().size(); ++k)
+        EXPECT_EQ(window->nameSlotCursors()[k].widget->constraint->sourceCount(), 1) << k;
+    ASSERT_NE(window->groupCursor().widget, nullptr);
     for (const game::TargetNameSlot& slot : window->nameSlots()) {
         ASSERT_NE(slot.view, nullptr);
         EXPECT_EQ(slot.view->transform()->parent(), window->transform()) << "made under the window";
@@ -193,7 +216,14 @@ TEST_F(BattleTargetWidgetsTest, GroupCursorsAndMarkersFollowTheSideOrRowShown) {
     EXPECT_EQ(Looks(window->enemyMarkers()), "LLLL.....");
     EXPECT_TRUE(window->groupCursor().shown);
 
+    window->ApplyCursorViews();
+    EXPECT_EQ(WidgetsShown(window->enemyGroupCursors()), "xxxx.....") << "the menu cursors follow";
+    EXPECT_TRUE(window->groupCursor().widget->gameObject()->activeSelf());
+
     window->SelectEnemy(6);
+    window->ApplyCursorViews();
+    EXPECT_EQ(WidgetsShown(window->nameSlotCursors()), Shown(window->nameSlotCursors()));
+    EXPECT_EQ(window->singleCursor().widget->Index(), 6);
     EXPECT_TRUE(window->nameSlotCursors()[7].shown) << "slot 6 holds the all-targets entry";
     EXPECT_EQ(Shown(window->nameSlotCursors()),
               "......."
@@ -208,6 +238,9 @@ TEST_F(BattleTargetWidgetsTest, GroupCursorsAndMarkersFollowTheSideOrRowShown) {
     window->ShowPartyRow({party[0].get(), party[1].get()}, false, false);
     EXPECT_EQ(Looks(window->partyMarkers()), "LLD..");
     EXPECT_EQ(Shown(window->partyGroupCursors()), "xx...");
+    window->Reset();
+    window->ApplyCursorViews();
+    EXPECT_EQ(WidgetsShown(window->partyGroupCursors()), ".....") << "a reset keeps the cursors, hidden";
 
     BattleTargetWindow::MarkSelectedMarker(window->partyMarkers(), 2, 3);
     EXPECT_EQ(Looks(window->partyMarkers()), "DDL..");
