@@ -9,6 +9,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
+#include "engine/ui/Text.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
