@@ -116,6 +116,7 @@ void TargetNameSlot::ApplyToView() {
         else if (strip->Conditions() != shownConditions)
             strip->SetConditions(shownConditions);
     }
+    parts->SetLooks(marked, highlighted);
     if (eng::Button* button = parts->buttonHolder.get()) {
         button->set_interactable(enabled);
         button->set_enabled(enabled);

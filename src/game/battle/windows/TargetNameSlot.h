@@ -57,7 +57,8 @@ struct TargetNameSlot {
     void SetView(TargetNameSlotView* slotView);
     // Shows the state in the view (nothing without one): the slot, the all-targets entry with its arrow's
     // turn, the unit part, the name in the normal or (disabled) dimmed colour, the plain or the condition
-    // layout with the strip's icons, and the button taking clicks only while enabled.
+    // layout with the strip's icons, the marked and highlighted looks, and the button taking clicks only
+    // while enabled.
     void ApplyToView();
     // Replace every run-time click listener of the slot's button, respectively of the all-targets entry's
     // side-switch button, by the callback (nothing without a view or that button).

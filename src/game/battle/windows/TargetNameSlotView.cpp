@@ -1,5 +1,6 @@
 #include "game/battle/windows/TargetNameSlotView.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -36,6 +37,7 @@ TargetNameSlotView* TargetNameSlotView::Build(eng::GameObject* object) {
     auto* view = object->AddComponent<TargetNameSlotView>();
     view->root = object->transform();
     view->buttonHolder = object->AddComponent<eng::Button>();
+    view->animator = object->AddComponent<eng::Animator>();
     view->nameRoot = SlotPart(object, "NameRoot");
     view->nameLabel = SlotPart(view->nameRoot.get(), "Name")->AddComponent<eng::Text>();
     view->shortNameLabel = SlotPart(view->nameRoot.get(), "ShortName")->AddComponent<eng::Text>();
@@ -79,6 +81,13 @@ void TargetNameSlotView::ShowPlainLayout() {
 
 void TargetNameSlotView::SetUnitPartShown(bool shown) {
     SetActive(unitPart.get(), shown);
+}
+
+void TargetNameSlotView::SetLooks(bool marked, bool highlighted) {
+    if (!animator || !animator->isActiveAndEnabled())
+        return;
+    animator->SetBool(kMarkedParameter, marked);
+    animator->SetBool(kHighlightedParameter, highlighted);
 }
 
 void TargetNameSlotView::Clear() {

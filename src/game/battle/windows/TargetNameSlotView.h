@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 
 namespace eng {
+class Animator;
 class Button;
 class Component;
 class GameObject;
@@ -23,11 +24,17 @@ class ConditionStrip;
 // arrow and its side-switch button. Main thread only.
 class TargetNameSlotView : public eng::MonoBehaviour {
 public:
+    // The two boolean parameters of the button's animator.
+    static constexpr const char* kMarkedParameter = "marked";
+    static constexpr const char* kHighlightedParameter = "highlighted";
+
     eng::Ref<eng::GameObject> nameRoot;
     eng::Ref<eng::Component> root;
     eng::Ref<eng::Text> nameLabel;
     eng::Ref<eng::Text> shortNameLabel;
     eng::Ref<eng::Button> buttonHolder;
+    // On the button's object: its marked and highlighted looks.
+    eng::Ref<eng::Animator> animator;
     eng::Ref<eng::GameObject> unitPart;
     eng::Ref<eng::Component> allEntry;
     // The all-targets entry's arrow (turned to the side it points at) and its side-switch button.
@@ -38,7 +45,8 @@ public:
     // The condition icons of the condition layout.
     eng::Ref<ConditionStrip> conditionStrip;
 
-    // The plain slot on the object: every part a child of it, the button on the object itself.
+    // The plain slot on the object: every part a child of it, the button and its animator on the object
+    // itself.
     static TargetNameSlotView* Build(eng::GameObject* object);
 
     void SetName(const std::string& text);
@@ -47,6 +55,8 @@ public:
     void ShowConditionLayout();
     void ShowPlainLayout();
     void SetUnitPartShown(bool shown);
+    // The animator's two parameters, only while it is active and enabled.
+    void SetLooks(bool marked, bool highlighted);
     // The name root, both labels and the plain part hidden, the labels emptied in the normal text colour.
     void Clear();
     // Clear, then the name root and the long label shown again.

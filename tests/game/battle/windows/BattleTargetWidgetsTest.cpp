@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -230,6 +231,10 @@ TEST_F(BattleTargetWidgetsTest, GroupCursorsAndMarkersFollowTheSideOrRowShown) {
               "x"
               ".......");
     EXPECT_TRUE(window->nameSlots()[7].marked);
+    window->ApplyNameSlotViews();
+    EXPECT_TRUE(window->nameSlots()[7].view->animator->GetBool(game::TargetNameSlotView::kMarkedParameter))
+        << "the marked look";
+    EXPECT_FALSE(window->nameSlots()[6].view->animator->GetBool(game::TargetNameSlotView::kMarkedParameter));
     EXPECT_EQ(Looks(window->enemyMarkers()), "DDDDDDL..");
 
     party[0]->rowValue = 0;
