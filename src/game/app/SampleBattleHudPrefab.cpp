@@ -11,6 +11,8 @@
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleHudWindow.h"
 #include "game/battle/windows/CommandWindowAssembly.h"
+#include "game/battle/windows/UnitInfoLabel.h"
+#include "game/battle/windows/UnitInfoLabelLayer.h"
 
 namespace game {
 
@@ -53,6 +55,17 @@ void SampleBattleHudPrefab::Build(eng::GameObject* root) {
     hud->commandWindowFactory = [](eng::GameObject* at) { return BuildCommandWindow(at); };
     hudObject->SetActive(true);
     controller->hud = hud;
+
+    // The unit labels: copies of a plain label kept under an inactive holder.
+    eng::GameObject* labels = UiChild(root, "UnitLabels");
+    auto* layer = labels->AddComponent<UnitInfoLabelLayer>();
+    layer->container = labels->transform();
+    eng::GameObject* templates = UiChild(root, "LabelTemplates");
+    templates->SetActive(false);
+    eng::GameObject* label = UiChild(templates, "UnitLabel");
+    UnitInfoLabel::Build(label);
+    layer->labelPrefab = label;
+    controller->unitLabels = layer;
 }
 
 }  // namespace game

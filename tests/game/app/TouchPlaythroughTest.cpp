@@ -43,6 +43,8 @@ TEST(TouchPlaythroughTest, FingersWinTheRoadsBattleOnTheButtonWindowsAndUseTheTo
           "Record list: Dorn on page 1 at 0: Attack, Magic, Item, Flee, Ember, Frost, Spark (5 of 7 usable)",
           // A marker over each of the four members, placed over their battle views' body sprites.
           "Record list: 4 unit markers shown, 4 placed over sprites",
+          // The labels over the units while a member gives its order.
+          "Unit labels: 4 over the party, ",
           "kestrel: stage 7 of 12, battle: ", "a battle won (battles won: 1", "Menu: opened (1)",
           "kestrel: stage 8 of 12, Herb Tonic: ", "items changed: Herb Tonic 8 -> 7; HP raised: Ada ",
           "8 of 12 stages reached", "played as far as the input script goes (stage 8, tonic)",

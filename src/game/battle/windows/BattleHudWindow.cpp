@@ -7,6 +7,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/windows/BattleCommandWindow.h"
+#include "game/battle/windows/UnitInfoLabelLayer.h"
 #include "game/battle/windows/WindowText.h"
 #include "game/system/assets/NamedPrefab.h"
 #include "game/system/config/ConfigManager.h"
@@ -446,15 +447,21 @@ void BattleHudController::Open(BattleUnit* target, const UnitList& list, std::in
     hud->SetSubmitCallback([self](const ActionList& actions) {
         if (!self)
             return;
+        if (self->unitLabels)
+            self->unitLabels->Clear();
         self->ClearCurrentView();
         self->Finish(actions);
     });
+    if (unitLabels)
+        unitLabels->Build();
     hud->BeginCommandInput(target, list, mode);
 }
 
 void BattleHudController::Close() {
     if (hud)
         hud->CancelCommandInput();
+    if (unitLabels)
+        unitLabels->Clear();
     ClearCurrentView();
 }
 

@@ -24,6 +24,7 @@ class BattleCommandWindow;
 class BattleUnit;
 class ButtonPopup;
 class MenuCursor;
+class UnitInfoLabelLayer;
 
 // The HUD's view parts: the three toggle buttons (A and B with their off overlays), the parts each toggle
 // shows, the anchor the detail panel A docks under, and the unit marker.
@@ -167,11 +168,13 @@ private:
 
 // The HUD as the battle menu host's window controller: the host's open begins the HUD's command input with
 // the host's closing as its submit callback, its busy tests read the command window's states, its close
-// cancels the input. The sample's battle menu scene loads it with the pointer-driven interface. Main thread
-// only.
+// cancels the input. The sample's battle menu scene loads it with the pointer-driven interface. While a
+// member gives its order the unit labels (when the controller has a layer) stand over the units: built as the
+// input begins, cleared as it ends or is cancelled. Main thread only.
 class BattleHudController : public BattleMenuController {
 public:
     eng::Ref<BattleHudWindow> hud;
+    eng::Ref<UnitInfoLabelLayer> unitLabels;
 
     eng::Routine Load() override;
     void ResetWindow() override;

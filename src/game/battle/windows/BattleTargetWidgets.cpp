@@ -136,6 +136,7 @@ void BattleTargetWindow::FillSideNames(const UnitList& units, bool partySide) {
     }
     allTargetsMark_ = partySide ? KindRules::IsKind_2_6_8_20(targetKind_)
                                 : KindRules::IsKind_4_6_8_13_14_16_20_21(targetKind_);
+    ApplyNameSlotViews();
 }
 
 void BattleTargetWindow::FillAllNames(const UnitList& units) {
@@ -156,6 +157,7 @@ void BattleTargetWindow::FillAllNames(const UnitList& units) {
         }
     }
     allTargetsMark_ = true;
+    ApplyNameSlotViews();
 }
 
 std::int32_t BattleTargetWindow::NameSlotOf(std::int32_t index, std::int32_t count, bool partySide) const {

@@ -9,15 +9,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/battle/windows/TargetNameSlotView.h"
 #include "game/battle/windows/UnitButton.h"
 #include "game/battle/windows/UnitMarker.h"
 #include "game/battle/windows/WindowText.h"
+#include "game/battle/windows/WorldToUiPlacement.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/rules/KindRules.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -30,6 +33,7 @@
 #include "game/system/sound/SoundManager.h"
 #include "game/system/text/MarkupText.h"
 #include "game/ui/managers/MenuWindowHost.h"
+#include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/OffscreenToggleView.h"
 
 namespace game {
@@ -131,6 +135,12 @@ eng::GameObject* BattleTargetWindow::ButtonLayer() {
     return gameObject();
 }
 
+eng::GameObject* BattleTargetWindow::CursorLayer() {
+    if (MenuWindowHost::HasInstance())
+        return MenuWindowHost::Instance()->GetCursorLayer();
+    return gameObject();
+}
+
 eng::GameObject* BattleTargetWindow::MarkerLayer() {
     if (markerParent)
         return markerParent.get();
@@ -159,6 +169,33 @@ UnitMarker* BattleTargetWindow::CreateUnitMarker(eng::GameObject* parent) {
     return CreateWidget<UnitMarker>(unitMarkerFactory, kUnitMarkerKey, parent);
 }
 
+TargetNameSlotView* BattleTargetWindow::CreateNameSlot(eng::GameObject* parent) {
+    return CreateWidget<TargetNameSlotView>(nameSlotFactory, kNameSlotKey, parent);
+}
+
+MenuCursor* BattleTargetWindow::CreateCursor(eng::GameObject* parent) {
+    MenuCursor* cursor = nullptr;
+    if (cursorFactory) {
+        cursor = cursorFactory(parent);
+    } else {
+        try {
+            cursor = MenuCursor::Create(parent, false);
+        } catch (const eng::NullReferenceException& error) {
+            eng::Debug::LogError(
+                fmt::format("BattleTargetWindow: {}; the window is not set up", error.what()));
+            return nullptr;
+        }
+    }
+    if (cursor == nullptr) {
+        const auto [group, name] = MenuCursor::PrefabOf(false);
+        eng::Debug::LogError(fmt::format(
+            "BattleTargetWindow: no cursor from '{}' / '{}'; the window is not set up", group, name));
+        return nullptr;
+    }
+    cursor->gameObject()->SetActive(false);
+    return cursor;
+}
+
 eng::Routine BattleTargetWindow::SetupRoutine() {
     if (setupStarted_)
         throw eng::NotSupportedException(
@@ -168,13 +205,20 @@ eng::Routine BattleTargetWindow::SetupRoutine() {
     partyCursorIndex_ = enemyCursorIndex_ = 0;
     BuildModes();
     singleCursor_ = TargetPointer{};
+    singleCursor_.widget = CreateCursor(CursorLayer());
+    if (!singleCursor_.widget)
+        co_return;
     partyGroupCursors_.clear();
     enemyGroupCursors_.clear();
     // One set a frame: the foes', the party's, then the name slots.
     for (const bool party : {false, true}) {
         const std::int32_t count = party ? kPartySlots : kEnemySlots;
         for (std::int32_t k = 0; k < count; ++k) {
-            (party ? partyGroupCursors_ : enemyGroupCursors_).push_back(TargetPointer{});
+            TargetPointer groupCursor;
+            groupCursor.widget = CreateCursor(MarkerLayer());
+            if (!groupCursor.widget)
+                co_return;
+            (party ? partyGroupCursors_ : enemyGroupCursors_).push_back(groupCursor);
             UnitButton* button = CreateUnitButton(ButtonLayer());
             UnitMarker* marker = button != nullptr ? CreateUnitMarker(MarkerLayer()) : nullptr;
             if (marker == nullptr)
@@ -195,17 +239,45 @@ eng::Routine BattleTargetWindow::SetupRoutine() {
             co_yield nullptr;
         }
     }
+    eng::GameObject* slotParent = nameSlotParent ? nameSlotParent.get() : gameObject();
     for (std::int32_t k = 0; k < kNameSlots; ++k) {
+        TargetNameSlotView* slotView = CreateNameSlot(slotParent);
+        TargetPointer slotCursor;
+        slotCursor.widget = slotView != nullptr ? CreateCursor(slotParent) : nullptr;
+        if (!slotCursor.widget)
+            co_return;
+        slotCursor.widget->Follow(slotView->gameObject());
         TargetNameSlot slot;
+        slot.SetView(slotView);
         slot.Clear();
         slot.shown = false;
+        eng::Ref<BattleTargetWindow> self(this);
+        // The slots stay where the set-up puts them, so a click finds its slot by place.
+        slot.BindSlotClick([self, k] {
+            if (self && static_cast<std::size_t>(k) < self->nameSlots_.size())
+                self->OnNameSlotClicked(self->nameSlots_[static_cast<std::size_t>(k)]);
+        });
+        slot.BindSwitchClick([self] {
+            if (self)
+                self->SwitchSide();
+        });
+        slot.ApplyToView();
         groupEntry_.shortNameShown = false;
         groupEntry_.SetUnit(nullptr, MarkupText::StripTags(WindowText::Place(kAllUnitsPlace)));
-        nameSlotCursors_.push_back(TargetPointer{});
+        groupEntry_.BindSlotClick([self] {
+            if (self)
+                self->ClickGroupEntry();
+        });
+        nameSlotCursors_.push_back(slotCursor);
         nameSlots_.push_back(std::move(slot));
         co_yield nullptr;
     }
     groupCursor_ = TargetPointer{};
+    groupCursor_.widget = CreateCursor(slotParent);
+    if (!groupCursor_.widget)
+        co_return;
+    if (groupEntry_.view)
+        groupCursor_.widget->Follow(groupEntry_.view->gameObject());
     states_.ChangeState(TargetMode::Idle);
     requestedMode_ = TargetMode::Idle;
     setUp_ = true;
@@ -455,17 +527,53 @@ void BattleTargetWindow::Tick() {
     states_.Update();
     if (CurrentMode() != requestedMode_)
         states_.ChangeState(requestedMode_);
+    ApplyNameSlotViews();
+    ApplyCursorViews();
+}
+
+void BattleTargetWindow::ApplyCursorViews() {
+    // Placing needs the host's screen rectangle and the cameras; without them the cursors only show or hide.
+    const bool canPlace = MenuWindowHost::HasInstance() && MenuWindowHost::Instance()->screenRect &&
+                          CameraManager::HasInstance();
+    const auto apply = [this, canPlace](TargetPointer& pointer) {
+        MenuCursor* cursor = pointer.widget.get();
+        if (cursor == nullptr)
+            return;
+        cursor->gameObject()->SetActive(pointer.shown);
+        if (!canPlace || !pointer.shown || WorldToUiPlacement::FindSpriteView(pointer.unit) == nullptr)
+            return;
+        if (pointer.unit->IsPartyUnit())
+            WorldToUiPlacement::PlaceOverTarget(cursor, pointer.unit, layoutKind_);
+        else
+            WorldToUiPlacement::Follow(cursor, pointer.unit);
+    };
+    apply(singleCursor_);
+    if (singleCursor_.widget)
+        singleCursor_.widget->SetIndex(singleCursor_.index);
+    apply(groupCursor_);
+    for (auto* cursors : {&nameSlotCursors_, &partyGroupCursors_, &enemyGroupCursors_})
+        for (TargetPointer& pointer : *cursors)
+            apply(pointer);
+}
+
+void BattleTargetWindow::ApplyNameSlotViews() {
+    for (TargetNameSlot& slot : nameSlots_)
+        slot.ApplyToView();
+    groupEntry_.ApplyToView();
 }
 
 void BattleTargetWindow::Reset() {
-    for (TargetNameSlot& slot : nameSlots_)
+    for (TargetNameSlot& slot : nameSlots_) {
+        TargetNameSlotView* slotView = slot.view.get();
         slot = TargetNameSlot{};
+        slot.SetView(slotView);
+    }
     singleCursor_.shown = false;
     partyCursorIndex_ = enemyCursorIndex_ = 0;
     SetSlotCursorsShown(false);
     for (auto* cursors : {&partyGroupCursors_, &enemyGroupCursors_})
         for (TargetPointer& pointer : *cursors)
-            pointer = TargetPointer{};
+            pointer.Reset();
     HideAll(partyMarkers_);
     HideAll(enemyMarkers_);
     HideAll(partyButtons_);

@@ -25,8 +25,10 @@ class BattleUnit;
 class CharacterCursorMemory;
 class ConditionRecord;
 class MasterRecord;
+class MenuCursor;
 class OffscreenToggleView;
 class OwnedItem;
+class TargetNameSlotView;
 class UnitButton;
 class UnitMarker;
 
@@ -54,11 +56,20 @@ struct TargetScope {
 };
 
 // A cursor over a unit or beside a name slot: whether it shows, the unit it stands over (none when hidden)
-// and, for the single cursor, the chosen position.
+// and, for the single cursor, the chosen position; its menu cursor (made by the set-up) shows that state once
+// the window applies it.
 struct TargetPointer {
     bool shown = false;
     BattleUnit* unit = nullptr;
     std::int32_t index = 0;
+    eng::Ref<MenuCursor> widget;
+
+    // Hidden, over no unit, at position 0; the cursor kept.
+    void Reset() {
+        shown = false;
+        unit = nullptr;
+        index = 0;
+    }
 };
 
 // The button-driven battle's target window. The command window opens it for a command (the record whose int
@@ -94,6 +105,7 @@ public:
     static constexpr const char* kWidgetGroup = "ui_battle";
     static constexpr const char* kUnitButtonKey = "TargetUnitButton";
     static constexpr const char* kUnitMarkerKey = "TargetUnitMarker";
+    static constexpr const char* kNameSlotKey = "TargetNameSlot";
     // The lit markers' colours: for a command aimed at the party side, and at the foes.
     static constexpr std::uint32_t kPartySideMarkerColor = UiColorTable::Pack(21, 254, 81, 255);
     static constexpr std::uint32_t kEnemySideMarkerColor = UiColorTable::Pack(255, 0, 120, 255);
@@ -110,9 +122,14 @@ public:
     // markers go on the host's unit layer, else the window's own object.
     eng::Ref<eng::GameObject> buttonParent;
     eng::Ref<eng::GameObject> markerParent;
+    // Where the name slots are made: this object, else the window's own object.
+    eng::Ref<eng::GameObject> nameSlotParent;
     // The widget factories; unset, the widgets are copies of the group's prefabs.
     std::function<UnitButton*(eng::GameObject* parent)> unitButtonFactory;
     std::function<UnitMarker*(eng::GameObject* parent)> unitMarkerFactory;
+    std::function<TargetNameSlotView*(eng::GameObject* parent)> nameSlotFactory;
+    // Unset, the cursors are the asset-name table's menu cursors.
+    std::function<MenuCursor*(eng::GameObject* parent)> cursorFactory;
 
     // Finds the record an entry links (its int 8): the master data's ability by default.
     std::function<const MasterRecord*(std::int32_t id)> recordLookup;
@@ -131,6 +148,9 @@ public:
     bool IsSetUp() const { return setUp_; }
     UnitButton* CreateUnitButton(eng::GameObject* parent);
     UnitMarker* CreateUnitMarker(eng::GameObject* parent);
+    TargetNameSlotView* CreateNameSlot(eng::GameObject* parent);
+    // A hidden cursor under the parent; none (with an error naming the cursor prefab) when it cannot be made.
+    MenuCursor* CreateCursor(eng::GameObject* parent);
 
     void Open(const MasterRecord* entry, const MasterRecord* command);
     void OpenForEntry(const MasterRecord* entry, const OwnedItem* listEntry);
@@ -162,6 +182,16 @@ public:
     void SwitchSide();
 
     void SetShown(bool shown);
+    // The group entry's view (the owner's part of the panel); the set-up binds its button to the group entry
+    // click.
+    void SetGroupEntryView(TargetNameSlotView* entryView) { groupEntry_.SetView(entryView); }
+    // Shows every name slot's state (and the group entry's) in its view; the end of each Tick and each
+    // filling of the list do it.
+    void ApplyNameSlotViews();
+    // Shows every cursor's state in its menu cursor: shown or hidden, the single cursor's position, and a
+    // cursor over a unit placed over it (over the party member in the window's layout, following the foe); a
+    // unit without a sprite leaves its cursor where it is. The end of each Tick does it.
+    void ApplyCursorViews();
 
     // The name list: one side's units in columns of three with the all-targets entry (where the kind takes
     // both sides) opening the next column; both sides without it. More units than slots get none (logged
@@ -261,6 +291,7 @@ private:
                     eng::GameObject* parent);
     eng::GameObject* ButtonLayer();
     eng::GameObject* MarkerLayer();
+    eng::GameObject* CursorLayer();
     // Places the group cursors of a side over the units (hidden past them).
     void ShowGroupCursors(std::vector<TargetPointer>& cursors, const UnitList& units);
     // The side's markers walked by the side's candidates: lit for a unit of the row, dimmed otherwise,

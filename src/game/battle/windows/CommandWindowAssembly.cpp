@@ -20,6 +20,7 @@
 #include "game/battle/windows/ReelList.h"
 #include "game/battle/windows/ReelWindow.h"
 #include "game/battle/windows/TabbedRecordListWindow.h"
+#include "game/battle/windows/TargetNameSlotView.h"
 #include "game/battle/windows/UnitButton.h"
 #include "game/battle/windows/UnitMarker.h"
 #include "game/ui/panels/RecordListButton.h"
@@ -104,6 +105,11 @@ BattleCommandWindow* CommandWindowAssembly::Build(eng::GameObject* parent) {
     window->targetWindow->unitMarkerFactory = [](eng::GameObject* at) {
         return UnitMarker::Build(AssemblyChild(at, "TargetMarker"));
     };
+    window->targetWindow->nameSlotFactory = [](eng::GameObject* at) {
+        return TargetNameSlotView::Build(AssemblyChild(at, "TargetNameSlot"));
+    };
+    window->targetWindow->SetGroupEntryView(
+        TargetNameSlotView::Build(AssemblyChild(window->targetWindow->gameObject(), "GroupEntry")));
     eng::GameObject* help = AssemblyChild(root, "Help");
     CommandHelpPanelView::Build(help);
     window->helpPanel = help->AddComponent<CommandHelpPanel>();

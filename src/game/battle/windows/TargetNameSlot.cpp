@@ -1,6 +1,16 @@
 #include "game/battle/windows/TargetNameSlot.h"
 
 #include <cstdint>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/battle/windows/TargetNameSlotView.h"
+#include "game/core/UiColorTable.h"
+#include "game/core/UiExtensions.h"
 
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/MasterRecord.h"
@@ -8,6 +18,7 @@
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/ui/widgets/ConditionStrip.h"
 
 namespace game {
 
@@ -65,6 +76,70 @@ void TargetNameSlot::Clear() {
     plainPartShown = false;
     shownConditions.clear();
     previousConditions.clear();
+    if (view)
+        view->ClearAndShow();
+    ClearConditions();
+}
+
+void TargetNameSlot::SetView(TargetNameSlotView* slotView) {
+    view = slotView;
+    conditionStrip = slotView != nullptr ? slotView->conditionStrip.get() : nullptr;
+}
+
+void TargetNameSlot::ApplyToView() {
+    TargetNameSlotView* parts = view.get();
+    if (parts == nullptr)
+        return;
+    parts->gameObject()->SetActive(shown);
+    if (!shown)
+        return;
+    UiExtensions::SetComponentActive(parts->allEntry.get(), allEntryShown);
+    if (parts->arrow)
+        parts->arrow->transform()->set_localRotation(eng::Quaternion::Euler(0.0f, 0.0f, arrowRotation));
+    parts->SetUnitPartShown(unitPartShown);
+    if (parts->nameRoot)
+        parts->nameRoot->SetActive(true);
+    UiExtensions::SetComponentActive(parts->nameLabel.get(), true);
+    parts->SetName(text);
+    parts->SetNameColor(UiColorTable::Get(enabled ? UiColorTable::kNormalText : UiColorTable::kDimmed));
+    // The condition layout goes with the short name; a slot cleared shows neither layout.
+    if (shortNameShown) {
+        parts->ShowConditionLayout();
+    } else {
+        parts->ShowPlainLayout();
+        if (!plainPartShown && parts->plainPart)
+            parts->plainPart->SetActive(false);
+    }
+    if (ConditionStrip* strip = conditionStrip.get()) {
+        if (!shortNameShown)
+            strip->Reset();
+        else if (strip->Conditions() != shownConditions)
+            strip->SetConditions(shownConditions);
+    }
+    parts->SetLooks(marked, highlighted);
+    if (eng::Button* button = parts->buttonHolder.get()) {
+        button->set_interactable(enabled);
+        button->set_enabled(enabled);
+    }
+}
+
+void TargetNameSlot::BindSlotClick(std::function<void()> callback) {
+    if (!view || !view->buttonHolder)
+        return;
+    view->buttonHolder->onClick.RemoveAllListeners();
+    view->buttonHolder->onClick.AddListener(std::move(callback));
+}
+
+void TargetNameSlot::BindSwitchClick(std::function<void()> callback) {
+    if (!view || !view->switchButton)
+        return;
+    view->switchButton->onClick.RemoveAllListeners();
+    view->switchButton->onClick.AddListener(std::move(callback));
+}
+
+void TargetNameSlot::ClearConditions() {
+    if (conditionStrip)
+        conditionStrip->Reset();
 }
 
 void TargetNameSlot::SetUnitPartShown(bool partShown) {

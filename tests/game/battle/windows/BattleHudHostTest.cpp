@@ -7,6 +7,7 @@
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/SampleBattleTestSupport.h"
@@ -16,7 +17,13 @@
 #include "game/battle/ai/PartyUnitController.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/windows/BattleHudWindow.h"
+#include "game/battle/windows/BattleTargetWindow.h"
 #include "game/battle/windows/HudTestSupport.h"
+#include "game/battle/windows/TabbedRecordListWindow.h"
+#include "game/battle/windows/TargetNameSlotView.h"
+#include "game/battle/windows/UnitButton.h"
+#include "game/battle/windows/UnitInfoLabel.h"
+#include "game/battle/windows/UnitInfoLabelLayer.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/state/owned/BattleAction.h"
@@ -24,6 +31,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/ui/managers/BattleGuidePanel.h"
 #include "game/ui/managers/MenuWindowHost.h"
+#include "game/ui/panels/RecordListButton.h"
 #include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/MenuCursor.h"
 
@@ -144,6 +152,97 @@ TEST_F(BattleHudHostTest, AMemberTakesItsAttackOrderFromTheHudThroughTheMenuHost
     EXPECT_EQ(menuHost->GetCurrentView(), nullptr) << "the window closed";
     EXPECT_EQ(Hud().CurrentState(), 0);
     EXPECT_EQ(window.CurrentState(), game::BattleCommandWindow::kClosed);
+}
+
+TEST_F(BattleHudHostTest, TheUnitLabelsStandWhileAMemberGivesItsOrderAndGoWhenTheInputEnds) {
+    auto& controller = *static_cast<game::BattleHudController*>(menuHost->GetController());
+    eng::GameObject* labels = eng::GameObject::CreateUI("UnitLabels");
+    auto* layer = labels->AddComponent<game::UnitInfoLabelLayer>();
+    layer->container = labels->transform();
+    eng::GameObject* prefab = eng::GameObject::CreateUI("UnitLabel");
+    game::UnitInfoLabel::Build(prefab);
+    prefab->SetActive(false);
+    layer->labelPrefab = prefab;
+    controller.unitLabels = layer;
+
+    // The orders given through the HUD: the labels come with the input and go with the submission.
+    dynamic_cast<game::AiController&>(*party[0]->GetController()).Act();
+    EXPECT_TRUE(layer->built);
+    EXPECT_EQ(layer->partyLabels.size(), 4u);
+    EXPECT_EQ(layer->enemyLabels.size(), 2u);
+    Step(2);
+    game::BattleCommandWindow& window = *Hud().commandWindow;
+    window.confirmButton->Click();  // Attack
+    Step();
+    window.confirmButton->Click();  // the foes
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_FALSE(layer->built);
+    Step();
+    EXPECT_EQ(labels->transform()->childCount(), 0);
+
+    // The host's close cancels the input and takes the labels away too.
+    dynamic_cast<game::AiController&>(*party[1]->GetController()).Act();
+    EXPECT_TRUE(layer->built);
+    menuHost->CloseMenu();
+    EXPECT_FALSE(layer->built);
+}
+
+// The battle played by pointer: Ada's Attack decided by the confirm button over the foes the target window
+// offers, then Dorn's Ember (his record list's fifth row, one foe) on the second rat through the target
+// window's own widgets: its name slot's click moves the cursor there, the unit button over that rat decides.
+// Both orders reach the command flow.
+TEST_F(BattleHudHostTest, AdasAttackAndDornsEmberGoThroughTheTargetWindowsButtonsAndNameList) {
+    game::BattleCommandWindow& window = *Hud().commandWindow;
+    game::BattleTargetWindow& target = *window.targetWindow;
+    ASSERT_TRUE(target.IsSetUp());
+
+    dynamic_cast<game::AiController&>(*party[0]->GetController()).Act();
+    Step(2);
+    window.confirmButton->Click();  // Attack, the first row
+    Step();
+    ASSERT_EQ(window.CurrentState(), game::BattleCommandWindow::kCommandTarget);
+    window.confirmButton->Click();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0]->actor, party[0].get());
+    EXPECT_EQ(posted[0]->sourceRecord, data->Get<game::CommandRecord>(11));
+    Step(2);
+
+    game::BattleUnit& dorn = *party[3];
+    dynamic_cast<game::AiController&>(*dorn.GetController()).Act();
+    Step(2);
+    ASSERT_EQ(menuHost->GetCurrentView(), &dorn);
+    const game::MasterRecord* ember = data->Get<game::CommandRecord>(7);
+    game::RecordListButton* row = window.commandList->buttons[4].get();
+    ASSERT_EQ(row->record, ember);
+    window.commandList->SelectButton(row);
+    window.commandList->Decide();
+    Step();
+    ASSERT_EQ(window.CurrentState(), game::BattleCommandWindow::kCommandTarget);
+    Step();
+    ASSERT_EQ(target.CurrentMode(), game::TargetMode::OneEnemy);
+    // One foe: the name list's first column holds the two rats and an empty slot, no all-targets entry; a
+    // button over each rat.
+    ASSERT_EQ(target.nameSlots()[0].unit, foeUnits[0]);
+    ASSERT_EQ(target.nameSlots()[1].unit, foeUnits[1]);
+    EXPECT_TRUE(target.nameSlots()[2].view->gameObject()->activeSelf());
+    EXPECT_EQ(target.nameSlots()[2].unit, nullptr);
+    EXPECT_FALSE(target.nameSlots()[3].view->gameObject()->activeSelf());
+    EXPECT_TRUE(target.enemyButtons()[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(target.enemyButtons()[2]->gameObject()->activeSelf());
+    ASSERT_EQ(target.enemyCursorIndex(), 0);
+
+    ASSERT_TRUE(target.nameSlots()[1].view->buttonHolder->Click());
+    Step();
+    EXPECT_EQ(posted.size(), 1u) << "the first click on another rat moves the cursor";
+    EXPECT_EQ(target.enemyCursorIndex(), 1);
+    EXPECT_TRUE(target.nameSlotCursors()[1].widget->gameObject()->activeSelf()) << "its slot's cursor shows";
+    target.enemyButtons()[1]->button->Click();
+    ASSERT_EQ(posted.size(), 2u);
+    EXPECT_EQ(posted[1]->actor, &dorn);
+    EXPECT_EQ(posted[1]->sourceRecord, ember);
+    EXPECT_EQ(posted[1]->targets, Units{foeUnits[1]});
+    Step();
+    EXPECT_EQ(menuHost->GetCurrentView(), nullptr);
 }
 
 TEST_F(BattleHudHostTest, TheHudMakesItsOwnCursorHiddenUnderTheMenuHost) {

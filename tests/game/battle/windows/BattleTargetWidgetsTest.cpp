@@ -5,18 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/battle/windows/BattleTargetWindow.h"
+#include "game/battle/windows/TargetNameSlotView.h"
 #include "game/battle/windows/TargetTestSupport.h"
 #include "game/battle/windows/UnitButton.h"
 #include "game/battle/windows/UnitMarker.h"
 #include "game/battle/windows/WindowTestSupport.h"
 #include "game/core/UiColorTable.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/ui/widgets/ConditionStrip.h"
+#include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/OffscreenToggleView.h"
 
 namespace {
@@ -41,6 +47,14 @@ std::string Shown(const std::vector<game::TargetPointer>& cursors) {
     return shown;
 }
 
+// Which cursors' menu cursors show: '.' hidden, 'x' shown.
+std::string WidgetsShown(const std::vector<game::TargetPointer>& cursors) {
+    std::string shown;
+    for (const game::TargetPointer& cursor : cursors)
+        shown += cursor.widget->gameObject()->activeSelf() ? 'x' : '.';
+    return shown;
+}
+
 // The name slots: '.' hidden, 'A' the all-targets entry, 'u' a unit, '_' shown empty.
 std::string Slots(const BattleTargetWindow& window) {
     std::string slots;
@@ -49,10 +63,29 @@ std::string Slots(const BattleTargetWindow& window) {
     return slots;
 }
 
+// The name slots' views: '.' hidden, 'A' the all-targets entry, 'p' a unit part in the plain layout, 'c' in
+// the condition layout, '_' shown without a unit part.
+std::string Views(const BattleTargetWindow& window) {
+    std::string views;
+    for (const game::TargetNameSlot& slot : window.nameSlots()) {
+        const game::TargetNameSlotView& view = *slot.view;
+        if (!view.gameObject()->activeSelf())
+            views += '.';
+        else if (view.allEntry->gameObject()->activeSelf())
+            views += 'A';
+        else if (!view.unitPart->activeSelf())
+            views += '_';
+        else
+            views += view.conditionPart->activeSelf() ? 'c' : 'p';
+    }
+    return views;
+}
+
 class BattleTargetWidgetsTest : public window_test::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
+        cursor_test::LoadCursors(host, loader);
         game::ConfigManager::Instance().SetSwitch2(false);
         window = eng::GameObject::CreateUI("TargetWindow")->AddComponent<BattleTargetWindow>();
         window->playSe = [](std::int32_t) {};
@@ -107,6 +140,25 @@ TEST_F(BattleTargetWidgetsTest, TheSetUpBuildsOneWidgetSetAFrameAndRunsOnce) {
     EXPECT_EQ(window->partyGroupCursors().size(), 5u);
     EXPECT_EQ(window->nameSlots().size(), 15u);
     EXPECT_EQ(window->nameSlotCursors().size(), 15u);
+    // Every cursor has its menu cursor, hidden; a name slot's follows its slot, the group cursor the group
+    // entry.
+    ASSERT_NE(window->singleCursor().widget, nullptr);
+    EXPECT_FALSE(window->singleCursor().widget->gameObject()->activeSelf());
+    for (const auto* cursors :
+         {&window->enemyGroupCursors(), &window->partyGroupCursors(), &window->nameSlotCursors()})
+        for (const game::TargetPointer& cursor : *cursors) {
+            ASSERT_NE(cursor.widget, nullptr);
+            EXPECT_FALSE(cursor.widget->gameObject()->activeSelf());
+        }
+    for (std::size_t k = 0; k < window->nameSlotCursors().size(); ++k)
+        EXPECT_EQ(window->nameSlotCursors()[k].widget->constraint->sourceCount(), 1) << k;
+    ASSERT_NE(window->groupCursor().widget, nullptr);
+    for (const game::TargetNameSlot& slot : window->nameSlots()) {
+        ASSERT_NE(slot.view, nullptr);
+        EXPECT_EQ(slot.view->transform()->parent(), window->transform()) << "made under the window";
+        EXPECT_FALSE(slot.view->gameObject()->activeSelf()) << "each slot made hidden";
+        EXPECT_EQ(slot.conditionStrip, slot.view->conditionStrip);
+    }
     for (std::size_t k = 0; k < window->enemyButtons().size(); ++k)
         EXPECT_EQ(window->enemyButtons()[k]->Index(), static_cast<std::int32_t>(k));
     for (const auto& marker : window->enemyMarkers())
@@ -129,6 +181,17 @@ TEST_F(BattleTargetWidgetsTest, AMissingWidgetPrefabEndsTheSetUpWithAnErrorNamin
     EXPECT_FALSE(window->IsSetUp());
     EXPECT_TRUE(console().Contains("'ui_battle' / 'TargetUnitButton'"));
     EXPECT_TRUE(window->enemyButtons().empty());
+
+    // With buttons and markers but no name slot: the set-up stops at the first slot.
+    auto* second = eng::GameObject::CreateUI("SecondWindow")->AddComponent<BattleTargetWindow>();
+    target_test::GiveWidgetFactories(*second);
+    second->nameSlotFactory = nullptr;
+    const eng::Coroutine secondSetup = second->StartCoroutine(second->SetupRoutine());
+    ASSERT_TRUE(host.RunUntil([&] { return secondSetup.IsFinished(); }, 40));
+    EXPECT_FALSE(second->IsSetUp());
+    EXPECT_TRUE(console().Contains("'ui_battle' / 'TargetNameSlot'"));
+    EXPECT_EQ(second->partyButtons().size(), 5u);
+    EXPECT_TRUE(second->nameSlots().empty());
 }
 
 TEST_F(BattleTargetWidgetsTest, AUnitButtonReportsItsIndexOnlyWhileActiveAndEnabled) {
@@ -154,13 +217,24 @@ TEST_F(BattleTargetWidgetsTest, GroupCursorsAndMarkersFollowTheSideOrRowShown) {
     EXPECT_EQ(Looks(window->enemyMarkers()), "LLLL.....");
     EXPECT_TRUE(window->groupCursor().shown);
 
+    window->ApplyCursorViews();
+    EXPECT_EQ(WidgetsShown(window->enemyGroupCursors()), "xxxx.....") << "the menu cursors follow";
+    EXPECT_TRUE(window->groupCursor().widget->gameObject()->activeSelf());
+
     window->SelectEnemy(6);
+    window->ApplyCursorViews();
+    EXPECT_EQ(WidgetsShown(window->nameSlotCursors()), Shown(window->nameSlotCursors()));
+    EXPECT_EQ(window->singleCursor().widget->Index(), 6);
     EXPECT_TRUE(window->nameSlotCursors()[7].shown) << "slot 6 holds the all-targets entry";
     EXPECT_EQ(Shown(window->nameSlotCursors()),
               "......."
               "x"
               ".......");
     EXPECT_TRUE(window->nameSlots()[7].marked);
+    window->ApplyNameSlotViews();
+    EXPECT_TRUE(window->nameSlots()[7].view->animator->GetBool(game::TargetNameSlotView::kMarkedParameter))
+        << "the marked look";
+    EXPECT_FALSE(window->nameSlots()[6].view->animator->GetBool(game::TargetNameSlotView::kMarkedParameter));
     EXPECT_EQ(Looks(window->enemyMarkers()), "DDDDDDL..");
 
     party[0]->rowValue = 0;
@@ -169,6 +243,9 @@ TEST_F(BattleTargetWidgetsTest, GroupCursorsAndMarkersFollowTheSideOrRowShown) {
     window->ShowPartyRow({party[0].get(), party[1].get()}, false, false);
     EXPECT_EQ(Looks(window->partyMarkers()), "LLD..");
     EXPECT_EQ(Shown(window->partyGroupCursors()), "xx...");
+    window->Reset();
+    window->ApplyCursorViews();
+    EXPECT_EQ(WidgetsShown(window->partyGroupCursors()), ".....") << "a reset keeps the cursors, hidden";
 
     BattleTargetWindow::MarkSelectedMarker(window->partyMarkers(), 2, 3);
     EXPECT_EQ(Looks(window->partyMarkers()), "DDL..");
@@ -238,6 +315,73 @@ TEST_F(BattleTargetWidgetsTest, APartyMembersConditionsPickTheLayoutAndAReplaced
     slot.SetUnit(foes[0].get(), "Shade");
     EXPECT_TRUE(slot.plainPartShown);
     EXPECT_TRUE(slot.GetShownConditions(nullptr).empty());
+}
+
+TEST_F(BattleTargetWidgetsTest, TheNameSlotViewsShowTheListTheirArrowsAndTheMembersConditions) {
+    AddFoes(4);
+    SetUpWidgets();
+    Open(6, 0);
+    window->FillEnemyNames(Foes());
+    EXPECT_EQ(Views(*window), "pppAp..........");
+    const game::TargetNameSlot& first = window->nameSlots()[0];
+    EXPECT_EQ(first.view->nameLabel->text(), first.text);
+    EXPECT_EQ(first.view->shortNameLabel->text(), first.text);
+    EXPECT_FALSE(first.view->shortNameLabel->gameObject()->activeSelf()) << "a foe's plain layout";
+    const auto arrowOf = [this](std::size_t slot) {
+        return window->nameSlots()[slot].view->arrow->transform()->localRotation();
+    };
+    EXPECT_EQ(arrowOf(3), eng::Quaternion::Euler(0.0f, 0.0f, 0.0f));
+
+    // A member with a condition to show takes the condition layout with its icon strip.
+    const game::ConditionRecord* shown = Condition(803, 1);
+    StatusOf(party[1].get()).Conditions() = {Condition(801, 0), shown};
+    window->FillPartyNames(Party());
+    EXPECT_EQ(Views(*window), "pcpAp..........");
+    EXPECT_EQ(arrowOf(3), eng::Quaternion::Euler(0.0f, 0.0f, 180.0f));
+    const game::TargetNameSlot& second = window->nameSlots()[1];
+    EXPECT_EQ(second.conditionStrip->Conditions(), (std::vector<const game::ConditionRecord*>{shown}));
+    EXPECT_TRUE(second.view->shortNameLabel->gameObject()->activeSelf());
+    EXPECT_TRUE(window->nameSlots()[0].conditionStrip->Conditions().empty());
+
+    // Cleared, the slots keep their views, and the next fill shows the list anew.
+    window->Reset();
+    window->ApplyNameSlotViews();
+    EXPECT_NE(window->nameSlots()[0].view, nullptr);
+    window->FillAllNames({foes[0].get(), party[0].get()});
+    EXPECT_EQ(Views(*window), "pp__...........");
+}
+
+TEST_F(BattleTargetWidgetsTest, ASlotsButtonsClickItsUnitAndSwitchTheSideAndADisabledSlotIsDimmed) {
+    AddFoes(2);
+    SetUpWidgets();
+    Open(6, 0);  // one foe chosen, both sides offered
+    window->Tick();
+    ASSERT_EQ(window->CurrentMode(), TargetMode::OneEnemy);
+    window->FillEnemyNames(Foes());
+    // Slot 1 holds the second foe: its click moves the cursor there; slot 3's switch turns to the party.
+    EXPECT_TRUE(window->nameSlots()[1].view->buttonHolder->Click());
+    EXPECT_EQ(window->enemyCursorIndex(), 1);
+    EXPECT_TRUE(window->nameSlots()[3].view->switchButton->Click());
+    EXPECT_EQ(window->RequestedMode(), TargetMode::OnePartyMember);
+
+    game::TargetNameSlot slot;
+    slot.SetView(game::TargetNameSlotView::Build(eng::GameObject::CreateUI("Slot")));
+    int clicks = 0;
+    slot.BindSlotClick([&] { ++clicks; });
+    slot.SetUnit(foes[0].get(), "Shade");
+    slot.enabled = false;
+    slot.ApplyToView();
+    EXPECT_EQ(slot.view->nameLabel->color(), game::UiColorTable::Unpack(game::UiColorTable::Get(4)));
+    EXPECT_FALSE(slot.view->buttonHolder->Click());
+    slot.enabled = true;
+    slot.ApplyToView();
+    EXPECT_EQ(slot.view->nameLabel->color(), game::UiColorTable::Unpack(game::UiColorTable::Get(0)));
+    EXPECT_TRUE(slot.view->buttonHolder->Click());
+    EXPECT_EQ(clicks, 1);
+    slot.Clear();
+    EXPECT_EQ(slot.view->nameLabel->text(), "");
+    EXPECT_FALSE(slot.view->plainPart->activeSelf());
+    EXPECT_TRUE(slot.view->nameRoot->activeSelf());
 }
 
 TEST_F(BattleTargetWidgetsTest, TheSideCodeColoursEveryLitMarker) {

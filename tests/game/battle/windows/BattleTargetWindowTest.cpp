@@ -16,6 +16,7 @@
 #include "game/battle/windows/WindowTestSupport.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/ui/widgets/CursorFixture.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ protected:
         window->onSubmit = [this](const Units& units, std::int32_t scope) {
             submitted.emplace_back(units, scope);
         };
+        cursor_test::LoadCursors(host, loader);
         target_test::GiveWidgetFactories(*window);
         const eng::Coroutine setup = window->StartCoroutine(window->SetupRoutine());
         ASSERT_TRUE(host.RunUntil([&] { return setup.IsFinished(); }, 40));

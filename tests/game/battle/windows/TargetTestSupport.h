@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/windows/BattleTargetWindow.h"
+#include "game/battle/windows/TargetNameSlotView.h"
 #include "game/battle/windows/UnitButton.h"
 #include "game/battle/windows/UnitMarker.h"
 #include "game/data/master/AbilityRecord.h"
@@ -32,6 +33,9 @@ inline void GiveWidgetFactories(game::BattleTargetWindow& window) {
     };
     window.unitMarkerFactory = [child](eng::GameObject* parent) {
         return game::UnitMarker::Build(child(parent, "UnitMarker"));
+    };
+    window.nameSlotFactory = [child](eng::GameObject* parent) {
+        return game::TargetNameSlotView::Build(child(parent, "NameSlot"));
     };
 }
 
