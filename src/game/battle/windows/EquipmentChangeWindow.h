@@ -100,7 +100,7 @@ public:
     // The text in the description label, the box shown exactly when the text is not empty.
     void SetDescription(const std::string& text);
     // The text's first line, then the next every pageInterval seconds, round and round, an empty line not
-    // shown (the turning runs only while the window is active).
+    // shown (the turning runs only while the window is active, and closing the window ends it).
     void ShowPagedDescription(const std::string& text);
 
     EquipSlotRow* RowAt(std::int32_t rowIndex) const;
