@@ -12,6 +12,7 @@
 #include "game/battle/windows/BattleTargetWindow.h"
 #include "game/battle/windows/CommandHelpPanel.h"
 #include "game/battle/windows/EnemyGroupPanel.h"
+#include "game/battle/windows/EquipmentChangeWindow.h"
 #include "game/battle/windows/PartyStatusPanel.h"
 #include "game/battle/windows/TabbedRecordListWindow.h"
 #include "game/battle/windows/WindowText.h"
@@ -473,9 +474,9 @@ void BattleCommandWindow::EnterEquipmentSlots() {
         memory->SetSubWindow(command_->GetId(), 1);
     ShowRoot(false);
     if (equipmentWindow) {
-        equipmentWindow->onDecide = [this] {
+        equipmentWindow->onDecide = [this](const std::shared_ptr<OwnedItem>&) {
             if (equipmentWindow)
-                chosenSlotKind = equipmentWindow->chosenSlotKind;
+                chosenSlotKind = equipmentWindow->selectedSlotKind;
             requestedState = kEquipmentItems;
         };
         equipmentWindow->actor = actor;
@@ -493,11 +494,12 @@ void BattleCommandWindow::EnterEquipmentSlots() {
             Play(CommonSe::Confirm);
             requestedState = kEntryList;
         });
-        parts->bIcon = equipmentWindow ? equipmentWindow->GetIcon() : std::string{};
+        parts->bIcon = equipmentWindow ? EquipmentChangeWindow::GetIcon() : std::string{};
     }
+    // The window's own decide action: its decide while it is open, nothing once it closed.
     BindFrame(confirmButton.get(), [this] {
-        if (equipmentWindow)
-            equipmentWindow->Decide();
+        if (equipmentWindow && equipmentWindow->decideAction)
+            equipmentWindow->decideAction();
     });
 }
 

@@ -15,6 +15,7 @@
 #include "game/battle/windows/BattleTargetWindow.h"
 #include "game/battle/windows/CommandHelpPanel.h"
 #include "game/battle/windows/EnemyGroupPanel.h"
+#include "game/battle/windows/EquipmentChangeWindow.h"
 #include "game/battle/windows/ListRows.h"
 #include "game/battle/windows/PartyStatusPanel.h"
 #include "game/battle/windows/TabbedRecordListWindow.h"

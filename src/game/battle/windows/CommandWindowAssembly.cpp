@@ -14,6 +14,7 @@
 #include "game/battle/windows/BattleTargetWindow.h"
 #include "game/battle/windows/CommandHelpPanel.h"
 #include "game/battle/windows/EnemyGroupPanel.h"
+#include "game/battle/windows/EquipmentChangeWindow.h"
 #include "game/battle/windows/ListRows.h"
 #include "game/battle/windows/PartyStatusPanel.h"
 #include "game/battle/windows/ReelItemView.h"
@@ -146,6 +147,11 @@ BattleCommandWindow* CommandWindowAssembly::Build(eng::GameObject* parent) {
         *slot = reel;
     }
     window->reelWindow = reels;
+    // The equipment change window: its view and one slot row for each slot kind, made under the anchor the
+    // command window hands over when its set-up reaches it.
+    window->equipmentWindowFactory = [](eng::GameObject* anchor) {
+        return EquipmentChangeWindow::Build(AssemblyChild(anchor, "EquipmentChangeWindow"));
+    };
     return window;
 }
 

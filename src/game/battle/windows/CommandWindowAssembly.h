@@ -10,8 +10,9 @@ class BattleCommandWindow;
 
 // The button-driven command window put together from its plain parts under a parent: the party and foe
 // panels, the command list, the target window, the help panel, the list window (built inactive, so its parts
-// wake together once it is whole) and three reels. What the window's owner decides is left to it: where its
-// buttons stand, its sounds and record look-ups, its sub-window factories.
+// wake together once it is whole), three reels and the maker of the equipment change window (a plain window
+// with one slot row for each slot kind). What the window's owner decides is left to it: where its buttons
+// stand, its sounds and record look-ups, its technique window factory.
 class CommandWindowAssembly {
 public:
     CommandWindowAssembly() = delete;

@@ -128,6 +128,9 @@ public:
     virtual std::vector<std::int32_t> GetSlotPaneIds() const;
     // Whether the battle help panel shows its two extra lines; off by default.
     virtual bool IsExtraHelpLineOn() const;
+    // Whether the battle equipment change window's hand slots show their note for a member of the slot's
+    // hand (or of either hand); off by default.
+    virtual bool ShowsHandSlotNote() const;
     // The condition kinds whose records may colour a character's sprite in the condition display; none by
     // default, which leaves the kinds the display lists (ConfigManager::GetShownConditionIds).
     virtual std::optional<std::vector<std::int32_t>> GetShownConditionIds() const;

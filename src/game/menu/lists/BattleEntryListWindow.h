@@ -9,9 +9,9 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "game/core/PagedDescription.h"
 #include "game/core/StateMachine.h"
 #include "game/menu/lists/CommandRows.h"
-#include "game/menu/lists/PagedDescription.h"
 #include "game/system/input/RepeatTimer.h"
 
 namespace eng {

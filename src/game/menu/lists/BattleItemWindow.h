@@ -9,8 +9,8 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "game/core/PagedDescription.h"
 #include "game/core/StateMachine.h"
-#include "game/menu/lists/PagedDescription.h"
 #include "game/system/input/RepeatTimer.h"
 #include "game/ui/managers/ItemRowRecord.h"
 

@@ -235,6 +235,10 @@ bool ConfigManager::IsExtraHelpLineOn() {
     return Rules().IsExtraHelpLineOn();
 }
 
+bool ConfigManager::ShowsHandSlotNote() {
+    return Rules().ShowsHandSlotNote();
+}
+
 bool ConfigManager::IsVariantRuleA() {
     return Rules().IsVariantRuleA();
 }

@@ -154,6 +154,8 @@ public:
     static std::vector<std::int32_t> GetSlotPaneIds();
     // The battle help panel's extra lines (VariantRules::IsExtraHelpLineOn).
     static bool IsExtraHelpLineOn();
+    // The battle equipment change window's hand-slot note (VariantRules::ShowsHandSlotNote).
+    static bool ShowsHandSlotNote();
     // The comparison rows' mark rules (VariantRules::IsVariantRuleA and IsVariantRuleB).
     static bool IsVariantRuleA();
     static bool IsVariantRuleB();

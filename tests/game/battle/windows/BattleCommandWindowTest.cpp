@@ -14,6 +14,10 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/windows/BattleCommandEntryList.h"
+#include "game/battle/windows/EquipSlotRow.h"
+#include "game/battle/windows/EquipSlotRowView.h"
+#include "game/battle/windows/EquipmentChangeWindow.h"
+#include "game/battle/windows/EquipmentChangeWindowView.h"
 #include "game/battle/windows/HudTestSupport.h"
 #include "game/battle/windows/TargetTestSupport.h"
 #include "game/battle/windows/TechniqueListWindow.h"
@@ -191,6 +195,47 @@ TEST_F(BattleCommandWindowTest,
     Step();
     ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kEntryList);
     EXPECT_FALSE(window->parts->bFrame->activeSelf());
+}
+
+TEST_F(BattleCommandWindowTest, TheEquipmentSwitchOpensTheSlotsForTheMemberAndTheirDecideListsTheSlotsItems) {
+    const game::MasterRecord* items = records.Command(300, 2, 1, 1, 0);
+    Begin();
+    Choose(items);
+    Step();
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kEntryList);
+    game::EquipmentChangeWindow* equipment = window->equipmentWindow.get();
+    ASSERT_NE(equipment, nullptr) << "the assembly makes the equipment window";
+    EXPECT_EQ(equipment->CurrentState(), game::EquipmentChangeWindow::kClosed);
+
+    window->parts->bButton->Click();
+    Step();
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kEquipmentSlots);
+    EXPECT_EQ(equipment->CurrentState(), game::EquipmentChangeWindow::kOpen);
+    EXPECT_EQ(equipment->actor, party[0].get());
+    EXPECT_TRUE(equipment->view->root->activeSelf());
+    EXPECT_EQ(party[0]->GetCharacter()->GetCursorMemory().SubWindows().at(300), 1);
+
+    // A tap on the second row moves there, the confirm button decides it: the list of slot kind 2.
+    equipment->slotRows[1]->view->buttonFrame->Click();
+    EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kEquipmentSlots);
+    Confirm();
+    Step();
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kEquipmentItems);
+    EXPECT_EQ(window->chosenSlotKind, 2);
+    EXPECT_EQ(equipment->CurrentState(), game::EquipmentChangeWindow::kClosed);
+    EXPECT_FALSE(equipment->decideAction);
+
+    // Back to the slots (open again, on row 0 with the cursor memory off), then to the commands (closed).
+    Back();
+    Step();
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kEquipmentSlots);
+    EXPECT_EQ(equipment->CurrentState(), game::EquipmentChangeWindow::kOpen);
+    EXPECT_EQ(equipment->cursor->Index(), 0);
+    Back();
+    Step();
+    EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kCommandList);
+    EXPECT_EQ(equipment->CurrentState(), game::EquipmentChangeWindow::kClosed);
+    EXPECT_FALSE(equipment->view->root->activeSelf());
 }
 
 TEST_F(BattleCommandWindowTest, ATechniqueCommandOfTwoPicksSubmitsBothActionsInOneList) {

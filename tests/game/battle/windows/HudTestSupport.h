@@ -62,8 +62,9 @@ private:
     bool open_ = false;
 };
 
-// The command window with its panels, command list, target window, help panel, list window and the stand-in
-// sub-windows, built from plain parts under the parent; sounds go to `sounds`.
+// The command window with its panels, command list, target window, help panel, list window, the plain
+// equipment change window and the stand-in technique window, built from plain parts under the parent; sounds
+// go to `sounds`.
 inline game::BattleCommandWindow* MakeCommandWindow(
     eng::GameObject* parent, std::vector<std::int32_t>* sounds,
     std::function<const game::MasterRecord*(std::int32_t)> lookup) {
@@ -80,9 +81,6 @@ inline game::BattleCommandWindow* MakeCommandWindow(
     window->reelWindow->playSe = play;
     window->techniqueWindowFactory = [](eng::GameObject* anchor) {
         return Child(anchor, "Technique")->AddComponent<StandInTechniqueWindow>();
-    };
-    window->equipmentWindowFactory = [](eng::GameObject* anchor) {
-        return Child(anchor, "Equipment")->AddComponent<game::EquipmentChangeWindow>();
     };
     return window;
 }

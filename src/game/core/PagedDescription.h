@@ -11,7 +11,7 @@ namespace eng {
 class MonoBehaviour;
 }
 
-namespace game::lists {
+namespace game {
 
 // A description shown a line at a time: the text split at its line feeds, the line shown now, and the
 // routine that turns to the next line (back to the first after the last) every so many seconds, showing it
@@ -41,4 +41,4 @@ private:
     bool running_ = false;
 };
 
-}  // namespace game::lists
+}  // namespace game

@@ -1,8 +1,8 @@
-#include "game/menu/lists/PagedDescription.h"
+#include "game/core/PagedDescription.h"
 
 #include "engine/core/MonoBehaviour.h"
 
-namespace game::lists {
+namespace game {
 
 void PagedDescription::SetText(const std::string& text) {
     lines_.clear();
@@ -54,4 +54,4 @@ eng::Routine PagedDescription::Cycle(float seconds, std::function<void(const std
     }
 }
 
-}  // namespace game::lists
+}  // namespace game
