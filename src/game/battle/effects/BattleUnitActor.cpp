@@ -686,9 +686,10 @@ PartyUnitView& BattleUnitActor::HandedView() {
 
 void BattleUnitActor::EnterWeaponPose(bool firstHand, bool strike) {
     PartyUnitView& view = HandedView();
-    if (strike)
+    if (strike) {
+        // The strike ends the hand's look.
         StopEffectSlots();
-    if (!strike) {
+    } else {
         ComputeAttackKind();
         HideHands();
     }
