@@ -76,7 +76,8 @@ TEST_F(BattleActionTaskEffectTest, ALoadedMainEffectPlaysOnTheBattlesLauncher) {
 }
 
 // A party member's action whose command kind's row names effect 901, as does the command type table's first
-// row for the tail: each plays a copy of the physical hit on the launcher's stage, a foe's action the tail only.
+// row for the tail: each plays a copy of the physical hit on the launcher's stage; a foe's action plays the
+// tail only.
 TEST_F(BattleActionTaskEffectTest, TheKindAndTailEffectsPlayOnTheBattlesLauncher) {
     auto* types = const_cast<game::RecordDictionary<game::Table87Record>*>(
         game::RecordLookup::All<game::Table87Record>());
