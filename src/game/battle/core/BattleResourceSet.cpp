@@ -35,6 +35,10 @@ bool BattleResourceSet::Effect::Poll() {
 namespace {
 
 constexpr int kEffectsCommandKindColumn = 4;
+// The command type row's kind and effect columns, and the first row's tail effect column.
+constexpr int kEffectsTypeKindColumn = 1;
+constexpr int kEffectsTypeEffectColumn = 3;
+constexpr int kEffectsTailColumn = 23;
 constexpr std::int32_t kEffectsHandSwapKind = 601;
 constexpr std::int32_t kEffectsSecondHand = 2;
 constexpr std::int32_t kEffectsVariant6 = 6;
@@ -95,8 +99,29 @@ std::unique_ptr<BattleResourceSet::Effect> BattleResourceSet::Load(std::int32_t 
     return effect;
 }
 
+std::int32_t BattleResourceSet::KindEffectId(const BattleAction& action) {
+    const std::int32_t kind = MasterRecord::IntOrZero(action.GetFirstCommand(), kEffectsCommandKindColumn);
+    const auto* types = RecordLookup::All<Table87Record>();
+    if (kind == 0 || types == nullptr)
+        return 0;
+    for (const Table87Record& type : *types)
+        if (type.GetInt(kEffectsTypeKindColumn) == kind)
+            return type.GetInt(kEffectsTypeEffectColumn);
+    return 0;
+}
+
+std::int32_t BattleResourceSet::TailEffectId() {
+    const auto* types = RecordLookup::All<Table87Record>();
+    if (types == nullptr || types->begin() == types->end())
+        return 0;
+    return types->begin()->GetInt(kEffectsTailColumn);
+}
+
 void BattleResourceSet::Prepare(const BattleAction& action) {
     action_ = &action;
+    actor_.reset();
+    const bool partyActor = action.actor != nullptr && action.actor->IsPartyUnit();
+    kind_ = partyActor ? Load(KindEffectId(action)) : nullptr;
     // The effect the rules answer, their fallbacks included: the id they name from the records alone is 0 for
     // an attack whose weapon names none, which would leave the default weapon effect unloaded.
     mainId_ = BattlePresentationRules::GetActionEffectId(action, mainId_, true);
@@ -108,6 +133,7 @@ void BattleResourceSet::Prepare(const BattleAction& action) {
     main_ = Load(mainId_);
     secondId_ = BattlePresentationRules::GetActionEffectId(action, secondId_, false);
     second_ = Load(secondId_);
+    tail_ = Load(TailEffectId());
 }
 
 void BattleResourceSet::StartLoad(eng::Object* owner, std::int32_t effectId) {
@@ -117,7 +143,7 @@ void BattleResourceSet::StartLoad(eng::Object* owner, std::int32_t effectId) {
 
 bool BattleResourceSet::AllLoaded() {
     bool done = true;
-    for (const auto* effect : {&main_, &second_, &extra_})
+    for (const auto* effect : {&actor_, &kind_, &main_, &second_, &tail_, &extra_})
         if (*effect != nullptr && !(*effect)->Poll())
             done = false;
     return done;
@@ -137,6 +163,20 @@ void BattleResourceSet::PlayMainEffect() {
 void BattleResourceSet::PlaySecondEffect() {
     if (!BattleManager::Instance().GetEffectRegistry().AnyHidesActionEffects())
         Play(second_, action_, action_ != nullptr && IsMirrored(*action_));
+}
+
+void BattleResourceSet::PlayActorEffect() {
+    Play(actor_, action_, action_ != nullptr && IsMirrored(*action_));
+}
+
+void BattleResourceSet::PlayKindEffect() {
+    if (action_ != nullptr && action_->actor != nullptr && action_->actor->IsPartyUnit())
+        Play(kind_, action_, IsMirrored(*action_));
+}
+
+void BattleResourceSet::PlayTailEffect() {
+    if (action_ != nullptr && !action_->targets.empty())
+        Play(tail_, action_, IsMirrored(*action_));
 }
 
 void BattleResourceSet::PlayExtraEffect() {

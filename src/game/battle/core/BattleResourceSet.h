@@ -31,11 +31,15 @@ class MasterRecord;
 // of the two directional families by where the target stands and which way the action faces
 // (ResolveEffectId).
 //
+// A party member's action also loads the effect of its command's kind (the command type row, `table87`, whose
+// int 1 is the first command's int 4, names it in its int 3), and every action the tail effect the command
+// type table's first row names in its int 23 (played only when the action has targets). The actor's effect is
+// none after a preparation (no record names one); its play is there for the owners that set one.
+//
 // The plays hand the action and a loaded effect to the battle's effect player (`player`); without one
 // nothing shows. The main and second effects are not played while a battle-wide effect hides action
-// effects. The actor's, the kind's and the tail effect have no data that names them yet: they load and play
-// nothing. A stage that waits for the battle's playback goes on once the effects the launcher started have
-// finished.
+// effects; the others are. A stage that waits for the battle's playback goes on once the effects the
+// launcher started have finished.
 class BattleResourceSet {
 public:
     static constexpr const char* kEffectGroup = "battle_effect";
@@ -64,17 +68,20 @@ public:
     BattleResourceSet();
     ~BattleResourceSet();
 
-    // The action's main and second effect ids, and their loads for those that are not 0.
+    // The action's kind, main, second and tail effects, each loaded when its id is not 0 (the actor's effect
+    // is dropped).
     void Prepare(const BattleAction& action);
     // The extra effect of the id, to be played at the owner.
     void StartLoad(eng::Object* owner, std::int32_t effectId);
     // Every load that was started has finished (each present load is polled first).
     bool AllLoaded();
-    void PlayActorEffect() {}
+    void PlayActorEffect();
     void PlayMainEffect();
     void PlaySecondEffect();
-    void PlayKindEffect() {}
-    void PlayTailEffect() {}
+    // Only for a party member's action.
+    void PlayKindEffect();
+    // Only for an action with targets.
+    void PlayTailEffect();
     // The extra effect at its owner; nothing once the owner is gone.
     void PlayExtraEffect();
     // The same, mirrored by IsActorMirrored for the set's action (aimed at its targets with targetSide).
@@ -86,6 +93,9 @@ public:
     const Effect* GetMainEffect() const { return main_.get(); }
     const Effect* GetSecondEffect() const { return second_.get(); }
     const Effect* GetExtraEffect() const { return extra_.get(); }
+    const Effect* GetKindEffect() const { return kind_.get(); }
+    const Effect* GetTailEffect() const { return tail_.get(); }
+    const Effect* GetActorEffect() const { return actor_.get(); }
     bool HasExtraEffect() const { return extra_ != nullptr; }
     eng::Object* GetOwner() const { return owner_.get(); }
 
@@ -121,6 +131,11 @@ public:
 
     // A new load of the effect id; null for id 0 and for an id without an effect record.
     static std::unique_ptr<Effect> Load(std::int32_t id);
+    // The effect id of the action's command kind: the int 3 of the command type row whose int 1 is the first
+    // command's int 4; 0 without a command, a kind or a row.
+    static std::int32_t KindEffectId(const BattleAction& action);
+    // The tail effect id: the int 23 of the command type table's first row; 0 while the table is empty.
+    static std::int32_t TailEffectId();
 
 private:
     void Play(const std::unique_ptr<Effect>& effect, const BattleAction* action, bool mirrored) const;
@@ -129,8 +144,11 @@ private:
     const BattleAction* action_ = nullptr;
     std::int32_t mainId_ = 0;
     std::int32_t secondId_ = 0;
+    std::unique_ptr<Effect> actor_;
+    std::unique_ptr<Effect> kind_;
     std::unique_ptr<Effect> main_;
     std::unique_ptr<Effect> second_;
+    std::unique_ptr<Effect> tail_;
     std::unique_ptr<Effect> extra_;
     eng::Ref<eng::Object> owner_;
 };

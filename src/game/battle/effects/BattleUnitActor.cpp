@@ -144,6 +144,7 @@ void BattleUnitActor::Setup(ActorView* view, eng::Transform* holder) {
         throw eng::InvalidCastException("BattleUnitActor::Setup: the view is not a battle unit's view");
     view_ = unitView;
     viewHolder_ = holder;
+    effectSlots = std::make_unique<WeaponLookAttachment>();
     busy = false;
     ActorStateMachineBase::Setup(view, holder);
 }
@@ -323,6 +324,45 @@ bool BattleUnitActor::ShouldSkipStep(bool forward, bool back) {
     if (kind == 620)
         return sub == 1;
     return false;
+}
+
+void BattleUnitActor::PrepareEffectSlots(bool force) {
+    const BattleAction* action = ExecutingAction();
+    if (action == nullptr || effectSlots == nullptr)
+        return;
+    const std::int32_t kind = CommandKind(action->GetFirstCommand());
+    if (!force && kind != kAttackKind && kind != kWeaponAttackKind && kind != kItemUseKind)
+        return;
+    BattleUnitView& view = GetView();
+    const BattleWeaponSprite* hand = GetActionHand();
+    effectSlots->Setup(action, view.gameObject(), hand != nullptr ? hand->GetWeaponRecord() : nullptr);
+}
+
+BattleWeaponSprite* BattleUnitActor::GetActionHand() {
+    const BattleAction* action = ExecutingAction();
+    if (action == nullptr)
+        return nullptr;
+    const std::int32_t hand = action->GetAttackHand();
+    if (hand != 1 && hand != 2)
+        return nullptr;
+    auto* party = dynamic_cast<PartyUnitView*>(&GetView());
+    if (party == nullptr)
+        return nullptr;
+    return hand == 1 ? party->firstHand.get() : party->secondHand.get();
+}
+
+void BattleUnitActor::StopEffectSlots(bool all) {
+    if (effectSlots == nullptr)
+        return;
+    if (all)
+        effectSlots->StopAll();
+    else
+        effectSlots->Stop();
+}
+
+void BattleUnitActor::RunEffectSlots() {
+    if (effectSlots != nullptr)
+        effectSlots->KeepInPlace();
 }
 
 void BattleUnitActor::SetStepOutTarget() {
@@ -545,6 +585,7 @@ void BattleUnitActor::StandStill() {
 
 void BattleUnitActor::EnterStepOut() {
     ComputeAttackKind();
+    PrepareEffectSlots(false);
     if (ShouldSkipStep(true, false)) {
         StandStill();
         return;
@@ -645,7 +686,10 @@ PartyUnitView& BattleUnitActor::HandedView() {
 
 void BattleUnitActor::EnterWeaponPose(bool firstHand, bool strike) {
     PartyUnitView& view = HandedView();
-    if (!strike) {
+    if (strike) {
+        // The strike ends the hand's look.
+        StopEffectSlots();
+    } else {
         ComputeAttackKind();
         HideHands();
     }

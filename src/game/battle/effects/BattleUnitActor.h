@@ -9,6 +9,7 @@
 #include "engine/math/Vector.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/effects/StrikeEffect.h"
+#include "game/battle/effects/WeaponLookAttachment.h"
 
 namespace eng {
 class GameObject;
@@ -81,6 +82,22 @@ public:
     // The step out's target (a foe's 16 px to the right, a party member's 16 px in front of its place by the
     // formation kind), the start where the view stands; then the timer reset.
     void SetStepOutTarget();
+    // The effect slots (the look of the weapon in the acting hand) set up for the executing action, its view
+    // and its attacking hand: always when forced, else only for a command of kind 4, 608 or 609. Nothing
+    // without an executing action.
+    void PrepareEffectSlots(bool force);
+    // The hand the executing action strikes with: the first for attack hand 1, the second for 2, for 0 the
+    // hand its actor's weapons give (BattleAction::GetAttackHand); none for another value, without an
+    // executing action or on a view without hands.
+    BattleWeaponSprite* GetActionHand();
+    // The effect slots' look ends (all: its load is dropped too); nothing before Setup.
+    void StopEffectSlots(bool all = false);
+    // One frame of the effect slots: a pinned look keeps its place; nothing before Setup.
+    void RunEffectSlots();
+    // The walk to the place mirrored through the battle's origin: the world position kept in
+    // savedWorldPosition, the target the point with x and y negated (its depth kept; the walk keeps its
+    // height as every straight move does), home the start; the walk loops move animation A.
+    void StartWorldMirrorMove();
 
     // One frame of a move from startPosition to targetPosition (the view keeps its height); on arrival the
     // view stands on the target and its motion controller goes back to idle.
@@ -236,6 +253,8 @@ public:
     bool turnAround = false;
     std::int32_t attackKind = 0;
     const MasterRecord* record = nullptr;
+    // The effect slot list, made at Setup.
+    std::unique_ptr<WeaponLookAttachment> effectSlots;
     // The cycle of the weak and cheering loops.
     float loopCycle = 0.8f;
 

@@ -287,6 +287,7 @@ void BattleUnitActor::AttackBegin51(bool firstHand) {
 }
 
 void BattleUnitActor::Strike51(bool firstHand) {
+    StopEffectSlots();
     timer = 0.0f;
     BattleWeaponSprite* hand = AttackHand(firstHand);
     if (hand != nullptr) {
@@ -354,6 +355,7 @@ void BattleUnitActor::AttackUpdate55(bool firstHand) {
         case 3: {
             if (!WaitFor(rangedDuration))
                 return;
+            StopEffectSlots();
             BattleWeaponSprite* hand = AttackHand(firstHand);
             ShowHandPose(hand, false, {});
             if (hand != nullptr)
@@ -415,12 +417,17 @@ void BattleUnitActor::AttackUpdate39(bool firstHand) {
             subStep39 = attackKind == 1 ? 5 : 3;
             return;
         case 3:
+            // A special weapon's look stays in place while it waits, and while it settles.
+            if (specialWeapon)
+                RunEffectSlots();
             ReturnWait(subStep39, 4, wait);
             return;
         case 4:
             ReturnHome(subStep39);
             return;
         case 5:
+            if (specialWeapon)
+                RunEffectSlots();
             Settle(subStep39, specialWeapon ? kSpecialSwingWait : 0.0f);
             return;
         case 6:
@@ -559,6 +566,7 @@ float BattleUnitActor::ThrowDuration() const {
 }
 
 void BattleUnitActor::StartThrow(bool firstHand) {
+    StopEffectSlots();
     activeHand = AttackHand(firstHand);
     timer = 0.0f;
     subStep35 = 3;

@@ -74,6 +74,8 @@ enum PoseHandler : std::int32_t {
     kPose55Update = 88,
     kPose55Exit = 89,
     kThrowPoseEnter = 90,       // 64
+    kSlotStopEnter = 94,        // 67
+    kSlotStopAllEnter = 105,    // 72
     kSilentStepBackEnter = 97,  // 68
     kSilentStepBackUpdate = 98,
     kSilentEscapeEnter = 99,  // 69
@@ -92,6 +94,8 @@ enum PoseHandler : std::int32_t {
     kUnflipEnter = 119,            // 80
     kCollapseRedirectEnter = 131,  // 84
     kCollapseRedirectUpdate = 132,
+    kWorldMirrorEnter = 135,  // 86
+    kWorldMirrorUpdate = 136,
     kChantRedirectA = 139,  // 88
     kChantRedirectB = 141,  // 89
     kChantRedirectC = 143,  // 90
@@ -127,6 +131,7 @@ constexpr float kSlideDelay = 2.0f;
 constexpr std::int32_t kSlideHeldCondition = 659;
 constexpr std::int32_t kSlideEndCondition = 5;
 constexpr float kStepAsideSpeed = 0.8f;
+constexpr float kWorldMirrorSpeed = 0.8f;
 constexpr float kRowMoveSpeed = 4.0f;
 // The record column that places a foe at its entry (1 to 7).
 constexpr int kPlacementColumn = 3;
@@ -413,6 +418,9 @@ void BattleUnitActor::RedirectWeapon() {
     const std::int32_t phase = view.motion->GetActionPhase();
     if (phase < 1 || phase > 4)
         return;
+    // The raises set the hand's look up for the attack.
+    if (phase == 1 || phase == 3)
+        PrepareEffectSlots(true);
     const BattleUnit* unit = OwnUnit();
     const WeaponMotionSelection selection;
     const std::int32_t key = phase == 1   ? selection.MotionA(unit)
@@ -429,6 +437,19 @@ void BattleUnitActor::CheckArrival() {
         RequestIdle();
         timer = 0.0f;
     }
+}
+
+void BattleUnitActor::StartWorldMirrorMove() {
+    BattleUnitView& view = GetView();
+    eng::Transform& transform = *view.transform();
+    timer = 0.0f;
+    savedWorldPosition = transform.position();
+    const eng::Vector3 mirrored{-savedWorldPosition.x, -savedWorldPosition.y, savedWorldPosition.z};
+    const eng::Transform* parent = transform.parent();
+    startPosition = view.GetActorLocalPosition();
+    targetPosition = parent != nullptr ? parent->InverseTransformPoint(mirrored) : mirrored;
+    homePosition = startPosition;
+    PlayLoop(kMoveAnimationA);
 }
 
 void BattleUnitActor::Flip(bool back) {
@@ -698,6 +719,18 @@ bool BattleUnitActor::RunPoseHandler(std::int32_t handler) {
             return true;
         case kFlipEnter:
             Flip(false);
+            return true;
+        case kSlotStopEnter:
+            StopEffectSlots(false);
+            return true;
+        case kSlotStopAllEnter:
+            StopEffectSlots(true);
+            return true;
+        case kWorldMirrorEnter:
+            StartWorldMirrorMove();
+            return true;
+        case kWorldMirrorUpdate:
+            MoveStraight(kWorldMirrorSpeed);
             return true;
         case kUnflipEnter:
             Flip(true);

@@ -138,4 +138,16 @@ void WeaponLookAttachment::KeepInPlace() {
     lookObject->transform()->set_localPosition(position);
 }
 
+void WeaponLookAttachment::Stop() {
+    active_ = false;
+    if (lookObject)
+        eng::Object::Destroy(lookObject.get());
+    lookObject = nullptr;
+}
+
+void WeaponLookAttachment::StopAll() {
+    Stop();
+    resources_->ClearExtraEffect();
+}
+
 }  // namespace game

@@ -21,7 +21,9 @@ class MasterRecord;
 // The look of the weapon in the acting hand during an attack: the weapon record's id picks a look effect
 // (the look table; weapon 30 looks by the latest action's result value instead), which loads through the
 // attachment's own resource set with the unit view as owner; a pinned weapon's look is kept at the position
-// the unit's placement stores. One per unit animator. Main thread only.
+// the unit's placement stores. One per unit animator: it is the actor's effect slot list, set up for an
+// attack's hand (BattleUnitActor::PrepareEffectSlots), kept in place while a special weapon's strike waits
+// and stopped when the hand strikes, is thrown or takes its pose. Main thread only.
 class WeaponLookAttachment {
 public:
     static constexpr std::int32_t kValueLookWeaponId = 30;
@@ -42,6 +44,11 @@ public:
     void SetupValueLook();
     // Per frame: a pinned look, once loaded, keeps the stored position.
     void KeepInPlace();
+    // The look ends: the attachment goes inactive and its look object is destroyed (at the end of the
+    // frame, as every destroyed object); its load is kept for the next look of the same attack.
+    void Stop();
+    // The same, and the look's load dropped too.
+    void StopAll();
     // The look effect of a weapon item id; 0 for one the table lacks.
     static std::int32_t LookIdOf(std::int32_t weaponId);
     // The ten weapons whose look is pinned to the stored position (content data).

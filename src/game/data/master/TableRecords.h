@@ -99,7 +99,11 @@ KESTREL_TABLE_RECORD(Table84Record, Table84, 4, 0, "int 0-3", "");
 KESTREL_TABLE_RECORD(Table85Record, Table85, 4, 1, "int 0-1, text 0, int 2-3", "");
 KESTREL_TABLE_RECORD(Table86Record, Table86, 3, 0, "int 0-2", "");
 // The parameter display table of equipment descriptions: which parameter kinds a description lists, and how.
-KESTREL_TABLE_RECORD(Table87Record, Table87, 3, 0, "int 0-2", "");
+// The command types, by a command's kind (int 1): its category (int 2) and the effect a party member's action
+// of that kind plays after its hit (int 3, a `table44` id; 0: none). The table's first row also names the
+// tail effect every action with targets plays (int 23).
+KESTREL_TABLE_RECORD(Table87Record, Table87, 24, 0, "int 0-23",
+                     "int 1 kind, int 2 category, int 3 effectId, int 23 tailEffectId");
 KESTREL_TABLE_RECORD(Table88Record, Table88, 5, 1, "int 0-3, text 0, int 4", "");
 // The speaker styles of the message window: the speaker's message key, the name colour as an HTML colour text
 // and the face image's name.

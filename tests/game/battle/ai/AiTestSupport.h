@@ -130,7 +130,10 @@ protected:
             "5,15,11,0,0\n6,15,34,0,0\n7,15,603,0,0\n8,15,604,0,0\n9,15,659,0,0\n10,15,679,0,0\n"
             "11,16,501,0,0\n12,16,618,0,0\n13,16,676,0,0\n";
         // Command kinds (int 4) 4 and 6 are of category 1 (counters answer them).
-        tables["table87"] = "header\n1,4,1\n2,6,1\n";
+        tables["table87"] =
+            "header\n"
+            "1,4,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
+            "2,6,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
         std::string abilities = "header\n";
         for (const auto& [id, columns] : Abilities())
             abilities += Line<game::AbilityRecord>(columns) + "\n";

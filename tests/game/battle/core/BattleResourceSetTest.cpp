@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -42,8 +43,8 @@ constexpr std::int32_t BattleFormationKindNone() {
     return game::BattleFormationKind::kNone;
 }
 
-// The sample battle with effect records 901 and 902 (table44) and Ada holding a weapon of effect 901 in her
-// first hand and one of effect 903 (no record) in her second.
+// The sample battle with effect records 901 and 902 (table44), command types without effects, and Ada holding
+// a weapon of effect 901 in her first hand and one of effect 903 (no record) in her second.
 class BattleResourceSetTest : public time_test::TimeSystemTest {
 protected:
     void SetUp() override {
@@ -53,6 +54,15 @@ protected:
         ASSERT_NE(effects, nullptr);
         effects->Put(master_test::MakeRecord<game::Table44Record>({{0, 901}}));
         effects->Put(master_test::MakeRecord<game::Table44Record>({{0, 902}}));
+        // The sample's command types name their kind and tail effects; here the tests name their own.
+        auto* types = const_cast<game::RecordDictionary<game::Table87Record>*>(
+            game::RecordLookup::All<game::Table87Record>());
+        ASSERT_NE(types, nullptr);
+        std::vector<std::array<std::int32_t, 3>> rows;
+        for (const game::Table87Record& type : *types)
+            rows.push_back({type.GetId(), type.GetInt(1), type.GetInt(2)});
+        for (const auto& [id, kind, category] : rows)
+            types->Put(master_test::MakeRecord<game::Table87Record>({{0, id}, {1, kind}, {2, category}}));
         weaponItem = master_test::MakeRecord<game::ContentRecord>({{0, 880}, {2, 2}});
         firstWeapon = master_test::MakeRecord<game::EquipmentRecord>({{0, 880}, {35, 901}});
         secondWeapon = master_test::MakeRecord<game::EquipmentRecord>({{0, 881}, {35, 903}});
@@ -123,6 +133,74 @@ TEST_F(BattleResourceSetTest, AnActionLoadsTheEffectsItsRecordsNameAndPlaysThemT
     silent.Prepare(*action);
     silent.PlayMainEffect();  // without a player nothing shows
     EXPECT_TRUE(silent.AllLoaded());
+}
+
+// A party member's action loads the effect its command's kind names in the command type row (int 3 of the
+// `table87` row whose int 1 is the kind), every action the tail effect the table's first row names (int 23);
+// the kind effect plays only for a party member, the tail only with targets, the actor's is none.
+TEST_F(BattleResourceSetTest, TheKindAndTailEffectsComeFromTheCommandTypeTable) {
+    auto* types = const_cast<game::RecordDictionary<game::Table87Record>*>(
+        game::RecordLookup::All<game::Table87Record>());
+    ASSERT_NE(types, nullptr);
+    ASSERT_NE(types->begin(), types->end());
+    const std::int32_t firstRow = types->begin()->GetId();
+    const auto tailOf = [&](std::int32_t tail) {
+        types->Put(
+            master_test::MakeRecord<game::Table87Record>({{0, firstRow}, {1, 1}, {2, -1}, {23, tail}}));
+    };
+    tailOf(901);
+    types->Put(master_test::MakeRecord<game::Table87Record>({{0, 950}, {1, 640}, {2, -1}, {3, 902}}));
+    types->Put(master_test::MakeRecord<game::Table87Record>({{0, 951}, {1, 641}, {2, -1}, {3, 0}}));
+    types->Put(master_test::MakeRecord<game::Table87Record>({{0, 952}, {1, 642}, {2, -1}, {3, 903}}));
+    ASSERT_EQ(types->begin()->GetId(), firstRow) << "a replaced row keeps its place";
+    game::BattleUnit* ada = party[0].get();
+    game::BattleUnit* rat = foes[0].get();
+    struct Case {
+        const char* what;
+        game::BattleUnit* actor;
+        const game::MasterRecord* command;
+        bool targeted;
+        std::int32_t kindId;
+        std::vector<std::int32_t> played;  // kind, tail, actor, in that order
+    };
+    const std::vector<Case> cases{
+        {"a party member's kind 640: its row names 902", ada, Command(730, 640), true, 902, {902, 901}},
+        {"without targets the tail does not play", ada, Command(731, 640), false, 902, {902}},
+        {"a foe's action loads no kind effect", rat, Command(732, 640), true, 0, {901}},
+        {"a row that names no effect", ada, Command(733, 641), true, 0, {901}},
+        {"a row whose effect has no record", ada, Command(734, 642), true, 0, {901}},
+        {"a kind without a row", ada, Command(735, 643), true, 0, {901}},
+        {"no command at all", ada, nullptr, true, 0, {901}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto action = Action(c.actor, c.command);
+        if (c.targeted)
+            action->targets.push_back(c.actor == ada ? rat : ada);
+        BattleResourceSet set;
+        std::vector<std::int32_t> played;
+        RecordPlays(set, played);
+        set.Prepare(*action);
+        EXPECT_EQ(set.GetKindEffect() == nullptr ? 0 : set.GetKindEffect()->id, c.kindId);
+        ASSERT_NE(set.GetTailEffect(), nullptr);
+        EXPECT_EQ(set.GetTailEffect()->id, 901);
+        EXPECT_EQ(set.GetActorEffect(), nullptr);
+        EXPECT_TRUE(set.AllLoaded());
+        set.PlayKindEffect();
+        set.PlayTailEffect();
+        set.PlayActorEffect();
+        EXPECT_EQ(played, c.played);
+    }
+
+    // The next preparation replaces the loads: an action of another kind drops the kind effect, a first row
+    // without a tail drops the tail.
+    BattleResourceSet set;
+    set.Prepare(*Action(ada, Command(736, 640)));
+    ASSERT_NE(set.GetKindEffect(), nullptr);
+    tailOf(0);
+    set.Prepare(*Action(ada, Command(737, 641)));
+    EXPECT_EQ(set.GetKindEffect(), nullptr);
+    EXPECT_EQ(set.GetTailEffect(), nullptr);
 }
 
 // An attack whose weapon names no effect loads the default weapon effect (the sample's constant names effect
@@ -413,12 +491,18 @@ TEST_F(BattleResourceSetTest, TheAlternativeIdleFollowsAPartyMembersFirstSavedVa
 }
 
 // While a battle-wide effect hides the actions' effects, the main effect (and a second one) does not play but
-// the extra effect does; once it ends the main effect plays again.
+// the kind, tail and extra effects do; once it ends the main effect plays again.
 TEST_F(BattleResourceSetTest, WhileABattleWideEffectHidesActionEffectsOnlyTheMainAndSecondAreSkipped) {
     game::VariantTypes<game::BattleEffectFactoryProvider>::Register(
         [] { return std::make_unique<HidingFactory>(); });
     game::BattleEffectFactoryRegistry::Instance().Init();
+    auto* types = const_cast<game::RecordDictionary<game::Table87Record>*>(
+        game::RecordLookup::All<game::Table87Record>());
+    ASSERT_NE(types->begin(), types->end());
+    types->Put(master_test::MakeRecord<game::Table87Record>({{0, types->begin()->GetId()}, {23, 902}}));
+    types->Put(master_test::MakeRecord<game::Table87Record>({{0, 950}, {1, 4}, {2, -1}, {3, 902}}));
     auto action = Action(party[0].get(), Command(712, 4));
+    action->targets.push_back(foes[0].get());
     BattleResourceSet set;
     std::vector<std::int32_t> played;
     RecordPlays(set, played);
@@ -429,18 +513,21 @@ TEST_F(BattleResourceSetTest, WhileABattleWideEffectHidesActionEffectsOnlyTheMai
     const auto playAll = [&set] {
         set.PlayMainEffect();
         set.PlaySecondEffect();
+        set.PlayKindEffect();
+        set.PlayTailEffect();
         set.PlayExtraEffect();
     };
 
     ASSERT_TRUE(Battle().GetEffectRegistry().Add(7, nullptr));
     ASSERT_TRUE(Battle().GetEffectRegistry().AnyHidesActionEffects());
     playAll();
-    EXPECT_EQ(played, std::vector<std::int32_t>{902}) << "only the extra effect";
+    EXPECT_EQ(played, (std::vector<std::int32_t>{902, 902, 902})) << "the kind, tail and extra effects";
 
     Battle().GetEffectRegistry().Remove(7);
     played.clear();
     playAll();
-    EXPECT_EQ(played, (std::vector<std::int32_t>{901, 902})) << "the second effect, 903, has no record";
+    EXPECT_EQ(played, (std::vector<std::int32_t>{901, 902, 902, 902}))
+        << "the second effect, 903, has no record";
 }
 
 }  // namespace

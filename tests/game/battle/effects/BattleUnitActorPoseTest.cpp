@@ -9,6 +9,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/core/BattleActionQueue.h"
@@ -307,6 +308,26 @@ TEST_F(BattleUnitActorPoseTest, TheFurtherKeysShowTheirPosesAndRedirects) {
     actor->RequestState(80);
     EXPECT_GT(view->transform()->localScale().x, 0.0f);
     EXPECT_EQ(Position(), eng::Vector3(12.0f, 5.0f, 0.0f));
+}
+
+// Key 86 walks the view to its place mirrored through the battle's origin: from (40, 5) in the world to
+// (-40, 5), that is local x -70 under the parent at 30, keeping its height, in 0.375 / 0.8 s; the flip's
+// reverse then takes it back to the world place it left.
+TEST_F(BattleUnitActorPoseTest, TheWorldMirrorWalkCrossesTheOriginAndTheFlipsReverseReturnsFromIt) {
+    actor->RequestState(86);
+    EXPECT_EQ(actor->savedWorldPosition, eng::Vector3(40.0f, 5.0f, 0.0f));
+    EXPECT_EQ(actor->homePosition, eng::Vector3(10.0f, 5.0f, 0.0f));
+    EXPECT_EQ(Playing(), BattleUnitActor::kMoveAnimationA);
+    float elapsed = 0.0f;
+    while (Position().x > -70.0f && elapsed < 2.0f) {
+        Frames(1);
+        actor->Update();
+        elapsed += eng::Time::deltaTime();
+    }
+    EXPECT_NEAR(elapsed, 0.375f / 0.8f, 0.02f);
+    EXPECT_EQ(Position(), eng::Vector3(-70.0f, 5.0f, 0.0f));
+    actor->RequestState(80);
+    EXPECT_EQ(Position(), eng::Vector3(10.0f, 5.0f, 0.0f));
 }
 
 // State 28 stands beside the action's linked unit: across the field (x negated) from a linked unit whose view

@@ -50,7 +50,9 @@ protected:
         WriteTable("condition", ConditionTable(withKnockOut));
         WriteTable("table86", "header\n1,9,4\n");
         WriteTable("table38", "header\n" + Line<game::Table38Record>({{0, 7}, {5, 33}}) + "\n");
-        WriteTable("table87", "header\n1,1,2\n");
+        WriteTable("table87",
+                   "header\n"
+                   "1,1,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
         Load({{"DamageCap", 9999}, {"ItemTakeWeight1", 0}, {"ItemTakeWeight2", 0}, {"ItemTakeWeight3", 5}});
         target.SetBaseValue(ParameterKind::MaxHp, 9999);
         target.SetCurrentHp(9999);

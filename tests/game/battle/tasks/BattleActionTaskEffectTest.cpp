@@ -75,6 +75,39 @@ TEST_F(BattleActionTaskEffectTest, ALoadedMainEffectPlaysOnTheBattlesLauncher) {
     EXPECT_EQ(Played(), 1);
 }
 
+// A party member's action whose command kind's row names effect 901, as does the command type table's first
+// row for the tail: each plays a copy of the physical hit on the launcher's stage; a foe's action plays the
+// tail only.
+TEST_F(BattleActionTaskEffectTest, TheKindAndTailEffectsPlayOnTheBattlesLauncher) {
+    auto* types = const_cast<game::RecordDictionary<game::Table87Record>*>(
+        game::RecordLookup::All<game::Table87Record>());
+    ASSERT_NE(types, nullptr);
+    ASSERT_NE(types->begin(), types->end());
+    types->Put(master_test::MakeRecord<game::Table87Record>({{0, types->begin()->GetId()}, {23, 901}}));
+    types->Put(master_test::MakeRecord<game::Table87Record>({{0, 960}, {1, 650}, {2, -1}, {3, 901}}));
+    auto attack = Action(party[0].get(), Command(731, 650));
+    attack->targets = {foes[0].get()};
+    game::BattleActionTask task;
+    task.effectTable->Prepare(*attack);
+    for (int frame = 0; frame < 30 && !task.effectTable->AllLoaded(); ++frame)
+        Frames(1);
+    ASSERT_TRUE(task.effectTable->AllLoaded());
+    task.effectTable->PlayTailEffect();
+    EXPECT_EQ(Played(), 1);
+    task.effectTable->PlayKindEffect();
+    EXPECT_EQ(Played(), 2);
+
+    auto bite = Action(foes[0].get(), Command(732, 650));
+    bite->targets = {party[0].get()};
+    game::BattleActionTask foeTask;
+    foeTask.effectTable->Prepare(*bite);
+    for (int frame = 0; frame < 30 && !foeTask.effectTable->AllLoaded(); ++frame)
+        Frames(1);
+    foeTask.effectTable->PlayKindEffect();
+    foeTask.effectTable->PlayTailEffect();
+    EXPECT_EQ(Played(), 3) << "a foe's action plays no kind effect";
+}
+
 // The launcher's stage and a new effect root under it; set up (with no tracks) it is done after its first
 // frame, not set up it never is.
 game::EffectRoot* AddRoot(eng::GameObject& scene, const char* name, bool setUp) {

@@ -108,7 +108,11 @@ public:
 class MemberCategoryScreenTest : public MemberMenuFixture {
 protected:
     MemberCategoryScreenTest() {
-        WriteTable("table87", "header\n1,1,0\n2,2,0\n4,4,0\n");
+        WriteTable("table87",
+                   "header\n"
+                   "1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
+                   "2,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
+                   "4,4,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
         std::string commands = master_test::ReadFile(copy.root() / "master" / "command.csv");
         commands += party_test::Line<game::CommandRecord>({{0, 18}, {7, 7}}, {{0, "command.magic"}}) + "\n";
         commands += party_test::Line<game::CommandRecord>({{0, 31}, {7, 2}}, {{0, "command.magic"}}) + "\n";

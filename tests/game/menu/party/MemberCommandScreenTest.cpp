@@ -85,7 +85,11 @@ class MemberCommandScreenTest : public MemberMenuFixture {
 protected:
     MemberCommandScreenTest() {
         // Rows 1 and 2 also give the category of abilities of kinds 1 and 2, row 4 of kind 4.
-        WriteTable("table87", "header\n1,1,0\n2,2,0\n4,4,0\n");
+        WriteTable("table87",
+                   "header\n"
+                   "1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
+                   "2,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
+                   "4,4,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
         // Slash costs 4 and names effect set 1; Guard names effect set 99, which does not exist.
         std::string abilities = master_test::ReadFile(copy.root() / "master" / "ability.csv");
         SetColumns(abilities, "1,0,0,1,4,", {{8, "4"}, {28, "1"}});

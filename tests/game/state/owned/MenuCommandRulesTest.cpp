@@ -62,7 +62,10 @@ public:
 class CommandSetRulesTest : public CopiedDataTest {
 protected:
     void SetUp() override {
-        WriteTable("table87", "header\n1,4,1\n2,6,3\n");
+        WriteTable("table87",
+                   "header\n"
+                   "1,4,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
+                   "2,6,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
         WriteTable("table80", "header\n1,6,2,0,0\n2,5,1,0,0\n");
         ASSERT_TRUE(LoadAll());
         setA = master_test::MakeRecord<game::AbilityRecord>({{0, 100}, {7, 6}});
@@ -134,7 +137,12 @@ TEST_F(CommandSetRulesTest, TheCostRuleChoosesPointsChargesOrNothing) {
 }
 
 TEST_F(MenuCommandRulesTest, ACommandsCategoryIsTheFirstCategoryRowOfItsKind) {
-    WriteTable("table87", "header\n1,4,1\n2,6,3\n3,4,2\n4,-1,7\n");
+    WriteTable("table87",
+               "header\n"
+               "1,4,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
+               "2,6,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
+               "3,4,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
+               "4,-1,7,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
     ASSERT_TRUE(LoadAll());
     const auto kind = [](int value) {
         return master_test::MakeRecord<game::AbilityRecord>({{0, 1}, {4, value}});
