@@ -26,13 +26,13 @@
 #include "game/menu/party/RecordTextParts.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
-#include "support/UiObjects.h"
 #include "game/ui/widgets/LabeledButton.h"
+#include "support/UiObjects.h"
 
 namespace {
 
-using testing_support::Child;
 using member_menu_test::Label;
+using testing_support::Child;
 using DetailPage = member_menu_test::Recording<game::MemberDetailScreen>;
 
 // Marks the detail of every member, so the third button shows for those in the formation.

@@ -24,8 +24,8 @@
 namespace {
 
 using eng::KeyCode;
-using testing_support::Child;
 using member_menu_test::Label;
+using testing_support::Child;
 using StatusPage = member_menu_test::Recording<game::PartyMemberStatusScreen>;
 
 // Marks the detail of one character only.
