@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
 #include "game/data/hooks/MemberDisplayRule.h"
 #include "game/data/hooks/MemberDisplayRuleProvider.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/menu/controllers/ScreenArgs.h"
+#include "game/menu/grids/GuideHost.h"
+#include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/party/CharacterListScreen.h"
 #include "game/menu/party/MemberMenuFixture.h"
 #include "game/menu/party/MemberScreenBase.h"
@@ -19,6 +24,7 @@
 #include "game/menu/party/StatusHeaderPanel.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/input/MessageRequest.h"
 #include "support/UiObjects.h"
 
 namespace {
@@ -65,7 +71,9 @@ protected:
         screen->statusHeader = header;
         window = Child(screen->gameObject(), "Window")->AddComponent<game::CharacterListScreen>();
         screen->detailWindow = window;
-        screen->Initialize(nullptr);
+        guideHost = Child(screen->gameObject(), "Host")->AddComponent<game::GuideHost>();
+        guideHost->keyGuide = Child(guideHost->gameObject(), "Guide")->AddComponent<game::KeyGuideBar>();
+        screen->Initialize(guideHost);
     }
     void Open(std::int32_t slot) {
         screen->ResetMember();
@@ -86,7 +94,24 @@ protected:
             std::make_shared<MarksOne>(characterId));
     }
 
+    // The message keys of the guide the page handed to its host, sorted.
+    std::vector<std::string> GuideKeys() const {
+        std::vector<std::string> keys;
+        for (const game::MessageRequest& request : guideHost->keyGuide->requests())
+            keys.push_back(request.text);
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }
+    static std::vector<std::string> Keys(std::initializer_list<std::int32_t> places) {
+        std::vector<std::string> keys;
+        for (std::int32_t place : places)
+            keys.push_back(game::MessageKeys::At(place));
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }
+
     StatusPage* screen = nullptr;
+    game::GuideHost* guideHost = nullptr;
     game::StatusHeaderPanel* header = nullptr;
     game::CharacterListScreen* window = nullptr;
 };
@@ -194,6 +219,22 @@ TEST_F(PartyMemberStatusScreenTest, OnlyAMarkedMemberInTheFormationOpensTheSlotL
     EXPECT_FALSE(game::MemberScreenBase::OpensSlotLists(*Character(panel_test::kDorn)));
     game::ServiceHub::Instance().GetSideHook<game::MemberDisplayRule>().SetProvider(nullptr);
     EXPECT_FALSE(game::MemberScreenBase::OpensSlotLists(*Character(panel_test::kAda))) << "no provider";
+}
+
+TEST_F(PartyMemberStatusScreenTest, TheKeyGuideOffersTheDetailWindowOnlyWhereTheDetailKeyOpensIt) {
+    Open(0);
+    EXPECT_EQ(GuideKeys(), Keys({214, 9})) << "no provider marks Ada";
+    Mark(panel_test::kDorn);
+    Press(KeyCode::Alpha3);
+    EXPECT_EQ(GuideKeys(), Keys({593, 214, 9})) << "stepping onto Dorn refreshes the guide";
+    screen->SetShown(false);
+    Frames(1);
+    screen->SetFixedCharacter(Character(panel_test::kDorn));
+    screen->SetShown(true);
+    EXPECT_EQ(GuideKeys(), Keys({9})) << "a given character only goes back";
+    screen->ClearFixedCharacter();
+    screen->OnResume();
+    EXPECT_EQ(GuideKeys(), Keys({593, 214, 9}));
 }
 
 }  // namespace
