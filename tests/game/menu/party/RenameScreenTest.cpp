@@ -2,7 +2,7 @@
 // name panel's suggestions and decide, the free text input's cut and confirmation, the reset button and
 // the back button's refusals.
 
-#include "game/menu/save/RenameScreen.h"
+#include "game/menu/party/RenameScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,10 @@
 #include "engine/ui/Text.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/FormationEntry.h"
+#include "game/menu/party/RenameRow.h"
+#include "game/menu/party/RenameRowView.h"
+#include "game/menu/party/RenameScreenView.h"
 #include "game/menu/popups/NameEntryPopup.h"
-#include "game/menu/save/RenameRow.h"
-#include "game/menu/save/RenameRowView.h"
-#include "game/menu/save/RenameScreenView.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/SamplePartyTestSupport.h"
 #include "game/state/save/SaveManager.h"

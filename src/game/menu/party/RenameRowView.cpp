@@ -1,4 +1,4 @@
-#include "game/menu/save/RenameRowView.h"
+#include "game/menu/party/RenameRowView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "game/menu/save/RenameScreenView.h"
+#include "game/menu/party/RenameScreenView.h"
 
 #include <cstdint>
 

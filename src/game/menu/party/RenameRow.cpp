@@ -1,11 +1,11 @@
-#include "game/menu/save/RenameRow.h"
+#include "game/menu/party/RenameRow.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
-#include "game/menu/save/RenameRowView.h"
+#include "game/menu/party/RenameRowView.h"
 #include "game/system/sound/AnimatorUtil.h"
 #include "game/ui/widgets/LabeledButton.h"
 

@@ -1,4 +1,4 @@
-#include "game/menu/save/RenameScreen.h"
+#include "game/menu/party/RenameScreen.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,10 +16,10 @@
 #include "game/data/master/RecordDictionary.h"
 #include "game/data/master/TableRecords.h"
 #include "game/menu/items/MemberCardPage.h"
+#include "game/menu/party/RenameRow.h"
+#include "game/menu/party/RenameRowView.h"
+#include "game/menu/party/RenameScreenView.h"
 #include "game/menu/popups/NameEntryPopup.h"
-#include "game/menu/save/RenameRow.h"
-#include "game/menu/save/RenameRowView.h"
-#include "game/menu/save/RenameScreenView.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/CharacterNames.h"
 #include "game/state/userdata/UserDataManager.h"
