@@ -100,6 +100,7 @@
 #include "game/data/hooks/MarkerTableRule.h"
 #include "game/data/hooks/MeasureHolder.h"
 #include "game/data/hooks/MemberCardRule.h"
+#include "game/data/hooks/MemberDisplayRule.h"
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/MemberPanelHook.h"
 #include "game/data/hooks/MenuEntryHook.h"
@@ -358,6 +359,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<EquipmentVariantRule>());
     sideHooks_.push_back(std::make_unique<CharacterRecordRule>());
     sideHooks_.push_back(std::make_unique<CharacterConditionRule>());
+    sideHooks_.push_back(std::make_unique<MemberDisplayRule>());
     sideHooks_.push_back(std::make_unique<RecordTextRule>());
     sideHooks_.push_back(std::make_unique<AreaRules>());
     sideHooks_.push_back(std::make_unique<PerspectiveListener>());

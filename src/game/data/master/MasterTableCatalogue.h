@@ -140,5 +140,6 @@
     X(Guide, GuideRecord, "guide") \
     X(GuidePage, GuidePageRecord, "guide_page") \
     X(TargetInfoRule, TargetInfoRuleRecord, "target_info_rule") \
-    X(AttributeText, AttributeTextRecord, "attribute_text")
+    X(AttributeText, AttributeTextRecord, "attribute_text") \
+    X(NameSuggestion, NameSuggestionRecord, "name_suggestion")
 // clang-format on

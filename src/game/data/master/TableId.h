@@ -109,6 +109,7 @@ enum class TableId : std::int32_t {
     GuidePage = 129,
     TargetInfoRule = 131,
     AttributeText = 132,
+    NameSuggestion = 133,
 };
 
 }  // namespace game

@@ -141,6 +141,10 @@ KESTREL_TABLE_RECORD(TargetInfoRuleRecord, TargetInfoRule, 3, 0, "int 0-2",
 // affinity on the target has the value of int 3.
 KESTREL_TABLE_RECORD(AttributeTextRecord, AttributeText, 4, 1, "int 0-3, text 0",
                      "text 0 lineKey, int 2 attributeId, int 3 attributeValue");
+// The names the rename screen suggests, in table order: a suggestion's message key (text 0) and the name
+// group it belongs to (int 1, a character record's int 6).
+KESTREL_TABLE_RECORD(NameSuggestionRecord, NameSuggestion, 2, 1, "int 0-1, text 0",
+                     "int 1 nameGroup, text 0 nameKey");
 
 #undef KESTREL_TABLE_RECORD
 

@@ -71,4 +71,13 @@ void ParameterPanelController::FillRows(const OwnedCharacter* character) {
     }
 }
 
+void ParameterPanelController::FillRowsBare(const OwnedCharacter* character) {
+    FillRows(character);
+    for (const eng::Ref<LabelValueRow>& ref : rows)
+        if (LabelValueRow* row = ref.get()) {
+            row->SetMarkVisible(false);
+            row->SetVisible(false);
+        }
+}
+
 }  // namespace game

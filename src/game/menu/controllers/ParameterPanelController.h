@@ -43,6 +43,8 @@ public:
     // Each row: its first kind's name and value, its second kind's value, the mark and whether the second
     // value shows (never for a row without a second kind).
     void FillRows(const OwnedCharacter* character);
+    // The same names and values with every mark and second value hidden: the member pages' rows.
+    void FillRowsBare(const OwnedCharacter* character);
 
     int AddFirstEvent(Handler handler) { return firstEvent_.Add(std::move(handler)); }
     void RemoveFirstEvent(int token) { firstEvent_.Remove(token); }
@@ -66,6 +68,8 @@ protected:
     virtual void UpdateShown() {}
     virtual void ExitShown() {}
     void SetMember(std::int32_t value);
+    // The member set without the callback (a page moving off an empty key before it draws).
+    void StoreMember(std::int32_t value) { memberValue_ = value; }
 
     HandlerList<> firstEvent_;
     HandlerList<> openedEvent_;

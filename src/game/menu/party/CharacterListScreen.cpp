@@ -306,6 +306,8 @@ void CharacterListScreen::RefreshList() {
 void CharacterListScreen::Cancel() {
     PlaySe(CommonSe::Cancel);
     requestedState = 0;
+    if (onCancel)
+        onCancel();
 }
 
 void CharacterListScreen::OnTabClicked(std::int32_t index) {

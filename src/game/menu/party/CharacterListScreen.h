@@ -36,6 +36,8 @@ public:
     std::function<void(std::int32_t)> onListRowReselected;
     std::function<void(std::int32_t)> onTabSelectedOther;
     std::function<void(std::int32_t)> onTabReselected;
+    // The host's close callback, run after a cancel (the member pages return to their own page).
+    std::function<void()> onCancel;
 
     // The tabs are the base's slot entries (one per slot of the member) and the list its candidate entries
     // (the removal entry, then the candidates), each numbered by its position.
@@ -68,6 +70,7 @@ public:
     void OnTabMoved(std::int32_t index);
     void OnListMoved(std::int32_t index);
     void RefreshList();
+    // Sound 902, state 0, then the host's cancel callback.
     void Cancel();
     void OnTabClicked(std::int32_t index);
     void OnListClicked(std::int32_t index);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
+#include "game/menu/party/PartyStatusView.h"
 
 namespace game {
 
@@ -12,6 +13,16 @@ void FormationMemberCardView::Reset() {
         UiExtensions::SetObjectActive(part, false);
     UiExtensions::SetTextSafe(titleText.get(), "");
     UiExtensions::SetComponentActive(titleText.get(), false);
+}
+
+void FormationMemberCardView::Show() {
+    UiExtensions::SetObjectActive(headerPart.get(), true);
+    if (PartyStatusView* block = captionGroups.get()) {
+        block->ShowHpGroup();
+        block->ShowMpGroup();
+        block->ShowFirstValueGroup();
+        block->ShowCappedValueGroup();
+    }
 }
 
 void FormationMemberCardView::Hide() {

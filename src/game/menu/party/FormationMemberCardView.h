@@ -14,10 +14,12 @@ class Text;
 
 namespace game {
 
+class PartyStatusView;
+
 // The parts of a formation member card over the member row's: an extra part, the object its moves animate
 // and a second animated one, a pair of parts shown one at a time, the record texts, the four MP gauge parts,
-// the two group areas with their group and selection marks, and the title part with its text. Missing parts
-// are skipped. Main thread only.
+// the two group areas with their group and selection marks, the title part with its text, the header part and
+// the status block that holds the card's caption groups. Missing parts are skipped. Main thread only.
 class FormationMemberCardView : public MemberRowView {
 public:
     static constexpr std::size_t kMpPartCount = 4;
@@ -38,9 +40,14 @@ public:
     eng::Ref<eng::GameObject> group1SelectionMark;
     eng::Ref<eng::GameObject> titlePart;
     eng::Ref<eng::Text> titleText;
+    eng::Ref<eng::GameObject> headerPart;
+    eng::Ref<PartyStatusView> captionGroups;
 
     // Both group marks, both selection marks and the title part hidden; the title text emptied and hidden.
     void Reset();
+    // The header part shown, then the status block's four caption groups (HP, MP, the first value and the
+    // capped value) with their fixed captions.
+    void Show();
     // Every part of the card hidden (a card without a member).
     void Hide();
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/data/hooks/CharacterListHook.h"
+#include "game/data/hooks/MemberDisplayRule.h"
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -52,6 +53,26 @@ bool UsesFormationRoster() {
 
 bool MemberScreenBase::UsesFormationOrder() {
     return UsesFormationRoster();
+}
+
+std::shared_ptr<OwnedCharacter> MemberScreenBase::MemberAtKey(std::int32_t key) {
+    const UserDataManager& store = UserDataManager::Instance();
+    return UsesFormationRoster() ? store.GetMemberAt(key) : store.GetPartyCharacterAt(key);
+}
+
+std::int32_t MemberScreenBase::NextKey(std::int32_t key) {
+    const UserDataManager& store = UserDataManager::Instance();
+    return UsesFormationRoster() ? store.NextMemberIndex(key) : store.NextOccupiedSlot(key);
+}
+
+std::int32_t MemberScreenBase::PreviousKey(std::int32_t key) {
+    const UserDataManager& store = UserDataManager::Instance();
+    return UsesFormationRoster() ? store.PreviousMemberIndex(key) : store.PreviousOccupiedSlot(key);
+}
+
+bool MemberScreenBase::OpensSlotLists(const OwnedCharacter& character) {
+    return UserDataManager::Instance().IsInFormation(character.GetCharacterId()) &&
+           ServiceHub::Instance().GetSideHook<MemberDisplayRule>().IsMarkShown(&character);
 }
 
 void MemberScreenBase::ResetMemberMarks() {

@@ -60,6 +60,14 @@ public:
     static std::shared_ptr<OwnedCharacter> MemberAt(std::int32_t position);
     // Whether the members are stepped in formation order (the play mode's formation roster).
     static bool UsesFormationOrder();
+    // The member at the key in the current order (a formation roster index while the play mode keeps one,
+    // else a formation slot), or none; the next and previous keys in that order, wrapping.
+    static std::shared_ptr<OwnedCharacter> MemberAtKey(std::int32_t key);
+    static std::int32_t NextKey(std::int32_t key);
+    static std::int32_t PreviousKey(std::int32_t key);
+    // The member pages' way into a member's slot lists: the member is in the formation and the member
+    // display rule marks it (no one without a provider).
+    static bool OpensSlotLists(const OwnedCharacter& character);
     // Whether the member filter lets the character act as the rule kind's member (every member without a
     // filter).
     static bool AllowsMember(std::int32_t ruleKind, const OwnedCharacter* character);

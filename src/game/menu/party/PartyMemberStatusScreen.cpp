@@ -1,33 +1,89 @@
 #include "game/menu/party/PartyMemberStatusScreen.h"
 
+#include <any>
 #include <utility>
+#include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
-#include "game/data/master/MasterRecord.h"
+#include "game/data/hooks/MemberDisplayRule.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/menu/grids/GuideHost.h"
+#include "game/menu/party/CharacterListScreen.h"
+#include "game/menu/party/MemberScreenBase.h"
 #include "game/menu/party/MemberStatusPanel.h"
 #include "game/menu/party/RecordTextParts.h"
+#include "game/menu/party/StatusHeaderPanel.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
-#include "game/system/messages/MessageTable.h"
+#include "game/system/input/MessageRequest.h"
 #include "game/system/sound/SoundManager.h"
-#include "game/ui/widgets/LabelValueRow.h"
+#include "game/ui/widgets/KeyGuideEntry.h"
+#include "game/ui/widgets/UiViewUtil.h"
 
 namespace game {
 
 namespace {
 
 constexpr int kCancelSlot = 2;
+constexpr int kCloseSlot = 3;
+constexpr int kDetailSlot = 4;
 constexpr int kPreviousSlot = 9;
 constexpr int kNextSlot = 10;
+constexpr std::int32_t kDetailWindowState = 2;
 constexpr std::int32_t kStepSe = 2;
 constexpr std::int32_t kCloseSe = 902;
+// The message places of the page's key guides: the detail window, close and back.
+constexpr std::int32_t kStatusGuideDetail = 593;
+constexpr std::int32_t kStatusGuideClose = 214;
+constexpr std::int32_t kStatusGuideBack = 9;
+// The markers' animation keys.
+constexpr std::int32_t kMarker1Key = 2;
+constexpr std::int32_t kMarker2Key = 3;
+
+MessageRequest StatusGuide(std::int32_t place, int slot) {
+    return MessageRequest(MessageKeys::At(place), 0, {&InputAction::FromSlot(slot)});
+}
+
+void ShowKeyGlyph(KeyGuideEntry* entry, int slot) {
+    if (entry != nullptr)
+        entry->Show(MessageRequest(std::string(), 0, {&InputAction::FromSlot(slot)}), false);
+}
 
 }  // namespace
+
+void PartyMemberStatusScreen::Initialize(GuideHost* host) {
+    ParameterPanelControllerKeys::Initialize(host);
+    if (StatusHeaderPanel* panel = statusHeader.get())
+        panel->Show();
+    for (const eng::Ref<MemberStatusPanel>& panel : {summaryA, summaryB})
+        if (MemberStatusPanel* shown = panel.get())
+            shown->Clear();
+    if (CharacterListScreen* window = detailWindow.get()) {
+        // Stepped by this page in its detail state only.
+        window->set_enabled(false);
+        window->Init(std::any());
+    }
+}
+
+void PartyMemberStatusScreen::SetupStates() {
+    ParameterPanelControllerKeys::SetupStates();
+    states()->AddState(
+        kDetailWindowState, [this] { EnterDetailWindow(); }, [this] { UpdateDetailWindow(); },
+        [this] { onMemberChanged = nullptr; });
+}
+
+void PartyMemberStatusScreen::SetShown(bool shown) {
+    if (StatusHeaderPanel* panel = statusHeader.get())
+        UiExtensions::SetObjectActive(panel->gameObject(), shown);
+    ParameterPanelControllerKeys::SetShown(shown);
+}
 
 void PartyMemberStatusScreen::SetFixedCharacter(std::shared_ptr<OwnedCharacter> character) {
     given_ = std::move(character);
@@ -36,13 +92,18 @@ void PartyMemberStatusScreen::SetFixedCharacter(std::shared_ptr<OwnedCharacter> 
 std::shared_ptr<OwnedCharacter> PartyMemberStatusScreen::Resolve() const {
     if (given_)
         return given_;
-    return UserDataManager::Instance().GetPartyCharacterAt(memberValue());
+    return MemberScreenBase::MemberAtKey(memberValue());
 }
 
 void PartyMemberStatusScreen::EnterShown() {
     onMemberChanged = nullptr;
+    RefreshKeyGuide();
+    if (CharacterListScreen* window = detailWindow.get())
+        window->Hide();
+    if (const StatusHeaderPanel* panel = statusHeader.get())
+        UiExtensions::SetObjectActive(panel->root.get(), true);
     if (!Resolve() && !fixed())
-        SetMember(UserDataManager::Instance().NextOccupiedSlot(memberValue()));
+        StoreMember(MemberScreenBase::NextKey(memberValue()));
     if (!Redraw()) {
         // Only an empty formation gets here; close rather than draw nobody.
         eng::Debug::LogWarning("PartyMemberStatusScreen: no party member to show, closing");
@@ -50,7 +111,10 @@ void PartyMemberStatusScreen::EnterShown() {
         return;
     }
     // Redraws in place: the callback must not replace itself while it runs.
-    onMemberChanged = [this](std::int32_t) { Redraw(); };
+    onMemberChanged = [this](std::int32_t) {
+        Redraw();
+        RefreshKeyGuide();
+    };
 }
 
 bool PartyMemberStatusScreen::Redraw() {
@@ -60,46 +124,84 @@ bool PartyMemberStatusScreen::Redraw() {
     for (const eng::Ref<MemberStatusPanel>& panel : {summaryA, summaryB})
         if (MemberStatusPanel* shown = panel.get())
             shown->SetCharacter(character, true);
-    FillRows(character.get());
-    for (const eng::Ref<LabelValueRow>& row : rows)
-        if (LabelValueRow* shown = row.get()) {
-            shown->SetMarkVisible(false);
-            shown->SetVisible(false);
-        }
-    ShowRecordNames(*character);
-    UiExtensions::SetTextSafe(cappedText.get(), std::to_string(character->GetCappedValue()));
-    UiExtensions::SetTextSafe(refreshedText.get(), std::to_string(character->RefreshCappedValue()));
-    UiExtensions::SetTextSafe(jobText.get(), RecordTextParts::JobName(character->GetKindId()));
-    UiExtensions::SetObjectActive(steppingPart.get(), !fixed());
+    FillRowsBare(character.get());
+    StatusHeaderPanel* header = statusHeader.get();
+    if (header == nullptr)
+        return true;
+    RecordTextParts::ShowListedNames(*character, header->nameLabels);
+    UiExtensions::SetTextSafe(header->value1.get(), std::to_string(character->GetCappedValue()));
+    UiExtensions::SetTextSafe(header->value2.get(), std::to_string(character->RefreshCappedValue()));
+    UiExtensions::SetTextSafe(header->value3.get(), RecordTextParts::JobName(character->GetKindId()));
+    UiExtensions::SetTextSafe(header->value4.get(), RecordTextParts::RuleText(character->GetKindId()));
+    const bool ruleParts =
+        ServiceHub::Instance().GetSideHook<MemberDisplayRule>().IsPartShown(character.get());
+    UiExtensions::SetObjectActive(header->optionalPartB.get(), ruleParts);
+    UiExtensions::SetObjectActive(header->optionalPartA.get(), ruleParts);
+    ShowKeyGlyph(header->previousGuide.get(), kPreviousSlot);
+    ShowKeyGlyph(header->nextGuide.get(), kNextSlot);
+    UiViewUtil::PlayKeyedAnimation(header->marker1.get(), kMarker1Key);
+    UiViewUtil::PlayKeyedAnimation(header->marker2.get(), kMarker2Key);
+    const bool extra = !UserDataManager::Instance().IntListB().empty();
+    UiExtensions::SetComponentActive(header->caption4.get(), extra);
+    UiExtensions::SetComponentActive(header->caption5.get(), extra);
+    UiExtensions::SetObjectActive(header->steppingPart.get(), !fixed());
     return true;
-}
-
-void PartyMemberStatusScreen::ShowRecordNames(const OwnedCharacter& character) const {
-    std::vector<const MasterRecord*> listed;
-    for (const MasterRecord* record : character.LinkedRecords())
-        if (record != nullptr && record->GetInt(3) == 1)
-            listed.push_back(record);
-    const bool texts = MessageTable::HasInstance();
-    for (std::size_t i = 0; i < recordNames.size(); ++i) {
-        const std::string name = i < listed.size() && texts
-                                     ? MessageTable::Instance()->Get(listed[i]->GetString(1))
-                                     : std::string();
-        UiExtensions::SetTextSafe(recordNames[i].get(), name);
-    }
 }
 
 void PartyMemberStatusScreen::UpdateShown() {
     if (Pressed(kPreviousSlot) && !fixed()) {
-        PreviousMember();
+        SetMember(MemberScreenBase::PreviousKey(memberValue()));
         PlaySe(kStepSe);
     } else if (Pressed(kNextSlot) && !fixed()) {
-        NextMember();
+        SetMember(MemberScreenBase::NextKey(memberValue()));
         PlaySe(kStepSe);
     } else if (Pressed(kCancelSlot)) {
         Back();
         requestedState = 0;
         PlaySe(kCloseSe);
+    } else if (Pressed(kDetailSlot) && !fixed()) {
+        const std::shared_ptr<OwnedCharacter> character = Resolve();
+        if (character && MemberScreenBase::OpensSlotLists(*character)) {
+            requestedState = kDetailWindowState;
+            PlaySe(kStepSe);
+        }
     }
+}
+
+void PartyMemberStatusScreen::EnterDetailWindow() {
+    CharacterListScreen* window = detailWindow.get();
+    if (const StatusHeaderPanel* panel = statusHeader.get())
+        UiExtensions::SetObjectActive(panel->root.get(), false);
+    if (window != nullptr)
+        window->OpenAt(memberValue());
+    if (const std::shared_ptr<OwnedCharacter> character = Resolve())
+        for (const eng::Ref<MemberStatusPanel>& panel : {summaryA, summaryB})
+            if (MemberStatusPanel* shown = panel.get())
+                shown->SetCharacter(character, true);
+    if (window != nullptr)
+        window->onCancel = [self = eng::Ref<PartyMemberStatusScreen>(this)] {
+            if (self)
+                self->ReturnToStatusPage();
+        };
+    onMemberChanged = nullptr;
+}
+
+void PartyMemberStatusScreen::UpdateDetailWindow() {
+    if (CharacterListScreen* window = detailWindow.get())
+        window->Update();
+}
+
+void PartyMemberStatusScreen::RefreshKeyGuide() {
+    std::vector<MessageRequest> requests;
+    if (!fixed()) {
+        const std::shared_ptr<OwnedCharacter> character = Resolve();
+        if (character && MemberScreenBase::OpensSlotLists(*character))
+            requests.push_back(StatusGuide(kStatusGuideDetail, kDetailSlot));
+        requests.push_back(StatusGuide(kStatusGuideClose, kCloseSlot));
+    }
+    requests.push_back(StatusGuide(kStatusGuideBack, kCancelSlot));
+    if (GuideHost* frame = host())
+        frame->SetKeyGuide(std::move(requests));
 }
 
 bool PartyMemberStatusScreen::Pressed(int slot) {

@@ -39,6 +39,13 @@ struct RecordTextParts {
     // The name of the job record with the id (a member's kind line); empty without the record or the
     // message tables.
     static std::string JobName(std::int32_t id);
+    // The message (with its variables) of the record text rule's key for the value; empty without a key or
+    // the message tables.
+    static std::string RuleText(std::int32_t value);
+    // The member pages' record list: label i names the character's i-th linked record listed for the pages
+    // (int column 3 is 1); labels past those records are emptied, missing labels skipped.
+    static void ShowListedNames(const OwnedCharacter& character,
+                                const std::vector<eng::Ref<eng::Text>>& labels);
 };
 
 }  // namespace game

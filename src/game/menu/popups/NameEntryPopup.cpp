@@ -1,6 +1,7 @@
 #include "game/menu/popups/NameEntryPopup.h"
 
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Errors.h"
@@ -70,11 +71,53 @@ void NameEntryPopup::Open() {
             if (self)
                 self->OnConfirm();
         });
-        eng::Text* caption = confirmButton->label.get();
-        UiViewUtil::ResetLabel(caption, UiColorTable::Get(UiColorTable::kNormalText));
-        UiExtensions::SetComponentActive(caption, true);
-        UiViewUtil::SetTextByKeyFormatted(caption, MessageKeys::At(MessageKeys::GuideConfirm));
+        eng::Text* confirmLabel = confirmButton->label.get();
+        UiViewUtil::ResetLabel(confirmLabel, UiColorTable::Get(UiColorTable::kNormalText));
+        UiExtensions::SetComponentActive(confirmLabel, true);
+        if (decideLabel_.empty())
+            UiViewUtil::SetTextByKeyFormatted(confirmLabel, MessageKeys::At(MessageKeys::GuideConfirm));
+        else
+            UiExtensions::SetTextSafe(confirmLabel, decideLabel_);
     }
+}
+
+void NameEntryPopup::SetUp() {
+    SetMessage("");
+    SetCaption("");
+    decideLabel_.clear();
+    decided = nullptr;
+    SetSuggestAction(nullptr);
+    SetTextInputAction(nullptr);
+    if (cancelButton)
+        LabeledButton::BindClick(cancelButton->button.get(), nullptr);
+}
+
+void NameEntryPopup::SetMessage(const std::string& text) {
+    UiExtensions::SetTextSafe(message.get(), text);
+}
+
+void NameEntryPopup::SetCaption(const std::string& text) {
+    UiExtensions::SetTextSafe(caption.get(), text);
+}
+
+void NameEntryPopup::SetSuggestAction(std::function<void()> action) {
+    LabeledButton::BindClick(suggestButton.get(), std::move(action));
+}
+
+void NameEntryPopup::SetTextInputAction(std::function<void()> action) {
+    LabeledButton::BindClick(textInputButton.get(), std::move(action));
+}
+
+void NameEntryPopup::SetDecideButton(const std::string& label, Decided callback) {
+    decideLabel_ = label;
+    decided = std::move(callback);
+    if (confirmButton)
+        UiExtensions::SetTextSafe(confirmButton->label.get(), label);
+}
+
+void NameEntryPopup::SetCancelButton(const std::string& label, std::function<void()> action) {
+    if (cancelButton)
+        cancelButton->Bind(label, std::move(action));
 }
 
 std::string NameEntryPopup::GetTitle() const {

@@ -8,6 +8,7 @@
 #include "game/ui/widgets/OverlayPanel.h"
 
 namespace eng {
+class Button;
 class Component;
 class InputField;
 class Text;
@@ -38,10 +39,35 @@ public:
     eng::Ref<ConditionDisplay> characterDisplay;
     eng::Ref<LabeledButton> confirmButton;
     eng::Ref<eng::Component> emptyIndicator;
+    // The rename screen's panel parts (optional): a message line, a caption, the suggestion and text-input
+    // buttons and a cancel button.
+    eng::Ref<eng::Text> message;
+    eng::Ref<eng::Text> caption;
+    eng::Ref<eng::Button> suggestButton;
+    eng::Ref<eng::Button> textInputButton;
+    eng::Ref<LabeledButton> cancelButton;
 
     // Shown and open; the field's and the button's handlers bound (one each, however often it opens); the
     // confirm caption written. The input field is required.
     void Open();
+    // The panel's own parts back to their start: message and caption emptied, the decide label and callback
+    // and the three buttons' actions dropped.
+    void SetUp();
+    void SetMessage(const std::string& text);
+    void SetCaption(const std::string& text);
+    // The suggestion (text-input) button's run-time click listeners replaced by the action.
+    void SetSuggestAction(std::function<void()> action);
+    void SetTextInputAction(std::function<void()> action);
+    // The confirm button's label (kept over the confirm caption when the popup opens) and the decided
+    // callback.
+    void SetDecideButton(const std::string& label, Decided callback);
+    // The cancel button's label and click.
+    void SetCancelButton(const std::string& label, std::function<void()> action);
+    // The empty-text hint shown or hidden.
+    void SetPlaceholderVisible(bool shown) { SetIndicator(shown); }
+    bool IsOpen() const { return shown(); }
+    // Hidden and destroyed (the owner lets go of it).
+    void Close() { HideAndDestroy(); }
     // Empty without the label.
     std::string GetTitle() const;
     void SetTitle(const std::string& text);
@@ -63,6 +89,8 @@ public:
 
 private:
     void SetIndicator(bool shown);
+
+    std::string decideLabel_;
 };
 
 }  // namespace game

@@ -113,6 +113,9 @@ public:
     void SetActive(bool value) { block_->Active = value; }
     std::int32_t GetProgressId() const { return block_->ProgressId; }
     void SetProgressId(std::int32_t value) { block_->ProgressId = value; }
+    // With the character record id, the number that names the character's asset group (its face and
+    // portrait): the progress id.
+    std::int32_t GetGraphicVariant() const { return block_->ProgressId; }
     const std::string& GetName() const { return block_->Name; }
     void SetName(std::string value) { block_->Name = std::move(value); }
     std::int32_t GetBonus() const { return block_->Bonus; }

@@ -7,13 +7,16 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/party/FormationMemberCardView.h"
+#include "game/menu/party/PartyStatusViewPlain.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/system/messages/FixedText.h"
 #include "game/ui/widgets/ConditionDisplay.h"
 #include "support/EngineTest.h"
 #include "support/UiObjects.h"
@@ -112,6 +115,30 @@ TEST_F(FormationMemberCardTest, AMemberWithoutAKindShowsNoTitleAndTheCardComesBa
     card->SetPairState(false);
     EXPECT_FALSE(view->pairPartA->activeSelf());
     EXPECT_TRUE(view->pairPartB->activeSelf());
+}
+
+TEST_F(FormationMemberCardTest, ShowingTheViewBringsUpItsHeaderAndTheBlocksFourCaptionGroups) {
+    eng::GameObject* blockRoot = Child(view->gameObject(), "Block");
+    auto* block = blockRoot->AddComponent<game::PartyStatusViewPlain>();
+    for (eng::Ref<eng::Text>* label :
+         {&block->hpCaption, &block->hpSeparator, &block->mpCaption, &block->mpSeparator,
+          &block->firstValueCaption, &block->cappedValueCaption, &block->extraCaption})
+        *label = Child(blockRoot, "Caption")->AddComponent<eng::Text>();
+    block->Clear();
+    view->captionGroups = block;
+    view->headerPart = Child(view->gameObject(), "Header");
+    view->headerPart->SetActive(false);
+    view->Show();
+    EXPECT_TRUE(view->headerPart->activeSelf());
+    for (const auto& [label, place] :
+         {std::pair{&block->hpCaption, 20}, std::pair{&block->mpSeparator, 14},
+          std::pair{&block->firstValueCaption, 15}, std::pair{&block->cappedValueCaption, 22}}) {
+        EXPECT_TRUE((*label)->gameObject()->activeSelf()) << place;
+        EXPECT_EQ((*label)->text(), game::FixedText::Get(place)) << place;
+    }
+    EXPECT_FALSE(block->extraCaption->gameObject()->activeSelf());
+    view->captionGroups = nullptr;
+    view->Show();  // without its block only the header shows
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
+#include "game/menu/party/DetailLabelPanel.h"
 #include "game/menu/party/EntryPanelFixture.h"
 #include "game/menu/party/PartyStatusViewKeys.h"
 #include "game/menu/party/PartyStatusViewPlain.h"
@@ -132,6 +134,39 @@ TEST_F(PartyStatusViewTest, TheSeparatorsNeedBothLists) {
     view->labelList2.clear();
     view->ShowSeparators();
     EXPECT_FALSE(Shown(view->labelList1[0]));
+}
+
+TEST_F(PartyStatusViewTest, TheLabelPanelShowsItsBodyIconsAndFourCaptionGroupsAndHidesThemWithItsNote) {
+    auto* panel = Build<game::DetailLabelPanel>();
+    eng::GameObject* root = panel->gameObject();
+    panel->body = Child(root, "Body");
+    panel->iconA = Child(root, "IconA")->AddComponent<eng::Image>();
+    panel->iconB = Child(root, "IconB")->AddComponent<eng::Image>();
+    panel->markObject = Child(root, "Mark");
+    panel->noteText = Child(root, "Note")->AddComponent<eng::Text>();
+    panel->noteText->set_text("note");
+    panel->Hide();
+    EXPECT_FALSE(panel->iconA->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->iconB->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->markObject->activeSelf());
+    EXPECT_EQ(panel->noteText->text(), "");
+    EXPECT_FALSE(panel->noteText->enabled() && Shown(panel->noteText));
+    EXPECT_FALSE(Shown(panel->hpCaption)) << "the block is cleared";
+    panel->body->SetActive(false);
+    panel->Show();
+    EXPECT_TRUE(panel->body->activeSelf());
+    EXPECT_TRUE(panel->iconA->gameObject()->activeSelf());
+    EXPECT_TRUE(panel->iconB->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->markObject->activeSelf()) << "the mark is the screen's to show";
+    for (const auto& [label, place] :
+         {std::pair{&panel->hpCaption, 20}, std::pair{&panel->hpSeparator, 14},
+          std::pair{&panel->mpCaption, 21}, std::pair{&panel->mpSeparator, 14},
+          std::pair{&panel->firstValueCaption, 15}, std::pair{&panel->cappedValueCaption, 22}}) {
+        EXPECT_TRUE(Shown(*label)) << place;
+        EXPECT_EQ((*label)->text(), game::FixedText::Get(place)) << place;
+    }
+    EXPECT_FALSE(Shown(panel->extraCaption)) << "only the four groups";
+    EXPECT_FALSE(Shown(panel->furtherCaption));
 }
 
 }  // namespace
