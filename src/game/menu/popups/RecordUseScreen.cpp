@@ -16,8 +16,8 @@ namespace game {
 namespace {
 
 const RecordUseScreen::Entry* FindUseEntry(const std::vector<RecordUseScreen::Entry>& list, std::int32_t id) {
-    const auto found = std::find_if(list.begin(), list.end(),
-                                    [id](const RecordUseScreen::Entry& entry) { return entry.recordId == id; });
+    const auto found = std::find_if(
+        list.begin(), list.end(), [id](const RecordUseScreen::Entry& entry) { return entry.recordId == id; });
     return found == list.end() ? nullptr : &*found;
 }
 

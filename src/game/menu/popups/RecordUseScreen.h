@@ -15,8 +15,8 @@ class OwnedCharacter;
 class RecordHolder;
 
 // The screen that uses a chosen record: its entries, the id chosen last and the state it asks its owner for
-// (2 back at the list, 3 after a count, 4 the area popup, 6 the use on one, 7 a second-list entry taken, 9 the
-// use on all). Choosing an entry the usability rule refuses plays the refuse sound and asks nothing; the
+// (2 back at the list, 3 after a count, 4 the area popup, 6 the use on one, 7 a second-list entry taken, 9
+// the use on all). Choosing an entry the usability rule refuses plays the refuse sound and asks nothing; the
 // popups' back handlers hide their popup and ask for the list again. The apply and count handlers run the
 // selected entry's rules and move on only when a rule accepts. Main thread only.
 class RecordUseScreen : public eng::MonoBehaviour {
