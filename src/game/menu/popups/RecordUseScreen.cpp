@@ -16,8 +16,7 @@ namespace game {
 namespace {
 
 const RecordUseScreen::Entry* FindUseEntry(const std::vector<RecordUseScreen::Entry>& list, std::int32_t id) {
-    const auto found = std::find_if(
-        list.begin(), list.end(), [id](const RecordUseScreen::Entry& entry) { return entry.recordId == id; });
+    const auto found = std::find_if(list.begin(), list.end(), RecordUseScreen::HasRecordId(id));
     return found == list.end() ? nullptr : &*found;
 }
 
