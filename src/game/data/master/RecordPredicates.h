@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "game/data/master/MasterRecord.h"
 
@@ -51,6 +53,12 @@ public:
     static std::function<bool(const MasterRecord*)> Column1Equals(std::int32_t value) {
         return [value](const MasterRecord* candidate) {
             return candidate != nullptr && candidate->GetInt(1) == value;
+        };
+    }
+    // The candidate's string column 0 is the text; false without a record.
+    static std::function<bool(const MasterRecord*)> String0Is(std::string text) {
+        return [text = std::move(text)](const MasterRecord* candidate) {
+            return candidate != nullptr && candidate->GetString0() == text;
         };
     }
     // The record id is the integer; false without a record.

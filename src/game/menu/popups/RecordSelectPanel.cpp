@@ -57,6 +57,19 @@ void RecordSelectPanel::OnDetailToggle() {
     PlaySe(kAcceptSound);
 }
 
+std::function<void()> RecordSelectPanel::ValueForwarder(std::function<void(std::int32_t)> action,
+                                                        std::int32_t value, bool withSound) {
+    const eng::Ref<RecordSelectPanel> self = this;
+    return [self, action = std::move(action), value, withSound] {
+        if (!self)
+            return;
+        if (withSound)
+            self->PlaySe(kAcceptSound);
+        if (action)
+            action(value);
+    };
+}
+
 void RecordSelectPanel::PlaySe(std::int32_t id) {
     SlotPopupParts::PlaySe(id);
 }

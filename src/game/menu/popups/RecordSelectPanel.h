@@ -50,6 +50,10 @@ public:
     void ForwardSelection(std::int32_t id) const;
     void OnDecide() const;
     void OnDetailToggle();
+    // A closure that runs the action with the value; with the sound it plays the accept sound first (and
+    // does nothing once the panel is destroyed).
+    std::function<void()> ValueForwarder(std::function<void(std::int32_t)> action, std::int32_t value,
+                                         bool withSound);
 
     std::int32_t kind() const { return kind_; }
     bool detailShown() const { return detailShown_; }

@@ -14,12 +14,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/RecordHolder.h"
+#include "game/data/master/RecordPredicates.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/menu/items/SaveFlowFixture.h"
 #include "game/menu/popups/MenuHostPage.h"
 #include "game/menu/popups/MenuListPage.h"
 #include "game/menu/popups/MenuPageHost.h"
 #include "game/menu/popups/RecordSelectPanel.h"
 #include "game/menu/popups/RecordUseScreen.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/ui/widgets/LabeledButton.h"
@@ -233,6 +238,163 @@ TEST_F(MenuPageOwnersTest, AChosenEntryAsksForTheStateOfItsKindOrIsRefused) {
     EXPECT_FALSE(screen->secondPopup->activeSelf());
     EXPECT_EQ(screen->requestedState, 4);
     EXPECT_EQ(screen->sounds.back(), RecordUseScreen::kBackSound);
+}
+
+TEST_F(MenuPageOwnersTest, ASecondListEntryIsTakenOnlyWhenEnabled) {
+    eng::GameObject* root = eng::GameObject::CreateUI("Use");
+    auto* screen = root->AddComponent<RecordingUseScreen>();
+    screen->secondEntries = {{0, 1}, {21, 1}, {22, 1}};
+
+    struct Case {
+        const char* name;
+        bool withRule;
+        std::int32_t id;
+        bool taken;
+    };
+    // Without a rule of its own the screen asks the game rules: an entry naming no record is refused.
+    for (const Case& c : {Case{"default, record", false, 21, true}, Case{"default, id 0", false, 0, false},
+                          Case{"unknown id", false, 99, false}, Case{"rule refuses", true, 22, false},
+                          Case{"rule accepts", true, 21, true}}) {
+        SCOPED_TRACE(c.name);
+        screen->enabled = nullptr;
+        if (c.withRule)
+            screen->enabled = [](const RecordUseScreen::Entry& entry) { return entry.recordId != 22; };
+        screen->requestedState = 2;
+        screen->selectedId = 5;
+        screen->secondPanelFlag = true;
+        screen->sounds.clear();
+        screen->OnSecondEntryChosen(c.id);
+        EXPECT_EQ(screen->sounds, std::vector<std::int32_t>{c.taken ? 2 : 4});
+        EXPECT_EQ(screen->requestedState, c.taken ? 7 : 2);
+        EXPECT_EQ(screen->selectedId, c.taken ? c.id : 5);
+        EXPECT_EQ(screen->secondPanelFlag, !c.taken);
+    }
+}
+
+// The apply and count handlers run the selected entry's rules; a refusing rule changes nothing.
+TEST_F(MenuPageOwnersTest, TheApplyAndCountHandlersMoveOnOnlyWhenTheSelectedEntrysRuleAccepts) {
+    eng::GameObject* root = eng::GameObject::CreateUI("Use");
+    auto* screen = root->AddComponent<RecordingUseScreen>();
+    screen->firstPopup = eng::GameObject::CreateUI("First");
+    screen->entries = {{11, 1}};
+    screen->secondEntries = {{21, RecordUseScreen::kAreaKind}};
+    screen->areaValueA = 3;
+    screen->areaValueB = 8;
+    bool variant = false;
+    bool accept = true;
+    std::vector<std::string> calls;
+    screen->variantRule = [&variant] { return variant; };
+    screen->firstApply = [&](const RecordUseScreen::Entry& entry, std::int32_t value) {
+        calls.push_back("first " + std::to_string(entry.recordId) + " " + std::to_string(value));
+        return accept;
+    };
+    screen->areaApply = [&](const RecordUseScreen::Entry& entry, std::int32_t a, std::int32_t b) {
+        calls.push_back("area " + std::to_string(entry.recordId) + " " + std::to_string(a) + " " +
+                        std::to_string(b));
+        return accept;
+    };
+    screen->countRule = [&](const RecordUseScreen::Entry& entry, std::int32_t count) {
+        calls.push_back("count " + std::to_string(entry.recordId) + " " + std::to_string(count));
+        return accept;
+    };
+
+    enum class Handler { kFirst, kSecond, kCount };
+    struct Case {
+        const char* name;
+        Handler handler;
+        std::int32_t selected;
+        bool variant;
+        bool accept;
+        const char* call;
+        std::int32_t state;  // from 5; 5 when nothing moves on
+        bool popupHidden;
+    };
+    for (const Case& c : {
+             Case{"first applied", Handler::kFirst, 11, false, true, "first 11 4", 2, true},
+             Case{"first refused", Handler::kFirst, 11, false, false, "first 11 4", 5, false},
+             Case{"second, plain", Handler::kSecond, 11, false, true, "first 11 1", 2, false},
+             Case{"second, area", Handler::kSecond, 21, true, true, "area 21 3 8", 2, false},
+             Case{"second refused", Handler::kSecond, 21, true, false, "area 21 3 8", 5, false},
+             Case{"count applied", Handler::kCount, 11, false, true, "count 11 4", 3, true},
+             Case{"count refused", Handler::kCount, 11, false, false, "count 11 4", 5, false},
+             Case{"nothing selected", Handler::kFirst, 77, false, true, "", 5, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        screen->selectedId = c.selected;
+        screen->requestedState = 5;
+        screen->firstPopup->SetActive(true);
+        screen->sounds.clear();
+        calls.clear();
+        variant = c.variant;
+        accept = c.accept;
+        if (c.handler == Handler::kFirst)
+            screen->OnFirstApply(4);
+        else if (c.handler == Handler::kSecond)
+            screen->OnSecondApply();
+        else
+            screen->OnCount(4);
+        EXPECT_EQ(calls, std::string(c.call).empty() ? std::vector<std::string>{}
+                                                     : std::vector<std::string>{c.call});
+        const bool movedOn = c.state != 5;
+        EXPECT_EQ(screen->requestedState, c.state);
+        EXPECT_EQ(screen->sounds, movedOn ? std::vector<std::int32_t>{RecordUseScreen::kAppliedSound}
+                                          : std::vector<std::int32_t>{});
+        EXPECT_EQ(screen->firstPopup->activeSelf(), !c.popupHidden);
+    }
+    EXPECT_TRUE(LogHas("no entry holds the selected record 77"));
+}
+
+TEST_F(MenuPageOwnersTest, ForwardersAndSelectorsAnswerFromTheirCapture) {
+    eng::GameObject* root = eng::GameObject::CreateUI("Use");
+    auto* screen = root->AddComponent<RecordingUseScreen>();
+    std::vector<std::int32_t> shown;
+    screen->showDetail = [&shown](std::int32_t id) { shown.push_back(id); };
+    const RecordUseScreen::Entry entry{328, 1};
+    screen->ForwardToDetail(7);
+    screen->ForwardEntryToDetail(&entry);
+    screen->ForwardEntryToDetail(nullptr);
+    EXPECT_EQ(shown, (std::vector<std::int32_t>{7, 328, 0}));
+
+    EXPECT_TRUE(RecordUseScreen::HasRecordId(328)(entry));
+    EXPECT_FALSE(RecordUseScreen::LacksRecordId(328)(entry));
+    EXPECT_TRUE(RecordUseScreen::LacksRecordId(1)(entry));
+
+    game::CharacterSaveBlock block;
+    block.CharacterId = 328;
+    const game::OwnedCharacter character(std::move(block));
+    EXPECT_TRUE(RecordUseScreen::EntryIsCharacter(&entry)(character));
+    EXPECT_FALSE(RecordUseScreen::EntryIsCharacter(nullptr)(character));
+    const auto content = master_test::MakeRecord<game::ContentRecord>({{0, 328}});
+    game::RecordHolder offer;
+    offer.Init(content.get(), 1, "Herb", "", 10, 0, 0);
+    EXPECT_TRUE(RecordUseScreen::EntryIsOffer(&entry)(offer));
+    const RecordUseScreen::Entry none{0, 0};
+    EXPECT_FALSE(RecordUseScreen::EntryIsOffer(nullptr)(game::RecordHolder{})) << "no entry, no match";
+    EXPECT_TRUE(RecordUseScreen::EntryIsOffer(&none)(game::RecordHolder{}));
+
+    const auto named = master_test::MakeRecord<game::ContentRecord>({{0, 1}}, {{0, "herb"}});
+    EXPECT_TRUE(game::RecordPredicates::String0Is("herb")(named.get()));
+    EXPECT_FALSE(game::RecordPredicates::String0Is("stone")(named.get()));
+    EXPECT_FALSE(game::RecordPredicates::String0Is("")(nullptr));
+}
+
+TEST_F(MenuPageOwnersTest, AValueForwarderRunsItsActionWithItsValueAndTheSoundFormPlaysFirst) {
+    eng::GameObject* root = eng::GameObject::CreateUI("Select");
+    auto* panel = root->AddComponent<RecordingSelectPanel>();
+    std::vector<std::int32_t> values;
+    const auto action = [&](std::int32_t value) {
+        values.push_back(value);
+        panel->sounds.push_back(-value);  // the order of sound and action, in one list
+    };
+    const std::function<void()> plain = panel->ValueForwarder(action, 3, false);
+    const std::function<void()> sounding = panel->ValueForwarder(action, 4, true);
+    plain();
+    sounding();
+    EXPECT_EQ(values, (std::vector<std::int32_t>{3, 4}));
+    EXPECT_EQ(panel->sounds, (std::vector<std::int32_t>{-3, 2, -4}));
+    eng::Object::DestroyImmediate(root);
+    sounding();
+    EXPECT_EQ(values.size(), 2u) << "a destroyed panel forwards nothing";
 }
 
 }  // namespace
