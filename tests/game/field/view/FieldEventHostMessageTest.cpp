@@ -76,7 +76,9 @@ TEST_F(FieldEventHostMessageTest, ThePointsScreenHeightPlacesTheWindowAboveOrBel
         SCOPED_TRACE(c.y);
         EXPECT_EQ(FieldEventHost::MessagePlacement({100.0f, c.y, 0.0f}), c.placement);
     }
-    game::CoroutineTask::Create(FieldEventHost::MessageRoutine("test.field.one", {0, 720, 0}, true))->Update();
+    auto task = game::CoroutineTask::Create(FieldEventHost::MessageRoutine("test.field.one", {0, 720, 0}, true));
+    task->Start();
+    task->Update();
     EXPECT_TRUE(presenter.IsOpen());
     EXPECT_EQ(window->GetPositionCode(), 3);
     EXPECT_EQ(presenter.GetCurrentKey(), "test.field.one");
@@ -89,6 +91,7 @@ TEST_F(FieldEventHostMessageTest, TheMessageRoutineWaitsForTheWindowAndClosesItO
         SCOPED_TRACE(closeFlag);
         auto task = game::CoroutineTask::Create(
             FieldEventHost::MessageRoutine("test.field.one", {0, 100, 0}, closeFlag));
+        task->Start();
         task->Update();
         EXPECT_EQ(window->GetPositionCode(), 1);
         ASSERT_TRUE(RunUntil([] { return MessageWindowPresenter::Instance().IsInState8(); }));
