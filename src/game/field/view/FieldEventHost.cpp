@@ -7,9 +7,9 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/core/mapfile/MapObjectDef.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "game/core/mapfile/MapObjectDef.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldActorVisual.h"
@@ -370,8 +370,8 @@ void FieldEventHost::ShowMessagesThenScreen(const std::string& first, const std:
 }
 
 void FieldEventHost::ShowGuideSequence(std::int32_t guideId, const std::string& before,
-                                      const std::string& after, const eng::Vector3& position,
-                                      std::int32_t endMode) {
+                                       const std::string& after, const eng::Vector3& position,
+                                       std::int32_t endMode) {
     std::vector<TaskPtr> tasks;
     // The sequence's mode callbacks: the guide's state after the opening message, the event state before
     // the closing one, and the sequence's end mode last.

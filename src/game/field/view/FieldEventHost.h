@@ -207,8 +207,8 @@ public:
 
     // --- sequences ---
     // The message of the key in the message window, placed by the point's height on the screen (camera 00's
-    // view): below the upper third the window takes position 1, else 3. It waits while the window is open and,
-    // with the close flag, closes it then; one update more. Not started: the caller queues it.
+    // view): below the upper third the window takes position 1, else 3. It waits while the window is open
+    // and, with the close flag, closes it then; one update more. Not started: the caller queues it.
     static eng::Routine MessageRoutine(std::string key, eng::Vector3 position, bool closeFlag);
     // The message position for a world point: 1 while the point's screen y (pixels, up from the bottom) is
     // below two thirds of the screen's height (integer thirds), else 3. Without the main camera the point

@@ -76,7 +76,8 @@ TEST_F(FieldEventHostMessageTest, ThePointsScreenHeightPlacesTheWindowAboveOrBel
         SCOPED_TRACE(c.y);
         EXPECT_EQ(FieldEventHost::MessagePlacement({100.0f, c.y, 0.0f}), c.placement);
     }
-    auto task = game::CoroutineTask::Create(FieldEventHost::MessageRoutine("test.field.one", {0, 720, 0}, true));
+    auto task =
+        game::CoroutineTask::Create(FieldEventHost::MessageRoutine("test.field.one", {0, 720, 0}, true));
     task->Start();
     task->Update();
     EXPECT_TRUE(presenter.IsOpen());
