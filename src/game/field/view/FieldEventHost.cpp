@@ -7,7 +7,10 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "game/core/mapfile/MapObjectDef.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldActorVisual.h"
 #include "game/field/actors/FieldObjectData.h"
@@ -33,6 +36,7 @@
 #include "game/system/tasks/TaskRunner.h"
 #include "game/ui/managers/GuideWindowManager.h"
 #include "game/ui/managers/ScreenHost.h"
+#include "game/ui/message/MessageWindowPresenter.h"
 
 namespace game {
 
@@ -47,7 +51,7 @@ eng::Routine DelayRoutine(std::int32_t frames) {
         co_yield nullptr;
 }
 
-eng::Routine PositionScriptRoutine(FieldEventHost* host, std::string name) {
+eng::Routine ScriptEventRoutine(FieldEventHost* host, std::string name) {
     if (host == nullptr || !host->StartScriptEvent(name, nullptr))
         co_return;
     while (EventManager() != nullptr && EventManager()->IsEventRunning())
@@ -78,6 +82,11 @@ TaskPtr Action(std::function<bool()> action) {
     return ActionTask::Create(std::move(action));
 }
 
+// A message of a host sequence: closed once the player has finished it.
+TaskPtr HostMessageTask(const std::string& key, const eng::Vector3& position) {
+    return CoroutineTask::Create(FieldEventHost::MessageRoutine(key, position, true));
+}
+
 }  // namespace
 
 FieldEventHost::FieldEventHost() {
@@ -89,8 +98,8 @@ FieldEventHost::~FieldEventHost() {
 }
 
 void FieldEventHost::InstallLeastRoutines() {
-    routines.positionScript = [this](const std::string& name, const eng::Vector3&, std::int32_t) {
-        return CoroutineTask::Create(PositionScriptRoutine(this, name));
+    routines.pickupMessage = [this](const std::string& name, const eng::Vector3&, bool) {
+        return ScriptEventTask(name);
     };
     routines.actorRoutine = [this](FieldTrigger&, FieldActor* actor) {
         return Action([this, acting = eng::Ref<FieldActor>(actor)] {
@@ -272,17 +281,41 @@ void FieldEventHost::StartEventById(const FieldObjectData& record, std::int32_t 
     RunTask(trigger->GetTask());
 }
 
-void FieldEventHost::RunScriptAtPosition(const std::string& name, const eng::Vector3& position,
-                                         std::int32_t number) {
+eng::Routine FieldEventHost::MessageRoutine(std::string key, eng::Vector3 position, bool closeFlag) {
+    MessageWindowPresenter& presenter = MessageWindowPresenter::Instance();
+    presenter.Show(key, 0, MessagePlacement(position), true, 0, false, 0, 0.0f);
+    co_yield nullptr;
+    while (presenter.IsOpen())
+        co_yield nullptr;
+    if (closeFlag)
+        presenter.Close();
+    co_yield nullptr;
+}
+
+std::int32_t FieldEventHost::MessagePlacement(const eng::Vector3& position) {
+    const eng::Camera* camera = CameraManager::HasInstance() && CameraManager::Instance() != nullptr
+                                    ? CameraManager::Instance()->GetCamera00().get()
+                                    : nullptr;
+    if (camera == nullptr) {
+        eng::Debug::LogWarning("FieldEventHost: no main field camera; the message takes the low placement");
+        return kMessagePlacementLow;
+    }
+    const eng::Vector3 screen = camera->WorldToScreenPoint(position);
+    const int limit = 2 * eng::Screen::height() / 3;
+    return static_cast<float>(limit) > screen.y ? kMessagePlacementLow : kMessagePlacementHigh;
+}
+
+void FieldEventHost::ShowMessageAt(const std::string& key, const eng::Vector3& position,
+                                   std::int32_t substituteId) {
     ChangeState(kStateEvent);
-    TaskPtr task = WrapForObject(CreatePositionScript(name, position, 1), number);
+    TaskPtr task = WithSubstitute(CoroutineTask::Create(MessageRoutine(key, position, true)), substituteId);
     RunTask(Sequence({task, Action([this] { return ReturnToWalk(); })}));
 }
 
-TaskPtr FieldEventHost::WrapForObject(TaskPtr task, std::int32_t number) {
-    if (number == 0)
+TaskPtr FieldEventHost::WithSubstitute(TaskPtr task, std::int32_t substituteId) {
+    if (substituteId == 0)
         return task;
-    eng::GameObject* object = mapContext_ != nullptr ? mapContext_->GetSceneObject(number) : nullptr;
+    eng::GameObject* object = mapContext_ != nullptr ? mapContext_->GetSceneObject(substituteId) : nullptr;
     eng::Ref<FieldActor> substitute(object != nullptr ? object->GetComponent<FieldActor>() : nullptr);
     return Sequence({CoroutineTask::Create(SubstituteEnterRoutine(this, substitute)), std::move(task),
                      CoroutineTask::Create(SubstituteLeaveRoutine(this, substitute))});
@@ -316,29 +349,29 @@ eng::Routine FieldEventHost::SubstituteLeaveRoutine(FieldEventHost* host, eng::R
     co_yield nullptr;
 }
 
-TaskPtr FieldEventHost::CreatePositionScript(const std::string& name, const eng::Vector3& position,
-                                             std::int32_t flag) {
-    return routines.positionScript(name, position, flag);
+TaskPtr FieldEventHost::ScriptEventTask(const std::string& name) {
+    return CoroutineTask::Create(ScriptEventRoutine(this, name));
 }
 
-void FieldEventHost::RunTwoScripts(const std::string& first, const std::string& second,
-                                   const eng::Vector3& position) {
+void FieldEventHost::ShowMessagesThenScreen(const std::string& first, const std::string& second,
+                                            const eng::Vector3& position) {
     std::vector<TaskPtr> tasks;
     if (!first.empty()) {
         ChangeState(kStateEvent);
-        tasks.push_back(CreatePositionScript(first, position, 1));
+        tasks.push_back(HostMessageTask(first, position));
     }
     if (!second.empty()) {
         tasks.push_back(Action([this] { return EnterEventState(); }));
-        tasks.push_back(CreatePositionScript(second, position, 1));
+        tasks.push_back(HostMessageTask(second, position));
     }
     tasks.push_back(Action([this] { return ReturnToWalk(); }));
     tasks.push_back(CoroutineTask::Create(ScreenRoutine(this)));
     RunTask(Sequence(std::move(tasks)));
 }
 
-void FieldEventHost::RunRestSequence(std::int32_t value, const std::string& first, const std::string& second,
-                                     const eng::Vector3& position, std::int32_t mode) {
+void FieldEventHost::ShowGuideSequence(std::int32_t guideId, const std::string& before,
+                                       const std::string& after, const eng::Vector3& position,
+                                       std::int32_t endMode) {
     std::vector<TaskPtr> tasks;
     // The sequence's mode callbacks: the guide's state after the opening message, the event state before
     // the closing one, and the sequence's end mode last.
@@ -346,13 +379,13 @@ void FieldEventHost::RunRestSequence(std::int32_t value, const std::string& firs
         ChangeState(kStateSequence);
         return true;
     };
-    auto endMode = [this, mode] {
-        ChangeState(mode);
+    auto setEndMode = [this, endMode] {
+        ChangeState(endMode);
         return true;
     };
-    if (!first.empty()) {
+    if (!before.empty()) {
         ChangeState(kStateEvent);
-        tasks.push_back(CreatePositionScript(first, position, 1));
+        tasks.push_back(HostMessageTask(before, position));
         tasks.push_back(Action(guideMode));
     } else {
         ChangeState(kStateSequence);
@@ -361,11 +394,11 @@ void FieldEventHost::RunRestSequence(std::int32_t value, const std::string& firs
     auto focus = [&seams](std::int32_t m) { return seams.focusWait ? seams.focusWait(m) : nullptr; };
     tasks.push_back(CoroutineTask::Create(HoldGuideRoutine()));
     tasks.push_back(focus(0));
-    tasks.push_back(CoroutineTask::Create(OpenGuideRoutine(value)));
+    tasks.push_back(CoroutineTask::Create(OpenGuideRoutine(guideId)));
     tasks.push_back(focus(1));
     tasks.push_back(
         seams.focusWaitWithData
-            ? seams.focusWaitWithData(kRestTextPrefix + std::to_string(value) + kRestTextSuffix, 3)
+            ? seams.focusWaitWithData(kRestTextPrefix + std::to_string(guideId) + kRestTextSuffix, 3)
             : nullptr);
     tasks.push_back(CoroutineTask::Create(WaitGuideRoutine()));
     tasks.push_back(focus(-1));
@@ -373,11 +406,11 @@ void FieldEventHost::RunRestSequence(std::int32_t value, const std::string& firs
     tasks.push_back(CoroutineTask::Create(CloseGuideRoutine()));
     tasks.push_back(focus(3));
     tasks.push_back(Action([] { return ClearGuideShown(); }));
-    if (!second.empty()) {
+    if (!after.empty()) {
         tasks.push_back(Action([this] { return EnterEventState(); }));
-        tasks.push_back(CreatePositionScript(second, position, 1));
+        tasks.push_back(HostMessageTask(after, position));
     }
-    tasks.push_back(Action(endMode));
+    tasks.push_back(Action(setEndMode));
     std::erase(tasks, nullptr);
     RunTask(Sequence(std::move(tasks)));
 }

@@ -42,14 +42,14 @@ class ParameterSet;
 
 // The routine bodies the host runs as tasks: a plain rule set of the host (each host its own, no seam), which
 // its constructor fills with these defaults and which a test or a later owner may replace per host. The
-// defaults: the position script starts the event by name and waits while it runs; the actor routine ends at
-// once (the actor leaves its routine, the field walks again); the event routine fires the object's script
-// event and waits for its end; the move sequencer is a MapObjectActionRunner. The position script is a least
-// form: the message window's routine is not built.
+// defaults: the pickup's message starts the script event of its name and waits while it runs (a least form:
+// the pickups' data name script events, not message keys); the actor routine ends at once (the actor leaves
+// its routine, the field walks again); the event routine fires the object's script event and waits for its
+// end; the move sequencer is a MapObjectActionRunner.
 struct FieldRoutines {
-    // Starts the script event by name and waits while the event manager runs it.
-    std::function<TaskPtr(const std::string& name, const eng::Vector3& position, std::int32_t flag)>
-        positionScript;
+    // A pickup's announcement of the name at the position, closed at its end when the flag is set.
+    std::function<TaskPtr(const std::string& name, const eng::Vector3& position, bool closeFlag)>
+        pickupMessage;
     // The routine trigger kind's routine over the trigger and the interacting actor (none when there is
     // no actor); ends at once, the actor leaving its routine and the field walking again.
     std::function<TaskPtr(FieldTrigger& trigger, FieldActor* actor)> actorRoutine;
@@ -82,6 +82,9 @@ public:
     static constexpr int kStateScreen = 10;
     static constexpr int kStateObjectRoutine = 11;
     static constexpr int kStateBattleEntry = 12;
+    // The message window's position codes for a point low on the screen and for one in its upper third.
+    static constexpr std::int32_t kMessagePlacementLow = 1;
+    static constexpr std::int32_t kMessagePlacementHigh = 3;
     // The rest sequence's text around its value.
     static constexpr const char* kRestTextPrefix = "rest_";
     static constexpr const char* kRestTextSuffix = "";
@@ -203,28 +206,44 @@ public:
     static void ResetMusicAdjust();
 
     // --- sequences ---
-    void RunScriptAtPosition(const std::string& name, const eng::Vector3& position, std::int32_t number);
-    // The task itself for number 0, else [substitute enter, task, substitute leave] with the actor of scene
+    // The message of the key in the message window, placed by the point's height on the screen (camera 00's
+    // view): below the upper third the window takes position 1, else 3. It waits while the window is open
+    // and, with the close flag, closes it then; one update more. Not started: the caller queues it.
+    static eng::Routine MessageRoutine(std::string key, eng::Vector3 position, bool closeFlag);
+    // The message position for a world point: 1 while the point's screen y (pixels, up from the bottom) is
+    // below two thirds of the screen's height (integer thirds), else 3. Without the main camera the point
+    // counts as low (1), with one warning line.
+    static std::int32_t MessagePlacement(const eng::Vector3& position);
+    // The event state, the message (closed at its end) with the substitute of the id standing in for the
+    // player, then walking again.
+    void ShowMessageAt(const std::string& key, const eng::Vector3& position, std::int32_t substituteId);
+    // The task itself for id 0, else [substitute enter, task, substitute leave] with the actor of scene
     // object n (taken once, here) standing in for the player.
-    TaskPtr WrapForObject(TaskPtr task, std::int32_t number);
+    TaskPtr WithSubstitute(TaskPtr task, std::int32_t substituteId);
     // With the substitute and the player there: the substitute takes the player's place, facing, layer and
     // motion and shows, and the player hides; one update more. Nothing when either is missing.
     static eng::Routine SubstituteEnterRoutine(FieldEventHost* host, eng::Ref<FieldActor> substitute);
     // With the substitute there: the player shows again and the substitute hides; one update more.
     static eng::Routine SubstituteLeaveRoutine(FieldEventHost* host, eng::Ref<FieldActor> substitute);
-    TaskPtr CreatePositionScript(const std::string& name, const eng::Vector3& position, std::int32_t flag);
-    // The two position scripts (each in the event state; an empty one left out), walking again, then
-    // ScreenRoutine.
-    void RunTwoScripts(const std::string& first, const std::string& second, const eng::Vector3& position);
+    // The map's script event of the name, started with no listener; the task waits while the event manager
+    // runs it (ends at once when it does not start).
+    TaskPtr ScriptEventTask(const std::string& name);
+    // A pickup's announcement (routines.pickupMessage).
+    TaskPtr PickupMessage(const std::string& name, const eng::Vector3& position, bool closeFlag) {
+        return routines.pickupMessage(name, position, closeFlag);
+    }
+    // The two messages (each in the event state; an empty key left out), walking again, then ScreenRoutine.
+    void ShowMessagesThenScreen(const std::string& first, const std::string& second,
+                                const eng::Vector3& position);
     // The menu screen's state (10), then ScreenHost's screen opens; the routine waits while it shows and
     // ends an update after.
     static eng::Routine ScreenRoutine(FieldEventHost* host);
     // The guide sequence: with an opening message the event state, then the guide's state (9) after it,
     // else the guide's state at once; the guide window's steps and the UI root's waits; with a closing
     // message the event state again before it; the end mode last (3 for a map object, 12 for Rest).
-    void RunRestSequence(std::int32_t value, const std::string& first, const std::string& second,
-                         const eng::Vector3& position, std::int32_t mode);
-    void Rest(std::int32_t value) { RunRestSequence(value, {}, {}, {}, 12); }
+    void ShowGuideSequence(std::int32_t guideId, const std::string& before, const std::string& after,
+                           const eng::Vector3& position, std::int32_t endMode);
+    void Rest(std::int32_t guideId) { ShowGuideSequence(guideId, {}, {}, {}, 12); }
     // The guide window's steps of the sequence, each an update more: the hold flag set; the guide opened
     // (no close action); waiting while the hold flag is set (the guide clears it at its end); the guide
     // closed. ClearGuideShown clears the shown flag (true).

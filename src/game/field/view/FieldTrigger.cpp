@@ -275,7 +275,7 @@ bool FieldTrigger::ScriptAtPositionAction(FieldEventHost& host, FieldMapQueries*
                                           const FieldObjectData& data, const eng::Vector3& position) {
     if (queries != nullptr)
         queries->OnPositionAction();
-    host.RunScriptAtPosition(data.scriptName, position, data.extraValue);
+    host.ShowMessageAt(data.scriptName, position, data.extraValue);
     return true;
 }
 
@@ -283,7 +283,7 @@ bool FieldTrigger::TwoScriptsAction(FieldEventHost& host, FieldMapQueries* queri
                                     const FieldObjectData& data, const eng::Vector3& position) {
     if (queries != nullptr)
         queries->OnPositionAction();
-    host.RunTwoScripts(data.scriptName, data.secondScriptName, position);
+    host.ShowMessagesThenScreen(data.scriptName, data.secondScriptName, position);
     return true;
 }
 
@@ -291,7 +291,7 @@ bool FieldTrigger::RestSequenceAction(FieldEventHost& host, FieldMapQueries* que
                                       const FieldObjectData& data, const eng::Vector3& position) {
     if (queries != nullptr)
         queries->OnPositionAction();
-    host.RunRestSequence(data.extraValue, data.scriptName, data.secondScriptName, position, 3);
+    host.ShowGuideSequence(data.extraValue, data.scriptName, data.secondScriptName, position, 3);
     return true;
 }
 

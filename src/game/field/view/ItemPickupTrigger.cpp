@@ -141,7 +141,7 @@ TaskPtr ItemPickupTrigger::BuildOpenSequence(FieldActor* actor) {
     auto runner = std::make_shared<TaskRunner>(TaskRunner::kSequential);
     if (eventRunner_ != nullptr) {
         eventRunner_->EnterEventState();
-        runner->Add(eventRunner_->CreatePositionScript(openScriptName_, PositionOf(actor), 1));
+        runner->Add(eventRunner_->PickupMessage(openScriptName_, PositionOf(actor), true));
     }
     runner->Add(ActionTask::Create([this] { return ReturnToWalk(); }));
     TaskPtr task = RunnerTask::Create(runner);
@@ -178,9 +178,9 @@ TaskPtr ItemPickupTrigger::BuildMessageSequence(FieldActor* actor, const FieldOb
     if (eventRunner_ != nullptr) {
         if (!skipStateChange)
             eventRunner_->EnterEventState();
-        runner->Add(eventRunner_->CreatePositionScript(data.scriptName, position, exceeds ? 0 : 1));
+        runner->Add(eventRunner_->PickupMessage(data.scriptName, position, !exceeds));
         if (exceeds)
-            runner->Add(eventRunner_->CreatePositionScript(limitScriptName_, position, 1));
+            runner->Add(eventRunner_->PickupMessage(limitScriptName_, position, true));
     }
     runner->Add(ActionTask::Create([this] { return ReturnToWalk(); }));
     TaskPtr task = RunnerTask::Create(runner);

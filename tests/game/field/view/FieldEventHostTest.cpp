@@ -247,58 +247,12 @@ TEST_F(FieldEventHostTest, AnEventWhileThePlayerStepsWaitsForTheEndOfTheStep) {
     EXPECT_EQ(events.starts.back(), "script b");
 }
 
-// Number 0 runs the message alone; another number's actor stands in for the player while it shows: it takes
-// her place, facing and layer and shows while she hides, and they change back after it.
-TEST_F(FieldEventHostTest, AScriptAtAPositionSwapsInTheSubstituteOnlyForAnObjectNumber) {
-    std::vector<std::string> log;
-    host.routines.positionScript = [&](const std::string& name, const eng::Vector3&, int) {
-        return game::ActionTask::Create([&, name] { return log.push_back(name), true; });
-    };
-    auto* player = field_step_test::MakeActor({40, 24, 0});
-    player->SetFacing({-1, 0}, false);
-    player->gameObject()->set_layer(11);
-    map.player = player;
-    auto* substitute = field_step_test::MakeActor({8, 8, 0});
-    substitute->FadeOut(0.0f);
-    map.sceneObjects[4] = substitute->gameObject();
-
-    host.RunScriptAtPosition("a", {}, 0);
-    EXPECT_EQ(owner.state, FieldEventHost::kStateEvent);
-    owner.Run(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"a"}));
-    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
-    EXPECT_TRUE(player->gameObject()->activeSelf()) << "number 0: no swap";
-    EXPECT_FALSE(substitute->gameObject()->activeSelf());
-
-    log.clear();
-    host.RunScriptAtPosition("b", {}, 4);
-    owner.Run(1);
-    EXPECT_TRUE(substitute->gameObject()->activeSelf());
-    EXPECT_FALSE(player->gameObject()->activeSelf());
-    EXPECT_EQ(substitute->transform()->position(), player->transform()->position());
-    EXPECT_EQ(substitute->GetFacing(), player->GetFacing());
-    EXPECT_EQ(substitute->gameObject()->layer(), 11);
-    owner.Run(4);
-    EXPECT_EQ(log, (std::vector<std::string>{"b"}));
-    EXPECT_TRUE(player->gameObject()->activeSelf()) << "they change back after the message";
-    EXPECT_FALSE(substitute->gameObject()->activeSelf());
-    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
-
-    // Without the player nothing changes places; the message still runs.
-    map.player = nullptr;
-    log.clear();
-    host.RunScriptAtPosition("c", {}, 4);
-    owner.Run(5);
-    EXPECT_EQ(log, (std::vector<std::string>{"c"}));
-    EXPECT_FALSE(substitute->gameObject()->activeSelf());
-}
-
 // The guide sequence holds the guide window, opens the guide and waits while the hold flag is set (the guide
 // clears it when the player reaches its end), then closes it and clears the shown flag. Guide 7 has no record
 // here: its open clears the hold, so the test holds the window again itself to stand for a showing guide.
 TEST_F(FieldEventHostTest, AGuideSequenceWaitsWhileTheGuideIsHeldAndEndsInItsEndMode) {
     auto* guides = eng::GameObject::Create("UiManagers")->AddComponent<game::GuideWindowManager>();
-    host.RunRestSequence(7, "", "", {}, 3);
+    host.ShowGuideSequence(7, "", "", {}, 3);
     EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateSequence}));
     owner.Run(1);
     EXPECT_TRUE(guides->IsHeld());
@@ -314,20 +268,6 @@ TEST_F(FieldEventHostTest, AGuideSequenceWaitsWhileTheGuideIsHeldAndEndsInItsEnd
     ASSERT_EQ(owner.tasks.size(), 1u);
     EXPECT_TRUE(owner.tasks[0]->IsDone());
 
-    // With its two scripts: the event state, the guide's after the opening one, the event state for the
-    // closing one, the end mode.
-    owner.states.clear();
-    host.RunRestSequence(1, "a", "b", {}, 3);
-    EXPECT_EQ(owner.states.front(), FieldEventHost::kStateEvent);
-    owner.Run(3);
-    EXPECT_FALSE(guides->IsHeld()) << "the guide waits for the opening script";
-    events.End(0);
-    owner.Run(20);
-    events.End(0);
-    owner.Run(2);
-    EXPECT_EQ(events.starts, (std::vector<std::string>{"script a", "script b"}));
-    EXPECT_EQ(owner.states, (std::vector<int>{8, 9, 8, 3}));
-
     // Rest ends in its own end mode, 12, not in the walking state.
     owner.states.clear();
     host.Rest(2);
@@ -335,13 +275,13 @@ TEST_F(FieldEventHostTest, AGuideSequenceWaitsWhileTheGuideIsHeldAndEndsInItsEnd
     EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateSequence, 12}));
 }
 
-// The screen sequence: its scripts, walking again, then the menu screen's state while the held screen shows.
-TEST_F(FieldEventHostTest, TwoEmptyScriptsWalkThenShowTheHeldScreenUntilItCloses) {
+// The screen sequence: its messages, walking again, then the menu screen's state while the held screen shows.
+TEST_F(FieldEventHostTest, TwoEmptyMessagesWalkThenShowTheHeldScreenUntilItCloses) {
     int opened = 0;
     auto* holder = eng::GameObject::Create("Screen");
     holder->SetActive(false);
     game::ScreenHost::Instance().Hold(holder, [&] { ++opened; });
-    host.RunTwoScripts("", "", {});
+    host.ShowMessagesThenScreen("", "", {});
     EXPECT_TRUE(owner.states.empty());
     owner.Run(1);
     EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateWalking, FieldEventHost::kStateScreen}));
@@ -360,18 +300,24 @@ TEST_F(FieldEventHostTest, TwoEmptyScriptsWalkThenShowTheHeldScreenUntilItCloses
     // Without a screen held: one warning and the sequence ends.
     game::ScreenHost::Instance().Hold(nullptr, nullptr);
     owner.tasks.clear();
-    host.RunTwoScripts("", "", {});
+    host.ShowMessagesThenScreen("", "", {});
     owner.Run(3);
     EXPECT_TRUE(owner.tasks[0]->IsDone());
     EXPECT_EQ(console().Count(eng::LogType::Warning, "no menu screen is held"), 1u);
 }
 
+// Without the main field camera a message counts as low on the screen, with a warning.
+TEST_F(FieldEventHostTest, WithoutTheMainCameraAMessageTakesTheLowPlacement) {
+    EXPECT_EQ(FieldEventHost::MessagePlacement({0, 5000, 0}), FieldEventHost::kMessagePlacementLow);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "no main field camera"), 1u);
+}
+
 // Without a scene owner the sequences are built and dropped: no state changes, nothing runs.
 TEST_F(FieldEventHostTest, AHostWithoutASceneOwnerBuildsItsSequencesAndDropsThem) {
     FieldEventHost alone;
-    alone.RunScriptAtPosition("a", {}, 0);
-    alone.RunTwoScripts("a", "b", {});
-    alone.RunRestSequence(1, "a", "", {}, 3);
+    alone.ShowMessageAt("a", {}, 0);
+    alone.ShowMessagesThenScreen("a", "b", {});
+    alone.ShowGuideSequence(1, "a", "", {}, 3);
     alone.SwapObject(4, nullptr, 0);
     alone.StartEventWhenFree("a", nullptr);
     EXPECT_FALSE(alone.HasCurrent());

@@ -63,9 +63,8 @@ protected:
         UserDataManager::Instance().Clear();
         MapFlagUtil::SetFlag(ItemPickupTrigger::kFlagKind, kFlag, 0);
         fieldHost.Init(&owner);
-        fieldHost.routines.positionScript = [this](const std::string& name, const eng::Vector3&,
-                                                   std::int32_t flag) {
-            scripts.push_back({name, flag});
+        fieldHost.routines.pickupMessage = [this](const std::string& name, const eng::Vector3&, bool flag) {
+            scripts.push_back({name, flag ? 1 : 0});
             return game::ActionTask::Create([] { return true; });
         };
     }
