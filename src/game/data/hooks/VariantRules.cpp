@@ -182,6 +182,10 @@ bool VariantRules::IsExtraHelpLineOn() const {
     return false;
 }
 
+bool VariantRules::GetCommandHintRule() const {
+    return false;
+}
+
 std::vector<std::int32_t> VariantRules::GetSlotPaneIds() const {
     return {};
 }

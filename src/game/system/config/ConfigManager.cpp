@@ -235,6 +235,10 @@ bool ConfigManager::IsExtraHelpLineOn() {
     return Rules().IsExtraHelpLineOn();
 }
 
+bool ConfigManager::GetCommandHintRule() {
+    return Rules().GetCommandHintRule();
+}
+
 bool ConfigManager::IsVariantRuleA() {
     return Rules().IsVariantRuleA();
 }

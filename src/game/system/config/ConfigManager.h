@@ -154,6 +154,8 @@ public:
     static std::vector<std::int32_t> GetSlotPaneIds();
     // The battle help panel's extra lines (VariantRules::IsExtraHelpLineOn).
     static bool IsExtraHelpLineOn();
+    // The battle technique window's direction-entry hint (VariantRules::GetCommandHintRule).
+    static bool GetCommandHintRule();
     // The comparison rows' mark rules (VariantRules::IsVariantRuleA and IsVariantRuleB).
     static bool IsVariantRuleA();
     static bool IsVariantRuleB();
