@@ -470,8 +470,9 @@ void BattleCommandWindow::EnterTechnique() {
 }
 
 void BattleCommandWindow::OfferSequenceHint() {
-    // An input-sequence command (its first learnt technique of kind 602) offers the hint: the host's hint view
-    // gets the techniques and the C frame locks the host while the player reads it (the back frame unlocks).
+    // An input-sequence command (its first learnt technique of kind 602) offers the hint: the host's hint
+    // view gets the techniques and the C frame locks the host while the player reads it (the back frame
+    // unlocks).
     const OwnedCharacter* member = actor != nullptr ? actor->GetCharacter() : nullptr;
     if (member == nullptr || command_ == nullptr)
         return;

@@ -128,8 +128,8 @@ public:
     virtual std::vector<std::int32_t> GetSlotPaneIds() const;
     // Whether the battle help panel shows its two extra lines; off by default.
     virtual bool IsExtraHelpLineOn() const;
-    // Whether the battle technique window offers the direction-entry hint of an input-sequence command; off by
-    // default.
+    // Whether the battle technique window offers the direction-entry hint of an input-sequence command; off
+    // by default.
     virtual bool GetCommandHintRule() const;
     // The condition kinds whose records may colour a character's sprite in the condition display; none by
     // default, which leaves the kinds the display lists (ConfigManager::GetShownConditionIds).

@@ -168,7 +168,9 @@ public:
     std::int32_t GetSequenceMaximum() const { return sequenceMaximum_; }
     // The hint view: the technique entries (a query result for an input-sequence command) whose direction
     // sequences the hint shows, kept as data like the sequence view; each call replaces the earlier ones.
-    void ShowSequenceHint(const std::vector<std::shared_ptr<IdPairRecord>>& entries) { sequenceHint_ = entries; }
+    void ShowSequenceHint(const std::vector<std::shared_ptr<IdPairRecord>>& entries) {
+        sequenceHint_ = entries;
+    }
     const std::vector<std::shared_ptr<IdPairRecord>>& GetSequenceHint() const { return sequenceHint_; }
     // Where a window puts its input pad and frames while the sequence view shows: the host has no anchor
     // object, so they go to the top level of the scene.

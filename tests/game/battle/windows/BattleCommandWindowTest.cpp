@@ -464,7 +464,8 @@ TEST_F(BattleCommandWindowTest, HudTogglesAndTheConfirmationThatHoldsTheOutcome)
     EXPECT_FALSE(game::BattleManager::Instance().GetOutcomeJudge().IsEnabled()) << "yes holds the judge";
 }
 
-TEST_F(BattleCommandWindowTest, TheEntryListsEquipmentSwitchShowsTheListWindowsIconWithOrWithoutAnEquipmentWindow) {
+TEST_F(BattleCommandWindowTest,
+       TheEntryListsEquipmentSwitchShowsTheListWindowsIconWithOrWithoutAnEquipmentWindow) {
     const game::MasterRecord* items = records.Command(300, 2, 1, 1, 0);
     window->listWindowIcon = [] { return std::string("ListIcon"); };
     Begin();
@@ -528,8 +529,9 @@ public:
 
 TEST_F(BattleCommandWindowTest, AnInputSequenceCommandOffersTheHintWhoseFrameLocksTheHostUntilBack) {
     // The battle menu host with a window controller, so that its lock is held.
-    eng::PrefabCatalog::Register("test/hint_controller",
-                                 [](eng::GameObject* object) { object->AddComponent<game::BattleHudController>(); });
+    eng::PrefabCatalog::Register("test/hint_controller", [](eng::GameObject* object) {
+        object->AddComponent<game::BattleHudController>();
+    });
     auto* menu = eng::GameObject::CreateUI("MenuHost")->AddComponent<game::MenuWindowHost>();
     menu->controllerRoot = hud_test::Child(nullptr, "ControllerRoot");
     menu->prefabSource = [this](const std::string&, const std::string&) {
