@@ -1,6 +1,7 @@
 // The command window's twelve states, its back actions and the reel popup.
 
 #include <algorithm>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +21,7 @@
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CharacterCursorMemory.h"
+#include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/GameRules.h"
@@ -46,6 +48,8 @@ constexpr std::int32_t kNoPlace = 178;
 constexpr std::int32_t kEquipmentSwitchRuleKind = 3;
 // The class kind whose hands both take a slot's empty item.
 constexpr std::int32_t kEitherHandClassKind = 3;
+// The ability kind of the techniques entered as a direction sequence.
+constexpr std::int32_t kSequenceTechniqueKind = 602;
 
 // The list in the user data's order of the list screens: the ids it tracks first, then the rest.
 BattleCommandWindow::EntryList InTrackedOrder(const BattleCommandWindow::EntryList& entries) {
@@ -58,6 +62,12 @@ bool AllowsEquipmentSwitch(const OwnedCharacter* member) {
     const MemberFilterHook* hook = ServiceHub::Instance().Hook<MemberFilterHook>();
     return hook == nullptr ||
            hook->AllowsAction(kEquipmentSwitchRuleKind, member != nullptr ? member->GetCharacterId() : 0);
+}
+
+// The list window's icon: its prefab's name; none (after the lookup's error line) when it is missing.
+std::string ListWindowPrefabIcon() {
+    const eng::GameObject* prefab = BattleListWindow::LoadPrefab();
+    return prefab != nullptr ? prefab->name() : std::string{};
 }
 
 bool MenuLocked() {
@@ -260,14 +270,18 @@ void BattleCommandWindow::EnterEntryList() {
     if (parts) {
         ShowFrame(parts->backFrame.get(), true);
         BindFrame(parts->backButton.get(), [this] { Back(kCommandList); });
-        const bool equipmentAllowed =
-            MasterRecord::IntOrZero(command, 8) == 0 && equipmentWindow && AllowsEquipmentSwitch(member);
+        // The switch to the equipment window: only for commands that name no ability, and only when the
+        // member filter allows it; it shows the list window's icon.
+        const bool itemCommand = MasterRecord::IntOrZero(command, 8) == 0;
+        const bool equipmentAllowed = itemCommand && AllowsEquipmentSwitch(member);
         ShowFrame(parts->bFrame.get(), equipmentAllowed);
         if (equipmentAllowed)
             BindFrame(parts->bButton.get(), [this] {
                 Play(CommonSe::Confirm);
                 requestedState = kEquipmentSlots;
             });
+        if (itemCommand)
+            parts->bIcon = listWindowIcon ? listWindowIcon() : ListWindowPrefabIcon();
     }
     BindFrame(confirmButton.get(), [this] {
         if (listWindow)
@@ -452,6 +466,30 @@ void BattleCommandWindow::EnterTechnique() {
     });
     if (techniqueWindow)
         techniqueWindow->Refresh();
+    if (ConfigManager::GetCommandHintRule())
+        OfferSequenceHint();
+}
+
+void BattleCommandWindow::OfferSequenceHint() {
+    // An input-sequence command (its first learnt technique of kind 602) offers the hint: the host's hint
+    // view gets the techniques and the C frame locks the host while the player reads it (the back frame
+    // unlocks).
+    const OwnedCharacter* member = actor != nullptr ? actor->GetCharacter() : nullptr;
+    if (member == nullptr || command_ == nullptr)
+        return;
+    const DataQuery::EntryList entries = DataQuery::Query(command_, member->Pairs(), true);
+    if (entries.empty() || entries.front() == nullptr ||
+        MasterRecord::IntOrZero(entries.front()->GetFirst(), 4) != kSequenceTechniqueKind)
+        return;
+    if (MenuWindowHost::HasInstance())
+        MenuWindowHost::Instance()->ShowSequenceHint(entries);
+    if (!parts)
+        return;
+    ShowFrame(parts->cFrame.get(), true);
+    BindFrame(parts->cButton.get(), [this] {
+        LockMenu(true);
+        Play(CommonSe::Confirm);
+    });
 }
 
 void BattleCommandWindow::UpdateTechnique() {

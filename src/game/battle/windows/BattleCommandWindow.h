@@ -134,6 +134,9 @@ public:
     std::function<EntryList(BattleUnit* actor, const MasterRecord* command, const EntryList& inventory)>
         entryQuery;
     std::function<void(std::int32_t)> playSe;
+    // The icon the entry list's B frame (the switch to the equipment window) shows: by default the name of
+    // the list window prefab (BattleListWindow::LoadPrefab), none when that is missing.
+    std::function<std::string()> listWindowIcon;
     // Finds a command's linked ability (its int 8): the master data's by default.
     std::function<const MasterRecord*(std::int32_t id)> abilityLookup;
 
@@ -268,6 +271,7 @@ private:
     void EnterTechnique();
     void UpdateTechnique();
     void ExitTechnique();
+    void OfferSequenceHint();
     void EnterEquipmentSlots();
     void UpdateEquipmentSlots();
     void ExitEquipmentSlots();

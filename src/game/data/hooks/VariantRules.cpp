@@ -186,6 +186,10 @@ bool VariantRules::ShowsHandSlotNote() const {
     return false;
 }
 
+bool VariantRules::GetCommandHintRule() const {
+    return false;
+}
+
 std::vector<std::int32_t> VariantRules::GetSlotPaneIds() const {
     return {};
 }

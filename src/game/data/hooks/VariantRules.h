@@ -131,6 +131,9 @@ public:
     // Whether the battle equipment change window's hand slots show their note for a member of the slot's
     // hand (or of either hand); off by default.
     virtual bool ShowsHandSlotNote() const;
+    // Whether the battle technique window offers the direction-entry hint of an input-sequence command; off
+    // by default.
+    virtual bool GetCommandHintRule() const;
     // The condition kinds whose records may colour a character's sprite in the condition display; none by
     // default, which leaves the kinds the display lists (ConfigManager::GetShownConditionIds).
     virtual std::optional<std::vector<std::int32_t>> GetShownConditionIds() const;

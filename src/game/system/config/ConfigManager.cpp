@@ -239,6 +239,10 @@ bool ConfigManager::ShowsHandSlotNote() {
     return Rules().ShowsHandSlotNote();
 }
 
+bool ConfigManager::GetCommandHintRule() {
+    return Rules().GetCommandHintRule();
+}
+
 bool ConfigManager::IsVariantRuleA() {
     return Rules().IsVariantRuleA();
 }

@@ -156,6 +156,8 @@ public:
     static bool IsExtraHelpLineOn();
     // The battle equipment change window's hand-slot note (VariantRules::ShowsHandSlotNote).
     static bool ShowsHandSlotNote();
+    // The battle technique window's direction-entry hint (VariantRules::GetCommandHintRule).
+    static bool GetCommandHintRule();
     // The comparison rows' mark rules (VariantRules::IsVariantRuleA and IsVariantRuleB).
     static bool IsVariantRuleA();
     static bool IsVariantRuleB();

@@ -166,6 +166,12 @@ public:
     }
     std::int32_t GetSequenceProgress() const { return sequenceProgress_; }
     std::int32_t GetSequenceMaximum() const { return sequenceMaximum_; }
+    // The hint view: the technique entries (a query result for an input-sequence command) whose direction
+    // sequences the hint shows, kept as data like the sequence view; each call replaces the earlier ones.
+    void ShowSequenceHint(const std::vector<std::shared_ptr<IdPairRecord>>& entries) {
+        sequenceHint_ = entries;
+    }
+    const std::vector<std::shared_ptr<IdPairRecord>>& GetSequenceHint() const { return sequenceHint_; }
     // Where a window puts its input pad and frames while the sequence view shows: the host has no anchor
     // object, so they go to the top level of the scene.
     eng::GameObject* GetSequenceAnchor() const { return nullptr; }
@@ -254,6 +260,7 @@ private:
     bool sequenceViewShown_ = false;
     std::int32_t sequenceProgress_ = 0;
     std::int32_t sequenceMaximum_ = 0;
+    std::vector<std::shared_ptr<IdPairRecord>> sequenceHint_;
 };
 
 }  // namespace game

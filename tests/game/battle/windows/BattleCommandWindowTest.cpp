@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/windows/BattleCommandEntryList.h"
+#include "game/battle/windows/BattleHudWindow.h"
 #include "game/battle/windows/EquipSlotRow.h"
 #include "game/battle/windows/EquipSlotRowView.h"
 #include "game/battle/windows/EquipmentChangeWindow.h"
@@ -25,10 +27,13 @@
 #include "game/data/hooks/CommandListProvider.h"
 #include "game/data/hooks/EntryIconRule.h"
 #include "game/data/hooks/EntryIconRuleProvider.h"
+#include "game/data/hooks/HubSlot.h"
 #include "game/data/hooks/MemberFilterProvider.h"
 #include "game/data/hooks/ReelRules.h"
 #include "game/data/hooks/ReelRulesProvider.h"
+#include "game/data/hooks/ResultFilterProvider.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/IdPairRecord.h"
@@ -502,6 +507,146 @@ TEST_F(BattleCommandWindowTest, HudTogglesAndTheConfirmationThatHoldsTheOutcome)
     popup->GetFirstButton()->button->onClick.Invoke();
     EXPECT_FALSE(hud->IsPopupOpen());
     EXPECT_FALSE(game::BattleManager::Instance().GetOutcomeJudge().IsEnabled()) << "yes holds the judge";
+}
+
+TEST_F(BattleCommandWindowTest,
+       TheEntryListsEquipmentSwitchShowsTheListWindowsIconWithOrWithoutAnEquipmentWindow) {
+    const game::MasterRecord* items = records.Command(300, 2, 1, 1, 0);
+    window->listWindowIcon = [] { return std::string("ListIcon"); };
+    Begin();
+    Choose(items);
+    Step();
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kEntryList);
+    EXPECT_TRUE(window->parts->bFrame->activeSelf());
+    EXPECT_EQ(window->parts->bIcon, "ListIcon");
+
+    // By default the icon is the list window prefab's; the sample names none, so there is no icon and one
+    // line names the missing prefab.
+    window->listWindowIcon = nullptr;
+    Back();
+    Step();
+    Choose(items);
+    Step();
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kEntryList);
+    EXPECT_EQ(window->parts->bIcon, "");
+    EXPECT_TRUE(console().Contains("'ui_battle' / 'BattleListWindow'"));
+
+    // Without an equipment window the switch is still offered; the slots state then shows no icon.
+    window->listWindowIcon = [] { return std::string("ListIcon"); };
+    window->equipmentWindow = nullptr;
+    Back();
+    Step();
+    Choose(items);
+    Step();
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kEntryList);
+    ASSERT_TRUE(window->parts->bFrame->activeSelf());
+    sounds.clear();
+    window->parts->bButton->Click();
+    Step();
+    EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kEquipmentSlots);
+    EXPECT_EQ(sounds, (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(window->parts->bIcon, "");
+    Back();
+    Step();
+    EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kCommandList);
+}
+
+// Variant rules that offer, or not, the direction-entry hint of the technique window.
+class HintRules final : public game::VariantRules {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    bool GetCommandHintRule() const override { return on; }
+    bool on = true;
+};
+
+// A result filter standing in for the link table: whatever the query found, it answers its preset entries,
+// and it counts the queries.
+class PresetQuery final : public game::ResultFilterProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::optional<EntryList> Filter(const EntryList&) const override {
+        ++calls;
+        return answer;
+    }
+    EntryList answer;
+    mutable int calls = 0;
+};
+
+TEST_F(BattleCommandWindowTest, AnInputSequenceCommandOffersTheHintWhoseFrameLocksTheHostUntilBack) {
+    // The battle menu host with a window controller, so that its lock is held.
+    eng::PrefabCatalog::Register("test/hint_controller", [](eng::GameObject* object) {
+        object->AddComponent<game::BattleHudController>();
+    });
+    auto* menu = eng::GameObject::CreateUI("MenuHost")->AddComponent<game::MenuWindowHost>();
+    menu->controllerRoot = hud_test::Child(nullptr, "ControllerRoot");
+    menu->prefabSource = [this](const std::string&, const std::string&) {
+        game::MenuWindowHost::PrefabLookup found;
+        found.name = "hint_controller";
+        found.prefab = engine().assets().LoadPrefab("test/hint_controller");
+        return found;
+    };
+    const eng::Coroutine load = menu->StartCoroutine(menu->LoadController(nullptr));
+    ASSERT_TRUE(host.RunUntil([&] { return load.IsFinished(); }, 10));
+    ASSERT_NE(menu->GetController(), nullptr);
+
+    auto rules = std::make_shared<HintRules>();
+    game::ServiceHub::Instance().SetVariantRules(rules);
+    auto query = std::make_shared<PresetQuery>();
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::QueryHook, query);
+    const auto entry = [](const game::MasterRecord* ability) {
+        return std::make_shared<game::IdPairRecord>(ability, nullptr, 0);
+    };
+    const auto sequenceTechnique = entry(records.Target(3, 0, 602));
+    const auto plainTechnique = entry(records.Target(3, 0, 6));
+    struct Case {
+        const char* name;
+        bool rule;
+        PresetQuery::EntryList answer;
+        bool offered;
+    };
+    const std::vector<Case> cases{
+        {"the rule off asks nothing", false, {sequenceTechnique}, false},
+        {"nothing learnt", true, {}, false},
+        {"another kind first", true, {plainTechnique, sequenceTechnique}, false},
+        {"an input-sequence technique first", true, {sequenceTechnique, plainTechnique}, true},
+    };
+    std::int32_t id = 410;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rules->on = c.rule;
+        query->answer = c.answer;
+        query->calls = 0;
+        menu->ShowSequenceHint({});
+        Begin();
+        Choose(records.Command(id++, 2, 0, 1, 0));
+        Step();
+        ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kTechniqueChoice);
+        EXPECT_EQ(query->calls, c.rule ? 1 : 0);
+        EXPECT_EQ(window->parts->cFrame->activeSelf(), c.offered);
+        EXPECT_EQ(menu->GetSequenceHint(), c.offered ? c.answer : PresetQuery::EntryList{});
+        if (!c.offered) {
+            Back();
+            Step();
+            ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kCommandList);
+            continue;
+        }
+        // The C frame locks the host; back then only unlocks it, and a second back leaves the technique.
+        sounds.clear();
+        window->parts->cButton->Click();
+        EXPECT_TRUE(menu->IsLocked());
+        EXPECT_EQ(sounds, (std::vector<std::int32_t>{2}));
+        Back();
+        Step();
+        EXPECT_FALSE(menu->IsLocked());
+        EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kTechniqueChoice);
+        EXPECT_EQ(sounds, (std::vector<std::int32_t>{2})) << "the unlock plays nothing";
+        Back();
+        Step();
+        EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kCommandList);
+        EXPECT_FALSE(window->parts->cFrame->activeSelf());
+    }
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::QueryHook, nullptr);
+    game::ServiceHub::Instance().SetVariantRules(nullptr);
 }
 
 // The installed provider's icon list of a technique: the directions it is entered with.
