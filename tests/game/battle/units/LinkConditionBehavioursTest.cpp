@@ -233,7 +233,8 @@ TEST_F(LinkConditionBehavioursTest, AutomaticControlSettlesTheMembersActionsAsIt
 // (their x scale changes sign) and its end turns them back to face right; the foe's controller rebuilds its
 // own behaviour.
 TEST_F(LinkConditionBehavioursTest, AutomaticControlTurnsAFoesViewsAndItsEndTurnsThemBack) {
-    ASSERT_NE(dynamic_cast<game::GameUnitFacingRules*>(game::UnitVisualRegistry::Instance().Current()), nullptr);
+    ASSERT_NE(dynamic_cast<game::GameUnitFacingRules*>(game::UnitVisualRegistry::Instance().Current()),
+              nullptr);
     game::PartyUnitView& view = ViewOn(Rat());
     eng::Transform* body = view.body->transform();
     eng::Transform* second = view.secondRenderer->transform();
