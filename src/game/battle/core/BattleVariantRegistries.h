@@ -50,16 +50,18 @@ public:
     virtual std::unique_ptr<BattleWideEffect> Create(std::int32_t id) const = 0;
 };
 
-// What attaches visuals to a unit's view: a foe handed to automatic control (conditions 12 and 630) gets
-// them on the transforms of its view's body and second renderer (either may be null) and gives them back
-// when the condition ends. The variants here attach nothing.
+// What turns a unit's view: a foe handed to automatic control (conditions 12 and 630) has the transforms of
+// its view's body and second renderer (either may be null) turned to face the other way as the condition
+// starts (Flip) and back as it ends (ResetFacing). The base turns nothing; build variant 6's are the facing
+// rules (GameUnitFacingRules).
 class UnitVisualProvider {
 public:
     static constexpr const char* kRegistryName = "UnitVisualRegistry";
     virtual ~UnitVisualProvider() = default;
     virtual std::int32_t GetVariantId() const = 0;
-    virtual void AttachVisuals(BattleUnit& /*unit*/, eng::Transform* /*body*/, eng::Transform* /*second*/) {}
-    virtual void DetachVisuals(BattleUnit& /*unit*/, eng::Transform* /*body*/, eng::Transform* /*second*/) {}
+    virtual void Flip(const BattleUnit* /*unit*/, eng::Transform* /*view*/, eng::Transform* /*companion*/) {}
+    virtual void ResetFacing(const BattleUnit* /*unit*/, eng::Transform* /*view*/,
+                             eng::Transform* /*companion*/) {}
 };
 
 // Selected at battle start and read by nobody.

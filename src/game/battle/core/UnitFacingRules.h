@@ -4,22 +4,16 @@
 
 #include "game/battle/core/BattleVariantRegistries.h"
 
-namespace eng {
-class Transform;
-}
-
 namespace game {
 
 class BattleUnit;
 
-// What the battle asks to turn a unit's view (and its companion view, either may be null) to face the other
-// way or back. The variant's implementation is the unit visual registry's choice; the base turns nothing.
+// The unit visual provider (Flip and ResetFacing turn a unit's view and its companion view, either may be
+// null, to face the other way or back) with the facing value and the exempt test of the facing rules. The
+// variant's implementation is the unit visual registry's choice; the base turns nothing and exempts none.
 class UnitFacingRules : public UnitVisualProvider {
 public:
-    virtual void Flip(const BattleUnit* /*unit*/, eng::Transform* /*view*/, eng::Transform* /*companion*/) {}
     virtual std::int32_t GetFacingValue() const { return 0; }
-    virtual void ResetFacing(const BattleUnit* /*unit*/, eng::Transform* /*view*/,
-                             eng::Transform* /*companion*/) {}
     virtual bool IsExempt(const BattleUnit* /*unit*/) const { return false; }
 };
 

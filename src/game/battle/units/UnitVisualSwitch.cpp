@@ -25,9 +25,9 @@ void UnitVisualSwitch::Change(BattleUnit& unit, bool attach) {
     eng::Transform* body = view != nullptr ? TransformOf(view->body) : nullptr;
     eng::Transform* second = view != nullptr ? TransformOf(view->secondRenderer) : nullptr;
     if (attach)
-        provider->AttachVisuals(unit, body, second);
+        provider->Flip(&unit, body, second);
     else
-        provider->DetachVisuals(unit, body, second);
+        provider->ResetFacing(&unit, body, second);
 }
 
 }  // namespace game

@@ -4,9 +4,9 @@ namespace game {
 
 class BattleUnit;
 
-// The variant's automatic-control visuals of a foe (UnitVisualRegistry's provider, on the transforms of the
-// view's body and second renderer): attached as conditions 12 and 630 take a foe over and given back as they
-// end. Nothing while no provider is selected; a foe without a view hands null transforms.
+// A foe's view turned by the variant's unit visual provider (UnitVisualRegistry: Flip on the transforms of
+// the view's body and second renderer) as conditions 12 and 630 take it over, and turned back (ResetFacing)
+// as they end. Nothing while no provider is selected; a foe without a view hands null transforms.
 class UnitVisualSwitch {
 public:
     UnitVisualSwitch() = delete;

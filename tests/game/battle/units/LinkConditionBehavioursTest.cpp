@@ -10,9 +10,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleSystemBase.h"
+#include "game/battle/core/BattleVariantRegistries.h"
+#include "game/battle/core/GameUnitFacingRules.h"
 #include "game/battle/effects/BattleActionFactory.h"
 #include "game/battle/time/BattleTimeSystemA.h"
 #include "game/battle/units/ConditionBehaviour12.h"
@@ -224,6 +227,28 @@ TEST_F(LinkConditionBehavioursTest, AutomaticControlSettlesTheMembersActionsAsIt
     EXPECT_FALSE(std::any_of(queue.GetNormalQueue().begin(), queue.GetNormalQueue().end(),
                              [this](const auto& action) { return action->actor == &Ada(); }));
     queue.SetCurrentAction(nullptr);
+}
+
+// On a foe, 12 turns the view's body and second renderer the other way through the variant's facing rules
+// (their x scale changes sign) and its end turns them back to face right; the foe's controller rebuilds its
+// own behaviour.
+TEST_F(LinkConditionBehavioursTest, AutomaticControlTurnsAFoesViewsAndItsEndTurnsThemBack) {
+    ASSERT_NE(dynamic_cast<game::GameUnitFacingRules*>(game::UnitVisualRegistry::Instance().Current()),
+              nullptr);
+    game::PartyUnitView& view = ViewOn(Rat());
+    eng::Transform* body = view.body->transform();
+    eng::Transform* second = view.secondRenderer->transform();
+    body->set_localScale(eng::Vector3(2, 1, 1));
+    second->set_localScale(eng::Vector3(-1, 1, 1));
+    condition_test::ControllerLog& controller = LogController(Rat());
+
+    Put(Rat(), 954);
+    EXPECT_EQ(body->localScale(), eng::Vector3(-2, 1, 1));
+    EXPECT_EQ(second->localScale(), eng::Vector3(1, 1, 1));
+    Take(Rat(), 954);
+    EXPECT_EQ(body->localScale(), eng::Vector3(2, 1, 1));
+    EXPECT_EQ(second->localScale(), eng::Vector3(1, 1, 1));
+    EXPECT_EQ(controller.rebuilds, 1);
 }
 
 }  // namespace

@@ -48,14 +48,14 @@ public:
     std::int32_t maxHp = 1000;
 };
 
-// Records 971 to 976: condition ids 25, 407, 17, 405, 11, 621.
+// Records 971 to 977: condition ids 25, 407, 17, 405, 11, 621, 684.
 class TimedHpConditionBehavioursTest : public time_test::TimeSystemTest {
 protected:
     void SetUp() override {
         RunAsVariant6WithItsTasks();
         TimeSystemTest::SetUp();
         condition_test::PutConditionRecords(
-            {{971, 25}, {972, 407}, {973, 17}, {974, 405}, {975, 11}, {976, 621}}, {405});
+            {{971, 25}, {972, 407}, {973, 17}, {974, 405}, {975, 11}, {976, 621}, {977, 684}}, {405});
         Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
         condition_test::InstallImmediateEffectLoads();
         Frames(1);  // the engine's fixed frame time from here on
@@ -132,7 +132,7 @@ TEST_F(TimedHpConditionBehavioursTest,
     game::BattleSeams::Current().speedFactor = kept;
 }
 
-// The amounts: max HP 1000 and value 10 heal 9 to 11 (18 to 22 under 621), poison 4 to 5; a small unit
+// The amounts: max HP 1000 and value 10 heal 9 to 11 (18 to 22 under 621 or 684), poison 4 to 5; a small unit
 // (max HP 50, value 1) still gains or loses 1; healing never revives and never passes the maximum.
 TEST_F(TimedHpConditionBehavioursTest, TheAmountsFollowMaximumHpAndTheValueWithinTheirBounds) {
     game::BattleUnit& foe = MakeFoe(100);
@@ -153,13 +153,15 @@ TEST_F(TimedHpConditionBehavioursTest, TheAmountsFollowMaximumHpAndTheValueWithi
         EXPECT_LE(hurt, 5);
         EXPECT_EQ(status.GetCurrentHp(), 500 - hurt);
     }
-    Put(foe, 976);
-    for (int roll = 0; roll < 50; ++roll) {
-        const int doubled = regen->RollAmount();
-        EXPECT_GE(doubled, 18);
-        EXPECT_LE(doubled, 22);
+    for (const int doubling : {976, 977}) {
+        Put(foe, doubling);
+        for (int roll = 0; roll < 50; ++roll) {
+            const int doubled = regen->RollAmount();
+            EXPECT_GE(doubled, 18) << doubling;
+            EXPECT_LE(doubled, 22) << doubling;
+        }
+        Take(foe, doubling);
     }
-    Take(foe, 976);
     status.maxHp = 50;
     status.value = 1;
     status.SetCurrentHp(20);
