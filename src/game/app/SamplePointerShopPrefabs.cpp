@@ -125,7 +125,8 @@ void BuildGoodsPanel(eng::GameObject* root) {
     auto* view = root->AddComponent<ShopGoodsPanelView>();
     eng::GameObject* list = UiChild(root, "List");
     // The rows hang one below the other from the first row's place, so the pointer reaches each of them.
-    PlaceUiObject(list, SamplePointerShopPrefabs::kGoodsRowX, SamplePointerShopPrefabs::kGoodsRowY, 0.0f, 0.0f);
+    PlaceUiObject(list, SamplePointerShopPrefabs::kGoodsRowX, SamplePointerShopPrefabs::kGoodsRowY, 0.0f,
+                  0.0f);
     view->rowPitch = SamplePointerShopPrefabs::kGoodsRowPitch;
     view->scrollList = list->AddComponent<VerticalListScroller>();
     auto* scroll = list->AddComponent<eng::ScrollRect>();

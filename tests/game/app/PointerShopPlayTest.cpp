@@ -100,7 +100,8 @@ TEST_F(PointerShopPlayTest,
         ASSERT_NE(row, nullptr);
         const float y = game::SamplePointerShopPrefabs::kGoodsRowY -
                         game::SamplePointerShopPrefabs::kGoodsRowPitch * static_cast<float>(i);
-        const eng::GameObject* hit = eng::EventSystem::RaycastTop({game::SamplePointerShopPrefabs::kGoodsRowX, y});
+        const eng::GameObject* hit =
+            eng::EventSystem::RaycastTop({game::SamplePointerShopPrefabs::kGoodsRowX, y});
         ASSERT_NE(hit, nullptr) << "row " << i;
         EXPECT_TRUE(hit->transform()->IsChildOf(row->transform())) << "row " << i;
     }

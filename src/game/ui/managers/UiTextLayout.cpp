@@ -17,7 +17,7 @@ namespace game {
 namespace {
 constexpr std::int32_t kLayoutPlainKind = 2;
 
-std::string PlaceText(IconLabelView* view, std::int32_t sibling, const std::string& text) {
+std::string PlaceLayoutText(IconLabelView* view, std::int32_t sibling, const std::string& text) {
     if (eng::Alive(view)) {
         view->transform()->SetSiblingIndex(sibling);
         TextMarkup::SetTextStripped(view, text, false);
@@ -33,8 +33,8 @@ void ShowParts(std::initializer_list<eng::Component*> parts) {
 // The layout message cut at its tags, the filled tags placed by `fill`, the plain parts into the labels.
 // The raw message is read (its tags are not variables); a missing one is warned of and lays out nothing but
 // the empty first label.
-void Arrange(const char* layoutKey, const SentenceTokens::TokenTable& tags, const SentenceTokens::Labels& labels,
-             const SentenceTokens::TokenFill& fill) {
+void Arrange(const char* layoutKey, const SentenceTokens::TokenTable& tags,
+             const SentenceTokens::Labels& labels, const SentenceTokens::TokenFill& fill) {
     const std::string layout = MessageTable::Instance()->Get(layoutKey, false);
     SentenceTokens::Compose(layoutKey, SentenceTokens::Cut(layout, tags, kLayoutPlainKind), kLayoutPlainKind,
                             labels, fill);
@@ -50,7 +50,7 @@ void UiTextLayout::ArrangeItemHeader(IconLabelView* nameView, eng::Text* label1,
     Arrange(kItemHeaderLayout, tags, {label1, label2, third},
             [&](std::int32_t kind, std::int32_t sibling) -> std::optional<std::string> {
                 if (kind == 0)
-                    return PlaceText(nameView, sibling, name);
+                    return PlaceLayoutText(nameView, sibling, name);
                 return std::nullopt;
             });
 }
@@ -65,9 +65,9 @@ void UiTextLayout::ArrangePopupTexts(IconLabelView* titleView, IconLabelView* me
     Arrange(kPopupLayout, tags, {label1, label2, label3},
             [&](std::int32_t kind, std::int32_t sibling) -> std::optional<std::string> {
                 if (kind == 0)
-                    return PlaceText(titleView, sibling, title);
+                    return PlaceLayoutText(titleView, sibling, title);
                 if (kind == 1)
-                    return PlaceText(messageView, sibling, message);
+                    return PlaceLayoutText(messageView, sibling, message);
                 return std::nullopt;
             });
 }

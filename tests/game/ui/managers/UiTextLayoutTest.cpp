@@ -90,18 +90,19 @@ TEST_P(UiTextLayoutTest, ThePartsStandInTheLayoutMessagesOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, UiTextLayoutTest,
-    testing::Values(
-        LayoutCase{UiTextLayout::kPopupLayout, "Replace [title] with [message]?", "l1 title l2 message l3",
-                   "Replace | with |?"},
-        LayoutCase{UiTextLayout::kPopupLayout, "[title] durch [message] ersetzen?", "title l1 message l2 l3",
-                   " durch | ersetzen?|old"},
-        LayoutCase{UiTextLayout::kPopupLayout, "[message][title]", "message title l1 l2 l3", "old|old|old"},
-        LayoutCase{UiTextLayout::kPopupLayout, "No tags at all", "l1 title message l2 l3",
-                   "No tags at all|old|old"},
-        LayoutCase{UiTextLayout::kPopupLayout, nullptr, "l1 title message l2 l3", "|old|old"},
-        LayoutCase{UiTextLayout::kItemHeaderLayout, "Equip [name] on whom?", "l1 title l2 message l3",
-                   "Equip | on whom?|old"},
-        LayoutCase{UiTextLayout::kItemHeaderLayout, "[name]: wer?", "title l1 message l2 l3", ": wer?|old|old"}));
+    testing::Values(LayoutCase{UiTextLayout::kPopupLayout, "Replace [title] with [message]?",
+                               "l1 title l2 message l3", "Replace | with |?"},
+                    LayoutCase{UiTextLayout::kPopupLayout, "[title] durch [message] ersetzen?",
+                               "title l1 message l2 l3", " durch | ersetzen?|old"},
+                    LayoutCase{UiTextLayout::kPopupLayout, "[message][title]", "message title l1 l2 l3",
+                               "old|old|old"},
+                    LayoutCase{UiTextLayout::kPopupLayout, "No tags at all", "l1 title message l2 l3",
+                               "No tags at all|old|old"},
+                    LayoutCase{UiTextLayout::kPopupLayout, nullptr, "l1 title message l2 l3", "|old|old"},
+                    LayoutCase{UiTextLayout::kItemHeaderLayout, "Equip [name] on whom?",
+                               "l1 title l2 message l3", "Equip | on whom?|old"},
+                    LayoutCase{UiTextLayout::kItemHeaderLayout, "[name]: wer?", "title l1 message l2 l3",
+                               ": wer?|old|old"}));
 
 TEST_F(EngineTest, TheValueMessageShowsTheTextInPlaceOfItsVariable) {
     auto* messages = eng::GameObject::Create("Messages")->AddComponent<game::MessageTable>();
