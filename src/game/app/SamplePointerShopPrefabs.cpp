@@ -53,6 +53,8 @@ constexpr float kShopButtonHeight = 70.0f;
 constexpr float kBackX = 1700.0f;
 constexpr float kBackY = 1030.0f;
 constexpr float kToggleY = 350.0f;
+constexpr float kGoodsRowWidth = 460.0f;
+constexpr float kGoodsRowHeight = 70.0f;
 constexpr float kTargetRowX = 700.0f;
 constexpr float kTargetRowY = 800.0f;
 constexpr float kTargetRowPitch = 150.0f;
@@ -122,6 +124,10 @@ void BuildCommandBar(eng::GameObject* root, ShopGoodsPanel& panel) {
 void BuildGoodsPanel(eng::GameObject* root) {
     auto* view = root->AddComponent<ShopGoodsPanelView>();
     eng::GameObject* list = UiChild(root, "List");
+    // The rows hang one below the other from the first row's place, so the pointer reaches each of them.
+    PlaceUiObject(list, SamplePointerShopPrefabs::kGoodsRowX, SamplePointerShopPrefabs::kGoodsRowY, 0.0f,
+                  0.0f);
+    view->rowPitch = SamplePointerShopPrefabs::kGoodsRowPitch;
     view->scrollList = list->AddComponent<VerticalListScroller>();
     auto* scroll = list->AddComponent<eng::ScrollRect>();
     scroll->content = dynamic_cast<eng::RectTransform*>(UiChild(list, "Content")->transform());
@@ -141,9 +147,11 @@ void BuildGoodsPanel(eng::GameObject* root) {
 }
 
 // A goods row: name, price, the counts, a value, the owned mark and the cursor's anchor; the row itself is
-// its button.
+// its button, its face the size the pointer reaches (the list places it).
 void BuildGoodsRow(eng::GameObject* root) {
     auto* view = root->AddComponent<ShopGoodsRowView>();
+    root->AddComponent<eng::Image>();
+    PlaceUiObject(root, 0.0f, 0.0f, kGoodsRowWidth, kGoodsRowHeight);
     view->priceLabel = Label(root, "Price");
     view->countLabel = Label(root, "Count");
     view->secondCountLabel = Label(root, "Second");

@@ -1,9 +1,9 @@
 // The pointer family's shop in the running game, played by the mouse on a desktop with the pointer-driven
 // interface (apps/kestrel/input/pointer_shop_visit.txt): Emberford's shop keeper opens shop 1 through the
-// pointer shop's host in place of the key shop; the count popup buys two Herb Tonics, a sale of one raises
-// the money by its sell price, and Leave ends the visit and the event. The smith's shop 4 shows the members'
-// panel, its Equipment command opens the field menu's equipment page over the shop, and leaving that page
-// brings the shop back on its buy list.
+// pointer shop's host in place of the key shop; a click on the tonic's row and the count popup buy two Herb
+// Tonics, a sale of one raises the money by its sell price, and Leave ends the visit and the event. The
+// smith's shop 4 shows the members' panel, its Equipment command opens the field menu's equipment page over
+// the shop, and leaving that page brings the shop back on its buy list.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,15 +13,19 @@
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
+#include "game/app/SamplePointerShopPrefabs.h"
 #include "game/menu/items/FieldMenuController.h"
 #include "game/menu/items/MenuFrame.h"
 #include "game/menu/popups/PointerShopHost.h"
 #include "game/menu/popups/QuantityPopup.h"
 #include "game/menu/popups/ShopDetailPanel.h"
 #include "game/menu/popups/ShopGoodsPanel.h"
+#include "game/menu/popups/ShopGoodsRow.h"
 #include "game/menu/popups/ShopHeader.h"
 #include "game/menu/popups/ShopHeaderView.h"
 #include "game/menu/popups/ShopMemberRow.h"
@@ -88,7 +92,22 @@ TEST_F(PointerShopPlayTest,
     EXPECT_EQ(Money(), 200);
     const std::int32_t tonics = OwnedCount(kPointerShopTonic);
 
-    // Decide on the tonic opens the count popup on 1; the up area raises it to 2; decide buys them.
+    // The goods rows stand one below the other, each where the pointer reaches it.
+    game::ShopGoodsPanel* goods = screen->activeGoodsPanel();
+    ASSERT_GE(goods->RowCount(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        game::ShopGoodsRow* row = goods->RowAt(i);
+        ASSERT_NE(row, nullptr);
+        const float y = game::SamplePointerShopPrefabs::kGoodsRowY -
+                        game::SamplePointerShopPrefabs::kGoodsRowPitch * static_cast<float>(i);
+        const eng::GameObject* hit =
+            eng::EventSystem::RaycastTop({game::SamplePointerShopPrefabs::kGoodsRowX, y});
+        ASSERT_NE(hit, nullptr) << "row " << i;
+        EXPECT_TRUE(hit->transform()->IsChildOf(row->transform())) << "row " << i;
+    }
+
+    // A click on the tonic's row, the selected one, decides it and opens the count popup on 1; the up area
+    // raises it to 2; decide buys them.
     RunTo(1100);
     EXPECT_EQ(screen->currentState(), game::ShopScreen::kBuyQuantity);
     EXPECT_EQ(screen->selectedId(), kPointerShopTonic);

@@ -1,6 +1,7 @@
 #include "game/menu/popups/EquipTargetList.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -15,8 +16,8 @@
 #include "game/menu/popups/EquipSlotRow.h"
 #include "game/menu/popups/EquipTargetListView.h"
 #include "game/state/owned/OwnedCharacter.h"
-#include "game/system/messages/TextMarkup.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/UiTextLayout.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/UiViewUtil.h"
@@ -65,8 +66,9 @@ void EquipTargetList::Setup(const RecordHolder& shopRecord,
     decide_ = std::move(onDecide);
     EquipTargetListView* parts = view.get();
     if (parts != nullptr) {
-        TextMarkup::SetTextStripped(parts->iconLabel.get(), shopRecord.GetName(), false);
-        UiViewUtil::SetNumber(parts->label5.get(), ability->GetCostPool());
+        UiTextLayout::ArrangeItemHeader(parts->iconLabel.get(), parts->label1.get(), parts->label2.get(),
+                                        parts->footer.get(), shopRecord.GetName());
+        UiTextLayout::SetValueText(parts->label5.get(), std::to_string(ability->GetCostPool()));
     }
     selectable_.clear();
     for (std::size_t i = 0; i < memberRows.size() && i < members.size(); ++i) {

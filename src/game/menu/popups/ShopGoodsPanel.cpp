@@ -158,7 +158,7 @@ ShopGoodsRow* ShopGoodsPanel::RowForIndex(std::size_t index) {
     if (row == nullptr)
         throw eng::NullReferenceException("ShopGoodsPanel: the goods row of shop type " +
                                           std::to_string(shopType_) + " is missing or has no goods row");
-    rows_.emplace_back(row);
+    AppendRow(row);
     return row;
 }
 
@@ -398,8 +398,17 @@ void ShopGoodsPanel::PrecreateRow(std::int32_t type) {
         return;
     if (ShopGoodsRow* row = CreateRow(content, type)) {
         row->gameObject()->SetActive(false);
-        rows_.emplace_back(row);
+        AppendRow(row);
     }
+}
+
+void ShopGoodsPanel::AppendRow(ShopGoodsRow* row) {
+    const float pitch = view ? view->rowPitch : 0.0f;
+    if (pitch != 0.0f) {
+        const eng::Vector3 at = row->transform()->localPosition();
+        row->transform()->set_localPosition({at.x, -pitch * static_cast<float>(rows_.size()), at.z});
+    }
+    rows_.emplace_back(row);
 }
 
 }  // namespace game

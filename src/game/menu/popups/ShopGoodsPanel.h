@@ -82,6 +82,8 @@ public:
     // A new row of the shop type under the parent, cleared and wired to OnRowClicked; null when the prefab is
     // missing or has no row.
     ShopGoodsRow* CreateRow(eng::GameObject* parent, std::int32_t type);
+    // The row kept as the next of the list, placed the view's row pitch below the one before it.
+    void AppendRow(ShopGoodsRow* row);
     void PrecreateRow(std::int32_t type);
 
     std::size_t RowCount() const { return rows_.size(); }

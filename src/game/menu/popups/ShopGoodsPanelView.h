@@ -31,6 +31,9 @@ public:
     eng::Ref<eng::Button> toggleButton;
     eng::Ref<eng::Text> toggleLabel;
     eng::Ref<eng::Transform> toggleIcon;
+    // How far each row stands below the one before it in the list; 0 leaves every row where its prefab
+    // puts it.
+    float rowPitch = 0.0f;
 
     // ClearLabels, then the empty-list and decide captions written, the decide label and the description
     // shown.

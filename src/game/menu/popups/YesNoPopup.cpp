@@ -6,8 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/popups/YesNoPopupView.h"
-#include "game/system/messages/TextMarkup.h"
-#include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/managers/UiTextLayout.h"
 #include "game/ui/widgets/UiViewUtil.h"
 
 namespace game {
@@ -40,8 +39,8 @@ void YesNoPopup::Open(const std::string& title, const std::string& message, Acti
         };
         wire(parts->cancelButton.get(), parts->cancelLabel.get(), kCancelKey, kCancelChoice);
         wire(parts->confirmButton.get(), parts->confirmLabel.get(), kConfirmKey, kConfirmChoice);
-        TextMarkup::SetTextStripped(parts->title.get(), title, false);
-        TextMarkup::SetTextStripped(parts->message.get(), message, false);
+        UiTextLayout::ArrangePopupTexts(parts->title.get(), parts->message.get(), parts->firstLabel.get(),
+                                        parts->secondLabel.get(), parts->thirdLabel.get(), title, message);
     }
     UiExtensions::SetComponentActive(this, true);
 }

@@ -30,6 +30,7 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/ui/managers/UiTextLayout.h"
 #include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/MenuCursor.h"
@@ -64,6 +65,8 @@ protected:
         messages->AddIfAbsent(game::MessageKeys::At(EquipCompareRow::kCannotEquipPlace), "Cannot learn");
         messages->AddIfAbsent("item.lore", "Lore Scroll");
         messages->AddIfAbsent("item.lore.detail", "Teaches lore");
+        messages->AddIfAbsent(game::UiTextLayout::kItemHeaderLayout, "Teach [name] to:");
+        messages->AddIfAbsent(game::UiTextLayout::kValueMessage, "Cost {layout_value}");
 
         eng::GameObject* root = eng::GameObject::CreateUI("Targets");
         view = root->AddComponent<game::EquipTargetListView>();
@@ -157,6 +160,11 @@ TEST_F(EquipTargetListTest, OnlyAMemberWhoMayLearnOffersSlotsAndTheCursorStartsO
     EXPECT_TRUE(view->decideButton->interactable());
     EXPECT_EQ(Slot(1, 0).view->iconLabel->label->text(), "Lore Scroll");
     EXPECT_EQ(view->iconLabel->label->text(), "Lore Scroll");
+    EXPECT_EQ(view->label1->text(), "Teach ") << "the header in its layout message's order";
+    EXPECT_EQ(view->label2->text(), " to:");
+    EXPECT_EQ(view->iconLabel->transform()->GetSiblingIndex(), 1);
+    EXPECT_EQ(view->label5->text(),
+              "Cost " + std::to_string(data->Get<game::AbilityRecord>(kTargetLore)->GetCostPool()));
 
     // A click on another slot moves the cursor and describes what it holds; a second click commits.
     Click(1, 0);

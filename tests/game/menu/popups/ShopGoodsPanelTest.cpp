@@ -130,6 +130,14 @@ TEST_F(ShopGoodsPanelTest, TheBuyListDimsWhatTheMoneyCannotPayAndAClickOnTheSele
     EXPECT_EQ(panel->CursorIndex(), 2);
 }
 
+TEST_F(ShopGoodsPanelTest, RowsStandTheRowPitchBelowOneAnother) {
+    view->rowPitch = 40.0f;
+    OpenBuy(40);
+    ASSERT_GE(panel->RowCount(), 7u);
+    for (std::size_t i = 0; i < panel->RowCount(); ++i)
+        EXPECT_FLOAT_EQ(Row(i).transform()->localPosition().y, -40.0f * static_cast<float>(i)) << "row " << i;
+}
+
 TEST_F(ShopGoodsPanelTest, AnAbilityLessonShowsItsOwnTextAndNoToggleAndGearHasBothDescriptions) {
     OpenBuy(1000);
     ClickRow(6);

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/menu/popups/YesNoPopupView.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/ui/managers/UiTextLayout.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "support/EngineTest.h"
 #include "support/UiObjects.h"
@@ -30,6 +31,7 @@ protected:
         auto* messages = eng::GameObject::Create("Messages")->AddComponent<game::MessageTable>();
         messages->AddIfAbsent(game::YesNoPopup::kConfirmKey, "Yes");
         messages->AddIfAbsent(game::YesNoPopup::kCancelKey, "No");
+        messages->AddIfAbsent(game::UiTextLayout::kPopupLayout, "[message] (for [title])");
         eng::GameObject* root = eng::GameObject::CreateUI("YesNo");
         view = root->AddComponent<game::YesNoPopupView>();
         view->title = YesNoIconLabel(root, "Title");
@@ -61,6 +63,13 @@ TEST_F(YesNoPopupTest, OnlyTheLatestOpeningAnswersAndItShowsItsTextsAndCaptions)
     EXPECT_TRUE(popup->gameObject()->activeSelf());
     EXPECT_EQ(view->title->label->text(), "Bronze Sword");
     EXPECT_EQ(view->message->label->text(), "Replace the Hunting Knife?");
+    // The popup's layout message puts the message first, then its plain parts and the title.
+    EXPECT_EQ(view->message->transform()->GetSiblingIndex(), 0);
+    EXPECT_EQ(view->firstLabel->text(), " (for ");
+    EXPECT_EQ(view->firstLabel->transform()->GetSiblingIndex(), 1);
+    EXPECT_EQ(view->title->transform()->GetSiblingIndex(), 2);
+    EXPECT_EQ(view->secondLabel->text(), ")");
+    EXPECT_EQ(view->secondLabel->transform()->GetSiblingIndex(), 3);
     EXPECT_EQ(view->confirmLabel->text(), "Yes");
     EXPECT_EQ(view->cancelLabel->text(), "No");
     view->confirmButton->onClick.Invoke();
