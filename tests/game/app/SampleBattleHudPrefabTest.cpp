@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EngineTest.h"
+#include "support/EngineTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
