@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/EngineTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -12,6 +11,7 @@
 #include "game/app/SampleBattleHudPrefab.h"
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleHudWindow.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ TEST_F(SampleBattleHudPrefabTest, BackAndTheBSwitchAreTappableSideBySide) {
     ASSERT_NE(window->parts, nullptr);
 
     const auto rectOf = [](eng::Button* button) {
-        return button != nullptr ? dynamic_cast<eng::RectTransform*>(button->gameObject()->transform()) : nullptr;
+        return button != nullptr ? dynamic_cast<eng::RectTransform*>(button->gameObject()->transform())
+                                 : nullptr;
     };
     eng::RectTransform* back = rectOf(window->parts->backButton.get());
     eng::RectTransform* bSwitch = rectOf(window->parts->bButton.get());
