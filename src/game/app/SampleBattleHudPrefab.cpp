@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kButtonWidth = 200.0f;
 constexpr float kButtonHeight = 60.0f;
+constexpr float kFrameRowY = 80.0f;
 
 // A button a finger can press: a face that takes the pointer, at a place on the screen.
 void PlaceButton(eng::Button* button, float x, float y) {
@@ -35,7 +36,10 @@ void PlaceButton(eng::Button* button, float x, float y) {
 
 BattleCommandWindow* BuildCommandWindow(eng::GameObject* parent) {
     BattleCommandWindow* window = CommandWindowAssembly::Build(parent);
-    PlaceButton(window->parts->backButton.get(), SampleBattleHudPrefab::kConfirmX, 80.0f);
+    // Back and the B switch (the equipment change window, where a command's list offers it) share the row
+    // below the confirm button.
+    PlaceButton(window->parts->backButton.get(), SampleBattleHudPrefab::kConfirmX, kFrameRowY);
+    PlaceButton(window->parts->bButton.get(), SampleBattleHudPrefab::kConfirmX - kButtonWidth, kFrameRowY);
     return window;
 }
 

@@ -22,6 +22,7 @@ void IconStrip::Clear() {
     for (Icon& icon : icons) {
         SetActive(icon.object, false);
         SetMarks(icon, false, false);
+        SetActive(icon.extra, false);
         icon.number = 0;
         icon.flag = false;
     }
@@ -34,6 +35,7 @@ std::int32_t IconStrip::SetIcons(const std::vector<std::int32_t>& numbers) {
         icons[i].number = numbers[i];
         icons[i].flag = true;
         SetActive(icons[i].object, true);
+        SetActive(icons[i].extra, numbers[i] < kExtraPartBelow);
         ++shown;
     }
     return shown;

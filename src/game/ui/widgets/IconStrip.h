@@ -25,13 +25,19 @@ public:
         std::int32_t number = 0;
         // Set while the icon carries a number.
         bool flag = false;
+        // The extra part a low icon number (below kExtraPartBelow) shows beside its icon; optional.
+        eng::Ref<eng::GameObject> extra;
     };
+
+    // Icon numbers below this one show their icon's extra part.
+    static constexpr std::int32_t kExtraPartBelow = 8;
 
     std::vector<Icon> icons;
 
-    // Every icon hidden, unmarked and without a number.
+    // Every icon hidden, unmarked, without its extra part and without a number.
     void Clear();
-    // Clears the strip, then shows one icon per number (as many as there are icons); gives the count shown.
+    // Clears the strip, then shows one icon per number (as many as there are icons), with its extra part
+    // for a number below kExtraPartBelow; gives the count shown.
     std::int32_t SetIcons(const std::vector<std::int32_t>& numbers);
     // Hides and unmarks every icon, then walks count icons from start (inside the strip): each one carrying
     // a number is marked (the one at start with the first mark) and shown.

@@ -81,7 +81,7 @@ protected:
         panel->iconRow = object->AddComponent<IconStrip>();
         for (int i = 0; i < 3; ++i)
             panel->iconRow->icons.push_back(
-                IconStrip::Icon{eng::GameObject::CreateUI("Icon"), {}, {}, 0, false});
+                IconStrip::Icon{eng::GameObject::CreateUI("Icon"), {}, {}, 0, false, {}});
     }
     void TearDown() override {
         game::ServiceHub::Instance().GetSideHook<game::EntryIconRule>().SetProvider(nullptr);

@@ -54,7 +54,8 @@ protected:
         row->label->text = eng::GameObject::CreateUI("Label")->AddComponent<eng::Text>();
         row->icons = object->AddComponent<IconStrip>();
         for (int i = 0; i < 3; ++i)
-            row->icons->icons.push_back(IconStrip::Icon{eng::GameObject::CreateUI("Icon"), {}, {}, 0, false});
+            row->icons->icons.push_back(
+                IconStrip::Icon{eng::GameObject::CreateUI("Icon"), {}, {}, 0, false, {}});
     }
     std::vector<std::int32_t> ShownIcons() const {
         std::vector<std::int32_t> shown;

@@ -11,7 +11,7 @@ namespace {
 
 using game::IconStrip;
 
-// A strip of five icons, each with its first and further mark.
+// A strip of five icons, each with its first and further mark and its extra part.
 class IconStripTest : public EngineTest {
 protected:
     IconStripTest() {
@@ -21,6 +21,7 @@ protected:
             icon.object = eng::GameObject::CreateUI("Icon");
             icon.firstMark = eng::GameObject::CreateUI("First");
             icon.mark = eng::GameObject::CreateUI("Mark");
+            icon.extra = eng::GameObject::CreateUI("Extra");
             strip->icons.push_back(icon);
         }
     }
@@ -52,6 +53,25 @@ TEST_F(IconStripTest, SetIconsShowsOneIconPerNumberAndARangeMarksItsFirstApart) 
     EXPECT_EQ(Shown(), std::vector<bool>(5, false)) << "a start past the strip shows nothing";
     strip->Clear();
     EXPECT_FALSE(strip->icons[0].flag);
+}
+
+TEST_F(IconStripTest, ANumberBelowEightShowsItsIconsExtraPartUntilCleared) {
+    strip->SetIcons({0, 7, 8, 12});
+    std::vector<bool> extra;
+    for (const auto& icon : strip->icons)
+        extra.push_back(icon.extra->activeSelf());
+    EXPECT_EQ(extra, (std::vector<bool>{true, true, false, false, false}))
+        << "7 is the last number with the extra part; an icon without a number shows none";
+
+    strip->SetIcons({9, 3});
+    EXPECT_FALSE(strip->icons[0].extra->activeSelf()) << "a new set replaces the old one's extra parts";
+    EXPECT_TRUE(strip->icons[1].extra->activeSelf());
+    strip->Clear();
+    EXPECT_FALSE(strip->icons[1].extra->activeSelf());
+
+    strip->icons[0].extra = nullptr;
+    EXPECT_EQ(strip->SetIcons({1}), 1) << "an icon without an extra part still shows";
+    EXPECT_TRUE(strip->icons[0].object->activeSelf());
 }
 
 }  // namespace
