@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/battle/apply/ConditionRemovalRules.h"
+#include "game/battle/apply/EffectHandlers.h"
 #include "game/battle/formulas/BattleFormulaRules.h"
 #include "game/data/rules/BasicActionResult.h"
 #include "game/state/owned/BattleUtility.h"

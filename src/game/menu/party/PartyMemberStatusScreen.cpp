@@ -125,26 +125,26 @@ bool PartyMemberStatusScreen::Redraw() {
         if (MemberStatusPanel* shown = panel.get())
             shown->SetCharacter(character, true);
     FillRowsBare(character.get());
-    StatusHeaderPanel* header = statusHeader.get();
-    if (header == nullptr)
+    StatusHeaderPanel* headerPanel = statusHeader.get();
+    if (headerPanel == nullptr)
         return true;
-    RecordTextParts::ShowListedNames(*character, header->nameLabels);
-    UiExtensions::SetTextSafe(header->value1.get(), std::to_string(character->GetCappedValue()));
-    UiExtensions::SetTextSafe(header->value2.get(), std::to_string(character->RefreshCappedValue()));
-    UiExtensions::SetTextSafe(header->value3.get(), RecordTextParts::JobName(character->GetKindId()));
-    UiExtensions::SetTextSafe(header->value4.get(), RecordTextParts::RuleText(character->GetKindId()));
+    RecordTextParts::ShowListedNames(*character, headerPanel->nameLabels);
+    UiExtensions::SetTextSafe(headerPanel->value1.get(), std::to_string(character->GetCappedValue()));
+    UiExtensions::SetTextSafe(headerPanel->value2.get(), std::to_string(character->RefreshCappedValue()));
+    UiExtensions::SetTextSafe(headerPanel->value3.get(), RecordTextParts::JobName(character->GetKindId()));
+    UiExtensions::SetTextSafe(headerPanel->value4.get(), RecordTextParts::RuleText(character->GetKindId()));
     const bool ruleParts =
         ServiceHub::Instance().GetSideHook<MemberDisplayRule>().IsPartShown(character.get());
-    UiExtensions::SetObjectActive(header->optionalPartB.get(), ruleParts);
-    UiExtensions::SetObjectActive(header->optionalPartA.get(), ruleParts);
-    ShowKeyGlyph(header->previousGuide.get(), kPreviousSlot);
-    ShowKeyGlyph(header->nextGuide.get(), kNextSlot);
-    UiViewUtil::PlayKeyedAnimation(header->marker1.get(), kMarker1Key);
-    UiViewUtil::PlayKeyedAnimation(header->marker2.get(), kMarker2Key);
+    UiExtensions::SetObjectActive(headerPanel->optionalPartB.get(), ruleParts);
+    UiExtensions::SetObjectActive(headerPanel->optionalPartA.get(), ruleParts);
+    ShowKeyGlyph(headerPanel->previousGuide.get(), kPreviousSlot);
+    ShowKeyGlyph(headerPanel->nextGuide.get(), kNextSlot);
+    UiViewUtil::PlayKeyedAnimation(headerPanel->marker1.get(), kMarker1Key);
+    UiViewUtil::PlayKeyedAnimation(headerPanel->marker2.get(), kMarker2Key);
     const bool extra = !UserDataManager::Instance().IntListB().empty();
-    UiExtensions::SetComponentActive(header->caption4.get(), extra);
-    UiExtensions::SetComponentActive(header->caption5.get(), extra);
-    UiExtensions::SetObjectActive(header->steppingPart.get(), !fixed());
+    UiExtensions::SetComponentActive(headerPanel->caption4.get(), extra);
+    UiExtensions::SetComponentActive(headerPanel->caption5.get(), extra);
+    UiExtensions::SetObjectActive(headerPanel->steppingPart.get(), !fixed());
     return true;
 }
 
