@@ -24,19 +24,12 @@ namespace game {
 void PointerShopHost::Awake() {
     if (!RegisterInstance())
         return;
-    ShopSeams& seams = ShopSeams::Current();
-    const eng::Ref<PointerShopHost> self(this);
-    seams.open = [self](std::int32_t shopId) {
-        if (self)
-            self->Open(shopId);
-    };
-    seams.isOpen = [self] { return self && self->IsOpen(); };
+    ShopSeams::Current().Bind(eng::Ref<PointerShopHost>(this));
 }
 
 void PointerShopHost::OnDestroy() {
     if (HasInstance() && Instance().get() == this) {
-        ShopSeams::Current().open = nullptr;
-        ShopSeams::Current().isOpen = nullptr;
+        ShopSeams::Current().Clear();
     }
     MonoSingleton::OnDestroy();
 }

@@ -15,19 +15,12 @@ namespace game::title {
 void ShopScreenHost::Awake() {
     if (!RegisterInstance())
         return;
-    ShopSeams& seams = ShopSeams::Current();
-    const eng::Ref<ShopScreenHost> self(this);
-    seams.open = [self](std::int32_t shopId) {
-        if (self)
-            self->Open(shopId);
-    };
-    seams.isOpen = [self] { return self && self->IsOpen(); };
+    ShopSeams::Current().Bind(eng::Ref<ShopScreenHost>(this));
 }
 
 void ShopScreenHost::OnDestroy() {
     if (HasInstance() && Instance().get() == this) {
-        ShopSeams::Current().open = nullptr;
-        ShopSeams::Current().isOpen = nullptr;
+        ShopSeams::Current().Clear();
     }
     MonoSingleton::OnDestroy();
 }
