@@ -11,8 +11,11 @@
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleHudWindow.h"
 #include "game/battle/windows/CommandWindowAssembly.h"
+#include "game/battle/windows/TabbedRecordListWindow.h"
 #include "game/battle/windows/UnitInfoLabel.h"
 #include "game/battle/windows/UnitInfoLabelLayer.h"
+#include "game/ui/panels/RecordListButton.h"
+#include "game/ui/panels/RecordListButtonParts.h"
 
 namespace game {
 
@@ -21,6 +24,10 @@ namespace {
 constexpr float kButtonWidth = 200.0f;
 constexpr float kButtonHeight = 60.0f;
 constexpr float kFrameRowY = 80.0f;
+// The command rows stand in a column at the screen's left edge, the first at the top, one button height
+// apart.
+constexpr float kCommandRowX = 200.0f;
+constexpr float kCommandRowTopY = 1000.0f;
 
 // A button a finger can press: a face that takes the pointer, at a place on the screen.
 void PlaceButton(eng::Button* button, float x, float y) {
@@ -40,6 +47,18 @@ BattleCommandWindow* BuildCommandWindow(eng::GameObject* parent) {
     // below the confirm button.
     PlaceButton(window->parts->backButton.get(), SampleBattleHudPrefab::kConfirmX, kFrameRowY);
     PlaceButton(window->parts->bButton.get(), SampleBattleHudPrefab::kConfirmX - kButtonWidth, kFrameRowY);
+    // Each command row the list makes gets a face and a size, placed below the rows made before it.
+    if (TabbedRecordListWindow* list = window->commandList.get(); list != nullptr && list->buttonFactory) {
+        list->buttonFactory = [makeRow = list->buttonFactory](eng::GameObject* parent) {
+            RecordListButton* row = makeRow(parent);
+            if (row != nullptr && row->parts != nullptr) {
+                const int index = parent->transform()->childCount() - 1;
+                PlaceButton(row->parts->button.get(), kCommandRowX,
+                            kCommandRowTopY - static_cast<float>(index) * kButtonHeight);
+            }
+            return row;
+        };
+    }
     return window;
 }
 

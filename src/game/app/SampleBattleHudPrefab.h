@@ -10,8 +10,9 @@ namespace game {
 // the battle menu host: the HUD controller over the HUD window and its command window with the party and foe
 // panels, the command list, the target window, the help panel, the list window and the reels. The headless
 // engine lays nothing out, so the buttons a finger uses stand on the sample's 1920 x 1080 screen: the confirm
-// button at (1700, 200), the two scope buttons left of it, the back button at (1700, 80). Beside the HUD, the
-// unit label layer lays its labels over the units while a member gives its order.
+// button at (1700, 200), the two scope buttons left of it, the back button at (1700, 80) with the B switch
+// left of it, and the command rows in a column from (200, 1000) down. Beside the HUD, the unit label layer
+// lays its labels over the units while a member gives its order.
 class SampleBattleHudPrefab {
 public:
     SampleBattleHudPrefab() = delete;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -11,11 +13,24 @@
 #include "game/app/SampleBattleHudPrefab.h"
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleHudWindow.h"
+#include "game/battle/windows/TabbedRecordListWindow.h"
+#include "game/ui/panels/RecordListButton.h"
+#include "game/ui/panels/RecordListButtonParts.h"
 #include "support/EngineTest.h"
 
 namespace {
 
-class SampleBattleHudPrefabTest : public EngineTest {};
+class SampleBattleHudPrefabTest : public EngineTest {
+protected:
+    game::BattleCommandWindow* BuildCommandWindow() {
+        eng::GameObject* root = eng::GameObject::CreateUI("BattleHud");
+        game::SampleBattleHudPrefab::Build(root);
+        auto* controller = root->GetComponent<game::BattleHudController>();
+        if (controller == nullptr || !controller->hud || !controller->hud->commandWindowFactory)
+            return nullptr;
+        return controller->hud->commandWindowFactory(eng::GameObject::CreateUI("CommandAnchor"));
+    }
+};
 
 TEST_F(SampleBattleHudPrefabTest, BackAndTheBSwitchAreTappableSideBySide) {
     eng::GameObject* root = eng::GameObject::CreateUI("BattleHud");
@@ -47,6 +62,44 @@ TEST_F(SampleBattleHudPrefabTest, BackAndTheBSwitchAreTappableSideBySide) {
     EXPECT_LE(bSwitch->localPosition().x + bSwitch->sizeDelta().x / 2.0f,
               back->localPosition().x - back->sizeDelta().x / 2.0f);
     EXPECT_FALSE(window->parts->bFrame->activeSelf()) << "the B switch shows only where a list offers it";
+}
+
+TEST_F(SampleBattleHudPrefabTest, CommandRowsAreTappableInAColumnClearOfTheFrames) {
+    game::BattleCommandWindow* window = BuildCommandWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->commandList);
+    ASSERT_NE(window->parts, nullptr);
+    window->commandList->CreateButtons(3);
+    ASSERT_EQ(window->commandList->buttons.size(), 3u);
+
+    std::vector<eng::RectTransform*> rows;
+    for (const auto& button : window->commandList->buttons) {
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(button->parts);
+        ASSERT_TRUE(button->parts->button);
+        eng::GameObject* object = button->parts->button->gameObject();
+        auto* rect = dynamic_cast<eng::RectTransform*>(object->transform());
+        ASSERT_NE(rect, nullptr);
+        EXPECT_GT(rect->sizeDelta().x, 0.0f);
+        EXPECT_GT(rect->sizeDelta().y, 0.0f);
+        EXPECT_NE(object->GetComponent<eng::Image>(), nullptr) << "a row without a face takes no tap";
+        rows.push_back(rect);
+    }
+    // One column, each row below the one before, no two overlapping.
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_FLOAT_EQ(rows[i]->localPosition().x, rows[0]->localPosition().x);
+        EXPECT_GE(rows[i - 1]->localPosition().y - rows[i - 1]->sizeDelta().y / 2.0f,
+                  rows[i]->localPosition().y + rows[i]->sizeDelta().y / 2.0f)
+            << "row " << i << " overlaps the row above";
+    }
+    // The column stays clear of Back and the B switch.
+    auto* back = dynamic_cast<eng::RectTransform*>(window->parts->backButton->gameObject()->transform());
+    auto* bSwitch = dynamic_cast<eng::RectTransform*>(window->parts->bButton->gameObject()->transform());
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(bSwitch, nullptr);
+    for (eng::RectTransform* frame : {back, bSwitch})
+        EXPECT_LE(rows[0]->localPosition().x + rows[0]->sizeDelta().x / 2.0f,
+                  frame->localPosition().x - frame->sizeDelta().x / 2.0f);
 }
 
 }  // namespace
