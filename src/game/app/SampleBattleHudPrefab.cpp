@@ -49,10 +49,10 @@ BattleCommandWindow* BuildCommandWindow(eng::GameObject* parent) {
     PlaceButton(window->parts->bButton.get(), SampleBattleHudPrefab::kConfirmX - kButtonWidth, kFrameRowY);
     // Each command row the list makes gets a face and a size, placed below the rows made before it.
     if (TabbedRecordListWindow* list = window->commandList.get(); list != nullptr && list->buttonFactory) {
-        list->buttonFactory = [makeRow = list->buttonFactory](eng::GameObject* parent) {
-            RecordListButton* row = makeRow(parent);
+        list->buttonFactory = [makeRow = list->buttonFactory](eng::GameObject* rowParent) {
+            RecordListButton* row = makeRow(rowParent);
             if (row != nullptr && row->parts != nullptr) {
-                const int index = parent->transform()->childCount() - 1;
+                const int index = rowParent->transform()->childCount() - 1;
                 PlaceButton(row->parts->button.get(), kCommandRowX,
                             kCommandRowTopY - static_cast<float>(index) * kButtonHeight);
             }
