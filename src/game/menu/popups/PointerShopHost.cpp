@@ -11,9 +11,9 @@
 #include "game/menu/items/FieldMenuController.h"
 #include "game/menu/items/MenuFrame.h"
 #include "game/menu/popups/ShopScreen.h"
+#include "game/menu/title/ShopScreenHost.h"
 #include "game/state/party/ShopRules.h"
 #include "game/system/assets/NamedPrefab.h"
-#include "game/system/messages/MessageTable.h"
 #include "game/ui/facades/ShopSeams.h"
 #include "game/ui/managers/MenuGuide.h"
 #include "game/ui/managers/MenuOverlayController.h"
@@ -86,11 +86,7 @@ eng::Routine PointerShopHost::OpenRoutine(std::int32_t shopId) {
         closed_ = nullptr;
         co_return;
     }
-    const std::string caption =
-        MessageTable::HasInstance()
-            ? MessageTable::Instance()->Get(kCaptionKeyPrefix + std::to_string(shopId), true)
-            : std::string();
-    shown->Open(caption, ShopRules::GetLineup(shopId));
+    shown->Open(title::ShopScreenHost::CaptionOf(shopId), ShopRules::GetLineup(shopId));
     shown_ = true;
     Log::Instance().Write(LogLevel::General, fmt::format("Pointer shop: shop {} opened", shopId));
 }

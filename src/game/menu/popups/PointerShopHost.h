@@ -28,7 +28,6 @@ class PointerShopHost : public MonoSingleton<PointerShopHost> {
 public:
     static constexpr const char* kGroup = "ui_popup_panels";
     static constexpr const char* kPanelName = "pointer_shop";
-    static constexpr const char* kCaptionKeyPrefix = "shop.caption.";
     // The field menu's page the equipment command opens.
     static constexpr std::int32_t kEquipmentPage = 3;
 

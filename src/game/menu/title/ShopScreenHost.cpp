@@ -62,12 +62,14 @@ eng::Routine ShopScreenHost::OpenRoutine(std::int32_t shopId) {
         closed_ = nullptr;
         co_return;
     }
-    const std::string caption =
-        MessageTable::HasInstance()
-            ? MessageTable::Instance()->Get(kCaptionKeyPrefix + std::to_string(shopId), true)
-            : std::string();
-    shown->Open(caption, ShopRules::GetLineup(shopId));
+    shown->Open(CaptionOf(shopId), ShopRules::GetLineup(shopId));
     shown_ = true;
+}
+
+std::string ShopScreenHost::CaptionOf(std::int32_t shopId) {
+    return MessageTable::HasInstance()
+               ? MessageTable::Instance()->Get(kCaptionKeyPrefix + std::to_string(shopId), true)
+               : std::string();
 }
 
 void ShopScreenHost::RequestClose() {

@@ -26,6 +26,9 @@ public:
     static constexpr const char* kGroup = "ui_popup_panels";
     static constexpr const char* kPanelName = "key_shop";
     static constexpr const char* kCaptionKeyPrefix = "shop.caption.";
+    // A shop visit's caption: message `shop.caption.<id>`, empty without the message table. Both shop hosts
+    // show it.
+    static std::string CaptionOf(std::int32_t shopId);
 
     // Scene setting: where the screen goes.
     eng::Ref<eng::GameObject> parent;
