@@ -188,7 +188,7 @@ TEST_F(BootChainTest, BootsThroughTheWholeChainToTheTitleRouteOnce) {
               std::string::npos)
         << installed;
     // Every table of the sample, from nothing but the data folder.
-    EXPECT_TRUE(LogHas(fmt::format("master data loaded (107 tables, {} records)",
+    EXPECT_TRUE(LogHas(fmt::format("master data loaded (108 tables, {} records)",
                                    game::MasterData::Instance()->RecordCount())));
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
@@ -269,7 +269,7 @@ TEST_F(BootChainTest, TheRegistryTableIsInstalledBeforeTheFirstSceneSetIsAskedFo
     Boot();
     ASSERT_TRUE(host.RunUntil([] { return game::ObjectRegistry::Instance().HasStore(); }, 30));
     EXPECT_EQ(game::ObjectRegistry::Instance().GetAddress("master", "character"), "master/character");
-    EXPECT_EQ(game::ObjectRegistry::Instance().GetAllInGroup("master").size(), 107u);
+    EXPECT_EQ(game::ObjectRegistry::Instance().GetAllInGroup("master").size(), 108u);
     EXPECT_FALSE(LogHas("first scene set current")) << "the registry comes first";
 }
 

@@ -141,5 +141,6 @@
     X(GuidePage, GuidePageRecord, "guide_page") \
     X(TargetInfoRule, TargetInfoRuleRecord, "target_info_rule") \
     X(AttributeText, AttributeTextRecord, "attribute_text") \
-    X(NameSuggestion, NameSuggestionRecord, "name_suggestion")
+    X(NameSuggestion, NameSuggestionRecord, "name_suggestion") \
+    X(AnimationRow, AnimationRowRecord, "animation_row")
 // clang-format on

@@ -110,6 +110,7 @@ enum class TableId : std::int32_t {
     TargetInfoRule = 131,
     AttributeText = 132,
     NameSuggestion = 133,
+    AnimationRow = 134,
 };
 
 }  // namespace game

@@ -145,6 +145,8 @@ KESTREL_TABLE_RECORD(AttributeTextRecord, AttributeText, 4, 1, "int 0-3, text 0"
 // group it belongs to (int 1, a character record's int 6).
 KESTREL_TABLE_RECORD(NameSuggestionRecord, NameSuggestion, 2, 1, "int 0-1, text 0",
                      "int 1 nameGroup, text 0 nameKey");
+// The animated map layers' rows: the actor view key (text 0) whose view a layer with that animation id draws.
+KESTREL_TABLE_RECORD(AnimationRowRecord, AnimationRow, 1, 1, "int 0, text 0", "text 0 viewKey");
 
 #undef KESTREL_TABLE_RECORD
 

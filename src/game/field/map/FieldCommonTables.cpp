@@ -12,6 +12,7 @@
 #include "game/core/mapfile/MapObjectMasterSeams.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/MasterData.h"
+#include "game/data/master/TableRecords.h"
 #include "game/field/map/FieldMapSeams.h"
 #include "game/system/assets/AssetLoader.h"
 
@@ -90,10 +91,10 @@ void FieldCommonTables::Install(std::string_view commonObjects, std::string_view
     FieldMapSeams& seams = FieldMapSeams::Current();
     seams.commonObjectRows = [rows] { return rows; };
     seams.encounterPalettes = [table] { return table; };
-    InstallMasterNames();
+    InstallMasterLookups();
 }
 
-void FieldCommonTables::InstallMasterNames() {
+void FieldCommonTables::InstallMasterLookups() {
     // A map object's master record is the character row of its master id (the id a character object
     // names): its text key is the character's name key.
     MapObjectMasterSeams::Current().findMasterText = [](std::int32_t masterId) -> std::optional<std::string> {
@@ -101,6 +102,13 @@ void FieldCommonTables::InstallMasterNames() {
             return std::nullopt;
         const CharacterRecord* row = MasterData::Instance()->Get<CharacterRecord>(masterId);
         return row != nullptr ? std::optional<std::string>(row->GetNameKey()) : std::nullopt;
+    };
+    // An animated map layer draws the actor view its animation row names (text 0).
+    FieldMapSeams::Current().animationViewKey = [](std::int32_t animationId) -> std::optional<std::string> {
+        if (!MasterData::HasInstance())
+            return std::nullopt;
+        const AnimationRowRecord* row = MasterData::Instance()->Get<AnimationRowRecord>(animationId);
+        return row != nullptr ? std::optional<std::string>(row->GetString0()) : std::nullopt;
     };
 }
 

@@ -6,8 +6,8 @@
 namespace game {
 
 // The common-object rows and the encounter palettes of a game's field, read from two JSON texts of the
-// field's common asset group and handed to the map builder's lookups (FieldMapSeams), which stand in for the
-// master tables and the encounter rules until those exist.
+// field's common asset group and handed to the map builder's lookups (FieldMapSeams); the lookups the master
+// tables answer are installed beside them.
 //
 // Common objects: {"rows": [{"id", "linkId", "masterId", "type"}]}, in table order. Encounter palettes:
 // {"palettes": [{"id", "zones": [{"cellValue", "group"}]}]}: the palette rows in table order, each the
@@ -26,9 +26,10 @@ public:
     // Reads both texts from the asset loader (loaded beforehand, e.g. with the field's common group);
     // InvalidOperationException naming a text that is not loaded.
     static void InstallLoaded();
-    // Map objects find their master record's text key (GetMasterName) in the character table; Install does
-    // this too.
-    static void InstallMasterNames();
+    // The lookups the map builder makes in the master tables: a map object's master record text key
+    // (GetMasterName) in the character table, and an animated layer's actor view key in the animation rows.
+    // Install does this too.
+    static void InstallMasterLookups();
 };
 
 }  // namespace game

@@ -29,7 +29,7 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
     ASSERT_TRUE(LoadAll());
     ASSERT_TRUE(data->IsLoaded());
     EXPECT_FALSE(data->HasFailed());
-    EXPECT_EQ(data->TableCount(), 107u);
+    EXPECT_EQ(data->TableCount(), 108u);
     for (const auto& table : data->Tables())
         EXPECT_NE(table->records, nullptr) << table->Describe();
 
@@ -216,7 +216,7 @@ TEST_F(MasterDataFailureTest, AMissingFolderOfTablesFailsTheLoadNamingTheFolder)
     ASSERT_TRUE(LoadAll(5));
     EXPECT_TRUE(data->HasFailed());
     EXPECT_EQ(data->LoadError(), "the folder 'master/' is missing from the data folder '" +
-                                     copy.root().string() + "' (107 master tables are read from it)");
+                                     copy.root().string() + "' (108 master tables are read from it)");
     EXPECT_EQ(
         console().Count(eng::LogType::Error, "Master data failed to load: the folder 'master/' is missing"),
         1u);

@@ -67,6 +67,7 @@ TEST_F(MasterTableCatalogueTest, TablesZeroToTwelveFourteenToNinetyFourAndTheLat
     expected.push_back(131);
     expected.push_back(132);
     expected.push_back(133);
+    expected.push_back(134);
     std::vector<std::int32_t> ids;
     for (const Entry& e : Catalogue())
         ids.push_back(e.id);
@@ -76,12 +77,12 @@ TEST_F(MasterTableCatalogueTest, TablesZeroToTwelveFourteenToNinetyFourAndTheLat
     auto* data = eng::GameObject::Create("Data")->AddComponent<game::MasterData>();
     data->Initialize();
     // The command rules' two tables follow the catalogue's, then the variant's bonus ability sets.
-    ASSERT_EQ(data->TableCount(), 107u);
-    EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[104]->id), 95);
-    EXPECT_EQ(data->Tables()[104]->name, "command_link");
-    EXPECT_EQ(data->Tables()[105]->name, "equip_command");
-    EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[106]->id), 124);
-    EXPECT_EQ(data->Tables()[106]->name, "bonus_ability");
+    ASSERT_EQ(data->TableCount(), 108u);
+    EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[105]->id), 95);
+    EXPECT_EQ(data->Tables()[105]->name, "command_link");
+    EXPECT_EQ(data->Tables()[106]->name, "equip_command");
+    EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[107]->id), 124);
+    EXPECT_EQ(data->Tables()[107]->name, "bonus_ability");
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(static_cast<std::int32_t>(data->Tables()[i]->id), expected[i]);
     EXPECT_EQ(data->GetTableById(static_cast<game::TableId>(13)), nullptr);

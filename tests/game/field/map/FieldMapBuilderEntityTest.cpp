@@ -30,10 +30,10 @@
 #include "game/field/actors/FieldEffectRenderActor.h"
 #include "game/field/map/BandMeshOwner.h"
 #include "game/field/map/EncounterMap.h"
+#include "game/field/map/FieldCommonTables.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapLoader.h"
-#include "game/field/map/FieldMapSeams.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/IdSetFieldObject.h"
@@ -85,6 +85,8 @@ protected:
         std::string locations = master_test::ReadFile(copy.root() / "master" / "location.csv");
         locations += "8,location.looping,mistwood_road,,0,0,0,0,0,0,0,0,0,0,2,1,0,0,0,0\n";
         WriteTable("location", locations);
+        // An animated layer's row: animation 7 draws the actor view "hero_views".
+        WriteTable("animation_row", "id,viewKey\n7,hero_views\n");
         EXPECT_TRUE(LoadAll());
         if (!eng::PrefabCatalog::Contains("test/entity_root")) {
             eng::PrefabCatalog::Register("test/entity_root", [](eng::GameObject*) {});
@@ -706,9 +708,8 @@ TEST_F(FieldMapBuilderEntityTest, ABuiltMapTakesItsTilesetTextureAndTheRegistryK
 }
 
 TEST_F(FieldMapBuilderEntityTest, ImageLayersAskForTheirPicturesListsPairsAndActorViews) {
-    game::FieldMapSeams::Current().animationViewKey = [](std::int32_t id) {
-        return id == 7 ? std::optional<std::string>("hero_views") : std::nullopt;
-    };
+    // The builder finds an animation's view key in the master tables' animation rows.
+    game::FieldCommonTables::InstallMasterLookups();
     game::MapTileEntrySettings pictures;
     pictures.group = "field_common";
     pictures.images = "balloon.png,,shadow";

@@ -493,7 +493,7 @@ TEST_F(FieldMapBuilderObjectsTest, AnimatedObjectsGetPlayersAndMovingCharactersA
 namespace {
 
 TEST_F(FieldMapBuilderObjectsTest, AMapObjectsMasterNameIsItsCharactersNameKey) {
-    game::FieldCommonTables::InstallMasterNames();
+    game::FieldCommonTables::InstallMasterLookups();
     MapObjectDef elder(1);
     elder.masterId = 5;
     std::string name = "unchanged";
