@@ -480,6 +480,15 @@ public:
     static CalcInfo BuildItemCalcInfo(const OwnedCharacter* character, const OwnedCharacter* extra,
                                       std::int32_t amount, const OwnedItem* item, const MasterRecord* command,
                                       std::int32_t value5, std::int32_t value6);
+    // The shared formula context an ability's effect objects read outside a battle: BuildCalcInfo with the
+    // user, the target as the extra object, the count (the number of targets, or the level of an enhanced
+    // preview) as the amount, the ability as the command and kind value 0, completed by the selected formula
+    // rules (which keep it as their current record).
+    static CalcInfo PrepareFormulaContext(const OwnedCharacter& user, const OwnedCharacter& target,
+                                          std::int32_t count, const MasterRecord& ability);
+    // The number of the targets whose conditions hold none the ability formula excludes
+    // (HasExcludingCondition); a target without parameters counts. The caller resolves the targets' ids.
+    static std::int32_t CountActiveTargets(const std::vector<const OwnedCharacter*>& targets);
     // The record of an action as a whole: the actor's character, its first target's character, the secondary
     // command record, amount 1 and caller values 1; the command form for an action with commands, else the
     // item form with its first item. An action without a target is a NullReferenceException.

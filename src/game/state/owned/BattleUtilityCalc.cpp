@@ -17,6 +17,7 @@
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/PartyMemberStatus.h"
 
 namespace game {
 
@@ -65,6 +66,23 @@ CalcInfo BattleUtility::BuildCalcInfo(const OwnedCharacter* character, const Own
     info.secondExtra = secondExtra;
     const auto& complete = BattleSeams::Current().completeCalcInfo;
     return complete ? complete(info) : info;
+}
+
+CalcInfo BattleUtility::PrepareFormulaContext(const OwnedCharacter& user, const OwnedCharacter& target,
+                                              std::int32_t count, const MasterRecord& ability) {
+    return BuildCalcInfo(&user, &target, count, 0, &ability, 0, 0, nullptr);
+}
+
+std::int32_t BattleUtility::CountActiveTargets(const std::vector<const OwnedCharacter*>& targets) {
+    std::int32_t count = 0;
+    for (const OwnedCharacter* target : targets) {
+        if (target == nullptr)
+            continue;
+        PartyMemberStatus* parameters = target->GetParameters();
+        if (parameters == nullptr || !HasExcludingCondition(parameters->GetConditions()))
+            ++count;
+    }
+    return count;
 }
 
 CalcInfo BattleUtility::BuildCommandCalcInfo(const OwnedCharacter* character, const OwnedCharacter* extra,

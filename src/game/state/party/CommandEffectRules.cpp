@@ -1,6 +1,7 @@
 #include "game/state/party/CommandEffectRules.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -10,6 +11,7 @@
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ChargeKind.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -131,7 +133,11 @@ bool UseWithEntry(OwnedCharacter& user, const IdPairRecord& entry, const std::ve
                                          user.GetId(), abilityId));
         return false;
     }
-    const auto count = static_cast<std::int32_t>(targetIds.size());
+    // The targets' ids were checked by the caller; the count leaves out those the ability formula excludes.
+    std::vector<const OwnedCharacter*> targets;
+    for (std::int32_t targetId : targetIds)
+        targets.push_back(CharacterLookup::Find(targetId));
+    const std::int32_t count = BattleUtility::CountActiveTargets(targets);
     bool any = false;
     for (std::int32_t targetId : targetIds)
         any = CommandEffectRules::UseAbilityOnCharacter(abilityId, user.GetId(), targetId, count, enhanced) ||
@@ -175,6 +181,7 @@ bool CommandEffectRules::PreviewAbilityEffect(const AbilityRecord& ability, Owne
     EffectList effects = BuildEffects(ability.GetInt(kEffectColumn), enhanced);
     if (effects.empty())
         return false;
+    BattleUtility::PrepareFormulaContext(user, target, enhanced ? 2 : 1, ability);
     effects.front()->PrepareForAbility(user, target, ability);
     return effects.front()->GetOutcome() != ItemEffectHandler::kNoChange;
 }
@@ -262,7 +269,7 @@ bool CommandEffectRules::CanUseAbilityOn(std::int32_t abilityId, std::int32_t us
 }
 
 bool CommandEffectRules::UseAbilityOnCharacter(std::int32_t abilityId, std::int32_t userId,
-                                               std::int32_t targetId, std::int32_t /*targetCount*/,
+                                               std::int32_t targetId, std::int32_t targetCount,
                                                bool enhanced) {
     const AbilityRecords records = RecordsOf(abilityId);
     if (!records.Usable())
@@ -274,6 +281,7 @@ bool CommandEffectRules::UseAbilityOnCharacter(std::int32_t abilityId, std::int3
     EffectList effects = BuildEffects(records.set->GetId(), enhanced);
     if (effects.empty())
         return false;
+    BattleUtility::PrepareFormulaContext(*user, *target, targetCount, *records.ability);
     for (const auto& effect : effects) {
         effect->PrepareForAbility(*user, *target, *records.ability);
         effect->Finish();

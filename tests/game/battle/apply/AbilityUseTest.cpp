@@ -11,6 +11,9 @@
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/state/owned/BattleSeams.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/CalcInfo.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/CharacterCreation.h"
@@ -47,6 +50,9 @@ protected:
         Append(
             "effect_set",
             "90,1,30,2,0,0,0,0,0,0,0,0,0\n91,900,30,2,0,901,0,0,0,0,0,0,0\n92,1,30,2,0,1,10,3,0,0,0,0,0\n");
+        // Condition 90 is of kind 1 (int 5), one the ability formula excludes.
+        Append("condition",
+               "90,90,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,condition.test,condition.test,0,0,0,0,0,0\n");
         ASSERT_TRUE(LoadAll());
         game::UserDataManager::Instance().Clear();
         for (int id = 1; id <= 4; ++id)
@@ -118,6 +124,34 @@ TEST_F(AbilityUseTest, AUseOnSeveralTargetsHealsWhoNeedsItAndPaysOnce) {
     EXPECT_EQ(Status(3).GetCurrentHp(), before + 30);
     EXPECT_EQ(Status(2).GetCurrentHp(), Status(2).GetMaxHp());
     EXPECT_EQ(Status(1).GetCurrentMp(), mp - kCost);
+}
+
+TEST_F(AbilityUseTest, EachUsePreparesTheFormulaContextWithTheTargetsTheFormulaDoesNotExclude) {
+    // Member 4 holds condition 90, of a kind the ability formula excludes.
+    game::BattleUtility::AddConditionByKey(&Status(4), 90, false);
+    std::vector<game::CalcInfo> prepared;
+    game::BattleSeams::Current().completeCalcInfo = [&](const game::CalcInfo& info) {
+        prepared.push_back(info);
+        return info;
+    };
+    Hurt(2, 40);
+    Hurt(3, 40);
+    EXPECT_TRUE(CommandEffectRules::UseAbilityFromMenu(1, kHeal, {2, 3, 4}, false));
+    ASSERT_EQ(prepared.size(), 3u) << "one context a target";
+    for (const game::CalcInfo& info : prepared) {
+        EXPECT_EQ(info.targetCount, 2) << "member 4 is not counted";
+        ASSERT_NE(info.command, nullptr);
+        EXPECT_EQ(info.command->GetId(), kHeal);
+        ASSERT_NE(info.character, nullptr);
+        EXPECT_EQ(info.character->GetId(), Member(1).GetId());
+    }
+    EXPECT_EQ(prepared[1].extra, &Member(3));
+
+    // A preview counts its level: 2 when enhanced.
+    prepared.clear();
+    EXPECT_TRUE(CommandEffectRules::CanUseAbilityOn(kHeal, 1, 2, true));
+    ASSERT_FALSE(prepared.empty());
+    EXPECT_EQ(prepared.back().targetCount, 2);
 }
 
 TEST_F(AbilityUseTest, TheWholeMpMayBeSpentAndNoMore) {
