@@ -20,8 +20,6 @@
 #include "game/menu/lists/MemberNameRow.h"
 #include "game/menu/owned/RecordRowView.h"
 #include "game/state/owned/OwnedCharacter.h"
-#include "game/system/assets/AssetLoader.h"
-#include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
@@ -31,7 +29,6 @@
 #include "game/system/messages/TextMarkup.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/PrefabFactory.h"
-#include "game/ui/managers/SelectionLauncher.h"
 #include "game/ui/managers/StateFacadeA.h"
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/ConditionDisplay.h"
@@ -82,23 +79,6 @@ std::string PromptTrimmed(const std::string& text) {
 bool PromptHasDetailText(const std::vector<ItemRowRecord>& rows, std::int32_t index) {
     return index >= 0 && static_cast<std::size_t>(index) < rows.size() &&
            !PromptTrimmed(rows[static_cast<std::size_t>(index)].extraText).empty();
-}
-
-eng::Sprite* PromptRegistrySprite(const std::string& group, const std::string& name) {
-    if (!AssetLoader::HasInstance() || !ObjectRegistry::Instance().Contains(group, name))
-        return nullptr;
-    return AssetLoader::Instance()->GetByName<eng::Sprite>(group, name);
-}
-
-// Shows the picture at five times its sprite's bounds.
-void PromptShowScaled(eng::Image* image, eng::Sprite* sprite, float scale) {
-    if (!eng::Alive(image) || sprite == nullptr)
-        return;
-    const float unit = sprite->pixelsPerUnit() > 0.0f ? sprite->pixelsPerUnit() : 1.0f;
-    if (auto* rect = dynamic_cast<eng::RectTransform*>(image->transform()))
-        rect->set_sizeDelta({scale * sprite->rect().width / unit, scale * sprite->rect().height / unit});
-    image->set_sprite(sprite);
-    UiExtensions::SetObjectActive(image->gameObject(), true);
 }
 
 owned::RecordRowView* PromptRowViewOf(eng::GameObject* row) {
@@ -691,42 +671,23 @@ void ItemUsePromptScreen::ShowItemPicture() {
     const ItemRowRecord chosen = currentEntry().value_or(ItemRowRecord{});
     const EntryView shown = BuildEntryView(currentEntry().has_value() ? &chosen : nullptr);
     if (shown.picture != nullptr) {
-        PromptShowScaled(parts->itemPicture.get(), shown.picture, kPictureScale);
+        ShowScaledPicture(parts->itemPicture.get(), shown.picture, kPictureScale);
         UiExtensions::SetTextSafe(parts->itemPictureName.get(), shown.caption);
     }
     if (shown.secondPicture != nullptr)
-        PromptShowScaled(parts->itemSecondPicture.get(), shown.secondPicture, kPictureScale);
+        ShowScaledPicture(parts->itemSecondPicture.get(), shown.secondPicture, kPictureScale);
     else
         UiExtensions::SetSpriteOrHide(parts->itemSecondPicture.get(), nullptr);
 }
 
 void ItemUsePromptScreen::ShowVariantBanner() {
-    ItemUsePromptView* parts = view.get();
-    if (ConfigManager::GetVariantId() != kPictureVariant || !eng::Alive(parts))
-        return;
-    UiExtensions::SetSpriteSafe(
-        parts->backdropImage.get(),
-        PromptRegistrySprite(SelectionLauncher::kFinalGroup, SelectionLauncher::kFinalName));
-    UiExtensions::SetGraphicColorSafe(parts->backdropImage.get(), eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    if (ItemUsePromptView* parts = view.get(); eng::Alive(parts))
+        ShowVariantBackdrop(parts->backdropImage.get());
 }
 
 void ItemUsePromptScreen::ShowLanguageImage() {
-    ItemUsePromptView* parts = view.get();
-    if (ConfigManager::GetVariantId() != kPictureVariant || !eng::Alive(parts))
-        return;
-    eng::Sprite* picture = PromptRegistrySprite(
-        SelectionLauncher::kExtraGroup,
-        SelectionLauncher::kExtraPrefix + std::to_string(ConfigManager::Instance().GetLanguageId()));
-    for (const auto& image : parts->languageImages)
-        if (eng::Alive(image.get()))
-            UiExtensions::SetObjectActive(image->gameObject(), false);
-    const std::int32_t at = GetLanguageLayout();
-    if (static_cast<std::size_t>(at) < parts->languageImages.size())
-        if (eng::Image* image = parts->languageImages[static_cast<std::size_t>(at)].get();
-            eng::Alive(image)) {
-            UiExtensions::SetObjectActive(image->gameObject(), true);
-            image->set_sprite(picture);
-        }
+    if (ItemUsePromptView* parts = view.get(); eng::Alive(parts))
+        ShowLanguagePicture(parts->languageImages);
 }
 
 void ItemUsePromptScreen::ShowMemberDetail(std::int32_t index) {

@@ -37,8 +37,6 @@ public:
     // The input that switches the description to the detail text.
     static constexpr int kDetailInputSlot = 4;
     static constexpr float kFadeSeconds = 1.0f;
-    // The build variant whose backdrop and language pictures come from the launcher's extras.
-    static constexpr std::int32_t kPictureVariant = 6;
     // How much larger than its sprite's bounds an item picture shows.
     static constexpr float kPictureScale = 5.0f;
     static constexpr float kTopPosition = 0.0001f;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
@@ -28,6 +29,7 @@
 #include "game/system/text/TextFilter.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/managers/TextInputService.h"
+#include "game/ui/message/MessageWindow.h"
 #include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/MenuCursor.h"
@@ -102,6 +104,12 @@ void RenameScreen::Start() {
         eng::Transform* cover = parts->blocker->transform();
         const eng::Vector3 at = cover->position();
         cover->set_position({0.0f, 0.0f, at.z});
+        // The cover takes the message window's root size, which spans the whole screen.
+        if (auto* rect = dynamic_cast<eng::RectTransform*>(cover);
+            rect != nullptr && MessageWindow::HasInstance())
+            if (MessageWindow* window = MessageWindow::Instance().get())
+                if (auto* root = dynamic_cast<eng::RectTransform*>(window->transform()))
+                    rect->set_sizeDelta(root->sizeDelta());
     }
 }
 

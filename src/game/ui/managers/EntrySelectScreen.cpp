@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/StringUtil.h"
+#include "game/core/UiExtensions.h"
 #include "game/data/hooks/MenuEntryHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/BattleGraphicRecord.h"
@@ -25,6 +29,7 @@
 #include "game/system/sound/SoundManager.h"
 #include "game/system/text/TextLineWrapper.h"
 #include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/managers/SelectionLauncher.h"
 #include "game/ui/widgets/AnimatedSelectable.h"
 #include "game/ui/widgets/ListViewBinder.h"
 #include "game/ui/widgets/MenuCursor.h"
@@ -345,6 +350,47 @@ std::int32_t EntrySelectScreen::GetLanguageLayout() {
         default:
             return 0;
     }
+}
+
+eng::Sprite* EntrySelectScreen::RegistrySprite(const std::string& group, const std::string& name) {
+    if (!AssetLoader::HasInstance() || !ObjectRegistry::Instance().Contains(group, name))
+        return nullptr;
+    return AssetLoader::Instance()->GetByName<eng::Sprite>(group, name);
+}
+
+void EntrySelectScreen::ShowScaledPicture(eng::Image* image, eng::Sprite* sprite, float scale) {
+    if (!eng::Alive(image) || sprite == nullptr)
+        return;
+    const float unit = sprite->pixelsPerUnit() > 0.0f ? sprite->pixelsPerUnit() : 1.0f;
+    if (auto* rect = dynamic_cast<eng::RectTransform*>(image->transform()))
+        rect->set_sizeDelta({scale * sprite->rect().width / unit, scale * sprite->rect().height / unit});
+    image->set_sprite(sprite);
+    UiExtensions::SetObjectActive(image->gameObject(), true);
+}
+
+void EntrySelectScreen::ShowVariantBackdrop(eng::Image* backdrop) {
+    if (ConfigManager::GetVariantId() != kPictureVariant || !eng::Alive(backdrop))
+        return;
+    UiExtensions::SetSpriteSafe(
+        backdrop, RegistrySprite(SelectionLauncher::kFinalGroup, SelectionLauncher::kFinalName));
+    UiExtensions::SetGraphicColorSafe(backdrop, eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+}
+
+void EntrySelectScreen::ShowLanguagePicture(const std::vector<eng::Ref<eng::Image>>& images) {
+    if (ConfigManager::GetVariantId() != kPictureVariant)
+        return;
+    eng::Sprite* picture = RegistrySprite(
+        SelectionLauncher::kExtraGroup,
+        SelectionLauncher::kExtraPrefix + std::to_string(ConfigManager::Instance().GetLanguageId()));
+    for (const auto& image : images)
+        if (eng::Alive(image.get()))
+            UiExtensions::SetObjectActive(image->gameObject(), false);
+    const std::int32_t at = GetLanguageLayout();
+    if (static_cast<std::size_t>(at) < images.size())
+        if (eng::Image* image = images[static_cast<std::size_t>(at)].get(); eng::Alive(image)) {
+            UiExtensions::SetObjectActive(image->gameObject(), true);
+            image->set_sprite(picture);
+        }
 }
 
 eng::Routine EntrySelectScreen::LoadEntrySprites(ItemRowRecord entry, std::function<void()> onDone) {

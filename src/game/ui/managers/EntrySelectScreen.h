@@ -16,6 +16,7 @@
 namespace eng {
 class Behaviour;
 class GameObject;
+class Image;
 class Sprite;
 class Text;
 }  // namespace eng
@@ -63,6 +64,8 @@ public:
     static constexpr const char* kSecondPictureSuffix = "_back";
     static constexpr const char* kOpenBackdropName = "entry_select";
     static constexpr int kOpenBackdropMode = 3;
+    // The build variant whose backdrop and language pictures come from the launcher's extras.
+    static constexpr std::int32_t kPictureVariant = 6;
 
     EntrySelectScreen();
     ~EntrySelectScreen() override;
@@ -113,6 +116,16 @@ public:
                         eng::GameObject* container, eng::Text* label, bool wrap,
                         AnimatedSelectable* extraButton) const;
     static std::int32_t GetLanguageLayout();
+    // The sprite the object registry names in the group, once loaded; none otherwise.
+    static eng::Sprite* RegistrySprite(const std::string& group, const std::string& name);
+    // Shows the picture at `scale` times its sprite's bounds (in units) and activates the image; nothing
+    // without an image or a sprite.
+    static void ShowScaledPicture(eng::Image* image, eng::Sprite* sprite, float scale);
+    // Build variant 6 only: the backdrop shows the launcher's frame picture in white.
+    static void ShowVariantBackdrop(eng::Image* backdrop);
+    // Build variant 6 only: every language picture hidden, then the one at the language layout shows the
+    // launcher's extra picture of the configured language.
+    static void ShowLanguagePicture(const std::vector<eng::Ref<eng::Image>>& images);
     // Loads the entry's first picture, and its second when its group holds one, then calls onDone; at once
     // when the entry's records are missing.
     static eng::Routine LoadEntrySprites(ItemRowRecord entry, std::function<void()> onDone);

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/FormationEntry.h"
@@ -29,6 +30,7 @@
 #include "game/state/save/UserDataRestore.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/ui/message/MessageWindow.h"
 #include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/IconLabelView.h"
@@ -325,6 +327,29 @@ TEST_F(RenameScreenTest, ANameTakenFromTheSuggestionsSurvivesASaveAndALoad) {
     run(game::SaveManager::Instance().LoadGame(4, [&](bool ok) { loaded = ok; }));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(StoredName(2), "Bram");
+}
+
+TEST_F(RenameScreenTest, TheBlockerIsLaidOverTheScreenAtTheMessageWindowsRootSize) {
+    eng::GameObject* windowRoot = eng::GameObject::CreateUI("MessageWindow");
+    windowRoot->AddComponent<game::MessageWindow>();
+    auto* windowRect = dynamic_cast<eng::RectTransform*>(windowRoot->transform());
+    ASSERT_NE(windowRect, nullptr);
+    windowRect->set_sizeDelta({1280.0f, 720.0f});
+    eng::GameObject* root = eng::GameObject::CreateUI("SecondRename");
+    auto* second = root->AddComponent<TestRenameScreen>();
+    second->view = Child(root, "View")->AddComponent<game::RenameScreenView>();
+    eng::Button* blocker = Child(root, "Blocker")->AddComponent<eng::Button>();
+    second->view->blocker = blocker;
+    blocker->transform()->set_position({30.0f, 40.0f, 5.0f});
+    Frames(1);
+    const eng::Vector3 at = blocker->transform()->position();
+    EXPECT_FLOAT_EQ(at.x, 0.0f);
+    EXPECT_FLOAT_EQ(at.y, 0.0f);
+    EXPECT_FLOAT_EQ(at.z, 5.0f) << "the blocker keeps its own depth";
+    auto* cover = dynamic_cast<eng::RectTransform*>(blocker->transform());
+    ASSERT_NE(cover, nullptr);
+    EXPECT_FLOAT_EQ(cover->sizeDelta().x, 1280.0f);
+    EXPECT_FLOAT_EQ(cover->sizeDelta().y, 720.0f);
 }
 
 }  // namespace
