@@ -15,6 +15,7 @@
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/FieldFilterManager.h"
@@ -251,8 +252,12 @@ void FieldMapController::RestoreViewAfterLoad(std::int32_t mode) {
         return;
     }
     EnterPerspectiveZoomed();
-    if (mode == 2)
+    if (mode == 2) {
+        // The zoomed-out view holds no forced talk target: the tracker lets it go (telling it mode 2).
+        if (directionMover_ != nullptr)
+            directionMover_->SetForcedTarget(nullptr, 2, TalkTargetTracker::Callback(), 0);
         SnapPlayerToTile();
+    }
 }
 
 void FieldMapController::ScrollForCurrentArea() {

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +29,7 @@
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldActorMarker.h"
 #include "game/field/actors/FieldCharacter.h"
 #include "game/field/actors/FieldFilter.h"
 #include "game/field/actors/FieldFilterPrefabs.h"
@@ -42,6 +44,8 @@
 #include "game/field/map/MapLayerRoots.h"
 #include "game/field/movement/FieldMoveBehaviour.h"
 #include "game/field/movement/FieldMoveManager.h"
+#include "game/field/movement/TalkTargetActor.h"
+#include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/MapLayerMaterials.h"
@@ -722,6 +726,34 @@ TEST_F(FieldMapControllerTest, TheTiltedViewsSwapTheMapViewsTheRigAndThePlayersC
     EXPECT_TRUE(game::ViewObjectDisplay::Ensure(*placed).viewFlag) << "every actor's view flag back on";
 }
 
+// A talk target the tracker may be forced onto: it has a marker and records the modes it is told.
+class ForcedGuest final : public game::TalkTargetActor {
+public:
+    ForcedGuest() {
+        auto* markerObject = eng::GameObject::Create("guest marker");
+        marker_ = markerObject->AddComponent<game::FieldActorMarker>();
+        marker_->animator = markerObject->AddComponent<eng::Animator>();
+    }
+    bool IsViewActive() const override { return true; }
+    eng::Vector3 GetLocalPosition() const override { return {}; }
+    eng::Vector3 GetWorldPosition() const override { return {}; }
+    const game::FieldObjectData* GetRecord() const override { return nullptr; }
+    game::FieldActorMarker* GetMarker() const override { return marker_; }
+    bool IsReacting() const override { return false; }
+    bool CanReact() const override { return false; }
+    bool IgnoresHeight() const override { return false; }
+    std::int32_t GetKind() const override { return 0; }
+    bool TurnToDirection(const eng::Vector2& /*signs*/) override { return true; }
+    void FaceTowards(const eng::Vector2& /*towardsPlayer*/) override {}
+    void Release() override {}
+    void SetMode(std::int32_t mode) override { modes.push_back(mode); }
+
+    std::vector<std::int32_t> modes;
+
+private:
+    game::FieldActorMarker* marker_ = nullptr;
+};
+
 TEST_F(FieldMapControllerTest, AnAreaChangeOnAFlatMapLeavesTheTiltAndCentresThePlayerFacingUp) {
     game::FieldEntity* map = MakeMap(1, 20, 15);
     Activate(map);
@@ -738,8 +770,14 @@ TEST_F(FieldMapControllerTest, AnAreaChangeOnAFlatMapLeavesTheTiltAndCentresTheP
     EXPECT_EQ(player->transform()->position(), (eng::Vector3{centre.x, centre.y, 249.0f}));
     EXPECT_EQ(player->GetFacing(), (eng::Vector3{0.0f, 1.0f, 0.0f}));
 
+    // A forced talk target is let go (told mode 2) when the load restores the zoomed view.
+    auto guest = std::make_shared<ForcedGuest>();
+    controller.GetTalkTracker()->SetForcedTarget(guest, 3, game::TalkTargetTracker::Callback(), 0);
+    ASSERT_EQ(controller.GetTalkTracker()->GetForcedTarget(), guest);
     controller.RestoreViewAfterLoad(2);
     EXPECT_EQ(controller.GetViewMode(), 2) << "a load outside a stop-refusing tilted area zooms";
+    EXPECT_EQ(controller.GetTalkTracker()->GetForcedTarget(), nullptr);
+    EXPECT_EQ(guest->modes, (std::vector<std::int32_t>{3, 2}));
 }
 
 TEST_F(FieldMapControllerTest, ThePlacedObjectsCompanionsAreThePerspectiveCamerasTargets) {
