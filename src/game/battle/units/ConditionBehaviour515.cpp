@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/battle/core/BattleVariantRegistries.h"
+#include "game/battle/units/UnitVisualSwitch.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/system/debug/SharedContext.h"
-#include "game/battle/core/BattleVariantRegistries.h"
-#include "game/battle/units/UnitVisualSwitch.h"
 
 namespace game {
 
