@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/battle/core/BattleVariantRegistries.h"
+#include "game/battle/units/UnitVisualSwitch.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/system/debug/SharedContext.h"
 
 namespace game {
 
@@ -32,9 +35,10 @@ const ConditionRecord* FirstLinkRecordOf(std::int32_t conditionId) {
 
 }  // namespace
 
-std::vector<std::int32_t>& ConditionBehaviour515::BreakingSet() {
-    static std::vector<std::int32_t> set;
-    return set;
+const std::vector<std::int32_t>& ConditionBehaviour515::BreakingSet() {
+    static const std::vector<std::int32_t> none;
+    const RunContext* run = SharedContext::GetCurrent();
+    return run != nullptr ? run->battle.linkBreakingIds : none;
 }
 
 void ConditionBehaviour515::OnStart() {
@@ -47,6 +51,10 @@ void ConditionBehaviour515::OnStart() {
     linked_ = unit->GetLinkedUnit();
     unit->ChangeBusyCount(true);
     busyRaised_ = true;
+    // The provider is the one the battle selected at its start; the end turns back only what was shown.
+    displayShown_ = UnitVisualRegistry::Instance().Current() != nullptr;
+    if (displayShown_)
+        UnitVisualSwitch::Change(*unit, true);
     done_ = false;
 }
 
@@ -65,6 +73,9 @@ void ConditionBehaviour515::BreakLink() {
 }
 
 void ConditionBehaviour515::OnEnd() {
+    if (displayShown_ && GetUnit() != nullptr)
+        UnitVisualSwitch::Change(*GetUnit(), false);
+    displayShown_ = false;
     if (linked_ != nullptr && linked_->GetParameters() != nullptr)
         if (const ConditionRecord* record = FirstLinkRecordOf(kLinkedCondition)) {
             auto& conditions = linked_->GetParameters()->Conditions();

@@ -4,9 +4,10 @@ namespace game {
 
 class BattleUnit;
 
-// A foe's view turned by the variant's unit visual provider (UnitVisualRegistry: Flip on the transforms of
-// the view's body and second renderer) as conditions 12 and 630 take it over, and turned back (ResetFacing)
-// as they end. Nothing while no provider is selected; a foe without a view hands null transforms.
+// A unit's view turned by the variant's unit visual provider (UnitVisualRegistry: Flip on the transforms of
+// the view's body and second renderer) as conditions 12 and 630 take a foe over or 515 links a unit, and
+// turned back (ResetFacing) as they end. Nothing while no provider is selected; a unit without a view hands
+// null transforms.
 class UnitVisualSwitch {
 public:
     UnitVisualSwitch() = delete;

@@ -126,6 +126,10 @@ struct BattleContextData {
     std::vector<std::int32_t> countdownFrozenIds;
     std::vector<std::int32_t> countdownRuleFrozenIds;
     std::vector<std::int32_t> countdownGuardItemIds;
+    // The conditions that break condition 515's link when either linked unit holds one (up to 16), and the
+    // conditions that take condition 662 off a unit that holds one of them (three).
+    std::vector<std::int32_t> linkBreakingIds;
+    std::vector<std::int32_t> lapseCancellingIds;
     // The foes' sprite-name tags in their fixed order, each with the game constant by which a foe's sprite
     // whose name holds it stands lower; the sprite a unit view's follower shows; and the part offsets of the
     // sprite units' clips (per frame, for the first and the second part).

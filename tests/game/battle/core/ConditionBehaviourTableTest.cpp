@@ -22,7 +22,9 @@
 #include "game/battle/units/ConditionBehaviour10.h"
 #include "game/battle/units/ConditionBehaviour407.h"
 #include "game/battle/units/ConditionBehaviour431.h"
+#include "game/battle/units/ConditionBehaviour515.h"
 #include "game/battle/units/ConditionBehaviour612.h"
+#include "game/battle/units/ConditionBehaviour616.h"
 #include "game/battle/units/ConditionBehaviour621.h"
 #include "game/battle/units/ConditionBehaviour656.h"
 #include "game/battle/units/ConditionBehaviour662.h"
@@ -34,6 +36,7 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/system/debug/SharedContext.h"
 
 namespace {
 
@@ -71,8 +74,8 @@ TEST(ConditionBehaviourFactoryTest, EachIdGetsTheClassOfItsRowAndEveryOtherIdThe
         ASSERT_NE(made, nullptr) << id;
         EXPECT_TRUE(IsDefault(*made)) << id;
     }
-    // The rows of the classes that keep the base behaviour for now still get their own class.
-    for (const std::int32_t id : {1, 25, 34, 201, 309, 421, 515, 603, 657, 685}) {
+    // Every row gets its own class, also where the class does no more than the base yet (13, 202, 437, 604).
+    for (const std::int32_t id : {1, 13, 25, 34, 201, 202, 309, 421, 437, 515, 603, 604, 657, 685}) {
         const auto made = factory.Create(id);
         ASSERT_NE(made, nullptr) << id;
         EXPECT_FALSE(IsDefault(*made)) << id;
@@ -166,6 +169,72 @@ TEST_F(ConditionBehaviourTest, TheManagerMakesTheClassOfTheRecordsIdAndAnUnliste
     EXPECT_FALSE(Ada().GetConditionSwitch());
 }
 
+// The manager's CreateBehaviour makes the class of the record's condition id through the selected factory,
+// binds it and puts it on the unit: a table of the rows the battle runs and of ids without a row.
+TEST_F(ConditionBehaviourTest, TheManagersBehaviourOfARecordIsTheClassOfItsConditionsRow) {
+    struct Row {
+        std::int32_t conditionId;
+        bool (*isClass)(const game::IdBehaviourBase&);
+    };
+    const auto isDefault = [](const game::IdBehaviourBase& made) { return IsDefault(made); };
+    const std::vector<Row> rows = {
+        {684,
+         [](const game::IdBehaviourBase& made) {
+             const auto* shared = dynamic_cast<const game::ConditionBehaviour621*>(&made);
+             return shared != nullptr && shared->IsFixedDuration();
+         }},
+        {621,
+         [](const game::IdBehaviourBase& made) {
+             const auto* shared = dynamic_cast<const game::ConditionBehaviour621*>(&made);
+             return shared != nullptr && !shared->IsFixedDuration();
+         }},
+        {612,
+         [](const game::IdBehaviourBase& made) {
+             return dynamic_cast<const game::ConditionBehaviour612*>(&made) != nullptr;
+         }},
+        {618,
+         [](const game::IdBehaviourBase& made) {
+             return dynamic_cast<const game::PendingGuardBehaviour*>(&made) != nullptr;
+         }},
+        {616,
+         [](const game::IdBehaviourBase& made) {
+             return dynamic_cast<const game::ConditionBehaviour616*>(&made) != nullptr;
+         }},
+        {515,
+         [](const game::IdBehaviourBase& made) {
+             return dynamic_cast<const game::ConditionBehaviour515*>(&made) != nullptr;
+         }},
+        {662,
+         [](const game::IdBehaviourBase& made) {
+             return dynamic_cast<const game::ConditionBehaviour662*>(&made) != nullptr;
+         }},
+        {26, isDefault},
+        {307, isDefault},
+        {502, isDefault},
+        {508, isDefault},
+        {658, isDefault},
+        {686, isDefault},
+        {0, isDefault},
+        {-1, isDefault},
+    };
+    std::int32_t recordId = 960;
+    for (const Row& row : rows)
+        Table()->Put(master_test::MakeRecord<game::ConditionRecord>({{0, recordId++}, {1, row.conditionId}},
+                                                                    {{0, "made to measure"}}));
+    recordId = 960;
+    for (const Row& row : rows) {
+        Rat().GetParameters()->Conditions().push_back(Record(recordId));
+        const std::size_t before = Rat().GetConditionBehaviours().size();
+        Conditions().CreateBehaviour(Rat(), recordId);
+        ASSERT_EQ(Rat().GetConditionBehaviours().size(), before + 1) << row.conditionId;
+        const game::IdBehaviourBase& made = *Rat().GetConditionBehaviours().back();
+        EXPECT_TRUE(row.isClass(made)) << row.conditionId;
+        EXPECT_EQ(made.GetConditionId(), row.conditionId) << "it works under the id it was made for";
+        EXPECT_EQ(made.GetRecordId(), recordId);
+        ++recordId;
+    }
+}
+
 TEST_F(ConditionBehaviourTest, TheMarkOf601FallsBackTo621Then684AndClears) {
     game::BattleUnitView& view = ViewOn(Ada());
     Put(Ada(), 912);
@@ -202,14 +271,17 @@ TEST_F(ConditionBehaviourTest, TheMarkOf601FallsBackTo621Then684AndClears) {
 }
 
 TEST_F(ConditionBehaviourTest, TickingMarkersCancelOrQueueOnceAndEndsTakeOnlyWhatIsTheirs) {
-    // 662 goes in the first update once a cancelling condition is there.
+    // 662 goes in the first update once a cancelling condition (the run's battle data) is there.
+    auto run = std::make_shared<game::RunContext>();
+    run->battle.lapseCancellingIds = {51};
+    game::SharedContext::Instance().SetCurrent(run);
     Put(Ada(), 916);
     Put(Ada(), 915);
     auto* cancelled = dynamic_cast<game::ConditionBehaviour662*>(Ada().GetConditionBehaviours().back().get());
     ASSERT_NE(cancelled, nullptr);
-    cancelled->cancellingIds = {51};
     cancelled->Update();
     EXPECT_EQ(Ada().GetParameters()->Conditions(), (std::vector<const game::ConditionRecord*>{Record(916)}));
+    game::SharedContext::Instance().SetCurrent(nullptr);
 
     // 611 queues command 243 for its unit once, though condition 4 comes twice.
     Put(Rat(), 917);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleDropTable.h"
@@ -40,6 +41,7 @@
 #include "game/data/master/TableRecords.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/MenuCommandRules.h"
+#include "game/system/debug/SharedContext.h"
 
 namespace {
 
@@ -154,11 +156,15 @@ TEST_F(HoldConditionBehavioursTest, TheHiddenHoldReportsAFoesDefeatOnceAndKeepsA
     EXPECT_TRUE(otherMotion.holds.empty());
 }
 
-// 515 raises its unit's busy count and clears every 501 of the linked unit once the link flag goes, in the
-// next frame; its end takes one 501 record off the linked unit and lowers the count again.
+// 515 raises its unit's busy count and turns its view through the variant's facing rules; it clears every
+// 501 of the linked unit once the link flag goes, in the next frame; its end turns the view back, takes one
+// 501 record off the linked unit and lowers the count again. The breaking set is the run's battle data.
 TEST_F(HoldConditionBehavioursTest, TheLinkBreaksInTheFrameAfterItsFlagGoesAndItsEndFreesTheUnit) {
     game::BattleUnit& linked = *party[1];
     Ada().SetLinkedUnit(&linked);
+    game::PartyUnitView& view = ViewOn(Ada());
+    eng::Transform* body = view.body->transform();
+    body->set_localScale(eng::Vector3(2, 1, 1));
     const std::int32_t busy = Ada().GetBusyCount();
     Put(Ada(), 935);
     auto* link = Newest<game::ConditionBehaviour515>(Ada());
@@ -166,6 +172,7 @@ TEST_F(HoldConditionBehavioursTest, TheLinkBreaksInTheFrameAfterItsFlagGoesAndIt
     EXPECT_TRUE(Ada().GetFlagA());
     EXPECT_EQ(link->GetLinkedUnit(), &linked);
     EXPECT_EQ(Ada().GetBusyCount(), busy + 1);
+    EXPECT_EQ(body->localScale(), eng::Vector3(-2, 1, 1)) << "the link shows on the view as it starts";
 
     auto& linkedConditions = linked.GetParameters()->Conditions();
     linkedConditions.push_back(Record(936));
@@ -185,9 +192,12 @@ TEST_F(HoldConditionBehavioursTest, TheLinkBreaksInTheFrameAfterItsFlagGoesAndIt
     EXPECT_EQ(Ada().GetBusyCount(), busy) << "the unit takes turns again";
     EXPECT_FALSE(Ada().GetFlagA());
     EXPECT_TRUE(linkedConditions.empty()) << "the first 501 record of the table goes";
+    EXPECT_EQ(body->localScale(), eng::Vector3(2, 1, 1)) << "its end turns the view back";
 
     // A condition of the breaking set on the linked unit breaks a link whose flag still stands.
-    game::ConditionBehaviour515::BreakingSet() = {77};
+    auto run = std::make_shared<game::RunContext>();
+    run->battle.linkBreakingIds = {77};
+    game::SharedContext::Instance().SetCurrent(run);
     Put(Ada(), 935);
     link = Newest<game::ConditionBehaviour515>(Ada());
     linkedConditions.push_back(Record(936));
@@ -197,8 +207,8 @@ TEST_F(HoldConditionBehavioursTest, TheLinkBreaksInTheFrameAfterItsFlagGoesAndIt
     link->RunOnUpdate();
     EXPECT_TRUE(link->IsDone());
     EXPECT_EQ(linkedConditions, (std::vector<const game::ConditionRecord*>{Record(944)}));
-    game::ConditionBehaviour515::BreakingSet().clear();
     Take(Ada(), 935);
+    game::SharedContext::Instance().SetCurrent(nullptr);
 }
 
 // 629 accepts a command of category 1 on a roll below 25 of 100 and then shows marker 84; a command of
