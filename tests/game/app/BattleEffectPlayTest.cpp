@@ -27,9 +27,9 @@
 #include "game/battle/effects/BattleEffectLauncher.h"
 #include "game/battle/effects/EffectShaderFeatures.h"
 #include "game/battle/tasks/BattleActionTask.h"
-#include "game/data/master/MasterRecord.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
 
@@ -160,7 +160,9 @@ TEST_F(BattleEffectPlayTest, EveryActionPlaysTheTailEffectAfterItsHitAndAnAttack
     StartRoadBattle();
     Plays attack;
     ASSERT_TRUE(RunAction(
-        [](const game::BattleAction& action) { return action.actor != nullptr && action.actor->IsPartyUnit(); },
+        [](const game::BattleAction& action) {
+            return action.actor != nullptr && action.actor->IsPartyUnit();
+        },
         attack))
         << Log();
     EXPECT_EQ(attack.tailId, 1) << "the first command type row's tail effect, the physical hit";
@@ -170,7 +172,9 @@ TEST_F(BattleEffectPlayTest, EveryActionPlaysTheTailEffectAfterItsHitAndAnAttack
 
     Plays bite;
     ASSERT_TRUE(RunAction(
-        [](const game::BattleAction& action) { return action.actor != nullptr && !action.actor->IsPartyUnit(); },
+        [](const game::BattleAction& action) {
+            return action.actor != nullptr && !action.actor->IsPartyUnit();
+        },
         bite))
         << Log();
     EXPECT_EQ(bite.tailId, 1);
