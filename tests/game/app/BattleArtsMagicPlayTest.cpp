@@ -32,8 +32,8 @@ TEST(BattleArtsMagicPlayTest, BrannOrdersAnArtDornEmberOnOneFoeAndTheBattleIsWon
     for (const char* line :
          {"kestrel: stage 6 of 12, Mistwood Road: ", "[General] Battle: Brann orders command 12 on 2 targets",
           "[General] Battle menu: the command menu opens for Dorn",
-          "[General] Battle: the message line shows \"Taken: Herb Tonic!\"",
           "[General] Battle: Dorn orders command 13 on 1 target\n",
+          "[General] Battle: the message line shows \"Taken: Herb Tonic!\"",
           "kestrel: stage 7 of 12, battle: ", "a battle won (battles won: 1"}) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;

@@ -1,13 +1,21 @@
 // The actions' effects in the running game: the road's battle from the field, fought by keys (as in
 // BattleActorPlayTest). Ada's attack loads the effect her Bronze Sword names (effect 1, the sample's physical
 // hit) and plays it on the battle's effect launcher while her action runs, its tracks flashing and shaking
-// the foe she hits through their players, and the battle still plays to the field.
+// the foe she hits through their players, and the battle still plays to the field. Every action with targets
+// plays the command type table's tail effect after its hit (the sample's first row names the physical hit), a
+// party member's attack and a foe's Bite alike; a party member's spell plays its kind's effect after it (the
+// row of kind 6, the spells', names the physical hit too), an attack (kind 4, without a row) none.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputScript.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Material.h"
@@ -15,16 +23,57 @@
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleResourceSet.h"
 #include "game/battle/effects/BattleEffectLauncher.h"
 #include "game/battle/effects/EffectShaderFeatures.h"
+#include "game/battle/tasks/BattleActionTask.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
 
 namespace {
 
-class BattleEffectPlayTest : public road_battle::RoadBattlePlay {};
+class BattleEffectPlayTest : public road_battle::RoadBattlePlay {
+protected:
+    // The running action's task, when it is an action task.
+    static game::BattleActionTask* CurrentTask() {
+        return dynamic_cast<game::BattleActionTask*>(
+            game::BattleManager::Instance().GetActionQueue().GetTask());
+    }
+    // What an action's task showed while it ran: whether its tail (phase-2 state 5) and kind (state 4) steps
+    // each found the launcher playing, and the ids of the tail and kind effects it loaded.
+    struct Plays {
+        bool tailPlayed = false;
+        bool kindPlayed = false;
+        std::int32_t tailId = 0;
+        std::int32_t kindId = 0;
+    };
+    // Runs until an action that `wanted` picks has run its task to the end, noting what its effects did.
+    bool RunAction(const std::function<bool(const game::BattleAction&)>& wanted, Plays& plays) {
+        game::BattleEffectLauncher* launcher = game::BattleManager::Instance().GetEffectLauncher();
+        const game::BattleActionTask* seen = nullptr;
+        return host.RunUntil(
+            [&] {
+                game::BattleActionTask* task = CurrentTask();
+                if (task != seen && seen != nullptr)
+                    return true;
+                if (task == nullptr || task->GetAction() == nullptr || !wanted(*task->GetAction()))
+                    return false;
+                seen = task;
+                if (const game::BattleResourceSet::Effect* tail = task->effectTable->GetTailEffect())
+                    plays.tailId = tail->id;
+                if (const game::BattleResourceSet::Effect* kind = task->effectTable->GetKindEffect())
+                    plays.kindId = kind->id;
+                const bool playing = launcher != nullptr && !launcher->IsStageFinished();
+                plays.tailPlayed = plays.tailPlayed || (task->Phase2State() == 5 && playing);
+                plays.kindPlayed = plays.kindPlayed || (task->Phase2State() == 4 && playing);
+                return false;
+            },
+            3000);
+    }
+};
 
 TEST_F(BattleEffectPlayTest, AdasAttackPlaysItsWeaponsEffectOnTheLauncher) {
     StartRoadBattle();
@@ -104,6 +153,59 @@ TEST_F(BattleEffectPlayTest, TheHitFlashesAndShakesTheFoeWhileItPlaysAndLeavesIt
     EXPECT_EQ(flashLevel(flashed), 0.0f);
     EXPECT_EQ(flashed->GetMaterial()->GetFloat(game::EffectShaderFeatures::kFlashSwitchProperty), 0.0f);
     EXPECT_EQ(flashed->transform()->localPosition(), standing);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
+}
+
+TEST_F(BattleEffectPlayTest, EveryActionPlaysTheTailEffectAfterItsHitAndAnAttackNoKindEffect) {
+    StartRoadBattle();
+    Plays attack;
+    ASSERT_TRUE(RunAction(
+        [](const game::BattleAction& action) {
+            return action.actor != nullptr && action.actor->IsPartyUnit();
+        },
+        attack))
+        << Log();
+    EXPECT_EQ(attack.tailId, 1) << "the first command type row's tail effect, the physical hit";
+    EXPECT_TRUE(attack.tailPlayed) << "the tail effect played after the hit";
+    EXPECT_EQ(attack.kindId, 0) << "Attack's kind (4) has no command type row";
+    EXPECT_FALSE(attack.kindPlayed);
+
+    Plays bite;
+    ASSERT_TRUE(RunAction(
+        [](const game::BattleAction& action) {
+            return action.actor != nullptr && !action.actor->IsPartyUnit();
+        },
+        bite))
+        << Log();
+    EXPECT_EQ(bite.tailId, 1);
+    EXPECT_TRUE(bite.tailPlayed) << "a foe's action with targets plays it too";
+    EXPECT_EQ(bite.kindId, 0) << "a foe's action loads no kind effect";
+
+    ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 7000)) << Log();
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
+}
+
+TEST_F(BattleEffectPlayTest, ASpellPlaysItsCommandKindsEffectAfterTheTail) {
+    StartRoadBattle();
+    // Dorn's first menu: one row down to Magic before the Decide taps take it, then Ember (his first spell)
+    // on the first foe.
+    ASSERT_TRUE(host.RunUntil([&] { return Logged("the command menu opens for Dorn"); }, 900)) << Log();
+    eng::InputScript::Current().Merge(
+        eng::InputScript::Parse("tap DownArrow " + std::to_string(eng::Time::frameCount() + 1)));
+    ASSERT_TRUE(host.RunUntil([&] { return Logged("Battle: Dorn orders command 13 "); }, 300)) << Log();
+    Plays ember;
+    ASSERT_TRUE(RunAction(
+        [](const game::BattleAction& action) {
+            const game::MasterRecord* ability = action.GetFirstCommand();
+            return ability != nullptr && ability->GetId() == 7;
+        },
+        ember))
+        << Log();
+    EXPECT_EQ(ember.kindId, 1) << "the spells' kind (6) has a command type row naming the physical hit";
+    EXPECT_TRUE(ember.kindPlayed) << "the kind effect played after the tail";
+    EXPECT_EQ(ember.tailId, 1);
+    EXPECT_TRUE(ember.tailPlayed);
+    ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 7000)) << Log();
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
 }
 

@@ -120,9 +120,13 @@ TEST_F(ActionTaskTest, WithoutTargetsTheSecondPhaseSkipsTheHit) {
     game::GenericCommandTask task;
     task.SetAction(action.get());
     task.SetupPhaseStates();
-    for (int frame = 0; frame < 5 && !task.IsPhase1Done(); ++frame)
-        task.UpdatePhase1();
-    ASSERT_TRUE(task.IsPhase1Done());
+    // The first phase waits for the action's effects to load (the sample's tail effect loads over frames).
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            task.UpdatePhase1();
+            return task.IsPhase1Done();
+        },
+        60));
     task.BeginPhase2();
     std::vector<int> states{task.Phase2State()};
     for (int frame = 0; frame < 10 && !task.IsPhase2Done(); ++frame) {
