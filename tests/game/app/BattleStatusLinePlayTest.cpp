@@ -27,9 +27,9 @@
 #include "game/app/OpeningSceneDemo.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleController.h"
-#include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/ConditionUnitParts.h"
 #include "game/battle/units/StatusMarker.h"
@@ -204,7 +204,8 @@ TEST_F(BattleStatusLinePlayTest, TheLanternShadesDimGlareMarksAndNamesTheBlinded
     eng::Random::InitState(1234);
     map->BeginEncounterBattle(formation, 0);
     ASSERT_TRUE(host.RunUntil([&] { return Running(); }, 900)) << Log();
-    EXPECT_EQ(Root()->GetStateParameters()->GetInt(game::BattleParameters::kFormationId, 0), kShadesFormation);
+    EXPECT_EQ(Root()->GetStateParameters()->GetInt(game::BattleParameters::kFormationId, 0),
+              kShadesFormation);
 
     // The party waits for orders; the foes' gauges fill and the Shade glares at a member on its turn.
     game::BattleManager& battle = game::BattleManager::Instance();

@@ -48,7 +48,9 @@ void RegisterBattleUnitViewCopiers() {
             &BattleSpriteRenderer::companion);
         // The marker's default sprite is set-up; its shown state is the view's.
         eng::ComponentCopiers::RegisterParts<StatusMarker>(
-            [](const StatusMarker& original, StatusMarker& copy) { copy.defaultSprite = original.defaultSprite; },
+            [](const StatusMarker& original, StatusMarker& copy) {
+                copy.defaultSprite = original.defaultSprite;
+            },
             &StatusMarker::renderer);
         RegisterUnitView<PartyUnitView>();
         RegisterUnitView<EnemyUnitView>();
