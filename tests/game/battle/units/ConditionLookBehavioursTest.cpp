@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -29,13 +31,16 @@
 #include "game/battle/units/ConditionBehaviour11.h"
 #include "game/battle/units/ConditionBehaviour14.h"
 #include "game/battle/units/ConditionBehaviour407.h"
+#include "game/battle/units/ConditionBehaviour408.h"
 #include "game/battle/units/ConditionBehaviour409.h"
 #include "game/battle/units/ConditionBehaviour410.h"
 #include "game/battle/units/ConditionBehaviour420.h"
 #include "game/battle/units/ConditionBehaviour607.h"
 #include "game/battle/units/ConditionBehaviour625.h"
+#include "game/battle/units/ConditionBehaviour673.h"
 #include "game/battle/units/ConditionBehaviour8.h"
 #include "game/battle/units/ConditionBehaviour9.h"
+#include "game/battle/units/ConditionBehaviourFactory.h"
 #include "game/battle/units/ConditionControlTakeOver.h"
 #include "game/battle/units/ConditionEffectDisplay.h"
 #include "game/battle/units/ConditionMark.h"
@@ -53,6 +58,27 @@
 #include "game/ui/widgets/ColorFadeWidget.h"
 
 namespace {
+
+// Variant 6's factory makes each holding, recolouring and sprite condition as its own class, a new object
+// per call.
+TEST(ConditionLookFactoryTest, EachHoldingRecolouringAndSpriteIdGetsItsOwnClass) {
+    const game::ConditionBehaviourFactory factory;
+    const std::vector<std::pair<std::int32_t, std::type_index>> rows = {
+        {8, typeid(game::ConditionBehaviour8)},     {9, typeid(game::ConditionBehaviour9)},
+        {10, typeid(game::ConditionBehaviour10)},   {11, typeid(game::ConditionBehaviour11)},
+        {14, typeid(game::ConditionBehaviour14)},   {408, typeid(game::ConditionBehaviour408)},
+        {409, typeid(game::ConditionBehaviour409)}, {410, typeid(game::ConditionBehaviour410)},
+        {420, typeid(game::ConditionBehaviour420)}, {607, typeid(game::ConditionBehaviour607)},
+        {625, typeid(game::ConditionBehaviour625)}, {673, typeid(game::ConditionBehaviour673)},
+    };
+    for (const auto& [id, type] : rows) {
+        const auto made = factory.Create(id);
+        ASSERT_NE(made, nullptr) << id;
+        const game::IdBehaviourBase& behaviour = *made;
+        EXPECT_EQ(std::type_index(typeid(behaviour)), type) << id;
+        EXPECT_NE(factory.Create(id), made) << id << ": a new object per call";
+    }
+}
 
 game::RecordDictionary<game::ConditionRecord>* LookTable() {
     return const_cast<game::RecordDictionary<game::ConditionRecord>*>(
