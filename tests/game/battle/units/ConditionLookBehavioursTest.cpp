@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,6 +46,8 @@
 #include "game/battle/units/ConditionEffectDisplay.h"
 #include "game/battle/units/ConditionMark.h"
 #include "game/battle/units/ConditionUnitParts.h"
+#include "game/battle/units/EnemyBattleUnit.h"
+#include "game/battle/units/ImmobilisingSteps.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/data/master/ConditionRecord.h"
@@ -78,6 +81,27 @@ TEST(ConditionLookFactoryTest, EachHoldingRecolouringAndSpriteIdGetsItsOwnClass)
         EXPECT_EQ(std::type_index(typeid(behaviour)), type) << id;
         EXPECT_NE(factory.Create(id), made) << id << ": a new object per call";
     }
+}
+
+// A unit the battle has not drawn lacks the parts the holds need: the error names condition, step and unit.
+TEST(ImmobilisingStepsTest, AMissingMotionControllerOrViewNamesTheConditionTheStepAndTheUnit) {
+    const auto record = master_test::MakeRecord<game::EnemyRecord>({{0, 1}});
+    auto status = std::make_unique<game::BattleUnitStatus>();
+    status->InitFromMaster(*record);
+    game::EnemyBattleUnit unit(record.get(), std::move(status));
+    unit.SetSlotIndex(3);
+    const auto messageOf = [](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const eng::NullReferenceException& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(messageOf([&] { game::ImmobilisingSteps::RequireMotion(unit, 673, "lock"); }),
+              "condition 673 (lock) on the foe in slot 3: the unit has no motion controller");
+    EXPECT_EQ(messageOf([&] { game::ImmobilisingSteps::RequireView(unit, 8, "fade"); }),
+              "condition 8 (fade) on the foe in slot 3: the unit has no unit view");
 }
 
 game::RecordDictionary<game::ConditionRecord>* LookTable() {
@@ -333,6 +357,7 @@ TEST_F(OverlayConditionTest, AnOverlayOfTheOrderThatIsNoOverlayBehaviourIsAnErro
         FAIL() << "expected an invalid cast";
     } catch (const eng::InvalidCastException& error) {
         EXPECT_NE(std::string(error.what()).find("condition 616"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("on the party unit in slot 1"), std::string::npos) << error.what();
     }
 }
 
