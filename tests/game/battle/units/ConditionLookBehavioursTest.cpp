@@ -357,7 +357,8 @@ TEST_F(OverlayConditionTest, AnOverlayOfTheOrderThatIsNoOverlayBehaviourIsAnErro
         FAIL() << "expected an invalid cast";
     } catch (const eng::InvalidCastException& error) {
         EXPECT_NE(std::string(error.what()).find("condition 616"), std::string::npos) << error.what();
-        EXPECT_NE(std::string(error.what()).find("on the party unit in slot 1"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("on the party unit in slot 1"), std::string::npos)
+            << error.what();
     }
 }
 
