@@ -466,8 +466,8 @@ eng::PrefabCatalog::Builder FieldBuilderOf(const std::string& name) {
         return [](eng::GameObject* root) { BuildObjectLayer(root, 1); };
     return BuildPanel;
 }
-// A unit view of type V with its body and shadow renderers. The body's strip goes to its mesh filter; its
-// overlay lists hold the sample's three overlay sizes for every kind.
+// A unit view of type V with its body and shadow renderers and its status marker. The body's strip goes to
+// its mesh filter; its overlay lists hold the sample's three overlay sizes for every kind.
 template <class V>
 void BuildUnitView(eng::GameObject* root) {
     auto* view = root->AddComponent<V>();
