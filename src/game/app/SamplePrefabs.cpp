@@ -59,6 +59,7 @@
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/CountdownConditionBehaviour.h"
 #include "game/battle/units/PartyUnitView.h"
+#include "game/battle/units/StatusMarker.h"
 #include "game/battle/units/UnitCountdownDigits.h"
 #include "game/core/log/Log.h"
 #include "game/core/sprites/SpriteClip.h"
@@ -465,8 +466,8 @@ eng::PrefabCatalog::Builder FieldBuilderOf(const std::string& name) {
         return [](eng::GameObject* root) { BuildObjectLayer(root, 1); };
     return BuildPanel;
 }
-// A unit view of type V with its body and shadow renderers. The body's strip goes to its mesh filter; its
-// overlay lists hold the sample's three overlay sizes for every kind.
+// A unit view of type V with its body and shadow renderers and its status marker. The body's strip goes to
+// its mesh filter; its overlay lists hold the sample's three overlay sizes for every kind.
 template <class V>
 void BuildUnitView(eng::GameObject* root) {
     auto* view = root->AddComponent<V>();
@@ -480,6 +481,14 @@ void BuildUnitView(eng::GameObject* root) {
     eng::GameObject* shadow = eng::GameObject::Create("Shadow");
     shadow->transform()->SetParent(root->transform(), false);
     view->shadow = shadow->AddComponent<BattleSpriteRenderer>();
+    // The status marker over the unit (8 by 8), hidden until a condition marks the unit.
+    eng::GameObject* marker = eng::GameObject::Create("StatusMarker");
+    marker->transform()->SetParent(root->transform(), false);
+    view->statusMarker = marker->AddComponent<StatusMarker>();
+    view->statusMarker->renderer = marker->AddComponent<eng::SpriteRenderer>();
+    view->statusMarker->defaultSprite = eng::Sprite::Create("status_marker", eng::Rect(0, 0, 8, 8));
+    view->statusMarker->ResetSprite();
+    marker->SetActive(false);
 }
 
 void BuildBattleMarker(eng::GameObject* root) {

@@ -21,11 +21,6 @@ namespace {
 
 constexpr std::int32_t kOverlayVariant6 = 6;
 
-std::string OverlayUnitName(const BattleUnit& unit) {
-    return std::string(unit.IsPartyUnit() ? "party unit" : "foe") + " in slot " +
-           std::to_string(unit.GetSlotIndex());
-}
-
 }  // namespace
 
 const std::vector<std::int32_t>& OverlayConditionBehaviour::OverlayOrder() {
@@ -94,7 +89,7 @@ OverlayConditionBehaviour* OverlayConditionBehaviour::FindOverlay(std::int32_t c
         auto* overlay = dynamic_cast<OverlayConditionBehaviour*>(behaviour.get());
         if (overlay == nullptr)
             throw eng::InvalidCastException("condition " + std::to_string(conditionId) + " on the " +
-                                            OverlayUnitName(*GetUnit()) +
+                                            BattleUtility::DescribeUnit(*GetUnit()) +
                                             " is in the overlay order but has no overlay behaviour");
         return overlay;
     }

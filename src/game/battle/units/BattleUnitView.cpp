@@ -13,8 +13,23 @@
 #include "game/battle/units/UnitMotionController.h"
 #include "game/core/MathUtil.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/messages/TextMarkup.h"
 
 namespace game {
+
+namespace {
+
+// The name the mark shows for a condition: its record's text 0 is the name's message key, shown as the
+// message table gives it (without markup); a text the table does not know is shown as it stands.
+std::string MarkerNameOf(const ConditionRecord& record) {
+    const std::string& key = record.GetString0();
+    if (!MessageTable::HasInstance() || !MessageTable::Instance()->HasMessage(key))
+        return key;
+    return TextMarkup::StripTags(MessageTable::Instance()->Get(key, true));
+}
+
+}  // namespace
 
 BattleUnitView::BattleUnitView() = default;
 BattleUnitView::~BattleUnitView() = default;
@@ -154,7 +169,7 @@ void BattleUnitView::ShowConditionState(const std::vector<const ConditionRecord*
     statusMarkerText.clear();
     for (const ConditionRecord* record : conditions)
         if (record != nullptr && record->GetConditionId() == id) {
-            statusMarkerText = record->GetString0();
+            statusMarkerText = MarkerNameOf(*record);
             break;
         }
 }

@@ -91,8 +91,9 @@ public:
     // The text of the unit's gauge (the command that keeps the targets' gauges shows its own there).
     std::string gaugeText;
 
-    // Shows the mark of a condition on the unit: the status marker with the condition's id and the name
-    // (text 0) of the first record of the list that carries the id; 0 clears the mark.
+    // Shows the mark of a condition on the unit: the status marker with the condition's id and the name of
+    // the first record of the list that carries the id (its text 0 as the message table gives it, the text
+    // itself when the table lacks it); 0 clears the mark.
     virtual void ShowConditionState(const std::vector<const ConditionRecord*>& conditions, std::int32_t id);
 
     void Update() override;

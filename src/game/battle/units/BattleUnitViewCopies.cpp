@@ -46,6 +46,12 @@ void RegisterBattleUnitViewCopiers() {
                 copy.offsetPair = original.offsetPair;
             },
             &BattleSpriteRenderer::companion);
+        // The marker's default sprite is set-up; its shown state is the view's.
+        eng::ComponentCopiers::RegisterParts<StatusMarker>(
+            [](const StatusMarker& original, StatusMarker& copy) {
+                copy.defaultSprite = original.defaultSprite;
+            },
+            &StatusMarker::renderer);
         RegisterUnitView<PartyUnitView>();
         RegisterUnitView<EnemyUnitView>();
         return true;

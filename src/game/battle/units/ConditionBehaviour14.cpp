@@ -32,8 +32,8 @@ BattleUnitView* ConditionBehaviour14::PartyView() const {
 
 BattleSpriteRenderer& ConditionBehaviour14::Body(BattleUnitView& view) const {
     if (view.body == nullptr)
-        throw eng::NullReferenceException(
-            "condition 14 (duplicate): the party unit's view has no body renderer");
+        throw eng::NullReferenceException(ImmobilisingSteps::Describe(*GetUnit(), kConditionId, "duplicate") +
+                                          ": the view has no body renderer");
     return *view.body;
 }
 
@@ -50,8 +50,8 @@ void ConditionBehaviour14::Build(BattleUnitView& view) {
     eng::GameObject* copy = eng::Instantiate(original, original->transform()->parent());
     copyRenderer = copy->GetComponent<BattleSpriteRenderer>();
     if (copyRenderer == nullptr)
-        throw eng::NullReferenceException(
-            "condition 14 (duplicate): the copy of the body has no sprite renderer");
+        throw eng::NullReferenceException(ImmobilisingSteps::Describe(*GetUnit(), kConditionId, "duplicate") +
+                                          ": the copy of the body has no sprite renderer");
     // The copy draws alone: no companion takes its material changes.
     copyRenderer->companion = nullptr;
     copyRenderer->duplicate = nullptr;

@@ -18,8 +18,8 @@ void ConditionBehaviour409::OnStart() {
         return;
     BattleUnitView& view = ImmobilisingSteps::RequireView(unit, kConditionId, "float");
     if (view.body == nullptr)
-        throw eng::NullReferenceException(
-            "condition 409 (float): the party unit's view has no body renderer");
+        throw eng::NullReferenceException(ImmobilisingSteps::Describe(unit, kConditionId, "float") +
+                                          ": the view has no body renderer");
     const eng::Vector3 size = view.body->GetSpriteBounds().size;
     baseHeight = size.y / 10.0f;
     amplitude = size.y * 0.0625f;

@@ -40,7 +40,8 @@ void ConditionBehaviour420::OnEnd() {
     if (!unit.IsPartyUnit()) {
         BattleUnitView& view = ImmobilisingSteps::RequireView(unit, kConditionId, "tint");
         if (view.body == nullptr)
-            throw eng::NullReferenceException("condition 420 (tint): the foe's view has no body renderer");
+            throw eng::NullReferenceException(ImmobilisingSteps::Describe(unit, kConditionId, "tint") +
+                                              ": the view has no body renderer");
         view.body->SetColor(kTintColourProperty, eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
         view.body->SetFloat(kTintAmountProperty, 1.0f);
     }

@@ -43,7 +43,8 @@ void ConditionBehaviour625::CheckFirstTime() {
         tintOnceMonsterIds.end()) {
         auto* status = dynamic_cast<BattleUnitStatus*>(unit.GetParameters());
         if (status == nullptr)
-            throw eng::InvalidCastException("condition 625 on monster " + std::to_string(monster) +
+            throw eng::InvalidCastException("condition 625 on monster " + std::to_string(monster) + ", the " +
+                                            BattleUtility::DescribeUnit(unit) +
                                             ": the unit's parameters are no battle unit status");
         if (status->GetScriptValue(kTintedValueIndex) == 0) {
             tinted = true;

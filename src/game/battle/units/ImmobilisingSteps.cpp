@@ -16,19 +16,16 @@
 
 namespace game {
 
-namespace {
-
-std::string Describe(std::int32_t conditionId, const char* step) {
-    return "condition " + std::to_string(conditionId) + " (" + step + ")";
+std::string ImmobilisingSteps::Describe(const BattleUnit& unit, std::int32_t conditionId, const char* step) {
+    return "condition " + std::to_string(conditionId) + " (" + step + ") on the " +
+           BattleUtility::DescribeUnit(unit);
 }
-
-}  // namespace
 
 UnitMotionController& ImmobilisingSteps::RequireMotion(BattleUnit& unit, std::int32_t conditionId,
                                                        const char* step) {
     auto* motion = dynamic_cast<UnitMotionController*>(unit.GetMotionControl());
     if (motion == nullptr)
-        throw eng::NullReferenceException(Describe(conditionId, step) +
+        throw eng::NullReferenceException(Describe(unit, conditionId, step) +
                                           ": the unit has no motion controller");
     return *motion;
 }
@@ -36,7 +33,7 @@ UnitMotionController& ImmobilisingSteps::RequireMotion(BattleUnit& unit, std::in
 BattleUnitView& ImmobilisingSteps::RequireView(BattleUnit& unit, std::int32_t conditionId, const char* step) {
     BattleUnitView* view = ConditionUnitParts::View(&unit);
     if (view == nullptr)
-        throw eng::NullReferenceException(Describe(conditionId, step) + ": the unit has no unit view");
+        throw eng::NullReferenceException(Describe(unit, conditionId, step) + ": the unit has no unit view");
     return *view;
 }
 
@@ -79,7 +76,7 @@ void ImmobilisingSteps::ColourChange(BattleUnit& unit, std::int32_t conditionId)
 void ImmobilisingSteps::ActorState(BattleUnit& unit, std::int32_t conditionId, std::int32_t state) {
     ActorStateMachineBase* actor = RequireMotion(unit, conditionId, "actor state").GetActorStateMachine();
     if (actor == nullptr)
-        throw eng::NullReferenceException(Describe(conditionId, "actor state") +
+        throw eng::NullReferenceException(Describe(unit, conditionId, "actor state") +
                                           ": the unit has no actor state machine");
     actor->RequestState(state);
 }

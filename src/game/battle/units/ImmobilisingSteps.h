@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -11,7 +12,7 @@ class UnitMotionController;
 // The steps the immobilising conditions (8, 11, 408, 625, 673) share: each start raises the unit's busy count
 // and motion lock once and each end lowers them once, so several of them stack and the unit moves again only
 // when the last one has ended. A unit without the motion controller or the view a step needs is a
-// NullReferenceException naming the condition and the step. Main thread only.
+// NullReferenceException naming the condition, the step and the unit. Main thread only.
 class ImmobilisingSteps {
 public:
     ImmobilisingSteps() = delete;
@@ -20,6 +21,8 @@ public:
     static constexpr const char* kHoldColourProperty = "_HoldColor";
     static constexpr const char* kHoldAmountProperty = "_HoldAmount";
 
+    // How a step's error begins: "condition N (step) on the foe in slot S".
+    static std::string Describe(const BattleUnit& unit, std::int32_t conditionId, const char* step);
     // The unit's motion controller and view, required.
     static UnitMotionController& RequireMotion(BattleUnit& unit, std::int32_t conditionId, const char* step);
     static BattleUnitView& RequireView(BattleUnit& unit, std::int32_t conditionId, const char* step);

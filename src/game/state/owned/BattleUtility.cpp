@@ -258,6 +258,11 @@ bool BattleUtility::IsNotPartyUnit(const BattleUnit* unit) {
     return unit == nullptr || !unit->IsPartyUnit();
 }
 
+std::string BattleUtility::DescribeUnit(const BattleUnit& unit) {
+    return std::string(unit.IsPartyUnit() ? "party unit" : "foe") + " in slot " +
+           std::to_string(unit.GetSlotIndex());
+}
+
 std::int32_t BattleUtility::GetParameter(const CharacterParameter& parameters, std::int32_t kind) {
     if (kind == ToInt(ParameterKind::Level))
         return parameters.GetLevel();

@@ -113,6 +113,8 @@ public:
     static bool AlwaysFalseForObject(const void* object);
     // True for no unit and for a foe's.
     static bool IsNotPartyUnit(const BattleUnit* unit);
+    // The unit as an error names it: "party unit in slot N" or "foe in slot N".
+    static std::string DescribeUnit(const BattleUnit& unit);
     // A parameter by kind: kind 1 the level, 2 and 3 the current HP and MP, 4 to 19, 23 and 24 the effective
     // value of the kind; any other kind is written to the log as an error and reads 0.
     static std::int32_t GetParameter(const CharacterParameter& parameters, std::int32_t kind);

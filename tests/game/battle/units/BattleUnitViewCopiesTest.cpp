@@ -9,10 +9,12 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Sprite.h"
 #include "game/battle/core/BattleMarkerSet.h"
 #include "game/battle/core/BattlePrefabCopies.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/PartyUnitView.h"
+#include "game/battle/units/StatusMarker.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -37,10 +39,17 @@ void BuildView(eng::GameObject* root) {
     shadow->transform()->SetParent(root->transform(), false);
     view->shadow = shadow->AddComponent<game::BattleSpriteRenderer>();
     view->shadow->companion = view->body;
+    eng::GameObject* marker = eng::GameObject::Create("StatusMarker");
+    marker->transform()->SetParent(root->transform(), false);
+    view->statusMarker = marker->AddComponent<game::StatusMarker>();
+    view->statusMarker->renderer = marker->AddComponent<eng::SpriteRenderer>();
+    view->statusMarker->defaultSprite = eng::Sprite::Create("marker", eng::Rect(0, 0, 8, 8));
+    marker->SetActive(false);
 }
 
 // Either unit view is copied from the loaded prefab (its recipe runs once, for the load), with its depth
-// settings, its renderers' quad and anchors, and every part pointed at the copy's own.
+// settings, its renderers' quad and anchors, and every part pointed at the copy's own (the hidden status
+// marker with its default sprite among them).
 TEST_F(BattleUnitViewCopiesTest, UnitViewsAreCopiedFromTheLoadedPrefabWithTheirOwnRenderers) {
     builds = 0;
     game::RegisterBattleUnitViewCopiers();
@@ -69,6 +78,11 @@ TEST_F(BattleUnitViewCopiesTest, UnitViewsAreCopiedFromTheLoadedPrefabWithTheirO
         EXPECT_NE(view->body->GetQuadMesh(), original->body->GetQuadMesh()) << "a strip of its own";
         EXPECT_EQ(view->body->customAnchorA, (eng::Vector2{0.5f, 1.0f}));
         EXPECT_EQ(view->shadow->companion.get(), view->body.get()) << "the copy's own body";
+        ASSERT_TRUE(Within(view->statusMarker.get(), copy));
+        EXPECT_EQ(view->statusMarker->renderer.get(),
+                  view->statusMarker->gameObject()->GetComponent<eng::SpriteRenderer>());
+        EXPECT_EQ(view->statusMarker->defaultSprite.get(), original->statusMarker->defaultSprite.get());
+        EXPECT_FALSE(view->statusMarker->gameObject()->activeSelf());
     }
 }
 

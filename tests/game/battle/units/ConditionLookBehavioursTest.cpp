@@ -6,10 +6,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -29,17 +32,22 @@
 #include "game/battle/units/ConditionBehaviour11.h"
 #include "game/battle/units/ConditionBehaviour14.h"
 #include "game/battle/units/ConditionBehaviour407.h"
+#include "game/battle/units/ConditionBehaviour408.h"
 #include "game/battle/units/ConditionBehaviour409.h"
 #include "game/battle/units/ConditionBehaviour410.h"
 #include "game/battle/units/ConditionBehaviour420.h"
 #include "game/battle/units/ConditionBehaviour607.h"
 #include "game/battle/units/ConditionBehaviour625.h"
+#include "game/battle/units/ConditionBehaviour673.h"
 #include "game/battle/units/ConditionBehaviour8.h"
 #include "game/battle/units/ConditionBehaviour9.h"
+#include "game/battle/units/ConditionBehaviourFactory.h"
 #include "game/battle/units/ConditionControlTakeOver.h"
 #include "game/battle/units/ConditionEffectDisplay.h"
 #include "game/battle/units/ConditionMark.h"
 #include "game/battle/units/ConditionUnitParts.h"
+#include "game/battle/units/EnemyBattleUnit.h"
+#include "game/battle/units/ImmobilisingSteps.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/data/master/ConditionRecord.h"
@@ -53,6 +61,48 @@
 #include "game/ui/widgets/ColorFadeWidget.h"
 
 namespace {
+
+// Variant 6's factory makes each holding, recolouring and sprite condition as its own class, a new object
+// per call.
+TEST(ConditionLookFactoryTest, EachHoldingRecolouringAndSpriteIdGetsItsOwnClass) {
+    const game::ConditionBehaviourFactory factory;
+    const std::vector<std::pair<std::int32_t, std::type_index>> rows = {
+        {8, typeid(game::ConditionBehaviour8)},     {9, typeid(game::ConditionBehaviour9)},
+        {10, typeid(game::ConditionBehaviour10)},   {11, typeid(game::ConditionBehaviour11)},
+        {14, typeid(game::ConditionBehaviour14)},   {408, typeid(game::ConditionBehaviour408)},
+        {409, typeid(game::ConditionBehaviour409)}, {410, typeid(game::ConditionBehaviour410)},
+        {420, typeid(game::ConditionBehaviour420)}, {607, typeid(game::ConditionBehaviour607)},
+        {625, typeid(game::ConditionBehaviour625)}, {673, typeid(game::ConditionBehaviour673)},
+    };
+    for (const auto& [id, type] : rows) {
+        const auto made = factory.Create(id);
+        ASSERT_NE(made, nullptr) << id;
+        const game::IdBehaviourBase& behaviour = *made;
+        EXPECT_EQ(std::type_index(typeid(behaviour)), type) << id;
+        EXPECT_NE(factory.Create(id), made) << id << ": a new object per call";
+    }
+}
+
+// A unit the battle has not drawn lacks the parts the holds need: the error names condition, step and unit.
+TEST(ImmobilisingStepsTest, AMissingMotionControllerOrViewNamesTheConditionTheStepAndTheUnit) {
+    const auto record = master_test::MakeRecord<game::EnemyRecord>({{0, 1}});
+    auto status = std::make_unique<game::BattleUnitStatus>();
+    status->InitFromMaster(*record);
+    game::EnemyBattleUnit unit(record.get(), std::move(status));
+    unit.SetSlotIndex(3);
+    const auto messageOf = [](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const eng::NullReferenceException& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(messageOf([&] { game::ImmobilisingSteps::RequireMotion(unit, 673, "lock"); }),
+              "condition 673 (lock) on the foe in slot 3: the unit has no motion controller");
+    EXPECT_EQ(messageOf([&] { game::ImmobilisingSteps::RequireView(unit, 8, "fade"); }),
+              "condition 8 (fade) on the foe in slot 3: the unit has no unit view");
+}
 
 game::RecordDictionary<game::ConditionRecord>* LookTable() {
     return const_cast<game::RecordDictionary<game::ConditionRecord>*>(
@@ -307,6 +357,8 @@ TEST_F(OverlayConditionTest, AnOverlayOfTheOrderThatIsNoOverlayBehaviourIsAnErro
         FAIL() << "expected an invalid cast";
     } catch (const eng::InvalidCastException& error) {
         EXPECT_NE(std::string(error.what()).find("condition 616"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("on the party unit in slot 1"), std::string::npos)
+            << error.what();
     }
 }
 
