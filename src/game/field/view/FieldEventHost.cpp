@@ -51,13 +51,6 @@ eng::Routine DelayRoutine(std::int32_t frames) {
         co_yield nullptr;
 }
 
-eng::Routine ScriptEventRoutine(FieldEventHost* host, std::string name) {
-    if (host == nullptr || !host->StartScriptEvent(name, nullptr))
-        co_return;
-    while (EventManager() != nullptr && EventManager()->IsEventRunning())
-        co_yield nullptr;
-}
-
 // Holds the trigger until the event has reported its end, so the event manager's listener stays valid.
 eng::Routine EventRoutine(FieldEventHost* host, std::shared_ptr<FieldEventTrigger> trigger,
                           std::string name) {
@@ -98,9 +91,6 @@ FieldEventHost::~FieldEventHost() {
 }
 
 void FieldEventHost::InstallLeastRoutines() {
-    routines.pickupMessage = [this](const std::string& name, const eng::Vector3&, bool) {
-        return ScriptEventTask(name);
-    };
     routines.actorRoutine = [this](FieldTrigger&, FieldActor* actor) {
         return Action([this, acting = eng::Ref<FieldActor>(actor)] {
             if (acting != nullptr)
@@ -284,6 +274,7 @@ void FieldEventHost::StartEventById(const FieldObjectData& record, std::int32_t 
 eng::Routine FieldEventHost::MessageRoutine(std::string key, eng::Vector3 position, bool closeFlag) {
     MessageWindowPresenter& presenter = MessageWindowPresenter::Instance();
     presenter.Show(key, 0, MessagePlacement(position), true, 0, false, 0, 0.0f);
+    presenter.LogShown();
     co_yield nullptr;
     while (presenter.IsOpen())
         co_yield nullptr;
@@ -347,10 +338,6 @@ eng::Routine FieldEventHost::SubstituteLeaveRoutine(FieldEventHost* host, eng::R
         substitute->FadeOut(0.0f);
     }
     co_yield nullptr;
-}
-
-TaskPtr FieldEventHost::ScriptEventTask(const std::string& name) {
-    return CoroutineTask::Create(ScriptEventRoutine(this, name));
 }
 
 void FieldEventHost::ShowMessagesThenScreen(const std::string& first, const std::string& second,

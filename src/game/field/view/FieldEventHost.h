@@ -42,14 +42,10 @@ class ParameterSet;
 
 // The routine bodies the host runs as tasks: a plain rule set of the host (each host its own, no seam), which
 // its constructor fills with these defaults and which a test or a later owner may replace per host. The
-// defaults: the pickup's message starts the script event of its name and waits while it runs (a least form:
-// the pickups' data name script events, not message keys); the actor routine ends at once (the actor leaves
-// its routine, the field walks again); the event routine fires the object's script event and waits for its
-// end; the move sequencer is a MapObjectActionRunner.
+// defaults: the actor routine ends at once (the actor leaves its routine, the field walks again); the event
+// routine fires the object's script event and waits for its end; the move sequencer is a
+// MapObjectActionRunner.
 struct FieldRoutines {
-    // A pickup's announcement of the name at the position, closed at its end when the flag is set.
-    std::function<TaskPtr(const std::string& name, const eng::Vector3& position, bool closeFlag)>
-        pickupMessage;
     // The routine trigger kind's routine over the trigger and the interacting actor (none when there is
     // no actor); ends at once, the actor leaving its routine and the field walking again.
     std::function<TaskPtr(FieldTrigger& trigger, FieldActor* actor)> actorRoutine;
@@ -225,13 +221,6 @@ public:
     static eng::Routine SubstituteEnterRoutine(FieldEventHost* host, eng::Ref<FieldActor> substitute);
     // With the substitute there: the player shows again and the substitute hides; one update more.
     static eng::Routine SubstituteLeaveRoutine(FieldEventHost* host, eng::Ref<FieldActor> substitute);
-    // The map's script event of the name, started with no listener; the task waits while the event manager
-    // runs it (ends at once when it does not start).
-    TaskPtr ScriptEventTask(const std::string& name);
-    // A pickup's announcement (routines.pickupMessage).
-    TaskPtr PickupMessage(const std::string& name, const eng::Vector3& position, bool closeFlag) {
-        return routines.pickupMessage(name, position, closeFlag);
-    }
     // The two messages (each in the event state; an empty key left out), walking again, then ScreenRoutine.
     void ShowMessagesThenScreen(const std::string& first, const std::string& second,
                                 const eng::Vector3& position);
