@@ -475,8 +475,4 @@ void FieldEventHost::Dispose() {
     interactionGuard_ = nullptr;
 }
 
-void FieldEventHost::ShowGuide(std::int32_t guideId) {
-    GuideWindowManager::IfExists([guideId](GuideWindowManager& guides) { guides.Open(guideId, nullptr); });
-}
-
 }  // namespace game

@@ -78,6 +78,8 @@ public:
     static constexpr int kStateScreen = 10;
     static constexpr int kStateObjectRoutine = 11;
     static constexpr int kStateBattleEntry = 12;
+    // The state a guide command's sequence ends in (the field's whole map shown, as after a message).
+    static constexpr int kStateGuideEnd = 12;
     // The message window's position codes for a point low on the screen and for one in its upper third.
     static constexpr std::int32_t kMessagePlacementLow = 1;
     static constexpr std::int32_t kMessagePlacementHigh = 3;
@@ -111,9 +113,9 @@ public:
     // Set by the walking field while the view is not tilted (the field scene controller's UpdateHostFlag).
     bool GetHostFlag() const { return hostFlag_; }
     void SetHostFlag(bool value) { hostFlag_ = value; }
-    // Shows the guide window of the guide master record (its title and pages) until the player closes it;
-    // nothing without a guide window manager.
-    void ShowGuide(std::int32_t guideId);
+    // The guide commands' guide: the guide sequence with no messages around it, from the guide's state to
+    // the end mode 12 (ShowGuideSequence).
+    void ShowGuide(std::int32_t guideId) { ShowGuideSequence(guideId, {}, {}, {}, kStateGuideEnd); }
     // Whether the field's fades are skipped: the map load's fade routines then end at once, leaving the
     // fader alone. Off unless a caller turns it on.
     bool AreFadesSkipped() const { return fadesSkipped_; }
@@ -229,10 +231,9 @@ public:
     static eng::Routine ScreenRoutine(FieldEventHost* host);
     // The guide sequence: with an opening message the event state, then the guide's state (9) after it,
     // else the guide's state at once; the guide window's steps and the UI root's waits; with a closing
-    // message the event state again before it; the end mode last (3 for a map object, 12 for Rest).
+    // message the event state again before it; the end mode last (3 for a map object, 12 for ShowGuide).
     void ShowGuideSequence(std::int32_t guideId, const std::string& before, const std::string& after,
                            const eng::Vector3& position, std::int32_t endMode);
-    void Rest(std::int32_t guideId) { ShowGuideSequence(guideId, {}, {}, {}, 12); }
     // The guide window's steps of the sequence, each an update more: the hold flag set; the guide opened
     // (no close action); waiting while the hold flag is set (the guide clears it at its end); the guide
     // closed. ClearGuideShown clears the shown flag (true).

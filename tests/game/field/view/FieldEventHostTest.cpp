@@ -268,9 +268,9 @@ TEST_F(FieldEventHostTest, AGuideSequenceWaitsWhileTheGuideIsHeldAndEndsInItsEnd
     ASSERT_EQ(owner.tasks.size(), 1u);
     EXPECT_TRUE(owner.tasks[0]->IsDone());
 
-    // Rest ends in its own end mode, 12, not in the walking state.
+    // A guide command's guide ends in its own end mode, 12, not in the walking state.
     owner.states.clear();
-    host.Rest(2);
+    host.ShowGuide(2);
     owner.Run(10);
     EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateSequence, 12}));
 }
