@@ -55,7 +55,7 @@ protected:
             if (point != nullptr && point->HasKey(key)) {
                 game::FieldActor* view = point->GetView();
                 ASSERT_NE(view, nullptr);
-                ASSERT_NE(map->GetHost()->StartTrigger(view, view->GetEntityData()->triggerKind,
+                ASSERT_NE(map->GetHost()->StartObjectSequence(view, view->GetEntityData()->triggerKind,
                                                        view->gameObject()),
                           nullptr);
                 return;

@@ -46,11 +46,6 @@ IFieldEventManager* EventManager() {
     return FieldEventSeams::Current().manager;
 }
 
-eng::Routine DelayRoutine(std::int32_t frames) {
-    for (std::int32_t i = 0; i < frames; ++i)
-        co_yield nullptr;
-}
-
 // Holds the trigger until the event has reported its end, so the event manager's listener stays valid.
 eng::Routine EventRoutine(FieldEventHost* host, std::shared_ptr<FieldEventTrigger> trigger,
                           std::string name) {
@@ -180,13 +175,13 @@ FieldTrigger* FieldEventHost::StartObjectInteraction(FieldActor* actor) {
         RunTask(trigger->GetTask());
         return trigger.get();
     }
-    return StartTrigger(actor, actor->GetEntityData()->triggerKind, actor->gameObject());
+    return StartObjectSequence(actor, actor->GetEntityData()->triggerKind, actor->gameObject());
 }
 
-FieldTrigger* FieldEventHost::StartTrigger(FieldActor* actor, const std::string& kind,
-                                           eng::GameObject* extra) {
+FieldTrigger* FieldEventHost::StartObjectSequence(FieldActor* actor, const std::string& kind,
+                                                  eng::GameObject* extra) {
     if (kind.empty()) {
-        eng::Debug::LogWarning("FieldEventHost: a trigger without a kind starts nothing");
+        eng::Debug::LogError("FieldEventHost: a map-object sequence without a name starts nothing");
         return nullptr;
     }
     if (kind == FieldConstants::kTriggerPickup)
@@ -201,8 +196,8 @@ FieldTrigger* FieldEventHost::StartTrigger(FieldActor* actor, const std::string&
     }
     // A newer trigger only replaces the reference: the older one's task runs on to its end.
     currentTrigger_ = trigger;
-    if (trigger->GetDelay() > 0 && sceneHost_ != nullptr)
-        RunTask(CoroutineTask::Create(DelayRoutine(trigger->GetDelay())));
+    if (trigger->GetSoundId() > 0 && sceneHost_ != nullptr)
+        RunTask(CoroutineTask::Create(PlaySoundRoutine(trigger->GetSoundId())));
     if (sceneHost_ != nullptr && trigger->GetTask() != nullptr)
         RunTask(trigger->GetTask());
     FieldTrigger* started = trigger.get();
@@ -225,7 +220,7 @@ FieldTrigger* FieldEventHost::StartItemPickup(FieldActor* actor, bool skipStateC
 FieldTrigger* FieldEventHost::StartTriggerThen(
     FieldActor* actor, const std::string& kind, eng::GameObject* extra,
     const std::function<FieldTrigger*(FieldTrigger*, FieldActor*)>& callback) {
-    FieldTrigger* trigger = StartTrigger(actor, kind, extra);
+    FieldTrigger* trigger = StartObjectSequence(actor, kind, extra);
     return callback ? callback(trigger, actor) : trigger;
 }
 

@@ -157,12 +157,12 @@ public:
     // record gets a FieldObjectEventTrigger (kept, its task run), other data a trigger of its trigger kind;
     // null when the actor is gone, has no data or nothing started.
     FieldTrigger* StartObjectInteraction(FieldActor* actor) override;
-    // A trigger of the kind for the actor, kept as the current one; its delay and then its task go to the
-    // scene host. An empty kind warns and starts nothing; so does, with an error line naming the kind, a
-    // kind whose object data the actor lacks or has of another type (the map data is wrong, the field
-    // walks on).
-    FieldTrigger* StartTrigger(FieldActor* actor, const std::string& kind, eng::GameObject* extra);
-    // A pickup object's trigger (the pickup kind goes here from StartTrigger): an ItemPickupTrigger started
+    // The map-object sequence of the kind (its trigger) for the actor, kept as the current one: its sound
+    // (the object data's sound id, when above 0) plays beside its task, both handed to the scene host. An
+    // empty kind is one error line and starts nothing; so does, with an error line naming the kind, a kind
+    // whose object data the actor lacks or has of another type (the map data is wrong, the field walks on).
+    FieldTrigger* StartObjectSequence(FieldActor* actor, const std::string& kind, eng::GameObject* extra);
+    // A pickup object's trigger (the pickup kind goes here from StartObjectSequence): an ItemPickupTrigger started
     // over the actor, its task run on the scene host, kept as the current trigger.
     FieldTrigger* StartItemPickup(FieldActor* actor, bool skipStateChange, bool flagB);
     FieldTrigger* StartTriggerThen(FieldActor* actor, const std::string& kind, eng::GameObject* extra,

@@ -125,7 +125,7 @@ protected:
     }
     // Starts the chest's pickup through the host and runs the scene host until the trigger is released.
     void Open(game::FieldActor* chest) {
-        ASSERT_NE(fieldHost.StartTrigger(chest, game::FieldConstants::kTriggerPickup, nullptr), nullptr);
+        ASSERT_NE(fieldHost.StartObjectSequence(chest, game::FieldConstants::kTriggerPickup, nullptr), nullptr);
         for (int i = 0; i < 40 && fieldHost.HasCurrent(); ++i) {
             Update();
             fieldHost.UpdateCurrentTrigger();
