@@ -56,7 +56,7 @@ protected:
                 game::FieldActor* view = point->GetView();
                 ASSERT_NE(view, nullptr);
                 ASSERT_NE(map->GetHost()->StartObjectSequence(view, view->GetEntityData()->triggerKind,
-                                                       view->gameObject()),
+                                                              view->gameObject()),
                           nullptr);
                 return;
             }

@@ -31,7 +31,8 @@ constexpr const char* kEndEvent = "mistwood_milestone";
 class RoadCountdownEndPlayTest : public EngineTest {};
 
 TEST_F(RoadCountdownEndPlayTest, TheCountdownsEndEventWaitsForTheStepUnderWayAndThenStarts) {
-    const std::filesystem::path path = testing_support::SourceRoot() / "apps/kestrel/input/road_countdown_end.txt";
+    const std::filesystem::path path =
+        testing_support::SourceRoot() / "apps/kestrel/input/road_countdown_end.txt";
     const play_script::PlayScript script = play_script::Read(path);
     std::vector<std::string> warnings;
     play_script::Start(host, script, warnings);
@@ -48,7 +49,8 @@ TEST_F(RoadCountdownEndPlayTest, TheCountdownsEndEventWaitsForTheStepUnderWayAnd
         map = scene != nullptr ? scene->GetMapController() : nullptr;
         return map != nullptr ? map->GetPlayer() : nullptr;
     };
-    ASSERT_TRUE(host.RunUntil([&] { return entry->timer->IsExpired(); }, 4400)) << "the countdown never ran out";
+    ASSERT_TRUE(host.RunUntil([&] { return entry->timer->IsExpired(); }, 4400))
+        << "the countdown never ran out";
     const std::int64_t expired = eng::Time::frameCount();
     ASSERT_NE(player(), nullptr);
     EXPECT_TRUE(player()->IsStepping()) << "the play's step is under way as the countdown runs out";

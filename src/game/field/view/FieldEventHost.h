@@ -162,8 +162,8 @@ public:
     // empty kind is one error line and starts nothing; so does, with an error line naming the kind, a kind
     // whose object data the actor lacks or has of another type (the map data is wrong, the field walks on).
     FieldTrigger* StartObjectSequence(FieldActor* actor, const std::string& kind, eng::GameObject* extra);
-    // A pickup object's trigger (the pickup kind goes here from StartObjectSequence): an ItemPickupTrigger started
-    // over the actor, its task run on the scene host, kept as the current trigger.
+    // A pickup object's trigger (the pickup kind goes here from StartObjectSequence): an ItemPickupTrigger
+    // started over the actor, its task run on the scene host, kept as the current trigger.
     FieldTrigger* StartItemPickup(FieldActor* actor, bool skipStateChange, bool flagB);
     FieldTrigger* StartTriggerThen(FieldActor* actor, const std::string& kind, eng::GameObject* extra,
                                    const std::function<FieldTrigger*(FieldTrigger*, FieldActor*)>& callback);

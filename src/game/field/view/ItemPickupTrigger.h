@@ -18,10 +18,10 @@ class FieldObjectData;
 // object's message instead. Each message is the field event host's MessageRoutine at the object's place:
 // it waits for the player to close it.
 //
-// The object data carries the pickup: its message key (scriptName), the catalogue record (ContentRecord: text 0 the name's message key,
-// int 2 the kind, 1-3 an item, 4 an item named twice, 5 money), the amount and the map flag id (flag
-// kind 0). The opened and limit message keys come from the message alias table (Table72Record): text 1 of
-// the first row whose text 0 is kOpenMessageAlias or kLimitMessageAlias.
+// The object data carries the pickup: its message key (scriptName), the catalogue record (ContentRecord: text
+// 0 the name's message key, int 2 the kind, 1-3 an item, 4 an item named twice, 5 money), the amount and the
+// map flag id (flag kind 0). The opened and limit message keys come from the message alias table
+// (Table72Record): text 1 of the first row whose text 0 is kOpenMessageAlias or kLimitMessageAlias.
 class ItemPickupTrigger : public FieldTrigger {
 public:
     static constexpr const char* kOpenMessageAlias = "field.pickup.open_message";

@@ -96,8 +96,8 @@ protected:
     ~FieldEventHostTest() override { host.Dispose(); }
 
     // A map object whose data starts the trigger kind.
-    game::FieldActor* ObjectWith(const std::string& kind, const std::string& script = "elder", int soundId = 0,
-                                 int layerMode = 0) {
+    game::FieldActor* ObjectWith(const std::string& kind, const std::string& script = "elder",
+                                 int soundId = 0, int layerMode = 0) {
         auto* actor = field_step_test::MakeActor({40, 40, 0});
         auto data = std::make_shared<game::FieldObjectData>();
         data->triggerKind = kind;

@@ -125,7 +125,8 @@ protected:
     }
     // Starts the chest's pickup through the host and runs the scene host until the trigger is released.
     void Open(game::FieldActor* chest) {
-        ASSERT_NE(fieldHost.StartObjectSequence(chest, game::FieldConstants::kTriggerPickup, nullptr), nullptr);
+        ASSERT_NE(fieldHost.StartObjectSequence(chest, game::FieldConstants::kTriggerPickup, nullptr),
+                  nullptr);
         for (int i = 0; i < 40 && fieldHost.HasCurrent(); ++i) {
             Update();
             fieldHost.UpdateCurrentTrigger();
@@ -208,7 +209,8 @@ TEST_F(ItemPickupTriggerTest, TheMessageVariablesFollowTheRecordsKindAndTheLimit
         EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateEvent})) << c.record;
         RunQueue();
         EXPECT_EQ(shown, c.runs) << c.record;
-        EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateEvent, FieldEventHost::kStateWalking}))
+        EXPECT_EQ(owner.states,
+                  (std::vector<int>{FieldEventHost::kStateEvent, FieldEventHost::kStateWalking}))
             << c.record << ": walking again once the messages are closed";
     }
     owner.states.clear();
