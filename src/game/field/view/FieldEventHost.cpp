@@ -181,7 +181,8 @@ FieldTrigger* FieldEventHost::StartObjectInteraction(FieldActor* actor) {
 FieldTrigger* FieldEventHost::StartObjectSequence(FieldActor* actor, const std::string& kind,
                                                   eng::GameObject* extra) {
     if (kind.empty()) {
-        eng::Debug::LogError("FieldEventHost: a map-object sequence without a name starts nothing");
+        // A plain object in front of the player has no kind: a warning, not an error.
+        eng::Debug::LogWarning("FieldEventHost: a map-object sequence without a name starts nothing");
         return nullptr;
     }
     if (kind == FieldConstants::kTriggerPickup)

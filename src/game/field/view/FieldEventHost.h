@@ -159,7 +159,7 @@ public:
     FieldTrigger* StartObjectInteraction(FieldActor* actor) override;
     // The map-object sequence of the kind (its trigger) for the actor, kept as the current one: its sound
     // (the object data's sound id, when above 0) plays beside its task, both handed to the scene host. An
-    // empty kind is one error line and starts nothing; so does, with an error line naming the kind, a kind
+    // empty kind is one warning line and starts nothing; so does, with an error line naming the kind, a kind
     // whose object data the actor lacks or has of another type (the map data is wrong, the field walks on).
     FieldTrigger* StartObjectSequence(FieldActor* actor, const std::string& kind, eng::GameObject* extra);
     // A pickup object's trigger (the pickup kind goes here from StartObjectSequence): an ItemPickupTrigger
@@ -312,7 +312,7 @@ public:
     static eng::Routine EncounterRoutine(FieldEventHost* host, std::shared_ptr<ParameterSet> parameters,
                                          std::int32_t soundId);
 
-    // The routine bodies (least forms until their owners replace them).
+    // The replaceable routine bodies (FieldRoutines: their defaults, or a test's).
     FieldRoutines routines;
 
     // Drops what it holds.

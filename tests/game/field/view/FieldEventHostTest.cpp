@@ -334,9 +334,9 @@ TEST_F(FieldEventHostTest, ATriggerWithoutATaskIsReleasedAtOnce) {
     }
 }
 
-TEST_F(FieldEventHostTest, AnEmptyKindIsAnErrorAndStartsNothing) {
+TEST_F(FieldEventHostTest, AnEmptyKindWarnsAndStartsNothing) {
     EXPECT_EQ(host.StartObjectInteraction(ObjectWith("")), nullptr);
-    EXPECT_EQ(console().Count(eng::LogType::Error, "without a name"), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "without a name"), 1u);
     EXPECT_FALSE(host.HasCurrent());
     EXPECT_EQ(host.StartObjectInteraction(nullptr), nullptr);
 }
