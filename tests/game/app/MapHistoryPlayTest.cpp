@@ -55,8 +55,8 @@ protected:
             if (point != nullptr && point->HasKey(key)) {
                 game::FieldActor* view = point->GetView();
                 ASSERT_NE(view, nullptr);
-                ASSERT_NE(map->GetHost()->StartTrigger(view, view->GetEntityData()->triggerKind,
-                                                       view->gameObject()),
+                ASSERT_NE(map->GetHost()->StartObjectSequence(view, view->GetEntityData()->triggerKind,
+                                                              view->gameObject()),
                           nullptr);
                 return;
             }

@@ -60,7 +60,7 @@ TEST_F(RoadDescentPlayTest, TheFlightPostFliesTheMountDownAndPutsTheViewBackOnce
     eng::GameObject* mount = static_cast<game::IEventObjectProvider*>(map)->GetObject(0);
     ASSERT_NE(mount, nullptr) << "the road's mount is map object 0";
 
-    ASSERT_TRUE(host.RunUntil([&] { return view.valueA == 115.0f; }, 300)) << "the descent never started";
+    ASSERT_TRUE(host.RunUntil([&] { return view.valueA == 115.0f; }, 400)) << "the descent never started";
     EXPECT_EQ(view.valueB, 60000.0f);
     EXPECT_EQ(view.position, (eng::Vector3{0.0f, 141.0f, -116.0f}));
     EXPECT_EQ(view.state, (std::pair<std::int32_t, std::int32_t>{0, 6}));
@@ -103,7 +103,10 @@ TEST_F(RoadDescentPlayTest, TheRideGuideShowsItsPagesUntilClosedAndTheFlightView
 
     ASSERT_TRUE(host.RunUntil(
         [] {
-            return game::GuideWindowManager::HasInstance() && game::GuideWindowManager::Instance()->IsBusy();
+            // The guide sequence holds the guide (busy) a few updates before it opens it.
+            return game::GuideWindowManager::HasInstance() &&
+                   game::GuideWindowManager::Instance()->IsBusy() &&
+                   game::GuideWindowManager::Instance()->GuideId() == 1;
         },
         300))
         << "the ride's guide never showed";

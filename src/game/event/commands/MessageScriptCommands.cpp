@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
-#include "game/core/log/Log.h"
 #include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/event/interpreter/ScriptErrorGuard.h"
@@ -108,13 +107,8 @@ void MessageScriptCommands::OpenWindow(const std::string& key, const MessageOpti
                      0.0f);
     ObjectGroupRegistry::Instance().SetMask(MainSceneSetController::GetCategoryMask(kOpenCategoryState),
                                             false);
-    // The log shows what the player reads: the shown key's text and highlighted spans, without the tags.
-    const std::string& shown = Presenter().GetCurrentKey();
-    std::string read;
-    for (const MarkupSegmentPtr& segment : MarkupText::Parse(MessageTable::Instance()->Get(shown)))
-        if (segment != nullptr && (segment->Kind() == 0 || segment->Kind() == 7))
-            read += segment->text;
-    Log::Instance().Write(LogLevel::General, fmt::format("Message {}: {}", shown, read));
+    // The log shows what the player reads.
+    Presenter().LogShown();
 }
 
 void MessageScriptCommands::CloseWindow() {

@@ -46,18 +46,6 @@ IFieldEventManager* EventManager() {
     return FieldEventSeams::Current().manager;
 }
 
-eng::Routine DelayRoutine(std::int32_t frames) {
-    for (std::int32_t i = 0; i < frames; ++i)
-        co_yield nullptr;
-}
-
-eng::Routine ScriptEventRoutine(FieldEventHost* host, std::string name) {
-    if (host == nullptr || !host->StartScriptEvent(name, nullptr))
-        co_return;
-    while (EventManager() != nullptr && EventManager()->IsEventRunning())
-        co_yield nullptr;
-}
-
 // Holds the trigger until the event has reported its end, so the event manager's listener stays valid.
 eng::Routine EventRoutine(FieldEventHost* host, std::shared_ptr<FieldEventTrigger> trigger,
                           std::string name) {
@@ -98,9 +86,6 @@ FieldEventHost::~FieldEventHost() {
 }
 
 void FieldEventHost::InstallLeastRoutines() {
-    routines.pickupMessage = [this](const std::string& name, const eng::Vector3&, bool) {
-        return ScriptEventTask(name);
-    };
     routines.actorRoutine = [this](FieldTrigger&, FieldActor* actor) {
         return Action([this, acting = eng::Ref<FieldActor>(actor)] {
             if (acting != nullptr)
@@ -190,13 +175,14 @@ FieldTrigger* FieldEventHost::StartObjectInteraction(FieldActor* actor) {
         RunTask(trigger->GetTask());
         return trigger.get();
     }
-    return StartTrigger(actor, actor->GetEntityData()->triggerKind, actor->gameObject());
+    return StartObjectSequence(actor, actor->GetEntityData()->triggerKind, actor->gameObject());
 }
 
-FieldTrigger* FieldEventHost::StartTrigger(FieldActor* actor, const std::string& kind,
-                                           eng::GameObject* extra) {
+FieldTrigger* FieldEventHost::StartObjectSequence(FieldActor* actor, const std::string& kind,
+                                                  eng::GameObject* extra) {
     if (kind.empty()) {
-        eng::Debug::LogWarning("FieldEventHost: a trigger without a kind starts nothing");
+        // A plain object in front of the player has no kind: a warning, not an error.
+        eng::Debug::LogWarning("FieldEventHost: a map-object sequence without a name starts nothing");
         return nullptr;
     }
     if (kind == FieldConstants::kTriggerPickup)
@@ -211,8 +197,8 @@ FieldTrigger* FieldEventHost::StartTrigger(FieldActor* actor, const std::string&
     }
     // A newer trigger only replaces the reference: the older one's task runs on to its end.
     currentTrigger_ = trigger;
-    if (trigger->GetDelay() > 0 && sceneHost_ != nullptr)
-        RunTask(CoroutineTask::Create(DelayRoutine(trigger->GetDelay())));
+    if (trigger->GetSoundId() > 0 && sceneHost_ != nullptr)
+        RunTask(CoroutineTask::Create(PlaySoundRoutine(trigger->GetSoundId())));
     if (sceneHost_ != nullptr && trigger->GetTask() != nullptr)
         RunTask(trigger->GetTask());
     FieldTrigger* started = trigger.get();
@@ -235,7 +221,7 @@ FieldTrigger* FieldEventHost::StartItemPickup(FieldActor* actor, bool skipStateC
 FieldTrigger* FieldEventHost::StartTriggerThen(
     FieldActor* actor, const std::string& kind, eng::GameObject* extra,
     const std::function<FieldTrigger*(FieldTrigger*, FieldActor*)>& callback) {
-    FieldTrigger* trigger = StartTrigger(actor, kind, extra);
+    FieldTrigger* trigger = StartObjectSequence(actor, kind, extra);
     return callback ? callback(trigger, actor) : trigger;
 }
 
@@ -284,6 +270,7 @@ void FieldEventHost::StartEventById(const FieldObjectData& record, std::int32_t 
 eng::Routine FieldEventHost::MessageRoutine(std::string key, eng::Vector3 position, bool closeFlag) {
     MessageWindowPresenter& presenter = MessageWindowPresenter::Instance();
     presenter.Show(key, 0, MessagePlacement(position), true, 0, false, 0, 0.0f);
+    presenter.LogShown();
     co_yield nullptr;
     while (presenter.IsOpen())
         co_yield nullptr;
@@ -347,10 +334,6 @@ eng::Routine FieldEventHost::SubstituteLeaveRoutine(FieldEventHost* host, eng::R
         substitute->FadeOut(0.0f);
     }
     co_yield nullptr;
-}
-
-TaskPtr FieldEventHost::ScriptEventTask(const std::string& name) {
-    return CoroutineTask::Create(ScriptEventRoutine(this, name));
 }
 
 void FieldEventHost::ShowMessagesThenScreen(const std::string& first, const std::string& second,
@@ -486,10 +469,6 @@ void FieldEventHost::Dispose() {
     mapContext_ = nullptr;
     encounterAreaSource_ = nullptr;
     interactionGuard_ = nullptr;
-}
-
-void FieldEventHost::ShowGuide(std::int32_t guideId) {
-    GuideWindowManager::IfExists([guideId](GuideWindowManager& guides) { guides.Open(guideId, nullptr); });
 }
 
 }  // namespace game

@@ -42,14 +42,10 @@ class ParameterSet;
 
 // The routine bodies the host runs as tasks: a plain rule set of the host (each host its own, no seam), which
 // its constructor fills with these defaults and which a test or a later owner may replace per host. The
-// defaults: the pickup's message starts the script event of its name and waits while it runs (a least form:
-// the pickups' data name script events, not message keys); the actor routine ends at once (the actor leaves
-// its routine, the field walks again); the event routine fires the object's script event and waits for its
-// end; the move sequencer is a MapObjectActionRunner.
+// defaults: the actor routine ends at once (the actor leaves its routine, the field walks again); the event
+// routine fires the object's script event and waits for its end; the move sequencer is a
+// MapObjectActionRunner.
 struct FieldRoutines {
-    // A pickup's announcement of the name at the position, closed at its end when the flag is set.
-    std::function<TaskPtr(const std::string& name, const eng::Vector3& position, bool closeFlag)>
-        pickupMessage;
     // The routine trigger kind's routine over the trigger and the interacting actor (none when there is
     // no actor); ends at once, the actor leaving its routine and the field walking again.
     std::function<TaskPtr(FieldTrigger& trigger, FieldActor* actor)> actorRoutine;
@@ -82,6 +78,8 @@ public:
     static constexpr int kStateScreen = 10;
     static constexpr int kStateObjectRoutine = 11;
     static constexpr int kStateBattleEntry = 12;
+    // The state a guide command's sequence ends in (the field's whole map shown, as after a message).
+    static constexpr int kStateGuideEnd = 12;
     // The message window's position codes for a point low on the screen and for one in its upper third.
     static constexpr std::int32_t kMessagePlacementLow = 1;
     static constexpr std::int32_t kMessagePlacementHigh = 3;
@@ -115,9 +113,9 @@ public:
     // Set by the walking field while the view is not tilted (the field scene controller's UpdateHostFlag).
     bool GetHostFlag() const { return hostFlag_; }
     void SetHostFlag(bool value) { hostFlag_ = value; }
-    // Shows the guide window of the guide master record (its title and pages) until the player closes it;
-    // nothing without a guide window manager.
-    void ShowGuide(std::int32_t guideId);
+    // The guide commands' guide: the guide sequence with no messages around it, from the guide's state to
+    // the end mode 12 (ShowGuideSequence).
+    void ShowGuide(std::int32_t guideId) { ShowGuideSequence(guideId, {}, {}, {}, kStateGuideEnd); }
     // Whether the field's fades are skipped: the map load's fade routines then end at once, leaving the
     // fader alone. Off unless a caller turns it on.
     bool AreFadesSkipped() const { return fadesSkipped_; }
@@ -159,13 +157,13 @@ public:
     // record gets a FieldObjectEventTrigger (kept, its task run), other data a trigger of its trigger kind;
     // null when the actor is gone, has no data or nothing started.
     FieldTrigger* StartObjectInteraction(FieldActor* actor) override;
-    // A trigger of the kind for the actor, kept as the current one; its delay and then its task go to the
-    // scene host. An empty kind warns and starts nothing; so does, with an error line naming the kind, a
-    // kind whose object data the actor lacks or has of another type (the map data is wrong, the field
-    // walks on).
-    FieldTrigger* StartTrigger(FieldActor* actor, const std::string& kind, eng::GameObject* extra);
-    // A pickup object's trigger (the pickup kind goes here from StartTrigger): an ItemPickupTrigger started
-    // over the actor, its task run on the scene host, kept as the current trigger.
+    // The map-object sequence of the kind (its trigger) for the actor, kept as the current one: its sound
+    // (the object data's sound id, when above 0) plays beside its task, both handed to the scene host. An
+    // empty kind is one warning line and starts nothing; so does, with an error line naming the kind, a kind
+    // whose object data the actor lacks or has of another type (the map data is wrong, the field walks on).
+    FieldTrigger* StartObjectSequence(FieldActor* actor, const std::string& kind, eng::GameObject* extra);
+    // A pickup object's trigger (the pickup kind goes here from StartObjectSequence): an ItemPickupTrigger
+    // started over the actor, its task run on the scene host, kept as the current trigger.
     FieldTrigger* StartItemPickup(FieldActor* actor, bool skipStateChange, bool flagB);
     FieldTrigger* StartTriggerThen(FieldActor* actor, const std::string& kind, eng::GameObject* extra,
                                    const std::function<FieldTrigger*(FieldTrigger*, FieldActor*)>& callback);
@@ -225,13 +223,6 @@ public:
     static eng::Routine SubstituteEnterRoutine(FieldEventHost* host, eng::Ref<FieldActor> substitute);
     // With the substitute there: the player shows again and the substitute hides; one update more.
     static eng::Routine SubstituteLeaveRoutine(FieldEventHost* host, eng::Ref<FieldActor> substitute);
-    // The map's script event of the name, started with no listener; the task waits while the event manager
-    // runs it (ends at once when it does not start).
-    TaskPtr ScriptEventTask(const std::string& name);
-    // A pickup's announcement (routines.pickupMessage).
-    TaskPtr PickupMessage(const std::string& name, const eng::Vector3& position, bool closeFlag) {
-        return routines.pickupMessage(name, position, closeFlag);
-    }
     // The two messages (each in the event state; an empty key left out), walking again, then ScreenRoutine.
     void ShowMessagesThenScreen(const std::string& first, const std::string& second,
                                 const eng::Vector3& position);
@@ -240,10 +231,9 @@ public:
     static eng::Routine ScreenRoutine(FieldEventHost* host);
     // The guide sequence: with an opening message the event state, then the guide's state (9) after it,
     // else the guide's state at once; the guide window's steps and the UI root's waits; with a closing
-    // message the event state again before it; the end mode last (3 for a map object, 12 for Rest).
+    // message the event state again before it; the end mode last (3 for a map object, 12 for ShowGuide).
     void ShowGuideSequence(std::int32_t guideId, const std::string& before, const std::string& after,
                            const eng::Vector3& position, std::int32_t endMode);
-    void Rest(std::int32_t guideId) { ShowGuideSequence(guideId, {}, {}, {}, 12); }
     // The guide window's steps of the sequence, each an update more: the hold flag set; the guide opened
     // (no close action); waiting while the hold flag is set (the guide clears it at its end); the guide
     // closed. ClearGuideShown clears the shown flag (true).
@@ -322,7 +312,7 @@ public:
     static eng::Routine EncounterRoutine(FieldEventHost* host, std::shared_ptr<ParameterSet> parameters,
                                          std::int32_t soundId);
 
-    // The routine bodies (least forms until their owners replace them).
+    // The replaceable routine bodies (FieldRoutines: their defaults, or a test's).
     FieldRoutines routines;
 
     // Drops what it holds.

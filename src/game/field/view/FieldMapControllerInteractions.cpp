@@ -65,7 +65,8 @@ std::int32_t FieldMapController::GetCurrentAreaId() const {
 bool FieldMapController::StartObjectTrigger(FieldActor& object) {
     if (host_ == nullptr || object.GetEntityData() == nullptr)
         return false;
-    return host_->StartTrigger(&object, object.GetEntityData()->triggerKind, object.gameObject()) != nullptr;
+    return host_->StartObjectSequence(&object, object.GetEntityData()->triggerKind, object.gameObject()) !=
+           nullptr;
 }
 
 void FieldMapController::RefreshMusic() {

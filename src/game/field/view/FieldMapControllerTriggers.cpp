@@ -127,7 +127,7 @@ void FieldMapController::CheckStepTriggers(FieldActor& actor) {
             const bool inside = probe.x >= at.x - half.x && probe.x <= at.x + half.x &&
                                 probe.y >= at.y - half.y && probe.y <= at.y + half.y;
             if (inside && event->AcceptsDirection({f.x, f.y}) && host_ != nullptr)
-                host_->StartTrigger(event, event->GetEventName(), actor.gameObject());
+                host_->StartObjectSequence(event, event->GetEventName(), actor.gameObject());
             continue;
         }
         FieldNpcActor* other = MapActorOf(member);

@@ -120,21 +120,21 @@ void FieldTrigger::Setup(FieldTrigger& trigger, FieldActor* actor, const std::st
     FieldEventHost* host = trigger.eventRunner_;
     FieldMapQueries* queries = trigger.mapQueries_;
     TaskPtr task;
-    std::int32_t delay = 0;
+    std::int32_t soundId = 0;
     // A refused kind leaves the trigger without a task, as a kind outside the table does.
     trigger.task_ = nullptr;
-    trigger.delay_ = 0;
+    trigger.soundId_ = 0;
 
     if (IsEventKind(kind)) {
         auto event = RequireTriggerData<FieldObjectData>(data, kind, "object data");
-        delay = event->triggerDelay;
+        soundId = event->triggerDelay;
         auto* eventTrigger = dynamic_cast<FieldEventTrigger*>(&trigger);
         if (eventTrigger != nullptr && host != nullptr && host->routines.eventRoutine)
             task = host->routines.eventRoutine(*eventTrigger, *event);
     } else if (kind == C::kTriggerScript || kind == C::kTriggerTwoScripts || kind == C::kTriggerRest) {
         auto at = RequireTriggerData<FieldObjectData>(data, kind, "object data");
         if (kind == C::kTriggerScript) {
-            delay = at->triggerDelay;
+            soundId = at->triggerDelay;
             task = PositionTask(host, queries, at, position, extra, &ScriptAtPositionAction);
         } else if (kind == C::kTriggerTwoScripts) {
             task = PositionTask(host, queries, at, position, extra, &TwoScriptsAction);
@@ -172,7 +172,7 @@ void FieldTrigger::Setup(FieldTrigger& trigger, FieldActor* actor, const std::st
     } else if (kind == C::kTriggerObjectRoutine || kind == C::kTriggerObjectRoutineAt) {
         auto routine = RequireTriggerData<FieldObjectData>(data, kind, "object data");
         if (kind == C::kTriggerObjectRoutine)
-            delay = routine->triggerDelay;
+            soundId = routine->triggerDelay;
         task = TriggerArgsTask(
             [host](Args& args) {
                 const auto& at = std::any_cast<const std::shared_ptr<FieldObjectData>&>(args.at(0));
@@ -199,7 +199,7 @@ void FieldTrigger::Setup(FieldTrigger& trigger, FieldActor* actor, const std::st
         task = CreateActorRoutine(trigger, actor);
     }
     trigger.task_ = std::move(task);
-    trigger.delay_ = delay;
+    trigger.soundId_ = soundId;
 }
 
 void FieldTrigger::RunNow(const Action& action, Args arguments) {

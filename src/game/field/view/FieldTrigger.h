@@ -47,7 +47,7 @@ public:
     // An event trigger for either event kind name, else a plain trigger; both keep the kind.
     static std::shared_ptr<FieldTrigger> Create(const std::string& kind, FieldSceneOwner* sceneHost,
                                                 FieldEventHost* eventRunner, FieldMapQueries* mapQueries);
-    // Chooses the task and the delay by kind, from the actor's object data and place; extra is the game
+    // Chooses the task and the sound by kind, from the actor's object data and place; extra is the game
     // object the host passes through. A kind whose object data is missing or of the wrong type (an exit
     // without map link data) is an eng::InvalidCastException naming the kind, and the trigger keeps no
     // task.
@@ -70,7 +70,8 @@ public:
     const std::string& GetKind() const { return kind_; }
     const TaskPtr& GetTask() const { return task_; }
     void SetTask(TaskPtr task) { task_ = std::move(task); }
-    std::int32_t GetDelay() const { return delay_; }
+    // The sound that plays beside the task (the object data's triggerDelay field); 0 for none.
+    std::int32_t GetSoundId() const { return soundId_; }
 
     // The actions the kinds bind (each answers true).
     static bool ChangeMapAction(FieldEventHost& host, const MapLinkData& exit);
@@ -93,7 +94,7 @@ protected:
     FieldMapQueries* mapQueries_ = nullptr;
     TaskPtr task_;
     std::string kind_;
-    std::int32_t delay_ = 0;
+    std::int32_t soundId_ = 0;
 };
 
 // The trigger of the two event kinds: asks the host to start a script event with itself as the listener and

@@ -29,14 +29,14 @@ namespace game {
 
 namespace {
 
-std::string ScriptNameFor(const char* key) {
+std::string MessageKeyFor(const char* alias) {
     if (!MasterData::HasInstance())
         return {};
     const auto* rows = MasterData::Instance()->GetAll<Table72Record>();
     if (rows == nullptr)
         return {};
     for (const Table72Record& row : *rows) {
-        if (row.GetString(0) == key)
+        if (row.GetString(0) == alias)
             return row.GetString(1);
     }
     return {};
@@ -55,9 +55,14 @@ eng::Vector3 PositionOf(FieldActor* actor) {
     return actor != nullptr ? actor->transform()->position() : eng::Vector3{};
 }
 
+// A pickup's announcement: the field's message of the key placed by the object's height on the screen.
+TaskPtr MessageTask(const std::string& key, const eng::Vector3& position, bool closeFlag) {
+    return CoroutineTask::Create(FieldEventHost::MessageRoutine(key, position, closeFlag));
+}
+
 // The pickup as a treasure's opening: the object's data is the treasure (no handler event), its sound the
-// game's open effect. A gain past a cap is not given, so the object stays closed and the limit script
-// follows the object's script.
+// game's open effect. A gain past a cap is not given, so the object stays closed and the limit message
+// follows the object's message.
 class PickupTreasure : public TreasureOpenHost {
 public:
     PickupTreasure(ItemPickupTrigger* trigger, FieldActor* actor, std::shared_ptr<FieldObjectData> data,
@@ -73,7 +78,7 @@ public:
     std::int32_t GetOpenSoundId() override {
         return SoundManager::HasInstance() ? ItemPickupTrigger::kOpenSoundId : 0;
     }
-    // A pickup's actor stays as it is: it shows it is open through its script.
+    // A pickup's actor stays as it is: it shows it is open through its message.
     void MarkUsed() override {}
     TaskPtr StartOpenedMessage() override { return trigger_->BuildOpenSequence(actor_.get()); }
     bool HasEventHost() override { return false; }
@@ -124,8 +129,8 @@ eng::Routine PickupRoutine(ItemPickupTrigger* trigger, eng::Ref<FieldActor> acto
 ItemPickupTrigger::ItemPickupTrigger(FieldSceneOwner* sceneHost, FieldEventHost* eventRunner,
                                      FieldMapQueries* mapQueries)
     : FieldTrigger(sceneHost, eventRunner, mapQueries),
-      openScriptName_(ScriptNameFor(kOpenScriptKey)),
-      limitScriptName_(ScriptNameFor(kLimitScriptKey)) {
+      openMessageKey_(MessageKeyFor(kOpenMessageAlias)),
+      limitMessageKey_(MessageKeyFor(kLimitMessageAlias)) {
     kind_ = "pickup";
 }
 
@@ -141,7 +146,7 @@ TaskPtr ItemPickupTrigger::BuildOpenSequence(FieldActor* actor) {
     auto runner = std::make_shared<TaskRunner>(TaskRunner::kSequential);
     if (eventRunner_ != nullptr) {
         eventRunner_->EnterEventState();
-        runner->Add(eventRunner_->PickupMessage(openScriptName_, PositionOf(actor), true));
+        runner->Add(MessageTask(openMessageKey_, PositionOf(actor), true));
     }
     runner->Add(ActionTask::Create([this] { return ReturnToWalk(); }));
     TaskPtr task = RunnerTask::Create(runner);
@@ -178,9 +183,9 @@ TaskPtr ItemPickupTrigger::BuildMessageSequence(FieldActor* actor, const FieldOb
     if (eventRunner_ != nullptr) {
         if (!skipStateChange)
             eventRunner_->EnterEventState();
-        runner->Add(eventRunner_->PickupMessage(data.scriptName, position, !exceeds));
+        runner->Add(MessageTask(data.scriptName, position, !exceeds));
         if (exceeds)
-            runner->Add(eventRunner_->PickupMessage(limitScriptName_, position, true));
+            runner->Add(MessageTask(limitMessageKey_, position, true));
     }
     runner->Add(ActionTask::Create([this] { return ReturnToWalk(); }));
     TaskPtr task = RunnerTask::Create(runner);

@@ -20,8 +20,9 @@ public:
     // busy and the close action runs at once, so no script waits for a window that is not there. A guide
     // without pages shows its title alone.
     void Open(std::int32_t guideId, std::function<void()> onClose);
-    // True while a guide shows.
-    bool IsBusy() const { return open_; }
+    // True while a guide shows, and while the field's guide sequence holds one (from before it opens until
+    // the held guide reached its end).
+    bool IsBusy() const { return open_ || held_; }
     // Nothing while no guide shows, and on the frame a guide opened (the Decide that started the script
     // must not turn its first page). Otherwise a Decide turns the page, or after the last closes the guide;
     // a held guide instead reaches its end there: the hold flag clears and the shown flag is set, and the

@@ -4,9 +4,12 @@
 #include <memory>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "engine/core/StaticReset.h"
 #include "engine/math/ColorUtility.h"
 #include "game/core/UiColorTable.h"
+#include "game/core/log/Log.h"
 #include "game/data/hooks/MessageKeyHook.h"
 #include "game/data/hooks/MessageModeHook.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -166,6 +169,14 @@ void MessageWindowPresenter::SetExtraFlag(bool flag) {
 void MessageWindowPresenter::SetWindowValue(float value) {
     if (MessageWindow::HasInstance())
         MessageWindow::Instance()->SetWindowValue(value);
+}
+
+void MessageWindowPresenter::LogShown() const {
+    std::string read;
+    for (const MarkupSegmentPtr& segment : MarkupText::Parse(MessageTable::Instance()->Get(currentKey_)))
+        if (segment != nullptr && (segment->Kind() == 0 || segment->Kind() == 7))
+            read += segment->text;
+    Log::Instance().Write(LogLevel::General, fmt::format("Message {}: {}", currentKey_, read));
 }
 
 void MessageWindowPresenter::SetVariableFromKey(const std::string& variable, const std::string& key) {

@@ -47,6 +47,9 @@ public:
     void Proceed();
     void SetExtraFlag(bool flag);
     void SetWindowValue(float value);
+    // One log line of what the player reads in the shown message: "Message KEY: TEXT", the current key's
+    // text and highlighted spans without the tags.
+    void LogShown() const;
     // The message variable takes the key's text without its markup tags.
     void SetVariableFromKey(const std::string& variable, const std::string& key);
 

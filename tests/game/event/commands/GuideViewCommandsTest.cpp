@@ -25,6 +25,7 @@
 #include "game/field/events/IEventObjectProvider.h"
 #include "game/field/events/IEventScriptProvider.h"
 #include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldStepTestSupport.h"
 #include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/ui/managers/GuideWindowManager.h"
@@ -129,21 +130,39 @@ protected:
     std::int32_t leaderId = -1001;
 };
 
-TEST_F(GuideViewCommandsTest, AGuideCommandShowsItsGuideAndWaitsUntilTheWindowCloses) {
+// The command runs the field's guide sequence: the guide's state at once, the guide held and then opened by
+// the sequence's tasks; the command waits while it is held or shows, and the sequence ends in state 12.
+TEST_F(GuideViewCommandsTest, AGuideCommandRunsTheGuideSequenceAndWaitsUntilTheGuideCloses) {
     ASSERT_TRUE(LoadAll());
+    field_step_test::FakeOwner owner;
+    host_.Init(&owner);
     EXPECT_EQ(Run("ShowGuide01"), 1);
+    EXPECT_EQ(owner.states, std::vector<int>{game::FieldEventHost::kStateSequence});
+    owner.Run(1);
+    EXPECT_TRUE(guides->IsHeld());
+    EXPECT_EQ(Run("ShowGuide01"), 1) << "held before it opens";
+    owner.Run(1);
     ASSERT_TRUE(guides->IsBusy());
     EXPECT_EQ(guides->GuideId(), 1);
+    owner.Run(3);
     EXPECT_EQ(Run("ShowGuide01"), 1) << "still showing";
-    guides->Close();
+    // The held guide reaches its end (the guide clears the hold); the sequence closes it.
+    guides->SetHoldFlag(false);
+    owner.Run(3);
     EXPECT_EQ(Run("ShowGuide01"), 0);
+    owner.Run(3);
+    EXPECT_EQ(owner.state, game::FieldEventHost::kStateGuideEnd);
+    ASSERT_EQ(owner.tasks.size(), 1u);
+    EXPECT_TRUE(owner.tasks[0]->IsDone());
 
-    // A window already closed on the second frame ends the command there; so does a guide that has no
-    // record (its error logged), rather than waiting for a window that never showed.
+    // A guide that has no record (its error logged) clears the hold, so the command ends rather than
+    // waiting for a window that never showed.
     Restart();
     EXPECT_EQ(Run("ShowGuide09B"), 1);
+    owner.Run(2);
     EXPECT_EQ(console().Count(eng::LogType::Error, "no guide record 9"), 1u) << "ShowGuide09B shows guide 9";
     EXPECT_EQ(Run("ShowGuide09B"), 0);
+    host_.Dispose();
 }
 
 TEST_F(GuideViewCommandsTest, AGuideCommandWithoutAManagerNeverWaitsAndWithoutAFieldIsAScriptError) {

@@ -1,10 +1,14 @@
 // The field event host's sound routine over the sample's sound effects.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Console.h"
+#include "game/field/actors/FieldObjectData.h"
+#include "game/field/util/FieldConstants.h"
 #include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldStepTestSupport.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/sound/SoundTestSupport.h"
 
@@ -34,6 +38,25 @@ TEST_F(FieldEventHostSoundTest, ASoundThatStartsEndsOnTheNextUpdate) {
     EXPECT_TRUE(routine.MoveNext());
     EXPECT_FALSE(routine.MoveNext());
     EXPECT_EQ(static_cast<int>(manager->playbacks.entries.size()), 1);
+}
+
+// A map object's sequence plays its sound beside its task as the scene host runs them.
+TEST_F(FieldEventHostSoundTest, AMapObjectSequencePlaysItsSoundBesideItsTask) {
+    field_step_test::FakeOwner owner;
+    FieldEventHost host;
+    host.Init(&owner);
+    auto* actor = field_step_test::MakeActor({40, 40, 0});
+    auto data = std::make_shared<game::FieldObjectData>();
+    data->triggerKind = game::FieldConstants::kTriggerScript;
+    data->scriptName = "a";
+    data->triggerDelay = 201;
+    actor->SetEntityData(data);
+    ASSERT_NE(host.StartObjectSequence(actor, data->triggerKind, nullptr), nullptr);
+    ASSERT_EQ(owner.tasks.size(), 2u);
+    EXPECT_TRUE(manager->playbacks.entries.empty()) << "nothing plays before the scene host runs it";
+    owner.Run(1);
+    EXPECT_EQ(static_cast<int>(manager->playbacks.entries.size()), 1);
+    host.Dispose();
 }
 
 // A sound the manager refuses for now (muted by another part of the game) loads its bank and plays once the

@@ -96,13 +96,13 @@ protected:
     ~FieldEventHostTest() override { host.Dispose(); }
 
     // A map object whose data starts the trigger kind.
-    game::FieldActor* ObjectWith(const std::string& kind, const std::string& script = "elder", int delay = 0,
-                                 int layerMode = 0) {
+    game::FieldActor* ObjectWith(const std::string& kind, const std::string& script = "elder",
+                                 int soundId = 0, int layerMode = 0) {
         auto* actor = field_step_test::MakeActor({40, 40, 0});
         auto data = std::make_shared<game::FieldObjectData>();
         data->triggerKind = kind;
         data->scriptName = script;
-        data->triggerDelay = delay;
+        data->triggerDelay = soundId;
         data->layerMode = layerMode;
         actor->SetEntityData(data);
         return actor;
@@ -268,9 +268,9 @@ TEST_F(FieldEventHostTest, AGuideSequenceWaitsWhileTheGuideIsHeldAndEndsInItsEnd
     ASSERT_EQ(owner.tasks.size(), 1u);
     EXPECT_TRUE(owner.tasks[0]->IsDone());
 
-    // Rest ends in its own end mode, 12, not in the walking state.
+    // A guide command's guide ends in its own end mode, 12, not in the walking state.
     owner.states.clear();
-    host.Rest(2);
+    host.ShowGuide(2);
     owner.Run(10);
     EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateSequence, 12}));
 }
@@ -336,7 +336,7 @@ TEST_F(FieldEventHostTest, ATriggerWithoutATaskIsReleasedAtOnce) {
 
 TEST_F(FieldEventHostTest, AnEmptyKindWarnsAndStartsNothing) {
     EXPECT_EQ(host.StartObjectInteraction(ObjectWith("")), nullptr);
-    EXPECT_EQ(console().Count(eng::LogType::Warning), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "without a name"), 1u);
     EXPECT_FALSE(host.HasCurrent());
     EXPECT_EQ(host.StartObjectInteraction(nullptr), nullptr);
 }
@@ -351,7 +351,7 @@ TEST_F(FieldEventHostTest, AKindWhoseDataIsMissingOrOfAnotherTypeLogsAnErrorAndS
                  {bare, FieldConstants::kTriggerScript}};
     std::size_t errors = 0;
     for (const auto& c : cases) {
-        EXPECT_EQ(host.StartTrigger(c.actor, c.kind, nullptr), nullptr) << c.kind;
+        EXPECT_EQ(host.StartObjectSequence(c.actor, c.kind, nullptr), nullptr) << c.kind;
         EXPECT_EQ(console().Count(eng::LogType::Error), ++errors) << c.kind;
         EXPECT_EQ(console().Count(eng::LogType::Error, "'" + c.kind + "'"), 1u) << c.kind;
         EXPECT_FALSE(host.HasCurrent()) << c.kind;
@@ -376,10 +376,13 @@ TEST_F(FieldEventHostTest, TheRoutineKindRunsTheActorRoutineOverItsTrigger) {
     EXPECT_EQ(owner.tasks[0], trigger->GetTask());
 }
 
-TEST_F(FieldEventHostTest, ADelayRunsBesideTheTask) {
+// The object data's sound id: the sound routine, then the trigger's task, run side by side (without a
+// sound manager the sound routine plays nothing and yields once).
+TEST_F(FieldEventHostTest, ASequencesSoundRunsBesideItsTask) {
     host.StartObjectInteraction(ObjectWith(FieldConstants::kTriggerScript, "a", 3));
-    ASSERT_EQ(owner.tasks.size(), 2u) << "the delay routine, then the trigger's task";
+    ASSERT_EQ(owner.tasks.size(), 2u) << "the sound routine, then the trigger's task";
     EXPECT_EQ(owner.tasks[1], host.GetCurrentTrigger()->GetTask());
+    EXPECT_EQ(host.GetCurrentTrigger()->GetSoundId(), 3);
     owner.Run(1);
     EXPECT_TRUE(owner.tasks[1]->IsDone()) << "the two run side by side";
     EXPECT_FALSE(owner.tasks[0]->IsDone());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -23,7 +24,8 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/ISoundPlayback.h"
 #include "game/system/sound/SoundManager.h"
-#include "game/system/tasks/ActionTask.h"
+#include "game/ui/message/MessageWindow.h"
+#include "game/ui/message/MessageWindowPresenter.h"
 
 namespace {
 
@@ -41,20 +43,20 @@ constexpr std::int32_t kItemCap = 10;
 constexpr std::int32_t kMoneyCap = 1000;
 constexpr std::int32_t kFlag = 300;
 
-struct ScriptRun {
-    std::string name;
+// A message the pickup showed: its key and whether the routine closed the window at its end (1) or left it
+// to the next message (0).
+struct MessageRun {
+    std::string key;
     std::int32_t flag;
-    bool operator==(const ScriptRun&) const = default;
+    bool operator==(const MessageRun&) const = default;
 };
 
 class ItemPickupTriggerTest : public PartyDataTest {
 protected:
     void SetUp() override {
-        std::filesystem::copy(testing_support::SampleDataRoot() / "message", copy.root() / "message",
-                              std::filesystem::copy_options::recursive);
-        Append("table72",
-               "9001,0,field.pickup.open_script,chest_opened\n"
-               "9002,0,field.pickup.limit_script,too_many\n");
+        for (const char* folder : {"message", "ui"})
+            std::filesystem::copy(testing_support::SampleDataRoot() / folder, copy.root() / folder,
+                                  std::filesystem::copy_options::recursive);
         Load({{"MaxItemCount", kItemCap}, {"MaxMoney", kMoneyCap}});
         messages = eng::GameObject::Create("Messages")->AddComponent<game::MessageTable>();
         messages->Reset();
@@ -62,11 +64,19 @@ protected:
         ASSERT_TRUE(host.RunUntil([&] { return load.IsFinished(); }, 20));
         UserDataManager::Instance().Clear();
         MapFlagUtil::SetFlag(ItemPickupTrigger::kFlagKind, kFlag, 0);
+        // The message window as the UI scene sets it up.
+        eng::GameObject* root = eng::GameObject::CreateUI("UiRoots");
+        root->SetActive(false);
+        eng::GameObject* layerA = eng::GameObject::CreateUI("LayerA");
+        eng::GameObject* layerB = eng::GameObject::CreateUI("LayerB");
+        layerA->transform()->SetParent(root->transform(), false);
+        layerB->transform()->SetParent(root->transform(), false);
+        window = root->AddComponent<game::MessageWindow>();
+        window->layerAParent = layerA->transform();
+        window->layerBParent = layerB->transform();
+        root->SetActive(true);
+        window->Initialize();
         fieldHost.Init(&owner);
-        fieldHost.routines.pickupMessage = [this](const std::string& name, const eng::Vector3&, bool flag) {
-            scripts.push_back({name, flag ? 1 : 0});
-            return game::ActionTask::Create([] { return true; });
-        };
     }
     void TearDown() override { fieldHost.Dispose(); }
 
@@ -76,7 +86,7 @@ protected:
         data.pickupRecordId = record;
         data.pickupAmount = amount;
         data.mapFlagId = kFlag;
-        data.scriptName = "chest_found";
+        data.scriptName = "field.pickup.found";
         data.triggerKind = game::FieldConstants::kTriggerPickup;
         return data;
     }
@@ -91,20 +101,46 @@ protected:
                 return item->GetCount();
         return 0;
     }
+    // One update of the scene host's queue, the player closing a message the window shows: the message
+    // is recorded an update later, when the routine has closed the window (its key gone) or left it.
+    void Update() {
+        owner.Run(1);
+        if (!closing.empty()) {
+            shown.push_back({closing, presenter.GetCurrentKey().empty() ? 1 : 0});
+            closing.clear();
+        }
+        if (presenter.IsOpen()) {
+            closing = presenter.GetCurrentKey();
+            window->Close();
+        }
+    }
+    // Runs the queue until every task handed to the scene host is done.
+    void RunQueue() {
+        const auto allDone = [this] {
+            return std::ranges::all_of(owner.tasks, [](const game::TaskPtr& task) { return task->IsDone(); });
+        };
+        for (int i = 0; i < 40 && !allDone(); ++i)
+            Update();
+        ASSERT_TRUE(allDone());
+    }
     // Starts the chest's pickup through the host and runs the scene host until the trigger is released.
     void Open(game::FieldActor* chest) {
-        ASSERT_NE(fieldHost.StartTrigger(chest, game::FieldConstants::kTriggerPickup, nullptr), nullptr);
-        for (int i = 0; i < 20 && fieldHost.HasCurrent(); ++i) {
-            owner.Run(1);
+        ASSERT_NE(fieldHost.StartObjectSequence(chest, game::FieldConstants::kTriggerPickup, nullptr),
+                  nullptr);
+        for (int i = 0; i < 40 && fieldHost.HasCurrent(); ++i) {
+            Update();
             fieldHost.UpdateCurrentTrigger();
         }
         ASSERT_FALSE(fieldHost.HasCurrent());
     }
 
     game::MessageTable* messages = nullptr;
+    game::MessageWindow* window = nullptr;
+    game::MessageWindowPresenter& presenter = game::MessageWindowPresenter::Instance();
     field_step_test::FakeOwner owner;
     FieldEventHost fieldHost;
-    std::vector<ScriptRun> scripts;
+    std::string closing;
+    std::vector<MessageRun> shown;
 };
 
 TEST_F(ItemPickupTriggerTest, TheGainIsComparedWithTheCapsAnUnownedItemCountingAsNone) {
@@ -138,10 +174,10 @@ TEST_F(ItemPickupTriggerTest, APickupWhoseRecordIsMissingNeverExceedsAndNamesThe
     EXPECT_TRUE(console().Contains("4040"));
 }
 
-TEST_F(ItemPickupTriggerTest, TheMessageVariablesFollowTheRecordsKindAndTheLimitScriptFollowsAnExcess) {
+TEST_F(ItemPickupTriggerTest, TheMessageVariablesFollowTheRecordsKindAndTheLimitMessageFollowsAnExcess) {
     ItemPickupTrigger trigger(&owner, &fieldHost, nullptr);
-    EXPECT_EQ(trigger.GetOpenScriptName(), "chest_opened");
-    EXPECT_EQ(trigger.GetLimitScriptName(), "too_many");
+    EXPECT_EQ(trigger.GetOpenMessageKey(), "field.pickup.empty");
+    EXPECT_EQ(trigger.GetLimitMessageKey(), "field.pickup.too_many");
     // Every variable holds a mark before each case: a variable the kind does not fill keeps it.
     const std::string kUnset = "-";
     const std::string tonic = messages->Get("item.herb_tonic");
@@ -153,29 +189,34 @@ TEST_F(ItemPickupTriggerTest, TheMessageVariablesFollowTheRecordsKindAndTheLimit
         std::int32_t record;
         bool exceeds;
         std::string item, second, amount;
-        std::vector<ScriptRun> runs;
+        std::vector<MessageRun> runs;
     } cases[] = {
-        {kTonic, false, tonic, kUnset, kUnset, {{"chest_found", 1}}},
-        {kAbility, false, ability, ability, kUnset, {{"chest_found", 1}}},
-        {kMoney, true, kUnset, kUnset, "50", {{"chest_found", 0}, {"too_many", 1}}},
+        {kTonic, false, tonic, kUnset, kUnset, {{"field.pickup.found", 1}}},
+        {kAbility, false, ability, ability, kUnset, {{"field.pickup.found", 1}}},
+        {kMoney, true, kUnset, kUnset, "50", {{"field.pickup.found", 0}, {"field.pickup.too_many", 1}}},
     };
     for (const auto& c : cases) {
         for (const char* name :
              {ItemPickupTrigger::kItemNameVariable, ItemPickupTrigger::kSecondItemNameVariable,
               ItemPickupTrigger::kAmountVariable})
             messages->SetVariable(name, kUnset);
-        scripts.clear();
+        shown.clear();
         owner.states.clear();
         trigger.BuildMessageSequence(nullptr, Pickup(c.record, 50), false, c.exceeds);
         EXPECT_EQ(variable(ItemPickupTrigger::kItemNameVariable), c.item) << c.record;
         EXPECT_EQ(variable(ItemPickupTrigger::kSecondItemNameVariable), c.second) << c.record;
         EXPECT_EQ(variable(ItemPickupTrigger::kAmountVariable), c.amount) << c.record;
-        EXPECT_EQ(scripts, c.runs) << c.record;
         EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateEvent})) << c.record;
+        RunQueue();
+        EXPECT_EQ(shown, c.runs) << c.record;
+        EXPECT_EQ(owner.states,
+                  (std::vector<int>{FieldEventHost::kStateEvent, FieldEventHost::kStateWalking}))
+            << c.record << ": walking again once the messages are closed";
     }
     owner.states.clear();
     trigger.BuildMessageSequence(nullptr, Pickup(kTonic, 1), true, false);
     EXPECT_TRUE(owner.states.empty()) << "a skipped state change leaves the scene host's state alone";
+    RunQueue();
 }
 
 TEST_F(ItemPickupTriggerTest, AChestGivesItsItemOnceAndThenOnlyShowsItIsOpen) {
@@ -183,13 +224,13 @@ TEST_F(ItemPickupTriggerTest, AChestGivesItsItemOnceAndThenOnlyShowsItIsOpen) {
     Open(chest);
     EXPECT_EQ(Owned(kTonic), 2);
     EXPECT_TRUE(MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, kFlag));
-    EXPECT_EQ(scripts, (std::vector<ScriptRun>{{"chest_found", 1}}));
+    EXPECT_EQ(shown, (std::vector<MessageRun>{{"field.pickup.found", 1}}));
     EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
 
-    scripts.clear();
+    shown.clear();
     Open(chest);
     EXPECT_EQ(Owned(kTonic), 2) << "an opened chest gives nothing again";
-    EXPECT_EQ(scripts, (std::vector<ScriptRun>{{"chest_opened", 1}}));
+    EXPECT_EQ(shown, (std::vector<MessageRun>{{"field.pickup.empty", 1}}));
     EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
 }
 
@@ -219,10 +260,10 @@ TEST_F(ItemPickupTriggerTest, AGainPastTheCapIsNotGivenAndTheObjectStaysClosed) 
     Open(Chest(kMoney, 50));
     EXPECT_EQ(UserDataManager::Instance().GetMoney(), 990);
     EXPECT_FALSE(MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, kFlag));
-    EXPECT_EQ(scripts, (std::vector<ScriptRun>{{"chest_found", 0}, {"too_many", 1}}));
+    EXPECT_EQ(shown, (std::vector<MessageRun>{{"field.pickup.found", 0}, {"field.pickup.too_many", 1}}));
 
     UserDataManager::Instance().SetMoney(900);
-    scripts.clear();
+    shown.clear();
     Open(Chest(kMoney, 50));
     EXPECT_EQ(UserDataManager::Instance().GetMoney(), 950);
     EXPECT_TRUE(MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, kFlag));
@@ -232,7 +273,7 @@ TEST_F(ItemPickupTriggerTest, APickupWithoutItsRecordGivesNothingAndWalksOn) {
     Open(Chest(kMissing, 3));
     EXPECT_TRUE(UserDataManager::Instance().GetItemsA().empty());
     EXPECT_FALSE(MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, kFlag));
-    EXPECT_TRUE(scripts.empty());
+    EXPECT_TRUE(shown.empty());
     EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
     EXPECT_GE(console().Count(eng::LogType::Error, "4040"), 1u);
 }
