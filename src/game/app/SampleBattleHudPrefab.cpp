@@ -69,7 +69,8 @@ BattleCommandWindow* BuildCommandWindow(eng::GameObject* parent) {
     }
     // Each slot row of the equipment change window gets a face, a size and its place in the column.
     if (window->equipmentWindowFactory) {
-        window->equipmentWindowFactory = [makeWindow = window->equipmentWindowFactory](eng::GameObject* anchor) {
+        window->equipmentWindowFactory = [makeWindow =
+                                              window->equipmentWindowFactory](eng::GameObject* anchor) {
             EquipmentChangeWindow* equipment = makeWindow(anchor);
             if (equipment != nullptr)
                 for (std::size_t i = 0; i < equipment->slotRows.size(); ++i) {

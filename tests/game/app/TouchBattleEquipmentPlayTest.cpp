@@ -18,7 +18,8 @@
 
 namespace {
 
-TEST(TouchBattleEquipmentPlayTest, TheBSwitchOpensTheEquipmentWindowWhoseSlotIsDecidedAndBackReturnsToTheCommands) {
+TEST(TouchBattleEquipmentPlayTest,
+     TheBSwitchOpensTheEquipmentWindowWhoseSlotIsDecidedAndBackReturnsToTheCommands) {
     const std::filesystem::path file =
         testing_support::SourceRoot() / "apps/kestrel/input/touch_battle_equipment.txt";
     const play_script::PlayScript script = play_script::Read(file);
@@ -48,8 +49,8 @@ TEST(TouchBattleEquipmentPlayTest, TheBSwitchOpensTheEquipmentWindowWhoseSlotIsD
           "Battle: Brann orders command 11 on 2 targets",
           // The members made ready during the detour each get their own command list.
           "Record list: Cela on page 1 at 0", "Record list: Dorn on page 1 at 0",
-          "kestrel: stage 7 of 12, battle: ", "a battle won (battles won: 1",
-          "7 of 12 stages reached", " 0 exceptions"}) {
+          "kestrel: stage 7 of 12, battle: ", "a battle won (battles won: 1", "7 of 12 stages reached",
+          " 0 exceptions"}) {
         const std::size_t found = printed.find(line, at);
         EXPECT_NE(found, std::string::npos) << line << "\n" << printed;
         if (found != std::string::npos)

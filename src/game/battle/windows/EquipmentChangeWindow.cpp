@@ -162,10 +162,9 @@ void EquipmentChangeWindow::OnOpenEnter() {
     for (const eng::Ref<EquipSlotRow>& row : activeRows)
         if (row && row->slotKind != 0)
             shown += (shown.empty() ? "" : ", ") + DescribeSlotRow(*row);
-    Log::Instance().Write(LogLevel::General,
-                          fmt::format("Equipment change: {}'s slots open on row {}: {}",
-                                      EquipmentWindowMemberName(actor), startIndex,
-                                      shown.empty() ? "none" : shown));
+    Log::Instance().Write(LogLevel::General, fmt::format("Equipment change: {}'s slots open on row {}: {}",
+                                                         EquipmentWindowMemberName(actor), startIndex,
+                                                         shown.empty() ? "none" : shown));
 }
 
 void EquipmentChangeWindow::OnOpenExit() {
@@ -197,10 +196,10 @@ void EquipmentChangeWindow::Decide() {
         return;
     selectedItem = row->item();
     selectedSlotKind = row->slotKind;
-    Log::Instance().Write(LogLevel::General,
-                          fmt::format("Equipment change: {} decides row {}, slot kind {} ({})",
-                                      EquipmentWindowMemberName(actor), cursor->Index(), row->slotKind,
-                                      DescribeSlotRow(*row)));
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("Equipment change: {} decides row {}, slot kind {} ({})",
+                    EquipmentWindowMemberName(actor), cursor->Index(), row->slotKind, DescribeSlotRow(*row)));
     if (const DecideCallback callback = onDecide)
         callback(selectedItem);
 }

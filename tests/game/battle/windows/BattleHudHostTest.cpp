@@ -272,9 +272,8 @@ TEST_F(BattleHudHostTest, AMemberReadyAsTheLastOrderGoesGetsTheCommandWindowAfre
     for (std::size_t i = 0; i < held.size(); ++i)
         EXPECT_EQ(window.inventory[i]->GetId(), held[i]->GetId());
 
-    hud.SetSubmitCallback([&](const game::BattleHudWindow::ActionList&) {
-        hud.BeginCommandInput(party[1].get(), {}, -1);
-    });
+    hud.SetSubmitCallback(
+        [&](const game::BattleHudWindow::ActionList&) { hud.BeginCommandInput(party[1].get(), {}, -1); });
     hud.OnCommandsChosen({});
     Step(2);
     EXPECT_EQ(hud.CurrentState(), 2);

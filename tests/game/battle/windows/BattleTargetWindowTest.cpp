@@ -179,7 +179,8 @@ TEST_F(BattleTargetWindowTest, TheSidesAndKindsOfTheSamplesAbilitiesGiveTheModeA
     };
     // What the window shows of a choice: the mode it asks for and where its cursors stand.
     const auto choice = [this] {
-        return std::make_tuple(window->RequestedMode(), window->singleCursor().index, window->enemyCursorIndex());
+        return std::make_tuple(window->RequestedMode(), window->singleCursor().index,
+                               window->enemyCursorIndex());
     };
     for (const Case& c : cases) {
         for (const bool foe : {true, false}) {
