@@ -1,5 +1,6 @@
 #include "game/app/SampleBattleHudPrefab.h"
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,9 @@
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleHudWindow.h"
 #include "game/battle/windows/CommandWindowAssembly.h"
+#include "game/battle/windows/EquipSlotRow.h"
+#include "game/battle/windows/EquipSlotRowView.h"
+#include "game/battle/windows/EquipmentChangeWindow.h"
 #include "game/battle/windows/TabbedRecordListWindow.h"
 #include "game/battle/windows/UnitInfoLabel.h"
 #include "game/battle/windows/UnitInfoLabelLayer.h"
@@ -28,6 +32,10 @@ constexpr float kFrameRowY = 80.0f;
 // apart.
 constexpr float kCommandRowX = 200.0f;
 constexpr float kCommandRowTopY = 1000.0f;
+// The equipment change window's slot rows stand in a column in the middle of the screen, the first slot
+// kind at the top, clear of the command column and of the frames at the right.
+constexpr float kSlotRowX = 960.0f;
+constexpr float kSlotRowTopY = 800.0f;
 
 // A button a finger can press: a face that takes the pointer, at a place on the screen.
 void PlaceButton(eng::Button* button, float x, float y) {
@@ -57,6 +65,21 @@ BattleCommandWindow* BuildCommandWindow(eng::GameObject* parent) {
                             kCommandRowTopY - static_cast<float>(index) * kButtonHeight);
             }
             return row;
+        };
+    }
+    // Each slot row of the equipment change window gets a face, a size and its place in the column.
+    if (window->equipmentWindowFactory) {
+        window->equipmentWindowFactory = [makeWindow =
+                                              window->equipmentWindowFactory](eng::GameObject* anchor) {
+            EquipmentChangeWindow* equipment = makeWindow(anchor);
+            if (equipment != nullptr)
+                for (std::size_t i = 0; i < equipment->slotRows.size(); ++i) {
+                    EquipSlotRow* row = equipment->slotRows[i].get();
+                    if (row != nullptr && row->view)
+                        PlaceButton(row->view->buttonFrame.get(), kSlotRowX,
+                                    kSlotRowTopY - static_cast<float>(i) * kButtonHeight);
+                }
+            return equipment;
         };
     }
     return window;

@@ -13,6 +13,9 @@
 #include "game/app/SampleBattleHudPrefab.h"
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleHudWindow.h"
+#include "game/battle/windows/EquipSlotRow.h"
+#include "game/battle/windows/EquipSlotRowView.h"
+#include "game/battle/windows/EquipmentChangeWindow.h"
 #include "game/battle/windows/TabbedRecordListWindow.h"
 #include "game/ui/panels/RecordListButton.h"
 #include "game/ui/panels/RecordListButtonParts.h"
@@ -100,6 +103,49 @@ TEST_F(SampleBattleHudPrefabTest, CommandRowsAreTappableInAColumnClearOfTheFrame
     for (eng::RectTransform* frame : {back, bSwitch})
         EXPECT_LE(rows[0]->localPosition().x + rows[0]->sizeDelta().x / 2.0f,
                   frame->localPosition().x - frame->sizeDelta().x / 2.0f);
+}
+
+// The equipment change window's slot rows (what the B switch opens) take a finger too: one column of
+// faced, sized frames, each below the one before, clear of the command column and of the frames at the
+// right, in the screen's own coordinates.
+TEST_F(SampleBattleHudPrefabTest, EquipmentSlotRowsAreTappableInAColumnOfTheirOwn) {
+    game::BattleCommandWindow* window = BuildCommandWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->equipmentWindowFactory);
+    game::EquipmentChangeWindow* equipment = window->equipmentWindowFactory(window->gameObject());
+    ASSERT_NE(equipment, nullptr);
+    ASSERT_EQ(equipment->slotRows.size(), 6u);
+    std::vector<eng::RectTransform*> frames;
+    for (const auto& row : equipment->slotRows) {
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(row->view);
+        ASSERT_TRUE(row->view->buttonFrame);
+        eng::GameObject* object = row->view->buttonFrame->gameObject();
+        auto* rect = dynamic_cast<eng::RectTransform*>(object->transform());
+        ASSERT_NE(rect, nullptr);
+        EXPECT_GT(rect->sizeDelta().x, 0.0f);
+        EXPECT_GT(rect->sizeDelta().y, 0.0f);
+        EXPECT_NE(object->GetComponent<eng::Image>(), nullptr) << "a row without a face takes no tap";
+        frames.push_back(rect);
+    }
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        EXPECT_FLOAT_EQ(frames[i]->position().x, frames[0]->position().x);
+        EXPECT_GE(frames[i - 1]->position().y - frames[i - 1]->sizeDelta().y / 2.0f,
+                  frames[i]->position().y + frames[i]->sizeDelta().y / 2.0f)
+            << "row " << i << " overlaps the row above";
+    }
+    window->commandList->CreateButtons(1);
+    auto* command = dynamic_cast<eng::RectTransform*>(
+        window->commandList->buttons[0]->parts->button->gameObject()->transform());
+    auto* bSwitch = dynamic_cast<eng::RectTransform*>(window->parts->bButton->gameObject()->transform());
+    ASSERT_NE(command, nullptr);
+    ASSERT_NE(bSwitch, nullptr);
+    EXPECT_GE(frames[0]->position().x - frames[0]->sizeDelta().x / 2.0f,
+              command->position().x + command->sizeDelta().x / 2.0f);
+    EXPECT_LE(frames[0]->position().x + frames[0]->sizeDelta().x / 2.0f,
+              bSwitch->position().x - bSwitch->sizeDelta().x / 2.0f);
+    EXPECT_GT(frames.back()->position().y - frames.back()->sizeDelta().y / 2.0f,
+              bSwitch->position().y + bSwitch->sizeDelta().y / 2.0f);
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ TEST(TouchPlaythroughTest, FingersWinTheRoadsBattleOnTheButtonWindowsAndUseTheTo
          {"MenuWindowHost: set up with the window controller BattleHudController",
           "Herb Tonic 5 -> 6 through the chest's pickup",
           "kestrel: stage 5 of 12, the elder: ", "Battle menu: the command menu opens for Ada",
-          "Record list: Ada on page 1 at 0: Attack, Arts, Item, Flee, Slash, Guard (5 of 6 usable)",
-          "Record list: Dorn on page 1 at 0: Attack, Magic, Item, Flee, Ember, Frost, Spark (5 of 7 usable)",
+          "Record list: Ada on page 1 at 0: Attack, Arts, Item, Flee, Slash, Guard (6 of 6 usable)",
+          "Record list: Dorn on page 1 at 0: Attack, Magic, Item, Flee, Ember, Frost, Spark (6 of 7 usable)",
           // A marker over each of the four members, placed over their battle views' body sprites.
           "Record list: 4 unit markers shown, 4 placed over sprites",
           // The labels over the units while a member gives its order.

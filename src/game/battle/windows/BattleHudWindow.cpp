@@ -1,5 +1,9 @@
 #include "game/battle/windows/BattleHudWindow.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,6 +13,8 @@
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/UnitInfoLabelLayer.h"
 #include "game/battle/windows/WindowText.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/NamedPrefab.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/sound/CommonSe.h"
@@ -200,7 +206,15 @@ void BattleHudWindow::Open(bool confirm) {
     requestedState_ = 1;
 }
 
+void BattleHudWindow::SetInventory(std::vector<std::shared_ptr<OwnedItem>> items) {
+    if (commandWindow)
+        commandWindow->inventory = std::move(items);
+}
+
 void BattleHudWindow::BeginCommandInput(BattleUnit* unit, const UnitList& argument, std::int32_t option) {
+    // A member's input handed over while the previous one is still open (the next member was ready at the
+    // moment the last one's order went): the next frame closes the old input and opens the new one.
+    restartInput_ = states_.CurrentKey() == 2;
     actingUnit = unit;
     commandArgument = argument;
     commandOption = option;
@@ -216,15 +230,24 @@ void BattleHudWindow::CancelCommandInput() {
 }
 
 void BattleHudWindow::OnCommandsChosen(const ActionList& actions) {
+    // Back to idle first: the owner may hand over the next member's input from inside the callback.
+    requestedState_ = 0;
     if (SubmitCallback submit = submitCallback)
         submit(actions);
-    requestedState_ = 0;
 }
 
 void BattleHudWindow::UpdateFrame() {
     if (!setUp_)
         return;
     states_.Update();
+    if (restartInput_) {
+        restartInput_ = false;
+        if (states_.CurrentKey() == 2 && requestedState_ == 2) {
+            BattleUnit* const next = actingUnit;
+            states_.ChangeState(0);
+            actingUnit = next;
+        }
+    }
     if (states_.CurrentKey() != requestedState_)
         states_.ChangeState(requestedState_);
     if (view && view->toggleCObject && view->toggleCObject->activeSelf() != toggleC)
@@ -454,6 +477,9 @@ void BattleHudController::Open(BattleUnit* target, const UnitList& list, std::in
     });
     if (unitLabels)
         unitLabels->Build();
+    // The party's held items, as the member's command list, the item lists and the equipment change offer
+    // them.
+    hud->SetInventory(UserDataManager::Instance().GetItemsA());
     hud->BeginCommandInput(target, list, mode);
 }
 

@@ -24,6 +24,7 @@ class BattleCommandWindow;
 class BattleUnit;
 class ButtonPopup;
 class MenuCursor;
+class OwnedItem;
 class UnitInfoLabelLayer;
 
 // The HUD's view parts: the three toggle buttons (A and B with their off overlays), the parts each toggle
@@ -111,6 +112,9 @@ public:
     void SetActingUnit(BattleUnit* unit) { actingUnit = unit; }
     void SetOwnerValue(std::int32_t value) { ownerValue = value; }
     void SetSubmitCallback(SubmitCallback callback) { submitCallback = std::move(callback); }
+    // The party's owned items for this battle, stored into the command window (its command list, item lists
+    // and equipment change read them); nothing without a command window.
+    void SetInventory(std::vector<std::shared_ptr<OwnedItem>> items);
     void OnCommandsChosen(const ActionList& actions);
 
     // Forwarders to the command window and its party panel. RefreshCommandRows hands it the battle's party,
@@ -163,6 +167,8 @@ private:
 
     StateMachine<std::int32_t> states_;
     std::int32_t requestedState_ = 0;
+    // Set when an input begins while the last one is still open: the next frame passes through idle.
+    bool restartInput_ = false;
     bool setUp_ = false;
 };
 

@@ -130,6 +130,9 @@ BattleCommandWindow* CommandWindowAssembly::Build(eng::GameObject* parent) {
     list->slotRowFactory = rowFactory;
     listRoot->SetActive(true);
     window->listWindow = list;
+    // The B frame's icon over an entry list is the list window's name: here the window built in place of
+    // its prefab.
+    window->listWindowIcon = [name = listRoot->name()] { return name; };
 
     auto* reels = AssemblyChild(root, "Reels")->AddComponent<ReelWindow>();
     for (eng::Ref<ReelList>* slot : {&reels->reel1, &reels->reel2, &reels->reel3}) {

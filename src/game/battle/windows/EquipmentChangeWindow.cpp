@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -10,6 +12,7 @@
 #include "game/battle/windows/EquipSlotRowView.h"
 #include "game/battle/windows/EquipmentChangeWindowView.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -26,6 +29,19 @@ namespace {
 
 OwnedCharacter* EquipmentWindowMember(const BattleUnit* unit) {
     return unit != nullptr ? unit->GetCharacter() : nullptr;
+}
+
+std::string EquipmentWindowMemberName(const BattleUnit* unit) {
+    const OwnedCharacter* member = EquipmentWindowMember(unit);
+    return member != nullptr ? member->GetName() : std::string("nobody");
+}
+
+// A row as the log names it: its slot's caption and its item's name ("empty" for none).
+std::string DescribeSlotRow(const EquipSlotRow& row) {
+    const std::string caption =
+        row.view && row.view->slotCaption ? row.view->slotCaption->text() : std::string();
+    const std::string slot = caption.empty() ? "slot " + std::to_string(row.slotKind) : caption;
+    return slot + " " + (row.item() != nullptr ? row.item()->GetPlainName() : std::string("empty"));
 }
 
 }  // namespace
@@ -142,6 +158,13 @@ void EquipmentChangeWindow::OnOpenEnter() {
             equippedItems.push_back(entry.second);
     MoveCursor(cursor.get(), startIndex);
     decideAction = [this] { Decide(); };
+    std::string shown;
+    for (const eng::Ref<EquipSlotRow>& row : activeRows)
+        if (row && row->slotKind != 0)
+            shown += (shown.empty() ? "" : ", ") + DescribeSlotRow(*row);
+    Log::Instance().Write(LogLevel::General, fmt::format("Equipment change: {}'s slots open on row {}: {}",
+                                                         EquipmentWindowMemberName(actor), startIndex,
+                                                         shown.empty() ? "none" : shown));
 }
 
 void EquipmentChangeWindow::OnOpenExit() {
@@ -173,6 +196,10 @@ void EquipmentChangeWindow::Decide() {
         return;
     selectedItem = row->item();
     selectedSlotKind = row->slotKind;
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("Equipment change: {} decides row {}, slot kind {} ({})",
+                    EquipmentWindowMemberName(actor), cursor->Index(), row->slotKind, DescribeSlotRow(*row)));
     if (const DecideCallback callback = onDecide)
         callback(selectedItem);
 }

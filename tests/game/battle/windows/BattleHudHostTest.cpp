@@ -27,7 +27,9 @@
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/state/owned/BattleAction.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyTestSupport.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/ui/managers/BattleGuidePanel.h"
 #include "game/ui/managers/MenuWindowHost.h"
@@ -187,10 +189,11 @@ TEST_F(BattleHudHostTest, TheUnitLabelsStandWhileAMemberGivesItsOrderAndGoWhenTh
     EXPECT_FALSE(layer->built);
 }
 
-// The battle played by pointer: Ada's Attack decided by the confirm button over the foes the target window
-// offers, then Dorn's Ember (his record list's fifth row, one foe) on the second rat through the target
-// window's own widgets: its name slot's click moves the cursor there, the unit button over that rat decides.
-// Both orders reach the command flow.
+// The battle played by pointer: Ada's Attack (int 18 1, one party member, on the foes' side 0) opens on
+// all the foes: the unit button over a rat does not take it, the confirm button decides both rats. Then
+// Dorn's Ember (his record list's fifth row, one foe) on the second rat through the target window's own
+// widgets: its name slot's click moves the cursor there, the unit button over that rat decides. Both
+// orders reach the command flow.
 TEST_F(BattleHudHostTest, AdasAttackAndDornsEmberGoThroughTheTargetWindowsButtonsAndNameList) {
     game::BattleCommandWindow& window = *Hud().commandWindow;
     game::BattleTargetWindow& target = *window.targetWindow;
@@ -201,10 +204,18 @@ TEST_F(BattleHudHostTest, AdasAttackAndDornsEmberGoThroughTheTargetWindowsButton
     window.confirmButton->Click();  // Attack, the first row
     Step();
     ASSERT_EQ(window.CurrentState(), game::BattleCommandWindow::kCommandTarget);
+    Step();
+    ASSERT_EQ(target.CurrentMode(), game::TargetMode::AllEnemies);
+    ASSERT_TRUE(target.enemyButtons()[1]->gameObject()->activeSelf());
+    target.enemyButtons()[1]->button->Click();
+    Step();
+    EXPECT_TRUE(posted.empty()) << "a party-only kind: the button over a rat does not take the Attack";
+    EXPECT_EQ(target.CurrentMode(), game::TargetMode::AllEnemies);
     window.confirmButton->Click();
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0]->actor, party[0].get());
     EXPECT_EQ(posted[0]->sourceRecord, data->Get<game::CommandRecord>(11));
+    EXPECT_EQ(posted[0]->targets, (Units{foeUnits[0], foeUnits[1]}));
     Step(2);
 
     game::BattleUnit& dorn = *party[3];
@@ -243,6 +254,37 @@ TEST_F(BattleHudHostTest, AdasAttackAndDornsEmberGoThroughTheTargetWindowsButton
     EXPECT_EQ(posted[1]->targets, Units{foeUnits[1]});
     Step();
     EXPECT_EQ(menuHost->GetCurrentView(), nullptr);
+}
+
+// The next member's input handed over at the moment the last order goes (from inside the submit callback,
+// or while the last input is still open) gets the command window afresh: it used to be lost, the HUD
+// staying on the old input or falling back to idle, and the battle waited for an order that never came.
+TEST_F(BattleHudHostTest, AMemberReadyAsTheLastOrderGoesGetsTheCommandWindowAfresh) {
+    game::BattleHudWindow& hud = Hud();
+    game::BattleCommandWindow& window = *hud.commandWindow;
+    dynamic_cast<game::AiController&>(*party[0]->GetController()).Act();
+    Step(2);
+    ASSERT_EQ(hud.CurrentState(), 2);
+    ASSERT_EQ(window.actor, party[0].get());
+    // The party's held items are the command window's inventory.
+    const auto held = game::UserDataManager::Instance().GetItemsA();
+    ASSERT_EQ(window.inventory.size(), held.size());
+    for (std::size_t i = 0; i < held.size(); ++i)
+        EXPECT_EQ(window.inventory[i]->GetId(), held[i]->GetId());
+
+    hud.SetSubmitCallback(
+        [&](const game::BattleHudWindow::ActionList&) { hud.BeginCommandInput(party[1].get(), {}, -1); });
+    hud.OnCommandsChosen({});
+    Step(2);
+    EXPECT_EQ(hud.CurrentState(), 2);
+    EXPECT_EQ(hud.GetActingUnit(), party[1].get());
+    EXPECT_EQ(window.actor, party[1].get()) << "the command window opens for the next member";
+    EXPECT_EQ(window.CurrentState(), game::BattleCommandWindow::kCommandList);
+
+    hud.BeginCommandInput(party[2].get(), {}, -1);
+    Step(2);
+    EXPECT_EQ(window.actor, party[2].get());
+    EXPECT_EQ(window.CurrentState(), game::BattleCommandWindow::kCommandList);
 }
 
 TEST_F(BattleHudHostTest, TheHudMakesItsOwnCursorHiddenUnderTheMenuHost) {

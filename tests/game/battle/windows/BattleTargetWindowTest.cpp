@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -153,6 +154,53 @@ TEST_F(BattleTargetWindowTest, InModeOneTheFirstClickMovesTheCursorAndTheSecondS
     EXPECT_EQ(submitted[0].second, game::TargetScope::OnePartyMember);
     EXPECT_EQ(sounds.back(), 2);
     EXPECT_EQ(Memory().TargetAllies().at(11), party[2]->GetCharacter()->GetId());
+}
+
+// The record's int 18 is the target kind and int 7 the side code, read as they stand (both target windows
+// read them so): the sample's pairs, the mode each opens in, and what a tap on a unit button over the
+// second foe or the third member does there. A party-only kind on the foes' side (the sample's Attack and
+// Slash) opens on all foes and a foe's button does not take it; its member buttons do.
+TEST_F(BattleTargetWindowTest, TheSidesAndKindsOfTheSamplesAbilitiesGiveTheModeAndTheButtonsThatTakeATap) {
+    enum class Tap { Ignored, Moves, Submits };
+    struct Case {
+        const char* ability;
+        std::int32_t side, kind;
+        TargetMode mode;
+        Tap foeButton, memberButton;
+    };
+    const Case cases[] = {
+        {"Attack, Slash", 0, 1, TargetMode::AllEnemies, Tap::Ignored, Tap::Moves},
+        {"Guard, Pilfer", 0, 2, TargetMode::AllEnemies, Tap::Ignored, Tap::Moves},
+        {"Ember, Frost, Spark", 0, 3, TargetMode::OneEnemy, Tap::Moves, Tap::Ignored},
+        {"Mend, Purify", 1, 1, TargetMode::OnePartyMember, Tap::Ignored, Tap::Moves},
+        {"Flee", 2, 3, TargetMode::AllPartyMembers, Tap::Moves, Tap::Ignored},
+        {"one or all foes", 0, 6, TargetMode::OneEnemy, Tap::Moves, Tap::Moves},
+        {"all foes only", 0, 4, TargetMode::AllEnemies, Tap::Submits, Tap::Ignored},
+    };
+    // What the window shows of a choice: the mode it asks for and where its cursors stand.
+    const auto choice = [this] {
+        return std::make_tuple(window->RequestedMode(), window->singleCursor().index,
+                               window->enemyCursorIndex());
+    };
+    for (const Case& c : cases) {
+        for (const bool foe : {true, false}) {
+            window->Reset();
+            Open(c.kind, c.side);
+            ASSERT_EQ(window->CurrentMode(), c.mode) << c.ability;
+            const std::size_t before = submitted.size();
+            const auto shown = choice();
+            if (foe)
+                window->enemyButtons()[1]->button->Click();
+            else
+                window->partyButtons()[2]->button->Click();
+            const Tap tap = submitted.size() > before ? Tap::Submits
+                            : choice() != shown       ? Tap::Moves
+                                                      : Tap::Ignored;
+            EXPECT_EQ(tap, foe ? c.foeButton : c.memberButton)
+                << c.ability << (foe ? ": the foe's button" : ": the member's button");
+            Tick();
+        }
+    }
 }
 
 TEST_F(BattleTargetWindowTest, WithLayoutFourAndKindSixTheGroupEntrySubmitsTheCursorsRow) {

@@ -105,7 +105,10 @@ TEST_F(BattleTargetSelectorTest, TheKindAndScopeChooseTheFirstState) {
     };
     for (const Case& c :
          {Case{9, 1, 0, 5}, Case{9, 3, 4, 5}, Case{6, 1, 0, 1}, Case{6, 3, 0, 3}, Case{20, 1, 0, 2},
-          Case{21, 3, 0, 4}, Case{1, 2, 0, 1}, Case{15, 3, 0, 6}, Case{6, 3, 5, 10}}) {
+          Case{21, 3, 0, 4}, Case{1, 2, 0, 1}, Case{15, 3, 0, 6}, Case{6, 3, 5, 10},
+          // The sample's pairs, which the button-driven target window reads alike: Attack and Slash (kind
+          // 1 on the foes' side) open on all foes, Ember on one, Flee (kind 3 on side 2) on the whole party.
+          Case{1, 0, 0, 4}, Case{3, 0, 0, 3}, Case{3, 2, 0, 2}}) {
         Open(c.kind, c.scope, actor, {actor}, {Foe(0)}, c.openMode);
         EXPECT_EQ(selector->requestedState(), c.state) << "kind " << c.kind << " scope " << c.scope;
     }
