@@ -73,8 +73,8 @@ void FieldMenuController::MakeSidePage(std::size_t index) {
     eng::GameObject* made = MenuPartMaker::Instance().Make(key, frame->pageParent());
     MenuFramePage* page = made != nullptr ? made->GetComponent<MenuFramePage>() : nullptr;
     if (page == nullptr) {
-        eng::Debug::LogError(
-            fmt::format("FieldMenuController: the side page '{}' is {}", key, made == nullptr ? "missing" : "not a page"));
+        eng::Debug::LogError(fmt::format("FieldMenuController: the side page '{}' is {}", key,
+                                         made == nullptr ? "missing" : "not a page"));
         return;
     }
     page->SetupWithFrame(frame.get());
