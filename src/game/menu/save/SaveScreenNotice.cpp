@@ -15,6 +15,11 @@ std::string SaveScreenNotice::Caption() {
            FixedText::Get(MessageKeys::CloudNoticeBody);
 }
 
+ButtonPopup* SaveScreenNotice::popup() const {
+    ButtonPopup* open = popup_.get();
+    return open != nullptr && open->shown() ? open : nullptr;
+}
+
 ButtonPopup* SaveScreenNotice::Show(std::function<void()> close) {
     ButtonPopup* popup =
         PrefabFactory::HasInstance() ? PrefabFactory::Instance()->Create<ButtonPopup>() : nullptr;
@@ -26,10 +31,12 @@ ButtonPopup* SaveScreenNotice::Show(std::function<void()> close) {
     popup->SetMessage("");
     popup->SetCaption(Caption());
     popup->SetSecondButtonActive(false);
-    popup->SetFirstButton(FixedText::Get(MessageKeys::Back), [this, close = std::move(close)] {
-        if (ButtonPopup* open = popup_.get())
+    // The popup lives in the factory's layer and may outlast the screen: the button holds the popup, not
+    // this.
+    const eng::Ref<ButtonPopup> held = popup;
+    popup->SetFirstButton(FixedText::Get(MessageKeys::Back), [held, close = std::move(close)] {
+        if (ButtonPopup* open = held.get())
             open->HideAndDestroy();
-        popup_ = nullptr;
         if (close)
             close();
     });

@@ -23,7 +23,7 @@ public:
     // gives no popup.
     ButtonPopup* Show(std::function<void()> close);
     // The open notice; null when closed.
-    ButtonPopup* popup() const { return popup_.get(); }
+    ButtonPopup* popup() const;
 
     static std::string Caption();
 

@@ -135,6 +135,20 @@ TEST_F(SaveListScreenTest, TheCloudCheckWaitsASecondThenShowsTheNoticeWhenNothin
     EXPECT_EQ(popup->GetFirstButton()->label->text(), FixedText::Get(MessageKeys::Back));
     EXPECT_EQ(screen->played, std::vector<std::int32_t>{});
 
+    // The notice outlives a screen that goes meanwhile: its button still closes it.
+    eng::Object::DestroyImmediate(screen->gameObject());
+    popup->GetFirstButton()->button->Click();
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(OpenPopup(), nullptr);
+}
+
+TEST_F(SaveListScreenTest, TheNoticesButtonClosesItAndRunsTheScreensCloseAction) {
+    int closed = 0;
+    screen->closeAction = [&closed] { ++closed; };
+    eng::Coroutine check = screen->StartCoroutine(screen->CloudCheckRoutine());
+    FramesUntilDone(check);
+    game::ButtonPopup* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
     popup->GetFirstButton()->button->Click();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(screen->notice().popup(), nullptr);
