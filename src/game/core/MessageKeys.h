@@ -188,6 +188,12 @@ public:
     static constexpr std::int32_t SortedListEmpty = 39;
     // The text between the failure and the full-disk lines of a save result.
     static constexpr std::int32_t SaveResultSeparator = 522;
+    // The save list screen's result view captions, and its notice when there is no cloud data to apply (a
+    // title line and a body line).
+    static constexpr std::int32_t SaveResultCaptionA = 519;
+    static constexpr std::int32_t SaveResultCaptionB = 521;
+    static constexpr std::int32_t CloudNoticeTitle = 537;
+    static constexpr std::int32_t CloudNoticeBody = 534;
     // The mark between an item's name and its count, and between the hours and minutes of a play time.
     static constexpr std::int32_t ColonMark = 13;
     // The key-driven battle menu's guides: the hide key beside the command menu, the item window's extra

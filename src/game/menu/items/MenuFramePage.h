@@ -19,6 +19,9 @@ public:
     // True when the page takes a back request itself (the frame then does nothing more).
     virtual bool IsHandlingBack() const { return false; }
     virtual void Refresh() {}
+    // True once the page's own set-up has run; the field menu waits on it before it takes input. A page set
+    // up when it is made is ready at once.
+    virtual bool IsReady() const { return true; }
 };
 
 // The least page: it shows and hides its object with the focus and keeps the mode it was given. The frame

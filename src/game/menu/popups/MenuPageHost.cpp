@@ -2,11 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Debug.h"
 #include "game/menu/popups/MenuHostPage.h"
-#include "game/system/assets/AssetLoader.h"
-#include "game/system/assets/NameMapTable.h"
+#include "game/system/assets/NamedPrefab.h"
 #include "game/system/config/ConfigManager.h"
 
 namespace game {
@@ -20,13 +18,7 @@ eng::Routine MenuPageHost::LoadFixedPageRoutine() {
 }
 
 eng::GameObject* MenuPageHost::MakePage(const std::string& key, eng::GameObject* parent) {
-    const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(pageGroup, key);
-    const eng::GameObject* prefab = AssetLoader::HasInstance() && !name.empty()
-                                        ? AssetLoader::Instance()->GetByName<eng::GameObject>(pageGroup, name)
-                                        : nullptr;
-    if (prefab == nullptr || !eng::Alive(parent))
-        return nullptr;
-    return eng::PrefabCatalog::Instantiate(prefab, parent->transform());
+    return eng::Alive(parent) ? CopyNamedPrefab(pageGroup, key, parent) : nullptr;
 }
 
 MenuHostPage* MenuPageHost::PageOf(eng::GameObject* made, const std::string& key) const {

@@ -69,12 +69,14 @@ class ProbePage : public MenuPageLayer {
 public:
     bool handlesBack = false;
     bool decides = false;
+    bool ready = true;
     int decideCount = 0;
     std::vector<Argument> notified;
     std::vector<std::int32_t> modes;
     std::vector<std::string>* journal = nullptr;
 
     bool IsHandlingBack() const override { return handlesBack; }
+    bool IsReady() const override { return ready; }
     bool Decide() override {
         ++decideCount;
         if (journal != nullptr)
@@ -147,6 +149,18 @@ protected:
 
     // The frame object, its parts, and the start-up run to its end.
     void Build() {
+        MakeFrame();
+        init = frame->StartCoroutine(frame->InitializeRoutine());
+        ASSERT_TRUE(host.RunUntil([this] { return init.IsFinished(); }, 60));
+        frame->HideAll();
+        frame->AddClosed([this] {
+            journal.push_back("closed");
+            frame->HideAll();
+        });
+    }
+
+    // The frame object and its parts, not started.
+    void MakeFrame() {
         eng::GameObject* root = eng::GameObject::CreateUI("MenuFrame");
         auto* holder = Child(root, "Parts")->AddComponent<game::items::MenuFramePartHolder>();
         for (std::size_t i = 0; i < 2; ++i) {
@@ -165,13 +179,6 @@ protected:
         frame->parts = holder;
         frame->swipeArea = Child(root, "Swipe");
         frame->swipeEvents = frame->swipeArea->AddComponent<game::items::PointerEvents>();
-        init = frame->StartCoroutine(frame->InitializeRoutine());
-        ASSERT_TRUE(host.RunUntil([this] { return init.IsFinished(); }, 60));
-        frame->HideAll();
-        frame->AddClosed([this] {
-            journal.push_back("closed");
-            frame->HideAll();
-        });
     }
 
     ProbePage* Page(const std::string& key, std::size_t nth = 0) const {

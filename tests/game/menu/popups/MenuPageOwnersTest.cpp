@@ -25,10 +25,14 @@
 #include "game/menu/popups/RecordSelectPanel.h"
 #include "game/menu/popups/RecordUseScreen.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/party/PartyRules.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/NameMapTable.h"
+#include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/ListFixture.h"
+#include "game/ui/widgets/MenuCursor.h"
 
 namespace {
 
@@ -197,6 +201,72 @@ TEST_F(MenuPageOwnersTest, TheSelectPanelIgnoresIdZeroAndItsToggleSwitchesTheDes
         EXPECT_NEAR(panel->detailIcon->localRotation().eulerAngles().z, step.angle, 0.01f);
     }
     EXPECT_EQ(panel->sounds, (std::vector<std::int32_t>{2, 2, 2, 2}));
+}
+
+// The set-up resets the view and the list, makes the kind's element on the field actor and the cursor on its
+// parent, both hidden; a kind whose element is missing is named. Without its own texts the toggle reads the
+// content table.
+TEST_F(MenuPageOwnersTest, TheSelectPanelsSetUpMakesItsCursorAndItsKindsElementHidden) {
+    LoadTextPanelAsPage();
+    cursor_test::LoadCursors(host, game::AssetLoader::Instance().get());
+    struct Case {
+        std::int32_t kind;
+        bool elementMade;
+    };
+    for (const Case& c : {Case{4, true}, Case{5, false}}) {
+        SCOPED_TRACE(c.kind);
+        eng::GameObject* root = eng::GameObject::CreateUI("Select");
+        auto* panel = root->AddComponent<RecordingSelectPanel>();
+        panel->decideButton = root->AddComponent<eng::Button>();
+        panel->description = root->AddComponent<eng::Text>();
+        panel->labels = {eng::GameObject::CreateUI("Label")->AddComponent<eng::Text>()};
+        panel->labels[0]->set_text("stale");
+        panel->parts = {eng::GameObject::CreateUI("Part")};
+        panel->parts[0]->SetActive(false);
+        panel->cursorParent = eng::GameObject::CreateUI("CursorParent");
+        panel->fieldActor = eng::GameObject::CreateUI("FieldActor");
+        panel->elementGroup = "ui_popup";
+        panel->kindKeys = {{4, "GroupedTitleText"}, {5, "NoSuchElement"}};
+        panel->elementSuffix = "Panel";
+        panel->entryIds = {2, 0};
+        panel->cursorIndex = 1;
+        std::vector<std::int32_t> decided;
+
+        eng::Routine setup =
+            panel->SetupRoutine([&decided](std::int32_t id) { decided.push_back(id); }, c.kind);
+        EXPECT_TRUE(setup.MoveNext());
+        EXPECT_EQ(panel->labels[0]->text(), "");
+        EXPECT_TRUE(panel->parts[0]->activeSelf());
+        EXPECT_EQ(panel->cursorIndex, 0);
+        EXPECT_EQ(panel->cursor(), nullptr) << "the cursor comes a frame later";
+        ASSERT_EQ(panel->elements().size(), c.elementMade ? 1u : 0u);
+        if (c.elementMade) {
+            EXPECT_EQ(panel->elements()[0]->transform()->parent(), panel->fieldActor->transform());
+            EXPECT_FALSE(panel->elements()[0]->activeSelf());
+        } else {
+            EXPECT_TRUE(LogHas("RecordSelectPanel: the element ui_popup/NoSuchElementPanel is not loaded"));
+        }
+        EXPECT_FALSE(setup.MoveNext());
+        ASSERT_NE(panel->cursor(), nullptr);
+        EXPECT_EQ(panel->cursor()->transform()->parent(), panel->cursorParent->transform());
+        EXPECT_FALSE(panel->cursor()->gameObject()->activeSelf());
+
+        panel->rowPicked(3);
+        panel->decideButton->Click();
+        EXPECT_EQ(decided, (std::vector<std::int32_t>{3, 2}));
+    }
+
+    // The content table's texts: record 2 as an owned item describes itself; an id of no record shows
+    // nothing.
+    const auto item =
+        game::PartyRules::CreateOwnedItem(game::MasterData::Instance()->Get<game::ContentRecord>(2), 0);
+    ASSERT_NE(item, nullptr);
+    const auto texts = RecordSelectPanel::ContentTexts(2);
+    ASSERT_TRUE(texts.has_value());
+    EXPECT_FALSE(texts->description.empty());
+    EXPECT_EQ(texts->description, item->GetDescription());
+    EXPECT_EQ(texts->extra, item->GetParameterText());
+    EXPECT_FALSE(RecordSelectPanel::ContentTexts(99999).has_value());
 }
 
 TEST_F(MenuPageOwnersTest, AChosenEntryAsksForTheStateOfItsKindOrIsRefused) {
