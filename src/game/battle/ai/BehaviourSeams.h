@@ -18,8 +18,8 @@ class BattleUnit;
 //   player's hide switch, which is also the automatic-battle switch), the unit its command window shows,
 //   closing the window and opening it for a unit; without a host there is none, it is not open, shows no
 //   unit, and a request is dropped as the host drops one while it is inactive;
-// - the armed flag of a unit's counter condition behaviour (condition 618); without the condition
-//   behaviours no unit has one.
+// - the armed flag of a unit's counter condition behaviour (condition 618's active chance; the battle's
+//   implementations install it at the battle's set-up); without it no unit has one.
 // The owners install their functions when they start; tests install recording ones. Main thread only.
 struct BehaviourSeams : Seam<BehaviourSeams> {
     using ActionList = std::vector<std::shared_ptr<BattleAction>>;

@@ -1,6 +1,7 @@
 #include "game/battle/time/BattleImplementations.h"
 
 #include "engine/core/StaticReset.h"
+#include "game/battle/ai/BehaviourSeams.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/GameUnitFacingRules.h"
 #include "game/battle/core/IdBehaviourFactory.h"
@@ -11,6 +12,7 @@
 #include "game/battle/formulas/GameFormulaRules.h"
 #include "game/battle/time/BattleWideEffects.h"
 #include "game/battle/time/DefaultBattleRules.h"
+#include "game/battle/units/ConditionBehaviour618.h"
 #include "game/battle/units/ConditionBehaviourFactory.h"
 #include "game/data/hooks/VariantTypes.h"
 #include "game/state/owned/BattleSeams.h"
@@ -66,6 +68,15 @@ void BattleImplementations::InitSelector(int step) {
             break;
         case 4:
             ConditionBehaviourFactoryRegistry::Instance().Init();
+            // The damage rules and the counter roll reach condition 618's chance on the unit.
+            BattleSeams::Current().rollBlockChance = [](BattleUnit& unit, const MasterRecord* command) {
+                ConditionBehaviour618* block = ConditionBehaviour618::Of(unit);
+                return block != nullptr && block->RollChance(command);
+            };
+            BehaviourSeams::Current().counterArmedFlag = [](BattleUnit& unit) -> bool* {
+                ConditionBehaviour618* block = ConditionBehaviour618::Of(unit);
+                return block == nullptr ? nullptr : block->ChanceFlag();
+            };
             break;
         case 5:
             BattleEffectFactoryRegistry::Instance().Init();

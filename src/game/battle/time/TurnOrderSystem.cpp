@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Errors.h"
+#include "game/battle/ai/PartyUnitController.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleLoopSeams.h"
@@ -38,6 +39,11 @@ std::int32_t FirstCommandKind(const BattleAction& action) {
 
 bool IsPartyActor(const BattleAction& action) {
     return action.actor != nullptr && action.actor->IsPartyUnit();
+}
+
+bool IsCommandMenuChoice(const BattleAction& action) {
+    return action.actor != nullptr &&
+           dynamic_cast<const PartyUnitController*>(action.actor->GetController()) != nullptr;
 }
 
 std::vector<BattleUnit*> IdleOf(const std::vector<BattleUnit*>& units) {
@@ -161,9 +167,10 @@ void TurnOrderSystem::UndoRecentChoice() {
         OwnedItem& entry = *latest->usedItems->front();
         entry.SetCount(entry.GetCount() + 1);
     }
-    // The choices made through the command menu are the party members'.
+    // Only a choice made through the command menu is taken back: its actor is controlled by the party
+    // controller; a member whose will a condition took chose through another controller.
     for (auto it = actionList_.rbegin(); it != actionList_.rend(); ++it)
-        if (*it != nullptr && IsPartyActor(**it)) {
+        if (*it != nullptr && IsCommandMenuChoice(**it)) {
             actionList_.erase(std::next(it).base());
             return;
         }

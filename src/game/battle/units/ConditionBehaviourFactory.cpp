@@ -117,7 +117,7 @@
 #include "game/battle/units/ConditionBehaviour8.h"
 #include "game/battle/units/ConditionBehaviour9.h"
 #include "game/battle/units/DefaultConditionBehaviour.h"
-#include "game/battle/units/PendingGuardBehaviour.h"
+#include "game/battle/units/ConditionBehaviour618.h"
 
 namespace game {
 
@@ -279,8 +279,8 @@ std::shared_ptr<IdBehaviourBase> ConditionBehaviourFactory::Create(std::int32_t 
             return std::make_shared<ConditionBehaviour616>();
         case ConditionBehaviour617::kConditionId:
             return std::make_shared<ConditionBehaviour617>();
-        case PendingGuardBehaviour::kConditionId:
-            return std::make_shared<PendingGuardBehaviour>();
+        case ConditionBehaviour618::kConditionId:
+            return std::make_shared<ConditionBehaviour618>();
         case ConditionBehaviour619::kConditionId:
             return std::make_shared<ConditionBehaviour619>();
         case ConditionBehaviour620::kConditionId:
