@@ -539,7 +539,8 @@ void StandardResultApplier::ShowNumber(BattleUnit* unit, std::int32_t value, std
     if (unit == nullptr)
         return;
     // A blow condition 618 blocked shows as a miss, once.
-    if (ConditionBehaviour618* block = ConditionBehaviour618::Of(*unit); block != nullptr && block->IsChanceActive()) {
+    if (ConditionBehaviour618* block = ConditionBehaviour618::Of(*unit);
+        block != nullptr && block->IsChanceActive()) {
         block->ClearChance();
         popups_.push_back(CreatePopup(unit, 0, false, true));
         return;

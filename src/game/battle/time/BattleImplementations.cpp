@@ -1,7 +1,6 @@
 #include "game/battle/time/BattleImplementations.h"
 
 #include "engine/core/StaticReset.h"
-#include "game/battle/ai/BehaviourSeams.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/GameUnitFacingRules.h"
 #include "game/battle/core/IdBehaviourFactory.h"
@@ -68,14 +67,10 @@ void BattleImplementations::InitSelector(int step) {
             break;
         case 4:
             ConditionBehaviourFactoryRegistry::Instance().Init();
-            // The damage rules and the counter roll reach condition 618's chance on the unit.
+            // The damage rules reach condition 618's block chance on the unit.
             BattleSeams::Current().rollBlockChance = [](BattleUnit& unit, const MasterRecord* command) {
                 ConditionBehaviour618* block = ConditionBehaviour618::Of(unit);
                 return block != nullptr && block->RollChance(command);
-            };
-            BehaviourSeams::Current().counterArmedFlag = [](BattleUnit& unit) -> bool* {
-                ConditionBehaviour618* block = ConditionBehaviour618::Of(unit);
-                return block == nullptr ? nullptr : block->ChanceFlag();
             };
             break;
         case 5:

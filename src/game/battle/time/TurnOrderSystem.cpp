@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/core/Errors.h"
-#include "game/battle/ai/PartyUnitController.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleLoopSeams.h"
@@ -42,8 +41,9 @@ bool IsPartyActor(const BattleAction& action) {
 }
 
 bool IsCommandMenuChoice(const BattleAction& action) {
-    return action.actor != nullptr &&
-           dynamic_cast<const PartyUnitController*>(action.actor->GetController()) != nullptr;
+    const BattleUnit::Controller* controller =
+        action.actor == nullptr ? nullptr : action.actor->GetController();
+    return controller != nullptr && controller->IsCommandMenuController();
 }
 
 std::vector<BattleUnit*> IdleOf(const std::vector<BattleUnit*>& units) {

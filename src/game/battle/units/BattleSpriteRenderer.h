@@ -34,8 +34,8 @@ public:
     static constexpr const char* kFadeKeyword = "FADE_ON";
     static constexpr const char* kSpriteTextureProperty = "_MainTex";
     static constexpr const char* kOverlayTextureProperty = "_OverlayTex";
-    // The status looks the conditions turn on: the look's amount, the stone look of condition 604, the look of
-    // 604 together with 621, and the look's colour.
+    // The status looks the conditions turn on: the look's amount, the stone look of condition 604, the look
+    // of 604 together with 621, and the look's colour.
     static constexpr const char* kStatusAmountProperty = "_StatusAmount";
     static constexpr const char* kStoneLookProperty = "_StoneLook";
     static constexpr const char* kCombinedLookProperty = "_CombinedLook";

@@ -34,10 +34,12 @@ bool ConditionBehaviour202::AcceptsCommand(const MasterRecord* command, bool /*s
         Log("its column 13 is compared with the condition's column 10");
         const std::int32_t value = command->GetInt(kComparedColumn);
         const std::int32_t limit = RecordInt(kLimitColumn);
-        Log("command column 13: " + std::to_string(value) + ", condition column 10: " + std::to_string(limit));
+        Log("command column 13: " + std::to_string(value) +
+            ", condition column 10: " + std::to_string(limit));
         Log(kRule202Separator);
         const bool affects = value < limit;
-        Log(affects ? "below: the command affects the unit" : "not below: the command does not affect the unit");
+        Log(affects ? "below: the command affects the unit"
+                    : "not below: the command does not affect the unit");
         Log(kRule202Separator);
         return affects;
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/battle/time/UnitReactionPlayer.h"
+#include "game/battle/units/ConditionEffectDisplay.h"
 #include "game/battle/units/ConditionUnitParts.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/core/RandomUtil.h"
@@ -45,10 +45,12 @@ ConditionBehaviour618* ConditionBehaviour618::Of(BattleUnit& unit) {
 
 void ConditionBehaviour618::SetMark(bool on) {
     BattleUnit* unit = GetUnit();
-    if (unit == nullptr || !unit->IsPartyUnit() || dynamic_cast<PartyUnitView*>(ConditionUnitParts::View(unit)) == nullptr)
+    if (unit == nullptr || !unit->IsPartyUnit() ||
+        dynamic_cast<PartyUnitView*>(ConditionUnitParts::View(unit)) == nullptr)
         return;
-    if (UnitReactionPlayer* player = UnitReactionPlayer::Of(*unit))
-        player->SetFirstMarks(on ? std::vector<std::int32_t>{kReactionMark} : std::vector<std::int32_t>{});
+    if (ConditionEffectDisplay* display = ConditionEffectDisplay::Current())
+        display->SetFirstReactionMarks(
+            *unit, on ? std::vector<std::int32_t>{kReactionMark} : std::vector<std::int32_t>{});
 }
 
 }  // namespace game

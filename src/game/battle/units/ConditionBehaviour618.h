@@ -26,7 +26,7 @@ public:
     // without it); no map of the sample is among them.
     static constexpr std::array<std::int32_t, 7> kExcludedMaps = {9101, 9102, 9103, 9104, 9105, 9106, 9107};
 
-    ConditionBehaviour618() = default;
+    ConditionBehaviour618() { SetConditionId(kConditionId); }
 
     void OnStart() override;
     void OnEnd() override;

@@ -15,7 +15,6 @@
 
 namespace game {
 
-
 void ConditionBehaviour621::OnStart() {
     const std::int32_t id = GetConditionId();
     PlayConditionEffect(id);

@@ -76,6 +76,7 @@
 #include "game/battle/units/ConditionBehaviour615.h"
 #include "game/battle/units/ConditionBehaviour616.h"
 #include "game/battle/units/ConditionBehaviour617.h"
+#include "game/battle/units/ConditionBehaviour618.h"
 #include "game/battle/units/ConditionBehaviour619.h"
 #include "game/battle/units/ConditionBehaviour620.h"
 #include "game/battle/units/ConditionBehaviour621.h"
@@ -117,7 +118,6 @@
 #include "game/battle/units/ConditionBehaviour8.h"
 #include "game/battle/units/ConditionBehaviour9.h"
 #include "game/battle/units/DefaultConditionBehaviour.h"
-#include "game/battle/units/ConditionBehaviour618.h"
 
 namespace game {
 

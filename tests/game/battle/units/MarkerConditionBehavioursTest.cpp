@@ -10,18 +10,19 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/battle/ai/BehaviourSeams.h"
+#include "engine/math/Color.h"
+#include "game/battle/effects/ViewConditionEffectDisplay.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/UnitReactionPlayer.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/ConditionBehaviour202.h"
 #include "game/battle/units/ConditionBehaviour604.h"
-#include "game/battle/units/ConditionBehaviour670.h"
 #include "game/battle/units/ConditionBehaviour618.h"
+#include "game/battle/units/ConditionBehaviour670.h"
 #include "game/battle/units/ConditionBehaviourFactory.h"
+#include "game/battle/units/ConditionEffectDisplay.h"
 #include "game/battle/units/ConditionTestSupport.h"
 #include "game/battle/units/PartyUnitView.h"
-#include "engine/math/Color.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/RecordLookup.h"
@@ -54,7 +55,8 @@ protected:
         ConditionBehaviourTest::TearDown();
     }
 
-    std::shared_ptr<game::AbilityRecord> blow = master_test::MakeRecord<game::AbilityRecord>({{0, 801}, {4, 950}});
+    std::shared_ptr<game::AbilityRecord> blow =
+        master_test::MakeRecord<game::AbilityRecord>({{0, 801}, {4, 950}});
     std::shared_ptr<game::AbilityRecord> spell =
         master_test::MakeRecord<game::AbilityRecord>({{0, 802}, {4, 951}});
 };
@@ -128,7 +130,8 @@ TEST_F(MarkerConditionBehavioursTest, Condition604LeavesItsListedCommandsOutAndM
     ASSERT_NE(look, nullptr);
     EXPECT_TRUE(look->CheckCommand(blow.get(), false)) << "category 1 is the record's column 5";
     EXPECT_FALSE(look->CheckCommand(spell.get(), false));
-    const auto listed = master_test::MakeRecord<game::AbilityRecord>({{0, look->GetExcludedIds().front()}, {4, 950}});
+    const auto listed =
+        master_test::MakeRecord<game::AbilityRecord>({{0, look->GetExcludedIds().front()}, {4, 950}});
     EXPECT_FALSE(look->CheckCommand(listed.get(), false)) << "a listed record is never affected";
 }
 
@@ -143,8 +146,8 @@ TEST_F(MarkerConditionBehavioursTest, Condition202AffectsOnlyKindTwoCommandsBelo
         int value;
         bool affects;
     };
-    for (const Case& c : {Case{1, 2, 9, false}, Case{0, 2, 10, false}, Case{0, 2, 9, true},
-                          Case{0, 1, 9, false}}) {
+    for (const Case& c :
+         {Case{1, 2, 9, false}, Case{0, 2, 10, false}, Case{0, 2, 9, true}, Case{0, 1, 9, false}}) {
         const auto command = master_test::MakeRecord<game::AbilityRecord>(
             {{0, 820}, {4, c.kind}, {13, c.value}, {22, c.flag22}});
         EXPECT_EQ(rule->CheckCommand(command.get(), false), c.affects)
@@ -153,12 +156,14 @@ TEST_F(MarkerConditionBehavioursTest, Condition202AffectsOnlyKindTwoCommandsBelo
 }
 
 TEST_F(MarkerConditionBehavioursTest, TheChanceMarksAPartyViewWhileItHolds) {
+    game::ConditionEffectDisplay::Install(std::make_shared<game::ViewConditionEffectDisplay>());
     game::PartyUnitView& view = ViewOn(Ada());
     auto* player = view.gameObject()->AddComponent<game::UnitReactionPlayer>();
     Put(Ada(), 961);
     EXPECT_FALSE(player->FirstMarksDiffer({86}));
     Take(Ada(), 961);
     EXPECT_FALSE(player->FirstMarksDiffer({}));
+    game::ConditionEffectDisplay::Install(nullptr);
 }
 
 TEST_F(MarkerConditionBehavioursTest, TheChanceBlocksAboutHalfOfTheCategoryOneBlowsOnly) {
@@ -190,13 +195,12 @@ TEST_F(MarkerConditionBehavioursTest, OnAnExcludedMapTheChanceNeverApplies) {
         ASSERT_FALSE(block->RollChance(blow.get()));
 }
 
-// The battle's set-up installs the damage rules' roll and the counter roll's flag; they reach the unit's
-// condition 618, and a unit without it neither blocks nor has a counter flag.
+// The battle's set-up installs the damage rules' roll; it reaches the unit's condition 618, and a unit
+// without it never blocks. A blocked blow leaves the chance active for its readers.
 TEST_F(MarkerConditionBehavioursTest, TheBattleSetUpReachesTheUnitsChance) {
     game::BattleImplementations::InitAtBattleStart();
     ASSERT_TRUE(game::BattleSeams::Current().rollBlockChance);
     EXPECT_FALSE(game::BattleSeams::Current().rollBlockChance(Ada(), blow.get()));
-    EXPECT_EQ(game::BehaviourSeams::CounterArmedFlag(Ada()), nullptr);
 
     Put(Ada(), 961);
     game::ConditionBehaviour618* block = game::ConditionBehaviour618::Of(Ada());
@@ -205,11 +209,7 @@ TEST_F(MarkerConditionBehavioursTest, TheBattleSetUpReachesTheUnitsChance) {
     for (int roll = 0; roll < 200 && !blocked; ++roll)
         blocked = game::BattleSeams::Current().rollBlockChance(Ada(), blow.get());
     ASSERT_TRUE(blocked);
-    bool* armed = game::BehaviourSeams::CounterArmedFlag(Ada());
-    ASSERT_NE(armed, nullptr);
-    EXPECT_TRUE(*armed);
-    *armed = false;
-    EXPECT_FALSE(block->IsChanceActive()) << "the counter roll clears the unit's own chance";
+    EXPECT_TRUE(block->IsChanceActive());
 }
 
 }  // namespace

@@ -100,7 +100,9 @@ protected:
 
     void Store(std::int32_t value) { Ada().GetCharacter()->SetSavedIntD(value); }
     std::int32_t Stored() { return Ada().GetCharacter()->GetSaveValue156(); }
-    void FullRate(bool on) { game::ScriptVariables::Instance().Set(game::ScriptVariableKind::VFlagA1, 41, on ? 1 : 0); }
+    void FullRate(bool on) {
+        game::ScriptVariables::Instance().Set(game::ScriptVariableKind::VFlagA1, 41, on ? 1 : 0);
+    }
     // Runs the behaviour's time steps for that much battle time.
     void Run(game::ConditionBehaviour621& limit, float seconds) {
         const float step = game::BattleUtility::GetScaledDeltaTime();
