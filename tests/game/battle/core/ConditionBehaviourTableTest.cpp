@@ -74,7 +74,7 @@ TEST(ConditionBehaviourFactoryTest, EachIdGetsTheClassOfItsRowAndEveryOtherIdThe
         ASSERT_NE(made, nullptr) << id;
         EXPECT_TRUE(IsDefault(*made)) << id;
     }
-    // Every row gets its own class, also where the class does no more than the base yet (13, 202, 437, 604).
+    // Every row gets its own class, also where the class does no more than the base yet (437).
     for (const std::int32_t id : {1, 13, 25, 34, 201, 202, 309, 421, 437, 515, 603, 604, 657, 685}) {
         const auto made = factory.Create(id);
         ASSERT_NE(made, nullptr) << id;
