@@ -10,9 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/PrefabCatalog.h"
-#include "engine/core/Coroutine.h"
-#include "engine/core/GameObject.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/ConditionBehaviour621.h"
@@ -25,48 +22,8 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/script/ScriptVariableKind.h"
 #include "game/state/script/ScriptVariables.h"
-#include "game/ui/managers/BattleMenuController.h"
-#include "game/ui/managers/MenuWindowHost.h"
 
 namespace {
-
-// A window controller that keeps the last gauge value and visibility the host handed it.
-class GaugeController final : public game::BattleMenuController {
-public:
-    eng::Routine Load() override { co_return; }
-    void ResetWindow() override {}
-    void Open(game::BattleUnit*, const UnitList&, std::int32_t) override {}
-    void Close() override {}
-    void Tick() override {}
-    bool IsPanelBusy() const override { return false; }
-    bool IsPanelInStateNineOrTen() const override { return false; }
-    eng::RectTransform* GetRect() const override { return nullptr; }
-    void SetCommandRootActive(bool) override {}
-    void SetLists(const UnitList&, const UnitList&, const UnitList&) override {}
-    void SetExtraList(const std::vector<std::int32_t>&) override {}
-    void SetSubPanelsActive(bool) override {}
-    void SetMessageLineActive(bool) override {}
-    void ShowMessage(const std::string&, bool) override {}
-    void SetInfoVisible(bool) override {}
-    void SetInfoText(const std::string&) override {}
-    void SetPanelTarget(eng::Object*) override {}
-    void SetCommandRowActive(bool) override {}
-    void SetGaugeValue(game::BattleUnit*, float) override {}
-    void SetGaugeValueEx(game::BattleUnit* unit, float value, std::int32_t shown) override {
-        gaugeUnit = unit;
-        gauge = value;
-        visible = shown != 0;
-    }
-    void ResetPanelEntries() override {}
-    void SetListActive(bool) override {}
-    void SetListValues(const std::vector<std::int32_t>&) override {}
-    void ShowListRange(std::int32_t, std::int32_t) override {}
-    std::string TypeName() const override { return "GaugeController"; }
-
-    game::BattleUnit* gaugeUnit = nullptr;
-    float gauge = -1.0f;
-    bool visible = false;
-};
 
 // Records 981 to 983: conditions 621, 684 and 604.
 class TimeLimitConditionBehaviourTest : public condition_test::ConditionBehaviourTest {
@@ -74,22 +31,7 @@ protected:
     void SetUp() override {
         SetUpWith({{981, 621}, {982, 684}, {983, 604}});
         Frames(1);  // the engine's fixed frame time from here on
-        eng::PrefabCatalog::Register("test/gauge_window",
-                                     [](eng::GameObject* root) { root->AddComponent<GaugeController>(); });
-        eng::GameObject* root = eng::GameObject::CreateUI("BattleUi");
-        auto* windowHost = root->AddComponent<game::MenuWindowHost>();
-        windowHost->controllerRoot = eng::GameObject::CreateUI("ControllerRoot");
-        windowHost->prefabSource = [this](const std::string&, const std::string& key) {
-            game::MenuWindowHost::PrefabLookup found;
-            if (key == game::MenuWindowHost::kControllerKey) {
-                found.name = "gauge_window";
-                found.prefab = engine().assets().LoadPrefab("test/gauge_window");
-            }
-            return found;
-        };
-        windowHost->StartCoroutine(windowHost->LoadController(nullptr));
-        Frames(2);
-        gauge = static_cast<GaugeController*>(windowHost->GetController());
+        gauge = BringMenuHost();
         ASSERT_NE(gauge, nullptr);
         ASSERT_NE(Ada().GetCharacter(), nullptr);
     }
@@ -115,7 +57,7 @@ protected:
         return condition_test::FindBehaviour<game::ConditionBehaviour621>(Ada());
     }
 
-    GaugeController* gauge = nullptr;
+    condition_test::RecordingMenuController* gauge = nullptr;
 };
 
 // (stored, flag (1, 41), seconds run) -> (rate, the gauge's duration, the value stored at the end).
