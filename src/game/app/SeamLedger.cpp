@@ -158,7 +158,6 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(BattleStageSeams, spawnEnemy),
         KESTREL_SEAM_MEMBER(BattleStageSeams, spawnPartyMember),
         KESTREL_SEAM_MEMBER(BehaviourSeams, closeMenu),
-        KESTREL_SEAM_MEMBER(BehaviourSeams, counterArmedFlag),
         KESTREL_SEAM_MEMBER(BehaviourSeams, menuCurrentView),
         KESTREL_SEAM_MEMBER(BehaviourSeams, menuHostExists),
         KESTREL_SEAM_MEMBER(BehaviourSeams, menuIsOpen),

@@ -27,9 +27,4 @@ void BehaviourSeams::RequestCommand(BattleUnit& unit, CommandHandler handler, st
         seam(unit, std::move(handler), formationKind);
 }
 
-bool* BehaviourSeams::CounterArmedFlag(BattleUnit& unit) {
-    const auto& seam = Current().counterArmedFlag;
-    return seam ? seam(unit) : nullptr;
-}
-
 }  // namespace game

@@ -17,9 +17,7 @@ class BattleUnit;
 // - the battle menu host (MenuWindowHost; the boot installs these): its existence, its open flag (the
 //   player's hide switch, which is also the automatic-battle switch), the unit its command window shows,
 //   closing the window and opening it for a unit; without a host there is none, it is not open, shows no
-//   unit, and a request is dropped as the host drops one while it is inactive;
-// - the armed flag of a unit's counter condition behaviour (condition 618); without the condition
-//   behaviours no unit has one.
+//   unit, and a request is dropped as the host drops one while it is inactive.
 // The owners install their functions when they start; tests install recording ones. Main thread only.
 struct BehaviourSeams : Seam<BehaviourSeams> {
     using ActionList = std::vector<std::shared_ptr<BattleAction>>;
@@ -32,17 +30,12 @@ struct BehaviourSeams : Seam<BehaviourSeams> {
     std::function<void()> closeMenu;
     std::function<void(BattleUnit& unit, CommandHandler handler, std::int32_t formationKind)> requestCommand;
 
-    // The armed flag of the unit's condition-618 behaviour, which the counter roll reads and clears; null
-    // when the unit has none.
-    std::function<bool*(BattleUnit& unit)> counterArmedFlag;
-
     // The calls as the behaviours make them, each with its answer while the member is empty.
     static bool MenuHostExists();
     static bool MenuIsOpen();
     static BattleUnit* MenuCurrentView();
     static void CloseMenu();
     static void RequestCommand(BattleUnit& unit, CommandHandler handler, std::int32_t formationKind);
-    static bool* CounterArmedFlag(BattleUnit& unit);
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/battle/ai/AiRecords.h"
-#include "game/battle/ai/BehaviourSeams.h"
+#include "game/battle/units/ConditionBehaviour618.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/state/owned/BattleAction.h"
@@ -14,7 +14,9 @@ namespace game {
 std::shared_ptr<BattleAction> CounterRoll::TryCounter(BattleUnit* unit, BattleUnit* attacker) {
     if (unit == nullptr)
         return nullptr;
-    bool* armed = BehaviourSeams::CounterArmedFlag(*unit);
+    // The counter is armed while the unit's block chance (condition 618) is active.
+    ConditionBehaviour618* block = ConditionBehaviour618::Of(*unit);
+    bool* armed = block == nullptr ? nullptr : block->ChanceFlag();
     if (armed == nullptr || !*armed)
         return nullptr;
     if (BattleUtility::IsNotPartyUnit(unit) == BattleUtility::IsNotPartyUnit(attacker))

@@ -39,6 +39,8 @@ public:
     void OnOutcome(const UnitList&, BattleUnit*, std::int32_t, const MasterRecord*,
                    const MasterRecord*) override {}
     bool TryReact() override { return false; }
+    // The party controller is the one that takes the command menu's choices.
+    bool IsCommandMenuController() const override { return true; }
     // The behaviour's ActAlt.
     void NotifyPair(std::int32_t first, std::int32_t second) override;
 };

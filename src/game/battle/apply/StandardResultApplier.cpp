@@ -17,7 +17,7 @@
 #include "game/battle/formulas/BattleRulesRegistry.h"
 #include "game/battle/formulas/CalcInfo.h"
 #include "game/battle/formulas/CalcTables.h"
-#include "game/battle/units/PendingGuardBehaviour.h"
+#include "game/battle/units/ConditionBehaviour618.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/EquipmentRecord.h"
@@ -538,13 +538,10 @@ void StandardResultApplier::ShowNumber(BattleUnit* unit, std::int32_t value, std
                                        bool healFlag) {
     if (unit == nullptr)
         return;
-    for (const auto& behaviour : unit->GetConditionBehaviours()) {
-        if (behaviour == nullptr || behaviour->GetConditionId() != PendingGuardBehaviour::kConditionId)
-            continue;
-        auto* pending = dynamic_cast<PendingGuardBehaviour*>(behaviour.get());
-        if (pending == nullptr || !pending->IsPending())
-            break;
-        pending->ClearPending();
+    // A blow condition 618 blocked shows as a miss, once.
+    if (ConditionBehaviour618* block = ConditionBehaviour618::Of(*unit);
+        block != nullptr && block->IsChanceActive()) {
+        block->ClearChance();
         popups_.push_back(CreatePopup(unit, 0, false, true));
         return;
     }

@@ -302,13 +302,25 @@ bool BattleManager::HasBattleFlag(std::int32_t id) const {
     return std::find(battleFlags_.begin(), battleFlags_.end(), id) != battleFlags_.end();
 }
 
+namespace {
+
+// The party's fixed behaviour-class test: the unit's controller holds exactly the party's input behaviour
+// (PartyInputBehaviour; the class is final, so no subclass can pass); a unit without a controller fails.
+bool TakesThePlayersCommands(const BattleUnit* unit) {
+    const BattleUnit::Controller* controller = unit == nullptr ? nullptr : unit->GetController();
+    return controller != nullptr && controller->HoldsPartyInputBehaviour();
+}
+
+}  // namespace
+
 bool BattleManager::AllPartyUnitsMatch() {
-    for (const BattleUnit* unit : GetPartyUnits()) {
-        const BattleUnit::Controller* controller = unit == nullptr ? nullptr : unit->GetController();
-        if (controller == nullptr || !controller->HoldsPartyInputBehaviour())
-            return false;
-    }
-    return true;
+    const std::vector<BattleUnit*> party = GetPartyUnits();
+    return std::all_of(party.begin(), party.end(), TakesThePlayersCommands);
+}
+
+std::int32_t BattleManager::CountPartyMatching() const {
+    const std::vector<BattleUnit*> party = GetPartyUnits();
+    return static_cast<std::int32_t>(std::count_if(party.begin(), party.end(), TakesThePlayersCommands));
 }
 
 bool BattleManager::IsVariant6Flagged() const {

@@ -110,6 +110,9 @@ public:
     // (BattleUnit::Controller::HoldsPartyInputBehaviour; a unit without a controller does not match): no
     // member's will is taken and none fights on its own. True for an empty party.
     bool AllPartyUnitsMatch();
+    // How many party units pass that same test: the members who take the player's commands by the party's
+    // input behaviour (PartyInputBehaviour) itself.
+    std::int32_t CountPartyMatching() const;
 
     // The units' list keeper; its party and foe lists are the two above.
     BattleUnitRoster& GetRoster() { return roster_; }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/battle/effects/AttachedEffectSet.h"
 #include "game/battle/effects/ConditionEffectViews.h"
+#include "game/battle/time/UnitReactionPlayer.h"
 #include "game/core/UiExtensions.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -42,6 +43,12 @@ void ViewConditionEffectDisplay::UpdateOrder(BattleUnit& unit, std::int32_t cond
     BattleUnitStatus* parameters = unit.GetParameters();
     if (set != nullptr && parameters != nullptr)
         set->UpdateOrder(parameters->GetEffectList(), conditionId);
+}
+
+void ViewConditionEffectDisplay::SetFirstReactionMarks(BattleUnit& unit,
+                                                       const std::vector<std::int32_t>& marks) {
+    if (UnitReactionPlayer* player = UnitReactionPlayer::Of(unit))
+        player->SetFirstMarks(marks);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@ public:
     std::optional<std::int32_t> GetOrder(BattleUnit& unit) const override;
     void SetOrder(BattleUnit& unit, std::int32_t order) override;
     void UpdateOrder(BattleUnit& unit, std::int32_t conditionId) override;
+    void SetFirstReactionMarks(BattleUnit& unit, const std::vector<std::int32_t>& marks) override;
 };
 
 }  // namespace game

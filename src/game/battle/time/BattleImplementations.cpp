@@ -11,6 +11,7 @@
 #include "game/battle/formulas/GameFormulaRules.h"
 #include "game/battle/time/BattleWideEffects.h"
 #include "game/battle/time/DefaultBattleRules.h"
+#include "game/battle/units/ConditionBehaviour618.h"
 #include "game/battle/units/ConditionBehaviourFactory.h"
 #include "game/data/hooks/VariantTypes.h"
 #include "game/state/owned/BattleSeams.h"
@@ -66,6 +67,11 @@ void BattleImplementations::InitSelector(int step) {
             break;
         case 4:
             ConditionBehaviourFactoryRegistry::Instance().Init();
+            // The damage rules reach condition 618's block chance on the unit.
+            BattleSeams::Current().rollBlockChance = [](BattleUnit& unit, const MasterRecord* command) {
+                ConditionBehaviour618* block = ConditionBehaviour618::Of(unit);
+                return block != nullptr && block->RollChance(command);
+            };
             break;
         case 5:
             BattleEffectFactoryRegistry::Instance().Init();

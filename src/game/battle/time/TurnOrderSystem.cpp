@@ -40,6 +40,12 @@ bool IsPartyActor(const BattleAction& action) {
     return action.actor != nullptr && action.actor->IsPartyUnit();
 }
 
+bool IsCommandMenuChoice(const BattleAction& action) {
+    const BattleUnit::Controller* controller =
+        action.actor == nullptr ? nullptr : action.actor->GetController();
+    return controller != nullptr && controller->IsCommandMenuController();
+}
+
 std::vector<BattleUnit*> IdleOf(const std::vector<BattleUnit*>& units) {
     std::vector<BattleUnit*> idle;
     std::copy_if(units.begin(), units.end(), std::back_inserter(idle),
@@ -161,9 +167,10 @@ void TurnOrderSystem::UndoRecentChoice() {
         OwnedItem& entry = *latest->usedItems->front();
         entry.SetCount(entry.GetCount() + 1);
     }
-    // The choices made through the command menu are the party members'.
+    // Only a choice made through the command menu is taken back: its actor is controlled by the party
+    // controller; a member whose will a condition took chose through another controller.
     for (auto it = actionList_.rbegin(); it != actionList_.rend(); ++it)
-        if (*it != nullptr && IsPartyActor(**it)) {
+        if (*it != nullptr && IsCommandMenuChoice(**it)) {
             actionList_.erase(std::next(it).base());
             return;
         }

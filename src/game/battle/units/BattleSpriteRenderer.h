@@ -34,6 +34,12 @@ public:
     static constexpr const char* kFadeKeyword = "FADE_ON";
     static constexpr const char* kSpriteTextureProperty = "_MainTex";
     static constexpr const char* kOverlayTextureProperty = "_OverlayTex";
+    // The status looks the conditions turn on: the look's amount, the stone look of condition 604, the look
+    // of 604 together with 621, and the look's colour.
+    static constexpr const char* kStatusAmountProperty = "_StatusAmount";
+    static constexpr const char* kStoneLookProperty = "_StoneLook";
+    static constexpr const char* kCombinedLookProperty = "_CombinedLook";
+    static constexpr const char* kStatusColorProperty = "_StatusColor";
 
     // The strip of height rows, width pixels wide from its bottom centre (four vertices a row and one row
     // above the top, joined so that shifted rows leave no gap), handed to the object's mesh filter when it

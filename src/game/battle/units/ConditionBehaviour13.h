@@ -6,11 +6,14 @@
 
 namespace game {
 
-// Condition 13: the base behaviour (its trigger rule, counters and modifiers) until its own steps are
-// written; its id has its class so the factory's map from id to class stays whole.
+// Condition 13, an effect display under its own id (set as it is made): a party unit shows the condition's
+// effect while it holds.
 class ConditionBehaviour13 : public IdBehaviourBase {
 public:
     static constexpr std::int32_t kConditionId = 13;
+    ConditionBehaviour13() { SetConditionId(kConditionId); }
+    void OnStart() override { PlayConditionEffect(kConditionId); }
+    void OnEnd() override { StopConditionEffect(); }
 };
 
 }  // namespace game

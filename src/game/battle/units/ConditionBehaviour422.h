@@ -1,16 +1,11 @@
 #pragma once
 
-#include <cstdint>
-
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/OwnIdConditionBehaviour.h"
 
 namespace game {
 
-// Condition 422: the base behaviour (its trigger rule, counters and modifiers) until its own steps are
-// written; its id has its class so the factory's map from id to class stays whole.
-class ConditionBehaviour422 : public IdBehaviourBase {
-public:
-    static constexpr std::int32_t kConditionId = 422;
-};
+// Condition 422, a marker: it works under its own id, set as it starts; the rules that test for the id give
+// it its meaning.
+using ConditionBehaviour422 = OwnIdConditionBehaviour<422>;
 
 }  // namespace game

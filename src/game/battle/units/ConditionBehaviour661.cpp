@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/BehaviourQueryPredicates.h"
 #include "game/battle/units/ConditionUnitParts.h"
 #include "game/battle/units/ImmobilisingSteps.h"
 #include "game/battle/units/UnitMotionController.h"
@@ -19,7 +20,6 @@ namespace game {
 namespace {
 
 constexpr int kStealConditionColumn = 1;
-constexpr int kStealTriggerColumn = 7;
 
 // The first record of the condition table with condition 604 and trigger rule 19; null without one.
 const ConditionRecord* StolenConditionRecord() {
@@ -28,7 +28,7 @@ const ConditionRecord* StolenConditionRecord() {
         return nullptr;
     return table->FindFirst([](const ConditionRecord& record) {
         return record.GetInt(kStealConditionColumn) == ConditionBehaviour661::kStolenConditionId &&
-               record.GetInt(kStealTriggerColumn) == ConditionBehaviour661::kStolenTriggerCode;
+               ConditionKindPredicates::IsColumn7Kind19(&record);
     });
 }
 

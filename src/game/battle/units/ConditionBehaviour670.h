@@ -6,11 +6,12 @@
 
 namespace game {
 
-// Condition 670: the base behaviour (its trigger rule, counters and modifiers) until its own steps are
-// written; its id has its class so the factory's map from id to class stays whole.
+// Condition 670, a marker that does nothing at all: its id, set as it is made, is all the rules look for in
+// the unit's behaviour list.
 class ConditionBehaviour670 : public IdBehaviourBase {
 public:
     static constexpr std::int32_t kConditionId = 670;
+    ConditionBehaviour670() { SetConditionId(kConditionId); }
 };
 
 }  // namespace game

@@ -76,6 +76,7 @@
 #include "game/battle/units/ConditionBehaviour615.h"
 #include "game/battle/units/ConditionBehaviour616.h"
 #include "game/battle/units/ConditionBehaviour617.h"
+#include "game/battle/units/ConditionBehaviour618.h"
 #include "game/battle/units/ConditionBehaviour619.h"
 #include "game/battle/units/ConditionBehaviour620.h"
 #include "game/battle/units/ConditionBehaviour621.h"
@@ -117,7 +118,6 @@
 #include "game/battle/units/ConditionBehaviour8.h"
 #include "game/battle/units/ConditionBehaviour9.h"
 #include "game/battle/units/DefaultConditionBehaviour.h"
-#include "game/battle/units/PendingGuardBehaviour.h"
 
 namespace game {
 
@@ -279,8 +279,8 @@ std::shared_ptr<IdBehaviourBase> ConditionBehaviourFactory::Create(std::int32_t 
             return std::make_shared<ConditionBehaviour616>();
         case ConditionBehaviour617::kConditionId:
             return std::make_shared<ConditionBehaviour617>();
-        case PendingGuardBehaviour::kConditionId:
-            return std::make_shared<PendingGuardBehaviour>();
+        case ConditionBehaviour618::kConditionId:
+            return std::make_shared<ConditionBehaviour618>();
         case ConditionBehaviour619::kConditionId:
             return std::make_shared<ConditionBehaviour619>();
         case ConditionBehaviour620::kConditionId:

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace game {
 
@@ -27,6 +28,9 @@ public:
     // The set's order value recomputed from the unit's current conditions for the condition; nothing
     // without a set.
     virtual void UpdateOrder(BattleUnit& unit, std::int32_t conditionId) = 0;
+    // The first reaction marks of the unit view's reaction player (UnitReactionPlayer::SetFirstMarks);
+    // nothing without a player.
+    virtual void SetFirstReactionMarks(BattleUnit& unit, const std::vector<std::int32_t>& marks) = 0;
 
     static void Install(std::shared_ptr<ConditionEffectDisplay> display);
     // The installed display; null while none is.

@@ -29,11 +29,11 @@ class MasterRecord;
 // built yet). Each starts empty, and an empty one gives the answer of a
 // battle without them: no battle-wide effect is active, holds a unit or absorbs damage, the battle rules
 // object is the default one (BattleRules: every variant question answered no), no formula rules are
-// registered, no time system runs (no unit may start an action, nothing is scheduled) and no unit carries the
-// block-chance condition behaviour. Whoever builds the owner installs it here when it
-// starts and removes the member once callers call the owner directly: the battle context's set-up installs
-// the battle-wide effect and time-system members; the battle rules object falls back to the battle-side
-// variant selector's when the member is empty. Main thread only.
+// registered, no time system runs (no unit may start an action, nothing is scheduled) and no blow is blocked.
+// Whoever builds the owner installs it here when it starts and removes the member once callers call the owner
+// directly: the battle context's set-up installs the battle-wide effect and time-system members, the battle's
+// implementations (BattleImplementations) the block chance of condition 618; the battle rules object falls
+// back to the battle-side variant selector's when the member is empty. Main thread only.
 struct BattleSeams : Seam<BattleSeams> {
     // Whether battle-wide effect `effectId` is active and its unit list holds the unit.
     std::function<bool(std::int32_t effectId, const CharacterParameter& unit)> isUnitInEffect;
@@ -82,7 +82,7 @@ struct BattleSeams : Seam<BattleSeams> {
     std::function<void(BattleUnit& unit, std::int32_t mode)> cancelUnitActions;
     // The action queue re-aims the unit's queued actions. Nothing without a battle.
     std::function<void(BattleUnit& unit)> retargetUnitActions;
-    // The unit's block-chance behaviour (component 618) rolls against the command: true blocks the blow.
+    // The unit's block-chance behaviour (condition 618) rolls against the command: true blocks the blow.
     std::function<bool(BattleUnit& unit, const MasterRecord* command)> rollBlockChance;
     // The battle's formation kind (0 to 5); none without a battle.
     std::function<std::int32_t()> formationKind;

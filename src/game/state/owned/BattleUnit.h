@@ -44,6 +44,9 @@ public:
         // the player's commands by when nothing has taken its will; a subclass does not count). No by
         // default.
         virtual bool HoldsPartyInputBehaviour() const { return false; }
+        // Whether this is the controller of a unit commanded through the command menu (the party
+        // controller); a controller a condition put in its place is not. No by default.
+        virtual bool IsCommandMenuController() const { return false; }
         // Builds the unit's behaviour choice again (a battle script held or released the unit's side).
         virtual void RebuildBehaviour() {}
     };

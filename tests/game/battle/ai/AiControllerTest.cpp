@@ -128,12 +128,14 @@ TEST_F(AiControllerTest, ThePartyMatchesWhileEveryMemberTakesThePlayersCommandsB
     game::PartyBattleUnit& brann = Member(2, 2);
     game::BattleManager& battle = game::BattleManager::Instance();
     EXPECT_FALSE(battle.AllPartyUnitsMatch()) << "members without a controller";
+    EXPECT_EQ(battle.CountPartyMatching(), 0);
     for (game::PartyBattleUnit* member : {&ada, &brann}) {
         auto controller = std::make_unique<game::PartyUnitController>();
         controller->Init(member, Roster());
         member->SetController(std::move(controller));
     }
     EXPECT_TRUE(battle.AllPartyUnitsMatch());
+    EXPECT_EQ(battle.CountPartyMatching(), 2);
 
     // The automatic battle takes one member's will: the party no longer matches.
     ai_test::RecordingHost menu;
@@ -142,11 +144,13 @@ TEST_F(AiControllerTest, ThePartyMatchesWhileEveryMemberTakesThePlayersCommandsB
     auto* brannsController = static_cast<game::PartyUnitController*>(brann.GetController());
     brannsController->CreateBehaviour();
     EXPECT_FALSE(battle.AllPartyUnitsMatch());
+    EXPECT_EQ(battle.CountPartyMatching(), 1) << "Ada still takes the player's commands";
     menu.open = false;
     brannsController->CreateBehaviour();
     EXPECT_TRUE(battle.AllPartyUnitsMatch());
     brannsController->SetBehaviour(std::make_shared<RecordingBehaviour>(), false, 0);
     EXPECT_FALSE(battle.AllPartyUnitsMatch()) << "a behaviour a condition installed";
+    EXPECT_EQ(battle.CountPartyMatching(), 1);
 }
 
 TEST_F(AiControllerTest, SetBehaviourStopsTheCurrentOneUnlessItIsKeptAndBindsTheNewOne) {

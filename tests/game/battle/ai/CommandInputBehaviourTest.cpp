@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Errors.h"
 #include "game/battle/ai/AiTestSupport.h"
 #include "game/battle/ai/AutoBattleBehaviour.h"
@@ -10,6 +12,7 @@
 #include "game/battle/ai/PartyUnitController.h"
 #include "game/battle/ai/QueuedInputBehaviour.h"
 #include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/units/ConditionBehaviour618.h"
 
 namespace {
 
@@ -287,10 +290,9 @@ TEST_F(PartyHitTest, AHitFromTheSameSideIsForwardedNotCountered) {
 
 TEST_F(PartyHitTest, InVariant6AnArmedCounterOrA626ReactionComesFirst) {
     RunAsVariant6();
-    bool armed = true;
-    game::BehaviourSeams::Current().counterArmedFlag = [&](game::BattleUnit& unit) {
-        return &unit == ada ? &armed : nullptr;
-    };
+    auto block = std::make_shared<game::ConditionBehaviour618>();
+    ada->ConditionBehaviours().push_back(block);
+    *block->ChanceFlag() = true;  // the blow was blocked: the counter is armed
     const int seed = ai_test::SeedWhere(
         [] { return game::RandomUtil::Range(100) < 50 && game::RandomUtil::Range(100) < 50; });
     eng::Random::InitState(seed);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "game/battle/ai/AiTestSupport.h"
 #include "game/battle/ai/CounterRoll.h"
 #include "game/battle/ai/EquipmentPatternBehaviour.h"
@@ -8,6 +10,7 @@
 #include "game/battle/ai/SameSideAttackBehaviour.h"
 #include "game/battle/ai/SidePatternBehaviour.h"
 #include "game/battle/core/BattleLogRecorder.h"
+#include "game/battle/units/ConditionBehaviour618.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/OwnedItem.h"
@@ -195,10 +198,11 @@ TEST_F(PatternChooserTest, TheCounterRollAnswersHalfTheTimeWith226Or227AndDisarm
     game::PartyBattleUnit& ada = Member(1, 1);
     game::PartyBattleUnit& brann = Member(2, 2);
     game::EnemyBattleUnit& rat = Foe(1);
-    bool armed = true;
-    game::BehaviourSeams::Current().counterArmedFlag = [&](game::BattleUnit& unit) {
-        return &unit == &ada ? &armed : nullptr;
-    };
+    // Ada's counter is armed by her block chance (condition 618) being active.
+    auto block = std::make_shared<game::ConditionBehaviour618>();
+    ada.ConditionBehaviours().push_back(block);
+    bool& armed = *block->ChanceFlag();
+    armed = true;
     EXPECT_EQ(game::CounterRoll::TryCounter(&brann, &rat), nullptr) << "no armed behaviour";
     EXPECT_EQ(game::CounterRoll::TryCounter(&ada, &brann), nullptr) << "an attacker of its own side";
     EXPECT_TRUE(armed);

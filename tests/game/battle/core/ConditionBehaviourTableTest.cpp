@@ -25,13 +25,13 @@
 #include "game/battle/units/ConditionBehaviour515.h"
 #include "game/battle/units/ConditionBehaviour612.h"
 #include "game/battle/units/ConditionBehaviour616.h"
+#include "game/battle/units/ConditionBehaviour618.h"
 #include "game/battle/units/ConditionBehaviour621.h"
 #include "game/battle/units/ConditionBehaviour656.h"
 #include "game/battle/units/ConditionBehaviour662.h"
 #include "game/battle/units/ConditionBehaviourFactory.h"
 #include "game/battle/units/DefaultConditionBehaviour.h"
 #include "game/battle/units/PartyUnitView.h"
-#include "game/battle/units/PendingGuardBehaviour.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
@@ -57,7 +57,7 @@ TEST(ConditionBehaviourFactoryTest, EachIdGetsTheClassOfItsRowAndEveryOtherIdThe
     EXPECT_NE(dynamic_cast<game::ConditionBehaviour10*>(factory.Create(10).get()), nullptr);
     EXPECT_NE(dynamic_cast<game::ConditionBehaviour407*>(factory.Create(407).get()), nullptr);
     EXPECT_NE(dynamic_cast<game::ConditionBehaviour612*>(factory.Create(612).get()), nullptr);
-    EXPECT_NE(dynamic_cast<game::PendingGuardBehaviour*>(factory.Create(618).get()), nullptr);
+    EXPECT_NE(dynamic_cast<game::ConditionBehaviour618*>(factory.Create(618).get()), nullptr);
 
     const auto fixed = factory.Create(684);
     const auto* fixed621 = dynamic_cast<game::ConditionBehaviour621*>(fixed.get());
@@ -74,7 +74,7 @@ TEST(ConditionBehaviourFactoryTest, EachIdGetsTheClassOfItsRowAndEveryOtherIdThe
         ASSERT_NE(made, nullptr) << id;
         EXPECT_TRUE(IsDefault(*made)) << id;
     }
-    // Every row gets its own class, also where the class does no more than the base yet (13, 202, 437, 604).
+    // Every row gets its own class, also where the class does no more than the base yet (437).
     for (const std::int32_t id : {1, 13, 25, 34, 201, 202, 309, 421, 437, 515, 603, 604, 657, 685}) {
         const auto made = factory.Create(id);
         ASSERT_NE(made, nullptr) << id;
@@ -194,7 +194,7 @@ TEST_F(ConditionBehaviourTest, TheManagersBehaviourOfARecordIsTheClassOfItsCondi
          }},
         {618,
          [](const game::IdBehaviourBase& made) {
-             return dynamic_cast<const game::PendingGuardBehaviour*>(&made) != nullptr;
+             return dynamic_cast<const game::ConditionBehaviour618*>(&made) != nullptr;
          }},
         {616,
          [](const game::IdBehaviourBase& made) {

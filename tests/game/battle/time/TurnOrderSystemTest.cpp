@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/battle/ai/PartyUnitController.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/time/TimeTestSupport.h"
@@ -145,18 +146,26 @@ TEST_F(TurnOrderSystemTest, PriorityActionsLeadInReverseAndFoeRunsAreCut) {
     foes[1]->SetBusyCount(0);
 }
 
-TEST_F(TurnOrderSystemTest, ATakeBackUndoesTheLatestMembersChoice) {
+// Only a choice made through the command menu is taken back: the member commanded by the party controller
+// chose it. A member whose will a condition took (another controller) keeps its later choice.
+TEST_F(TurnOrderSystemTest, ATakeBackUndoesTheLatestCommandMenuChoice) {
+    party[0]->SetController(std::make_unique<game::PartyUnitController>());
+    party[1]->SetController(std::make_unique<game::BattleUnit::Controller>());
     turns.SubmitAction(Chosen(party[0].get()));
     turns.SubmitAction(Chosen(party[1].get()));
     turns.SubmitAction(Chosen(foes[0].get()));
     turns.UndoRecentChoice();
     EXPECT_EQ(ActorsOf(turns.GetActionList()),
-              (std::vector<game::BattleUnit*>{party[0].get(), foes[0].get()}))
-        << "the latest party member's choice goes, the foe's stays";
+              (std::vector<game::BattleUnit*>{party[1].get(), foes[0].get()}))
+        << "the menu choice goes; the taken-over member's later choice and the foe's stay";
+    turns.UndoRecentChoice();
+    EXPECT_EQ(turns.GetActionList().size(), 2u) << "no command-menu choice left: nothing goes";
     turns.Reset();
     EXPECT_TRUE(turns.GetActionList().empty());
     turns.UndoRecentChoice();
     EXPECT_TRUE(turns.GetActionList().empty()) << "nothing to undo changes nothing";
+    party[0]->SetController(nullptr);
+    party[1]->SetController(nullptr);
 }
 
 }  // namespace

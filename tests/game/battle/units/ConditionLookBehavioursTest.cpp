@@ -140,6 +140,7 @@ public:
     std::optional<std::int32_t> GetOrder(game::BattleUnit&) const override { return order; }
     void SetOrder(game::BattleUnit&, std::int32_t value) override { order = value; }
     void UpdateOrder(game::BattleUnit&, std::int32_t conditionId) override { order = conditionId; }
+    void SetFirstReactionMarks(game::BattleUnit&, const std::vector<std::int32_t>&) override {}
 
     std::map<std::int32_t, bool> shown;
     std::optional<std::int32_t> order;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/ConditionEffectSeams.h"
@@ -19,8 +21,50 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/ui/managers/BattleMenuController.h"
+#include "game/ui/managers/MenuWindowHost.h"
 
 namespace condition_test {
+
+// A battle menu controller that keeps the last gauge value and visibility and the last message the host
+// handed it.
+class RecordingMenuController final : public game::BattleMenuController {
+public:
+    eng::Routine Load() override { co_return; }
+    void ResetWindow() override {}
+    void Open(game::BattleUnit*, const UnitList&, std::int32_t) override {}
+    void Close() override {}
+    void Tick() override {}
+    bool IsPanelBusy() const override { return false; }
+    bool IsPanelInStateNineOrTen() const override { return false; }
+    eng::RectTransform* GetRect() const override { return nullptr; }
+    void SetCommandRootActive(bool) override {}
+    void SetLists(const UnitList&, const UnitList&, const UnitList&) override {}
+    void SetExtraList(const std::vector<std::int32_t>&) override {}
+    void SetSubPanelsActive(bool) override {}
+    void SetMessageLineActive(bool) override {}
+    void ShowMessage(const std::string& text, bool) override { message = text; }
+    void SetInfoVisible(bool) override {}
+    void SetInfoText(const std::string&) override {}
+    void SetPanelTarget(eng::Object*) override {}
+    void SetCommandRowActive(bool) override {}
+    void SetGaugeValue(game::BattleUnit*, float) override {}
+    void SetGaugeValueEx(game::BattleUnit* unit, float value, std::int32_t shown) override {
+        gaugeUnit = unit;
+        gauge = value;
+        visible = shown != 0;
+    }
+    void ResetPanelEntries() override {}
+    void SetListActive(bool) override {}
+    void SetListValues(const std::vector<std::int32_t>&) override {}
+    void ShowListRange(std::int32_t, std::int32_t) override {}
+    std::string TypeName() const override { return "RecordingMenuController"; }
+
+    game::BattleUnit* gaugeUnit = nullptr;
+    float gauge = -1.0f;
+    bool visible = false;
+    std::string message;
+};
 
 // Records what a behaviour asks of a unit's motion controller.
 class MotionLog final : public game::BattleUnit::MotionControl {
@@ -124,6 +168,26 @@ protected:
             eng::GameObject::Create("second")->AddComponent<game::BattleSpriteRenderer>());
         unit.SetView(eng::Ref<eng::Object>(view->gameObject()));
         return *view;
+    }
+    // A battle menu host whose controller records what it is handed.
+    RecordingMenuController* BringMenuHost() {
+        eng::PrefabCatalog::Register("test/recording_menu", [](eng::GameObject* root) {
+            root->AddComponent<RecordingMenuController>();
+        });
+        eng::GameObject* root = eng::GameObject::CreateUI("BattleUi");
+        auto* windowHost = root->AddComponent<game::MenuWindowHost>();
+        windowHost->controllerRoot = eng::GameObject::CreateUI("ControllerRoot");
+        windowHost->prefabSource = [this](const std::string&, const std::string& key) {
+            game::MenuWindowHost::PrefabLookup found;
+            if (key == game::MenuWindowHost::kControllerKey) {
+                found.name = "recording_menu";
+                found.prefab = engine().assets().LoadPrefab("test/recording_menu");
+            }
+            return found;
+        };
+        windowHost->StartCoroutine(windowHost->LoadController(nullptr));
+        Frames(2);
+        return static_cast<RecordingMenuController*>(windowHost->GetController());
     }
     game::BattleTimeSystemA& UseGauges() {
         auto system = std::make_shared<game::BattleTimeSystemA>();
