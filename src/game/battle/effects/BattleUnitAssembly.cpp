@@ -21,6 +21,7 @@
 #include "game/battle/core/VariantSelectorD.h"
 #include "game/battle/effects/BattleActorProvider.h"
 #include "game/battle/effects/BattleUnitActor.h"
+#include "game/battle/effects/UnitEffectDirector.h"
 #include "game/battle/effects/ConditionEffectViews.h"
 #include "game/battle/effects/EnemyAnimator.h"
 #include "game/battle/time/BattleWeaponSprite.h"
@@ -140,6 +141,7 @@ void GiveMotionController(BattleUnit& unit, BattleUnitView& view, bool isParty,
     motion.SetView(&view);
     view.motion = &motion;
     unit.SetMotionControl(std::move(owned));
+    UnitEffectDirector::Of(view);
     if (actor == nullptr) {
         motion.Start();
         return;

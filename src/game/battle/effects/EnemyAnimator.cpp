@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/core/EffectPlayTask.h"
+#include "game/battle/core/EffectPlayRequest.h"
 #include "game/battle/effects/BattleEffectLookup.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/PartyUnitView.h"
@@ -25,13 +25,13 @@ namespace {
 class ViewEffectRequest final : public EnemyAnimator::EffectRequest {
 public:
     ViewEffectRequest(std::int32_t effectId, EnemyUnitView& view) {
-        task_.StartAt(effectId, view.gameObject());
+        task_.SetUp(effectId, view.gameObject(), {});
     }
     void Update() override { task_.Update(); }
-    bool IsDone() const override { return task_.IsFinished(); }
+    bool IsDone() const override { return task_.IsDone(); }
 
 private:
-    EffectPlayTask task_;
+    EffectPlayRequest task_;
 };
 
 }  // namespace

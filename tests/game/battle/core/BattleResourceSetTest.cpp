@@ -17,7 +17,7 @@
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleVariantRegistries.h"
 #include "game/battle/core/BattleWideEffect.h"
-#include "game/battle/core/EffectPlayTask.h"
+#include "game/battle/core/EffectPlayRequest.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
@@ -397,7 +397,7 @@ TEST_F(BattleResourceSetTest, ThePartyEffectRunsAsOneTaskAndTheBehaviourWaitsFor
     const std::int32_t adaId = ada->GetCharacter()->GetCharacterId();
     bridge.PlayEffectOnParty({adaId}, 902);
     ASSERT_EQ(bridge.GetEffectTasks().size(), 1u);
-    game::EffectPlayTask* task = bridge.FindEffectTask(902);
+    game::EffectPlayRequest* task = bridge.FindEffectTask(902);
     ASSERT_NE(task, nullptr);
     EXPECT_EQ(task->GetAnchor(), ada);
     EXPECT_EQ(task->GetTargets(), std::vector<game::BattleUnit*>{ada});
