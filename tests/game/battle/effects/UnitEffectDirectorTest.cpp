@@ -160,6 +160,18 @@ TEST_F(UnitEffectDirectorTest, AFailedLoadShowsTheViewWithoutTheEffect) {
     EXPECT_TRUE(director->LastLoadFailed());
     EXPECT_EQ(Played(), 0);
     EXPECT_TRUE(Logged("the effect 1036 of command 341 is not shown"));
+
+    // The battle clock runs so fast that 10 s pass before the physical hit has loaded.
+    const auto slow = Command(301);
+    director->commandRecord = slow.get();
+    eng::Time::set_timeScale(1000.0f);
+    const Run late = Play(director->CommandEffectRoutine());
+    eng::Time::set_timeScale(1.0f);
+    ASSERT_TRUE(late.ended);
+    EXPECT_TRUE(object->activeSelf());
+    EXPECT_TRUE(director->LastLoadFailed());
+    EXPECT_EQ(Played(), 0);
+    EXPECT_TRUE(Logged("the effect 1037 of command 301 is not shown: its load did not finish in 10 s"));
 }
 
 // The appearance loads 1164 (no record: nothing to wait for), fades both renderers fully in, draws the body,
