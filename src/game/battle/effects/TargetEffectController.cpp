@@ -33,8 +33,8 @@ eng::Routine TargetEffectController::PlayOnTargetsRoutine(std::vector<BattleUnit
             throw eng::NullReferenceException("TargetEffectController::PlayOnTargetsRoutine: the effect '" +
                                               effect->name() + "' has no effect player");
         const BattleEffectPlayer::SpriteList struck{target->body.get()};
-        player->Play(ownerView->body.get(), &struck, PlayedParts(), context, holder.get(), index == 0, nullptr, 0,
-                     false, 0, onPlay);
+        player->Play(ownerView->body.get(), &struck, PlayedParts(), context, holder.get(), index == 0,
+                     nullptr, 0, false, 0, onPlay);
     }
 }
 

@@ -64,10 +64,12 @@ UnitEffectDirector& UnitEffectDirector::Of(BattleUnitView& view) {
     return *director;
 }
 
-UnitEffectDirector* UnitEffectDirector::StartCommandEffect(const BattleUnit* unit, const MasterRecord* command) {
+UnitEffectDirector* UnitEffectDirector::StartCommandEffect(const BattleUnit* unit,
+                                                           const MasterRecord* command) {
     auto* object = unit == nullptr ? nullptr : dynamic_cast<eng::GameObject*>(unit->GetView().get());
     if (object == nullptr)
-        if (auto* component = unit == nullptr ? nullptr : dynamic_cast<eng::Component*>(unit->GetView().get()))
+        if (auto* component =
+                unit == nullptr ? nullptr : dynamic_cast<eng::Component*>(unit->GetView().get()))
             object = component->gameObject();
     UnitEffectDirector* director = object == nullptr ? nullptr : object->GetComponent<UnitEffectDirector>();
     if (director == nullptr || command == nullptr)
@@ -97,8 +99,8 @@ BattleUnitView* UnitEffectDirector::GetView() {
         eng::GameObject* object = gameObject();
         view = eng::Ref<BattleUnitView>(object == nullptr ? nullptr : object->GetComponent<BattleUnitView>());
         Log::Instance().Write(LogLevel::General, "UnitEffectDirector: no view set; took the view of '" +
-                                                    (object == nullptr ? std::string() : object->name()) +
-                                                    "'" + (view ? "" : " (it has none)"));
+                                                     (object == nullptr ? std::string() : object->name()) +
+                                                     "'" + (view ? "" : " (it has none)"));
     }
     return view.get();
 }
@@ -146,14 +148,15 @@ eng::Routine UnitEffectDirector::LoadAndShow(std::function<void()> prepare, std:
         if (loaded && effect != nullptr && effect->named && effect->Object() == nullptr)
             failure = "its object did not load";
         if (failure.empty() && !loaded && eng::Time::time() - started >= kLoadTimeLimitSeconds)
-            failure = "its load did not finish in " + std::to_string(static_cast<int>(kLoadTimeLimitSeconds)) +
-                      " s";
+            failure = "its load did not finish in " +
+                      std::to_string(static_cast<int>(kLoadTimeLimitSeconds)) + " s";
         if (loaded || !failure.empty()) {
             if (!failure.empty()) {
                 lastLoadFailed_ = true;
-                Log::Instance().Write(LogLevel::General, "UnitEffectDirector: the effect " +
-                                                            std::to_string(effect == nullptr ? 0 : effect->id) +
-                                                            " of " + CommandName() + " is not shown: " + failure);
+                Log::Instance().Write(LogLevel::General,
+                                      "UnitEffectDirector: the effect " +
+                                          std::to_string(effect == nullptr ? 0 : effect->id) + " of " +
+                                          CommandName() + " is not shown: " + failure);
                 effects_.ClearExtraEffect();
             }
             if (prepare)
@@ -197,7 +200,8 @@ eng::Routine UnitEffectDirector::CommandEffectRoutine() {
         if (own != enemies.end() && (*own)->GetSlotIndex() == kDirectorEffectSlot) {
             effects_.StartLoad(unitView, kDirectorSlotEffect);
             if (BattleSpriteRenderer* shadow = unitView->shadow.get())
-                shadow->SetColor(BattleSpriteRenderer::kBodyColorProperty, eng::Color(1.0f, 1.0f, 1.0f, 0.0f));
+                shadow->SetColor(BattleSpriteRenderer::kBodyColorProperty,
+                                 eng::Color(1.0f, 1.0f, 1.0f, 0.0f));
         } else {
             effects_.ClearExtraEffect();
         }

@@ -150,7 +150,8 @@ TEST_F(BattleResourceSetTest, AnExtraEffectLoadedAtAnActionPlaysAtThatActionMirr
     auto action = Action(party[0].get(), Command(712, 4));
     BattleResourceSet set;
     std::vector<Play> plays;
-    set.player = [&plays](const game::BattleAction* at, const BattleResourceSet::Effect& effect, bool mirrored) {
+    set.player = [&plays](const game::BattleAction* at, const BattleResourceSet::Effect& effect,
+                          bool mirrored) {
         plays.push_back({at, effect.id, mirrored});
     };
     set.PlayExtraEffectAtAction();
@@ -176,9 +177,9 @@ TEST_F(BattleResourceSetTest, AnExtraEffectLoadedAtAnActionPlaysAtThatActionMirr
     EXPECT_EQ(plays.size(), 2u) << "loaded at an owner, the set has no action to play it at";
 }
 
-// A request plays its effect at its source; a request set up for a unit takes the views of the unit and of its
-// units; an effect id without a record plays at once and is done on its first update; a fresh request names
-// effect 0.
+// A request plays its effect at its source; a request set up for a unit takes the views of the unit and of
+// its units; an effect id without a record plays at once and is done on its first update; a fresh request
+// names effect 0.
 TEST_F(BattleResourceSetTest, AnEffectPlayRequestPlaysAtItsSourceAndWithoutARecordAtOnce) {
     game::EffectPlayRequest fresh;
     EXPECT_EQ(fresh.GetEffectId(), 0);
