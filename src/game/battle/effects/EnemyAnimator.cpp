@@ -21,17 +21,17 @@ namespace game {
 
 namespace {
 
-// The defeat hooks' effect request: the battle's effect play task started at the foe's view.
+// The defeat hooks' effect request: the battle's effect play request set up at the foe's view.
 class ViewEffectRequest final : public EnemyAnimator::EffectRequest {
 public:
     ViewEffectRequest(std::int32_t effectId, EnemyUnitView& view) {
-        task_.SetUp(effectId, view.gameObject(), {});
+        request_.SetUp(effectId, view.gameObject(), {});
     }
-    void Update() override { task_.Update(); }
-    bool IsDone() const override { return task_.IsDone(); }
+    void Update() override { request_.Update(); }
+    bool IsDone() const override { return request_.IsDone(); }
 
 private:
-    EffectPlayRequest task_;
+    EffectPlayRequest request_;
 };
 
 }  // namespace

@@ -76,7 +76,7 @@ public:
         virtual void Update() = 0;
         virtual bool IsDone() const = 0;
     };
-    // Starts a battle effect by id on the unit's view: by default the battle's effect play task
+    // Starts a battle effect by id on the unit's view: by default the battle's effect play request
     // (EffectPlayRequest, at the view); a defeat that waits on an effect that never ends ends by its time
     // limit.
     using EffectStarter =
