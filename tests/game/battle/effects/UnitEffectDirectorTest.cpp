@@ -174,6 +174,20 @@ TEST_F(UnitEffectDirectorTest, AFailedLoadShowsTheViewWithoutTheEffect) {
     EXPECT_TRUE(Logged("the effect 1037 of command 301 is not shown: its load did not finish in 10 s"));
 }
 
+// A routine whose director is destroyed while its effect loads ends at its next step, with the error
+// reported, instead of showing a view that is no longer directed.
+TEST_F(UnitEffectDirectorTest, ARoutineWhoseDirectorIsGoneEndsAtItsNextStep) {
+    const auto command = Command(301);
+    director->commandRecord = command.get();
+    const eng::Coroutine handle = director->Run(director->CommandEffectRoutine());
+    ASSERT_FALSE(handle.IsFinished()) << "the physical hit is loading";
+    eng::Object::Destroy(director);
+    Frames(2);
+    EXPECT_TRUE(handle.IsFinished());
+    EXPECT_EQ(Played(), 0);
+    EXPECT_TRUE(Logged("the director of a running routine is gone"));
+}
+
 // The appearance loads 1164 (no record: nothing to wait for), fades both renderers fully in, draws the body,
 // shows the view and asks the unit's motion 0.
 TEST_F(UnitEffectDirectorTest, TheAppearanceShowsTheBodyFullyFadedInAndAsksMotion0) {
