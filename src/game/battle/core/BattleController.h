@@ -86,9 +86,10 @@ public:
     void RequestEncounterMessage() { ChangeState(kEncounterMessage); }
     // The same formation again from a clean-up (the re-fight): started as a routine of this component.
     void Restart();
-    // The restart routine: clean-up, the spawner of the same formation once it is ready, Begin, and the
-    // encounter message as soon as the set-up has passed.
-    eng::Routine RestartRoutine();
+    // The retry routine: clean-up (the set-up wait flag cleared), the spawner of the same formation once it
+    // is ready, Begin; then each frame the set-up wait flag is set while the machine is in state 2, and the
+    // encounter message (state 4) follows as soon as the machine has passed it.
+    eng::Routine RetryRoutine();
     // The speed factor of a battle speed setting: 0 gives 0.5, 1 0.75, 3 1.5, 4 2.0, any other 1.0.
     static float SpeedFactorOf(std::int32_t setting);
     // The build variant's rule that its battles have no music of their own (the field's music goes on, no

@@ -304,10 +304,10 @@ void BattleController::ShowBattlefield() {
 }
 
 void BattleController::Restart() {
-    StartCoroutine(RestartRoutine());
+    StartCoroutine(RetryRoutine());
 }
 
-eng::Routine BattleController::RestartRoutine() {
+eng::Routine BattleController::RetryRoutine() {
     BattleManager& battle = BattleManager::Instance();
     BattleObjectSpawner* spawner = battle.GetSpawner();
     CleanUp();

@@ -141,6 +141,12 @@ void BattleResourceSet::StartLoad(eng::Object* owner, std::int32_t effectId) {
     extra_ = Load(effectId);
 }
 
+void BattleResourceSet::StartLoadAtAction(const BattleAction& action, std::int32_t effectId) {
+    action_ = &action;
+    owner_ = eng::Ref<eng::Object>();
+    extra_ = Load(effectId);
+}
+
 bool BattleResourceSet::AllLoaded() {
     bool done = true;
     for (const auto* effect : {&actor_, &kind_, &main_, &second_, &tail_, &extra_})
@@ -182,6 +188,11 @@ void BattleResourceSet::PlayTailEffect() {
 void BattleResourceSet::PlayExtraEffect() {
     if (owner_)
         Play(extra_, action_, action_ != nullptr && IsMirrored(*action_));
+}
+
+void BattleResourceSet::PlayExtraEffectAtAction() {
+    if (action_ != nullptr)
+        Play(extra_, action_, IsMirrored(*action_));
 }
 
 void BattleResourceSet::PlayExtraEffect(bool targetSide) {

@@ -73,6 +73,8 @@ public:
     void Prepare(const BattleAction& action);
     // The extra effect of the id, to be played at the owner.
     void StartLoad(eng::Object* owner, std::int32_t effectId);
+    // The extra effect of the id, to be played at the action (which becomes the set's action; no owner).
+    void StartLoadAtAction(const BattleAction& action, std::int32_t effectId);
     // Every load that was started has finished (each present load is polled first).
     bool AllLoaded();
     void PlayActorEffect();
@@ -84,6 +86,8 @@ public:
     void PlayTailEffect();
     // The extra effect at its owner; nothing once the owner is gone.
     void PlayExtraEffect();
+    // The extra effect at the set's action, mirrored as its main effect is; nothing without an action.
+    void PlayExtraEffectAtAction();
     // The same, mirrored by IsActorMirrored for the set's action (aimed at its targets with targetSide).
     void PlayExtraEffect(bool targetSide);
     void ClearExtraEffect() { extra_.reset(); }

@@ -17,7 +17,7 @@ namespace game {
 class BattleUnit;
 class BattleUnitStatus;
 class CharacterParameter;
-class EffectPlayTask;
+class EffectPlayRequest;
 class MasterRecord;
 class OwnedCharacter;
 
@@ -200,13 +200,13 @@ public:
     // The same with the foe on each slot (an empty slot: a none entry; slot 0 means no whole side here).
     void PlayEffectOnEnemies(const std::vector<std::int32_t>& slots, std::int32_t effectId);
     // The first running task of the effect id; null when none runs.
-    EffectPlayTask* FindEffectTask(std::int32_t effectId) const;
+    EffectPlayRequest* FindEffectTask(std::int32_t effectId) const;
     bool HasNoEffectTasks() const { return effectTasks_.empty(); }
     // Each running task once, in start order; finished ones leave the list. Update runs it first.
     void UpdateEffectTasks();
     // Starts a task of the effect on the units, anchored at the first, and keeps it among the running.
     void StartEffectTask(std::int32_t effectId, const UnitList& units);
-    const std::vector<std::shared_ptr<EffectPlayTask>>& GetEffectTasks() const { return effectTasks_; }
+    const std::vector<std::shared_ptr<EffectPlayRequest>>& GetEffectTasks() const { return effectTasks_; }
 
     // --- the battle host of the event commands, by party slot and foe slot (BattleScriptBridgeEvents.cpp)
     // --- The party unit whose party slot is the number; null when none.
@@ -288,7 +288,7 @@ private:
     std::int32_t recordedOutcome_ = 1;
     BattleUnitStatus* defaultActor_ = nullptr;
     std::map<std::int32_t, std::int32_t> slotSignals_;
-    std::vector<std::shared_ptr<EffectPlayTask>> effectTasks_;
+    std::vector<std::shared_ptr<EffectPlayRequest>> effectTasks_;
     std::vector<std::pair<std::int32_t, std::int32_t>> removals_;
     std::vector<std::int32_t> sequences_;
     std::int32_t signalsA_ = 0;

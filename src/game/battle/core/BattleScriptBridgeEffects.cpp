@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "game/battle/core/BattleScriptBridge.h"
-#include "game/battle/core/EffectPlayTask.h"
+#include "game/battle/core/EffectPlayRequest.h"
 
 namespace game {
 
 void BattleScriptBridge::StartEffectTask(std::int32_t effectId, const UnitList& units) {
-    auto task = std::make_shared<EffectPlayTask>();
-    task->Start(effectId, units.empty() ? nullptr : units.front(), units);
+    auto task = std::make_shared<EffectPlayRequest>();
+    task->SetUpForUnit(effectId, units.empty() ? nullptr : units.front(), units);
     effectTasks_.push_back(std::move(task));
 }
 
@@ -35,7 +35,7 @@ void BattleScriptBridge::PlayEffectOnEnemies(const std::vector<std::int32_t>& sl
     StartEffectTask(effectId, units);
 }
 
-EffectPlayTask* BattleScriptBridge::FindEffectTask(std::int32_t effectId) const {
+EffectPlayRequest* BattleScriptBridge::FindEffectTask(std::int32_t effectId) const {
     const auto found = std::find_if(effectTasks_.begin(), effectTasks_.end(), [effectId](const auto& task) {
         return task != nullptr && task->GetEffectId() == effectId;
     });
@@ -43,12 +43,12 @@ EffectPlayTask* BattleScriptBridge::FindEffectTask(std::int32_t effectId) const 
 }
 
 void BattleScriptBridge::UpdateEffectTasks() {
-    const std::vector<std::shared_ptr<EffectPlayTask>> running = effectTasks_;
+    const std::vector<std::shared_ptr<EffectPlayRequest>> running = effectTasks_;
     for (const auto& task : running) {
         if (task == nullptr)
             continue;
         task->Update();
-        if (task->IsFinished())
+        if (task->IsDone())
             effectTasks_.erase(std::remove(effectTasks_.begin(), effectTasks_.end(), task),
                                effectTasks_.end());
     }

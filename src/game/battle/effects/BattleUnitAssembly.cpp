@@ -23,6 +23,7 @@
 #include "game/battle/effects/BattleUnitActor.h"
 #include "game/battle/effects/ConditionEffectViews.h"
 #include "game/battle/effects/EnemyAnimator.h"
+#include "game/battle/effects/UnitEffectDirector.h"
 #include "game/battle/time/BattleWeaponSprite.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
 #include "game/battle/units/ConditionBehaviour616.h"
@@ -140,6 +141,7 @@ void GiveMotionController(BattleUnit& unit, BattleUnitView& view, bool isParty,
     motion.SetView(&view);
     view.motion = &motion;
     unit.SetMotionControl(std::move(owned));
+    UnitEffectDirector::Of(view);
     if (actor == nullptr) {
         motion.Start();
         return;

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/core/EffectPlayTask.h"
+#include "game/battle/core/EffectPlayRequest.h"
 #include "game/battle/effects/BattleEffectLookup.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/PartyUnitView.h"
@@ -21,17 +21,17 @@ namespace game {
 
 namespace {
 
-// The defeat hooks' effect request: the battle's effect play task started at the foe's view.
+// The defeat hooks' effect request: the battle's effect play request set up at the foe's view.
 class ViewEffectRequest final : public EnemyAnimator::EffectRequest {
 public:
     ViewEffectRequest(std::int32_t effectId, EnemyUnitView& view) {
-        task_.StartAt(effectId, view.gameObject());
+        request_.SetUp(effectId, view.gameObject(), {});
     }
-    void Update() override { task_.Update(); }
-    bool IsDone() const override { return task_.IsFinished(); }
+    void Update() override { request_.Update(); }
+    bool IsDone() const override { return request_.IsDone(); }
 
 private:
-    EffectPlayTask task_;
+    EffectPlayRequest request_;
 };
 
 }  // namespace

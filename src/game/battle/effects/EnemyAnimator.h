@@ -76,8 +76,9 @@ public:
         virtual void Update() = 0;
         virtual bool IsDone() const = 0;
     };
-    // Starts a battle effect by id on the unit's view: by default the battle's effect play task
-    // (EffectPlayTask, at the view); a defeat that waits on an effect that never ends ends by its time limit.
+    // Starts a battle effect by id on the unit's view: by default the battle's effect play request
+    // (EffectPlayRequest, at the view); a defeat that waits on an effect that never ends ends by its time
+    // limit.
     using EffectStarter =
         std::function<std::shared_ptr<EffectRequest>(std::int32_t effectId, EnemyUnitView& view)>;
     EffectStarter startEffect;

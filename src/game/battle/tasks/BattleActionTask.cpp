@@ -16,6 +16,7 @@
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/effects/BattleActionFactory.h"
 #include "game/battle/effects/BattleEffectLauncher.h"
+#include "game/battle/effects/UnitEffectDirector.h"
 #include "game/battle/time/UnitReactionPlayer.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
@@ -119,7 +120,10 @@ BattleUnitView* BattleActionTask::ViewOf(const BattleUnit* unit) {
 
 void BattleActionTask::SetupPhaseStates() {
     // The targets are settled when the action starts: those chosen when it was queued may have fallen.
-    BattleActionFactory::ResolveTargets(RequireAction("BattleActionTask::SetupPhaseStates"));
+    BattleAction& played = RequireAction("BattleActionTask::SetupPhaseStates");
+    BattleActionFactory::ResolveTargets(played);
+    // The actor's effect director plays the effect its command has (most commands have none).
+    UnitEffectDirector::StartCommandEffect(played.actor, played.GetFirstCommand());
     CreateEffectPlayer();
     phase1States.AddState(
         0, [this] { OnLoadEnter(); }, [this] { OnLoadUpdate(); });

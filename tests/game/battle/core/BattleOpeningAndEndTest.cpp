@@ -562,3 +562,29 @@ TEST_F(BattleOpeningAndEndTest, AFoeIsPlacedBySlotAtTheFirstAnchorOrSplitOverThe
 }
 
 }  // namespace
+
+namespace {
+
+// The re-fight's retry routine cleans the battle up, begins it again with the same spawner and, while the
+// machine rests in the set-up state 2, sets the set-up wait flag every frame; once the machine has passed
+// it, the encounter message follows.
+TEST_F(BattleOpeningAndEndTest, TheRetryKeepsSettingTheWaitFlagWhileTheSetUpStateHolds) {
+    SetUpBattle();
+    const std::uint32_t cleanUps = BattleController::GetCleanUpCount();
+    controller->ChangeState(BattleController::kRestart);
+    EXPECT_EQ(BattleController::GetCleanUpCount(), cleanUps + 1);
+    for (int frame = 0; frame < 30 && controller->CurrentKey() != 2; ++frame)
+        Step();
+    ASSERT_EQ(controller->CurrentKey(), 2) << "begun again";
+    for (int frame = 0; frame < 3; ++frame) {
+        controller->setupDone = false;
+        Frames(1);  // the routine's frame; the machine does not run
+        EXPECT_TRUE(controller->setupDone) << "frame " << frame;
+        EXPECT_EQ(controller->CurrentKey(), 2);
+    }
+    for (int frame = 0; frame < 30 && controller->CurrentKey() < BattleController::kEncounterMessage; ++frame)
+        Step();
+    EXPECT_EQ(controller->CurrentKey(), BattleController::kEncounterMessage);
+}
+
+}  // namespace

@@ -17,7 +17,7 @@
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleVariantRegistries.h"
 #include "game/battle/core/BattleWideEffect.h"
-#include "game/battle/core/EffectPlayTask.h"
+#include "game/battle/core/EffectPlayRequest.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
@@ -138,6 +138,92 @@ TEST_F(BattleResourceSetTest, AnActionLoadsTheEffectsItsRecordsNameAndPlaysThemT
 // A party member's action loads the effect its command's kind names in the command type row (int 3 of the
 // `table87` row whose int 1 is the kind), every action the tail effect the table's first row names (int 23);
 // the kind effect plays only for a party member, the tail only with targets, the actor's is none.
+// The extra effect loaded at an action plays at that action (it becomes the set's action), mirrored as the
+// action's main effect is, with no owner to outlive; a set without an action plays it nowhere.
+TEST_F(BattleResourceSetTest, AnExtraEffectLoadedAtAnActionPlaysAtThatActionMirroredAsItsMainEffect) {
+    struct Play {
+        const game::BattleAction* action;
+        std::int32_t id;
+        bool mirrored;
+    };
+    game::BattleFormationKind& formation = Battle().GetFormationKindHolder();
+    auto action = Action(party[0].get(), Command(712, 4));
+    BattleResourceSet set;
+    std::vector<Play> plays;
+    set.player = [&plays](const game::BattleAction* at, const BattleResourceSet::Effect& effect,
+                          bool mirrored) {
+        plays.push_back({at, effect.id, mirrored});
+    };
+    set.PlayExtraEffectAtAction();
+    EXPECT_TRUE(plays.empty()) << "nothing loaded";
+    for (const std::int32_t kind : {0, 2}) {
+        formation.SetKind(kind);
+        set.StartLoadAtAction(*action, 902);
+        EXPECT_EQ(set.GetOwner(), nullptr);
+        EXPECT_TRUE(set.AllLoaded());
+        set.PlayExtraEffectAtAction();
+        set.PlayExtraEffect();  // the owner form: no owner, nothing
+        ASSERT_EQ(plays.size(), kind == 0 ? 1u : 2u);
+        EXPECT_EQ(plays.back().action, action.get());
+        EXPECT_EQ(plays.back().id, 902);
+        EXPECT_EQ(plays.back().mirrored, kind == 2) << "kind " << kind;
+    }
+    formation.SetKind(0);
+    BattleResourceSet unset;
+    unset.player = set.player;
+    eng::GameObject* owner = eng::GameObject::Create("owner");
+    unset.StartLoad(owner, 902);
+    unset.PlayExtraEffectAtAction();
+    EXPECT_EQ(plays.size(), 2u) << "loaded at an owner, the set has no action to play it at";
+}
+
+// A request plays its effect at its source; a request set up for a unit takes the views of the unit and of
+// its units; an effect id without a record plays at once and is done on its first update; a fresh request
+// names effect 0.
+TEST_F(BattleResourceSetTest, AnEffectPlayRequestPlaysAtItsSourceAndWithoutARecordAtOnce) {
+    game::EffectPlayRequest fresh;
+    EXPECT_EQ(fresh.GetEffectId(), 0);
+
+    eng::GameObject* source = eng::GameObject::Create("source");
+    eng::GameObject* target = eng::GameObject::Create("target");
+    game::EffectPlayRequest request;
+    std::vector<std::int32_t> played;
+    RecordPlays(request.GetEffects(), played);
+    request.SetUp(902, source, {target});
+    EXPECT_EQ(request.GetState(), game::EffectPlayRequest::kLoading);
+    EXPECT_EQ(request.GetEffectId(), 902);
+    EXPECT_EQ(request.GetSource(), source);
+    ASSERT_EQ(request.GetTargetObjects().size(), 1u);
+    EXPECT_EQ(request.GetTargetObjects().front().get(), target);
+    EXPECT_EQ(request.GetAnchor(), nullptr);
+    request.Update();
+    EXPECT_EQ(played, std::vector<std::int32_t>{902});
+    EXPECT_TRUE(request.IsDone()) << "loaded, played, and the battle's playback is idle";
+
+    game::EffectPlayRequest missing;
+    RecordPlays(missing.GetEffects(), played);
+    missing.SetUp(903, source, {});
+    EXPECT_EQ(missing.GetState(), game::EffectPlayRequest::kPlaying) << "no record: nothing to load";
+    EXPECT_EQ(missing.GetEffectId(), 0);
+    missing.Update();
+    EXPECT_TRUE(missing.IsDone());
+    EXPECT_EQ(played.size(), 1u) << "no effect to hand to the player";
+
+    game::BattleUnit* ada = party[0].get();
+    ada->SetView(eng::Ref<eng::Object>(source));
+    game::EffectPlayRequest forUnit;
+    forUnit.SetUpForUnit(902, ada, {ada, nullptr});
+    EXPECT_EQ(forUnit.GetSource(), source);
+    ASSERT_EQ(forUnit.GetTargetObjects().size(), 2u);
+    EXPECT_EQ(forUnit.GetTargetObjects()[0].get(), source);
+    EXPECT_EQ(forUnit.GetTargetObjects()[1].get(), nullptr) << "a missing unit keeps its place as none";
+    EXPECT_EQ(forUnit.GetAnchor(), ada);
+    EXPECT_EQ(forUnit.GetTargets(), std::vector<game::BattleUnit*>{ada});
+    game::EffectPlayRequest noUnit;
+    noUnit.SetUpForUnit(902, nullptr, {});
+    EXPECT_EQ(noUnit.GetSource(), nullptr);
+}
+
 TEST_F(BattleResourceSetTest, TheKindAndTailEffectsComeFromTheCommandTypeTable) {
     auto* types = const_cast<game::RecordDictionary<game::Table87Record>*>(
         game::RecordLookup::All<game::Table87Record>());
@@ -397,7 +483,7 @@ TEST_F(BattleResourceSetTest, ThePartyEffectRunsAsOneTaskAndTheBehaviourWaitsFor
     const std::int32_t adaId = ada->GetCharacter()->GetCharacterId();
     bridge.PlayEffectOnParty({adaId}, 902);
     ASSERT_EQ(bridge.GetEffectTasks().size(), 1u);
-    game::EffectPlayTask* task = bridge.FindEffectTask(902);
+    game::EffectPlayRequest* task = bridge.FindEffectTask(902);
     ASSERT_NE(task, nullptr);
     EXPECT_EQ(task->GetAnchor(), ada);
     EXPECT_EQ(task->GetTargets(), std::vector<game::BattleUnit*>{ada});

@@ -11,7 +11,7 @@
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/BattleSystemBase.h"
-#include "game/battle/core/EffectPlayTask.h"
+#include "game/battle/core/EffectPlayRequest.h"
 #include "game/battle/time/BattleTimeSystemA.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/time/TurnOrderSystem.h"

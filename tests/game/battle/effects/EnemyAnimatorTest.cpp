@@ -292,7 +292,7 @@ TEST_F(EnemyDefeatTest, AnEffectDefeatEndsWithItsEffectOrByTheTimeLimit) {
 // Without a starter of its own the animator plays its defeat effect through the battle's effect play task at
 // the foe's view: an effect with nothing to load or play (no effect record) is over on its first update, so
 // kind 3 ends at once instead of waiting out its time limit, and kind 5 goes on to its dissolve.
-TEST_F(EnemyDefeatTest, TheDefeatEffectIsTheBattlesEffectPlayTaskAtTheView) {
+TEST_F(EnemyDefeatTest, TheDefeatEffectIsTheBattlesEffectPlayRequestAtTheView) {
     Defeat(161, 3);
     ASSERT_NE(animator.effectRequest, nullptr) << "effect 1163 was started";
     EXPECT_FALSE(animator.effectRequest->IsDone());
