@@ -41,8 +41,8 @@
 
 namespace {
 
-constexpr std::int32_t kClearingRoadMapId = 2;
-constexpr std::int32_t kShadesFormation = 5;
+constexpr std::int32_t kClearingRoadMap = 2;
+constexpr std::int32_t kClearingShadesFormation = 5;
 // The sample's blind, which the Shade's Dim Glare inflicts.
 constexpr std::int32_t kShadeBlind = 681;
 
@@ -84,7 +84,7 @@ TEST_F(LanternShadePlayTest, TheClearingsShadesBlindAMemberWhoseMarkAndStatusLin
         [&] {
             auto* scene = eng::FindObjectOfType<game::FieldSceneController>();
             map = scene != nullptr ? scene->GetMapController() : nullptr;
-            if (MainState() == 3 && map != nullptr && map->GetCurrentMapId() == kClearingRoadMapId &&
+            if (MainState() == 3 && map != nullptr && map->GetCurrentMapId() == kClearingRoadMap &&
                 map->GetPlayer() != nullptr)
                 tile = map->WorldToTile(map->GetPlayer()->transform()->position());
             return Running();
@@ -92,7 +92,8 @@ TEST_F(LanternShadePlayTest, TheClearingsShadesBlindAMemberWhoseMarkAndStatusLin
         1800))
         << "no battle came on the road";
     EXPECT_EQ(tile, (eng::Vector3{3, 9, 0})) << "the encounter came in the clearing, on its third row";
-    EXPECT_EQ(Root()->GetStateParameters()->GetInt(game::BattleParameters::kFormationId, 0), kShadesFormation)
+    EXPECT_EQ(Root()->GetStateParameters()->GetInt(game::BattleParameters::kFormationId, 0),
+              kClearingShadesFormation)
         << "the clearing's group met the Lantern Shades";
     game::UserDataManager& user = game::UserDataManager::Instance();
     const std::int32_t victories = user.GetVictoryCount();
@@ -138,6 +139,12 @@ TEST_F(LanternShadePlayTest, TheClearingsShadesBlindAMemberWhoseMarkAndStatusLin
     ASSERT_TRUE(host.RunUntil([&] { return !Running() && MainState() == 3; }, 4500))
         << "the battle did not end";
     EXPECT_EQ(user.GetVictoryCount(), victories + 1) << "the battle was won";
+    auto* scene = eng::FindObjectOfType<game::FieldSceneController>();
+    map = scene != nullptr ? scene->GetMapController() : nullptr;
+    ASSERT_TRUE(map != nullptr && map->GetPlayer() != nullptr);
+    EXPECT_EQ(map->GetCurrentMapId(), kClearingRoadMap);
+    EXPECT_EQ(map->WorldToTile(map->GetPlayer()->transform()->position()), (eng::Vector3{3, 9, 0}))
+        << "the field came back where the battle began";
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
     play_script::Clear(script);
 }
