@@ -117,16 +117,26 @@ TEST_F(FieldMapPlayTest, MistwoodRoadIsBuiltWithItsCollisionAndItsEncounterGrid)
 
     auto* encounters = dynamic_cast<game::EncounterMap*>(road->tileGrid.get());
     ASSERT_NE(encounters, nullptr);
-    // The road's path (rows 4 to 7) has palette 1, whose zone 1 is group 1; the verges have no palette.
-    for (const eng::Vector2 position :
-         {eng::Vector2{0.0f, 4.0f}, eng::Vector2{20.0f, 5.0f}, eng::Vector2{39.0f, 7.0f}}) {
+    // The road's path (rows 4 to 7, but the clearing's corner) has palette 1, whose zone 1 is group 1; the
+    // verges have no palette.
+    for (const eng::Vector2 position : {eng::Vector2{0.0f, 4.0f}, eng::Vector2{20.0f, 5.0f},
+                                        eng::Vector2{10.0f, 7.0f}, eng::Vector2{39.0f, 7.0f}}) {
         const std::optional<game::EncounterAreaEntry> entry = encounters->GetEncounterAt(position);
         ASSERT_TRUE(entry.has_value()) << position.x << "," << position.y;
         ASSERT_NE(entry->group, nullptr) << position.x << "," << position.y;
         EXPECT_EQ(entry->group->id, 1);
         EXPECT_EQ(entry->group->slots[0].formation, 1);
     }
-    for (const eng::Vector2 position : {eng::Vector2{5.0f, 1.0f}, eng::Vector2{5.0f, 10.0f}}) {
+    // The clearing (columns 0 to 9 of rows 7 to 10) has palette 2: both zones give the shrine's group 2.
+    for (const eng::Vector2 position :
+         {eng::Vector2{0.0f, 7.0f}, eng::Vector2{3.0f, 9.0f}, eng::Vector2{9.0f, 10.0f}}) {
+        const std::optional<game::EncounterAreaEntry> entry = encounters->GetEncounterAt(position);
+        ASSERT_TRUE(entry.has_value()) << position.x << "," << position.y;
+        ASSERT_NE(entry->group, nullptr) << position.x << "," << position.y;
+        EXPECT_EQ(entry->group->id, 2);
+        EXPECT_EQ(entry->group->slots[0].formation, 5);
+    }
+    for (const eng::Vector2 position : {eng::Vector2{5.0f, 1.0f}, eng::Vector2{10.0f, 10.0f}}) {
         const std::optional<game::EncounterAreaEntry> entry = encounters->GetEncounterAt(position);
         EXPECT_TRUE(!entry.has_value() || entry->group == nullptr) << position.x << "," << position.y;
     }
