@@ -1,0 +1,116 @@
+#include "game/menu/party/MemberCategoryPage.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "game/core/MessageKeys.h"
+#include "game/core/UiExtensions.h"
+#include "game/menu/items/MenuFrame.h"
+#include "game/menu/party/MemberCategoryScreen.h"
+#include "game/menu/save/ItemUseScreen.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/LabeledButton.h"
+
+namespace game {
+
+void MemberCategoryPage::SetupWithFrame(items::MenuFrame* frame) {
+    frame_ = frame;
+    if (!opened_) {
+        MemberCategoryScreen* shown = screen.get();
+        if (shown == nullptr) {
+            eng::Debug::LogError("MemberCategoryPage: the page has no member category screen");
+            return;
+        }
+        opened_ = true;
+        shown->Open();
+        shown->AddLeaveRequestedHandler([this] { OnLeaveRequested(); });
+        if (ItemUseScreen* page = itemUse.get()) {
+            page->onClosed = [this] { OnMemberPageClosed(); };
+            page->gameObject()->SetActive(false);
+        }
+        if (LabeledButton* button = itemsButton.get())
+            button->Bind(MessageTable::HasInstance() ? MessageTable::Instance()->Get(
+                                                           MessageKeys::At(MessageKeys::ItemCommandUse), true)
+                                                     : std::string(),
+                         [this] { OpenItemUse(); });
+    }
+    SetOpen(false);
+}
+
+void MemberCategoryPage::SetOpen(bool open) {
+    const bool changed = open != open_;
+    if (!open && IsMemberPageOpen()) {
+        // The menu leaves with a member page up: the page closes without bringing the screen back.
+        closingPages_ = true;
+        itemUse->Close();
+        closingPages_ = false;
+        UiExtensions::SetObjectActive(body.get(), true);
+    }
+    open_ = open;
+    UiExtensions::SetComponentActive(this, open);
+    if (MemberCategoryScreen* shown = screen.get(); shown != nullptr && opened_ && changed)
+        shown->SetActive(open);
+}
+
+void MemberCategoryPage::SetMode(std::int32_t mode) {
+    if (mode == kKind && !open_ && forward_)
+        forward_(nullptr);
+}
+
+bool MemberCategoryPage::IsMemberPageOpen() const {
+    const ItemUseScreen* page = itemUse.get();
+    return page != nullptr && page->IsOpen();
+}
+
+void MemberCategoryPage::OpenItemUse() {
+    ItemUseScreen* page = itemUse.get();
+    if (!open_ || page == nullptr || page->IsOpen())
+        return;
+    PlaySe(kDecideSe);
+    if (MemberCategoryScreen* shown = screen.get())
+        shown->SetActive(false);
+    UiExtensions::SetObjectActive(body.get(), false);
+    page->Open();
+}
+
+void MemberCategoryPage::OnMemberPageClosed() {
+    if (closingPages_ || !open_)
+        return;
+    UiExtensions::SetObjectActive(body.get(), true);
+    // The same member: the screen's state again, redrawn (the item may have changed the member's values).
+    if (MemberCategoryScreen* shown = screen.get())
+        shown->SetActive(true);
+}
+
+void MemberCategoryPage::PlaySe(std::int32_t id) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(id);
+}
+
+bool MemberCategoryPage::Decide() {
+    if (IsMemberPageOpen()) {
+        itemUse->Close();
+        return true;
+    }
+    MemberCategoryScreen* shown = screen.get();
+    if (shown == nullptr || !open_)
+        return false;
+    switch (shown->state()) {
+        case MemberCategoryScreen::kIdle:
+        case MemberCategoryScreen::kRebuild:
+        case MemberCategoryScreen::kList:
+        case MemberCategoryScreen::kExtra:
+            return false;
+        default:
+            return shown->OnCancel();
+    }
+}
+
+void MemberCategoryPage::OnLeaveRequested() {
+    if (frame_ != nullptr && open_)
+        frame_->Back();
+}
+
+}  // namespace game

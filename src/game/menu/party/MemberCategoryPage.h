@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "game/menu/items/MenuFramePage.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+class ItemUseScreen;
+class LabeledButton;
+class MemberCategoryScreen;
+
+// The pointer-driven field menu's member page (kind 2): the member category screen as a layer of the page's
+// group. The frame puts the shared first layer in front of it; that layer picks no member in this menu, so
+// when the member command is shown the page takes the focus from it at once, on the member the screen shows
+// (the first member when it opens). Focus shows the screen (rebuilt for another member, the same state for
+// the same one), losing it hides the screen. A back request is the screen's cancel while the screen has a
+// step to go back to (the target panel, the sort options, the rearranging picks, the option detail); from the
+// tab list or the option list the page declines, and the frame closes the menu as from its other pages. The
+// screen's leave request (after a special use) closes the menu the same way. The items button opens the item
+// use screen over the page (the category screen's parts hidden meanwhile); its close, or a back request while
+// it is up, brings the category screen back on the same member, redrawn. Main thread only.
+class MemberCategoryPage : public eng::MonoBehaviour, public items::MenuFramePage {
+public:
+    // The command kind whose page this is.
+    static constexpr std::int32_t kKind = 2;
+    // The sound of opening a member page.
+    static constexpr std::int32_t kDecideSe = 2;
+
+    // Prefab settings: the screen, the object holding its parts, the items button and the item use screen.
+    eng::Ref<MemberCategoryScreen> screen;
+    eng::Ref<eng::GameObject> body;
+    eng::Ref<LabeledButton> itemsButton;
+    eng::Ref<ItemUseScreen> itemUse;
+
+    // Keeps the frame and opens the screen once (its states, its panels set up and hidden); the page hidden.
+    void SetupWithFrame(items::MenuFrame* frame) override;
+    void SetOpen(bool open) override;
+    void SetFocus(bool on) override { SetOpen(on); }
+    // The frame gives every layer of the page its kind when the member command is shown: the page then asks
+    // its group to move the focus on to it.
+    void SetMode(std::int32_t mode) override;
+    bool Decide() override;
+    bool IsActive() const override { return open_; }
+
+    // The item use screen opened over the page; nothing while the page is hidden or the screen is up.
+    void OpenItemUse();
+    bool IsMemberPageOpen() const;
+
+    bool isOpen() const { return open_; }
+    items::MenuFrame* frame() const { return frame_; }
+
+    std::string TypeName() const override { return "MemberCategoryPage"; }
+
+private:
+    void OnLeaveRequested();
+    void OnMemberPageClosed();
+    virtual void PlaySe(std::int32_t id);
+
+    items::MenuFrame* frame_ = nullptr;
+    bool opened_ = false;
+    bool open_ = false;
+    bool closingPages_ = false;
+};
+
+}  // namespace game
