@@ -23,6 +23,7 @@
 #include "game/menu/items/SlideInPanel.h"
 #include "game/menu/party/CategoryListPanel.h"
 #include "game/menu/party/CategoryTabRow.h"
+#include "game/menu/party/CharacterListScreen.h"
 #include "game/menu/party/CharacterStatusPanel.h"
 #include "game/menu/party/CharacterStatusView.h"
 #include "game/menu/party/EntryListPanel.h"
@@ -31,6 +32,8 @@
 #include "game/menu/party/KindEntryRow.h"
 #include "game/menu/party/MemberCategoryPage.h"
 #include "game/menu/party/MemberCategoryScreen.h"
+#include "game/menu/party/MemberDetailScreen.h"
+#include "game/menu/party/MemberDetailView.h"
 #include "game/menu/party/MemberOptionDetail.h"
 #include "game/menu/party/MemberOptionDetailView.h"
 #include "game/menu/party/MemberOptionPicker.h"
@@ -70,6 +73,7 @@ constexpr float kCategoryArrowY = 1000.0f;
 constexpr float kCategoryPreviousX = 1000.0f;
 constexpr float kCategoryNextX = 1300.0f;
 constexpr float kCategoryItemsX = 700.0f;
+constexpr float kCategoryDetailsX = 400.0f;
 constexpr float kCategoryArrowWidth = 200.0f;
 constexpr float kCategoryButtonHeight = 60.0f;
 constexpr float kCategoryTabX = 300.0f;
@@ -321,6 +325,39 @@ ItemUseScreen* BuildItemUse(eng::GameObject* root) {
     return screen;
 }
 
+// The member detail page: its status header, texts, six record texts, page marks, its arrows where the
+// category screen's stand, and the slot lists its third button opens (a bare two-list screen: the sample's
+// rules mark no member for it).
+constexpr int kDetailRecordTexts = 6;
+
+MemberDetailScreen* BuildMemberDetail(eng::GameObject* root) {
+    auto* page = root->AddComponent<MemberDetailScreen>();
+    auto* view = UiChild(root, "View")->AddComponent<MemberDetailView>();
+    eng::GameObject* parts = view->gameObject();
+    for (auto* text : {&view->captionA, &view->captionB, &view->cappedValueText, &view->captionC,
+                       &view->refreshedValueText, &view->extraCaptionA, &view->nameText, &view->extraCaptionB,
+                       &view->valueKeyText})
+        *text = CategoryText(parts, "Text");
+    for (int i = 0; i < kDetailRecordTexts; ++i)
+        view->recordTexts.emplace_back(CategoryText(parts, "Record"));
+    eng::GameObject* previous = UiChild(parts, "Previous");
+    PlaceUiObject(previous, kCategoryPreviousX, kCategoryArrowY, kCategoryArrowWidth, kCategoryButtonHeight);
+    previous->AddComponent<eng::Image>();
+    view->stepButtonA = previous->AddComponent<eng::Button>();
+    eng::GameObject* next = UiChild(parts, "Next");
+    PlaceUiObject(next, kCategoryNextX, kCategoryArrowY, kCategoryArrowWidth, kCategoryButtonHeight);
+    next->AddComponent<eng::Image>();
+    view->stepButtonB = next->AddComponent<eng::Button>();
+    view->ruleObjectA = UiChild(parts, "Rule");
+    view->pageRoot = UiChild(parts, "Page");
+    view->thirdButton = BuildPlacedButton(parts, "Lists", kCategoryItemsX, kCategoryArrowY);
+    page->view = view;
+    page->statusPanel = BuildStatusHeader(UiChild(root, "Header"));
+    page->pageMarks = BuildMemberMarks(UiChild(root, "Marks"));
+    page->subController = UiChild(root, "Lists")->AddComponent<CharacterListScreen>();
+    return page;
+}
+
 }  // namespace
 
 void BuildMemberCategoryPage(eng::GameObject* root) {
@@ -328,10 +365,12 @@ void BuildMemberCategoryPage(eng::GameObject* root) {
     auto* page = root->AddComponent<MemberCategoryPage>();
     page->screen = screen;
     page->itemUse = BuildItemUse(UiChild(root, "ItemUse"));
+    page->detail = BuildMemberDetail(UiChild(root, "Detail"));
     // The category screen's parts, hidden while a member page is up.
     eng::GameObject* body = UiChild(root, "Body");
     page->body = body;
     page->itemsButton = BuildPlacedButton(body, "Items", kCategoryItemsX, kCategoryArrowY);
+    page->detailButton = BuildPlacedButton(body, "Details", kCategoryDetailsX, kCategoryArrowY);
     eng::GameObject* previous = UiChild(body, "Previous");
     PlaceUiObject(previous, kCategoryPreviousX, kCategoryArrowY, kCategoryArrowWidth, kCategoryButtonHeight);
     previous->AddComponent<eng::Image>();

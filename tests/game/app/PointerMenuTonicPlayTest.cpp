@@ -5,7 +5,7 @@
 // (`pointer_menu_ring.txt`) decides the spare Copper Ring and shows its equipment detail; on the desktop a
 // third (`pointer_menu_keepsakes.txt`) opens the keepsakes' record pick list and selects one, and a fourth
 // (`pointer_menu_members.txt`) opens the member page, steps through the members with its arrows and opens the
-// item use screen from it.
+// member detail page and the item use screen from it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -46,6 +46,8 @@
 #include "game/menu/party/CharacterStatusView.h"
 #include "game/menu/party/MemberCategoryPage.h"
 #include "game/menu/party/MemberCategoryScreen.h"
+#include "game/menu/party/MemberDetailScreen.h"
+#include "game/menu/party/MemberDetailView.h"
 #include "game/menu/save/ItemUseScreen.h"
 #include "game/menu/save/ItemUseScreenView.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -268,10 +270,11 @@ TEST_F(PointerMenuPlayBase, TheLastCommandListsTheKeepsakesAndAClickSelectsOne) 
 
 // The member command opens the member page on the first member (its name in the status header, its category
 // tabs in the column); the next arrow steps to the second member and the previous arrow back, each step
-// redrawing the header. The page's items button opens the item use screen over it (the page's parts hidden),
-// listing the owned items with the Herb Tonic first; two clicks on its row select and choose it, which asks
-// in the confirmation popup. The back button closes the item use screen and shows the page again on the same
-// member, a second time closes the menu.
+// redrawing the header. The details button opens the member detail page over it (the page's parts hidden) on
+// the shown member; its next arrow steps to the second member, and back closes it and shows the page on that
+// member. The items button opens the item use screen, listing the owned items with the Herb Tonic first; two
+// clicks on its row select and choose it, which asks in the confirmation popup. The back button closes the
+// item use screen and shows the page again on the same member, a second time closes the menu.
 TEST_F(PointerMenuPlayBase,
        TheMemberCommandOpensTheMemberPageWhoseArrowsStepTheMembersAndItemsOpenTheItemUse) {
     BootPlaying("pointer_menu_members.txt");
@@ -329,7 +332,29 @@ TEST_F(PointerMenuPlayBase,
     EXPECT_TRUE(frame->isOpen());
     EXPECT_FALSE(page->IsMemberPageOpen());
 
-    RunTo(1150);
+    RunTo(1130);
+    ASSERT_NE(page->detail.get(), nullptr);
+    game::MemberDetailScreen& detail = *page->detail;
+    EXPECT_TRUE(page->IsDetailOpen()) << "the details button opened the member detail page";
+    EXPECT_FALSE(page->body->activeSelf()) << "the page's parts are hidden under the detail page";
+    EXPECT_EQ(detail.CurrentState(), 1);
+    EXPECT_EQ(detail.memberValue(), 0) << "on the member the page showed";
+    const auto detailName = [&detail] { return detail.statusPanel->view->nameText->text(); };
+    EXPECT_EQ(detailName(), first->GetName());
+
+    RunTo(1160);
+    EXPECT_EQ(detail.memberValue(), 1) << "the detail page's next arrow stepped to the second member";
+    EXPECT_EQ(detailName(), second->GetName());
+
+    RunTo(1190);
+    EXPECT_FALSE(page->IsDetailOpen()) << "back closed the detail page";
+    EXPECT_FALSE(detail.gameObject()->activeSelf());
+    EXPECT_TRUE(page->body->activeSelf());
+    EXPECT_TRUE(frame->isOpen());
+    EXPECT_EQ(screen.memberPosition, 1) << "the page shows the member the detail page stepped to";
+    EXPECT_EQ(shownName(), second->GetName());
+
+    RunTo(1230);
     ASSERT_NE(page->itemUse.get(), nullptr);
     game::ItemUseScreen& itemUse = *page->itemUse;
     constexpr std::int32_t kHerbTonicId = 1;
@@ -345,23 +370,23 @@ TEST_F(PointerMenuPlayBase,
     EXPECT_EQ(firstRow->view->label->label->text(), MessageText("item.herb_tonic"));
     EXPECT_EQ(itemUse.popup(), nullptr);
 
-    RunTo(1220);
+    RunTo(1300);
     ASSERT_TRUE(itemUse.chosenItem().has_value());
     EXPECT_EQ(itemUse.chosenItem()->masterId, kHerbTonicId);
     EXPECT_EQ(itemUse.CurrentState(), 8) << "the second click on the tonic's row asks to use it";
     EXPECT_NE(itemUse.popup(), nullptr);
 
-    RunTo(1250);
+    RunTo(1340);
     EXPECT_FALSE(page->IsMemberPageOpen()) << "back closed the item use screen";
     EXPECT_FALSE(itemUse.gameObject()->activeSelf());
     EXPECT_EQ(itemUse.popup(), nullptr);
     EXPECT_TRUE(page->body->activeSelf());
     EXPECT_TRUE(page->isOpen());
     EXPECT_TRUE(frame->isOpen());
-    EXPECT_EQ(screen.memberPosition, 0);
-    EXPECT_EQ(shownName(), first->GetName());
+    EXPECT_EQ(screen.memberPosition, 1);
+    EXPECT_EQ(shownName(), second->GetName());
 
-    RunTo(1330);
+    RunTo(1420);
     EXPECT_TRUE(Logged("Menu: closed")) << Log();
     EXPECT_FALSE(frame->isOpen());
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();

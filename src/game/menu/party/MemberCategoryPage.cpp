@@ -6,8 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
+#include "game/menu/controllers/ScreenArgs.h"
 #include "game/menu/items/MenuFrame.h"
 #include "game/menu/party/MemberCategoryScreen.h"
+#include "game/menu/party/MemberDetailScreen.h"
 #include "game/menu/save/ItemUseScreen.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
@@ -30,6 +32,16 @@ void MemberCategoryPage::SetupWithFrame(items::MenuFrame* frame) {
             page->onClosed = [this] { OnMemberPageClosed(); };
             page->gameObject()->SetActive(false);
         }
+        if (MemberDetailScreen* page = detail.get()) {
+            page->AddClosedEvent([this] { CloseDetail(); });
+            page->gameObject()->SetActive(false);
+        }
+        if (LabeledButton* button = detailButton.get())
+            button->Bind(
+                MessageTable::HasInstance()
+                    ? MessageTable::Instance()->Get(MessageKeys::At(MessageKeys::GuideMemberStatus), true)
+                    : std::string(),
+                [this] { OpenDetail(); });
         if (LabeledButton* button = itemsButton.get())
             button->Bind(MessageTable::HasInstance() ? MessageTable::Instance()->Get(
                                                            MessageKeys::At(MessageKeys::ItemCommandUse), true)
@@ -44,7 +56,10 @@ void MemberCategoryPage::SetOpen(bool open) {
     if (!open && IsMemberPageOpen()) {
         // The menu leaves with a member page up: the page closes without bringing the screen back.
         closingPages_ = true;
-        itemUse->Close();
+        if (IsItemUseOpen())
+            itemUse->Close();
+        if (detailOpen_)
+            CloseDetail();
         closingPages_ = false;
         UiExtensions::SetObjectActive(body.get(), true);
     }
@@ -59,19 +74,51 @@ void MemberCategoryPage::SetMode(std::int32_t mode) {
         forward_(nullptr);
 }
 
-bool MemberCategoryPage::IsMemberPageOpen() const {
+bool MemberCategoryPage::IsItemUseOpen() const {
     const ItemUseScreen* page = itemUse.get();
     return page != nullptr && page->IsOpen();
 }
 
-void MemberCategoryPage::OpenItemUse() {
-    ItemUseScreen* page = itemUse.get();
-    if (!open_ || page == nullptr || page->IsOpen())
-        return;
+bool MemberCategoryPage::HideBody() {
+    if (!open_ || IsMemberPageOpen())
+        return false;
     PlaySe(kDecideSe);
     if (MemberCategoryScreen* shown = screen.get())
         shown->SetActive(false);
     UiExtensions::SetObjectActive(body.get(), false);
+    return true;
+}
+
+void MemberCategoryPage::OpenDetail() {
+    MemberDetailScreen* page = detail.get();
+    if (page == nullptr || !HideBody())
+        return;
+    detailOpen_ = true;
+    page->gameObject()->SetActive(true);
+    ScreenArgs args;
+    if (const MemberCategoryScreen* shown = screen.get())
+        args.value = shown->memberPosition;
+    page->Init(args, nullptr);
+    page->SetShown(true);
+}
+
+void MemberCategoryPage::CloseDetail() {
+    MemberDetailScreen* page = detail.get();
+    if (!detailOpen_ || page == nullptr)
+        return;
+    detailOpen_ = false;
+    page->SetShown(false);
+    page->gameObject()->SetActive(false);
+    // The category screen comes back on the member the detail page stepped to.
+    if (MemberCategoryScreen* shown = screen.get(); shown != nullptr && !closingPages_)
+        shown->memberPosition = page->memberValue();
+    OnMemberPageClosed();
+}
+
+void MemberCategoryPage::OpenItemUse() {
+    ItemUseScreen* page = itemUse.get();
+    if (page == nullptr || !HideBody())
+        return;
     page->Open();
 }
 
@@ -79,7 +126,8 @@ void MemberCategoryPage::OnMemberPageClosed() {
     if (closingPages_ || !open_)
         return;
     UiExtensions::SetObjectActive(body.get(), true);
-    // The same member: the screen's state again, redrawn (the item may have changed the member's values).
+    // The same member: the screen's state again, redrawn (the item may have changed the member's values);
+    // another one (stepped on the detail page): rebuilt for it.
     if (MemberCategoryScreen* shown = screen.get())
         shown->SetActive(true);
 }
@@ -90,7 +138,12 @@ void MemberCategoryPage::PlaySe(std::int32_t id) {
 }
 
 bool MemberCategoryPage::Decide() {
-    if (IsMemberPageOpen()) {
+    if (detailOpen_) {
+        // The slot lists go back to the page; the page's back raises its close (CloseDetail).
+        detail->Back();
+        return true;
+    }
+    if (IsItemUseOpen()) {
         itemUse->Close();
         return true;
     }

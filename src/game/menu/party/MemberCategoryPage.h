@@ -16,6 +16,7 @@ namespace game {
 class ItemUseScreen;
 class LabeledButton;
 class MemberCategoryScreen;
+class MemberDetailScreen;
 
 // The pointer-driven field menu's member page (kind 2): the member category screen as a layer of the page's
 // group. The frame puts the shared first layer in front of it; that layer picks no member in this menu, so
@@ -24,9 +25,11 @@ class MemberCategoryScreen;
 // the same one), losing it hides the screen. A back request is the screen's cancel while the screen has a
 // step to go back to (the target panel, the sort options, the rearranging picks, the option detail); from the
 // tab list or the option list the page declines, and the frame closes the menu as from its other pages. The
-// screen's leave request (after a special use) closes the menu the same way. The items button opens the item
-// use screen over the page (the category screen's parts hidden meanwhile); its close, or a back request while
-// it is up, brings the category screen back on the same member, redrawn. Main thread only.
+// screen's leave request (after a special use) closes the menu the same way. Two buttons open the member
+// pages over it (the category screen's parts hidden meanwhile): the details button the member detail page on
+// the shown member, whose arrows step on through the party, the items button the item use screen. A back
+// request while one is up is that page's back (the detail page's slot lists go back to the page first); its
+// close brings the category screen back on the member the page showed, redrawn. Main thread only.
 class MemberCategoryPage : public eng::MonoBehaviour, public items::MenuFramePage {
 public:
     // The command kind whose page this is.
@@ -34,9 +37,11 @@ public:
     // The sound of opening a member page.
     static constexpr std::int32_t kDecideSe = 2;
 
-    // Prefab settings: the screen, the object holding its parts, the items button and the item use screen.
+    // Prefab settings: the screen, the object holding its parts, the member pages and their buttons.
     eng::Ref<MemberCategoryScreen> screen;
     eng::Ref<eng::GameObject> body;
+    eng::Ref<LabeledButton> detailButton;
+    eng::Ref<MemberDetailScreen> detail;
     eng::Ref<LabeledButton> itemsButton;
     eng::Ref<ItemUseScreen> itemUse;
 
@@ -50,9 +55,12 @@ public:
     bool Decide() override;
     bool IsActive() const override { return open_; }
 
-    // The item use screen opened over the page; nothing while the page is hidden or the screen is up.
+    // A member page opened over the page; nothing while the page is hidden or a member page is up.
+    void OpenDetail();
     void OpenItemUse();
-    bool IsMemberPageOpen() const;
+    bool IsMemberPageOpen() const { return detailOpen_ || IsItemUseOpen(); }
+    bool IsDetailOpen() const { return detailOpen_; }
+    bool IsItemUseOpen() const;
 
     bool isOpen() const { return open_; }
     items::MenuFrame* frame() const { return frame_; }
@@ -62,12 +70,15 @@ public:
 private:
     void OnLeaveRequested();
     void OnMemberPageClosed();
+    void CloseDetail();
+    bool HideBody();
     virtual void PlaySe(std::int32_t id);
 
     items::MenuFrame* frame_ = nullptr;
     bool opened_ = false;
     bool open_ = false;
     bool closingPages_ = false;
+    bool detailOpen_ = false;
 };
 
 }  // namespace game
