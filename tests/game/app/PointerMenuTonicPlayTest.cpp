@@ -20,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
