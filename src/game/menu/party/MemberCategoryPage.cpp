@@ -1,5 +1,6 @@
 #include "game/menu/party/MemberCategoryPage.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -16,6 +17,14 @@
 #include "game/ui/widgets/LabeledButton.h"
 
 namespace game {
+
+namespace {
+// A member page button's label: the message at the place, empty without the message table.
+std::string MemberPageLabel(std::int32_t place) {
+    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
+                                       : std::string();
+}
+}  // namespace
 
 void MemberCategoryPage::SetupWithFrame(items::MenuFrame* frame) {
     frame_ = frame;
@@ -37,16 +46,9 @@ void MemberCategoryPage::SetupWithFrame(items::MenuFrame* frame) {
             page->gameObject()->SetActive(false);
         }
         if (LabeledButton* button = detailButton.get())
-            button->Bind(
-                MessageTable::HasInstance()
-                    ? MessageTable::Instance()->Get(MessageKeys::At(MessageKeys::GuideMemberStatus), true)
-                    : std::string(),
-                [this] { OpenDetail(); });
+            button->Bind(MemberPageLabel(MessageKeys::GuideMemberStatus), [this] { OpenDetail(); });
         if (LabeledButton* button = itemsButton.get())
-            button->Bind(MessageTable::HasInstance() ? MessageTable::Instance()->Get(
-                                                           MessageKeys::At(MessageKeys::ItemCommandUse), true)
-                                                     : std::string(),
-                         [this] { OpenItemUse(); });
+            button->Bind(MemberPageLabel(MessageKeys::ItemCommandUse), [this] { OpenItemUse(); });
     }
     SetOpen(false);
 }
