@@ -28,6 +28,7 @@
 #include "game/menu/party/MemberStatusView.h"
 #include "game/menu/party/PartyMemberRow.h"
 #include "game/menu/party/PartyTargetPicker.h"
+#include "game/menu/party/SlotEntryListView.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/RecyclingListView.h"
 
@@ -151,6 +152,14 @@ SortKindPopup* BuildSortPopup(eng::GameObject* root) {
 }
 
 }  // namespace
+
+EntryListView* BuildEntryListView(eng::GameObject* root, int lines, int columnCount) {
+    return BuildEntryView<EntryListView>(root, lines, columnCount);
+}
+
+SlotEntryListView* BuildSlotEntryListView(eng::GameObject* root, int lines, int columnCount) {
+    return BuildEntryView<SlotEntryListView>(root, lines, columnCount);
+}
 
 void BuildMemberCommandScreen(eng::GameObject* root) {
     constexpr std::int32_t kEntryRows = 5;

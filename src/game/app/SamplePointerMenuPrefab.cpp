@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "game/app/SampleMemberCategoryPrefab.h"
 #include "game/app/UiChild.h"
 #include "game/menu/items/FieldMenuController.h"
 #include "game/menu/items/ItemListPanel.h"
@@ -150,6 +151,7 @@ void BuildPointerFieldMenu(eng::GameObject* root) {
     items::MenuPartMaker& parts = items::MenuPartMaker::Instance();
     parts.Register(items::MenuCommandBar::kButtonKey, BuildPlacedCommandButton);
     parts.Register(items::MenuFrame::PageKey(1), BuildPlacedItemPage);
+    parts.Register(items::MenuFrame::PageKey(2), BuildMemberCategoryPage);
     parts.Register(items::ItemTargetPanel::kRowKey, BuildPlacedMemberRow);
     parts.Register(items::MenuFrame::PageKey(7), BuildPlacedOptionsPage);
     parts.Register(items::MenuFrame::PageKey(9), BuildPlacedSavePage);

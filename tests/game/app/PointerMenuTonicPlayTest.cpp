@@ -3,7 +3,9 @@
 // the menu frame over the field, and the pointer alone opens the item page, decides the Herb Tonic, picks the
 // first member in the use panel, and leaves through the back button. On the touch device a second play
 // (`pointer_menu_ring.txt`) decides the spare Copper Ring and shows its equipment detail; on the desktop a
-// third (`pointer_menu_keepsakes.txt`) opens the keepsakes' record pick list and selects one.
+// third (`pointer_menu_keepsakes.txt`) opens the keepsakes' record pick list and selects one, and a fourth
+// (`pointer_menu_members.txt`) opens the member page, steps through the members with its arrows and opens the
+// member detail page and the item use screen from it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
@@ -38,12 +41,27 @@
 #include "game/menu/items/PointerSaveFlowParts.h"
 #include "game/menu/items/RecordPickList.h"
 #include "game/menu/items/ScreenOverlay.h"
+#include "game/menu/party/CategoryListPanel.h"
+#include "game/menu/party/CategoryTabRow.h"
+#include "game/menu/party/CharacterStatusPanel.h"
+#include "game/menu/party/CharacterStatusView.h"
+#include "game/menu/party/MemberCategoryPage.h"
+#include "game/menu/party/MemberCategoryScreen.h"
+#include "game/menu/party/MemberDetailScreen.h"
+#include "game/menu/party/MemberDetailView.h"
+#include "game/menu/save/ItemUseScreen.h"
+#include "game/menu/save/ItemUseScreenView.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/ui/managers/EventPanelManager.h"
+#include "game/ui/managers/ItemRowRecord.h"
 #include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/widgets/ButtonPopup.h"
+#include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecyclingListView.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -249,6 +267,132 @@ TEST_F(PointerMenuPlayBase, TheLastCommandListsTheKeepsakesAndAClickSelectsOne) 
     EXPECT_EQ(page->CurrentState(), EntryListController::kClosed);
     EXPECT_EQ(game::UserDataManager::Instance().IntListB(), (std::vector<std::int32_t>{61, 62}));
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
+}
+
+// The member command opens the member page on the first member (its name in the status header, its category
+// tabs in the column); the next arrow steps to the second member and the previous arrow back, each step
+// redrawing the header. The details button opens the member detail page over it (the page's parts hidden) on
+// the shown member; its next arrow steps to the second member, and back closes it and shows the page on that
+// member. The items button opens the item use screen, listing the owned items with the Herb Tonic first; two
+// clicks on its row select and choose it, which asks in the confirmation popup. The back button closes the
+// item use screen and shows the page again on the same member, a second time closes the menu.
+TEST_F(PointerMenuPlayBase,
+       TheMemberCommandOpensTheMemberPageWhoseArrowsStepTheMembersAndItemsOpenTheItemUse) {
+    BootPlaying("pointer_menu_members.txt");
+
+    RunTo(990);
+    ASSERT_TRUE(Logged("Menu: opened (1)")) << Log();
+    auto* controller =
+        dynamic_cast<game::items::FieldMenuController*>(game::MenuOverlayController::Instance()->guideHost());
+    ASSERT_NE(controller, nullptr);
+    game::items::MenuFrame* frame = controller->frame.get();
+    ASSERT_NE(frame, nullptr);
+    auto* page = dynamic_cast<game::MemberCategoryPage*>(frame->PageOf(game::MemberCategoryPage::kKind));
+    ASSERT_NE(page, nullptr) << "the member command's page is the member category page";
+    ASSERT_NE(page->screen.get(), nullptr);
+    game::MemberCategoryScreen& screen = *page->screen;
+    EXPECT_FALSE(page->isOpen());
+    const game::UserDataManager& store = game::UserDataManager::Instance();
+    const auto first = store.GetPartyCharacterAt(0);
+    const auto second = store.GetPartyCharacterAt(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const auto shownName = [&screen] { return screen.header->view->nameText->text(); };
+    // The captions of the shown tab rows, in order.
+    const auto tabCaptions = [&screen] {
+        std::vector<std::string> captions;
+        for (const auto& row : screen.tabView->tabRows)
+            if (row->gameObject()->activeSelf())
+                captions.push_back(row->caption.text->text());
+        return captions;
+    };
+
+    RunTo(1030);
+    EXPECT_EQ(frame->currentKind(), game::MemberCategoryPage::kKind)
+        << "the click on Members opened the page";
+    EXPECT_TRUE(page->isOpen());
+    EXPECT_EQ(frame->GroupOf(game::MemberCategoryPage::kKind)->index(), 1u)
+        << "the page took the focus from the shared first layer";
+    EXPECT_TRUE(screen.state() == game::MemberCategoryScreen::kList ||
+                screen.state() == game::MemberCategoryScreen::kExtra)
+        << screen.state();
+    EXPECT_EQ(screen.memberPosition, 0);
+    EXPECT_EQ(shownName(), first->GetName());
+    EXPECT_FALSE(screen.tabs().empty()) << "the first member's categories are tabs";
+    EXPECT_EQ(tabCaptions().size(), screen.tabs().size());
+    EXPECT_TRUE(screen.nextButton->gameObject()->activeInHierarchy());
+
+    RunTo(1070);
+    EXPECT_EQ(screen.memberPosition, 1) << "the next arrow stepped to the second member";
+    EXPECT_EQ(shownName(), second->GetName());
+    EXPECT_NE(shownName(), first->GetName());
+
+    RunTo(1110);
+    EXPECT_EQ(screen.memberPosition, 0) << "the previous arrow stepped back";
+    EXPECT_EQ(shownName(), first->GetName());
+    EXPECT_TRUE(frame->isOpen());
+    EXPECT_FALSE(page->IsMemberPageOpen());
+
+    RunTo(1130);
+    ASSERT_NE(page->detail.get(), nullptr);
+    game::MemberDetailScreen& detail = *page->detail;
+    EXPECT_TRUE(page->IsDetailOpen()) << "the details button opened the member detail page";
+    EXPECT_FALSE(page->body->activeSelf()) << "the page's parts are hidden under the detail page";
+    EXPECT_EQ(detail.CurrentState(), 1);
+    EXPECT_EQ(detail.memberValue(), 0) << "on the member the page showed";
+    const auto detailName = [&detail] { return detail.statusPanel->view->nameText->text(); };
+    EXPECT_EQ(detailName(), first->GetName());
+
+    RunTo(1160);
+    EXPECT_EQ(detail.memberValue(), 1) << "the detail page's next arrow stepped to the second member";
+    EXPECT_EQ(detailName(), second->GetName());
+
+    RunTo(1190);
+    EXPECT_FALSE(page->IsDetailOpen()) << "back closed the detail page";
+    EXPECT_FALSE(detail.gameObject()->activeSelf());
+    EXPECT_TRUE(page->body->activeSelf());
+    EXPECT_TRUE(frame->isOpen());
+    EXPECT_EQ(screen.memberPosition, 1) << "the page shows the member the detail page stepped to";
+    EXPECT_EQ(shownName(), second->GetName());
+
+    RunTo(1230);
+    ASSERT_NE(page->itemUse.get(), nullptr);
+    game::ItemUseScreen& itemUse = *page->itemUse;
+    constexpr std::int32_t kHerbTonicId = 1;
+    EXPECT_TRUE(page->IsMemberPageOpen()) << "the items button opened the item use screen";
+    EXPECT_TRUE(itemUse.gameObject()->activeSelf());
+    EXPECT_FALSE(page->body->activeSelf()) << "the page's parts are hidden under the item use screen";
+    EXPECT_EQ(itemUse.CurrentState(), 2) << "the item list";
+    ASSERT_NE(itemUse.view.get(), nullptr);
+    const game::RecyclingListView& items = *itemUse.view->itemList;
+    ASSERT_FALSE(items.rows.empty());
+    auto* firstRow = items.rows[0]->GetComponent<game::items::ItemListRow>();
+    ASSERT_NE(firstRow, nullptr);
+    EXPECT_EQ(firstRow->view->label->label->text(), MessageText("item.herb_tonic"));
+    EXPECT_EQ(itemUse.popup(), nullptr);
+
+    RunTo(1300);
+    ASSERT_TRUE(itemUse.chosenItem().has_value());
+    EXPECT_EQ(itemUse.chosenItem()->masterId, kHerbTonicId);
+    EXPECT_EQ(itemUse.CurrentState(), 8) << "the second click on the tonic's row asks to use it";
+    EXPECT_NE(itemUse.popup(), nullptr);
+
+    RunTo(1340);
+    EXPECT_FALSE(page->IsMemberPageOpen()) << "back closed the item use screen";
+    EXPECT_FALSE(itemUse.gameObject()->activeSelf());
+    EXPECT_EQ(itemUse.popup(), nullptr);
+    EXPECT_TRUE(page->body->activeSelf());
+    EXPECT_TRUE(page->isOpen());
+    EXPECT_TRUE(frame->isOpen());
+    EXPECT_EQ(screen.memberPosition, 1);
+    EXPECT_EQ(shownName(), second->GetName());
+
+    RunTo(1420);
+    EXPECT_TRUE(Logged("Menu: closed")) << Log();
+    EXPECT_FALSE(frame->isOpen());
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
+    EXPECT_FALSE(Logged("MemberCategoryPage:")) << Log();
+    EXPECT_FALSE(Logged("MemberCategoryScreen:")) << Log();
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTouchAndByMouse, PointerMenuTonicPlayTest,

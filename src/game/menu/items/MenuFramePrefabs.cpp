@@ -477,8 +477,9 @@ void MenuFramePrefabs::Register() {
     maker.Register(EquipmentItemDetail::kPanelKey, BuildComparisonPanel);
     maker.Register(EquipDetailPanel::kPageKey, BuildMemberCardPage);
     maker.Register(MemberCardPage::kCardKey, BuildMemberCard);
-    // The pages whose screens belong to the formation, status and member pickers stand in as plain layers:
-    // this menu family builds none of them.
+    // The pages whose screens belong to the member, formation, status and member-picker commands stand in as
+    // plain layers: this menu family builds none of them (the sample's pointer menu puts its member page,
+    // the member category screen of the party screens, over kind 2).
     for (std::int32_t kind : {2, 4, 8, 11, 12})
         maker.Register(MenuFrame::PageKey(kind),
                        [](eng::GameObject* root) { root->AddComponent<MenuPageLayer>(); });
