@@ -38,11 +38,9 @@ eng::Routine FieldMenuController::SetupRoutine() {
         eng::Debug::LogError("FieldMenuController: the menu has no frame; it takes no input");
         co_return;
     }
-    co_yield frame->InitializeRoutine();
+    co_yield OpenFrameRoutine();
     if (!self || !frame)
         co_return;
-
-    frame->HideAll();
     commandPanel_ = frame->commandBar();
     co_yield nullptr;
 
@@ -64,6 +62,16 @@ eng::Routine FieldMenuController::SetupRoutine() {
         co_return;
     states_->ChangeState(kReadyState);
     requestedState_ = kReadyState;
+}
+
+eng::Routine FieldMenuController::OpenFrameRoutine() {
+    const eng::Ref<FieldMenuController> self = this;
+    if (!frame)
+        co_return;
+    co_yield frame->InitializeRoutine();
+    if (!self || !frame)
+        co_return;
+    frame->HideAll();
 }
 
 void FieldMenuController::MakeSidePage(std::size_t index) {

@@ -40,6 +40,9 @@ public:
     // followed by the wait for the frame's pages 2, 4 and 8; (5) the wait for pages 1, 2, 3, 4 and 8 and for
     // the frame's closing; (6) a frame; (7) state 0. A named side page that cannot be made is one error line.
     eng::Routine SetupRoutine() override;
+    // The frame's start-up routine to its end, then every part of the frame hidden; ends at once when the
+    // menu or its frame goes meanwhile.
+    eng::Routine OpenFrameRoutine();
     // The frame's pages of kinds 1, 2, 3, 4 and 8 in this order, each until ready, then the closing wait.
     eng::Routine WaitForAllPagesRoutine();
     // The frame's pages of kinds 2, 4 and 8 in this order, each until ready.

@@ -85,11 +85,20 @@ void FormationSlotPage::PutPicked(std::int32_t index, bool refusePreset) {
     const std::int32_t slot = screen->GetSlot(groups, index);
     const std::int32_t picked = screen->pickedId_;
     const std::int32_t target = screen->cursorB ? screen->cursorB->Index() : index;
-    if (slot == picked || refusePreset) {
-        if (screen->IsInInitialGroups(slot)) {
-            screen->PlaySe(PartyFormationScreen::kRefusalSound);
-            return;
-        }
+    const bool preset = screen->IsInInitialGroups(slot);
+    if (slot != picked && preset && refusePreset) {
+        // The plain refusal: nothing else happens.
+        screen->PlaySe(PartyFormationScreen::kRefusalSound);
+        return;
+    }
+    if (slot == picked && preset) {
+        // The picked place decided again keeps its preset member, but the page still returns to the
+        // place choice with the pick kept.
+        screen->PlaySe(PartyFormationScreen::kRefusalSound);
+        screen->UpdateMemberRows();
+        screen->UpdateSlotRows();
+        screen->RequestState(StatusPanelController::kOpenState);
+        return;
     }
     if (slot == picked) {
         screen->SetSlot(groups, target, 0);

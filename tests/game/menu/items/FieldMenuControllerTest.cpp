@@ -100,6 +100,27 @@ TEST_F(FieldMenuControllerTest, NoSidePageOrAMissingOneAndAKindOutsideTheLayoutD
     EXPECT_EQ(frame->PageOf(8), nullptr);
 }
 
+TEST_F(FieldMenuControllerTest, OpeningTheFrameRunsItsStartUpToTheEndAndThenHidesItOnce) {
+    int hides = 0;
+    bool builtWhenHidden = false;
+    frame->AddHidden([&] {
+        ++hides;
+        builtWhenHidden = frame->commandBar() != nullptr;
+    });
+    eng::Coroutine open = menu->StartCoroutine(menu->OpenFrameRoutine());
+    ASSERT_TRUE(host.RunUntil([&] { return open.IsFinished(); }, 30));
+    EXPECT_EQ(hides, 1);
+    EXPECT_TRUE(builtWhenHidden) << "the frame is hidden only after its start-up has ended";
+    EXPECT_FALSE(frame->isOpen());
+
+    // A menu that lost its frame meanwhile ends without touching it.
+    menu->frame = nullptr;
+    eng::Coroutine again = menu->StartCoroutine(menu->OpenFrameRoutine());
+    Frames(1);
+    EXPECT_TRUE(again.IsFinished());
+    EXPECT_EQ(hides, 1);
+}
+
 TEST_F(FieldMenuControllerTest, AMenuWithoutAFrameNamesItAndNeverTakesInput) {
     menu->frame = nullptr;
     eng::Coroutine setup = menu->StartCoroutine(menu->SetupRoutine());

@@ -409,4 +409,52 @@ TEST_F(PartyFormationScreenTest, TheSlotPageMarksSwapsAndEmptiesPlacesAndRefuses
     EXPECT_EQ(screen->played.back(), 2);
 }
 
+// The second decision after a marked place, for the swap page (no preset test for another place) and the
+// place page (a preset place is refused outright). Ada (1) is preset at flat place 0, Brann (2) sits at 1,
+// Cela (3) at 2; place 1 is marked, then the place under the slot cursor is decided.
+TEST_F(PartyFormationScreenTest, TheSecondDecisionSwapsClearsOrRefusesByPageAndPlace) {
+    struct Case {
+        const char* name;
+        bool placePage;
+        std::int32_t decided;
+        std::int32_t sound;
+        SlotList places;  // flat places 0 to 3 afterwards
+        std::int32_t state;
+        std::int32_t picked;
+    };
+    const Case cases[] = {
+        {"swap with another member", false, 2, 2, {1, 3, 2, 0}, 1, 0},
+        {"the marked place again empties it", false, 1, 2, {1, 0, 3, 0}, 1, 0},
+        {"the swap page moves even a preset member", false, 0, 2, {2, 1, 3, 0}, 1, 0},
+        {"the place page refuses a preset place and keeps the pick", true, 0, 4, {1, 2, 3, 0}, 5, 2},
+        {"the place page swaps with an unlocked member", true, 2, 2, {1, 3, 2, 0}, 1, 0},
+        {"an empty place takes the marked member", true, 3, 2, {1, 0, 3, 2}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen->SetState(0);
+        Open(2, game::StatusPanelController::InitialGroups{{0, {1}}});
+        screen->SetSlot(2, 1, 2);
+        screen->SetSlot(2, 2, 3);
+        game::FormationSlotPage page(screen, screen->GetSlotWidgets(2));
+        page.MarkSlot(1);
+        ASSERT_EQ(screen->requestedState, 5);
+        screen->cursorB->SetIndex(c.decided);
+        const std::size_t before = screen->played.size();
+        if (c.placePage)
+            page.PlacePicked(c.decided);
+        else
+            page.SwapWithMarked(c.decided);
+        ASSERT_EQ(screen->played.size(), before + 1) << "one sound per decision";
+        EXPECT_EQ(screen->played.back(), c.sound);
+        SlotList places;
+        for (std::int32_t flat = 0; flat < 4; ++flat)
+            places.push_back(screen->GetSlot(2, flat));
+        EXPECT_EQ(places, c.places);
+        EXPECT_EQ(screen->requestedState, c.state);
+        EXPECT_EQ(screen->pickedId(), c.picked);
+        EXPECT_EQ(screen->cursorC->isActiveAndEnabled(), c.picked != 0) << "the marker goes with the pick";
+    }
+}
+
 }  // namespace
