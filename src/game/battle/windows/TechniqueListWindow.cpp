@@ -26,13 +26,13 @@ eng::GameObject* WindowChild(eng::GameObject* parent, const std::string& name) {
     return object;
 }
 
-std::string MemberName(BattleUnit* unit) {
+std::string TechniqueMemberName(BattleUnit* unit) {
     const OwnedCharacter* member = unit != nullptr ? unit->GetCharacter() : nullptr;
     return member != nullptr ? member->GetName() : std::string("nobody");
 }
 
 // An entry as the log names it: the name its row shows, else its record's id.
-std::string EntryName(const BattleCommandEntryList& list, const MasterRecord* record) {
+std::string TechniqueEntryName(const BattleCommandEntryList& list, const MasterRecord* record) {
     for (std::size_t i = 0; i < list.candidates.size() && i < list.candidateViews.size(); ++i) {
         const auto& candidate = list.candidates[i];
         CostEntryRow* row = list.candidateViews[i].get();
@@ -80,10 +80,10 @@ void TechniqueListWindow::Open(BattleUnit* actor, const MasterRecord* command, C
         chosenRecords = records;
         std::string names;
         for (const MasterRecord* record : records)
-            names +=
-                (names.empty() ? "" : ", ") + (entryList ? EntryName(*entryList, record) : std::string());
-        Log::Instance().Write(LogLevel::General,
-                              fmt::format("Technique list: {} decides {}", MemberName(actor), names));
+            names += (names.empty() ? "" : ", ") +
+                     (entryList ? TechniqueEntryName(*entryList, record) : std::string());
+        Log::Instance().Write(LogLevel::General, fmt::format("Technique list: {} decides {}",
+                                                             TechniqueMemberName(actor), names));
         // The command window may close or reopen this window from its callback: it gets its own copies.
         const ChosenCallback chosen = onChosen;
         const RecordList kept = chosenRecords;
@@ -93,11 +93,11 @@ void TechniqueListWindow::Open(BattleUnit* actor, const MasterRecord* command, C
     list->Show();
     std::string shown;
     for (const auto& entry : list->Entries())
-        shown +=
-            (shown.empty() ? "" : ", ") + EntryName(*list, entry != nullptr ? entry->GetFirst() : nullptr);
+        shown += (shown.empty() ? "" : ", ") +
+                 TechniqueEntryName(*list, entry != nullptr ? entry->GetFirst() : nullptr);
     Log::Instance().Write(LogLevel::General,
                           fmt::format("Technique list: {}'s command {} opens on {} entries: {}",
-                                      MemberName(actor), command != nullptr ? command->GetId() : 0,
+                                      TechniqueMemberName(actor), command != nullptr ? command->GetId() : 0,
                                       list->Entries().size(), shown.empty() ? "none" : shown));
 }
 
