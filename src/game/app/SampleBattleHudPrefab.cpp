@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/UiChild.h"
+#include "game/battle/windows/BattleCommandEntryList.h"
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleHudWindow.h"
 #include "game/battle/windows/CommandWindowAssembly.h"
@@ -16,8 +17,10 @@
 #include "game/battle/windows/EquipSlotRowView.h"
 #include "game/battle/windows/EquipmentChangeWindow.h"
 #include "game/battle/windows/TabbedRecordListWindow.h"
+#include "game/battle/windows/TechniqueListWindow.h"
 #include "game/battle/windows/UnitInfoLabel.h"
 #include "game/battle/windows/UnitInfoLabelLayer.h"
+#include "game/ui/panels/CostEntryRow.h"
 #include "game/ui/panels/RecordListButton.h"
 #include "game/ui/panels/RecordListButtonParts.h"
 
@@ -36,6 +39,10 @@ constexpr float kCommandRowTopY = 1000.0f;
 // kind at the top, clear of the command column and of the frames at the right.
 constexpr float kSlotRowX = 960.0f;
 constexpr float kSlotRowTopY = 800.0f;
+// The technique window's entry rows take the same column (the two windows never show together); the linked
+// row and its two spares, made before the entry rows and shown only for the linked command, stand in a
+// column of their own to its right.
+constexpr float kLinkedRowX = kSlotRowX + kButtonWidth;
 
 // A button a finger can press: a face that takes the pointer, at a place on the screen.
 void PlaceButton(eng::Button* button, float x, float y) {
@@ -80,6 +87,31 @@ BattleCommandWindow* BuildCommandWindow(eng::GameObject* parent) {
                                     kSlotRowTopY - static_cast<float>(i) * kButtonHeight);
                 }
             return equipment;
+        };
+    }
+    // Each row of the technique window's entry list gets a face, a size and its place in the column.
+    if (window->techniqueWindowFactory) {
+        window->techniqueWindowFactory = [makeWindow =
+                                              window->techniqueWindowFactory](eng::GameObject* anchor) {
+            TechniqueWindow* technique = makeWindow(anchor);
+            auto* listWindow = dynamic_cast<TechniqueListWindow*>(technique);
+            BattleCommandEntryList* list = listWindow != nullptr ? listWindow->entryList.get() : nullptr;
+            if (list != nullptr && list->rowFactory)
+                list->rowFactory = [makeRow = list->rowFactory, owner = eng::Ref<BattleCommandEntryList>(
+                                                                    list)](eng::GameObject* rowParent) {
+                    CostEntryRow* row = makeRow(rowParent);
+                    if (row == nullptr || row->parts == nullptr || !owner)
+                        return row;
+                    // The list makes its linked row and the two spares first, then the entry rows in order.
+                    const bool linked = !owner->linkedRow || owner->spareRows.size() < 2;
+                    const float index =
+                        static_cast<float>(linked ? (owner->linkedRow ? 1 + owner->spareRows.size() : 0)
+                                                  : owner->candidateViews.size());
+                    PlaceButton(row->parts->button.get(), linked ? kLinkedRowX : kSlotRowX,
+                                kSlotRowTopY - index * kButtonHeight);
+                    return row;
+                };
+            return technique;
         };
     }
     return window;

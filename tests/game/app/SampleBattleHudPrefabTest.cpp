@@ -5,18 +5,22 @@
 
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/SampleBattleHudPrefab.h"
+#include "game/battle/windows/BattleCommandEntryList.h"
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleHudWindow.h"
 #include "game/battle/windows/EquipSlotRow.h"
 #include "game/battle/windows/EquipSlotRowView.h"
 #include "game/battle/windows/EquipmentChangeWindow.h"
 #include "game/battle/windows/TabbedRecordListWindow.h"
+#include "game/battle/windows/TechniqueListWindow.h"
+#include "game/ui/panels/CostEntryRow.h"
 #include "game/ui/panels/RecordListButton.h"
 #include "game/ui/panels/RecordListButtonParts.h"
 #include "support/EngineTest.h"
@@ -145,6 +149,64 @@ TEST_F(SampleBattleHudPrefabTest, EquipmentSlotRowsAreTappableInAColumnOfTheirOw
     EXPECT_LE(frames[0]->position().x + frames[0]->sizeDelta().x / 2.0f,
               bSwitch->position().x - bSwitch->sizeDelta().x / 2.0f);
     EXPECT_GT(frames.back()->position().y - frames.back()->sizeDelta().y / 2.0f,
+              bSwitch->position().y + bSwitch->sizeDelta().y / 2.0f);
+}
+
+// The technique window (what Magic and Arts open) is built in place of its prefab, and its entry rows take a
+// finger: faced, sized rows in one column, each below the one before, clear of the command column and of
+// the frames at the right; the linked row and its spares stand apart, off the entry rows.
+TEST_F(SampleBattleHudPrefabTest, TechniqueRowsAreTappableInAColumnOfTheirOwn) {
+    game::BattleCommandWindow* window = BuildCommandWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->techniqueWindowFactory);
+    auto* technique =
+        dynamic_cast<game::TechniqueListWindow*>(window->techniqueWindowFactory(window->gameObject()));
+    ASSERT_NE(technique, nullptr);
+    ASSERT_TRUE(technique->entryList);
+    const eng::Coroutine setup = technique->StartCoroutine(technique->SetupRoutine());
+    for (int frame = 0; frame < 30 && !setup.IsFinished(); ++frame)
+        Frames(1);
+    ASSERT_TRUE(setup.IsFinished());
+    game::BattleCommandEntryList& list = *technique->entryList;
+    ASSERT_EQ(list.candidateViews.size(), static_cast<std::size_t>(game::BattleCommandEntryList::kRowCount));
+    ASSERT_TRUE(list.linkedRow);
+
+    const auto rectOf = [](game::CostEntryRow* row) -> eng::RectTransform* {
+        if (row == nullptr || !row->parts || !row->parts->button)
+            return nullptr;
+        eng::GameObject* object = row->parts->button->gameObject();
+        EXPECT_NE(object->GetComponent<eng::Image>(), nullptr) << "a row without a face takes no tap";
+        return dynamic_cast<eng::RectTransform*>(object->transform());
+    };
+    std::vector<eng::RectTransform*> rows;
+    for (std::size_t i = 0; i < 4; ++i) {
+        eng::RectTransform* rect = rectOf(list.candidateViews[i].get());
+        ASSERT_NE(rect, nullptr);
+        EXPECT_GT(rect->sizeDelta().x, 0.0f);
+        EXPECT_GT(rect->sizeDelta().y, 0.0f);
+        rows.push_back(rect);
+    }
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_FLOAT_EQ(rows[i]->position().x, rows[0]->position().x);
+        EXPECT_GE(rows[i - 1]->position().y - rows[i - 1]->sizeDelta().y / 2.0f,
+                  rows[i]->position().y + rows[i]->sizeDelta().y / 2.0f)
+            << "row " << i << " overlaps the row above";
+    }
+    eng::RectTransform* linked = rectOf(list.linkedRow.get());
+    ASSERT_NE(linked, nullptr);
+    EXPECT_GE(linked->position().x - linked->sizeDelta().x / 2.0f,
+              rows[0]->position().x + rows[0]->sizeDelta().x / 2.0f)
+        << "the linked row stands beside the entry column";
+
+    window->commandList->CreateButtons(1);
+    auto* command = dynamic_cast<eng::RectTransform*>(
+        window->commandList->buttons[0]->parts->button->gameObject()->transform());
+    auto* bSwitch = dynamic_cast<eng::RectTransform*>(window->parts->bButton->gameObject()->transform());
+    ASSERT_NE(command, nullptr);
+    ASSERT_NE(bSwitch, nullptr);
+    EXPECT_GE(rows[0]->position().x - rows[0]->sizeDelta().x / 2.0f,
+              command->position().x + command->sizeDelta().x / 2.0f);
+    EXPECT_GT(rows.back()->position().y - rows.back()->sizeDelta().y / 2.0f,
               bSwitch->position().y + bSwitch->sizeDelta().y / 2.0f);
 }
 

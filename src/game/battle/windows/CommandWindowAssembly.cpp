@@ -22,6 +22,7 @@
 #include "game/battle/windows/ReelWindow.h"
 #include "game/battle/windows/TabbedRecordListWindow.h"
 #include "game/battle/windows/TargetNameSlotView.h"
+#include "game/battle/windows/TechniqueListWindow.h"
 #include "game/battle/windows/UnitButton.h"
 #include "game/battle/windows/UnitMarker.h"
 #include "game/ui/panels/RecordListButton.h"
@@ -154,6 +155,11 @@ BattleCommandWindow* CommandWindowAssembly::Build(eng::GameObject* parent) {
     // command window hands over when its set-up reaches it.
     window->equipmentWindowFactory = [](eng::GameObject* anchor) {
         return EquipmentChangeWindow::Build(AssemblyChild(anchor, "EquipmentChangeWindow"));
+    };
+    // The technique window (what Arts and Magic open): the entry list and its cost rows, made under the
+    // anchor the command window hands over.
+    window->techniqueWindowFactory = [](eng::GameObject* anchor) {
+        return TechniqueListWindow::Build(AssemblyChild(anchor, "TechniqueWindow"));
     };
     return window;
 }

@@ -5,6 +5,10 @@
 #include "engine/core/Object.h"
 #include "game/battle/windows/BattleSubWindows.h"
 
+namespace eng {
+class GameObject;
+}
+
 namespace game {
 
 class BattleCommandEntryList;
@@ -17,6 +21,10 @@ class BattleCommandEntryList;
 class TechniqueListWindow final : public TechniqueWindow {
 public:
     eng::Ref<BattleCommandEntryList> entryList;
+
+    // The window in place of its prefab, on root: the list with its view, a holder for its rows and one for
+    // its cursors, each row a plain cost entry row.
+    static TechniqueListWindow* Build(eng::GameObject* root);
 
     eng::Routine SetupRoutine() override;
     void Open(BattleUnit* actor, const MasterRecord* command, ChosenCallback onChosen) override;

@@ -1,0 +1,56 @@
+// The road's battle on a touch device with Dorn's Ember cast through the technique window
+// (`touch_battle_technique.txt`, played by the host with its play-with options): Brann and Cela attack on
+// the confirm button, Dorn's Magic opens the technique window over his entries, a tap on Ember's row decides
+// it, the target window takes the foe, and the fingers then win the battle on the confirm button.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Application.h"
+#include "game/app/HostRun.h"
+#include "game/app/PlayScriptOptions.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+TEST(TouchBattleTechniquePlayTest, MagicOpensTheTechniqueWindowWhereATapOnEmberOrdersItAndTheBattleIsWon) {
+    const std::filesystem::path file =
+        testing_support::SourceRoot() / "apps/kestrel/input/touch_battle_technique.txt";
+    const play_script::PlayScript script = play_script::Read(file);
+    ASSERT_EQ(script.options.platform, eng::RuntimePlatform::Android);
+    testing_support::TempFolder temp{"kestrel-touch-battle-technique"};
+    std::vector<std::string> args = play_script::HostArguments(file);
+    for (const std::string& word : {std::string("--data"), testing_support::SampleDataRoot().string(),
+                                    std::string("--saves"), temp.Path().string(), std::string("--input"),
+                                    file.string(), std::string("--log-level"), std::string("info")})
+        args.push_back(word);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = game::HostRun::Main(args, out, err, testing_support::SourceRoot());
+    const std::string printed = out.str() + err.str();
+    EXPECT_EQ(status, game::HostRun::kSucceeded) << printed;
+
+    // In this order: Dorn's command list, the technique window over his three entries of Magic (command 13),
+    // Ember decided by its row, the order of Magic on the one foe the target window took, and the battle won.
+    std::size_t at = 0;
+    for (const char* line :
+         {"Record list: Dorn on page 1 at 0: Attack, Magic, Item, Flee, Ember, Frost, Spark",
+          "Technique list: Dorn's command 13 opens on 3 entries: Ember, Frost, Spark",
+          "Technique list: Dorn decides Ember", "Battle: Dorn orders command 13 on 1 target",
+          "kestrel: stage 7 of 12, battle: ", "a battle won (battles won: 1", "7 of 12 stages reached",
+          " 0 exceptions"}) {
+        const std::size_t found = printed.find(line, at);
+        EXPECT_NE(found, std::string::npos) << line << "\n" << printed;
+        if (found != std::string::npos)
+            at = found;
+    }
+    EXPECT_EQ(printed.find("Technique list:", printed.find("Battle: Dorn orders command 13")),
+              std::string::npos)
+        << "the window opens once, for Dorn's Magic";
+}
+
+}  // namespace
