@@ -11,6 +11,7 @@
 #include "game/battle/windows/BattleCommandEntryList.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/IdPairRecord.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/ui/panels/CostEntryRow.h"

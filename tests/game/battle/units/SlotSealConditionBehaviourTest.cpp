@@ -10,6 +10,7 @@
 
 #include "game/battle/units/ConditionBehaviour605.h"
 #include "game/battle/units/ConditionTestSupport.h"
+#include "game/battle/units/ConditionUnitsTestSupport.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordLookup.h"

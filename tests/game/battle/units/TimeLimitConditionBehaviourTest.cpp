@@ -14,6 +14,7 @@
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/ConditionBehaviour621.h"
 #include "game/battle/units/ConditionTestSupport.h"
+#include "game/battle/units/ConditionUnitsTestSupport.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/RecordTestSupport.h"
