@@ -20,19 +20,14 @@ namespace {
 
 TEST(TouchBattleEquipmentPlayTest,
      TheBSwitchOpensTheEquipmentWindowWhoseSlotIsDecidedAndBackReturnsToTheCommands) {
-    const std::filesystem::path file =
-        testing_support::SourceRoot() / "apps/kestrel/input/touch_battle_equipment.txt";
-    const play_script::PlayScript script = play_script::Read(file);
+    const play_script::PlayScript script =
+        play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input/touch_battle_equipment.txt");
     ASSERT_EQ(script.options.platform, eng::RuntimePlatform::Android);
     testing_support::TempFolder temp{"kestrel-touch-battle-equipment"};
-    std::vector<std::string> args = play_script::HostArguments(file);
-    for (const std::string& word : {std::string("--data"), testing_support::SampleDataRoot().string(),
-                                    std::string("--saves"), temp.Path().string(), std::string("--input"),
-                                    file.string(), std::string("--log-level"), std::string("info")})
-        args.push_back(word);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = game::HostRun::Main(args, out, err, testing_support::SourceRoot());
+    const int status =
+        play_script::Play("touch_battle_equipment.txt", temp.Path(), out, err, {"--log-level", "info"});
     const std::string printed = out.str() + err.str();
     EXPECT_EQ(status, game::HostRun::kSucceeded) << printed;
 
