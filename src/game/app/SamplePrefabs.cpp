@@ -310,19 +310,6 @@ LabeledButton* BuildButton(eng::GameObject* parent, const char* name) {
     return labeled;
 }
 
-void BuildButtonPopup(eng::GameObject* root) {
-    auto* popup = root->AddComponent<ButtonPopup>();
-    eng::GameObject* messageObject = UiChild(root, "Message");
-    auto* message = messageObject->AddComponent<IconLabelView>();
-    message->label = UiChild(messageObject, "Text")->AddComponent<eng::Text>();
-    message->icon = UiChild(messageObject, "Icon")->AddComponent<eng::Image>();
-    popup->message = message;
-    popup->caption = UiChild(root, "Caption")->AddComponent<eng::Text>();
-    popup->subCaption = UiChild(root, "SubCaption")->AddComponent<eng::Text>();
-    popup->firstButton = BuildButton(root, "FirstButton");
-    popup->secondButton = BuildButton(root, "SecondButton");
-}
-
 void BuildChoicePopup(eng::GameObject* root) {
     auto* popup = root->AddComponent<ChoicePopup>();
     popup->caption = UiChild(root, "Caption")->AddComponent<eng::Text>();
@@ -639,6 +626,29 @@ void RegisterViewerPrefabs(const ObjectRegistry& registry, const eng::AssetStore
 }
 }  // namespace
 
+void SamplePrefabs::BuildButtonPopup(eng::GameObject* root) {
+    auto* popup = root->AddComponent<ButtonPopup>();
+    eng::GameObject* messageObject = UiChild(root, "Message");
+    auto* message = messageObject->AddComponent<IconLabelView>();
+    message->label = UiChild(messageObject, "Text")->AddComponent<eng::Text>();
+    message->icon = UiChild(messageObject, "Icon")->AddComponent<eng::Image>();
+    popup->message = message;
+    popup->caption = UiChild(root, "Caption")->AddComponent<eng::Text>();
+    popup->subCaption = UiChild(root, "SubCaption")->AddComponent<eng::Text>();
+    // The two answers stand side by side on the screen's lower middle, each with a face that takes the
+    // pointer (its label lets the click through to it).
+    popup->firstButton = BuildButton(root, "FirstButton");
+    popup->secondButton = BuildButton(root, "SecondButton");
+    const std::pair<LabeledButton*, float> answers[] = {{popup->firstButton.get(), kPopupFirstX},
+                                                        {popup->secondButton.get(), kPopupSecondX}};
+    for (const auto& [answer, x] : answers) {
+        eng::GameObject* object = answer->gameObject();
+        PlaceUiObject(object, x, kPopupButtonY, kPopupButtonWidth, kPopupButtonHeight);
+        object->AddComponent<eng::Image>();
+        answer->label->set_raycastTarget(false);
+    }
+}
+
 void SamplePrefabs::RegisterParts() {
     SampleNoticePrefab::Register();
     SampleCutscenePrefabs::Register();
@@ -696,7 +706,7 @@ void SamplePrefabs::RegisterParts() {
             eng::PrefabCatalog::Register(address, BuildInfoPanel);
     }
     const std::pair<const char*, eng::PrefabCatalog::Builder> parts[] = {
-        {"ButtonPopup", BuildButtonPopup},
+        {"ButtonPopup", SamplePrefabs::BuildButtonPopup},
         {"ChoicePopup", BuildChoicePopup},
         {"TextEntryPopup", BuildTextEntryPopup}};
     for (const auto& [name, builder] : parts) {

@@ -22,6 +22,14 @@ class SamplePrefabs {
 public:
     SamplePrefabs() = delete;
     static void RegisterNamed(const NameMapTable& names);
+    // Where the pointer reaches the two-button popup's answers on the 1920 x 1080 screen: the first left of
+    // the second, in one row clear of the item use screen's lists and button row.
+    static constexpr float kPopupButtonY = 400.0f;
+    static constexpr float kPopupFirstX = 760.0f;
+    static constexpr float kPopupSecondX = 1160.0f;
+    static constexpr float kPopupButtonWidth = 200.0f;
+    static constexpr float kPopupButtonHeight = 60.0f;
+
     // The builders of the prefab factory's parts the registry lists (its group of parts), unless one is
     // registered already or a data file is stored there: the two-button popup and the choice popup so far.
     static void RegisterParts();
@@ -35,6 +43,9 @@ public:
     // views with their body renderer, the marker, and a plain object for the stages, the cursor and the
     // enemies' own objects.
     static void RegisterBattle();
+    // The two-button popup under the root: its message with an icon, caption, sub-caption and the two
+    // answer buttons, placed where the pointer reaches them.
+    static void BuildButtonPopup(eng::GameObject* root);
     // Two options side by side under the root, each with its label, click button and cursor anchor, added to
     // the list (the choice popups' and the save slot popups' options).
     static void AddChoiceOptions(eng::GameObject* root, std::vector<eng::Ref<ChoiceOption>>& options);

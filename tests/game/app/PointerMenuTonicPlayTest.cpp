@@ -52,6 +52,8 @@
 #include "game/menu/save/ItemUseScreen.h"
 #include "game/menu/save/ItemUseScreenView.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/ui/managers/EventPanelManager.h"
@@ -274,8 +276,10 @@ TEST_F(PointerMenuPlayBase, TheLastCommandListsTheKeepsakesAndAClickSelectsOne) 
 // redrawing the header. The details button opens the member detail page over it (the page's parts hidden) on
 // the shown member; its next arrow steps to the second member, and back closes it and shows the page on that
 // member. The items button opens the item use screen, listing the owned items with the Herb Tonic first; two
-// clicks on its row select and choose it, which asks in the confirmation popup. The back button closes the
-// item use screen and shows the page again on the same member, a second time closes the menu.
+// clicks on its row select and choose it, which asks in the confirmation popup; a click on its Yes shows the
+// party on the target side, and two clicks on the second member select and pick her. Nobody is hurt, so the
+// screen refuses the tonic: the target side stays and the count is kept. The back button closes the item use
+// screen and shows the page again on the same member, a second time closes the menu.
 TEST_F(PointerMenuPlayBase,
        TheMemberCommandOpensTheMemberPageWhoseArrowsStepTheMembersAndItemsOpenTheItemUse) {
     BootPlaying("pointer_menu_members.txt");
@@ -377,7 +381,38 @@ TEST_F(PointerMenuPlayBase,
     EXPECT_EQ(itemUse.CurrentState(), 8) << "the second click on the tonic's row asks to use it";
     EXPECT_NE(itemUse.popup(), nullptr);
 
+    const auto ownedTonics = [] {
+        for (const auto& item : game::UserDataManager::Instance().GetItemsA())
+            if (item != nullptr && item->GetItemId() == kHerbTonicId)
+                return item->GetCount();
+        return 0;
+    };
+    const std::int32_t tonics = ownedTonics();
+
     RunTo(1340);
+    EXPECT_EQ(itemUse.popup(), nullptr) << "the click on Yes answered the popup";
+    EXPECT_TRUE(itemUse.targetMode());
+    EXPECT_EQ(itemUse.CurrentState(), 3) << "the target side";
+    ASSERT_NE(itemUse.targetCursor(), nullptr);
+    EXPECT_EQ(itemUse.targetCursor()->Index(), 0) << "on the first member";
+
+    RunTo(1400);
+    EXPECT_EQ(itemUse.targetCursor()->Index(), 1) << "the click on the second member's row selected her";
+    EXPECT_EQ(itemUse.CurrentState(), 3);
+    // Everybody's health is full after New Game: the tonic would do nothing to any member.
+    for (const auto& member : store.GetPartyCharacters())
+        if (member != nullptr)
+            EXPECT_FALSE(game::PartyRules::IsUsableOn(kHerbTonicId, member->GetId())) << member->GetName();
+
+    RunTo(1460);
+    EXPECT_EQ(itemUse.CurrentState(), 3) << "the second click picked her and the screen refused the tonic";
+    EXPECT_TRUE(itemUse.targetMode());
+    EXPECT_EQ(itemUse.targetCursor()->Index(), 1);
+    EXPECT_TRUE(itemUse.IsOpen());
+    EXPECT_GT(tonics, 0);
+    EXPECT_EQ(ownedTonics(), tonics) << "nothing used";
+
+    RunTo(1500);
     EXPECT_FALSE(page->IsMemberPageOpen()) << "back closed the item use screen";
     EXPECT_FALSE(itemUse.gameObject()->activeSelf());
     EXPECT_EQ(itemUse.popup(), nullptr);
@@ -387,7 +422,7 @@ TEST_F(PointerMenuPlayBase,
     EXPECT_EQ(screen.memberPosition, 1);
     EXPECT_EQ(shownName(), second->GetName());
 
-    RunTo(1420);
+    RunTo(1560);
     EXPECT_TRUE(Logged("Menu: closed")) << Log();
     EXPECT_FALSE(frame->isOpen());
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
