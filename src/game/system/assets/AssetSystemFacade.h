@@ -73,7 +73,8 @@ public:
     static AssetOperationHandle LoadAsync(const std::string& key) {
         return LoadAs(key, KindOf<T>());
     }
-    // A load of whatever the address holds: a prefab, else a sprite, else a texture, else a material, else a text asset.
+    // A load of whatever the address holds: a prefab, else a sprite, else a texture, else a material, else a
+    // text asset.
     static AssetOperationHandle LoadAsync(const std::string& key) { return LoadAs(key, eng::AssetKind::Any); }
 
     // The asset system's kind of T; the types it cannot load do not compile.
