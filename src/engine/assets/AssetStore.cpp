@@ -9,6 +9,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonMapping.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -46,6 +47,11 @@ struct TextureFile {
     int filterMode = 1;
 };
 FIELDS(TextureFile, width, height, filterMode);
+// The material file's fields.
+struct MaterialFile {
+    std::string shader;
+};
+FIELDS(MaterialFile, shader);
 
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -64,6 +70,8 @@ const char* KindName(AssetKind kind) {
             return "SpriteAtlas";
         case AssetKind::Texture:
             return "Texture2D";
+        case AssetKind::Material:
+            return "Material";
         default:
             return "asset";
     }
@@ -81,6 +89,8 @@ bool IsOfKind(Object* asset, AssetKind kind) {
             return dynamic_cast<SpriteAtlas*>(asset) != nullptr;
         case AssetKind::Texture:
             return dynamic_cast<Texture2D*>(asset) != nullptr;
+        case AssetKind::Material:
+            return dynamic_cast<Material*>(asset) != nullptr;
         default:
             return true;
     }
@@ -156,6 +166,8 @@ Object* AssetStore::Load(const std::string& address, AssetKind kind) {
             return LoadAtlas(address);
         case AssetKind::Texture:
             return LoadTexture(address);
+        case AssetKind::Material:
+            return LoadMaterial(address);
         default:
             if (PrefabCatalog::Contains(address))
                 return LoadPrefab(address);
@@ -163,6 +175,8 @@ Object* AssetStore::Load(const std::string& address, AssetKind kind) {
                 return LoadSprite(address);
             if (Resolve(address + kTextureExtension))
                 return LoadTexture(address);
+            if (Resolve(address + kMaterialExtension))
+                return LoadMaterial(address);
             return LoadText(address);
     }
 }
@@ -249,6 +263,31 @@ Texture2D* AssetStore::LoadTexture(const std::string& address) {
     texture->filterMode = static_cast<FilterMode>(read->filterMode);
     loaded_[address] = texture;
     return texture;
+}
+
+Material* AssetStore::LoadMaterial(const std::string& address) {
+    if (Object* asset = Loaded(address))
+        return dynamic_cast<Material*>(asset);
+    const std::string fileAddress =
+        address.ends_with(kMaterialExtension) ? address : address + kMaterialExtension;
+    const auto file = Resolve(fileAddress);
+    if (!file)
+        return nullptr;
+    std::optional<MaterialFile> read;
+    try {
+        read = Json::FromJson<MaterialFile>(ReadAll(*file));
+    } catch (const std::exception& error) {
+        throw FormatException("The material file '" + fileAddress + "' does not read: " + error.what());
+    }
+    if (!read)
+        throw FormatException("The material file '" + fileAddress + "' is empty");
+    if (read->shader.empty())
+        throw FormatException("The material file '" + fileAddress + "' names no shader");
+    std::string name = file->filename().string();
+    name.resize(name.size() - std::string(kMaterialExtension).size());
+    Material* material = Material::Create(read->shader, name);
+    loaded_[address] = material;
+    return material;
 }
 
 TextAsset* AssetStore::LoadText(const std::string& address) {

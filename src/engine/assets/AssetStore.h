@@ -11,6 +11,7 @@
 namespace eng {
 
 class GameObject;
+class Material;
 class Sprite;
 class Texture2D;
 class SpriteAtlas;
@@ -19,8 +20,9 @@ class TextAsset;
 // The kinds of asset the store makes: text assets from files, prefabs from the builders of the prefab
 // catalogue, sprites from a sprite file ("ui/cursor" finds "ui/cursor.sprite.json"), sprite atlases from
 // their description file (SpriteAtlas::Parse). Any: a prefab when the catalogue has the address, else a
-// sprite when there is a sprite file, else a text asset (an atlas is only made when asked for).
-enum class AssetKind { Any, Text, GameObject, Sprite, SpriteAtlas, Texture };
+// sprite when there is a sprite file, else a texture, else a material, else a text asset (an atlas is only
+// made when asked for).
+enum class AssetKind { Any, Text, GameObject, Sprite, SpriteAtlas, Texture, Material };
 
 // The game's data folder as an asset store. An address is a path relative to the data folder, with or without
 // its extension ("master/item" finds "master/item.csv"). No address can reach outside the folder: absolute
@@ -52,6 +54,11 @@ public:
     // transparent black. Null when there is no such file; FormatException naming the file for one that does
     // not read.
     Texture2D* LoadTexture(const std::string& address);
+    // Reads (once) the material file of the address: a JSON object with shader (the shader's name, not
+    // empty); the material is named after the file. Callers that change a material take a copy of it
+    // (Material::CreateCopy): the one held here is shared by everyone who loads the address. Null when there
+    // is no such file; FormatException naming the file for one that does not read.
+    Material* LoadMaterial(const std::string& address);
     // The asset of the kind at the address; null when there is none. An address already holding an asset of
     // another kind answers InvalidCastException naming both kinds.
     Object* Load(const std::string& address, AssetKind kind);
@@ -67,6 +74,7 @@ public:
     static const std::vector<std::string>& TextExtensions();
     static constexpr const char* kSpriteExtension = ".sprite.json";
     static constexpr const char* kTextureExtension = ".texture.json";
+    static constexpr const char* kMaterialExtension = ".material.json";
     // The longest side a texture file may give: its pixels are held in memory, so a larger one would take
     // gigabytes (a side of 4096 is 256 MiB).
     static constexpr int kMaxTextureSide = 4096;

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Sprite.h"
@@ -205,6 +206,42 @@ TEST_F(AssetStoreTest, ATextureComesFromItsTextureFileAndABadSizeOrFilterIsAnErr
             ADD_FAILURE() << c.file << " read";
         } catch (const FormatException& e) {
             EXPECT_NE(std::string(e.what()).find(std::string("layers/") + c.file + ".texture.json"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
+TEST_F(AssetStoreTest, AMaterialComesFromItsMaterialFileAndIsHandedOutOnce) {
+    WriteFile(root / "ui" / "tint.material.json", R"({"shader":"UI/SpriteTint"})");
+    Material* tint = store.LoadMaterial("ui/tint");
+    ASSERT_NE(tint, nullptr);
+    EXPECT_EQ(tint->name(), "tint");
+    EXPECT_EQ(tint->shader(), "UI/SpriteTint");
+    EXPECT_EQ(store.Load("ui/tint", AssetKind::Material), tint) << "read once";
+    EXPECT_EQ(store.AddressOf(tint), std::optional<std::string>("ui/tint"));
+    EXPECT_EQ(store.LoadMaterial("ui/none"), nullptr);
+    WriteFile(root / "ui" / "plain.material.json", R"({"shader":"UI/Default"})");
+    EXPECT_EQ(store.Load("ui/plain", AssetKind::Any), store.LoadMaterial("ui/plain"))
+        << "a material file decides the kind";
+    try {
+        store.Load("ui/tint", AssetKind::Sprite);
+        ADD_FAILURE() << "a material was taken for a sprite";
+    } catch (const InvalidCastException& e) {
+        EXPECT_NE(std::string(e.what()).find("Material"), std::string::npos) << e.what();
+    }
+
+    const struct {
+        const char* file;
+        const char* text;
+    } bad[] = {{"noshader", R"({})"}, {"emptyshader", R"({"shader":""})"}, {"broken", R"({"shader":)"}};
+    for (const auto& c : bad) {
+        WriteFile(root / "ui" / (std::string(c.file) + ".material.json"), c.text);
+        try {
+            store.LoadMaterial(std::string("ui/") + c.file);
+            ADD_FAILURE() << c.file << " read";
+        } catch (const FormatException& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("ui/") + c.file + ".material.json"),
                       std::string::npos)
                 << e.what();
         }

@@ -136,15 +136,15 @@ public:
 
     // A new, unstarted load of the address as T (the asset system's load starts now): eng::SceneInstance (a
     // scene, by its scene address), eng::TextAsset (the tables, texts and data files), eng::GameObject (a
-    // prefab to instantiate), eng::Sprite, eng::SpriteAtlas or eng::Texture2D. NotSupportedException naming T
-    // for any other type.
+    // prefab to instantiate), eng::Sprite, eng::SpriteAtlas, eng::Texture2D or eng::Material.
+    // NotSupportedException naming T for any other type.
     template <class T>
     std::shared_ptr<SteppedLoadTask> CreateRequest(const std::string& address) const {
         if constexpr (std::is_same_v<T, eng::SceneInstance>)
             return CreateSceneRequest(address);
         else if constexpr (std::is_same_v<T, eng::TextAsset> || std::is_same_v<T, eng::GameObject> ||
                            std::is_same_v<T, eng::Sprite> || std::is_same_v<T, eng::SpriteAtlas> ||
-                           std::is_same_v<T, eng::Texture2D>)
+                           std::is_same_v<T, eng::Texture2D> || std::is_same_v<T, eng::Material>)
             return CreateAssetRequest(StartAddressableLoad<T>(address));
         else
             return RefuseType(address, eng::detail::DemangledName(typeid(T)));

@@ -67,13 +67,14 @@ public:
     static void Release(eng::TextAsset* asset);
     static void Release(eng::Font* asset);
 
-    // A load of T (a text asset, a prefab, a sprite, an atlas or a 2-D texture); the operation fails when the
-    // address holds none or holds another kind.
+    // A load of T (a text asset, a prefab, a sprite, an atlas, a 2-D texture or a material); the operation
+    // fails when the address holds none or holds another kind.
     template <class T>
     static AssetOperationHandle LoadAsync(const std::string& key) {
         return LoadAs(key, KindOf<T>());
     }
-    // A load of whatever the address holds: a prefab, else a sprite, else a texture, else a text asset.
+    // A load of whatever the address holds: a prefab, else a sprite, else a texture, else a material, else a
+    // text asset.
     static AssetOperationHandle LoadAsync(const std::string& key) { return LoadAs(key, eng::AssetKind::Any); }
 
     // The asset system's kind of T; the types it cannot load do not compile.
@@ -89,9 +90,12 @@ public:
             return eng::AssetKind::SpriteAtlas;
         else if constexpr (std::is_same_v<T, eng::Texture2D>)
             return eng::AssetKind::Texture;
+        else if constexpr (std::is_same_v<T, eng::Material>)
+            return eng::AssetKind::Material;
         else
-            static_assert(sizeof(T) == 0,
-                          "the asset system loads text assets, prefabs, sprites, atlases and textures");
+            static_assert(
+                sizeof(T) == 0,
+                "the asset system loads text assets, prefabs, sprites, atlases, textures and materials");
     }
 
 private:

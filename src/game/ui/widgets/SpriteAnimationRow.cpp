@@ -246,8 +246,18 @@ void SpriteAnimationRow::ShowOverlayC(float x, float y) {
 }
 
 eng::Material* SpriteAnimationRow::CreateTintMaterial() const {
-    // The base holds nothing but the tint shader, so each tint starts from a new material of that shader.
-    return eng::Material::Create(kTintShader, std::string(kTintMaterialName) + kTintMaterialSuffix);
+    const eng::Ref<AssetLoader> loader = AssetLoader::Instance();
+    if (loader == nullptr)
+        throw eng::NullReferenceException("SpriteAnimationRow: no asset loader");
+    // Each tint starts from a copy, so that the shared base keeps its values.
+    const eng::Material* base = loader->GetByName<eng::Material>(kTintMaterialGroup, kTintMaterialName);
+    if (base == nullptr)
+        throw eng::NullReferenceException(
+            fmt::format("SpriteAnimationRow: the tint material '{}' of '{}' is not loaded", kTintMaterialName,
+                        kTintMaterialGroup));
+    eng::Material* copy = eng::Material::CreateCopy(*base);
+    copy->set_name(base->name() + kTintMaterialSuffix);
+    return copy;
 }
 
 void SpriteAnimationRow::SetStatusTint(const MasterRecord* record) {

@@ -44,9 +44,9 @@ public:
     static constexpr const char* kMarkerKey204 = "ConditionMark204";
     static constexpr std::size_t kMarkerSpriteGroup = 3;
     static constexpr std::size_t kMarkerPrefabGroup = 14;
-    // The shader a tint draws with, the name of the material it starts from and what its copies' names end
-    // with.
-    static constexpr const char* kTintShader = "UI/SpriteTint";
+    // The interface asset group and name of the material every tint starts from, and what its copies' names
+    // end with.
+    static constexpr const char* kTintMaterialGroup = "ui_materials";
     static constexpr const char* kTintMaterialName = "sprite_tint";
     static constexpr const char* kTintMaterialSuffix = " (tint)";
 
@@ -74,7 +74,8 @@ public:
     void ShowOverlayC(float x, float y);
     // Recolours the image's material for the record's condition; null undoes the last record's.
     void SetStatusTint(const MasterRecord* record);
-    // A new material of the tint shader, named for the tint.
+    // A new copy of the loaded tint base material, named after it with the tint suffix. A base that is not
+    // loaded is an error (NullReferenceException naming it); a name its group lacks, the registry's.
     eng::Material* CreateTintMaterial() const;
 
     // The animations and the playing state, for those that show it.

@@ -13,7 +13,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/master/MasterDataTestSupport.h"
@@ -93,10 +93,10 @@ TEST_F(AssetLoaderTest, TryLoadByNameIsQuietOnlyWhenAskedAndRefusesUnknownTypes)
     EXPECT_TRUE(loader->IsLoading("master/item"));
 
     try {
-        loader->LoadAs<eng::Material>("master/other");
+        loader->LoadAs<eng::Mesh>("master/other");
         ADD_FAILURE() << "an unsupported type was loaded";
     } catch (const eng::NotSupportedException& e) {
-        EXPECT_NE(std::string(e.what()).find("Material"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Mesh"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(loader->IsLoading("master/other"));
 }

@@ -51,6 +51,8 @@ struct HeroSprites {
                 << R"({"x": 0, "y": 0, "width": 16, "height": 24})";
         for (const auto& [name, text] : kMarkers)
             std::ofstream(folder.Path() / "chr" / (name + ".sprite.json")) << text;
+        std::filesystem::create_directories(folder.Path() / "ui");
+        std::ofstream(folder.Path() / "ui" / "sprite_tint.material.json") << R"({"shader": "UI/SpriteTint"})";
     }
     eng::EngineConfig Config() const {
         eng::EngineConfig config;
@@ -80,7 +82,8 @@ protected:
             entries += std::string(entries.empty() ? "" : ",") + R"({"key": ")" + name +
                        R"(", "value": "chr/)" + name + R"("})";
         game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(
-            R"({"entries": [{"key": "chr_hero", "value": {"entries": [)" + entries + "]}}]}"));
+            R"({"entries": [{"key": "chr_hero", "value": {"entries": [)" + entries +
+            R"(]}}, {"key": "ui_materials", "value": {"entries": [{"key": "sprite_tint", "value": "ui/sprite_tint"}]}}]})"));
         loader = eng::GameObject::Create("Loader")->AddComponent<game::AssetLoader>();
         for (const std::string& name : kSpriteNames)
             loader->LoadAs<eng::Sprite>("chr/" + name);
@@ -289,16 +292,27 @@ TEST_F(SpriteAnimationRowTest, TheStatusTintRecoloursAFreshMaterialAndUndoesIt) 
     EXPECT_EQ(image.material(), original) << "410 tints only when the hub's test accepts it";
 
     game::ServiceHub::Instance().Hook<game::IdTestHookB>()->SetProvider(std::make_shared<AcceptAll>());
+    EXPECT_THROW(row->SetStatusTint(record.get()), eng::NullReferenceException)
+        << "the base material must be loaded first";
+    loader->LoadAs<eng::Material>("ui/sprite_tint");
+    host.RunUntil([&] { return loader->IsLoaded("ui/sprite_tint"); }, 10);
+    eng::Material* base = loader->Get<eng::Material>("ui/sprite_tint");
+    ASSERT_NE(base, nullptr);
+
+    game::ServiceHub::Instance().Hook<game::IdTestHookB>()->SetProvider(std::make_shared<AcceptAll>());
     row->SetStatusTint(record.get());
     eng::Material* tinted = image.material();
     ASSERT_NE(tinted, original);
     EXPECT_EQ(tinted->name(), "sprite_tint (tint)");
+    EXPECT_EQ(tinted->shader(), "UI/SpriteTint") << "copied from the base the asset store holds";
+    ASSERT_NE(tinted, base);
     const std::string colourA = game::EffectPropertyNames::Find(game::RecolourRules::colourKeysA[0]);
     EXPECT_EQ(tinted->GetColor(colourA), eng::Color(1, 0, 0, 1));
 
     row->SetStatusTint(nullptr);
     ASSERT_NE(image.material(), tinted) << "undoing starts from a fresh copy too";
     EXPECT_EQ(image.material()->GetColor(colourA), eng::Color(0, 0, 1, 1));
+    EXPECT_FALSE(base->HasProperty(colourA)) << "the shared base keeps its values";
 }
 
 }  // namespace
