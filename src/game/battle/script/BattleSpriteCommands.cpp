@@ -36,11 +36,12 @@ std::int32_t SpriteNumberOf(const BattleUnit& unit) {
     return character == nullptr ? 0 : character->GetCharacterId();
 }
 
-// The unit view of a host view object; null for none, or for an object without a view that has a body.
+// The unit view of a host view object; null for none, or for a view without its body and shadow sprites
+// (which its fades and every sprite command here need).
 BattleUnitView* UnitViewOf(eng::Object* shown) {
     auto* object = dynamic_cast<eng::GameObject*>(shown);
     BattleUnitView* view = object == nullptr ? nullptr : object->GetComponent<BattleUnitView>();
-    return view != nullptr && view->body ? view : nullptr;
+    return view != nullptr && view->body && view->shadow ? view : nullptr;
 }
 
 // The party member's view through the host (by its instance id); a member without one is a
