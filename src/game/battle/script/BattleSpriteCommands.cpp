@@ -237,7 +237,7 @@ std::int32_t BattleScriptCommands::TintStageSpriteRed(ScriptContext& /*context*/
     eng::Material* material = RequireStageSprite("TintStageSpriteRed").GetMaterial();
     material->SetFloat(BattleSpriteRenderer::kFadeSwitchProperty, 0.7f);
     material->SetColor(BattleSpriteRenderer::kTintColorProperty, eng::Color(1.0f, 0.0f, 0.0f, 1.0f));
-    material->SetInt(BattleSpriteRenderer::kBlendSwitchProperty, 1);
+    material->SetFloat(BattleSpriteRenderer::kBlendSwitchProperty, 1.0f);
     return 0;
 }
 
@@ -245,7 +245,7 @@ std::int32_t BattleScriptCommands::ClearStageSpriteTint(ScriptContext& /*context
     eng::Material* material = RequireStageSprite("ClearStageSpriteTint").GetMaterial();
     material->SetFloat(BattleSpriteRenderer::kFadeSwitchProperty, 0.0f);
     material->SetColor(BattleSpriteRenderer::kTintColorProperty, eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
-    material->SetInt(BattleSpriteRenderer::kBlendSwitchProperty, 0);
+    material->SetFloat(BattleSpriteRenderer::kBlendSwitchProperty, 0.0f);
     material->DisableKeyword(BattleSpriteRenderer::kFadeKeyword);
     return 0;
 }

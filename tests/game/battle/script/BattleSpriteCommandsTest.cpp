@@ -558,11 +558,11 @@ TEST_F(StageSpriteCommandsTest, TheTintTurnsTheStageRedAndClearsIt) {
     EXPECT_EQ(Run("TintStageSpriteRed"), 0);
     EXPECT_FLOAT_EQ(material->GetFloat(game::BattleSpriteRenderer::kFadeSwitchProperty), 0.7f);
     EXPECT_EQ(material->GetColor(game::BattleSpriteRenderer::kTintColorProperty), eng::Color(1, 0, 0, 1));
-    EXPECT_EQ(material->GetInt(game::BattleSpriteRenderer::kBlendSwitchProperty), 1);
+    EXPECT_EQ(material->GetFloat(game::BattleSpriteRenderer::kBlendSwitchProperty), 1.0f);
     EXPECT_EQ(Run("ClearStageSpriteTint"), 0);
     EXPECT_EQ(material->GetFloat(game::BattleSpriteRenderer::kFadeSwitchProperty), 0.0f);
     EXPECT_EQ(material->GetColor(game::BattleSpriteRenderer::kTintColorProperty), eng::Color(1, 1, 1, 1));
-    EXPECT_EQ(material->GetInt(game::BattleSpriteRenderer::kBlendSwitchProperty), 0);
+    EXPECT_EQ(material->GetFloat(game::BattleSpriteRenderer::kBlendSwitchProperty), 0.0f);
     EXPECT_FALSE(material->IsKeywordEnabled(game::BattleSpriteRenderer::kFadeKeyword));
 }
 
