@@ -14,6 +14,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Sprite.h"
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/EffectPlayRequest.h"
 #include "game/battle/effects/BattleSpriteActor.h"
@@ -22,6 +23,7 @@
 #include "game/battle/script/BattleScriptCommands.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/BattleUnitSpriteAnimator.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/data/master/EnemyRecord.h"
@@ -262,6 +264,18 @@ TEST_F(BattleSpriteCommandsTest, TheFixedMembersPlayTheirAnimationsAndAnUnownedN
     Renumber({6, 2, 3, 33});
     EXPECT_EQ(Run("PlayMember06Animation"), 0);
     EXPECT_EQ(Clip(MemberView(0)), BattleScriptCommands::kMember06Animation);
+    // A character unit with a body animator plays the name there, once.
+    auto animator = std::make_unique<game::BattleUnitSpriteAnimator>();
+    animator->AddAnimation(BattleScriptCommands::kMember06Animation, {eng::Sprite::Create("pose")});
+    animator->AddAnimation("Stand", {eng::Sprite::Create("stand")});
+    animator->PlayLooped("Stand");
+    game::BattleUnitSpriteAnimator& body = *animator;
+    MemberView(0).bodyAnimator = std::move(animator);
+    MemberView(0).spriteAnimation.Play("");
+    Run("PlayMember06Animation");
+    EXPECT_EQ(body.currentName, BattleScriptCommands::kMember06Animation);
+    EXPECT_FALSE(body.loop);
+    EXPECT_EQ(Clip(MemberView(0)), "");
     EXPECT_EQ(Run("PlayMember33AnimationAndResetQueue"), 0);
     EXPECT_EQ(Clip(MemberView(3)), BattleScriptCommands::kMember33Animation);
 
