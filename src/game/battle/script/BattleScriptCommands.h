@@ -266,8 +266,8 @@ public:
     using RenderOffsets = std::vector<std::pair<std::int32_t, std::int32_t>>;
     static constexpr std::int32_t kBaseRenderQueue = 3000;
     // Each party unit's body material takes render queue 3000 + its number's offset (3000 when the table
-    // lacks the number). A member without a view or body is a NullReferenceException naming its number, and
-    // no queue changes.
+    // lacks the number). A member without a unit view (with its body and shadow sprites) is a
+    // NullReferenceException naming its number, and no queue changes.
     static void SetPartyRenderQueues(const RenderOffsets& offsets);
     // Every party view (only those of the character number when it is not 0) fades out or in over the
     // seconds; a fade in of 0 seconds also turns the body's fade switch off.
